@@ -9,8 +9,10 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 # Seeds and hashes wrap at 32 bits, and single precision stays single.
+# The system standard library deprecates a function that its own stable_sort calls.
 set(ORVALE_FLAGS -fwrapv -ffp-contract=off -fPIC -fno-semantic-interposition)
-add_compile_options(${ORVALE_FLAGS} -Wall -Wextra -Werror -Wno-missing-field-initializers -fdebug-compilation-dir=.)
+add_compile_options(${ORVALE_FLAGS} -Wall -Wextra -Werror -Wno-missing-field-initializers
+                    -Wno-deprecated-declarations -fdebug-compilation-dir=.)
 # Components register themselves, so a library matters even when no symbol of it is named.
 add_link_options(-fuse-ld=mold -Wl,--no-as-needed)
 

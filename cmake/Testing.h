@@ -26,4 +26,5 @@
 #include <variant>
 #include <vector>
 
+#define GTEST_HAS_PTHREAD 1
 #include <gtest/gtest.h>

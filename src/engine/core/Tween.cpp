@@ -45,7 +45,8 @@ struct Tween::State : std::enable_shared_from_this<State> {
     int loops = 1, loop = 0;
     LoopType loopType = LoopType::Restart;
     TimeKind timeKind = TimeKind::Scaled;
-    bool started = false, completed = false, paused = false, killed = false, autoKill = true, nested = false;
+    bool waiting = true, started = false, completed = false, paused = false, killed = false, autoKill = true,
+         nested = false;
 
     float Length() const { return loops < 0 ? std::numeric_limits<float>::infinity() : delay + duration * loops; }
 
@@ -60,7 +61,8 @@ struct Tween::State : std::enable_shared_from_this<State> {
     void Seek(float time) {
         elapsed = std::clamp(time, 0.f, Length());
         const bool atEnd = time >= Length();
-        if (killed || (!started && time < delay) || (completed && atEnd)) return;
+        const bool wasWaiting = std::exchange(waiting, time < delay);
+        if (killed || (wasWaiting && waiting) || (completed && atEnd)) return;
         if (!std::exchange(started, true)) Call(onStart);
 
         const float played = std::max(elapsed - delay, 0.f);
@@ -244,7 +246,9 @@ Tween Tween::Insert(float at, Tween step) const {
 }
 
 Tween Tween::AppendInterval(float seconds) const {
-    return With([&](State& sequence) { sequence.lastAppended = std::exchange(sequence.duration, sequence.duration + seconds); });
+    return With([&](State& sequence) {
+        sequence.lastAppended = std::exchange(sequence.duration, sequence.duration + seconds);
+    });
 }
 
 Tween Tween::AppendCallback(Action action) const {
@@ -279,7 +283,9 @@ void Tween::Restart() const {
 
 bool Tween::IsActive() const { return _state && !_state->killed; }
 bool Tween::IsPlaying() const { return IsActive() && !_state->paused; }
-float Tween::ElapsedFraction() const { return _state && _state->duration > 0 ? _state->position / _state->duration : 1; }
+float Tween::ElapsedFraction() const {
+    return _state && _state->duration > 0 ? _state->position / _state->duration : 1;
+}
 Task<> Tween::AsTask() const { return _state ? _state->ended.GetTask() : Task<>(); }
 
 }  // namespace orvale
