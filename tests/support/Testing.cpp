@@ -1,5 +1,12 @@
 #include "support/Testing.h"
 
+#include <filesystem>
+
+#include "engine/base/Calendar.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Random.h"
+#include "engine/base/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
@@ -20,19 +27,28 @@ void CheckError(LogLevel level, const std::string& line) {
     if (!expected) ADD_FAILURE() << "Logged error: " << line;
 }
 
-/// Gives every test a fresh engine and holds it to its logged errors.
+/// Gives every test a fresh engine, an empty data folder and the same date and dice, and holds it to its logged errors.
 class EngineListener final : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { Log::Listen(_test, &CheckError); }
+    void OnTestStart(const testing::TestInfo&) override {
+        Log::Listen(_test, &CheckError);
+        _dataFolder = std::filesystem::temp_directory_path() / ("orvale-test-" + Guid::New());
+        Paths::SetData(_dataFolder);
+        Calendar::UseVirtual(DateTime(2026, 3, 1, 12));
+        Random::Seed(1);
+    }
 
     void OnTestEnd(const testing::TestInfo&) override {
         ResetEngine();
         _test.Clear();
+        Settings::ClearOverrides();
+        Files::Remove(_dataFolder);
         for (const auto& [text, seen] : std::exchange(expectedErrors, {})) {
             EXPECT_TRUE(seen) << "No error was logged with: " << text;
         }
     }
 
     Lifetime _test;
+    std::string _dataFolder;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 """What the content steps share."""
 import os
+import sys
 from pathlib import Path
 
 # Keyed by content hash, so every checkout on the machine can share it.
@@ -21,3 +22,10 @@ def read_rows(path):
     """The rows of a tab-separated file, without blank lines and # comments."""
     lines = path.read_text(encoding="utf-8").split("\n")
     return [line.split("\t") for line in lines if line.strip() and not line.startswith("#")]
+
+
+def report(problem):
+    """A slip that the build can work around. It is fatal when ORVALE_STRICT_CONTENT is set."""
+    if os.environ.get("ORVALE_STRICT_CONTENT"):
+        raise SystemExit(f"error: {problem}")
+    print(f"warning: {problem}", file=sys.stderr)

@@ -1,0 +1,98 @@
+#include "engine/base/Calendar.h"
+
+#include "engine/core/Clock.h"
+
+#include <chrono>
+#include <ctime>
+#include <mutex>
+
+namespace orvale::Calendar {
+namespace {
+
+struct VirtualTime {
+    DateTime utc;
+    TimeSpan offset;
+    TimeSpan realTime;
+
+    DateTime Read() {
+        const TimeSpan now = TimeSpan::FromSeconds(Clock::RealTime());
+        utc += now - realTime;
+        realTime = now;
+        return utc;
+    }
+};
+
+std::mutex mutex;
+std::optional<VirtualTime> virtualTime;
+DateTime lastReading;
+
+/// A restart sets the engine's clock back to zero, so the time that has passed is banked first.
+void CarryOverRestart() {
+    AppScope().Add([] {
+        const std::lock_guard lock(mutex);
+        if (virtualTime) {
+            virtualTime->Read();
+        }
+    });
+}
+
+const bool resetRegistered = OnEngineReset([] {
+    if (virtualTime) {
+        virtualTime->realTime = {};
+        CarryOverRestart();
+    }
+});
+
+DateTime ReadWallClock() {
+    using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::UnixEpoch().AddTicks(std::chrono::duration_cast<Ticks>(sinceEpoch).count());
+}
+
+}  // namespace
+
+DateTime UtcNow() {
+    const std::lock_guard lock(mutex);
+    const DateTime now = virtualTime ? virtualTime->Read() : ReadWallClock();
+    const bool clockWasSetBack = lastReading - now > TimeSpan::FromSeconds(1);
+    lastReading = now > lastReading || clockWasSetBack ? now : lastReading.AddTicks(1);
+    return lastReading;
+}
+
+TimeSpan OffsetAtUtc(DateTime utc) {
+    if (const std::lock_guard lock(mutex); virtualTime) {
+        return virtualTime->offset;
+    }
+    const std::time_t seconds = (utc - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerSecond;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return TimeSpan(0, static_cast<int>(local.tm_gmtoff / 60), 0);
+}
+
+TimeSpan OffsetAtLocal(DateTime local) { return OffsetAtUtc(local - OffsetAtUtc(local)); }
+
+void UseVirtual(DateTime localNow, TimeSpan utcOffset) {
+    CarryOverRestart();
+    const std::lock_guard lock(mutex);
+    const DateTime utc = (localNow - utcOffset).WithKind(DateTimeKind::Utc);
+    virtualTime = VirtualTime{utc, utcOffset, TimeSpan::FromSeconds(Clock::RealTime())};
+    lastReading = {};
+}
+
+void UseWallClock() {
+    const std::lock_guard lock(mutex);
+    virtualTime.reset();
+    lastReading = {};
+}
+
+bool IsVirtual() {
+    const std::lock_guard lock(mutex);
+    return virtualTime.has_value();
+}
+
+void Jump(TimeSpan span) {
+    const std::lock_guard lock(mutex);
+    virtualTime.value().utc += span;
+}
+
+}  // namespace orvale::Calendar

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvale {
+
+/// Text that is not JSON, or JSON of the wrong shape.
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A JSON value. Objects keep their member order and whole numbers stay exact.
+class Json {
+public:
+    enum class Type { Null, Bool, Integer, Real, String, Array, Object };
+    struct Member;
+
+    Json();
+    Json(const Json&);
+    Json(Json&&) noexcept;
+    Json& operator=(const Json&);
+    Json& operator=(Json&&) noexcept;
+    ~Json();
+
+    Json(double number);
+    Json(float number);
+    Json(std::string text);
+    Json(std::string_view text);
+    Json(const char* text);
+    template <std::integral T>
+    Json(T value) : Json(std::same_as<T, bool> ? Type::Bool : Type::Integer, static_cast<int64_t>(value)) {}
+
+    static Json Array(std::initializer_list<Json> items = {});
+    static Json Object();
+    static Json Object(std::initializer_list<Member> members);
+
+    /// Throws JsonError.
+    static Json Parse(std::string_view text);
+    static std::optional<Json> TryParse(std::string_view text);
+    std::string Dump(bool pretty = false) const;
+
+    Type GetType() const { return _type; }
+    bool IsNull() const { return _type == Type::Null; }
+    bool IsBool() const { return _type == Type::Bool; }
+    bool IsNumber() const { return _type == Type::Integer || _type == Type::Real; }
+    bool IsString() const { return _type == Type::String; }
+    bool IsArray() const { return _type == Type::Array; }
+    bool IsObject() const { return _type == Type::Object; }
+
+    /// These throw JsonError for a value of another type. Numbers may also be given as text.
+    bool AsBool() const;
+    int AsInt() const;
+    int64_t AsLong() const;
+    double AsDouble() const;
+    const std::string& AsString() const;
+    const std::vector<Json>& Items() const;
+    const std::vector<Member>& Members() const;
+
+    /// These give the fallback for null, and so for an absent member.
+    bool BoolOr(bool fallback = false) const { return IsNull() ? fallback : AsBool(); }
+    int IntOr(int fallback = 0) const { return IsNull() ? fallback : AsInt(); }
+    int64_t LongOr(int64_t fallback = 0) const { return IsNull() ? fallback : AsLong(); }
+    double DoubleOr(double fallback = 0) const { return IsNull() ? fallback : AsDouble(); }
+    std::string StringOr(std::string_view fallback = {}) const;
+
+    /// The member, or null when it is absent or this is no object.
+    const Json& operator[](std::string_view name) const;
+    const Json* Find(std::string_view name) const;
+
+    /// Replaces or appends a member. A null value becomes an object, or for Push an array.
+    Json& Set(std::string_view name, Json value);
+    /// Appends a member that is known to be new.
+    void Append(std::string name, Json value);
+    bool Remove(std::string_view name);
+    void Push(Json item);
+
+    bool operator==(const Json& other) const;
+
+private:
+    Json(Type type, int64_t integer);
+
+    void Expect(Type type) const;
+    void Become(Type type);
+    void Write(std::string& out, int depth) const;
+
+    Type _type = Type::Null;
+    int64_t _integer = 0;
+    double _real = 0;
+    std::string _text;
+    std::vector<Json> _items;
+    std::vector<Member> _members;
+};
+
+struct Json::Member {
+    std::string name;
+    Json value;
+
+    bool operator==(const Member&) const = default;
+};
+
+}  // namespace orvale

@@ -1,0 +1,47 @@
+#include "engine/base/JsonMapping.h"
+
+#include "engine/core/Math.h"
+
+namespace orvale {
+
+Json JsonCodec<Vec2>::Write(const Vec2& value) { return Json::Object({{"x", value.x}, {"y", value.y}}); }
+
+void JsonCodec<Vec2>::Read(const Json& json, Vec2& value) {
+    ReadJson(json["x"], value.x);
+    ReadJson(json["y"], value.y);
+}
+
+}  // namespace orvale
+
+namespace orvale::detail {
+
+void ReadMember(const Json& object, std::string_view name, ErasedRead read, void* member, bool emptyIfAbsent) {
+    try {
+        if (const Json& value = object[name]; !value.IsNull()) {
+            read(value, member);
+        } else if (emptyIfAbsent) {
+            read(Json::Object(), member);
+        }
+    } catch (const std::runtime_error& error) {
+        throw JsonError(std::string(name) + ": " + error.what());
+    }
+}
+
+void WriteMember(Json& object, std::string_view name, Json value) {
+    if (!value.IsNull()) {
+        object.Append(std::string(name), std::move(value));
+    }
+}
+
+DateTimeOffset ReadDateTimeOffset(const Json& json) {
+    if (const auto time = DateTimeOffset::TryParse(json.AsString())) {
+        return *time;
+    }
+    throw JsonError("\"" + json.AsString() + "\" is not a date");
+}
+
+int ReadEnum(const Json& json, const EnumTable& table) {
+    return json.IsString() ? table.Parse(json.AsString()) : json.AsInt();
+}
+
+}  // namespace orvale::detail

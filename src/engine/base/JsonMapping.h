@@ -1,0 +1,338 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Fields.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+
+#include <memory>
+
+// Converts records (Fields.h) and what they are made of to JSON and back. Include it only where a
+// conversion happens: a record's own header needs just Fields.h.
+
+namespace orvale {
+
+template <class T>
+class Grid;
+struct Vec2;
+
+/// Specialise for a type that has no member list: static Json Write(const T&) and
+/// static void Read(const Json&, T&).
+template <class T>
+struct JsonCodec;
+
+template <class T>
+Json ToJson(const T& value) {
+    return JsonCodec<T>::Write(value);
+}
+
+/// Reads into an existing value; null leaves it as it is. Throws JsonError or FormatError.
+template <class T>
+void ReadJson(const Json& json, T& value) {
+    if (!json.IsNull()) {
+        JsonCodec<T>::Read(json, value);
+    }
+}
+
+template <class T>
+T FromJson(const Json& json) {
+    T value{};
+    ReadJson(json, value);
+    return value;
+}
+
+template <class T>
+std::string ToJsonText(const T& value, bool pretty = false) {
+    return ToJson(value).Dump(pretty);
+}
+
+template <class T>
+T FromJsonText(std::string_view text) {
+    return FromJson<T>(Json::Parse(text));
+}
+
+namespace detail {
+
+template <class T>
+concept Property = requires(T& property) { property.SetValue(property.Value()); };
+
+template <class T>
+concept Map = requires { typename T::mapped_type; };
+
+template <class T>
+concept List = !Map<T> && !std::same_as<T, std::string> && requires(T& list) {
+    typename T::value_type;
+    list.begin();
+};
+
+using ErasedRead = void (*)(const Json&, void*);
+
+/// Not a template, so that each member of each record adds only a call.
+void ReadMember(const Json& object, std::string_view name, ErasedRead read, void* member, bool emptyIfAbsent);
+void WriteMember(Json& object, std::string_view name, Json value);
+DateTimeOffset ReadDateTimeOffset(const Json& json);
+int ReadEnum(const Json& json, const EnumTable& table);
+
+template <class T>
+void ReadErased(const Json& json, void* member) {
+    JsonCodec<T>::Read(json, *static_cast<T*>(member));
+}
+
+struct MemberReader {
+    const Json& object;
+
+    template <class T>
+    void operator()(std::string_view name, T& member) {
+        ReadMember(object, name, &ReadErased<T>, &member, false);
+    }
+
+    template <class T>
+    void ReadOrEmpty(std::string_view name, T& member) {
+        ReadMember(object, name, &ReadErased<T>, &member, true);
+    }
+};
+
+struct MemberWriter {
+    Json object = Json::Object();
+
+    template <class T>
+    void operator()(std::string_view name, const T& member) {
+        WriteMember(object, name, ToJson(member));
+    }
+};
+
+template <class K>
+std::string KeyToText(const K& key) {
+    if constexpr (NamedEnum<K>) {
+        return EnumName(key);
+    } else if constexpr (std::is_integral_v<K> || std::is_enum_v<K>) {
+        return std::to_string(static_cast<int64_t>(key));
+    } else {
+        return ToJson(key).AsString();
+    }
+}
+
+}  // namespace detail
+
+template <>
+struct JsonCodec<Json> {
+    static Json Write(const Json& value) { return value; }
+    static void Read(const Json& json, Json& value) { value = json; }
+};
+
+template <>
+struct JsonCodec<std::string> {
+    static Json Write(const std::string& value) { return value; }
+    static void Read(const Json& json, std::string& value) { value = json.IsNumber() ? json.Dump() : json.AsString(); }
+};
+
+template <>
+struct JsonCodec<DateTime> {
+    static Json Write(DateTime value) { return value.ToIso8601(); }
+    static void Read(const Json& json, DateTime& value) { value = DateTime::Parse(json.AsString()); }
+};
+
+template <>
+struct JsonCodec<DateTimeOffset> {
+    static Json Write(const DateTimeOffset& value) { return value.ToString(); }
+    static void Read(const Json& json, DateTimeOffset& value) { value = detail::ReadDateTimeOffset(json); }
+};
+
+template <>
+struct JsonCodec<TimeSpan> {
+    static Json Write(TimeSpan value) { return value.ToString(); }
+    static void Read(const Json& json, TimeSpan& value) { value = TimeSpan::Parse(json.AsString()); }
+};
+
+template <class T>
+    requires std::is_arithmetic_v<T>
+struct JsonCodec<T> {
+    static Json Write(T value) { return value; }
+
+    static void Read(const Json& json, T& value) {
+        if constexpr (std::same_as<T, bool>) {
+            value = json.AsBool();
+        } else if constexpr (std::is_floating_point_v<T>) {
+            value = static_cast<T>(json.AsDouble());
+        } else if constexpr (std::same_as<T, int>) {
+            value = json.AsInt();
+        } else {
+            value = static_cast<T>(json.AsLong());
+        }
+    }
+};
+
+template <class E>
+    requires std::is_enum_v<E>
+struct JsonCodec<E> {
+    static Json Write(E value) { return static_cast<int>(value); }
+
+    static void Read(const Json& json, E& value) {
+        if constexpr (NamedEnum<E>) {
+            value = static_cast<E>(detail::ReadEnum(json, EnumTable::Of<E>()));
+        } else {
+            value = static_cast<E>(json.AsInt());
+        }
+    }
+};
+
+template <Record T>
+struct JsonCodec<T> {
+    static Json Write(const T& value) {
+        // One member list serves both directions, and OnSaving may stamp the record.
+        T& record = const_cast<T&>(value);
+        if constexpr (requires { record.OnSaving(); }) {
+            record.OnSaving();
+        }
+        detail::MemberWriter writer;
+        record.VisitFields(writer);
+        return std::move(writer.object);
+    }
+
+    static void Read(const Json& json, T& record) {
+        json.Members();
+        detail::MemberReader reader{json};
+        record.VisitFields(reader);
+        if constexpr (requires { record.OnLoaded(); }) {
+            record.OnLoaded();
+        }
+    }
+};
+
+template <class T>
+struct JsonCodec<std::optional<T>> {
+    static Json Write(const std::optional<T>& value) { return value ? ToJson(*value) : Json(); }
+    static void Read(const Json& json, std::optional<T>& value) { ReadJson(json, value.emplace()); }
+};
+
+template <class T>
+struct JsonCodec<std::shared_ptr<T>> {
+    static Json Write(const std::shared_ptr<T>& value) { return value ? ToJson(*value) : Json(); }
+
+    static void Read(const Json& json, std::shared_ptr<T>& value) {
+        value = std::make_shared<T>();
+        ReadJson(json, *value);
+    }
+};
+
+template <class A, class B>
+struct JsonCodec<std::pair<A, B>> {
+    static Json Write(const std::pair<A, B>& pair) {
+        return Json::Object({{"Item1", ToJson(pair.first)}, {"Item2", ToJson(pair.second)}});
+    }
+
+    static void Read(const Json& json, std::pair<A, B>& pair) {
+        ReadJson(json["Item1"], pair.first);
+        ReadJson(json["Item2"], pair.second);
+    }
+};
+
+/// A reactive value is stored as its plain value.
+template <class P>
+    requires(detail::Property<P> && !Record<P>)
+struct JsonCodec<P> {
+    using Value = std::remove_cvref_t<decltype(std::declval<P&>().Value())>;
+
+    static Json Write(const P& property) { return ToJson<Value>(property.Value()); }
+    static void Read(const Json& json, P& property) { property.SetValue(FromJson<Value>(json)); }
+};
+
+template <class L>
+    requires(detail::List<L> && !Record<L>)
+struct JsonCodec<L> {
+    using Item = typename L::value_type;
+
+    static Json Write(const L& list) {
+        Json array = Json::Array();
+        for (const auto& item : list) {
+            array.Push(ToJson<Item>(item));
+        }
+        return array;
+    }
+
+    static void Read(const Json& json, L& list) {
+        if constexpr (requires { list.Clear(); }) {
+            list.Clear();
+            for (const Json& item : json.Items()) {
+                list.Add(FromJson<Item>(item));
+            }
+        } else {
+            list.clear();
+            for (const Json& item : json.Items()) {
+                list.insert(list.end(), FromJson<Item>(item));
+            }
+        }
+    }
+};
+
+/// Enum keys are written by name and read by name or number.
+template <class M>
+    requires(detail::Map<M> && !Record<M>)
+struct JsonCodec<M> {
+    using Key = typename M::key_type;
+    using Value = typename M::mapped_type;
+
+    static Json Write(const M& map) {
+        Json object = Json::Object();
+        for (const auto& [key, value] : map) {
+            object.Append(detail::KeyToText<Key>(key), ToJson<Value>(value));
+        }
+        return object;
+    }
+
+    static void Read(const Json& json, M& map) {
+        if constexpr (requires { map.Clear(); }) {
+            map.Clear();
+        } else {
+            map.clear();
+        }
+        for (const auto& [name, value] : json.Members()) {
+            if constexpr (requires { map[Key()]; }) {
+                ReadJson(value, map[FromJson<Key>(name)]);
+            } else {
+                map.Set(FromJson<Key>(name), FromJson<Value>(value));
+            }
+        }
+    }
+};
+
+template <>
+struct JsonCodec<Vec2> {
+    static Json Write(const Vec2& value);
+    static void Read(const Json& json, Vec2& value);
+};
+
+template <class T>
+struct JsonCodec<Grid<T>> {
+    static Json Write(const Grid<T>& grid) {
+        Json lines = Json::Array();
+        for (int first = 0; first < grid.GetLength(0); ++first) {
+            Json line = Json::Array();
+            for (int second = 0; second < grid.GetLength(1); ++second) {
+                line.Push(ToJson(grid(first, second)));
+            }
+            lines.Push(std::move(line));
+        }
+        return lines;
+    }
+
+    static void Read(const Json& json, Grid<T>& grid) {
+        const auto& lines = json.Items();
+        const size_t length = lines.empty() ? 0 : lines.front().Items().size();
+        for (const Json& line : lines) {
+            if (line.Items().size() != length) {
+                throw JsonError("the lines of a grid differ in length");
+            }
+        }
+        grid = Grid<T>(static_cast<int>(lines.size()), static_cast<int>(length));
+        auto cell = grid.begin();
+        for (const Json& line : lines) {
+            for (const Json& item : line.Items()) {
+                ReadJson(item, *cell++);
+            }
+        }
+    }
+};
+
+}  // namespace orvale

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/Json.h"
+
+namespace orvale {
+
+/// Named entries kept in memory and written to one file, encrypted and signed when it has a
+/// password. A file that cannot be read is never overwritten: the first Save moves it aside.
+class KeyValueStore {
+public:
+    enum class Saving { OnRequest, OnEveryChange };
+
+    explicit KeyValueStore(std::string path, std::string password = {}, Saving saving = Saving::OnRequest);
+
+    const std::string& Path() const { return _path; }
+    /// Whether a file was there and could not be read. The store then starts empty.
+    bool WasDamaged() const { return _wasDamaged; }
+
+    bool HasKey(std::string_view key) const;
+    /// The getters give the fallback for an entry that is absent or of another type.
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    bool GetBool(std::string_view key, bool fallback = false) const;
+
+    void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetBool(std::string_view key, bool value) { Set(key, value); }
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// False, after logging why, when the file could not be written; the last good one then stays.
+    bool Save();
+
+private:
+    void Set(std::string_view key, Json value);
+    void Changed();
+    bool SetDamagedFileAside();
+
+    std::string _path;
+    std::string _password;
+    Saving _saving;
+    Json _entries = Json::Object();
+    bool _wasDamaged = false;
+    bool _damagedFileInPlace = false;
+};
+
+/// The plain preferences of this device, in the data folder. Every change is written at once.
+KeyValueStore& Preferences();
+
+}  // namespace orvale

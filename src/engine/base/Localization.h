@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Stream.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The texts of the game by term. A term that the current language lacks is taken from English.
+namespace orvale::Localization {
+
+constexpr std::string_view DefaultLanguage = "English";
+
+/// The names of the languages that have a pack, in the order in which they are offered.
+const std::vector<std::string>& Languages();
+const std::string& CurrentLanguage();
+/// A language without a pack is ignored.
+void SetLanguage(std::string_view language);
+/// Signals whenever the texts on screen must be looked up again.
+Stream<Unit> Changed();
+
+/// Reads a language's pack now instead of at the first lookup. True when this call read it.
+bool LoadLanguage(std::string_view language);
+void LocalizeAll();
+
+/// Null when no language has the term. Logs nothing: use it for terms that are optional.
+const std::string* Find(std::string_view term);
+/// A missing term is logged as an error and shows as its key in red.
+std::string Get(std::string_view term);
+
+/// Adds or replaces a term in every language until the engine is reset, for a test.
+void Define(std::string_view term, std::string_view text);
+
+}  // namespace orvale::Localization
