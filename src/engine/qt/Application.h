@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Stream.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace orvale {
+
+struct ApplicationOptions {
+    /// No window: time passes only through `Step`, and nothing is drawn until a screenshot is taken.
+    bool offscreen = true;
+    int width = 540;
+    int height = 960;
+    std::string title;
+    /// The name of the sprite that is the window's icon.
+    std::string icon;
+};
+
+/// The window, the scene tree and the frame loop. One at a time; a process may create many in turn.
+/// Destroying it destroys every node and the scenes' containers.
+class Application {
+public:
+    static constexpr float FrameTime = 1.0f / 60;
+
+    explicit Application(const ApplicationOptions& options = {});
+    ~Application();
+
+    static bool Exists();
+    static Application& Current();
+    /// Whether a real window can be opened.
+    static bool HasDisplay();
+
+    /// Runs frames on the wall clock until `Quit` or the window is closed.
+    int Run();
+    /// Runs one frame of the given length.
+    void Step(float seconds = FrameTime);
+    /// Runs frames until that much time has passed.
+    void Advance(float seconds, float frameTime = FrameTime);
+
+    /// True when the window is minimised, false when it comes back.
+    static Stream<bool> OnPause();
+    static Stream<bool> OnFocus();
+    /// Once, while the scene is still whole.
+    static Stream<Unit> OnQuit();
+    /// Raises `OnQuit` at the end of the frame and ends `Run`.
+    static void Quit();
+    static bool QuitRequested();
+
+    static std::string Clipboard();
+    static void SetClipboard(std::string_view text);
+
+    // What the system would do, for tests and tools. Positions are window pixels from the top-left corner.
+
+    void InjectPause(bool paused);
+    void InjectFocus(bool focused);
+    /// Raises `OnQuit` now, as closing the window does.
+    void InjectQuit();
+    void MouseDown(Vec2 pixel);
+    void MouseMove(Vec2 pixel);
+    void MouseUp(Vec2 pixel);
+    void Wheel(Vec2 pixel, float notches);
+    void PressBack();
+    /// Types into the focused field; '\n' is Enter and '\b' Backspace.
+    void Type(std::string_view text);
+    void Resize(int width, int height);
+    Vec2 WindowSize() const;
+
+    /// Draws the window into a PNG file.
+    bool Screenshot(const std::string& path);
+    /// Draws the window and reads one pixel.
+    Color PixelAt(Vec2 pixel);
+
+private:
+    struct Host;
+    std::unique_ptr<Host> _host;
+};
+
+} // namespace orvale

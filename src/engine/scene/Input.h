@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace orvale {
+
+/// The pointer, the wheel and the back key. Positions are canvas units, y up.
+/// Events for one node are streams of that `Node`; this is the global side.
+class Input {
+public:
+    /// How far a press moves before it is a drag.
+    static constexpr float DragThreshold = 20;
+
+    /// Every raycast target under the point, front-most first, without `excluded` and its subtree.
+    static std::vector<Ref<Node>> RaycastAll(Vec2 point, NodeArg excluded = {});
+    static Ref<Node> Raycast(Vec2 point, NodeArg excluded = {});
+
+    /// The `T` of the front-most target under the point that has one.
+    template <class T>
+    static Ref<T> Raycast(Vec2 point, NodeArg excluded = {}) {
+        for (const Ref<Node>& node : RaycastAll(point, excluded))
+            if (Ref<T> found = node->template GetComponent<T>())
+                return found;
+        return {};
+    }
+
+    static bool IsPointerOverUI() { return static_cast<bool>(Raycast(PointerPosition())); }
+
+    // Polled state; "this frame" covers what arrived since the previous frame.
+
+    static Vec2 PointerPosition();
+    static bool PointerHeld();
+    static bool PointerDownThisFrame();
+    static bool PointerUpThisFrame();
+    static float WheelThisFrame();
+    /// Pointers that are down, oldest first; at most two. Only the first presses and drags screens' nodes.
+    static int TouchCount();
+    static PointerEvent Touch(int index);
+
+    /// Every press and release, whatever it hits.
+    static Stream<PointerEvent> OnAnyDown();
+    static Stream<PointerEvent> OnAnyUp();
+    /// The back key (Escape).
+    static Stream<Unit> OnBack();
+
+    /// Presses that hit no node, with their moves and releases, and the wheel over no node: the world's input.
+    static Stream<PointerEvent> OnBackgroundDown();
+    static Stream<PointerEvent> OnBackgroundMove();
+    static Stream<PointerEvent> OnBackgroundUp();
+    static Stream<PointerEvent> OnBackgroundWheel();
+
+    /// Forgets the current press: its node gets no further drag, up, click or end of drag.
+    static void CancelPress();
+    /// Ends the current drag for its node and goes on with it on `node`, which gets a begin-drag.
+    static void HandOverDrag(NodeArg node);
+};
+
+} // namespace orvale

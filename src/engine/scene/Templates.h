@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace orvale {
+
+/// Makes a copy of a template as the last child of `parent` (of the scene's root when there is none), binds and
+/// injects it, and wakes it if it is active. Services come from `container`, else from the parent's container.
+/// A missing or broken template logs an error and gives an empty handle.
+Ref<Node> Instantiate(const Prefab& prefab, NodeArg parent = {}, Container* container = nullptr);
+
+/// As above; gives the component `T` of the copy's root.
+template <class T>
+Ref<T> Instantiate(const Prefab& prefab, NodeArg parent = {}, Container* container = nullptr) {
+    Ref<Node> node = Instantiate(prefab, parent, container);
+    return node ? node->GetComponent<T>() : Ref<T>();
+}
+
+/// Two steps, for a copy whose sub-container needs its nodes or that is set up before it wakes:
+/// `InstantiateHeld` only binds; `Activate` injects and wakes.
+Ref<Node> InstantiateHeld(const Prefab& prefab, NodeArg parent = {});
+void Activate(NodeArg held, Container* container = nullptr);
+
+bool TemplateExists(std::string_view path);
+/// The file stems of all templates, sorted.
+std::vector<std::string> TemplateNames();
+/// Registers QML source under a name until the application ends; for tests and tools.
+void DefineTemplate(std::string_view name, std::string_view qml);
+
+/// Keeps inactive copies of one template for reuse.
+class NodePool {
+public:
+    NodePool() = default;
+    explicit NodePool(Prefab prefab, Container* container = nullptr)
+        : _prefab(std::move(prefab)), _container(container) {}
+
+    /// An active copy as the last child of `parent`. Whatever its last user changed is still changed.
+    Ref<Node> Spawn(NodeArg parent);
+    template <class T>
+    Ref<T> Spawn(NodeArg parent) {
+        Ref<Node> node = Spawn(parent);
+        return node ? node->GetComponent<T>() : Ref<T>();
+    }
+
+    /// Switches the copy off, which ends its `WhileEnabled()` scope. A second call does nothing.
+    void Despawn(NodeArg node);
+    void DespawnAll();
+    /// The copies that are out, oldest first.
+    const std::vector<Ref<Node>>& Spawned() const { return _spawned; }
+
+private:
+    Prefab _prefab;
+    Container* _container = nullptr;
+    std::vector<Ref<Node>> _spawned;
+    std::vector<Ref<Node>> _free;
+};
+
+} // namespace orvale

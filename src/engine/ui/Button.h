@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace orvale {
+
+/// A control that can be switched off. Its template sees `interactable` and `pressed`.
+class Selectable : public Component {
+public:
+    bool Interactable() const;
+    void SetInteractable(bool interactable);
+
+protected:
+    void Bind(Refs& refs) override;
+    void OnDisable() override;
+    bool Usable() const { return Interactable() && Enabled(); }
+};
+
+/// QML: `Button { interactable; pressScale }`. It shrinks while pressed; `pressScale: 1` turns that off.
+class Button : public Selectable {
+public:
+    Stream<Unit> OnClick();
+    /// Cuts every click stream handed out so far.
+    void RemoveAllListeners();
+    /// Acts as a click, even when not interactable.
+    void Click();
+
+protected:
+    void Bind(Refs& refs) override;
+
+private:
+    std::shared_ptr<Subject<Unit>> _clicks = std::make_shared<Subject<Unit>>();
+};
+
+} // namespace orvale
