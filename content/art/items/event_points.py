@@ -237,17 +237,19 @@ def melon_cooler():
 
 
 def piggy_bank():
+    """China white with a clover, to tell it from the pink banks of the main board."""
     coin(48, 20, 12)
-    tube("M14 54C2 54 4 42 9 46", 3.5, PINK)
+    tube("M14 54C2 54 4 42 9 46", 3.5, MINT)
     for x in (26, 58):
-        rect(x, 72, 13, 18, PINK.dark, r=5)
-    ellipse(48, 58, 37, 27, PINK)
-    poly("60 40 70 22 77 44", PINK, r=4)
-    ellipse(85, 60, 8, 11, ROSE.light)
+        rect(x, 72, 13, 18, TEAL, r=5)
+    ellipse(48, 58, 37, 27, WHITE, to=MINT, line=TEAL.line)
+    poly("60 40 70 22 77 44", TEAL, r=4)
+    ellipse(85, 60, 8, 11, PINK)
     dots("83 60 88 60", 1.7, ROSE.line)
     dot(70, 52, 3)
-    dot(66, 64, 5, ROSE, 0.5)
-    line("M37 38H55", ROSE.line, 3.5)
+    line("M37 38H55", TEAL.line, 3.5)
+    for _ in around(40, 62, 4, 45):
+        heart(0, -7, 7, GREEN, line=0.5)
 
 
 chain("wanshengjie_jingyanzhi", [candy_corn, toffee, lollipop, treat_pail, cauldron], first=58)

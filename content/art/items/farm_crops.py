@@ -13,8 +13,7 @@ def potato():
 
 
 def seed_potato():
-    for x, y, rot in ((38, 38, -24), (62, 40, 22)):
-        leaf(x, y, 28, rot, LIME, 0.26)
+    sprout(58, 34, 26, LIME)
     potato()
 
 
