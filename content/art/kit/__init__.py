@@ -2,4 +2,4 @@
 from .palette import *
 from .shapes import *
 from .parts import *
-from .sprites import chain, item, sprite
+from .sprites import chain, item, sprite, turned

@@ -1,7 +1,7 @@
 """Registers drawings as named sprites. A drawing is a function that calls the kit's shapes."""
 from . import geometry
 from .canvas import Canvas
-from .shapes import at, shadow
+from .shapes import at, put, shadow
 
 REGISTERED = []
 
@@ -60,6 +60,11 @@ def item(name, drawing, fit=84, ground=True, size=ITEM_SIZE, density=ITEM_DENSIT
             function(*arguments)
 
     _register(name, _paint(fitted, LINE, RIM), (size, size), (ITEM_BOX, ITEM_BOX), density)
+
+
+def turned(drawing, rot=42):
+    """The drawing laid on the diagonal, where a long tool can be larger."""
+    return put, drawing, 50, 50, 1, rot
 
 
 def chain(name, drawings, first=SMALLEST_FIT, last=LARGEST_FIT, ground=True):
