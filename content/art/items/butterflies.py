@@ -86,11 +86,10 @@ def empress():
 
 
 def bubble_pin():
-    bubbles([(26, 74)], 15)
-    with turn(42):
-        sym("M50 26H53V66L50 82", SILVER)
-        circle(50, 20, 14, RED)
-        shine("M42 18Q43 12 49 11")
+    bubbles([(36, 64)], 26)
+    with at(56, 44, 42):
+        sym("M0 -4H2.6V16L0 32", STEEL, axis=0)
+        sym("M0 -34H12V-27H7L8 -13Q16 -10 16 -3H0", RED, axis=0)
 
 
 def bubble_dart():

@@ -3,8 +3,8 @@ from kit import *
 
 
 def potato():
-    blob("8 40 40 18 88 26 96 66 56 82 12 78", SAND.mix(WOOD))
-    dots("34 42 62 38 52 62 74 58 28 62", 2.6, BROWN)
+    blob("4 44 28 22 52 32 84 18 100 56 70 80 44 72 12 82", STRAW.mix(BROWN, 0.3))
+    line("M26 46q4 4 8 0M62 42q4 4 8 0M46 60q4 4 8 0M74 58q3 3 6 0", SOIL, 3)
 
 
 def mushroom(cap=RED):
@@ -113,8 +113,9 @@ def heap(crop, places, scale):
 
 
 def potato_harvest():
-    heap(potato, ((50, 28, 10), (30, 44, -20), (70, 43, 30), (50, 50, 0)), 0.42)
-    crate(BROWN)
+    heap(potato, ((52, 22, -30), (30, 38, 40), (70, 38, -50)), 0.42)
+    crate(TEAL)
+    heap(potato, ((76, 84, -12), (50, 88, 14)), 0.34)
 
 
 def corn_harvest():

@@ -160,8 +160,7 @@ def pitchfork():
     with turn(40):
         tube("M50 40V106", 7, WOOD)
         tube("M50 92V106", 9, TEAL)
-        cloud(50, 20, 26, 10, STRAW, puffs=10)
-        tube("M32 0V26Q32 40 50 40T68 26V0M44 -2V40M56 -2V40", 4.4, SILVER)
+        tube("M30 0V26Q30 40 50 40T70 26V0M50 -4V40", 5.5, STEEL)
         rect(45, 39, 10, 12, BRASS)
 
 

@@ -40,12 +40,12 @@ def stained_glass_lamp():
     sym("M50 46H54V60Q62 66 54 74Q56 82 71 86V91H50", BRASS)
     circle(50, 11, 4.5, BRASS)
     with inside(sym("M50 14C74 14 88 30 90 50q-8 8 -16 0q-8 8 -16 0q-4 4 -8 4", TEAL)):
-        for index in around(50, 0, 7, 126, 108):
-            poly("0 0 -11 -70 11 -70", (ROSE, GOLD, SKY, LIME)[min(index, 6 - index)], line=BROWN.deep)
-        ellipse(50, 12, 34, 19, TEAL, line=BROWN.deep)
+        for index in around(50, 6, 7, 120, 120):
+            poly("0 0 -12 -70 12 -70", (PURPLE, GOLD, ROSE, LIME)[min(index, 6 - index)], line=BROWN.deep)
+        line("M14 26Q50 44 86 26", BROWN.deep, 1.6)
         shine("M20 38Q24 27 34 22")
-    for x in (28, 50, 72):
-        flower(x, 42 - (x == 50) * 2, 6.5, WHITE)
+    for x in (18, 34, 50, 66, 82):
+        circle(x, 52, 4, SKY)
 
 
 def lamp_head(x, y):

@@ -158,11 +158,12 @@ def drizzle_loaf():
 
 def meringue_pie():
     poly("8 62 92 62 82 86 18 86", TEAL, r=5)
-    cloud(50, 60, 47, 14, STRAW, puffs=16)
-    ellipse(50, 57, 38, 10, LEMON)
-    for x, y in ((50, 30), (37, 40), (63, 40), (25, 52), (75, 52), (50, 51)):
-        drop(x, y, 11, WHITE)
-        path(f"M{x} {y - 20}l5 8q-5 3 -10 0Z", COPPER, flat=True)
+    cloud(50, 59, 48, 17, STRAW, puffs=16)
+    ellipse(50, 56, 39, 12, LEMON)
+    cloud(50, 47, 31, 13, WHITE, puffs=9)
+    cloud(50, 37, 20, 9, WHITE, puffs=7)
+    path("M39 33Q48 27 48 18Q62 24 60 33Q50 37 39 33Z", WHITE)
+    line("M27 48q5 5 10 3M45 53q6 2 11 0M64 51q6 0 9 -5M38 40q6 3 11 2M52 24q4 3 4 7", COPPER, 2.4)
     lemon_slice(78, 76, 12)
 
 

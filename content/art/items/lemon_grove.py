@@ -24,8 +24,8 @@ def planted_pip():
 
 def lemon_sprout():
     sprout(50, 82, 56, LIME)
-    put(pip, 72, 28, 0.26, 20)
     mound()
+    put(pip, 66, 78, 0.28, 20)
 
 
 def seedling():
@@ -161,10 +161,14 @@ def whole_lemon():
 
 
 def peel():
-    for y in (22, 44):
-        tube(f"M70 {y + 8}Q50 {y + 8} 30 {y + 20}", 9, CREAM)
-    for y in (16, 38, 60):
-        tube(f"M30 {y + 4}Q46 {y + 22} 70 {y + 14}", 11, LEMON)
+    with turn(20):
+        for y in (14, 40):
+            path(f"M74 {y + 12}Q50 {y + 14} 26 {y + 26}v15Q50 {y + 28} 74 {y + 27}Z", CREAM)
+        for y in (14, 40):
+            path(f"M26 {y}Q40 {y + 16} 74 {y + 12}v15Q40 {y + 31} 26 {y + 15}Z", LEMON)
+        path("M26 66Q40 82 70 80Q46 100 26 81Z", LEMON)
+        dots("38 30 50 35 62 34 38 56 50 61 62 60 40 83", 1.1, GOLD.deep)
+        leaf(27, 18, 24, 20)
 
 
 def zest_bowl():

@@ -24,11 +24,14 @@ def shard(colour=CLAY):
 
 
 def shard_heap():
-    with inside(path("M24 44L34 52L44 30L56 46L68 36L80 48Q80 76 64 82H38Q22 72 24 44Z", CLAY)):
-        line("M18 60H84", BROWN, 11)
-        zigzag(63, CREAM)
-    put(shard, 20, 80, 0.45, -30)
-    put(shard, 78, 82, 0.5, 150)
+    tube("M60 44C92 26 96 62 76 68", 7, CLAY)
+    with at(44, 44, -22):
+        ellipse(0, 8, 26, 12, CLAY.deep, shade=0)
+        path("M-13 -24H13Q10 -10 26 4L16 14L8 5L-2 18L-11 7L-20 14L-27 5Q-10 -10 -13 -24Z", CLAY)
+        ellipse(0, -24, 16, 5, CLAY, shade=0)
+        ellipse(0, -24, 11.5, 2.8, CLAY.line, flat=True)
+    put(shard, 26, 76, 0.56, -14)
+    put(shard, 68, 74, 0.62, 168)
 
 
 def mended_bowl():
@@ -157,12 +160,11 @@ def polyp():
 
 
 def button_anemone():
-    sym("M50 56H68Q64 76 72 88Q60 92 50 92", TEAL)
-    with at(50, 50, scale=(1, 0.72)):
-        for _ in around(0, 0, 14):
-            tube("M0 -16V-35", 7.5, LIME)
-        circle(0, 0, 21, YELLOW)
-        circle(0, 0, 7, ORANGE)
+    for index in around(50, 62, 5, -58, 116):
+        tube(f"M0 -6Q{(5, -5)[index % 2]} -20 0 -29", 8, LIME)
+        circle(0, -30, 5.5, YELLOW)
+    sym("M50 50C76 50 76 74 78 86Q64 92 50 92", TEAL)
+    dots("36 68 50 64 64 68 42 80 58 80", 3, MINT)
 
 
 def rock():

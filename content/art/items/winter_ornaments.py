@@ -47,13 +47,13 @@ def mitten():
 
 
 def fairy_lights():
-    ring(50, 50, 22, 3, FOREST, ry=20)
-    tube("M30 56C40 30 66 34 70 58", 3, FOREST)
-    for index in around(50, 50, 7, 10):
-        colour = (RED, GOLD, SKY, PINK, LIME, ORANGE, PURPLE)[index]
-        glow(0, -36, 15, colour.light)
-        drop(0, -33, 7.5, colour)
-        rect(-4, -27, 8, 7, FOREST)
+    tube("M8 14Q50 40 88 16C104 14 100 52 88 52Q50 76 8 52", 3.4, FOREST)
+    for x, y, rot, colour in ((20, 21, 200, RED), (48, 27, 180, GOLD), (75, 23, 164, SKY),
+                              (20, 58, 200, LIME), (48, 64, 180, PINK), (76, 59, 160, ORANGE)):
+        with at(x, y, rot):
+            glow(0, -16, 17, colour.light)
+            drop(0, -13, 8.5, colour)
+            rect(-4.5, -6, 9, 8, FOREST)
 
 
 def drum():

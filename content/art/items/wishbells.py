@@ -40,7 +40,7 @@ def seedling():
     for _ in mirrored():
         leaf(50, 70, 34, 68, TEAL)
         leaf(50, 50, 27, 55, MINT)
-    leaf(50, 34, 20, 0, LILAC)
+    leaf(50, 34, 16, 0, MINT)
     mound()
 
 
@@ -52,10 +52,10 @@ def base_leaves():
 def bud():
     tube("M50 82Q44 60 50 42", 4, TEAL)
     base_leaves()
-    drop(50, 32, 12, LILAC)
-    line("M50 14Q45 28 50 42", PURPLE)
+    drop(50, 30, 16, LILAC)
+    line("M50 6Q40 28 47 44M51 6Q60 28 54 44", PURPLE)
     for _ in mirrored():
-        leaf(50, 46, 16, 55, MINT)
+        leaf(50, 49, 19, 62, MINT)
     mound()
 
 
