@@ -37,6 +37,30 @@ def endless_energy():
     sparkles("10 12 90 14")
 
 
+def crown():
+    poly("16 78 6 28 30 48 50 16 70 48 94 28 84 78", GOLD, r=2)
+    for x, y in ((7, 27), (50, 16), (93, 27)):
+        circle(x, y, 6, YELLOW)
+    rect(13, 72, 74, 13, GOLD.dark, r=5)
+    gem(50, 57, 11, RED)
+
+
+def advertisement():
+    tube("M34 8L50 24L68 6", 4, STEEL)
+    rect(6, 22, 88, 68, BLUE, r=14)
+    rect(15, 31, 70, 50, WHITE, r=9, shade=0)
+    poly("39 39 68 56 39 73", GREEN, r=4)
+
+
+def scroll():
+    with turn(-12):
+        rect(22, 18, 56, 64, CREAM)
+        for y in (10, 76):
+            rect(10, y + 3, 80, 8, WOOD, r=4)
+            rect(18, y, 64, 14, SAND.light, r=6)
+        star(50, 51, 20, GOLD)
+
+
 icon("icon_coin", (coin, 50, 50, 40))
 icon("icon_diamond", (diamond, 50, 50, 40))
 icon("icon_energy", (bolt, 50, 50, 40))
@@ -48,3 +72,9 @@ icon("icon_season_xp", season_point)
 icon("Icon_Physical_strength", (bolt, 50, 50, 40), size=120)
 icon("shijian_yingbi_dengji_1", event_coin, size=120)
 icon("huoli_wuqiong", endless_energy, size=140)
+
+icon("Icon_gold", (coin, 50, 50, 40), size=64)
+icon("Icon_Banknote_Mark", (diamond, 50, 50, 40), size=64)
+icon("Icon_advertisement", advertisement, size=64)
+icon("Icon_crown", crown)
+icon("Icon_Book_roll", scroll, size=120)

@@ -5,11 +5,11 @@ from kit.treasure import *
 PRODUCT_SIZE, REWARD_SIZE = 240, 140
 
 
-def handful(piece, colour):
+def handful(piece, _colour):
     heap(piece, 50, 70, 19, (1, 2))
 
 
-def pile(piece, colour):
+def pile(piece, _colour):
     heap(piece, 50, 76, 14, (1, 2, 3))
     sparkles("20 44")
 
@@ -126,6 +126,9 @@ def free_gift():
 
 
 TIER_COLOURS = (WOOD, SILVER, GOLD, MINT, SKY, PURPLE, CHARCOAL, RED)
+TIER_STARS = {1: [(50, 49, 15)],
+              2: [(41, 45, 10), (59, 45, 10)],
+              3: [(40, 42, 9), (60, 42, 9), (50, 58, 9)]}
 
 
 def vip_badge(tier):
@@ -145,8 +148,7 @@ def vip_badge(tier):
     if tier == 0:
         leaf(42, 60, 27, 36, SAND)
     elif tier <= 3:
-        places = ([(50, 49, 15)], [(41, 45, 10), (59, 45, 10)], [(40, 42, 9), (60, 42, 9), (50, 58, 9)])
-        for x, y, r in places[tier - 1]:
+        for x, y, r in TIER_STARS[tier]:
             star(x, y, r, WHITE)
     else:
         gem(50, 49, 15, (WHITE, DIAMOND, MINT, SKY)[tier - 4])
@@ -167,5 +169,6 @@ for level, drawing in enumerate((flask, flask_pair, flask_crate), start=1):
 for level, drawing in enumerate((parcel_pack, basket_pack, chest_pack, royal_pack), start=1):
     item(f"shop_pack_{level}", drawing, 72 + 5 * level, size=PRODUCT_SIZE)
 item("shop_gift", free_gift, size=PRODUCT_SIZE)
+item("Icon_Daily_Gift_Thing", free_gift, size=REWARD_SIZE)
 for tier in range(len(TIER_COLOURS)):
     item(f"vip_badge_{tier}", (vip_badge, tier), 72 + 3 * tier, ground=False, size=180)

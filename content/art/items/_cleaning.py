@@ -25,8 +25,12 @@ def sponge():
 def duster():
     tube("M50 52V102", 6, WOOD)
     tube("M50 86V102", 8.5, PURPLE)
-    for y, width, colour in ((52, 15, SKY), (38, 20, YELLOW), (23, 20, LILAC), (9, 15, PINK)):
-        cloud(50, y, width, 13, colour, puffs=11)
+    for count, reach, colour in ((4, 1, LILAC), (3, 0.75, PINK)):
+        for _ in around(50, 60, count, -32, 64):
+            with at(0, -30 * reach, scale=reach):
+                cloud(0, 0, 9.5, 28, colour, puffs=12)
+                line("M0 24V-16", colour.light, 1.6)
+    rect(42, 54, 16, 11, GOLD)
 
 
 def broom():

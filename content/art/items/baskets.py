@@ -1,6 +1,6 @@
 """Baskets, lemon bags, thread and the four delivery boxes."""
 from _cleaning import broom, bubbles, spray
-from _garden import hand_fork, trowel, watering_can
+from _garden import cart_wheel, hand_fork, trowel, watering_can
 from _workshop import hammer, saw, spanner
 from kit import *
 
@@ -25,78 +25,71 @@ def woven_base():
 
 
 def little_basket():
-    ellipse(50, 57, 34, 9, STRAW.deep, shade=0)
-    for x, rot, colour in ((38, -20, WHITE), (60, 18, SAND.light)):
-        ellipse(x, 52, 10, 13, colour, rot)
+    ellipse(50, 57, 34, 10, STRAW.deep, shade=0)
     basket()
 
 
-def handle(colour=STRAW):
-    tube("M20 60C16 0 84 0 80 60", 6, colour)
-
-
-def checked_cloth(data):
-    with inside(path(data, WHITE)):
-        line("".join(f"M{x} 30V95" for x in range(14, 90, 10)), RED, 5, 0.6)
-        line("".join(f"M5 {y}H95" for y in range(36, 90, 10)), RED, 5, 0.6)
-
-
-def apple(x, y, r, colour=RED):
-    circle(x, y, r, colour)
-    leaf(x, y - r * 0.6, r, 40)
-
-
-def market_basket():
-    handle()
-    cloud(64, 50, 15, 14, LIME)
-    apple(32, 53, 11)
-    apple(49, 55, 10, ORANGE)
-    basket()
-
-
-def loaf(x, y, rot):
+def brick(x, y, rot):
     with at(x, y, rot):
-        rect(-7, -24, 14, 48, WOOD.mix(GOLD, 0.3), r=7)
-        line("M-3 -15l6 -3M-3 -7l6 -3M-3 1l6 -3", CREAM, 2)
+        block(-14, -6, 26, 14, 8, BRICK)
 
 
-def picnic_hamper():
-    loaf(28, 42, -24)
-    put(bottle, 66, 42, 0.55, 14, liquid=ROSE)
-    tube("M36 60C32 10 68 10 64 60", 5, WOOD)
-    basket(WOOD)
-    checked_cloth("M22 56Q50 61 78 56L52 84Z")
+def tile(x, y, rot):
+    with at(x, y, rot):
+        rect(-12, -12, 24, 24, SKY)
+        flower(0, 0, 9, WHITE, petals=4)
 
 
-def flower_basket():
-    handle(CREAM)
-    for rot in (-75, -40, 40, 75):
-        leaf(50 + rot * 0.3, 56, 24, rot)
-    flower(50, 36, 13, YELLOW, centre=ORANGE)
-    flower(29, 48, 13, LILAC)
-    flower(71, 48, 13, PINK)
-    rose(50, 53, 11)
-    basket(CREAM.mix(STRAW, 0.4))
-    bow(50, 70, 15, SKY)
+def brick_basket():
+    tube("M20 60C16 0 84 0 80 60", 6, STRAW)
+    brick(60, 49, 24)
+    brick(38, 52, -18)
+    basket()
 
 
-def festival_hamper():
-    handle(GOLD)
-    loaf(24, 40, -26)
-    put(bottle, 76, 38, 0.5, 20, liquid=WINE, stopper=GOLD)
-    for x in (41, 59, 50):
-        ellipse(x, 43, 10, 15, ORANGE)
-    leaf(50, 30, 12, 30)
-    for x, y in scatter(70, 54, 9, 7, 6):
-        circle(x, y, 4.6, PURPLE)
-    apple(29, 55, 9)
-    basket(GOLD)
+def masons_hamper():
+    tile(70, 36, 18)
+    brick(44, 33, -12)
+    brick(30, 44, -4)
+    brick(60, 46, 6)
     for _ in mirrored():
-        poly("44 72 38 94 44 91 48 95 52 74", BLUE.dark, r=0.5)
-    cloud(50, 70, 13, 13, BLUE, puffs=10)
-    star(50, 70.5, 8, GOLD)
-    bow(50, 13, 14, RED)
-    sparkles("10 16 92 76 90 10")
+        ring(12, 62, 7, 3.5, BROWN)
+    with inside(rect(14, 50, 72, 40, STRAW, r=6)):
+        line("M10 63H90M10 72H90M10 81H90M42 50V90M58 50V90", STRAW.deep, 1.4, 0.7)
+    tube("M14 52H86", 7, STRAW)
+    for _ in mirrored():
+        rect(23, 48, 8, 42, TEAL)
+        rect(21, 64, 12, 9, BRASS)
+
+
+def quarry_pack():
+    for _ in mirrored():
+        tube("M28 44C0 40 4 82 34 82", 5, TEAL)
+    with at(42, 28, -10):
+        block(-16, -16, 26, 32, 10, MARBLE)
+    brick(66, 28, 50)
+    with inside(sym("M50 38H80Q78 72 70 94H50", STRAW)):
+        line("M18 50Q50 56 82 50M18 76Q50 82 82 76M18 85Q50 91 82 85M35 40L40 94M50 40V94"
+             "M65 40L60 94", STRAW.deep, 1.4, 0.7)
+        tube("M18 62Q50 68 82 62", 8, TEAL)
+    tube("M20 38Q50 45 80 38", 7, BROWN)
+    rect(43, 59, 14, 12, BRASS)
+
+
+def builders_cart():
+    tube("M80 66L97 46", 5, BROWN)
+    tube("M72 76V92", 5, BROWN)
+    with at(46, 30):
+        block(-14, -18, 24, 36, 10, MARBLE)
+    tile(72, 34, 20)
+    brick(22, 38, -28)
+    brick(46, 42, 4)
+    with at(46, 46, scale=(1.2, 1.05), origin=(50, 58)):
+        basket(GOLD)
+    tube("M12 64Q46 71 80 64", 5, TEAL)
+    cart_wheel(34, 78, 15, RED)
+    star(64, 66, 9, WHITE)
+    sparkles("12 16 90 14")
 
 
 def lemon(x, y, r, rot=-25):
@@ -231,8 +224,8 @@ def seed_supplies():
             flower(50, 55, 17, bloom)
 
 
-chain("jieshi_lanzi", [willow_rods, woven_base, little_basket, market_basket, picnic_hamper,
-                       flower_basket, festival_hamper], first=60, last=92)
+chain("jieshi_lanzi", [willow_rods, woven_base, little_basket, brick_basket, masons_hamper,
+                       quarry_pack, builders_cart], first=60, last=92)
 chain("ningmeng_bao", [paper_bag, string_bag, lemon_tote, lemon_satchel, pickers_backpack,
                        slice_handbag, lemon_trunk], first=66, last=90)
 chain("xian", [spool], last=76)

@@ -121,6 +121,6 @@ def garden_tractor():
 
 
 chain("huayuan_gongju", [
-    turned(trowel), turned(hand_fork), turned(secateurs, 35), turned(sickle, 20), turned(hoe, 36),
+    turned(trowel), turned(hand_fork), turned(secateurs, 35), turned(sickle, 20), hoe,
     turned(spade), turned(rake), turned(hedge_shears, 30), watering_can, hose_reel, wheelbarrow,
     push_mower, leaf_blower, motor_mower, garden_tractor], first=70)
