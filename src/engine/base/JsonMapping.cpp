@@ -14,10 +14,22 @@ void JsonCodec<Vec2>::Read(const Json& json, Vec2& value) {
 }  // namespace orvale
 
 namespace orvale::detail {
+namespace {
+
+/// Servers are loose about letter case, so a name that matches but for that will do.
+const Json& MemberOf(const Json& object, std::string_view name) {
+    if (const Json* exact = object.Find(name)) return *exact;
+    for (const auto& member : object.Members()) {
+        if (Strings::EqualsIgnoreCase(member.name, name)) return member.value;
+    }
+    return object[name];
+}
+
+}  // namespace
 
 void ReadMember(const Json& object, std::string_view name, ErasedRead read, void* member, bool emptyIfAbsent) {
     try {
-        if (const Json& value = object[name]; !value.IsNull()) {
+        if (const Json& value = MemberOf(object, name); !value.IsNull()) {
             read(value, member);
         } else if (emptyIfAbsent) {
             read(Json::Object(), member);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
+#include "engine/net/System.h"
 
 namespace orvale {
 
@@ -14,13 +15,13 @@ std::string GameStoreUtils::StoreUrl() {
 }
 
 void GameStoreUtils::MoveToStore() {
-    // TODO(foundation): open StoreUrl().
+    OpenUrl(StoreUrl());
 }
 
 std::string PlatformURLUtils::FbSupportUrl() { return Settings::GetString("supportPageUrl"); }
 
 void PlatformURLUtils::MoveToFaceBookSupport() {
-    // TODO(foundation): open FbSupportUrl().
+    OpenUrl(FbSupportUrl());
 }
 
 }  // namespace orvale

@@ -1,6 +1,6 @@
 #include "game/foundation/TimeUtil.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/RunInstance.h"
 #include "game/foundation/AppUtils.h"
 
 #include <cmath>
@@ -25,12 +25,6 @@ struct SharedStreams {
     Stream<> hour = ChangesOf(CurrentHour);
     Stream<> second = EverySecond().StartWith().Share();
 };
-
-const SharedStreams& Shared() {
-    static std::optional<SharedStreams> streams;
-    [[maybe_unused]] static const bool registered = OnEngineReset([] { streams.reset(); });
-    return streams ? *streams : streams.emplace();
-}
 
 TimeSpan SinceEpoch(DateTime date) { return date.ToUniversalTime() - TimeUtil::Epoch; }
 
@@ -65,11 +59,11 @@ int64_t GetEpochTimestamp() { return ToEpochSeconds(DateTime::UtcNow()); }
 
 int64_t ToEpochSeconds(DateTime timestamp) { return DateTimeOffset(timestamp, TimeSpan::Zero()).ToUnixTimeSeconds(); }
 
-Stream<> IntervalDay() { return Shared().day; }
+Stream<> IntervalDay() { return RunInstance<SharedStreams>().day; }
 
-Stream<> IntervalHour() { return Shared().hour; }
+Stream<> IntervalHour() { return RunInstance<SharedStreams>().hour; }
 
-Stream<> IntervalRemainTime() { return Shared().second.StartWith(); }
+Stream<> IntervalRemainTime() { return RunInstance<SharedStreams>().second.StartWith(); }
 
 Stream<int> CountDown(int countTime, bool ignoreTimeScale) {
     return Stream<int>::Defer([=] {

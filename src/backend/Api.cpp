@@ -1,0 +1,50 @@
+#include "backend/Api.h"
+
+#include "engine/base/DateTime.h"
+
+namespace orvale::backend {
+namespace {
+
+int HttpStatusOf(Code code) {
+    switch (code) {
+        case Code::InvalidArgument: return 400;
+        case Code::Unauthenticated: return 401;
+        case Code::PermissionDenied: return 403;
+        case Code::NotFound: return 404;
+        case Code::AlreadyExists: return 409;
+        case Code::ResourceExhausted: return 413;
+        default: return 500;
+    }
+}
+
+}  // namespace
+
+HttpResponse ApiError::ToResponse() const {
+    return {HttpStatusOf(code), Json::Object({{"code", static_cast<int>(code)}, {"message", what()}}).Dump()};
+}
+
+std::string Call::Text(std::string_view name, size_t maxLength) const {
+    const Json& value = body[name];
+    if (!value.IsString() || value.AsString().empty() || value.AsString().size() > maxLength) {
+        throw ApiError(Code::InvalidArgument, "Missing or invalid " + std::string(name));
+    }
+    return value.AsString();
+}
+
+Json Envelope(int statusCode, Json payload) {
+    Json envelope = Json::Object({{"status_code", statusCode}});
+    if (!payload.IsNull()) envelope.Append("payload", std::move(payload));
+    return envelope;
+}
+
+HttpResponse JsonResponse(const Json& body) { return {200, body.Dump()}; }
+
+Json ParseBody(std::string_view body) {
+    Json parsed = body.empty() ? Json::Object() : Json::Parse(body);
+    if (!parsed.IsObject()) throw ApiError(Code::InvalidArgument, "The body must be an object");
+    return parsed;
+}
+
+int64_t UnixNow() { return DateTimeOffset::UtcNow().ToUnixTimeSeconds(); }
+
+}  // namespace orvale::backend

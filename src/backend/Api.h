@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/base/Json.h"
+#include "engine/net/Http.h"
+
+namespace orvale::backend {
+
+/// The codes of an error reply, as gRPC numbers them.
+enum class Code {
+    InvalidArgument = 3,
+    NotFound = 5,
+    AlreadyExists = 6,
+    PermissionDenied = 7,
+    ResourceExhausted = 8,
+    Internal = 13,
+    Unauthenticated = 16,
+};
+
+/// Thrown by a handler to refuse a request. Nothing that the request did is kept.
+struct ApiError : std::runtime_error {
+    ApiError(Code errorCode, const std::string& message) : std::runtime_error(message), code(errorCode) {}
+
+    HttpResponse ToResponse() const;
+
+    Code code;
+};
+
+/// One request of a player, who is known from a credential and never from what the body claims.
+struct Call {
+    /// Empty only in a command from a device that has no account.
+    std::string userId;
+    /// Empty in a command.
+    std::string sessionId;
+    Json body;
+
+    /// A member that must be a non-empty text of modest length.
+    std::string Text(std::string_view name, size_t maxLength = 1024) const;
+};
+
+/// Where the services enter their handlers.
+struct Routes {
+    using Handler = std::function<Json(const Call&)>;
+    using RawHandler = std::function<HttpResponse(const HttpRequest&, const Url&)>;
+
+    /// POST /game/NAME, with a session: the built-in operations of the game server.
+    std::map<std::string, Handler, std::less<>> operations;
+    /// POST /game/function/NAME, with a session. They answer with an Envelope.
+    std::map<std::string, Handler, std::less<>> functions;
+    /// POST /api/NAME, enciphered. The reply gets "status": "ok" unless the handler sets one.
+    std::map<std::string, Handler, std::less<>> commands;
+    /// Anything else, by the beginning of its path. These check their callers themselves.
+    std::map<std::string, RawHandler, std::less<>> open;
+};
+
+Json Envelope(int statusCode, Json payload = {});
+HttpResponse JsonResponse(const Json& body);
+/// The JSON object of a request's body; an empty body is an empty object.
+Json ParseBody(std::string_view body);
+int64_t UnixNow();
+
+}  // namespace orvale::backend

@@ -1,0 +1,85 @@
+#include "backend/Backend.h"
+
+#include "backend/GameInfo.h"
+#include "engine/base/Crypto.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "engine/core/Log.h"
+
+namespace orvale::backend {
+namespace {
+
+std::string DatabasePath(const std::string& folder) {
+    Files::CreateFolder(folder);
+    return folder + "/orvale.db";
+}
+
+const Routes::Handler* FindHandler(const decltype(Routes::functions)& handlers, std::string_view prefix, std::string_view path) {
+    const auto found = path.starts_with(prefix) ? handlers.find(path.substr(prefix.size())) : handlers.end();
+    return found != handlers.end() ? &found->second : nullptr;
+}
+
+HttpResponse Malformed(const std::exception& error) { return ApiError(Code::InvalidArgument, error.what()).ToResponse(); }
+
+}  // namespace
+
+Backend::Backend(Config config) : _config(std::move(config)), _database(DatabasePath(_config.dataFolder)) {
+    AddGameInfoRoutes(_config, _database, _content, _routes);
+}
+
+HttpResponse Backend::Handle(const HttpRequest& request) {
+    try {
+        HttpResponse response;
+        _database.Transact([&] { response = Route(request); });
+        return response;
+    } catch (const ApiError& error) {
+        return error.ToResponse();
+    } catch (const JsonError& error) {
+        return Malformed(error);
+    } catch (const FormatError& error) {
+        return Malformed(error);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Backend failure: ") + error.what());
+        return ApiError(Code::Internal, "Internal error").ToResponse();
+    }
+}
+
+HttpResponse Backend::Route(const HttpRequest& request) {
+    if (request.body.size() > MaxRequestSize) throw ApiError(Code::ResourceExhausted, "The request is too large");
+    const auto url = Url::Parse(request.url);
+    if (!url) throw ApiError(Code::InvalidArgument, "Malformed address");
+    const std::string path = url->Path();
+
+    if (const auto* function = FindHandler(_routes.functions, "/game/function/", path)) {
+        return JsonResponse((*function)(_accounts.Authorize(request)));
+    }
+    if (const auto* operation = FindHandler(_routes.operations, "/game/", path)) {
+        return JsonResponse((*operation)(_accounts.Authorize(request)));
+    }
+    if (const auto* command = FindHandler(_routes.commands, "/api/", path)) return RunCommand(*command, request.body);
+    for (const auto& [prefix, handler] : _routes.open) {
+        if (path.starts_with(prefix)) return handler(request, *url);
+    }
+    // Not NotFound, which tells the game that its account is gone.
+    throw ApiError(Code::InvalidArgument, "No such endpoint");
+}
+
+HttpResponse Backend::RunCommand(const Routes::Handler& command, std::string_view body) {
+    const std::string& key = _config.networkKey;
+    Call call;
+    try {
+        call.body = ParseBody(Crypto::DecryptAes128(Base64::Decode(body), key, key));
+    } catch (const std::runtime_error&) {
+        // One answer for bad padding and bad content alike, so that errors reveal nothing about a captured body.
+        throw ApiError(Code::InvalidArgument, "Unreadable body");
+    }
+    // Commands carry no session. The device id is the credential; the "userId" beside it is only a claim.
+    call.userId = _accounts.UserOfDevice(call.body["device_id"].StringOr());
+
+    Json reply = command(call);
+    if (!reply.Find("status")) reply.Set("status", "ok");
+    reply.Set("responseTimestamp", UnixNow());
+    return {200, Base64::Encode(Crypto::EncryptAes128(reply.Dump(), key, key))};
+}
+
+}  // namespace orvale::backend

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "backend/ContentServer.h"
+#include "backend/Links.h"
+
+namespace orvale::backend {
+
+/// The game server, the HTTP API and the content server as one function from request to response. The game calls it
+/// in-process; Listener puts it on a port. Each service is a member that enters its handlers in the routes.
+class Backend {
+public:
+    static constexpr size_t MaxRequestSize = 4 << 20;
+
+    explicit Backend(Config config);
+
+    /// One transaction. Never throws: whatever goes wrong becomes an error reply.
+    HttpResponse Handle(const HttpRequest& request);
+
+    Accounts& GetAccounts() { return _accounts; }
+
+private:
+    HttpResponse Route(const HttpRequest& request);
+    HttpResponse RunCommand(const Routes::Handler& command, std::string_view body);
+
+    Config _config;
+    Database _database;
+    Routes _routes;
+    Tokens _tokens{_database};
+    Accounts _accounts{_config, _database, _tokens, _routes};
+    CloudSaves _saves{_config, _database, _accounts, _routes};
+    Links _links{_database, _tokens, _accounts, _saves, _routes};
+    ContentServer _content{_config, _routes};
+};
+
+}  // namespace orvale::backend

@@ -1,0 +1,85 @@
+#include "backend/CloudSaves.h"
+
+#include <algorithm>
+
+#include "backend/GameInfo.h"
+
+namespace orvale::backend {
+namespace {
+
+constexpr size_t MaxKeys = 16;
+constexpr size_t MaxKeyLength = 64;
+constexpr int MaxPageSize = 100;
+
+}  // namespace
+
+CloudSaves::CloudSaves(const Config& config, Database& database, Accounts& accounts, Routes& routes)
+    : _config(config), _database(database), _accounts(accounts) {
+    _database.Define(R"(
+        CREATE TABLE IF NOT EXISTS storage (
+            user_id TEXT NOT NULL REFERENCES users, key TEXT NOT NULL, value TEXT NOT NULL,
+            PRIMARY KEY (user_id, key)))");
+
+    routes.functions["set_user_data"] = std::bind_front(&CloudSaves::SetUserData, this);
+    routes.functions["save_upload"] = std::bind_front(&CloudSaves::Upload, this);
+    routes.functions["save_download"] = [this](const Call& call) {
+        return Envelope(Success, Read(call.userId, call.body["keys"]));
+    };
+    routes.functions["filter_users"] = std::bind_front(&CloudSaves::FilterUsers, this);
+    routes.functions["set_servoorvale_id"] = std::bind_front(&CloudSaves::SetServiceId, this);
+}
+
+Json CloudSaves::Read(std::string_view userId, const Json& keys) const {
+    if (keys.Items().size() > MaxKeys) throw ApiError(Code::InvalidArgument, "Too many keys");
+    Json entries = Json::Object();
+    for (const Json& key : keys.Items()) {
+        const Json row = _database.Row("SELECT value FROM storage WHERE user_id = ? AND key = ?", {userId, key});
+        if (!row.IsNull()) entries.Set(key.AsString(), row["value"]);
+    }
+    return entries;
+}
+
+Json CloudSaves::SetUserData(const Call& call) {
+    const Json& data = call.body["data"];
+    if (data["save_player_data"].StringOr().empty()) return Envelope(Failure);
+    _accounts.UpdateMetadata(call.userId, Json::Object({{"Level", call.body["level"].IntOr()},
+                                                        {"Vip_Level", call.body["vip_level"].IntOr()},
+                                                        {"Vip_Point", call.body["vip_point"].IntOr()},
+                                                        {"Play_Time", call.body["play_time"].IntOr()},
+                                                        {"Save_Timestamp", UnixNow()}}));
+    Write(call.userId, data);
+    Write(call.userId, Json::Object({{"save_metadata", _accounts.Metadata(call.userId).Dump()}}));
+    return Envelope(Success, Json::Object({{"optionData", OptionData(_config)}, {"timestamp", UnixNow()}}));
+}
+
+Json CloudSaves::Upload(const Call& call) {
+    Write(call.userId, call.body["data"]);
+    return Envelope(Success);
+}
+
+Json CloudSaves::FilterUsers(const Call& call) const {
+    const int limit = std::clamp(call.body["limit"].IntOr(), 0, MaxPageSize);
+    Json users = Json::Object();
+    for (const Json& user : _database.Rows("SELECT id, username FROM users WHERE NOT banned ORDER BY rowid LIMIT ? OFFSET ?",
+                                           {limit, call.body["offset"].IntOr()})) {
+        users.Append(user["id"].AsString(), user["username"]);
+    }
+    return Envelope(Success, users);
+}
+
+Json CloudSaves::SetServiceId(const Call& call) {
+    _accounts.UpdateMetadata(call.userId, Json::Object({{"Servoorvale_Id", call.Text("servoorvale_id")}}));
+    return Envelope(Success);
+}
+
+void CloudSaves::Write(std::string_view userId, const Json& entries) {
+    for (const auto& [key, value] : entries.Members()) {
+        if (key.size() > MaxKeyLength) throw ApiError(Code::InvalidArgument, "The key is too long");
+        _database.Run("INSERT OR REPLACE INTO storage VALUES (?, ?, ?)", {userId, key, value.AsString()});
+    }
+    if (_database.Rows("SELECT key FROM storage WHERE user_id = ?", {userId}).size() > MaxKeys) {
+        throw ApiError(Code::ResourceExhausted, "Too many keys");
+    }
+}
+
+}  // namespace orvale::backend

@@ -1,0 +1,27 @@
+#include "backend/Config.h"
+
+#include "engine/base/Paths.h"
+#include "engine/base/Settings.h"
+
+namespace orvale::backend {
+namespace {
+
+std::string FolderSetting(std::string_view name, const std::string& fallback) {
+    const std::string folder = Settings::GetString(name);
+    return folder.empty() ? fallback : folder;
+}
+
+}  // namespace
+
+Config Config::FromSettings() {
+    return {.dataFolder = FolderSetting("backendFolder", Paths::Data("server")),
+            .contentFolder = FolderSetting("backendContentFolder", Paths::BuiltContent()),
+            .serverKey = Settings::GetString("serverKey"),
+            .networkKey = Settings::GetString("networkKey"),
+            .geoKey = Settings::GetString("geoKey"),
+            .minimumVersion = Settings::GetInt("backendMinimumVersion"),
+            .latestVersion = Settings::GetInt("backendLatestVersion"),
+            .country = Settings::GetString("backendCountry")};
+}
+
+}  // namespace orvale::backend

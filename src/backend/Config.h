@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace orvale::backend {
+
+/// What one server is set up with.
+struct Config {
+    /// Holds the database.
+    std::string dataFolder;
+    /// The built content. Only its tables and its remote/ folder are served.
+    std::string contentFolder;
+
+    // Shared with the game.
+    std::string serverKey;
+    std::string networkKey;
+    std::string geoKey;
+
+    /// Versions below the first must update; those below the second are offered to.
+    int minimumVersion = 0;
+    int latestVersion = 0;
+    /// What the country lookup answers.
+    std::string country;
+
+    static Config FromSettings();
+};
+
+}  // namespace orvale::backend

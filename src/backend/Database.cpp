@@ -1,0 +1,71 @@
+#include "backend/Database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+namespace orvale::backend {
+namespace {
+
+constexpr int BusyTimeoutMs = 2000;
+
+void Bind(SQLite::Statement& statement, Database::Values values) {
+    int index = 0;
+    for (const Json& value : values) {
+        ++index;
+        switch (value.GetType()) {
+            case Json::Type::Null: statement.bind(index); break;
+            case Json::Type::Bool: statement.bind(index, value.AsBool()); break;
+            case Json::Type::Integer: statement.bind(index, value.AsLong()); break;
+            case Json::Type::Real: statement.bind(index, value.AsDouble()); break;
+            case Json::Type::String: statement.bind(index, value.AsString()); break;
+            default: statement.bind(index, value.Dump());
+        }
+    }
+}
+
+Json ValueOf(const SQLite::Column& column) {
+    if (column.isNull()) return {};
+    if (column.isInteger()) return column.getInt64();
+    if (column.isFloat()) return column.getDouble();
+    return column.getString();
+}
+
+}  // namespace
+
+Database::Database(const std::string& path)
+    : _connection(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs)) {
+    Define("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+}
+
+Database::~Database() = default;
+
+void Database::Define(Sql statements) { _connection->exec(statements.text); }
+
+int Database::Run(Sql sql, Values values) {
+    SQLite::Statement statement(*_connection, sql.text);
+    Bind(statement, values);
+    return statement.exec();
+}
+
+std::vector<Json> Database::Rows(Sql sql, Values values) {
+    SQLite::Statement query(*_connection, sql.text);
+    Bind(query, values);
+    std::vector<Json> rows;
+    while (query.executeStep()) {
+        Json& row = rows.emplace_back();
+        for (int i = 0; i < query.getColumnCount(); ++i) row.Append(query.getColumnName(i), ValueOf(query.getColumn(i)));
+    }
+    return rows;
+}
+
+Json Database::Row(Sql sql, Values values) {
+    auto rows = Rows(sql, values);
+    return rows.empty() ? Json() : std::move(rows.front());
+}
+
+void Database::Transact(const std::function<void()>& work) {
+    SQLite::Transaction transaction(*_connection);
+    work();
+    transaction.commit();
+}
+
+}  // namespace orvale::backend

@@ -1,0 +1,116 @@
+#include "backend/Listener.h"
+
+#include <QAbstractHttpServer>
+#include <QCoreApplication>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTimer>
+
+#include "engine/base/Files.h"
+
+namespace orvale::backend {
+namespace {
+
+constexpr qint64 HeaderAllowance = 64 << 10;
+constexpr int IdleTimeoutMs = 60'000;
+
+/// Closes a connection that stays silent or sends too much: the HTTP parser would buffer without limit.
+class ConnectionGuard final : public QTimer {
+public:
+    explicit ConnectionGuard(QTcpSocket* socket) : QTimer(socket) {
+        connect(this, &QTimer::timeout, socket, &QTcpSocket::disconnectFromHost);
+        connect(socket, &QTcpSocket::bytesWritten, this, [this] {
+            _received = 0;
+            start(IdleTimeoutMs);
+        });
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            _received += socket->bytesAvailable();
+            if (_received > qint64(Backend::MaxRequestSize) + HeaderAllowance) Refuse(*socket);
+        });
+        start(IdleTimeoutMs);
+    }
+
+private:
+    static void Refuse(QTcpSocket& socket) {
+        socket.readAll();
+        socket.write("HTTP/1.1 413 Content Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket.disconnectFromHost();
+    }
+
+    qint64 _received = 0;
+};
+
+template <class Server>
+class Guarding final : public Server {
+    QTcpSocket* nextPendingConnection() override {
+        QTcpSocket* socket = Server::nextPendingConnection();
+        if (socket) new ConnectionGuard(socket);
+        return socket;
+    }
+};
+
+class HttpServer final : public QAbstractHttpServer {
+public:
+    explicit HttpServer(Backend& backend) : _backend(backend) {}
+
+private:
+    bool handleRequest(const QHttpServerRequest& incoming, QTcpSocket* socket) override {
+        const QByteArray target = incoming.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+        const HttpResponse response = _backend.Handle({
+            .method = incoming.method() == QHttpServerRequest::Method::Get ? "GET" : "POST",
+            .url = "http://server" + target.toStdString(),
+            .headers = {{"Authorization", incoming.value("Authorization").toStdString()}},
+            .body = incoming.body().toStdString(),
+        });
+        makeResponder(incoming, socket)
+            .write(QByteArray::fromStdString(response.body), "application/octet-stream",
+                   static_cast<QHttpServerResponder::StatusCode>(response.status));
+        return true;
+    }
+
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+
+    Backend& _backend;
+};
+
+QByteArray ReadPem(const std::string& path) { return QByteArray::fromStdString(Files::Read(path).value_or("")); }
+
+std::unique_ptr<QTcpServer> CreateTlsServer(const ListenOptions& options) {
+    const auto chain = QSslCertificate::fromData(ReadPem(options.certificate));
+    if (chain.isEmpty()) throw std::runtime_error("Cannot read the certificate " + options.certificate);
+    const QSslKey key(ReadPem(options.privateKey), chain.front().publicKey().algorithm());
+    if (key.isNull()) throw std::runtime_error("Cannot read the private key " + options.privateKey);
+
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificateChain(chain);
+    configuration.setPrivateKey(key);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);  // Players have no certificates.
+    auto server = std::make_unique<Guarding<QSslServer>>();
+    server->setSslConfiguration(configuration);
+    return server;
+}
+
+}  // namespace
+
+void Listen(Backend& backend, const ListenOptions& options, const std::function<void(const std::string&)>& onListening) {
+    int argumentCount = 1;
+    char name[] = "orvale-serve";
+    char* arguments[] = {name, nullptr};
+    const QCoreApplication application(argumentCount, arguments);
+
+    const bool secure = !options.certificate.empty() || !options.privateKey.empty();
+    std::unique_ptr<QTcpServer> socket = secure ? CreateTlsServer(options) : std::make_unique<Guarding<QTcpServer>>();
+    const QHostAddress address(QString::fromStdString(options.address));
+    if (address.isNull() || !socket->listen(address, static_cast<quint16>(options.port))) {
+        throw std::runtime_error("Cannot listen on " + options.address + ": " + socket->errorString().toStdString());
+    }
+    onListening((secure ? "https://" : "http://") + options.address + ":" + std::to_string(socket->serverPort()));
+
+    HttpServer server(backend);
+    server.bind(socket.release());
+    QCoreApplication::exec();
+}
+
+}  // namespace orvale::backend

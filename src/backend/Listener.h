@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "backend/Backend.h"
+
+namespace orvale::backend {
+
+struct ListenOptions {
+    std::string address = "127.0.0.1";
+    /// 0 takes any free port.
+    int port = 8470;
+    /// PEM files. With both, the server speaks HTTPS.
+    std::string certificate;
+    std::string privateKey;
+};
+
+/// Serves the backend over HTTP until the process is ended, telling `onListening` its address first.
+/// Throws when it cannot listen.
+void Listen(Backend& backend, const ListenOptions& options, const std::function<void(const std::string&)>& onListening);
+
+}  // namespace orvale::backend

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvale {
+
+/// The parts of an absolute http or https address.
+struct Url {
+    bool secure = false;
+    std::string host;
+    int port = 0;
+    /// Begins with "/" and includes the query.
+    std::string target;
+
+    static std::optional<Url> Parse(std::string_view text);
+
+    /// Decoded, without the query.
+    std::string Path() const;
+    /// Empty when the query lacks the key.
+    std::string Query(std::string_view key) const;
+};
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    /// Seconds for the whole exchange.
+    double timeout = 15;
+    /// Told, on the main thread, how many bytes of the reply have come.
+    std::function<void(int64_t)> onProgress;
+
+    /// Empty when absent. Names ignore case.
+    std::string Header(std::string_view name) const;
+};
+
+struct HttpResponse {
+    /// 0 when no reply came; `error` then says why.
+    int status = 0;
+    std::string body;
+    std::string error;
+
+    static HttpResponse NoReply(std::string why) { return {0, {}, std::move(why)}; }
+
+    bool Ok() const { return status >= 200 && status < 300; }
+    std::string ErrorText() const { return status == 0 ? error : "HTTP " + std::to_string(status); }
+};
+
+}  // namespace orvale

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Task.h"
+#include "engine/net/Http.h"
+
+namespace orvale {
+
+/// Carries requests. The task never fails, and ends on the main thread in a later frame.
+class HttpTransport {
+public:
+    virtual ~HttpTransport() = default;
+    virtual Task<HttpResponse> Send(HttpRequest request) = 0;
+};
+
+/// The real network, with certificates verified and no cache. On the virtual calendar a request holds the frame until
+/// it is over, since game time would otherwise race ahead of the server.
+std::unique_ptr<HttpTransport> CreateNetworkTransport();
+
+}  // namespace orvale

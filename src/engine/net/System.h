@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Stream.h"
+
+namespace orvale {
+
+/// Hands an address to the desktop's browser or mail program. Without a window nothing is opened.
+void OpenUrl(const std::string& url);
+/// Every address given to OpenUrl.
+Stream<std::string> OnUrlOpened();
+
+struct NetworkInterface {
+    std::string name;
+    std::string hardwareAddress;
+    bool up = false;
+    bool loopback = false;
+    bool tunnel = false;
+};
+
+std::vector<NetworkInterface> NetworkInterfaces();
+
+}  // namespace orvale

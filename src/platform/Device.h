@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace orvale::Device {
+
+/// Drawn once for each data folder and kept apart from the preferences, so that it outlasts wiping them, as a
+/// phone's id would. The game server takes it as the device's credential.
+const std::string& UniqueIdentifier();
+
+}  // namespace orvale::Device

@@ -1,0 +1,120 @@
+#include "platform/Network.h"
+
+#include "backend/Backend.h"
+#include "engine/base/RunInstance.h"
+#include "engine/base/Settings.h"
+#include "engine/base/Strings.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpTransport.h"
+#include "engine/net/System.h"
+
+namespace orvale {
+namespace {
+
+/// Reserved for names that never resolve, so no request for it can leave the machine.
+const std::string InProcessHost = "orvale.invalid";
+constexpr double SlowReplySeconds = 20;
+
+BackendFault FaultFor(const HttpRequest& request) {
+    if (!Strings::Contains(request.url, Settings::GetString("backendFaultUrl"))) return BackendFault::None;
+    return EnumFromName<BackendFault>(Settings::GetString("backendFault"), true).value_or(BackendFault::None);
+}
+
+class InProcessTransport final : public Object, public HttpTransport {
+public:
+    backend::Backend& Backend() { return _backend ? *_backend : _backend.emplace(backend::Config::FromSettings()); }
+
+    Task<HttpResponse> Send(HttpRequest request) override {
+        const BackendFault fault = FaultFor(request);
+        if (fault == BackendFault::Slow) {
+            co_await Delay(std::min(request.timeout, SlowReplySeconds), TimeKind::Real);
+            if (request.timeout < SlowReplySeconds) co_return HttpResponse::NoReply("Request timed out");
+        }
+        co_await NextFrame();
+        HttpResponse response = Answer(request, fault);
+        if (request.onProgress) request.onProgress(std::ssize(response.body));
+        co_return response;
+    }
+
+private:
+    HttpResponse Answer(const HttpRequest& request, BackendFault fault) {
+        if (fault == BackendFault::Down) return HttpResponse::NoReply("Connection refused");
+        if (fault == BackendFault::Garbage) return {200, "{<html>Welcome to the hotel network"};
+        if (fault == BackendFault::ServerError) return {503, "Service unavailable"};
+        try {
+            return Backend().Handle(request);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("The local server cannot start: ") + error.what());
+            return HttpResponse::NoReply(error.what());
+        }
+    }
+
+    std::optional<backend::Backend> _backend;
+};
+
+class Connection final : public Object {
+public:
+    Task<HttpResponse> Send(HttpRequest request) {
+        const auto url = Url::Parse(request.url);
+        if (!url) co_return HttpResponse::NoReply("Not an absolute address");
+        requests.OnNext(request);
+        if (Settings::GetBool("offline")) {
+            co_await NextFrame();
+            co_return HttpResponse::NoReply("No network");
+        }
+        co_return co_await TransportTo(url->host).Send(std::move(request));
+    }
+
+    InProcessTransport inProcess;
+    Subject<HttpRequest> requests;
+
+private:
+    HttpTransport& TransportTo(const std::string& host) {
+        if (host == InProcessHost) return inProcess;
+        if (!_network) _network = CreateNetworkTransport();
+        return *_network;
+    }
+
+    std::unique_ptr<HttpTransport> _network;
+};
+
+bool IsOnThisMachine(const std::string& host) {
+    return host == InProcessHost || host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
+
+bool LeadsOutside(const NetworkInterface& interface) {
+    return interface.up && !interface.loopback && !interface.tunnel &&
+           !Strings::Contains(Strings::ToLower(interface.name), "virtual");
+}
+
+}  // namespace
+
+std::string Network::ServerUrl() {
+    std::string url = Settings::GetString("serverUrl");
+    if (url.ends_with('/')) url.pop_back();
+    return url.empty() ? "https://" + InProcessHost : url;
+}
+
+std::string Network::ServiceUrl(std::string_view setting, std::string_view defaultPath) {
+    const std::string url = Settings::GetString(setting);
+    return url.empty() ? ServerUrl().append(defaultPath) : url;
+}
+
+Task<HttpResponse> Network::Send(HttpRequest request) { return RunInstance<Connection>().Send(std::move(request)); }
+
+bool Network::IsReachable() {
+    const auto server = Url::Parse(ServerUrl());
+    if (!server || Settings::GetBool("offline")) return false;
+    return IsOnThisMachine(server->host) || std::ranges::any_of(NetworkInterfaces(), LeadsOutside);
+}
+
+backend::Backend& Network::LocalBackend() { return RunInstance<Connection>().inProcess.Backend(); }
+
+void Network::SimulateFault(BackendFault fault, std::string_view urlPart) {
+    Settings::Override("backendFault", EnumName(fault));
+    Settings::Override("backendFaultUrl", urlPart);
+}
+
+Stream<HttpRequest> Network::OnRequest() { return RunInstance<Connection>().requests; }
+
+}  // namespace orvale
