@@ -1,0 +1,96 @@
+#include "game/net/GameServerClient.h"
+
+#include "engine/base/Crypto.h"
+#include "engine/base/JsonMapping.h"
+#include "engine/base/Random.h"
+#include "game/net/Defines.h"
+#include "platform/Network.h"
+
+namespace orvale {
+namespace {
+
+constexpr TimeSpan RenewalMargin = TimeSpan::FromMinutes(5);
+
+Json ClaimsOf(std::string_view token) { return Json::Parse(Base64::DecodeUrl(token.substr(0, token.find('.')))); }
+
+DateTime ExpiryOf(const Json& claims) { return DateTimeOffset::FromUnixTimeSeconds(claims["exp"].AsLong()).UtcDateTime(); }
+
+bool IsTransient(const HttpResponse& response) { return response.status == 0 || response.status >= 500; }
+
+Json ReadReply(const HttpResponse& response) {
+    if (response.Ok()) return Json::Parse(response.body);
+    if (response.status == 0) throw std::runtime_error(response.error);
+    const Json error = Json::TryParse(response.body).value_or(Json());
+    throw ApiResponseException(response.status, error["code"].IntOr(ApiResponseException::Unknown),
+                               error["message"].StringOr(response.ErrorText()));
+}
+
+std::string BodyText(const Json& body) { return body.IsNull() ? "" : body.Dump(); }
+
+}  // namespace
+
+SessionPtr GameServerSession::Restore(const std::string& authToken, const std::string& refreshToken) {
+    try {
+        const Json claims = ClaimsOf(authToken);
+        return std::make_shared<GameServerSession>(authToken, refreshToken, claims["user"].AsString(), ExpiryOf(claims),
+                                                   ExpiryOf(ClaimsOf(refreshToken)));
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+GameServerClient::GameServerClient(std::string baseUrl, std::string serverKey)
+    : _baseUrl(std::move(baseUrl)), _serverKey(std::move(serverKey)) {}
+
+Task<SessionPtr> GameServerClient::AuthenticateDeviceAsync(std::string deviceId) {
+    return RequestSession("/session/device", Json::Object({{"device_id", deviceId}}));
+}
+
+Task<ApiAccount> GameServerClient::GetAccountAsync(SessionPtr session) {
+    co_return FromJson<ApiAccount>(co_await CallAsync(session, "account"));
+}
+
+Task<Json> GameServerClient::CallAsync(SessionPtr session, std::string operation, Json body) {
+    return PostWithSession(std::move(session), "/game/" + operation, BodyText(body));
+}
+
+Task<Json> GameServerClient::RpcAsync(SessionPtr session, const std::string& function, Json payload) {
+    return RpcTextAsync(std::move(session), function, BodyText(payload));
+}
+
+Task<Json> GameServerClient::RpcTextAsync(SessionPtr session, const std::string& function, std::string payload) {
+    return PostWithSession(std::move(session), "/game/function/" + function, std::move(payload));
+}
+
+Task<SessionPtr> GameServerClient::RequestSession(std::string path, Json body) {
+    const Json reply = co_await Post(path, "Key " + _serverKey, body.Dump());
+    SessionPtr session = GameServerSession::Restore(reply["token"].AsString(), reply["refresh_token"].AsString());
+    if (!session) throw std::runtime_error("The server's tokens cannot be read");
+    co_return session;
+}
+
+Task<Json> GameServerClient::PostWithSession(SessionPtr session, std::string path, std::string body) {
+    if (!session) throw std::runtime_error("There is no session");
+    if (session->ExpireTime - DateTime::UtcNow() < RenewalMargin && !session->IsRefreshExpired()) {
+        const Json request = Json::Object({{"refresh_token", session->RefreshToken}});
+        *session = *co_await RequestSession("/session/refresh", request);
+    }
+    co_return co_await Post(path, "Bearer " + session->AuthToken, std::move(body));
+}
+
+Task<Json> GameServerClient::Post(std::string path, std::string authorization, std::string body) {
+    const HttpRequest request{.method = "POST",
+                              .url = _baseUrl + path,
+                              .headers = {{"Authorization", authorization}, {"Content-Type", "application/json"}},
+                              .body = std::move(body),
+                              .timeout = Defines::NET_TIMEOUT};
+    const RetryConfiguration retry = _retry;
+    double longestWait = retry.BaseDelayMs / 1000.0;
+    for (int attempt = 1;; ++attempt, longestWait *= 2) {
+        const HttpResponse response = co_await Network::Send(request);
+        if (!IsTransient(response) || attempt >= retry.MaxAttempts) co_return ReadReply(response);
+        co_await Delay(longestWait * Random::Shared().NextDouble(), TimeKind::Real);
+    }
+}
+
+}  // namespace orvale

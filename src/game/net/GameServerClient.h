@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Fields.h"
+#include "engine/base/Json.h"
+#include "engine/core/Task.h"
+
+namespace orvale {
+
+/// A call that the game server refused.
+class ApiResponseException : public std::runtime_error {
+public:
+    /// The gRPC status codes that the game tells apart.
+    enum Code { Unknown = 2, NotFound = 5, AlreadyExists = 6, PermissionDenied = 7, Unauthenticated = 16 };
+
+    ApiResponseException(int httpStatus, int grpcStatus, const std::string& message)
+        : std::runtime_error(message), StatusCode(httpStatus), GrpcStatusCode(grpcStatus) {}
+
+    /// The account is gone or the token is no good: only a new sign-in helps.
+    bool IsSessionLost() const { return GrpcStatusCode == NotFound || GrpcStatusCode == Unauthenticated; }
+
+    int StatusCode;
+    int GrpcStatusCode;
+};
+
+struct GameServerSession {
+    std::string AuthToken;
+    std::string RefreshToken;
+    std::string UserId;
+    DateTime ExpireTime;
+    DateTime RefreshExpireTime;
+
+    /// Null when a token cannot be read.
+    static std::shared_ptr<GameServerSession> Restore(const std::string& authToken, const std::string& refreshToken);
+
+    bool IsExpired() const { return DateTime::UtcNow() >= ExpireTime; }
+    bool IsRefreshExpired() const { return DateTime::UtcNow() >= RefreshExpireTime; }
+};
+
+/// Shared, because the client renews a session in place.
+using SessionPtr = std::shared_ptr<GameServerSession>;
+
+struct ApiUser {
+    std::string Id;
+    std::string Username;
+    std::string DisplayName;
+    std::string AvatarUrl;
+    /// JSON text.
+    std::string Metadata;
+    DateTime CreateTime;
+    DateTime UpdateTime;
+    std::string FacebookId;
+    std::string GoogleId;
+    std::string AppleId;
+    ORVALE_FIELDS(Renamed("id", Id), Renamed("username", Username), Renamed("display_name", DisplayName),
+                  Renamed("avatar_url", AvatarUrl), Renamed("metadata", Metadata), Renamed("create_time", CreateTime),
+                  Renamed("update_time", UpdateTime), Renamed("facebook_id", FacebookId), Renamed("google_id", GoogleId),
+                  Renamed("apple_id", AppleId))
+};
+
+struct ApiAccount {
+    ApiUser User;
+    ORVALE_FIELDS(Renamed("user", User))
+};
+
+/// Speaks to the game server. A task fails with ApiResponseException when the server refuses, and with another
+/// exception when no usable reply comes. No reply at all and server errors are retried first.
+class GameServerClient final : public Object {
+public:
+    struct RetryConfiguration {
+        int BaseDelayMs = 500;
+        int MaxAttempts = 4;
+    };
+
+    GameServerClient(std::string baseUrl, std::string serverKey);
+
+    void SetGlobalRetryConfiguration(RetryConfiguration retry) { _retry = retry; }
+
+    /// Creates the account when the device has none.
+    Task<SessionPtr> AuthenticateDeviceAsync(std::string deviceId);
+    Task<ApiAccount> GetAccountAsync(SessionPtr session);
+    /// A built-in operation, such as "link/facebook". A session that is about to expire is renewed first.
+    Task<Json> CallAsync(SessionPtr session, std::string operation, Json body = {});
+    /// A server function; gives its reply envelope.
+    Task<Json> RpcAsync(SessionPtr session, const std::string& function, Json payload = {});
+    /// The same with a payload that is JSON text already.
+    Task<Json> RpcTextAsync(SessionPtr session, const std::string& function, std::string payload);
+
+private:
+    Task<SessionPtr> RequestSession(std::string path, Json body);
+    Task<Json> PostWithSession(SessionPtr session, std::string path, std::string body);
+    Task<Json> Post(std::string path, std::string authorization, std::string body);
+
+    std::string _baseUrl;
+    std::string _serverKey;
+    RetryConfiguration _retry;
+};
+
+}  // namespace orvale

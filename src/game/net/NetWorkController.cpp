@@ -1,0 +1,52 @@
+#include "game/net/NetWorkController.h"
+
+#include "engine/base/Format.h"
+#include "engine/core/Log.h"
+#include "game/data/CryptoUtil.h"
+#include "game/net/Defines.h"
+#include "platform/Network.h"
+
+namespace orvale::NetWorkController {
+namespace {
+
+Json ParseReply(std::string_view text) { return Json::Parse(text.empty() ? "{}" : text); }
+
+Task<bool> ResultOf(Owner, Task<Recv> reply) { co_return (co_await reply).result(); }
+
+}  // namespace
+
+Task<Json> exchange::PostEncrypted(Owner, std::string url, std::string json) {
+    try {
+        const std::string key = CryptoUtil::NetworkKey();
+        const HttpRequest request{.method = "POST",
+                                  .url = url,
+                                  .headers = {{"Content-Type", "application/json; charset=UTF-8"}},
+                                  .body = CryptoUtil::EncryptAes128ToBase64(json, key).value(),
+                                  .timeout = Defines::NET_TIMEOUT};
+        const HttpResponse response = co_await Network::Send(request);
+        if (response.Ok()) co_return ParseReply(CryptoUtil::DecryptAes128FromBase64(response.body, key));
+        LogFailure(url, response.ErrorText());
+    } catch (const std::exception& error) {
+        LogFailure(url, error.what());
+    }
+    co_return Json();
+}
+
+Task<Json> exchange::Get(Owner, std::string url) {
+    const double start = Clock::RealTime();
+    const HttpResponse response = co_await Network::Send({.url = url, .timeout = Defines::NET_TIMEOUT});
+    if (response.Ok()) co_return ParseReply(response.body);
+    const auto elapsedMs = static_cast<int>((Clock::RealTime() - start) * 1000);
+    Log::Error(Format("[Network|Recv|{0}|{1}ms] Error \n {2}", url, elapsedMs, response.ErrorText()));
+    co_return Json();
+}
+
+void exchange::LogFailure(const std::string& url, const std::string& message) {
+    Log::Error("[Network|Recv|" + url + "] Error \n " + message);
+}
+
+Task<bool> AsyncPostSuccess(const std::string& url, std::string json) { return ResultOf(AppScope(), AsyncPost(url, std::move(json))); }
+
+bool IsNetworkAvailable() { return Network::IsReachable(); }
+
+}  // namespace orvale::NetWorkController

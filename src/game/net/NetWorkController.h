@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/base/JsonMapping.h"
+#include "engine/core/Task.h"
+#include "game/net/Packets.h"
+
+/// The door to the HTTP API. Nothing here fails or retries: whatever goes wrong is logged and gives a reply whose
+/// `result()` is false. An exchange runs to its end even when nobody waits for it.
+namespace orvale::NetWorkController {
+
+namespace exchange {
+
+/// These give the reply's JSON, or null after logging a failure.
+Task<Json> PostEncrypted(Owner owner, std::string url, std::string json);
+Task<Json> Get(Owner owner, std::string url);
+void LogFailure(const std::string& url, const std::string& message);
+
+template <class T>
+Task<T> Decode(Owner, std::string url, Task<Json> reply) {
+    try {
+        co_return FromJson<T>(co_await reply);
+    } catch (const JsonError& error) {
+        LogFailure(url, error.what());
+        co_return T();
+    }
+}
+
+}  // namespace exchange
+
+template <class T>
+T CreateError() {
+    return T();
+}
+
+template <class T = Recv>
+Task<T> AsyncPost(const std::string& url, std::string json) {
+    return exchange::Decode<T>(AppScope(), url, exchange::PostEncrypted(AppScope(), url, std::move(json)));
+}
+
+template <class T = Recv, std::derived_from<IRequest> Request>
+Task<T> AsyncPost(const Request& request) {
+    return AsyncPost<T>(request.url, ToJsonText(request));
+}
+
+Task<bool> AsyncPostSuccess(const std::string& url, std::string json);
+
+template <std::derived_from<IRequest> Request>
+Task<bool> AsyncPostSuccess(const Request& request) {
+    return AsyncPostSuccess(request.url, ToJsonText(request));
+}
+
+template <std::derived_from<IRequest> Request>
+void PostForget(const Request& request) {
+    AsyncPost(request);
+}
+
+/// Posts at once. Every subscriber, early or late, gets the one reply.
+template <class T = Recv, std::derived_from<IRequest> Request>
+Stream<T> Post(const Request& request) {
+    const Task<T> reply = AsyncPost<T>(request);
+    return Stream<T>::Defer([reply] {
+        const auto result = [reply] { return reply.Result(); };
+        return reply.IsDone() ? Stream<T>::Return(result())
+                              : Clock::EveryUpdate().First([reply] { return reply.IsDone(); }).Select(result);
+    });
+}
+
+/// Plain JSON, without the cipher.
+template <class T = Recv>
+Task<T> AsyncGet(const std::string& url) {
+    return exchange::Decode<T>(AppScope(), url, exchange::Get(AppScope(), url));
+}
+
+bool IsNetworkAvailable();
+
+}  // namespace orvale::NetWorkController

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Task.h"
+
+namespace orvale {
+
+/// A platform account's id, and the token that proves it to the game server. Both are empty when no sign-in happened.
+struct SignInResult {
+    std::string id;
+    std::string token;
+};
+
+/// The account sign-in of a phone. On the desktop a sheet asks for the name of a test account, and the backend plays
+/// the provider. A sign-in lasts for the run.
+class SignIn final : public Object {
+public:
+    static SignIn& Instance();
+
+    bool IsSignedIn() const { return !_current.id.empty(); }
+    const SignInResult& Current() const { return _current; }
+
+    /// Shows the sheet. Cancelling it, or a provider that cannot be reached, gives an empty result.
+    Task<SignInResult> LogIn(std::string provider);
+    /// What the sheet does with the name.
+    Task<SignInResult> LogInAs(std::string provider, std::string name);
+
+private:
+    SignInResult _current;
+};
+
+}  // namespace orvale
