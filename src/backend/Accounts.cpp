@@ -55,7 +55,8 @@ Call Accounts::Authorize(const HttpRequest& request) const {
 }
 
 std::string Accounts::UserOfDevice(std::string_view deviceId) const {
-    return _database.Row("SELECT user_id FROM devices WHERE digest = ?", {DeviceDigest(deviceId)})["user_id"].StringOr();
+    return _database.Row("SELECT user_id FROM devices WHERE digest = ?", {DeviceDigest(deviceId)})["user_id"]
+        .StringOr();
 }
 
 void Accounts::MoveDevice(std::string_view deviceId, std::string_view userId) {
@@ -64,7 +65,8 @@ void Accounts::MoveDevice(std::string_view deviceId, std::string_view userId) {
 
 Json Accounts::User(std::string_view userId) const {
     Json user = _database.Row(
-        "SELECT id, username, display_name, avatar_url, metadata, create_time, update_time FROM users WHERE id = ?", {userId});
+        "SELECT id, username, display_name, avatar_url, metadata, create_time, update_time FROM users WHERE id = ?",
+        {userId});
     if (user.IsNull()) throw ApiError(Code::NotFound, "No such player");
     return user;
 }
@@ -97,14 +99,16 @@ Json Accounts::Refresh(const Call& call) const {
 
 Json Accounts::Account(const Call& call) const {
     Json user = User(call.userId);
-    for (const Json& link : _database.Rows("SELECT provider, platform_id FROM links WHERE user_id = ?", {call.userId})) {
+    for (const Json& link :
+         _database.Rows("SELECT provider, platform_id FROM links WHERE user_id = ?", {call.userId})) {
         user.Set(link["provider"].AsString() + "_id", link["platform_id"]);
     }
     return Json::Object({{"user", user}});
 }
 
 Json Accounts::UnlinkDevice(const Call& call) {
-    _database.Run("DELETE FROM devices WHERE digest = ? AND user_id = ?", {DeviceDigest(call.Text("device_id")), call.userId});
+    _database.Run("DELETE FROM devices WHERE digest = ? AND user_id = ?",
+                  {DeviceDigest(call.Text("device_id")), call.userId});
     return Json::Object();
 }
 

@@ -14,12 +14,15 @@ std::string DatabasePath(const std::string& folder) {
     return folder + "/orvale.db";
 }
 
-const Routes::Handler* FindHandler(const decltype(Routes::functions)& handlers, std::string_view prefix, std::string_view path) {
+const Routes::Handler* FindHandler(const decltype(Routes::functions)& handlers, std::string_view prefix,
+                                   std::string_view path) {
     const auto found = path.starts_with(prefix) ? handlers.find(path.substr(prefix.size())) : handlers.end();
     return found != handlers.end() ? &found->second : nullptr;
 }
 
-HttpResponse Malformed(const std::exception& error) { return ApiError(Code::InvalidArgument, error.what()).ToResponse(); }
+HttpResponse Malformed(const std::exception& error) {
+    return ApiError(Code::InvalidArgument, error.what()).ToResponse();
+}
 
 }  // namespace
 

@@ -24,7 +24,9 @@ bool IsPlainFileName(std::string_view name) {
 }  // namespace
 
 ContentServer::ContentServer(const Config& config, Routes& routes) : _config(config) {
-    routes.open[Prefix] = [this](const HttpRequest&, const Url& url) { return Serve(url.Path().substr(Prefix.size())); };
+    routes.open[Prefix] = [this](const HttpRequest&, const Url& url) {
+        return Serve(url.Path().substr(Prefix.size()));
+    };
 }
 
 int ContentServer::TableVersion() const { return VersionOf(Tables()); }
@@ -34,7 +36,8 @@ HttpResponse ContentServer::Serve(std::string_view name) const {
         std::string tables = Tables();
         if (name == "config/" + std::to_string(VersionOf(tables)) + ".txt") return {200, std::move(tables)};
     } else if (IsPlainFileName(name)) {
-        if (auto file = Files::Read(_config.contentFolder + "/remote/" + std::string(name))) return {200, std::move(*file)};
+        if (auto file = Files::Read(_config.contentFolder + "/remote/" + std::string(name)))
+            return {200, std::move(*file)};
     }
     throw ApiError(Code::NotFound, "No such file");
 }

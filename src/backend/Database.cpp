@@ -32,7 +32,8 @@ Json ValueOf(const SQLite::Column& column) {
 }  // namespace
 
 Database::Database(const std::string& path)
-    : _connection(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs)) {
+    : _connection(
+          std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs)) {
     Define("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
 }
 
@@ -52,7 +53,8 @@ std::vector<Json> Database::Rows(Sql sql, Values values) {
     std::vector<Json> rows;
     while (query.executeStep()) {
         Json& row = rows.emplace_back();
-        for (int i = 0; i < query.getColumnCount(); ++i) row.Append(query.getColumnName(i), ValueOf(query.getColumn(i)));
+        for (int i = 0; i < query.getColumnCount(); ++i)
+            row.Append(query.getColumnName(i), ValueOf(query.getColumn(i)));
     }
     return rows;
 }

@@ -121,7 +121,8 @@ std::string Links::ProvedId(const Provider& provider, const Call& call, std::str
 }
 
 std::string Links::OwnerOf(const Provider& provider, std::string_view platformId) const {
-    const Json link = _database.Row("SELECT user_id FROM links WHERE provider = ? AND platform_id = ?", {provider.name, platformId});
+    const Json link =
+        _database.Row("SELECT user_id FROM links WHERE provider = ? AND platform_id = ?", {provider.name, platformId});
     return link["user_id"].StringOr();
 }
 

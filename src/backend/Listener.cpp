@@ -94,7 +94,8 @@ std::unique_ptr<QTcpServer> CreateTlsServer(const ListenOptions& options) {
 
 }  // namespace
 
-void Listen(Backend& backend, const ListenOptions& options, const std::function<void(const std::string&)>& onListening) {
+void Listen(Backend& backend, const ListenOptions& options,
+            const std::function<void(const std::string&)>& onListening) {
     int argumentCount = 1;
     char name[] = "orvale-serve";
     char* arguments[] = {name, nullptr};

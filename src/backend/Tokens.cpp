@@ -7,7 +7,8 @@ namespace orvale::backend {
 
 Tokens::Tokens(Database& database) {
     database.Define("CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
-    database.Run("INSERT OR IGNORE INTO secrets VALUES ('tokens', ?)", {Crypto::ToHex(Crypto::RandomBytes(Crypto::Sha256Size))});
+    database.Run("INSERT OR IGNORE INTO secrets VALUES ('tokens', ?)",
+                 {Crypto::ToHex(Crypto::RandomBytes(Crypto::Sha256Size))});
     _secret = database.Row("SELECT value FROM secrets WHERE name = 'tokens'")["value"].AsString();
 }
 
@@ -25,6 +26,8 @@ Json Tokens::Verify(std::string_view kind, std::string_view token) const {
     return claims["kind"].AsString() == kind && UnixNow() < claims["exp"].AsLong() ? claims : Json();
 }
 
-std::string Tokens::Sign(std::string_view payload) const { return Base64::EncodeUrl(Crypto::HmacSha256(_secret, payload)); }
+std::string Tokens::Sign(std::string_view payload) const {
+    return Base64::EncodeUrl(Crypto::HmacSha256(_secret, payload));
+}
 
 }  // namespace orvale::backend

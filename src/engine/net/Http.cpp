@@ -16,7 +16,8 @@ std::optional<Url> Url::Parse(std::string_view text) {
     const size_t colon = authority.ends_with(']') ? std::string_view::npos : authority.rfind(':');
     url.host = authority.substr(0, colon);
     const int defaultPort = url.secure ? 443 : 80;
-    url.port = colon == std::string_view::npos ? defaultPort : Strings::TryParseInt(authority.substr(colon + 1)).value_or(0);
+    url.port =
+        colon == std::string_view::npos ? defaultPort : Strings::TryParseInt(authority.substr(colon + 1)).value_or(0);
     if (url.host.empty() || url.port <= 0 || url.port > UINT16_MAX) return std::nullopt;
     return url;
 }

@@ -42,10 +42,13 @@ void Start(QNetworkAccessManager& network, const HttpRequest& request, const std
         exchange->received = received;
         if (received > MaxReplySize) reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [=] {
-        exchange->response.set_value(ResponseOf(*reply));
-        reply->deleteLater();
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply,
+        [=] {
+            exchange->response.set_value(ResponseOf(*reply));
+            reply->deleteLater();
+        },
+        Qt::SingleShotConnection);
 }
 
 /// Has a thread of its own, so that it needs no event loop on the main one.

@@ -13,7 +13,8 @@ namespace {
 struct OpenedUrls : Subject<std::string> {};
 
 bool HasDesktop() {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::platformName() != "offscreen";
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+           QGuiApplication::platformName() != "offscreen";
 }
 
 }  // namespace

@@ -14,14 +14,10 @@ std::string GameStoreUtils::StoreUrl() {
     return Settings::GetString("storePageUrl") + Settings::GetString("packageId");
 }
 
-void GameStoreUtils::MoveToStore() {
-    OpenUrl(StoreUrl());
-}
+void GameStoreUtils::MoveToStore() { OpenUrl(StoreUrl()); }
 
 std::string PlatformURLUtils::FbSupportUrl() { return Settings::GetString("supportPageUrl"); }
 
-void PlatformURLUtils::MoveToFaceBookSupport() {
-    OpenUrl(FbSupportUrl());
-}
+void PlatformURLUtils::MoveToFaceBookSupport() { OpenUrl(FbSupportUrl()); }
 
 }  // namespace orvale

@@ -15,8 +15,8 @@ constexpr int LookupFields = 49155;
 struct Lookup final : Object {
     Task<std::string> Run() {
         if (!Code.empty()) co_return Code;
-        const std::string url = Format("{0}json/?fields={1}&key={2}", Network::ServiceUrl("geoUrl", "/geo/"), LookupFields,
-                                       Strings::UrlEncode(Settings::GetString("geoKey")));
+        const std::string url = Format("{0}json/?fields={1}&key={2}", Network::ServiceUrl("geoUrl", "/geo/"),
+                                       LookupFields, Strings::UrlEncode(Settings::GetString("geoKey")));
         const HttpResponse response = co_await Network::Send({.url = url, .timeout = LookupTimeout});
         const Json reply = Json::TryParse(response.body).value_or(Json());
         if (response.Ok() && reply["countryCode"].IsString()) Code = reply["countryCode"].AsString();

@@ -31,7 +31,9 @@ struct ConfiguredEnvironment : EnvironmentData {
 
 const EnvironmentData& EnvironmentData::ProductionEnv() { return RunInstance<ConfiguredEnvironment>(); }
 
-std::string EnvironmentData::ToString() const { return Format("{0}://{1}:{2}", UseSsl ? "https" : "http", ServerHost, ServerPort); }
+std::string EnvironmentData::ToString() const {
+    return Format("{0}://{1}:{2}", UseSsl ? "https" : "http", ServerHost, ServerPort);
+}
 
 std::string Defines::GetUniqueIdentifier() { return Device::UniqueIdentifier(); }
 

@@ -13,7 +13,9 @@ constexpr TimeSpan RenewalMargin = TimeSpan::FromMinutes(5);
 
 Json ClaimsOf(std::string_view token) { return Json::Parse(Base64::DecodeUrl(token.substr(0, token.find('.')))); }
 
-DateTime ExpiryOf(const Json& claims) { return DateTimeOffset::FromUnixTimeSeconds(claims["exp"].AsLong()).UtcDateTime(); }
+DateTime ExpiryOf(const Json& claims) {
+    return DateTimeOffset::FromUnixTimeSeconds(claims["exp"].AsLong()).UtcDateTime();
+}
 
 bool IsTransient(const HttpResponse& response) { return response.status == 0 || response.status >= 500; }
 

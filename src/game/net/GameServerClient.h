@@ -54,8 +54,8 @@ struct ApiUser {
     std::string AppleId;
     ORVALE_FIELDS(Renamed("id", Id), Renamed("username", Username), Renamed("display_name", DisplayName),
                   Renamed("avatar_url", AvatarUrl), Renamed("metadata", Metadata), Renamed("create_time", CreateTime),
-                  Renamed("update_time", UpdateTime), Renamed("facebook_id", FacebookId), Renamed("google_id", GoogleId),
-                  Renamed("apple_id", AppleId))
+                  Renamed("update_time", UpdateTime), Renamed("facebook_id", FacebookId),
+                  Renamed("google_id", GoogleId), Renamed("apple_id", AppleId))
 };
 
 struct ApiAccount {

@@ -73,7 +73,8 @@ public:
     Task<bool> HijackGoogleLink(std::string id, std::string token) { return Hijack(Google, id, token); }
     Task<bool> HijackAppleLink(std::string id, std::string token) { return Hijack(Apple, id, token); }
     /// Moves this device to the account that holds the given platform id.
-    Task<bool> SetAsSecondaryDevice(std::string fbUserId, std::string googleUserId, std::string appleUserId, std::string nakamaId);
+    Task<bool> SetAsSecondaryDevice(std::string fbUserId, std::string googleUserId, std::string appleUserId,
+                                    std::string nakamaId);
     Task<bool> UpdateSocialMap();
     Task<bool> SetServoorvaleId(std::string servoorvaleId);
 

@@ -24,10 +24,10 @@ struct NakamaSessionApi::Provider {
 
 const NakamaSessionApi::Provider NakamaSessionApi::Facebook{
     "link/facebook", "unlink_facebook", "hijack_facebook_link", "fb_token", true, &ApiUser::FacebookId};
-const NakamaSessionApi::Provider NakamaSessionApi::Google{
-    "link/google", "unlink_google", "hijack_google_link", "google_id", false, &ApiUser::GoogleId};
-const NakamaSessionApi::Provider NakamaSessionApi::Apple{
-    "link/apple", "unlink_apple", "hijack_apple_link", "apple_id", false, &ApiUser::AppleId};
+const NakamaSessionApi::Provider NakamaSessionApi::Google{"link/google", "unlink_google", "hijack_google_link",
+                                                          "google_id",   false,           &ApiUser::GoogleId};
+const NakamaSessionApi::Provider NakamaSessionApi::Apple{"link/apple", "unlink_apple", "hijack_apple_link",
+                                                         "apple_id",   false,          &ApiUser::AppleId};
 
 Task<NakamaSessionApi::LinkResult> NakamaSessionApi::Link(const Provider& provider, std::string id, std::string token) {
     if (id.empty()) co_return LinkResult::Unknown;
@@ -60,7 +60,8 @@ Task<bool> NakamaSessionApi::Hijack(const Provider& provider, std::string id, st
         co_await Link(provider, id, token) == LinkResult::Success;
 }
 
-Task<bool> NakamaSessionApi::SetAsSecondaryDevice(std::string fbUserId, std::string googleUserId, std::string appleUserId, std::string nakamaId) {
+Task<bool> NakamaSessionApi::SetAsSecondaryDevice(std::string fbUserId, std::string googleUserId,
+                                                  std::string appleUserId, std::string nakamaId) {
     const Json request = Json::Object({{"device_id", Defines::Environment().UDID},
                                        {"nakama_id", nakamaId},
                                        {"fb_user_id", fbUserId},
@@ -69,7 +70,9 @@ Task<bool> NakamaSessionApi::SetAsSecondaryDevice(std::string fbUserId, std::str
     return Succeeds("set_as_secondary_device", request, LinkSuccess, Failures::Logged);
 }
 
-Task<bool> NakamaSessionApi::UpdateSocialMap() { return Succeeds("update_social_map", {}, LinkSuccess, Failures::Silent); }
+Task<bool> NakamaSessionApi::UpdateSocialMap() {
+    return Succeeds("update_social_map", {}, LinkSuccess, Failures::Silent);
+}
 
 Task<bool> NakamaSessionApi::SetServoorvaleId(std::string servoorvaleId) {
     if (servoorvaleId.empty()) co_return false;

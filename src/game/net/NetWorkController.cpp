@@ -45,7 +45,9 @@ void exchange::LogFailure(const std::string& url, const std::string& message) {
     Log::Error("[Network|Recv|" + url + "] Error \n " + message);
 }
 
-Task<bool> AsyncPostSuccess(const std::string& url, std::string json) { return ResultOf(AppScope(), AsyncPost(url, std::move(json))); }
+Task<bool> AsyncPostSuccess(const std::string& url, std::string json) {
+    return ResultOf(AppScope(), AsyncPost(url, std::move(json)));
+}
 
 bool IsNetworkAvailable() { return Network::IsReachable(); }
 

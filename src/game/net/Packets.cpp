@@ -26,7 +26,9 @@ std::string IRequest::Endpoint(std::string_view path) { return Defines::Environm
 
 VersionResponse::VersionCheckResult VersionResponse::GetVersionCheckResult(int currentVersion) const {
     if (!optionData) return VersionCheckResult::None;
-    const auto isNewer = [=](const std::string& version) { return Strings::TryParseInt(version).value_or(0) > currentVersion; };
+    const auto isNewer = [=](const std::string& version) {
+        return Strings::TryParseInt(version).value_or(0) > currentVersion;
+    };
     if (isNewer(optionData->VersionAosMin)) return VersionCheckResult::ForceUpdate;
     return isNewer(optionData->VersionAosMax) ? VersionCheckResult::OfferUpdate : VersionCheckResult::None;
 }

@@ -26,9 +26,9 @@ struct IRequest {
     std::string fb_uid;
     std::string gg_uid;
     std::string apple_uid;
-    ORVALE_FIELDS(Renamed("requestTimestamp", RequestTimestamp), Renamed("appId", AppID), Renamed("appVersion", AppVersion),
-                  Renamed("userId", UserID), Renamed("platform", Platform), Renamed("sdkVersion", SDKVersion), device_id,
-                  version, fb_uid, gg_uid, apple_uid)
+    ORVALE_FIELDS(Renamed("requestTimestamp", RequestTimestamp), Renamed("appId", AppID),
+                  Renamed("appVersion", AppVersion), Renamed("userId", UserID), Renamed("platform", Platform),
+                  Renamed("sdkVersion", SDKVersion), device_id, version, fb_uid, gg_uid, apple_uid)
 };
 
 /// The base of every reply. A failed exchange gives one with every member at its default.
@@ -59,7 +59,8 @@ struct ResOptionData {
 };
 
 struct VersionRequest : IRequest {
-    explicit VersionRequest(std::string countryCode) : IRequest(Endpoint("version")), country_code(std::move(countryCode)) {}
+    explicit VersionRequest(std::string countryCode)
+        : IRequest(Endpoint("version")), country_code(std::move(countryCode)) {}
 
     std::string country_code;
     ORVALE_FIELDS(country_code, Inherited<IRequest>(this))

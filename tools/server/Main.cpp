@@ -1,0 +1,72 @@
+#include <cstdio>
+
+#include "backend/Listener.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Strings.h"
+
+namespace {
+
+using namespace orvale;
+
+constexpr const char* Usage = R"(usage: tools/serve [OPTION VALUE]...
+Runs the backend as a server that several games can share. Point their "serverUrl" setting at the address it prints.
+
+  --data FOLDER        holds the database and an optional settings.json (default: the game's data folder)
+  --address ADDRESS    to listen on (default: 127.0.0.1)
+  --port PORT          default: 8470; 0 takes any free port
+  --certificate FILE   with --key, serves HTTPS
+  --key FILE
+  --ban PLAYER_ID      bans the player and exits
+  --unban PLAYER_ID
+)";
+
+struct Options {
+    backend::ListenOptions listen;
+    std::string playerId;
+    bool ban = false;
+};
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
+    if (args.size() % 2 != 0) return std::nullopt;
+    Options options;
+    for (size_t i = 0; i < args.size(); i += 2) {
+        const std::string& name = args[i];
+        const std::string& value = args[i + 1];
+        if (name == "--data") Paths::SetData(value);
+        else if (name == "--address") options.listen.address = value;
+        else if (name == "--port") options.listen.port = Strings::ParseInt(value);
+        else if (name == "--certificate") options.listen.certificate = value;
+        else if (name == "--key") options.listen.privateKey = value;
+        else if (name == "--ban" || name == "--unban") options.playerId = value;
+        else return std::nullopt;
+        options.ban |= name == "--ban";
+    }
+    return options;
+}
+
+void Run(const Options& options) {
+    backend::Backend server(backend::Config::FromSettings());
+    if (options.playerId.empty()) {
+        backend::Listen(server, options.listen, [](const std::string& url) {
+            std::puts(url.c_str());
+            std::fflush(stdout);
+        });
+    } else if (!server.GetAccounts().SetBanned(options.playerId, options.ban)) {
+        throw std::runtime_error("There is no player " + options.playerId);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (const auto options = ParseOptions({argv + 1, argv + argc})) {
+            Run(*options);
+            return 0;
+        }
+        std::fputs(Usage, stderr);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+    return 1;
+}
