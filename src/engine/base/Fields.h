@@ -46,6 +46,13 @@ struct EmptyRead {
     T& member;
 };
 
+/// A text, list or map that is not written while it is empty.
+template <class T>
+struct OmitEmpty {
+    explicit OmitEmpty(T& value) : member(value) {}
+    T& member;
+};
+
 /// The members of a base record.
 template <class T>
 struct Inherited {
@@ -76,6 +83,14 @@ void VisitField(Visitor& visitor, std::string_view name, EmptyRead<T>& field) {
     if constexpr (requires { visitor.ReadOrEmpty(name, field.member); }) {
         visitor.ReadOrEmpty(name, field.member);
     } else {
+        visitor(name, field.member);
+    }
+}
+
+template <class Visitor, class T>
+void VisitField(Visitor& visitor, std::string_view name, OmitEmpty<T>& field) {
+    constexpr bool writing = requires { typename Visitor::Writes; };
+    if (!writing || !field.member.empty()) {
         visitor(name, field.member);
     }
 }

@@ -94,6 +94,8 @@ struct MemberReader {
 };
 
 struct MemberWriter {
+    using Writes = void;
+
     Json object = Json::Object();
 
     template <class T>

@@ -1,0 +1,135 @@
+#include "game/inventory/ItemCollectionController.h"
+
+#include "engine/base/Design.h"
+#include "engine/base/Enum.h"
+#include "game/board/design/DataItem.h"
+#include "game/data/UserData.h"
+#include "game/decorations/LobbyObjectDataLocal.h"
+#include "game/foundation/Enums.h"
+#include "game/local_event/EventDataLocal.h"
+#include "game/season/PeriodicalEventDesign.h"
+
+#include <algorithm>
+
+namespace orvale {
+namespace {
+
+// The saved states of an item type.
+constexpr int Unmet = -1;
+constexpr int Found = 0;
+constexpr int RewardTaken = 1;
+constexpr int Wanted = 2;
+
+// The saved marks of a decoration variant.
+constexpr int New = 0;
+constexpr int Seen = 1;
+constexpr int Chosen = 2;
+
+/// The events before this row grant their decoration only at the next start.
+constexpr size_t FirstEventGrantedAtOnce = 2;
+
+}  // namespace
+
+ItemCollectionController::ItemCollectionController(UserData& userData) : _userData(userData) {
+    Instance = this;
+    CheckPeriodicalEventCollection();
+}
+
+bool ItemCollectionController::HasCollection(ItemType type) const {
+    return _userData.CollectionItems.GetOr(type, Wanted) != Wanted;
+}
+
+bool ItemCollectionController::HasCollectionQuest(ItemType type) const {
+    return _userData.CollectionItems.GetOr(type, Unmet) == Wanted;
+}
+
+bool ItemCollectionController::HasCollectionReward(ItemType type) const {
+    return _userData.CollectionItems.GetOr(type, Unmet) == RewardTaken;
+}
+
+void ItemCollectionController::AddCollection(ItemType type) {
+    if (!HasCollection(type)) {
+        SetState(type, Found);
+    }
+    AddFortressCollection(type);
+    AddPeriodicalEventCollection(type);
+}
+
+void ItemCollectionController::AddCollectionQuest(ItemType type) {
+    if (!_userData.CollectionItems.Contains(type)) {
+        SetState(type, Wanted);
+    }
+}
+
+void ItemCollectionController::AddCollectionReward(ItemType type) { SetState(type, RewardTaken); }
+
+void ItemCollectionController::SetState(ItemType type, int state) {
+    _userData.CollectionItems[type] = state;
+    _changed.OnNext();
+}
+
+bool ItemCollectionController::CheckPerfectCollection(ItemCategory category) const {
+    return std::ranges::all_of(DataItem::GetItemTypes(category), [this](ItemType type) { return HasCollection(type); });
+}
+
+bool ItemCollectionController::HasCollectionReward(ItemCategory category) const {
+    return std::ranges::count(_userData.CollectionCategories, category) > 0;
+}
+
+void ItemCollectionController::AddCollectionReward(ItemCategory category) {
+    if (!HasCollectionReward(category)) {
+        _userData.CollectionCategories.push_back(category);
+        _changed.OnNext();
+    }
+}
+
+bool ItemCollectionController::IsNewChangeable(ItemType type) const {
+    return HasCollection(type) && _userData.ChangeableItems.GetOr(type, New) == New;
+}
+
+bool ItemCollectionController::IsEverChosenChangeable(ItemType type) const {
+    return HasCollection(type) && _userData.ChangeableItems.GetOr(type, New) == Chosen;
+}
+
+void ItemCollectionController::SetChangeable(ItemType type) {
+    int& mark = _userData.ChangeableItems[type];
+    mark = std::max(mark, Seen);
+}
+
+void ItemCollectionController::ChooseChangeable(ItemType type) { _userData.ChangeableItems[type] = Chosen; }
+
+void ItemCollectionController::AddFortressCollection(ItemType type) {
+    EventDataLocal& event = *_userData.EventDataLocal;
+    if (DataItem::GetCategory(type) == ItemCategory::baolei_zhenxiang && event.CheckEventKey(LocalEvent::Fortress) &&
+        event.IsProgress() && !event.ContainsCustomKey(EnumName(type))) {
+        event.TryAddCustomKey(EnumName(type), 0);
+    }
+}
+
+void ItemCollectionController::CheckPeriodicalEventCollection() {
+    for (const PeriodicalEventDesign& event : Design::All<PeriodicalEventDesign>()) {
+        const auto lastPlant = EnumFromName<ItemType>(event.LastItemType);
+        if (lastPlant && HasCollection(*lastPlant) && !_userData.LobbyObjectData->HaveObject(event.LobbyObjectItem)) {
+            // TODO(decorations): AddLobbyObject(event.LobbyObjectItem), then StartChange with the same key.
+            // TODO(season): PeriodicalEventController::CheckEventComplete.
+        }
+    }
+}
+
+void ItemCollectionController::AddPeriodicalEventCollection(ItemType type) {
+    const auto& events = Design::All<PeriodicalEventDesign>();
+    for (size_t index = FirstEventGrantedAtOnce; index < events.size(); ++index) {
+        if (EnumFromName<ItemType>(events[index].LastItemType) != type) {
+            continue;
+        }
+        if (!_userData.LobbyObjectData->HaveObject(events[index].LobbyObjectItem)) {
+            // TODO(decorations): AddLobbyObject(events[index].LobbyObjectItem).
+            // TODO(season): show "PlantBook_General" on this tab, plant the decoration afterwards, and
+            // CheckEventComplete.
+        }
+        // TODO(decorations): AddLobbyObjectInfo(events[index].LobbyObjectItem).
+        return;
+    }
+}
+
+}  // namespace orvale

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/Design.h"
+#include "engine/base/Fields.h"
+
+#include <string>
+#include <vector>
+
+namespace orvale {
+
+/// A VIP level: what it takes and what it grants. Shares are in percent.
+struct VipLevelDesign {
+    int Level = 0;
+    int VipPoint = 0;
+    /// Store spending needed, in dollars.
+    int Cumulatively = 0;
+    int BackpackSpace = 0;
+    int ExtraEnergyLimit = 0;
+    int RechargeTimeReduce = 0;
+    int DailyDiamonds = 0;
+    int ShopPriceReduce = 0;
+    int QuestSkipChance = 0;
+    int ShopExtraCoinResourcePer = 0;
+    int ShopExtraDiamondResourcePer = 0;
+    std::string LevelSpecialPackKey;
+    float LevelSpecialPackPriceOriginal = 0;
+    std::vector<std::string> LevelGift;
+    std::vector<int> LevelGistCount;
+    bool HaveVIPProfileImage = false;
+    std::string VIPProfileImageKey;
+    bool HaveVIPLobbyObjects = false;
+    std::string VIPLobbyObjectsKey;
+    ORVALE_FIELDS(Level, VipPoint, Cumulatively, BackpackSpace, ExtraEnergyLimit, RechargeTimeReduce, DailyDiamonds,
+                  ShopPriceReduce, QuestSkipChance, ShopExtraCoinResourcePer, ShopExtraDiamondResourcePer,
+                  LevelSpecialPackKey, LevelSpecialPackPriceOriginal, LevelGift, LevelGistCount, HaveVIPProfileImage,
+                  VIPProfileImageKey, HaveVIPLobbyObjects, VIPLobbyObjectsKey)
+};
+
+namespace VipLevelData {
+
+/// Null for a level without a row.
+inline const VipLevelDesign* GetData(int level) { return Design::Find<VipLevelDesign>(level); }
+
+}  // namespace VipLevelData
+
+}  // namespace orvale
