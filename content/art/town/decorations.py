@@ -1,0 +1,425 @@
+"""What the player can put in a decoration slot: deco_<family>_<variant>. See docs/town.md."""
+from _town import *
+
+DENSITY = 1.5  # They are also shown large, as the icons of the change popup.
+
+
+def variant(draw, name=None, **arguments):
+    register(f"deco_{name or draw.__name__}", draw, DENSITY, **arguments)
+    return draw
+
+
+def pedestal(s, high=0.35):
+    s.box(0, 0, 0, 0.5, 0.5, high, CREAM)
+    s.box(0, 0, high, 0.58, 0.58, 0.06, WHITE)
+    return high + 0.06
+
+
+@variant
+def bench_wood(s):
+    s.box(0.18, 0, 0.3, 0.06, 1.0, 0.42, WOOD, PLANKS)
+    table(s, 0, 0, 0.42, 1.0, WOOD, 0.32)
+    s.card(0.03, 0.25, 0.32).ball(0, 0.13, 0.15, 0.14, RED)
+
+
+@variant
+def bench_iron(s):
+    back = s.left_wall(0.2)
+    for a in spread(3, 0.96):
+        back.stroke(arc(a, 0.55, 0.15, 0.22), WHITE, 4, outlined=True)
+        heart(back, a, 0.56, 0.07, PINK)
+    table(s, 0, 0, 0.42, 1.0, WHITE, 0.3)
+    s.box(0, 0, 0.3, 0.36, 0.92, 0.06, TEAL)
+
+
+@variant
+def bench_swing(s):
+    s.shadow(0, 0, 0.6, 1.2)
+    s.stroke([(0.3, 0.6, 0), (0, 0.6, 1.3), (-0.3, 0.6, 0)], WOOD, 6, outlined=True)
+    s.box(0.15, 0, 0.35, 0.05, 0.85, 0.3, LEMON)
+    s.box(0, 0, 0.3, 0.36, 0.85, 0.08, LEMON)
+    for v in (0.4, -0.4):
+        s.post(0, v, 0.9, SAND, 1.5, 0.38)
+    s.stroke([(0.3, -0.6, 0), (0, -0.6, 1.3), (-0.3, -0.6, 0)], WOOD, 6, outlined=True)
+    garland(s, [(0, v, 1.32) for v in reversed(spread(6, 1.4))])
+
+
+variant(lambda s: cat(s.card(0, 0, pedestal(s), 1.1), GOLD), "statue_cat")
+variant(lambda s: bird(s.card(0, 0, pedestal(s), 2.0), "#c5d8ea", GOLD, 0.22), "statue_heron")
+
+
+@variant
+def statue_fish(s):
+    z = pedestal(s)
+    foliage(s, 0, 0, z + 0.12, 0.3, 0.18, SKY)
+    fish(Plane(s, (0, 0, z + 0.6), (0.4, -0.4, 1.8), (-1, 1, 0.9)), TEAL)
+
+
+@variant
+def fountain_birdbath(s):
+    column(s, 0, 0, 0, 0.5, CREAM, 0.1)
+    basin(s, 0.4, 0.48, 0.15, CREAM, 0.4)
+    bird(s.card(0.15, -0.25, 0.62, 0.8, -1), BLUE)
+
+
+@variant
+def fountain_shell(s):
+    basin(s, 0.5, 0, 0.2, WHITE)
+    card = s.card(0.15, 0.15, 0.22)
+    card.shape([(0, 0)] + arc(0, 0.28, 0.45, 0.5, -10, 190, 8), BLUSH)
+    for tip in arc(0, 0.28, 0.42, 0.47, 15, 165, 6):
+        card.stroke([(0, 0), tip], PINK, 2)
+    card.ball(0, 0.1, 0.13, 0.13, WHITE)
+    jets(s, 0.4, 0.33, 0.2, 3, 0.2)
+
+
+@variant
+def fountain_frog(s):
+    basin(s, 0.5, 0, 0.22, STONE)
+    card = s.card(0, 0, 0.22)
+    card.ball(0, 0.18, 0.26, 0.22, LEAF)
+    for a in (-0.13, 0.13):
+        card.oval(a, 0.39, 0.08, 0.08, WHITE)
+        card.dot(a, 0.39, 0.035, DARK)
+    card.stroke(arc(0, 0.26, 0.14, 0.07, 190, 350), HEDGE, 2.5)
+    jets(s, 0.7, 0.38, 0.48, 4, 0.28)
+
+
+@variant
+def lamp_globe(s):
+    column(s, 0, 0, 0, 1.3, IRON, 0.045)
+    s.card().stroke(arc(0, 1.15, 0.28, 0.18, 180, 360), IRON, 4)
+    for a, b in ((-0.28, 1.25), (0.28, 1.25), (0, 1.45)):
+        glow(s, a / 2, -a / 2, b, 0.26)
+        s.card().ball(a, b, 0.13, 0.13, "#fff0a8")
+
+
+@variant
+def lamp_paper(s):
+    s.shadow(0, 0, 0.2)
+    s.card().stroke([(-0.1, 0), (-0.12, 1.2), (0.05, 1.55), (0.3, 1.45)], TIMBER, 6, smooth=True, outlined=True)
+    for b, colour in ((1.25, RED), (0.93, ORANGE), (0.63, LEMON)):
+        glow(s, 0.15, -0.15, b, 0.26)
+        s.card().ball(0.3, b, 0.17, 0.15, colour)
+
+
+@variant
+def lamp_mushroom(s):
+    for u, v, size, colour in ((0.05, 0.1, 1, TEAL), (-0.05, -0.3, 0.55, PINK)):
+        with s.at(u, v, scale=size):
+            column(s, 0, 0, 0, 0.8, CREAM, 0.09)
+            glow(s, 0, 0, 0.65, 0.45)
+            s.dome(0, 0, 0.8, 0.34, 0.36, colour)
+            for a, b in ((-0.25, 0.85), (0, 1.02), (0.22, 0.8), (-0.03, 0.72)):
+                s.card().dot(a, b, 0.05, "#fff3a0")
+
+
+@variant
+def planter_barrel(s):
+    with s.at(scale=1.3):
+        barrel(s, 0, 0, top=SOIL)
+    bush(s, 0, 0, 0.38, LEAF, RED, 0.6)
+
+
+@variant
+def planter_urn(s):
+    s.lathe(0, 0, [(0.16, 0), (0.1, 0.1), (0.28, 0.36), (0.2, 0.6), (0.26, 0.68)], BLUE, stripe=WHITE, top=SOIL)
+    flowers(s, 0, 0, 0.68, 0.2, (LEMON, WHITE), 9)
+
+
+@variant
+def planter_boot(s):
+    s.shadow(0, 0, 0.3)
+    s.card().shape([(-0.3, 0), (-0.3, 0.7), (0.1, 0.7), (0.1, 0.3), (0.38, 0.22), (0.44, 0)], GOLD, line=4)
+    s.card().rect(0.07, -0.04, 0.78, 0.09, TIMBER)
+    s.card().stroke([(-0.21, 0.2), (-0.21, 0.6)], WHITE, 4, opacity=0.7)
+    flowers(s, -0.05, 0.05, 0.66, 0.17, (PINK, LILAC), 7)
+
+
+def small_tree(s, colour, fruit):
+    s.drum(0, 0, 0, 0.36, 0.1, CREAM, top=SOIL)
+    with s.at(z=0.1, scale=0.75):
+        tree(s, colour, fruit, 0.085)
+
+
+variant(small_tree, "tree_apple", colour=LEAF, fruit=RED)
+variant(small_tree, "tree_cherry", colour=BLUSH, fruit=PINK)
+variant(small_tree, "tree_maple", colour=ORANGE, fruit=None)
+
+
+def topiary_pot(s):
+    s.box(0, 0, 0, 0.42, 0.42, 0.34, WHITE, PLANKS, top=SOIL)
+    s.post(0, 0, 0.4, TIMBER, 5, 0.34)
+
+
+@variant
+def topiary_ball(s):
+    topiary_pot(s)
+    foliage(s, 0, 0, 0.82, 0.38, 0.34, HEDGE, WHITE, 0.035)
+    foliage(s, 0, 0, 1.3, 0.24, 0.22, HEDGE, WHITE, 0.035)
+
+
+@variant
+def topiary_rabbit(s):
+    topiary_pot(s)
+    for a in (0.02, 0.22):
+        s.card().ball(a, 1.42, 0.08, 0.24, LEAF)
+    foliage(s, 0, 0, 0.68, 0.36, 0.32, LEAF)
+    foliage(s, 0.07, -0.07, 1.08, 0.24, 0.21, LEAF)
+    blossom(s.card(), -0.36, 0.56, 0.1, WHITE)
+    s.card().dot(0.22, 1.1, 0.025, DARK)
+
+
+@variant
+def topiary_heart(s):
+    topiary_pot(s)
+    heart(s.card(), 0, 1.02, 0.45, HEDGE)
+    for a, b in ((-0.27, 1.1), (0.22, 1.18), (0, 0.95), (0.26, 0.98), (-0.1, 0.8), (0.05, 0.7)):
+        blossom(s.card(), a, b, 0.07, RED)
+
+
+def parasol(s, colour, stripe, finial=None):
+    s.shadow(0, 0, 0.5)
+    chair(s, 0.3, -0.25, WHITE, colour)
+    column(s, 0, 0, 0, 1.3, WHITE, 0.025)
+    canopy(s, 1.25, 0.6, 0.5 if stripe == SAND else 0.3, colour, stripe)
+    if finial:
+        s.dome(0, 0, 1.45, 0.2, 0.16, finial)
+
+
+variant(parasol, "parasol_stripe", colour=BLUE, stripe=WHITE)
+variant(parasol, "parasol_daisy", colour=WHITE, stripe=BLUSH, finial=GOLD)
+variant(parasol, "parasol_straw", colour="#e5b95e", stripe=SAND)
+
+
+@variant
+def ornament_gnome(s):
+    s.shadow(0, 0, 0.22)
+    card = s.card()
+    card.ball(0, 0.22, 0.22, 0.24, BLUE)
+    card.blob([(-0.17, 0.5), (0, 0.17), (0.17, 0.5)], WHITE)
+    card.ball(0, 0.52, 0.13, 0.1, "#f9c9a0")
+    card.shape([(-0.2, 0.56), (0.07, 1.02), (0.2, 0.56)], RED)
+    card.ball(0, 0.47, 0.05, 0.045, "#f7a08a")
+    flowers(s, -0.25, -0.2, 0, 0.25, count=3)
+
+
+@variant
+def ornament_pinwheel(s):
+    s.shadow(0, 0, 0.15)
+    s.post(0, 0, 0.9, WHITE, 4)
+    for (a, b), colour in zip(((1, 0), (0, 1), (-1, 0), (0, -1)), (RED, LEMON, TEAL, PURPLE)):
+        s.card(0, 0, 0.9, 0.38).shape([(0, 0), (a, b), ((a - b) / 2, (a + b) / 2)], colour)
+    s.card(0, 0, 0.9).ball(0, 0, 0.05, 0.05, WHITE)
+    flowers(s, 0, 0, 0, 0.22, count=4)
+
+
+@variant
+def ornament_birdhouse(s):
+    s.shadow(0, 0, 0.2)
+    s.post(0, 0, 0.8, WOOD, 6)
+    front, _ = s.box(0, 0, 0.8, 0.32, 0.32, 0.32, BLUSH)
+    front.oval(0, 0.17, 0.06, 0.07, DARK)
+    hip_roof(s, 0, 0, 1.12, 0.2, 0.2, 0.3, TEAL)
+    bird(s.card(0, 0, 1.4, 0.6), LEMON)
+
+
+def bed(s, plant, count=9):
+    s.box(0, 0, 0, 0.9, 0.9, 0.14, CREAM)
+    s.floor(0.14).rect(0, -0.38, 0.76, 0.76, SOIL, line=1.5)
+    side = spread(round(math.sqrt(count)), 0.76) if count else []
+    for u, v in sorted(((u, v) for u in side for v in side), key=lambda p: -sum(p)):
+        with s.at(u, v, 0.14):
+            plant(s)
+
+
+def tulip(s):
+    tuft(s, 0, 0, LEAF, 0.22)
+    s.post(0, 0, 0.25, LEAF, 1.5)
+    s.card(0, 0, 0.25).shape([(-0.08, 0.17), (-0.03, 0.11), (0, 0.19), (0.03, 0.11), (0.08, 0.17), (0.07, 0.03), (0, -0.01),
+                              (-0.07, 0.03)], s.random.choice((RED, RED, PINK)), line=1.8)
+
+
+def lavender(s):
+    tuft(s, 0, 0, "#79a878", 0.22)
+    for a in (-0.08, 0.08, 0):
+        s.card().stroke([(a * 0.6, 0.2), (a, 0.42 - abs(a))], LILAC, 5, outlined=True)
+
+
+def sunflower(s):
+    flower(s, 0, 0, 0, GOLD, 0.55, 0.17)
+    s.card().ball(0, 0.55, 0.08, 0.08, TIMBER)
+
+
+def wilted(s):
+    tuft(s, 0, 0, STRAW, 0.2)
+    s.card().stroke([(0, 0), (0.01, 0.25), (0.09, 0.27), (0.13, 0.15)], TIMBER, 3, smooth=True)
+    s.card().oval(0.13, 0.13, 0.04, 0.05, "#a3795a", line=1.4)
+
+
+def carrot(s):
+    s.card().ball(0, 0.03, 0.07, 0.08, ORANGE)
+    with s.at(z=0.08):
+        tuft(s, 0, 0, LEAF, 0.24)
+
+
+def pumpkin(s, size=1.0):
+    card = s.card(size=size)
+    for a, wide in ((-0.09, 0.13), (0.09, 0.13), (0, 0.11)):
+        card.ball(a, 0.13, wide, 0.15, ORANGE)
+    card.stroke([(0, 0.27), (0.03, 0.35)], HEDGE, 4, outlined=True)
+
+
+variant(bed, "bed_tulip", plant=tulip)
+variant(bed, "bed_rose", plant=lambda s: bush(s, 0, 0, 0.27, HEDGE, RED), count=4)
+variant(bed, "bed_daisy", plant=lambda s: flower(s, 0, 0, 0, WHITE, 0.22, 0.11))
+variant(bed, "bed_lavender", plant=lavender)
+variant(bed, "bed_sunflower", plant=sunflower, count=4)
+variant(bed, "bed_withered", plant=wilted)
+variant(bed, "bed_empty", plant=None, count=0)
+variant(bed, "crop_carrot", plant=carrot)
+variant(bed, "crop_pumpkin", plant=pumpkin, count=4)
+variant(bed, "crop_cabbage", plant=lambda s: foliage(s, 0, 0, 0.12, 0.2, 0.17, LIME), count=4)
+
+
+@variant
+def rare_lotus(s):
+    basin(s, 0.5, 0, 0.25, TEAL, 0.8)
+    lily(s, 0.05, -0.28, 0.25, WHITE)
+    card = s.card(0, 0, 0.28)
+    for a, b in ((-0.4, 0.2), (0.4, 0.2), (-0.24, 0.42), (0.24, 0.42), (0, 0.52)):
+        card.blob([(0, 0), (a / 2 - b * 0.22, b / 2 + a * 0.22), (a, b), (a / 2 + b * 0.22, b / 2 - a * 0.22)],
+                  mix(PINK, WHITE, b))
+
+
+variant(small_tree, "rare_magnolia", colour="#fdeef2", fruit=PURPLE)
+
+
+@variant
+def rare_orchid(s):
+    pot(s, 0, 0, 0, 0.24, WHITE)
+    stem = [(0, 0.42), (-0.08, 0.85), (0.05, 1.18), (0.28, 1.22), (0.45, 1.02)]
+    s.card().stroke(stem, HEDGE, 4, smooth=True)
+    with s.at(z=0.4):
+        tuft(s, 0, 0, HEDGE, 0.45)
+    for a, b in stem[1:]:
+        blossom(s.card(), a, b, 0.14, "#d783e0")
+
+
+def plinth(s, side, top):
+    s.drum(0, 0, 0, 0.62, 0.1, side, top=top)
+    if top == GRASS:
+        for u, v in ring(10, 0.52):
+            blossom(s.card(u, v, 0.12), 0, 0, 0.06, WHITE)
+    for u, v in ring(14, 0.52) if top == SKY else ():
+        s.floor(0.1).dot(u, v, 0.06, s.random.choice((BLUE, GOLD, WHITE)))
+
+
+variant(plinth, "plinth_stone", side=STONE, top=CREAM)
+variant(plinth, "plinth_mosaic", side=BLUE, top=SKY)
+variant(plinth, "plinth_lawn", side=BRICK, top=GRASS)
+
+
+@variant
+def season_halloween(s):
+    s.shadow(0, 0, 0.45)
+    pumpkin(s, 2.3)
+    card = s.card()
+    for a in (-0.16, 0.16):
+        card.shape([(a - 0.07, 0.34), (a + 0.07, 0.34), (a, 0.47)], LEMON, line=1.6)
+    card.shape(arc(0, 0.24, 0.22, 0.14, 180, 360, 6), LEMON, line=1.6)
+    card.shape([(-0.42, 0.6), (-0.17, 0.7), (0.1, 1.25), (0.2, 0.7), (0.42, 0.6), (0, 0.55)], PURPLE)
+    with s.at(-0.1, -0.5):
+        pumpkin(s)
+
+
+@variant
+def season_christmas(s):
+    with s.at(scale=0.72):
+        pine(s)
+    for index, (a, b) in enumerate(((-0.35, 0.45), (0.3, 0.5), (0, 0.7), (-0.22, 0.9), (0.2, 1.05), (-0.05, 1.35))):
+        s.card().ball(a, b, 0.065, 0.065, (RED, GOLD, WHITE)[index % 3])
+    star(s.card(), 0, 2.1, 0.18)
+    for u, v, colour in ((-0.4, 0.1, RED), (-0.1, -0.42, BLUE)):
+        for wall in s.box(u, v, 0, 0.26, 0.26, 0.22, colour):
+            wall.stripes(GOLD, 3)
+
+
+@variant
+def season_spring(s):
+    s.lathe(0, 0, [(0.32, 0), (0.42, 0.3)], WOOD, courses=True, top=LIME)
+    handle = arc(0, 0.3, 0.56, 0.8, 0, 180, 8)
+    s.card().stroke(handle, WOOD, 6, smooth=True, outlined=True)
+    for (u, v), colour in zip(ring(4, 0.2, 0.4), (PINK, SKY, LEMON, LILAC)):
+        s.card(u, v, 0.3).ball(0, 0.15, 0.15, 0.21, colour)
+    garland(s, s.card().points(handle[3:6]), BLUSH)
+
+
+@variant
+def season_summer(s):
+    s.floor().blob(wobbly(s, 0, 0, 0.55, 0.55), SAND, line=0)
+    for u, v, high in ((0.1, 0.1, 0.7), (-0.25, 0.25, 0.35), (0.25, -0.25, 0.35)):
+        s.drum(u, v, 0, 0.17, high, SAND, courses=True)
+        s.cone(u, v, high, 0.19, 0.25, "#e9c27a")
+    flag(s, 0.1, 0.1, 0.93, RED, 0.35)
+    s.card(-0.3, -0.25).ball(0, 0.14, 0.16, 0.16, TEAL)
+
+
+@variant
+def vip_throne(s):
+    s.left_wall(0.2).arch(0, 0.2, 0.6, 1.0, RED, edge=GOLD, line=9)
+    s.box(0, 0, 0, 0.5, 0.6, 0.35, GOLD, top=RED)
+    star(s.card(0.2, 0, 1.3), 0, 0, 0.16)
+
+
+@variant
+def vip_harp(s):
+    card = s.card(0, 0, pedestal(s, 0.12))
+    for a in spread(5, 0.5):
+        card.stroke([(a, 0.3 + a), (a, 0.95)], WHITE, 1.6)
+    card.stroke([(-0.3, 0), (-0.32, 1.1), (-0.05, 0.98), (0.35, 0.95), (0.3, 0.6), (-0.3, 0)], GOLD, 8, outlined=True)
+
+
+@variant
+def vip_peacock(s):
+    card = s.card(0, 0, pedestal(s, 0.2))
+    card.shape(arc(0, 0.2, 0.6, 0.7, -10, 190, 10), TEAL)
+    for a, b in arc(0, 0.2, 0.47, 0.56, 5, 175, 6):
+        card.oval(a, b, 0.07, 0.085, BLUE, edge=GOLD, line=4)
+    bird(s.card(0, 0, 0.26, 1.3), BLUE, GOLD, 0.14)
+
+
+@variant
+def vip_balloon(s):
+    s.drum(0, 0, 0, 0.18, 0.25, WOOD, courses=True, top=TIMBER)
+    for side in (-1, 1):
+        s.card().stroke([(side * 0.22, 0.25), (side * 0.25, 0.7)], TIMBER, 2)
+    s.lathe(0, 0, [(0.13, 0.65)] + arc(0, 1.2, 0.42, 0.5, -35, 90, 7), PURPLE, stripe=GOLD)
+
+
+@variant
+def vip_crystal(s):
+    z = pedestal(s, 0.15)
+    for u, v, high, colour in ((0.05, 0.05, 0.8, LILAC), (-0.15, 0.12, 0.4, SKY), (0.05, -0.17, 0.5, BLUSH)):
+        s.lathe(u, v, [(0.08, z), (0.14, z + high), (0.01, z + high + 0.25)], colour, sides=6)
+
+
+variant(lambda s: lemon(s.card(0, 0, pedestal(s)), 0, 0.27, 0.34), "vip_lemon")
+
+
+@variant
+def vip_telescope(s):
+    s.shadow(0, 0, 0.3)
+    for u, v in ring(3, 0.3):
+        s.rod((u, v, 0), (0, 0, 0.7), TIMBER, 4)
+    s.card().stroke([(-0.35, 0.6), (0.1, 0.85)], GOLD, 11, outlined=True)
+    s.card().stroke([(0.05, 0.82), (0.42, 1.03)], BLUE, 19, outlined=True)
+
+
+@variant
+def vip_crown(s):
+    card = s.card(0, 0, pedestal(s))
+    card.ball(0, 0.05, 0.36, 0.13, RED)
+    card.shape([(-0.25, 0.1), (-0.33, 0.55), (-0.14, 0.35), (0, 0.62), (0.14, 0.35), (0.33, 0.55), (0.25, 0.1)], GOLD)
+    for a, colour in ((-0.15, TEAL), (0, RED), (0.15, TEAL)):
+        card.ball(a, 0.21, 0.045, 0.055, colour)
