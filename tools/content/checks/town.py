@@ -1,0 +1,75 @@
+"""The tables and the town's layouts agree, and every story quest changes something in the town."""
+from catalogue import Row
+
+
+def numbered(content, area, kind):
+    return {entry["number"]: entry for entry in content.areas.get(area, {}).get(kind, [])}
+
+
+def sprites_in(node):
+    if isinstance(node, dict):
+        yield from (node[key] for key in ("sprite", "after") if key in node)
+        yield from node.get("variants", [])
+        node = list(node.values())
+    if isinstance(node, list):
+        for child in node:
+            yield from sprites_in(child)
+
+
+def missing_sprites(content):
+    for key, layout in content.layouts.items():
+        for name in sorted(set(sprites_in(layout)) - content.sprites.keys()):
+            yield f"{key} shows the unknown sprite {name}"
+
+
+def unseen_changes(content):
+    switched, anchors = set(), {}
+    for quest in content.rows("QuestDesign"):
+        area, numbers = quest["CompleteAreaKey"], quest.numbers("CompleteObjIndexes")
+        placeables = numbered(content, area, "placeables")
+        if unknown := set(numbers) - placeables.keys() - {-1}:
+            yield f"quest {quest['Key']}: {area} has no placeable {min(unknown)}"
+            continue
+        if quest.number("CompletePosIndex") not in [-1, *numbered(content, area, "spots")]:
+            yield f"quest {quest['Key']}: {area} has no spot {quest['CompletePosIndex']}"
+        if quest["Type"] != "Main":
+            continue
+        # A quest whose change already stands would complete itself, unpaid and unrewarded.
+        changes = {(area, number) for number, wanted in zip(numbers, quest.list("CompleteObjOnOff"))
+                   if number != -1 and placeables[number]["on"] != (wanted == "true")}
+        if not changes - switched:
+            yield f"quest {quest['Key']} changes nothing in the town"
+        elif anchors.setdefault((area, numbers[0]), quest) is not quest:
+            yield f"quest {quest['Key']} puts its marker on another quest's object"
+        switched |= changes
+    for area in content.areas:
+        for number in numbered(content, area, "placeables"):
+            if (area, number) not in switched:
+                yield f"no quest switches placeable {number} of {area}"
+
+
+def mismatched_slots(content):
+    for area in content.areas:
+        for number, slot in numbered(content, area, "slots").items():
+            kind = content.tables["ChangeableObjectDesign"].get(slot["type"], Row())
+            keys = kind.list("NeedLobbyObjects")
+            if len(keys or kind.list("NeedItemTypes")) != len(slot["variants"]):
+                yield f"{area} slot {number}: {slot['type']} must list each of its variants"
+            if any(kind.numbers("ItemDurations")) and not kind["AfterCustomQuest"]:
+                yield f"{area} slot {number} would stay withered: it has no AfterCustomQuest"
+            for key, sprite in zip(keys, slot["variants"]):
+                row = content.tables["LobbyObjectDesign"].get(key, Row())
+                if (row["MapArea"], row.number("ChangeableIndex"), row["IconKey"]) != (area, number, sprite):
+                    yield f"the decoration {key} must be {sprite} in {area} slot {number}"
+
+
+def missing_spots(content):
+    for row in content.rows("DialogueDesign"):
+        for area, number in row.amounts("AreaName", "AreaIndex"):
+            if area in content.areas and number not in numbered(content, area, "spots"):
+                yield f"{row['Key']}: {area} has no spot {number}"
+
+
+def faults(content):
+    for check in (missing_sprites, unseen_changes, mismatched_slots, missing_spots):
+        yield from check(content)
