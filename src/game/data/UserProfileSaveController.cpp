@@ -1,0 +1,114 @@
+#include "game/data/UserProfileSaveController.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Random.h"
+#include "engine/base/RunInstance.h"
+#include "engine/core/Log.h"
+#include "engine/qt/Application.h"
+#include "game/data/CryptoUtil.h"
+#include "game/data/SaveFile.h"
+#include "game/data/UserData.h"
+#include "game/data/UserProfileSaveServerController.h"
+#include "game/foundation/Disposables.h"
+
+namespace orvale {
+namespace {
+
+constexpr std::string_view SaveKey = "UserData";
+constexpr std::string_view DamagedSaveKey = "UserData.damaged";
+constexpr TimeSpan AutoSaveInterval = TimeSpan::FromMinutes(10);
+
+struct DamageReport {
+    bool pending = SaveFile().WasDamaged();
+};
+
+/// Copies the stored text to an encrypted file of its own and removes the entry.
+void SetStoredSaveAside() {
+    const std::string text = SaveFile().GetString(SaveKey);
+    KeyValueStore aside(SaveFile().Path() + ".unreadable-" + Guid::New(), CryptoUtil::Key());
+    aside.SetString(SaveKey, text);
+    // With the disk full, it travels in the save file instead of being lost.
+    if (!aside.Save()) SaveFile().SetString(DamagedSaveKey, text);
+    SaveFile().DeleteKey(SaveKey);
+    SaveFile().Save();
+}
+
+}  // namespace
+
+UserProfileSaveController::UserProfileSaveController(UserData& userData, SceneDisposable& sceneDisposable)
+    : _userData(userData), _sceneDisposable(sceneDisposable) {
+    Instance = this;
+}
+
+void UserProfileSaveController::Initialize() {
+    AnyOf(Application::OnPause().WhereTrue(), Application::OnFocus().WhereFalse())
+        .ThrottleFirstFrame()
+        .Subscribe(_sceneDisposable, [this] { Save(true); });
+    // Not throttled: a minimised window runs no frames, and there is no later chance.
+    Application::OnQuit().Subscribe(_sceneDisposable, [this] { Save(true); });
+    Clock::Interval(AutoSaveInterval.TotalSeconds()).Subscribe(_sceneDisposable, [this] {
+        if (EnableAutoSave) Save(true);
+    });
+}
+
+bool UserProfileSaveController::Save(bool forced) { return Save(_userData, forced); }
+
+bool UserProfileSaveController::Save(UserData& userData, bool forced) {
+    if (Instance && Instance->_abandoned && &Instance->_userData == &userData) return false;
+    return Save(userData.Serialize(), forced);
+}
+
+bool UserProfileSaveController::Save(std::string_view json, bool forced) {
+    SaveFile().SetString(SaveKey, json);
+    return !forced || SaveFile().Save();
+}
+
+bool UserProfileSaveController::ExistSaveData() { return SaveFile().HasKey(SaveKey); }
+
+std::shared_ptr<UserData> UserProfileSaveController::Load(bool init) {
+    auto userData = LoadJson(SaveFile().GetString(SaveKey, "{}"));
+    if (!init) return userData;
+    if (!userData) {
+        // Broken content fails here too, and then the save stays where it is.
+        userData = UserData::Parse();
+        SetStoredSaveAside();
+    }
+    userData->Init();
+    return userData;
+}
+
+std::shared_ptr<UserData> UserProfileSaveController::LoadJson(std::string_view json) {
+    try {
+        return UserData::Parse(json);
+    } catch (const std::exception& error) {
+        Log::Error(Format("UserData Json Load Error : {0}", error));
+        return nullptr;
+    }
+}
+
+std::shared_ptr<UserData> UserProfileSaveController::InitUserData() { return LoadJson("{}"); }
+
+bool UserProfileSaveController::SetAsideDamagedSave() {
+    if (std::exchange(RunInstance<DamageReport>().pending, false)) {
+        Log::Error("UserData Json Load Error : the save file is damaged");
+        return true;
+    }
+    // When not even a new record can be made, the content is at fault and not the save.
+    if (!ExistSaveData() || Load(false) || !InitUserData()) return false;
+    SetStoredSaveAside();
+    return true;
+}
+
+void UserProfileSaveController::AbandonLiveRecord() {
+    if (Instance) Instance->_abandoned = true;
+    if (UserProfileSaveServerController::Instance) UserProfileSaveServerController::Instance->Stop();
+}
+
+void UserProfileSaveController::DeleteAll() {
+    AbandonLiveRecord();
+    Preferences().DeleteAll();
+    SaveFile().DeleteAll();
+    SaveFile().Save();
+}
+
+}  // namespace orvale

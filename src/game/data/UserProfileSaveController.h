@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace orvale {
+
+class SceneDisposable;
+class UserData;
+
+/// Keeps the save in the encrypted file: on request, every ten minutes, and when the game is left.
+/// The title scene uses only the static operations.
+class UserProfileSaveController final : public Object {
+public:
+    static inline Ref<UserProfileSaveController> Instance;
+
+    UserProfileSaveController(UserData& userData, SceneDisposable& sceneDisposable);
+    void Initialize();
+
+    /// An unforced save reaches the disk with the next forced one. False, after a log line, when the write failed.
+    bool Save(bool forced);
+    static bool Save(UserData& userData, bool forced);
+    static bool Save(std::string_view json, bool forced);
+
+    static bool ExistSaveData();
+    /// The stored record, or a new player's when none is stored. Null when it cannot be read, except that with
+    /// `init` such a save is set aside and a new record made live instead.
+    static std::shared_ptr<UserData> Load(bool init);
+    /// Null, after a log line, for a text that is no save.
+    static std::shared_ptr<UserData> LoadJson(std::string_view json);
+    static std::shared_ptr<UserData> InitUserData();
+
+    /// For start-up. Moves an unreadable save to a file of its own, after which there is no local save. True, once,
+    /// when the save or its whole file was found damaged.
+    static bool SetAsideDamagedSave();
+    /// The data version in the store that older releases used. None of them ran on this platform.
+    static int GetSaveUserDataVersion() { return 0; }
+
+    /// Ends the present scene's saves and uploads for good, so that its record cannot come back after a wipe.
+    static void AbandonLiveRecord();
+    /// Abandons the live record and empties the preferences and the save file.
+    static void DeleteAll();
+
+    /// Gates only the ten-minute save.
+    bool EnableAutoSave = true;
+
+private:
+    UserData& _userData;
+    SceneDisposable& _sceneDisposable;
+    bool _abandoned = false;
+};
+
+}  // namespace orvale

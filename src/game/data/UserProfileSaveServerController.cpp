@@ -1,0 +1,79 @@
+#include "game/data/UserProfileSaveServerController.h"
+
+#include "engine/base/RunInstance.h"
+#include "engine/core/MessageBus.h"
+#include "game/board/BoardMessages.h"
+#include "game/data/UserData.h"
+#include "game/data/UserProfileAssistant.h"
+#include "game/foundation/Disposables.h"
+#include "game/net/NakamaSessionApi.h"
+#include "game/net/NakamaStorageApi.h"
+#include "game/net/UidController.h"
+
+namespace orvale {
+namespace {
+
+constexpr double RequestDelay = 2;
+
+/// What the title scene leaves for the game scene that follows it.
+struct TitleComparison {
+    bool done = false;
+};
+
+}  // namespace
+
+void UserProfileSaveServerController::MarkServerCopyCompared() { RunInstance<TitleComparison>().done = true; }
+
+UserProfileSaveServerController::UserProfileSaveServerController(UserData& userData, SceneDisposable& disposable)
+    : _userData(userData), _triggers(Owner(disposable)), _compared(std::exchange(RunInstance<TitleComparison>().done, false)) {
+    Instance = this;
+}
+
+void UserProfileSaveServerController::Initialize() {
+    if (UidController::Instance().EmptyId()) return;
+    const double interval = Interval.TotalSeconds();
+    Merge(Changes().ThrottleFirst(interval), Changes().Debounce(interval), _subjectRequest.Debounce(RequestDelay))
+        .BatchFrame()
+        .Where([this] { return _async; })
+        .Subscribe(_triggers, [this] { SendToServer(); });
+}
+
+Stream<> UserProfileSaveServerController::Changes() const {
+    const auto newItems = MessageBus::Receive<ItemSpawn>().Where(
+        [](const ItemSpawn& spawn) { return spawn.spawnedFrom != ItemSpawn::SpawnedFrom::Exist; });
+    return AnyOf(_userData.Energy, _userData.Exp, _userData.Gold, _userData.Jewel, _userData.Level,
+                 _userData.Inventory.ObserveCountChanged(), MessageBus::Receive<ItemMove>(), MessageBus::Receive<ItemMerge>(),
+                 MessageBus::Receive<ItemRemove>(), MessageBus::Receive<ItemStackPush>(), MessageBus::Receive<ItemStackPop>(), newItems)
+        .ThrottleFirstFrame();
+}
+
+void UserProfileSaveServerController::Stop() { _triggers.Dispose(); }
+
+void UserProfileSaveServerController::SendToServer() {
+    if (_triggers.IsDisposed() || _serverIsAhead) return;
+    _uploadAgain = _uploading;
+    if (!_uploading) SaveUserData().CancelWith(_triggers);
+}
+
+Task<> UserProfileSaveServerController::SaveUserData() {
+    _uploading = true;
+    const Finally done([this] { _uploading = false; });
+    if (!_compared) co_await CompareWithServerCopy();
+    if (!_compared) co_return;
+    do {
+        _uploadAgain = false;
+        co_await NakamaStorageApi::Instance().SaveUserData(_userData).CancelWith(_triggers);
+    } while (_uploadAgain && _async);
+}
+
+Task<> UserProfileSaveServerController::CompareWithServerCopy() {
+    if (!co_await NakamaSessionApi::Instance().Authenticate()) co_return;
+    const ServerCopy server = co_await NakamaStorageApi::Instance().LoadUserData();
+    if (server.failed) co_return;
+    // The live record is as new as the present moment, so a tie goes to it.
+    _compared = !server.data || UserProfileAssistant::CompareProgress(_userData, *server.data) >= 0;
+    // Otherwise the next visit to the title offers the server's copy.
+    _serverIsAhead = !_compared;
+}
+
+}  // namespace orvale

@@ -1,0 +1,119 @@
+#include "game/net/NakamaStorageApi.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/JsonMapping.h"
+#include "engine/base/RunInstance.h"
+#include "engine/base/Worker.h"
+#include "engine/core/Log.h"
+#include "game/data/CryptoUtil.h"
+#include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
+#include "game/net/LoginPlatformController.h"
+
+namespace orvale {
+namespace {
+
+constexpr int Success = 1;
+constexpr int UploadBinding = 2;
+
+struct ReqPacketSetUserData {
+    NakamaStorageApi::Entries data;
+    int64_t level = 0;
+    int vip_level = 0;
+    int vip_point = 0;
+    int play_time = 0;
+    std::string provider;
+    ORVALE_FIELDS(data, level, vip_level, vip_point, play_time, provider)
+};
+
+/// Only the save's JSON is written on the main thread; compressing and escaping it would cost a frame.
+Task<std::string> WriteSaveRequest(UserData& userData) {
+    const bool facebook = !LoginPlatformController::Instance().FacebookId().empty();
+    ReqPacketSetUserData request{.level = userData.Level.Value(), .provider = facebook ? "Facebook" : ""};
+    return RunOnWorker([request, json = userData.Serialize()]() mutable {
+        request.data[NakamaStorageApi::SAVE_UPLOAD_KEY] = GzipUtil::Compress(json);
+        return ToJsonText(request);
+    });
+}
+
+std::string Unpacked(const NakamaStorageApi::Entries& entries, const std::string& key) {
+    return GzipUtil::Decompress(entries.GetOr(key)).value_or("");
+}
+
+}  // namespace
+
+NakamaStorageApi& NakamaStorageApi::Instance() { return RunInstance<NakamaStorageApi>(); }
+
+Task<std::optional<ResPacketDataSetUser>> NakamaStorageApi::SaveUserData(UserData& userData) {
+    std::string request = co_await WriteSaveRequest(userData);
+    NakamaSessionApi& session = NakamaSessionApi::Instance();
+    if (!co_await session.Authenticate()) co_return std::nullopt;
+    try {
+        const Json reply = co_await session.Client().RpcTextAsync(session.Session(), "set_user_data", std::move(request));
+        const auto response = FromJson<RpcResponse>(reply);
+        if (response.status_code == Success) co_return FromJson<ResPacketDataSetUser>(response.payload);
+    } catch (const ApiResponseException& error) {
+        if (error.IsSessionLost()) session.Reauthenticate();
+    } catch (const std::exception& error) {
+        Log::Error(Format("[SaveUserData] Request {0}", error));
+        session.Invalidate();
+    }
+    co_return std::nullopt;
+}
+
+Task<ServerCopy> NakamaStorageApi::LoadUserData() {
+    const auto entries = co_await Download();
+    co_return entries ? ServerCopy{.data = ParseUserData(*entries)} : ServerCopy{.failed = true};
+}
+
+Task<std::optional<NakamaStorageApi::Entries>> NakamaStorageApi::Download(Keys keys) {
+    const std::string platformId = LoginPlatformController::Instance().CurrentPlatformId();
+    return CallForEntries("save_download", Json::Object({{"keys", ToJson(keys)}, {"platformId", platformId}}));
+}
+
+Task<bool> NakamaStorageApi::Upload(Entries data) {
+    const Json request = Json::Object({{"data", ToJson(data)}, {"binding", UploadBinding}, {"provider", ""}});
+    co_return (co_await Call("save_upload", request)).has_value();
+}
+
+Task<std::optional<NakamaStorageApi::Entries>> NakamaStorageApi::SyncDataWithAuth(std::string userId, std::string provider, std::string token, Keys keys) {
+    const SessionPtr& session = NakamaSessionApi::Instance().Session();
+    return CallForEntries("sync_data_with_auth", Json::Object({{"userId", userId},
+                                                               {"provider", provider},
+                                                               {"token", token},
+                                                               {"keys", ToJson(keys)},
+                                                               {"nkUserId", session ? session->UserId : ""}}));
+}
+
+Task<std::optional<Json>> NakamaStorageApi::FilterUsers(int limit, int offset) {
+    return Call("filter_users", Json::Object({{"limit", limit}, {"offset", offset}}));
+}
+
+std::shared_ptr<UserData> NakamaStorageApi::ParseUserData(const Entries& result) {
+    const std::string metadata = Unpacked(result, SAVE_METADATA_KEY);
+    if (metadata.empty() || !NakamaSessionApi::GetUserMetadata(metadata)) return nullptr;
+    const std::string save = Unpacked(result, SAVE_UPLOAD_KEY);
+    return save.empty() ? nullptr : UserProfileSaveController::LoadJson(save);
+}
+
+Task<std::optional<Json>> NakamaStorageApi::Call(std::string function, Json request) {
+    try {
+        const RpcResponse response = co_await NakamaSessionApi::Instance().CallFunction(function, std::move(request));
+        if (response.status_code == Success) co_return response.payload;
+    } catch (const std::exception&) {
+        // The callers decide what a player is told.
+    }
+    co_return std::nullopt;
+}
+
+Task<std::optional<NakamaStorageApi::Entries>> NakamaStorageApi::CallForEntries(std::string function, Json request) {
+    const auto payload = co_await Call(function, std::move(request));
+    try {
+        if (payload) co_return FromJson<Entries>(*payload);
+    } catch (const JsonError&) {
+        // A payload of the wrong shape is a failed call.
+    }
+    co_return std::nullopt;
+}
+
+}  // namespace orvale

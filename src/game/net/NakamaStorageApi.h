@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/OrderedMap.h"
+#include "game/net/NakamaSessionApi.h"
+#include "game/net/Packets.h"
+
+namespace orvale {
+
+class UserData;
+
+/// The server's copy of the save. No data means that there is none, unless the server could not be asked.
+struct ServerCopy {
+    std::shared_ptr<UserData> data;
+    bool failed = false;
+};
+
+struct ResPacketDataSetUser {
+    ResOptionData optionData;
+    double timestamp = 0;
+    ORVALE_FIELDS(optionData, timestamp)
+};
+
+/// Moves the save to and from the game server. A failure of the network or the server gives an empty result.
+/// Only SaveUserData signs in by itself.
+class NakamaStorageApi final : public Object {
+public:
+    static constexpr const char* SAVE_UPLOAD_KEY = "save_player_data";
+    static constexpr const char* SAVE_METADATA_KEY = "save_metadata";
+
+    using Keys = std::vector<std::string>;
+    using Entries = OrderedMap<std::string, std::string>;
+
+    static NakamaStorageApi& Instance();
+
+    /// Serialises the record before it returns; the record need not outlive the task.
+    Task<std::optional<ResPacketDataSetUser>> SaveUserData(UserData& userData);
+    Task<ServerCopy> LoadUserData();
+
+    Task<std::optional<Entries>> Download(Keys keys = {SAVE_UPLOAD_KEY, SAVE_METADATA_KEY});
+    Task<bool> Upload(Entries data);
+    /// What is stored for the player that a platform account is linked to. It also proves that account to the server.
+    Task<std::optional<Entries>> SyncDataWithAuth(std::string userId, std::string provider, std::string token,
+                                                  Keys keys = {SAVE_UPLOAD_KEY, SAVE_METADATA_KEY});
+    Task<std::optional<Json>> FilterUsers(int limit, int offset);
+
+    /// Null unless the entries hold both a readable save and its metadata.
+    static std::shared_ptr<UserData> ParseUserData(const Entries& result);
+
+private:
+    /// The payload of a function that succeeded.
+    Task<std::optional<Json>> Call(std::string function, Json request);
+    Task<std::optional<Entries>> CallForEntries(std::string function, Json request);
+};
+
+}  // namespace orvale
