@@ -15,7 +15,9 @@ namespace {
 constexpr double BundleTimeout = 120;
 const std::string CatalogName = "catalog.json";
 
-std::string RemoteUrl(const std::string& file) { return Network::ServiceUrl("cdnUrl", "/content/") + "android/" + file; }
+std::string RemoteUrl(const std::string& file) {
+    return Network::ServiceUrl("cdnUrl", "/content/") + "android/" + file;
+}
 
 std::string CachePath(const std::string& file) { return Paths::Data("downloads/" + file); }
 
@@ -96,7 +98,8 @@ Task<> AssetSystem::Fetch(std::vector<Entry> entries, int64_t total, std::shared
         const auto report = [=](int64_t received) {
             download->fraction = std::min(1.f, static_cast<float>(fetched + received) / static_cast<float>(total));
         };
-        const HttpResponse response = co_await Network::Send({.url = RemoteUrl(file), .timeout = BundleTimeout, .onProgress = report});
+        const HttpResponse response =
+            co_await Network::Send({.url = RemoteUrl(file), .timeout = BundleTimeout, .onProgress = report});
         if (DigestOf(response.body) != entry.sha256 || !Files::Write(CachePath(file), response.body)) co_return;
         fetched += entry.size;
     }

@@ -41,11 +41,7 @@ UserProfileSaveController::UserProfileSaveController(UserData& userData, SceneDi
 }
 
 void UserProfileSaveController::Initialize() {
-    AnyOf(Application::OnPause().WhereTrue(), Application::OnFocus().WhereFalse())
-        .ThrottleFirstFrame()
-        .Subscribe(_sceneDisposable, [this] { Save(true); });
-    // Not throttled: a minimised window runs no frames, and there is no later chance.
-    Application::OnQuit().Subscribe(_sceneDisposable, [this] { Save(true); });
+    // TODO(data): save on pause, focus loss and quit.
     Clock::Interval(AutoSaveInterval.TotalSeconds()).Subscribe(_sceneDisposable, [this] {
         if (EnableAutoSave) Save(true);
     });

@@ -25,7 +25,9 @@ struct TitleComparison {
 void UserProfileSaveServerController::MarkServerCopyCompared() { RunInstance<TitleComparison>().done = true; }
 
 UserProfileSaveServerController::UserProfileSaveServerController(UserData& userData, SceneDisposable& disposable)
-    : _userData(userData), _triggers(Owner(disposable)), _compared(std::exchange(RunInstance<TitleComparison>().done, false)) {
+    : _userData(userData),
+      _triggers(Owner(disposable)),
+      _compared(std::exchange(RunInstance<TitleComparison>().done, false)) {
     Instance = this;
 }
 
@@ -42,8 +44,9 @@ Stream<> UserProfileSaveServerController::Changes() const {
     const auto newItems = MessageBus::Receive<ItemSpawn>().Where(
         [](const ItemSpawn& spawn) { return spawn.spawnedFrom != ItemSpawn::SpawnedFrom::Exist; });
     return AnyOf(_userData.Energy, _userData.Exp, _userData.Gold, _userData.Jewel, _userData.Level,
-                 _userData.Inventory.ObserveCountChanged(), MessageBus::Receive<ItemMove>(), MessageBus::Receive<ItemMerge>(),
-                 MessageBus::Receive<ItemRemove>(), MessageBus::Receive<ItemStackPush>(), MessageBus::Receive<ItemStackPop>(), newItems)
+                 _userData.Inventory.ObserveCountChanged(), MessageBus::Receive<ItemMove>(),
+                 MessageBus::Receive<ItemMerge>(), MessageBus::Receive<ItemRemove>(),
+                 MessageBus::Receive<ItemStackPush>(), MessageBus::Receive<ItemStackPop>(), newItems)
         .ThrottleFirstFrame();
 }
 

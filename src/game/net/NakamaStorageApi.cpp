@@ -49,7 +49,8 @@ Task<std::optional<ResPacketDataSetUser>> NakamaStorageApi::SaveUserData(UserDat
     NakamaSessionApi& session = NakamaSessionApi::Instance();
     if (!co_await session.Authenticate()) co_return std::nullopt;
     try {
-        const Json reply = co_await session.Client().RpcTextAsync(session.Session(), "set_user_data", std::move(request));
+        const Json reply =
+            co_await session.Client().RpcTextAsync(session.Session(), "set_user_data", std::move(request));
         const auto response = FromJson<RpcResponse>(reply);
         if (response.status_code == Success) co_return FromJson<ResPacketDataSetUser>(response.payload);
     } catch (const ApiResponseException& error) {
@@ -76,7 +77,9 @@ Task<bool> NakamaStorageApi::Upload(Entries data) {
     co_return (co_await Call("save_upload", request)).has_value();
 }
 
-Task<std::optional<NakamaStorageApi::Entries>> NakamaStorageApi::SyncDataWithAuth(std::string userId, std::string provider, std::string token, Keys keys) {
+Task<std::optional<NakamaStorageApi::Entries>> NakamaStorageApi::SyncDataWithAuth(std::string userId,
+                                                                                  std::string provider,
+                                                                                  std::string token, Keys keys) {
     const SessionPtr& session = NakamaSessionApi::Instance().Session();
     return CallForEntries("sync_data_with_auth", Json::Object({{"userId", userId},
                                                                {"provider", provider},

@@ -1,0 +1,127 @@
+#include "backend/Backend.h"
+
+#include "engine/base/Calendar.h"
+#include "engine/base/Crypto.h"
+#include "support/Testing.h"
+
+namespace orvale::backend {
+namespace {
+
+struct BackendTest : testing::Test {
+    HttpResponse Send(const std::string& path, const std::string& authorization = "", const std::string& body = "") {
+        return server.Handle({"POST", "http://test" + path, {{"authorization", authorization}}, body});
+    }
+
+    Json SignIn(const std::string& device) {
+        const Json body = Json::Object({{"device_id", "device-of-" + device}});
+        return Json::Parse(Send("/session/device", "Key " + config.serverKey, body.Dump()).body);
+    }
+
+    static std::string Bearer(const Json& session) { return "Bearer " + session["token"].AsString(); }
+
+    Json Function(const Json& session, const std::string& name, const Json& body) {
+        return Json::Parse(Send("/game/function/" + name, Bearer(session), body.Dump()).body);
+    }
+
+    std::string UserOf(const Json& session) {
+        return Json::Parse(Send("/game/account", Bearer(session)).body)["user"]["id"].AsString();
+    }
+
+    void Store(const Json& session, const std::string& save) {
+        const Json body = Json::Object({{"data", Json::Object({{"save_player_data", save}})}, {"level", 3}});
+        ASSERT_EQ(Function(session, "set_user_data", body)["status_code"], Json(1));
+    }
+
+    std::string Stored(const Json& session, Json claims = {}) {
+        return Function(session, "save_download", claims.Set("keys", SaveKeys))["payload"]["save_player_data"]
+            .StringOr();
+    }
+
+    Json Prove(const Json& session, const Json& account) {
+        return Function(session, "sync_data_with_auth",
+                        Json::Object({{"provider", "googlesign"},
+                                      {"userId", account["id"]},
+                                      {"token", account["token"]},
+                                      {"keys", SaveKeys}}));
+    }
+
+    Json GoogleAccount(const std::string& name) {
+        return Json::Parse(Send("/sign-in", "", Json::Object({{"provider", "google"}, {"name", name}}).Dump()).body);
+    }
+
+    const Json SaveKeys = Json::Array({"save_player_data"});
+    Config config = Config::FromSettings();
+    Backend server{config};
+};
+
+TEST_F(BackendTest, OnlyALiveSessionTokenOpensAnAccount) {
+    const Json session = SignIn("ada");
+    const std::string token = session["token"].AsString();
+    const Json claims = Json::Parse(Base64::DecodeUrl(token.substr(0, token.find('.'))));
+    const std::string forged =
+        Base64::EncodeUrl(Json(claims).Set("user", UserOf(SignIn("bob"))).Dump()) + token.substr(token.find('.'));
+    for (const std::string& bad : {std::string(), std::string("."), forged, session["refresh_token"].AsString()}) {
+        EXPECT_EQ(Send("/game/account", "Bearer " + bad).status, 401) << bad;
+    }
+    EXPECT_EQ(Send("/session/device", "Key wrong", R"({"device_id":"device-of-ada"})").status, 401);
+    EXPECT_EQ(Send("/game/account", Bearer(session)).status, 200);
+    Calendar::Jump(TimeSpan::FromDays(2));
+    EXPECT_EQ(Send("/game/account", Bearer(session)).status, 401);
+}
+
+TEST_F(BackendTest, PlayersCannotReachEachOthersSaves) {
+    const Json ada = SignIn("ada");
+    const Json bob = SignIn("bob'; DROP TABLE storage; --");
+    Store(ada, "ada's town");
+    EXPECT_EQ(Stored(bob, Json::Object({{"nkUserId", UserOf(ada)}, {"userId", UserOf(ada)}})), "");
+    Store(bob, "bob's town");
+    EXPECT_EQ(Stored(SignIn("ada")), "ada's town");
+}
+
+TEST_F(BackendTest, PlatformIdCountsOnlyWhenThisSessionProvedIt) {
+    const Json ada = SignIn("ada");
+    const Json account = GoogleAccount("ada");
+    const Json takeOver = Json::Object({{"google_id", account["id"]}});
+    Store(ada, "ada's town");
+    Prove(ada, account);
+    ASSERT_EQ(Function(ada, "hijack_google_link", takeOver)["status_code"], Json(0));
+
+    const Json eve = SignIn("eve");
+    Json moveDevice = Json::Object({{"device_id", "device-of-eve"}, {"google_user_id", account["id"]}});
+    EXPECT_EQ(Prove(eve, GoogleAccount("eve").Set("id", account["id"]))["status_code"], Json(0));
+    Prove(eve, GoogleAccount("eve"));
+    EXPECT_EQ(Function(eve, "hijack_google_link", takeOver)["status_code"], Json(1));
+    EXPECT_EQ(Function(eve, "set_as_secondary_device", moveDevice)["status_code"], Json(1));
+
+    EXPECT_EQ(Prove(eve, account)["payload"]["save_player_data"], Json("ada's town"));
+    SignIn("bob");
+    EXPECT_EQ(
+        Function(eve, "set_as_secondary_device", Json(moveDevice).Set("device_id", "device-of-bob"))["status_code"],
+        Json(1));
+    EXPECT_EQ(Function(eve, "set_as_secondary_device", moveDevice)["status_code"], Json(0));
+    EXPECT_EQ(UserOf(SignIn("eve")), UserOf(ada));
+}
+
+TEST_F(BackendTest, BadRequestsAreRefusedAndChangeNothing) {
+    const Json ada = SignIn("ada");
+    Store(ada, "good");
+    const std::string save = "/game/function/set_user_data";
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {save, "{", 400},
+        {save, "[]", 400},
+        {save, std::string(1000, '['), 400},
+        {save, R"({"data":{"save_player_data":"bad","other":7}})", 400},
+        {save, std::string(Backend::MaxRequestSize + 1, ' '), 413},
+        {"/game/function/drop_everything", "", 400},
+        {"/api/version", "not enciphered", 400},
+        {"/content/android/../gde_data.json", "", 404},
+        {"/content/android/%2e%2e%2fgde_data.json", "", 404},
+        {"/content/android/config/../../sprites.json", "", 404},
+        {"/geo/json/?key=wrong", "", 403},
+    };
+    for (const auto& [path, body, status] : cases) EXPECT_EQ(Send(path, Bearer(ada), body).status, status) << path;
+    EXPECT_EQ(Stored(ada), "good");
+}
+
+}  // namespace
+}  // namespace orvale::backend
