@@ -130,6 +130,7 @@ def broken_dialogues(content):
 
 def missing_pictures(content):
     names = [f"yonghu_tupian_{row['Index']}" for row in content.rows("ProfileImageDesign")]
+    names += content.tables["MapAreaDesign"]
     for row in content.rows("CharacterDesign"):
         names += [f"{row['Illust']}_1"] + [f"{row['Prefab']}_{part}" for part in FIGURE_PARTS]
     return (f"the sprite {name} is missing" for name in names if name not in content.sprites)
