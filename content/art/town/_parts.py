@@ -84,6 +84,17 @@ def bush(s, u, v, size=0.4, colour=LEAF, bloom=None, z=0):
     foliage(s, u, v, z + size * 0.55, size, size * 0.75, colour, bloom, min(0.055, size * 0.17))
 
 
+def thicket(s, u, v, size, colour):
+    """A bush gone wild: all points and stray leaves."""
+    card = s.card(u, v, size * 0.5)
+    for share, level in ((1, -0.9), (0.72, 0), (0.4, 0.9)):
+        rim = arc(0, 0, size * share, size * share * 0.8, steps=22)[1:]
+        reaches = [s.random.uniform(1, 1.25) if i % 2 else 0.78 for i in range(len(rim))]
+        shift = (1 - share) * size * 0.3
+        card.shape([(a * r - shift, b * r + shift) for (a, b), r in zip(rim, reaches)], tone(colour, level),
+                   line=LINE if share == 1 else 0)
+
+
 def blossom(card, a, b, size, colour, heart=GOLD):
     petals = arc(a, b, size * 0.6, size * 0.55, 90, 450, 5)[1:]
     for line in (2.6, 0):
@@ -124,8 +135,8 @@ def hedge(s, u, v, long, deep, high, colour=HEDGE, bloom=None):
     if s.ruined:
         for share in reversed(spread(max(1, round(max(long, deep) / 0.45)), 1)):
             du, dv = (share * long, 0) if long > deep else (0, share * deep)
-            bush(s, u + du, v + dv, high * s.random.uniform(0.55, 0.9), colour)
-            branches(s, s.card(u + du, v + dv), 0, high * 0.6, s.random.uniform(-0.7, 0.7), 0.24, 3, 1)
+            branches(s, s.card(u + du, v + dv), 0, high * 0.5, s.random.uniform(-0.7, 0.7), 0.28, 3, 1)
+            thicket(s, u + du, v + dv, high * s.random.uniform(0.6, 0.95), s.random.choice((colour, LIME)))
         return
     walls = s.box(u, v, 0, long, deep, high, colour, top=tone(mix(colour, LIME, 0.45), 0.4))
     lid = Plane(s, (u, v - deep / 2, high), (1, 0, 0), (0, 1, 0), 1, long, deep)
@@ -334,6 +345,10 @@ def canopy(s, z, radius, high, colour, stripe=WHITE):
             s.card(u, v, z).oval(0, -0.04, 0.1 + radius * 0.07, 0.09 + radius * 0.03, colour, line=2)
     s.cone(0, 0, z, radius, high, colour, stripe=stripe)
     s.card(0, 0, z + high).ball(0, 0.02, 0.06, 0.06, GOLD)
+    for u, v in ((-0.6, -0.1), (0, -0.62)) if s.ruined else ():
+        rip = s.card(u * radius, v * radius, z + high * 0.3, radius * 0.42)
+        rip.shape([(0, 0.5), (-0.3, 0), (-0.15, -0.1), (-0.45, -0.55), (0, -0.3), (0.3, -0.6), (0.2, -0.1), (0.35, 0.05)],
+                  "#14121a")
 
 
 def column(s, u, v, z, high, colour=WHITE, radius=0.09):

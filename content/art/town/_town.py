@@ -7,7 +7,8 @@ from kit.sprites import REGISTERED
 
 from _parts import *
 
-RUINED_DENSITY = 0.75  # Ruins are soft and dim, so they can spare the pixels.
+RUINED_DENSITY = 0.7  # Ruins are soft and dim, so they can spare the pixels.
+LARGE_AREA, LARGE_DENSITY = 350 * 350, 0.85  # So can buildings, which would otherwise fill most of the memory.
 
 
 def register_svg(name, body, size, pivot=(0.5, 0.5), density=1.0):
@@ -19,7 +20,8 @@ def register_svg(name, body, size, pivot=(0.5, 0.5), density=1.0):
 def register(name, draw, density=1.0, turned=False, **arguments):
     scene = Scene(name, turned=turned)
     draw(scene, **arguments)
-    register_svg(name, *scene.picture(), density)
+    body, size, pivot = scene.picture()
+    register_svg(name, body, size, pivot, min(density, LARGE_DENSITY) if math.prod(size) > LARGE_AREA else density)
 
 
 def scenery(draw, name=None, density=1.0, **arguments):

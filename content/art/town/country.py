@@ -22,7 +22,7 @@ def lemon_harvest(s):
 
 @restorable(footprint=(0.8, 0.8))
 def tree_house(s):
-    with s.at(0.25, 0.25, scale=1.75):
+    with s.at(-0.25, -0.25, scale=1.95):
         tree(s, HEDGE, LEMON, 0.05)
     with s.at(-0.2, -0.2, 1.35), s.leaning(12):
         s.box(0, 0, 0.01, 1.4, 1.3, 0.08, WOOD)

@@ -1,7 +1,7 @@
 """What the player can put in a decoration slot: deco_<family>_<variant>. See docs/town.md."""
 from _town import *
 
-DENSITY = 1.5  # They are also shown large, as the icons of the change popup.
+DENSITY = 1.25  # They are also shown large, as the icons of the change popup.
 
 
 def variant(draw, name=None, **arguments):
@@ -19,7 +19,7 @@ def pedestal(s, high=0.35):
 def bench_wood(s):
     s.box(0.18, 0, 0.3, 0.06, 1.0, 0.42, WOOD, PLANKS)
     table(s, 0, 0, 0.42, 1.0, WOOD, 0.32)
-    s.card(0.03, 0.25, 0.32).ball(0, 0.13, 0.15, 0.14, RED)
+    s.box(0, 0, 0.32, 0.34, 0.9, 0.06, RED)
 
 
 @variant
@@ -52,7 +52,14 @@ variant(lambda s: bird(s.card(0, 0, pedestal(s), 2.0), "#c5d8ea", GOLD, 0.22), "
 def statue_fish(s):
     z = pedestal(s)
     foliage(s, 0, 0, z + 0.12, 0.3, 0.18, SKY)
-    fish(Plane(s, (0, 0, z + 0.6), (0.4, -0.4, 1.8), (-1, 1, 0.9)), TEAL)
+    card = s.card(0, 0, z)
+    card.shape([(0.02, 0.36), (-0.2, 0.1), (0.02, 0.17), (0.24, 0.1)], ORANGE)
+    card.shape([(-0.12, 0.5), (-0.36, 0.62), (-0.14, 0.85)], ORANGE)
+    card.blob([(0.02, 0.28), (-0.2, 0.6), (-0.08, 0.95), (0.24, 1.05), (0.27, 0.78), (0.1, 0.55)], GOLD)
+    for a, b in ((-0.05, 0.58), (-0.06, 0.72), (0.07, 0.7)):
+        card.stroke(arc(a, b, 0.05, 0.05, 180, 360, 4), ORANGE, 2.4)
+    card.oval(0.1, 0.92, 0.05, 0.05, WHITE, line=1.4)
+    card.dot(0.11, 0.92, 0.025, DARK)
 
 
 @variant
@@ -76,13 +83,13 @@ def fountain_shell(s):
 @variant
 def fountain_frog(s):
     basin(s, 0.5, 0, 0.22, STONE)
+    jets(s, 0.7, 0.42, 0.48, 4, 0.28)
     card = s.card(0, 0, 0.22)
     card.ball(0, 0.18, 0.26, 0.22, LEAF)
     for a in (-0.13, 0.13):
         card.oval(a, 0.39, 0.08, 0.08, WHITE)
         card.dot(a, 0.39, 0.035, DARK)
     card.stroke(arc(0, 0.26, 0.14, 0.07, 190, 350), HEDGE, 2.5)
-    jets(s, 0.7, 0.38, 0.48, 4, 0.28)
 
 
 @variant

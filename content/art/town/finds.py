@@ -45,12 +45,13 @@ def slot_marker(s):
 
 def cloud(s):
     card = s.card()
-    puffs = [(a, b, s.random.uniform(0.75, 1.15)) for a, b in arc(0, 0, 2.3, 0.85, steps=11)[1:]]
-    for paint, shrink, lift in (("#c9dcf2", 1, 0), ("#e9f2fc", 0.93, 0.12), ("#ffffff", 0.74, 0.36)):
-        card.oval(0, lift, 2.3 * shrink, 1.0, paint, line=0)
-        for a, b, radius in puffs:
-            card.dot(a - lift * 0.4, b + lift, radius * shrink, paint)
+    for count, wide, b in ((3, 3.4, 0.6), (5, 5.2, 0), (4, 3.9, -0.5)):
+        puffs = [(a, b + s.random.uniform(-0.18, 0.18), s.random.uniform(0.7, 1.05)) for a in spread(count, wide)]
+        for paint, shrink, lift in (("#cbdcf4", 1, 0), ("#e6effb", 0.93, 0.06), ("#ffffff", 0.74, 0.23)):
+            for a, height, radius in puffs:
+                card.oval(a - lift * 0.5, height + lift * radius * 0.85, radius * shrink, radius * shrink * 0.85, paint,
+                          line=0)
 
 
-scenery(cloud, "cloud_a", 0.6)
-scenery(cloud, "cloud_b", 0.6)
+scenery(cloud, "cloud_a", 0.5)
+scenery(cloud, "cloud_b", 0.5)

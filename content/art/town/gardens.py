@@ -164,7 +164,9 @@ def belfry(s):
     for wall in s.box(0, 0, 2.5, 0.98, 0.98, 0.95 if s.whole else 0.4, WHITE, top=None if s.whole else DARK):
         if s.whole:
             wall.arch(0, 0.08, 0.55, 0.72, "#5a5478")
-            wall.blob([(-0.19, 0.2), (-0.1, 0.42), (0, 0.56), (0.1, 0.42), (0.19, 0.2)], GOLD)
+            wall.dot(0, 0.19, 0.045, ORANGE)
+            wall.shape([(-0.2, 0.22), (-0.13, 0.32)] + arc(0, 0.48, 0.12, 0.13, 180, 0, 6) + [(0.13, 0.32), (0.2, 0.22)],
+                       GOLD)
     if s.whole:
         hip_roof(s, 0, 0, 3.45, 0.95, 0.95, 1.7, "#7ba3e0")
         heart(s.card(0, 0, 5.3), 0, 0, 0.17, GOLD)

@@ -9,11 +9,12 @@ SIDE = CHUNK * PIXELS
 DEEP_WATER = "#43b4dd"
 
 # The waterline in ground coordinates, from the south to the north; the lake lies to its right.
-SHORE = [(-6, -38), (0, -27), (5, -19), (8, -12), (11.4, -7), (12.4, -3), (13.6, -1.5), (16.5, -1.4), (19.4, -1.3),
-         (20.5, 0.4), (21, 2.8), (23, 3.8), (27, 4), (28.5, 6), (28.8, 10), (30.4, 11.8), (35, 12), (36.5, 14),
-         (37, 18), (39, 19.8), (43, 20), (45.5, 22), (50, 24), (56, 27), (66, 33), (80, 44)]
-SHORE_CHUNKS = [(3, -3), (4, -3), (3, -2), (4, -2), (2, -1), (3, -1), (2, 0), (3, 0), (2, 1), (3, 1), (2, 2), (3, 2),
-                (2, 3), (3, 3), (2, 4), (3, 4), (3, 5), (4, 5), (3, 6), (4, 6), (4, 7), (4, 8), (5, 8)]
+SHORE = [(-6, -42), (1, -30), (7, -20), (10.5, -13), (14.8, -8), (16.3, -3.2), (17.6, -1.5), (20.5, -1.4),
+         (23.4, -1.3), (24.8, 0.6), (26, 3.6), (29, 4.8), (33.4, 5), (35.4, 7.5), (36, 13), (38, 15.5), (43, 15.8),
+         (45, 18), (46, 22.6), (48.5, 24.6), (53.5, 25), (56.5, 28), (62, 31), (70, 36), (80, 44), (92, 54)]
+# The columns that the shore and its shallows cross, for each row of chunks.
+SHORE_CHUNKS = {-2: (3, 4), -1: (3, 4), 0: (2, 3), 1: (2, 3), 2: (2, 3, 4), 3: (2, 3, 4), 4: (3, 4), 5: (3, 4), 6: (4, 5),
+                7: (4, 5), 8: (4, 5)}
 BANDS = ((150, "#86c05a"), (124, "#f3e0a8"), (34, "#dcc58c"))
 SHALLOWS = ((420, "#4abde2"), (250, "#58cae6"), (120, "#7fdce8"), (22, "#f2fdfb"))
 
@@ -63,10 +64,11 @@ def shore(column, row):
             f'<g clip-path="url(#lake)">{fill(DEEP_WATER)}{strokes(line, SHALLOWS)}</g>')
 
 
-register_chunk("town_grass", grass(), 1)
+register_chunk("town_grass", grass(), 0.75)
 register_chunk("town_water", fill(DEEP_WATER), 0.125)
-for column, row in SHORE_CHUNKS:
-    register_chunk(f"town_shore_{column}_{row}".replace("-", "m"), shore(column, row), 0.5)
+for row, columns in SHORE_CHUNKS.items():
+    for column in columns:
+        register_chunk(f"town_shore_{column}_{row}".replace("-", "m"), shore(column, row), 0.375)
 
 
 def island(s):
@@ -86,8 +88,7 @@ def lane(s, long=4.0):
                 + [(u, -half + s.random.uniform(-0.05, 0.05)) for u in side[::-1]]
                 + arc(-long / 2, 0, half, half, 250, 110, 3))
 
-    s.floor().blob(outline(0.56), "#e6d596", line=0, opacity=0.35)
-    s.floor().blob(outline(0.44), "#ecd7a0", line=0)
+    s.floor().blob(outline(0.48), "#ecd7a0", line=0)
     for u, v in scatter(s, 16, long / 2, 0.36):
         s.floor().dot(u, v, s.random.uniform(0.02, 0.045), s.random.choice(("#d9bf86", "#f8ebc4")))
 
@@ -95,7 +96,7 @@ def lane(s, long=4.0):
 def meadow(s, colour):
     """A soft stain that breaks up the repeat of the grass."""
     for size in (3.0, 2.5, 1.9):
-        s.floor().blob(wobbly(s, 0, 0, size, size, 11, 0.2), colour, line=0, opacity=0.17)
+        s.floor().blob(wobbly(s, 0, 0, size, size, 11, 0.2), colour, line=0, opacity=0.11)
 
 
 @scenery

@@ -9,7 +9,6 @@ scenery(tree, "tree_autumn", colour=ORANGE)
 scenery(tree, "tree_blossom", colour="#f9a8c4", fruit=WHITE, fruit_size=0.045)
 scenery(tree, "tree_lemon", colour=HEDGE, fruit=LEMON, fruit_size=0.085)
 scenery(lambda s: bush(s, 0, 0, 0.45), "bush")
-scenery(lambda s: bush(s, 0, 0, 0.45, HEDGE, PINK), "bush_rose")
 scenery(lambda s: bush(s, 0, 0, 0.42, LEAF, WHITE), "bush_white")
 scenery(lambda s: bush(s, 0, 0, 0.42, LILAC, WHITE), "bush_lilac")
 scenery(lambda s: flowers(s, 0, 0, 0, 0.42, count=11), "wildflowers")
@@ -27,6 +26,13 @@ def grove(s, kinds):
 scenery(grove, "grove_mixed", kinds=(PINE, HEDGE, LEAF, PINE, LEAF))
 scenery(grove, "grove_leafy", kinds=(HEDGE, LIME, HEDGE, LEAF, LEAF))
 scenery(grove, "grove_pines", kinds=(PINE,) * 5)
+
+
+@scenery
+def bush_rose(s):
+    bush(s, 0, 0, 0.48, HEDGE)
+    for a, b in scatter(s, 8, 0.42, 0.28):
+        blossom(s.card(), a, b + 0.29, 0.095, s.random.choice((PINK, PINK, BLUSH)))
 
 
 @scenery
@@ -77,14 +83,12 @@ def thistles(s):
 
 @scenery
 def brambles(s):
-    for u, v, size in ((0.3, 0.3, 0.55), (0.25, -0.4, 0.45), (-0.35, 0.3, 0.42), (-0.25, -0.2, 0.4)):
-        bush(s, u, v, size, s.random.choice(("#6f7a48", "#7d7850")))
-    card = s.card()
-    for a in spread(6, 1.6):
-        cane = arc(a, 0.05 - abs(a) * 0.1, 0.3, s.random.uniform(0.45, 0.95), -5, 185, 8)
-        card.stroke(cane, "#6b4f3c", 4, smooth=True, outlined=True)
-        for x, y in cane[1:-1]:
-            card.shape([(x - 0.025, y), (x + s.random.uniform(-0.06, 0.06), y + 0.1), (x + 0.025, y)], "#4e3a2e", line=0)
+    s.shadow(0, 0, 0.65)
+    for a in spread(5, 1.1):
+        branches(s, s.card(), a, 0.4, a * 1.3, s.random.uniform(0.3, 0.42), 5, 2)
+    for u, v, size in ((0.25, 0.25, 0.6), (0.25, -0.4, 0.48), (-0.35, 0.3, 0.45), (-0.25, -0.2, 0.45)):
+        thicket(s, u, v, size, s.random.choice(("#7f8c52", "#8d8a58")))
+    litter(s, 0.9, 0.9)
 
 
 @scenery

@@ -8,7 +8,7 @@ def slab_base(s, colour):
     """The bed of a tile. A ruin's is a ragged patch of mud."""
     if s.ruined:
         with s.fresh():
-            s.floor().blob(wobbly(s, 0, 0, 1.0, 1.0, 12, 0.1), "#9a8d68", line=0)
+            s.floor().blob(wobbly(s, 0, 0, 1.0, 1.0, 12, 0.1), "#b9ab7c", line=0)
         return
     for z, paint in ((-0.05, tone(colour, -1.2)), (0, colour)):
         s.floor(z).rect(0, -TILE / 2, TILE, TILE, paint, line=1.4, edge=paint)
@@ -44,7 +44,7 @@ def setts(s, colours, rows, columns, bond=True):
     overgrow(s)
 
 
-def gravel(s, colour=SAND):
+def gravel(s, colour="#f6e7c8"):
     slab_base(s, colour)
     for _ in range(60):
         u, v = (s.random.uniform(-0.68, 0.68) for _ in "uv")
@@ -67,7 +67,7 @@ def boardwalk(s):
 
 
 def stepping_stones(s):
-    gravel(s, "#f3e6c8")
+    gravel(s, "#e9e2d2")
     for u, v in ((0.38, 0.1), (-0.36, -0.1)):
         edge = wobbly(s, u, v, 0.27, 0.33, 7)
         s.floor(-0.03).blob(edge, tone(STONE, -1))
@@ -88,11 +88,11 @@ def wheat(s):
 
 
 restorable("cobbles", colours=("#f0cf94", "#ecc283", "#f3dcae"), rows=6, columns=4)(setts)
-restorable("flagstones", colours=("#dcd4c4", "#e6dcc6"), rows=4, columns=3)(setts)
+restorable("flagstones", colours=("#e4d8c0", "#eddfc2"), rows=4, columns=3)(setts)
 restorable("brick_paving", colours=("#e8a583", "#edb592"), rows=6, columns=3)(setts)
 restorable("pink_paving", colours=("#fbd3d8", "#fdeee0"), rows=4, columns=4, bond=False)(setts)
 restorable("pool_tiles", colours=("#fdf6e3", "#a9e0df"), rows=4, columns=4, bond=False)(setts)
-restorable("marble", colours=("#f8f0e2", "#e6dfe0"), rows=2, columns=2, bond=False)(setts)
+restorable("marble", colours=("#fdf4e2", "#f0dfcf"), rows=2, columns=2, bond=False)(setts)
 restorable("chessboard", colours=("#f8f0dc", "#6fb567"), rows=2, columns=2, bond=False)(setts)
 for paving in (gravel, rosette, boardwalk, stepping_stones, wheat):
     restorable()(paving)
@@ -108,7 +108,7 @@ def carpet(s):
 def dry_patch(s):
     """Parched grass that lies under a ruin and goes with it."""
     for size in (1.35, 1.15, 0.95, 0.7):
-        s.floor().blob(wobbly(s, 0, 0, size, size, 14), "#a09468", line=0, opacity=0.36)
+        s.floor().blob(wobbly(s, 0, 0, size, size, 14), "#b7ad72", line=0, opacity=0.3)
     for u, v in scatter(s, 7, 1.1, 1.1):
         tuft(s, u, v, s.random.choice((STRAW, WEED)), 0.16)
 

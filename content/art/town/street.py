@@ -157,7 +157,6 @@ def rose_arch(s, frame, bloom):
 
 restorable("rose_arch", lean=10, footprint=(0.2, 1.5), frame=WHITE, bloom=PINK)(rose_arch)
 restorable("lemon_arch", lean=-12, footprint=(0.2, 1.5), frame=WOOD, bloom=LEMON)(rose_arch)
-scenery(rose_arch, "white_arch", frame=GOLD, bloom=WHITE)
 
 
 def tent(s, colour, radius):
@@ -361,6 +360,7 @@ def sailing_boat(s):
     hull(s, 1.9, RED)
     s.post(-0.1, 0, 2.2 if s.whole else 1.2, TIMBER, 5, 0.33)
     sail = s.right_wall(0)
+    sail.light = 0
     if s.ruined:
         sail.shape([(-0.05, 1.45), (0.5, 0.8), (0.25, 0.9), (0.2, 0.65), (-0.05, 0.8)], CREAM)
         return

@@ -1,17 +1,30 @@
 """Mill Falls, the Old Fort, the Manor and Lighthouse Island."""
 from _town import *
 
-CRAG = "#b9b3b0"
-FORT = "#d9d2c8"
+CRAG = "#c4b8a8"
+FORT = "#e6dac6"
 MANOR = "#fbe6c2"
 
 
 def crag(s, u, v, radius, high):
-    """A column of rock with a cap of turf."""
-    s.lathe(u, v, [(radius * 1.1, 0), (radius, high * 0.35), (radius * 1.03, high * 0.4), (radius * 0.9, high * 0.75),
-                   (radius * 0.92, high)], CRAG, stripe=tone(CRAG, -0.25), band=1, sides=9)
-    s.floor(high - 0.08).blob(wobbly(s, u, v, radius, radius, 11, 0.08), HEDGE)
-    s.floor(high).blob(wobbly(s, u, v, radius * 0.97, radius * 0.97, 11, 0.05), GRASS, line=0)
+    """A craggy block of rock, split into ledges, with a cap of turf."""
+    pick = s.random.uniform
+    s.shadow(u, v, radius * 1.1, height=high)
+    angles = [math.radians(120 + 35 * i + pick(-9, 9)) for i in range(7)]
+    levels = []
+    for share, swell in ((0, 1.18), (0.36, 1.08), (0.7, 0.98), (1, 0.84)):
+        slack = 0.13 * high * (0 < share < 1)
+        levels.append([(u + radius * swell * pick(0.9, 1.1) * math.cos(a), v + radius * swell * math.sin(a),
+                        high * share + pick(-slack, slack)) for a in angles])
+    for low, upper in zip(levels, levels[1:]):
+        for i in (0, 5, 1, 4, 2, 3):
+            paint = tone(CRAG, 0.9 - 0.38 * i + pick(-0.3, 0.3))
+            s.shape([low[i], low[i + 1], upper[i + 1], upper[i]], paint, line=2, edge=tone(CRAG, -1.6))
+    turf = wobbly(s, u, v, radius * 0.92, radius * 0.92, 15, 0.12)
+    s.floor(high - 0.13).blob(turf, HEDGE)
+    s.floor(high).blob(turf, "#7fc45a", line=2, edge=HEDGE)
+    for ledge in (levels[1][1], levels[2][4], levels[0][3]):
+        foliage(s, *ledge, 0.3 * radius + 0.05, 0.2 * radius + 0.04, LEAF)
 
 
 @scenery
@@ -38,7 +51,10 @@ def waterfall(s):
     def stream(v):
         return [(0.9, v, 2.7), (-0.1, v, 2.68), (-0.42, v * 1.1, 2.2), (-0.55, v * 1.25, 0.05)]
 
-    s.shape(stream(0.42) + stream(-0.42)[::-1], WATER)
+    s.floor(2.7).oval(0.75, 0, 0.55, 0.58, WATER)
+    s.shape(stream(0.42) + stream(-0.42)[::-1], WATER, line=0)
+    for v in (0.42, -0.42):
+        s.stroke(stream(v)[1:], tone(WATER, -1.5), 3)
     for v in spread(5, 0.8):
         s.stroke(stream(v)[s.random.randint(0, 1):], s.random.choice((WHITE, GLASS)), s.random.uniform(3, 8),
                  smooth=True, opacity=0.8)
@@ -344,7 +360,7 @@ def lighthouse_lamp(s):
         for side in (-1, 1) if s.whole else ():
             for reach in (3.0, 2.3, 1.6):
                 s.card(0, 0, 0.55).shape([(0, 0), (side * reach, reach * 0.2), (side * reach * 1.04, 0),
-                                          (side * reach, -reach * 0.2)], "#fff6b0", line=0, opacity=0.24)
+                                          (side * reach, -reach * 0.2)], "#fff8d6", line=0, opacity=0.36)
         s.lathe(0, 0, [(0.54, 0.01), (0.75, 0.1), (0.75, 0.18)], IRON)
         s.drum(0, 0, 0.18, 0.42, 0.75, LEMON if s.whole else DARK)
         glow(s, -0.2, -0.2, 0.65, 0.95)
