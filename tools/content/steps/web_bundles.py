@@ -8,7 +8,7 @@ import gzip
 import hashlib
 import json
 
-from common import read_rows, write_if_changed
+from common import read_rows, report, write_if_changed
 
 QUALITIES = ["hd", "md", "sd"]
 
@@ -20,9 +20,14 @@ def keys_of(key, kind):
     return [key, "All"]
 
 
-def pack(out, patterns):
-    paths = sorted(path for pattern in patterns for path in out.glob(pattern))
-    files = {str(p.relative_to(out)): base64.b64encode(p.read_bytes()).decode() for p in paths}
+def pack(folders, patterns):
+    files = {}
+    for pattern in patterns:
+        found = [(folder, path) for folder in folders for path in sorted(folder.glob(pattern))]
+        if not found:
+            report(f"delivery.tsv: no file matches {pattern}")
+        for folder, path in found:
+            files[str(path.relative_to(folder))] = base64.b64encode(path.read_bytes()).decode()
     return gzip.compress(json.dumps(files).encode(), mtime=0)
 
 
@@ -32,7 +37,7 @@ def build(source, out):
     for key, kind, *files in read_rows(source / "delivery.tsv")[1:]:
         entry = {"key": key, "keys": keys_of(key, kind)}
         if files:
-            bundle = pack(out, files[0].split(";"))
+            bundle = pack([source, out], files[0].split(";"))
             entry.update(size=len(bundle), sha256=hashlib.sha256(bundle).hexdigest())
             write_if_changed(remote / f"{entry['sha256']}.bundle", bundle)
         entries.append(entry)
