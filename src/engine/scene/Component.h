@@ -81,6 +81,7 @@ private:
 
     Node* _node = nullptr;
     bool _enabled = true;
+    bool _bound = false;
     bool _ready = false;
     bool _awake = false;
     bool _started = false;
@@ -90,4 +91,4 @@ private:
     bool _listed[HookCount] = {};
 };
 
-} // namespace orvale
+}  // namespace orvale

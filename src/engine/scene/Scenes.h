@@ -18,8 +18,8 @@ public:
     static void SetInstaller(std::string_view scene, Installer installer);
 
     /// Replaces the current scene at the end of this frame, so it is safe from any callback: the old scene and its
-    /// container are destroyed, then the installer runs, components are injected, the container's initialise
-    /// hooks run, and the scene wakes.
+    /// container are destroyed, then the installer runs, the eager services are created, components are
+    /// injected and wake, and the container's initialise hooks run.
     static void Load(std::string_view scene);
     /// Compiles the scene's template now and holds the switch until `AllowActivation`.
     static void LoadHeld(std::string_view scene);
@@ -48,4 +48,4 @@ Ref<T> FindInjected(std::string_view id) {
     return node ? node->GetComponent<T>() : Ref<T>();
 }
 
-} // namespace orvale
+}  // namespace orvale

@@ -11,7 +11,8 @@ public:
     void SetInteractable(bool interactable);
 
 protected:
-    void Bind(Refs& refs) override;
+    /// Takes the pointer's presses and keeps `pressed` up to date.
+    void ShowPresses();
     void OnDisable() override;
     bool Usable() const { return Interactable() && Enabled(); }
 };
@@ -27,9 +28,11 @@ public:
 
 protected:
     void Bind(Refs& refs) override;
+    /// Runs before the listeners.
+    virtual void Clicked() {}
 
 private:
     std::shared_ptr<Subject<Unit>> _clicks = std::make_shared<Subject<Unit>>();
 };
 
-} // namespace orvale
+}  // namespace orvale

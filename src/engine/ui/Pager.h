@@ -27,6 +27,7 @@ protected:
     void OnWheel(float notches) override;
     void OnGlideEnded() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     int ClampPage(int index) const;
@@ -34,7 +35,8 @@ private:
 
     std::vector<Ref<Node>> _pages;
     int _current = 0;
+    Vec2 _pageSize;
     Subject<int> _pageChanged;
 };
 
-} // namespace orvale
+}  // namespace orvale

@@ -3,6 +3,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/ScrollView.h"
 
+#include <deque>
 #include <functional>
 
 namespace orvale {
@@ -55,6 +56,7 @@ public:
 protected:
     void Bind(Refs& refs) override;
     void OnMoved() override { FillView(); }
+    void LateUpdate() override;
 
 private:
     struct Kind {
@@ -77,11 +79,12 @@ private:
     void Recycle(int index);
 
     Source _source;
-    std::vector<Kind> _kinds;
+    std::deque<Kind> _kinds;
     std::vector<Row> _rows;
     std::vector<int> _shown;
     float _spacing = 0, _paddingStart = 0, _paddingEnd = 0;
+    Vec2 _filledSize;
     bool _measuring = false;
 };
 
-} // namespace orvale
+}  // namespace orvale

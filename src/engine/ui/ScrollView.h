@@ -38,6 +38,8 @@ protected:
     void Bind(Refs& refs) override;
     void OnDisable() override;
     void LateUpdate() override;
+    /// Sizes the content, for views that own its layout.
+    void SetContentLength(float length);
 
     /// The finger left the view at this speed, in units a second towards the end.
     virtual void OnReleased(float velocity) { _velocity = velocity; }
@@ -75,4 +77,4 @@ private:
     Subject<float> _scrolled;
 };
 
-} // namespace orvale
+}  // namespace orvale

@@ -23,9 +23,10 @@ protected:
     void Bind(Refs& refs) override;
 
 private:
+    void TakePointer();
     void MoveTo(const PointerEvent& event);
 
     Subject<float> _changed;
 };
 
-} // namespace orvale
+}  // namespace orvale

@@ -27,9 +27,10 @@ protected:
     void OnDisable() override;
 
 private:
+    Ref<Node> _input;
     Subject<std::string> _changed;
     Subject<std::string> _submitted;
     Subject<std::string> _ended;
 };
 
-} // namespace orvale
+}  // namespace orvale

@@ -15,12 +15,13 @@ public:
     Stream<bool> OnValueChanged() { return _changed; }
 
 protected:
-    void Bind(Refs& refs) override;
+    void Clicked() override;
 
 private:
     bool IsRadio() const;
+    void SwitchOffSiblings(bool notify);
 
     Subject<bool> _changed;
 };
 
-} // namespace orvale
+}  // namespace orvale

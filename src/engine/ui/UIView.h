@@ -46,6 +46,7 @@ public:
 
 private:
     void Bind(Refs& refs) override;
+    void Start() override;
     void Update() override;
     void FinishShow();
     void FinishHide();
@@ -63,7 +64,8 @@ private:
     ViewState _state = ViewState::Hidden;
     /// Counts shows and hides, to notice that a handler started another one.
     int _transition = 0;
+    bool _startVisible = false;
     Subject<Unit> _showStarted, _showFinished, _hideStarted, _hideFinished;
 };
 
-} // namespace orvale
+}  // namespace orvale

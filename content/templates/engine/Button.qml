@@ -1,0 +1,16 @@
+import Orvale.Engine
+import QtQuick
+
+// An invisible button that shrinks while pressed. Its children are its look.
+Node {
+    property bool interactable: true
+    property bool pressed: false
+    property real pressScale: 0.93
+
+    script: "Button"
+    visualScale: pressed ? pressScale : 1
+
+    Behavior on visualScale {
+        NumberAnimation { duration: 90; easing.type: Easing.OutQuad }
+    }
+}

@@ -1,0 +1,209 @@
+#include "engine/qt/Application.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "engine/core/Log.h"
+#include "engine/qt/Convert.h"
+#include "engine/qt/GameWindow.h"
+#include "engine/qt/QtRuntime.h"
+#include "engine/qt/SpriteLibrary.h"
+#include "engine/qt/Stage.h"
+#include "engine/qt/TemplateLibrary.h"
+
+namespace orvale {
+namespace {
+
+constexpr int FrameMilliseconds = 16;
+constexpr QSize SmallestWindow(270, 480);
+/// The most of the screen's height that a new window takes.
+constexpr qreal ScreenShare = 0.92;
+constexpr QRgb BarColor = 0x1d3b40;
+
+Application* current = nullptr;
+
+/// A suspended computer must count, which Qt's monotonic timer would leave out.
+double SecondsSinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+struct Application::Host {
+    void Frame(double seconds) {
+        AdvanceQmlAnimations(std::min<double>(seconds, Clock::MaxDeltaTime));
+        Clock::Frame(seconds);
+        if (quitRequested) RaiseQuit();
+    }
+
+    void RaiseQuit() {
+        quitRequested = true;
+        if (!std::exchange(quitRaised, true)) quit.OnNext();
+    }
+
+    void SendMouse(QEvent::Type type, Vec2 pixel) {
+        if (type != QEvent::MouseMove) buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, ToQt(pixel), ToQt(pixel), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          buttons, {});
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    void SendKey(int key, const QString& text = {}) {
+        QKeyEvent event(QEvent::KeyPress, key, {}, text);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    QImage Grab() {
+        stage->FlushLayouts();
+        return window.grabWindow();
+    }
+
+    GameWindow window;
+    std::unique_ptr<Stage> stage;
+    Subject<bool> pause, focus;
+    Subject<> quit;
+    Qt::MouseButtons buttons;
+    bool paused = false;
+    bool quitRequested = false;
+    bool quitRaised = false;
+};
+
+Application::Application(const ApplicationOptions& options) {
+    if (current) throw std::logic_error("There is an Application already");
+    StartQt(options.offscreen);
+    current = this;
+    _host = std::make_unique<Host>();
+
+    GameWindow& window = _host->window;
+    QSize size(options.width, options.height);
+    if (!options.offscreen) {
+        const QSize room = window.screen()->availableSize() * ScreenShare;
+        if (size.height() > room.height()) size.scale(room, Qt::KeepAspectRatio);
+        window.setMinimumSize(SmallestWindow);
+        window.setTitle(ToQt(options.title));
+        window.setIcon(QPixmap::fromImage(SpriteLibrary::Image(ToQt(options.icon), 1)));
+    }
+    window.setColor(BarColor);
+    window.resize(size);
+    _host->stage = std::make_unique<Stage>(*window.contentItem());
+    window.FitStage();
+    if (!options.offscreen) window.show();
+}
+
+Application::~Application() {
+    _host->stage.reset();
+    _host.reset();
+    TemplateLibrary::Get().ForgetDefined();
+    current = nullptr;
+}
+
+bool Application::Exists() { return current != nullptr; }
+
+Application& Application::Current() {
+    if (!current) throw std::logic_error("There is no Application");
+    return *current;
+}
+
+bool Application::HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+int Application::Run() {
+    GameWindow& window = _host->window;
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frames, &QTimer::timeout, [this, last = SecondsSinceBoot()]() mutable {
+        // The game stands still while it is minimised; the first frame after that carries the whole gap.
+        if (!_host->paused) {
+            const double now = SecondsSinceBoot();
+            _host->Frame(now - std::exchange(last, now));
+        }
+        if (_host->quitRequested) QCoreApplication::exit();
+    });
+    QObject::connect(&window, &QWindow::windowStateChanged, &frames,
+                     [this](Qt::WindowState state) { InjectPause(state == Qt::WindowMinimized); });
+    QObject::connect(&window, &QWindow::activeChanged, &frames, [&] { InjectFocus(window.isActive()); });
+    frames.start(FrameMilliseconds);
+
+    const int status = QGuiApplication::exec();
+    InjectQuit();
+    return status;
+}
+
+void Application::Step(float seconds) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    _host->Frame(seconds);
+}
+
+void Application::Advance(float seconds, float frameTime) {
+    constexpr double Rounding = 1e-4;
+    const auto frames = static_cast<long>(std::ceil(seconds / frameTime - Rounding));
+    for (long frame = 0; frame < frames; ++frame) Step(frameTime);
+}
+
+Stream<bool> Application::OnPause() { return current ? current->_host->pause : Stream<bool>(); }
+Stream<bool> Application::OnFocus() { return current ? current->_host->focus : Stream<bool>(); }
+Stream<Unit> Application::OnQuit() { return current ? current->_host->quit : Stream<>(); }
+
+void Application::Quit() {
+    if (current) current->_host->quitRequested = true;
+}
+
+bool Application::QuitRequested() { return current && current->_host->quitRequested; }
+
+std::string Application::Clipboard() {
+    return current ? QGuiApplication::clipboard()->text().toStdString() : std::string();
+}
+
+void Application::SetClipboard(std::string_view text) {
+    if (current) QGuiApplication::clipboard()->setText(ToQt(text));
+}
+
+void Application::InjectPause(bool paused) {
+    if (std::exchange(_host->paused, paused) == paused) return;
+    _host->stage->pointer.ReleaseAll();
+    _host->pause.OnNext(paused);
+}
+
+void Application::InjectFocus(bool focused) { _host->focus.OnNext(focused); }
+void Application::InjectQuit() { _host->RaiseQuit(); }
+
+void Application::MouseDown(Vec2 pixel) { _host->SendMouse(QEvent::MouseButtonPress, pixel); }
+void Application::MouseMove(Vec2 pixel) { _host->SendMouse(QEvent::MouseMove, pixel); }
+void Application::MouseUp(Vec2 pixel) { _host->SendMouse(QEvent::MouseButtonRelease, pixel); }
+
+void Application::Wheel(Vec2 pixel, float notches) {
+    const QPoint angle(0, qRound(notches * int{QWheelEvent::DefaultDeltasPerStep}));
+    QWheelEvent event(ToQt(pixel), ToQt(pixel), {}, angle, _host->buttons, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&_host->window, &event);
+}
+
+void Application::PressBack() { _host->SendKey(Qt::Key_Escape); }
+
+void Application::Type(std::string_view text) {
+    for (const char32_t letter : ToQt(text).toUcs4()) {
+        if (letter == '\n') _host->SendKey(Qt::Key_Return);
+        else if (letter == '\b') _host->SendKey(Qt::Key_Backspace);
+        else _host->SendKey(Qt::Key_unknown, QString::fromUcs4(&letter, 1));
+    }
+}
+
+void Application::Resize(int width, int height) {
+    _host->window.resize(width, height);
+    _host->window.FitStage();
+}
+
+Vec2 Application::WindowSize() const { return ToVec2(QSizeF(_host->window.size())); }
+
+bool Application::Screenshot(const std::string& path) { return _host->Grab().save(ToQt(path), "PNG"); }
+
+Color Application::PixelAt(Vec2 pixel) { return ToColor(_host->Grab().pixelColor(ToQt(pixel).toPoint())); }
+
+}  // namespace orvale

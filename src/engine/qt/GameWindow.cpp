@@ -1,0 +1,86 @@
+#include "engine/qt/GameWindow.h"
+
+#include <QQuickItem>
+
+#include "engine/core/Log.h"
+#include "engine/qt/Convert.h"
+#include "engine/qt/Stage.h"
+#include "engine/scene/Canvas.h"
+
+namespace orvale {
+namespace {
+
+constexpr int MouseId = 0;
+
+Vec2 OnCanvas(QPointF pixel) { return Canvas::FromWindow(ToVec2(pixel)); }
+
+}  // namespace
+
+bool GameWindow::event(QEvent* event) {
+    bool routed = false;
+    if (Stage::Exists()) Guarded([&] { routed = RouteInput(*event); });
+    if (routed) event->accept();
+    return routed || QQuickWindow::event(event);
+}
+
+bool GameWindow::RouteInput(QEvent& event) {
+    PointerRouter& pointer = Stage::Current().pointer;
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease: RouteMouse(static_cast<QMouseEvent&>(event)); return true;
+        case QEvent::MouseButtonDblClick: return true;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd: RouteTouch(static_cast<QTouchEvent&>(event)); return true;
+        case QEvent::TouchCancel: pointer.ReleaseAll(); return true;
+        case QEvent::Wheel: {
+            const auto& wheel = static_cast<QWheelEvent&>(event);
+            pointer.Wheel(OnCanvas(wheel.position()),
+                          static_cast<float>(wheel.angleDelta().y()) / int{QWheelEvent::DefaultDeltasPerStep});
+            return true;
+        }
+        case QEvent::KeyPress: {
+            auto& key = static_cast<QKeyEvent&>(event);
+            if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back) return SendToEditor(key);
+            if (!key.isAutoRepeat()) pointer.Back();
+            return true;
+        }
+        case QEvent::Resize: FitStage(); return false;
+        default: return false;
+    }
+}
+
+void GameWindow::RouteMouse(const QMouseEvent& event) {
+    PointerRouter& pointer = Stage::Current().pointer;
+    const Vec2 position = OnCanvas(event.position());
+    if (event.type() == QEvent::MouseMove) pointer.Move(MouseId, position);
+    else if (event.button() != Qt::LeftButton) return;
+    else if (event.type() == QEvent::MouseButtonPress) pointer.Press(MouseId, position);
+    else pointer.Release(MouseId, position);
+}
+
+void GameWindow::RouteTouch(const QTouchEvent& event) {
+    PointerRouter& pointer = Stage::Current().pointer;
+    for (const QEventPoint& point : event.points()) {
+        const int id = MouseId + 1 + point.id();
+        const Vec2 position = OnCanvas(point.position());
+        if (point.state() == QEventPoint::Pressed) pointer.Press(id, position);
+        else if (point.state() == QEventPoint::Released) pointer.Release(id, position);
+        else pointer.Move(id, position);
+    }
+}
+
+bool GameWindow::SendToEditor(QKeyEvent& event) {
+    // The scoped item, not the active one: a window that is offscreen never has the keyboard.
+    QQuickItem* editor = contentItem()->scopedFocusItem();
+    if (editor) QCoreApplication::sendEvent(editor, &event);
+    return editor != nullptr;
+}
+
+void GameWindow::FitStage() {
+    contentItem()->setSize(size());
+    Stage::Current().FitTo(ToVec2(QSizeF(size())), static_cast<float>(devicePixelRatio()));
+}
+
+}  // namespace orvale

@@ -1,0 +1,243 @@
+#include "engine/qt/LabelItem.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "engine/base/Localization.h"
+#include "engine/qt/Convert.h"
+#include "engine/ui/Label.h"
+
+namespace orvale {
+namespace {
+
+constexpr qreal Unbounded = 1e6;
+constexpr qreal LineHeight = 1.2;
+/// From the top of a line to its baseline; puts capitals in the middle of the line whatever the font.
+constexpr qreal Baseline = 0.94;
+constexpr qreal CapHeight = 0.72;
+constexpr qreal ShrinkStep = 0.95;
+/// The share of a line that is empty above and below the letters, and so may lie outside the label.
+constexpr qreal LineSlack = 0.25;
+/// Even the boldest cut of the font is slender, so every letter is thickened by this share of its size.
+constexpr qreal Weight = 0.028;
+constexpr qreal BoldTagWeight = 0.07;
+
+/// The letters of one span on one line.
+struct Shape {
+    QPainterPath path;
+    QColor color;
+    qreal weight;
+    qreal baseline;
+};
+
+QFont GameFont(qreal size, bool bold) {
+    QFont font;
+    font.setFamilies({"Quicksand", "Noto Sans"});
+    font.setPixelSize(std::max(1, qRound(size)));
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+qreal Share(const QString& alignment) {
+    if (alignment == "left" || alignment == "top") return 0;
+    return alignment == "right" || alignment == "bottom" ? 1 : 0.5;
+}
+
+QPainterPath PathOf(const QList<QGlyphRun>& runs, QPointF offset) {
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const QGlyphRun& run : runs) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            path.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(positions[i] + offset));
+    }
+    return path;
+}
+
+QColor Multiplied(const QColor& a, const QColor& b) {
+    return QColor::fromRgbF(a.redF() * b.redF(), a.greenF() * b.greenF(), a.blueF() * b.blueF(),
+                            a.alphaF() * b.alphaF());
+}
+
+void Paint(QPainter& painter, const QPainterPath& path, const QBrush& brush, qreal thickening) {
+    if (thickening > 0) painter.strokePath(path, QPen(brush, thickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(path, brush);
+}
+
+}  // namespace
+
+const ComponentType* LabelItem::OwnComponent() const {
+    static const ComponentType type = ComponentType::Of<Label>("Label");
+    return &type;
+}
+
+void LabelItem::componentComplete() {
+    GraphicItem::componentComplete();
+    Translate();
+}
+
+void LabelItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    GraphicItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width()) Measure();
+    else if (newGeometry.height() != oldGeometry.height()) Repaint();
+}
+
+void LabelItem::ShowText(const QString& text, bool literal) {
+    if (text == _text && _term.isEmpty() && literal == _literal) return;
+    _replacing = true;
+    _literal = literal;
+    SetTerm({});
+    SetText(text);
+    _replacing = false;
+    Translate();
+}
+
+void LabelItem::Translate() {
+    if (!isComponentComplete() || _replacing) return;
+    _shown = _term.isEmpty() ? _text : ToQt(Localization::Get(_term.toStdString()));
+    _markup = _plain || (_literal && _term.isEmpty()) ? Markup::Plain(_shown) : Markup::Parse(_shown);
+    Measure();
+}
+
+void LabelItem::Measure() {
+    if (!isComponentComplete() || std::exchange(_measuring, true)) return;
+    QTextLayout layout(_markup.text);
+    QSizeF block = _markup.text.isEmpty() ? QSizeF(0, _size * LineHeight) : LayOut(layout, 1, Unbounded, false);
+    _naturalWidth = std::ceil(block.width());
+    setImplicitWidth(_maxWidth > 0 ? std::min(_maxWidth, _naturalWidth) : _naturalWidth);
+    if (_wrap && width() > 0 && width() < _naturalWidth) block = LayOut(layout, 1, width(), false);
+    setImplicitHeight(std::ceil(block.height()));
+    _measuring = false;
+    Repaint();
+}
+
+void LabelItem::Repaint() {
+    _pictureResolution = 0;
+    LookChanged();
+}
+
+void LabelItem::ColorChanged() {
+    // A fade needs no new image.
+    if (_color.rgb() == _pictureColor) LookChanged();
+    else Repaint();
+}
+
+QSizeF LabelItem::LayOut(QTextLayout& layout, qreal scale, qreal width, bool breakWords) const {
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(breakWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.setFont(GameFont(_size * scale, _bold));
+    layout.setCacheEnabled(true);
+
+    QList<QTextLayout::FormatRange> formats;
+    for (const Markup::Span& span : _markup.spans) {
+        if (span.size <= 0 && !span.italic) continue;
+        QFont font = GameFont((span.size > 0 ? span.size : _size) * scale, _bold);
+        font.setItalic(span.italic);
+        formats.append({span.start, span.length, {}});
+        formats.back().format.setFont(font);
+    }
+    layout.setFormats(formats);
+
+    QSizeF block(0, 0);
+    qreal top = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        qreal size = _size;
+        for (const Markup::Span& span : _markup.spans)
+            if (span.start < line.textStart() + line.textLength() && span.start + span.length > line.textStart())
+                size = std::max(size, span.size);
+        size *= scale;
+        line.setPosition({0, top + size * Baseline - line.ascent()});
+        block = {std::max(block.width(), line.naturalTextWidth()), top + size * LineHeight};
+        top += size * LineHeight * _lineSpacing;
+    }
+    layout.endLayout();
+    return block;
+}
+
+qreal LabelItem::LayOutToFit(QTextLayout& layout, QSizeF& block) const {
+    const qreal room = width() > 0 ? width() + 0.5 : Unbounded;
+    const qreal lineWidth = _wrap ? room : Unbounded;
+    const qreal smallest = _minSize > 0 ? std::min(_minSize / _size, 1.0) : 0.5;
+    for (qreal scale = 1; scale > smallest; scale *= ShrinkStep) {
+        block = LayOut(layout, scale, lineWidth, false);
+        const bool tooTall = height() > 0 && block.height() - _size * scale * LineSlack > height();
+        if (block.width() <= room && !tooTall) return scale;
+    }
+    block = LayOut(layout, smallest, lineWidth, true);
+    return smallest;
+}
+
+void LabelItem::Render(qreal resolution) {
+    _picture = {};
+    _pictureColor = _color.rgb();
+    QTextLayout layout(_markup.text);
+    QSizeF block;
+    const qreal size = _size * LayOutToFit(layout, block);
+    const qreal top = (height() - block.height()) * Share(_valign);
+    const int shown = _visibleCharacters < 0 ? CharacterCount() : _visibleCharacters;
+
+    std::vector<Shape> shapes;
+    QPainterPath all;
+    all.setFillRule(Qt::WindingFill);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const QPointF offset((width() - line.naturalTextWidth()) * Share(_align) - line.naturalTextRect().left(), top);
+        for (const Markup::Span& span : _markup.spans) {
+            const int from = std::max(span.start, line.textStart());
+            const int to = std::min({span.start + span.length, line.textStart() + line.textLength(), shown});
+            if (from >= to) continue;
+            shapes.push_back({PathOf(line.glyphRuns(from, to - from), offset),
+                              span.color.isValid() ? span.color : QColor(_color.rgb()),
+                              size * (span.bold ? BoldTagWeight
+                                      : _bold   ? Weight
+                                                : 0),
+                              top + line.y() + line.ascent()});
+            all.addPath(shapes.back().path);
+        }
+    }
+    if (all.isEmpty()) return;
+
+    const qreal rim = 2 * _outline + (_bold ? size * Weight : 0);
+    const qreal margin = _outline + size * BoldTagWeight + 1 / resolution;
+    const QRectF ink = all.boundingRect().adjusted(-margin, -margin, margin, margin + std::max(_shadow, 0.0));
+    const QRect pixels = QRectF(ink.topLeft() * resolution, ink.size() * resolution).toAlignedRect();
+    _picture.rect = {QPointF(pixels.topLeft()) / resolution, QSizeF(pixels.size()) / resolution};
+    _picture.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    _picture.image.fill(Qt::transparent);
+
+    QPainter painter(&_picture.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-pixels.topLeft());
+    painter.scale(resolution, resolution);
+    if (_shadow != 0) {
+        // Stroke and fill overlap; replacing pixels keeps a translucent shadow even.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        Paint(painter, all.translated(0, _shadow), _shadowColor, rim);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (_outline > 0) Paint(painter, all, _outlineColor, rim);
+    for (const Shape& shape : shapes) {
+        QLinearGradient gradient(0, shape.baseline - size * CapHeight, 0, shape.baseline);
+        gradient.setStops({{0, Multiplied(shape.color, _gradientTop)}, {1, Multiplied(shape.color, _gradientBottom)}});
+        Paint(painter, shape.path,
+              _gradientTop == _gradientBottom ? QBrush(gradient.stops()[0].second) : QBrush(gradient), shape.weight);
+    }
+}
+
+Picture LabelItem::CurrentPicture(qreal resolution) {
+    if (_markup.text.isEmpty()) return {};
+    // In a small window, drawing finer than the screen keeps the letters crisp wherever they land.
+    if (resolution < 1) resolution = std::min(2 * resolution, 1.0);
+    if (std::exchange(_pictureResolution, resolution) != resolution) Render(resolution);
+    _picture.opacity = _color.alphaF();
+    return _picture;
+}
+
+}  // namespace orvale

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QTextLayout>
+
+#include "engine/qt/GraphicItem.h"
+#include "engine/qt/Markup.h"
+
+namespace orvale {
+
+/// The QML type `Label`; see the component of that name.
+class LabelItem : public GraphicItem {
+    Q_OBJECT
+    ORVALE_PROPERTY(QString, text, Text, {}, Translate())
+    ORVALE_PROPERTY(QString, term, Term, {}, Translate())
+    ORVALE_PROPERTY(bool, plain, Plain, false, Translate())
+    ORVALE_PROPERTY(qreal, size, FontSize, 40, Measure())
+    /// The smallest size that it shrinks to; by default half the size.
+    ORVALE_PROPERTY(qreal, minSize, MinSize, 0, Repaint())
+    ORVALE_PROPERTY(bool, bold, Bold, true, Measure())
+    ORVALE_PROPERTY(bool, wrap, Wrap, true, Measure())
+    /// Limits a label that has no width of its own.
+    ORVALE_PROPERTY(qreal, maxWidth, MaxWidth, 0, Measure())
+    ORVALE_PROPERTY(qreal, lineSpacing, LineSpacing, 1, Measure())
+    ORVALE_PROPERTY(QString, align, Align, QStringLiteral("center"), Repaint())
+    ORVALE_PROPERTY(QString, valign, VerticalAlign, QStringLiteral("center"), Repaint())
+    ORVALE_PROPERTY(QColor, color, TextColor, QColor(0x5b, 0x3a, 0x24), ColorChanged())
+    ORVALE_PROPERTY(qreal, outline, Outline, 0, Repaint())
+    ORVALE_PROPERTY(QColor, outlineColor, OutlineColor, QColor(0x5b, 0x3a, 0x24), Repaint())
+    /// How far the shadow falls below the text.
+    ORVALE_PROPERTY(qreal, shadow, Shadow, 0, Repaint())
+    ORVALE_PROPERTY(QColor, shadowColor, ShadowColor, QColor(0, 0, 0, 80), Repaint())
+    ORVALE_PROPERTY(QColor, gradientTop, GradientTop, Qt::white, Repaint())
+    ORVALE_PROPERTY(QColor, gradientBottom, GradientBottom, Qt::white, Repaint())
+    ORVALE_PROPERTY(int, visibleCharacters, VisibleCharacters, -1, Repaint())
+
+public:
+    using GraphicItem::GraphicItem;
+
+    /// The text, or the term's translation, with its tags.
+    const QString& Shown() const { return _shown; }
+    int CharacterCount() const { return static_cast<int>(_markup.text.size()); }
+    QSizeF PreferredSize() const { return {_naturalWidth, implicitHeight()}; }
+
+    /// Replaces the text and the term in one step. `literal` shows its tags as they are.
+    void ShowText(const QString& text, bool literal);
+    void Translate();
+
+    Picture CurrentPicture(qreal resolution) override;
+    const ComponentType* OwnComponent() const override;
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    void Measure();
+    void Repaint();
+    void ColorChanged();
+    /// Breaks the text into lines at `scale` times its size, and gives the size of the block.
+    QSizeF LayOut(QTextLayout& layout, qreal scale, qreal width, bool breakWords) const;
+    /// Lays the text out as large as fits, and gives that scale.
+    qreal LayOutToFit(QTextLayout& layout, QSizeF& block) const;
+    void Render(qreal resolution);
+
+    QString _shown;
+    Markup _markup;
+    bool _literal = false;
+    bool _replacing = false;
+    bool _measuring = false;
+    qreal _naturalWidth = 0;
+
+    Picture _picture;
+    /// 0 while the picture is out of date.
+    qreal _pictureResolution = 0;
+    QRgb _pictureColor = 0;
+};
+
+}  // namespace orvale

@@ -1,0 +1,39 @@
+#include "engine/qt/NodeItem.h"
+
+#include <QJSValue>
+#include <QQmlEngine>
+
+#include "engine/qt/NodeState.h"
+
+namespace orvale {
+
+QVariant NodeItem::Script() const {
+    QStringList names;
+    for (const ScriptName& script : _scripts) names << script.name;
+    return names.join(' ');
+}
+
+void NodeItem::AddScript(const QVariant& names) {
+    const QVariant plain = names.userType() == qMetaTypeId<QJSValue>() ? names.value<QJSValue>().toVariant() : names;
+    const QString joined = plain.toStringList().join(' ').replace(',', ' ');
+    for (const QString& name : joined.split(' ', Qt::SkipEmptyParts)) _scripts.push_back({name, qmlContext(this)});
+}
+
+void NodeItem::ApplyActive() {
+    if (_node) _node->SetActive(_active);
+    else setVisible(_active);
+}
+
+void NodeItem::ApplyPivot() {
+    if (_node) _node->SetPivot(ToVec2(_pivot));
+}
+
+void NodeItem::ApplyRaycast() {
+    if (_node) _node->SetRaycastTarget(_raycast);
+}
+
+void NodeItem::ApplyVisualScale() {
+    if (_node) _node->State().TransformChanged();
+}
+
+}  // namespace orvale

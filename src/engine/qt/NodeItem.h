@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlContext>
+#include <QQuickItem>
+
+#include <functional>
+#include <vector>
+
+/// A QML property with a getter, a setter, a change signal and a statement to run on every change.
+#define ORVALE_PROPERTY(Type, name, Name, initial, onChange)             \
+    Q_PROPERTY(Type name READ Name WRITE Set##Name NOTIFY name##Changed) \
+public:                                                                  \
+    Type Name() const { return _##name; }                                \
+    void Set##Name(const Type& value) {                                  \
+        if (_##name == value) return;                                    \
+        _##name = value;                                                 \
+        onChange;                                                        \
+        Q_EMIT name##Changed();                                          \
+    }                                                                    \
+    Q_SIGNAL void name##Changed();                                       \
+                                                                         \
+private:                                                                 \
+    Type _##name = initial;
+
+namespace orvale {
+
+class Node;
+struct ComponentType;
+
+/// The QML type `Node`: an item that can name components and be switched off.
+class NodeItem : public QQuickItem {
+    Q_OBJECT
+    ORVALE_PROPERTY(QString, name, Name, {}, {})
+    ORVALE_PROPERTY(QString, injectId, InjectId, {}, {})
+    ORVALE_PROPERTY(bool, active, Active, true, ApplyActive())
+    ORVALE_PROPERTY(QPointF, pivot, Pivot, QPointF(0.5, 0.5), ApplyPivot())
+    ORVALE_PROPERTY(bool, raycast, Raycast, false, ApplyRaycast())
+    ORVALE_PROPERTY(bool, ignoreLayout, IgnoreLayout, false, {})
+    ORVALE_PROPERTY(int, order, Order, 0, setZ(value))
+    /// A scale about the centre that is only drawn: positions and hit tests ignore it.
+    ORVALE_PROPERTY(qreal, visualScale, VisualScale, 1, ApplyVisualScale())
+    /// Component names. Assignments add up, so a template keeps the components of the type it extends.
+    Q_PROPERTY(QVariant script READ Script WRITE AddScript)
+
+public:
+    struct ScriptName {
+        QString name;
+        /// The file that named it, where its ids are looked up first.
+        QPointer<QQmlContext> context;
+    };
+
+    explicit NodeItem(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
+
+    /// Null until the item's template has been instantiated completely.
+    Node* GetNode() const { return _node; }
+
+    QVariant Script() const;
+    void AddScript(const QVariant& names);
+    const std::vector<ScriptName>& Scripts() const { return _scripts; }
+
+    /// The component that every item of this type carries.
+    virtual const ComponentType* OwnComponent() const { return nullptr; }
+
+    /// Below a world root, `x` and `y` are the pivot's position in world units with y up, sizes stay in art
+    /// units (100 to a world unit), and items are neither drawn nor hit by the canvas.
+    virtual bool IsWorldRoot() const { return false; }
+    /// On a world root: that node moved, changed its look, order or activity, or joined or left the world.
+    virtual void WorldNodeChanged(Node&) {}
+    /// The item has joined or left a world.
+    virtual void WorldChanged() {}
+
+private:
+    friend struct NodeState;
+
+    void ApplyActive();
+    void ApplyPivot();
+    void ApplyRaycast();
+    void ApplyVisualScale();
+
+    Node* _node = nullptr;
+    std::vector<ScriptName> _scripts;
+};
+
+/// Turns a property's change signal into a call.
+class PropertyRelay final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PropertyRelay(std::function<void()> onChange) : _onChange(std::move(onChange)) {}
+    Q_SLOT void Relay() { _onChange(); }
+
+private:
+    std::function<void()> _onChange;
+};
+
+}  // namespace orvale

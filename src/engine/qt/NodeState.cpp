@@ -1,0 +1,224 @@
+#include "engine/qt/NodeState.h"
+
+#include <QMatrix4x4>
+
+#include "engine/core/Log.h"
+#include "engine/qt/Stage.h"
+#include "engine/scene/Lifecycle.h"
+
+namespace orvale {
+
+/// Adds to an item what Qt's own properties lack: a displacement that anchors leave alone, a free pivot and a
+/// non-uniform scale.
+class NodeTransform final : public QQuickTransform {
+public:
+    explicit NodeTransform(NodeState& state) : _state(state) {
+        prependToItem(state.item);
+        FollowSizes();
+    }
+
+    using QQuickTransform::update;
+
+    void FollowSizes() {
+        if (_parent) _parent->disconnect(this);
+        _state.item->disconnect(this);
+        _parent = _state.item->parentItem();
+        for (QQuickItem* item : {_state.item.data(), _parent.data()}) {
+            if (!item) continue;
+            connect(item, &QQuickItem::widthChanged, this, &NodeTransform::update);
+            connect(item, &QQuickItem::heightChanged, this, &NodeTransform::update);
+        }
+    }
+
+    void applyTo(QMatrix4x4* matrix) const override {
+        const QQuickItem& item = *_state.item;
+        const QPointF pivot = _state.PivotPoint();
+        const QPointF centre(item.width() / 2, item.height() / 2);
+        const Vec2 moved = _state.Displacement();
+        const qreal visual = _state.nodeItem ? _state.nodeItem->VisualScale() : 1;
+
+        QTransform extra;
+        extra.translate(moved.x + pivot.x(), -moved.y + pivot.y());
+        extra.rotate(item.rotation()).scale(_state.stretch.x, _state.stretch.y).rotate(-item.rotation());
+        // Qt scales and turns about the centre; this carries the result over to the pivot.
+        const QPointF arm = QTransform().rotate(item.rotation()).map(centre - pivot) * item.scale();
+        extra.translate(arm.x(), arm.y()).scale(visual, visual).translate(-centre.x(), -centre.y());
+        *matrix *= QMatrix4x4(extra);
+    }
+
+private:
+    NodeState& _state;
+    QPointer<QQuickItem> _parent;
+};
+
+std::string FileOf(const QQmlContext* context) {
+    return context ? context->baseUrl().fileName().toStdString() : "code";
+}
+
+Node* NodeState::Find(const QQuickItem* item) { return item ? Stage::Current().nodes.value(item) : nullptr; }
+
+Node* NodeState::Adopt(QQuickItem* item, Node* parent) {
+    auto* node = new Node(item);
+    NodeState& state = node->State();
+    state.Attach(parent);
+    state.CreateComponents();
+    state.RefreshWorld();
+    if (state.pivot != Vec2{0.5f, 0.5f} || (state.nodeItem && state.nodeItem->VisualScale() != 1))
+        state.TransformChanged();
+
+    bool dynamic = item->inherits("QQuickLoader");
+    for (QQuickItem* child : item->childItems()) {
+        if (child->inherits("QQuickRepeater")) dynamic = true;
+        else Adopt(child, node);
+    }
+    if (dynamic) state.WatchForNewChildren();
+    return node;
+}
+
+NodeState::NodeState(Node& owner, QQuickItem* ownItem)
+    : node(owner), item(ownItem), key(ownItem), nodeItem(qobject_cast<NodeItem*>(ownItem)) {
+    Stage::Current().nodes.insert(ownItem, &owner);
+    if (nodeItem) {
+        nodeItem->_node = &owner;
+        active = nodeItem->Active();
+        raycast = nodeItem->Raycast();
+        pivot = ToVec2(nodeItem->Pivot());
+    }
+    // Qt takes items away when a Repeater's model changes; their nodes must go with them.
+    QObject::connect(ownItem, &QQuickItem::parentChanged, ownItem, [ownItem](QQuickItem* newParent) {
+        if (Node* orphan = newParent ? nullptr : Find(ownItem)) {
+            orphan->State().madeByQt = true;
+            orphan->Destroy();
+        }
+    });
+}
+
+NodeState::~NodeState() = default;
+
+void NodeState::ReleaseItem() {
+    delete transform;
+    watches.clear();
+    for (const QMetaObject::Connection& connection : _worldConnections) QObject::disconnect(connection);
+    if (item && nodeItem) nodeItem->_node = nullptr;
+}
+
+void NodeState::CreateComponents() {
+    if (!nodeItem) return;
+    if (const ComponentType* own = nodeItem->OwnComponent()) Lifecycle::Create(node, *own, nullptr);
+    for (const NodeItem::ScriptName& script : nodeItem->Scripts()) {
+        const std::string className = script.name.toStdString();
+        if (const ComponentType* type = ComponentType::Find(className)) Lifecycle::Create(node, *type, script.context);
+        else Log::Error("Unknown component \"" + className + "\" in " + FileOf(script.context));
+    }
+}
+
+void NodeState::WatchForNewChildren() {
+    QObject::connect(item, &QQuickItem::childrenChanged, item, [host = Ref<Node>(&node)] {
+        if (host) Stage::Current().grown.push_back(host);
+    });
+}
+
+void NodeState::AdoptNewChildren() {
+    for (QQuickItem* child : item->childItems()) {
+        if (Find(child) || child->inherits("QQuickRepeater")) continue;
+        Node* added = Adopt(child, &node);
+        Lifecycle::Bind(*added);
+        Lifecycle::Activate(*added, container.Get());
+    }
+}
+
+QPointF NodeState::PivotPoint() const { return {item->width() * pivot.x, item->height() * (1 - pivot.y)}; }
+
+Vec2 NodeState::RestPosition() const {
+    if (world) return ToVec2(item->position());
+    if (!parent) return {};
+    const QPointF fromParent = item->position() + PivotPoint() - parent->State().PivotPoint();
+    return ToVec2(QPointF(fromParent.x(), -fromParent.y()));
+}
+
+void NodeState::Pin(Vec2 position) {
+    offset = {};
+    if (world) {
+        pinned.reset();
+        return item->setPosition(ToQt(position));
+    }
+    // A node that is put back where it was goes on following its anchors.
+    constexpr float SamePlace = 0.01f;
+    const bool home = Distance(position, RestPosition()) < SamePlace && !item->size().isEmpty();
+    pinned = home ? std::nullopt : std::optional(position);
+    TransformChanged();
+}
+
+void NodeState::ClearDisplacement() {
+    if (!pinned && offset == Vec2{}) return;
+    pinned.reset();
+    offset = {};
+    TransformChanged();
+}
+
+Affine NodeState::LocalToParent() const {
+    if (!parent) return {};
+    return Affine::Of(pinned ? *pinned : RestPosition() + offset, node.Rotation(), node.Scale());
+}
+
+void NodeState::TransformChanged() {
+    if (world) NotifyWorld();
+    else if (transform) static_cast<NodeTransform*>(transform.data())->update();
+    else if (!buried) transform = new NodeTransform(*this);
+}
+
+void NodeState::NotifyWorld() {
+    if (world && !buried) world->WorldNodeChanged(node);
+}
+
+void NodeState::Attach(Node* newParent) {
+    parent = newParent;
+    placedByLayout = false;
+    if (parent) parent->State().children.push_back(&node);
+    if (transform) static_cast<NodeTransform*>(transform.data())->FollowSizes();
+    Stage::Current().ChildrenChanged(parent);
+}
+
+void NodeState::Detach() {
+    if (parent) std::erase(parent->State().children, &node);
+    Stage::Current().ChildrenChanged(std::exchange(parent, nullptr));
+}
+
+void NodeState::RefreshWorld() {
+    NodeItem* root = nullptr;
+    if (parent) {
+        const NodeState& above = parent->State();
+        root = above.nodeItem && above.nodeItem->IsWorldRoot() ? above.nodeItem : above.world;
+    }
+    if (root == world) return NotifyWorld();
+
+    if (NodeItem* former = std::exchange(world, root)) former->WorldNodeChanged(node);
+    if (_worldConnections.empty())
+        for (auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::zChanged,
+                            &QQuickItem::scaleChanged, &QQuickItem::rotationChanged, &QQuickItem::opacityChanged})
+            _worldConnections.push_back(QObject::connect(item, signal, item, [this] { NotifyWorld(); }));
+    if (nodeItem) nodeItem->WorldChanged();
+    NotifyWorld();
+    for (Node* child : children) child->State().RefreshWorld();
+}
+
+Stream<PointerEvent> NodeState::PointerStream(Signal signal) {
+    PointerSignals& all = Pointer();
+    (signal == Wheel ? all.wheel : signal >= BeginDrag ? all.drag : all.press) = true;
+    return all.subjects[signal];
+}
+
+NodeState::PointerSignals& NodeState::Pointer() {
+    if (!pointer) {
+        pointer = std::make_unique<PointerSignals>();
+        node.SetRaycastTarget(true);
+    }
+    return *pointer;
+}
+
+NodeState::LifeSignals& NodeState::Life() {
+    if (!life) life = std::make_unique<LifeSignals>();
+    return *life;
+}
+
+}  // namespace orvale

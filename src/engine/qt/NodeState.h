@@ -1,0 +1,126 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/qt/Convert.h"
+#include "engine/qt/NodeItem.h"
+#include "engine/scene/Node.h"
+
+namespace orvale {
+
+constexpr float ArtUnitsPerWorldUnit = 100;
+
+class NodeTransform;
+
+/// The name of the template that a context was made for, for error messages.
+std::string FileOf(const QQmlContext* context);
+
+/// The inside of a `Node`, shared by the engine's own files.
+struct NodeState {
+    enum Signal { Down, Up, Click, BeginDrag, Drag, EndDrag, Wheel, SignalCount };
+
+    struct PointerSignals {
+        Subject<PointerEvent> subjects[SignalCount];
+        bool press = false, drag = false, wheel = false;
+        Axis axis = Axis::Both;
+    };
+
+    struct LifeSignals {
+        Subject<> enabled, disabled, destroyed;
+    };
+
+    struct Watch {
+        Subject<> changed;
+        std::unique_ptr<PropertyRelay> relay;
+    };
+
+    /// Null for an item that is not a node's.
+    static Node* Find(const QQuickItem* item);
+    /// Makes nodes and components for the item and its descendants; they are neither bound nor awake.
+    static Node* Adopt(QQuickItem* item, Node* parent);
+
+    NodeState(Node& owner, QQuickItem* ownItem);
+    ~NodeState();
+
+    /// The pivot in the item's own coordinates.
+    QPointF PivotPoint() const;
+    /// Where the template puts the pivot, from the parent's pivot.
+    Vec2 RestPosition() const;
+    Vec2 Displacement() const { return pinned ? *pinned - RestPosition() : offset; }
+    void Pin(Vec2 position);
+    void ClearDisplacement();
+    Affine LocalToParent() const;
+    void TransformChanged();
+    void NotifyWorld();
+
+    void Attach(Node* newParent);
+    void Detach();
+    void RefreshWorld();
+    /// Catches up with the children that a Repeater or Loader has made.
+    void AdoptNewChildren();
+    /// Cuts the ties from the item to the node, which is about to be freed.
+    void ReleaseItem();
+
+    Stream<PointerEvent> PointerStream(Signal signal);
+    PointerSignals& Pointer();
+    LifeSignals& Life();
+
+    Node& node;
+    QPointer<QQuickItem> item;
+    /// The item, for looking it up even after Qt has deleted it.
+    const QQuickItem* key;
+    /// Null for a plain Qt item.
+    NodeItem* nodeItem = nullptr;
+    Node* parent = nullptr;
+    std::vector<Node*> children;
+    std::vector<Component*> components;
+    /// Components that wait to be bound or injected, with the file that named each.
+    struct Pending {
+        Component* component;
+        ComponentType type;
+        QPointer<QQmlContext> context;
+    };
+    std::vector<Pending> pending;
+    Ref<Container> container;
+    NodeItem* world = nullptr;
+
+    std::optional<std::string> name;
+    /// Set on the root of an instantiated template.
+    std::string templateName;
+
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 offset;
+    std::optional<Vec2> pinned;
+    /// The part of the scale that Qt's uniform one cannot hold.
+    Vec2 stretch{1, 1};
+    QPointer<QQuickTransform> transform;
+
+    bool active = true;
+    bool raycast = false;
+    /// Whether components have been told that the node is active in the hierarchy.
+    bool live = false;
+    /// Stays asleep until it has been injected.
+    bool held = false;
+    bool dying = false;
+    bool mourned = false;
+    bool buried = false;
+    /// A Repeater or Loader made the item and deletes it.
+    bool madeByQt = false;
+    bool placedByLayout = false;
+    /// Tells a pooled node's present use from its earlier ones.
+    int timesDisabled = 0;
+
+    std::unique_ptr<PointerSignals> pointer;
+    std::unique_ptr<LifeSignals> life;
+    std::unique_ptr<Lifetime> whileEnabled;
+    std::map<std::string, Watch, std::less<>> watches;
+
+private:
+    void CreateComponents();
+    void WatchForNewChildren();
+
+    std::vector<QMetaObject::Connection> _worldConnections;
+};
+
+}  // namespace orvale

@@ -1,0 +1,159 @@
+#include "engine/qt/SpriteLibrary.h"
+
+#include <QCache>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+
+#include "engine/base/Paths.h"
+#include "engine/core/Log.h"
+#include "engine/qt/Convert.h"
+
+namespace orvale::SpriteLibrary {
+namespace {
+
+constexpr qsizetype CacheBytes = 192 << 20;
+/// Image pixels to a screen pixel that an image keeps at least; smooth sampling copes with up to twice that.
+constexpr qreal Oversampling = 1.1;
+constexpr int MostHalvings = 5;
+
+using Index = std::map<std::string, SpriteInfo, std::less<>>;
+
+Index ReadIndex() {
+    Index index;
+    QFile file(ToQt(Paths::BuiltContent("sprites.json")));
+    if (!file.open(QIODevice::ReadOnly)) return index;
+    const QJsonObject all = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto entry = all.begin(); entry != all.end(); ++entry) {
+        const QJsonObject sprite = entry.value().toObject();
+        const auto number = [&](const char* key, int i) { return static_cast<float>(sprite[key][i].toDouble()); };
+        index[entry.key().toStdString()] = {{number("size", 0), number("size", 1)},
+                                            {number("pivot", 0), number("pivot", 1)},
+                                            number("border", 0),
+                                            number("border", 1),
+                                            number("border", 2),
+                                            number("border", 3)};
+    }
+    return index;
+}
+
+template <class Make>
+QImage Cached(const QString& key, Make make) {
+    static QCache<QString, QImage> cache(CacheBytes);
+    if (const QImage* image = cache.object(key)) return *image;
+    const QImage image = make();
+    cache.insert(key, new QImage(image), std::max<qsizetype>(image.sizeInBytes(), 1));
+    return image;
+}
+
+QString KeyOf(const SpriteLook& look) {
+    return QString::number(look.tint, 16) +
+           QChar('a' + (look.grey | look.silhouette << 1 | look.flipX << 2 | look.flipY << 3));
+}
+
+QImage Halved(const QString& name, int times) {
+    return Cached(name + '/' + QString::number(times), [&] {
+        if (times > 0) {
+            const QImage larger = Halved(name, times - 1);
+            return larger.scaled((larger.size() / 2).expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        }
+        const QImage image(ToQt(Paths::BuiltContent("sprites/")) + name + ".png");
+        if (image.isNull()) Log::Error("Cannot read the sprite " + name.toStdString());
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    });
+}
+
+/// Remembered, so that a halved image does not keep its original in the cache.
+int FullWidth(const QString& name) {
+    static QHash<QString, int> widths;
+    int& width = widths[name];
+    if (width == 0) width = std::max(Halved(name, 0).width(), 1);
+    return width;
+}
+
+QRgb Recoloured(QRgb pixel, const SpriteLook& look) {
+    const int alpha = qAlpha(pixel);
+    if (look.silhouette) return qRgba(alpha, alpha, alpha, alpha);
+    if (look.grey) pixel = qRgba(qGray(pixel), qGray(pixel), qGray(pixel), alpha);
+    return qRgba(qRed(pixel) * qRed(look.tint) / 255, qGreen(pixel) * qGreen(look.tint) / 255,
+                 qBlue(pixel) * qBlue(look.tint) / 255, alpha);
+}
+
+QImage Styled(QImage image, const SpriteLook& look) {
+    if (look.flipX || look.flipY) image = image.mirrored(look.flipX, look.flipY);
+    if (look.grey || look.silhouette || look.tint != SpriteLook().tint)
+        for (QRgb& pixel :
+             std::span(reinterpret_cast<QRgb*>(image.bits()), static_cast<size_t>(image.width() * image.height())))
+            pixel = Recoloured(pixel, look);
+    return image;
+}
+
+/// The four edges of the three slices along one axis.
+std::array<int, 4> Edges(qreal first, qreal last, int length) {
+    return {0, qRound(first), std::max(qRound(first), length - qRound(last)), length};
+}
+
+QImage Slice(const QImage& source, const SpriteInfo& info, QSize pixels, qreal borderPixels) {
+    // Borders that do not fit shrink together, so corners keep their shape.
+    if (const qreal across = info.left + info.right; across > 0)
+        borderPixels = std::min(borderPixels, pixels.width() / across);
+    if (const qreal down = info.top + info.bottom; down > 0)
+        borderPixels = std::min(borderPixels, pixels.height() / down);
+    const qreal density = source.width() / info.size.x;
+    const auto fromX = Edges(info.left * density, info.right * density, source.width());
+    const auto fromY = Edges(info.top * density, info.bottom * density, source.height());
+    const auto toX = Edges(info.left * borderPixels, info.right * borderPixels, pixels.width());
+    const auto toY = Edges(info.top * borderPixels, info.bottom * borderPixels, pixels.height());
+
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (size_t row = 0; row < 3; ++row)
+        for (size_t column = 0; column < 3; ++column) {
+            const QSize size(toX[column + 1] - toX[column], toY[row + 1] - toY[row]);
+            if (size.isEmpty()) continue;
+            const QImage slice = source.copy(fromX[column], fromY[row], std::max(fromX[column + 1] - fromX[column], 1),
+                                             std::max(fromY[row + 1] - fromY[row], 1));
+            painter.drawImage(toX[column], toY[row],
+                              slice.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+    return image;
+}
+
+}  // namespace
+
+const SpriteInfo* Find(std::string_view name) {
+    static const Index index = ReadIndex();
+    const auto found = index.find(name);
+    return found == index.end() ? nullptr : &found->second;
+}
+
+QImage Image(const QString& name, qreal resolution, const SpriteLook& look) {
+    const SpriteInfo* info = Find(name.toStdString());
+    if (!info) return {};
+    const qreal needed = info->size.x * resolution * Oversampling;
+    int halvings = 0;
+    while (halvings < MostHalvings && (FullWidth(name) >> (halvings + 1)) >= needed) ++halvings;
+    if (KeyOf(look) == KeyOf({})) return Halved(name, halvings);
+    return Cached(name + '/' + QString::number(halvings) + '/' + KeyOf(look),
+                  [&] { return Styled(Halved(name, halvings), look); });
+}
+
+QImage Sliced(const QString& name, QSizeF size, qreal borderScale, qreal resolution, const SpriteLook& look) {
+    const SpriteInfo* info = Find(name.toStdString());
+    const QSize pixels = (size * resolution).toSize();
+    if (!info || pixels.isEmpty()) return {};
+    const QString key = QString("%1/%2x%3/%4/%5")
+                            .arg(name)
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(borderScale * resolution)
+                            .arg(KeyOf(look));
+    return Cached(key, [&] { return Styled(Slice(Halved(name, 0), *info, pixels, borderScale * resolution), look); });
+}
+
+}  // namespace orvale::SpriteLibrary

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+
+#include "engine/ui/Sprite.h"
+
+namespace orvale {
+
+/// Which variant of a sprite's image is wanted.
+struct SpriteLook {
+    QRgb tint = qRgb(255, 255, 255);
+    bool grey = false;
+    bool silhouette = false;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+/// The built sprites, decoded on first use and kept in a cache of bounded size.
+namespace SpriteLibrary {
+
+const SpriteInfo* Find(std::string_view name);
+/// The image at the smallest halving that still looks sharp at `resolution` pixels a unit.
+QImage Image(const QString& name, qreal resolution, const SpriteLook& look = {});
+/// Nine-sliced to `size` units, with borders of `borderScale` times their native size.
+QImage Sliced(const QString& name, QSizeF size, qreal borderScale, qreal resolution, const SpriteLook& look = {});
+
+}  // namespace SpriteLibrary
+}  // namespace orvale

@@ -1,0 +1,141 @@
+#include "engine/qt/Stage.h"
+
+#include "engine/base/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/qt/BoxItem.h"
+#include "engine/qt/LabelItem.h"
+#include "engine/qt/NodeState.h"
+#include "engine/scene/Canvas.h"
+
+namespace orvale {
+namespace {
+
+constexpr float NarrowestAspect = 9.f / 21;
+constexpr float WidestAspect = 3.f / 4;
+/// Layouts that still change each other after this many rounds never will settle.
+constexpr int MostLayoutRounds = 32;
+
+Stage* current = nullptr;
+
+int DepthOf(const QQuickItem* item) {
+    int depth = 0;
+    for (; item; item = item->parentItem()) ++depth;
+    return depth;
+}
+
+template <class ItemType, class F>
+void ForEachItem(const Stage& stage, F action) {
+    for (Node* node : stage.nodes.values())
+        if (auto* item = qobject_cast<ItemType*>(node->Item())) action(*item);
+}
+
+}  // namespace
+
+Stage::Stage(QQuickItem& surface) {
+    current = this;
+    auto* item = new NodeItem(&surface);
+    item->setSize({Canvas::ReferenceWidth, Canvas::ReferenceHeight});
+    item->setTransformOrigin(QQuickItem::TopLeft);
+    canvas = NodeState::Adopt(item, nullptr);
+    canvas->State().pivot = {0, 0};
+    Lifecycle::Refresh(*canvas);
+    scenes = std::make_unique<SceneDirector>(*canvas);
+
+    Clock::Every(Phase::CleanUp).Subscribe(this, [this] { EndFrame(); });
+    Localization::Changed().Subscribe(
+        this, [this] { ForEachItem<LabelItem>(*this, [](LabelItem& label) { label.Translate(); }); });
+}
+
+Stage::~Stage() {
+    Scope().Dispose();
+    scenes->Shutdown();
+    canvas->Destroy();
+    lifecycle.FreeDestroyed();
+    scenes.reset();
+    current = nullptr;
+}
+
+bool Stage::Exists() { return current != nullptr; }
+
+Stage& Stage::Current() {
+    if (!current) throw std::logic_error("Nodes need an Application");
+    return *current;
+}
+
+void Stage::FitTo(Vec2 windowSize, float devicePixelRatio) {
+    if (windowSize.x <= 0 || windowSize.y <= 0) return;
+    const float aspect = std::clamp(windowSize.x / windowSize.y, NarrowestAspect, WidestAspect);
+    const Vec2 size{std::max(Canvas::ReferenceWidth, Canvas::ReferenceHeight * aspect),
+                    std::max(Canvas::ReferenceHeight, Canvas::ReferenceWidth / aspect)};
+    pixelsPerUnit = std::min(windowSize.x / size.x, windowSize.y / size.y);
+    _devicePixelRatio = devicePixelRatio;
+
+    QQuickItem& item = *canvas->Item();
+    const Vec2 bars = (windowSize - size * pixelsPerUnit) / 2;
+    item.setPosition(ToQt(bars).toPoint());
+    item.setClip(bars.x + bars.y >= 1);
+    item.setScale(pixelsPerUnit);
+    item.setSize({size.x, size.y});
+    scenes->Resize(size);
+    ForEachItem<GraphicItem>(*this, [](GraphicItem& graphic) { graphic.update(); });
+    resized.OnNext(size);
+}
+
+void Stage::ChildrenChanged(Node* parent) {
+    if (auto* box = parent ? qobject_cast<BoxItem*>(parent->Item()) : nullptr) box->Invalidate();
+}
+
+void Stage::RequestLayout(BoxItem& box) { _pendingLayouts.emplace_back(&box); }
+
+void Stage::FlushLayouts() {
+    if (_pendingLayouts.empty() || std::exchange(_flushing, true)) return;
+    for (int round = 0; round < MostLayoutRounds && !_pendingLayouts.empty(); ++round) {
+        std::vector<QPointer<BoxItem>> boxes = std::exchange(_pendingLayouts, {});
+        std::stable_sort(boxes.begin(), boxes.end(),
+                         [](const auto& a, const auto& b) { return DepthOf(a) > DepthOf(b); });
+        for (BoxItem* box : boxes)
+            if (box) box->Arrange();
+    }
+    _flushing = false;
+}
+
+void Stage::AdoptNewItems() {
+    for (const Ref<Node>& host : std::exchange(grown, {}))
+        if (host) host->State().AdoptNewChildren();
+}
+
+void Stage::DeleteItems(const std::vector<Node*>& dead) {
+    _deletingItems = true;
+    for (Node* node : dead) {
+        // Qt may have deleted the item and given its address to another.
+        if (nodes.value(node->State().key) == node) nodes.remove(node->State().key);
+        node->State().ReleaseItem();
+    }
+    for (Node* node : dead)
+        if (!node->Parent() && !node->State().madeByQt) delete node->Item();
+    _deletingItems = false;
+}
+
+void Stage::EndFrame() {
+    AdoptNewItems();
+    lifecycle.FreeDestroyed();
+    scenes->SwitchIfDue();
+    FlushLayouts();
+    pointer.EndFrame();
+}
+
+Node* Canvas::Root() { return Stage::Current().canvas; }
+Vec2 Canvas::Size() { return ToVec2(Root()->Item()->size()); }
+Stream<Vec2> Canvas::OnResized() { return Stage::Current().resized; }
+float Canvas::PixelsPerUnit() { return Stage::Current().pixelsPerUnit; }
+
+Vec2 Canvas::FromWindow(Vec2 pixel) {
+    const Vec2 fromTop = (pixel - ToVec2(Root()->Item()->position())) / PixelsPerUnit();
+    return {fromTop.x, Size().y - fromTop.y};
+}
+
+Vec2 Canvas::ToWindow(Vec2 point) {
+    return Vec2{point.x, Size().y - point.y} * PixelsPerUnit() + ToVec2(Root()->Item()->position());
+}
+
+}  // namespace orvale

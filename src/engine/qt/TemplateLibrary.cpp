@@ -1,0 +1,108 @@
+#include "engine/qt/TemplateLibrary.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QSaveFile>
+
+#include "engine/base/Paths.h"
+#include "engine/core/Log.h"
+#include "engine/qt/BoxItem.h"
+#include "engine/qt/Convert.h"
+#include "engine/qt/LabelItem.h"
+#include "engine/qt/SpriteItem.h"
+
+namespace orvale {
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void RegisterTypes() {
+    constexpr const char* Module = "Orvale.Engine";
+    qmlRegisterType<NodeItem>(Module, 1, 0, "Node");
+    qmlRegisterType<SpriteItem>(Module, 1, 0, "Sprite");
+    qmlRegisterType<LabelItem>(Module, 1, 0, "Label");
+    qmlRegisterType<HBoxItem>(Module, 1, 0, "HBox");
+    qmlRegisterType<VBoxItem>(Module, 1, 0, "VBox");
+    qmlRegisterType<GridBoxItem>(Module, 1, 0, "GridBox");
+}
+
+}  // namespace
+
+TemplateLibrary& TemplateLibrary::Get() {
+    // Never destroyed: Qt's own statics may be gone by the time ours are.
+    static auto* library = new TemplateLibrary;
+    return *library;
+}
+
+TemplateLibrary::TemplateLibrary() {
+    RegisterTypes();
+    Scan(ToQt(Paths::Content("templates")));
+    Scan(ToQt(Paths::BuiltContent("templates")));
+    WriteModule();
+}
+
+std::string TemplateLibrary::StemOf(std::string_view path) {
+    std::string stem(path.substr(path.rfind('/') + 1));
+    std::erase_if(stem, [](char letter) { return letter == ' ' || letter == '-'; });
+    if (!stem.empty() && stem[0] >= 'a' && stem[0] <= 'z') stem[0] += 'A' - 'a';
+    return stem;
+}
+
+void TemplateLibrary::Scan(const QString& folder) {
+    for (QDirIterator files(folder, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QFileInfo file(files.next());
+        const auto [entry, added] = _files.emplace(StemOf(file.baseName().toStdString()), file.absoluteFilePath());
+        if (!added) Log::Error("Two templates are named " + entry->first);
+    }
+}
+
+void TemplateLibrary::WriteModule() {
+    const QString importPath = ToQt(Paths::BuiltContent("qml"));
+    const QDir folder(importPath + "/Orvale");
+    // The first import wins, and QtQuick has a Sprite of its own.
+    QByteArray text = "module Orvale\nimport Orvale.Engine\nimport QtQuick\n";
+    for (const auto& [stem, path] : _files) {
+        if (stem[0] < 'A' || stem[0] > 'Z') continue;
+        if (ReadFile(path).contains("pragma Singleton")) text += "singleton ";
+        text += QByteArray::fromStdString(stem) + " 1.0 " + folder.relativeFilePath(path).toUtf8() + '\n';
+    }
+
+    const QString path = folder.filePath("qmldir");
+    if (ReadFile(path) != text) {
+        QSaveFile file(path);
+        if (!folder.mkpath(".") || !file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit())
+            Log::Error("Cannot write " + path.toStdString());
+    }
+    _engine.addImportPath(importPath);
+}
+
+std::vector<std::string> TemplateLibrary::Names() const {
+    std::vector<std::string> names;
+    for (const auto& file : _files) names.push_back(file.first);
+    return names;
+}
+
+QQmlComponent* TemplateLibrary::Load(const std::string& stem) {
+    if (!Exists(stem)) {
+        Log::Error("There is no template named " + stem);
+        return nullptr;
+    }
+    std::unique_ptr<QQmlComponent>& component = _defined.contains(stem) ? _defined[stem] : _loaded[stem];
+    if (!component) component = std::make_unique<QQmlComponent>(&_engine, QUrl::fromLocalFile(_files[stem]));
+    if (component->isReady()) return component.get();
+    Log::Error("Template " + stem + ": " + component->errorString().trimmed().toStdString());
+    return nullptr;
+}
+
+void TemplateLibrary::Define(const std::string& stem, std::string_view qml) {
+    auto component = std::make_unique<QQmlComponent>(&_engine);
+    component->setData(ToQt(qml).toUtf8(), QUrl::fromLocalFile(ToQt(Paths::BuiltContent("qml/" + stem + ".qml"))));
+    _defined[stem] = std::move(component);
+}
+
+void TemplateLibrary::ForgetDefined() { _defined.clear(); }
+
+}  // namespace orvale

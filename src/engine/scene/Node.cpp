@@ -1,0 +1,268 @@
+#include "engine/scene/Node.h"
+
+#include <QMetaProperty>
+#include <QQmlEngine>
+
+#include "engine/core/Log.h"
+#include "engine/qt/NodeState.h"
+#include "engine/qt/Stage.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+
+namespace orvale {
+namespace {
+
+std::string IdOf(const QQuickItem* item) {
+    const QQmlContext* context = qmlContext(item);
+    return context && context->isValid() ? context->nameForObject(item).toStdString() : std::string();
+}
+
+Node* ChildNamed(const Node& node, std::string_view name) {
+    for (Node* child : node.State().children)
+        if (child->Name() == name) return child;
+    for (Node* child : node.State().children)
+        if (Node* found = child->Name().empty() ? ChildNamed(*child, name) : nullptr) return found;
+    return nullptr;
+}
+
+void CollectComponents(const Node& node, bool includeInactive, std::vector<Component*>& all) {
+    all.insert(all.end(), node.Components().begin(), node.Components().end());
+    for (const Node* child : node.State().children)
+        if (includeInactive || child->ActiveSelf()) CollectComponents(*child, includeInactive, all);
+}
+
+QMetaProperty PropertyOf(const QQuickItem& item, std::string_view name) {
+    const QMetaObject* type = item.metaObject();
+    return type->property(type->indexOfProperty(std::string(name).c_str()));
+}
+
+}  // namespace
+
+NodeArg::NodeArg(const Component* component) : _node(component ? component->GetNode() : nullptr) {}
+
+Node::Node(QQuickItem* item) : _state(std::make_unique<NodeState>(*this, item)) {}
+
+Node::~Node() = default;
+
+Ref<Node> Node::Create(std::string name, NodeArg parent) {
+    Node* under = parent.Get() ? parent.Get() : Scenes::Root();
+    if (under->_state->buried) return {};
+    Node* node = NodeState::Adopt(new NodeItem(under->Item()), under);
+    node->SetName(std::move(name));
+    Lifecycle::Activate(*node, nullptr);
+    return node;
+}
+
+const std::string& Node::Name() const {
+    NodeState& state = *_state;
+    if (!state.name) {
+        state.name = state.nodeItem ? state.nodeItem->Name().toStdString() : std::string();
+        if (state.name->empty()) state.name = state.templateName.empty() ? IdOf(state.item) : state.templateName;
+    }
+    return *state.name;
+}
+
+void Node::SetName(std::string name) { _state->name = std::move(name); }
+
+std::string Node::Path() const {
+    const std::string above = Parent() ? Parent()->Path() : std::string();
+    return above.empty() || Name().empty() ? above + Name() : above + '/' + Name();
+}
+
+bool Node::ActiveSelf() const { return _state->active; }
+
+bool Node::ActiveInHierarchy() const {
+    for (const Node* node = this; node; node = node->Parent())
+        if (!node->_state->active || node->_state->dying) return false;
+    return true;
+}
+
+void Node::SetActive(bool active) {
+    NodeState& state = *_state;
+    if (state.buried) return;
+    const bool changed = std::exchange(state.active, active) != active;
+    state.item->setVisible(active);
+    if (!changed) return;
+    if (state.nodeItem) state.nodeItem->SetActive(active);
+    Stage::Current().ChildrenChanged(state.parent);
+    state.NotifyWorld();
+    Lifecycle::Refresh(*this);
+}
+
+void Node::Destroy() { Lifecycle::Destroy(*this); }
+
+void Node::DestroyChildren() {
+    for (const Ref<Node>& child : Children())
+        if (child) child->Destroy();
+}
+
+Stream<Unit> Node::OnEnabled() { return _state->Life().enabled; }
+Stream<Unit> Node::OnDisabled() { return _state->Life().disabled; }
+Stream<Unit> Node::OnDestroyed() { return _state->Life().destroyed; }
+
+Lifetime& Node::WhileEnabled() {
+    if (!_state->whileEnabled) _state->whileEnabled = std::make_unique<Lifetime>(Owner(Scope()));
+    return *_state->whileEnabled;
+}
+
+Node* Node::Parent() const { return _state->parent; }
+
+std::vector<Ref<Node>> Node::Children() const { return {_state->children.begin(), _state->children.end()}; }
+
+int Node::ChildCount() const { return static_cast<int>(_state->children.size()); }
+
+Ref<Node> Node::Child(int index) const {
+    return index >= 0 && index < ChildCount() ? _state->children[static_cast<size_t>(index)] : nullptr;
+}
+
+Ref<Node> Node::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    Node* child = ChildNamed(*this, path.substr(0, slash));
+    if (!child || slash == std::string_view::npos) return child;
+    return child->Find(path.substr(slash + 1));
+}
+
+Ref<Node> Node::FindDeep(std::string_view name) const {
+    for (Node* child : _state->children) {
+        if (child->Name() == name) return child;
+        if (Ref<Node> found = child->FindDeep(name)) return found;
+    }
+    return {};
+}
+
+Ref<Node> Node::FindInjected(std::string_view id) {
+    if (_state->nodeItem && _state->nodeItem->InjectId() == QLatin1String(id.data(), static_cast<int>(id.size())))
+        return this;
+    for (Node* child : _state->children)
+        if (Ref<Node> found = child->FindInjected(id)) return found;
+    return {};
+}
+
+bool Node::IsChildOf(NodeArg ancestor) const {
+    for (const Node* node = this; node; node = node->Parent())
+        if (node == ancestor.Get()) return true;
+    return false;
+}
+
+void Node::SetParent(NodeArg parent, bool keepWorld) {
+    NodeState& state = *_state;
+    Node* target = parent.Get() ? parent.Get() : Scenes::Root();
+    if (state.buried || target->_state->buried) return;
+    if (target->IsChildOf(this)) return Log::Error("Cannot move " + Path() + " into itself");
+
+    const Vec2 position = keepWorld ? Position() : Vec2();
+    const Vec2 scale = WorldScale();
+    float turn = 0;
+    for (const Node* above = Parent(); above; above = above->Parent()) turn += above->Rotation();
+    for (const Node* above = target; above; above = above->Parent()) turn -= above->Rotation();
+
+    state.Detach();
+    state.item->setParent(target->Item());
+    state.item->setParentItem(target->Item());
+    state.Attach(target);
+    SetAsLastSibling();
+    state.RefreshWorld();
+    state.ClearDisplacement();
+
+    if (keepWorld) {
+        const Vec2 present = WorldScale();
+        if (present.x != 0 && present.y != 0 && scale.x != 0 && scale.y != 0)
+            SetScale(Scale() * Vec2{scale.x / present.x, scale.y / present.y});
+        SetRotation(Rotation() + turn);
+        SetPosition(position);
+        // A layout that the node has joined has the last word on its place.
+        state.placedByLayout = false;
+        Stage::Current().ChildrenChanged(target);
+    }
+    Lifecycle::Refresh(*this);
+}
+
+int Node::SiblingIndex() const {
+    if (!Parent()) return 0;
+    const std::vector<Node*>& siblings = Parent()->_state->children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!Parent() || _state->buried) return;
+    std::vector<Node*>& siblings = Parent()->_state->children;
+    std::erase(siblings, this);
+    const auto place = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()));
+    if (place != siblings.end()) Item()->stackBefore((*place)->Item());
+    else if (!siblings.empty()) Item()->stackAfter(siblings.back()->Item());
+    siblings.insert(place, this);
+    Stage::Current().ChildrenChanged(Parent());
+    _state->NotifyWorld();
+}
+
+void Node::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+
+int Node::Order() const { return static_cast<int>(Item()->z()); }
+
+void Node::SetOrder(int order) {
+    if (_state->nodeItem) _state->nodeItem->SetOrder(order);
+    Item()->setZ(order);
+}
+
+float Node::Alpha() const { return static_cast<float>(Item()->opacity()); }
+void Node::SetAlpha(float alpha) { Item()->setOpacity(alpha); }
+bool Node::InWorld() const { return _state->world != nullptr; }
+
+Component* Node::AddComponent(const ComponentType& type) { return Lifecycle::Add(*this, type); }
+const std::vector<Component*>& Node::Components() const { return _state->components; }
+
+std::vector<Component*> Node::SubtreeComponents(bool includeInactive) const {
+    std::vector<Component*> all;
+    CollectComponents(*this, includeInactive, all);
+    return all;
+}
+
+Container* Node::GetContainer() const {
+    for (const Node* node = this; node; node = node->Parent())
+        if (node->_state->container) return node->_state->container.Get();
+    return nullptr;
+}
+
+Stream<PointerEvent> Node::OnPointerDown() { return _state->PointerStream(NodeState::Down); }
+Stream<PointerEvent> Node::OnPointerUp() { return _state->PointerStream(NodeState::Up); }
+Stream<PointerEvent> Node::OnPointerClick() { return _state->PointerStream(NodeState::Click); }
+Stream<PointerEvent> Node::OnBeginDrag() { return _state->PointerStream(NodeState::BeginDrag); }
+Stream<PointerEvent> Node::OnDrag() { return _state->PointerStream(NodeState::Drag); }
+Stream<PointerEvent> Node::OnEndDrag() { return _state->PointerStream(NodeState::EndDrag); }
+Stream<PointerEvent> Node::OnWheel() { return _state->PointerStream(NodeState::Wheel); }
+void Node::SetDragAxis(Axis axis) { _state->Pointer().axis = axis; }
+
+bool Node::RaycastTarget() const { return _state->raycast; }
+
+void Node::SetRaycastTarget(bool target) {
+    _state->raycast = target;
+    if (_state->nodeItem) _state->nodeItem->SetRaycast(target);
+}
+
+bool Node::BlocksRaycasts() const { return Item()->isEnabled(); }
+void Node::SetBlocksRaycasts(bool blocks) { Item()->setEnabled(blocks); }
+
+Value Node::Get(std::string_view property) const { return ToValue(PropertyOf(*Item(), property).read(Item())); }
+
+void Node::Set(std::string_view property, const Value& value) {
+    if (!PropertyOf(*Item(), property).write(Item(), ToVariant(value)))
+        Log::Error("Cannot set the property \"" + std::string(property) + "\" of " + Path());
+    Stage::Current().AdoptNewItems();
+}
+
+bool Node::Has(std::string_view property) const { return PropertyOf(*Item(), property).isValid(); }
+
+Stream<Unit> Node::OnChanged(std::string_view property) {
+    NodeState::Watch& watch = _state->watches[std::string(property)];
+    if (!watch.relay) {
+        watch.relay = std::make_unique<PropertyRelay>([&watch] { watch.changed.OnNext(); });
+        const QMetaObject& relay = PropertyRelay::staticMetaObject;
+        QObject::connect(Item(), PropertyOf(*Item(), property).notifySignal(), watch.relay.get(),
+                         relay.method(relay.indexOfSlot("Relay()")));
+    }
+    return watch.changed;
+}
+
+QQuickItem* Node::Item() const { return _state->item; }
+
+}  // namespace orvale

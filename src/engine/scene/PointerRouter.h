@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace orvale {
+
+/// Turns the host's raw pointer into the events of nodes; the state behind `Input`.
+class PointerRouter {
+public:
+    void Press(int pointerId, Vec2 position);
+    void Move(int pointerId, Vec2 position);
+    void Release(int pointerId, Vec2 position);
+    /// Lifts every pointer without a click, as when the window loses the mouse.
+    void ReleaseAll();
+    void Wheel(Vec2 position, float notches);
+    void Back() { _back.OnNext(); }
+    void EndFrame();
+
+private:
+    friend class Input;
+
+    /// What the one pointer that may work the screens is doing.
+    struct Gesture {
+        int pointerId = -1;
+        Ref<Node> pressed;
+        Ref<Node> dragged;
+        /// The pressed node's count of disables at the press: a recycled cell gets no click meant for its last row.
+        int pressedUse = 0;
+        bool mayDrag = false;
+    };
+
+    struct Pointer {
+        PointerEvent event;
+        bool onBackground = false;
+    };
+
+    Pointer* Find(int pointerId);
+    void TryBeginDrag(PointerEvent event);
+    void BeginDrag(Node& node, PointerEvent event);
+    void Finish(PointerEvent event, bool mayClick);
+    void Lift(int pointerId, bool mayClick);
+
+    std::vector<Pointer> _pointers;
+    Gesture _gesture;
+    Vec2 _position;
+    float _wheel = 0;
+    bool _downThisFrame = false;
+    bool _upThisFrame = false;
+
+    Subject<PointerEvent> _anyDown, _anyUp;
+    Subject<PointerEvent> _backgroundDown, _backgroundMove, _backgroundUp, _backgroundWheel;
+    Subject<> _back;
+};
+
+}  // namespace orvale

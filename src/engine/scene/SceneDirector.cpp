@@ -1,0 +1,104 @@
+#include "engine/scene/SceneDirector.h"
+
+#include "engine/core/Log.h"
+#include "engine/qt/NodeState.h"
+#include "engine/qt/Stage.h"
+#include "engine/qt/TemplateLibrary.h"
+#include "engine/scene/Canvas.h"
+
+namespace orvale {
+namespace {
+
+SceneDirector& Director() { return *Stage::Current().scenes; }
+
+Node* AddLayer(Node& canvas, std::string name) {
+    Node* layer = NodeState::Adopt(new NodeItem(canvas.Item()), &canvas);
+    layer->SetName(std::move(name));
+    layer->SetSize(canvas.Size());
+    Lifecycle::Refresh(*layer);
+    return layer;
+}
+
+}  // namespace
+
+SceneDirector::SceneDirector(Node& canvas) : _layer(AddLayer(canvas, "")), _overlay(AddLayer(canvas, "Overlay")) {
+    _overlay->State().container = _rootContainer.get();
+}
+
+void SceneDirector::Resize(Vec2 canvasSize) {
+    _layer->SetSize(canvasSize);
+    _overlay->SetSize(canvasSize);
+    if (_scene) _scene->SetSize(canvasSize);
+}
+
+void SceneDirector::SwitchIfDue() {
+    if (_next && !_held) SwitchTo(*std::exchange(_next, std::nullopt));
+}
+
+void SceneDirector::SwitchTo(std::string name) {
+    Unload();
+    _name = std::move(name);
+    _container = std::make_unique<Container>(_rootContainer.get());
+    _scene = InstantiateHeld(_name, _layer);
+    if (!_scene) return;
+
+    Node& root = *_scene;
+    root.SetSize(Canvas::Size());
+    root.State().container = _container.get();
+    if (const auto installer = _installers.find(_name); installer != _installers.end())
+        Guarded([&] { installer->second(*_container, root); });
+    Guarded([&] { _container->CreateEager(); });
+    Lifecycle::Inject(root, _container.get());
+    Lifecycle::Release(root);
+    Guarded([&] { _container->Initialize(); });
+    _loaded.OnNext(_name);
+}
+
+void SceneDirector::Unload() {
+    // Services and components point at each other. So the components stop first, the services are disposed
+    // while the components' memory is still there, and only then is that freed.
+    _layer->DestroyChildren();
+    _container.reset();
+    _layer->DestroyChildren();
+    Stage::Current().lifecycle.FreeDestroyed();
+}
+
+void SceneDirector::Shutdown() {
+    Unload();
+    _overlay->DestroyChildren();
+    _rootContainer = std::make_unique<Container>();
+}
+
+Container& Scenes::RootContainer() { return *Director()._rootContainer; }
+
+void Scenes::SetInstaller(std::string_view scene, Installer installer) {
+    Director()._installers[std::string(scene)] = std::move(installer);
+}
+
+void Scenes::Load(std::string_view scene) {
+    Director()._next = scene;
+    Director()._held = false;
+}
+
+void Scenes::LoadHeld(std::string_view scene) {
+    TemplateLibrary::Get().Load(TemplateLibrary::StemOf(scene));
+    Director()._next = scene;
+    Director()._held = true;
+}
+
+void Scenes::AllowActivation() { Director()._held = false; }
+
+void Scenes::LoadNow(std::string_view scene) {
+    Load(scene);
+    Director().SwitchIfDue();
+}
+
+const std::string& Scenes::CurrentName() { return Director()._name; }
+Node* Scenes::Root() { return Director()._scene ? Director()._scene.Get() : Director()._layer; }
+Container& Scenes::CurrentContainer() { return Director()._container ? *Director()._container : RootContainer(); }
+Node* Scenes::Overlay() { return Director()._overlay; }
+Stream<std::string> Scenes::OnLoaded() { return Director()._loaded; }
+
+Ref<Node> FindInjected(std::string_view id) { return Canvas::Root()->FindInjected(id); }
+
+}  // namespace orvale

@@ -1,0 +1,154 @@
+#include "engine/ui/ScrollView.h"
+
+namespace orvale {
+
+ORVALE_COMPONENT(ScrollView)
+
+namespace {
+
+/// The share of its speed that a flung view keeps after one second.
+constexpr float SpeedKept = 0.135f;
+constexpr float SlowestSpeed = 8;
+constexpr float SpringTime = 0.1f;
+constexpr float RubberStiffness = 0.55f;
+/// How quickly the measured speed follows the finger, per second.
+constexpr float SpeedResponse = 18;
+constexpr float WheelStep = 180;
+constexpr float WheelTime = 0.18f;
+
+/// How far the content follows a finger that is `overshoot` past the end.
+float Rubber(float overshoot, float viewLength) {
+    return std::copysign((1 - 1 / (std::abs(overshoot) * RubberStiffness / std::max(viewLength, 1.f) + 1)) * viewLength,
+                         overshoot);
+}
+
+}  // namespace
+
+void ScrollView::Bind(Refs& refs) {
+    refs("horizontal", _horizontal);
+    refs("elastic", _elastic);
+    Node& node = *GetNode();
+    _content = node.Child(0);
+    if (!_content) _content = Node::Create("content", node);
+
+    node.SetDragAxis(_horizontal ? Axis::Horizontal : Axis::Vertical);
+    node.OnBeginDrag().Subscribe(this, [this](const PointerEvent& event) { BeginDrag(event); });
+    node.OnDrag().Subscribe(this, [this](const PointerEvent& event) { Drag(event); });
+    node.OnEndDrag().Subscribe(this, [this] { EndDrag(); });
+    node.OnWheel().Subscribe(this, [this](const PointerEvent& event) {
+        if (_scrollable && !_dragging) OnWheel(event.wheel);
+    });
+}
+
+void ScrollView::OnDisable() {
+    _dragging = false;
+    StopMovement();
+}
+
+float ScrollView::ScrollSize() const { return _content ? std::max(Along(_content->Size()) - ViewLength(), 0.f) : 0; }
+
+float ScrollView::Clamped(float position) const { return std::clamp(position, 0.f, ScrollSize()); }
+
+float ScrollView::NormalizedPosition() const { return ScrollSize() > 0 ? Clamp01(_position / ScrollSize()) : 0; }
+
+void ScrollView::SetNormalizedPosition(float position) { SetScrollPosition(position * ScrollSize()); }
+
+void ScrollView::SetScrollPosition(float position) {
+    StopMovement();
+    _dragOrigin += Clamped(position) - _position;
+    MoveTo(_previousPosition = Clamped(position));
+}
+
+void ScrollView::SetContentLength(float length) {
+    const Vec2 view = GetNode()->Size();
+    _content->SetSize(_horizontal ? Vec2{length, view.y} : Vec2{view.x, length});
+}
+
+void ScrollView::ScrollTo(float position, float seconds) {
+    if (seconds <= 0) return SetScrollPosition(position);
+    _velocity = 0;
+    _glide = {_position, Clamped(position), 0, seconds};
+}
+
+void ScrollView::ScrollToNode(NodeArg node, float seconds, float alignment) {
+    if (!node.Get()) return;
+    const Rect target = (_content->LocalToWorld().Inverse() * node.Get()->LocalToWorld()).Map(node.Get()->LocalRect());
+    const Rect content = _content->LocalRect();
+    const float start = _horizontal ? target.min.x - content.min.x : content.max.y - target.max.y;
+    ScrollTo(start - (ViewLength() - Along(target.Size())) * alignment, seconds);
+}
+
+void ScrollView::StopMovement() {
+    _velocity = 0;
+    _glide = {};
+}
+
+void ScrollView::OnWheel(float notches) {
+    ScrollTo((_glide.seconds > 0 ? _glide.to : _position) - notches * WheelStep, WheelTime);
+}
+
+float ScrollView::PointerAlong(const PointerEvent& event) const {
+    const Vec2 local = GetNode()->InverseTransformPoint(event.position);
+    return _horizontal ? -local.x : local.y;
+}
+
+void ScrollView::BeginDrag(const PointerEvent& event) {
+    if (!_scrollable || !Enabled()) return;
+    StopMovement();
+    _dragging = true;
+    _dragOrigin = _position - PointerAlong(event);
+}
+
+void ScrollView::Drag(const PointerEvent& event) {
+    if (!_dragging) return;
+    const float wanted = _dragOrigin + PointerAlong(event);
+    const float inside = Clamped(wanted);
+    MoveTo(_elastic && ScrollSize() > 0 ? inside + Rubber(wanted - inside, ViewLength()) : inside);
+}
+
+void ScrollView::EndDrag() {
+    if (std::exchange(_dragging, false)) OnReleased(std::exchange(_velocity, 0));
+}
+
+void ScrollView::LateUpdate() {
+    const float deltaTime = std::min(Clock::UnscaledDeltaTime(), Clock::MaxDeltaTime);
+    if (deltaTime <= 0) return;
+    if (_dragging)
+        _velocity = Lerp(_velocity, (_position - _previousPosition) / deltaTime, Clamp01(deltaTime * SpeedResponse));
+    else if (_glide.seconds > 0) AdvanceGlide(deltaTime);
+    else Coast(deltaTime);
+    _previousPosition = _position;
+}
+
+void ScrollView::AdvanceGlide(float deltaTime) {
+    _glide.elapsed += deltaTime;
+    const float left = 1 - Clamp01(_glide.elapsed / _glide.seconds);
+    const float position = Lerp(_glide.to, _glide.from, left * left * left);
+    if (left == 0) _glide = {};
+    MoveTo(position);
+    if (left == 0) OnGlideEnded();
+}
+
+void ScrollView::Coast(float deltaTime) {
+    const float inside = Clamped(_position);
+    if (inside != _position) {
+        const float next = SmoothDamp(_position, inside, _velocity, SpringTime, deltaTime);
+        const bool arrived = !_elastic || std::abs(next - inside) < 0.5f;
+        if (arrived) _velocity = 0;
+        return MoveTo(arrived ? inside : next);
+    }
+    if (_velocity == 0) return;
+    _velocity *= std::pow(SpeedKept, deltaTime);
+    if (std::abs(_velocity) < SlowestSpeed || ScrollSize() == 0) _velocity = 0;
+    const float next = _position + _velocity * deltaTime;
+    MoveTo(_elastic ? next : Clamped(next));
+}
+
+void ScrollView::MoveTo(float position) {
+    if (std::exchange(_position, position) == position) return;
+    _content->SetAnchoredPosition(_horizontal ? Vec2{-position, 0} : Vec2{0, position});
+    OnMoved();
+    _scrolled.OnNext(position);
+}
+
+}  // namespace orvale

@@ -1,0 +1,216 @@
+#include "engine/scene/SceneTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+namespace orvale {
+namespace {
+
+struct Journal {
+    std::string text;
+    std::string Take() { return std::exchange(text, ""); }
+};
+
+class Probe : public Component {
+public:
+    void Construct(Journal& journal) {
+        _journal = &journal;
+        Note("inject");
+    }
+    std::function<void()> onDisable;
+
+private:
+    void Note(const std::string& hook) { _journal->text += Name() + "." + hook + " "; }
+    void Awake() override { Note("awake"); }
+    void OnEnable() override { Note("on"); }
+    void Start() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void OnDisable() override {
+        Note("off");
+        if (onDisable) onDisable();
+    }
+    void OnDestroy() override { Note("destroy"); }
+
+    Journal* _journal = nullptr;
+};
+ORVALE_COMPONENT(Probe)
+
+class SpecialProbe final : public Probe {};
+ORVALE_COMPONENT(SpecialProbe)
+
+ORVALE_ENUM(Mood, Calm, Cross);
+
+struct Step {
+    int count = 0;
+    void Read(const Value& value) { count = value["count"].AsInt(); }
+};
+
+class Taker final : public Component {
+public:
+    Ref<Label> title;
+    Ref<Node> absent;
+    std::vector<Ref<Label>> listed, children;
+    Prefab row;
+    float speed = 1, untouched = 7;
+    Mood mood = Mood::Calm;
+    std::vector<Step> steps;
+
+private:
+    void Bind(Refs& refs) override {
+        refs("_Title", title);
+        refs.Optional("absent", absent);
+        refs.Optional("listed", listed);
+        refs.Optional("holder", children);
+        refs.Optional("row", row);
+        refs("speed", speed);
+        refs("untouched", untouched);
+        refs("mood", mood);
+        refs("steps", steps);
+    }
+};
+ORVALE_COMPONENT(Taker)
+
+class LifecycleTest : public SceneTest {
+protected:
+    LifecycleTest() { Scenes::RootContainer().BindInstance(std::make_shared<Journal>()); }
+    static std::string Heard() { return Scenes::RootContainer().Resolve<Journal>().Take(); }
+
+    static constexpr auto Family =
+        R"(Node { name: "a"; script: "Probe"; Node { id: b; script: "Probe"; active: false } })";
+};
+
+TEST_F(LifecycleTest, InactiveNodesAreInjectedAtOnceAndWakeWhenFirstActive) {
+    const Ref<Node> a = Make(Family);
+    EXPECT_EQ(Heard(), "a.inject b.inject a.awake a.on ");
+    app.Step();
+    EXPECT_EQ(Heard(), "a.start a.update ");
+
+    a->SetActive(false);
+    a->Find("b")->SetActive(true);
+    app.Step();
+    EXPECT_EQ(Heard(), "a.off ");
+    EXPECT_FALSE(a->Find("b")->ActiveInHierarchy());
+
+    a->SetActive(true);
+    app.Step();
+    EXPECT_EQ(Heard(), "a.on b.awake b.on b.start a.update b.update ");
+}
+
+TEST_F(LifecycleTest, DestroyEndsHandlesAndScopesAtOnceEvenFromInsideAHook) {
+    const Ref<Node> a = Make(Family);
+    const Ref<Node> b = a->Find("b");
+    b->SetActive(true);
+    const Ref<Probe> probe = b->GetComponent<Probe>();
+    int ticks = 0;
+    Clock::EveryUpdate().Subscribe(probe, [&] { ++ticks; });
+    probe->onDisable = [a] { a->Destroy(); };
+    Heard();
+
+    b->Destroy();
+    EXPECT_FALSE(a || b || probe);
+    app.Step();
+    EXPECT_EQ(Heard(), "b.off a.off a.destroy b.destroy ");
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(Scenes::Root()->ChildCount(), 0);
+}
+
+TEST_F(LifecycleTest, APooledCopyLosesItsWhileEnabledWork) {
+    Define("Cell", "Node {}");
+    NodePool pool("Cell");
+    const Ref<Node> first = pool.Spawn({});
+    int fired = 0;
+    Clock::After(first->WhileEnabled(), 0.1, [&] { ++fired; });
+    pool.Despawn(first);
+    pool.Despawn(first);
+    EXPECT_EQ(pool.Spawn({}), first);
+    EXPECT_NE(pool.Spawn({}), first);
+    app.Advance(0.2f);
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(LifecycleTest, ScriptsAddUpAndADerivedClassReplacesItsBase) {
+    const Ref<Node> node = Make(R"(Button { script: "Probe SpecialProbe" })");
+    EXPECT_TRUE(node->GetComponent<Button>());
+    EXPECT_TRUE(node->GetComponent<SpecialProbe>());
+    EXPECT_EQ(node->Components().size(), 2u);
+}
+
+TEST_F(LifecycleTest, RefsTakeNodesPrototypesAndTuningValues) {
+    const Ref<Taker> taker = Make(R"(Node {
+        script: "Taker"
+        property var listed: [two, title]
+        property real speed: 2.5
+        property string mood: "Cross"
+        property var steps: [{count: 3}, {count: 4}]
+        Label { id: title; text: "one" }
+        Node { id: holder; Label { id: two; text: "two" } Repeater { model: 2; Label { text: index } } }
+        Component { id: row; Label { width: parent.width; text: title.text } }
+    })")
+                                 ->GetComponent<Taker>();
+
+    EXPECT_EQ(taker->title->Text(), "one");
+    EXPECT_FALSE(taker->absent);
+    EXPECT_EQ(taker->listed.at(0)->Text(), "two");
+    EXPECT_EQ(taker->children.size(), 3u);
+    EXPECT_EQ(taker->speed, 2.5f);
+    EXPECT_EQ(taker->untouched, 7);
+    EXPECT_EQ(taker->mood, Mood::Cross);
+    EXPECT_EQ(taker->steps.at(1).count, 4);
+    EXPECT_EQ(Instantiate<Label>(taker->row, taker)->Text(), "one");
+}
+
+TEST_F(LifecycleTest, FaultyTemplatesAreReported) {
+    ExpectError("Inline.qml: \"_Title\" is missing");
+    Make(R"(Node { script: "Taker" })");
+    ExpectError("Unknown component \"Nobody\"");
+    Make(R"(Node { script: "Nobody" })");
+    ExpectError("nothing is not defined");
+    Make("Node { width: nothing }");
+    ExpectError("no sprite named nowhere");
+    Make(R"(Sprite { sprite: "nowhere" })");
+    ExpectError("no template named ViewNone");
+    EXPECT_FALSE(Instantiate("UI/View/View - None"));
+}
+
+TEST_F(LifecycleTest, ARepeatersItemsComeAndGoAsNodes) {
+    const Ref<Node> row = Make(R"(HBox { id: row; property int count: 1
+        Repeater { model: row.count; Node { width: 10; script: "Probe" } } })");
+    const Ref<Node> first = row->Child(0);
+    row->Set("count", 3);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(row->GetComponentsInChildren<Probe>().size(), 3u);
+    EXPECT_EQ(row->Width(), 30);
+    app.Advance(0.05f);
+    row->Destroy();
+    app.Advance(0.05f);
+}
+
+TEST_F(LifecycleTest, ASceneCanBeSwitchedFromItsOwnButtonAndTheOverlayStays) {
+    Define("First", R"(Node { Button { id: go; anchors.fill: parent } })");
+    Define("Second", R"(Node { Node { injectId: "mark"; script: "Probe" } })");
+    std::string installedBefore = "never";
+    Scenes::SetInstaller("Second", [&](Container&, Node&) { installedBefore = Heard(); });
+    Scenes::LoadNow("First");
+    const Ref<Node> kept = Node::Create("kept", Scenes::Overlay());
+    const Ref<Button> go = Scenes::Root()->GetComponentInChildren<Button>();
+    go->OnClick().Subscribe(this, [] { Scenes::LoadHeld("Second"); });
+
+    Tap(Canvas::Center());
+    app.Step();
+    EXPECT_TRUE(go);
+    Scenes::AllowActivation();
+    app.Step();
+    EXPECT_FALSE(go);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(FindInjected<Probe>("mark"));
+    EXPECT_EQ(installedBefore, "");
+}
+
+TEST_F(LifecycleTest, QmlAnimationsFollowTheEngineClock) {
+    const Ref<Node> node = Make(R"(Node { SequentialAnimation on x {
+        PauseAnimation { duration: 10000 } NumberAnimation { from: 0; to: 100; duration: 10000 } } })");
+    app.Advance(15, 0.05f);
+    EXPECT_NEAR(node->LayoutPosition().x, 50, 2);
+}
+
+}  // namespace
+}  // namespace orvale

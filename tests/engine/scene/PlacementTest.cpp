@@ -1,0 +1,99 @@
+#include "engine/scene/Input.h"
+#include "engine/scene/SceneTest.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+
+namespace orvale {
+namespace {
+
+using PlacementTest = SceneTest;
+constexpr Color Red{1, 0, 0, 1};
+
+TEST_F(PlacementTest, TheCanvasGrowsOnOneAxisAndIsBoxedBeyondItsLimits) {
+    const std::pair<Vec2, Vec2> cases[] = {{{540, 960}, {1080, 1920}},
+                                           {{540, 1170}, {1080, 2340}},
+                                           {{720, 960}, {1440, 1920}},
+                                           {{1920, 960}, {1440, 1920}}};
+    for (const auto& [window, canvas] : cases) {
+        app.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+        EXPECT_TRUE(Near(Canvas::Size(), canvas));
+        EXPECT_TRUE(Near(Canvas::FromWindow(window / 2), canvas / 2));
+    }
+}
+
+TEST_F(PlacementTest, AMovedNodeKeepsFollowingItsAnchors) {
+    const Ref<Node> node = Make("Node { width: 100; height: 100; anchors.top: parent.top }");
+    EXPECT_TRUE(Near(node->Position(), {50, 1870}));
+    node->SetAnchoredPosition({10, -20});
+    app.Resize(540, 1170);
+    EXPECT_TRUE(Near(node->Position(), {60, 2270}));
+
+    node->SetPosition({300, 300});
+    node->SetSize({400, 20});
+    EXPECT_TRUE(Near(node->Position(), {300, 300}));
+}
+
+TEST_F(PlacementTest, WhatIsDrawnIsWhereGameCodeSaysItIs) {
+    const Ref<Node> node = Make(R"(Node { width: 200; height: 100; pivot: Qt.point(0, 0); raycast: true
+        Rectangle { anchors.fill: parent; color: "red" } })");
+    node->SetPosition({500, 500});
+    node->SetRotation(90);
+    for (const Vec2 scale : {Vec2{2, 0.5f}, Vec2{1.5f, 1.5f}}) {
+        node->SetScale(scale);
+        const Rect rect = node->WorldRect();
+        EXPECT_TRUE(Near(rect.min, {500 - 100 * scale.y, 500}));
+        EXPECT_TRUE(Near(rect.max, {500, 500 + 200 * scale.x}));
+        for (const auto& [corner, inwards] : {std::pair{rect.min, Vec2{6, 6}}, {rect.max, {-6, -6}}}) {
+            EXPECT_EQ(ColorAt(corner + inwards), Red);
+            EXPECT_NE(ColorAt(corner - inwards), Red);
+            EXPECT_EQ(Input::Raycast(corner + inwards), node);
+            EXPECT_FALSE(Input::Raycast(corner - inwards));
+        }
+    }
+}
+
+TEST_F(PlacementTest, ReparentingKeepsThePlaceAndTheNodeOutlivesItsOldParent) {
+    const Ref<Node> root = Make(R"(Node {
+        Node { id: from; x: 100; y: 100; width: 300; height: 300; scale: 2; Node { id: item; width: 50; height: 50 } }
+        Node { id: to; x: 600; y: 900; width: 100; height: 100; scale: 0.5; rotation: 90 } })");
+    const Ref<Node> item = root->Find("from/item");
+    const Rect before = item->WorldRect();
+    item->SetParent(root->Find("to"));
+    root->Find("from")->Destroy();
+    app.Step();
+    EXPECT_TRUE(Near(item->WorldRect().min, before.min));
+    EXPECT_TRUE(Near(item->WorldRect().max, before.max));
+}
+
+TEST_F(PlacementTest, LayoutsSkipInactiveChildrenAndAreNeverStale) {
+    const Ref<Node> column = Make(R"(VBox { spacing: 10; padding: 5
+        Node { id: a; width: 40; height: 100 }
+        GridBox { id: grid; columns: 2; spacing: 4; Repeater { model: 3; Node { width: 50; height: 20 } } }
+        Node { id: b; width: 40; height: 30 } })");
+    const Ref<Node> b = column->Find("b");
+    EXPECT_TRUE(Near(column->Size(), {114, 204}));
+    column->Find("a")->SetActive(false);
+    column->Find("grid")->Child(0)->Destroy();
+    EXPECT_TRUE(Near(b->LayoutPosition(), {37, 35}));
+    b->SetAsFirstSibling();
+    EXPECT_TRUE(Near(b->LayoutPosition(), {37, 5}));
+
+    b->SetAnchoredPosition({99, 0});
+    Layout::ForceRebuild(column);
+    EXPECT_TRUE(Near(b->AnchoredPosition(), {}));
+}
+
+TEST_F(PlacementTest, LabelsMeasureWithoutTagsAndWrapToTheirWidth) {
+    const Ref<Label> label = Make(R"(Label { text: "one two three" })")->GetComponent<Label>();
+    const Vec2 line = label->GetNode()->Size();
+    label->SetText("one <color=#ff0000>two</color> three");
+    EXPECT_EQ(label->GetNode()->Size(), line);
+    EXPECT_EQ(label->CharacterCount(), 13);
+    label->GetNode()->SetWidth(line.x - 10);
+    EXPECT_EQ(label->GetNode()->Height(), 2 * line.y);
+    label->SetPlainText("<b>me</b>");
+    EXPECT_EQ(label->CharacterCount(), 9);
+}
+
+}  // namespace
+}  // namespace orvale

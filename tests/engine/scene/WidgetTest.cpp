@@ -1,0 +1,152 @@
+#include "engine/scene/Input.h"
+#include "engine/scene/SceneTest.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Pager.h"
+#include "engine/ui/RecycleList.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIView.h"
+
+namespace orvale {
+namespace {
+
+class WidgetTest : public SceneTest {
+protected:
+    template <class T>
+    void Note(const Stream<T>& stream, std::string word) {
+        stream.Subscribe(this, [this, word] { _heard += word + " "; });
+    }
+    std::string Heard() { return std::exchange(_heard, ""); }
+
+private:
+    std::string _heard;
+};
+
+TEST_F(WidgetTest, AButtonClicksOnlyWhenUsableUncoveredAndReleasedOverIt) {
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        Button { id: button; width: 200; height: 200; anchors.centerIn: parent }
+        Node { id: cover; anchors.fill: parent; raycast: true; active: false } })");
+    const Ref<Button> button = root->GetComponentInChildren<Button>();
+    Note(button->OnClick(), "click");
+    Note(Input::OnBackgroundDown(), "world");
+    Tap(Canvas::Center());
+    Tap({10, 10});
+    EXPECT_EQ(Heard(), "click world ");
+
+    Drag(Canvas::Center(), {10, 10});
+    button->SetInteractable(false);
+    Tap(Canvas::Center());
+    button->SetInteractable(true);
+    root->Find("cover")->SetActive(true);
+    Tap(Canvas::Center());
+    button->RemoveAllListeners();
+    button->Click();
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(WidgetTest, ADragGoesToTheHandlerOfItsAxisAndSurvivesLeavingTheStrip) {
+    const Ref<Node> strip = Make(R"(ScrollView { y: 800; width: 600; height: 200; horizontal: true
+        Node { width: 2000; height: 200; Node { id: item; x: 400; width: 200; height: 200 } Node { id: hidden; x: 700; width: 200; height: 200; raycast: true } } })");
+    const Ref<Node> item = strip->FindDeep("item");
+    EXPECT_FALSE(Input::Raycast(strip->FindDeep("hidden")->Position()));
+    item->SetDragAxis(Axis::Vertical);
+    item->OnBeginDrag().Subscribe(this, [&] { item->SetParent(Scenes::Overlay()); });
+    item->OnDrag().Subscribe(this, [&](const PointerEvent& event) { item->SetPosition(event.position); });
+    Note(item->OnEndDrag(), "drop");
+    Note(item->OnPointerClick(), "click");
+
+    Drag(item->Position(), item->Position() - Vec2{100, 0}, 60);
+    app.Advance(3);
+    EXPECT_GT(strip->GetComponent<ScrollView>()->ScrollPosition(), 100);
+    EXPECT_EQ(Heard(), "");
+
+    Drag(item->Position(), {300, 200});
+    EXPECT_EQ(Heard(), "drop ");
+    EXPECT_TRUE(Near(item->Position(), {300, 200}));
+}
+
+TEST_F(WidgetTest, AListKeepsCellsOnlyForRowsInViewAndSpringsBackFromItsEnd) {
+    Define("Short", "Label { height: 100 }");
+    Define("Tall", "Label { height: 300 }");
+    const Ref<RecycleList> list = Make("RecycleList { width: 500; height: 1000 }")->GetComponent<RecycleList>();
+    list->SetSource({.count = [] { return 1000; },
+                     .prefab = [](int i) { return i % 2 ? "Tall" : "Short"; },
+                     .bind = [](Node& cell, int i) { cell.GetComponent<Label>()->SetText(i); }});
+    list->Reload();
+    EXPECT_EQ(list->ScrollSize(), 199000);
+    list->JumpTo(501);
+    EXPECT_EQ(list->CellAt(501)->GetComponent<Label>()->Text(), "501");
+    EXPECT_NEAR(list->CellAt(501)->WorldRect().max.y, 1920, 0.1);
+    EXPECT_LT(list->Content()->ChildCount(), 10);
+
+    list->JumpTo(0);
+    Drag({200, 1800}, {200, 1200});
+    EXPECT_LT(list->ScrollPosition(), 0);
+    app.Advance(2);
+    EXPECT_EQ(list->ScrollPosition(), 0);
+}
+
+TEST_F(WidgetTest, APagerSnapsBackFromASlowNudgeAndTurnsOnAFlick) {
+    const Ref<Pager> pager = Make("Pager { anchors.fill: parent; Node {} Node {} Node {} }")->GetComponent<Pager>();
+    Note(pager->OnPageChanged(), "turned");
+    Drag({800, 500}, {700, 500}, 60);
+    app.Advance(1);
+    EXPECT_EQ(pager->PagePosition(), 0);
+    Drag({800, 500}, {600, 500}, 5);
+    app.Advance(1);
+    EXPECT_EQ(pager->CurrentPage(), 1);
+    EXPECT_TRUE(Near(pager->Page(1)->Position(), Canvas::Center()));
+    EXPECT_EQ(Heard(), "turned ");
+}
+
+TEST_F(WidgetTest, TogglesSlidersAndFieldsTakeInput) {
+    const Ref<Node> root = Make(R"(VBox {
+        Toggle { width: 100; height: 100; radio: true; isOn: true }
+        Toggle { width: 100; height: 100; radio: true }
+        Slider { width: 400; height: 100; maxValue: 8; wholeNumbers: true; interactable: true }
+        TextField { characterLimit: 4 } })");
+    const auto toggles = root->GetComponentsInChildren<Toggle>();
+    Tap(toggles[1]->GetNode()->Position());
+    Tap(toggles[1]->GetNode()->Position());
+    EXPECT_TRUE(!toggles[0]->IsOn() && toggles[1]->IsOn());
+
+    const Ref<Slider> slider = root->GetComponentInChildren<Slider>();
+    Tap(slider->GetNode()->Position() + Vec2{110, 0});
+    EXPECT_EQ(slider->GetValue(), 6);
+
+    const Ref<TextField> field = root->GetComponentInChildren<TextField>();
+    Note(field->OnSubmit(), "submit");
+    Tap(field->GetNode()->Position());
+    app.Type("Zoo\bë and\nmore");
+    EXPECT_EQ(field->Text(), "Zoë ");
+    EXPECT_EQ(Heard(), "submit ");
+}
+
+TEST_F(WidgetTest, AViewRaisesItsEventsInOrderAndLetsGoOfThePointerWhenItStartsToHide) {
+    Define("View - Note", "View { raycast: true; Node { id: panel } }");
+    const Ref<UIView> view = Instantiate<UIView>("UI/View/View - Note");
+    Note(view->OnShowStarted(), "show");
+    Note(view->OnShowFinished(), "shown");
+    Note(view->OnHideStarted(), "hide");
+    Note(view->OnHideFinished(), "hidden");
+    EXPECT_FALSE(view->ActiveSelf());
+
+    view->Show(true);
+    EXPECT_EQ(Heard(), "show shown ");
+    EXPECT_TRUE(Input::Raycast(Canvas::Center()));
+    view->Hide();
+    EXPECT_TRUE(UIView::IsViewVisible("Note"));
+    EXPECT_FALSE(Input::Raycast(Canvas::Center()));
+    app.Advance(1);
+    EXPECT_EQ(Heard(), "hide hidden ");
+
+    view->OnShowStarted().Subscribe(this, [&] { view->Hide(true); });
+    view->Show();
+    app.Advance(1);
+    EXPECT_EQ(Heard(), "show hide hidden ");
+    EXPECT_TRUE(UIView::VisibleViews().empty());
+}
+
+}  // namespace
+}  // namespace orvale
