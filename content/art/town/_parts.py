@@ -251,6 +251,9 @@ def gable_roof(s, u, v, z, long, deep, high, colour, trim=WHITE):
           s.light_on(0, -1) + 0.6)
     s.rod((u - long / 2, v, z + high), (u + long / 2, v, z + high), tone(colour, 0.8), 8)
     front = u - long / 2
+    soffit = [(front, v + half, low), (front + 0.27, v + half, low), (front + 0.13, v + deep / 2, z),
+              (front, v + deep / 2, z)]
+    s.shape(soffit, tone(colour, -1.4))
     s.stroke([(front, v + half, low), (front, v, z + high), (front, v - half, low)], trim, 9, outlined=True)
 
 
@@ -289,7 +292,8 @@ def window(wall, a, b, wide=0.4, high=0.55, shutters=None, arched=False, box=Fal
     if s.ruined:
         boards(wall, a, b + high * 0.45, wide)
         return
-    wall.shape([(a - wide * 0.45, b + high * 0.2), (a + wide * 0.3, b + high * 0.75), (a - wide * 0.05, b + high * 0.75),
+    wall.shape([(a - wide * 0.45, b + high * 0.2), (a + wide * 0.3, b + high * 0.75),
+                (a - wide * 0.05, b + high * 0.75),
                 (a - wide * 0.45, b + high * 0.47)], WHITE, line=0, opacity=0.6)
     wall.stroke([(a, b), (a, b + high)], WHITE, 3)
     wall.stroke([(a - wide / 2, b + high * 0.52), (a + wide / 2, b + high * 0.52)], WHITE, 3)
@@ -347,7 +351,8 @@ def canopy(s, z, radius, high, colour, stripe=WHITE):
     s.card(0, 0, z + high).ball(0, 0.02, 0.06, 0.06, GOLD)
     for u, v in ((-0.6, -0.1), (0, -0.62)) if s.ruined else ():
         rip = s.card(u * radius, v * radius, z + high * 0.3, radius * 0.42)
-        rip.shape([(0, 0.5), (-0.3, 0), (-0.15, -0.1), (-0.45, -0.55), (0, -0.3), (0.3, -0.6), (0.2, -0.1), (0.35, 0.05)],
+        rip.shape([(0, 0.5), (-0.3, 0), (-0.15, -0.1), (-0.45, -0.55), (0, -0.3), (0.3, -0.6), (0.2, -0.1),
+                   (0.35, 0.05)],
                   "#14121a")
 
 

@@ -13,7 +13,8 @@ SHORE = [(-6, -42), (1, -30), (7, -20), (10.5, -13), (14.8, -8), (16.3, -3.2), (
          (23.4, -1.3), (24.8, 0.6), (26, 3.6), (29, 4.8), (33.4, 5), (35.4, 7.5), (36, 13), (38, 15.5), (43, 15.8),
          (45, 18), (46, 22.6), (48.5, 24.6), (53.5, 25), (56.5, 28), (62, 31), (70, 36), (80, 44), (92, 54)]
 # The columns that the shore and its shallows cross, for each row of chunks.
-SHORE_CHUNKS = {-2: (3, 4), -1: (3, 4), 0: (2, 3), 1: (2, 3), 2: (2, 3, 4), 3: (2, 3, 4), 4: (3, 4), 5: (3, 4), 6: (4, 5),
+SHORE_CHUNKS = {-2: (3, 4), -1: (3, 4), 0: (2, 3), 1: (2, 3), 2: (2, 3, 4), 3: (2, 3, 4), 4: (3, 4), 5: (3, 4), 6: (4,
+                                                                                                                    5),
                 7: (4, 5), 8: (4, 5)}
 BANDS = ((150, "#86c05a"), (124, "#f3e0a8"), (34, "#dcc58c"))
 SHALLOWS = ((420, "#4abde2"), (250, "#58cae6"), (120, "#7fdce8"), (22, "#f2fdfb"))
@@ -53,7 +54,8 @@ def grass():
 
 
 def strokes(data, bands):
-    return "".join(f'<path d="{data}" fill="none" stroke="{colour}" stroke-width="{width}"/>' for width, colour in bands)
+    return "".join(f'<path d="{data}" fill="none" stroke="{colour}" stroke-width="{width}"/>' for width,
+                   colour in bands)
 
 
 def shore(column, row):

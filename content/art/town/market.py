@@ -72,8 +72,9 @@ def boathouse(s):
         for start in (20, 140, 260):
             side.stroke(arc(0, 0.8, 0.17, 0.2, start, start + 35, 3), RED, 9)
     gable = gable_end(s, 0, 0, 1.45, 2.2, 1.9, 1.1, WHITE)
-    for lean in (-1, 1):
-        gable.stroke([(lean * 0.28, 0.12), (-lean * 0.22, 0.62)], WOOD, 5, outlined=True)
+    for stroke in (arc(0, 0.36, 0.22, 0.2, 180, 360), [(0, 0.16), (0, 0.6)], [(-0.11, 0.5), (0.11, 0.5)],
+                   arc(0, 0.66, 0.05, 0.06)):
+        gable.stroke(stroke, BLUE, 5)
     gable_roof(s, 0, 0, 1.45, 2.2, 1.9, 1.1, ORANGE)
     if s.whole:
         bird(s.card(0.4, 0, 2.6, 0.9))
@@ -158,7 +159,8 @@ def butterfly_house(s):
             bush(s, u * 0.85, v * 0.85, 0.22, "#7cc99a", PINK, 0.22)
             s.post(u, v, 0.9, GOLD, 2.5, 0.2)
     ribbed_dome(s, 1.1, 0.78, 0.85, GOLD)
-    for a, b, colour in ((-0.5, 0.8, ORANGE), (0.4, 1.2, BLUE), (1.2, 1.7, PINK), (-1.1, 1.9, LEMON)) if s.whole else ():
+    for a, b, colour in ((-0.5, 0.8, ORANGE), (0.4, 1.2, BLUE), (1.2, 1.7, PINK),
+                         (-1.1, 1.9, LEMON)) if s.whole else ():
         for side in (-1, 1):
             s.card().blob([(a, b), (a + side * 0.15, b + 0.13), (a + side * 0.11, b - 0.09)], colour, line=1.5)
 

@@ -110,7 +110,8 @@ def rubble(s):
 
 def log(s, u, v, z, long, radius, bark):
     far, near = s.left_wall(u + long / 2, v, z + radius), s.left_wall(u - long / 2, v, z + radius)
-    side = far.points(arc(0, 0, radius * 0.85, radius, -60, 120, 8)) + near.points(arc(0, 0, radius * 0.85, radius, 120, 300, 8))
+    side = far.points(arc(0, 0, radius * 0.85, radius, -60, 120, 8)) + near.points(arc(0, 0, radius * 0.85, radius,
+                                                                                       120, 300, 8))
     s.shape(side, bark)
     s.stroke([(u - long / 2.5, v - radius * 0.7, z + radius), (u + long / 2.2, v - radius * 0.7, z + radius)],
              tone(bark, -1), radius * 45)
@@ -209,7 +210,8 @@ def willow(s):
         tree(s, LIME)
     for a in (-1.15, 1.15, -0.9, 0.9, -0.62, 0.65, -0.35, 0.4) if s.whole else ():
         foot = s.random.uniform(0.35, 0.8)
-        s.card().blob([(a * 0.8, 2.1), (a - 0.14, 1.4), (a * 1.05, foot), (a + 0.14, 1.4)], tone(LIME, -a * 0.5), line=1.6)
+        s.card().blob([(a * 0.8, 2.1), (a - 0.14, 1.4), (a * 1.05, foot), (a + 0.14, 1.4)], tone(LIME, -a * 0.5),
+                      line=1.6)
 
 
 @restorable(footprint=(0.6, 0.6))

@@ -10,7 +10,8 @@ def picket_fence(s):
     for u in reversed(spread(5, 1)):
         if s.survives(0.7):
             with s.at(u), s.leaning(s.random.uniform(-22, 22)):
-                s.right_wall(0).shape([(-0.06, 0), (0.06, 0), (0.06, 0.48), (0, 0.58), (-0.06, 0.48)], "#ffffff", line=2)
+                s.right_wall(0).shape([(-0.06, 0), (0.06, 0), (0.06, 0.48), (0, 0.58), (-0.06, 0.48)], "#ffffff",
+                                      line=2)
 
 
 @restorable(turns=True, footprint=(1, 0))
@@ -147,7 +148,8 @@ restorable("lemonade_stand", lean=9, footprint=(0.7, 1.3), colour=GOLD, goods=(L
 
 def rose_arch(s, frame, bloom):
     wall = s.left_wall(0)
-    curve = [(-0.75, 0), (-0.75, 0.4), (-0.75, 0.8)] + arc(0, 1.2, 0.75, 0.7, 180, 0, 8) + [(0.75, 0.8), (0.75, 0.4), (0.75, 0)]
+    curve = [(-0.75, 0), (-0.75, 0.4), (-0.75, 0.8)] + arc(0, 1.2, 0.75, 0.7, 180, 0, 8) + [(0.75, 0.8), (0.75, 0.4),
+                                                                                            (0.75, 0)]
     for v in (0.75, -0.75):
         s.shadow(0, v, 0.2)
     wall.stroke(curve if s.whole else curve[:8], frame, 9, outlined=True)
@@ -334,7 +336,8 @@ def jetty(s):
         s.post(0.42, v, 0.75, TIMBER, 11, -0.35)
     for v in reversed(spread(11, 2.6)):
         if s.survives(0.6):
-            s.box(0, v, 0.02 + 0.07 * (v - 1) * s.ruined, 0.85, 0.22, 0.07, tone("#d9a468", s.random.uniform(-0.3, 0.4)))
+            s.box(0, v, 0.02 + 0.07 * (v - 1) * s.ruined, 0.85, 0.22, 0.07,
+                  tone("#d9a468", s.random.uniform(-0.3, 0.4)))
     for v in (1.2, 0, -1.2):
         s.post(-0.42, v, 0.75, TIMBER, 11, -0.35)
     if s.whole:

@@ -110,7 +110,8 @@ def campsite(s):
     for u, v in ring(7, 0.22):
         rock(s, u - 1.1, v - 0.3, 0.09)
     for size, colour in ((1, RED), (0.65, LEMON)) if s.whole else ():
-        s.card(-1.1, -0.3, 0.03, size).blob([(-0.15, 0.08), (-0.08, 0.26), (0.02, 0.5), (0.15, 0.14), (0, -0.02)], colour)
+        s.card(-1.1, -0.3, 0.03, size).blob([(-0.15, 0.08), (-0.08, 0.26), (0.02, 0.5), (0.15, 0.14), (0, -0.02)],
+                                            colour)
 
 
 @restorable(turns=True, footprint=(1, 0.45))
@@ -143,7 +144,8 @@ restorable("fort_tower", footprint=(1, 1), radius=0.62, high=2.0, roof=RED)(turr
 
 
 def banner(wall, a, b, colour):
-    wall.shape([(a - 0.17, b), (a + 0.17, b), (a + 0.17, b - 0.7), (a, b - 0.56), (a - 0.17, b - 0.7)], colour, edge=GOLD)
+    wall.shape([(a - 0.17, b), (a + 0.17, b), (a + 0.17, b - 0.7), (a, b - 0.56), (a - 0.17, b - 0.7)], colour,
+               edge=GOLD)
     star(wall, a, b - 0.27, 0.11)
 
 
@@ -391,7 +393,8 @@ def fog_bell(s):
     s.rod((0, 0.5, 1.25), (0, -0.5, 1.25), RED, 10)
     card = s.card(0, 0, 0.65 if s.whole else 0)
     card.ball(0, 0, 0.05, 0.06, ORANGE)
-    card.shape([(-0.26, 0.03), (-0.17, 0.16)] + arc(0, 0.35, 0.15, 0.18, 180, 0, 6) + [(0.17, 0.16), (0.26, 0.03)], GOLD)
+    card.shape([(-0.26, 0.03), (-0.17, 0.16)] + arc(0, 0.35, 0.15, 0.18, 180, 0, 6) + [(0.17, 0.16), (0.26, 0.03)],
+               GOLD)
     card.stroke([(-0.09, 0.16), (-0.07, 0.38)], WHITE, 3)
 
 
