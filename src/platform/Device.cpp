@@ -1,5 +1,7 @@
 #include "platform/Device.h"
 
+#include <unistd.h>
+
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Random.h"
@@ -22,5 +24,16 @@ struct Identity {
 }  // namespace
 
 const std::string& UniqueIdentifier() { return RunInstance<Identity>().id; }
+
+std::string PlatformName() { return "Linux"; }
+
+std::string Region() {
+    const char* setting = std::getenv("LANG");
+    const std::string locale = setting ? setting : "";
+    const size_t separator = locale.find('_');
+    return separator == std::string::npos ? "" : locale.substr(separator + 1, 2);
+}
+
+int SystemMemoryMegabytes() { return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20); }
 
 }  // namespace orvale::Device

@@ -8,4 +8,9 @@ namespace orvale::Device {
 /// phone's id would. The game server takes it as the device's credential.
 const std::string& UniqueIdentifier();
 
+std::string PlatformName();
+/// The region of the locale, such as "US"; empty when it names none.
+std::string Region();
+int SystemMemoryMegabytes();
+
 }  // namespace orvale::Device

@@ -8,6 +8,7 @@
 #include "game/board/records/MissionGameDailyDataLocal.h"
 #include "game/data/DailyData.h"
 #include "game/foundation/Enums.h"
+#include "game/foundation/ItemType.h"
 
 #include <optional>
 #include <string>
@@ -43,6 +44,52 @@ struct AppEventDataLocal {
                   YesterdayConnectCount, MissionGameDailyData, LobbyDailyData, ShopVisitDailyCount,
                   ShopVisitWeeklyCount, PlayTimeSec, ItemGeneratedTime, ItemGeneratedCount, ItemMergedTime,
                   ItemMergedWebCount, ItemMergedCount, InterstitialAdsCountData, InterstitialAdsPlayedDate)
+
+    /// Counts one more of an event, and gives the new count.
+    int64_t GetCount(const std::string& eventKey);
+    int64_t GetCountOnly(const std::string& eventKey) const { return AppEventSumValues.GetOr(eventKey); }
+
+    bool ContainsFirstProgress(int step) const { return FirstProgress.Contains(step); }
+    void AddFirstProgress(int step);
+    /// Gives today's connects, with this one.
+    int AddConnectDailyCount();
+    void AddPlayTime(int seconds);
+    /// In minutes.
+    int GetPlayTime() const { return PlayTimeSec / 60; }
+
+    /// The first exposure of a day restarts both counts.
+    void LobbyRewardAds_AddExposeCount();
+    void LobbyRewardAds_AddClickCount() { ++LobbyRewardAds_ClickCount; }
+    int GetInterstitialAdsCount() { return InterstitialAdsCountData.GetDailyCount(); }
+    void LogInterstitialAdsPlayed();
+
+    void AddShopVisitCount();
+    int GetShopVisitDailyCount();
+    int GetShopVisitWeeklyCount();
+
+    // A day's board actions are reported on a later day, before the next one is counted.
+
+    void AddObjectMerged(const std::string& objectName, MergeBoardIdent board);
+    void AddObjectMoved(MergeBoardIdent board, bool toEmpty);
+    void AddObjectGenerated(const std::string& objectName, MergeBoardIdent board);
+    void TrySendMissionGameDailyData();
+
+    // These are reported at most every two minutes.
+
+    void AddLobbyDailyData(LobbyHUDButtonCategory category);
+    void AddMissionGameDailyData(MissiongameButtonCategory category);
+    void TrySendLobbyDailyData();
+
+    void AddEnergyConsumeCount(MergeBoardIdent board, int value);
+    void SendEnergyConsumeCountForce();
+
+    /// Productions and merges are counted in the early game only.
+    void AddItemGeneratedCount(ItemType itemType, int value);
+    void TrySendItemGeneratedCount();
+    void SendItemGeneratedCountForce();
+    void AddItemMergedCount(ItemType itemType, int value, int webCount);
+    void TrySendItemMergedCount();
+    void SendItemMergedCountForce();
 };
 
 }  // namespace orvale

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include "platform/CrashReports.h"
 
 namespace orvale::AppUtils {
 namespace {
@@ -100,7 +101,10 @@ void Error(const std::string& message) { Log::Error(message); }
 
 void Error(const std::exception& error) { Log::Error(error.what()); }
 
-void LogException(const std::exception& error) { Error(error); }
+void LogException(const std::exception& error) {
+    Error(error);
+    CrashReports::Report(error);
+}
 
 std::string GetDuration_Min(float minutes) { return MinutesText(minutes, 3); }
 

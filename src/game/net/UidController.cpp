@@ -3,6 +3,8 @@
 #include "engine/base/RunInstance.h"
 #include "engine/core/MessageBus.h"
 #include "game/data/SaveFile.h"
+#include "platform/AnalyticsService.h"
+#include "platform/CrashReports.h"
 
 namespace orvale {
 namespace {
@@ -32,7 +34,8 @@ void UidController::SetId(const std::string& id) {
 
 void UidController::ReportId() const {
     if (EmptyId()) return;
-    // TODO(analytics): give Id() to the crash reports and to analytics as their user id.
+    CrashReports::SetUserId(Id());
+    AnalyticsService::SetAccountId(Id());
 }
 
 }  // namespace orvale

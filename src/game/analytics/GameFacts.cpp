@@ -1,0 +1,59 @@
+#include "game/analytics/GameFacts.h"
+
+#include "engine/base/Crypto.h"
+#include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/local_event/EventDataLocal.h"
+#include "game/net/UidController.h"
+#include "platform/Device.h"
+
+namespace orvale::GameFacts {
+
+std::string DeviceId() {
+    constexpr size_t Bytes = 16;
+    return Crypto::ToHex(Crypto::HmacSha256(Device::UniqueIdentifier(), "analytics").substr(0, Bytes));
+}
+
+std::string PlayerId() { return UidController::Instance().Id(); }
+
+Task<> WaitForGameScene() {
+    return WaitUntil([] { return UserData::Instance && UserProfileSaveController::Instance; });
+}
+
+MergeBoardIdent CurrentBoard() {
+    // TODO(board): the ident of MergeBoardController::Instance.
+    return MergeBoardIdent::None;
+}
+
+bool IsOnBoardScreen() { return CurrentBoard() != MergeBoardIdent::None; }
+
+std::optional<float> CameraSize() {
+    // TODO(city): the size of the city camera.
+    return std::nullopt;
+}
+
+int EventPastCompleteCount() {
+    if (!UserData::Instance) return 0;
+    const EventDataLocal& event = *UserData::Instance->EventDataLocal;
+    const auto detail = event.DetailLocals.GetOr(event.EventKey.Value());
+    return detail ? detail->PastCompleteCount : 0;
+}
+
+int EventHours() {
+    if (!UserData::Instance) return 0;
+    const EventDataLocal& event = *UserData::Instance->EventDataLocal;
+    return event.IsProgress() ? static_cast<int>((AppUtils::GetGameTime() - event.OpenTime.Value()).TotalHours()) : 0;
+}
+
+std::optional<Vip> VipState() {
+    // TODO(offers): from SubscribeVIPController::Instance.
+    return std::nullopt;
+}
+
+int SpendGroup() {
+    // TODO(shop): ShopController::GetCurrentMaxPurchasedPriceDaily().
+    return 0;
+}
+
+}  // namespace orvale::GameFacts

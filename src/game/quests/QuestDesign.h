@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/base/Design.h"
+
+namespace orvale {
+
+struct LocalEventDesign;
+
+/// What main quests and orders have in common. Each list of names has its list of counts.
+struct QuestBaseDesign {
+    int Id = 0;
+    /// Item names, or names of Currencies.
+    std::vector<std::string> NeedItem;
+    std::vector<int> NeedItemCount;
+    std::vector<std::string> Reward;
+    std::vector<int> RewardCount;
+    /// The follow-ups. Each opens once all of its own NeedCompleteQuestToOpen are complete.
+    std::vector<int> CompleteOpenQuest;
+    std::vector<int> NeedCompleteQuestToOpen;
+    ORVALE_FIELDS(Id, NeedItem, NeedItemCount, Reward, RewardCount, CompleteOpenQuest, NeedCompleteQuestToOpen)
+};
+
+/// A main quest: one step of the town's restoration, or the opening of an event.
+struct QuestDesign : QuestBaseDesign {
+    /// "EventOpen" when completing it opens a local event.
+    std::string Type;
+    std::string Title;
+    std::string Desc;
+    std::string AreaGroupKey;
+    /// Not 0 when it may open again after it was completed.
+    int RepeatType = 0;
+    /// From 2 up, a quest without needs asks for this level: of NeedEvent, or else of the player.
+    int NeedLevel = 0;
+    std::string NeedEvent;
+    /// Follow-ups of which the player takes one.
+    std::vector<int> CompleteSelectableQuest;
+    std::vector<int> EventEndOpenQuest;
+    std::vector<int> EventEndMaxLevelOpenQuest;
+    DesignRef<LocalEventDesign> LocalEvent;
+
+    // How the city changes when the quest opens.
+    std::string OpenAreaKey;
+    std::vector<int> OpenObjIndexes;
+    std::vector<bool> OpenObjOnOff;
+    int OpenPosIndex = 0;
+    int OpenDialogue = 0;
+
+    // How it changes on completion. CompleteAreaKey is also the area of the quest as a whole.
+    std::string CompleteAreaKey;
+    std::vector<int> CompleteObjIndexes;
+    std::vector<bool> CompleteObjOnOff;
+    int CompletePosIndex = 0;
+    int CompleteDialogue = 0;
+
+    ORVALE_FIELDS(Inherited<QuestBaseDesign>(this), Type, Title, Desc, AreaGroupKey, RepeatType, NeedLevel, NeedEvent,
+                  CompleteSelectableQuest, EventEndOpenQuest, EventEndMaxLevelOpenQuest, LocalEvent, OpenAreaKey,
+                  OpenObjIndexes, OpenObjOnOff, OpenPosIndex, OpenDialogue, CompleteAreaKey, CompleteObjIndexes,
+                  CompleteObjOnOff, CompletePosIndex, CompleteDialogue)
+};
+
+/// A customer's order.
+struct QuestOrderDesign : QuestBaseDesign {
+    /// Minutes from its opening within which completing it earns VipPoint; 0 for no limit.
+    int VipCountDown = 0;
+    int VipPoint = 0;
+    /// In diamonds; -1 when it cannot be skipped.
+    int SkipCost = 0;
+    /// Whether an ad may double the reward.
+    bool DoubleRewardOnOff = false;
+    ORVALE_FIELDS(Inherited<QuestBaseDesign>(this), VipCountDown, VipPoint, SkipCost, DoubleRewardOnOff)
+};
+
+}  // namespace orvale

@@ -1,0 +1,11 @@
+#include "platform/Haptics.h"
+
+#include "engine/core/MessageBus.h"
+
+namespace orvale {
+
+void Haptics::Play(HapticPattern pattern) { MessageBus::Publish(pattern); }
+
+Stream<HapticPattern> Haptics::Played() { return MessageBus::Receive<HapticPattern>(); }
+
+}  // namespace orvale
