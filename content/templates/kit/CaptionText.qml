@@ -1,0 +1,4 @@
+import QtQuick
+import Orvale
+
+Label { size: Theme.captionSize; color: Theme.faintInk; align: "center" }

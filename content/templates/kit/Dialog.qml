@@ -1,0 +1,37 @@
+import QtQuick
+import Orvale
+
+// The standard popup: a titled panel over a dimmed screen. Its children are stacked and centred, take no anchors,
+// and give the panel its height; `contentWidth` is the room they have. For a free layout, give it one sized Node.
+View {
+    id: dialog
+
+    default property alias content: dialogBody.data
+    property alias titleTerm: dialogRibbon.term
+    property alias tone: dialogRibbon.tone
+    property alias spacing: dialogBody.spacing
+    property bool closable: true
+    property real panelWidth: 920
+    readonly property real contentWidth: panelWidth - 120
+    // The most that the children may take together, so that the panel fits under the top HUD.
+    readonly property real maxContentHeight: height - 2 * Theme.topHudHeight - 260
+    readonly property var title: dialogRibbon.label
+    readonly property alias closeButton: close
+
+    script: "BasePopup"
+
+    Scrim {
+        Button { name: "outside"; anchors.fill: parent; active: dialog.closable; script: close.script; pressScale: 1 }
+    }
+    Panel {
+        id: panel
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 40
+        width: dialog.panelWidth
+        height: dialogBody.y + dialogBody.height + 72
+
+        VBox { id: dialogBody; x: 60; y: 116; width: dialog.contentWidth; spacing: Theme.gap; align: "center" }
+        Ribbon { id: dialogRibbon; anchors.horizontalCenter: parent.horizontalCenter; y: -44; width: Math.min(760, parent.width - 190) }
+        CloseButton { id: close; x: parent.width - 84; y: -26; active: dialog.closable }
+    }
+}

@@ -1,0 +1,4 @@
+import QtQuick
+import Orvale
+
+Label { size: Theme.headingSize; color: Theme.ink; align: "center" }

@@ -1,0 +1,42 @@
+import QtQuick
+import Orvale
+
+// A button with a caption, an icon, or both. Code reaches them as `label` and `image`.
+Button {
+    id: pushButton
+
+    property string tone: "green"
+    property alias term: buttonLabel.term
+    property alias text: buttonLabel.text
+    property alias textSize: buttonLabel.size
+    property alias icon: buttonIcon.sprite
+    property bool greyed: !interactable
+    readonly property alias label: buttonLabel
+    readonly property alias image: buttonIcon
+    readonly property alias face: buttonFace
+
+    width: 360
+    height: 124
+
+    Sprite {
+        id: buttonFace
+        anchors.fill: parent
+        sprite: "ui_button_" + (pushButton.greyed ? "grey" : pushButton.tone)
+        borderScale: Math.min(1, pushButton.height / 124)
+    }
+    HBox {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -pushButton.height / 16
+        spacing: 10
+        align: "center"
+
+        Sprite { id: buttonIcon; active: sprite !== ""; width: height; height: pushButton.height * 0.56 }
+        OutlinedText {
+            id: buttonLabel
+            size: Math.min(Theme.headingSize, pushButton.height * 0.38)
+            tone: pushButton.greyed ? "grey" : pushButton.tone
+            maxWidth: pushButton.width - 52 - (buttonIcon.sprite !== "" ? buttonIcon.width : 0)
+            wrap: false
+        }
+    }
+}
