@@ -53,7 +53,7 @@ def gear():
     with union(STEEL):
         circle(50, 50, 32)
         for _ in around(50, 50, 8):
-            rect(41, 7, 18, 22, r=5)
+            rect(-9, -43, 18, 22, r=5)
     circle(50, 50, 13, IRON)
 
 
@@ -89,7 +89,7 @@ def rays():
 def spinner():
     for index in around(50, 50, 8):
         with faded(0.25 + index * 0.75 / 7):
-            dot(50, 14, 6 + index * 0.6, "#fff")
+            dot(0, -36, 6 + index * 0.6, "#fff")
 
 
 def white(d):

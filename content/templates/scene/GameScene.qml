@@ -1,0 +1,50 @@
+import QtQuick
+import Orvale
+
+// The game, from back to front. Each feature adds its own template to its layer.
+Node {
+    anchors.fill: parent
+
+    Node {
+        id: cityLayer
+        anchors.fill: parent
+    }
+
+    Node {
+        id: lobbyLayer
+        anchors.fill: parent
+    }
+
+    Node {
+        id: boardLayer
+        anchors.fill: parent
+    }
+
+    Node {
+        id: popupLayer
+        injectId: "UICanvasViewPopup"
+        anchors.fill: parent
+
+        ViewDialog {}
+    }
+
+    Node {
+        id: topHudLayer
+        anchors.fill: parent
+    }
+
+    Node {
+        id: effectLayer
+        anchors.fill: parent
+    }
+
+    Node {
+        id: guideLayer
+        anchors.fill: parent
+    }
+
+    Node {
+        id: noticeLayer
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace orvale {
+
+/// A touchable box in the world. QML: `script: "Collider"`, with `property var box: [left, bottom, right, top]`
+/// in world units around the node's pivot; without a box it covers the active sprites under the node.
+///
+/// A press that no screen takes goes to ONE collider: the one under it whose centre is nearest.
+class Collider final : public Component {
+public:
+    /// In world coordinates.
+    Rect Bounds() const;
+    void SetBox(Rect box) { _box = box; }
+
+    Stream<> OnPress() const { return _pressed; }
+    /// Every frame while that press is held.
+    Stream<> OnPressDrag() const { return _dragged; }
+    /// Every press ends here; the value tells whether the pointer was lifted over the collider.
+    Stream<bool> OnRelease() const { return _released; }
+
+private:
+    friend class World;
+
+    void Bind(Refs& refs) override;
+    void OnEnable() override;
+
+    std::optional<Rect> _box;
+    Subject<> _pressed, _dragged;
+    Subject<bool> _released;
+};
+
+}  // namespace orvale

@@ -1,0 +1,71 @@
+#include "engine/core/Container.h"
+#include "game/app/GameInstaller.h"
+#include "game/ui/BackButtonController.h"
+#include "game/ui/ScreenController.h"
+#include "game/ui/UIViewController.h"
+
+namespace orvale {
+
+void ControllerInstaller::Install(Container& container) {
+    // TODO(app): container.Bind<ContentsDownloadController>();
+    // TODO(season): container.Bind<SeasonPassController>();
+    // TODO(season): container.Bind<SeasonPassStepController>();
+    // TODO(economy): container.Bind<ProductBuffController>();
+    // TODO(farm_garden): container.Bind<FlowerGardenInventoryController>();
+    // TODO(farm_garden): container.Bind<FlowerGardenController>();
+    // TODO(farm_garden): container.Bind<FarmInventoryController>();
+    // TODO(farm_garden): container.Bind<FarmController>();
+    // TODO(quests): container.Bind<QuestPassRateController>();
+    // TODO(offers): container.Bind<PiggyBankController>();
+    // TODO(shop): container.Bind<ShopController>();
+    // TODO(shop): container.Bind<BillingController>();
+    // TODO(board_view): container.Bind<BoardEffectController>();
+    // TODO(tutorial): container.Bind<GuideController>();
+    container.Bind<ScreenController>();
+    // TODO(city): container.Bind<InteractableController>();
+    // TODO(economy): container.Bind<EnergyController>();
+    // TODO(economy): container.Bind<FundController>();
+    // TODO(economy): container.Bind<LevelController>();
+    // TODO(economy): container.Bind<RewardController>();
+    // TODO(quests): container.Bind<AdditionalItemRewardController>();
+    // TODO(farm_garden): container.Bind<FlowerBoardQuestController>();
+    // TODO(farm_garden): container.Bind<FarmBoardQuestController>();
+    // TODO(local_event): container.Bind<EventQuestController>();
+    // TODO(local_event): container.Bind<EventCityBoardQuestController>();
+    // TODO(farm_garden): container.Bind<FlowerGardenFactoryQuestViewController>();
+    // TODO(farm_garden): container.Bind<FarmFactoryQuestViewController>();
+    // TODO(quests): container.Bind<QuestController>();
+    // TODO(quests): container.Bind<QuestOrderController>();
+    // TODO(local_event): container.Bind<LocalEventDialogueController>();
+    container.Bind<UIViewController>();
+    // TODO(economy): container.Bind<GetEffectController>();
+    // TODO(app): container.Bind<GameSoundController>();
+    // TODO(app): container.Bind<LocalNotificationController>().Eager();
+    // TODO(profile_mail): container.Bind<MailBoxController>().Eager();
+    // TODO(local_event): container.Bind<LocalEventController>();
+    // TODO(friends): container.Bind<FriendsController>();
+    // TODO(decorations): container.Bind<ChangeObjectController>();
+    // TODO(quests): container.Bind<CustomQuestController>();
+    // TODO(lobby_event): container.Bind<LobbyEventController>();
+    // TODO(season): container.Bind<PeriodicalEventController>();
+    // TODO(lobby_event): container.Bind<MissionGameEventManager>();
+    // TODO(decorations): container.Bind<LobbyObjectController>().Eager();
+    // TODO(season): container.Bind<SeasonPassQuestController>();
+    container.Bind<BackButtonController>();
+    // TODO(analytics): container.Bind<GameAppEventController>();
+    // TODO(analytics): container.Bind<AppEventScreenController>().InitOrder(-1);
+    // TODO(ads): container.Bind<InterstitialAdsController>().Eager();
+    // TODO(offers): container.Bind<SubscribeVIPController>();
+    // TODO(offers): container.Bind<DeepLinkRewardController>().InitOrder(INT_MAX);
+    // TODO(profile_mail): container.Bind<ProfileImageController>().Eager();
+    // TODO(tutorial): container.Bind<FirstViewController>();
+    // TODO(guild): container.Bind<ChatController>();
+    // TODO(ads): container.Bind<TimeSkipRewardAdController>().Eager();
+    // TODO(app): container.Bind<MemoryGCController>();
+    // TODO(city): container.Bind<ColliderTouchController>().Eager();
+    // TODO(guild): container.Bind<GuildController>();
+    // TODO(economy): container.Bind<BuffChargingController>().Eager();
+    // TODO(ads): container.Bind<HarboController>();
+}
+
+}  // namespace orvale

@@ -1,0 +1,21 @@
+#include "game/app/Game.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Scenes.h"
+#include "game/app/GameInstaller.h"
+#include "game/foundation/GlobalVars.h"
+
+namespace orvale {
+
+Game::Game(const GameOptions& options)
+    : _application({.offscreen = options.offscreen, .width = options.width, .height = options.height, .title = "Orvale"}) {
+    if (!options.offscreen) Audio::OpenDevice();
+    Application::OnPause().Subscribe(AppScope(), &Audio::SetMuted);
+
+    Scenes::SetInstaller(SceneName::GameScene, &GameInstaller::InstallBindings);
+    // TODO(app): start with the title scene
+    Scenes::LoadNow(options.firstScene.empty() ? std::string(SceneName::GameScene) : options.firstScene);
+}
+
+}  // namespace orvale

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/qt/Application.h"
+
+namespace orvale {
+
+struct GameOptions {
+    bool offscreen = false;
+    int width = 540;
+    int height = 960;
+    /// Any template may stand in for the title scene, to be looked at alone.
+    std::string firstScene;
+};
+
+/// One run of the game, from the load hooks and the title scene to the quit.
+class Game {
+public:
+    explicit Game(const GameOptions& options);
+
+    Application& App() { return _application; }
+
+private:
+    Application _application;
+};
+
+}  // namespace orvale

@@ -1,0 +1,26 @@
+#include "game/ui/BackButtonController.h"
+
+#include "engine/scene/Input.h"
+#include "game/ui/ScreenController.h"
+#include "game/ui/UIViewController.h"
+
+namespace orvale {
+
+void BackButtonController::Initialize() {
+    Input::OnBack().Subscribe(this, [this] { OnBack(); });
+}
+
+void BackButtonController::OnBack() {
+    if (_views.PopLastByBackButton()) return;
+    if (_screens.ScreenState().Value() == ScreenState::MissionGame) return _screens.Transition(ScreenState::Lobby);
+    OnBackInCity();
+}
+
+void BackButtonController::OnBackInCity() {
+    // TODO(decorations): a shown "ChangeObject" popup hides and ChangeObjectController::CancelChange() runs; stop
+    // TODO(lobby_event): a shown "LobbyEventChangeObject" popup is cancelled; stop
+    if (UIViewController::CheckView(ViewDB::FullDialogue) || UIViewController::CheckView(ViewDB::ExitGame)) return;
+    UIViewController::ShowView(ViewDB::ExitGame);
+}
+
+}  // namespace orvale

@@ -1,0 +1,35 @@
+#include "game/ui/ScreenController.h"
+
+#include "engine/core/Log.h"
+
+namespace orvale {
+
+void ScreenController::Transition(orvale::ScreenState screen, Action action) {
+    if (screen == _screenState.Value()) {
+        if (action) action();
+        return;
+    }
+    // TODO(city_objects): going to the board finishes a running dialogue (FinishDialogue, isProgress = false)
+    if (!action && screen == ScreenState::Lobby) action = [this] { OnPlainReturnToCity(); };
+    TransitionForce(screen, action);
+}
+
+void ScreenController::TransitionForce(orvale::ScreenState screen, Action action) {
+    const auto done = [this, screen, action] {
+        if (action) Guarded(action);
+        _screenState = screen;
+    };
+    // TODO(city): Ipingmu_guoduComponent::TransitionComponent(screen, done)
+    done();
+}
+
+void ScreenController::OnPlainReturnToCity() {
+    // TODO(ads): InterstitialAdsController::TryAsyncShowAd()
+    // TODO(offers): set PiggyBankController::isShowEffect
+}
+
+Task<> ScreenController::WaitUntilScreen(orvale::ScreenState state) {
+    co_await _screenState.Where([state](orvale::ScreenState current) { return current == state; });
+}
+
+}  // namespace orvale

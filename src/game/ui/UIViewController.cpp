@@ -1,0 +1,167 @@
+#include "game/ui/UIViewController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MessageBus.h"
+#include "engine/scene/Scenes.h"
+#include "game/foundation/InjectId.h"
+#include "game/ui/BasePopup.h"
+
+namespace orvale {
+namespace {
+
+constexpr std::string_view CantHideNames[] = {
+    ViewDB::Shop,       ViewDB::Quest,           ViewDB::InduceRating,     ViewDB::MailBox,
+    ViewDB::FriendsManaging, ViewDB::Language,   ViewDB::FlowerBoardQuest, ViewDB::EventCityManFailed,
+    ViewDB::SeasonStep, ViewDB::SummerPiggyBank, ViewDB::PiggyBank};
+
+template <class Message>
+Stream<Message> MessagesAbout(std::string viewName) {
+    return MessageBus::Receive<Message>().Where(
+        [viewName](const Message& message) { return message.View->ViewName() == viewName; });
+}
+
+bool IsRewardPopupShown() {
+    const auto popup = UIViewController::CheckView<BasePopup>(ViewDB::GetReward);
+    return popup && popup->IsShown();
+}
+
+}  // namespace
+
+UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvasViewPopup)) {
+    Instance = this;
+    _stack.ObserveCountChanged().Select([](int count) { return count == 0; }).DistinctUntilChanged().Subscribe(this, [](bool) {
+        // TODO(city): InteractableController::SetInteractablePanAndZoom(empty)
+    });
+}
+
+Ref<UIView> UIViewController::ShowView(std::string_view viewName, ViewArgs args) {
+    const Ref<UIView> view = Instance->FindOrCreate(viewName, false);
+    if (const auto popup = ComponentOf<BasePopup>(view)) popup->Show(false, args);
+    else if (view) view->Show();
+    return view;
+}
+
+bool UIViewController::CheckLastView(std::string_view viewName) {
+    const Ref<UIView> top = Instance->Top();
+    return top && top->ViewName() == viewName;
+}
+
+bool UIViewController::CheckCantHide(std::string_view viewName) {
+    return std::ranges::count(CantHideNames, viewName) > 0 || viewName.find("EventPass_") != std::string_view::npos;
+}
+
+Ref<UIView> UIViewController::Find(std::string_view viewName) const {
+    for (const Ref<Node>& child : _uiCanvas->Children()) {
+        if (const auto view = child->GetComponent<UIView>(); view && view->ViewName() == viewName) return view;
+    }
+    return nullptr;
+}
+
+Ref<UIView> UIViewController::FindOrCreate(std::string_view viewName, bool showOnStart) {
+    if (const Ref<UIView> view = Find(viewName)) return view;
+    const std::string path = "UI/View/View - " + std::string(viewName);
+    if (!TemplateExists(path)) {
+        Log::Error("not found ui view prefab " + std::string(viewName));
+        return nullptr;
+    }
+    const Ref<UIView> view = Instantiate<UIView>(path, _uiCanvas);
+    if (view && showOnStart) view->ShowOnStart();
+    return view;
+}
+
+void UIViewController::Push(Ref<UIView> view) {
+    const Ref<UIView> formerTop = Top();
+    if (formerTop == view) return;
+    // A view that is opened again from under others comes to the top; left in its place it would
+    // be on screen while the stack took the hidden one for the open popup.
+    if (Contains(view)) {
+        _stack.Move(_stack.IndexOf(view), GetStackCount() - 1);
+    } else {
+        _stack.Add(view);
+        MessageBus::Publish(UIViewPush{view});
+    }
+    if (!formerTop || CheckCantHide(formerTop->ViewName())) return;
+    const Ref<UIView> outer = std::exchange(_beingCovered, formerTop);
+    formerTop->Hide(true);
+    _beingCovered = outer;
+}
+
+void UIViewController::Pop(Ref<UIView> view) {
+    if (view == _beingCovered || !Contains(view)) return;
+    const bool wasTop = view == Top();
+    Remove(view);
+    if (const Ref<UIView> top = Top(); wasTop && top && !CheckCantHide(top->ViewName())) top->Show(true);
+    MessageBus::Publish(UIViewPop{view});
+}
+
+bool UIViewController::PopLastByBackButton() {
+    const Ref<UIView> top = Top();
+    if (!top) return false;
+    const auto popup = top->GetComponent<BasePopup>();
+    if (!popup || (popup->UseBackButton() && popup->CanHide())) top->Hide(HidesInstantly(*top));
+    return true;
+}
+
+bool UIViewController::ContainsName(std::string_view name) const {
+    return std::ranges::any_of(_stack.Items(), [&](const Ref<UIView>& view) { return view && view->ViewName() == name; });
+}
+
+void UIViewController::ClearStackWhere(std::function<bool(const std::string&)> test) {
+    for (int index = GetStackCount() - 1; index >= 0; --index) {
+        if (!_stack[index] || test(_stack[index]->ViewName())) _stack.RemoveAt(index);
+    }
+    MessageBus::Publish(UIViewStackUpdate{});
+}
+
+void UIViewController::ClearStack() {
+    ClearStackWhere([](const std::string&) { return true; });
+}
+
+void UIViewController::ClearStack(std::string_view viewName) {
+    ClearStackWhere([&](const std::string& name) { return name == viewName; });
+}
+
+void UIViewController::ClearStackExcept(std::string_view viewName) {
+    ClearStackWhere([&](const std::string& name) { return name != viewName; });
+}
+
+void UIViewController::HideAll() {
+    ClearStack();
+    // TODO(city_objects): when "FullDialogue" is visible, FinishDialogue() and isProgress = false
+    for (const Ref<UIView>& view : UIView::VisibleViews()) {
+        if (view) view->Hide();
+    }
+}
+
+void UIViewController::HideUntil(std::string_view viewName) {
+    const std::vector<Ref<UIView>> visible = UIView::VisibleViews();
+    for (auto view = visible.rbegin(); view != visible.rend() && (*view)->ViewName() != viewName; ++view) {
+        ClearStack((*view)->ViewName());
+        (*view)->Hide();
+    }
+}
+
+void UIViewController::HideAllExcept(std::string_view viewName) {
+    ClearStackExcept(viewName);
+    for (const Ref<UIView>& view : UIView::VisibleViews()) {
+        if (view && view->ViewName() != viewName) view->Hide();
+    }
+}
+
+Task<> UIViewController::WaitUntilShowForce(std::string viewName) { co_await MessagesAbout<UIViewPush>(viewName); }
+
+Task<> UIViewController::WaitUntilHide(std::string viewName) {
+    // One that is already on its way out has had its pop.
+    if (const Ref<UIView> view = Find(viewName); view && !view->IsHidden() && !view->IsHiding()) {
+        co_await WaitUntilHideForce(viewName);
+    }
+}
+
+Task<> UIViewController::WaitUntilHideForce(std::string viewName) { co_await MessagesAbout<UIViewPop>(viewName); }
+
+Task<> UIViewController::WaitUntilHideAll(int delayFrame) {
+    const Stream<UIViewPop> pops = MessageBus::Receive<UIViewPop>();
+    co_await (delayFrame > 0 ? pops.DelayFrame(delayFrame) : pops).Where([this] { return IsEmpty() && !IsRewardPopupShown(); });
+}
+
+}  // namespace orvale

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/Reactive.h"
+#include "engine/core/Task.h"
+#include "game/ui/UIMessages.h"
+#include "game/ui/ViewArgs.h"
+#include "game/ui/ViewDB.h"
+
+namespace orvale {
+
+/// Opens views by name and keeps the stack of open popups: one that opens hides the one beneath it,
+/// and shows it again when it closes.
+class UIViewController final : public Object {
+public:
+    static inline Ref<UIViewController> Instance;
+
+    UIViewController();
+
+    /// Finds or creates the view and shows it. Empty, after an error, when it has no template.
+    static Ref<UIView> ShowView(std::string_view viewName, ViewArgs args = {});
+    template <class T>
+    static Ref<T> ShowView(std::string_view viewName, ViewArgs args = {}) {
+        return ComponentOf<T>(ShowView(viewName, std::move(args)));
+    }
+    /// Finds or creates the view. With `instantiateShow`, one that is created shows itself next frame.
+    template <class T>
+    static Ref<T> GetView(std::string_view viewName, bool instantiateShow = true) {
+        return ComponentOf<T>(Instance->FindOrCreate(viewName, instantiateShow));
+    }
+    /// Finds the view, shown or not, and never creates it.
+    template <class T>
+    static Ref<T> CheckView(std::string_view viewName) {
+        return ComponentOf<T>(Instance->Find(viewName));
+    }
+    /// Whether the view is on screen.
+    static bool CheckView(std::string_view viewName) { return UIView::IsViewVisible(viewName); }
+    static bool CheckViewGuild() { return CheckView(ViewDB::Guild) || CheckView(ViewDB::GuildInfo); }
+    static bool CheckLastView(std::string_view viewName);
+    /// Views that stay visible under another popup.
+    static bool CheckCantHide(std::string_view viewName);
+    /// Views that animate even over another popup.
+    static bool CheckCantInstant(std::string_view viewName) { return viewName == ViewDB::DetailedMail; }
+
+    void Push(Ref<UIView> view);
+    void Pop(Ref<UIView> view);
+    /// True when the key was used up, even by a popup that refused it.
+    bool PopLastByBackButton();
+    void Remove(Ref<UIView> view) { _stack.Remove(view); }
+
+    bool Contains(Ref<UIView> view) const { return _stack.Contains(view); }
+    bool ContainsName(std::string_view name) const;
+    bool VisibleContainsName(std::string_view name) const { return CheckView(name); }
+    bool IsEmpty() const { return _stack.empty(); }
+    int GetStackCount() const { return _stack.Count(); }
+    /// Whether a view that closes now should skip its animation, so that the one beneath is not seen through it.
+    bool HidesInstantly(const UIView& view) const { return GetStackCount() > 1 && !CheckCantInstant(view.ViewName()); }
+
+    void ClearStack();
+    void ClearStack(std::string_view viewName);
+    void ClearStackExcept(std::string_view viewName);
+    void HideAll();
+    /// Hides the views that were shown after the named one.
+    void HideUntil(std::string_view viewName);
+    void HideAllExcept(std::string_view viewName);
+
+    Task<> WaitUntilShowForce(std::string viewName);
+    Task<> WaitUntilHide(std::string viewName);
+    Task<> WaitUntilHideForce(std::string viewName);
+    /// Ends at the first pop that leaves no popup open, looked at `delayFrame` frames later.
+    Task<> WaitUntilHideAll(int delayFrame = 0);
+
+private:
+    template <class T>
+    static Ref<T> ComponentOf(Ref<UIView> view) {
+        return view ? view->GetComponent<T>() : nullptr;
+    }
+
+    Ref<UIView> Find(std::string_view viewName) const;
+    Ref<UIView> FindOrCreate(std::string_view viewName, bool showOnStart);
+    Ref<UIView> Top() const { return IsEmpty() ? nullptr : _stack.Items().back(); }
+    void ClearStackWhere(std::function<bool(const std::string& viewName)> test);
+
+    Ref<Node> _uiCanvas;
+    ReactiveList<Ref<UIView>> _stack;
+    /// The view that Push is hiding because another has covered it. It is not closing.
+    Ref<UIView> _beingCovered;
+};
+
+}  // namespace orvale

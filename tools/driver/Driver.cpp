@@ -1,0 +1,185 @@
+#include "driver/Driver.h"
+
+#include "driver/Targets.h"
+#include "engine/base/Calendar.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Canvas.h"
+#include "engine/ui/ScrollView.h"
+#include "game/data/SaveFile.h"
+#include "game/foundation/GlobalVars.h"
+
+namespace orvale {
+namespace {
+
+constexpr const char* SaveKey = "UserData";
+constexpr int DragFrames = 10;
+/// Long enough for what was dragged to catch up, and for a list not to be flung.
+constexpr float RestBeforeRelease = 0.15f;
+
+Json WithValue(Json object, std::span<const std::string> path, Json value) {
+    if (path.empty()) return value;
+    object.Set(path.front(), WithValue(object[path.front()], path.subspan(1), std::move(value)));
+    return object;
+}
+
+}  // namespace
+
+Driver::Driver(GameOptions options) : _options(std::move(options)) {
+    _options.offscreen = true;
+    Launch();
+}
+
+void Driver::Launch() {
+    _game = std::make_unique<Game>(_options);
+    App().Step();
+}
+
+void Driver::Start() {
+    const auto inGame = [this] {
+        if (Shown("skipPrelude")) Tap("skipPrelude");
+        return Scenes::CurrentName() == SceneName::GameScene;
+    };
+    Until(inGame, "the game scene");
+    App().Step();
+}
+
+void Driver::Wait(float seconds) { App().Advance(seconds); }
+
+void Driver::Until(const std::function<bool()>& condition, std::string_view what, float patience) {
+    constexpr float Glance = 0.05f;
+    for (float waited = 0; !condition(); waited += Glance) {
+        if (waited > patience) throw std::runtime_error("Waited in vain for " + std::string(what));
+        Wait(Glance);
+    }
+}
+
+void Driver::Until(std::string_view target) {
+    Until([&] { return Shown(target); }, target);
+}
+
+void Driver::UntilGone(std::string_view target) {
+    Until([&] { return !Shown(target); }, std::string(target) + " to go");
+}
+
+bool Driver::Shown(std::string_view target) const { return static_cast<bool>(Targets::Find(target)); }
+std::string Driver::Text(std::string_view target) const { return Targets::TextOf(*Require(target)); }
+
+Ref<Node> Driver::Require(std::string_view target) const {
+    if (const Ref<Node> node = Targets::Find(target)) return node;
+    throw std::runtime_error("Nothing on screen is called " + std::string(target));
+}
+
+void Driver::ScrollTo(Ref<Node> node) {
+    constexpr int MostNotches = 60;
+    const auto list = node->Parent() ? node->Parent()->GetComponentInParent<ScrollView>() : nullptr;
+    for (int notch = 0; list && notch < MostNotches; ++notch) {
+        const Rect view = list->GetNode()->WorldRect();
+        const Vec2 centre = node->WorldRect().Center();
+        if (view.Contains(centre)) return;
+        const bool earlier = list->Horizontal() ? centre.x < view.min.x : centre.y > view.max.y;
+        App().Wheel(Canvas::ToWindow(view.Center()), earlier ? 1 : -1);
+        Until([&] { return !list->IsMoving(); }, "the list to rest");
+        App().Step();
+    }
+}
+
+Vec2 Driver::Locate(std::string_view target) {
+    if (target.starts_with('@')) {
+        const auto parts = Strings::Split(target.substr(1), ',');
+        return {std::stof(parts.at(0)), std::stof(parts.at(1))};
+    }
+    const Ref<Node> node = Require(target);
+    ScrollTo(node);
+    return Canvas::ToWindow(Targets::ScreenRect(*node).Center());
+}
+
+void Driver::Hold(std::string_view target, float seconds) { Press(Locate(target), seconds); }
+
+void Driver::Press(Vec2 pixel, float seconds) {
+    App().MouseDown(pixel);
+    App().Step();
+    Wait(seconds);
+    App().MouseUp(pixel);
+    App().Step();
+}
+
+void Driver::Drag(std::string_view from, std::string_view to) {
+    const Vec2 start = Locate(from);
+    Drag(start, Locate(to));
+}
+
+void Driver::Drag(Vec2 fromPixel, Vec2 toPixel) {
+    App().MouseDown(fromPixel);
+    for (int frame = 1; frame <= DragFrames; ++frame) {
+        App().Step();
+        App().MouseMove(Lerp(fromPixel, toPixel, static_cast<float>(frame) / DragFrames));
+    }
+    Wait(RestBeforeRelease);
+    App().MouseUp(toPixel);
+    App().Step();
+}
+
+void Driver::Zoom(int steps) {
+    for (int step = 0; step < std::abs(steps); ++step) {
+        App().Wheel(App().WindowSize() / 2, steps > 0 ? 1 : -1);
+        App().Step();
+    }
+}
+
+void Driver::Type(std::string_view text) {
+    App().Type(text);
+    App().Step();
+}
+
+void Driver::Back() {
+    App().PressBack();
+    App().Step();
+}
+
+void Driver::Away(float seconds) {
+    App().InjectFocus(false);
+    App().InjectPause(true);
+    App().Step(seconds);
+    App().InjectPause(false);
+    App().InjectFocus(true);
+    App().Step();
+}
+
+void Driver::Relaunch() {
+    App().InjectQuit();
+    Kill();
+}
+
+void Driver::Kill() {
+    _game.reset();
+    Launch();
+}
+
+void Driver::Restart() {
+    Relaunch();
+    Start();
+}
+
+void Driver::Shot(const std::string& path) {
+    if (!App().Screenshot(path)) throw std::runtime_error("Could not write " + path);
+}
+
+Json Driver::Save() {
+    App().InjectFocus(false);
+    App().Step();
+    App().InjectFocus(true);
+    App().Step();
+    return Json::Parse(SaveFile().GetString(SaveKey));
+}
+
+void Driver::Load(const Json& save) {
+    _game.reset();
+    SaveFile().SetString(SaveKey, save.Dump());
+    SaveFile().Save();
+    Launch();
+    Start();
+}
+
+void Driver::Set(std::string_view path, Json value) { Load(WithValue(Save(), Strings::Split(path, '.'), std::move(value))); }
+
+}  // namespace orvale

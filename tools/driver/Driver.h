@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/base/Json.h"
+#include "engine/scene/Scenes.h"
+#include "game/app/Game.h"
+
+namespace orvale {
+
+/// Plays the real game offscreen through real pointer events, for `tools/drive` and the journey tests.
+/// Targets are those of Targets.h, or window pixels ("@270,480"). What cannot be done throws.
+class Driver {
+public:
+    static constexpr float Patience = 60;
+
+    /// Launches the game and stops at its first frame.
+    explicit Driver(GameOptions options = {});
+
+    /// Goes through the title and the prelude into the game scene.
+    void Start();
+    void Wait(float seconds);
+    void Until(std::string_view target);
+    void UntilGone(std::string_view target);
+    void Until(const std::function<bool()>& condition, std::string_view what, float patience = Patience);
+
+    /// Scrolls a list to the target if need be. The tap lands on whatever is really on top there.
+    void Tap(std::string_view target) { Hold(target, 0); }
+    void Hold(std::string_view target, float seconds);
+    void Drag(std::string_view from, std::string_view to);
+    void Zoom(int steps);
+    void Type(std::string_view text);
+    void Back();
+    /// The game is paused for this long.
+    void Away(float seconds);
+    /// Quits and launches again; Start follows unless the title is what is to be seen.
+    void Relaunch();
+    /// As Relaunch, but the game gets no chance to save.
+    void Kill();
+    void Restart();
+
+    bool Shown(std::string_view target) const;
+    std::string Text(std::string_view target) const;
+    void Shot(const std::string& path);
+
+    /// The save record, as the game writes it when it loses the focus.
+    Json Save();
+    /// Restarts on this save record.
+    void Load(const Json& save);
+    /// Restarts with one value of the save replaced: `Set("Quest.Completed", Json::Array({200000}))`.
+    void Set(std::string_view path, Json value);
+
+    /// A service of the current scene, to look at or to arrange a situation with.
+    template <class T>
+    T& Get() {
+        return Scenes::CurrentContainer().Resolve<T>();
+    }
+    Application& App() { return _game->App(); }
+
+    /// The window pixel at a target's centre.
+    Vec2 Locate(std::string_view target);
+    void Press(Vec2 pixel, float seconds = 0);
+    void Drag(Vec2 fromPixel, Vec2 toPixel);
+
+private:
+    void Launch();
+    Ref<Node> Require(std::string_view target) const;
+    void ScrollTo(Ref<Node> node);
+
+    GameOptions _options;
+    std::unique_ptr<Game> _game;
+};
+
+}  // namespace orvale

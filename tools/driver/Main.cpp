@@ -1,0 +1,90 @@
+#include <filesystem>
+#include <iostream>
+
+#include "driver/Script.h"
+#include "engine/base/Calendar.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Random.h"
+#include "engine/base/Settings.h"
+#include "engine/core/Log.h"
+
+using namespace orvale;
+
+namespace {
+
+constexpr const char* Usage = R"(usage: tools/drive [OPTION...] < SCRIPT
+  --data DIR              the player's folder (default: a fresh temporary one)
+  --now 2026-03-01T12:00:00   --seed N   --size 540x960   --offline   --server URL
+  --scene TEMPLATE        show this template instead of the game
+  --keep-going            do not stop at a logged error
+
+One command a line. A TARGET is a node's name, names along its path (ViewShop/close; name#1 is the
+second match), a board cell 3,4 or window pixels @270,480.
+)";
+
+struct Options {
+    GameOptions game;
+    std::string data;
+    DateTime now{2026, 3, 1, 12};
+    int seed = 1;
+    bool keepGoing = false;
+};
+
+Options ReadOptions(std::vector<std::string> words) {
+    Options options;
+    for (size_t at = 0; at < words.size(); ++at) {
+        const std::string name = words[at];
+        const auto value = [&] { return words.at(++at); };
+        if (name == "--data") options.data = value();
+        else if (name == "--now") options.now = DateTime::Parse(value());
+        else if (name == "--seed") options.seed = std::stoi(value());
+        else if (name == "--size") std::sscanf(value().c_str(), "%dx%d", &options.game.width, &options.game.height);
+        else if (name == "--offline") Settings::Override("offline", true);
+        else if (name == "--server") Settings::Override("serverUrl", value());
+        else if (name == "--scene") options.game.firstScene = value();
+        else if (name == "--keep-going") options.keepGoing = true;
+        else throw std::invalid_argument(name);
+    }
+    return options;
+}
+
+int Play(const Options& options) {
+    int errors = 0;
+    const Lifetime listening;
+    Log::Listen(listening, [&](LogLevel level, const std::string& line) {
+        // With no server to reach, failed requests are what is being tried out.
+        errors += level == LogLevel::Error && !(Settings::GetBool("offline") && line.starts_with("[Network|"));
+    });
+
+    Driver driver(options.game);
+    std::string line;
+    for (int number = 1; std::getline(std::cin, line); ++number) {
+        try {
+            Script::RunLine(driver, line);
+            if (errors > 0 && !options.keepGoing) throw std::runtime_error("An error was logged");
+        } catch (const std::exception& failure) {
+            std::cerr << "line " << number << ": " << line << ": " << failure.what() << "\n";
+            return 1;
+        }
+    }
+    return errors > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = ReadOptions({argv + 1, argv + argc});
+    } catch (const std::exception&) {
+        std::cerr << Usage << Script::Help();
+        return 2;
+    }
+    const std::string scratch = std::filesystem::temp_directory_path() / ("orvale-drive-" + Guid::New());
+    const Finally cleanUp([&] { Files::Remove(scratch); });
+    Paths::SetData(options.data.empty() ? scratch : options.data);
+    Calendar::UseVirtual(options.now);
+    Random::Seed(options.seed);
+    return Play(options);
+}

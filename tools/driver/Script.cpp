@@ -1,0 +1,86 @@
+#include "driver/Script.h"
+
+#include <cstdio>
+
+#include "driver/Targets.h"
+#include "engine/base/Files.h"
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Canvas.h"
+#include "game/ui/UIViewController.h"
+
+namespace orvale::Script {
+namespace {
+
+/// What follows the command: all of it, its first word, and what follows that.
+struct Words {
+    explicit Words(std::string_view text) : all(Strings::Trim(text)), first(all.substr(0, all.find(' '))) {
+        rest = Strings::Trim(std::string_view(all).substr(first.size()));
+    }
+
+    std::string all, first, rest;
+};
+
+struct Command {
+    std::string_view name, arguments, help;
+    void (*run)(Driver&, const Words&);
+};
+
+void Expect(Driver& driver, const Words& words) {
+    const std::string text = driver.Text(words.first);
+    if (!Strings::Contains(text, words.rest)) throw std::runtime_error("It reads \"" + text + "\"");
+}
+
+void PrintTree(Driver&, const Words& words) {
+    const Ref<Node> root = words.all.empty() ? Canvas::Root() : Targets::Find(words.all);
+    std::fputs(Targets::Describe(*root).c_str(), stdout);
+}
+
+// clang-format off
+const Command Commands[] = {
+    {"start", "", "through the title and the prelude into the game", [](Driver& d, const Words&) { d.Start(); }},
+    {"wait", "SECONDS", "", [](Driver& d, const Words& w) { d.Wait(std::stof(w.all)); }},
+    {"until", "TARGET", "it is visible; fails after 60 game seconds", [](Driver& d, const Words& w) { d.Until(w.all); }},
+    {"gone", "TARGET", "until it is not", [](Driver& d, const Words& w) { d.UntilGone(w.all); }},
+    {"expect", "TARGET TEXT", "it shows this text", &Expect},
+    {"tap", "TARGET", "", [](Driver& d, const Words& w) { d.Tap(w.all); }},
+    {"hold", "TARGET SECONDS", "", [](Driver& d, const Words& w) { d.Hold(w.first, std::stof(w.rest)); }},
+    {"drag", "TARGET TARGET", "", [](Driver& d, const Words& w) { d.Drag(w.first, w.rest); }},
+    {"zoom", "STEPS", "of the wheel; negative zooms out", [](Driver& d, const Words& w) { d.Zoom(std::stoi(w.all)); }},
+    {"type", "TEXT", "", [](Driver& d, const Words& w) { d.Type(w.all); }},
+    {"back", "", "the back key", [](Driver& d, const Words&) { d.Back(); }},
+    {"away", "SECONDS", "pause and resume", [](Driver& d, const Words& w) { d.Away(std::stof(w.all)); }},
+    {"restart", "", "quit and start again", [](Driver& d, const Words&) { d.Restart(); }},
+    {"relaunch", "", "quit and stop at the title", [](Driver& d, const Words&) { d.Relaunch(); }},
+    {"shot", "FILE.png", "", [](Driver& d, const Words& w) { d.Shot(w.all); }},
+    {"tree", "[TARGET]", "the visible named nodes: rectangle, text", &PrintTree},
+    {"save", "FILE.json", "the save record as plain JSON", [](Driver& d, const Words& w) { Files::Write(w.all, d.Save().Dump(true)); }},
+    {"load", "FILE.json", "restart on it", [](Driver& d, const Words& w) { d.Load(Json::Parse(Files::Read(w.all).value())); }},
+    {"set", "A.B JSON", "restart with one value of the save replaced", [](Driver& d, const Words& w) { d.Set(w.first, Json::Parse(w.rest)); }},
+    {"show", "VIEW", "open a view by name, to look at it", [](Driver& d, const Words& w) { UIViewController::ShowView(w.all); d.Wait(1); }},
+};
+// clang-format on
+
+}  // namespace
+
+void RunLine(Driver& driver, std::string_view line) {
+    const Words words(line);
+    if (words.all.empty() || words.all.starts_with('#')) return;
+    for (const Command& command : Commands) {
+        if (command.name == words.first) return command.run(driver, Words(words.rest));
+    }
+    throw std::runtime_error("Unknown command");
+}
+
+std::string Help() {
+    constexpr size_t Column = 26;
+    std::string help;
+    for (const Command& command : Commands) {
+        std::string usage = Format("  {0} {1}", command.name, command.arguments);
+        usage.resize(Column, ' ');
+        help += usage + std::string(command.help) + "\n";
+    }
+    return help;
+}
+
+}  // namespace orvale::Script
