@@ -24,7 +24,7 @@ private:
     friend class World;
 
     void Bind(Refs& refs) override;
-    void OnEnable() override;
+    void Awake() override;
 
     std::optional<Rect> _box;
     Subject<> _pressed, _dragged;

@@ -18,10 +18,10 @@ public:
     static constexpr float CanvasUnitsPerWorldUnit = 100;
 
     Vec2 CameraPosition() const { return _position; }
-    void SetCameraPosition(Vec2 position) { _position = position; }
+    void SetCameraPosition(Vec2 position) { Change(_position, position); }
     /// Half the height of the view, in world units.
     float CameraSize() const { return _size; }
-    void SetCameraSize(float size) { _size = size; }
+    void SetCameraSize(float size) { Change(_size, size); }
 
     /// "Screen" is the canvas: its units, y up.
     Vec2 ScreenToWorld(Vec2 point) const;
@@ -32,15 +32,22 @@ public:
     bool IsVisible(const Rect& bounds) const { return ViewRect().Overlaps(bounds); }
 
     bool MarksVisible() const { return _marksVisible; }
-    void SetMarksVisible(bool visible) { _marksVisible = visible; }
+    void SetMarksVisible(bool visible) { Change(_marksVisible, visible); }
 
-    /// The active colliders at a world point, in the order in which they were enabled.
+    /// The active colliders at a world point, in the order in which they woke.
     std::vector<Ref<Collider>> OverlapPoint(Vec2 point) const;
 
 private:
     friend class Collider;
 
+    template <class T>
+    void Change(T& setting, T value) {
+        if (std::exchange(setting, value) != value) Redraw();
+    }
+
+    void Redraw();
     void Awake() override;
+    void OnEnable() override { Redraw(); }
     void Update() override;
     void OnDisable() override { Release(); }
     void Press(const PointerEvent& event);
@@ -50,9 +57,7 @@ private:
     float _size = 10;
     bool _marksVisible = true;
     std::vector<Ref<Collider>> _colliders;
-    std::vector<Ref<Collider>> _pressed;
-    /// Nodes may move and change in any phase, so the picture is brought up to date after all of them.
-    Subscription _drawing;
+    Ref<Collider> _pressed;
 };
 
 }  // namespace orvale

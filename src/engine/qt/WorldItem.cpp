@@ -1,0 +1,163 @@
+#include "engine/qt/WorldItem.h"
+
+#include <QSGTransformNode>
+
+#include "engine/qt/GraphicItem.h"
+#include "engine/qt/NodeState.h"
+#include "engine/qt/Stage.h"
+#include "engine/world/World.h"
+
+namespace orvale {
+namespace {
+
+/// A picture that is in view, and where it sorts.
+struct Drawn {
+    const Node* node;
+    GraphicItem* graphic;
+    Affine toWorld;
+    float opacity;
+    int order;
+    float y;
+    /// Within a sort group: which one, and the picture's own order in it.
+    int group, innerOrder;
+
+    auto SortKey() const { return std::tuple(order, -y, group, innerOrder); }
+};
+
+/// Finds the pictures in view, back to front.
+class Collector {
+public:
+    explicit Collector(const World& world) : _view(world.ViewRect()), _marksVisible(world.MarksVisible()) {
+        for (const Node* child : world.GetNode()->State().children) Visit(*child, {}, 1, nullptr);
+        std::ranges::stable_sort(found, {}, &Drawn::SortKey);
+    }
+
+    std::vector<Drawn> found;
+
+private:
+    void Visit(const Node& node, const Affine& parentToWorld, float parentOpacity, const Drawn* group) {
+        const NodeState& state = node.State();
+        if (!state.live || !state.nodeItem || (state.nodeItem->Mark() && !_marksVisible)) return;
+        NodeItem& item = *state.nodeItem;
+        const float opacity = parentOpacity * static_cast<float>(item.opacity());
+        if (opacity <= 0) return;
+
+        const Affine toWorld = parentToWorld * state.LocalToParent();
+        const Drawn drawn{.node = &node,
+                          .graphic = qobject_cast<GraphicItem*>(&item),
+                          .toWorld = toWorld,
+                          .opacity = opacity,
+                          .order = group ? group->order : node.Order(),
+                          .y = group ? group->y : toWorld.origin.y,
+                          .group = group ? group->group : ++_groups,
+                          .innerOrder = group ? node.Order() : 0};
+        if (drawn.graphic && InView(state, toWorld)) found.push_back(drawn);
+        if (!group && item.SortGroup()) group = &drawn;
+        for (const Node* child : state.children) Visit(*child, toWorld, opacity, group);
+    }
+
+    bool InView(const NodeState& state, const Affine& toWorld) const {
+        const Vec2 size = ToVec2(state.item->size()) / ArtUnitsPerWorldUnit;
+        return _view.Overlaps(toWorld.Map(Rect{-size * state.pivot, size - size * state.pivot}));
+    }
+
+    Rect _view;
+    bool _marksVisible;
+    int _groups = 0;
+};
+
+/// The scene-graph nodes of one picture. Only what has changed is touched, so that the software
+/// renderer repaints only there.
+class PlacedPicture final : public QSGTransformNode {
+public:
+    void Show(QQuickWindow& window, const Drawn& drawn, const QTransform& worldToItem, qreal pixelsPerArtUnit, bool changed) {
+        // In coarse steps, so that a zoom does not render every label anew on every frame.
+        const qreal exact = pixelsPerArtUnit * std::max(drawn.toWorld.xAxis.Magnitude(), 0.5f);
+        const qreal resolution = std::exp2(std::ceil(std::log2(exact) * 2) / 2);
+        if (changed || resolution != _resolution || drawn.opacity != _opacity) {
+            Picture picture = drawn.graphic->CurrentPicture(_resolution = resolution);
+            picture.opacity *= _opacity = drawn.opacity;
+            QSGNode* image = GraphicItem::SyncPictureNode(window, firstChild(), picture);
+            if (image && !image->parent()) appendChildNode(image);
+        }
+
+        const Affine& a = drawn.toWorld;
+        const QPointF pivot = drawn.node->State().PivotPoint();
+        const QMatrix4x4 placement(QTransform::fromTranslate(-pivot.x(), -pivot.y()) *
+                                   QTransform::fromScale(1 / ArtUnitsPerWorldUnit, -1 / ArtUnitsPerWorldUnit) *
+                                   QTransform(a.xAxis.x, a.xAxis.y, a.yAxis.x, a.yAxis.y, a.origin.x, a.origin.y) * worldToItem);
+        if (placement != matrix()) setMatrix(placement);
+    }
+
+private:
+    qreal _resolution = 0;
+    float _opacity = 0;
+};
+
+class PictureList final : public QSGNode {
+public:
+    /// Keeps a child for each of `drawn`, in their order, and gives those children.
+    std::vector<PlacedPicture*> Arrange(const std::vector<Drawn>& drawn) {
+        std::unordered_map<const Node*, PlacedPicture*> kept;
+        std::vector<PlacedPicture*> ordered;
+        for (const Drawn& picture : drawn) {
+            const auto known = _pictures.extract(picture.node);
+            ordered.push_back(kept[picture.node] = known ? known.mapped() : new PlacedPicture);
+        }
+        for (const auto& [node, outOfView] : std::exchange(_pictures, std::move(kept))) delete outOfView;
+
+        QSGNode* next = firstChild();
+        for (PlacedPicture* picture : ordered) {
+            if (picture == next) {
+                next = next->nextSibling();
+                continue;
+            }
+            if (picture->parent()) removeChildNode(picture);
+            next ? insertChildNodeBefore(picture, next) : appendChildNode(picture);
+        }
+        return ordered;
+    }
+
+private:
+    std::unordered_map<const Node*, PlacedPicture*> _pictures;
+};
+
+}  // namespace
+
+WorldItem::WorldItem(QQuickItem* parent) : NodeItem(parent) { setFlag(ItemHasContents); }
+
+const ComponentType* WorldItem::OwnComponent() const {
+    static const ComponentType type = ComponentType::Of<World>("World");
+    return &type;
+}
+
+void WorldItem::WorldNodeChanged(Node& node) {
+    _changed.insert(&node);
+    update();
+}
+
+void WorldItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    NodeItem::geometryChange(newGeometry, oldGeometry);
+    update();
+}
+
+QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* list = old ? static_cast<PictureList*>(old) : new PictureList;
+    const Ref<World> world = GetNode() ? GetNode()->GetComponent<World>() : nullptr;
+    if (!world || !isVisible() || height() <= 0) return list;
+
+    const qreal zoom = world->Zoom();
+    const Vec2 camera = world->CameraPosition();
+    const QTransform worldToItem = QTransform::fromTranslate(width() / 2, height() / 2).scale(zoom, -zoom).translate(-camera.x, -camera.y);
+    const qreal pixelsPerArtUnit = Stage::Current().Resolution() * zoom / ArtUnitsPerWorldUnit;
+
+    const std::vector<Drawn> drawn = Collector(*world).found;
+    const std::vector<PlacedPicture*> pictures = list->Arrange(drawn);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        pictures[i]->Show(*window(), drawn[i], worldToItem, pixelsPerArtUnit, _changed.contains(drawn[i].node));
+    }
+    _changed.clear();
+    return list;
+}
+
+}  // namespace orvale

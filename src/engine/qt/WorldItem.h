@@ -1,0 +1,30 @@
+#pragma once
+
+#include <unordered_set>
+
+#include "engine/qt/NodeItem.h"
+
+namespace orvale {
+
+/// The QML type `World`; see the component of that name. Qt's own z only orders siblings, so this item
+/// draws all the pictures below it itself, as one sorted list.
+class WorldItem : public NodeItem {
+    Q_OBJECT
+
+public:
+    explicit WorldItem(QQuickItem* parent = nullptr);
+
+    const ComponentType* OwnComponent() const override;
+    bool IsWorldRoot() const override { return true; }
+    void WorldNodeChanged(Node& node) override;
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    /// Only compared, never followed: a node may be gone by the next frame.
+    std::unordered_set<const Node*> _changed;
+};
+
+}  // namespace orvale

@@ -1,0 +1,57 @@
+#include "engine/world/World.h"
+
+#include <QQuickItem>
+
+#include "engine/core/Clock.h"
+#include "engine/scene/Input.h"
+#include "engine/world/Collider.h"
+
+namespace orvale {
+
+float World::Zoom() const { return GetNode()->Height() / 2 / _size; }
+
+Vec2 World::ScreenToWorld(Vec2 point) const { return _position + (point - GetNode()->WorldRect().Center()) / Zoom(); }
+Vec2 World::WorldToScreen(Vec2 point) const { return GetNode()->WorldRect().Center() + (point - _position) * Zoom(); }
+Rect World::ViewRect() const { return Rect::Around(_position, GetNode()->Size() / Zoom()); }
+
+void World::Redraw() { GetNode()->Item()->update(); }
+
+std::vector<Ref<Collider>> World::OverlapPoint(Vec2 point) const {
+    std::vector<Ref<Collider>> hits;
+    for (const Ref<Collider>& collider : _colliders) {
+        if (collider && collider->IsActiveAndEnabled() && collider->Bounds().Contains(point)) hits.push_back(collider);
+    }
+    return hits;
+}
+
+void World::Awake() {
+    Input::OnBackgroundDown().Subscribe(this, [this](const PointerEvent& event) { Press(event); });
+    Input::OnAnyUp().Subscribe(this, [this] { Release(); });
+}
+
+void World::Update() {
+    if (_pressed) _pressed->_dragged.OnNext();
+}
+
+void World::Press(const PointerEvent& event) {
+    // A second finger is a pinch, not another press.
+    if (!IsActiveAndEnabled() || Input::TouchCount() > 1) return;
+    std::erase(_colliders, Ref<Collider>());
+    const Vec2 point = ScreenToWorld(event.position);
+    const std::vector<Ref<Collider>> hits = OverlapPoint(point);
+    if (hits.empty()) return;
+    _pressed = std::ranges::min(hits, {}, [&](const Ref<Collider>& hit) { return Distance(hit->Bounds().Center(), point); });
+    _pressed->_pressed.OnNext();
+}
+
+void World::Release() {
+    const Ref<Collider> collider = std::exchange(_pressed, nullptr);
+    if (!collider) return;
+    // A quick flick may begin and end between two frames; it must still be seen to have moved.
+    collider->_dragged.OnNext();
+    if (!collider) return;
+    const bool over = collider->IsActiveAndEnabled() && collider->Bounds().Contains(ScreenToWorld(Input::PointerPosition()));
+    collider->_released.OnNext(over);
+}
+
+}  // namespace orvale

@@ -1,0 +1,67 @@
+#include "engine/world/World.h"
+
+#include "engine/qt/Application.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Templates.h"
+#include "engine/world/Collider.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+/// A red and a blue disc that overlap at (3, 2), in different branches of the tree.
+struct WorldTest : testing::Test {
+    WorldTest() {
+        DefineTemplate("Map", R"(import QtQuick; import Orvale
+            World { anchors.fill: parent
+                Node { x: 2; y: 1; Sprite { name: "red"; x: 1; y: 0.9; sprite: "ui_disc"; color: "red"; script: "Collider" } }
+                Node { name: "blueGroup"; mark: true; Sprite { name: "blue"; x: 3; y: 2.1; sprite: "ui_disc"; color: "blue" } }
+            })");
+        world = Instantiate<World>("Map");
+        world->SetCameraPosition({1, 1});
+        world->SetCameraSize(5);
+    }
+
+    Vec2 Pixel(Vec2 point) { return Canvas::ToWindow(world->WorldToScreen(point)); }
+    Color Seen() {
+        app.Step();
+        return app.PixelAt(Pixel({3, 2}));
+    }
+    Ref<Node> Find(std::string_view name) { return world->GetNode()->FindDeep(name); }
+
+    static constexpr Color Red = Color::Rgb(0xff0000), Blue = Color::Rgb(0x0000ff);
+    Application app;
+    Ref<World> world;
+};
+
+TEST_F(WorldTest, DrawsByOrderThenByHeightAcrossTheTree) {
+    EXPECT_EQ(Seen(), Red);
+    Find("blue")->SetPosition({3, 1.8f});
+    EXPECT_EQ(Seen(), Blue);
+    Find("red")->SetOrder(1);
+    EXPECT_EQ(Seen(), Red);
+    Find("red")->Destroy();
+    EXPECT_EQ(Seen(), Blue);
+    world->SetMarksVisible(false);
+    EXPECT_NE(Seen(), Blue);
+    world->SetMarksVisible(true);
+    EXPECT_EQ(Seen(), Blue);
+    Find("blueGroup")->SetActive(false);
+    EXPECT_NE(Seen(), Blue);
+}
+
+TEST_F(WorldTest, EveryPressOfAColliderEndsWithARelease) {
+    std::vector<bool> releases;
+    Find("red")->GetComponent<Collider>()->OnRelease().Subscribe(world, [&](bool over) { releases.push_back(over); });
+    for (const auto& [down, up] : {std::pair<Vec2, Vec2>{{3, 2}, {3, 2}}, {{3, 2}, {0, 0}}, {{0, 0}, {3, 2}}}) {
+        app.MouseDown(Pixel(down));
+        app.Step();
+        app.MouseMove(Pixel(up));
+        app.MouseUp(Pixel(up));
+        app.Step();
+    }
+    EXPECT_EQ(releases, (std::vector{true, false}));
+}
+
+}  // namespace
+}  // namespace orvale
