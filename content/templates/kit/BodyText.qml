@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // Running text on cream.

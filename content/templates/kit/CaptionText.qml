@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 Label { size: Theme.captionSize; color: Theme.faintInk; align: "center" }

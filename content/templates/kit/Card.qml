@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // A raised row or tile on a panel.

@@ -1,5 +1,4 @@
-import QtQuick
 import Orvale
 
-// Closes the popup that it lies in. With `script: ""` it is a plain button.
-IconButton { script: "ButtonHidePopup"; tone: "red"; icon: "sign_close"; greyed: false }
+// The red cross. With `script: "ButtonHidePopup"` it closes the popup that it lies in.
+IconButton { tone: "red"; icon: "sign_close"; greyed: false }

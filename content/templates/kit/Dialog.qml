@@ -1,8 +1,8 @@
-import QtQuick
 import Orvale
 
 // The standard popup: a titled panel over a dimmed screen. Its children are stacked and centred, take no anchors,
 // and give the panel its height; `contentWidth` is the room they have. For a free layout, give it one sized Node.
+// Name its class in `script` ("BasePopup" if it has none of its own).
 View {
     id: dialog
 
@@ -18,10 +18,8 @@ View {
     readonly property var title: dialogRibbon.label
     readonly property alias closeButton: close
 
-    script: "BasePopup"
-
     Scrim {
-        Button { name: "outside"; anchors.fill: parent; active: dialog.closable; script: close.script; pressScale: 1 }
+        Button { name: "outside"; anchors.fill: parent; active: dialog.closable; script: "ButtonHidePopup"; pressScale: 1 }
     }
     Panel {
         id: panel
@@ -32,6 +30,6 @@ View {
 
         VBox { id: dialogBody; x: 60; y: 116; width: dialog.contentWidth; spacing: Theme.gap; align: "center" }
         Ribbon { id: dialogRibbon; anchors.horizontalCenter: parent.horizontalCenter; y: -44; width: Math.min(760, parent.width - 190) }
-        CloseButton { id: close; x: parent.width - 84; y: -26; active: dialog.closable }
+        CloseButton { id: close; script: "ButtonHidePopup"; x: parent.width - 84; y: -26; active: dialog.closable }
     }
 }

@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // What a list shows when it has nothing.
@@ -9,6 +8,6 @@ VBox {
     spacing: 12
     align: "center"
 
-    Sprite { id: emptyIcon; sprite: "ui_star"; width: 150; height: 150; grey: true; alpha: 0.45 }
+    Sprite { id: emptyIcon; sprite: "ui_star"; width: 150; height: 150; grey: true; opacity: 0.45 }
     CaptionText { id: emptyLabel; width: 600; size: Theme.bodySize }
 }

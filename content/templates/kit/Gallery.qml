@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // Every control of the kit on one page: `tools/drive --scene Gallery` or `./play --scene Gallery`.
@@ -8,7 +7,7 @@ Node {
     Rectangle { anchors.fill: parent; color: "#7cc4b4" }
     Panel { anchors.fill: parent; anchors.margins: 20; anchors.topMargin: 80 }
     Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: 30; text: "Control kit" }
-    CloseButton { script: ""; x: parent.width - 120; y: 50 }
+    CloseButton { x: parent.width - 120; y: 50 }
 
     VBox {
         x: 80; y: 190; width: parent.width - 160

@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 Label { size: Theme.headingSize; color: Theme.ink; align: "center" }

@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // A picture with a caption, over the town or the board. Its red dot is `dot`, off at first.

@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // A round button with a sign (`sign_*`) or a picture. It answers over a full touch target, however small it is.

@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // A tile with a picture (`image`) and an amount (`label`).

@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // White text that reads on anything: on buttons, ribbons, pictures and the town.

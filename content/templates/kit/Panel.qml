@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // Cream in a wooden frame. Keep its content 56 units from the edges.

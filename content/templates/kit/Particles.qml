@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // A burst or a stream of sprites. Lengths are canvas units, in the town too; a pair is a range.

@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // A dark see-through backing for a counter or a caption.

@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // An icon and an amount: a price, a reward or, with `icon: "ui_clock"`, a time.

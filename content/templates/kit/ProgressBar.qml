@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // A slider that shows progress, with an optional caption (`label`).

@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // A button with a caption, an icon, or both. Code reaches them as `label` and `image`.

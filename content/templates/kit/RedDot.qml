@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // Says "something here"; `label` may hold a count.

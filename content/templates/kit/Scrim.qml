@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // Dims and blocks what lies behind a popup.

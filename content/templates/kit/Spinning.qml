@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // A sprite that turns for as long as it is shown: the busy sign, or the rays behind a reward.

@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // One of a row of tabs; siblings switch each other off.

@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // A sunken area of a panel, behind a list or a group of slots.

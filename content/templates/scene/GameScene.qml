@@ -1,4 +1,3 @@
-import QtQuick
 import Orvale
 
 // The game, from back to front. Each feature adds its own template to its layer.

@@ -38,6 +38,9 @@ class NodeItem : public QQuickItem {
     ORVALE_PROPERTY(bool, raycast, Raycast, false, ApplyRaycast())
     ORVALE_PROPERTY(bool, ignoreLayout, IgnoreLayout, false, {})
     ORVALE_PROPERTY(int, order, Order, 0, setZ(value))
+    /// In a world only; see the World component.
+    ORVALE_PROPERTY(bool, sortGroup, SortGroup, false, {})
+    ORVALE_PROPERTY(bool, mark, Mark, false, {})
     /// A scale about the centre that is only drawn: positions and hit tests ignore it.
     ORVALE_PROPERTY(qreal, visualScale, VisualScale, 1, ApplyVisualScale())
     /// Component names. Assignments add up, so a template keeps the components of the type it extends.

@@ -197,6 +197,8 @@ void NodeState::RefreshWorld() {
         for (auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::zChanged,
                             &QQuickItem::scaleChanged, &QQuickItem::rotationChanged, &QQuickItem::opacityChanged})
             _worldConnections.push_back(QObject::connect(item, signal, item, [this] { NotifyWorld(); }));
+    // The world root draws them, so Qt need not visit them.
+    item->setVisible(active && !world);
     if (nodeItem) nodeItem->WorldChanged();
     NotifyWorld();
     for (Node* child : children) child->State().RefreshWorld();

@@ -10,6 +10,7 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/LabelItem.h"
 #include "engine/qt/SpriteItem.h"
+#include "engine/qt/WorldItem.h"
 
 namespace orvale {
 namespace {
@@ -24,6 +25,7 @@ void RegisterTypes() {
     qmlRegisterType<NodeItem>(Module, 1, 0, "Node");
     qmlRegisterType<SpriteItem>(Module, 1, 0, "Sprite");
     qmlRegisterType<LabelItem>(Module, 1, 0, "Label");
+    qmlRegisterType<WorldItem>(Module, 1, 0, "World");
     qmlRegisterType<HBoxItem>(Module, 1, 0, "HBox");
     qmlRegisterType<VBoxItem>(Module, 1, 0, "VBox");
     qmlRegisterType<GridBoxItem>(Module, 1, 0, "GridBox");

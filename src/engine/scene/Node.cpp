@@ -81,7 +81,7 @@ void Node::SetActive(bool active) {
     NodeState& state = *_state;
     if (state.buried) return;
     const bool changed = std::exchange(state.active, active) != active;
-    state.item->setVisible(active);
+    state.item->setVisible(active && !state.world);
     if (!changed) return;
     if (state.nodeItem) state.nodeItem->SetActive(active);
     Stage::Current().ChildrenChanged(state.parent);

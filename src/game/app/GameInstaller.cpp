@@ -1,13 +1,20 @@
 #include "game/app/GameInstaller.h"
 
 #include "engine/core/Container.h"
+#include "game/data/PrefabConfig.h"
+#include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
+#include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/Disposables.h"
 
 namespace orvale {
 
 void GameInstaller::InstallBindings(Container& container, Node&) {
     container.Bind<SceneDisposable>();
-    // TODO(data): bind the loaded UserData and the two save controllers
+    container.BindInstance(UserProfileSaveController::Load(true));
+    container.Bind<UserProfileSaveController>().Eager();
+    container.Bind<UserProfileSaveServerController>();
+    container.Bind<PrefabConfig>();
 
     // TODO(app): bind GameFocusChecker
     ControllerInstaller::Install(container);

@@ -9,7 +9,7 @@ namespace {
 
 struct AnimationTest : testing::Test {
     Ref<Node> Make(const std::string& qml) {
-        DefineTemplate("Sample", "import QtQuick; import Orvale\n" + qml);
+        DefineTemplate("Sample", "import Orvale\n" + qml);
         return Instantiate("Sample");
     }
 

@@ -12,7 +12,7 @@ namespace {
 /// A red and a blue disc that overlap at (3, 2), in different branches of the tree.
 struct WorldTest : testing::Test {
     WorldTest() {
-        DefineTemplate("Map", R"(import QtQuick; import Orvale
+        DefineTemplate("Map", R"(import Orvale
             World { anchors.fill: parent
                 Node { x: 2; y: 1; Sprite { name: "red"; x: 1; y: 0.9; sprite: "ui_disc"; color: "red"; script: "Collider" } }
                 Node { name: "blueGroup"; mark: true; Sprite { name: "blue"; x: 3; y: 2.1; sprite: "ui_disc"; color: "blue" } }

@@ -12,9 +12,9 @@ struct ViewStackTest : testing::Test {
     static GameOptions BareScene() { return {.firstScene = "Particle"}; }
 
     ViewStackTest() {
-        DefineTemplate("Popups", R"(import QtQuick; import Orvale
+        DefineTemplate("Popups", R"(import Orvale
                                     Node { anchors.fill: parent; injectId: "UICanvasViewPopup" })");
-        for (const char* name : {"ViewA", "ViewB", "ViewShop"}) DefineTemplate(name, "import Orvale; Dialog {}");
+        for (const char* name : {"ViewA", "ViewB", "ViewShop"}) DefineTemplate(name, R"(import Orvale; Dialog { script: "BasePopup" })");
         Scenes::SetInstaller("Popups", [](Container& container, Node&) { container.Bind<UIViewController>().Eager(); });
         Scenes::LoadNow("Popups");
         MessageBus::Receive<UIViewPop>().Subscribe(scope, [this](const UIViewPop& pop) { popped += pop.View->ViewName(); });
