@@ -1,7 +1,8 @@
 #include "driver/Driver.h"
 
 #include "driver/Targets.h"
-#include "engine/base/Calendar.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -176,10 +177,15 @@ void Driver::Load(const Json& save) {
     _game.reset();
     SaveFile().SetString(SaveKey, save.Dump());
     SaveFile().Save();
+    // Or start-up would prefer the built-in server's copy whenever that is further on.
+    Files::Remove(Paths::Data("server"));
+    ResetEngine();
     Launch();
     Start();
 }
 
-void Driver::Set(std::string_view path, Json value) { Load(WithValue(Save(), Strings::Split(path, '.'), std::move(value))); }
+void Driver::Set(std::string_view path, Json value) {
+    Load(WithValue(Save(), Strings::Split(path, '.'), std::move(value)));
+}
 
 }  // namespace orvale

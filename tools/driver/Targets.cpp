@@ -33,7 +33,8 @@ void Describe(const Node& node, int depth, std::string& out) {
         const Rect rect = ScreenRect(node);
         const Vec2 corner = Canvas::ToWindow({rect.min.x, rect.max.y});
         const Vec2 size = rect.Size() * Canvas::PixelsPerUnit();
-        out += Format("{0}{1} @{2:0},{3:0} {4:0}x{5:0}", std::string(depth++, ' '), node.Name(), corner.x, corner.y, size.x, size.y);
+        out += Format("{0}{1} @{2:0},{3:0} {4:0}x{5:0}", std::string(depth++, ' '), node.Name(), corner.x, corner.y,
+                      size.x, size.y);
         if (label) out += " \"" + label->Text() + "\"";
         if (const auto sprite = node.GetComponent<Sprite>()) out += " [" + sprite->SpriteName() + "]";
         out += '\n';

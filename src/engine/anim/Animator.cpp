@@ -20,7 +20,9 @@ void Animator::Track::Read(const Value& value) {
 
 float Animator::Track::Sample(const std::vector<float>& keys, float fraction, float otherwise) const {
     if (keys.size() < 2) return keys.empty() ? otherwise : keys[0];
-    const auto timeOf = [&](size_t key) { return times.size() == keys.size() ? times[key] : key / (keys.size() - 1.f); };
+    const auto timeOf = [&](size_t key) {
+        return times.size() == keys.size() ? times[key] : key / (keys.size() - 1.f);
+    };
     size_t key = 0;
     while (key + 2 < keys.size() && timeOf(key + 1) <= fraction) ++key;
     const float span = timeOf(key + 1) - timeOf(key);
@@ -34,7 +36,8 @@ void Animator::Track::Apply(float fraction) const {
     if (!rotation.empty()) node->SetRotation(restRotation + Sample(rotation, fraction, 0));
     if (!alpha.empty()) node->SetAlpha(Sample(alpha, fraction, 1));
     if (scale.empty() && scaleX.empty() && scaleY.empty()) return;
-    node->SetScale(restScale * Vec2{Sample(scaleX, fraction, 1), Sample(scaleY, fraction, 1)} * Sample(scale, fraction, 1));
+    node->SetScale(restScale * Vec2{Sample(scaleX, fraction, 1), Sample(scaleY, fraction, 1)} *
+                   Sample(scale, fraction, 1));
 }
 
 void Animator::Track::Rest() const {
@@ -54,7 +57,8 @@ void Animator::Clip::Read(const Value& value) {
     Refs::Read(value["tracks"], tracks);
     duration = std::max(duration, ShortestClip);
     const Value& moments = value["events"];
-    for (const std::string& event : moments.Keys()) events.emplace_back(event, std::min(moments[event].AsFloat(), duration));
+    for (const std::string& event : moments.Keys())
+        events.emplace_back(event, std::min(moments[event].AsFloat(), duration));
 }
 
 void Animator::Bind(Refs& refs) {

@@ -51,8 +51,9 @@ Tween AnchoredMove(NodeArg node, Vec2 displacement, float duration) {
 }
 
 Tween MoveBy(NodeArg node, Vec2 localOffset, float duration) {
-    return Additive(node.Get(), duration,
-                    [=](Node& moved, float step) { moved.SetLocalPosition(moved.LocalPosition() + localOffset * step); });
+    return Additive(node.Get(), duration, [=](Node& moved, float step) {
+        moved.SetLocalPosition(moved.LocalPosition() + localOffset * step);
+    });
 }
 
 Tween Jump(NodeArg node, Vec2 worldPosition, float height, float duration) {
@@ -83,8 +84,9 @@ Tween Fade(NodeArg node, float alpha, float duration) {
 }
 
 Tween PunchScale(NodeArg node, float strength, float duration, int swings) {
-    return Punch(node.Get(), duration, swings,
-                 [=](Node& punched, float step) { punched.SetScale(punched.Scale() + Vec2{strength, strength} * step); });
+    return Punch(node.Get(), duration, swings, [=](Node& punched, float step) {
+        punched.SetScale(punched.Scale() + Vec2{strength, strength} * step);
+    });
 }
 
 Tween PunchPosition(NodeArg node, Vec2 strength, float duration, int swings) {

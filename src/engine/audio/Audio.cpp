@@ -61,7 +61,8 @@ public:
 
     void Start(const Sound& sound) {
         const std::lock_guard lock(_lock);
-        if (sound.loop || _voices.size() < MostVoices) _voices.push_back({.sound = &sound, .gain = sound.loop ? 0.f : 1.f});
+        if (sound.loop || _voices.size() < MostVoices)
+            _voices.push_back({.sound = &sound, .gain = sound.loop ? 0.f : 1.f});
     }
     void FadeOut(const Sound& sound) {
         const std::lock_guard lock(_lock);

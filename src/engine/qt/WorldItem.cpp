@@ -70,7 +70,7 @@ private:
 /// renderer repaints only there.
 class PlacedPicture final : public QSGTransformNode {
 public:
-    void Show(QQuickWindow& window, const Drawn& drawn, const QTransform& worldToItem, qreal pixelsPerArtUnit, bool changed) {
+    void Show(QQuickWindow& window, const Drawn& drawn, qreal pixelsPerArtUnit, bool changed) {
         // In coarse steps, so that a zoom does not render every label anew on every frame.
         const qreal exact = pixelsPerArtUnit * std::max(drawn.toWorld.xAxis.Magnitude(), 0.5f);
         const qreal resolution = std::exp2(std::ceil(std::log2(exact) * 2) / 2);
@@ -85,7 +85,7 @@ public:
         const QPointF pivot = drawn.node->State().PivotPoint();
         const QMatrix4x4 placement(QTransform::fromTranslate(-pivot.x(), -pivot.y()) *
                                    QTransform::fromScale(1 / ArtUnitsPerWorldUnit, -1 / ArtUnitsPerWorldUnit) *
-                                   QTransform(a.xAxis.x, a.xAxis.y, a.yAxis.x, a.yAxis.y, a.origin.x, a.origin.y) * worldToItem);
+                                   QTransform(a.xAxis.x, a.xAxis.y, a.yAxis.x, a.yAxis.y, a.origin.x, a.origin.y));
         if (placement != matrix()) setMatrix(placement);
     }
 
@@ -94,7 +94,8 @@ private:
     float _opacity = 0;
 };
 
-class PictureList final : public QSGNode {
+/// Its matrix is the camera.
+class PictureList final : public QSGTransformNode {
 public:
     /// Keeps a child for each of `drawn`, in their order, and gives those children.
     std::vector<PlacedPicture*> Arrange(const std::vector<Drawn>& drawn) {
@@ -148,13 +149,15 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
     const qreal zoom = world->Zoom();
     const Vec2 camera = world->CameraPosition();
-    const QTransform worldToItem = QTransform::fromTranslate(width() / 2, height() / 2).scale(zoom, -zoom).translate(-camera.x, -camera.y);
+    const QTransform worldToItem =
+        QTransform::fromTranslate(width() / 2, height() / 2).scale(zoom, -zoom).translate(-camera.x, -camera.y);
+    if (list->matrix() != QMatrix4x4(worldToItem)) list->setMatrix(QMatrix4x4(worldToItem));
     const qreal pixelsPerArtUnit = Stage::Current().Resolution() * zoom / ArtUnitsPerWorldUnit;
 
     const std::vector<Drawn> drawn = Collector(*world).found;
     const std::vector<PlacedPicture*> pictures = list->Arrange(drawn);
     for (size_t i = 0; i < drawn.size(); ++i) {
-        pictures[i]->Show(*window(), drawn[i], worldToItem, pixelsPerArtUnit, _changed.contains(drawn[i].node));
+        pictures[i]->Show(*window(), drawn[i], pixelsPerArtUnit, _changed.contains(drawn[i].node));
     }
     _changed.clear();
     return list;

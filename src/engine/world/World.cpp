@@ -40,7 +40,8 @@ void World::Press(const PointerEvent& event) {
     const Vec2 point = ScreenToWorld(event.position);
     const std::vector<Ref<Collider>> hits = OverlapPoint(point);
     if (hits.empty()) return;
-    _pressed = std::ranges::min(hits, {}, [&](const Ref<Collider>& hit) { return Distance(hit->Bounds().Center(), point); });
+    _pressed =
+        std::ranges::min(hits, {}, [&](const Ref<Collider>& hit) { return Distance(hit->Bounds().Center(), point); });
     _pressed->_pressed.OnNext();
 }
 
@@ -50,7 +51,8 @@ void World::Release() {
     // A quick flick may begin and end between two frames; it must still be seen to have moved.
     collider->_dragged.OnNext();
     if (!collider) return;
-    const bool over = collider->IsActiveAndEnabled() && collider->Bounds().Contains(ScreenToWorld(Input::PointerPosition()));
+    const bool over =
+        collider->IsActiveAndEnabled() && collider->Bounds().Contains(ScreenToWorld(Input::PointerPosition()));
     collider->_released.OnNext(over);
 }
 

@@ -9,7 +9,8 @@
 namespace orvale {
 
 Game::Game(const GameOptions& options)
-    : _application({.offscreen = options.offscreen, .width = options.width, .height = options.height, .title = "Orvale"}) {
+    : _application(
+          {.offscreen = options.offscreen, .width = options.width, .height = options.height, .title = "Orvale"}) {
     if (!options.offscreen) Audio::OpenDevice();
     Application::OnPause().Subscribe(AppScope(), &Audio::SetMuted);
 

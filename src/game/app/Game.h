@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Clock.h"
 #include "engine/qt/Application.h"
 
 namespace orvale {
@@ -20,6 +21,8 @@ public:
     Application& App() { return _application; }
 
 private:
+    /// Declared first, so that it runs once the scene is gone.
+    Finally _resetEngine{&ResetEngine};
     Application _application;
 };
 

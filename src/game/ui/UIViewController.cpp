@@ -9,10 +9,17 @@
 namespace orvale {
 namespace {
 
-constexpr std::string_view CantHideNames[] = {
-    ViewDB::Shop,       ViewDB::Quest,           ViewDB::InduceRating,     ViewDB::MailBox,
-    ViewDB::FriendsManaging, ViewDB::Language,   ViewDB::FlowerBoardQuest, ViewDB::EventCityManFailed,
-    ViewDB::SeasonStep, ViewDB::SummerPiggyBank, ViewDB::PiggyBank};
+constexpr std::string_view CantHideNames[] = {ViewDB::Shop,
+                                              ViewDB::Quest,
+                                              ViewDB::InduceRating,
+                                              ViewDB::MailBox,
+                                              ViewDB::FriendsManaging,
+                                              ViewDB::Language,
+                                              ViewDB::FlowerBoardQuest,
+                                              ViewDB::EventCityManFailed,
+                                              ViewDB::SeasonStep,
+                                              ViewDB::SummerPiggyBank,
+                                              ViewDB::PiggyBank};
 
 template <class Message>
 Stream<Message> MessagesAbout(std::string viewName) {
@@ -29,9 +36,12 @@ bool IsRewardPopupShown() {
 
 UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvasViewPopup)) {
     Instance = this;
-    _stack.ObserveCountChanged().Select([](int count) { return count == 0; }).DistinctUntilChanged().Subscribe(this, [](bool) {
-        // TODO(city): InteractableController::SetInteractablePanAndZoom(empty)
-    });
+    _stack.ObserveCountChanged()
+        .Select([](int count) { return count == 0; })
+        .DistinctUntilChanged()
+        .Subscribe(this, [](bool) {
+            // TODO(city): InteractableController::SetInteractablePanAndZoom(empty)
+        });
 }
 
 Ref<UIView> UIViewController::ShowView(std::string_view viewName, ViewArgs args) {
@@ -103,7 +113,8 @@ bool UIViewController::PopLastByBackButton() {
 }
 
 bool UIViewController::ContainsName(std::string_view name) const {
-    return std::ranges::any_of(_stack.Items(), [&](const Ref<UIView>& view) { return view && view->ViewName() == name; });
+    return std::ranges::any_of(_stack.Items(),
+                               [&](const Ref<UIView>& view) { return view && view->ViewName() == name; });
 }
 
 void UIViewController::ClearStackWhere(std::function<bool(const std::string&)> test) {
@@ -161,7 +172,9 @@ Task<> UIViewController::WaitUntilHideForce(std::string viewName) { co_await Mes
 
 Task<> UIViewController::WaitUntilHideAll(int delayFrame) {
     const Stream<UIViewPop> pops = MessageBus::Receive<UIViewPop>();
-    co_await (delayFrame > 0 ? pops.DelayFrame(delayFrame) : pops).Where([this] { return IsEmpty() && !IsRewardPopupShown(); });
+    co_await (delayFrame > 0 ? pops.DelayFrame(delayFrame) : pops).Where([this] {
+        return IsEmpty() && !IsRewardPopupShown();
+    });
 }
 
 }  // namespace orvale

@@ -14,10 +14,12 @@ struct ViewStackTest : testing::Test {
     ViewStackTest() {
         DefineTemplate("Popups", R"(import Orvale
                                     Node { anchors.fill: parent; injectId: "UICanvasViewPopup" })");
-        for (const char* name : {"ViewA", "ViewB", "ViewShop"}) DefineTemplate(name, R"(import Orvale; Dialog { script: "BasePopup" })");
+        for (const char* name : {"ViewA", "ViewB", "ViewShop"})
+            DefineTemplate(name, R"(import Orvale; Dialog { script: "BasePopup" })");
         Scenes::SetInstaller("Popups", [](Container& container, Node&) { container.Bind<UIViewController>().Eager(); });
         Scenes::LoadNow("Popups");
-        MessageBus::Receive<UIViewPop>().Subscribe(scope, [this](const UIViewPop& pop) { popped += pop.View->ViewName(); });
+        MessageBus::Receive<UIViewPop>().Subscribe(scope,
+                                                   [this](const UIViewPop& pop) { popped += pop.View->ViewName(); });
     }
 
     Ref<BasePopup> Open(std::string_view name) {
@@ -84,8 +86,8 @@ TEST_F(ViewStackTest, WaitForAllEndsThoughNoRewardPopupWasEverMade) {
 TEST_F(ViewStackTest, OnlyTheLatestQuestionIsAnswered) {
     std::string ran;
     const auto ask = [&](std::string name) {
-        UIViewController::GetView<RequestPopup>("Request")->DialogForget("Sure?", "Dialog_OK", "Dialog_OK", "Text_Cancel",
-                                                                         [&ran, name] { ran += name; });
+        UIViewController::GetView<RequestPopup>("Request")->DialogForget("Sure?", "Dialog_OK", "Dialog_OK",
+                                                                         "Text_Cancel", [&ran, name] { ran += name; });
         game.Wait(1);
     };
     ask("declined");

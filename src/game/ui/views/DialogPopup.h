@@ -31,14 +31,16 @@ public:
 
     /// Shows the dialog. The stream gives the OK click, once the dialog has closed on it.
     Stream<> DialogObservable(const std::string& termMsg, const std::string& termTitle,
-                              const std::string& termOK = "Dialog_OK", bool buttonEnable = true, bool clearUiStack = true);
+                              const std::string& termOK = "Dialog_OK", bool buttonEnable = true,
+                              bool clearUiStack = true);
     void DialogForget(const std::string& termMsg, const std::string& termTitle, const std::string& termOK = "Dialog_OK",
                       bool buttonEnable = true, bool clearUiStack = true) {
         DialogObservable(termMsg, termTitle, termOK, buttonEnable, clearUiStack);
     }
 };
 
-/// The yes/no dialog: `UIViewController::GetView<RequestPopup>(ViewDB::Request)`. Each use replaces the last one's actions.
+/// The yes/no dialog: `UIViewController::GetView<RequestPopup>(ViewDB::Request)`. Each use replaces the last one's
+/// actions.
 class RequestPopup final : public MessagePopup {
 public:
     using Action = std::function<void()>;
@@ -48,9 +50,9 @@ public:
                       const std::string& termNO = "Text_Cancel", Action onOK = {}, bool buttonEnable = true,
                       bool clearUiStack = false);
     /// `onOK` runs before the dialog closes, `onNo` after.
-    void DialogForgetNo(const std::string& termMsg, const std::string& termTitle, const std::string& termOK = "Dialog_OK",
-                        const std::string& termNO = "Text_Cancel", Action onOK = {}, Action onNo = {},
-                        bool buttonEnable = true, bool clearUiStack = false);
+    void DialogForgetNo(const std::string& termMsg, const std::string& termTitle,
+                        const std::string& termOK = "Dialog_OK", const std::string& termNO = "Text_Cancel",
+                        Action onOK = {}, Action onNo = {}, bool buttonEnable = true, bool clearUiStack = false);
 
 private:
     void Bind(Refs& refs) override;

@@ -1,5 +1,4 @@
 #include "engine/ui/Button.h"
-#include "game/foundation/ReactiveAssistant.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/UIViewController.h"
 
@@ -38,7 +37,8 @@ class ShowViewButton final : public Component {
     }
 
     void Start() override {
-        ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>(), ClickInterval).Subscribe(this, [this] {
+        // TODO(app): ReactiveAssistant::OnClickSoundAsObservable
+        GetComponent<Button>()->OnClick().ThrottleFirst(ClickInterval).Subscribe(this, [this] {
             if (_hideAll) UIViewController::Instance->HideAll();
             UIViewController::ShowView(_name);
         });
