@@ -39,6 +39,14 @@ struct RewardHistoryLocal {
     std::vector<CurrencyHistoryData> EnergyQueue;
     std::vector<CurrencyHistoryData> VipPointQueue;
     ORVALE_FIELDS(RewardQueue, ItemQueue, OmitEmpty(ShopItemQueue), JewelQueue, CoinQueue, EnergyQueue, VipPointQueue)
+
+    void AddRewardQueue(std::vector<RewardHistoryData> rewards);
+    void AddItemQueueHistory(std::string itemType);
+    void AddShopItemQueueHistory(std::string itemType, std::string itemKey);
+    void AddJewelHistory(int balance);
+    void AddCoinHistory(int balance);
+    void AddEnergyAddedHistory(int amount);
+    void AddVipPointHistory(int balance);
 };
 
 }  // namespace orvale

@@ -25,4 +25,28 @@ void LobbyEventData::OnLoaded() {
     }
 }
 
+LobbyEventData& LobbyEventLocal::GetOrAddData(const std::string& eventKey) {
+    if (!LobbyEventDatas.Contains(eventKey)) LobbyEventDatas.Add(eventKey, std::make_shared<LobbyEventData>(eventKey));
+    return **LobbyEventDatas.Find(eventKey);
+}
+
+bool LobbyEventLocal::GetBooster(const std::string& eventKey) const {
+    const auto data = LobbyEventDatas.GetOr(eventKey);
+    return data && data->BoosterOnOff;
+}
+
+std::string LobbyEventLocal::GetOnBoosterEvent() const {
+    for (const auto& [key, data] : LobbyEventDatas) {
+        if (data->BoosterOnOff) return data->EventKey;
+    }
+    return {};
+}
+
+void LobbyEventLocal::AddBoosterCount(const std::string& eventKey) {
+    LobbyEventData& data = GetOrAddData(eventKey);
+    ++data.BoosterCount;
+    data.BoosterStartTime = AppUtils::GetGameTime();
+    data.BoosterOnOff = true;
+}
+
 }  // namespace orvale

@@ -72,6 +72,16 @@ struct LobbyEventLocal {
     bool IsEventEnd = true;
     ORVALE_FIELDS(HasSeenHalloweenNotice, LobbyEventDatas, SeasonalActivityStarTime, OmitEmpty(SeasonalActivityKeyList),
                   IsEventEnd)
+
+    /// Creates the event's record on first use.
+    LobbyEventData& GetOrAddData(const std::string& eventKey);
+
+    bool GetBooster(const std::string& eventKey) const;
+    /// The first event whose flower booster is on; empty when there is none.
+    std::string GetOnBoosterEvent() const;
+    void SetBoosterOnOff(const std::string& eventKey, bool onOff) { GetOrAddData(eventKey).BoosterOnOff = onOff; }
+    /// Counts one more start of the booster, and turns it on.
+    void AddBoosterCount(const std::string& eventKey);
 };
 
 }  // namespace orvale

@@ -120,4 +120,20 @@ bool ShopLocal::CheckEventBoardExpand() { return IsEffectRunning(*this, "EventBo
 
 bool ShopLocal::CheckEnergyBooster() { return IsEffectRunning(*this, "EnergyBooster_0"); }
 
+DateTime ShopLocal::GetEnergyBoosterExpiredTime() {
+    const std::string key = "EnergyBooster_0";
+    const auto item = GetShopItemLocal(key);
+    if (!item || item->PurchaseCount.Value() < 1) return {};
+    return DateTime::FromTicks(item->LatestPurchase).AddHours(FindEntry(key)->LimitedInfo_Cooltime);
+}
+
+void ShopLocal::AddJewelSpentData(int jewel) {
+    auto& spent = JewelSpentDataLocal ? *JewelSpentDataLocal : JewelSpentDataLocal.emplace();
+    DateTime previous;
+    if (spent.DailyData.TryChangeDay(previous)) spent.DailyData.Clear();
+    if (spent.WeeklyData.TryChangeWeek(previous)) spent.WeeklyData.Clear();
+    spent.DailyData.Spent += jewel;
+    spent.WeeklyData.Spent += jewel;
+}
+
 }  // namespace orvale

@@ -55,6 +55,11 @@ struct ShopLocal {
     bool CheckBoardExpand();
     bool CheckEventBoardExpand();
     bool CheckEnergyBooster();
+    /// Not set for a booster that was never bought.
+    DateTime GetEnergyBoosterExpiredTime();
+
+    /// Counts diamonds towards today's and this week's spending.
+    void AddJewelSpentData(int jewel);
 };
 
 }  // namespace orvale
