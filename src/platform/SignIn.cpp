@@ -10,11 +10,46 @@
 
 namespace orvale {
 
+/// Asks for a test account's name.
+class SignInSheet final : public Component {
+public:
+    /// The name, or the empty text when the sheet is cancelled.
+    Task<std::string> Ask() const { return _answer.GetTask(); }
+
+private:
+    void Bind(Refs& refs) override {
+        refs("accountName", _name);
+        refs("confirm", _confirm);
+        refs("cancel", _cancel);
+    }
+
+    void Awake() override {
+        _name->OnValueChanged().StartWith().Subscribe(this, [this] { _confirm->SetInteractable(!TypedName().empty()); });
+        AnyOf(_confirm->OnClick(), _name->OnSubmit()).Subscribe(this, [this] {
+            if (!TypedName().empty()) _answer.SetResult(TypedName());
+        });
+        _cancel->OnClick().Subscribe(this, [this] { _answer.SetResult(); });
+    }
+
+    void Start() override { _name->Focus(); }
+
+    std::string TypedName() const { return std::string(Strings::Trim(_name->Text())); }
+
+    Ref<TextField> _name;
+    Ref<Button> _confirm;
+    Ref<Button> _cancel;
+    TaskSource<std::string> _answer;
+};
+
+ORVALE_COMPONENT(SignInSheet);
+
 SignIn& SignIn::Instance() { return RunInstance<SignIn>(); }
 
 Task<SignInResult> SignIn::LogIn(std::string provider) {
-    // TODO(platform): ask for the name on the sheet.
-    return LogInAs(provider, "tester");
+    const Ref<SignInSheet> sheet = Instantiate<SignInSheet>("SignInSheet", Scenes::Overlay());
+    const std::string name = sheet ? co_await sheet->Ask() : "";
+    if (sheet) sheet->GetNode()->Destroy();
+    co_return name.empty() ? SignInResult() : co_await LogInAs(provider, name);
 }
 
 Task<SignInResult> SignIn::LogInAs(std::string provider, std::string name) {

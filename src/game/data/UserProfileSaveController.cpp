@@ -41,7 +41,11 @@ UserProfileSaveController::UserProfileSaveController(UserData& userData, SceneDi
 }
 
 void UserProfileSaveController::Initialize() {
-    // TODO(data): save on pause, focus loss and quit.
+    AnyOf(Application::OnPause().WhereTrue(), Application::OnFocus().WhereFalse())
+        .ThrottleFirstFrame()
+        .Subscribe(_sceneDisposable, [this] { Save(true); });
+    // Not throttled: a minimised window runs no frames, and there is no later chance.
+    Application::OnQuit().Subscribe(_sceneDisposable, [this] { Save(true); });
     Clock::Interval(AutoSaveInterval.TotalSeconds()).Subscribe(_sceneDisposable, [this] {
         if (EnableAutoSave) Save(true);
     });

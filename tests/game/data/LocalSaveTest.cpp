@@ -1,0 +1,88 @@
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Strings.h"
+#include "engine/qt/Application.h"
+#include "game/data/CryptoUtil.h"
+#include "game/data/SaveFile.h"
+#include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
+#include "game/foundation/Disposables.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+using Saves = UserProfileSaveController;
+
+/// What a process that started now would find under the key.
+std::string OnDisk(const std::string& path = SaveFile().Path()) { return KeyValueStore(path, CryptoUtil::Key()).GetString("UserData"); }
+
+int GoldOnDisk() { return OnDisk().empty() ? -1 : UserData::Parse(OnDisk())->Gold.Value(); }
+
+struct LocalSave : testing::Test {
+    LocalSave() { controller.Initialize(); }
+
+    Application application;
+    std::shared_ptr<UserData> save = Saves::Load(true);
+    SceneDisposable scene;
+    Saves controller{*save, scene};
+};
+
+TEST_F(LocalSave, LeavingTheGameInAnyWaySaves) {
+    const std::function<void()> ways[] = {[&] { application.InjectPause(true); }, [&] { application.InjectFocus(false); }, [&] { application.InjectQuit(); }};
+    for (const auto& leave : ways) {
+        RunFrames(2);
+        save->Gold = save->Gold.Value() + 1;
+        leave();
+        EXPECT_EQ(GoldOnDisk(), save->Gold.Value());
+    }
+    EXPECT_FALSE(Strings::Contains(Files::Read(SaveFile().Path()).value(), "Gold"));
+}
+
+TEST_F(LocalSave, AutosaveRunsEveryTenMinutesWhileEnabled) {
+    save->Gold = 1;
+    controller.Save(false);
+    RunSeconds(599);
+    EXPECT_EQ(GoldOnDisk(), -1);
+    RunSeconds(2);
+    EXPECT_EQ(GoldOnDisk(), 1);
+    save->Gold = 2;
+    controller.EnableAutoSave = false;
+    RunSeconds(601);
+    EXPECT_EQ(GoldOnDisk(), 1);
+}
+
+TEST_F(LocalSave, DeletedSaveDoesNotComeBack) {
+    controller.Save(true);
+    Saves::DeleteAll();
+    application.InjectFocus(false);
+    RunSeconds(601);
+    EXPECT_FALSE(controller.Save(true));
+    EXPECT_FALSE(Saves::ExistSaveData());
+    EXPECT_EQ(OnDisk(), "");
+}
+
+TEST(DamagedSave, UnreadableTextIsReportedAndKeptAside) {
+    ExpectError("UserData Json Load Error : ");
+    for (const std::string text : {"{\"Gold\":5", "[]", "{\"Gold\":\"lots\"}"}) {
+        Saves::Save(text, true);
+        EXPECT_TRUE(Saves::SetAsideDamagedSave());
+        EXPECT_FALSE(Saves::ExistSaveData());
+        Saves::Save(*Saves::Load(true), true);
+        EXPECT_FALSE(Saves::SetAsideDamagedSave());
+        EXPECT_EQ(std::ranges::count(Files::List(Paths::Data("player")), text, [](const std::string& name) { return OnDisk(Paths::Data("player/" + name)); }), 1);
+    }
+}
+
+TEST(DamagedSave, FileThatWasCutShortIsReportedOnce) {
+    Saves::Save("{}", true);
+    const std::string path = SaveFile().Path();
+    Files::Write(path, Files::Read(path)->substr(0, 60));
+    ResetEngine();
+    ExpectError("the save file is damaged");
+    EXPECT_TRUE(Saves::SetAsideDamagedSave());
+    EXPECT_FALSE(Saves::SetAsideDamagedSave());
+}
+
+}  // namespace
+}  // namespace orvale

@@ -1,0 +1,100 @@
+#include <signal.h>
+
+#include <filesystem>
+
+#include "backend/Backend.h"
+#include "engine/base/Calendar.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "engine/qt/Application.h"
+#include "game/data/UserData.h"
+#include "game/net/NakamaStorageApi.h"
+#include "game/net/NetWorkController.h"
+#include "platform/Network.h"
+#include "platform/SignIn.h"
+#include "support/Await.h"
+#include "support/Devices.h"
+
+namespace orvale {
+namespace {
+
+/// The server program, on a free port.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::string& options = {}) {
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
+        const std::string command = "echo $$; exec '" + program + "' --port 0 --data '" + Paths::Data("host") + "' " + options;
+        _output = popen(command.c_str(), "r");
+        _pid = Strings::ParseInt(ReadLine());
+        Settings::Override("serverUrl", ReadLine());
+        Calendar::UseVirtual(DateTimeOffset::FromUnixTimeSeconds(time(nullptr)).DateTime());
+    }
+
+    ~ServerProcess() {
+        kill(_pid, SIGTERM);
+        pclose(_output);
+    }
+
+private:
+    std::string ReadLine() {
+        char line[256] = {};
+        return std::string(Strings::Trim(fgets(line, sizeof line, _output) ? line : ""));
+    }
+
+    FILE* _output;
+    pid_t _pid;
+};
+
+NakamaSessionApi& Session() { return NakamaSessionApi::Instance(); }
+NakamaStorageApi& Storage() { return NakamaStorageApi::Instance(); }
+
+struct RealServer : testing::Test, Devices {
+    // The network library needs the application's toolkit to be up.
+    RealServer() { const Application application; }
+};
+
+TEST_F(RealServer, TwoDevicesHandASaveOver) {
+    const ServerProcess server;
+    ASSERT_TRUE(Await(Session().Authenticate()));
+    EXPECT_TRUE(Await(NetWorkController::AsyncPostSuccess(VersionRequest(""))));
+    EXPECT_TRUE(Await(Storage().SaveUserData(*UserData::Parse(R"({"Gold":77})"))));
+    const SignInResult account = Await(SignIn::Instance().LogInAs("facebook", "Ada"));
+    ASSERT_TRUE(Await(Session().HijackFacebookLink(account.id, account.token)));
+
+    Start("second");
+    ASSERT_TRUE(Await(Session().Authenticate()));
+    EXPECT_FALSE(Await(Storage().LoadUserData()).data);
+    EXPECT_TRUE(Await(Storage().SyncDataWithAuth(account.id, "facebook", account.token)));
+    ASSERT_TRUE(Await(Session().SetAsSecondaryDevice(account.id, "", "", "")));
+
+    Start("second");
+    ASSERT_TRUE(Await(Session().Authenticate()));
+    const ServerCopy copy = Await(Storage().LoadUserData());
+    ASSERT_TRUE(copy.data);
+    EXPECT_EQ(copy.data->Gold.Value(), 77);
+}
+
+TEST_F(RealServer, SurvivesAnOversizedRequest) {
+    const ServerProcess server;
+    const std::string url = Network::ServerUrl() + "/sign-in";
+    for (const size_t size : {backend::Backend::MaxRequestSize + 1, backend::Backend::MaxRequestSize * 8}) {
+        // The refusal may be lost when the connection is closed on a body that is still being sent.
+        const int status = Await(Network::Send({.method = "POST", .url = url, .body = std::string(size, ' ')})).status;
+        EXPECT_TRUE(status == 413 || status == 0) << status;
+    }
+    EXPECT_TRUE(Await(Session().Authenticate()));
+}
+
+TEST_F(RealServer, UntrustedCertificateIsRefused) {
+    Files::CreateFolder(Paths::Data());
+    const std::string pem = Paths::Data("server.pem");
+    const std::string create = "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -keyout " + pem + " -out " + pem;
+    ASSERT_EQ(system((create + " 2>/dev/null").c_str()), 0);
+    const ServerProcess server("--certificate " + pem + " --key " + pem);
+    const HttpResponse response = Await(Network::Send({.url = Network::ServerUrl() + "/content/android/catalog.json"}));
+    EXPECT_EQ(response.status, 0);
+    EXPECT_TRUE(Strings::Contains(response.error, "SSL handshake failed")) << response.error;
+}
+
+}  // namespace
+}  // namespace orvale
