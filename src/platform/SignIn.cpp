@@ -24,7 +24,8 @@ private:
     }
 
     void Awake() override {
-        _name->OnValueChanged().StartWith().Subscribe(this, [this] { _confirm->SetInteractable(!TypedName().empty()); });
+        _name->OnValueChanged().StartWith().Subscribe(this,
+                                                      [this] { _confirm->SetInteractable(!TypedName().empty()); });
         AnyOf(_confirm->OnClick(), _name->OnSubmit()).Subscribe(this, [this] {
             if (!TypedName().empty()) _answer.SetResult(TypedName());
         });

@@ -52,7 +52,9 @@ std::string GetLobbyObjectIcon(std::string_view objectKey) {
     return GetLobbyObject(Design::Get<LobbyObjectDesign>(objectKey).IconKey);
 }
 
-std::string GetLobbyItemIcon(std::string_view key) { return Design::Find<LobbyObjectDesign>(key) ? GetLobbyObjectIcon(key) : ""; }
+std::string GetLobbyItemIcon(std::string_view key) {
+    return Design::Find<LobbyObjectDesign>(key) ? GetLobbyObjectIcon(key) : "";
+}
 
 std::string GetProfileIcon(int index) { return GetSprite(AtlasType::AtlasProfile, Format("yonghu_tupian_{0}", index)); }
 

@@ -32,9 +32,13 @@ public:
         const int count = _label->CharacterCount();
         const float duration = TypingSecondsPerCharacter * static_cast<float>(Strings::Utf16Length(_shown));
         _label->SetVisibleCharacters(0);
-        _typing = Tween::Run(this, duration, [this, count](float t) {
-            _label->SetVisibleCharacters(t < 1 ? static_cast<int>(t * static_cast<float>(count)) : -1);
-        }).SetEase(Ease::Linear).SetTarget(_label);
+        _typing =
+            Tween::Run(this, duration,
+                       [this, count](float t) {
+                           _label->SetVisibleCharacters(t < 1 ? static_cast<int>(t * static_cast<float>(count)) : -1);
+                       })
+                .SetEase(Ease::Linear)
+                .SetTarget(_label);
     }
 
 private:

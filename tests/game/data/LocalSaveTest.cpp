@@ -15,7 +15,9 @@ namespace {
 using Saves = UserProfileSaveController;
 
 /// What a process that started now would find under the key.
-std::string OnDisk(const std::string& path = SaveFile().Path()) { return KeyValueStore(path, CryptoUtil::Key()).GetString("UserData"); }
+std::string OnDisk(const std::string& path = SaveFile().Path()) {
+    return KeyValueStore(path, CryptoUtil::Key()).GetString("UserData");
+}
 
 int GoldOnDisk() { return OnDisk().empty() ? -1 : UserData::Parse(OnDisk())->Gold.Value(); }
 
@@ -29,7 +31,8 @@ struct LocalSave : testing::Test {
 };
 
 TEST_F(LocalSave, LeavingTheGameInAnyWaySaves) {
-    const std::function<void()> ways[] = {[&] { application.InjectPause(true); }, [&] { application.InjectFocus(false); }, [&] { application.InjectQuit(); }};
+    const std::function<void()> ways[] = {[&] { application.InjectPause(true); },
+                                          [&] { application.InjectFocus(false); }, [&] { application.InjectQuit(); }};
     for (const auto& leave : ways) {
         RunFrames(2);
         save->Gold = save->Gold.Value() + 1;
@@ -70,7 +73,9 @@ TEST(DamagedSave, UnreadableTextIsReportedAndKeptAside) {
         EXPECT_FALSE(Saves::ExistSaveData());
         Saves::Save(*Saves::Load(true), true);
         EXPECT_FALSE(Saves::SetAsideDamagedSave());
-        EXPECT_EQ(std::ranges::count(Files::List(Paths::Data("player")), text, [](const std::string& name) { return OnDisk(Paths::Data("player/" + name)); }), 1);
+        EXPECT_EQ(std::ranges::count(Files::List(Paths::Data("player")), text,
+                                     [](const std::string& name) { return OnDisk(Paths::Data("player/" + name)); }),
+                  1);
     }
 }
 

@@ -23,7 +23,8 @@ class ServerProcess {
 public:
     explicit ServerProcess(const std::string& options = {}) {
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
-        const std::string command = "echo $$; exec '" + program + "' --port 0 --data '" + Paths::Data("host") + "' " + options;
+        const std::string command =
+            "echo $$; exec '" + program + "' --port 0 --data '" + Paths::Data("host") + "' " + options;
         _output = popen(command.c_str(), "r");
         _pid = Strings::ParseInt(ReadLine());
         Settings::Override("serverUrl", ReadLine());
@@ -88,7 +89,8 @@ TEST_F(RealServer, SurvivesAnOversizedRequest) {
 TEST_F(RealServer, UntrustedCertificateIsRefused) {
     Files::CreateFolder(Paths::Data());
     const std::string pem = Paths::Data("server.pem");
-    const std::string create = "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -keyout " + pem + " -out " + pem;
+    const std::string create =
+        "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -keyout " + pem + " -out " + pem;
     ASSERT_EQ(system((create + " 2>/dev/null").c_str()), 0);
     const ServerProcess server("--certificate " + pem + " --key " + pem);
     const HttpResponse response = Await(Network::Send({.url = Network::ServerUrl() + "/content/android/catalog.json"}));
