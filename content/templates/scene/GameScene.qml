@@ -30,10 +30,13 @@ Node {
     Node {
         id: topHudLayer
         anchors.fill: parent
+
+        TopHud {}
     }
 
     Node {
         id: effectLayer
+        injectId: "RectTransformGetEffectParent"
         anchors.fill: parent
     }
 

@@ -1,5 +1,12 @@
 #include "engine/core/Container.h"
 #include "game/app/GameInstaller.h"
+#include "game/economy/BuffChargingController.h"
+#include "game/economy/EnergyController.h"
+#include "game/economy/FundController.h"
+#include "game/economy/GetEffectController.h"
+#include "game/economy/LevelController.h"
+#include "game/economy/ProductBuffController.h"
+#include "game/economy/RewardController.h"
 #include "game/ui/BackButtonController.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
@@ -10,7 +17,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(app): container.Bind<ContentsDownloadController>();
     // TODO(season): container.Bind<SeasonPassController>();
     // TODO(season): container.Bind<SeasonPassStepController>();
-    // TODO(economy): container.Bind<ProductBuffController>();
+    container.Bind<ProductBuffController>();
     // TODO(farm_garden): container.Bind<FlowerGardenInventoryController>();
     // TODO(farm_garden): container.Bind<FlowerGardenController>();
     // TODO(farm_garden): container.Bind<FarmInventoryController>();
@@ -23,10 +30,10 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(tutorial): container.Bind<GuideController>();
     container.Bind<ScreenController>();
     // TODO(city): container.Bind<InteractableController>();
-    // TODO(economy): container.Bind<EnergyController>();
-    // TODO(economy): container.Bind<FundController>();
-    // TODO(economy): container.Bind<LevelController>();
-    // TODO(economy): container.Bind<RewardController>();
+    container.Bind<EnergyController>();
+    container.Bind<FundController>().Eager();
+    container.Bind<LevelController>().Eager();
+    container.Bind<RewardController>().Eager();
     // TODO(quests): container.Bind<AdditionalItemRewardController>();
     // TODO(farm_garden): container.Bind<FlowerBoardQuestController>();
     // TODO(farm_garden): container.Bind<FarmBoardQuestController>();
@@ -38,7 +45,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(quests): container.Bind<QuestOrderController>();
     // TODO(local_event): container.Bind<LocalEventDialogueController>();
     container.Bind<UIViewController>();
-    // TODO(economy): container.Bind<GetEffectController>();
+    container.Bind<GetEffectController>().Eager();
     // TODO(app): container.Bind<GameSoundController>();
     // TODO(app): container.Bind<LocalNotificationController>().Eager();
     // TODO(profile_mail): container.Bind<MailBoxController>().Eager();
@@ -64,7 +71,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(app): container.Bind<MemoryGCController>();
     // TODO(city): container.Bind<ColliderTouchController>().Eager();
     // TODO(guild): container.Bind<GuildController>();
-    // TODO(economy): container.Bind<BuffChargingController>().Eager();
+    container.Bind<BuffChargingController>().Eager();
     // TODO(ads): container.Bind<HarboController>();
 }
 

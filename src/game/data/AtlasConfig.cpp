@@ -7,6 +7,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/board/design/DataItem.h"
 #include "game/decorations/LobbyObjectDesign.h"
+#include "game/economy/RewardData.h"
 
 namespace orvale::AtlasConfig {
 namespace {
@@ -57,5 +58,7 @@ std::string GetLobbyItemIcon(std::string_view key) {
 }
 
 std::string GetProfileIcon(int index) { return GetSprite(AtlasType::AtlasProfile, Format("yonghu_tupian_{0}", index)); }
+
+std::string GetIcon(const RewardData& reward) { return reward.Icon(); }
 
 }  // namespace orvale::AtlasConfig

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/core/Log.h"
+#include "game/economy/TopHudController.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
@@ -53,13 +54,15 @@ void BasePopup::ReportClosed(std::string_view operation) const {
 
 void BasePopup::OnStartShow() {
     _isShown = true;
-    // TODO(economy): TopHudController::Push(view name, _topUIType), unless "Shop" is visible and this is not it
+    // Over the shop, the balances stay as the shop has them.
+    const std::string& name = _view->ViewName();
+    if (name == ViewDB::Shop || !UIViewController::CheckView(ViewDB::Shop)) TopHudController::Push(name, _topUIType);
     // TODO(ui): LobbyUIController::Push(view name, LobbyBtnType::Default)
 }
 
 void BasePopup::OnStartHide() {
     if (!std::exchange(_isShown, false)) return;
-    // TODO(economy): TopHudController::Pop(view name)
+    TopHudController::Pop(_view->ViewName());
     // TODO(ui): LobbyUIController::Pop(view name)
 }
 

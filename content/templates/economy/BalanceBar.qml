@@ -1,0 +1,18 @@
+import Orvale
+
+// A currency's icon, its amount, and the sign that more is for sale.
+HudBar {
+    property alias icon: barIcon.sprite
+    property alias counter: barLabel.script
+    readonly property alias label: barLabel
+
+    Sprite { id: barIcon; y: 4; width: 92; height: 92 }
+    Label {
+        id: barLabel
+        name: "amount"
+        x: 88; y: 20; width: parent.width - 104; height: 58
+        size: 42; minSize: 22; color: "#97391e"; outline: 3; outlineColor: "#fff7d2"
+        align: "center"; valign: "center"; wrap: false
+    }
+    Sprite { x: 52; y: 56; width: 42; height: 42; sprite: "hud_plus" }
+}

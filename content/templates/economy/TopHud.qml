@@ -1,0 +1,57 @@
+import Orvale
+
+// The balances along the top of the screen. Each placeholder marks the place of its bar and of that bar's copy.
+Node {
+    property var slots: [
+        { flag: "Level", bar: level, copy: levelCopy, placeholder: levelPlace },
+        { flag: "Energy", bar: energy, copy: energyCopy, placeholder: energyPlace },
+        { flag: "Coin", bar: coins, copy: coinsCopy, placeholder: coinsPlace },
+        { flag: "Jewel", bar: diamonds, copy: diamondsCopy, placeholder: diamondsPlace },
+        // TODO(guild): the Bingo bar and its copy, and the gift badge (FreeEnergyRedBadget) on the energy bar
+        { flag: "Shop", bar: shop, placeholder: shopPlace }
+    ]
+
+    script: "TopHudController"
+    injectId: "TopUI"
+    anchors.fill: parent
+
+    // The controller lowers the strip by 56 or 81.
+    Node {
+        id: strip
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -50; width: 1080; height: 100
+
+        Node { id: levelPlace; script: "TopHudView"; x: 12; width: 200 }
+        Node { id: energyPlace; script: "TopHudView"; x: 220; width: 232 }
+        Node { id: coinsPlace; script: "TopHudView"; x: 460; width: 250 }
+        Node { id: diamondsPlace; script: "TopHudView"; x: 718; width: 240 }
+        Node { id: shopPlace; script: "TopHudView"; x: 968; width: 104; active: false }
+
+        LevelBar { id: levelCopy; place: levelPlace; active: false; enabled: false }
+        EnergyBar { id: energyCopy; place: energyPlace; active: false; enabled: false }
+        CoinBar { id: coinsCopy; place: coinsPlace; active: false; enabled: false }
+        DiamondBar { id: diamondsCopy; place: diamondsPlace; active: false; enabled: false }
+
+        LevelBar { id: level; name: "levelBar"; place: levelPlace; injectId: "RectTransformLevel" }
+        EnergyBar {
+            id: energy
+            name: "energyBar"; place: energyPlace; injectId: "RectTransformEnergy"
+
+            EnergyBoosters {}
+        }
+        CoinBar { id: coins; name: "coinBar"; place: coinsPlace; injectId: "RectTransformGold" }
+        DiamondBar { id: diamonds; name: "diamondBar"; place: diamondsPlace; injectId: "RectTransformJewel" }
+
+        IconButton {
+            id: shop
+
+            property string opens: "Shop"
+
+            name: "shopButton"; injectId: "ShopButton"
+            script: "TopHudView ShowViewOnPointerClick"
+            x: shopPlace.x; y: -4; width: 100
+            active: false
+            tone: "gold"; icon: "hud_shop"
+        }
+    }
+}

@@ -1,0 +1,39 @@
+#include "game/analytics/AnalyticsController.h"
+#include "game/economy/ShownBoard.h"
+#include "game/foundation/ReactiveAssistant.h"
+#include "game/shop/ShopFrom.h"
+#include "game/ui/UIViewController.h"
+
+namespace orvale {
+
+/// Opens the view that its template names in `opens`, over whatever is open. For the shop, `tab` says where.
+class ShowViewOnPointerClick final : public Component {
+    void Bind(Refs& refs) override {
+        refs("opens", _name);
+        refs("tab", _tab);
+    }
+
+    void Awake() override {
+        GetComponent<Button>()->OnClick().Subscribe(this, [this] {
+            if (UIViewController::CheckView(_name)) return;
+            if (_name == ViewDB::PlayerLevel) ShowPlayerLevel();
+            else if (_name == ViewDB::Shop) UIViewController::ShowView(_name, {_tab, ShopFromBoard(ShownBoard())});
+            else UIViewController::ShowView(_name);
+        });
+    }
+
+    static void ShowPlayerLevel() {
+        // TODO(tutorial): return unless GuideController::IsFinish(TutorialStep::QuestClear200002)
+        // TODO(city_objects): no HideAll while a dialogue is in progress and FullDialogueView::CheckCurrentDialogue(300, 2)
+        UIViewController::Instance->HideAll();
+        if (ShownBoard() == MergeBoardIdent::None) AnalyticsController::CountButton(LobbyHUDButtonCategory::Level);
+        else AnalyticsController::CountButton(MissiongameButtonCategory::Level);
+        UIViewController::ShowView(ViewDB::PlayerLevel);
+    }
+
+    std::string _name, _tab;
+};
+
+ORVALE_COMPONENT(ShowViewOnPointerClick)
+
+}  // namespace orvale
