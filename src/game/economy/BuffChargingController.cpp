@@ -8,7 +8,7 @@ namespace orvale {
 namespace {
 
 struct BuffInfo {
-    DateTime UserData::*end;
+    DateTime UserData::* end;
     ItemCategory producers;
 };
 
@@ -37,7 +37,8 @@ bool BuffChargingController::SpeedsUp(ItemCategory category) const {
 
 void BuffChargingController::Start(BuffAds buff) {
     SavedEnd(buff) = TimeUtil::Now().AddMinutes(Minutes);
-    if (Physical()) _user.PhysicalTime = std::min({_user.ClearTime, _user.GardengTime, _user.RepairTime, _user.VaseTime});
+    if (Physical())
+        _user.PhysicalTime = std::min({_user.ClearTime, _user.GardengTime, _user.RepairTime, _user.VaseTime});
 }
 
 }  // namespace orvale

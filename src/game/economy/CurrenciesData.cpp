@@ -20,12 +20,12 @@ int ExperienceSize(int count) { return SizeOf(count, {2, 4, 9, 21}); }
 
 std::string GetLocalizeKey(Currencies currency) {
     switch (currency) {
-    case Currencies::Coin: return "CurrencyName_Gold";
-    case Currencies::Diamond: return "CurrencyName_Jewel";
-    case Currencies::XP: return "CurrencyName_XP";
-    case Currencies::Energy: return "CurrencyName_Energy";
-    case Currencies::EventCoin: return "CurrencyName_EventCoin";
-    default: return {};
+        case Currencies::Coin: return "CurrencyName_Gold";
+        case Currencies::Diamond: return "CurrencyName_Jewel";
+        case Currencies::XP: return "CurrencyName_XP";
+        case Currencies::Energy: return "CurrencyName_Energy";
+        case Currencies::EventCoin: return "CurrencyName_EventCoin";
+        default: return {};
     }
 }
 
@@ -38,12 +38,12 @@ bool CheckCurrency(std::string_view key) { return key == "Diamond" || key == "Co
 
 std::string GetCurrencyIcon(Currencies currency, int count) {
     switch (currency) {
-    case Currencies::Coin: return GetCoinShopIcon(count);
-    case Currencies::Diamond: return GetDiamondShopIcon(count);
-    case Currencies::XP: return GetXPIcon(count);
-    case Currencies::Energy: return GetEnergyIcon();
-    case Currencies::EventCoin: return GetEventCoinShopIcon();
-    default: return {};
+        case Currencies::Coin: return GetCoinShopIcon(count);
+        case Currencies::Diamond: return GetDiamondShopIcon(count);
+        case Currencies::XP: return GetXPIcon(count);
+        case Currencies::Energy: return GetEnergyIcon();
+        case Currencies::EventCoin: return GetEventCoinShopIcon();
+        default: return {};
     }
 }
 

@@ -9,17 +9,18 @@
 #include "game/economy/Saturate.h"
 #include "game/economy/ShownBoard.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/lobby_event/LobbyEventLocal.h"
 #include "game/offers/SubscribeVIPDataLocal.h"
 #include "game/offers/VipLevelData.h"
 #include "game/shop/ShopLocal.h"
 #include "game/ui/UIViewController.h"
-#include "game/lobby_event/LobbyEventLocal.h"
 
 namespace orvale {
 namespace {
 
 bool WindowHolds(const ReactiveProperty<DateTime>& start, const ReactiveProperty<DateTime>& end) {
-    return start.Value().IsSet() && end.Value().IsSet() && TimeUtil::IsInside(TimeUtil::Now(), start.Value(), end.Value());
+    return start.Value().IsSet() && end.Value().IsSet() &&
+           TimeUtil::IsInside(TimeUtil::Now(), start.Value(), end.Value());
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ EnergyController::EnergyController(UserData& user) : _user(user), _buff(*user.En
     // Time away counts double while event flowers are still in bloom.
     CheckEnergy(user.LastEnergyChargeTime.Value() <= flowersEnd ? 2 : 1);
 
-    // TODO(offers): OnRefreshMaxEnergy() on every VipStatus, and on a PurchasedInAppMsg whose key has "Subscribe" or "VIP"
+    // TODO(offers): OnRefreshMaxEnergy() on every VipStatus, and on a PurchasedInAppMsg whose key has "Subscribe" or
+    // "VIP"
 }
 
 void EnergyController::FixedTick() {
@@ -140,7 +142,9 @@ void EnergyController::CheckWindows() {
     CheckVipEnergyIncMax();
 }
 
-void EnergyController::Checkhuoli_wuqiong() { _energyInfinite = WindowHolds(_buff.huoli_wuqiongStart, _buff.huoli_wuqiongEnd); }
+void EnergyController::Checkhuoli_wuqiong() {
+    _energyInfinite = WindowHolds(_buff.huoli_wuqiongStart, _buff.huoli_wuqiongEnd);
+}
 
 TimeSpan EnergyController::GetLefthuoli_wuqiongTime() const {
     return _energyInfinite.Value() ? _buff.huoli_wuqiongEnd.Value() - TimeUtil::Now() : TimeSpan::Zero();

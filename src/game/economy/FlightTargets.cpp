@@ -9,25 +9,25 @@ namespace {
 
 const char* CounterOf(ItemCategory category) {
     switch (category) {
-    case ItemCategory::Gold: return InjectId::RectTransformGold;
-    case ItemCategory::XP: return InjectId::RectTransformLevel;
-    case ItemCategory::Jewel: return InjectId::RectTransformJewel;
-    case ItemCategory::huoli: return InjectId::RectTransformEnergy;
-    case ItemCategory::jijie_muban_jingyanzhi: return InjectId::RectTransformSeasonXPMissionGame;
-    case ItemCategory::shijian_jingyanzhi: return InjectId::RectTransformEventBoardButtonMissionGame;
-    default: return nullptr;
+        case ItemCategory::Gold: return InjectId::RectTransformGold;
+        case ItemCategory::XP: return InjectId::RectTransformLevel;
+        case ItemCategory::Jewel: return InjectId::RectTransformJewel;
+        case ItemCategory::huoli: return InjectId::RectTransformEnergy;
+        case ItemCategory::jijie_muban_jingyanzhi: return InjectId::RectTransformSeasonXPMissionGame;
+        case ItemCategory::shijian_jingyanzhi: return InjectId::RectTransformEventBoardButtonMissionGame;
+        default: return nullptr;
     }
 }
 
 const char* CityButtonOf(MergeBoardIdent board) {
     switch (board) {
-    case MergeBoardIdent::LemonTree: return InjectId::RectTransformEventBoardButton;
-    case MergeBoardIdent::FlowerGarden: return InjectId::RectTransformFlowerBoardButton;
-    case MergeBoardIdent::Farm: return InjectId::RectTransformFarmBoardButton;
-    case MergeBoardIdent::CityMan:
-    case MergeBoardIdent::Season: return InjectId::RectTransformCityManEventBoardButton;
-    case MergeBoardIdent::Fortress: return InjectId::RectTransformFortressEventBoardButton;
-    default: return InjectId::RectTransformMainBoardButton;
+        case MergeBoardIdent::LemonTree: return InjectId::RectTransformEventBoardButton;
+        case MergeBoardIdent::FlowerGarden: return InjectId::RectTransformFlowerBoardButton;
+        case MergeBoardIdent::Farm: return InjectId::RectTransformFarmBoardButton;
+        case MergeBoardIdent::CityMan:
+        case MergeBoardIdent::Season: return InjectId::RectTransformCityManEventBoardButton;
+        case MergeBoardIdent::Fortress: return InjectId::RectTransformFortressEventBoardButton;
+        default: return InjectId::RectTransformMainBoardButton;
     }
 }
 
@@ -50,7 +50,8 @@ const char* FlightTargets::ForItem(const ItemDesign& item, bool isCurrentBoardIt
 const char* FlightTargets::ForSprite(std::string_view name) const {
     const auto has = [name](auto... parts) { return (Strings::Contains(name, parts) || ...); };
 
-    if (has("img_Halloween_0") || name == "tuxiang_tubiao_wanshengjie_fangzi") return InjectId::RectTransformHalloweenPoint;
+    if (has("img_Halloween_0") || name == "tuxiang_tubiao_wanshengjie_fangzi")
+        return InjectId::RectTransformHalloweenPoint;
     // yingbi is a coin, shijian_yingbi an event coin, zuanshi a diamond and huoli_hezi the energy chest.
     if (has("EventCoin", "shijian_yingbi")) {
         return InCity() ? InjectId::RectTransformQuestButton : InjectId::RectTransformQuestButtonMissionGame;

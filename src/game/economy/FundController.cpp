@@ -1,18 +1,18 @@
 #include "game/economy/FundController.h"
 
 #include "game/analytics/AnalyticsController.h"
-#include "game/app/Invalidate.h"
 #include "game/analytics/EventParameters.h"
+#include "game/app/Invalidate.h"
 #include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/NotifyLack.h"
 #include "game/economy/RewardHistoryLocal.h"
 #include "game/economy/Saturate.h"
 #include "game/economy/ShownBoard.h"
+#include "game/local_event/EventDataLocal.h"
 #include "game/shop/ShopFrom.h"
 #include "game/shop/ShopLocal.h"
 #include "game/ui/UIViewController.h"
-#include "game/local_event/EventDataLocal.h"
 
 namespace orvale {
 namespace {
@@ -59,19 +59,19 @@ void FundController::AddVipPoint(int value, VipPointEarnedBy reason) {
 
 void FundController::AddCurrency(Currencies currency, int value, const EarnReason& reason) {
     switch (currency) {
-    case Currencies::Coin: return AddGold(value, CoinEarnedBy{reason.number});
-    case Currencies::Diamond:
-        return AddJewel(value, JewelEarnedBy{reason.number},
-                        reason.detail.empty() ? FormatArgs{} : FormatArgs{reason.detail});
-    case Currencies::Energy: return EnergyController::Instance->AddEnergy(value);
-    case Currencies::EventCoin: return AddEventCoin(value);
-    case Currencies::SeasonXP:
-        // TODO(season): SeasonPassController::Instance->AddExp(value)
-        return;
-    case Currencies::VipPoint: return AddVipPoint(value, VipPointEarnedBy{reason.number});
-    case Currencies::None:
-    case Currencies::XP:
-    case Currencies::LobbyEventPoint: return;
+        case Currencies::Coin: return AddGold(value, CoinEarnedBy{reason.number});
+        case Currencies::Diamond:
+            return AddJewel(value, JewelEarnedBy{reason.number},
+                            reason.detail.empty() ? FormatArgs{} : FormatArgs{reason.detail});
+        case Currencies::Energy: return EnergyController::Instance->AddEnergy(value);
+        case Currencies::EventCoin: return AddEventCoin(value);
+        case Currencies::SeasonXP:
+            // TODO(season): SeasonPassController::Instance->AddExp(value)
+            return;
+        case Currencies::VipPoint: return AddVipPoint(value, VipPointEarnedBy{reason.number});
+        case Currencies::None:
+        case Currencies::XP:
+        case Currencies::LobbyEventPoint: return;
     }
 }
 

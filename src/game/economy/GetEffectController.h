@@ -44,7 +44,8 @@ public:
     static Ref<GetEffect> Spawn(NodeArg parent = {});
 
 private:
-    static Task<> Fly(std::string_view sprite, Vec2 fromPos, NodeArg target, Invalidate::TargetType counter, bool punch);
+    static Task<> Fly(std::string_view sprite, Vec2 fromPos, NodeArg target, Invalidate::TargetType counter,
+                      bool punch);
     static Ref<Node> Anchor(const char* injectId);
 
     std::map<std::string, NodePool> _pools;

@@ -15,11 +15,11 @@ namespace {
 
 std::optional<AttributionEvent> MilestoneOf(int level) {
     switch (level) {
-    case 3: return AttributionEvent::level_03;
-    case 5: return AttributionEvent::level_05;
-    case 7: return AttributionEvent::level_07;
-    case 15: return AttributionEvent::level_15;
-    default: return {};
+        case 3: return AttributionEvent::level_03;
+        case 5: return AttributionEvent::level_05;
+        case 7: return AttributionEvent::level_07;
+        case 15: return AttributionEvent::level_15;
+        default: return {};
     }
 }
 
@@ -73,7 +73,8 @@ void LevelController::ReportLevelUp(int level) const {
     _user.AppEventData->TrySendItemGeneratedCount();
     _user.AppEventData->TrySendItemMergedCount();
     EventParameters().Add("new_level", level).Track("level_up");
-    if (level == 7 || level == 8) AnalyticsController::LogAppEvent_Attribution(Format("PlayerUpgradeToLevel{0}", level));
+    if (level == 7 || level == 8)
+        AnalyticsController::LogAppEvent_Attribution(Format("PlayerUpgradeToLevel{0}", level));
 }
 
 int LevelController::GetLevelByExp(int exp) {

@@ -14,7 +14,8 @@ void ScaleStock(const ItemLocalPtr& item, float factor) {
     const auto scaleIfCharged = [&](auto& producer) {
         if (producer && producer->ProductAmount) producer->ProductAmount = scaled(*producer->ProductAmount);
     };
-    if (auto& generator = item->ReachingItemProduct) generator->ProductAmount = scaled(generator->ProductAmount.Value());
+    if (auto& generator = item->ReachingItemProduct)
+        generator->ProductAmount = scaled(generator->ProductAmount.Value());
     scaleIfCharged(item->DisposableItemProduct);
     scaleIfCharged(item->Chest);
 }

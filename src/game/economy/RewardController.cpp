@@ -18,12 +18,12 @@ namespace {
 /// Reports rely on the source's number travelling unchanged, whatever the currency.
 EarnReason ReasonFor(EarnedBy source, Currencies currency) {
     switch (source) {
-    case EarnedBy::QuestReward: return currency == Currencies::Coin ? CoinEarnedBy::QuestOrderReward : EarnReason{};
-    case EarnedBy::SeasonPassQuestReward: return {JewelEarnedBy::SeasonPass, "QuestReward"};
-    case EarnedBy::SeasonPassStepReward: return {JewelEarnedBy::SeasonPass, "StepReward"};
-    case EarnedBy::VipQuest: return VipPointEarnedBy::TimedTask;
-    case EarnedBy::HarboReward: return JewelEarnedBy::HarboReward;
-    default: return {};
+        case EarnedBy::QuestReward: return currency == Currencies::Coin ? CoinEarnedBy::QuestOrderReward : EarnReason{};
+        case EarnedBy::SeasonPassQuestReward: return {JewelEarnedBy::SeasonPass, "QuestReward"};
+        case EarnedBy::SeasonPassStepReward: return {JewelEarnedBy::SeasonPass, "StepReward"};
+        case EarnedBy::VipQuest: return VipPointEarnedBy::TimedTask;
+        case EarnedBy::HarboReward: return JewelEarnedBy::HarboReward;
+        default: return {};
     }
 }
 
@@ -37,13 +37,13 @@ RewardController::RewardController(UserData& user, LevelController& level, Energ
 
 void RewardController::GetReward(const RewardData& reward, EarnedBy earnedBy) {
     switch (reward.RewardType) {
-    case RewardType::Currency: return GetReward(reward.Currency(), reward.Count, earnedBy);
-    case RewardType::MissionGameItem: return GetReward(reward.Item(), reward.Count);
-    case RewardType::LobbyItem:
-        // TODO(decorations): LobbyObjectController::Instance->AddLobbyObject(reward.LobbyObjectKey());
-        return;
-    case RewardType::huoli_wuqiong: return _energy.Addhuoli_wuqiongTime(reward.Count);
-    default: throw std::out_of_range("Cannot grant a reward of type " + EnumName(reward.RewardType));
+        case RewardType::Currency: return GetReward(reward.Currency(), reward.Count, earnedBy);
+        case RewardType::MissionGameItem: return GetReward(reward.Item(), reward.Count);
+        case RewardType::LobbyItem:
+            // TODO(decorations): LobbyObjectController::Instance->AddLobbyObject(reward.LobbyObjectKey());
+            return;
+        case RewardType::huoli_wuqiong: return _energy.Addhuoli_wuqiongTime(reward.Count);
+        default: throw std::out_of_range("Cannot grant a reward of type " + EnumName(reward.RewardType));
     }
 }
 
@@ -59,33 +59,33 @@ void RewardController::GetReward(ItemType item, int count) {
 
 void RewardController::GetReward(ItemType item, bool isCurrentBoardItemForce, bool toLastStack, EarnedBy earnedBy) {
     switch (DataItem::GetCategory(item)) {
-    case ItemCategory::Gold:
-        if (const int coins = CalcItem::GetGold(item)) _fund.AddGold(coins, CoinEarnedBy::Object_Level_Reward);
-        return;
-    case ItemCategory::XP: return _level.AddExp(CalcItem::GetExp(item));
-    case ItemCategory::Jewel:
-        if (const int diamonds = CalcItem::GetJewel(item)) AddJewelItem(diamonds, earnedBy);
-        return;
-    case ItemCategory::huoli:
-        if (const int energy = CalcItem::GetEnergy(item)) _energy.AddEnergy(energy);
-        return;
-    case ItemCategory::wanshengjie_jingyanzhi:
-    case ItemCategory::dongtian_21_jingyanzhi:
-    case ItemCategory::chuntian_22_jingyanzhi:
-        if (const int points = CalcItem::GetLobbyEventExp(item)) AddLobbyEventPoints(points);
-        return;
-    // Seed boxes are of no use on any board but their own.
-    case ItemCategory::zhiwu_zhongzi_hezi:
-    case ItemCategory::zhiwu_xiyoude_zhongzi_hezi: return GetStackItem(item, false, toLastStack);
-    default: return GetStackItem(item, isCurrentBoardItemForce, toLastStack);
+        case ItemCategory::Gold:
+            if (const int coins = CalcItem::GetGold(item)) _fund.AddGold(coins, CoinEarnedBy::Object_Level_Reward);
+            return;
+        case ItemCategory::XP: return _level.AddExp(CalcItem::GetExp(item));
+        case ItemCategory::Jewel:
+            if (const int diamonds = CalcItem::GetJewel(item)) AddJewelItem(diamonds, earnedBy);
+            return;
+        case ItemCategory::huoli:
+            if (const int energy = CalcItem::GetEnergy(item)) _energy.AddEnergy(energy);
+            return;
+        case ItemCategory::wanshengjie_jingyanzhi:
+        case ItemCategory::dongtian_21_jingyanzhi:
+        case ItemCategory::chuntian_22_jingyanzhi:
+            if (const int points = CalcItem::GetLobbyEventExp(item)) AddLobbyEventPoints(points);
+            return;
+        // Seed boxes are of no use on any board but their own.
+        case ItemCategory::zhiwu_zhongzi_hezi:
+        case ItemCategory::zhiwu_xiyoude_zhongzi_hezi: return GetStackItem(item, false, toLastStack);
+        default: return GetStackItem(item, isCurrentBoardItemForce, toLastStack);
     }
 }
 
 void RewardController::AddJewelItem(int amount, EarnedBy earnedBy) {
     switch (earnedBy) {
-    case EarnedBy::QuestReward: return _fund.AddJewel(amount, JewelEarnedBy::Quest);
-    case EarnedBy::FriendPresent: return _fund.AddJewel(amount, JewelEarnedBy::Friend, {"Present"});
-    default: return _fund.AddJewel(amount);
+        case EarnedBy::QuestReward: return _fund.AddJewel(amount, JewelEarnedBy::Quest);
+        case EarnedBy::FriendPresent: return _fund.AddJewel(amount, JewelEarnedBy::Friend, {"Present"});
+        default: return _fund.AddJewel(amount);
     }
 }
 

@@ -41,21 +41,21 @@ std::string RewardData::LobbyObjectKey() const { return ValueOr<std::string>(Rew
 
 std::string RewardData::GetRewardStr() const {
     switch (RewardType) {
-    case RewardType::Currency: return EnumName(Currency());
-    case RewardType::MissionGameItem: return EnumName(Item());
-    case RewardType::LobbyItem: return LobbyObjectKey();
-    case RewardType::huoli_wuqiong: return UnlimitedEnergyName;
-    default: return {};
+        case RewardType::Currency: return EnumName(Currency());
+        case RewardType::MissionGameItem: return EnumName(Item());
+        case RewardType::LobbyItem: return LobbyObjectKey();
+        case RewardType::huoli_wuqiong: return UnlimitedEnergyName;
+        default: return {};
     }
 }
 
 std::string RewardData::Icon() const {
     switch (RewardType) {
-    case RewardType::Currency: return CurrenciesData::GetCurrencyIcon(Currency(), Count);
-    case RewardType::MissionGameItem: return AtlasConfig::GetItemIcon(Item());
-    case RewardType::LobbyItem: return AtlasConfig::GetLobbyItemIcon(LobbyObjectKey());
-    case RewardType::huoli_wuqiong: return CurrenciesData::Gethuoli_wuqiongIcon();
-    default: throw std::out_of_range("No icon for a reward of type " + EnumName(RewardType));
+        case RewardType::Currency: return CurrenciesData::GetCurrencyIcon(Currency(), Count);
+        case RewardType::MissionGameItem: return AtlasConfig::GetItemIcon(Item());
+        case RewardType::LobbyItem: return AtlasConfig::GetLobbyItemIcon(LobbyObjectKey());
+        case RewardType::huoli_wuqiong: return CurrenciesData::Gethuoli_wuqiongIcon();
+        default: throw std::out_of_range("No icon for a reward of type " + EnumName(RewardType));
     }
 }
 

@@ -24,7 +24,9 @@ void RewardHistoryLocal::AddRewardQueue(std::vector<RewardHistoryData> rewards) 
     Append(RewardQueue, ShortHistory, std::move(rewards));
 }
 
-void RewardHistoryLocal::AddItemQueueHistory(std::string itemType) { Append(ItemQueue, ItemHistory, std::move(itemType)); }
+void RewardHistoryLocal::AddItemQueueHistory(std::string itemType) {
+    Append(ItemQueue, ItemHistory, std::move(itemType));
+}
 
 void RewardHistoryLocal::AddShopItemQueueHistory(std::string itemType, std::string itemKey) {
     Append(ShopItemQueue, ItemHistory, {std::move(itemType), std::move(itemKey), AppUtils::GetGameTime()});

@@ -40,7 +40,8 @@ private:
 
         const DateTime end = EndTime(bought, buffed);
         ShowTimeUntil(end);
-        Clock::Interval(1).Subscribe(_counting, [this, end] { end < AppUtils::GetGameTime() ? Evaluate() : ShowTimeUntil(end); });
+        Clock::Interval(1).Subscribe(_counting,
+                                     [this, end] { end < AppUtils::GetGameTime() ? Evaluate() : ShowTimeUntil(end); });
     }
 
     /// With both, the booster's time is counted after that of the buffs.
@@ -51,7 +52,8 @@ private:
     }
 
     void ShowTimeUntil(DateTime end) {
-        const float seconds = std::max(0.f, std::floor(static_cast<float>((end - AppUtils::GetGameTime()).TotalSeconds())));
+        const float seconds =
+            std::max(0.f, std::floor(static_cast<float>((end - AppUtils::GetGameTime()).TotalSeconds())));
         AppUtils::LocSetFont(_text, seconds < 60 ? AppUtils::GetDuration_Sec(seconds)
                                                  : AppUtils::GetTwoDuration_Min(std::floor(seconds / 60)));
     }

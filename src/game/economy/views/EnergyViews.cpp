@@ -16,7 +16,8 @@ public:
             Invalidate::TargetType::Energy, [&energy] { return energy.Energy().Value(); },
             [this](double value) { _label->SetText(static_cast<int>(value)); });
         energy.EnergyInfinite().Subscribe(this, [this](bool unlimited) { SetActive(!unlimited); });
-        user.SubscribeVIP->CacheVipStatus.Subscribe(this, [this](SubscribeStatus status) { Paint(status == SubscribeStatus::True); });
+        user.SubscribeVIP->CacheVipStatus.Subscribe(
+            this, [this](SubscribeStatus status) { Paint(status == SubscribeStatus::True); });
     }
 
 private:
@@ -52,7 +53,8 @@ private:
         const TimeSpan left =
             _energy->EnergyInfinite().Value() ? _energy->GetLefthuoli_wuqiongTime() : _energy->LeftChargeTime();
         const int seconds = std::max(0, static_cast<int>(left.TotalSeconds()));
-        if (std::exchange(_seconds, seconds) != seconds) _label->SetText(Format("{0}:{1:00}", seconds / 60, seconds % 60));
+        if (std::exchange(_seconds, seconds) != seconds)
+            _label->SetText(Format("{0}:{1:00}", seconds / 60, seconds % 60));
     }
 
     EnergyController* _energy = nullptr;

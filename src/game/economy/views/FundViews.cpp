@@ -37,7 +37,8 @@ public:
         const Ref<Label> label = GetComponent<Label>();
         label->SetText(fund.EventCoin().Value());
         Merge(Invalidate::DelayedReceiveSpecificTarget(Invalidate::TargetType::EventCoin, true), GetNode()->OnEnabled())
-            .Subscribe(this, [label, &fund] { label->SetText(AppCommonUtils::ToCostString(fund.EventCoin().Value())); });
+            .Subscribe(this,
+                       [label, &fund] { label->SetText(AppCommonUtils::ToCostString(fund.EventCoin().Value())); });
     }
 };
 

@@ -24,7 +24,8 @@ class ShowViewOnPointerClick final : public Component {
 
     static void ShowPlayerLevel() {
         // TODO(tutorial): return unless GuideController::IsFinish(TutorialStep::QuestClear200002)
-        // TODO(city_objects): no HideAll while a dialogue is in progress and FullDialogueView::CheckCurrentDialogue(300, 2)
+        // TODO(city_objects): no HideAll while a dialogue is in progress and
+        // FullDialogueView::CheckCurrentDialogue(300, 2)
         UIViewController::Instance->HideAll();
         if (ShownBoard() == MergeBoardIdent::None) AnalyticsController::CountButton(LobbyHUDButtonCategory::Level);
         else AnalyticsController::CountButton(MissiongameButtonCategory::Level);
