@@ -1,5 +1,9 @@
 #include "engine/core/Container.h"
+#include "game/ads/InterstitialAdsController.h"
+#include "game/ads/TimeSkipRewardAdController.h"
+#include "game/analytics/AppEventScreenController.h"
 #include "game/app/GameInstaller.h"
+#include "game/app/GameSoundController.h"
 #include "game/economy/BuffChargingController.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/FundController.h"
@@ -46,7 +50,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(local_event): container.Bind<LocalEventDialogueController>();
     container.Bind<UIViewController>();
     container.Bind<GetEffectController>().Eager();
-    // TODO(app): container.Bind<GameSoundController>();
+    container.Bind<GameSoundController>();
     // TODO(app): container.Bind<LocalNotificationController>().Eager();
     // TODO(profile_mail): container.Bind<MailBoxController>().Eager();
     // TODO(local_event): container.Bind<LocalEventController>();
@@ -60,19 +64,19 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(season): container.Bind<SeasonPassQuestController>();
     container.Bind<BackButtonController>();
     // TODO(analytics): container.Bind<GameAppEventController>();
-    // TODO(analytics): container.Bind<AppEventScreenController>().InitOrder(-1);
-    // TODO(ads): container.Bind<InterstitialAdsController>().Eager();
+    container.Bind<AppEventScreenController>().InitOrder(-1);
+    container.Bind<InterstitialAdsController>().Eager();
     // TODO(offers): container.Bind<SubscribeVIPController>();
     // TODO(offers): container.Bind<DeepLinkRewardController>().InitOrder(INT_MAX);
     // TODO(profile_mail): container.Bind<ProfileImageController>().Eager();
     // TODO(tutorial): container.Bind<FirstViewController>();
     // TODO(guild): container.Bind<ChatController>();
-    // TODO(ads): container.Bind<TimeSkipRewardAdController>().Eager();
+    container.Bind<TimeSkipRewardAdController>().Eager();
     // TODO(app): container.Bind<MemoryGCController>();
     // TODO(city): container.Bind<ColliderTouchController>().Eager();
     // TODO(guild): container.Bind<GuildController>();
     container.Bind<BuffChargingController>().Eager();
-    // TODO(ads): container.Bind<HarboController>();
+    // TODO(cross_promotion): container.Bind<HarboController>();
 }
 
 }  // namespace orvale

@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
+#include "game/ads/AdsController.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/app/GameInstaller.h"
 #include "game/foundation/GlobalVars.h"
 
@@ -13,6 +15,8 @@ Game::Game(const GameOptions& options)
           {.offscreen = options.offscreen, .width = options.width, .height = options.height, .title = "Orvale"}) {
     if (!options.offscreen) Audio::OpenDevice();
     Application::OnPause().Subscribe(AppScope(), &Audio::SetMuted);
+    AnalyticsController::RuntimeInit();
+    AdsController::RuntimeInit();
 
     Scenes::SetInstaller(SceneName::GameScene, &GameInstaller::InstallBindings);
     // TODO(app): start with the title scene

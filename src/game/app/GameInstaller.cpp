@@ -1,6 +1,7 @@
 #include "game/app/GameInstaller.h"
 
 #include "engine/core/Container.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/data/PrefabConfig.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
@@ -24,7 +25,8 @@ void GameInstaller::InstallBindings(Container& container, Node&) {
 
     // TODO(city): create and initialise the city root
 
-    // TODO(analytics): the hourly state event, the launch event and the title's session time
+    AnalyticsController::LogEvent_AppLaunched();
+    AnalyticsController::LogEvent_SessionTime("Title", static_cast<int>(Clock::Time()));
 }
 
 }  // namespace orvale

@@ -1,6 +1,7 @@
 #include "game/ui/BackButtonController.h"
 
 #include "engine/scene/Input.h"
+#include "game/ads/AdsController.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 
@@ -11,6 +12,7 @@ void BackButtonController::Initialize() {
 }
 
 void BackButtonController::OnBack() {
+    if (AdsController::Instance().IsShowing()) return;
     if (_views.PopLastByBackButton()) return;
     if (_screens.ScreenState().Value() == ScreenState::MissionGame) return _screens.Transition(ScreenState::Lobby);
     OnBackInCity();

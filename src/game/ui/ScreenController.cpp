@@ -1,6 +1,7 @@
 #include "game/ui/ScreenController.h"
 
 #include "engine/core/Log.h"
+#include "game/ads/InterstitialAdsController.h"
 
 namespace orvale {
 
@@ -24,7 +25,7 @@ void ScreenController::TransitionForce(orvale::ScreenState screen, Action action
 }
 
 void ScreenController::OnPlainReturnToCity() {
-    // TODO(ads): InterstitialAdsController::TryAsyncShowAd()
+    if (InterstitialAdsController::Instance) InterstitialAdsController::Instance->TryAsyncShowAd();
     // TODO(offers): set PiggyBankController::isShowEffect
 }
 
