@@ -12,7 +12,7 @@ def poster(name, sky, scene):
 
 def rays(x, y, colour):
     for _ in around(x, y, 12):
-        poly([(x, y), (x - 18, y - 140), (x + 18, y - 140)], colour, r=0, flat=True, alpha=0.3)
+        poly("0 0 -18 -140 18 -140", colour, r=0, flat=True, alpha=0.3)
 
 
 def teacup():
@@ -77,7 +77,7 @@ def lemonade():
             rect(-6, -6, 12, 12, WHITE, flat=True, alpha=0.65)
     circle(54, 40, 15, YELLOW)
     for _ in around(54, 40, 8):
-        poly("54 38 50.5 28.5 57.5 28.5", CREAM, r=0.8, flat=True)
+        poly("0 -2 -3.5 -11.5 3.5 -11.5", CREAM, r=0.8, flat=True)
     leaf(30, 102, 20, -30, GREEN)
     lemon(32, 114, -10)
     lemon(128, 116, 12)
