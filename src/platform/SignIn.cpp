@@ -42,7 +42,7 @@ private:
     TaskSource<std::string> _answer;
 };
 
-ORVALE_COMPONENT(SignInSheet);
+ORVALE_COMPONENT(SignInSheet)
 
 SignIn& SignIn::Instance() { return RunInstance<SignIn>(); }
 
