@@ -55,7 +55,7 @@ std::string RewardData::Icon() const {
         case RewardType::MissionGameItem: return AtlasConfig::GetItemIcon(Item());
         case RewardType::LobbyItem: return AtlasConfig::GetLobbyItemIcon(LobbyObjectKey());
         case RewardType::huoli_wuqiong: return CurrenciesData::Gethuoli_wuqiongIcon();
-        default: throw std::out_of_range("No icon for a reward of type " + EnumName(RewardType));
+        default: return {};  // A profile picture reward does not say which picture it is.
     }
 }
 
