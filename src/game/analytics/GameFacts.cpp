@@ -3,6 +3,7 @@
 #include "engine/base/Crypto.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
+#include "game/economy/ShownBoard.h"
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/net/UidController.h"
@@ -21,10 +22,7 @@ Task<> WaitForGameScene() {
     return WaitUntil([] { return UserData::Instance && UserProfileSaveController::Instance; });
 }
 
-MergeBoardIdent CurrentBoard() {
-    // TODO(board): the ident of MergeBoardController::Instance.
-    return MergeBoardIdent::None;
-}
+MergeBoardIdent CurrentBoard() { return ShownBoard(); }
 
 bool IsOnBoardScreen() { return CurrentBoard() != MergeBoardIdent::None; }
 

@@ -11,6 +11,8 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/ProductBuffController.h"
 #include "game/economy/RewardController.h"
+#include "game/offers/SubscribeVIPController.h"
+#include "game/tutorial/GuideController.h"
 #include "game/ui/BackButtonController.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
@@ -31,7 +33,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(shop): container.Bind<ShopController>();
     // TODO(shop): container.Bind<BillingController>();
     // TODO(board_view): container.Bind<BoardEffectController>();
-    // TODO(tutorial): container.Bind<GuideController>();
+    container.Bind<GuideController, IContentPossible>();
     container.Bind<ScreenController>();
     // TODO(city): container.Bind<InteractableController>();
     container.Bind<EnergyController>();
@@ -66,7 +68,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(analytics): container.Bind<GameAppEventController>();
     container.Bind<AppEventScreenController>().InitOrder(-1);
     container.Bind<InterstitialAdsController>().Eager();
-    // TODO(offers): container.Bind<SubscribeVIPController>();
+    container.Bind<SubscribeVIPController>().Eager();
     // TODO(offers): container.Bind<DeepLinkRewardController>().InitOrder(INT_MAX);
     // TODO(profile_mail): container.Bind<ProfileImageController>().Eager();
     // TODO(tutorial): container.Bind<FirstViewController>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Container.h"
 #include "game/analytics/AnalyticsController.h"
+#include "game/board/MissionGameInstaller.h"
 #include "game/data/PrefabConfig.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
@@ -19,7 +20,7 @@ void GameInstaller::InstallBindings(Container& container, Node&) {
 
     // TODO(app): bind GameFocusChecker
     ControllerInstaller::Install(container);
-    // TODO(board): MissionGameInstaller::Install(container)
+    MissionGameInstaller::Install(container);
 
     // TODO(app): publish ManagerInitialized "All"
 

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "game/board/MergeBoardController.h"
 #include "game/foundation/Enums.h"
 
 namespace orvale {
 
 /// The board that is open; None in the city.
 inline MergeBoardIdent ShownBoard() {
-    // TODO(board): the ident of MergeBoardController::Instance
-    return MergeBoardIdent::None;
+    const auto boards = MergeBoardController::Instance;
+    return boards ? boards->BoardIdent().Value() : MergeBoardIdent::None;
 }
 
 }  // namespace orvale

@@ -5,6 +5,8 @@
 #include "engine/base/Json.h"
 #include "engine/base/JsonMapping.h"
 #include "engine/base/Paths.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -35,7 +37,13 @@ Grid<ItemLocalPtr> ReadTemplate(const std::string& name) {
     return FromJsonText<Grid<ItemLocalPtr>>(*text);
 }
 
-void TakeFromCell(MergeBoardLocal& board, int x, int y) { board.BoardItems(x, y) = nullptr; }
+void TakeFromCell(MergeBoardLocal& board, int x, int y) {
+    const auto open = MergeBoardController::Instance ? MergeBoardController::Instance->Board() : nullptr;
+    if (open && open->Data().get() == &board) {
+        open->ItemContentManager().Remove(Coord{x, y});
+    }
+    board.BoardItems(x, y) = nullptr;
+}
 
 }  // namespace
 

@@ -1,0 +1,92 @@
+#include "game/board/ItemStackController.h"
+
+#include "engine/core/MessageBus.h"
+#include "game/board/BoardMessages.h"
+#include "game/board/BoardToast.h"
+#include "game/board/ItemMergeHintController.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
+#include "game/data/UserData.h"
+#include "game/foundation/Enums.h"
+#include "game/inventory/ItemInventoryController.h"
+#include "game/shop/ShopFrom.h"
+#include "game/shop/ShopLocal.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
+
+#include <string>
+
+namespace orvale {
+namespace {
+
+// The pointing hand's animations.
+constexpr int PointingHand = 0;
+constexpr int DraggingHand = 1;
+
+ItemLocalPtr NextOut(const MergeBoardLocal& board) {
+    return board.Stack.empty() ? nullptr : board.Stack.Items().back();
+}
+
+}  // namespace
+
+Stream<ItemLocalPtr> ItemStackController::StackItem() const {
+    return _boardManager.BoardContainer().WhereNotNull().Switch([](const Ref<MergeBoardContent>& board) {
+        return board->Data()->Stack.ObserveChange(true).Select([data = board->Data()] { return NextOut(*data); });
+    });
+}
+
+void ItemStackController::Push(ItemLocalPtr item) {
+    if (const auto board = _boardManager.Board()) {
+        board->Data()->InsertStack(item);
+        MessageBus::Publish(ItemStackPush{item->ItemType});
+    }
+}
+
+void ItemStackController::Pop() {
+    const auto board = _boardManager.Board();
+    if (!board) {
+        return;
+    }
+    const auto cell = board->SlotManager().GetEmptyNearestFromStack();
+    if (!cell) {
+        SoltNoEnough();
+    } else if (const auto item = NextOut(*board->Data())) {
+        board->Data()->Stack.Remove(item);
+        board->ItemContentManager().CreateByStack(item, *cell);
+        MessageBus::Publish(ItemStackPop{item->ItemType});
+    }
+}
+
+Task<> ItemStackController::SoltNoEnough() {
+    const MergeBoardIdent ident = _boardManager.BoardIdent().Value();
+    const bool isMain = ident == MergeBoardIdent::Main;
+    if (!isMain && ident != MergeBoardIdent::LemonTree) {
+        BoardToast::NoRoom();
+        co_return;
+    }
+    if (isMain ? _userData.Shop->CheckBoardExpand() : _userData.Shop->CheckEventBoardExpand()) {
+        PointToInventory();
+        co_return;
+    }
+    const std::string tab = isMain ? "LimitedTimeSpecial" : "EventSale_Lemon";
+    const auto shop =
+        UIViewController::ShowView(ViewDB::Shop, {tab, isMain ? ShopFrom::Lobby : ShopFrom::MissionGameEvent});
+    // TODO(shop): ShopPopup::JumpToData(tab, 0).
+    co_await WaitUntil([shop] { return !shop || !shop->IsHidden(); });
+    MessageBus::Publish(GuideHand{true, GuideHandType::Shop_ExpandBoard});
+    MessageBus::Publish(GuideHand{false, GuideHandType::MainPlate_InventroyButton, PointingHand});
+}
+
+void ItemStackController::PointToInventory() {
+    const bool canPush = _inventory->PossiblePush();
+    const bool helps = canPush || _inventory->PossibleExpand();
+    MessageBus::Publish(
+        GuideHand{helps, GuideHandType::MainPlate_InventroyButton, canPush ? DraggingHand : PointingHand});
+    if (!helps && _hints->ItemHint().empty()) {
+        BoardToast::NoRoom();
+    }
+}
+
+}  // namespace orvale

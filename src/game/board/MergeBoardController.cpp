@@ -1,0 +1,71 @@
+#include "game/board/MergeBoardController.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/MessageBus.h"
+#include "game/board/BoardMessages.h"
+#include "game/board/BoardServices.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/data/UserData.h"
+
+#include <utility>
+
+namespace orvale {
+
+MergeBoardController::MergeBoardController(BoardServices& services) : _services(services) {
+    Instance = this;
+    MessageBus::Receive<ClearMissionGame>().Subscribe(this, [this] { Clear(); });
+    _boardIdent.Subscribe(this, [](MergeBoardIdent ident) { MessageBus::Publish(BoardChanged{ident}); });
+}
+
+void MergeBoardController::Init(MergeBoardIdent ident) { Init(_services.Save.GetBoard(ident)); }
+
+void MergeBoardController::Init(std::shared_ptr<MergeBoardLocal> record) {
+    if (_content && _content->Data() == record) {
+        return;
+    }
+    CloseContent();
+    _boardIdent = record->BoardIdent;
+    const auto content = std::make_shared<MergeBoardContent>(record, _services);
+    _content = content;
+    content->Initialize();
+    _boardContainer = Ref(content.get());
+    // TODO(farm_garden): on Farm and FlowerGarden, Init of that board's factory content controller.
+}
+
+void MergeBoardController::Clear() {
+    if (_content) {
+        CloseContent();
+        // The closed board's handle already equals an empty one.
+        _boardContainer.SetValueAndForceNotify(nullptr);
+    }
+    _boardIdent = MergeBoardIdent::None;
+}
+
+void MergeBoardController::CloseContent() {
+    // TODO(farm_garden): Clear of both factory content controllers.
+    if (const auto closing = std::exchange(_content, nullptr)) {
+        closing->Dispose();
+        // One of its items may still be in the call that closed it.
+        Clock::AtEndOfFrame(AppScope(), [closing] {});
+    }
+}
+
+void MergeBoardController::FixedTick() {
+    if (_content) {
+        _content->FixedTick();
+    }
+}
+
+Stream<bool> IMergeBoardControllerAssistant::ObservableIsMain(const Stream<MergeBoardIdent>& boardIdent, bool isMain) {
+    return boardIdent.Select([isMain](MergeBoardIdent open) {
+        return open != MergeBoardIdent::None && (open == MergeBoardIdent::Main) == isMain;
+    });
+}
+
+Stream<bool> IMergeBoardControllerAssistant::ObservableIsIdent(const Stream<MergeBoardIdent>& boardIdent,
+                                                               MergeBoardIdent ident) {
+    return boardIdent.Select([ident](MergeBoardIdent open) { return open == ident; });
+}
+
+}  // namespace orvale

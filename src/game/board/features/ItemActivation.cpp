@@ -1,0 +1,93 @@
+#include "game/board/features/ItemActivation.h"
+
+#include "engine/base/TimeSpan.h"
+#include "engine/core/MessageBus.h"
+#include "game/analytics/AnalyticsTypes.h"
+#include "game/app/GameSoundController.h"
+#include "game/app/Sounds.h"
+#include "game/board/BoardAnalytics.h"
+#include "game/board/BoardMessages.h"
+#include "game/board/design/ItemDesign.h"
+#include "game/board/live/ItemContent.h"
+#include "game/economy/EnergyController.h"
+#include "game/economy/FundController.h"
+#include "game/economy/GetEffectController.h"
+#include "game/economy/LevelController.h"
+#include "game/economy/views/GetEffect.h"
+#include "game/foundation/ItemType.h"
+
+#include <algorithm>
+
+namespace orvale {
+
+void ItemActivation::Tap() {
+    const auto cell = _item.Coord();
+    if (!cell || !_item.ProcessAble() || _record.Booster) {
+        return;
+    }
+    GrantCurrencies();
+    SkipTime();
+    IItemBooster* booster = _item.Booster();
+    if (booster) {
+        booster->Active();
+    }
+    GrantEventPoints();
+    GetEffect();
+    MessageBus::Publish(EffectItemActivation{_record.ItemType, *cell});
+    if (!booster) {
+        Items().Remove(_item.ItemLocal());
+        BoardAnalytics::Collected(_record.ItemType);
+    }
+}
+
+void ItemActivation::GrantCurrencies() {
+    if (_tap.XP > 0) {
+        _services.Levels->AddExp(_tap.XP);
+        GameSoundController::PlaySfx(SFX::xu_qingqiao_jingyan);
+        BoardAnalytics::ExperienceCollected(BoardIdent(), _record.ItemType, _tap.XP, 0);
+    }
+    if (_tap.Energy > 0) {
+        _services.Energy->AddEnergy(_tap.Energy);
+        GameSoundController::PlaySfx(SFX::xu_qingqiao_huoli);
+        BoardAnalytics::EnergyCollected(BoardIdent(), _record.ItemType, _tap.Energy);
+    }
+    if (_tap.Gold > 0) {
+        _services.Funds->AddGold(_tap.Gold, CoinEarnedBy::Missiongame_Board);
+        GameSoundController::PlaySfx(SFX::xu_qingqiao_yingbi);
+    }
+    if (_tap.Jewel > 0) {
+        _services.Funds->AddJewel(_tap.Jewel, JewelEarnedBy::Missiongame_Board, {BoardIdent()});
+        GameSoundController::PlaySfx(SFX::xu_qingqiao_baoshi);
+    }
+}
+
+void ItemActivation::SkipTime() {
+    if (_tap.TimeSkip > 0) {
+        Items().ProcessAllItem(TimeSpan::FromMinutes(_tap.TimeSkip).TotalSeconds());
+        GameSoundController::PlaySfx(SFX::xu_qingqiao_shiguangfeishi);
+    }
+}
+
+void ItemActivation::GrantEventPoints() {
+    if (_tap.Event_XP > 0) {
+        // TODO(local_event): LocalEventController::AddEventXp(Event_XP).
+        BoardAnalytics::ExperienceCollected(BoardIdent(), _record.ItemType, 0, _tap.Event_XP);
+    }
+    // TODO(lobby_event): HalloweenXP, Winter21XP and LobbyEventXP (to LobbyEventKey, or to every running event) as
+    // MissionGame points.
+    // TODO(season): SeasonPassController::AddExp(SeasonXP).
+    if (_tap.Event_XP + _tap.HalloweenXP + _tap.Winter21XP + _tap.SeasonXP + _tap.LobbyEventXP > 0) {
+        GameSoundController::PlaySfx(SFX::xu_qingqiao_jingyan);
+    }
+}
+
+void ItemActivation::GetEffect() const {
+    using enum ItemCategory;
+    constexpr ItemCategory WithCounter[] = {Gold, XP, Jewel, huoli, jijie_muban_jingyanzhi, shijian_jingyanzhi};
+    const auto position = _item.ViewPosition();
+    if (position && std::ranges::count(WithCounter, _item.Data().Type) > 0) {
+        GetEffectController::Get(_record.ItemType, *position, false);
+    }
+}
+
+}  // namespace orvale

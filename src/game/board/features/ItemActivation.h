@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Reactive.h"
+#include "game/board/ItemFeatures.h"
+#include "game/board/features/ItemFeature.h"
+
+namespace orvale {
+
+class ItemContent;
+struct ItemTapDesign;
+
+/// A collectable: a tap turns it into experience, energy, coins, diamonds, event points or time.
+class ItemActivation final : public ItemFeature, public IItemTap {
+public:
+    explicit ItemActivation(ItemContent& item)
+        : ItemFeature(item), _tap(*item.Data().ItemTap), _possibleTap(item.ProcessAble()) {}
+
+    const ReactiveProperty<bool>& PossibleTap() const override { return _possibleTap; }
+    void Tap() override;
+
+private:
+    void GrantCurrencies();
+    void GrantEventPoints();
+    void SkipTime();
+    /// Flies the item to the counter that it feeds.
+    void GetEffect() const;
+
+    const ItemTapDesign& _tap;
+    ReactiveProperty<bool> _possibleTap;
+};
+
+}  // namespace orvale
