@@ -1,0 +1,25 @@
+import Orvale
+
+// Half a screen of cloud, for the screen cover. Its billows reach that far past the middle.
+Node {
+    id: bank
+
+    property bool upper: false
+    property real reach: 0
+    property color tint: "white"
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    y: upper ? -100 : parent.height / 2 - reach
+    width: 1600
+    height: parent.height / 2 + reach + 100
+
+    Rectangle { y: bank.upper ? 0 : billows.height - 4; width: bank.width; height: bank.height - billows.height + 4; color: bank.tint }
+    Sprite {
+        id: billows
+        y: bank.upper ? bank.height - height : 0
+        sprite: "city_cover_billows"
+        color: bank.tint
+        flipX: bank.upper !== bank.reach > 0
+        flipY: bank.upper
+    }
+}

@@ -1,0 +1,58 @@
+import Orvale
+
+// The city: the world, the managers that work on it, and the bars that frame its story scenes.
+Node {
+    anchors.fill: parent
+    script: "SceneGame"
+
+    Node {
+        id: cameraManager
+
+        property real moveSmoothness: 1.5
+        property real moveDuration: 0.75
+
+        script: "CameraController"
+    }
+    Node {
+        id: mapCamera
+
+        property real orthographicSize: 7
+        property real followSmoothness: 0.05
+
+        script: "CameraRig"
+    }
+    Node {
+        id: extension
+
+        property real mouseZoomSpeed: 70
+        property real zoomSmoothness: 0.08
+        property real minPanAmount: 0.008
+
+        script: "CameraPanZoomExtension"
+    }
+
+    World {
+        id: world
+        anchors.fill: parent
+
+        Node { id: panTarget }
+        Node { id: mapParent }
+        Node { id: sceneGameCanvas }
+        Node { id: gamePools; script: "UIPoolsManager" }
+    }
+
+    Node { id: mapManager; script: "MapController" }
+    Node { id: adSpots; script: "DailyAdSpots" }
+
+    Node {
+        id: cameraLetterbox
+
+        property real amount: 0
+
+        anchors.fill: parent
+        active: false
+
+        Rectangle { width: parent.width; height: parent.height * parent.amount; color: "#1d1626" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.height * parent.amount; color: "#1d1626" }
+    }
+}

@@ -1,0 +1,97 @@
+#include "game/city/SceneGame.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MessageBus.h"
+#include "engine/scene/Scenes.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/map/MapController.h"
+#include "game/foundation/Define.h"
+#include "game/foundation/UIPoolsManager.h"
+
+namespace orvale {
+namespace {
+
+/// The quest's info popup opens over the lower part of the screen, so its object is shown above the middle.
+constexpr Vec2 QuestObjectOffset{-0.5f, -1};
+/// The part of a camera move after which the zoom joins in.
+constexpr float ZoomDelayShare = 0.25f;
+
+Task<> DestroyCityThenLoad(Owner, std::string scene) {
+    co_await SceneGame::DestroySelf();
+    Scenes::Load(scene);
+}
+
+}  // namespace
+
+ORVALE_COMPONENT(SceneGame)
+
+void SceneGame::Bind(Refs& refs) {
+    Instance = this;
+    refs("mapManager", mapManager);
+    refs("cameraManager", cameraManager);
+    refs("gamePools", gamePools);
+    refs("sceneGameCanvas", SceneGameCanvas);
+    // TODO(city_objects): bind characterManager, dialogueManager and questMarkManager
+}
+
+void SceneGame::Start() {
+    MessageBus::Publish(SceneGameInitialized{});
+    mapManager->Init();
+}
+
+Task<> SceneGame::DestroySelf() {
+    if (!Instance) return {};
+    Instance->GetNode()->Destroy();
+    return NextFrame();
+}
+
+Task<> SceneGame::LoadTitleScene() { return DestroyCityThenLoad(AppScope(), std::string(SceneName::StartScene)); }
+
+void SceneGame::Reset() {
+    // TODO(city_objects): characterManager->Init(); this also runs once as the game scene wakes
+    for (const auto& action : std::exchange(_resetEvent, {})) Guarded(action);
+}
+
+void SceneGame::SetShowingQuest(bool onOff) {
+    if (std::exchange(_showingQuest, onOff) && !onOff) MessageBus::Publish(SceneGameShowingQuestFinished{});
+}
+
+Task<> SceneGame::WaitDoingQuestFinishedAsync() {
+    if (DoingQuest()) co_await MessageBus::Receive<SceneGameQuestFinished>();
+}
+
+Task<> SceneGame::WaitShowingQuestFinishedAsync() {
+    if (ShowingQuest()) co_await MessageBus::Receive<SceneGameShowingQuestFinished>();
+}
+
+bool SceneGame::IsVisibleMapObject(const std::string& key, int index) const {
+    return cameraManager->IsVisible(mapManager->GetPlaceable(key, index));
+}
+
+Ref<Node> SceneGame::Visit(Ref<Node> object, Vec2 offset) {
+    cameraManager->MoveTo(object, offset);
+    Clock::After(this, cameraManager->MoveDuration * ZoomDelayShare, [this] { cameraManager->UpdateScreenToDefault(); });
+    return object;
+}
+
+Ref<Node> SceneGame::CheckAndLoadSceneGame(const std::string& key, int index) {
+    return Visit(mapManager->GetPlaceable(key, index), QuestObjectOffset);
+}
+
+Ref<Node> SceneGame::CheckAndLoadSceneGameWithCallback(const std::string& key, int index, float delay,
+                                                       std::function<void()> onComplete) {
+    if (onComplete) Clock::After(this, delay, std::move(onComplete));
+    return CheckAndLoadSceneGame(key, index);
+}
+
+Ref<Node> SceneGame::CheckAndLoadChangebleSceneGame(const std::string& key, int index) {
+    return Visit(mapManager->GetChangeableTransform(key, index), {});
+}
+
+Ref<Node> SceneGame::CheckAndLoadChangebleSceneGameWithCallback(const std::string& key, int index, float delay,
+                                                                std::function<void()> onComplete) {
+    if (onComplete) Clock::After(this, delay, std::move(onComplete));
+    return CheckAndLoadChangebleSceneGame(key, index);
+}
+
+}  // namespace orvale

@@ -1,0 +1,127 @@
+// How SceneGame presents what a quest restores.
+
+#include "engine/core/MessageBus.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/map/MapController.h"
+#include "game/foundation/CollectionUtils.h"
+#include "game/quests/QuestDesign.h"
+
+namespace orvale {
+namespace {
+
+constexpr float LetterBoxDuration = 1;
+/// The game's first dialogue after a change follows it at once.
+constexpr int ImmediateDialogue = 100;
+
+/// From the chapel's sky lanterns down to the chapel and the shore.
+constexpr Vec2 SkyLanternOffset{-5.1f, -5.51f};
+constexpr int SkyLanterns = 239;
+constexpr int RuinedCarousel = 10;
+constexpr int Carousel = 11;
+
+}  // namespace
+
+CityChange CityChange::OnOpen(const QuestDesign& quest) {
+    return {quest.OpenAreaKey, quest.OpenObjIndexes, quest.OpenObjOnOff, quest.OpenPosIndex, quest.OpenDialogue};
+}
+
+CityChange CityChange::OnComplete(const QuestDesign& quest) {
+    return {quest.CompleteAreaKey, quest.CompleteObjIndexes, quest.CompleteObjOnOff, quest.CompletePosIndex,
+            quest.CompleteDialogue};
+}
+
+std::vector<std::pair<int, bool>> CityChange::Switches() const {
+    std::vector<std::pair<int, bool>> switches;
+    for (size_t i = 0; i < ObjIndexes.size(); ++i) {
+        if (ObjIndexes[i] == MapAreaFacade::OpeningPoint) continue;
+        if (ObjOnOff.empty()) throw std::runtime_error(Format("A change of {0} has objects but no states", AreaKey));
+        switches.emplace_back(ObjIndexes[i], ObjOnOff[i < ObjOnOff.size() ? i : 0]);
+    }
+    return switches;
+}
+
+Task<Ref<Node>> SceneGame::DoQuestEventAsync(CityChange change, bool fromInit, int questIndex) {
+    const bool changesMap = !change.AreaKey.empty();
+    if (changesMap && !mapManager->ContainsArea(change.AreaKey)) co_return nullptr;
+
+    const Finally running = BeginChange();
+    const double startTime = Clock::Time();
+    Finally framing;
+    Ref<Node> firstObject;
+    if (changesMap) {
+        if (change.ObjIndexes.empty()) throw std::runtime_error(Format("A change of {0} has no objects", change.AreaKey));
+        firstObject = mapManager->GetPlaceable(change.AreaKey, change.ObjIndexes.front());
+        cameraManager->MoveTo(firstObject);
+        if (change.Dialogue != 0) framing = FrameDialogue();
+        if (change.PosIndex != -1) co_await PlaceMainCharacter(change, firstObject);
+        AimAtSpecialObjects(change);
+
+        const int count = static_cast<int>(change.ObjIndexes.size());
+        for (const auto& [index, onOff] : change.Switches())
+            co_await mapManager->StartChangePlaceableAsync(change.AreaKey, index, onOff, count);
+    }
+    if (change.Dialogue != 0) {
+        const double rest = startTime + MinDialogueQuestDuration - Clock::Time();
+        if (rest > 0 && change.Dialogue != ImmediateDialogue && !fromInit) co_await Delay(rest);
+        // TODO(city_objects): co_await dialogueManager->StartDiaglogue(change.Dialogue, false);
+    }
+    // TODO(quests): if (questIndex > 0) MessageBus::Publish(QuestEffectComplete{change.AreaKey, questIndex});
+    (void)questIndex;
+    co_return firstObject;
+}
+
+Task<bool> SceneGame::TryQuestEventAsync(CityChange change, bool fromInit) {
+    co_return static_cast<bool>(co_await DoQuestEventAsync(std::move(change), fromInit));
+}
+
+Finally SceneGame::BeginChange() {
+    ++_runningChanges;
+    return Finally([city = Ref(this)] {
+        if (city && --city->_runningChanges == 0) MessageBus::Publish(SceneGameQuestFinished{});
+    });
+}
+
+/// Clears the screen for the dialogue to come. A dialogue undoes this when it ends; the guard does when none began.
+Finally SceneGame::FrameDialogue() {
+    cameraManager->SetLetterBox(LetterBoxDuration);
+    // TODO(economy): TopHudController::Push("DialogueView", Empty) and LobbyUIController::Push("DialogueView", Default)
+    return Finally([city = Ref(this)] {
+        // TODO(city_objects): also return when DialogueController::IsProgress()
+        if (!city) return;
+        city->cameraManager->ResetLetterBox(LetterBoxDuration);
+        // TODO(economy): pop "DialogueView" from TopHudController and LobbyUIController
+    });
+}
+
+Task<> SceneGame::PlaceMainCharacter([[maybe_unused]] CityChange change, [[maybe_unused]] Ref<Node> facing) {
+    // TODO(city_objects): await the main character; when mapManager->GetMapCharPos(change.AreaKey, change.PosIndex) is
+    // more than 0.1 (squared) away, StartCharTeleport(IDLE); then StartCharRotate towards `facing`
+    co_return;
+}
+
+/// Two things are too big for the usual view.
+void SceneGame::AimAtSpecialObjects(const CityChange& change) {
+    const auto switches = [&](int index) { return AppCommonUtils::Contains(change.ObjIndexes, index); };
+    if (change.AreaKey == "FlowerGardenEvent" && (switches(RuinedCarousel) || switches(Carousel))) {
+        cameraManager->UpdateScreenToMax(false);
+    } else if (change.AreaKey == "WeddingHall" && switches(SkyLanterns)) {
+        cameraManager->MoveTo(SkyLanternOffset);
+        cameraManager->UpdateScreenToDefault();
+    }
+}
+
+Task<> SceneGame::SetPlaceableObj(CityChange change) {
+    for (const auto& [index, onOff] : change.Switches())
+        co_await mapManager->StartChangePlaceableAsync(change.AreaKey, index, onOff, 0);
+}
+
+Task<> SceneGame::SetPlaceableRollback(CityChange change) {
+    const Ref<MapAreaFacade> area = mapManager->FindArea(change.AreaKey);
+    if (!area) co_return;
+    for (const int index : change.ObjIndexes)
+        if (const Ref<PlaceableObjFacade> placeable = area->GetPlaceableItem(index))
+            co_await mapManager->StartChangePlaceableAsync(change.AreaKey, index, placeable->InitOnOff(), 0);
+}
+
+}  // namespace orvale

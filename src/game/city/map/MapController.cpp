@@ -1,0 +1,156 @@
+#include "game/city/map/MapController.h"
+
+#include "engine/base/Design.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Templates.h"
+#include "game/city/MapDataLocal.h"
+#include "game/city/SceneGame.h"
+#include "game/city/ads/DailyAdSpots.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/camera/CameraRig.h"
+#include "game/city/map/MapDownloadObj.h"
+#include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
+#include "game/data/UserProfileSaveServerController.h"
+#include "game/quests/QuestDesign.h"
+#include "game/quests/QuestLocal.h"
+
+namespace orvale {
+namespace {
+
+/// The ground, the cloud markers and the list of the areas that come with the game.
+constexpr const char* TownTemplate = "Town";
+
+std::string TemplateOf(const std::string& areaKey) { return "Area_" + areaKey; }
+
+/// Those of the quests that belong to the area, in the order of the list.
+std::vector<const QuestDesign*> QuestsOfArea(const ReactiveList<int>& ids, const std::string& areaKey) {
+    std::vector<const QuestDesign*> quests;
+    for (const int id : ids)
+        if (const auto* quest = Design::Find<QuestDesign>(id); quest && quest->CompleteAreaKey == areaKey)
+            quests.push_back(quest);
+    return quests;
+}
+
+}  // namespace
+
+ORVALE_COMPONENT(MapController)
+
+void MapController::Bind(Refs& refs) {
+    IsInitialized = false;
+    refs("mapParent", _mapParent);
+    refs("adSpots", _adSpots);
+    _timing.Bind(refs);
+}
+
+void MapController::Awake() {
+    const Ref<Node> town = Instantiate(TownTemplate, _mapParent);
+    _mapDownloadObjs = town->GetComponentsInChildren<MapDownloadObj>();
+    const Value baseAreas = town->Get("baseAreas");
+    for (const Value& areaKey : baseAreas.Items()) LoadArea(areaKey.AsString());
+
+    CameraRig& rig = *SceneGame::Instance->cameraManager->Rig();
+    rig.Boundaries = {town->Get("lowerLeft").AsVec2(), town->Get("upperRight").AsVec2()};
+    rig.JumpTo(town->Get("start").AsVec2());
+}
+
+Task<> MapController::Init() {
+    co_await UserData::WaitUntilInstance();
+    Guarded([this] { _adSpots->Init_InteractionAsync(); });
+    // TODO(lobby_event): for Easter_0 and Spring_0, when the shop has ended before a VIP record's EventEndTime:
+    // AcceptEveryRewards, and LobbyObjectController::StartChange for each LobbyItem among them
+    for (const auto& area : _mapAreaList) Restore(*area);
+    IsInitialized = true;
+    // TODO(app): StartGameCanvas::TryDestroy()
+}
+
+Ref<MapAreaFacade> MapController::LoadArea(const std::string& areaKey) {
+    const std::string name = TemplateOf(areaKey);
+    const auto area = TemplateExists(name) ? Instantiate<MapAreaFacade>(name, _mapParent) : nullptr;
+    if (area) _mapAreaList.Add(area);
+    else AppUtils::Error(areaKey + " 无法运用区域可寻址!");
+    return area;
+}
+
+/// The map is rebuilt from the completed quests every time; what is saved of it only mirrors them.
+void MapController::Restore(const MapAreaFacade& area) {
+    UserData& user = *UserData::Instance;
+    for (const QuestDesign* quest : QuestsOfArea(user.Quest->Completed, area.GetName())) {
+        Guarded([&] {
+            for (const auto& [index, onOff] : CityChange::OnComplete(*quest).Switches()) {
+                area.SetPlaceableItem(onOff, index);
+                user.MapData->SetMapSaveData(area.GetName(), index, onOff);
+            }
+        });
+    }
+    // TODO(decorations): for each of area.Changeables(): TryChange(user.MapData->GetChangeable(key, number), false),
+    // or Rollback(true) without a choice
+}
+
+bool MapController::Init_MapArea(const std::string& areaKey, bool fromObj) {
+    if (ContainsArea(areaKey)) return true;
+    const Ref<MapAreaFacade> area = LoadArea(areaKey);
+    if (!area) return false;
+    Restore(*area);
+    ShowOpenQuests(areaKey);
+    if (!fromObj) UpdateMapDownloadObj(areaKey);
+    return true;
+}
+
+void MapController::ShowOpenQuests(const std::string& areaKey) {
+    for ([[maybe_unused]] const QuestDesign* quest : QuestsOfArea(UserData::Instance->Quest->Opened, areaKey)) {
+        // TODO(quests): spawn the quest's arrow as opened (a tap: CheckAndLoadSceneGame, ShowQuestInfoView), then
+        // publish QuestOpenEventEnd
+    }
+}
+
+Task<bool> MapController::Init_MapAreaAsync(std::string areaKey, std::function<void(float)> onDownloadProgress) {
+    // TODO(city): download the area and its atlas through AssetDeliveryController
+    (void)onDownloadProgress;
+    co_return Init_MapArea(areaKey, false);
+}
+
+bool MapController::NeedsDownload(const std::string&) const {
+    // TODO(city): AssetDeliveryController::GetDownloadSize
+    return true;
+}
+
+bool MapController::ContainsArea_Download(const std::string& areaKey) {
+    return ContainsArea(areaKey) || (!NeedsDownload(areaKey) && Init_MapArea(areaKey, false));
+}
+
+void MapController::UpdateMapDownloadObj(std::string_view areaKey) {
+    for (const auto& marker : _mapDownloadObjs)
+        if (areaKey.empty() || marker->GetMapKey() == areaKey) marker->CheckObject(false);
+}
+
+Task<> MapController::StartChangePlaceableAsync(std::string areaKey, int index, bool onOff, int placeableObjCount) {
+    // Saved before it is shown, so that quitting during the animation keeps it.
+    UserData::Instance->MapData->SetMapSaveData(areaKey, index, onOff);
+    UserProfileSaveController::Instance->Save(true);
+    if (const auto server = UserProfileSaveServerController::Instance) server->RequestAsync();
+    if (const auto area = FindArea(areaKey)) co_await area->StartPlaceableItemAsync(onOff, index, placeableObjCount);
+}
+
+Ref<Node> MapController::GetArea(std::string_view areaKey) const { return NodeArg(FindArea(areaKey)).Get(); }
+
+Ref<Node> MapController::GetPlaceable(std::string_view areaKey, int index) const {
+    const Ref<MapAreaFacade> area = FindArea(areaKey);
+    if (!area) return nullptr;
+    if (index == MapAreaFacade::OpeningPoint) return area->GetOpeningPoint();
+    return NodeArg(area->GetPlaceableItem(index)).Get();
+}
+
+bool MapController::GetPlaceableOnOff(std::string_view areaKey, int index) const {
+    if (index == MapAreaFacade::OpeningPoint) return true;
+    const Ref<MapAreaFacade> area = FindArea(areaKey);
+    const Ref<PlaceableObjFacade> placeable = area ? area->Placeables().Find(index) : nullptr;
+    return placeable && placeable->CheckOnOff();
+}
+
+Ref<Node> MapController::GetChangeableTransform(std::string_view areaKey, int index) const {
+    const Ref<MapAreaFacade> area = FindArea(areaKey);
+    return area ? area->Changeables().Clamped(index) : nullptr;
+}
+
+}  // namespace orvale

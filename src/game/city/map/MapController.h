@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/Reactive.h"
+#include "game/city/map/MapAreaList.h"
+#include "game/city/placeables/PlaceableChildContent.h"
+
+namespace orvale {
+
+class DailyAdSpots;
+class MapDownloadObj;
+
+/// Owns the map: loads its areas, puts them in the state that the player's progress describes, saves and plays
+/// the changes of quests, and finds things by area key and number. A lookup in an area that is not loaded gives nothing.
+class MapController final : public Component {
+public:
+    using Spots = std::vector<Ref<MapCharacterPos>>;
+    static constexpr const char* MainCharacterKey = "Zidozu";
+
+    /// True from the moment this city's map has been restored.
+    static inline ReactiveProperty<bool> IsInitialized;
+
+    /// Restores the areas that come with the game, as soon as the save is there.
+    Task<> Init();
+
+    // Areas
+
+    /// Loads and restores an area that is on the device; false when that fails. With `fromObj` its cloud marker
+    /// is the caller and sees to its own fading.
+    bool Init_MapArea(const std::string& areaKey, bool fromObj);
+    /// Downloads the area first. Progress runs from 0 to 1.
+    Task<bool> Init_MapAreaAsync(std::string areaKey, std::function<void(float)> onDownloadProgress = {});
+    bool ContainsArea(std::string_view areaKey) const { return _mapAreaList.Contains(areaKey); }
+    /// As ContainsArea, but first loads the area if that takes no download.
+    bool ContainsArea_Download(const std::string& areaKey);
+    bool NeedsDownload(const std::string& areaKey) const;
+    /// Fades the cloud markers of loaded areas: all of them, or one area's.
+    void UpdateMapDownloadObj(std::string_view areaKey = {});
+
+    const MapAreaList& GetAllAreaDataList() const { return _mapAreaList; }
+    std::vector<std::string> GetAllAreaList() const { return _mapAreaList.GetNames(); }
+    Ref<MapAreaFacade> FindArea(std::string_view areaKey) const { return _mapAreaList[areaKey]; }
+    Ref<Node> GetArea(std::string_view areaKey) const;
+
+    // Placeables
+
+    /// Saves the change, then plays it.
+    Task<> StartChangePlaceableAsync(std::string areaKey, int index, bool onOff, int placeableObjCount);
+    /// Number -1 is the area's opening point.
+    Ref<Node> GetPlaceable(std::string_view areaKey, int index) const;
+    bool GetPlaceableOnOff(std::string_view areaKey, int index) const;
+    const AppearTiming& Timing() const { return _timing; }
+
+    // Decoration slots
+
+    Ref<Node> GetChangeableTransform(std::string_view areaKey, int index) const;
+
+    // Character spots
+
+    Ref<MapCharacterPos> GetMapCharPos(std::string_view areaKey, int index) const;
+    /// The main character's nearest spot in the areas that the player has begun.
+    Ref<MapCharacterPos> GetNearestMapCharPos(Vec2 position, const Spots& exceptPos = {}) const;
+    /// A neighbour's nearest spot in the areas that she may enter.
+    Ref<MapCharacterPos> GetNearestMapCharPos_Character(const std::string& characterKey, Vec2 position,
+                                                        const Spots& exceptPos = {}) const;
+    /// The main character's nearest spot within one area.
+    Ref<MapCharacterPos> GetNearestMapCharPos(std::string_view areaKey, Vec2 position) const;
+
+    Ref<DailyAdSpots> AdSpots() const { return _adSpots; }
+
+private:
+    void Bind(Refs& refs) override;
+    void Awake() override;
+    void OnDestroy() override { IsInitialized = false; }
+
+    Ref<MapAreaFacade> LoadArea(const std::string& areaKey);
+    void Restore(const MapAreaFacade& area);
+    void ShowOpenQuests(const std::string& areaKey);
+    Spots SpotsFor(const std::string& characterKey, std::function<bool(const std::string& areaKey)> mayEnter) const;
+
+    Ref<Node> _mapParent;
+    Ref<DailyAdSpots> _adSpots;
+    MapAreaList _mapAreaList;
+    std::vector<Ref<MapDownloadObj>> _mapDownloadObjs;
+    AppearTiming _timing;
+};
+
+}  // namespace orvale

@@ -1,0 +1,88 @@
+#include "game/city/map/MapDownloadObj.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/ui/Slider.h"
+#include "engine/world/Collider.h"
+#include "game/app/GameSoundController.h"
+#include "game/city/SceneGame.h"
+#include "game/city/map/MapController.h"
+#include "game/foundation/UIPoolsManager.h"
+
+namespace orvale {
+namespace {
+
+constexpr float CloudFadeTime = 1;
+/// How far the clouds part as they fade, in world units.
+constexpr float CloudDrift = 2.5f;
+
+MapController& Map() { return *SceneGame::Instance->mapManager; }
+
+}  // namespace
+
+ORVALE_COMPONENT(MapDownloadView)
+ORVALE_COMPONENT(MapDownloadInteractionObj)
+ORVALE_COMPONENT(MapDownloadObj)
+
+void MapDownloadView::Bind(Refs& refs) { refs("slider", _slider); }
+
+void MapDownloadView::OnUpdated(float value) { _slider->SetValue(Clamp01(value)); }
+
+void MapDownloadInteractionObj::Init(std::string key, std::function<void()> onCompleted) {
+    _key = std::move(key);
+    _onCompleted = std::move(onCompleted);
+    onClicked = [this] { OnClicked(); };
+}
+
+Task<> MapDownloadInteractionObj::OnClicked() {
+    GameSoundController::PlayClick();
+    SetActive(false);
+    const Ref<UIPoolsManager> pools = SceneGame::Instance->gamePools;
+    const auto view = pools->Spawn<MapDownloadView>("MapDownloadView", true, SceneGame::Instance->SceneGameCanvas);
+    view->GetNode()->SetPosition(GetNode()->Position());
+    view->StartDownload();
+
+    const bool loaded = co_await Map().Init_MapAreaAsync(_key, [view](float progress) {
+        if (view) view->OnUpdated(progress);
+    });
+    pools->Despawn(view);
+    if (loaded) _onCompleted();
+    else SetActive(true);
+}
+
+void MapDownloadObj::Bind(Refs& refs) {
+    refs("mapKey", _mapKey);
+    refs("clouds", _goCloud);
+    refs("tapTarget", _mapDownloadInteractionObj);
+    ViewCollider = GetComponent<Collider>();
+    // It only measures; touches are the tap target's.
+    ViewCollider->SetEnabled(false);
+}
+
+void MapDownloadObj::Start() {
+    _mapDownloadInteractionObj->Init(_mapKey, [this] { CheckObject(false); });
+    CheckObject(true);
+}
+
+void MapDownloadObj::Update() {
+    if (MapController::IsInitialized.Value() && UpdateView()) TryDownload();
+}
+
+void MapDownloadObj::TryDownload() {
+    if (!Map().ContainsArea(_mapKey) && !Map().NeedsDownload(_mapKey)) Map().Init_MapArea(_mapKey, true);
+    CheckObject(false);
+}
+
+Task<> MapDownloadObj::CheckObject(bool fromInit) {
+    if (!Map().ContainsArea(_mapKey) || std::exchange(_leaving, true)) co_return;
+    _mapDownloadInteractionObj->SetActive(false);
+    if (!fromInit) co_await StartFX();
+    SetActive(false);
+}
+
+Task<> MapDownloadObj::StartFX() {
+    for (const Ref<Node>& cloud : _goCloud->Children())
+        Tweens::MoveBy(cloud, cloud->LocalPosition().Normalized() * CloudDrift, CloudFadeTime).SetEase(Ease::InQuad);
+    co_await Tweens::Fade(_goCloud, 0, CloudFadeTime).SetEase(Ease::InOutSine);
+}
+
+}  // namespace orvale

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/city/map/IVisibleObj.h"
+#include "game/city/touch/InteractionObj.h"
+
+namespace orvale {
+
+class Slider;
+
+/// The bar that follows an area's download.
+class MapDownloadView final : public Component {
+public:
+    void StartDownload() { OnUpdated(0); }
+    void OnUpdated(float value);
+
+private:
+    void Bind(Refs& refs) override;
+
+    Ref<Slider> _slider;
+};
+
+/// The sign on the clouds: a tap downloads the area. It is off while the download runs.
+class MapDownloadInteractionObj final : public InteractionObj {
+public:
+    InteractionType interactionType() const override { return InteractionType::MapDownloadInteraction; }
+
+    void Init(std::string key, std::function<void()> onCompleted);
+    Task<> OnClicked();
+
+private:
+    std::string _key;
+    std::function<void()> _onCompleted;
+};
+
+/// The clouds over an area that is not loaded. An area that is on the device loads as they come into view.
+class MapDownloadObj final : public Component, public IVisibleObj {
+public:
+    const std::string& GetMapKey() const { return _mapKey; }
+
+    /// Takes the clouds away if the area is loaded: at once with `fromInit`, else with a fade.
+    Task<> CheckObject(bool fromInit);
+    void TryDownload();
+
+private:
+    void Bind(Refs& refs) override;
+    void Start() override;
+    void Update() override;
+    Task<> StartFX();
+
+    std::string _mapKey;
+    Ref<Node> _goCloud;
+    Ref<MapDownloadInteractionObj> _mapDownloadInteractionObj;
+    bool _leaving = false;
+};
+
+}  // namespace orvale
