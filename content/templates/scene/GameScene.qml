@@ -7,6 +7,8 @@ Node {
     Node {
         id: cityLayer
         anchors.fill: parent
+
+        SceneGame {}
     }
 
     Node {
@@ -43,6 +45,11 @@ Node {
     Node {
         id: guideLayer
         anchors.fill: parent
+    }
+
+    ScreenCover {
+        goLobby: [cityLayer, lobbyLayer]
+        goMissionGame: [boardLayer]
     }
 
     Node {

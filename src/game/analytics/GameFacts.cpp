@@ -1,6 +1,8 @@
 #include "game/analytics/GameFacts.h"
 
 #include "engine/base/Crypto.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/economy/ShownBoard.h"
@@ -27,8 +29,7 @@ MergeBoardIdent CurrentBoard() { return ShownBoard(); }
 bool IsOnBoardScreen() { return CurrentBoard() != MergeBoardIdent::None; }
 
 std::optional<float> CameraSize() {
-    // TODO(city): the size of the city camera.
-    return std::nullopt;
+    return SceneGame::Exist() ? std::optional(CameraController::GetScreenSize()) : std::nullopt;
 }
 
 int EventPastCompleteCount() {

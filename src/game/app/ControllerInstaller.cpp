@@ -4,6 +4,8 @@
 #include "game/analytics/AppEventScreenController.h"
 #include "game/app/GameInstaller.h"
 #include "game/app/GameSoundController.h"
+#include "game/city/touch/ColliderTouchController.h"
+#include "game/city/touch/InteractableController.h"
 #include "game/economy/BuffChargingController.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/FundController.h"
@@ -35,7 +37,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(board_view): container.Bind<BoardEffectController>();
     container.Bind<GuideController, IContentPossible>();
     container.Bind<ScreenController>();
-    // TODO(city): container.Bind<InteractableController>();
+    container.Bind<InteractableController>().Eager();
     container.Bind<EnergyController>();
     container.Bind<FundController>().Eager();
     container.Bind<LevelController>().Eager();
@@ -75,7 +77,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(guild): container.Bind<ChatController>();
     container.Bind<TimeSkipRewardAdController>().Eager();
     // TODO(app): container.Bind<MemoryGCController>();
-    // TODO(city): container.Bind<ColliderTouchController>().Eager();
+    container.Bind<ColliderTouchController>().Eager();
     // TODO(guild): container.Bind<GuildController>();
     container.Bind<BuffChargingController>().Eager();
     // TODO(cross_promotion): container.Bind<HarboController>();

@@ -24,8 +24,6 @@ void GameInstaller::InstallBindings(Container& container, Node&) {
 
     // TODO(app): publish ManagerInitialized "All"
 
-    // TODO(city): create and initialise the city root
-
     AnalyticsController::LogEvent_AppLaunched();
     AnalyticsController::LogEvent_SessionTime("Title", static_cast<int>(Clock::Time()));
 }

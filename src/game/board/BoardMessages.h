@@ -51,6 +51,9 @@ struct BoardChanged {
 /// Closes the open board.
 struct ClearMissionGame {};
 
+/// The city is being left for a board.
+struct ClearLobby {};
+
 struct ActivationBooster {
     Ref<IItemContent> Item;
 };

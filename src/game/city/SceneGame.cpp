@@ -5,7 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
-#include "game/foundation/Define.h"
+#include "game/foundation/GlobalVars.h"
 #include "game/foundation/UIPoolsManager.h"
 
 namespace orvale {
@@ -45,7 +45,7 @@ Task<> SceneGame::DestroySelf() {
     return NextFrame();
 }
 
-Task<> SceneGame::LoadTitleScene() { return DestroyCityThenLoad(AppScope(), std::string(SceneName::StartScene)); }
+Task<> SceneGame::LoadTitleScene() { return DestroyCityThenLoad(AppScope(), SceneName::StartScene); }
 
 void SceneGame::Reset() {
     // TODO(city_objects): characterManager->Init(); this also runs once as the game scene wakes
@@ -70,7 +70,8 @@ bool SceneGame::IsVisibleMapObject(const std::string& key, int index) const {
 
 Ref<Node> SceneGame::Visit(Ref<Node> object, Vec2 offset) {
     cameraManager->MoveTo(object, offset);
-    Clock::After(this, cameraManager->MoveDuration * ZoomDelayShare, [this] { cameraManager->UpdateScreenToDefault(); });
+    Clock::After(this, cameraManager->MoveDuration * ZoomDelayShare,
+                 [this] { cameraManager->UpdateScreenToDefault(); });
     return object;
 }
 

@@ -56,7 +56,8 @@ public:
     Task<> WaitShowingQuestFinishedAsync();
 
     /// Plays a change: camera, main character, objects, then the dialogue. Gives the first changed object; nothing
-    /// when there is none or its area is not loaded. `fromInit` is a replay at start-up; `questIndex` a completed quest.
+    /// when there is none or its area is not loaded. `fromInit` is a replay at start-up; `questIndex` a completed
+    /// quest.
     Task<Ref<Node>> DoQuestEventAsync(CityChange change, bool fromInit = false, int questIndex = 0);
     /// The change of a quest that opens. True when it changed an object.
     Task<bool> TryQuestEventAsync(CityChange change, bool fromInit = false);

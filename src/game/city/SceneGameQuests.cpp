@@ -4,12 +4,15 @@
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
+#include "game/economy/TopHudController.h"
 #include "game/foundation/CollectionUtils.h"
 #include "game/quests/QuestDesign.h"
 
 namespace orvale {
 namespace {
 
+/// The key under which a dialogue hides the HUD.
+constexpr const char* DialogueViewKey = "DialogueView";
 constexpr float LetterBoxDuration = 1;
 /// The game's first dialogue after a change follows it at once.
 constexpr int ImmediateDialogue = 100;
@@ -50,7 +53,8 @@ Task<Ref<Node>> SceneGame::DoQuestEventAsync(CityChange change, bool fromInit, i
     Finally framing;
     Ref<Node> firstObject;
     if (changesMap) {
-        if (change.ObjIndexes.empty()) throw std::runtime_error(Format("A change of {0} has no objects", change.AreaKey));
+        if (change.ObjIndexes.empty())
+            throw std::runtime_error(Format("A change of {0} has no objects", change.AreaKey));
         firstObject = mapManager->GetPlaceable(change.AreaKey, change.ObjIndexes.front());
         cameraManager->MoveTo(firstObject);
         if (change.Dialogue != 0) framing = FrameDialogue();
@@ -85,12 +89,14 @@ Finally SceneGame::BeginChange() {
 /// Clears the screen for the dialogue to come. A dialogue undoes this when it ends; the guard does when none began.
 Finally SceneGame::FrameDialogue() {
     cameraManager->SetLetterBox(LetterBoxDuration);
-    // TODO(economy): TopHudController::Push("DialogueView", Empty) and LobbyUIController::Push("DialogueView", Default)
+    TopHudController::Push(DialogueViewKey, TopUIType::Empty);
+    // TODO(city): LobbyUIController::Push(DialogueViewKey, Default)
     return Finally([city = Ref(this)] {
         // TODO(city_objects): also return when DialogueController::IsProgress()
         if (!city) return;
         city->cameraManager->ResetLetterBox(LetterBoxDuration);
-        // TODO(economy): pop "DialogueView" from TopHudController and LobbyUIController
+        TopHudController::Pop(DialogueViewKey);
+        // TODO(city): LobbyUIController::Pop(DialogueViewKey)
     });
 }
 

@@ -26,8 +26,8 @@ void pingmu_guodu::Bind(Refs& refs) {
 
 void pingmu_guodu::TransitionComponent(orvale::ScreenState screen, Action action) {
     switch (screen) {
-    case ScreenState::Lobby: return TransitionLobby(std::move(action));
-    case ScreenState::MissionGame: return TransitionMissionGame(std::move(action));
+        case ScreenState::Lobby: return TransitionLobby(std::move(action));
+        case ScreenState::MissionGame: return TransitionMissionGame(std::move(action));
     }
     throw std::invalid_argument("screen");
 }

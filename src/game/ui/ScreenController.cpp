@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ads/InterstitialAdsController.h"
+#include "game/city/pingmu_guodu.h"
 
 namespace orvale {
 
@@ -20,8 +21,8 @@ void ScreenController::TransitionForce(orvale::ScreenState screen, Action action
         if (action) Guarded(action);
         _screenState = screen;
     };
-    // TODO(city): Ipingmu_guoduComponent::TransitionComponent(screen, done)
-    done();
+    if (pingmu_guodu::Instance) pingmu_guodu::Instance->TransitionComponent(screen, done);
+    else done();
 }
 
 void ScreenController::OnPlainReturnToCity() {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Scenes.h"
+#include "game/city/touch/InteractableController.h"
 #include "game/foundation/InjectId.h"
 #include "game/ui/BasePopup.h"
 
@@ -39,8 +40,9 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
     _stack.ObserveCountChanged()
         .Select([](int count) { return count == 0; })
         .DistinctUntilChanged()
-        .Subscribe(this, [](bool) {
-            // TODO(city): InteractableController::SetInteractablePanAndZoom(empty)
+        .Skip(1)
+        .Subscribe(this, [](bool empty) {
+            if (const auto locks = InteractableController::Instance) locks->SetInteractablePanAndZoom(empty);
         });
 }
 

@@ -48,7 +48,8 @@ Task<> DailyAdSpots::StartCheckInteraction() {
 }
 
 void DailyAdSpots::ResetOnNewDay() {
-    // TODO(city): when GetFlooredDiffDays(shop.GetEndTime(InteractionShopKey)) >= 1: SetEndTime(now), SetPurchaseCount(0)
+    // TODO(city): when GetFlooredDiffDays(shop.GetEndTime(InteractionShopKey)) >= 1: SetEndTime(now),
+    // SetPurchaseCount(0)
 }
 
 int DailyAdSpots::LeftToday() const {

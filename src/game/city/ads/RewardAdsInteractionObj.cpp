@@ -3,6 +3,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/world/Collider.h"
 #include "game/ads/AdsController.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/analytics/AppEventDataLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/ads/DailyAdSpots.h"
 #include "game/data/UserData.h"
@@ -44,7 +46,7 @@ void RewardAdsInteractionObj::End() {
 
 void RewardAdsInteractionObj::SetOnOff(bool value) {
     if (std::exchange(_shown, value) == value) return;
-    // TODO(city): add to or remove from AdsController::AdsDataCount, then AdsDataChanges
+    value ? AdsController::Instance().AddSpot(this) : AdsController::Instance().RemoveSpot(this);
     _popping.Kill();
     if (!ActiveSelf()) GetNode()->SetScale(0);
     SetActive(true);
@@ -56,11 +58,12 @@ void RewardAdsInteractionObj::SetOnOff(bool value) {
 
 void RewardAdsInteractionObj::FixedUpdate() {
     if (!IsOn() || !UpdateView() || std::exchange(_sendAppEvent, true)) return;
-    // TODO(city): count and log the exposure
+    UserData::Instance->AppEventData->LobbyRewardAds_AddExposeCount();
+    AnalyticsController::LogEvent_LOBBY_AD_ICON_EXPOSED();
 }
 
 Task<bool> RewardAdsInteractionObj::WatchAd() {
-    co_return _isOn && co_await AdsController::Instance().AsyncShowRewardAd(RewardAdsType::Lobby_Ads);
+    co_return _isOn&& co_await AdsController::Instance().AsyncShowRewardAd(RewardAdsType::Lobby_Ads);
 }
 
 void RewardAdsInteractionObj::Claim() {

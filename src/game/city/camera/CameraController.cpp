@@ -78,7 +78,9 @@ void CameraController::SetBoundariesOff(float duration) {
 
 void CameraController::UpdateScreenToDefault() { UpdateScreenSize(_defaultCameraValue, true); }
 
-void CameraController::UpdateScreenToMin() { UpdateScreenSize(_defaultCameraValue / _extension->MaxZoomInAmount, true); }
+void CameraController::UpdateScreenToMin() {
+    UpdateScreenSize(_defaultCameraValue / _extension->MaxZoomInAmount, true);
+}
 
 void CameraController::UpdateScreenToMax(bool animated) {
     UpdateScreenSize(_defaultCameraValue * _extension->MaxZoomOutAmount, animated);

@@ -107,7 +107,8 @@ void CameraPanZoomExtension::StopPanning() {
 
 void CameraPanZoomExtension::CheckInteria() {
     _glide.Kill();
-    _glide = Tween::Value(this, _panVelocity, Vec2{}, _interiaDuration, [this](Vec2 velocity) { _panVelocity = velocity; });
+    _glide =
+        Tween::Value(this, _panVelocity, Vec2{}, _interiaDuration, [this](Vec2 velocity) { _panVelocity = velocity; });
 }
 
 void CameraPanZoomExtension::CancelGlide() {
@@ -170,7 +171,7 @@ void CameraPanZoomExtension::CountFinishedZoom() {
     const float direction = std::exchange(_zoomUnderWay, 0.f);
     if (direction == 0 || !UserData::Instance) return;
     UserData::Instance->AppEventData->AddLobbyDailyData(direction > 0 ? LobbyHUDButtonCategory::Zoom_Out
-                                                                     : LobbyHUDButtonCategory::Zoom_In);
+                                                                      : LobbyHUDButtonCategory::Zoom_In);
 }
 
 }  // namespace orvale

@@ -10,7 +10,8 @@ class DailyAdSpots;
 class MapDownloadObj;
 
 /// Owns the map: loads its areas, puts them in the state that the player's progress describes, saves and plays
-/// the changes of quests, and finds things by area key and number. A lookup in an area that is not loaded gives nothing.
+/// the changes of quests, and finds things by area key and number. A lookup in an area that is not loaded gives
+/// nothing.
 class MapController final : public Component {
 public:
     using Spots = std::vector<Ref<MapCharacterPos>>;

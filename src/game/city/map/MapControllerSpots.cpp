@@ -19,10 +19,12 @@ bool HasSavedState(const std::string& areaKey) { return UserData::Instance->MapD
 
 bool MayEnter(const CharacterDesign& character, const std::string& areaKey) {
     if (character.MovableAreas.empty()) return true;
-    const int place = AppCommonUtils::FindIndex(character.MovableAreas, [&](const auto& key) { return key == areaKey; });
+    const int place =
+        AppCommonUtils::FindIndex(character.MovableAreas, [&](const auto& key) { return key == areaKey; });
     if (place < 0) return false;
     const std::vector<int>& conditions = character.MovableAreasClearCondition;
-    return !AppCommonUtils::ContainsIndex(conditions, place) || conditions[place] != OnlyWhenBegun || HasSavedState(areaKey);
+    return !AppCommonUtils::ContainsIndex(conditions, place) || conditions[place] != OnlyWhenBegun ||
+           HasSavedState(areaKey);
 }
 
 /// Of two that are equally near, the earlier.

@@ -23,11 +23,11 @@ constexpr float SlowFade = 4;
 /// The edge at which a style's wipe starts; none for the other styles.
 std::optional<GradationType> WipeOf(PlaceableSetterType style) {
     switch (style) {
-    case CutOffFromUp: return GradationType::Up;
-    case CutOffFromDown: return GradationType::Down;
-    case CutOffFromLeft: return GradationType::Right;
-    case CutOffFromRight: return GradationType::Left;
-    default: return std::nullopt;
+        case CutOffFromUp: return GradationType::Up;
+        case CutOffFromDown: return GradationType::Down;
+        case CutOffFromLeft: return GradationType::Right;
+        case CutOffFromRight: return GradationType::Left;
+        default: return std::nullopt;
     }
 }
 
@@ -93,14 +93,14 @@ PlaceableSetterType AppearFacade::Style(bool onOff) const {
 float AppearFacade::Appear(const Tween& timeline) {
     const AppearTiming& timing = Timing();
     switch (Style(true)) {
-    case UpToDown: return Drop(timeline);
-    case DownToUp: return Rise(timeline);
-    case Scale: return Grow(timeline, timing.appearScaleTime / 2, Ease::Linear, true);
-    case ScaleUp: return Grow(timeline, timing.appearScaleTime, Ease::InQuart, IsSoft());
-    case ScaleYoyo: return Swell(timeline);
-    case Animation: return Trigger("Appear");
-    case Fade: timeline.Insert(0, StartFade(0, 1, timing.appearMoveTime)); return 0;
-    default: return Wipe(true, timing.appearCutOffTime);
+        case UpToDown: return Drop(timeline);
+        case DownToUp: return Rise(timeline);
+        case Scale: return Grow(timeline, timing.appearScaleTime / 2, Ease::Linear, true);
+        case ScaleUp: return Grow(timeline, timing.appearScaleTime, Ease::InQuart, IsSoft());
+        case ScaleYoyo: return Swell(timeline);
+        case Animation: return Trigger("Appear");
+        case Fade: timeline.Insert(0, StartFade(0, 1, timing.appearMoveTime)); return 0;
+        default: return Wipe(true, timing.appearCutOffTime);
     }
 }
 
@@ -142,8 +142,8 @@ float AppearFacade::Swell(const Tween& timeline) {
     const float duration = Timing().appearMoveTime;
     const float beat = duration / 4;
     timeline.Insert(0, StartFade(0, 1, duration));
-    timeline.Insert(beat,
-                    Tweens::Scale(this, _rest->scale * SwollenSize, beat).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo));
+    timeline.Insert(
+        beat, Tweens::Scale(this, _rest->scale * SwollenSize, beat).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo));
     return 3 * beat;
 }
 
@@ -151,16 +151,16 @@ float AppearFacade::Disappear(const Tween& timeline) {
     if (!ActiveSelf()) return 0;
     const AppearTiming& timing = Timing();
     switch (Style(false)) {
-    case UpToDown: return ShrinkAndBurst(timeline, -timing.disappearOrderY);
-    case DownToUp:
-        if (_content.placeableItemType == PlaceableItemType::Rock) return Lift(timeline);
-        return ShrinkAndBurst(timeline, timing.disappearOrderY);
-    case Scale:
-    case ScaleUp:
-    case ScaleYoyo: return ShrinkAndBurst(timeline, 0);
-    case Animation: return Trigger("Disappear");
-    case Fade: timeline.Insert(0, StartFade(1, 0, timing.appearMoveTime)); return timing.appearMoveTime;
-    default: return Wipe(false, timing.disappearCutOffTime);
+        case UpToDown: return ShrinkAndBurst(timeline, -timing.disappearOrderY);
+        case DownToUp:
+            if (_content.placeableItemType == PlaceableItemType::Rock) return Lift(timeline);
+            return ShrinkAndBurst(timeline, timing.disappearOrderY);
+        case Scale:
+        case ScaleUp:
+        case ScaleYoyo: return ShrinkAndBurst(timeline, 0);
+        case Animation: return Trigger("Disappear");
+        case Fade: timeline.Insert(0, StartFade(1, 0, timing.appearMoveTime)); return timing.appearMoveTime;
+        default: return Wipe(false, timing.disappearCutOffTime);
     }
 }
 
@@ -193,7 +193,8 @@ float AppearFacade::Wipe(bool show, float duration) {
     const std::optional<GradationType> edge = WipeOf(Style(show));
     const Ref<Sprite> sprite = GetSpriteRenderer();
     if (!edge || !sprite) return 0;
-    const auto gradation = SceneGame::Instance->gamePools->Spawn<SpriteGradation>("SpriteGradation", true, GetNode()->Parent());
+    const auto gradation =
+        SceneGame::Instance->gamePools->Spawn<SpriteGradation>("SpriteGradation", true, GetNode()->Parent());
     if (!gradation) return 0;
     const Tween wipe = show ? gradation->StartGradation_Show(sprite, *edge, duration)
                             : gradation->StartGradation_Hide(sprite, *edge, duration, [this] { SetActive(false); });
@@ -217,7 +218,8 @@ float AppearFacade::MoveTime(float duration) const {
 }
 
 bool AppearFacade::IsSoft() const {
-    return _content.placeableItemType == PlaceableItemType::Grass || _content.placeableItemType == PlaceableItemType::Flower;
+    return _content.placeableItemType == PlaceableItemType::Grass ||
+           _content.placeableItemType == PlaceableItemType::Flower;
 }
 
 void AppearFacade::ShowEffects(bool isAppear) {

@@ -30,13 +30,14 @@ void DespawnEffect::Update() {
 }
 
 bool DespawnEffect::IsRunning() const {
-    return (_animator && !_animator->IsFinished()) ||
-           std::any_of(_particleSystems.begin(), _particleSystems.end(), [](const auto& each) { return each->IsAlive(); });
+    return (_animator && !_animator->IsFinished()) || std::any_of(_particleSystems.begin(), _particleSystems.end(),
+                                                                  [](const auto& each) { return each->IsAlive(); });
 }
 
 void DespawnEffect::DespawnSelf() {
     if (!ActiveSelf()) return;
-    if (SceneGame::Exist() && SceneGame::Instance->gamePools->IsSpawned(GetNode())) SceneGame::Instance->gamePools->Despawn(GetNode());
+    if (SceneGame::Exist() && SceneGame::Instance->gamePools->IsSpawned(GetNode()))
+        SceneGame::Instance->gamePools->Despawn(GetNode());
     else SetActive(false);
 }
 

@@ -26,8 +26,9 @@ void SpriteFlash::FlashLoop(bool onOff) {
 
 Tween SpriteFlash::FadeFlash(float from) {
     _flashRoutine.Kill();
-    return _flashRoutine =
-               Tween::Value(this, from, 0.f, flashDuration, [this](float amount) { SetFlashAmount(amount); }).SetEase(Ease::Linear);
+    return _flashRoutine = Tween::Value(this, from, 0.f, flashDuration, [this](float amount) {
+                               SetFlashAmount(amount);
+                           }).SetEase(Ease::Linear);
 }
 
 void SpriteFlash::SetFlashAmount(float amount) {

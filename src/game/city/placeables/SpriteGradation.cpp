@@ -13,10 +13,10 @@ constexpr float LineShare = 0.7f;
 /// From the middle of the sprite towards that edge.
 Vec2 Outwards(GradationType edge) {
     switch (edge) {
-    case GradationType::Up: return {0, 1};
-    case GradationType::Down: return {0, -1};
-    case GradationType::Left: return {-1, 0};
-    default: return {1, 0};
+        case GradationType::Up: return {0, 1};
+        case GradationType::Down: return {0, -1};
+        case GradationType::Left: return {-1, 0};
+        default: return {1, 0};
     }
 }
 
@@ -60,7 +60,11 @@ Tween SpriteGradation::Wipe(Ref<Sprite> sprite, GradationType edge, bool show, f
         if (sprite) sprite->SetFillAmount(1);
         _particleSystem->Stop();
     };
-    return Tween::Run(this, duration, advance).SetEase(Ease::Linear).KillWith(sprite).OnComplete(onComplete).OnKill(finish);
+    return Tween::Run(this, duration, advance)
+        .SetEase(Ease::Linear)
+        .KillWith(sprite)
+        .OnComplete(onComplete)
+        .OnKill(finish);
 }
 
 }  // namespace orvale

@@ -53,7 +53,7 @@ Task<bool> ColliderTouchController::CheckTouch() {
     for (const auto& hit : hits) {
         if (!hit || (hit->interactableFunc && !hit->interactableFunc())) continue;
         if (hit->interactableFuncAsync && !co_await hit->interactableFuncAsync()) continue;
-        co_return hit && Click(hit);
+        co_return hit&& Click(hit);
     }
     co_return false;
 }

@@ -29,7 +29,8 @@ bool IInteractionObj::BeginPress() {
 }
 
 bool IInteractionObj::HasDraggedAway() const {
-    return (Canvas::ToWindow(Input::PointerPosition()) - Canvas::ToWindow(onClickPos)).SqrMagnitude() > TapSlack * TapSlack;
+    return (Canvas::ToWindow(Input::PointerPosition()) - Canvas::ToWindow(onClickPos)).SqrMagnitude() >
+           TapSlack * TapSlack;
 }
 
 void IInteractionObj::CheckTouch() { ColliderTouchController::Instance->CheckTouch(); }
