@@ -1,0 +1,76 @@
+import Orvale
+
+// The merge board with everything around it: orders above, the selected item and the buttons below.
+Node {
+    id: screen
+
+    injectId: "MissionGame"
+    anchors.fill: parent
+    active: false
+    raycast: true
+
+    Sprite {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.max(parent.width, parent.height * 1080 / 1920)
+        height: width * 1920 / 1080
+        sprite: "board_backdrop"
+    }
+
+    Node {
+        id: column
+
+        // What a tall screen has to spare goes above and below the whole, not between its parts.
+        readonly property real room: screen.height - Theme.topHudHeight
+        readonly property real surround: taskRow.height + itemPanel.height + buttonRow.height + 12
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.topHudHeight + (room - height) * 0.6
+        width: 1080
+        height: surround + frame.height * frame.scale
+
+        Node {
+            id: taskRow
+            width: parent.width
+            height: 250
+
+            Node {
+                id: taskSlot
+                anchors.fill: parent
+                anchors.leftMargin: stackButton.active ? 180 : 0
+
+                Behavior on anchors.leftMargin { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+            }
+            StackButton { id: stackButton; x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10 }
+        }
+
+        ItemPanel {
+            id: itemPanel
+            anchors { left: parent.left; right: parent.right; bottom: buttonRow.top; margins: 24; bottomMargin: 4 }
+        }
+
+        Node {
+            id: buttonRow
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
+            height: 164
+
+            HBox {
+                id: inventorySlot
+                anchors.verticalCenter: parent.verticalCenter
+                align: "center"
+            }
+            HBox {
+                id: exitSlot
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                align: "center"
+            }
+        }
+
+        BoardFrame {
+            id: frame
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: taskRow.height + 4 + height * (scale - 1) / 2
+            scale: Math.min(1.03, (column.room - column.surround) / height)
+        }
+    }
+}

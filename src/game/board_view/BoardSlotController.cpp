@@ -1,0 +1,69 @@
+#include "game/board_view/BoardSlotController.h"
+
+#include "engine/ui/Sprite.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board_view/item/ItemFacade.h"
+#include "game/foundation/Define.h"
+
+namespace orvale {
+namespace {
+
+/// The backgrounds of a board's chequered cells; an empty name leaves the frame showing through.
+std::string_view CellSprite(MergeBoardIdent board, bool odd) {
+    switch (board) {
+        case MergeBoardIdent::LemonTree:
+        case MergeBoardIdent::FlowerGarden: return odd ? "UI_floor_deep" : "";
+        case MergeBoardIdent::CityMan:
+        case MergeBoardIdent::Fortress: return odd ? "" : "Ui_Lemonl_Item_Bg_02";
+        case MergeBoardIdent::Farm: return odd ? "Ui_Florist_Item_Bg_02" : "";
+        default: return odd ? "UI_floor_deep" : "UI_floor_light";
+    }
+}
+
+}  // namespace
+
+ORVALE_COMPONENT(BoardSlot)
+ORVALE_COMPONENT(BoardSlotController)
+
+void BoardSlot::Bind(Refs& refs) {
+    refs("column", _coord.x);
+    refs("row", _coord.y);
+}
+
+bool BoardSlot::Drop(ItemFacade& view) {
+    const Ref<MergeBoardContent> board = _boardManager->Board();
+    if (!board || !board->AreaLock().IsUnlock(_coord)) return false;
+    if (const auto occupant = board->ItemContentManager().Get(_coord); occupant && occupant != view.ItemContent()) return false;
+    view.MoveItemTo(_coord);
+    AnalyticsController::LogEvent_MissionGame_Moved(true);
+    return true;
+}
+
+void BoardSlotController::Bind(Refs& refs) {
+    Instance = this;
+    refs("slots", _slots);
+    refs("itemLayer", _itemLayer);
+    refs("moveLayer", _moveLayer);
+    refs("effectLayer", _effectLayer);
+    refs("itemZone", _itemZone);
+}
+
+BoardSlot& BoardSlotController::Get(Coord cell) const {
+    if (cell.x < 0 || cell.x >= Define::BoardCol || cell.y < 0 || cell.y >= Define::BoardRowMax) {
+        throw std::out_of_range("The board has no cell " + cell.ToString());
+    }
+    return *_slots.at(cell.y * Define::BoardCol + cell.x);
+}
+
+void BoardSlotController::SetRow(int rows, MergeBoardIdent board) {
+    GetNode()->Set("rows", rows);
+    for (const Ref<BoardSlot>& slot : _slots) {
+        const Coord cell = slot->Coord();
+        slot->SetActive(cell.y < rows);
+        slot->GetComponent<Sprite>()->SetSprite(CellSprite(board, (cell.x + cell.y) % 2 == 1));
+    }
+}
+
+}  // namespace orvale

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orvale {
+
+class Container;
+
+/// Gives the board's rules their screen.
+namespace BoardViewInstaller {
+void Install(Container& container);
+}
+
+}  // namespace orvale

@@ -1,0 +1,71 @@
+#include "engine/anim/Animator.h"
+#include "engine/core/MessageBus.h"
+#include "game/board/MergeBoardController.h"
+#include "game/data/UserData.h"
+#include "game/economy/GetEffectController.h"
+#include "game/economy/LevelController.h"
+#include "game/foundation/ReactiveAssistant.h"
+#include "game/shop/ShopLocal.h"
+#include "game/shop/ShopMessages.h"
+#include "game/ui/UIViewController.h"
+
+namespace orvale {
+
+/// The offer of the main board's last row, which lies over that row until it is bought.
+class ItemContentsView final : public Component {
+public:
+    void Construct(MergeBoardController& boards, LevelController& levels, UserData& userData) {
+        _boards = &boards;
+        _userData = &userData;
+        AnyOf(boards.BoardIdent(), levels.OnBeingLevelUp).Subscribe(this, [this] { OnRefreshState(); });
+        MessageBus::Receive<PurchasedMsg>().DelayFrame(1).Subscribe(this, [this](const PurchasedMsg& purchase) {
+            if (purchase.ShopKey == "BoardExpand_0" && ActiveInHierarchy()) PlayAnimRefresh();
+        });
+    }
+
+private:
+    static constexpr int FirstLevel = 4;
+    static constexpr float ExpandSeconds = 1.2f;
+
+    void Bind(Refs& refs) override { refs("btnBuy", _btnBuy); }
+
+    void Awake() override {
+        ReactiveAssistant::OnClickSoundAsObservable(_btnBuy).Subscribe(this, [] { UIViewController::ShowView(ViewDB::ExpandBoard); });
+        // TODO(lobby_event): show the event points that the purchase earns
+    }
+
+    void OnEnable() override {
+        // A frame later, so that the popup opens over the finished screen.
+        Clock::AfterFrames(WhileEnabled(), 1, [this] { _boards->IsShowBuyBoardAnim ? PlayAnimRefresh() : OfferOnce(); });
+    }
+
+    bool IsShow() const {
+        return _userData->Level.Value() >= FirstLevel && !_userData->Shop->CheckBoardExpand() &&
+               _userData->MainBoardForceExpand.Value() != 1;
+    }
+
+    void OnRefreshState() {
+        // One bought in the city is celebrated when the player comes back to the board.
+        SetActive(_boards->BoardIdent().Value() == MergeBoardIdent::Main && (IsShow() || _boards->IsShowBuyBoardAnim));
+    }
+
+    void OfferOnce() {
+        if (!IsShow() || std::exchange(_userData->Shop->IsFirstOpenExpandBoard, true)) return;
+        UIViewController::ShowView(ViewDB::ExpandBoard);
+    }
+
+    void PlayAnimRefresh() {
+        _boards->IsShowBuyBoardAnim = false;
+        GetComponent<Animator>()->Play("Expand");
+        GetEffectController::SpawnDespawnEffect("FX_Paperconfetti");
+        Clock::After(this, ExpandSeconds, [this] { OnRefreshState(); });
+    }
+
+    MergeBoardController* _boards = nullptr;
+    UserData* _userData = nullptr;
+    Ref<Button> _btnBuy;
+};
+
+ORVALE_COMPONENT(ItemContentsView)
+
+}  // namespace orvale

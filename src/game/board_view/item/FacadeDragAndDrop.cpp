@@ -1,0 +1,126 @@
+#include "game/board_view/item/FacadeDragAndDrop.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/MessageBus.h"
+#include "engine/scene/Input.h"
+#include "game/board/BoardMessages.h"
+#include "game/board/ItemMergeHintController.h"
+#include "game/board_view/BoardSlotController.h"
+#include "game/board_view/item/ItemFacade.h"
+#include "game/board_view/item/ViewFacadeDropZone.h"
+#include "game/inventory/ItemInventoryController.h"
+
+namespace orvale {
+namespace {
+
+/// The share of the way to the finger that the view covers in a second.
+constexpr float Speed = 25;
+/// A drag that ends this near to where it began is no drop.
+constexpr float ShortestDrop = 10;
+constexpr float LiftedScale = 1.15f, LiftSeconds = 0.12f;
+
+}  // namespace
+
+void FacadeDragAndDrop::Listen() {
+    Node& node = *_view.GetNode();
+    const Lifetime& binding = _view.Binding();
+    node.OnPointerDown().Subscribe(binding, [this] {
+        // Sideways, a stored item scrolls its strip.
+        _view.GetNode()->SetDragAxis(_view._item->ItemLocal()->Stored ? Axis::Vertical : Axis::Both);
+    });
+    node.OnBeginDrag().Subscribe(binding, [this](const PointerEvent& event) { Begin(event); });
+    node.OnDrag().Subscribe(binding, [this](const PointerEvent& event) {
+        if (!_dragged.Value()) return;
+        MessageBus::Publish(ItemOnTheMove{});
+        Hover(GetRaycastTarget(_pointer = event.position));
+    });
+    node.OnEndDrag().Subscribe(binding, [this](const PointerEvent& event) { End(event); });
+}
+
+bool FacadeDragAndDrop::CanMove() const {
+    return _view._item && _view._item->PossibleMove() && _view._item->ItemLocal()->StoredState >= 0;
+}
+
+void FacadeDragAndDrop::Begin(const PointerEvent& event) {
+    if (!CanMove()) return;
+    Node& node = *_view.GetNode();
+    _homeParent = node.Parent();
+    _homeIndex = node.SiblingIndex();
+    _homeScale = node.Scale();
+    _view.StopMove();
+    node.SetParent(_view._slots->MoveLayer());
+    node.SetOrder(1);
+    Tweens::Scale(node, LiftedScale, LiftSeconds);
+    _pointer = event.position;
+    _following = Clock::EveryUpdate().Subscribe(_view.Binding(), [this] { Follow(); });
+    _dragged = true;
+    MessageBus::Publish(ItemBeginMove{});
+}
+
+void FacadeDragAndDrop::Follow() {
+    Node& node = *_view.GetNode();
+    node.SetPosition(_view._slots->Inner(Lerp(node.Position(), _pointer, Clamp01(Clock::DeltaTime() * Speed))));
+}
+
+void FacadeDragAndDrop::Cancel() {
+    if (!_dragged.Value()) return;
+    _following.Dispose();
+    Hover(nullptr);
+    _dragged = false;
+    MessageBus::Publish(ItemEndMove{});
+}
+
+void FacadeDragAndDrop::End(const PointerEvent& event) {
+    if (!_dragged.Value()) return;
+    const bool isDrop = CanMove() && (_view._item->ItemLocal()->Stored || Distance(event.position, event.pressPosition) > ShortestDrop);
+    const Ref<DropZone> target = isDrop ? GetRaycastTarget(event.position) : nullptr;
+    Cancel();
+    _view.StopMove();
+    // After a merge this view may already show another item.
+    if (!OnEndDragAndDrop(target)) GoHome();
+    _view._hints->CheckHint();
+}
+
+void FacadeDragAndDrop::Hover(Ref<DropZone> target) {
+    if (target == _hovered) return;
+    if (const Ref<DropZone> previous = std::exchange(_hovered, target)) previous->Out(_view);
+    if (target) target->In(_view);
+}
+
+Ref<DropZone> FacadeDragAndDrop::GetRaycastTarget(Vec2 pointer) const {
+    // A merge is forgiving: a partner anywhere under the middle of the item will do, the nearest first.
+    const float reach = _view.GetNode()->WorldRect().Size().x / LiftedScale / 4;
+    std::vector<Ref<ViewFacadeDropZone>> partners;
+    for (const Vec2 corner : {Vec2{-1, -1}, {-1, 1}, {0, 0}, {1, -1}, {1, 1}}) {
+        const auto zone = Input::Raycast<ViewFacadeDropZone>(pointer + corner * reach, &_view);
+        if (zone && zone->MergeAble(_view)) partners.push_back(zone);
+    }
+    if (!partners.empty()) {
+        return std::ranges::min(partners, {}, [&](const auto& zone) { return Distance(zone->GetNode()->Position(), pointer); });
+    }
+    const auto underPointer = Input::Raycast<DropZone>(pointer, &_view);
+    return underPointer ? underPointer : Input::Raycast<DropZone>(_view.GetNode()->Position(), &_view);
+}
+
+bool FacadeDragAndDrop::OnEndDragAndDrop(Ref<DropZone> target) {
+    if (!target) return false;
+    const ItemLocalPtr record = _view._item->ItemLocal();
+    record->FromStored = false;
+    if (record->Stored && !_view._inventory->Pop(record, true)) return false;
+    return target->Drop(_view);
+}
+
+void FacadeDragAndDrop::GoHome() {
+    if (!_view._item) return;
+    if (const auto cell = _view._item->Coord()) {
+        _view.LinerMove(*cell);
+        return MessageBus::Publish(ItemMoveRestore{});
+    }
+    Node& node = *_view.GetNode();
+    node.SetParent(_homeParent, false);
+    node.SetSiblingIndex(_homeIndex);
+    node.SetScale(_homeScale);
+    if (const ItemLocalPtr record = _view._item->ItemLocal(); !record->Stored) _view._inventory->Restore(record);
+}
+
+}  // namespace orvale
