@@ -6,7 +6,6 @@ Node {
 
     injectId: "MissionGame"
     anchors.fill: parent
-    active: false
     raycast: true
 
     Sprite {

@@ -19,6 +19,8 @@ Node {
     Node {
         id: boardLayer
         anchors.fill: parent
+
+        BoardScreen {}
     }
 
     Node {

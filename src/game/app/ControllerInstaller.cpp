@@ -4,6 +4,7 @@
 #include "game/analytics/AppEventScreenController.h"
 #include "game/app/GameInstaller.h"
 #include "game/app/GameSoundController.h"
+#include "game/board_view/BoardEffectController.h"
 #include "game/city/touch/ColliderTouchController.h"
 #include "game/city/touch/InteractableController.h"
 #include "game/economy/BuffChargingController.h"
@@ -34,7 +35,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(offers): container.Bind<PiggyBankController>();
     // TODO(shop): container.Bind<ShopController>();
     // TODO(shop): container.Bind<BillingController>();
-    // TODO(board_view): container.Bind<BoardEffectController>();
+    container.Bind<BoardEffectController, IBoardEffectController>();
     container.Bind<GuideController, IContentPossible>();
     container.Bind<ScreenController>();
     container.Bind<InteractableController>().Eager();

@@ -3,6 +3,7 @@
 #include "engine/core/Container.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/board/MissionGameInstaller.h"
+#include "game/board_view/BoardViewInstaller.h"
 #include "game/data/PrefabConfig.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
@@ -21,6 +22,7 @@ void GameInstaller::InstallBindings(Container& container, Node&) {
     // TODO(app): bind GameFocusChecker
     ControllerInstaller::Install(container);
     MissionGameInstaller::Install(container);
+    BoardViewInstaller::Install(container);
 
     // TODO(app): publish ManagerInitialized "All"
 

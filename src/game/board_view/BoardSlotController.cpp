@@ -35,7 +35,8 @@ void BoardSlot::Bind(Refs& refs) {
 bool BoardSlot::Drop(ItemFacade& view) {
     const Ref<MergeBoardContent> board = _boardManager->Board();
     if (!board || !board->AreaLock().IsUnlock(_coord)) return false;
-    if (const auto occupant = board->ItemContentManager().Get(_coord); occupant && occupant != view.ItemContent()) return false;
+    if (const auto occupant = board->ItemContentManager().Get(_coord); occupant && occupant != view.ItemContent())
+        return false;
     view.MoveItemTo(_coord);
     AnalyticsController::LogEvent_MissionGame_Moved(true);
     return true;

@@ -5,8 +5,8 @@
 #include "game/economy/GetEffectController.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/shop/PurchasedMsg.h"
 #include "game/shop/ShopLocal.h"
-#include "game/shop/ShopMessages.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
@@ -30,13 +30,15 @@ private:
     void Bind(Refs& refs) override { refs("btnBuy", _btnBuy); }
 
     void Awake() override {
-        ReactiveAssistant::OnClickSoundAsObservable(_btnBuy).Subscribe(this, [] { UIViewController::ShowView(ViewDB::ExpandBoard); });
+        ReactiveAssistant::OnClickSoundAsObservable(_btnBuy).Subscribe(
+            this, [] { UIViewController::ShowView(ViewDB::ExpandBoard); });
         // TODO(lobby_event): show the event points that the purchase earns
     }
 
     void OnEnable() override {
         // A frame later, so that the popup opens over the finished screen.
-        Clock::AfterFrames(WhileEnabled(), 1, [this] { _boards->IsShowBuyBoardAnim ? PlayAnimRefresh() : OfferOnce(); });
+        Clock::AfterFrames(WhileEnabled(), 1,
+                           [this] { _boards->IsShowBuyBoardAnim ? PlayAnimRefresh() : OfferOnce(); });
     }
 
     bool IsShow() const {

@@ -72,7 +72,8 @@ void FacadeDragAndDrop::Cancel() {
 
 void FacadeDragAndDrop::End(const PointerEvent& event) {
     if (!_dragged.Value()) return;
-    const bool isDrop = CanMove() && (_view._item->ItemLocal()->Stored || Distance(event.position, event.pressPosition) > ShortestDrop);
+    const bool isDrop =
+        CanMove() && (_view._item->ItemLocal()->Stored || Distance(event.position, event.pressPosition) > ShortestDrop);
     const Ref<DropZone> target = isDrop ? GetRaycastTarget(event.position) : nullptr;
     Cancel();
     _view.StopMove();
@@ -96,7 +97,8 @@ Ref<DropZone> FacadeDragAndDrop::GetRaycastTarget(Vec2 pointer) const {
         if (zone && zone->MergeAble(_view)) partners.push_back(zone);
     }
     if (!partners.empty()) {
-        return std::ranges::min(partners, {}, [&](const auto& zone) { return Distance(zone->GetNode()->Position(), pointer); });
+        return std::ranges::min(partners, {},
+                                [&](const auto& zone) { return Distance(zone->GetNode()->Position(), pointer); });
     }
     const auto underPointer = Input::Raycast<DropZone>(pointer, &_view);
     return underPointer ? underPointer : Input::Raycast<DropZone>(_view.GetNode()->Position(), &_view);

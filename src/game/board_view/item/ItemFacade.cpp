@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Scenes.h"
 #include "game/board/BoardMessages.h"
 #include "game/board/ItemMergeHintController.h"
 #include "game/board/ItemSelectController.h"
@@ -10,9 +11,8 @@
 #include "game/board_view/BoardEffectController.h"
 #include "game/board_view/BoardSlotController.h"
 #include "game/board_view/item/ViewFacadeIcon.h"
-#include "game/inventory/ItemInventoryController.h"
 #include "game/foundation/InjectId.h"
-#include "engine/scene/Scenes.h"
+#include "game/inventory/ItemInventoryController.h"
 
 namespace orvale {
 
@@ -51,7 +51,8 @@ void ItemFacade::OnSpawned(IItemContent& item, const ItemSpawnInfo& spawnInfo, N
     _pool = &pool;
     _item = &item;
     GetNode()->SetName(DataItem::GetName(item.ItemType()));
-    _selection->Select().Subscribe(_binding, [this](const Ref<IItemContent>& selected) { _selected = selected && selected == _item; });
+    _selection->Select().Subscribe(
+        _binding, [this](const Ref<IItemContent>& selected) { _selected = selected && selected == _item; });
     GetNode()->OnPointerClick().Subscribe(_binding, [this] { Click(); });
     _drag.Listen();
     Dragged().WhereTrue().Subscribe(_binding, [this] { Select(); });
@@ -159,7 +160,8 @@ void ItemFacade::SetHint(bool hinted) {
     }
     if (!hinted) return;
     _hintPulse = Tween::Sequence(_facade)
-                     .Append(Tween::Value(_facade, 1.f, 1.15f, 0.4f, [this](float scale) { _facade->SetScale(scale); }).SetEase(Ease::InOutSine))
+                     .Append(Tween::Value(_facade, 1.f, 1.15f, 0.4f, [this](float scale) { _facade->SetScale(scale); })
+                                 .SetEase(Ease::InOutSine))
                      .Append(Tweens::Scale(_facade, 1, 1.25f).SetEase(Ease::OutElastic, 2))
                      .AppendInterval(1.5f)
                      .SetLoops(-1);
@@ -170,7 +172,8 @@ void ItemFacade::Ripple(Coord from) {
     if (!_item || !_item->IsUnlockArea()) return;
     // Rows grow downwards.
     const Vec2 away = (_item->Coord()->ToVector2() - from.ToVector2()) * Vec2{1, -1};
-    Tween::Value(_facade, Vec2{}, away.Normalized() * Reach, Swing, [this](Vec2 shift) { _facade->SetAnchoredPosition(shift); })
+    Tween::Value(_facade, Vec2{}, away.Normalized() * Reach, Swing,
+                 [this](Vec2 shift) { _facade->SetAnchoredPosition(shift); })
         .SetDelay(away.Magnitude() / CellsPerSecond)
         .SetLoops(2, LoopType::Yoyo);
 }

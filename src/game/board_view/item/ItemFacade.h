@@ -31,7 +31,8 @@ protected:
     void ShowWhile(NodeArg node, const Stream<bool>& shown) const;
 };
 
-/// The pooled view of one live item. It holds no state of the game: it shows the item and passes touches on to the rules.
+/// The pooled view of one live item. It holds no state of the game: it shows the item and passes touches on to the
+/// rules.
 class ItemFacade final : public Component, public IMergeItemFacade {
 public:
     class Factory final : public Object, public IItemFacadeFactory {

@@ -33,7 +33,8 @@ class ViewFacadeVisible final : public ViewFacadeIndicator {
         View().GetNode()->SetBlocksRaycasts(onShow);
         SetActive(record.IsHidden());
         if (!record.IsHidden()) return;
-        GetComponent<Sprite>()->SetSprite(Format("yin_he_kejiande_limian_{0}", RandomSeedTools::Next(record.RandomSeed(), 1, Covers + 1)));
+        GetComponent<Sprite>()->SetSprite(
+            Format("yin_he_kejiande_limian_{0}", RandomSeedTools::Next(record.RandomSeed(), 1, Covers + 1)));
     }
 };
 
@@ -66,7 +67,8 @@ private:
     void Initialize(IItemContent&, const ItemSpawnInfo& spawnInfo) override {
         const ItemSpawnType kind = spawnInfo.SpawnType;
         if (kind == ItemSpawnType::Merge) _effects->Spawn(PrefabType::Effect_MergeAble, spawnInfo.Coord);
-        if (kind == ItemSpawnType::Inventory || kind == ItemSpawnType::UndoSale) _effects->SpawnLanding(spawnInfo.Coord);
+        if (kind == ItemSpawnType::Inventory || kind == ItemSpawnType::UndoSale)
+            _effects->SpawnLanding(spawnInfo.Coord);
     }
 
     BoardEffectController* _effects = nullptr;

@@ -33,7 +33,8 @@ class ViewFacadeTimer final : public ViewFacadeIndicator {
         ItemProductProgressAssistant::ObservableActiveProgress(waits).DistinctUntilChanged().Subscribe(
             Binding(), [this](bool waiting) { waiting ? Show() : Hide(); });
         Clock::EveryUpdate().Subscribe(Binding(), [this, waits] {
-            if (ActiveSelf()) _ring->SetFillAmount(std::round(ItemProductProgressAssistant::Progress(waits) * Steps) / Steps);
+            if (ActiveSelf())
+                _ring->SetFillAmount(std::round(ItemProductProgressAssistant::Progress(waits) * Steps) / Steps);
         });
     }
 
@@ -114,10 +115,12 @@ private:
 
     void Initialize(IItemContent& item, const ItemSpawnInfo&) override {
         const auto* chest = item.TryResolve<IItemChest>();
-        const auto state = chest && !item.ItemLocal()->IsDisable ? Stream<ChestState>(chest->ChestState()) : Stream<ChestState>();
-        ShowWhile(_possibleOpen, state.CombineLatest(_chests->OpeningChest(), [](ChestState now, const Ref<IItemChest>& opening) {
-            return now == ChestState::NotOpen && !opening;
-        }));
+        const auto state =
+            chest && !item.ItemLocal()->IsDisable ? Stream<ChestState>(chest->ChestState()) : Stream<ChestState>();
+        ShowWhile(_possibleOpen,
+                  state.CombineLatest(_chests->OpeningChest(), [](ChestState now, const Ref<IItemChest>& opening) {
+                      return now == ChestState::NotOpen && !opening;
+                  }));
         ShowWhile(_possibleTap, state.Select([record = item.ItemLocal()](ChestState now) {
             return now == ChestState::Opened && !record->Stored;
         }));

@@ -15,7 +15,8 @@ namespace {
 
 /// Whether the item is selected and not in the player's hand.
 Stream<bool> Highlighted(const ItemFacade& view) {
-    return view.PropSelect().CombineLatest(view.Dragged(), [](bool selected, bool dragged) { return selected && !dragged; });
+    return view.PropSelect().CombineLatest(view.Dragged(),
+                                           [](bool selected, bool dragged) { return selected && !dragged; });
 }
 
 /// A signal at once, and whenever any item enters or leaves the inventory.
@@ -33,7 +34,8 @@ class ViewFacadeSelectIndicator final : public ViewFacadeIndicator {
     void Select(bool selected) {
         SetActive(selected);
         if (!selected) return;
-        for (const Ref<Sprite>& corner : GetComponentsInChildren<Sprite>()) corner->SetGrey(!View().ItemContent()->PossibleMerge());
+        for (const Ref<Sprite>& corner : GetComponentsInChildren<Sprite>())
+            corner->SetGrey(!View().ItemContent()->PossibleMerge());
         Tweens::Kill(this);
         GetNode()->SetScale(0.25f);
         GetNode()->SetAlpha(0);
@@ -74,7 +76,8 @@ class ViewFacadeQuestNotice final : public ViewFacadeIndicator {
         const Stream<bool> wanted = item.Notice().CombineLatest(
             StoreChanges(), [record = item.ItemLocal()](bool notice, Unit) { return notice && !record->Stored; });
         ShowWhile(_main, wanted);
-        ShowWhile(_questBG, wanted.CombineLatest(View().Dragged(), [](bool isWanted, bool dragged) { return isWanted && !dragged; }));
+        ShowWhile(_questBG, wanted.CombineLatest(View().Dragged(),
+                                                 [](bool isWanted, bool dragged) { return isWanted && !dragged; }));
         ShowWhile(_questGlow, wanted.CombineLatest(Highlighted(View()), std::logical_and()));
         // TODO(guild): from level 6, the bingo mark while GuildBingoNotice holds and the quest mark is off
     }
@@ -95,8 +98,11 @@ private:
 
     void Initialize(IItemContent& item, const ItemSpawnInfo&) override {
         const auto* chest = item.TryResolve<IItemChest>();
-        const auto isOpen = [](ChestState state, bool highlighted) { return highlighted && state == ChestState::Opened; };
-        ShowWhile(_openedChestRays, chest ? chest->ChestState().CombineLatest(Highlighted(View()), isOpen) : Stream<bool>());
+        const auto isOpen = [](ChestState state, bool highlighted) {
+            return highlighted && state == ChestState::Opened;
+        };
+        ShowWhile(_openedChestRays,
+                  chest ? chest->ChestState().CombineLatest(Highlighted(View()), isOpen) : Stream<bool>());
 
         const auto isLocked = [record = item.ItemLocal()] { return record->StoredState < 0; };
         ShowWhile(_lockIcon, AnyOf(StoreChanges(), MessageBus::Receive<ItemInventoryInfoChanged>()).Select(isLocked));
@@ -107,7 +113,8 @@ private:
 
     void OpenUnlockPanel() {
         // On the board's top layer, since the strip would clip it.
-        const Ref<Node> panel = _unlockPanel = Instantiate("ItemUnlockPanel", BoardSlotController::Instance->MoveLayer());
+        const Ref<Node> panel = _unlockPanel =
+            Instantiate("ItemUnlockPanel", BoardSlotController::Instance->MoveLayer());
         const Rect item = View().GetNode()->WorldRect();
         const Vec2 half = panel->WorldRect().Size() / 2;
         panel->SetPosition(Rect{half, Canvas::Size() - half}.Clamp({item.Center().x, item.max.y + half.y}));

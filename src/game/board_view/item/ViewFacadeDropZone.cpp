@@ -27,7 +27,8 @@ IItemContent& ViewFacadeDropZone::Target() const { return *_facade->ItemContent(
 
 bool ViewFacadeDropZone::MergeAble(const ItemFacade& view) const {
     const IItemContent& dragged = *view.ItemContent();
-    return Target().IsUnlockArea() && _boardManager->Board()->MergeController().PossibleMerge(dragged, Target(), !dragged.Coord());
+    return Target().IsUnlockArea() &&
+           _boardManager->Board()->MergeController().PossibleMerge(dragged, Target(), !dragged.Coord());
 }
 
 void ViewFacadeDropZone::In(ItemFacade& view) {

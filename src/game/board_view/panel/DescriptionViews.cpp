@@ -27,7 +27,9 @@ class ActiveByNonSelectdItem final : public SelectionView {
 };
 
 class SelectItemIconView final : public SelectionView {
-    void Show(IItemContent& item) override { GetComponent<Sprite>()->SetSprite(AtlasConfig::GetItemIcon(item.ItemType())); }
+    void Show(IItemContent& item) override {
+        GetComponent<Sprite>()->SetSprite(AtlasConfig::GetItemIcon(item.ItemType()));
+    }
 };
 
 class SelectItemNameView final : public SelectionView {
@@ -39,9 +41,8 @@ class SelectItemNameView final : public SelectionView {
 
 class SelectItemInfoButton final : public SelectionView {
     void Show(IItemContent& item) override {
-        ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(WhileSelected(), [type = item.ItemType()] {
-            OpenHandbook(type);
-        });
+        ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>())
+            .Subscribe(WhileSelected(), [type = item.ItemType()] { OpenHandbook(type); });
     }
 };
 
@@ -74,7 +75,8 @@ private:
     std::string StatusTerm(const IItemContent& item) const {
         if (item.ItemLocal()->InsideBubble) return "StatusBar_BubbleBreakDesc";
         if (item.ItemLocal()->Lock) return "StatusBar_UnlockItemDesc";
-        if (ItemSpeedUpAssistant::PossibleSpeedUp(item.SpeedUp())) return "ItemDescCooldown_" + DataItem::GetName(item.ItemType());
+        if (ItemSpeedUpAssistant::PossibleSpeedUp(item.SpeedUp()))
+            return "ItemDescCooldown_" + DataItem::GetName(item.ItemType());
         const auto* chest = item.TryResolve<IItemChest>();
         if (!chest) return {};
         const Ref<IItemChest> opening = _chests->OpeningChest().Value();
@@ -106,7 +108,9 @@ private:
     }
 
     void Awake() override {
-        ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(this, [this] { OpenHandbook(_item); });
+        ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(this, [this] {
+            OpenHandbook(_item);
+        });
     }
 
     Ref<Sprite> _image;
@@ -120,7 +124,8 @@ class SelectItemMixerRootView final : public SelectionView {
         if (!item.ItemMixer()) return;
         const std::vector<IItemMixer::Need> needs = item.ItemMixer()->GetInfo();
         const auto infos = GetComponentsInChildren<SelectItemMixerInfoView>();
-        for (size_t i = 0; i < infos.size(); ++i) i < needs.size() ? infos[i]->Show(needs[i]) : infos[i]->SetActive(false);
+        for (size_t i = 0; i < infos.size(); ++i)
+            i < needs.size() ? infos[i]->Show(needs[i]) : infos[i]->SetActive(false);
     }
 };
 

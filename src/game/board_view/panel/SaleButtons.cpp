@@ -15,7 +15,9 @@
 namespace orvale {
 namespace {
 
-bool CanPartWith(const IItemContent& item) { return item.ItemLocal()->IsUsable() && !item.ItemLocal()->Booster && item.Coord(); }
+bool CanPartWith(const IItemContent& item) {
+    return item.ItemLocal()->IsUsable() && !item.ItemLocal()->Booster && item.Coord();
+}
 bool PossibleSale(const IItemContent& item) { return CanPartWith(item) && item.Data().SaleGold > 0; }
 bool PossibleDump(const IItemContent& item) { return CanPartWith(item) && item.Data().SaleGold == 0; }
 
@@ -68,7 +70,9 @@ public:
     }
 
 private:
-    Stream<bool> Offered(IItemContent& item) override { return Always(PossibleDump(item) && _gates->PossibleShopSale()); }
+    Stream<bool> Offered(IItemContent& item) override {
+        return Always(PossibleDump(item) && _gates->PossibleShopSale());
+    }
 
     void OnClick(IItemContent& item) override {
         AnalyticsController::CountButton(MissiongameButtonCategory::Dump);

@@ -32,7 +32,8 @@ void SaleConformPopup::Awake() {
 }
 
 void SaleConformPopup::Ask(ItemType type, int saleType, std::function<void()> onSale) {
-    if (saleType != 1 && saleType != 2) throw std::out_of_range("Item sale confirmation type of " + DataItem::GetName(type));
+    if (saleType != 1 && saleType != 2)
+        throw std::out_of_range("Item sale confirmation type of " + DataItem::GetName(type));
     _item = type;
     _onSale = std::move(onSale);
     _checkAppEvent = false;
@@ -51,7 +52,8 @@ void SaleConformPopup::OnStartHide() {
 
 void SaleConformPopup::Answer(bool sell) {
     if (std::exchange(_checkAppEvent, true)) return;
-    AnalyticsController::CountButton(sell ? MissiongameButtonCategory::AlertPopupYes : MissiongameButtonCategory::AlertPopupNo);
+    AnalyticsController::CountButton(sell ? MissiongameButtonCategory::AlertPopupYes
+                                          : MissiongameButtonCategory::AlertPopupNo);
     AnalyticsController::LogEvent_MissionGame_SaleConform(DataItem::GetName(_item), sell);
 }
 

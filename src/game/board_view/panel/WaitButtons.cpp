@@ -14,11 +14,13 @@ private:
     Stream<bool> Offered(IItemContent& item) override {
         const auto* chest = item.TryResolve<IItemChest>();
         if (!chest || item.ItemLocal()->IsDisable) return {};
-        return chest->ChestState().CombineLatest(_chests->OpeningChest(), [](ChestState state, const Ref<IItemChest>& opening) {
-            return state == ChestState::NotOpen && !opening;
-        });
+        return chest->ChestState().CombineLatest(
+            _chests->OpeningChest(),
+            [](ChestState state, const Ref<IItemChest>& opening) { return state == ChestState::NotOpen && !opening; });
     }
-    void Dirty(IItemContent& item) override { _price->SetText(TimeUtil::ToTimeString(item.TryResolve<IItemChest>()->OpenTime())); }
+    void Dirty(IItemContent& item) override {
+        _price->SetText(TimeUtil::ToTimeString(item.TryResolve<IItemChest>()->OpenTime()));
+    }
     void OnClick(IItemContent& item) override { item.TryResolve<IItemChest>()->TryOpen(); }
 
     ItemChestController* _chests = nullptr;
@@ -38,7 +40,9 @@ class ChestSpeedUpButton final : public SelectionButton {
 };
 
 class SpeedUpButton final : public SelectionButton {
-    Stream<bool> Offered(IItemContent& item) override { return ItemSpeedUpAssistant::ObservablePossibleSpeedUp(item.SpeedUp()); }
+    Stream<bool> Offered(IItemContent& item) override {
+        return ItemSpeedUpAssistant::ObservablePossibleSpeedUp(item.SpeedUp());
+    }
     void Dirty(IItemContent& item) override {
         const IItemSpeedUp* wait = ItemSpeedUpAssistant::OrderPossible(item.SpeedUp());
         if (!wait) return;
@@ -56,8 +60,9 @@ class SpeedUpAdButton final : public SelectionButton {
 
     Stream<bool> Offered(IItemContent& item) override {
         if (const IItemBubble* bubble = item.Bubble()) {
-            return TimeUtil::IntervalRemainTime().Select(
-                [bubble] { return bubble->IsPossibleSpeedUpAd() && bubble->Left().TotalSeconds() > ShortestBubbleSeconds; });
+            return TimeUtil::IntervalRemainTime().Select([bubble] {
+                return bubble->IsPossibleSpeedUpAd() && bubble->Left().TotalSeconds() > ShortestBubbleSeconds;
+            });
         }
         const auto* offers = item.TryResolve<IItemSpeedUpAdCtrl>();
         return offers ? offers->ObservablePossibleSpeedUp() : Stream<bool>();
@@ -70,7 +75,9 @@ public:
     void Construct(IContentPossible& gates) { _gates = &gates; }
 
 private:
-    Stream<bool> Offered(IItemContent& item) override { return Always(item.TryResolve<IItemLock>() && _gates->PossibleUnlockItem()); }
+    Stream<bool> Offered(IItemContent& item) override {
+        return Always(item.TryResolve<IItemLock>() && _gates->PossibleUnlockItem());
+    }
     void Dirty(IItemContent& item) override { SetPrice(item.TryResolve<IItemLock>()->Jewel()); }
     void OnClick(IItemContent& item) override { item.TryResolve<IItemLock>()->TryUnlock(); }
 
