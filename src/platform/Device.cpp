@@ -1,5 +1,6 @@
 #include "platform/Device.h"
 
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include "engine/base/Files.h"
@@ -26,6 +27,18 @@ struct Identity {
 const std::string& UniqueIdentifier() { return RunInstance<Identity>().id; }
 
 std::string PlatformName() { return "Linux"; }
+
+std::string Model() {
+    utsname system{};
+    uname(&system);
+    return system.machine;
+}
+
+std::string Name() {
+    utsname system{};
+    uname(&system);
+    return system.nodename;
+}
 
 std::string Region() {
     const char* setting = std::getenv("LANG");

@@ -9,6 +9,8 @@ namespace orvale::Device {
 const std::string& UniqueIdentifier();
 
 std::string PlatformName();
+std::string Model();
+std::string Name();
 /// The region of the locale, such as "US"; empty when it names none.
 std::string Region();
 int SystemMemoryMegabytes();

@@ -105,6 +105,17 @@ for tone, colour in TONES.items():
     sprite(f"ui_card_{tone}", 120, 120, (card, colour.mix(PAPER, 0.78), colour), border=(36, 36, 36, 42))
     sprite(f"ui_tab_{tone}", 120, 100, (tab, colour), border=(36, 38, 36, 8))
 
+def sprig(colour):
+    leaf(20, 38, 34, -30, colour.light)
+    leaf(22, 38, 26, 45, colour.light)
+
+
+# The bodies and ornaments that a CommonButton's states name.
+for body, figure, tone in [("green", "green", "green"), ("rad", "red", "red"), ("ash", "grey", "grey"),
+                           ("blue", "blue", "blue"), ("purple", "purple", "purple"), ("yellow", "yellow", "gold")]:
+    sprite(f"Btn_button_{body}", 140, 124, (button, TONES[tone]), border=(46, 46, 46, 60))
+    sprite(f"Ui_button_figure_{figure}", 44, 44, (sprig, TONES[tone]))
+
 sprite("ui_panel", 240, 240, panel, border=(76, 80, 76, 90))
 sprite("ui_card_cream", 120, 120, (card, Colour("#fffcf2"), SAND), border=(36, 36, 36, 42))
 sprite("ui_well", 100, 100, (well, Colour("#f3ddb0")), border=(32, 36, 32, 32))

@@ -14,6 +14,8 @@ Node {
     Node {
         id: lobbyLayer
         anchors.fill: parent
+
+        LobbyHud {}
     }
 
     Node {
@@ -29,6 +31,7 @@ Node {
         anchors.fill: parent
 
         ViewDialog {}
+        ViewUpdate {}
     }
 
     Node {
@@ -57,5 +60,8 @@ Node {
     Node {
         id: noticeLayer
         anchors.fill: parent
+
+        ToastLayer {}
+        BusyIndicator {}
     }
 }

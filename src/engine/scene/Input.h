@@ -19,8 +19,7 @@ public:
     template <class T>
     static Ref<T> Raycast(Vec2 point, NodeArg excluded = {}) {
         for (const Ref<Node>& node : RaycastAll(point, excluded))
-            if (Ref<T> found = node->template GetComponent<T>())
-                return found;
+            if (Ref<T> found = node->template GetComponent<T>()) return found;
         return {};
     }
 
@@ -36,6 +35,7 @@ public:
     /// Pointers that are down, oldest first; at most two. Only the first presses and drags screens' nodes.
     static int TouchCount();
     static PointerEvent Touch(int index);
+    static void SetMultiTouchEnabled(bool enabled);
 
     /// Every press and release, whatever it hits.
     static Stream<PointerEvent> OnAnyDown();
@@ -55,4 +55,4 @@ public:
     static void HandOverDrag(NodeArg node);
 };
 
-} // namespace orvale
+}  // namespace orvale

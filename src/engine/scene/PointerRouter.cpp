@@ -61,7 +61,7 @@ PointerRouter::Pointer* PointerRouter::Find(int pointerId) {
 }
 
 void PointerRouter::Press(int pointerId, Vec2 position) {
-    if (Find(pointerId) || _pointers.size() >= MostPointers) return;
+    if (Find(pointerId) || _pointers.size() >= (_multiTouch ? MostPointers : 1)) return;
     const PointerEvent event{
         .pointerId = pointerId, .position = position, .pressPosition = position, .hit = Input::Raycast(position)};
     const bool first = _pointers.empty();
@@ -173,6 +173,8 @@ bool Input::PointerUpThisFrame() { return Router()._upThisFrame; }
 float Input::WheelThisFrame() { return Router()._wheel; }
 int Input::TouchCount() { return static_cast<int>(Router()._pointers.size()); }
 PointerEvent Input::Touch(int index) { return Router()._pointers.at(static_cast<size_t>(index)).event; }
+
+void Input::SetMultiTouchEnabled(bool enabled) { Router()._multiTouch = enabled; }
 
 Stream<PointerEvent> Input::OnAnyDown() { return Router()._anyDown; }
 Stream<PointerEvent> Input::OnAnyUp() { return Router()._anyUp; }

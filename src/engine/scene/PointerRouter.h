@@ -46,6 +46,7 @@ private:
     Gesture _gesture;
     Vec2 _position;
     float _wheel = 0;
+    bool _multiTouch = true;
     bool _downThisFrame = false;
     bool _upThisFrame = false;
 

@@ -3,6 +3,8 @@
 #include "engine/base/RunInstance.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/analytics/EventParameters.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/ToastUtils.h"
 
 namespace orvale {
 namespace {
@@ -50,9 +52,7 @@ Task<bool> AdsController::AsyncShowRewardAd(RewardAdsType type, bool showFaildMs
 
 Task<bool> AdsController::AsyncShowInterstitialAd() { return AsyncShowRewardAd(RewardAdsType::Interstitial, false); }
 
-void AdsController::ShowNotReadyReward() {
-    // TODO(ui): ToastUtils::Show(AppUtils::LocFormat("Toast_text_adnotready"));
-}
+void AdsController::ShowNotReadyReward() { ToastUtils::Show(AppUtils::LocFormat("Toast_text_adnotready")); }
 
 void AdsController::AddSpot(Ref<RewardAdsInteractionObj> spot) {
     if (std::ranges::find(_spots, spot) != _spots.end()) return;

@@ -1,6 +1,7 @@
 #include "game/app/GameInstaller.h"
 
 #include "engine/core/Container.h"
+#include "engine/scene/Scenes.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/board/MissionGameInstaller.h"
 #include "game/board_view/BoardViewInstaller.h"
@@ -9,11 +10,13 @@
 #include "game/data/UserProfileSaveController.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/Disposables.h"
+#include "game/ui/Indicator.h"
 
 namespace orvale {
 
 void GameInstaller::InstallBindings(Container& container, Node&) {
     container.Bind<SceneDisposable>();
+    container.BindReference<Indicator, IIndicator>(*FindInjected<Indicator>("Indicator"));
     container.BindInstance(UserProfileSaveController::Load(true));
     container.Bind<UserProfileSaveController>().Eager();
     container.Bind<UserProfileSaveServerController>();

@@ -1,13 +1,10 @@
 #include "game/board/BoardToast.h"
 
-#include "engine/core/Log.h"
 #include "game/foundation/AppUtils.h"
+#include "game/ui/BubbleupNoticeView.h"
 
 namespace orvale {
 
-void BoardToast::Show(std::string_view term) {
-    // TODO(ui): BubbleupNoticeView::Toast instead of the log.
-    Log::Info(AppUtils::LocFormat(term));
-}
+void BoardToast::Show(std::string_view term) { BubbleupNoticeView::Toast(AppUtils::LocFormat(term)); }
 
 }  // namespace orvale

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/economy/TopHudController.h"
 #include "game/ui/UIViewController.h"
+#include "game/ui/lobby/LobbyUIController.h"
 
 namespace orvale {
 
@@ -57,13 +58,13 @@ void BasePopup::OnStartShow() {
     // Over the shop, the balances stay as the shop has them.
     const std::string& name = _view->ViewName();
     if (name == ViewDB::Shop || !UIViewController::CheckView(ViewDB::Shop)) TopHudController::Push(name, _topUIType);
-    // TODO(ui): LobbyUIController::Push(view name, LobbyBtnType::Default)
+    LobbyUIController::Push(name);
 }
 
 void BasePopup::OnStartHide() {
     if (!std::exchange(_isShown, false)) return;
     TopHudController::Pop(_view->ViewName());
-    // TODO(ui): LobbyUIController::Pop(view name)
+    LobbyUIController::Pop(_view->ViewName());
 }
 
 void BasePopup::ClearStack() { _viewManager->ClearStack(); }

@@ -1,0 +1,66 @@
+import Orvale
+
+// The city's buttons. A feature adds its own, built on LobbyButton, as one line in the slot that suits it.
+Node {
+    id: hud
+
+    readonly property real margin: 14
+    readonly property real columnTop: Theme.topHudHeight + 20
+
+    script: "LobbyUIController"
+    injectId: "RectTransformLobbyHUDButton"
+    anchors.fill: parent
+
+    // Passes and other long-running things.
+    VBox {
+        id: leftColumn
+        injectId: "RectTransformLobbyHUDButtonLeft"
+        x: hud.margin + 8
+        y: hud.columnTop
+        spacing: 6
+    }
+
+    // Time-limited offers and events, whose components implement IIconInfo.
+    LobbyIconBar {
+        id: iconBar
+        x: hud.margin
+        y: leftColumn.y + leftColumn.height + 6
+        openHeight: bottomBar.y - y - 50
+    }
+
+    // Mail, gifts and notices.
+    VBox {
+        id: rightColumn
+        injectId: "RectTransformLobbyHUDButtonRight"
+        anchors { right: parent.right; rightMargin: hud.margin }
+        y: hud.columnTop
+        spacing: 6
+    }
+
+    // Tasks, shop, book, friends and guild: five fit.
+    HBox {
+        id: bottomBar
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: hud.margin; bottomMargin: 24 }
+        height: 170
+        align: "end"
+    }
+
+    VBox {
+        id: boardColumn
+        anchors { right: parent.right; bottom: mainBoardButton.top; rightMargin: hud.margin; bottomMargin: 24 }
+        spacing: 6
+        reverse: true
+
+        BoardEntryButton { id: flowerBoardButton; injectId: "RectTransformFlowerBoardButton"; boardIdent: "FlowerGarden"; icon: "hud_garden"; term: "Hud_Garden" }
+        BoardEntryButton { id: farmBoardButton; injectId: "RectTransformFarmBoardButton"; boardIdent: "Farm"; icon: "hud_farm"; term: "Hud_Farm" }
+        BoardEntryButton { id: lemonBoardButton; injectId: "RectTransformEventBoardButton"; boardIdent: "LemonTree"; icon: "hud_lemon"; term: "Hud_Event" }
+        BoardEntryButton { id: cityManBoardButton; injectId: "RectTransformCityManEventBoardButton"; boardIdent: "CityMan"; icon: "hud_city"; term: "Hud_Event" }
+        BoardEntryButton { id: fortressBoardButton; injectId: "RectTransformFortressEventBoardButton"; boardIdent: "Fortress"; icon: "hud_fortress"; term: "Hud_Event" }
+        LobbyButton { id: seasonBoardButton; script: "ButtonMoveToMissionGameSeason"; lobbyBtnTutorialType: "Interface"; active: false; icon: "hud_season"; term: "Hud_Season" }
+    }
+
+    MainBoardButton {
+        id: mainBoardButton
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 22; bottomMargin: 24 }
+    }
+}

@@ -1,0 +1,46 @@
+import Orvale
+
+// The folding bar of offers and events. Its children are the icons.
+Node {
+    id: bar
+
+    default property alias content: icons.data
+    property real openHeight: 1100
+    property bool isOpen: true
+    property var bgObjects: [backing]
+    readonly property real foldedHeight: Math.min(550, openHeight)
+    readonly property real arrowRoom: 56
+    readonly property bool folds: icons.height + arrowRoom > foldedHeight
+
+    script: "LobbyIconStorage"
+    width: 166
+    height: icons.height <= 2 * icons.padding ? 0
+          : folds ? Math.min(icons.height + arrowRoom, isOpen ? openHeight : foldedHeight) : icons.height
+
+    Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+
+    children: [
+        Node {
+            id: backing
+            anchors.fill: parent
+
+            Pill { anchors.fill: parent; color: "#664a2c1a"; borderScale: 1.4; script: "LobbyHUDButton" }
+        },
+        ScrollView {
+            // Wider than the bar, so that dots and tags are not cut off.
+            x: -12
+            width: bar.width + 24
+            height: bar.height - (bar.folds ? bar.arrowRoom : 0)
+
+            VBox { id: icons; width: parent.width; padding: 6; spacing: 4 }
+        },
+        IconButton {
+            id: toggle
+            script: "LobbyHUDButton"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -16 }
+            width: 68
+            scale: bar.folds ? 1 : 0
+            icon: bar.isOpen ? "sign_up" : "sign_down"
+        }
+    ]
+}

@@ -1,0 +1,4 @@
+import Orvale
+
+// One reward on a tile, filled through RewardImage.
+ItemSlot { script: "RewardImage" }

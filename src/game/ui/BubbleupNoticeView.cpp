@@ -1,0 +1,118 @@
+#include "game/ui/BubbleupNoticeView.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/ui/Label.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/ReactiveAssistant.h"
+
+namespace orvale {
+
+/// One toast. Its node keeps its place in the column; only its body comes and goes.
+class BubbleupNoticeItemView final : public Component {
+public:
+    void Set(std::string_view text) { _text->SetText(text); }
+    std::string Text() const { return _text->Text(); }
+
+    void Fade(bool onOff, float duration) {
+        _timer.Clear();
+        Tweens::Kill(_body);
+        if (onOff) _body->SetAlpha(0);
+        _body->SetActive(true);
+        Tweens::Fade(_body, onOff ? 1 : 0, duration).OnComplete([body = _body, onOff] { body->SetActive(onOff); });
+    }
+
+    void Move(Vec2 offset, float duration) {
+        Tween::KillAll(GetNode());
+        if (duration > 0) Tweens::AnchoredMove(this, offset, duration);
+        else GetNode()->SetAnchoredPosition(offset);
+    }
+
+    void SetFadeTimer(float seconds, std::function<void()> onEnd) { Clock::After(_timer, seconds, std::move(onEnd)); }
+
+    void Kill() {
+        _timer.Clear();
+        Tweens::Kill(_body);
+        _body->SetActive(false);
+    }
+
+private:
+    void Bind(Refs& refs) override {
+        refs("body", _body);
+        refs("message", _text);
+    }
+
+    Ref<Node> _body;
+    Ref<Label> _text;
+    Lifetime _timer{this};
+};
+
+/// Shows the term in `msg` as a toast when its button is tapped.
+class ShowToastButton final : public Component {
+    static constexpr float ClickInterval = 0.5f;
+
+    void Bind(Refs& refs) override { refs("msg", _msg); }
+
+    void Start() override {
+        ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>(), ClickInterval).Subscribe(this, [this] {
+            BubbleupNoticeView::Toast(AppUtils::LocFormat(_msg));
+        });
+    }
+
+    std::string _msg;
+};
+
+ORVALE_COMPONENT(BubbleupNoticeView)
+ORVALE_COMPONENT(BubbleupNoticeItemView)
+ORVALE_COMPONENT(ShowToastButton)
+
+void BubbleupNoticeView::Bind(Refs&) {
+    Instance = this;
+    _toastItems = GetComponentsInChildren<BubbleupNoticeItemView>();
+}
+
+void BubbleupNoticeView::OnDisable() {
+    _liveToasts.clear();
+    for (const Item& item : _toastItems) item->Kill();
+}
+
+void BubbleupNoticeView::Toast(std::string_view text, Vec2 addPos) {
+    if (Instance) Instance->Inc(text, addPos);
+}
+
+void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos) {
+    SetActive(true);
+    const Item item = GetNewBubbleupNoticeItemView();
+    _liveToasts.insert(_liveToasts.begin(), item);
+    for (size_t place = 0; place < _liveToasts.size(); ++place)
+        _liveToasts[place]->Move(OffsetTo(_liveToasts[place], place) + addPos, place == 0 ? 0 : MoveTime);
+
+    item->Set(text);
+    item->Fade(true, FadeTime);
+    item->SetFadeTimer(Duration, [this, item] { Retire(item); });
+}
+
+BubbleupNoticeView::Item BubbleupNoticeView::GetNewBubbleupNoticeItemView() {
+    // Chosen before the oldest toast leaves, so that one gets to fade out.
+    const Item free = *std::find_if(_toastItems.begin(), _toastItems.end(), [this](const Item& item) {
+        return std::find(_liveToasts.begin(), _liveToasts.end(), item) == _liveToasts.end();
+    });
+    if (_liveToasts.size() + 1 >= _toastItems.size()) Retire(_liveToasts.back());
+    return free;
+}
+
+void BubbleupNoticeView::Retire(Item item) {
+    std::erase(_liveToasts, item);
+    item->Fade(false, FadeTime);
+}
+
+Vec2 BubbleupNoticeView::OffsetTo(const Item& item, size_t place) const {
+    return {0, item->GetNode()->LayoutPosition().y - _toastItems[place]->GetNode()->LayoutPosition().y};
+}
+
+std::vector<std::string> BubbleupNoticeView::LiveTexts() const {
+    std::vector<std::string> texts;
+    for (const Item& item : _liveToasts) texts.push_back(item->Text());
+    return texts;
+}
+
+}  // namespace orvale

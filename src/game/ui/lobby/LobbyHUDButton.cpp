@@ -1,0 +1,99 @@
+#include "game/ui/lobby/LobbyHUDButton.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/base/Design.h"
+#include "engine/scene/Canvas.h"
+#include "game/ads/InterstitialAdsController.h"
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/local_event/EventDataLocal.h"
+#include "game/shop/ShopLocal.h"
+#include "game/shop/Shop_BaseDesign.h"
+#include "game/tutorial/IContentPossible.h"
+#include "game/ui/lobby/ButtonMoveToMissionGame.h"
+
+namespace orvale {
+
+ORVALE_COMPONENT(LobbyHUDButton)
+
+void LobbyHUDButton::Bind(Refs& refs) {
+    refs("lobbyBtnType", _lobbyBtnType);
+    refs("lobbyBtnTutorialType", _lobbyBtnTutorialType);
+    refs("hideType", _hideType);
+}
+
+void LobbyHUDButton::Construct(UserData& userData, IContentPossible& contentPossible) {
+    _userData = &userData;
+    _contentPossible = &contentPossible;
+}
+
+LobbyHideType LobbyHUDButton::HideType() const {
+    const bool onTheLeft = GetNode()->Position().x < Canvas::Center().x;
+    return EnumFromName<LobbyHideType>(_hideType).value_or(onTheLeft ? LobbyHideType::Left : LobbyHideType::Right);
+}
+
+void LobbyHUDButton::Hide(Vec2 offset, float duration) {
+    if (!std::exchange(_isShowed, false)) return;
+    _tweens.Clear();
+    GetNode()->SetBlocksRaycasts(false);
+    if (duration <= 0) {
+        GetNode()->SetAnchoredPosition(offset);
+        return GetNode()->SetAlpha(0);
+    }
+    Tweens::AnchoredMove(this, offset, duration).KillWith(_tweens);
+    Tweens::Fade(this, 0, duration).KillWith(_tweens);
+}
+
+void LobbyHUDButton::Show(float duration) {
+    if (std::exchange(_isShowed, true)) return;
+    _tweens.Clear();
+    GetNode()->SetBlocksRaycasts(true);
+    GetNode()->SetAnchoredPosition({});
+
+    const bool unavailable = CheckTutorial();
+    if (unavailable) GetNode()->SetAlpha(1);
+    else Tweens::Fade(this, 1, duration).KillWith(_tweens);
+    if (IsGated()) SetActive(!unavailable);
+}
+
+bool LobbyHUDButton::IsGated() const {
+    using enum LobbyBtnTutorialType;
+    return _lobbyBtnTutorialType != None && _lobbyBtnTutorialType != MissionGameBtn;
+}
+
+bool LobbyHUDButton::CheckTutorial() const {
+    using enum LobbyBtnTutorialType;
+    switch (_lobbyBtnTutorialType) {
+        case EventBtn: return IsEventClosed();
+        case StarterPack: return IsStarterPackOver();
+        case Interface:
+        case CrossPromotion: {
+            auto* feature = GetNode()->GetInterface<ILobbyHUDButtonTutorial>();
+            return feature && feature->CantEnable();
+        }
+        case Friends: return !_contentPossible->PossibleFriends();
+        case MailBox:
+        case FreeGift: return !_contentPossible->PossibleShopSale();
+        case Guild: return !_contentPossible->PossibleGuild();
+        case Book: return !_contentPossible->PossibleBook();
+        case InterstitialAdsPack:
+            return _userData->Shop->IsPayUser || !_contentPossible->PossibleShopSale() ||
+                   !InterstitialAdsController::Instance->IsCanShowPack().Value();
+        default: return false;
+    }
+}
+
+bool LobbyHUDButton::IsEventClosed() const {
+    if (const auto entry = GetComponent<ButtonMoveToMissionGame>())
+        return !ButtonMoveToMissionGame::IsOpened(entry->GetBoardIdent());
+    return _userData->EventDataLocal->EventKey.Value().empty();
+}
+
+bool LobbyHUDButton::IsStarterPackOver() const {
+    const auto* appear = Design::Find<Shop_BaseDesign>("StarterPack_AppearQuest");
+    const std::string key = appear && appear->Var_4 ? "StarterPack_0" : "StarterPack_1";
+    // TODO(shop): also over when ShopLocal::GetEndTime(key) lies before the game time
+    return _userData->Shop->GetPurchaseCount(key) > 0;
+}
+
+}  // namespace orvale

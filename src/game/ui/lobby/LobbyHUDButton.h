@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace orvale {
+
+class IContentPossible;
+class UserData;
+
+ORVALE_ENUM(LobbyBtnType, Default = 0, SelectShow);
+ORVALE_ENUM(LobbyHideType, Right = 0, Left);
+/// The kind of feature behind a button, which decides whether it comes back.
+ORVALE_ENUM(LobbyBtnTutorialType, None = 0, Friends, EventBtn, MailBox, StarterPack, MissionGameBtn, Interface, Guild,
+            CrossPromotion, Book, InterstitialAdsPack, FreeGift);
+
+/// A feature's say in whether its button is there; asked for the kinds `Interface` and `CrossPromotion`.
+class ILobbyHUDButtonTutorial {
+public:
+    /// True while the feature is not available.
+    virtual bool CantEnable() = 0;
+
+protected:
+    ~ILobbyHUDButtonTutorial() = default;
+};
+
+/// Slides and fades one button of the city's HUD. The template is `LobbyButton`.
+class LobbyHUDButton final : public Component {
+public:
+    void Construct(UserData& userData, IContentPossible& contentPossible);
+
+    bool IsShowed() const { return _isShowed; }
+    LobbyBtnType GetLobbyBtnType() const { return _lobbyBtnType; }
+    LobbyBtnTutorialType GetLobbyBtnTutorialType() const { return _lobbyBtnTutorialType; }
+    /// The template's `hideType`, else the nearer side.
+    LobbyHideType HideType() const;
+
+    /// A button whose feature came or went meanwhile is switched on or off here.
+    void Show(float duration);
+    /// `offset` is from the button's home.
+    void Hide(Vec2 offset, float duration);
+    /// True while the feature behind the button is not available.
+    bool CheckTutorial() const;
+
+private:
+    void Bind(Refs& refs) override;
+    bool IsGated() const;
+    bool IsEventClosed() const;
+    bool IsStarterPackOver() const;
+
+    UserData* _userData = nullptr;
+    IContentPossible* _contentPossible = nullptr;
+    LobbyBtnType _lobbyBtnType = LobbyBtnType::Default;
+    LobbyBtnTutorialType _lobbyBtnTutorialType = LobbyBtnTutorialType::None;
+    std::string _hideType;
+    bool _isShowed = true;
+    Lifetime _tweens{this};
+};
+
+}  // namespace orvale

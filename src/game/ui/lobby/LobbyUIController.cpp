@@ -1,0 +1,91 @@
+#include "game/ui/lobby/LobbyUIController.h"
+
+#include "engine/core/MessageBus.h"
+#include "engine/ui/Layout.h"
+#include "game/economy/TopHudController.h"
+
+namespace orvale {
+
+ORVALE_COMPONENT(LobbyUIController)
+
+namespace {
+
+constexpr float ShowTime = 0.5f;
+constexpr float HideTime = 0.3f;
+
+}  // namespace
+
+void LobbyUIController::Bind(Refs& refs) {
+    Instance = this;
+    refs("boardColumn", _boardColumn);
+    refs("leftColumn", _leftColumn);
+    _lobbyButtons = GetComponentsInChildren<LobbyHUDButton>();
+}
+
+void LobbyUIController::Construct() {
+    if (_uiStack.Count() == 0) Show(LobbyBtnType::Default, ShowTime);
+}
+
+std::vector<Ref<LobbyHUDButton>> LobbyUIController::Buttons() {
+    std::erase(_lobbyButtons, Ref<LobbyHUDButton>());
+    return _lobbyButtons;
+}
+
+void LobbyUIController::Push(const std::string& key, LobbyBtnType btnType) {
+    if (Instance) Instance->Cover(key, btnType);
+}
+
+void LobbyUIController::Pop(const std::string& key) {
+    if (Instance) Instance->Uncover(key);
+}
+
+void LobbyUIController::Cover(const std::string& key, LobbyBtnType btnType) {
+    _timer.Clear();
+    if (btnType == LobbyBtnType::SelectShow && _currentBtnType != btnType) Show(btnType, ShowTime);
+    else if (btnType == LobbyBtnType::Default && _uiStack.Count() == 0) Hide(HideTime);
+    _uiStack[key] = btnType;
+    MessageBus::Publish(LobbyUIChangedMsg{_uiStack.Count()});
+}
+
+void LobbyUIController::Uncover(const std::string& key) {
+    _timer.Clear();
+    _uiStack.Remove(key);
+    if (_uiStack.Count() == 0)
+        Clock::After(_timer, TopHudController::ShowDelay, [this] { Show(LobbyBtnType::Default, ShowTime); });
+    else if (_currentBtnType == LobbyBtnType::SelectShow && std::prev(_uiStack.end())->second != _currentBtnType)
+        Hide(HideTime);
+    MessageBus::Publish(LobbyUIChangedMsg{_uiStack.Count()});
+}
+
+void LobbyUIController::Show(LobbyBtnType btnType, float duration) {
+    for (const Ref<LobbyHUDButton>& button : Buttons()) {
+        if (!button) continue;
+        if (button->GetLobbyBtnType() == btnType) button->Show(duration);
+        else SlideOut(*button, duration);
+    }
+    _currentBtnType = btnType;
+}
+
+void LobbyUIController::Hide(float duration) {
+    for (const Ref<LobbyHUDButton>& button : Buttons()) SlideOut(*button, duration);
+    _currentBtnType = LobbyBtnType::Default;
+}
+
+void LobbyUIController::SlideOut(LobbyHUDButton& button, float duration) const {
+    const Node& node = *button.GetNode();
+    const Rect hud = GetNode()->WorldRect();
+    const float side = button.HideType() == LobbyHideType::Right ? hud.max.x + node.Width() : hud.min.x - node.Width();
+    button.Hide({side - node.Position().x + node.AnchoredPosition().x, 0}, duration);
+}
+
+void LobbyUIController::AddLobbyHUDButton(Ref<LobbyHUDButton> lobbyButton) {
+    if (!lobbyButton) return;
+    RemoveLobbyHUDButton(lobbyButton);
+    _lobbyButtons.push_back(lobbyButton);
+    if (_uiStack.Count() > 0) SlideOut(*lobbyButton, 0);
+}
+
+void LobbyUIController::UpdateMissionGameBtnPos() { Layout::ForceRebuild(_boardColumn); }
+void LobbyUIController::UpdateLayoutGroupBtnPos() { Layout::ForceRebuild(_leftColumn); }
+
+}  // namespace orvale
