@@ -42,6 +42,9 @@ Node {
     }
 
     Node { id: mapManager; script: "MapController" }
+    Node { id: characterManager; script: "CharacterManager"; property int characterSortingOrder: 0 }
+    Node { id: dialogueManager; script: "DialogueController"; property real textSpeed: 20 }
+    Node { id: questMarkManager; script: "QuestArrowController" }
     Node { id: adSpots; script: "DailyAdSpots" }
 
     Node {

@@ -5,6 +5,9 @@
 #include "engine/scene/Scenes.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/city_objects/QuestArrowController.h"
+#include "game/city_objects/characters/CharacterManager.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/foundation/UIPoolsManager.h"
 
@@ -31,12 +34,15 @@ void SceneGame::Bind(Refs& refs) {
     refs("cameraManager", cameraManager);
     refs("gamePools", gamePools);
     refs("sceneGameCanvas", SceneGameCanvas);
-    // TODO(city_objects): bind characterManager, dialogueManager and questMarkManager
+    refs("characterManager", characterManager);
+    refs("dialogueManager", dialogueManager);
+    refs("questMarkManager", questMarkManager);
 }
 
 void SceneGame::Start() {
     MessageBus::Publish(SceneGameInitialized{});
     mapManager->Init();
+    characterManager->Init();
 }
 
 Task<> SceneGame::DestroySelf() {
@@ -48,7 +54,7 @@ Task<> SceneGame::DestroySelf() {
 Task<> SceneGame::LoadTitleScene() { return DestroyCityThenLoad(AppScope(), SceneName::StartScene); }
 
 void SceneGame::Reset() {
-    // TODO(city_objects): characterManager->Init(); this also runs once as the game scene wakes
+    characterManager->Init();
     for (const auto& action : std::exchange(_resetEvent, {})) Guarded(action);
 }
 

@@ -4,6 +4,9 @@
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/city_objects/characters/AICharacterFacade.h"
+#include "game/city_objects/characters/CharacterManager.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/CollectionUtils.h"
 #include "game/quests/QuestDesign.h"
@@ -68,7 +71,7 @@ Task<Ref<Node>> SceneGame::DoQuestEventAsync(CityChange change, bool fromInit, i
     if (change.Dialogue != 0) {
         const double rest = startTime + MinDialogueQuestDuration - Clock::Time();
         if (rest > 0 && change.Dialogue != ImmediateDialogue && !fromInit) co_await Delay(rest);
-        // TODO(city_objects): co_await dialogueManager->StartDiaglogue(change.Dialogue, false);
+        co_await dialogueManager->StartDiaglogue(change.Dialogue, false);
     }
     // TODO(quests): if (questIndex > 0) MessageBus::Publish(QuestEffectComplete{change.AreaKey, questIndex});
     (void)questIndex;
@@ -92,18 +95,21 @@ Finally SceneGame::FrameDialogue() {
     TopHudController::Push(DialogueViewKey, TopUIType::Empty);
     // TODO(city): LobbyUIController::Push(DialogueViewKey, Default)
     return Finally([city = Ref(this)] {
-        // TODO(city_objects): also return when DialogueController::IsProgress()
-        if (!city) return;
+        if (!city || DialogueController::IsProgress()) return;
         city->cameraManager->ResetLetterBox(LetterBoxDuration);
         TopHudController::Pop(DialogueViewKey);
         // TODO(city): LobbyUIController::Pop(DialogueViewKey)
     });
 }
 
-Task<> SceneGame::PlaceMainCharacter([[maybe_unused]] CityChange change, [[maybe_unused]] Ref<Node> facing) {
-    // TODO(city_objects): await the main character; when mapManager->GetMapCharPos(change.AreaKey, change.PosIndex) is
-    // more than 0.1 (squared) away, StartCharTeleport(IDLE); then StartCharRotate towards `facing`
-    co_return;
+Task<> SceneGame::PlaceMainCharacter(CityChange change, Ref<Node> facing) {
+    constexpr float OnTheSpotSquared = 0.1f;
+    const auto character = co_await characterManager->GetCharacterAsync(CharacterManager::MainCharacterKey);
+    const Ref<MapCharacterPos> spot = mapManager->GetMapCharPos(change.AreaKey, change.PosIndex);
+    if (!character || !spot) co_return;
+    if ((spot->GetPos() - character->GetNode()->Position()).SqrMagnitude() > OnTheSpotSquared)
+        characterManager->StartCharTeleport(character, spot, DialogueExpressionType::IDLE);
+    if (facing) characterManager->StartCharRotate(character, facing->Position());
 }
 
 /// Two things are too big for the usual view.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/ads/InterstitialAdsController.h"
 #include "game/city/pingmu_guodu.h"
+#include "game/city_objects/DialogueController.h"
 
 namespace orvale {
 
@@ -11,7 +12,8 @@ void ScreenController::Transition(orvale::ScreenState screen, Action action) {
         if (action) action();
         return;
     }
-    // TODO(city_objects): going to the board finishes a running dialogue (FinishDialogue, isProgress = false)
+    if (screen == ScreenState::MissionGame && DialogueController::Instance)
+        DialogueController::Instance->FinishDialogue();
     if (!action && screen == ScreenState::Lobby) action = [this] { OnPlainReturnToCity(); };
     TransitionForce(screen, action);
 }

@@ -140,7 +140,6 @@ void UIViewController::ClearStackExcept(std::string_view viewName) {
 
 void UIViewController::HideAll() {
     ClearStack();
-    // TODO(city_objects): when "FullDialogue" is visible, FinishDialogue() and isProgress = false
     for (const Ref<UIView>& view : UIView::VisibleViews()) {
         if (view) view->Hide();
     }

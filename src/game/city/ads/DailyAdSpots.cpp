@@ -3,6 +3,7 @@
 #include "engine/base/Design.h"
 #include "game/city/SceneGame.h"
 #include "game/city/map/MapController.h"
+#include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/CollectionUtils.h"
@@ -40,7 +41,7 @@ void DailyAdSpots::Init_InteractionAsync() {
 
 Task<> DailyAdSpots::StartCheckInteraction() {
     co_await Delay(StartDelay);
-    // TODO(city_objects): wait while DialogueController::IsProgress() or the view "FullDialogue" is shown
+    co_await WaitWhile(DialogueController::IsProgress);
     ResetOnNewDay();
     UpdateRewardInteraction();
     MapObjInteraction::Receive(MapObjInteraction::MapObjType::RewardAds)

@@ -6,6 +6,7 @@
 #include "game/app/GameSoundController.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
+#include "game/city_objects/DialogueController.h"
 #include "game/foundation/UIPoolsManager.h"
 
 namespace orvale {
@@ -53,9 +54,6 @@ void PressInteractionObj::DisposeTimer() {
     SceneGame::Instance->cameraManager->AllowPanAndZoom(LockKey, true);
 }
 
-bool PressInteractionObj::IsDialogueProgress() const {
-    // TODO(city_objects): return DialogueController::IsProgress();
-    return false;
-}
+bool PressInteractionObj::IsDialogueProgress() const { return DialogueController::IsProgress(); }
 
 }  // namespace orvale

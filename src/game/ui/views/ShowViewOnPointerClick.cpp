@@ -1,4 +1,5 @@
 #include "game/analytics/AnalyticsController.h"
+#include "game/city_objects/views/FullDialogueView.h"
 #include "game/economy/ShownBoard.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/shop/ShopFrom.h"
@@ -24,9 +25,7 @@ class ShowViewOnPointerClick final : public Component {
 
     static void ShowPlayerLevel() {
         // TODO(tutorial): return unless GuideController::IsFinish(TutorialStep::QuestClear200002)
-        // TODO(city_objects): no HideAll while a dialogue is in progress and
-        // FullDialogueView::CheckCurrentDialogue(300, 2)
-        UIViewController::Instance->HideAll();
+        if (!FullDialogueView::WaitsForLevelUp()) UIViewController::Instance->HideAll();
         if (ShownBoard() == MergeBoardIdent::None) AnalyticsController::CountButton(LobbyHUDButtonCategory::Level);
         else AnalyticsController::CountButton(MissiongameButtonCategory::Level);
         UIViewController::ShowView(ViewDB::PlayerLevel);

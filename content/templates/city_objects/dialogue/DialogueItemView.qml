@@ -1,0 +1,15 @@
+import Orvale
+
+Button {
+    name: "answerButton"
+    script: "DialogueItemView"
+    width: 920; height: 128
+    pressScale: 0.97
+
+    Sprite { anchors.fill: parent; sprite: "ui_button_teal" }
+    OutlinedText {
+        id: answer
+        anchors { fill: parent; leftMargin: 40; rightMargin: 40; topMargin: 10; bottomMargin: 24 }
+        size: 40; tone: "teal"
+    }
+}

@@ -1,0 +1,3 @@
+import Orvale
+
+Person { key: "Pip"; scale: 0.8 }

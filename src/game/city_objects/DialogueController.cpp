@@ -1,0 +1,270 @@
+#include "game/city_objects/DialogueController.h"
+
+#include "engine/base/Design.h"
+#include "engine/base/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/MessageBus.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/city/CityMessages.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/map/MapCharacterPos.h"
+#include "game/city/map/MapController.h"
+#include "game/city_objects/DialogueDataLocal.h"
+#include "game/city_objects/characters/AICharacterFacade.h"
+#include "game/city_objects/characters/CharacterManager.h"
+#include "game/city_objects/views/FullDialogueView.h"
+#include "game/data/UserData.h"
+#include "game/economy/TopHudController.h"
+#include "game/foundation/CollectionUtils.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/lobby/LobbyUIController.h"
+
+namespace orvale {
+namespace {
+
+constexpr int OpeningGroup = 200000;
+/// The two ways in which the opening ends.
+constexpr int OpeningEndGroup = 2000001;
+constexpr int OpeningOtherEndGroup = 2000002;
+
+constexpr char CameraLockKey[] = "Dialogue";
+constexpr char CameraOnly[] = "Camera";
+/// In the staging lists: nobody, or the same area again.
+constexpr char Blank[] = "0";
+
+constexpr float LetterBoxDuration = 1;
+/// The pause before the popup appears, in which the HUD or the last dialogue leaves.
+constexpr double PopupDelay = 0.4;
+
+bool IsStaged(const DialogueDesign& line) {
+    return !line.MoveCharacters.empty() && line.MoveCharacters.front() != Blank && !line.AreaName.empty();
+}
+
+bool MaySkipOver(const DialogueRow& row) {
+    return row.size() == 1 && row.front()->CanSkip &&
+           !DialogueController::IsTutorial(row.front()->Group, row.front()->Index);
+}
+
+void OpenQuests([[maybe_unused]] const std::vector<int>& ids) {
+    // TODO(quests): for (const int id : ids) QuestController::Instance->OpenQuest(id, false);
+}
+
+}  // namespace
+
+ORVALE_COMPONENT(DialogueController)
+
+void DialogueController::Bind(Refs& refs) {
+    Instance = this;
+    refs("textSpeed", TextSpeed);
+}
+
+void DialogueController::Awake() {
+    // One may have begun while the cover to the board was already closing.
+    MessageBus::Receive<EnterScreen>().Subscribe(this, [this](const EnterScreen& entered) {
+        if (entered.Screen == ScreenState::MissionGame) FinishDialogue();
+    });
+}
+
+DialogueRow DialogueController::GetDiaglogueData(int group, int index) {
+    const std::string key = Format("Talk_{0}_{1}", group, index);
+    if (const auto* line = Design::Find<DialogueDesign>(key)) return {line};
+
+    DialogueRow answers;
+    for (int k = 0; k < SelectableMax; ++k) {
+        const auto* answer = Design::Find<DialogueDesign>(Format("{0}_{1}", key, k));
+        if (!answer) break;
+        answers.push_back(answer);
+    }
+    return answers;
+}
+
+bool DialogueController::IsTutorial(int group, int index) {
+    return (group == LevelUpTutorialGroup && index == LevelUpTutorialIndex) ||
+           (group == ChangeableTutorialGroup && index == ChangeableTutorialIndex);
+}
+
+Task<> DialogueController::StartDiaglogue(int group, bool force) {
+    if (SceneGame::Instance->Test_DialogueOff) co_return;
+    // Put off before the gate, which the repeated request must still find open.
+    if (!ActiveInHierarchy()) {
+        SceneGame::Instance->AddResetEvent([this, group] { StartDiaglogue(group); });
+        co_return;
+    }
+    if (group == OpeningGroup) {
+        AnalyticsController::ReportProgress(FirstProgress::First_Cutscene_Started);
+        AnalyticsController::LogEvent_Tutorial_Finish("PlotStart");
+    }
+    if (!force && !PassGate(group)) co_return;
+    if (isProgress.Value() && !force) co_return Enqueue(group);
+
+    isProgress = true;
+    co_await UIViewController::Instance->WaitUntilHide(ViewDB::EventFortressReward);
+    if (isProgress.Value()) co_await StartNextDialogue(group, FirstIndex);
+}
+
+/// A group counts as played from the moment it passes, even if it then waits in the queue.
+bool DialogueController::PassGate(int group) {
+    const DialogueRow first = GetDiaglogueData(group, FirstIndex);
+    if (first.size() != 1) return true;
+
+    DialogueDataLocal& played = *UserData::Instance->DialogueData;
+    if (const int coolTime = first.front()->CoolTime; coolTime == DialogueDesign::OnceOnly) {
+        if (played.IsCompletedOneTime(group)) return false;
+        played.AddCompletedOneTime(group);
+    } else if (coolTime > 0) {
+        if (played.IsCompletedCoolTime(group, coolTime)) return false;
+        played.AddCompletedCoolTime(group);
+    }
+    return true;
+}
+
+void DialogueController::Enqueue(int group) {
+    if (std::ranges::count(_waitingDialogue, group) == 0) _waitingDialogue.push_back(group);
+}
+
+Task<> DialogueController::StartNextDialogue(int group, int index) {
+    _row.Clear();
+    _movingCharacter = false;
+    _currentDialogueDatas = GetDiaglogueData(group, index);
+    if (index == FirstIndex) UserData::Instance->DialogueData->RemoveSkippedDialogueArea(group);
+    if (_currentDialogueDatas.empty()) co_return EndGroup(group);
+
+    const DialogueDesign* line = _currentDialogueDatas.front();
+    StartDialogue();
+    if (!IsStaged(*line)) co_return CheckSpeechType();
+    // Whoever waits for this row goes on even when the next row, or the end, cuts its staging short.
+    std::vector<Task<>> staging{Stage(line).CancelWith(_row)};
+    co_await WhenAny(std::move(staging));
+}
+
+void DialogueController::SkipFrom(int group, int index) {
+    for (DialogueRow row; MaySkipOver(row = GetDiaglogueData(group, index)); ++index)
+        OpenQuests(row.front()->OpenQuest);
+    StartNextDialogue(group, index);
+}
+
+/// Clears the screen for the current row, and notes its quests.
+void DialogueController::StartDialogue() {
+    const SceneGame& city = *SceneGame::Instance;
+    isProgress = true;
+    UIViewController::Instance->HideAllExcept(ViewDB::FullDialogue);
+    if (_currentDialogueDatas.front()->Group != LevelUpTutorialGroup && TopHudController::GetCount() == 0) {
+        TopHudController::Push(HudKey, TopUIType::Empty);
+    }
+    LobbyUIController::Push(HudKey, LobbyBtnType::Default);
+    city.characterManager->CheckCameraChange(false);
+    city.cameraManager->SetLetterBox(LetterBoxDuration);
+    city.cameraManager->AllowPanAndZoom(CameraLockKey, false);
+    for (const DialogueDesign* line : _currentDialogueDatas) {
+        _openQuests.insert(_openQuests.end(), line->OpenQuest.begin(), line->OpenQuest.end());
+    }
+}
+
+/// The row appears when the first character has arrived; the others walk in while it is being read.
+Task<> DialogueController::Stage(const DialogueDesign* line) {
+    const std::vector<StageMove> moves = co_await CollectMoves(line);
+    const DialogueExpressionType mood = line->Mood();
+    if (moves.empty()) CheckSpeechType();
+    for (const StageMove& move : moves) {
+        const bool isFirst = &move == &moves.front();
+        if (isFirst || !move.character) SceneGame::Instance->cameraManager->MoveTo(move.spot);
+        if (move.character) co_await PlayMove(move, mood).CancelWith(_row);
+        if (isFirst) CheckSpeechType();
+    }
+}
+
+Task<std::vector<DialogueController::StageMove>> DialogueController::CollectMoves(const DialogueDesign* line) {
+    const Ref<SceneGame> city = SceneGame::Instance;
+    std::vector<StageMove> moves;
+    std::string areaName;
+    for (size_t i = 0; i < std::min(line->MoveCharacters.size(), line->AreaIndex.size()); ++i) {
+        if (i < line->AreaName.size() && line->AreaName[i] != Blank) areaName = line->AreaName[i];
+        const Ref<MapCharacterPos> spot = city->mapManager->GetMapCharPos(areaName, line->AreaIndex[i]);
+        if (!spot) break;
+
+        if (const std::string& key = line->MoveCharacters[i]; key == CameraOnly) {
+            moves.push_back({nullptr, spot});
+        } else if (const auto character = co_await city->characterManager->GetCharacterAsync(key)) {
+            moves.push_back({character, spot});
+        }
+    }
+    co_return moves;
+}
+
+Task<> DialogueController::PlayMove(StageMove move, DialogueExpressionType mood) {
+    if (move.character->finalPos == move.spot->GetPos()) co_return;
+    _movingCharacter = true;
+    co_await SceneGame::Instance->characterManager->StartCharMove(move.character, move.spot, mood);
+    _movingCharacter = false;
+}
+
+void DialogueController::CheckSpeechType() {
+    if (_currentDialogueDatas.size() == 1 && _currentDialogueDatas.front()->IsSpeechBubble) StartSpeechBubble();
+    ShowPopup().CancelWith(_row);
+}
+
+void DialogueController::StartSpeechBubble() {
+    const DialogueDesign& line = *_currentDialogueDatas.front();
+    if (const auto speaker = SceneGame::Instance->characterManager->GetCharacters().GetOr(line.Actor)) {
+        speaker->DoAnimation(line.Mood());
+    }
+}
+
+Task<> DialogueController::ShowPopup() {
+    const auto view = UIViewController::GetView<FullDialogueView>(ViewDB::FullDialogue, false);
+    if (!view) co_return FinishDialogue();
+    if (view->IsShown()) co_return view->ResetView(0);
+
+    co_await Delay(PopupDelay);
+    co_await WaitUntil([view] { return view->GetView()->IsHidden(); });
+    view->Open();
+}
+
+void DialogueController::EndGroup(int group) {
+    if (_waitingDialogue.empty()) return FinishDialogue(group);
+    const int next = _waitingDialogue.front();
+    _waitingDialogue.pop_front();
+    StartNextDialogue(next, FirstIndex);
+}
+
+void DialogueController::FinishDialogue(int group) {
+    RestoreCity();
+    MessageBus::Publish(DialogueFinish{group});
+    BecomeIdle();
+    if (group == OpeningEndGroup || group == OpeningOtherEndGroup) {
+        AnalyticsController::ReportProgress(FirstProgress::Intro_Cutscene_Ended);
+    }
+    if (group == OpeningEndGroup) AnalyticsController::LogEvent_Tutorial_Finish("PlotEnd");
+    // A receiver of the message may have asked for the next dialogue while this one still counted as running.
+    if (!_waitingDialogue.empty() && !isProgress.Value()) EndGroup(group);
+}
+
+void DialogueController::FinishDialogue() {
+    if (!isProgress.Value()) return;
+    RestoreCity();
+    BecomeIdle();
+}
+
+void DialogueController::RestoreCity() {
+    const SceneGame& city = *SceneGame::Instance;
+    _row.Clear();
+    _movingCharacter = false;
+    _currentDialogueDatas.clear();
+    if (FullDialogueView::Instance) FullDialogueView::Instance->Close();
+
+    TopHudController::Pop(HudKey);
+    LobbyUIController::Pop(HudKey);
+    city.characterManager->DespawnExceptMain();
+    city.characterManager->CheckCameraChange(true);
+    city.cameraManager->ResetLetterBox(LetterBoxDuration);
+    city.cameraManager->AllowPanAndZoom(CameraLockKey, true);
+}
+
+void DialogueController::BecomeIdle() {
+    const std::vector<int> quests = std::exchange(_openQuests, {});
+    isProgress = false;
+    OpenQuests(quests);
+}
+
+}  // namespace orvale

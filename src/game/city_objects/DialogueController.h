@@ -1,0 +1,92 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/Reactive.h"
+#include "engine/core/Task.h"
+#include "engine/scene/Component.h"
+#include "game/city_objects/DialogueDesign.h"
+#include "game/city_objects/DialogueMessages.h"
+
+namespace orvale {
+
+class AICharacterFacade;
+class MapCharacterPos;
+
+/// Runs the story's dialogues: decides whether a group plays now, later or never, stages each row on the map,
+/// hands it to FullDialogueView, and gives the city back to the player at the end.
+class DialogueController final : public Component {
+public:
+    static constexpr int SelectableMax = 10;
+    static constexpr int FirstIndex = 1;
+    /// The row that waits for the player to take their first level.
+    static constexpr int LevelUpTutorialGroup = 300;
+    static constexpr int LevelUpTutorialIndex = 2;
+    /// The row that waits for a long press on a decoration slot, and that slot.
+    static constexpr int ChangeableTutorialGroup = 210050;
+    static constexpr int ChangeableTutorialIndex = 1;
+    static constexpr const char* ChangeableTutorialMapArea = "CentralGarden";
+    static constexpr int ChangeableTutorialObjIndex = 31;
+    /// The key under which a dialogue hides the HUDs.
+    static constexpr const char* HudKey = "DialogueView";
+
+    static inline Ref<DialogueController> Instance;
+
+    static bool IsProgress() { return Instance && Instance->isProgress.Value(); }
+    static DialogueRow GetDiaglogueData(int group, int index);
+    static bool IsTutorial(int group, int index);
+
+    /// Requests a group; `force` bypasses its gate and the queue. The task ends when the first row has been
+    /// staged. To wait for the dialogue's end, watch `isProgress` or DialogueFinish.
+    Task<> StartDiaglogue(int group, bool force = false);
+    /// Shows a row, or ends the group when there is no such row.
+    Task<> StartNextDialogue(int group, int index);
+    /// Passes over the rows that allow it, opening their quests, and shows the first that does not.
+    void SkipFrom(int group, int index);
+    /// Breaks off the running dialogue, if there is one, without announcing it. Its quests open all the same.
+    void FinishDialogue();
+
+    const DialogueRow& GetDatas() const { return _currentDialogueDatas; }
+    /// Narrows a choice to the answer that was picked.
+    void SetDialogueData(const DialogueDesign& data) { _currentDialogueDatas = {&data}; }
+    /// Someone is on the way to their place; the dialogue takes no taps meanwhile.
+    bool MovingCharacter() const { return _movingCharacter; }
+
+    ReactiveProperty<bool> isProgress;
+    /// Characters a second.
+    float TextSpeed = 20;
+
+private:
+    /// Without a character it is a stop of the camera.
+    struct StageMove {
+        Ref<AICharacterFacade> character;
+        Ref<MapCharacterPos> spot;
+    };
+
+    void Bind(Refs& refs) override;
+    void Awake() override;
+
+    static bool PassGate(int group);
+    void Enqueue(int group);
+    void StartDialogue();
+    Task<> Stage(const DialogueDesign* line);
+    Task<std::vector<StageMove>> CollectMoves(const DialogueDesign* line);
+    Task<> PlayMove(StageMove move, DialogueExpressionType mood);
+    void CheckSpeechType();
+    void StartSpeechBubble();
+    Task<> ShowPopup();
+
+    void EndGroup(int group);
+    void FinishDialogue(int group);
+    void RestoreCity();
+    void BecomeIdle();
+
+    DialogueRow _currentDialogueDatas;
+    std::deque<int> _waitingDialogue;
+    std::vector<int> _openQuests;
+    bool _movingCharacter = false;
+    /// The staging of the current row, and the wait for its popup.
+    Lifetime _row{this};
+};
+
+}  // namespace orvale

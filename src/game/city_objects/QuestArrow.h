@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/city/touch/InteractionObj.h"
+
+namespace orvale {
+
+class Animator;
+
+/// A marker has been bound to its quest.
+struct QuestArrowSpawned {};
+
+/// The sign that floats over what a quest is about. It shows whether the quest can be completed.
+class QuestArrow final : public InteractionObj {
+public:
+    InteractionType interactionType() const override { return InteractionType::QuestArrow; }
+
+    void Init(Stream<bool> observableNotice, std::function<bool()> interactable, int questId,
+              std::function<void()> onTap);
+    void SetKey(std::string key) { _key = std::move(key); }
+    /// For a quest that only waits for a level.
+    void SetLevelLock(bool onOff);
+    void StartOpened();
+    /// Plays its hide and then goes back to the pool, unless it is bound again before that.
+    void StartDespawn();
+
+    int QuestId() const { return _questId; }
+    bool IsComplete() const { return order > 0; }
+
+private:
+    void Bind(Refs& refs) override;
+    void Awake() override;
+    void OnDisable() override;
+    void SetRedDot(bool onOff);
+    void Init_OnDespawn();
+    void OnDespawn();
+
+    Ref<Animator> _animator;
+    Ref<Node> _star;
+    Ref<Node> _redDot;
+    Ref<Node> _defaultStar;
+    Ref<Node> _levelStar;
+    float _addedLocalPosY = 0;
+
+    std::string _key;
+    int _questId = 0;
+    Subscription _notice;
+    bool _needToDespawn = false;
+};
+
+}  // namespace orvale

@@ -1,0 +1,106 @@
+#include "game/city_objects/QuestArrowController.h"
+
+#include "engine/base/Format.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/map/MapController.h"
+#include "game/city_objects/QuestArrow.h"
+#include "game/foundation/UIPoolsManager.h"
+#include "game/local_event/LocalEventDesign.h"
+#include "game/quests/QuestDesign.h"
+#include "game/ui/UIViewController.h"
+
+namespace orvale {
+namespace {
+
+constexpr char PlainMarker[] = "QuestArrow";
+constexpr double EventCameraDelay = 0.5;
+
+/// With a separator, since an area's key may end in a digit.
+std::string KeyOf(const std::string& areaKey, int index) { return Format("{0}/{1}", areaKey, index); }
+
+std::string KeyOf(const QuestArrowController::SlotQuest& quest) {
+    return Format("Changeable{0}_{1}", KeyOf(quest.mapArea, quest.index), quest.questId);
+}
+
+bool IsEventOpen(const QuestDesign& quest) { return quest.Type == "EventOpen" && quest.LocalEvent; }
+
+std::string TemplateOf(const QuestDesign& quest) {
+    if (IsEventOpen(quest)) return quest.LocalEvent->OpenQuestArrow;
+    return std::ranges::count(quest.NeedItem, "EventCoin") > 0 ? "EventQuestArrow" : PlainMarker;
+}
+
+}  // namespace
+
+ORVALE_COMPONENT(QuestArrowController)
+
+void QuestArrowController::SpawnQuestArrow(const QuestDesign& data, Stream<bool> observableNotice,
+                                           std::function<bool()> interactableFunc, int questId, Action onClicked,
+                                           bool isOpened) {
+    MapController& map = *SceneGame::Instance->mapManager;
+    if (data.CompleteObjIndexes.empty() || !map.ContainsArea(data.CompleteAreaKey)) return;
+    const int index = data.CompleteObjIndexes.front();
+    const Ref<Node> place = map.GetPlaceable(data.CompleteAreaKey, index);
+    const Ref<QuestArrow> marker = GetQuestArrow(KeyOf(data.CompleteAreaKey, index), TemplateOf(data), place);
+    if (!marker) return;
+
+    marker->SetLevelLock(data.NeedItem.empty() && data.NeedLevel > 1);
+    marker->Init(observableNotice, std::move(interactableFunc), questId, std::move(onClicked));
+    if (!isOpened) return;
+    marker->StartOpened();
+    if (IsEventOpen(data)) ShowOpenedEvent(place);
+}
+
+void QuestArrowController::SpawnCustomQuestArrow(const SlotQuest& quest, bool isLevelLocked,
+                                                 Stream<bool> observableNotice, std::function<bool()> interactableFunc,
+                                                 Action onClicked, bool isOpened) {
+    const Ref<Node> slot = SceneGame::Instance->mapManager->GetChangeableTransform(quest.mapArea, quest.index);
+    const Ref<QuestArrow> marker = GetQuestArrow(KeyOf(quest), PlainMarker, slot);
+    if (!marker) return;
+
+    marker->SetLevelLock(isLevelLocked);
+    marker->Init(observableNotice, std::move(interactableFunc), quest.questId, std::move(onClicked));
+    // Beside the slot, so that it stays out of the slot's own animations.
+    marker->GetNode()->SetParent(slot->Parent());
+    marker->GetNode()->SetScale(1);
+    if (isOpened) marker->StartOpened();
+}
+
+Ref<QuestArrow> QuestArrowController::GetQuestArrow(const std::string& key, const std::string& templateName,
+                                                    Ref<Node> parent) {
+    if (!parent) return nullptr;
+    Ref<QuestArrow> marker = _questMarkList.GetOr(key);
+    if (marker) {
+        marker->GetNode()->SetParent(parent, false);
+    } else if ((marker = SceneGame::Instance->gamePools->Spawn<QuestArrow>(templateName, true, parent))) {
+        marker->SetKey(key);
+        _questMarkList[key] = marker;
+    }
+    return marker;
+}
+
+Task<> QuestArrowController::ShowOpenedEvent(Ref<Node> place) {
+    co_await Delay(EventCameraDelay);
+    co_await UIViewController::Instance->WaitUntilHide(ViewDB::FullDialogue);
+    SceneGame::Instance->cameraManager->MoveTo(place);
+}
+
+void QuestArrowController::DespawnQuestArrow(const std::string& areaKey, int index) {
+    DespawnQuestArrow(KeyOf(areaKey, index));
+}
+
+void QuestArrowController::DespawnCustomQuestArrow(const SlotQuest& quest) { DespawnQuestArrow(KeyOf(quest)); }
+
+void QuestArrowController::DespawnQuestArrow(const std::string& key) {
+    const Ref<QuestArrow> marker = _questMarkList.GetOr(key);
+    marker ? marker->StartDespawn() : RemoveQuestArrow(key);
+}
+
+Ref<QuestArrow> QuestArrowController::FindQuestArrow(int questId) const {
+    for (const auto& [key, marker] : _questMarkList) {
+        if (marker && marker->QuestId() == questId) return marker;
+    }
+    return nullptr;
+}
+
+}  // namespace orvale

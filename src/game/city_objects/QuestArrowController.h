@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Task.h"
+#include "engine/scene/Component.h"
+
+namespace orvale {
+
+class QuestArrow;
+struct QuestDesign;
+
+/// Spawns, reuses and removes the markers of quests. In both kinds of spawn, `observableNotice` tells whether the
+/// quest can be completed, and `isOpened` is for a quest that has just opened: its marker pops up.
+class QuestArrowController final : public Component {
+public:
+    using Action = std::function<void()>;
+
+    /// A quest on a decoration slot.
+    struct SlotQuest {
+        std::string mapArea;
+        int index = 0;
+        int questId = 0;
+    };
+
+    /// Over the quest's first object; nothing while its area is not loaded.
+    void SpawnQuestArrow(const QuestDesign& data, Stream<bool> observableNotice, std::function<bool()> interactableFunc,
+                         int questId, Action onClicked, bool isOpened);
+    void DespawnQuestArrow(const std::string& areaKey, int index);
+
+    void SpawnCustomQuestArrow(const SlotQuest& quest, bool isLevelLocked, Stream<bool> observableNotice,
+                               std::function<bool()> interactableFunc, Action onClicked, bool isOpened);
+    void DespawnCustomQuestArrow(const SlotQuest& quest);
+
+    /// Empty when the quest has no marker.
+    Ref<QuestArrow> FindQuestArrow(int questId) const;
+    /// For a marker that has gone back to the pool.
+    void RemoveQuestArrow(const std::string& key) { _questMarkList.Remove(key); }
+
+    // TODO(local_event): the markers of event entrances (CheckEventEntranceArrow, SpawnEventEntranceArrow)
+
+private:
+    Ref<QuestArrow> GetQuestArrow(const std::string& key, const std::string& templateName, Ref<Node> parent);
+    void DespawnQuestArrow(const std::string& key);
+    Task<> ShowOpenedEvent(Ref<Node> place);
+
+    /// By marker key. One that is playing its hide is still listed.
+    OrderedMap<std::string, Ref<QuestArrow>> _questMarkList;
+};
+
+}  // namespace orvale

@@ -1,0 +1,199 @@
+#include "game/city_objects/characters/CharacterManager.h"
+
+#include "engine/base/Design.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/map/MapCharacterPos.h"
+#include "game/city/map/MapController.h"
+#include "game/city_objects/CharacterDesign.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/city_objects/characters/AICharacterFacade.h"
+#include "game/city_objects/characters/CustomBrown.h"
+#include "game/data/UserData.h"
+#include "game/economy/TopHudController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/TimeUtil.h"
+#include "game/foundation/UIPoolsManager.h"
+#include "game/quests/QuestLocal.h"
+#include "game/ui/ScreenController.h"
+#include "platform/Device.h"
+
+namespace orvale {
+namespace {
+
+/// Characters gather a little above the middle of the screen.
+constexpr Vec2 CameraPosOffset{0, 2};
+constexpr double CameraRestTime = 1;
+/// A spot nearer than this to a character's own is not worth the move.
+constexpr float ShortestMove = 6;
+constexpr double MoveCoolSeconds = 2;
+constexpr float FadeInDuration = 2;
+constexpr float FadeOutDuration = 0.4f;
+/// With less memory than this only the cat keeps the main character company.
+constexpr int FullCastMegabytes = 2048;
+
+bool IsInCity() { return ScreenController::Instance->ScreenState().Value() == ScreenState::Lobby; }
+
+bool IsIntroduced(const CharacterDesign& character) {
+    return std::ranges::all_of(character.NeedCompleteQuets,
+                               [](int id) { return UserData::Instance->Quest->Completed.Contains(id); });
+}
+
+}  // namespace
+
+ORVALE_COMPONENT(CharacterManager)
+
+void CharacterManager::Bind(Refs& refs) {
+    refs("characterSpeed", characterSpeed);
+    refs("characterRunSpeed", characterRunSpeed);
+    refs("characterSortingOrder", characterSortingOrder);
+}
+
+Task<> CharacterManager::Init() {
+    BuildCharacterList();
+    if (!std::exchange(_isLoaded, true)) {
+        co_await MapController::IsInitialized.WhereTrue();
+        co_await BringNearCamera(co_await GetCharacterAsync(MainCharacterKey));
+    }
+    CheckCameraChange(!DialogueController::IsProgress());
+}
+
+void CharacterManager::BuildCharacterList() {
+    const bool hasRoom = Device::SystemMemoryMegabytes() >= FullCastMegabytes;
+    _characterList.clear();
+    for (const auto& character : Design::All<CharacterDesign>()) {
+        if (character.SpawnCharacter && character.Prefab != MainCharacterKey &&
+            (hasRoom || character.Prefab == CatKey)) {
+            _characterList.push_back(character.Prefab);
+        }
+    }
+}
+
+Task<Ref<AICharacterFacade>> CharacterManager::GetCharacterAsync(std::string key) {
+    if (key != MainCharacterKey && std::ranges::count(_characterList, key) == 0) co_return nullptr;
+    if (const auto known = _characters.GetOr(key)) co_return known;
+
+    const SceneGame& city = *SceneGame::Instance;
+    const auto character = city.gamePools->Spawn<AICharacterFacade>("AICharacter", true, city.SceneGameCanvas);
+    if (!character) co_return nullptr;
+    if (!character->LoadModel(key)) {
+        city.gamePools->Despawn(character);
+        co_return nullptr;
+    }
+    character->GetNode()->SetName(key);
+    character->SetFadeForce(false);
+    _characters[key] = character;
+    co_return character;
+}
+
+void CharacterManager::DespawnCharacter(const std::string& key) {
+    const Ref<AICharacterFacade> character = _characters.GetOr(key);
+    if (!_characters.Remove(key) || !character) return;
+    character->OnDespawn();
+    character->FadeAway(FadeOutDuration, [character] { SceneGame::Instance->gamePools->Despawn(character); });
+}
+
+void CharacterManager::DespawnExceptMain() {
+    for (const std::string& key : _characters.Keys()) {
+        if (key != MainCharacterKey) DespawnCharacter(key);
+    }
+}
+
+void CharacterManager::FadeInAt(AICharacterFacade& character, Vec2 finalPos) {
+    if (std::exchange(character.finalPos, finalPos) != finalPos) character.StartFade(false, FadeInDuration);
+}
+
+Task<> CharacterManager::StartCharMove(Ref<AICharacterFacade> character, Ref<MapCharacterPos> posData,
+                                       DialogueExpressionType action, Action onComplete) {
+    if (!character || !posData) co_return;
+    _characterMapPos[character->Key()] = posData;
+    FadeInAt(*character, posData->GetPos());
+
+    const auto habits = posData->GetExpressions(character->Key());
+    if (action == DialogueExpressionType::IDLE && !habits.empty()) {
+        action = habits[AppUtils::RandomRange(0, static_cast<int>(habits.size()))];
+    }
+    character->TeleportTo(posData->GetPosition(0));
+    const int teleports = character->Teleports();
+    const auto isUnderWay = [=] { return character && character->Teleports() == teleports; };
+    const auto arrive = [=] {
+        if (!isUnderWay()) return;
+        character->DoAnimation(action);
+        if (onComplete) onComplete();
+    };
+
+    if (posData->GetTotalCount() == 1) arrive();
+    for (int point = 1; isUnderWay() && point < posData->GetTotalCount(); ++point) {
+        if (character->CheckMoving()) {
+            character->AddMovePosQueue(posData->GetPosition(point));
+        } else {
+            co_await character->MoveTo(posData->GetPosition(point), true, arrive);
+        }
+    }
+    if (isUnderWay()) character->moveCoolTime = TimeUtil::Now();
+}
+
+void CharacterManager::StartCharTeleport(Ref<AICharacterFacade> character, Ref<MapCharacterPos> posData,
+                                         DialogueExpressionType action) {
+    FadeInAt(*character, posData->GetPos());
+    character->TeleportTo(posData->GetPos());
+    character->DoAnimation(action);
+    character->DOIntervalAnimation(true);
+    character->moveCoolTime = TimeUtil::Now();
+}
+
+void CharacterManager::StartCharRotate(Ref<AICharacterFacade> character, Vec2 pos) { character->RotateTo(pos); }
+
+void CharacterManager::CheckCameraChange(bool onOff) {
+    _changeChecker.Dispose();
+    if (!onOff || !ActiveInHierarchy()) return;
+    _changeChecker = Clock::EveryUpdate()
+                         .Where([this] { return CanWatchCamera(); })
+                         .Select([] { return SceneGame::Instance->cameraManager->GetTarget()->Position(); })
+                         .DistinctUntilChanged()
+                         .Debounce(CameraRestTime)
+                         .Subscribe(WhileEnabled(), [this] { MoveCharactersOnUpdate(); });
+}
+
+bool CharacterManager::CanWatchCamera() const {
+    const Ref<AICharacterFacade> main = GetMainChar();
+    return IsInCity() && !(main && main->CheckMoving());
+}
+
+Task<> CharacterManager::MoveCharactersOnUpdate() {
+    if (TopHudController::ContainsKey(CustomBrown::LockKey) || !IsInCity()) co_return;
+    co_await BringNearCamera(co_await GetCharacterAsync(MainCharacterKey));
+    for (const std::string& key : std::vector(_characterList)) CheckAndMoveChar(key);
+}
+
+Task<> CharacterManager::CheckAndMoveChar(std::string key) {
+    const auto* design = Design::Find<CharacterDesign>(key);
+    if (!design || !IsIntroduced(*design)) co_return;
+    if (const auto character = co_await GetCharacterAsync(key)) {
+        co_await BringNearCamera(character);
+    } else {
+        std::erase(_characterList, key);
+    }
+}
+
+Task<> CharacterManager::BringNearCamera(Ref<AICharacterFacade> character) {
+    if (!character || DialogueController::IsProgress() || SceneGame::Instance->DoingQuest()) co_return;
+    if ((TimeUtil::Now() - character->moveCoolTime).TotalSeconds() <= MoveCoolSeconds) co_return;
+
+    const Ref<MapCharacterPos> spot = FindSpotNearCamera(character->Key());
+    if (!spot) co_return;
+    const bool isPlaced = character->finalPos != Vec2{};
+    if (isPlaced && Distance(spot->GetPos(), character->finalPos) < ShortestMove) co_return;
+    co_await StartCharMove(character, spot, DialogueExpressionType::IDLE);
+}
+
+Ref<MapCharacterPos> CharacterManager::FindSpotNearCamera(const std::string& key) const {
+    const SceneGame& city = *SceneGame::Instance;
+    const Vec2 centre = city.cameraManager->GetTarget()->Position() + CameraPosOffset;
+    std::vector<Ref<MapCharacterPos>> taken;
+    for (const auto& [owner, spot] : _characterMapPos) taken.push_back(spot);
+    return key == MainCharacterKey ? city.mapManager->GetNearestMapCharPos(centre, taken)
+                                   : city.mapManager->GetNearestMapCharPos_Character(key, centre, taken);
+}
+
+}  // namespace orvale

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Task.h"
+#include "engine/scene/Component.h"
+#include "game/city_objects/CharacterEnums.h"
+
+namespace orvale {
+
+class AICharacterFacade;
+class MapCharacterPos;
+
+/// Owns the characters of the city. It spawns them when they are first needed and, whenever the camera has come
+/// to rest, brings them to the free spots nearby.
+class CharacterManager final : public Component {
+public:
+    using Action = std::function<void()>;
+    using Characters = OrderedMap<std::string, Ref<AICharacterFacade>>;
+
+    static constexpr const char* MainCharacterKey = "Zidozu";
+    static constexpr const char* CatKey = "Brown";
+
+    /// When the city starts, and at each return from the board.
+    Task<> Init();
+
+    /// Spawns the character if need be; it is invisible until it is placed. Empty for one that cannot appear.
+    Task<Ref<AICharacterFacade>> GetCharacterAsync(std::string key);
+    const Characters& GetCharacters() const { return _characters; }
+    Ref<AICharacterFacade> GetMainChar() const { return _characters.GetOr(MainCharacterKey); }
+    void DespawnCharacter(const std::string& key);
+    void DespawnExceptMain();
+
+    /// Fades in at the start of the spot's path and walks it. `action` and `onComplete` follow every leg.
+    Task<> StartCharMove(Ref<AICharacterFacade> character, Ref<MapCharacterPos> posData, DialogueExpressionType action,
+                         Action onComplete = {});
+    void StartCharTeleport(Ref<AICharacterFacade> character, Ref<MapCharacterPos> posData,
+                           DialogueExpressionType action);
+    void StartCharRotate(Ref<AICharacterFacade> character, Vec2 pos);
+
+    /// Whether characters follow the camera.
+    void CheckCameraChange(bool onOff);
+
+    /// World units a second.
+    float characterSpeed = 0.7f;
+    float characterRunSpeed = 2.8f;
+    int characterSortingOrder = 7;
+
+private:
+    void Bind(Refs& refs) override;
+    void BuildCharacterList();
+    bool CanWatchCamera() const;
+    Task<> MoveCharactersOnUpdate();
+    Task<> CheckAndMoveChar(std::string key);
+    Task<> BringNearCamera(Ref<AICharacterFacade> character);
+    Ref<MapCharacterPos> FindSpotNearCamera(const std::string& key) const;
+    static void FadeInAt(AICharacterFacade& character, Vec2 finalPos);
+
+    Characters _characters;
+    /// Who may appear besides the main character.
+    std::vector<std::string> _characterList;
+    /// The spot that each was last given. Nobody is sent to one of these.
+    OrderedMap<std::string, Ref<MapCharacterPos>> _characterMapPos;
+    Subscription _changeChecker;
+    bool _isLoaded = false;
+};
+
+}  // namespace orvale

@@ -1,0 +1,47 @@
+#include "game/city_objects/views/DialogueItemView.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/app/GameSoundController.h"
+#include "game/city_objects/DialogueDesign.h"
+
+namespace orvale {
+namespace {
+
+constexpr int FirstChoiceGroup = 100;
+constexpr int SecondChoiceGroup = 200;
+
+}  // namespace
+
+ORVALE_COMPONENT(DialogueItemView)
+
+void DialogueItemView::Bind(Refs& refs) { refs("answer", _text); }
+
+void DialogueItemView::Awake() {
+    GetComponent<Button>()->OnClick().Subscribe(this, [this] { OnClickDialogueButton(); });
+}
+
+void DialogueItemView::SetView(const DialogueDesign& data, std::function<void()> onClick) {
+    _data = &data;
+    _onClick = std::move(onClick);
+    _text->SetTerm(data.DescriptionKey);
+}
+
+void DialogueItemView::OnClickDialogueButton() {
+    ReportChoice(_data->Group, true);
+    AnalyticsController::LogEvent_Lobby_ScriptChoiced(_data->SelectingGroup);
+    GameSoundController::PlayClick();
+    _onClick();
+}
+
+void ReportChoice(int group, bool isAnswered) {
+    using enum FirstProgress;
+    if (group == FirstChoiceGroup) {
+        AnalyticsController::ReportProgress(isAnswered ? First_Choice_Ended : First_Choice_Started);
+    } else if (group == SecondChoiceGroup) {
+        AnalyticsController::ReportProgress(isAnswered ? Second_Choice_Ended : Second_Choice_Started);
+    }
+}
+
+}  // namespace orvale

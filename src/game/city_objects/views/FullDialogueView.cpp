@@ -1,0 +1,296 @@
+#include "game/city_objects/views/FullDialogueView.h"
+
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/MessageBus.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/app/GameSoundController.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/map/MapController.h"
+#include "game/city/touch/InteractableController.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/city_objects/views/DialogueCharacterView.h"
+#include "game/city_objects/views/DialogueItemView.h"
+#include "game/economy/LevelController.h"
+#include "game/economy/TopHudController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/InjectId.h"
+#include "game/ui/UIMessages.h"
+#include "game/ui/UIViewController.h"
+
+namespace orvale {
+namespace {
+
+constexpr int Left = static_cast<int>(DialoguePosType::Left);
+constexpr int Center = static_cast<int>(DialoguePosType::Center);
+constexpr int Right = static_cast<int>(DialoguePosType::Right);
+
+/// The rows whose speakers are on screen from a dialogue's start.
+constexpr int LastCastRow = 10;
+constexpr int AppearsOnFirstSpeech = 1;
+
+constexpr double LevelUpHandDelay = 1;
+/// Keeps the slot clear of the hand and of the portraits.
+constexpr Vec2 ChangeableTutorialOffset{-0.8f, -0.5f};
+
+bool OpensPlantBook(const DialogueDesign& line) {
+    return line.DescriptionKey == "Dialogue/DialogueTalk_202205120_1" ||
+           line.DescriptionKey == "Dialogue/DialogueTalk_2022081003_1";
+}
+
+void Announce(const DialogueDesign& line, bool isStart) {
+    MessageBus::Publish(DialoguePassed{line.Group, line.Index, isStart});
+}
+
+}  // namespace
+
+ORVALE_COMPONENT(FullDialogueView)
+
+void FullDialogueView::Bind(Refs& refs) {
+    refs("talkers", _talkers);
+    refs("dialogue", _dialogue);
+    refs("defaultView", _defaultView);
+    refs("line", _text);
+    refs("nextMark", _nextMark);
+    refs("selectableView", _selectableView);
+    refs("answerList", _answerList);
+    refs("touchBG", _touchBG);
+    refs("skip", _skip);
+    refs("backdrop", _imgBG);
+}
+
+void FullDialogueView::Construct() {
+    Instance = this;
+    GetView()->OnShowStarted().Subscribe(this, [this] { OnStartShow(); });
+    GetView()->OnHideStarted().Subscribe(this, [this] { OnStartHide(); });
+    _touchBG->OnClick().Subscribe(this, [this] { OnClickDialogue(); });
+    _skip->OnClick().Subscribe(this, [this] { OnSkipButtonClicked(); });
+}
+
+bool FullDialogueView::CheckCurrentDialogue(int group, int index) {
+    if (!Instance || Instance->_datas.size() != 1) return false;
+    const DialogueDesign& line = *Instance->_datas.front();
+    return line.Group == group && line.Index == index;
+}
+
+bool FullDialogueView::WaitsForLevelUp() {
+    return CheckCurrentDialogue(DialogueController::LevelUpTutorialGroup, DialogueController::LevelUpTutorialIndex);
+}
+
+void FullDialogueView::Open() {
+    _active = true;
+    Show();
+    HideCast();
+    for (const auto& talker : _talkers) talker->Reset();
+    ResetView(0);
+}
+
+void FullDialogueView::Close() {
+    _active = false;
+    if (IsShown()) Hide();
+}
+
+void FullDialogueView::OnStartShow() {
+    GetNode()->SetAsLastSibling();
+    BasePopup::OnStartShow();
+    _mapLock = InteractableController::Instance->LockUI();
+    _startTime = Clock::Time();
+    MessageBus::Publish(UIViewPush{GetView()});
+}
+
+void FullDialogueView::OnStartHide() {
+    if (!IsShown()) return;
+    BasePopup::OnStartHide();
+    _mapLock.Run();
+    _row.Clear();
+    _datas.clear();
+    _textWriter.Skip();
+    AnalyticsController::LogEvent_SessionTime("Lobby_Cutscene", static_cast<int>(Clock::Time() - _startTime));
+    if (std::exchange(_active, false) && DialogueController::Instance) DialogueController::Instance->FinishDialogue();
+    MessageBus::Publish(UIViewPop{GetView()});
+    SetSmallGarden();
+}
+
+void FullDialogueView::SetSmallGarden() {
+    if (!std::exchange(_textInfo, false)) return;
+    // TODO(season): UIViewController::ShowView(PeriodicalEventController::GetViewDBName())
+}
+
+void FullDialogueView::ResetView(int selectingGroup) {
+    const DialogueRow rows = DialogueController::Instance->GetDatas();
+    if (rows.empty()) return AppUtils::Error("DialogueController no dialog data!");
+    const DialogueDesign& first = *rows.front();
+    const bool isLine = rows.size() == 1;
+
+    _row.Clear();
+    _nextGroup = selectingGroup;
+    _forceTutorial = false;
+    if (isLine && first.Index == DialogueController::FirstIndex) SetDialogueDefault(first);
+    // A row whose errand cannot be done any more is an ordinary one, or the player could never leave it.
+    if (isLine && DialogueController::IsTutorial(first.Group, first.Index)) {
+        const bool isLevelUp = first.Group == DialogueController::LevelUpTutorialGroup;
+        _forceTutorial = isLevelUp ? StartLevelUpTutorial() : StartChangeableTutorial();
+    }
+    _touchBG->SetActive(!_forceTutorial);
+    SetView(rows);
+}
+
+/// Seats, as listeners, those who are going to speak.
+void FullDialogueView::SetDialogueDefault(const DialogueDesign& first) {
+    std::set<int> taken{first.CharacterPos};
+    for (int index = first.Index + 1; index <= LastCastRow; ++index) {
+        const DialogueRow row = DialogueController::GetDiaglogueData(first.Group, index);
+        if (row.empty()) break;
+        const DialogueDesign& line = *row.front();
+        if (line.Actor.empty() || !taken.insert(line.CharacterPos).second) continue;
+        if (line.CharacterStartType != AppearsOnFirstSpeech) Seat(line.CharacterPos, line);
+    }
+}
+
+void FullDialogueView::SetView(const DialogueRow& rows) {
+    const DialogueDesign& first = *rows.front();
+    const bool isChoice = rows.size() > 1;
+    _datas = rows;
+    SetBG(first);
+    _dialogue->SetActive(true);
+    _defaultView->SetActive(!isChoice);
+    _selectableView->SetActive(isChoice);
+    _skip->SetActive(first.CanSkip && !isChoice && !_forceTutorial);
+    _nextMark->SetActive(false);
+    isChoice ? ShowAnswers() : ShowLine(first);
+}
+
+void FullDialogueView::SetBG(const DialogueDesign& line) {
+    _imgBG->SetActive(!line.BG.empty());
+    _imgBG->SetSprite(line.BG.empty() ? "" : "event_BG_baolei");
+}
+
+void FullDialogueView::ShowAnswers() {
+    ReportChoice(_datas.front()->Group, false);
+    _answers.DespawnAll();
+    for (size_t k = 0; k < _datas.size(); ++k) {
+        _answers.Spawn<DialogueItemView>(_answerList)->SetView(*_datas[k], [this, k] { OnClickSelectable(k); });
+    }
+}
+
+void FullDialogueView::ShowLine(const DialogueDesign& line) {
+    if (!line.VoiceKey.empty() && AppUtils::CheckLocKey(line.VoiceKey)) {
+        GameSoundController::PlayVoice(AppUtils::LocFormat(line.VoiceKey));
+    }
+    _textInfo = _textInfo || OpensPlantBook(line);
+    _defaultView->Set("narrating", line.Actor.empty());
+    _textWriter.StartWriter(_text, AppUtils::LocFormat(line.DescriptionKey), DialogueController::Instance->TextSpeed,
+                            [this] { _nextMark->SetActive(!_forceTutorial); });
+    SetDialogue(line);
+}
+
+void FullDialogueView::SetDialogue(const DialogueDesign& line) {
+    if (line.Actor.empty()) return HideCast();
+    for (int position = Left; position <= Right; ++position) {
+        DialogueCharacterView& talker = *_talkers[position];
+        const bool speaks = position == line.CharacterPos;
+        if (!speaks && talker.GetCurrentTarget() == line.Actor) talker.SetActive(false);
+        talker.SetColor(speaks);
+    }
+    Seat(line.CharacterPos, line);
+    Announce(line, true);
+}
+
+void FullDialogueView::Seat(int position, const DialogueDesign& line) {
+    if (position < Left || position > Right) return;
+    // There is no room for both.
+    if (position != Right) _talkers[position == Left ? Center : Left]->SetActive(false);
+    _talkers[position]->SetActive(true);
+    try {
+        _talkers[position]->SetView(line.Actor, line.Mood());
+    } catch (const std::exception& error) {
+        AppUtils::Error("Dialog lock " + line.Key + ": " + error.what());
+    }
+}
+
+void FullDialogueView::HideCast() {
+    for (const auto& talker : _talkers) {
+        talker->SetActive(false);
+        talker->SetColor(false);
+    }
+}
+
+/// The level-up popup goes on with the dialogue.
+bool FullDialogueView::StartLevelUpTutorial() {
+    if (!LevelController::Instance->PossibleLevelUp().Value()) return false;
+    TopHudController::Pop(ViewDB::FullDialogue);
+    TopHudController::Pop(DialogueController::HudKey);
+    Clock::After(_row, LevelUpHandDelay, [] {
+        // TODO(tutorial): unless GuideHandClick::IsShow(),
+        // GuideHandClick::Spawn(FindInjected(InjectId::RectTransformLevel), "GuideStepLevelUp_ClickPoint")
+    });
+    return true;
+}
+
+/// The slot's long press goes on with the dialogue.
+bool FullDialogueView::StartChangeableTutorial() {
+    const SceneGame& city = *SceneGame::Instance;
+    const Ref<Node> slot = city.mapManager->GetChangeableTransform(DialogueController::ChangeableTutorialMapArea,
+                                                                   DialogueController::ChangeableTutorialObjIndex);
+    if (!slot) return false;
+    // TODO(tutorial): GuideHandClick::Spawn(slot, no id, ChangeableTutorialOffset, angle 0, in offset mode)
+    city.cameraManager->MoveTo(slot, ChangeableTutorialOffset);
+    return true;
+}
+
+void FullDialogueView::OnClickDialogue() {
+    if (_datas.size() != 1 || _forceTutorial || !_dialogue->ActiveSelf()) return;
+    GameSoundController::PlayClick();
+    ClickDialogue();
+}
+
+void FullDialogueView::ClickDialogue() {
+    if (_datas.size() != 1) return;
+    // What a tutorial row waits for happens only once, so it must not be spent on completing the text.
+    if (_textWriter.CanSkip() && !_forceTutorial) {
+        _textWriter.Skip();
+        return _nextMark->SetActive(true);
+    }
+    DialogueController& dialogues = *DialogueController::Instance;
+    if (dialogues.MovingCharacter()) return;
+
+    const DialogueDesign& line = *_datas.front();
+    Announce(line, false);
+    _nextGroup != 0 ? dialogues.StartDiaglogue(_nextGroup, true)
+                    : dialogues.StartNextDialogue(line.Group, line.Index + 1);
+}
+
+void FullDialogueView::TryOffContent() { _dialogue->SetActive(false); }
+
+void FullDialogueView::Resume() {
+    if (_dialogue->ActiveSelf()) return;
+    _dialogue->SetActive(true);
+    _textWriter.Skip();
+    ClickDialogue();
+}
+
+void FullDialogueView::OnClickSelectable(size_t index) {
+    if (index >= _datas.size()) return;
+    const DialogueDesign& answer = *_datas[index];
+    DialogueController::Instance->SetDialogueData(answer);
+    ResetView(std::max(answer.SelectingGroup, 0));
+}
+
+void FullDialogueView::OnSkipButtonClicked() {
+    if (_datas.empty()) return;
+    const DialogueDesign& line = *_datas.front();
+    Announce(line, false);
+    GameSoundController::PlayClick();
+
+    DialogueController& dialogues = *DialogueController::Instance;
+    _nextGroup != 0 ? dialogues.SkipFrom(_nextGroup, DialogueController::FirstIndex)
+                    : dialogues.SkipFrom(line.Group, line.Index + 1);
+}
+
+}  // namespace orvale

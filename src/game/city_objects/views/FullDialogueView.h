@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/scene/Templates.h"
+#include "game/city_objects/DialogueDesign.h"
+#include "game/city_objects/TextWriter.h"
+#include "game/ui/BasePopup.h"
+
+namespace orvale {
+
+class Button;
+class DialogueCharacterView;
+class Sprite;
+
+/// Shows the rows of a dialogue over the city: portraits, typed text, answers and the skip button.
+/// It stays off the view stack, so that a popup which a row asks for opens over it without closing it.
+class FullDialogueView final : public BasePopup {
+public:
+    static inline Ref<FullDialogueView> Instance;
+
+    /// Whether exactly that line is on screen.
+    static bool CheckCurrentDialogue(int group, int index);
+    /// The tutorial's row that points at the level star is on screen.
+    static bool WaitsForLevelUp();
+
+    void Construct();
+
+    /// For the controller. If anyone else hides the popup, the dialogue is broken off.
+    void Open();
+    void Close();
+    /// Puts the controller's current row on screen. A tap on it starts `selectingGroup`, unless that is 0.
+    void ResetView(int selectingGroup);
+
+    /// Completes the text or, when it is complete, goes on.
+    void ClickDialogue();
+    /// Clears the view of the map, and takes no taps, until the next row.
+    void TryOffContent();
+    /// Goes on from a row whose content was hidden.
+    void Resume();
+
+private:
+    void Bind(Refs& refs) override;
+    void OnStartShow() override;
+    void OnStartHide() override;
+
+    void SetDialogueDefault(const DialogueDesign& first);
+    void SetView(const DialogueRow& rows);
+    void SetBG(const DialogueDesign& line);
+    void ShowAnswers();
+    void ShowLine(const DialogueDesign& line);
+    void SetDialogue(const DialogueDesign& line);
+    void Seat(int position, const DialogueDesign& line);
+    void HideCast();
+
+    bool StartLevelUpTutorial();
+    bool StartChangeableTutorial();
+
+    void OnClickDialogue();
+    void OnClickSelectable(size_t index);
+    void OnSkipButtonClicked();
+    void SetSmallGarden();
+
+    /// By DialoguePosType.
+    std::vector<Ref<DialogueCharacterView>> _talkers;
+    Ref<Node> _dialogue;
+    Ref<Node> _defaultView;
+    Ref<Label> _text;
+    Ref<Node> _nextMark;
+    Ref<Node> _selectableView;
+    Ref<Node> _answerList;
+    NodePool _answers{"DialogueItemView"};
+    Ref<Button> _touchBG;
+    Ref<Button> _skip;
+    Ref<Sprite> _imgBG;
+
+    DialogueRow _datas;
+    TextWriter _textWriter;
+    int _nextGroup = 0;
+    /// Between Open and Close.
+    bool _active = false;
+    /// The row waits for something else than a tap.
+    bool _forceTutorial = false;
+    /// The plant book opens after this dialogue.
+    bool _textInfo = false;
+    double _startTime = 0;
+    Finally _mapLock;
+    Lifetime _row{this};
+};
+
+}  // namespace orvale
