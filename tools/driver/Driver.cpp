@@ -7,7 +7,10 @@
 #include "engine/scene/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "game/data/SaveFile.h"
+#include "game/data/UserData.h"
 #include "game/foundation/GlobalVars.h"
+#include "game/foundation/InjectId.h"
+#include "game/ui/UIViewController.h"
 
 namespace orvale {
 namespace {
@@ -42,6 +45,27 @@ void Driver::Start() {
     };
     Until(inGame, "the game scene");
     App().Step();
+}
+
+void Driver::StartOn(UserData& save) {
+    constexpr float Quiet = 2, Glance = 0.25f;
+    Load(Json::Parse(save.Serialize()));
+    float quietFor = 0;
+    const auto settled = [&] {
+        quietFor = UIView::VisibleViews().empty() ? quietFor + Glance : 0;
+        if (!Get<UIViewController>().IsEmpty()) Back();
+        else if (Shown("ViewFullDialogue")) Tap("ViewFullDialogue");
+        Wait(Glance);
+        return quietFor >= Quiet;
+    };
+    Until(settled, "the start-up popups to end");
+}
+
+void Driver::OpenBoard() {
+    constexpr float CoverSeconds = 2;
+    Press(Canvas::ToWindow(FindInjected(InjectId::RectTransformMainBoardButton)->WorldRect().Center()));
+    Wait(CoverSeconds);
+    Require("0,0");
 }
 
 void Driver::Wait(float seconds) { App().Advance(seconds); }

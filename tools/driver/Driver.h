@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/Saves.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/Game.h"
@@ -17,6 +18,11 @@ public:
 
     /// Goes through the title and the prelude into the game scene.
     void Start();
+    /// Restarts on a save (see Saves.h) and closes whatever start-up opens, to stand in a quiet city.
+    void StartOn(UserData& save);
+    void StartPastTutorial(int quests = Saves::TutorialQuests) { StartOn(*Saves::After(quests)); }
+    /// By its button, from the city.
+    void OpenBoard();
     void Wait(float seconds);
     void Until(std::string_view target);
     void UntilGone(std::string_view target);

@@ -39,6 +39,8 @@ void PrintTree(Driver&, const Words& words) {
 // clang-format off
 const Command Commands[] = {
     {"start", "", "through the title and the prelude into the game", [](Driver& d, const Words&) { d.Start(); }},
+    {"skip", "QUESTS", "start on a made-up save, past the tutorial and this many quests", [](Driver& d, const Words& w) { d.StartPastTutorial(std::stoi(w.all)); }},
+    {"board", "", "from the city to the main board", [](Driver& d, const Words&) { d.OpenBoard(); }},
     {"wait", "SECONDS", "", [](Driver& d, const Words& w) { d.Wait(std::stof(w.all)); }},
     {"until", "TARGET", "it is visible; fails after 60 game seconds", [](Driver& d, const Words& w) { d.Until(w.all); }},
     {"gone", "TARGET", "until it is not", [](Driver& d, const Words& w) { d.UntilGone(w.all); }},

@@ -1,0 +1,169 @@
+#include "driver/Targets.h"
+#include "engine/base/Localization.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/design/DataItem.h"
+#include "game/board/design/ItemDesign.h"
+#include "game/board_view/BoardSlotController.h"
+#include "game/board_view/item/ItemFacade.h"
+#include "game/inventory/ItemInventoryController.h"
+#include "support/BoardJourney.h"
+
+namespace orvale {
+namespace {
+
+constexpr ItemType Tool = ItemType::huayuan_gongju_01, Glove = ItemType::huayuan_shoutao_01;
+
+struct BoardViewTest : BoardJourney {
+    Ref<Node> ViewAt(Coord cell) {
+        return ItemFacade::Of(*MergeBoardController::Instance->Board()->ItemContentManager().Get(cell))->GetNode();
+    }
+    bool RestsOn(Coord cell) {
+        const BoardSlotController& slots = *BoardSlotController::Instance;
+        return slots.ItemLayer() == ViewAt(cell)->Parent() && Distance(ViewAt(cell)->Position(), slots.GetPosition(cell)) < 0.5f;
+    }
+    void DragAndSettle(std::string_view from, std::string_view to) {
+        game.Drag(from, to);
+        game.Wait(Define::ItemMoveDuration + 0.05f);
+    }
+    static ItemType FirstAskedAbout() {
+        for (const auto& row : Design::All<ItemDesign>()) {
+            if (row.SaleConform > 0 && row.SaleGold > 0) return row.ItemType();
+        }
+        throw std::logic_error("No item asks before its sale");
+    }
+};
+
+TEST_F(BoardViewTest, EveryDropLeavesBothItemsOnACell) {
+    Put({0, 0}, Tool);
+    Put({4, 4}, Glove);
+    Put({6, 7}, Glove).Lock = true;
+    Play();
+    const struct {
+        const char *from, *to;
+        Coord tool, glove;
+    } drops[] = {
+        {"0,0", "2,2", {2, 2}, {4, 4}},     // onto a free cell
+        {"2,2", "4,4", {4, 4}, {3, 4}},     // the other item makes way
+        {"4,4", "@270,4", {4, 0}, {3, 4}},  // off the board: the cell that it was held over
+        {"4,0", "6,7", {5, 7}, {3, 4}},     // beside what cannot move
+        {"5,7", "6,7", {5, 7}, {3, 4}},     // no nearer cell: home
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.to);
+        DragAndSettle(drop.from, drop.to[0] == '@' ? Format("@{0},4", game.Locate(drop.from).x) : drop.to);
+        ASSERT_EQ(At(drop.tool), Tool);
+        ASSERT_EQ(At(drop.glove), Glove);
+        EXPECT_TRUE(RestsOn(drop.tool) && RestsOn(drop.glove));
+    }
+}
+
+TEST_F(BoardViewTest, DragThatEndsWhereItBeganReturnsToItsCell) {
+    Put({3, 3}, Tool);
+    Play();
+    const Vec2 home = game.Locate("3,3");
+    game.App().MouseDown(home);
+    for (const Vec2 pointer : {game.Locate("5,5"), home}) {
+        game.App().MouseMove(pointer);
+        game.App().Step();
+    }
+    game.App().MouseUp(home);
+    game.Wait(0.5f);
+    EXPECT_TRUE(RestsOn({3, 3}));
+}
+
+TEST_F(BoardViewTest, MergeForgivesANearMissAndSelectsTheResult) {
+    Put({0, 0}, Tool);
+    Put({3, 3}, Tool);
+    Play();
+    game.Drag(game.Locate("0,0"), Lerp(game.Locate("3,3"), game.Locate("4,3"), 0.65f));
+    game.Wait(1);
+    EXPECT_EQ(At({3, 3}), ItemType::huayuan_gongju_02);
+    EXPECT_TRUE(game.Shown("huayuan_gongju_02/selection"));
+    EXPECT_FALSE(game.Shown("huayuan_gongju_01"));
+}
+
+TEST_F(BoardViewTest, BubbleThatBurstsInTheHandEndsTheDrag) {
+    Put({3, 3}, Tool).InsideBubble = true;
+    Play();
+    game.App().MouseDown(game.Locate("3,3"));
+    game.App().MouseMove(game.Locate("5,5"));
+    game.Wait(61);
+    game.App().MouseMove(game.Locate("6,6"));
+    game.App().MouseUp(game.Locate("6,6"));
+    game.Wait(1);
+    EXPECT_EQ(At({3, 3}), ItemType::Gold_03);
+    EXPECT_TRUE(RestsOn({3, 3}));
+}
+
+TEST_F(BoardViewTest, IdlePairPulsesUntilOneIsDragged) {
+    Put({0, 0}, ItemType::Brick_01);
+    Put({3, 3}, ItemType::Brick_01);
+    Play();
+    const Ref<Node> picture = ViewAt({3, 3})->FindDeep("facade");
+    game.Until([&] { return picture->Scale().x > 1.1f; }, "the hint", 5);
+    game.Drag("0,0", "0,0");
+    game.App().MouseDown(game.Locate("0,0"));
+    game.App().MouseMove(game.Locate("1,1"));
+    game.App().Step();
+    EXPECT_EQ(picture->Scale().x, 1);
+}
+
+TEST_F(BoardViewTest, PanelNamesTopAndLockedItemsAndLockedOnesStay) {
+    Put({0, 0}, ItemType::huayuan_shoutao_03);
+    Put({1, 0}, Tool).Lock = true;
+    Play();
+    game.Tap("0,0");
+    EXPECT_TRUE(game.Text("itemDesc").starts_with("Lv. Max"));
+    game.Tap("1,0");
+    EXPECT_TRUE(game.Text("itemName").starts_with("[" + Localization::Get("ItemLocked") + "]"));
+    EXPECT_FALSE(game.Shown("sellButton"));
+    DragAndSettle("1,0", "4,4");
+    EXPECT_EQ(At({1, 0}), Tool);
+}
+
+TEST_F(BoardViewTest, FirstValuableSaleAsksAndLaterOnesDoNot) {
+    const ItemType valuable = FirstAskedAbout();
+    Put({0, 0}, valuable);
+    Put({1, 0}, valuable);
+    Play();
+    game.Tap("0,0");
+    for (const char* answer : {"buttonClose", "buttonSale"}) {
+        EXPECT_EQ(At({0, 0}), valuable);
+        game.Tap("sellButton");
+        game.Wait(1);
+        game.Tap(answer);
+        game.Wait(1);
+    }
+    game.Tap("1,0");
+    game.Tap("sellButton");
+    EXPECT_EQ(User().Gold.Value(), 2 * DataItem::Require(valuable).SaleGold);
+    game.Tap("undoButton");
+    EXPECT_EQ(At({1, 0}), valuable);
+    EXPECT_EQ(User().Gold.Value(), DataItem::Require(valuable).SaleGold);
+}
+
+TEST_F(BoardViewTest, ConfirmingTheSaleOfAnItemThatHasGonePaysNothing) {
+    Put({0, 0}, FirstAskedAbout());
+    Play();
+    game.Tap("0,0");
+    game.Tap("sellButton");
+    game.Wait(1);
+    MergeBoardController::Instance->Board()->ItemContentManager().Remove(Coord{0, 0});
+    game.Tap("buttonSale");
+    EXPECT_EQ(User().Gold.Value(), 0);
+}
+
+TEST_F(BoardViewTest, StackItemJumpsToTheCornerAndTheCountFalls) {
+    for (const ItemType type : {Glove, Tool}) save->GetBoard(MergeBoardIdent::Main)->Stack.Add(MergeItemLocalFactory::CreateDefault(type));
+    Play();
+    EXPECT_EQ(game.Text("stackButton"), "2");
+    game.Tap("stackButton");
+    game.Wait(1.5f);
+    EXPECT_EQ(At({0, 0}), Tool);
+    EXPECT_TRUE(RestsOn({0, 0}));
+    EXPECT_EQ(game.Text("stackButton"), "1");
+}
+
+}  // namespace
+}  // namespace orvale

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "driver/Driver.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/data/UserData.h"
+#include "support/Testing.h"
+
+namespace orvale {
+
+/// A player past the tutorial whose main board is empty, but for its last row and what the test puts there.
+struct BoardJourney : testing::Test {
+    BoardJourney() {
+        for (int y = 0; y < Define::BoardRow; ++y) {
+            for (int x = 0; x < Define::BoardCol; ++x) CellOf(*save, {x, y}) = nullptr;
+        }
+    }
+
+    static ItemLocalPtr& CellOf(UserData& user, Coord cell) { return user.GetBoard(MergeBoardIdent::Main)->BoardItems(cell.x, cell.y); }
+
+    /// These two arrange the save, before Play.
+    MergeItemLocal& Put(Coord cell, ItemType type) { return *(CellOf(*save, cell) = MergeItemLocalFactory::CreateDefault(type)); }
+    void FillFreeCells(ItemType type) {
+        for (ItemLocalPtr& item : save->GetBoard(MergeBoardIdent::Main)->BoardItems) {
+            if (!item) item = MergeItemLocalFactory::CreateDefault(type);
+        }
+    }
+    void Play() {
+        game.StartOn(*save);
+        game.OpenBoard();
+    }
+
+    UserData& User() { return game.Get<UserData>(); }
+    ItemType At(Coord cell) {
+        const ItemLocalPtr item = CellOf(User(), cell);
+        return item ? item->ItemType : ItemType::None;
+    }
+
+    Driver game;
+    std::shared_ptr<UserData> save = Saves::After();
+};
+
+}  // namespace orvale

@@ -1,0 +1,39 @@
+#include "driver/Saves.h"
+
+#include "engine/base/Design.h"
+#include "game/data/UserData.h"
+#include "game/economy/LevelData.h"
+#include "game/quests/QuestDesign.h"
+#include "game/quests/QuestLocal.h"
+#include "game/tutorial/GuideLocal.h"
+
+namespace orvale::Saves {
+namespace {
+
+void FinishTutorial(GuideLocal& tutorial) {
+    for (const TutorialStep step : EnumValues<TutorialStep>()) tutorial.TutorialStep[step] = std::make_shared<ReactiveProperty<bool>>(true);
+    tutorial.CreateFixedProductCnt = tutorial.FixedGardenToolbox.Count();
+    tutorial.FixedGardenToolbox.Clear();
+    tutorial.FixedBlueChest01.Clear();
+    tutorial.FixedBrwonChest01.Clear();
+}
+
+}  // namespace
+
+std::shared_ptr<UserData> After(int quests) {
+    constexpr int Level = 3, OrdersPerQuest = 3;
+    const auto save = UserData::Parse("{}");
+    FinishTutorial(*save->Tutorial);
+    save->Level = Level;
+    save->Exp = LevelData::GetStartExp(Level);
+    // The tables are in story order, and start-up opens whatever follows the completed ones.
+    for (const auto& quest : Design::All<QuestDesign>()) {
+        if (quest.Type == "Main" && save->Quest->Completed.Count() < quests) save->Quest->Completed.Add(quest.Id);
+    }
+    for (const auto& order : Design::All<QuestOrderDesign>()) {
+        if (save->QuestOrder->Completed.Count() < quests * OrdersPerQuest) save->QuestOrder->Completed.Add(order.Id);
+    }
+    return save;
+}
+
+}  // namespace orvale::Saves
