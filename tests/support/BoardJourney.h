@@ -15,10 +15,14 @@ struct BoardJourney : testing::Test {
         }
     }
 
-    static ItemLocalPtr& CellOf(UserData& user, Coord cell) { return user.GetBoard(MergeBoardIdent::Main)->BoardItems(cell.x, cell.y); }
+    static ItemLocalPtr& CellOf(UserData& user, Coord cell) {
+        return user.GetBoard(MergeBoardIdent::Main)->BoardItems(cell.x, cell.y);
+    }
 
     /// These two arrange the save, before Play.
-    MergeItemLocal& Put(Coord cell, ItemType type) { return *(CellOf(*save, cell) = MergeItemLocalFactory::CreateDefault(type)); }
+    MergeItemLocal& Put(Coord cell, ItemType type) {
+        return *(CellOf(*save, cell) = MergeItemLocalFactory::CreateDefault(type));
+    }
     void FillFreeCells(ItemType type) {
         for (ItemLocalPtr& item : save->GetBoard(MergeBoardIdent::Main)->BoardItems) {
             if (!item) item = MergeItemLocalFactory::CreateDefault(type);

@@ -11,7 +11,8 @@ namespace orvale::Saves {
 namespace {
 
 void FinishTutorial(GuideLocal& tutorial) {
-    for (const TutorialStep step : EnumValues<TutorialStep>()) tutorial.TutorialStep[step] = std::make_shared<ReactiveProperty<bool>>(true);
+    for (const TutorialStep step : EnumValues<TutorialStep>())
+        tutorial.TutorialStep[step] = std::make_shared<ReactiveProperty<bool>>(true);
     tutorial.CreateFixedProductCnt = tutorial.FixedGardenToolbox.Count();
     tutorial.FixedGardenToolbox.Clear();
     tutorial.FixedBlueChest01.Clear();
@@ -25,7 +26,7 @@ std::shared_ptr<UserData> After(int quests) {
     const auto save = UserData::Parse("{}");
     FinishTutorial(*save->Tutorial);
     save->Level = Level;
-    save->Exp = LevelData::GetStartExp(Level);
+    save->Exp = LevelData::GetData(Level)->Exp;
     // The tables are in story order, and start-up opens whatever follows the completed ones.
     for (const auto& quest : Design::All<QuestDesign>()) {
         if (quest.Type == "Main" && save->Quest->Completed.Count() < quests) save->Quest->Completed.Add(quest.Id);

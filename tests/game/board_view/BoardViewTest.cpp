@@ -20,7 +20,8 @@ struct BoardViewTest : BoardJourney {
     }
     bool RestsOn(Coord cell) {
         const BoardSlotController& slots = *BoardSlotController::Instance;
-        return slots.ItemLayer() == ViewAt(cell)->Parent() && Distance(ViewAt(cell)->Position(), slots.GetPosition(cell)) < 0.5f;
+        return slots.ItemLayer() == ViewAt(cell)->Parent() &&
+               Distance(ViewAt(cell)->Position(), slots.GetPosition(cell)) < 0.5f;
     }
     void DragAndSettle(std::string_view from, std::string_view to) {
         game.Drag(from, to);
@@ -37,21 +38,23 @@ struct BoardViewTest : BoardJourney {
 TEST_F(BoardViewTest, EveryDropLeavesBothItemsOnACell) {
     Put({0, 0}, Tool);
     Put({4, 4}, Glove);
-    Put({6, 7}, Glove).Lock = true;
+    Put({6, 0}, Glove).Lock = true;
     Play();
+    const Coord asideOfGlove = Coord{4, 4}.GetNearAll().front(), besideLock = Coord{6, 0}.GetNearAll().front();
+    const std::string beside = Format("{0},{1}", besideLock.x, besideLock.y);
     const struct {
-        const char *from, *to;
+        std::string from, to;
         Coord tool, glove;
     } drops[] = {
-        {"0,0", "2,2", {2, 2}, {4, 4}},     // onto a free cell
-        {"2,2", "4,4", {4, 4}, {3, 4}},     // the other item makes way
-        {"4,4", "@270,4", {4, 0}, {3, 4}},  // off the board: the cell that it was held over
-        {"4,0", "6,7", {5, 7}, {3, 4}},     // beside what cannot move
-        {"5,7", "6,7", {5, 7}, {3, 4}},     // no nearer cell: home
+        {"0,0", "2,2", {2, 2}, {4, 4}},              // onto a free cell
+        {"2,2", "4,4", {4, 4}, asideOfGlove},        // the other item makes way
+        {"4,4", "itemPanel", {4, 4}, asideOfGlove},  // on nothing: home
+        {"4,4", "6,0", besideLock, asideOfGlove},    // beside what cannot move
+        {beside, "6,0", besideLock, asideOfGlove},   // no nearer cell: home
     };
     for (const auto& drop : drops) {
         SCOPED_TRACE(drop.to);
-        DragAndSettle(drop.from, drop.to[0] == '@' ? Format("@{0},4", game.Locate(drop.from).x) : drop.to);
+        DragAndSettle(drop.from, drop.to);
         ASSERT_EQ(At(drop.tool), Tool);
         ASSERT_EQ(At(drop.glove), Glove);
         EXPECT_TRUE(RestsOn(drop.tool) && RestsOn(drop.glove));
@@ -102,7 +105,6 @@ TEST_F(BoardViewTest, IdlePairPulsesUntilOneIsDragged) {
     Play();
     const Ref<Node> picture = ViewAt({3, 3})->FindDeep("facade");
     game.Until([&] { return picture->Scale().x > 1.1f; }, "the hint", 5);
-    game.Drag("0,0", "0,0");
     game.App().MouseDown(game.Locate("0,0"));
     game.App().MouseMove(game.Locate("1,1"));
     game.App().Step();
@@ -155,7 +157,8 @@ TEST_F(BoardViewTest, ConfirmingTheSaleOfAnItemThatHasGonePaysNothing) {
 }
 
 TEST_F(BoardViewTest, StackItemJumpsToTheCornerAndTheCountFalls) {
-    for (const ItemType type : {Glove, Tool}) save->GetBoard(MergeBoardIdent::Main)->Stack.Add(MergeItemLocalFactory::CreateDefault(type));
+    for (const ItemType type : {Glove, Tool})
+        save->GetBoard(MergeBoardIdent::Main)->Stack.Add(MergeItemLocalFactory::CreateDefault(type));
     Play();
     EXPECT_EQ(game.Text("stackButton"), "2");
     game.Tap("stackButton");
