@@ -1,0 +1,134 @@
+#include "driver/Driver.h"
+#include "engine/scene/Input.h"
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/local_event/EventDataLocal.h"
+#include "game/quests/QuestLocal.h"
+#include "game/tutorial/IContentPossible.h"
+#include "game/ui/lobby/LobbyFeatureButton.h"
+#include "game/ui/lobby/LobbyIconStorage.h"
+#include "game/ui/lobby/LobbyUIController.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+struct OpenGates final : IContentPossible {
+    bool PossibleBubble() const override { return true; }
+    bool PossibleShopSale() const override { return true; }
+    bool PossibleUnlockItem() const override { return true; }
+    bool PossibleFriends() const override { return true; }
+    bool PossibleGuild() const override { return true; }
+    bool PossibleBook() const override { return true; }
+    Stream<bool> ObsPossibleQuestButton() const override { return {}; }
+    Stream<bool> ObsPossibleShopSale() const override { return {}; }
+    Stream<bool> ObsPossibleInventory() const override { return {}; }
+    Stream<bool> ObsPossibleFriends() const override { return {}; }
+    Stream<bool> ObsPossibleGuild() const override { return {}; }
+    Stream<bool> ObsPossibleBook() const override { return {}; }
+};
+
+class OfferIcon final : public LobbyFeatureButton, public IIconInfo {
+public:
+    bool CantEnable() override { return !running; }
+    IconInfo Info() override { return {GetNode(), ActiveSelf(), hasReward, daysLeft}; }
+
+    bool running = true;
+    bool hasReward = false;
+    double daysLeft = 0;
+};
+ORVALE_COMPONENT(OfferIcon)
+
+/// A HUD of its own, so that what features add to the real one changes nothing here.
+struct LobbyHudTest : testing::Test {
+    LobbyHudTest() {
+        DefineTemplate("Hud", R"(import Orvale
+            Node {
+                script: "LobbyUIController"
+                VBox { id: leftColumn }
+                LobbyIconBar {
+                    Repeater { model: 3; LobbyButton { name: "offer" + index; script: "OfferIcon"; lobbyBtnTutorialType: "Interface" } }
+                }
+                VBox {
+                    id: boardColumn
+                    x: 900
+                    MainBoardButton { id: main }
+                    BoardEntryButton { id: garden; boardIdent: "FlowerGarden" }
+                    BoardEntryButton { id: lemon; boardIdent: "LemonTree" }
+                }
+            })");
+        Scenes::SetInstaller("Hud", [this](Container& container, Node&) {
+            container.BindInstance(save);
+            container.Bind<OpenGates, IContentPossible>();
+        });
+        UserData::Instance = save.get();
+        Scenes::LoadNow("Hud");
+        game.Wait(0.1f);
+    }
+
+    static Ref<Node> Named(std::string_view name) { return Scenes::Root()->FindDeep(name); }
+    static Ref<OfferIcon> Offer(int index) { return Named("offer" + std::to_string(index))->GetComponent<OfferIcon>(); }
+
+    Driver game{{.firstScene = "Particle"}};
+    std::shared_ptr<UserData> save = UserData::Parse();
+};
+
+TEST_F(LobbyHudTest, ButtonsStayAwayUntilTheLastCoverHasGone) {
+    const Ref<Node> main = Named("main");
+    const Vec2 home = main->Position();
+    LobbyUIController::Push("A");
+    EXPECT_FALSE(Input::Raycast(home));
+    game.Wait(0.35f);
+    EXPECT_GT(main->WorldRect().min.x, 1080);
+    EXPECT_LT(Named("offer0")->WorldRect().max.x, 0);
+
+    LobbyUIController::Pop("A");
+    game.Wait(0.1f);
+    LobbyUIController::Push("B");
+    game.Wait(1);
+    EXPECT_EQ(main->Alpha(), 0);
+
+    LobbyUIController::Pop("B");
+    game.Wait(0.7f);
+    EXPECT_EQ(main->Alpha(), 1);
+    EXPECT_EQ(Input::Raycast(home), main);
+}
+
+TEST_F(LobbyHudTest, FeatureThatOpensUnderACoverComesBackWithTheHud) {
+    Offer(0)->running = false;
+    Offer(0)->TrySetObject();
+    LobbyUIController::Push("A");
+    Offer(0)->running = true;
+    Offer(0)->TrySetObject();
+    EXPECT_FALSE(Offer(0)->ActiveSelf());
+    LobbyUIController::Pop("A");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("offer0"));
+}
+
+TEST_F(LobbyHudTest, IconsWithARewardComeFirstThenThoseThatEndSoonest) {
+    Offer(0)->daysLeft = 3;
+    Offer(1)->daysLeft = 1;
+    Offer(2)->daysLeft = 9;
+    Offer(2)->hasReward = true;
+    game.Wait(1.2f);
+    EXPECT_GT(Named("offer2")->Position().y, Named("offer1")->Position().y);
+    EXPECT_GT(Named("offer1")->Position().y, Named("offer0")->Position().y);
+}
+
+TEST_F(LobbyHudTest, BoardEntriesFollowTheirQuestAndTheirEvent) {
+    EXPECT_FALSE(game.Shown("garden") || game.Shown("lemon"));
+    save->Quest->Completed.Add(210041);
+    EventDataLocal& event = *save->EventDataLocal;
+    event.EventKey = "Lemon";
+    event.OpenTime = AppUtils::GetGameTime();
+    event.EndTime = AppUtils::GetGameTime() + TimeSpan::FromDays(1) + TimeSpan::FromSeconds(2);
+    game.Wait(0.1f);
+    EXPECT_TRUE(game.Shown("garden") && game.Shown("lemon"));
+    EXPECT_FALSE(game.Shown("lemon/lastDayTag"));
+    game.Wait(3.2f);
+    EXPECT_TRUE(game.Shown("lemon/lastDayTag"));
+}
+
+}  // namespace
+}  // namespace orvale

@@ -1,0 +1,232 @@
+#include "driver/Driver.h"
+#include "engine/base/Settings.h"
+#include "engine/net/System.h"
+#include "game/economy/RewardData.h"
+#include "game/foundation/AppCommonUtils.h"
+#include "game/foundation/UIPoolsManager.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/Indicator.h"
+#include "game/ui/scroll/ScrollerCellDataSet.h"
+#include "game/ui/scroll/SimpleScrollRect.h"
+#include "game/ui/scroll/SnapScrollTabController.h"
+#include "game/ui/widgets/ButtonCommon.h"
+#include "game/ui/widgets/JumpMoveItemView.h"
+#include "game/ui/widgets/LinkButtons.h"
+#include "game/ui/widgets/PressingButton.h"
+#include "game/ui/widgets/RewardImage.h"
+#include "game/ui/widgets/SelectTeam.h"
+#include "platform/Device.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+class Banner final : public SimpleScrollItem {
+    bool IsAvailable() override { return Name() != "over"; }
+};
+ORVALE_COMPONENT(Banner)
+
+struct WidgetsTest : testing::Test {
+    template <class T>
+    Ref<T> Make(const std::string& qml) {
+        DefineTemplate("Inline", "import Orvale\n" + qml);
+        const Ref<Node> root = Instantiate("Inline", Scenes::Overlay());
+        game.Wait(0.05f);
+        return root->GetComponentInChildren<T>();
+    }
+
+    Driver game{{.firstScene = "Particle"}};
+    Lifetime scope;
+};
+
+TEST_F(WidgetsTest, FourToastsStayNewestFirstAndEachGoesInItsTime) {
+    BubbleupNoticeView::Toast("nowhere to show this");
+    const auto layer = Make<BubbleupNoticeView>("ToastLayer {}");
+    for (const char* text : {"1", "2", "3", "4", "5"}) {
+        BubbleupNoticeView::Toast(text);
+        game.Wait(0.2f);
+    }
+    EXPECT_EQ(layer->LiveTexts(), (std::vector<std::string>{"5", "4", "3", "2"}));
+    game.Wait(0.5f);
+    std::map<float, std::string> upwards;
+    for (const auto& label : layer->GetComponentsInChildren<Label>(false))
+        upwards[label->GetNode()->Position().y] = label->Text();
+    std::string column;
+    for (const auto& [y, text] : upwards) column += text;
+    EXPECT_EQ(column, "5432");
+    game.Wait(1.9f);
+    EXPECT_FALSE(game.Shown("toast"));
+}
+
+TEST_F(WidgetsTest, BusySignSurvivesAClearUnderAnOpenScope) {
+    const auto indicator = Make<Indicator>("BusyIndicator {}");
+    {
+        const auto first = indicator->ScopeLock();
+        {
+            const auto second = indicator->ScopeLock();
+        }
+        EXPECT_TRUE(indicator->ActiveSelf());
+        indicator->Clear();
+    }
+    const auto next = indicator->ScopeLock();
+    EXPECT_TRUE(indicator->ActiveSelf());
+    indicator->GetNode()->Destroy();
+}
+
+TEST_F(WidgetsTest, FadeInThatInterruptsAFadeOutEndsVisible) {
+    const auto label = Make<Label>("Label {}");
+    AppCommonUtils::Fade(label, false, 1);
+    game.Wait(0.5f);
+    AppCommonUtils::Fade(label, true, 0.2f);
+    game.Wait(1);
+    EXPECT_TRUE(label->ActiveSelf());
+    EXPECT_EQ(label->Alpha(), 1);
+    AppCommonUtils::Fade(label, false, 0.2f);
+    game.Wait(0.3f);
+    EXPECT_FALSE(label->ActiveSelf());
+}
+
+TEST_F(WidgetsTest, CounterTakesAboutTenStepsAndEndsExactly) {
+    const std::tuple<int, int, float, std::vector<int>> cases[] = {
+        {0, 3, 0.6f, {1, 2, 3}}, {10, 5, 1, {5}}, {0, 25, 0.6f, {3, 6, 9, 12, 15, 18, 21, 24, 25}}, {4, 4, 1, {}}};
+    for (const auto& [from, to, duration, expected] : cases) {
+        ReactiveProperty<int> counter{from};
+        std::vector<int> seen;
+        counter.Changes().Subscribe(scope, [&](int value) { seen.push_back(value); });
+        AppCommonUtils::Anim(counter, to, duration, scope);
+        game.Wait(2);
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+TEST_F(WidgetsTest, PoolHandsBackTheOldestLivingCopyAndTakesLinkedOnesWithIt) {
+    const auto pools = Make<UIPoolsManager>(R"(Node { script: "UIPoolsManager" })");
+    DefineTemplate("Mark", "import Orvale\nNode {}");
+    const Ref<Node> dead = pools->Spawn("Mark"), first = pools->Spawn("Mark"), second = pools->Spawn("Mark");
+    pools->AddToDespawnLink(second, first);
+    pools->Despawn(dead);
+    pools->Despawn(second);
+    pools->Despawn(second);
+    dead->Destroy();
+    EXPECT_FALSE(pools->IsSpawned(std::string("Mark")));
+    EXPECT_EQ(pools->Spawn("Mark"), first);
+    EXPECT_EQ(pools->Spawn("Mark"), second);
+    EXPECT_NE(pools->Spawn("Mark"), second);
+
+    ExpectError("Nothing does not exist!");
+    EXPECT_FALSE(pools->Spawn<Label>("Nothing"));
+}
+
+TEST_F(WidgetsTest, GreyButtonIgnoresClicksAndAHoldFiresOnce) {
+    const auto common =
+        Make<ButtonCommon>(R"(CommonButton { name: "go"; script: "PressingButton"; buttonState: "Gray" })");
+    int clicks = 0, holds = 0;
+    common->AddListener(scope, [&] { ++clicks; });
+    common->GetComponent<PressingButton>()->DoWhenPressed = [&](bool) { ++holds; };
+    game.Hold("go", 0.1f);
+    EXPECT_EQ(clicks + holds, 0);
+    common->SetState(ButtonCommon::State::Green);
+    game.Hold("go", 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(holds, 1);
+}
+
+TEST_F(WidgetsTest, RewardsShowTheirAmountByKind) {
+    const auto image = Make<RewardImage>("RewardSlot {}");
+    const std::pair<RewardData, const char*> cases[] = {{RewardData::Of(Currencies::Energy, 5), "+5"},
+                                                        {RewardData::Of(Currencies::Coin, 100), "x100"},
+                                                        {RewardData::Of(ItemType::xian_01, 1), ""},
+                                                        {{RewardType::ProfileImage, {}, 1}, ""}};
+    for (const auto& [reward, amount] : cases) {
+        image->SetIcon(reward);
+        EXPECT_EQ(image->GetComponentInChildren<Label>()->Text(), amount);
+        EXPECT_EQ(image->GetSprite().empty(), reward.RewardType == RewardType::ProfileImage);
+    }
+}
+
+TEST_F(WidgetsTest, SupportMailIsEscapedAndKeepsTheDevicesCredentialOut) {
+    EXPECT_EQ(HelpMail::EscapeURL("a b+c&é"), "a%20b%2Bc%26%C3%A9");
+    std::string opened;
+    OnUrlOpened().Subscribe(scope, [&](const std::string& url) { opened = url; });
+    HelpMail::SendMail();
+    EXPECT_TRUE(opened.starts_with("mailto:" + Settings::GetString("supportMailAddress") + "?subject="));
+    EXPECT_EQ(opened.find(Device::UniqueIdentifier()), std::string::npos);
+}
+
+TEST_F(WidgetsTest, LockedTabOnlyReportsTheTap) {
+    const auto team = Make<SelectTeam>(R"(HBox {
+        script: "SelectTeam"
+        property var allTabRects: [one, two]
+        Button {
+            id: one; width: 200; height: 100
+            script: "UISelect_SwitchGroup"
+            property var texts: [{ text: caption, size: [50, 30] }]
+            Label { id: caption }
+        }
+        Button { id: two; width: 200; height: 100 }
+        Node { id: selectorRect; ignoreLayout: true } })");
+    std::string heard;
+    team->IsLocked = [](int tab) { return tab == 2; };
+    team->OnClickEvent = [&](int tab) { heard += "select" + std::to_string(tab); };
+    team->OnLockedClickEvent = [&](int tab) { heard += "locked" + std::to_string(tab); };
+    team->SwitchToUnlockTab(2);
+    game.Tap("two");
+    EXPECT_EQ(heard, "select1locked2");
+    EXPECT_EQ(team->GetComponentInChildren<Label>()->FontSize(), 50);
+    team->OnPressTabButton(0);
+    EXPECT_EQ(team->GetComponentInChildren<Label>()->FontSize(), 30);
+}
+
+TEST_F(WidgetsTest, CarouselSkipsPagesThatAreNotAvailable) {
+    const auto pager = Make<Pager>(R"(Pager {
+        width: 500; height: 200
+        script: "SimpleScrollRect"
+        property real changeTimerSec: 2
+        property bool assignElements: true
+        Node { script: "Banner" } Node { name: "over"; script: "Banner" } Node { script: "Banner" } })");
+    game.Wait(2.5f);
+    EXPECT_EQ(pager->CurrentPage(), 2);
+    game.Wait(2.4f);
+    EXPECT_EQ(pager->CurrentPage(), 0);
+}
+
+TEST_F(WidgetsTest, TabHighlightSlidesBetweenTabsAndStopsAtTheLast) {
+    const auto tabs = Make<SnapScrollTabController>(R"(Node {
+        script: "SnapScrollTabController"
+        Node { id: tabMove }
+        HBox { id: tabBase; Repeater { model: 3; Button { width: 100; height: 100 } } }
+        Pager { id: scrollView; y: 100; width: 300; height: 300; Node {} Node {} Node {} } })");
+    for (const auto& [value, x] : {std::pair{1.5f, 200.f}, {2.2f, 250.f}, {7.f, 250.f}}) {
+        tabs->MovingTab(value);
+        EXPECT_NEAR(tabs->GetNode()->Find("tabMove")->Position().x, x, 0.01);
+    }
+}
+
+TEST_F(WidgetsTest, OnlyTheLastJumpLandsAndReports) {
+    const auto item = Make<JumpMoveItemView>(R"(Node { script: "JumpMoveItemView"; width: 100; height: 100 })");
+    std::string landed;
+    item->JumpMove({900, 300}, 1, [&] { landed += "first"; });
+    game.Wait(0.3f);
+    item->JumpMove({200, 200}, 1, [&] { landed += "second"; });
+    game.Wait(2);
+    EXPECT_EQ(landed, "second");
+    EXPECT_LT(Distance(item->GetNode()->Position(), {200, 200}), 0.5f);
+}
+
+TEST(ScrollerCellDataSetTest, CellThatDoesNotFitPadsItsRowAndStartsTheNext) {
+    const std::pair<std::vector<float>, const char*> cases[] = {
+        {{1, 1, 1, 1}, "abc|d|"}, {{2, 2}, "a..|b|"}, {{2, 1, 1}, "ab.|c|"}, {{4}, "...|a|"}};
+    for (const auto& [sizes, expected] : cases) {
+        ScrollerCellDataSet<char> rows(3);
+        for (char cell = 'a'; const float size : sizes) rows.SetLastOrAdd(cell++, size);
+        std::string text;
+        for (const auto& row : rows) {
+            for (const char cell : row) text += cell ? cell : '.';
+            text += '|';
+        }
+        EXPECT_EQ(text, expected);
+    }
+}
+
+}  // namespace
+}  // namespace orvale
