@@ -56,6 +56,9 @@ Node {
                 id: inventorySlot
                 anchors.verticalCenter: parent.verticalCenter
                 align: "center"
+
+                InventoryButton {}
+                InventoryStrip {}
             }
             HBox {
                 id: exitSlot

@@ -20,6 +20,9 @@ Card {
             id: idleButtons
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             align: "center"
+
+            RecycleButton {}
+            FreeAdsButton {}
         }
     }
 

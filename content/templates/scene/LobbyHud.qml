@@ -43,6 +43,8 @@ Node {
         anchors { left: parent.left; bottom: parent.bottom; leftMargin: hud.margin; bottomMargin: 24 }
         height: 170
         align: "end"
+
+        BookButton {}
     }
 
     VBox {

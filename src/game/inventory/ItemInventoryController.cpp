@@ -12,8 +12,10 @@
 #include "game/board/BoardView.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/data/ItemDataUtils.h"
+#include "game/inventory/views/InventoryPopup.h"
 #include "game/offers/SubscribeVIPDataLocal.h"
 #include "game/offers/VipLevelData.h"
+#include "game/ui/UIViewController.h"
 
 #include <algorithm>
 #include <utility>
@@ -101,6 +103,11 @@ void ItemInventoryController::Push(ItemLocalPtr item, int pushIndex) {
 }
 
 bool ItemInventoryController::TryPushDropped(IItemContent& item, int pushIndex) {
+    // Stored afresh, an item that was paid out of its ad slot would be locked in again.
+    if (!item.Coord() && _lastPopped.storedState != 0) {
+        Restore(item.ItemLocal());
+        return true;
+    }
     const bool hadRoom = HasRoomOutsideAdSlots();
     if (CheakToPush(item)) {
         if (!hadRoom) {
@@ -114,7 +121,7 @@ bool ItemInventoryController::TryPushDropped(IItemContent& item, int pushIndex) 
         BoardToast::Show("AdRepository_Tips3");
     }
     if (!hadRoom && !_userData.HasFirstInventoryAdGuide) {
-        // TODO(inventory): open the screen with the ad guide.
+        UIViewController::ShowView<InventoryPopup>(ViewDB::Inventory)->ADScrollGuide();
     }
     return false;
 }

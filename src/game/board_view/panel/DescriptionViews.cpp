@@ -6,15 +6,9 @@
 #include "game/data/AtlasConfig.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/inventory/views/ItemInfoPopup.h"
 
 namespace orvale {
-namespace {
-
-void OpenHandbook([[maybe_unused]] ItemType type) {
-    // TODO(inventory): ItemInfoPopup::CheckAndShow(type, true)
-}
-
-}  // namespace
 
 class ActiveBySelectItem final : public SelectionView {
     void Show(IItemContent&) override { SetActive(true); }
@@ -42,7 +36,7 @@ class SelectItemNameView final : public SelectionView {
 class SelectItemInfoButton final : public SelectionView {
     void Show(IItemContent& item) override {
         ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>())
-            .Subscribe(WhileSelected(), [type = item.ItemType()] { OpenHandbook(type); });
+            .Subscribe(WhileSelected(), [type = item.ItemType()] { ItemInfoPopup::CheckAndShow(type); });
     }
 };
 
@@ -109,7 +103,7 @@ private:
 
     void Awake() override {
         ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(this, [this] {
-            OpenHandbook(_item);
+            ItemInfoPopup::CheckAndShow(_item);
         });
     }
 

@@ -1,0 +1,76 @@
+import Orvale
+
+// One chain of the handbook's list. The heights of its parts are those that its script reckons with.
+Card {
+    id: chain
+
+    property bool rewardActive: false
+    property bool guided: false
+    property bool hasProducts: false
+    property bool hasSources: false
+    property var memberPrefab: "HandbookMember"
+    readonly property var rewardText: claimChain.label
+
+    script: "ItemInfoCell"
+    width: 900
+
+    component Goods: VBox {
+        property alias term: goodsTitle.term
+        readonly property alias grid: goodsGrid
+
+        align: "start"
+
+        Node {
+            width: 864
+            height: 73
+
+            Rectangle { x: 14; width: 836; height: 3; color: Theme.sand }
+            CaptionText { id: goodsTitle; x: 16; y: 16; size: 34 }
+        }
+        GridBox { id: goodsGrid; columns: 4; spacing: 0; rowSpacing: 0 }
+    }
+
+    VBox {
+        x: 24
+        align: "start"
+
+        Node {
+            width: 864
+            height: 80
+
+            HeadingText { id: chainTitle; x: 16; y: 14; width: 720; height: 60; size: 42; align: "left"; wrap: false }
+            IconButton { id: details; x: 770; y: 12; width: 64; tone: "blue"; icon: "sign_info" }
+        }
+        Node {
+            width: 864
+            height: 150
+            active: chain.rewardActive
+            z: 1
+
+            Card { x: 12; y: 4; width: 828; height: 136; tone: "gold" }
+            BodyText { x: 44; y: 24; width: 480; height: 92; align: "left"; term: "Handbook_ChainComplete" }
+            PrimaryButton { id: claimChain; x: 570; y: 20; width: 250; height: 104; icon: "icon_diamond" }
+            PointingHand { x: 760; y: 84; active: chain.guided }
+        }
+        GridBox { id: members; columns: 4; spacing: 0; rowSpacing: 0 }
+        Goods { id: productGoods; term: "Handbook_Products"; active: chain.hasProducts }
+        Goods { id: sourceGoods; term: "Handbook_Sources"; active: chain.hasSources }
+    }
+
+    readonly property var products: productGoods.grid
+    readonly property var sources: sourceGoods.grid
+
+    Component {
+        id: goodPrefab
+
+        Button {
+            name: "good"
+            script: "GoodInfoCell"
+            width: 216
+            height: 180
+
+            Well { x: 22; width: 156; height: 156 }
+            Sprite { id: icon; x: 34; y: 12; width: 132; height: 132 }
+        }
+    }
+}

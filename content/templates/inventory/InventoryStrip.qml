@@ -1,0 +1,33 @@
+import Orvale
+
+// The stored items beside the board. Its script lines their views up in `stored`.
+Node {
+    id: strip
+
+    property int count: 0
+    property real itemScale: 0.9
+
+    name: "inventoryStrip"
+    script: "BoardInventoryPopup BoardInventoryButton"
+    injectId: "RectTransformWarehouseButton"
+    raycast: true
+    width: 410
+    height: 150
+
+    Card { anchors.fill: parent; anchors.topMargin: 4; anchors.bottomMargin: 4; tone: "wood" }
+    Well { anchors.fill: parent; anchors.margins: 12 }
+    CaptionText { anchors.centerIn: parent; width: 300; term: "Inventory_StripEmpty"; active: strip.count === 0 }
+    ScrollView {
+        id: scroller
+        anchors { fill: parent; leftMargin: 14; rightMargin: 14 }
+        horizontal: true
+
+        Node { id: stored; width: strip.count * 140 * strip.itemScale; height: parent.height; pivot: Qt.point(0, 0.5) }
+    }
+    Sprite {
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: -6 }
+        width: 44; height: 44
+        sprite: "sign_right"
+        active: strip.count > 3
+    }
+}

@@ -1,0 +1,13 @@
+import Orvale
+
+HudButton {
+    property string ident: "Main"
+
+    name: "recycleButton"
+    script: "BoardRecycleButton"
+    injectId: "RecycleButton"
+    icon: "inventory_bin"
+    term: "Recycle_Button"
+    width: 132
+    height: 140
+}

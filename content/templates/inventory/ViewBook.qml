@@ -1,0 +1,33 @@
+import Orvale
+
+Dialog {
+    id: dialog
+
+    property var cardPrefab: "BookCard"
+    readonly property var progressText: progress.label
+
+    script: "BookPopup"
+    titleTerm: "Book_Title"
+    panelWidth: 1020
+
+    Node {
+        width: dialog.contentWidth
+        height: Math.min(1500, dialog.maxContentHeight)
+
+        ProgressBar { id: progress; x: 10; y: 24; width: parent.width - (finder.shown ? 350 : 20); height: 56; tone: "gold" }
+        FindRewardButton { id: finder; x: parent.width - width - 10 }
+        Well {
+            anchors.fill: parent
+            anchors.topMargin: 124
+
+            ScrollView {
+                id: scroll
+                anchors.fill: parent
+                anchors.topMargin: 6
+                anchors.bottomMargin: 6
+
+                GridBox { id: cards; columns: 2; spacing: 24; rowSpacing: 24; padding: 24 }
+            }
+        }
+    }
+}

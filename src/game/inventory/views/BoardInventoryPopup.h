@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+
+namespace orvale {
+
+class IContentPossible;
+class IMergeBoardController;
+class ItemInventoryController;
+class Node;
+class Refs;
+class ScrollView;
+
+/// The strip beside the board that holds the views of the stored items, to be tapped or dragged back out.
+class BoardInventoryPopup final : public Component {
+public:
+    static inline Ref<BoardInventoryPopup> Instance;
+
+    void Construct(ItemInventoryController& inventory, IMergeBoardController& boardManager, IContentPossible& gates);
+
+    /// Gives every stored item its view and its place, also one that was dragged out and let go over nothing.
+    void Arrange();
+
+private:
+    void Bind(Refs& refs) override;
+
+    ItemInventoryController* _inventory = nullptr;
+    IMergeBoardController* _boardManager = nullptr;
+    Ref<ScrollView> _scroller;
+    Ref<Node> _content;
+    float _itemScale = 1;
+};
+
+}  // namespace orvale

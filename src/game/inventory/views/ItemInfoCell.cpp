@@ -1,0 +1,110 @@
+#include "game/inventory/views/ItemInfoCell.h"
+
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Refs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Sprite.h"
+#include "game/board/design/DataItem.h"
+#include "game/board/design/ItemDesign.h"
+#include "game/data/AtlasConfig.h"
+#include "game/foundation/ReactiveAssistant.h"
+#include "game/inventory/Handbook.h"
+#include "game/inventory/ItemCollectionController.h"
+#include "game/inventory/views/ItemInfoPopup.h"
+#include "game/inventory/views/UnlockItemInfoView.h"
+
+#include <string>
+#include <vector>
+
+namespace orvale {
+
+ORVALE_COMPONENT(GoodInfoCell)
+ORVALE_COMPONENT(ItemInfoCell)
+
+namespace {
+
+// The list needs a cell's height before the cell exists. The template lays itself out by the same numbers.
+constexpr int TitleHeight = 80;
+constexpr int ChainRowHeight = 220;
+constexpr int GoodsTitleHeight = 73;
+constexpr int GoodsRowHeight = 180;
+constexpr int RewardHeight = 150;
+
+int Rows(size_t count) {
+    return (static_cast<int>(count) + UnlockItemInfoView::PerRow - 1) / UnlockItemInfoView::PerRow;
+}
+
+int GoodsHeight(const std::vector<std::string>& goods) {
+    return goods.empty() ? 0 : GoodsTitleHeight + Rows(goods.size()) * GoodsRowHeight;
+}
+
+bool IsRewardActive(const ItemCategoryDesign& chain) {
+    return ItemCollectionController::Instance->CanClaim(Handbook::CategoryOf(chain));
+}
+
+void ShowGoods(CellRow<GoodInfoCell>& cells, const std::vector<std::string>& names) {
+    cells.Show(names.size(), [&](GoodInfoCell& cell, int index) { cell.SetInfo(DataItem::GetItemType(names[index])); });
+}
+
+}  // namespace
+
+void GoodInfoCell::Awake() {
+    ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(this, [this] {
+        GetComponentInParent<ItemInfoPopup>()->GoJumpItem(_type, true);
+    });
+}
+
+void GoodInfoCell::SetInfo(ItemType type) {
+    _type = type;
+    _icon->SetSprite(AtlasConfig::GetItemIcon(type));
+}
+
+float ItemInfoCell::Height(const ItemCategoryDesign& chain) {
+    const int members = TitleHeight + Rows(Handbook::ItemsOf(chain).size()) * ChainRowHeight;
+    return static_cast<float>(members + GoodsHeight(chain.GoodsOutput) + GoodsHeight(chain.GoodsSource) +
+                              (IsRewardActive(chain) ? RewardHeight : 0));
+}
+
+void ItemInfoCell::Bind(Refs& refs) {
+    refs("chainTitle", _title);
+    refs("details", _details);
+    refs("claimChain", _rewardButton);
+    refs("rewardText", _rewardText);
+    _items.Bind(refs, "members", "memberPrefab");
+    _outItems.Bind(refs, "products", "goodPrefab");
+    _sourceItems.Bind(refs, "sources", "goodPrefab");
+}
+
+void ItemInfoCell::Awake() {
+    ReactiveAssistant::OnClickSoundAsObservable(_rewardButton).Subscribe(this, [this] {
+        Handbook::ClaimChain(*_chain, _rewardButton->GetNode()->Position());
+    });
+    ReactiveAssistant::OnClickSoundAsObservable(_details).Subscribe(
+        this, [this] { GetComponentInParent<ItemInfoPopup>()->ShowChain(*_chain); });
+}
+
+void ItemInfoCell::Show(const ItemCategoryDesign& chain, ItemType selected) {
+    _chain = &chain;
+    _title->SetTerm(chain.NameKey);
+    _rewardText->SetText(chain.CollectionJewel);
+
+    Node& node = *GetNode();
+    node.SetName(chain.Key);
+    node.Set("rewardActive", IsRewardActive(chain));
+    node.Set("guided", Handbook::IsTutorialChain(chain));
+    node.Set("hasProducts", !chain.GoodsOutput.empty());
+    node.Set("hasSources", !chain.GoodsSource.empty());
+
+    const auto& types = Handbook::ItemsOf(chain);
+    _items.Show(types.size(), [&](UnlockItemInfoView& view, int index) {
+        view.SetView(types[index], types[index] == selected, types[index] == types.back());
+    });
+    ShowGoods(_outItems, chain.GoodsOutput);
+    ShowGoods(_sourceItems, chain.GoodsSource);
+    Layout::ForceRebuild(this);
+}
+
+}  // namespace orvale

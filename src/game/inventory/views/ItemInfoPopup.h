@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/scene/Refs.h"
+#include "game/foundation/ItemType.h"
+#include "game/ui/BasePopup.h"
+
+namespace orvale {
+
+class Button;
+struct ItemCategoryDesign;
+class ItemChainPage;
+class ItemCollectionController;
+class Label;
+class Node;
+class RecycleList;
+class Slider;
+
+/// The handbook: one tab's chains in a list, or the page of a single chain.
+class ItemInfoPopup final : public BasePopup {
+public:
+    /// What every info button does. Nothing opens for None, or for an item outside the handbook.
+    static void CheckAndShow(ItemType type, bool select = true);
+    /// Opens a tab at its first reward.
+    static void ShowTab(int tab);
+
+    void Construct(ItemCollectionController& collection) { _collection = &collection; }
+
+    /// Scrolls to the item's chain, in whichever tab that is.
+    void GoJumpItem(ItemType type, bool select);
+    void ShowChain(const ItemCategoryDesign& chain);
+
+private:
+    void Bind(Refs& refs) override;
+    void Awake() override;
+    void ShowType(int tab);
+    void ShowList();
+    void Refresh();
+
+    ItemCollectionController* _collection = nullptr;
+    Ref<Label> _title;
+    Ref<Node> _listPage;
+    Ref<RecycleList> _list;
+    Prefab _cellPrefab;
+    Ref<Slider> _progress;
+    Ref<Label> _progressText;
+    Ref<ItemChainPage> _chainPage;
+    Ref<Button> _back;
+    int _tab = 1;
+    ItemType _selected = ItemType::None;
+};
+
+}  // namespace orvale
