@@ -14,5 +14,7 @@ std::string Name();
 /// The region of the locale, such as "US"; empty when it names none.
 std::string Region();
 int SystemMemoryMegabytes();
+/// The desktop draws uncompressed art, so it can take the best.
+constexpr bool SupportsAstcTextures() { return true; }
 
 }  // namespace orvale::Device

@@ -41,7 +41,7 @@ void Driver::Launch() {
 void Driver::Start() {
     const auto inGame = [this] {
         if (Shown("skipPrelude")) Tap("skipPrelude");
-        return Scenes::CurrentName() == SceneName::GameScene;
+        return Scenes::CurrentName() == SceneName::GameScene && !Shown("TitleCanvas");
     };
     Until(inGame, "the game scene");
     App().Step();

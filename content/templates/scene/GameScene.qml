@@ -2,6 +2,7 @@ import Orvale
 
 // The game, from back to front. Each feature adds its own template to its layer.
 Node {
+    script: "CrashLogger"
     anchors.fill: parent
 
     Node {

@@ -11,6 +11,8 @@ Node {
     injectId: "RectTransformLobbyHUDButton"
     anchors.fill: parent
 
+    SettingsButton {}
+
     // Passes and other long-running things.
     VBox {
         id: leftColumn
@@ -35,6 +37,8 @@ Node {
         anchors { right: parent.right; rightMargin: hud.margin }
         y: hud.columnTop
         spacing: 6
+
+        DownloadAssetsButton {}
     }
 
     // Tasks, shop, book, friends and guild: five fit.

@@ -25,6 +25,7 @@ public:
 
     void Define(const std::string& stem, std::string_view qml);
     void ForgetDefined();
+    void CollectGarbage() { _engine.collectGarbage(); }
 
 private:
     TemplateLibrary();

@@ -4,6 +4,9 @@
 #include "game/analytics/AppEventScreenController.h"
 #include "game/app/GameInstaller.h"
 #include "game/app/GameSoundController.h"
+#include "game/app/MemoryGCController.h"
+#include "game/app/downloads/ContentsDownloadController.h"
+#include "game/app/notifications/LocalNotificationController.h"
 #include "game/board_view/BoardEffectController.h"
 #include "game/city/touch/ColliderTouchController.h"
 #include "game/city/touch/InteractableController.h"
@@ -23,7 +26,7 @@
 namespace orvale {
 
 void ControllerInstaller::Install(Container& container) {
-    // TODO(app): container.Bind<ContentsDownloadController>();
+    container.Bind<ContentsDownloadController>();
     // TODO(season): container.Bind<SeasonPassController>();
     // TODO(season): container.Bind<SeasonPassStepController>();
     container.Bind<ProductBuffController>();
@@ -56,7 +59,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<UIViewController>();
     container.Bind<GetEffectController>().Eager();
     container.Bind<GameSoundController>();
-    // TODO(app): container.Bind<LocalNotificationController>().Eager();
+    container.Bind<LocalNotificationController>().Eager();
     // TODO(profile_mail): container.Bind<MailBoxController>().Eager();
     // TODO(local_event): container.Bind<LocalEventController>();
     // TODO(friends): container.Bind<FriendsController>();
@@ -77,7 +80,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(tutorial): container.Bind<FirstViewController>();
     // TODO(guild): container.Bind<ChatController>();
     container.Bind<TimeSkipRewardAdController>().Eager();
-    // TODO(app): container.Bind<MemoryGCController>();
+    container.Bind<MemoryGCController>();
     container.Bind<ColliderTouchController>().Eager();
     // TODO(guild): container.Bind<GuildController>();
     container.Bind<BuffChargingController>().Eager();

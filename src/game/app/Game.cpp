@@ -11,16 +11,18 @@
 namespace orvale {
 
 Game::Game(const GameOptions& options)
-    : _application(
-          {.offscreen = options.offscreen, .width = options.width, .height = options.height, .title = "Orvale"}) {
+    : _application({.offscreen = options.offscreen,
+                    .width = options.width,
+                    .height = options.height,
+                    .title = "Orvale",
+                    .icon = "app_icon"}) {
     if (!options.offscreen) Audio::OpenDevice();
     Application::OnPause().Subscribe(AppScope(), &Audio::SetMuted);
     AnalyticsController::RuntimeInit();
     AdsController::RuntimeInit();
 
     Scenes::SetInstaller(SceneName::GameScene, &GameInstaller::InstallBindings);
-    // TODO(app): start with the title scene
-    Scenes::LoadNow(options.firstScene.empty() ? std::string(SceneName::GameScene) : options.firstScene);
+    Scenes::LoadNow(options.firstScene.empty() ? std::string(SceneName::StartScene) : options.firstScene);
 }
 
 }  // namespace orvale

@@ -11,6 +11,7 @@
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/Disposables.h"
 #include "game/ui/Indicator.h"
+#include "game/app/GameFocusChecker.h"
 
 namespace orvale {
 
@@ -22,12 +23,10 @@ void GameInstaller::InstallBindings(Container& container, Node&) {
     container.Bind<UserProfileSaveServerController>();
     container.Bind<PrefabConfig>();
 
-    // TODO(app): bind GameFocusChecker
+    container.Bind<GameFocusChecker>();
     ControllerInstaller::Install(container);
     MissionGameInstaller::Install(container);
     BoardViewInstaller::Install(container);
-
-    // TODO(app): publish ManagerInitialized "All"
 
     AnalyticsController::LogEvent_AppLaunched();
     AnalyticsController::LogEvent_SessionTime("Title", static_cast<int>(Clock::Time()));

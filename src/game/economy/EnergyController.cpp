@@ -10,6 +10,7 @@
 #include "game/economy/ShownBoard.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/lobby_event/LobbyEventLocal.h"
+#include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscribeVIPDataLocal.h"
 #include "game/offers/VipLevelData.h"
 #include "game/shop/ShopLocal.h"
@@ -25,12 +26,12 @@ bool WindowHolds(const ReactiveProperty<DateTime>& start, const ReactiveProperty
 
 }  // namespace
 
-EnergyController::EnergyController(UserData& user) : _user(user), _buff(*user.EnergyBuff) {
+EnergyController::EnergyController(UserData& user, SubscribeVIPController& vip)
+    : _user(user), _vip(vip), _buff(*user.EnergyBuff) {
     Instance = this;
     const DateTime flowersEnd = SetEnergyBooster();
 
-    user.SubscribeVIP->CacheVipStatus.Subscribe(this, [this] { SetEnergyInfo(); });
-    // TODO(offers): also SetEnergyInfo() on every value of SubscribeVIPController's VipLevel
+    AnyOf(user.SubscribeVIP->CacheVipStatus, vip.VipLevel()).Subscribe(this, [this] { SetEnergyInfo(); });
     user.Energy.Subscribe(this, [this](int energy) { OnEnergyChanged(energy); });
     CheckWindows();
 
@@ -138,7 +139,6 @@ void EnergyController::TryAddEnergyBoosterCount(bool on) {
 
 void EnergyController::CheckWindows() {
     Checkhuoli_wuqiong();
-    CheckEnergyIncMax();
     CheckVipEnergyIncMax();
 }
 
@@ -161,14 +161,9 @@ void EnergyController::Addhuoli_wuqiongTime(int minutes) {
     Sethuoli_wuqiongTime(now, std::max(now, _buff.huoli_wuqiongEnd.Value()).AddMinutes(minutes));
 }
 
-int EnergyController::VipLevel() const {
-    // TODO(offers): SubscribeVIPController's VipLevel
-    return 0;
-}
-
 void EnergyController::SetEnergyInfo() {
     const bool subscribed = _user.SubscribeVIP->CacheVipStatus.Value() == SubscribeStatus::True;
-    const VipLevelDesign* vip = subscribed ? VipLevelData::GetData(VipLevel()) : nullptr;
+    const VipLevelDesign* vip = subscribed ? VipLevelData::GetData(_vip.VipLevel().Value()) : nullptr;
     _user.MaxEnergy = BaseMaxEnergy + (vip ? vip->ExtraEnergyLimit : 0);
     _possibleChargeEnergy = Energy().Value() < MaxEnergy();
 }
@@ -178,7 +173,11 @@ void EnergyController::CheckEnergyIncMax() {
 }
 
 void EnergyController::CheckVipEnergyIncMax() {
-    // TODO(offers): with a row for the VIP level, _energyIncMax also needs VipStatus True, and then sets _energyIncNum
+    const VipLevelDesign* level = VipLevelData::GetData(_vip.VipLevel().Value());
+    if (!level) return CheckEnergyIncMax();
+    _energyIncMax = WindowHolds(_buff.EnergyIncMaxCountStart, _buff.EnergyIncMaxCountEnd) &&
+                    _vip.VipStatus().Value() == SubscribeStatus::True;
+    if (_energyIncMax.Value()) _energyIncNum = level->ExtraEnergyLimit;
 }
 
 void EnergyController::SetEnergyIncMax(DateTime start, DateTime end) {

@@ -8,6 +8,7 @@
 
 namespace orvale {
 
+class SubscribeVIPController;
 class UserData;
 struct EnergyBuffLocal;
 
@@ -23,7 +24,7 @@ public:
     static constexpr int BoosterChargeMinute = 1;
     static constexpr double EventSpeedUpBooster = 0.3;
 
-    explicit EnergyController(UserData& user);
+    EnergyController(UserData& user, SubscribeVIPController& vip);
     void FixedTick();
 
     const ReactiveProperty<int>& Energy() const;
@@ -85,9 +86,9 @@ private:
     void Checkhuoli_wuqiong();
     void CheckEnergyIncMax();
     void CheckVipEnergyIncMax();
-    int VipLevel() const;
 
     UserData& _user;
+    SubscribeVIPController& _vip;
     EnergyBuffLocal& _buff;
     ReactiveProperty<bool> _possibleChargeEnergy, _energyInfinite, _energyIncMax;
     int _energyIncNum = 0;

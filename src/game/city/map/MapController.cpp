@@ -3,6 +3,7 @@
 #include "engine/base/Design.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
+#include "game/app/title/StartGameCanvas.h"
 #include "game/city/MapDataLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/ads/DailyAdSpots.h"
@@ -61,7 +62,7 @@ Task<> MapController::Init() {
     // AcceptEveryRewards, and LobbyObjectController::StartChange for each LobbyItem among them
     for (const auto& area : _mapAreaList) Restore(*area);
     IsInitialized = true;
-    // TODO(app): StartGameCanvas::TryDestroy()
+    StartGameCanvas::TryDestroy();
 }
 
 Ref<MapAreaFacade> MapController::LoadArea(const std::string& areaKey) {

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "game/foundation/ReactiveAssistant.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/UIViewController.h"
 
@@ -37,8 +38,7 @@ class ShowViewButton final : public Component {
     }
 
     void Start() override {
-        // TODO(app): ReactiveAssistant::OnClickSoundAsObservable
-        GetComponent<Button>()->OnClick().ThrottleFirst(ClickInterval).Subscribe(this, [this] {
+        ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>(), ClickInterval).Subscribe(this, [this] {
             if (_hideAll) UIViewController::Instance->HideAll();
             UIViewController::ShowView(_name);
         });

@@ -1,0 +1,49 @@
+import Orvale
+
+// The title's picture, with the logo, the loading bar and the tips.
+Node {
+    id: canvas
+
+    property bool dark: false
+
+    script: "StartGameCanvas"
+    anchors.fill: parent
+    raycast: true
+
+    Lakeside {
+        id: lakeside
+        anchors.centerIn: parent
+        visible: !canvas.dark
+
+        NumberAnimation on time { from: 0; to: 3600; duration: 3600000; loops: Animation.Infinite }
+
+        Sprite { x: -30; y: 1215 + 4 * Math.sin(lakeside.time * 1.5); width: 434; height: 538; sprite: "portrait_wren_2"; flipX: true }
+        Sprite { x: 315; y: 1440 + 5 * Math.sin(lakeside.time * 2); width: 236; height: 292; sprite: "portrait_biscuit_1"; flipX: true }
+        Sprite { x: -180; y: 1610; sprite: "title_hedge" }
+
+        Sprite {
+            property string logoTerm: "Title_Logo"
+
+            script: "GameTitleLogoLocalize"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 130 + 6 * Math.sin(lakeside.time * 1.2)
+        }
+        Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: 530; width: 760; scale: 0.72; term: "Title_Tagline" }
+    }
+    VBox {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
+        spacing: 8; align: "center"
+        visible: !canvas.dark
+
+        OutlinedText {
+            property real interval: 4
+            property var terms: ["Title_Tip_1", "Title_Tip_2", "Title_Tip_3", "Title_Tip_4", "Title_Tip_5", "Title_Tip_6"]
+
+            script: "TextLoad"
+            width: 1000; height: 60
+            size: 34; tone: "green"; wrap: false
+        }
+        ProgressBar { name: "loading"; script: "LoadingProgressSliderView"; width: 820; height: 56; tone: "gold" }
+    }
+    Rectangle { anchors.fill: parent; color: "#141a30"; visible: canvas.dark }
+}

@@ -1,0 +1,56 @@
+import Orvale
+
+Dialog {
+    id: popup
+
+    readonly property var bgm: music.toggle
+    readonly property var soundEffect: sounds.toggle
+    readonly property var haptic: vibration.toggle
+
+    script: "SettingsPopup"
+    titleTerm: "UISettings_Title"
+    spacing: 16
+
+    OptionRow { id: music; icon: "settings_note"; term: "UISettings_Music" }
+    OptionRow { id: sounds; icon: "settings_speaker"; term: "UISettings_Sounds" }
+    OptionRow { id: vibration; icon: "settings_haptics"; term: "UISettings_Haptics" }
+    HBox {
+        spacing: 20
+
+        SecondaryButton { id: notification; width: 390; textSize: 38; icon: "settings_bell"; term: "UINameKey_Notification" }
+        SecondaryButton { id: language; width: 390; textSize: 38; icon: "settings_globe"; term: "UINameKey_Language" }
+    }
+    Well {
+        width: popup.contentWidth; height: account.height + 48
+
+        VBox {
+            id: account
+            x: 24; y: 24; width: parent.width - 48
+            spacing: 14; align: "center"
+
+            HeadingText { id: textUserName; width: parent.width; wrap: false }
+            BodyText { id: textSaveProgress; width: parent.width; size: 32 }
+            // TODO(net): FacebookButton {} and GoogleButton {}, side by side
+        }
+    }
+    Node {
+        width: popup.contentWidth; height: 96
+
+        CaptionText { id: textPlayerID; width: parent.width - 110; height: parent.height; minSize: 20; align: "left"; valign: "center"; wrap: false }
+        IconButton { id: copyBtn; x: parent.width - width; y: 4; width: 84; icon: "sign_copy" }
+    }
+    HBox {
+        spacing: 20
+
+        PushButton { name: "support"; script: "HelpMailButton"; width: 390; height: 104; tone: "blue"; icon: "sign_question"; term: "UISettings_Support" }
+        PushButton {
+            property string urlSetting: "supportPageUrl"
+            property string platform: "Forum"
+
+            name: "community"; script: "CommunityButton"
+            width: 390; height: 104; tone: "blue"; term: "UISettings_Community"
+        }
+    }
+    // TODO(net): DeleteAccountEntry {}
+    CaptionText { id: textVersion }
+}

@@ -1,0 +1,26 @@
+#include "game/app/LanguageChoice.h"
+
+#include "engine/base/KeyValueStore.h"
+#include "engine/base/Localization.h"
+#include "game/data/LocLoader.h"
+
+namespace orvale {
+namespace {
+
+constexpr const char* PreferenceKey = "Localize";
+
+}  // namespace
+
+void LanguageChoice::Restore() {
+    const std::string language = Preferences().GetString(PreferenceKey);
+    if (!language.empty()) Localization::SetLanguage(language);
+}
+
+void LanguageChoice::Apply(const std::string& language) {
+    if (language.empty()) return;
+    Localization::SetLanguage(language);
+    Preferences().SetString(PreferenceKey, Localization::CurrentLanguage());
+    LocLoader::LoadAsync(language, true);
+}
+
+}  // namespace orvale

@@ -1,0 +1,106 @@
+#include "game/app/downloads/AssetDeliveryController.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/RunInstance.h"
+#include "engine/core/Log.h"
+#include "game/app/downloads/ContentsDownloadController.h"
+#include "platform/AssetSystem.h"
+#include "platform/Device.h"
+#include "platform/Network.h"
+
+namespace orvale {
+namespace {
+
+const std::string LogTag = "#AssetDelivery# ";
+
+}  // namespace
+
+AssetDeliveryController& AssetDeliveryController::Instance() { return RunInstance<AssetDeliveryController>(); }
+
+bool AssetDeliveryController::IsInternetNotReachable() { return !Network::IsReachable(); }
+
+std::string AssetDeliveryController::DownloadSizeToString(float size) {
+    constexpr float KB = 1024, MB = KB * KB, GB = MB * KB;
+    if (size < KB) return Format("{0} bytes", size);
+    if (size < MB) return Format("{0:F2} KB", size / KB);
+    return size < GB ? Format("{0:F2} MB", size / MB) : Format("{0:F2} GB", size / GB);
+}
+
+Task<bool> AssetDeliveryController::DownloadResourcesOnStartScene(std::shared_ptr<UserData> userData,
+                                                                  DownloadListener listener) {
+    const bool online = co_await PrepareDownload();
+    const Keys essentialAssets = userData ? ContentsDownloadController::GetEssentialAssets(*userData) : Keys();
+    if (online && !essentialAssets.empty()) co_await DownloadTargets(AllKeys(), listener);
+    co_return IsAssetsDownloadCompleted(essentialAssets);
+}
+
+Task<bool> AssetDeliveryController::DownloadResources(Keys targets, DownloadListener listener) {
+    if (co_await PrepareDownload()) co_await DownloadTargets(targets, listener);
+    co_return IsAssetsDownloadCompleted(targets);
+}
+
+Task<bool> AssetDeliveryController::PrepareDownload() {
+    if (IsInternetNotReachable()) co_return false;
+    co_await AssetSystem::Instance().UpdateCatalog();
+    co_return true;
+}
+
+Task<> AssetDeliveryController::DownloadTargets(Keys targets, DownloadListener listener) {
+    AssetSystem& assets = AssetSystem::Instance();
+    const int64_t size = GetDownloadSize(targets);
+    if (listener.onStart) listener.onStart(size);
+    if (size > 0) {
+        const auto download = assets.StartDownload(assets.Locations(targets));
+        while (!download->done) {
+            co_await NextFrame();
+            if (listener.onProgress) listener.onProgress(download->fraction);
+        }
+    }
+    if (listener.onProgress) listener.onProgress(1);
+}
+
+bool AssetDeliveryController::IsAssetsDownloadCompleted(const Keys& targets) const {
+    Keys missing = targets;
+    std::erase_if(missing, [this](const std::string& key) { return !NeedResourceDownload(key); });
+    if (missing.empty()) return true;
+    Log::Warning(LogTag + "IsAssetsDownloadCompleted / Target Asset Download Incomplete");
+    for (const std::string& key : missing) Log::Warning(LogTag + "IsAssetsDownloadCompleted /  - " + key);
+    return false;
+}
+
+bool AssetDeliveryController::NeedResourceDownload(const std::string& key) const {
+    return AssetSystem::Instance().Locations({key}).empty() || GetDownloadSize({key}) > 0;
+}
+
+bool AssetDeliveryController::HasDownloadable() const {
+    return NeedResourceDownload(GetDownloadKey()) || NeedResourceDownload("All");
+}
+
+int64_t AssetDeliveryController::GetDownloadSize(const Keys& keys) const {
+    const AssetSystem& assets = AssetSystem::Instance();
+    return assets.DownloadSize(assets.Locations(keys));
+}
+
+std::string AssetDeliveryController::GetDownloadKey() const {
+    constexpr int MegabytesForHd = 2048;
+    if (!Device::SupportsAstcTextures()) return "sd";
+    return Device::SystemMemoryMegabytes() < MegabytesForHd ? "md" : "hd";
+}
+
+std::string AssetDeliveryController::GetAtlasDownloadKey(const std::string& areaKey) const {
+    return "AtlasLobby_" + areaKey + "_" + GetDownloadKey();
+}
+
+std::optional<AssetDeliveryController::Asset> AssetDeliveryController::LoadAsset(const std::string& key,
+                                                                                 bool logError) const {
+    const Keys locations = AssetSystem::Instance().Locations({key});
+    if (locations.empty()) {
+        if (logError) Log::Error(LogTag + "InvalidKey : " + key);
+        return {};
+    }
+    auto asset = AssetSystem::Instance().Load(locations.front());
+    if (!asset) Log::Error(LogTag + "Cannot download from host : " + key);
+    return asset;
+}
+
+}  // namespace orvale

@@ -1,0 +1,106 @@
+#include "game/app/notifications/LocalNotificationController.h"
+
+#include "engine/qt/Application.h"
+#include "game/app/SettingsLocal.h"
+#include "game/app/notifications/NotificationSchedule.h"
+#include "game/city/MapDataLocal.h"
+#include "game/data/UserData.h"
+#include "game/decorations/ChangeableObjectDesign.h"
+#include "game/economy/EnergyController.h"
+#include "game/foundation/CollectionUtils.h"
+#include "game/shop/ShopLocal.h"
+#include "platform/Notifications.h"
+
+namespace orvale {
+namespace {
+
+constexpr TimeSpan DailyDealTime(8, 30, 0);
+
+template <class Entries>
+void RemoveDueBefore(Entries& entries, DateTime time) {
+    for (const auto key : entries.Keys()) {
+        if (entries.Find(key)->showTime < time.Ticks()) entries.Remove(key);
+    }
+}
+
+}  // namespace
+
+LocalNotificationController::LocalNotificationController(UserData& userData, EnergyController& energy)
+    : _userData(userData), _energy(energy) {
+    if (!Notifications::IsAvailable()) return;
+    Notifications::CancelAll();
+    AnyOf(Application::OnPause().WhereTrue(), Application::OnQuit()).Subscribe(this, [this] { SetNotifications(); });
+    Application::OnPause().WhereFalse().Subscribe(this, &Notifications::CancelAll);
+}
+
+void LocalNotificationController::SetNotifications() {
+    RemovePastEntries();
+    if (!_userData.Settings->OptionNotification.Value()) return Notifications::CancelAll();
+
+    const DateTime now = DateTime::Now();
+    NotificationSchedule schedule(now);
+    AddChest(schedule);
+    AddDailyDeal(schedule);
+    AddEnergy(schedule);
+    AddProducers(schedule);
+    // TODO(guild): above level 5, the bingo's unclaimed reward at 08:30 and its end 7, 5 and 3 days ahead
+    // TODO(shop): when PossibleShopSale(), the next "FlashSale" refresh, with reminders
+    AddTimedDecorations(schedule);
+    // TODO(local_event): while the lemon board is open, its end 24, 12 and 6 hours ahead
+    // TODO(lobby_event): the start of each announced event, and the end of a running one 7 and 3 days ahead
+
+    std::vector<LocalNotification> notifications;
+    for (const NotificationItem& item : schedule.Choose()) {
+        const auto delay = static_cast<int64_t>((DateTime::FromTicks(item.showTime) - now).TotalSeconds());
+        notifications.push_back({item.titleText, item.viewText, delay, "default_icon", "Custom Data"});
+    }
+    Notifications::Schedule(notifications);
+}
+
+void LocalNotificationController::RemovePastEntries() {
+    RemoveDueBefore(_userData.Notification->notifications, DateTime::Now());
+    RemoveDueBefore(_userData.Notification->itemNotifications, DateTime::Now());
+}
+
+void LocalNotificationController::AddChest(NotificationSchedule& schedule) const {
+    const NotificationItem* chest = _userData.Notification->notifications.Find(static_cast<int>(LocalPushType::Chest));
+    if (chest && _userData.Settings->OptionNotification_Chest.Value())
+        schedule.AddWithReminders(NotificationType::Chest, *chest);
+}
+
+void LocalNotificationController::AddDailyDeal(NotificationSchedule& schedule) const {
+    if (!_userData.Settings->OptionNotification_DailyDeals.Value()) return;
+    const int daysAhead = _userData.Shop->GetPurchaseCount("DailyDeals_0") > 0 ? 1 : 0;
+    const DateTime time = AppUtils::GetFlooredGameTime_Day().AddDays(daysAhead) + DailyDealTime;
+    schedule.AddWithReminders(NotificationType::DailyDeal, {LocalPushType::DailyDeals, time});
+}
+
+void LocalNotificationController::AddEnergy(NotificationSchedule& schedule) const {
+    if (!_userData.Settings->OptionNotification_Energy.Value()) return;
+    schedule.AddWithReminders(NotificationType::Energy, {LocalPushType::Energy, _energy.FullChargeTime()});
+}
+
+void LocalNotificationController::AddProducers(NotificationSchedule& schedule) const {
+    for (const auto& [id, item] : _userData.Notification->itemNotifications) {
+        if (!_userData.Settings->OptionNotification_SpawnerList.GetOr(item.category)) continue;
+        const std::string category = EnumName(item.category);
+        if (const auto type = EnumFromName<NotificationType>("Spawner_" + category))
+            schedule.AddWithReminders(*type, item);
+        else Log::Error("[Notification] : 未定义的充能物件通知类型 " + category);  // No kind for this producer.
+    }
+}
+
+void LocalNotificationController::AddTimedDecorations(NotificationSchedule& schedule) const {
+    for (const auto& [areaKey, area] : _userData.MapData->MapSaveDatas) {
+        for (const auto& [index, slot] : area->ChangeableObjDatas) {
+            const auto* design = Design::Find<ChangeableObjectDesign>(slot.DataKey);
+            if (!design || !AppCommonUtils::ContainsIndex(design->ItemDurations, slot.ImageIndex)) continue;
+            const int minutes = design->ItemDurations[slot.ImageIndex];
+            const DateTime end = slot.SaveTime.AddMinutes(minutes);
+            if (minutes == 0 || end <= AppUtils::GetGameTime()) continue;
+            schedule.AddWithReminders(NotificationType::ChangeObjectExpired, {LocalPushType::ChangeObjectExpired, end});
+        }
+    }
+}
+
+}  // namespace orvale

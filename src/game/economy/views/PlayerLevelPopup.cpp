@@ -1,0 +1,131 @@
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "game/app/GameSoundController.h"
+#include "game/data/AtlasConfig.h"
+#include "game/economy/CurrenciesData.h"
+#include "game/economy/EnergyController.h"
+#include "game/economy/GetEffectController.h"
+#include "game/economy/LevelController.h"
+#include "game/economy/LevelData.h"
+#include "game/foundation/LocText.h"
+#include "game/ui/BasePopup.h"
+
+namespace orvale {
+
+/// Shows the way to the next level and its rewards. Each press of its button takes one level.
+class PlayerLevelPopup final : public BasePopup {
+public:
+    void Construct(LevelController& levels, EnergyController& energy) {
+        _levels = &levels;
+        _energy = &energy;
+        _buttonLevelUp->OnClick().Subscribe(this, [this] { LevelUp(); });
+    }
+
+private:
+    void Bind(Refs& refs) override {
+        refs("sliderExp", _sliderExp);
+        refs("textLevel", _textLevel);
+        refs("textExp", _textExp);
+        refs("textDesc", _textDesc);
+        refs("rewards", _slots);
+        refs("buttonLevelUp", _buttonLevelUp);
+        refs("badge", _badge);
+        refs("confetti", _confetti);
+    }
+
+    void OnStartShow() override {
+        BasePopup::OnStartShow();
+        ShowNumbers();
+        _sliderExp->SetValue(_levels->LevelUpPercent().Value());
+        ShowRewards(1);
+        ShowReadiness();
+        // TODO(tutorial): up to level 2, when TryReachLevel() and no hand is shown: GuideHandClick::Spawn on
+        // _buttonLevelUp, key "PlayerLevelPopup"
+    }
+
+    void OnStartHide() override {
+        BasePopup::OnStartHide();
+        _refilling.Clear();
+    }
+
+    void ShowNumbers() {
+        _textLevel->SetText(_levels->Level().Value());
+        _textExp->SetText(_levels->ProgressText());
+    }
+
+    void ShowRewards(float scale) {
+        _shownItems.clear();
+        if (!_levels->IsReachMaxLevel().Value()) {
+            _shownItems = LevelData::GetDataNextLevel(_levels->Level().Value()).RewardItems();
+        }
+        for (size_t i = 0; i < _slots.size(); ++i) {
+            _slots[i]->SetActive(i < _shownItems.size());
+            if (i >= _shownItems.size()) continue;
+            _slots[i]->GetNode()->Set("icon", AtlasConfig::GetItemIcon(_shownItems[i]));
+            _slots[i]->GetNode()->SetScale(scale);
+        }
+    }
+
+    void ShowReadiness() {
+        const bool ready = _levels->PossibleLevelUp().Value();
+        _buttonLevelUp->SetInteractable(ready);
+        if (_levels->IsReachMaxLevel().Value()) AppUtils::LocFormat(_textDesc, "UIPlayerLevel_ReachMaxLevel");
+        else AppUtils::LocFormat(_textDesc, ready ? "UIPlayerLevel_CanLevelUp" : "UIPlayerLevel_CanNotLevelUp");
+    }
+
+    void LevelUp() {
+        if (!_levels->ReachLevel()) return;
+        if (_energy->PossibleChargeEnergy().Value()) {
+            _energy->FullCharge();
+            GetEffectController::Get(CurrenciesData::GetEnergyIcon(), _buttonLevelUp->GetNode()->Position());
+        }
+        GameSoundController::PlayClick();
+        GameSoundController::PlaySfx(SFX::xu_dengji_xiangshang);
+        _confetti->Play();
+        FlyRewards();
+        Invalidate::Publish(Invalidate::TargetType::Exp);
+        RefillAsync().CancelWith(_refilling);
+        // TODO(tutorial): GuideHandClick::Despawn()
+        // TODO(city_objects): at step 2 of dialogue 300 (FullDialogueView::CheckCurrentDialogue), Hide() and
+        // StartNextDialogue(300, 3)
+        _levels->OnBeingLevelUp.OnNext();
+    }
+
+    /// Rewards that had no slot fly from the last one.
+    void FlyRewards() {
+        for (size_t i = 0; i < _shownItems.size(); ++i) {
+            GetEffectController::Get(_shownItems[i], _slots[std::min(i, _slots.size() - 1)]->GetNode()->Position());
+        }
+        for (const auto& slot : _slots) slot->SetActive(false);
+    }
+
+    Task<> RefillAsync() {
+        _buttonLevelUp->SetInteractable(false);
+        co_await Delay(1);
+        ShowNumbers();
+        Tweens::PunchScale(_badge, 0.25f, 0.5f);
+        co_await Tweens::Slide(_sliderExp, _levels->LevelUpPercent().Value(), 0.25f).KillWith(_refilling);
+        ShowRewards(0);
+        for (const auto& slot : _slots) {
+            if (slot->ActiveSelf()) co_await Tweens::Scale(slot, 1.f, 0.2f).SetEase(Ease::OutBack);
+        }
+        ShowReadiness();
+    }
+
+    LevelController* _levels = nullptr;
+    EnergyController* _energy = nullptr;
+    Ref<Slider> _sliderExp;
+    Ref<Label> _textLevel, _textExp, _textDesc;
+    std::vector<Ref<Sprite>> _slots;
+    Ref<Button> _buttonLevelUp;
+    Ref<Node> _badge;
+    Ref<ParticleSystem> _confetti;
+    std::vector<ItemType> _shownItems;
+    Lifetime _refilling{this};
+};
+
+ORVALE_COMPONENT(PlayerLevelPopup)
+
+}  // namespace orvale
