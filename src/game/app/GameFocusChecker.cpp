@@ -47,7 +47,8 @@ Task<bool> GameFocusChecker::IsLatestLocalData() {
     ++_runningChecks;
     const auto entries = co_await NakamaStorageApi::Instance().Download();
     --_runningChecks;
-    co_return entries && UserProfileAssistant::LocalIsLatest(&_userData, NakamaStorageApi::ParseUserData(*entries).get());
+    co_return entries&& UserProfileAssistant::LocalIsLatest(&_userData,
+                                                            NakamaStorageApi::ParseUserData(*entries).get());
 }
 
 Task<> GameFocusChecker::MoveToTitle() {

@@ -3,6 +3,7 @@
 #include "engine/core/Container.h"
 #include "engine/scene/Scenes.h"
 #include "game/analytics/AnalyticsController.h"
+#include "game/app/GameFocusChecker.h"
 #include "game/board/MissionGameInstaller.h"
 #include "game/board_view/BoardViewInstaller.h"
 #include "game/data/PrefabConfig.h"
@@ -11,7 +12,6 @@
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/Disposables.h"
 #include "game/ui/Indicator.h"
-#include "game/app/GameFocusChecker.h"
 
 namespace orvale {
 

@@ -5,8 +5,8 @@
 #include "game/foundation/GlobalVars.h"
 #include "game/foundation/LocText.h"
 #include "game/foundation/ReactiveAssistant.h"
-#include "game/ui/widgets/LinkButtons.h"
 #include "game/ui/UIViewController.h"
+#include "game/ui/widgets/LinkButtons.h"
 
 namespace orvale {
 
@@ -17,7 +17,8 @@ public:
 
     void SetView(ReviewType reviewType) {
         _reviewType = reviewType;
-        AppUtils::LocFormat(_textDescription, reviewType == ReviewType::CSMail ? "Popup_desc_InduceContact" : "Popup_desc_InduceReview");
+        AppUtils::LocFormat(_textDescription,
+                            reviewType == ReviewType::CSMail ? "Popup_desc_InduceContact" : "Popup_desc_InduceReview");
         Show();
     }
 
@@ -81,7 +82,8 @@ private:
         Answer(ReviewType::None, _rating);
         GameStoreUtils::MoveToStore();
         FundController::Instance->AddJewel(RewardDiamonds);
-        GetRewardPopup::Get()->SetView(RewardDataAssistant::ToRewardsInfoData(RewardData::Of(ItemType::Jewel_03, RewardDiamonds)));
+        GetRewardPopup::Get()->SetView(
+            RewardDataAssistant::ToRewardsInfoData(RewardData::Of(ItemType::Jewel_03, RewardDiamonds)));
     }
 
     void OnRateBadButtonClicked() {

@@ -11,9 +11,9 @@
 #include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BasePopup.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
-#include "game/ui/BubbleupNoticeView.h"
 
 namespace orvale {
 namespace {

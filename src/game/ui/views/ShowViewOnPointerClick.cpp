@@ -3,6 +3,7 @@
 #include "game/economy/ShownBoard.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/shop/ShopFrom.h"
+#include "game/tutorial/GuideController.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
@@ -15,7 +16,7 @@ class ShowViewOnPointerClick final : public Component {
     }
 
     void Awake() override {
-        GetComponent<Button>()->OnClick().Subscribe(this, [this] {
+        ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(this, [this] {
             if (UIViewController::CheckView(_name)) return;
             if (_name == ViewDB::PlayerLevel) ShowPlayerLevel();
             else if (_name == ViewDB::Shop) UIViewController::ShowView(_name, {_tab, ShopFromBoard(ShownBoard())});
@@ -24,7 +25,7 @@ class ShowViewOnPointerClick final : public Component {
     }
 
     static void ShowPlayerLevel() {
-        // TODO(tutorial): return unless GuideController::IsFinish(TutorialStep::QuestClear200002)
+        if (!GuideController::Instance->IsFinish(TutorialStep::QuestClear200002)) return;
         if (!FullDialogueView::WaitsForLevelUp()) UIViewController::Instance->HideAll();
         if (ShownBoard() == MergeBoardIdent::None) AnalyticsController::CountButton(LobbyHUDButtonCategory::Level);
         else AnalyticsController::CountButton(MissiongameButtonCategory::Level);
