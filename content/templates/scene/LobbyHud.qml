@@ -39,6 +39,7 @@ Node {
         spacing: 6
 
         DownloadAssetsButton {}
+        AdsPackButton {}
     }
 
     // Tasks, shop, book, friends and guild: five fit.

@@ -10,6 +10,9 @@
 #include "game/local_event/EventDataLocal.h"
 #include "game/net/UidController.h"
 #include "platform/Device.h"
+#include "game/board/MergeBoardController.h"
+#include "game/ui/ScreenController.h"
+#include "game/offers/SubscribeVIPController.h"
 
 namespace orvale::GameFacts {
 
@@ -26,7 +29,10 @@ Task<> WaitForGameScene() {
 
 MergeBoardIdent CurrentBoard() { return ShownBoard(); }
 
-bool IsOnBoardScreen() { return CurrentBoard() != MergeBoardIdent::None; }
+bool IsOnBoardScreen() {
+    return CurrentBoard() != MergeBoardIdent::None && ScreenController::Instance &&
+           ScreenController::Instance->ScreenState().Value() == ScreenState::MissionGame;
+}
 
 std::optional<float> CameraSize() {
     return SceneGame::Exist() ? std::optional(CameraController::GetScreenSize()) : std::nullopt;
@@ -46,8 +52,12 @@ int EventHours() {
 }
 
 std::optional<Vip> VipState() {
-    // TODO(offers): from SubscribeVIPController::Instance.
-    return std::nullopt;
+    const auto& vip = SubscribeVIPController::Instance;
+    if (!vip) return std::nullopt;
+    const SubscribeStatus status = vip->VipStatus().Value();
+    // TODO(offers): the subscription's expiry.
+    return Vip{.Initialized = status != SubscribeStatus::Unsupported, .Active = status == SubscribeStatus::True,
+               .Level = vip->VipLevel().Value(), .Status = EnumName(status)};
 }
 
 int SpendGroup() {

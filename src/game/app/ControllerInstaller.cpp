@@ -22,6 +22,8 @@
 #include "game/ui/BackButtonController.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
+#include "game/ads/AdGiftController.h"
+#include "game/analytics/GameAppEventController.h"
 
 namespace orvale {
 
@@ -71,9 +73,10 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(decorations): container.Bind<LobbyObjectController>().Eager();
     // TODO(season): container.Bind<SeasonPassQuestController>();
     container.Bind<BackButtonController>();
-    // TODO(analytics): container.Bind<GameAppEventController>();
+    container.Bind<GameAppEventController>();
     container.Bind<AppEventScreenController>().InitOrder(-1);
     container.Bind<InterstitialAdsController>().Eager();
+    container.Bind<AdGiftController>().Eager();
     container.Bind<SubscribeVIPController>().Eager();
     // TODO(offers): container.Bind<DeepLinkRewardController>().InitOrder(INT_MAX);
     // TODO(profile_mail): container.Bind<ProfileImageController>().Eager();

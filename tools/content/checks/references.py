@@ -13,6 +13,7 @@ REFERENCES = {
     "DisposableProductDesign": {"item": "Items Consumed"},
     "ChestDesign": {"item": "Name Items"},
     "ItemMixerDesign": {"item": "NeedItem Merge"},
+    "DailyAdsGiftDesign": {"item": "ItemKey"},
     "LevelDesign": {"item": "Reward"},
     "QuestDesign": {"need": "NeedItem", "reward": "Reward", "term": "Title Desc",
                     "QuestDesign": "CompleteOpenQuest NeedCompleteQuestToOpen CompleteSelectableQuest",

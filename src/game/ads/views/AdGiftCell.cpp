@@ -1,0 +1,30 @@
+#include "game/ads/views/AdGiftCell.h"
+
+#include "engine/scene/ComponentType.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/ads/AdGiftController.h"
+#include "game/data/AtlasConfig.h"
+
+namespace orvale {
+
+void AdGiftCell::FillWithDailyPool(Ref<Node> content, const Prefab& cell) {
+    content->DestroyChildren();
+    for (const auto& gift : AdGiftController::ListGiftData(DailyAdsGiftDesign::DailyPool)) {
+        Instantiate<AdGiftCell>(cell, content)->SetInfo(gift);
+    }
+}
+
+void AdGiftCell::Bind(Refs& refs) {
+    refs("image", _itemIcon);
+    refs("label", _itemCount);
+}
+
+void AdGiftCell::SetInfo(const DailyAdsGiftDesign& gift) {
+    _itemIcon->SetSprite(AtlasConfig::GetItemIcon(gift.ItemKey));
+    _itemCount->SetText(gift.Count);
+}
+
+ORVALE_COMPONENT(AdGiftCell)
+
+}  // namespace orvale
