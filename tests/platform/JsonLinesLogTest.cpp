@@ -13,7 +13,8 @@ TEST(JsonLinesLog, KeepsTheNewestEntriesInOrderWithinItsSize) {
     for (int n = 1; n <= 100; ++n) log.Append(Json::Object({{"n", n}, {"text", "two\nlines"}}));
 
     int64_t onDisk = 0;
-    for (const std::string& name : Files::List(Paths::Data("outbox"))) onDisk += Files::Size(Paths::Data("outbox/" + name));
+    for (const std::string& name : Files::List(Paths::Data("outbox")))
+        onDisk += Files::Size(Paths::Data("outbox/" + name));
     EXPECT_LE(onDisk, 2 * FileSize);
 
     const std::vector<Json> entries = log.Read();

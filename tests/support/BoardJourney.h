@@ -3,6 +3,7 @@
 #include "driver/Driver.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
+#include "game/foundation/Coord.h"
 #include "support/Testing.h"
 
 namespace orvale {

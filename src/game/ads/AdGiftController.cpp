@@ -7,9 +7,9 @@
 #include "game/economy/RewardController.h"
 #include "game/economy/views/GetRewardPopup.h"
 #include "game/foundation/AppUtils.h"
+#include "game/shop/ShopDesign.h"
 #include "game/shop/ShopLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
-#include "game/shop/ShopDesign.h"
 
 namespace orvale {
 namespace {

@@ -1,6 +1,7 @@
 #include "game/analytics/GameFacts.h"
 
 #include "engine/base/Crypto.h"
+#include "game/board/MergeBoardController.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/data/UserData.h"
@@ -9,10 +10,9 @@
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/net/UidController.h"
-#include "platform/Device.h"
-#include "game/board/MergeBoardController.h"
-#include "game/ui/ScreenController.h"
 #include "game/offers/SubscribeVIPController.h"
+#include "game/ui/ScreenController.h"
+#include "platform/Device.h"
 
 namespace orvale::GameFacts {
 
@@ -56,8 +56,10 @@ std::optional<Vip> VipState() {
     if (!vip) return std::nullopt;
     const SubscribeStatus status = vip->VipStatus().Value();
     // TODO(offers): the subscription's expiry.
-    return Vip{.Initialized = status != SubscribeStatus::Unsupported, .Active = status == SubscribeStatus::True,
-               .Level = vip->VipLevel().Value(), .Status = EnumName(status)};
+    return Vip{.Initialized = status != SubscribeStatus::Unsupported,
+               .Active = status == SubscribeStatus::True,
+               .Level = vip->VipLevel().Value(),
+               .Status = EnumName(status)};
 }
 
 int SpendGroup() {

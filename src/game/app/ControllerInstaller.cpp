@@ -1,7 +1,9 @@
 #include "engine/core/Container.h"
+#include "game/ads/AdGiftController.h"
 #include "game/ads/InterstitialAdsController.h"
 #include "game/ads/TimeSkipRewardAdController.h"
 #include "game/analytics/AppEventScreenController.h"
+#include "game/analytics/GameAppEventController.h"
 #include "game/app/GameInstaller.h"
 #include "game/app/GameSoundController.h"
 #include "game/app/MemoryGCController.h"
@@ -22,8 +24,6 @@
 #include "game/ui/BackButtonController.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
-#include "game/ads/AdGiftController.h"
-#include "game/analytics/GameAppEventController.h"
 
 namespace orvale {
 

@@ -151,9 +151,15 @@ TEST_F(AdsTest, TimeSkipIsOfferedForMiddlingPricesToOldNonPayers) {
         double done, total;
         bool offered;
     };
-    for (const Case& wait : {Case{9, 0, 600, false}, {10, 0, 600, true}, {34, 0, 600, true}, {35, 0, 600, false},
-                             {20, 300, 600, true}, {20, 340, 600, false}, {34, 40, 100, false}}) {
-        EXPECT_EQ(skips.IsPossible(wait.price, wait.done, wait.total, false), wait.offered) << wait.price << " " << wait.done;
+    for (const Case& wait : {Case{9, 0, 600, false},
+                             {10, 0, 600, true},
+                             {34, 0, 600, true},
+                             {35, 0, 600, false},
+                             {20, 300, 600, true},
+                             {20, 340, 600, false},
+                             {34, 40, 100, false}}) {
+        EXPECT_EQ(skips.IsPossible(wait.price, wait.done, wait.total, false), wait.offered)
+            << wait.price << " " << wait.done;
     }
     save->Shop->IsPayUser = true;
     EXPECT_FALSE(TimeSkipRewardAdController(*save).IsPossibleBubble());

@@ -75,7 +75,8 @@ TEST_F(AnalyticsTest, TheDeviceCredentialReachesNoLog) {
     const Names files = Files::List(Paths::Data("outbox"));
     ASSERT_EQ(files.size(), 3u);
     for (const std::string& name : files) {
-        EXPECT_FALSE(Strings::Contains(*Files::Read(Paths::Data("outbox/" + name)), Device::UniqueIdentifier())) << name;
+        EXPECT_FALSE(Strings::Contains(*Files::Read(Paths::Data("outbox/" + name)), Device::UniqueIdentifier()))
+            << name;
     }
 }
 
@@ -176,7 +177,8 @@ TEST_F(AnalyticsTest, EarlyGameCountsEndWithTheirLeftovers) {
 }
 
 TEST_F(AnalyticsTest, ClearedQuestsAndOrdersTellTheirRewards) {
-    Design::Install("QuestDesign", "Key|Id|NeedItem|NeedItemCount|Reward|RewardCount|NeedLevel\n7|7|Coin|50|XP;Coin|3;9|4");
+    Design::Install("QuestDesign",
+                    "Key|Id|NeedItem|NeedItemCount|Reward|RewardCount|NeedLevel\n7|7|Coin|50|XP;Coin|3;9|4");
     Design::Install("QuestOrderDesign", "Key|Id|Reward|RewardCount\n8|8|Coin;Gold_01|40;1");
     const auto Clear = QuestPassRateDataLocal::Status::Clear;
     Analytics::LogEvent_QuestPassRate(1, {.Id = 7, .Status = Clear, .Category = MergeBoardIdent::Main});

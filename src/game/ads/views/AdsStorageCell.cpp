@@ -105,7 +105,8 @@ void AdsStorageCell::ShowEnergy() {
 }
 
 void AdsStorageCell::ShowCharging() {
-    const auto running = std::ranges::count_if(EnumValues<BuffAds>(), [&](BuffAds buff) { return _buffs->IsRunning(buff); });
+    const auto running =
+        std::ranges::count_if(EnumValues<BuffAds>(), [&](BuffAds buff) { return _buffs->IsRunning(buff); });
     SetMode("open");
     AppUtils::LocFormat(_status, "ChargeAcceleration_Tips", running);
 }

@@ -1,0 +1,138 @@
+#include "driver/Driver.h"
+#include "engine/base/Calendar.h"
+#include "engine/base/Design.h"
+#include "engine/base/Settings.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+#include "platform/AnalyticsService.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+using AnalyticsService::Tracked;
+
+struct AdsJourney : testing::Test {
+    /// Every gift is one item for the board's stack, where it is easily counted.
+    void StartOnDay(int day) {
+        const auto save = Saves::After();
+        save->FirstAccessDate = DateTime::Now().AddDays(-day);
+        game.StartOn(*save);
+        Design::Install("DailyAdsGiftDesign",
+                        "Key|Type|ItemKey|Count|Weight\n"
+                        "1|0|lansede_xiongbu_01|1|1\n"
+                        "2|1|jinzi_xiongbu_01|3|1");
+        game.Wait(1);
+        stackAtStart = Stack();
+    }
+    void Open(const char* view) {
+        UIViewController::ShowView(view);
+        game.Wait(1);
+    }
+    void WatchToTheEnd() {
+        game.Until("adContinue");
+        game.Tap("adContinue");
+        game.Wait(0.2f);
+    }
+    void CollectReward() {
+        game.Until("ViewGetReward/claim");
+        game.Wait(1);
+        game.Tap("ViewGetReward/claim");
+        game.Wait(2);
+    }
+    UserData& User() { return game.Get<UserData>(); }
+    int Stack() { return User().GetBoard(MergeBoardIdent::Main)->Stack.Count(); }
+    int Gifts() { return Stack() - stackAtStart; }
+    static bool Toasted(const char* term) {
+        return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(term)) > 0;
+    }
+
+    Driver game;
+    int stackAtStart = 0;
+};
+
+TEST_F(AdsJourney, TheDailyGiftIsFreeOnceThenCostsAdsAndRenewsOvernight) {
+    StartOnDay(0);
+    Open(ViewDB::DailyAdsGift);
+    EXPECT_EQ(game.Text("timesText"), "4/4");
+    game.Tap("freeButton");
+    CollectReward();
+    EXPECT_EQ(game.Text("timesText"), "3/4");
+
+    game.Tap("videoButton");
+    game.Wait(2);
+    game.Tap("adClose");
+    game.Wait(2);
+    EXPECT_EQ(game.Text("timesText"), "3/4");
+    EXPECT_EQ(Tracked("ad_closed").size(), 1u);
+    EXPECT_TRUE(Tracked("complete_ad").empty());
+
+    for (int i = 0; i < 3; ++i) {
+        game.Tap("videoButton");
+        WatchToTheEnd();
+        CollectReward();
+    }
+    EXPECT_EQ(Tracked("advertisement").size(), 4u);
+    EXPECT_EQ(Tracked("complete_ad").size(), 3u);
+    EXPECT_EQ(game.Text("timesText"), "0/4");
+    game.Tap("grayButton");
+    EXPECT_TRUE(Toasted("DailyGift_FreeChanceReset_Tips_01"));
+    EXPECT_EQ(Gifts(), 4);
+
+    Calendar::Jump(TimeSpan::FromDays(1));
+    game.Wait(2);
+    EXPECT_EQ(game.Text("timesText"), "8/8");
+}
+
+TEST_F(AdsJourney, TappingTwiceAndClosingAtOnceGivesExactlyOneGift) {
+    StartOnDay(0);
+    Open(ViewDB::DailyAdsGift);
+    const Vec2 button = game.Locate("freeButton");
+    game.Press(button);
+    game.Press(button);
+    game.Back();
+    CollectReward();
+
+    EXPECT_EQ(Gifts(), 1);
+    EXPECT_TRUE(Tracked("advertisement").empty());
+}
+
+TEST_F(AdsJourney, TheBackKeyClosesTheAdAndNothingBeneathIt) {
+    StartOnDay(8);
+    Open(ViewDB::AdsStorage);
+    EXPECT_EQ(game.Text("freeGift/status"), AppUtils::LocFormat("UIShop_ItemLeft", 5));
+    game.Tap("freeGift/claim");
+    game.Wait(1);
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("adPlacard"));
+    EXPECT_EQ(Gifts(), 0);
+
+    game.Tap("freeGift/claim");
+    WatchToTheEnd();
+    CollectReward();
+    EXPECT_EQ(Gifts(), 1);
+    EXPECT_EQ(game.Text("freeGift/status"), AppUtils::LocFormat("UIShop_ItemLeft", 4));
+}
+
+TEST_F(AdsJourney, WithoutAdsTheStorageKeepsOnlyWhatNeedsNone) {
+    Settings::Override("adsFill", false);
+    StartOnDay(8);
+    Open(ViewDB::AdsStorage);
+    EXPECT_TRUE(game.Shown("charging") && game.Shown("daily"));
+    EXPECT_FALSE(game.Shown("ViewAdsStorage/energy") || game.Shown("freeGift"));
+
+    game.Tap("daily/claim");
+    CollectReward();
+    EXPECT_FALSE(game.Shown("daily"));
+
+    Settings::Override("adsFill", true);
+    game.Until("daily");
+    EXPECT_TRUE(game.Shown("ViewAdsStorage/energy") && game.Shown("freeGift"));
+}
+
+}  // namespace
+}  // namespace orvale
