@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "driver/LeakSuppressions.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"

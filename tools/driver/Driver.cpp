@@ -16,6 +16,7 @@ namespace orvale {
 namespace {
 
 constexpr const char* SaveKey = "UserData";
+constexpr float LongFrame = 0.1f;
 constexpr int DragFrames = 10;
 /// Long enough for what was dragged to catch up, and for a list not to be flung.
 constexpr float RestBeforeRelease = 0.15f;
@@ -69,6 +70,8 @@ void Driver::OpenBoard() {
 }
 
 void Driver::Wait(float seconds) { App().Advance(seconds); }
+
+void Driver::Pass(float seconds) { App().Advance(seconds, LongFrame); }
 
 void Driver::Until(const std::function<bool()>& condition, std::string_view what, float patience) {
     constexpr float Glance = 0.05f;

@@ -24,6 +24,8 @@ public:
     /// By its button, from the city.
     void OpenBoard();
     void Wait(float seconds);
+    /// As Wait, in the long frames of a slow device, for when only the time matters.
+    void Pass(float seconds);
     void Until(std::string_view target);
     void UntilGone(std::string_view target);
     void Until(const std::function<bool()>& condition, std::string_view what, float patience = Patience);

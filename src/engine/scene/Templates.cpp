@@ -55,6 +55,8 @@ Ref<Node> Instantiate(const Prefab& prefab, NodeArg parent, Container* container
     return node;
 }
 
+bool CompileTemplate(std::string_view path) { return TemplateLibrary::Get().Load(TemplateLibrary::StemOf(path)); }
+
 bool TemplateExists(std::string_view path) { return TemplateLibrary::Get().Exists(TemplateLibrary::StemOf(path)); }
 
 std::vector<std::string> TemplateNames() { return TemplateLibrary::Get().Names(); }

@@ -22,6 +22,8 @@ Ref<Node> InstantiateHeld(const Prefab& prefab, NodeArg parent = {});
 void Activate(NodeArg held, Container* container = nullptr);
 
 bool TemplateExists(std::string_view path);
+/// Ahead of its first use. False, after an error, for one that is missing or broken.
+bool CompileTemplate(std::string_view path);
 /// The file stems of all templates, sorted.
 std::vector<std::string> TemplateNames();
 /// Registers QML source under a name until the application ends; for tests and tools.
