@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "driver/Script.h"
 #include "driver/LeakSuppressions.h"
+#include "driver/Script.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"

@@ -57,7 +57,11 @@ void Monkey::Act() {
         std::function<void()> run;
     } actions[] = {
         {520, "tap", [&] { _game.Press(Somewhere()); }},
-        {200, "drag", [&] { const Vec2 from = Somewhere(); _game.Drag(from, _dice.Range(0, 2) ? PartnerOf(from) : Somewhere()); }},
+        {200, "drag",
+         [&] {
+             const Vec2 from = Somewhere();
+             _game.Drag(from, _dice.Range(0, 2) ? PartnerOf(from) : Somewhere());
+         }},
         {20, "hold", [&] { _game.Press(Somewhere(), _dice.Range(0.1f, 1.2f)); }},
         {190, "wait", [&] { _game.Pass(_dice.Range(0.1f, 1.5f)); }},
         {45, "back", [&] { _game.Back(); }},
@@ -103,7 +107,8 @@ Vec2 Monkey::PartnerOf(Vec2 from) {
 void Monkey::CheckBalances() const {
     const auto* user = Scenes::CurrentContainer().TryResolve<UserData>();
     if (!user) return;
-    for (const ReactiveInt* balance : {&user->Gold, &user->Jewel, &user->Energy, &user->EventCoin, &user->VipPoint, &user->Exp}) {
+    for (const ReactiveInt* balance :
+         {&user->Gold, &user->Jewel, &user->Energy, &user->EventCoin, &user->VipPoint, &user->Exp}) {
         if (balance->Value() < 0) throw std::runtime_error("A balance went below zero after: " + _doing);
     }
 }

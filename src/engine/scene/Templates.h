@@ -57,4 +57,4 @@ private:
     std::vector<Ref<Node>> _free;
 };
 
-} // namespace orvale
+}  // namespace orvale
