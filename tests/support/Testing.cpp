@@ -10,6 +10,7 @@
 #include "engine/base/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/qt/Application.h"
 
 namespace orvale {
 namespace {
@@ -64,8 +65,13 @@ void RunSeconds(double seconds) { RunFrames(static_cast<int>(std::ceil(seconds *
 
 }  // namespace orvale
 
+/// Fontconfig and QML each keep caches for good, in forms that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libQt6Qml.so\n"; }
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new orvale::EngineListener);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    orvale::Application::ReleaseTemplates();
+    return status;
 }

@@ -13,6 +13,7 @@ Node {
         width: 220
         height: 220
         borderScale: 2
+        color: "#f04a2c1a"
 
         Spinning { anchors.centerIn: parent; width: 140; height: 140 }
     }

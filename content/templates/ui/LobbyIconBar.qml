@@ -30,6 +30,7 @@ Node {
             // Wider than the bar, so that dots and tags are not cut off.
             x: -12
             width: bar.width + 24
+            enabled: toggle.enabled
             height: bar.height - (bar.folds ? bar.arrowRoom : 0)
 
             VBox { id: icons; width: parent.width; padding: 6; spacing: 4 }

@@ -99,6 +99,7 @@ Application::~Application() {
     _host->stage.reset();
     _host.reset();
     TemplateLibrary::Get().ForgetDefined();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     current = nullptr;
 }
 
@@ -113,6 +114,8 @@ bool Application::HasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
+
+void Application::ReleaseTemplates() { TemplateLibrary::Release(); }
 
 int Application::Run() {
     GameWindow& window = _host->window;

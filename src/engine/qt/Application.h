@@ -32,6 +32,8 @@ public:
     static Application& Current();
     /// Whether a real window can be opened.
     static bool HasDisplay();
+    /// Frees the compiled templates that applications share. Call it last, when looking for leaks.
+    static void ReleaseTemplates();
 
     /// Runs frames on the wall clock until `Quit` or the window is closed.
     int Run();

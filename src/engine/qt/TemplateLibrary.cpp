@@ -15,6 +15,9 @@
 namespace orvale {
 namespace {
 
+/// Not destroyed with the statics, since Qt's own may be gone by then.
+TemplateLibrary* library = nullptr;
+
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -34,10 +37,11 @@ void RegisterTypes() {
 }  // namespace
 
 TemplateLibrary& TemplateLibrary::Get() {
-    // Never destroyed: Qt's own statics may be gone by the time ours are.
-    static auto* library = new TemplateLibrary;
+    if (!library) library = new TemplateLibrary;
     return *library;
 }
+
+void TemplateLibrary::Release() { delete std::exchange(library, nullptr); }
 
 TemplateLibrary::TemplateLibrary() {
     RegisterTypes();

@@ -15,6 +15,7 @@ namespace orvale {
 class TemplateLibrary {
 public:
     static TemplateLibrary& Get();
+    static void Release();
     /// "UI/View/View - Shop" gives "ViewShop".
     static std::string StemOf(std::string_view path);
 

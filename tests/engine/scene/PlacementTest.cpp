@@ -68,7 +68,7 @@ TEST_F(PlacementTest, ReparentingKeepsThePlaceAndTheNodeOutlivesItsOldParent) {
 TEST_F(PlacementTest, LayoutsSkipInactiveChildrenAndAreNeverStale) {
     const Ref<Node> column = Make(R"(VBox { spacing: 10; padding: 5
         Node { id: a; width: 40; height: 100 }
-        GridBox { id: grid; columns: 2; spacing: 4; Repeater { model: 3; Node { width: 50; height: 20 } } }
+        GridBox { id: grid; columns: 2; spacing: 4; Node {} Repeater { model: 2; Node { width: 50; height: 20 } } }
         Node { id: b; width: 40; height: 30 } })");
     const Ref<Node> b = column->Find("b");
     EXPECT_TRUE(Near(column->Size(), {114, 204}));
