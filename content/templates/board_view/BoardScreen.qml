@@ -65,6 +65,8 @@ Node {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 align: "center"
+
+                BoardExitButton { id: exitButton }
             }
         }
 

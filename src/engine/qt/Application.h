@@ -80,4 +80,4 @@ private:
     std::unique_ptr<Host> _host;
 };
 
-} // namespace orvale
+}  // namespace orvale

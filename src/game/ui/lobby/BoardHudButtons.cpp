@@ -41,6 +41,9 @@ private:
 
     void Adapt(bool hasShop) {
         if (_shopPanel) _shopPanel->SetActive(hasShop);
+        // The top HUD's shop button must not follow the player off the board.
+        const bool lostShop = std::exchange(_hasShop, hasShop) && !hasShop;
+        if (lostShop && TopHudController::GetCount() == 0) TopHudController::SetView(TopUIType::All, true);
         TopHudController::OnSetShopState();
         GetNode()->Set("besideShop", hasShop);
         if (const auto row = GetNode()->Parent()->GetComponent<Layout>())
@@ -48,6 +51,7 @@ private:
     }
 
     Ref<Node> _shopPanel;
+    bool _hasShop = false;
 };
 
 ORVALE_COMPONENT(MoveToLobbyHUDButton)
