@@ -4,6 +4,7 @@
 #include "engine/base/RunInstance.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/TextField.h"
 #include "platform/Network.h"
@@ -29,7 +30,7 @@ private:
         AnyOf(_confirm->OnClick(), _name->OnSubmit()).Subscribe(this, [this] {
             if (!TypedName().empty()) _answer.SetResult(TypedName());
         });
-        _cancel->OnClick().Subscribe(this, [this] { _answer.SetResult(); });
+        AnyOf(_cancel->OnClick(), Input::OnBack()).Subscribe(this, [this] { _answer.SetResult(); });
     }
 
     void Start() override { _name->Focus(); }

@@ -30,7 +30,13 @@ Dialog {
 
             HeadingText { id: textUserName; width: parent.width; wrap: false }
             BodyText { id: textSaveProgress; width: parent.width; size: 32 }
-            // TODO(net): FacebookButton {} and GoogleButton {}, side by side
+            HBox {
+                spacing: 20
+
+                FacebookButton {}
+                GoogleButton {}
+                AppleButton {}
+            }
         }
     }
     Node {
@@ -51,6 +57,6 @@ Dialog {
             width: 390; height: 104; tone: "blue"; term: "UISettings_Community"
         }
     }
-    // TODO(net): DeleteAccountEntry {}
+    DeleteAccountEntry {}
     CaptionText { id: textVersion }
 }

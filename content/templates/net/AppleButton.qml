@@ -7,6 +7,6 @@ PushButton {
     name: "apple"
     script: "AppleButton"
     tone: "wood"
-    width: 386
-    height: 112
+    width: 356
+    height: 104
 }

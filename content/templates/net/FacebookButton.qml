@@ -7,6 +7,6 @@ PushButton {
     name: "facebook"
     script: "FacebookButton"
     tone: "blue"
-    width: 386
-    height: 112
+    width: 356
+    height: 104
 }

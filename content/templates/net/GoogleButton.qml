@@ -7,6 +7,6 @@ PushButton {
     name: "google"
     script: "GoogleButton"
     tone: "teal"
-    width: 386
-    height: 112
+    width: 356
+    height: 104
 }

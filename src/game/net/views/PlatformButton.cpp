@@ -112,6 +112,8 @@ Task<bool> PlatformButton::PlayerPrefers(std::shared_ptr<UserData> serverSave) {
 
 Task<bool> PlatformButton::LinkAccount(SignInResult account) {
     if (!co_await (NakamaSessionApi::Instance().*Traits().hijackLink)(account.id, account.token)) co_return false;
+    // The title loads the save anew, and leaving the scene does not write it.
+    UserProfileSaveController::Save(*_localUserData, true);
     AsyncLoginSuccessMoveTitle(account);
     co_return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Task.h"
 #include "game/ui/views/DialogPopup.h"
 
 namespace orvale {

@@ -1,0 +1,142 @@
+#include "driver/Driver.h"
+#include "engine/base/Files.h"
+#include "game/data/CryptoUtil.h"
+#include "game/data/SaveFile.h"
+#include "game/data/UserData.h"
+#include "game/data/UserProfileSaveServerController.h"
+#include "game/foundation/GlobalVars.h"
+#include "game/net/LoginPlatformController.h"
+#include "game/net/UidController.h"
+#include "game/ui/UIViewController.h"
+#include "support/Devices.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+struct AccountJourney : testing::Test {
+    AccountJourney() { PlayOn("first"); }
+
+    void PlayOn(const std::string& device) {
+        game.reset();
+        devices.Start(device);
+        game.emplace().StartPastTutorial();
+    }
+
+    void EarnAndUpload(int coins) {
+        game->Get<UserData>().Gold = coins;
+        UserProfileSaveServerController::Instance->RequestAsync();
+        game->Wait(3);
+    }
+
+    void TapInSettings(std::string_view button) {
+        UIViewController::ShowView(ViewDB::Settings);
+        game->Wait(1);
+        game->Tap(button);
+        game->Wait(1);
+    }
+
+    void SignInAs(const std::string& name) {
+        TapInSettings("facebook");
+        game->Type(name + "\n");
+        game->Wait(1);
+    }
+
+    void Choose(std::string_view card) {
+        game->Until(card);
+        game->Wait(1);
+        game->Tap(card);
+        game->Tap("buttonSelect");
+        game->Wait(1.5f);
+    }
+
+    void ConfirmAndReturnToTitle() {
+        game->Tap("ViewDialogPlatformLoginSuccess/buttonOK");
+        game->Until([] { return Scenes::CurrentName() == SceneName::StartScene; }, "the title");
+    }
+
+    int Coins() { return game->Get<UserData>().Gold.Value(); }
+    static KeyValueStore FileOnDisk() { return KeyValueStore(SaveFile().Path(), CryptoUtil::Key()); }
+
+    Devices devices;
+    std::optional<Driver> game;
+};
+
+TEST_F(AccountJourney, SigningInKeepsTheTownAndSigningOutOnlyForgetsTheSignIn) {
+    TapInSettings("google");
+    game->Tap("ViewDialog/buttonOK");
+    game->Wait(1);
+
+    game->Get<UserData>().Gold = 77;
+    SignInAs("Ada");
+    ConfirmAndReturnToTitle();
+    game->Start();
+    EXPECT_EQ(Coins(), 77);
+    EXPECT_TRUE(LoginPlatformController::Instance().IsLogin());
+
+    game->StartPastTutorial();
+    TapInSettings("facebook");
+    game->Tap("ViewRequest/buttonOK");
+    game->Wait(1);
+    EXPECT_EQ(game->Text("facebook/buttonLabel"), "Facebook");
+    EXPECT_FALSE(UidController::Instance().EmptyId());
+}
+
+TEST_F(AccountJourney, SecondDeviceSwitchesToTheLinkedTown) {
+    const std::string player = UidController::Instance().Id();
+    EarnAndUpload(77);
+    SignInAs("Ada");
+
+    PlayOn("second");
+    SignInAs("Ada");
+    ExpectError("SetAsSecondaryDevice success and will quit.");
+    Choose("userServer");
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_FALSE(FileOnDisk().HasKey("UserData")) << "the save on quitting must not bring the old town back";
+    EXPECT_TRUE(FileOnDisk().HasKey("FaceBookId"));
+
+    game->Relaunch();
+    Choose("userServer");
+    game->Start();
+    EXPECT_EQ(Coins(), 77);
+    EXPECT_EQ(UidController::Instance().Id(), player);
+}
+
+TEST_F(AccountJourney, DeletionNeedsTheExactIdAndStaysDone) {
+    EarnAndUpload(77);
+    TapInSettings("manageAccount");
+    game->Tap("deleteAccount");
+    game->Wait(1);
+    game->Tap("playerId");
+    game->Type(UidController::Instance().Id() + " ");
+    game->Tap("confirmDelete");
+    EXPECT_TRUE(FileOnDisk().HasKey("UserData"));
+
+    game->Wait(3);
+    game->Tap("playerId");
+    game->Type("\b");
+    game->Tap("confirmDelete");
+    game->Wait(1);
+    game->App().InjectFocus(false);
+    game->Wait(1);
+    for (const char* key : {"UserData", "UserId"}) EXPECT_FALSE(FileOnDisk().HasKey(key)) << key;
+    ConfirmAndReturnToTitle();
+}
+
+TEST_F(AccountJourney, DamagedSaveIsKeptAndTheServerCopyIsOffered) {
+    EarnAndUpload(77);
+    const std::string path = SaveFile().Path();
+    Files::Write(path, "cut short");
+    ExpectError("the save file is damaged");
+    game->Kill();
+    game->Until([&] { return game->Shown("buttonOK") || game->Shown("userServer"); }, "the report");
+    game->Wait(1);
+    if (game->Shown("buttonOK")) game->Tap("buttonOK");
+    Choose("userServer");
+    game->Start();
+    EXPECT_EQ(Coins(), 77);
+    EXPECT_EQ(Files::Read(path + ".damaged"), "cut short");
+}
+
+}  // namespace
+}  // namespace orvale
