@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 #include "engine/base/Files.h"
+#include "engine/base/Localization.h"
 #include "game/data/CryptoUtil.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserData.h"
@@ -64,7 +65,8 @@ struct AccountJourney : testing::Test {
 
 TEST_F(AccountJourney, SigningInKeepsTheTownAndSigningOutOnlyForgetsTheSignIn) {
     TapInSettings("google");
-    game->Tap("ViewDialog/buttonOK");
+    EXPECT_EQ(game->Text("textMsg"), Localization::Get("Popup_desc_loginerr"));
+    game->Tap("buttonOK");
     game->Wait(1);
 
     game->Get<UserData>().Gold = 77;
@@ -129,9 +131,9 @@ TEST_F(AccountJourney, DamagedSaveIsKeptAndTheServerCopyIsOffered) {
     Files::Write(path, "cut short");
     ExpectError("the save file is damaged");
     game->Kill();
-    game->Until([&] { return game->Shown("buttonOK") || game->Shown("userServer"); }, "the report");
+    game->Until("damagedSave");
     game->Wait(1);
-    if (game->Shown("buttonOK")) game->Tap("buttonOK");
+    game->Tap("damagedSave/ok");
     Choose("userServer");
     game->Start();
     EXPECT_EQ(Coins(), 77);

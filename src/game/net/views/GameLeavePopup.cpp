@@ -4,8 +4,8 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/net/LoginPlatformController.h"
 #include "game/net/UidController.h"
-#include "game/ui/UIViewController.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
 #include "game/ui/views/DialogPlatformLoginSuccessPopup.h"
 
 namespace orvale {

@@ -38,9 +38,12 @@ struct PlatformButton::Platform {
 const PlatformButton::Platform& PlatformButton::Traits() const {
     using Login = LoginPlatformController;
     using Session = NakamaSessionApi;
-    static constexpr Platform Google{"googlesign", "Popup_desc_googlesuccess", &Login::LoginGoogle, &Login::SetGoogleId, &Session::HijackGoogleLink};
-    static constexpr Platform Apple{"applesign", "Popup_desc_applesuccess", &Login::LoginApple, &Login::SetAppleId, &Session::HijackAppleLink};
-    static constexpr Platform Facebook{"facebook", "Popup_desc_fbsuccess", &Login::LoginFacebook, &Login::SetFacebookId, &Session::HijackFacebookLink};
+    static constexpr Platform Google{"googlesign", "Popup_desc_googlesuccess", &Login::LoginGoogle, &Login::SetGoogleId,
+                                     &Session::HijackGoogleLink};
+    static constexpr Platform Apple{"applesign", "Popup_desc_applesuccess", &Login::LoginApple, &Login::SetAppleId,
+                                    &Session::HijackAppleLink};
+    static constexpr Platform Facebook{"facebook", "Popup_desc_fbsuccess", &Login::LoginFacebook, &Login::SetFacebookId,
+                                       &Session::HijackFacebookLink};
     return _type == PlatformLoginType::Google ? Google : _type == PlatformLoginType::Apple ? Apple : Facebook;
 }
 
@@ -90,7 +93,8 @@ Task<> PlatformButton::TryLogin() {
 
 Task<bool> PlatformButton::AsyncServer(SignInResult account) {
     if (!co_await NakamaSessionApi::Instance().Authenticate()) co_return false;
-    const auto stored = co_await NakamaStorageApi::Instance().SyncDataWithAuth(account.id, Traits().type, account.token);
+    const auto stored =
+        co_await NakamaStorageApi::Instance().SyncDataWithAuth(account.id, Traits().type, account.token);
     if (!stored) co_return false;
     UIViewController::Instance->HideAll();
     const auto serverSave = NakamaStorageApi::ParseUserData(*stored);

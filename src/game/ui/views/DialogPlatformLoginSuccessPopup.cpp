@@ -12,7 +12,8 @@ ORVALE_COMPONENT(DialogPlatformLoginSuccessPopup)
 
 void DialogPlatformLoginSuccessPopup::Open(const std::string& termMsg, const std::string& termTitle) {
     UIViewController::Instance->HideAll();
-    const auto popup = UIViewController::GetView<DialogPlatformLoginSuccessPopup>(ViewDB::DialogPlatformLoginSuccess, false);
+    const auto popup =
+        UIViewController::GetView<DialogPlatformLoginSuccessPopup>(ViewDB::DialogPlatformLoginSuccess, false);
     popup->Fill(termMsg, termTitle, "Dialog_OK", true);
     popup->Show();
 }
