@@ -20,6 +20,11 @@
 #include "game/economy/ProductBuffController.h"
 #include "game/economy/RewardController.h"
 #include "game/offers/SubscribeVIPController.h"
+#include "game/quests/AdditionalItemRewardController.h"
+#include "game/quests/CustomQuestController.h"
+#include "game/quests/QuestController.h"
+#include "game/quests/QuestOrderController.h"
+#include "game/quests/QuestPassRateController.h"
 #include "game/tutorial/GuideController.h"
 #include "game/ui/BackButtonController.h"
 #include "game/ui/ScreenController.h"
@@ -36,7 +41,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(farm_garden): container.Bind<FlowerGardenController>();
     // TODO(farm_garden): container.Bind<FarmInventoryController>();
     // TODO(farm_garden): container.Bind<FarmController>();
-    // TODO(quests): container.Bind<QuestPassRateController>();
+    container.Bind<QuestPassRateController>();
     // TODO(offers): container.Bind<PiggyBankController>();
     // TODO(shop): container.Bind<ShopController>();
     // TODO(shop): container.Bind<BillingController>();
@@ -48,15 +53,15 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<FundController>().Eager();
     container.Bind<LevelController>().Eager();
     container.Bind<RewardController>().Eager();
-    // TODO(quests): container.Bind<AdditionalItemRewardController>();
+    container.Bind<AdditionalItemRewardController>();
     // TODO(farm_garden): container.Bind<FlowerBoardQuestController>();
     // TODO(farm_garden): container.Bind<FarmBoardQuestController>();
     // TODO(local_event): container.Bind<EventQuestController>();
     // TODO(local_event): container.Bind<EventCityBoardQuestController>();
     // TODO(farm_garden): container.Bind<FlowerGardenFactoryQuestViewController>();
     // TODO(farm_garden): container.Bind<FarmFactoryQuestViewController>();
-    // TODO(quests): container.Bind<QuestController>();
-    // TODO(quests): container.Bind<QuestOrderController>();
+    container.Bind<QuestController>();
+    container.Bind<QuestOrderController>();
     // TODO(local_event): container.Bind<LocalEventDialogueController>();
     container.Bind<UIViewController>();
     container.Bind<GetEffectController>().Eager();
@@ -66,7 +71,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(local_event): container.Bind<LocalEventController>();
     // TODO(friends): container.Bind<FriendsController>();
     // TODO(decorations): container.Bind<ChangeObjectController>();
-    // TODO(quests): container.Bind<CustomQuestController>();
+    container.Bind<CustomQuestController>().Eager();
     // TODO(lobby_event): container.Bind<LobbyEventController>();
     // TODO(season): container.Bind<PeriodicalEventController>();
     // TODO(lobby_event): container.Bind<MissionGameEventManager>();

@@ -1,5 +1,8 @@
 #include "game/board/BoardQuestItems.h"
 
+#include "game/quests/QuestController.h"
+#include "game/quests/QuestOrderController.h"
+
 namespace orvale {
 
 void BoardQuestItems::Init(MergeBoardIdent) {
@@ -7,15 +10,17 @@ void BoardQuestItems::Init(MergeBoardIdent) {
     // TODO(farm_garden): Init of the garden's and the farm's factory quest view controllers.
 }
 
-bool BoardQuestItems::IsQuestItem(MergeBoardIdent, ItemType) {
-    // TODO(quests): on Main, QuestController::IsQuestItem.
+bool BoardQuestItems::IsQuestItem(MergeBoardIdent board, ItemType type) {
+    if (board == MergeBoardIdent::Main && QuestController::Instance)
+        return QuestController::Instance->IsQuestItem(type);
     // TODO(local_event): on LemonTree, CityMan and Fortress, their quest controller's IsQuestItem.
     // TODO(farm_garden): on FlowerGarden and Farm, their factory quest view controller's IsQuestItem.
     return false;
 }
 
-Stream<bool> BoardQuestItems::ObservableIsQuestItem(MergeBoardIdent, ItemType) {
-    // TODO(quests): on Main, QuestOrderController::ObservableIsQuestOrderItem.
+Stream<bool> BoardQuestItems::ObservableIsQuestItem(MergeBoardIdent board, ItemType type) {
+    if (board == MergeBoardIdent::Main && QuestOrderController::Instance)
+        return QuestOrderController::Instance->ObservableIsQuestOrderItem(type);
     // TODO(local_event): on LemonTree, CityMan and Fortress, their quest controller's stream.
     // TODO(farm_garden): on FlowerGarden and Farm, the factories' stream or the quest board's.
     // TODO(season): on Season, the season quests' stream or the steps'.

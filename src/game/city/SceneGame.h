@@ -62,6 +62,9 @@ public:
     /// The change of a quest that opens. True when it changed an object.
     Task<bool> TryQuestEventAsync(CityChange change, bool fromInit = false);
 
+    /// Clears the screen for the dialogue to come. A dialogue undoes this when it ends; the guard does when none began.
+    Finally FrameDialogue();
+
     bool IsVisibleMapObject(const std::string& key, int index) const;
     /// Aims the camera at a placeable and zooms to the default size. Empty when the map has no such object.
     Ref<Node> CheckAndLoadSceneGame(const std::string& key, int index);
@@ -94,7 +97,6 @@ private:
     void Start() override;
 
     Finally BeginChange();
-    Finally FrameDialogue();
     Task<> PlaceMainCharacter(CityChange change, Ref<Node> facing);
     void AimAtSpecialObjects(const CityChange& change);
     Ref<Node> Visit(Ref<Node> object, Vec2 offset);

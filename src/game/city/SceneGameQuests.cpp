@@ -10,6 +10,7 @@
 #include "game/economy/TopHudController.h"
 #include "game/foundation/CollectionUtils.h"
 #include "game/quests/QuestDesign.h"
+#include "game/quests/QuestMessages.h"
 
 namespace orvale {
 namespace {
@@ -73,8 +74,7 @@ Task<Ref<Node>> SceneGame::DoQuestEventAsync(CityChange change, bool fromInit, i
         if (rest > 0 && change.Dialogue != ImmediateDialogue && !fromInit) co_await Delay(rest);
         co_await dialogueManager->StartDiaglogue(change.Dialogue, false);
     }
-    // TODO(quests): if (questIndex > 0) MessageBus::Publish(QuestEffectComplete{change.AreaKey, questIndex});
-    (void)questIndex;
+    if (questIndex > 0) MessageBus::Publish(QuestEffectComplete{change.AreaKey, questIndex});
     co_return firstObject;
 }
 
@@ -89,7 +89,6 @@ Finally SceneGame::BeginChange() {
     });
 }
 
-/// Clears the screen for the dialogue to come. A dialogue undoes this when it ends; the guard does when none began.
 Finally SceneGame::FrameDialogue() {
     cameraManager->SetLetterBox(LetterBoxDuration);
     TopHudController::Push(DialogueViewKey, TopUIType::Empty);

@@ -54,8 +54,20 @@ void UserProfileSaveController::Initialize() {
 bool UserProfileSaveController::Save(bool forced) { return Save(_userData, forced); }
 
 bool UserProfileSaveController::Save(UserData& userData, bool forced) {
-    if (Instance && Instance->_abandoned && &Instance->_userData == &userData) return false;
+    const bool isLive = Instance && &Instance->_userData == &userData;
+    if (isLive && Instance->_abandoned) return false;
+    if (isLive && Instance->_openTransactions > 0) return true;
     return Save(userData.Serialize(), forced);
+}
+
+Finally UserProfileSaveController::Transaction() {
+    if (!Instance) return {};
+    ++Instance->_openTransactions;
+    return Finally([saves = Instance] {
+        if (!saves || --saves->_openTransactions > 0) return;
+        saves->Save(true);
+        if (const auto server = UserProfileSaveServerController::Instance) server->RequestAsync();
+    });
 }
 
 bool UserProfileSaveController::Save(std::string_view json, bool forced) {

@@ -24,6 +24,10 @@ public:
     static bool Save(UserData& userData, bool forced);
     static bool Save(std::string_view json, bool forced);
 
+    /// For a change of several steps that must reach the disk whole or not at all. Until the guard goes, saves that
+    /// its steps ask for are held back; then the record is saved once, forced, and an upload is requested.
+    static Finally Transaction();
+
     static bool ExistSaveData();
     /// The stored record, or a new player's when none is stored. Null when it cannot be read, except that with
     /// `init` such a save is set aside and a new record made live instead.
@@ -50,6 +54,7 @@ private:
     UserData& _userData;
     SceneDisposable& _sceneDisposable;
     bool _abandoned = false;
+    int _openTransactions = 0;
 };
 
 }  // namespace orvale

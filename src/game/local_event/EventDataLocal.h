@@ -14,6 +14,8 @@
 
 namespace orvale {
 
+struct LocalEventDesign;
+
 /// The analytics counters of the running local event.
 struct EventAppEventData {
     int EventCoinAcquired = 0;
@@ -89,6 +91,14 @@ struct EventDataLocal {
 
     bool CheckEventKey(LocalEvent event) const { return EventKey.Value() == EnumName(event); }
     bool IsProgress() const;
+    /// Whether the run is over and its end popup is due.
+    bool CheckGetReward() const;
+    /// Starts a run.
+    void SetEvent(const LocalEventDesign& event, int questId);
+    /// These two are 1 for an event that was never played.
+    int GetMaxLevel(const std::string& key) const;
+    int GetReachMaxLevel(const std::string& key) const;
+    DateTime GetLatestFinishedTime(const std::string& key) const;
     bool ContainsCustomKey(const std::string& key) const { return CustomKeyList.Contains(key); }
     void TryAddCustomKey(const std::string& key, int value) { CustomKeyList.Set(key, value); }
 };

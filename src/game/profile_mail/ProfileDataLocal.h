@@ -19,6 +19,14 @@ struct ProfileDataLocal {
     ReactiveList<int> RecentProfileImageList;
     ReactiveInt profileChangeCount;
     ORVALE_FIELDS(NickName, Profile, nickNameChangeCount, ProfileImageList, RecentProfileImageList, profileChangeCount)
+
+    bool ContainsProfileImage(int index) const { return ProfileImageList.Contains(index); }
+    /// With `isRecent`, the new-picture popup will announce it.
+    void AddProfileImage(int index, bool isRecent) {
+        if (ContainsProfileImage(index)) return;
+        ProfileImageList.Add(index);
+        if (isRecent) RecentProfileImageList.Add(index);
+    }
 };
 
 }  // namespace orvale

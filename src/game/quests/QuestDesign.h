@@ -56,6 +56,11 @@ struct QuestDesign : QuestBaseDesign {
                   CompleteSelectableQuest, EventEndOpenQuest, EventEndMaxLevelOpenQuest, LocalEvent, OpenAreaKey,
                   OpenObjIndexes, OpenObjOnOff, OpenPosIndex, OpenDialogue, CompleteAreaKey, CompleteObjIndexes,
                   CompleteObjOnOff, CompletePosIndex, CompleteDialogue)
+
+    bool IsRepeatable() const { return RepeatType != 0; }
+    bool OpensEvent() const { return Type == "EventOpen" && LocalEvent; }
+    /// The object that carries the quest's marker; -1 for none.
+    int AnchorIndex() const { return CompleteObjIndexes.empty() ? -1 : CompleteObjIndexes.front(); }
 };
 
 /// A customer's order.
@@ -69,5 +74,35 @@ struct QuestOrderDesign : QuestBaseDesign {
     bool DoubleRewardOnOff = false;
     ORVALE_FIELDS(Inherited<QuestBaseDesign>(this), VipCountDown, VipPoint, SkipCost, DoubleRewardOnOff)
 };
+
+/// A customer who may bring an order.
+struct OrderActorDesign {
+    int Id = 0;
+    /// A sprite.
+    std::string Actor;
+    ORVALE_FIELDS(Id, Actor)
+};
+
+/// A quest that opens on a decoration slot when its timed variant has run out.
+struct CustomQuestDesign {
+    int Id = 0;
+    std::string Title;
+    std::string Desc;
+    std::vector<std::string> NeedItem;
+    std::vector<int> NeedItemCount;
+    int NeedLevel = 0;
+    std::vector<std::string> Reward;
+    std::vector<int> RewardItemCount;
+    int OpenDialogue = 0;
+    int CompleteDialogue = 0;
+    ORVALE_FIELDS(Id, Title, Desc, NeedItem, NeedItemCount, NeedLevel, Reward, RewardItemCount, OpenDialogue,
+                  CompleteDialogue)
+};
+
+/// Whether a main or custom quest asks for a level instead of items.
+template <class Quest>
+bool IsLevelQuest(const Quest& quest) {
+    return quest.NeedItem.empty() && quest.NeedLevel > 1;
+}
 
 }  // namespace orvale

@@ -27,6 +27,14 @@ struct QuestPassRateDataLocal {
     OrderedMap<MergeBoardIdent, int> CategoryRepeatCount;
     std::vector<Data> Datas;
     ORVALE_FIELDS(CategoryRepeatCount, Datas)
+
+    /// Gives the quest's record, which is made on first use.
+    const Data& SetStatus(MergeBoardIdent ident, int qid, Status status);
+    /// Only the lemon event is counted. Each of its runs starts its records afresh.
+    void IncCategoryCount(MergeBoardIdent ident);
+    int GetCategoryCount(MergeBoardIdent ident) const;
+    /// Counts a game start for every quest that is still open.
+    void IncConnectCount();
 };
 
 }  // namespace orvale

@@ -13,6 +13,7 @@
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/data/UserProfileSaveServerController.h"
+#include "game/quests/QuestController.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 
@@ -99,10 +100,8 @@ bool MapController::Init_MapArea(const std::string& areaKey, bool fromObj) {
 }
 
 void MapController::ShowOpenQuests(const std::string& areaKey) {
-    for ([[maybe_unused]] const QuestDesign* quest : QuestsOfArea(UserData::Instance->Quest->Opened, areaKey)) {
-        // TODO(quests): spawn the quest's arrow as opened (a tap: CheckAndLoadSceneGame, ShowQuestInfoView), then
-        // publish QuestOpenEventEnd
-    }
+    for (const QuestDesign* quest : QuestsOfArea(UserData::Instance->Quest->Opened, areaKey))
+        QuestController::Instance->PlaceMarker(*quest, true);
 }
 
 Task<bool> MapController::Init_MapAreaAsync(std::string areaKey, std::function<void(float)> onDownloadProgress) {

@@ -1,0 +1,169 @@
+#include "game/quests/QuestStage.h"
+
+#include "game/board/MergeBoardController.h"
+#include "game/city/MapDataLocal.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/map/MapController.h"
+#include "game/data/UserData.h"
+#include "game/economy/views/GetRewardPopup.h"
+#include "game/foundation/CollectionUtils.h"
+#include "game/local_event/LocalEventController.h"
+#include "game/quests/CustomQuestController.h"
+#include "game/quests/QuestDesign.h"
+#include "game/ui/ScreenController.h"
+#include "game/ui/UIViewController.h"
+
+namespace orvale {
+namespace {
+
+/// One popup often closes a frame or two before the next one opens.
+constexpr int QuietFrames = 3;
+
+SceneGame& City() { return *SceneGame::Instance; }
+
+CityChange OpeningOf(const QuestDesign& quest) {
+    return {quest.OpenAreaKey, quest.OpenObjIndexes, quest.OpenObjOnOff, quest.OpenPosIndex, quest.OpenDialogue};
+}
+
+CityChange CompletionOf(const QuestDesign& quest) {
+    return {quest.CompleteAreaKey, quest.CompleteObjIndexes, quest.CompleteObjOnOff, quest.CompletePosIndex,
+            quest.CompleteDialogue};
+}
+
+bool IsDialogueOnScreen() {
+    // TODO(city_objects): || DialogueController::IsProgress()
+    return UIViewController::CheckView(ViewDB::FullDialogue);
+}
+
+bool IsQuiet() {
+    const auto rewards = GetRewardPopup::Instance;
+    return ScreenController::Instance->ScreenState().Value() == ScreenState::Lobby && !City().DoingQuest() &&
+           !City().ShowingQuest() && !IsDialogueOnScreen() && UIViewController::Instance->IsEmpty() &&
+           !(rewards && rewards->IsShown());  // TODO(quests): && LobbyUIController::GetCount() == 0
+}
+
+Task<> WaitInCity(Ref<SceneGame>, std::function<bool()> condition) { co_await WaitUntil(std::move(condition)); }
+
+}  // namespace
+
+bool QuestStage::Exists() { return SceneGame::Exist(); }
+
+Task<> QuestStage::WaitForMap() { return Exists() ? NextOf(MapController::IsInitialized.WhereTrue()) : Task<>(); }
+
+bool QuestStage::HasArea(const std::string& areaKey) { return Exists() && City().mapManager->ContainsArea(areaKey); }
+
+bool QuestStage::ShowsCompletion(const QuestDesign& quest) {
+    if (!HasArea(quest.CompleteAreaKey) || AppCommonUtils::Contains(quest.CompleteObjIndexes, -1)) return false;
+    for (const auto& [index, onOff] : CompletionOf(quest).Switches())
+        if (UserData::Instance->MapData->CheckMapChanged(quest.CompleteAreaKey, index, onOff)) return false;
+    return true;
+}
+
+Task<> QuestStage::PlayOpening(const QuestDesign& quest, bool fromInit) {
+    return City().TryQuestEventAsync(OpeningOf(quest), fromInit);
+}
+
+Task<> QuestStage::PlayCompletion(const QuestDesign& quest) {
+    return City().DoQuestEventAsync(CompletionOf(quest), false, quest.Id);
+}
+
+Task<> QuestStage::ReplayCompletion(const QuestDesign& quest) {
+    return City().DoQuestEventAsync(CompletionOf(quest), true);
+}
+
+Task<> QuestStage::UndoCompletion(const QuestDesign& quest) {
+    CityChange change = CompletionOf(quest);
+    change.ObjOnOff.flip();
+    return City().SetPlaceableObj(std::move(change));
+}
+
+void QuestStage::SpawnMarker(const QuestDesign& quest, [[maybe_unused]] Stream<bool> isReady,
+                             std::function<void()> onClicked, [[maybe_unused]] bool isOpened) {
+    [[maybe_unused]] const auto visit = [&quest, onClicked] {
+        City().CheckAndLoadSceneGame(quest.CompleteAreaKey, quest.AnchorIndex());
+        onClicked();
+    };
+    // TODO(city_objects): City().questMarkManager->SpawnQuestArrow(quest, isReady, <IsInteractableUI>, quest.Id, visit,
+    // isOpened);
+}
+
+void QuestStage::DespawnMarker([[maybe_unused]] const QuestDesign& quest) {
+    // TODO(city_objects): City().questMarkManager->DespawnQuestArrow(quest.CompleteAreaKey, quest.AnchorIndex());
+}
+
+void QuestStage::EnterLocalEvent(const std::string& eventKey) {
+    const MergeBoardIdent board = LocalEventController::GetBoardIdent(eventKey);
+    ScreenController::Instance->Transition(ScreenState::MissionGame, [board] {
+        MergeBoardController::Instance->Init(board);
+        if (board == MergeBoardIdent::CityMan) UIViewController::ShowView(ViewDB::CityManDialogue);
+        if (board == MergeBoardIdent::Fortress) UIViewController::ShowView(ViewDB::FortressDialogue);
+    });
+}
+
+void QuestStage::LookAtSlot(const CustomChangeableQuestData& slot) {
+    City().cameraManager->MoveTo(City().mapManager->GetChangeableTransform(slot.MapArea, slot.Index));
+}
+
+void QuestStage::SpawnMarker(const CustomQuestDesign&, const CustomChangeableQuestData&, Stream<bool>,
+                             std::function<void()>) {
+    // TODO(city_objects): City().questMarkManager->SpawnCustomQuestArrow(<the slot>, quest, isReady,
+    // <IsInteractableUI>, onClicked, true);
+}
+
+void QuestStage::EmptySlot(const CustomQuestDesign&, const CustomChangeableQuestData&) {
+    // TODO(city_objects): City().questMarkManager->DespawnCustomQuestArrow(<the slot>, quest);
+    // TODO(decorations): City().mapManager->SetChangeableOff(slot.MapArea, slot.Index);
+}
+
+void QuestStage::OpenChangeFlow(const CustomChangeableQuestData&) {
+    // TODO(decorations): ChangeObjectController::Instance->TryChange(City().mapManager->GetChangeable(slot.MapArea,
+    // slot.Index));
+}
+
+Task<> QuestStage::PlayDialogue([[maybe_unused]] int group) {
+    // TODO(city_objects): return City().dialogueManager->StartDiaglogue(group, false);
+    return {};
+}
+
+Task<> QuestStage::WaitForDialogueEnd() {
+    return WaitInCity(SceneGame::Instance, [] { return !IsDialogueOnScreen(); });
+}
+
+Finally QuestStage::FrameDialogue() { return City().FrameDialogue(); }
+
+Task<> QuestStage::WaitUntilQuiet(double seconds) {
+    return WaitInCity(SceneGame::Instance, [seconds, frames = 0, since = Clock::Time()]() mutable {
+        if (IsQuiet()) return ++frames > QuietFrames && Clock::Time() - since >= seconds;
+        frames = 0;
+        since = Clock::Time();
+        return false;
+    });
+}
+
+Task<> QuestStage::WaitForEventReward() {
+    return UIViewController::Instance->WaitUntilHide(ViewDB::EventCityManReward);
+}
+
+void QuestStage::ShowInfo(const QuestProgressPtr& quest) {
+    const auto* level = quest->As<QuestProgressLevel>();
+    const char* view = !level                       ? ViewDB::QuestInfoItem
+                       : level->TargetEvent.empty() ? ViewDB::QuestInfoLevel
+                                                    : ViewDB::EventQuestInfoLevel;
+    UIViewController::ShowView(view, {quest});
+}
+
+void QuestStage::ShowAreaComplete(const std::string& areaKey) {
+    UIViewController::ShowView(ViewDB::CompleteArea, {areaKey});
+}
+
+void QuestStage::ShowExtraReward(int id) { UIViewController::ShowView(ViewDB::AdditionalItemReward, {id}); }
+
+void QuestStage::OfferDownload(const std::string&, std::function<void()>, std::function<void()>) {
+    // TODO(app): UIViewController::ShowView<DownloadAssetsPopup>(ViewDB::DownloadAssets)->SetView({}, onDeclined,
+    // false, areaKey, onLoaded);
+}
+
+void QuestStage::AskForRating() { UIViewController::ShowView(ViewDB::InduceRating); }
+
+}  // namespace orvale
