@@ -3,6 +3,7 @@
 #include "engine/base/Design.h"
 #include "game/ads/AdsController.h"
 #include "game/analytics/AnalyticsController.h"
+#include "game/city/ads/RewardAdsInteractionObj.h"
 #include "game/data/UserData.h"
 #include "game/economy/RewardController.h"
 #include "game/economy/views/GetRewardPopup.h"
@@ -156,7 +157,7 @@ Task<> AdGiftController::ClaimMapSpotAsync(size_t index) {
     AdsController& ads = AdsController::Instance();
     const auto spot = ads.AdsDataCount().at(index);
     if (!co_await ads.AsyncShowRewardAd(RewardAdsType::Lobby_Ads) || !spot) co_return;
-    // TODO(city_objects): pay the spot, as its own tap does after the ad.
+    spot->Claim();
     _claimed.OnNext();
 }
 
