@@ -5,6 +5,7 @@ Node {
     id: bank
 
     property bool upper: false
+    property bool mirrored: false
     property real reach: 0
     property color tint: "white"
 
@@ -19,7 +20,7 @@ Node {
         y: bank.upper ? bank.height - height : 0
         sprite: "city_cover_billows"
         color: bank.tint
-        flipX: bank.upper !== bank.reach > 0
+        flipX: bank.mirrored
         flipY: bank.upper
     }
 }

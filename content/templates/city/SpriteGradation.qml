@@ -12,10 +12,10 @@ Node {
         autoPlay: false
         loop: true
         burst: 0
-        rate: 110
-        life: [0.35, 0.8]
-        speed: [15, 90]
-        size: [0.35, 0.95]
-        gravity: 120
+        rate: 130
+        life: [0.45, 1.25]
+        speed: [20, 220]
+        size: [0.35, 1.1]
+        gravity: 260
     }
 }

@@ -4,11 +4,11 @@ import Orvale
 Particles {
     script: "DespawnEffect"
     sprites: ["city_puff"]
-    colors: ["#fff6e0", "#f0e0c0", "#e2cfa8"]
+    colors: ["#e6fffaf0", "#e6f7ead0", "#e6ecdab6"]
     burst: 9
     life: [0.6, 1.0]
-    speed: [70, 190]
-    size: [0.5, 0.85]
+    speed: [90, 230]
+    size: [0.4, 0.7]
     endSize: 1.35
     radius: [45, 22]
     gravity: -90
