@@ -12,6 +12,7 @@
 #include "engine/qt/QtRuntime.h"
 #include "engine/qt/SpriteLibrary.h"
 #include "engine/qt/Stage.h"
+#include "engine/scene/Canvas.h"
 #include "engine/qt/TemplateLibrary.h"
 
 namespace orvale {
@@ -181,6 +182,10 @@ void Application::InjectQuit() { _host->RaiseQuit(); }
 void Application::MouseDown(Vec2 pixel) { _host->SendMouse(QEvent::MouseButtonPress, pixel); }
 void Application::MouseMove(Vec2 pixel) { _host->SendMouse(QEvent::MouseMove, pixel); }
 void Application::MouseUp(Vec2 pixel) { _host->SendMouse(QEvent::MouseButtonRelease, pixel); }
+
+void Application::TouchDown(int finger, Vec2 pixel) { Stage::Current().pointer.Press(finger, Canvas::FromWindow(pixel)); }
+void Application::TouchMove(int finger, Vec2 pixel) { Stage::Current().pointer.Move(finger, Canvas::FromWindow(pixel)); }
+void Application::TouchUp(int finger, Vec2 pixel) { Stage::Current().pointer.Release(finger, Canvas::FromWindow(pixel)); }
 
 void Application::Wheel(Vec2 pixel, float notches) {
     const QPoint angle(0, qRound(notches * int{QWheelEvent::DefaultDeltasPerStep}));

@@ -63,6 +63,10 @@ public:
     void MouseDown(Vec2 pixel);
     void MouseMove(Vec2 pixel);
     void MouseUp(Vec2 pixel);
+    /// Fingers, for gestures that take two.
+    void TouchDown(int finger, Vec2 pixel);
+    void TouchMove(int finger, Vec2 pixel);
+    void TouchUp(int finger, Vec2 pixel);
     void Wheel(Vec2 pixel, float notches);
     void PressBack();
     /// Types into the focused field; '\n' is Enter and '\b' Backspace.

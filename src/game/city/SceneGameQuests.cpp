@@ -1,6 +1,7 @@
 // How SceneGame presents what a quest restores.
 
 #include "engine/core/MessageBus.h"
+#include "game/ui/lobby/LobbyUIController.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
@@ -92,12 +93,12 @@ Finally SceneGame::BeginChange() {
 Finally SceneGame::FrameDialogue() {
     cameraManager->SetLetterBox(LetterBoxDuration);
     TopHudController::Push(DialogueViewKey, TopUIType::Empty);
-    // TODO(city): LobbyUIController::Push(DialogueViewKey, Default)
+    LobbyUIController::Push(DialogueViewKey);
     return Finally([city = Ref(this)] {
         if (!city || DialogueController::IsProgress()) return;
         city->cameraManager->ResetLetterBox(LetterBoxDuration);
         TopHudController::Pop(DialogueViewKey);
-        // TODO(city): LobbyUIController::Pop(DialogueViewKey)
+        LobbyUIController::Pop(DialogueViewKey);
     });
 }
 
