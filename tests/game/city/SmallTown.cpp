@@ -8,6 +8,7 @@
 #include "game/data/UserProfileSaveController.h"
 #include "game/foundation/Disposables.h"
 #include "game/quests/QuestLocal.h"
+#include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
@@ -99,6 +100,7 @@ void SmallTown::Open(std::vector<int> completed) {
         container.Bind<UserProfileSaveController>().Eager();
         container.Bind<InteractableController>().Eager();
         container.Bind<UIViewController>().Eager();
+        container.Bind<ScreenController>().Eager();
         container.Bind<ColliderTouchController>().Eager();
     });
     Scenes::LoadNow("SmallTown");

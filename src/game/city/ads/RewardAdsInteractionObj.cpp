@@ -28,6 +28,8 @@ void RewardAdsInteractionObj::Bind(Refs& refs) {
     onClicked = [this] { Claim(); };
 }
 
+void RewardAdsInteractionObj::OnDestroy() { AdsController::Instance().RemoveSpot(this); }
+
 void RewardAdsInteractionObj::StartShow() {
     _showing.Clear();
     _isOn = true;

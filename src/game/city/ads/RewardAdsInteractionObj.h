@@ -20,6 +20,7 @@ public:
 private:
     void Bind(Refs& refs) override;
     void FixedUpdate() override;
+    void OnDestroy() override;
     void SetOnOff(bool value);
     void End();
     Task<bool> WatchAd();

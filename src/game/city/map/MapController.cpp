@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
 #include "game/app/title/StartGameCanvas.h"
+#include "game/app/downloads/AssetDeliveryController.h"
 #include "game/city/MapDataLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/ads/DailyAdSpots.h"
@@ -105,14 +106,15 @@ void MapController::ShowOpenQuests(const std::string& areaKey) {
 }
 
 Task<bool> MapController::Init_MapAreaAsync(std::string areaKey, std::function<void(float)> onDownloadProgress) {
-    // TODO(city): download the area and its atlas through AssetDeliveryController
-    (void)onDownloadProgress;
-    co_return Init_MapArea(areaKey, false);
+    AssetDeliveryController& delivery = AssetDeliveryController::Instance();
+    const AssetDeliveryController::Keys keys{areaKey, delivery.GetAtlasDownloadKey(areaKey)};
+    if (co_await delivery.DownloadResources(keys, {.onProgress = onDownloadProgress})) co_return Init_MapArea(areaKey, false);
+    AppUtils::Error(areaKey + " 区域可寻址下载失败!");
+    co_return false;
 }
 
-bool MapController::NeedsDownload(const std::string&) const {
-    // TODO(city): AssetDeliveryController::GetDownloadSize
-    return true;
+bool MapController::NeedsDownload(const std::string& areaKey) const {
+    return AssetDeliveryController::Instance().GetDownloadSize({areaKey}) > 0;
 }
 
 bool MapController::ContainsArea_Download(const std::string& areaKey) {
