@@ -184,7 +184,12 @@ float AppearFacade::Lift(const Tween& timeline) {
 }
 
 float AppearFacade::Trigger(std::string_view clip) {
-    if (const auto animator = GetComponentInChildren<Animator>()) animator->SetTrigger(clip);
+    if (const auto animator = GetComponentInChildren<Animator>()) {
+        animator->SetTrigger(clip);
+        _switching.Add([animator] {
+            if (animator) animator->Stop();
+        });
+    }
     return 0;
 }
 
