@@ -1,0 +1,80 @@
+#include "driver/Driver.h"
+#include "engine/world/World.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/map/MapController.h"
+#include "game/data/UserData.h"
+#include "game/ui/UIViewController.h"
+#include "platform/Network.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+constexpr Vec2 Middle{270, 480};
+
+struct CityJourney : testing::Test {
+    static MapController& Map() { return *SceneGame::Instance->mapManager; }
+    static Rect View() { return CameraController::Main()->ViewRect(); }
+
+    void LookAt(NodeArg object) {
+        SceneGame::Instance->cameraManager->MoveTo(object);
+        game.Wait(1.5f);
+    }
+    void LookAt(std::string_view name) { LookAt(SceneGame::Instance->GetNode()->FindDeep(name)); }
+
+    Driver game;
+};
+
+TEST_F(CityJourney, TheMapMovesUnlessAPopupIsOpenAndWaitsBehindTheBoard) {
+    game.StartPastTutorial();
+    const Rect opening = View();
+    game.Drag(Middle, Middle + Vec2{-120, 150});
+    game.Zoom(3);
+    game.Wait(2);
+    const Rect moved = View();
+    EXPECT_GT(moved.Center().x, opening.Center().x);
+    EXPECT_LT(moved.Size().y, opening.Size().y);
+
+    UIViewController::ShowView(ViewDB::Settings);
+    game.Wait(1);
+    game.Drag(Vec2{8, 400}, Vec2{8, 700});
+    game.Zoom(3);
+    game.Back();
+    game.Wait(1);
+    EXPECT_EQ(View(), moved);
+
+    game.OpenBoard();
+    EXPECT_FALSE(SceneGame::Instance->ActiveInHierarchy());
+    game.Tap("BoardExitButton");
+    game.Until("mainBoardButton");
+    game.Wait(1);
+    EXPECT_EQ(View(), moved);
+}
+
+TEST_F(CityJourney, CloudsStayUntilTheirAreaCanBeFetchedAndThenForGood) {
+    game.StartPastTutorial();
+    LookAt("Clouds_MazeGarden");
+    Network::SimulateFault(BackendFault::Down);
+    ExpectError("[Network|Recv|");
+    ExpectError("MazeGarden 区域可寻址下载失败!");
+    game.Tap("Download_MazeGarden");
+    game.Wait(2);
+    EXPECT_FALSE(Map().ContainsArea("MazeGarden"));
+
+    Network::SimulateFault(BackendFault::None);
+    game.Tap("Download_MazeGarden");
+    game.Until([] { return Map().ContainsArea("MazeGarden"); }, "the area");
+    game.Wait(1.1f);
+    EXPECT_FALSE(game.Shown("Clouds_MazeGarden") || game.Shown("MapDownloadView"));
+    EXPECT_FALSE(Map().ContainsArea("MazeRoad"));
+
+    // It is on the device now, so it comes by itself with the camera.
+    game.Restart();
+    game.Wait(1);
+    LookAt("Clouds_MazeGarden");
+    EXPECT_TRUE(Map().ContainsArea("MazeGarden"));
+}
+
+}  // namespace
+}  // namespace orvale
