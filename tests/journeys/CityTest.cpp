@@ -38,7 +38,7 @@ TEST_F(CityJourney, TheMapMovesUnlessAPopupIsOpenAndWaitsBehindTheBoard) {
 
     UIViewController::ShowView(ViewDB::Settings);
     game.Wait(1);
-    game.Drag(Vec2{8, 400}, Vec2{8, 700});
+    game.Drag(Vec2{270, 580}, Vec2{270, 900});
     game.Zoom(3);
     game.Back();
     game.Wait(1);

@@ -12,6 +12,8 @@ namespace orvale {
 namespace {
 
 constexpr float CloudFadeTime = 1;
+/// A quick download would otherwise show its bar for a few frames only.
+constexpr float FullBarTime = 0.4f;
 /// How far the clouds part as they fade, in world units.
 constexpr float CloudDrift = 2.5f;
 
@@ -44,9 +46,13 @@ Task<> MapDownloadInteractionObj::OnClicked() {
     const bool loaded = co_await Map().Init_MapAreaAsync(_key, [view](float progress) {
         if (view) view->OnUpdated(progress);
     });
+    if (loaded) {
+        _onCompleted();
+        co_await Delay(FullBarTime);
+    } else {
+        SetActive(true);
+    }
     pools->Despawn(view);
-    if (loaded) _onCompleted();
-    else SetActive(true);
 }
 
 void MapDownloadObj::Bind(Refs& refs) {
