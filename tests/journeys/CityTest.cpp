@@ -46,7 +46,7 @@ TEST_F(CityJourney, TheMapMovesUnlessAPopupIsOpenAndWaitsBehindTheBoard) {
 
     game.OpenBoard();
     EXPECT_FALSE(SceneGame::Instance->ActiveInHierarchy());
-    game.Tap("BoardExitButton");
+    game.Tap("exitButton");
     game.Until("mainBoardButton");
     game.Wait(1);
     EXPECT_EQ(View(), moved);

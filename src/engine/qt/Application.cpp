@@ -12,8 +12,8 @@
 #include "engine/qt/QtRuntime.h"
 #include "engine/qt/SpriteLibrary.h"
 #include "engine/qt/Stage.h"
-#include "engine/scene/Canvas.h"
 #include "engine/qt/TemplateLibrary.h"
+#include "engine/scene/Canvas.h"
 
 namespace orvale {
 namespace {
@@ -183,9 +183,15 @@ void Application::MouseDown(Vec2 pixel) { _host->SendMouse(QEvent::MouseButtonPr
 void Application::MouseMove(Vec2 pixel) { _host->SendMouse(QEvent::MouseMove, pixel); }
 void Application::MouseUp(Vec2 pixel) { _host->SendMouse(QEvent::MouseButtonRelease, pixel); }
 
-void Application::TouchDown(int finger, Vec2 pixel) { Stage::Current().pointer.Press(finger, Canvas::FromWindow(pixel)); }
-void Application::TouchMove(int finger, Vec2 pixel) { Stage::Current().pointer.Move(finger, Canvas::FromWindow(pixel)); }
-void Application::TouchUp(int finger, Vec2 pixel) { Stage::Current().pointer.Release(finger, Canvas::FromWindow(pixel)); }
+void Application::TouchDown(int finger, Vec2 pixel) {
+    Stage::Current().pointer.Press(finger, Canvas::FromWindow(pixel));
+}
+void Application::TouchMove(int finger, Vec2 pixel) {
+    Stage::Current().pointer.Move(finger, Canvas::FromWindow(pixel));
+}
+void Application::TouchUp(int finger, Vec2 pixel) {
+    Stage::Current().pointer.Release(finger, Canvas::FromWindow(pixel));
+}
 
 void Application::Wheel(Vec2 pixel, float notches) {
     const QPoint angle(0, qRound(notches * int{QWheelEvent::DefaultDeltasPerStep}));

@@ -1,7 +1,6 @@
 // How SceneGame presents what a quest restores.
 
 #include "engine/core/MessageBus.h"
-#include "game/ui/lobby/LobbyUIController.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
@@ -12,6 +11,7 @@
 #include "game/foundation/CollectionUtils.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestMessages.h"
+#include "game/ui/lobby/LobbyUIController.h"
 
 namespace orvale {
 namespace {

@@ -9,7 +9,9 @@ namespace {
 class CityCamera : public SmallTown {
 protected:
     static Vec2 Position() { return CameraController::Main()->CameraPosition(); }
-    static int Zooms(LobbyHUDButtonCategory kind) { return User().AppEventData->LobbyDailyData.LobbyHUDButtonClicked.GetOr(kind); }
+    static int Zooms(LobbyHUDButtonCategory kind) {
+        return User().AppEventData->LobbyDailyData.LobbyHUDButtonClicked.GetOr(kind);
+    }
 
     void Fling(Vec2 by) {
         DragTo(Middle, Middle + by);

@@ -11,7 +11,8 @@ constexpr Vec2 Home{1, 2};
 
 class Parts : public SmallTown {
 protected:
-    Ref<PlaceableChildFacade> Make(PlaceableSetterType appear, PlaceableSetterType disappear, const char* itemType = "Grass") {
+    Ref<PlaceableChildFacade> Make(PlaceableSetterType appear, PlaceableSetterType disappear,
+                                   const char* itemType = "Grass") {
         const bool animated = appear == PlaceableSetterType::Animation || disappear == PlaceableSetterType::Animation;
         return Place(Format(R"({0} {{ sprite: "town_well"; x: 1; y: 2; scale: 0.5; active: false; itemType: "{1}"
                                       appear: "{2}"; disappear: "{3}"; appearEffects: [{{ effectKey: "FX_Sparkle" }}] }})",
@@ -62,8 +63,8 @@ TEST_F(Parts, TheNewerSwitchWinsWhateverTheOlderWasDoing) {
 TEST_F(Parts, SettleWhenTheirStyleAndMaterialSay) {
     using enum PlaceableSetterType;
     const std::tuple<PlaceableSetterType, const char*, bool, float> cases[] = {
-        {UpToDown, "Stone", true, 0.5f},  {UpToDown, "Rock", true, 1 / 3.f}, {Scale, "Tree", true, 0.45f},
-        {DownToUp, "Tree", false, 1.0f},  {DownToUp, "Rock", false, 0.6f},   {CutOffFromUp, "Tile", true, 0.7f}};
+        {UpToDown, "Stone", true, 0.5f}, {UpToDown, "Rock", true, 1 / 3.f}, {Scale, "Tree", true, 0.45f},
+        {DownToUp, "Tree", false, 1.0f}, {DownToUp, "Rock", false, 0.6f},   {CutOffFromUp, "Tile", true, 0.7f}};
     for (const auto& [style, itemType, onOff, seconds] : cases) {
         const auto part = Make(style, style, itemType);
         part->SetAppear(!onOff);
@@ -86,11 +87,15 @@ TEST_F(Parts, AWipeFromTheLeftStartsAtTheRightEdge) {
 }
 
 TEST_F(Parts, FollowOneAnotherFasterTheMoreThereAre) {
-    const std::pair<int, float> delays[] = {{0, 0.25f}, {2, 0.25f}, {3, 0.22125f}, {6, 0.135f}, {10, 0.02f}, {30, 0.02f}};
-    for (const auto& [count, delay] : delays) EXPECT_NEAR(PlaceableObjFacade::GetDelay(false, count), delay, 1e-6) << count;
+    const std::pair<int, float> delays[] = {{0, 0.25f},  {2, 0.25f},  {3, 0.22125f},
+                                            {6, 0.135f}, {10, 0.02f}, {30, 0.02f}};
+    for (const auto& [count, delay] : delays)
+        EXPECT_NEAR(PlaceableObjFacade::GetDelay(false, count), delay, 1e-6) << count;
 
     const auto placeable = Map().FindArea("Yard")->GetPlaceableItem(2);
-    const auto partsOn = [&] { return std::ranges::count_if(placeable->GetChildList(), [](auto& part) { return part->CheckOnOff(); }); };
+    const auto partsOn = [&] {
+        return std::ranges::count_if(placeable->GetChildList(), [](auto& part) { return part->CheckOnOff(); });
+    };
     Map().StartChangePlaceableAsync("Yard", 2, true, 4);
     Wait(0.3f);
     EXPECT_EQ(partsOn(), 2);

@@ -11,9 +11,9 @@ namespace orvale {
 
 /// The real city root over a map of three small areas, with quests of its own and nothing else of the game.
 ///
-/// "Yard" at (0, 0): placeables 0 (on), 1, 2 (four parts) and 7; spots 0, 1 (after quest 1) and 2 (the cat's); two ad spots.
-/// "Field" at (20, 0): placeable 0, spot 0 and two ad spots. "Hill" at (0, 25) is not loaded at the start.
-/// Quest 1 switches Yard 0 off and 1 on, 2 switches Yard 0 on again, 3 is in Field, 4 on Hill; 9 starts the ad spots.
+/// "Yard" at (0, 0): placeables 0 (on), 1, 2 (four parts) and 7; spots 0, 1 (after quest 1) and 2 (the cat's); two ad
+/// spots. "Field" at (20, 0): placeable 0, spot 0 and two ad spots. "Hill" at (0, 25) is not loaded at the start. Quest
+/// 1 switches Yard 0 off and 1 on, 2 switches Yard 0 on again, 3 is in Field, 4 on Hill; 9 starts the ad spots.
 class SmallTown : public testing::Test {
 protected:
     static constexpr Vec2 Middle{270, 480};

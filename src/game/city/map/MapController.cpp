@@ -3,8 +3,8 @@
 #include "engine/base/Design.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
-#include "game/app/title/StartGameCanvas.h"
 #include "game/app/downloads/AssetDeliveryController.h"
+#include "game/app/title/StartGameCanvas.h"
 #include "game/city/MapDataLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/ads/DailyAdSpots.h"
@@ -108,7 +108,8 @@ void MapController::ShowOpenQuests(const std::string& areaKey) {
 Task<bool> MapController::Init_MapAreaAsync(std::string areaKey, std::function<void(float)> onDownloadProgress) {
     AssetDeliveryController& delivery = AssetDeliveryController::Instance();
     const AssetDeliveryController::Keys keys{areaKey, delivery.GetAtlasDownloadKey(areaKey)};
-    if (co_await delivery.DownloadResources(keys, {.onProgress = onDownloadProgress})) co_return Init_MapArea(areaKey, false);
+    if (co_await delivery.DownloadResources(keys, {.onProgress = onDownloadProgress}))
+        co_return Init_MapArea(areaKey, false);
     AppUtils::Error(areaKey + " 区域可寻址下载失败!");
     co_return false;
 }

@@ -1,9 +1,9 @@
 #include "game/city/placeables/PlaceableChildFacade.h"
 
-#include "game/city_objects/characters/AICharacterFacade.h"
-#include "game/city_objects/characters/CharacterManager.h"
 #include "game/city/SceneGame.h"
 #include "game/city/map/MapController.h"
+#include "game/city_objects/characters/AICharacterFacade.h"
+#include "game/city_objects/characters/CharacterManager.h"
 
 namespace orvale {
 namespace {
@@ -14,18 +14,18 @@ Ref<AICharacterFacade> MainCharacter() { return SceneGame::Instance->characterMa
 std::optional<AnimationTriggerType> WorkFor(PlaceableItemType type) {
     using enum PlaceableItemType;
     switch (type) {
-    case Grass:
-    case Bushes: return AnimationTriggerType::ScissoringDown;
-    case Tree: return AnimationTriggerType::ScissoringUp;
-    case Stone:
-    case Rock:
-    case Tile: return AnimationTriggerType::Hammering;
-    case Dust:
-    case Leaves:
-    case Branches:
-    case Soil: return AnimationTriggerType::Broom;
-    case Flower: return AnimationTriggerType::WaterPot;
-    default: return std::nullopt;
+        case Grass:
+        case Bushes: return AnimationTriggerType::ScissoringDown;
+        case Tree: return AnimationTriggerType::ScissoringUp;
+        case Stone:
+        case Rock:
+        case Tile: return AnimationTriggerType::Hammering;
+        case Dust:
+        case Leaves:
+        case Branches:
+        case Soil: return AnimationTriggerType::Broom;
+        case Flower: return AnimationTriggerType::WaterPot;
+        default: return std::nullopt;
     }
 }
 
@@ -52,7 +52,8 @@ void MapObjEffectFacade::Bind(Refs& refs) {
 void MapObjEffectFacade::StartSpecialAnimation(bool onOff) {
     const Ref<AICharacterFacade> character = MainCharacter();
     if (!character) return;
-    if (!onOff && WorkFor(_content.placeableItemType) == AnimationTriggerType::Broom) character->DoAnimation(AnimationTriggerType::Broom);
+    if (!onOff && WorkFor(_content.placeableItemType) == AnimationTriggerType::Broom)
+        character->DoAnimation(AnimationTriggerType::Broom);
     else character->DoAnimation(DialogueExpressionType::POSITIVE);
 }
 
