@@ -5,6 +5,7 @@
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
+#include "game/shop/ShopLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "platform/AnalyticsService.h"
@@ -132,6 +133,43 @@ TEST_F(AdsJourney, WithoutAdsTheStorageKeepsOnlyWhatNeedsNone) {
     Settings::Override("adsFill", true);
     game.Until("daily");
     EXPECT_TRUE(game.Shown("ViewAdsStorage/energy") && game.Shown("freeGift"));
+}
+
+TEST_F(AdsJourney, EnergyComesInRoundsOfTwoWithAPauseBetween) {
+    StartOnDay(0);
+    Open(ViewDB::AdsStorage);
+    for (const int left : {2, 1}) {
+        EXPECT_EQ(game.Text("ViewAdsStorage/energy/status"), AppUtils::LocFormat("UIShop_ItemLeft", left));
+        User().Shop->AddPurchaseCount("AdsEnergy_0");
+        game.Wait(1);
+    }
+    EXPECT_TRUE(game.Shown("ViewAdsStorage/energy/countdown"));
+    game.Tap("ViewAdsStorage/energy/claim");
+    EXPECT_TRUE(Tracked("advertisement").empty());
+
+    Calendar::Jump(TimeSpan::FromMinutes(10));
+    game.Wait(1);
+    EXPECT_EQ(game.Text("ViewAdsStorage/energy/status"), AppUtils::LocFormat("UIShop_ItemLeft", 2));
+}
+
+TEST_F(AdsJourney, ReturningToTownShowsAnInterstitialAndThenThePackButton) {
+    const auto visitBoard = [&] {
+        game.OpenBoard();
+        game.Back();
+        game.Wait(3);
+    };
+    StartOnDay(8);
+    EXPECT_FALSE(game.Shown("adsPackButton"));
+    visitBoard();
+    WatchToTheEnd();
+    game.Wait(1);
+    game.Get<UIViewController>().HideAll();
+    game.Until("adsPackButton");
+
+    visitBoard();
+    EXPECT_EQ(Tracked("advertisement").size(), 1u);
+    game.Tap("adsPackButton");
+    game.Until("ViewInterstitialAdsPack");
 }
 
 }  // namespace

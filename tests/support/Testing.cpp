@@ -65,9 +65,6 @@ void RunSeconds(double seconds) { RunFrames(static_cast<int>(std::ceil(seconds *
 
 }  // namespace orvale
 
-/// Fontconfig and QML each keep caches for good, in forms that the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libQt6Qml.so\n"; }
-
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new orvale::EngineListener);
