@@ -4,6 +4,7 @@
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/camera/CameraController.h"
+#include "game/city/developer/CityDeveloper.h"
 #include "game/city/map/MapController.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/QuestArrowController.h"
@@ -40,6 +41,9 @@ void SceneGame::Bind(Refs& refs) {
 }
 
 void SceneGame::Start() {
+#ifdef ORVALE_DEVELOPER
+    GetNode()->AddComponent<CityDeveloper>();
+#endif
     MessageBus::Publish(SceneGameInitialized{});
     mapManager->Init();
     characterManager->Init();

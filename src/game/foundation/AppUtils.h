@@ -16,6 +16,10 @@ constexpr const char* PlatformAppId = "brelta";
 // The game clock: local wall-clock time. Weeks begin on Monday.
 
 DateTime GetGameTime();
+#ifdef ORVALE_DEVELOPER
+/// Added to the game clock.
+inline TimeSpan TestTimeOffset;
+#endif
 DateTime GetFlooredTime_Day(DateTime time);
 DateTime GetFlooredGameTime_Day();
 DateTime GetFlooredTime_Week(DateTime time);

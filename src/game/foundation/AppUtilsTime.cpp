@@ -4,7 +4,13 @@
 
 namespace orvale::AppUtils {
 
-DateTime GetGameTime() { return TimeUtil::Now(); }
+DateTime GetGameTime() {
+#ifdef ORVALE_DEVELOPER
+    return TimeUtil::Now() + TestTimeOffset;
+#else
+    return TimeUtil::Now();
+#endif
+}
 
 DateTime GetFlooredTime_Day(DateTime time) { return time.Date(); }
 
