@@ -42,7 +42,8 @@ bool IsInArea(int id, const std::string& areaKey) {
 std::vector<int> PredecessorsOf(int id) {
     std::vector<int> found;
     for (const QuestDesign& quest : Design::All<QuestDesign>()) {
-        if (quest.Id == id) found.insert(found.end(), quest.NeedCompleteQuestToOpen.begin(), quest.NeedCompleteQuestToOpen.end());
+        if (quest.Id == id)
+            found.insert(found.end(), quest.NeedCompleteQuestToOpen.begin(), quest.NeedCompleteQuestToOpen.end());
         const bool firstChoice = !quest.CompleteSelectableQuest.empty() && quest.CompleteSelectableQuest.front() == id;
         if (firstChoice || Contains(quest.CompleteOpenQuest, id)) found.push_back(quest.Id);
     }
@@ -79,7 +80,8 @@ void CityDeveloper::Test_LoadNextObjects(bool loadDesc, bool isNew) {
         if (isNew && area->GetName() != NewMap()) continue;
         for (const auto& [index, placeable] : area->Placeables()) {
             if (placeable->CheckOnOff() != placeable->InitOnOff()) continue;
-            return Switch((isNew ? _nextNew : _next).emplace_back(area->GetName(), index), !placeable->InitOnOff(), loadDesc);
+            return Switch((isNew ? _nextNew : _next).emplace_back(area->GetName(), index), !placeable->InitOnOff(),
+                          loadDesc);
         }
     }
 }
@@ -97,7 +99,7 @@ void CityDeveloper::Switch(const Step& step, bool onOff, bool describe) {
         const Ref<Node> object = Map().GetPlaceable(step.areaKey, step.index);
         const auto bubble = City().gamePools->Spawn<TextView>("Test_MapLogger", true, City().SceneGameCanvas);
         bubble->GetNode()->SetPosition(object->Position());
-        bubble->SetText(Format("{0}区域 {1} : {2}", step.areaKey, step.index, object->Name()), BubbleTime);
+        bubble->SetText(Format("{0} {1} : {2}", step.areaKey, step.index, object->Name()), BubbleTime);
     }
     Map().StartChangePlaceableAsync(step.areaKey, step.index, onOff, 0);
 }
@@ -131,7 +133,8 @@ void CityDeveloper::Test_LoadNextQuest(bool isNew) {
 
 void CityDeveloper::Test_RollbackQuest(bool isNew) {
     const std::vector<int>& completed = Quests().Completed.Items();
-    const auto last = std::find_if(completed.rbegin(), completed.rend(), [&](int id) { return !isNew || IsInArea(id, NewMap()); });
+    const auto last =
+        std::find_if(completed.rbegin(), completed.rend(), [&](int id) { return !isNew || IsInArea(id, NewMap()); });
     if (last != completed.rend()) QuestController::Instance->RollbackQuest_Force(*last);
 }
 
@@ -140,7 +143,8 @@ void CityDeveloper::Test_PassAllQuset(int quest, bool include) {
     for (size_t i = 0; i < ids.size(); ++i)
         for (const int earlier : PredecessorsOf(ids[i])) AppCommonUtils::TryAdd(ids, earlier);
     for (auto id = ids.rbegin(); id != ids.rend(); ++id)
-        if ((include || *id != quest) && !Quests().Completed.Contains(*id)) QuestController::Instance->CompleteQuest_Force(*id);
+        if ((include || *id != quest) && !Quests().Completed.Contains(*id))
+            QuestController::Instance->CompleteQuest_Force(*id);
 }
 
 void CityDeveloper::Test_SetAllFakeUnFriends() { UserData::Instance->FriendsData->FakeFriendSaveDatas.Clear(); }
@@ -156,7 +160,8 @@ void CityDeveloper::Test_AddRewardAdsShownCount() {
 }
 
 void CityDeveloper::Test_StackItem() {
-    UserData::Instance->GetBoard(MergeBoardIdent::Main)->InsertStackLast(MergeItemLocalFactory::CreateDefault(ItemType::Emptyzhongzi_xiaodai_04));
+    UserData::Instance->GetBoard(MergeBoardIdent::Main)
+        ->InsertStackLast(MergeItemLocalFactory::CreateDefault(ItemType::Emptyzhongzi_xiaodai_04));
 }
 
 void CityDeveloper::AddTestTime(double hours, double minutes) {

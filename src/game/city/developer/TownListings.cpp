@@ -48,7 +48,8 @@ std::string GetAllAreaDatas_AddCharPos(const std::string& onlyArea) {
 
 std::string Test_GetQuestCompleteCharcaterPos() {
     std::string text = "完成任务时的角色位置\n";
-    for (const QuestDesign& quest : Design::All<QuestDesign>()) text += Format("{0}\t{1}\n", quest.Id, NearestSpot(quest));
+    for (const QuestDesign& quest : Design::All<QuestDesign>())
+        text += Format("{0}\t{1}\n", quest.Id, NearestSpot(quest));
     return text;
 }
 
@@ -56,8 +57,9 @@ std::string Test_GetDialogueCharcaterPos() {
     const auto& quests = Design::All<QuestDesign>();
     std::string text = "对话框中的字符位置\n";
     for (const DialogueDesign& row : Design::All<DialogueDesign>()) {
-        const auto quest = std::ranges::find_if(
-            quests, [&](const QuestDesign& each) { return each.OpenDialogue == row.Group || each.CompleteDialogue == row.Group; });
+        const auto quest = std::ranges::find_if(quests, [&](const QuestDesign& each) {
+            return each.OpenDialogue == row.Group || each.CompleteDialogue == row.Group;
+        });
         if (quest == quests.end()) text += row.Key + "\n";
         else text += Format("{0}\t\"{1}\"\t{2}\n", row.Key, quest->CompleteAreaKey, NearestSpot(*quest));
     }
