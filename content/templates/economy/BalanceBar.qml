@@ -5,6 +5,8 @@ HudBar {
     property alias icon: barIcon.sprite
     property alias counter: barLabel.script
     readonly property alias label: barLabel
+    // What trails behind a reward that flies here.
+    readonly property string token: icon
 
     Sprite { id: barIcon; y: 4; width: 92; height: 92 }
     Label {

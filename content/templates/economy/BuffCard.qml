@@ -21,7 +21,7 @@ Card {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 254; width: 320; height: 104
         active: !card.running
-        tone: "purple"; greyed: !card.adReady; icon: "ui_ad"; term: "BuffChar_Watch"
+        tone: "purple"; greyed: !card.adReady; icon: "sign_play"; term: "BuffChar_Watch"
     }
     Pill {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -1,6 +1,8 @@
 import Orvale
 
 HudBar {
+    readonly property string token: "icon_xp"
+
     script: "LevelUpEffectView"
     opens: "PlayerLevel"
 

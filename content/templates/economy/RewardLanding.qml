@@ -8,6 +8,6 @@ Node {
 
     script: "Animator OneShotEffect"
 
-    Sprite { id: ring; anchors.centerIn: parent; width: 150; height: 150; sprite: "fx_ring"; color: "#fff3b0" }
-    Particles { burst: 12; speed: [260, 520]; life: [0.35, 0.55]; size: [0.5, 0.9]; gravity: 500 }
+    Sprite { id: ring; anchors.centerIn: parent; width: 220; height: 220; sprite: "fx_ring"; color: "#fff3b0" }
+    Particles { burst: 16; speed: [380, 760]; life: [0.35, 0.55]; size: [0.7, 1.3]; gravity: 500 }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Task.h"
+#include "engine/core/Tween.h"
 #include "engine/scene/Component.h"
 #include "game/app/Invalidate.h"
 
@@ -24,12 +24,16 @@ private:
     void Bind(Refs& refs) override;
     void SetItem(std::string_view sprite, Vec2 position);
     Task<> PopUp();
-    /// The icon stays out of the pool until the last of its waits is over.
+    void ScatterEscort(const std::string& sprite);
+    Tween Travel(Vec2 to);
+    /// Returns the icon to its pool.
     void Release() { SetActive(false); }
 
     Ref<Sprite> _image;
     /// The glow and sparkles of a flight.
     Ref<Node> _shine;
+    /// Small coins, gems or stars that spring out of the icon and trail behind it.
+    std::vector<Ref<Sprite>> _escort;
 };
 
 }  // namespace orvale

@@ -1,0 +1,159 @@
+#include "driver/Driver.h"
+#include "engine/base/Calendar.h"
+#include "engine/base/Settings.h"
+#include "game/data/UserData.h"
+#include "game/economy/EnergyController.h"
+#include "game/economy/FundController.h"
+#include "game/economy/LevelController.h"
+#include "game/economy/RewardController.h"
+#include "game/economy/TopHudController.h"
+#include "game/economy/views/GetRewardPopup.h"
+#include "game/tutorial/GuideController.h"
+#include "game/ui/UIViewController.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+class EconomyJourney : public testing::Test {
+protected:
+    EconomyJourney() {
+        game.Start();
+        for (const TutorialStep step : EnumValues<TutorialStep>()) game.Get<GuideController>().SetFinish(step);
+        game.Restart();
+        game.Until("coinBar");
+    }
+
+    void GrantAndShow(const std::vector<RewardData>& rewards) {
+        for (const RewardData& reward : rewards) game.Get<RewardController>().GetReward(reward);
+        GetRewardPopup::Get()->SetView(RewardDataAssistant::ToRewardsInfoData(rewards));
+        game.Wait(1);
+    }
+
+    void Pass(double seconds) {
+        Calendar::Jump(TimeSpan::FromSeconds(seconds));
+        game.Wait(0.1f);
+    }
+
+    Driver game;
+};
+
+TEST_F(EconomyJourney, SpentEnergyComesBackOnTheTimer) {
+    EXPECT_EQ(game.Text("levelBar/level"), "1");
+    EXPECT_EQ(game.Text("coinBar/amount"), "0");
+    EXPECT_EQ(game.Text("diamondBar/amount"), "100");
+    EXPECT_FALSE(game.Shown("energyBar/chargeTime"));
+
+    game.Get<EnergyController>().UseEnergy(1);
+    game.Wait(0.1f);
+    EXPECT_EQ(game.Text("energyBar/amount"), "99");
+    EXPECT_EQ(game.Text("energyBar/chargeTime"), "1:59");
+    Pass(120);
+    EXPECT_EQ(game.Text("energyBar/amount"), "100");
+    EXPECT_FALSE(game.Shown("energyBar/chargeTime"));
+}
+
+TEST_F(EconomyJourney, CoinsAreCountedWhenTheyLand) {
+    GrantAndShow({RewardData::Of(Currencies::Coin, 250)});
+    game.Tap("claim");
+    game.Wait(0.85f);
+    EXPECT_TRUE(game.Shown("GetEffect"));
+    EXPECT_EQ(game.Text("coinBar/amount"), "0");
+
+    const Ref<Node> bar = FindInjected("RectTransformGold");
+    game.Wait(0.25f);
+    EXPECT_EQ(game.Text("coinBar/amount"), "250");
+    EXPECT_GT(bar->Scale().x, 1.05f);
+    game.Wait(0.7f);
+    EXPECT_EQ(bar->Scale().x, 1);
+    EXPECT_FALSE(game.Shown("GetEffect"));
+}
+
+TEST_F(EconomyJourney, RewardsBeyondThePopupsSlotsStillArrive) {
+    std::vector rewards(12, RewardData::Of(Currencies::Coin, 1));
+    rewards.push_back(RewardData::Of(ItemType::Jewel_01, 1));
+    GrantAndShow(rewards);
+    game.Back();
+    game.Wait(2);
+    EXPECT_EQ(game.Text("coinBar/amount"), "12");
+    EXPECT_EQ(game.Text("diamondBar/amount"), "101");
+}
+
+TEST_F(EconomyJourney, OnePressGivesOneLevelAndFullEnergy) {
+    game.Get<EnergyController>().UseEnergy(40);
+    game.Get<LevelController>().AddExp(1000);
+    game.Wait(0.1f);
+    EXPECT_TRUE(game.Shown("levelBar/goEffect"));
+
+    game.Tap("levelBar");
+    game.Wait(1);
+    game.Tap("buttonLevelUp");
+    game.Tap("buttonLevelUp");
+    game.Wait(2.5f);
+    EXPECT_EQ(game.Text("levelBar/level"), "2");
+    EXPECT_EQ(game.Text("ViewPlayerLevel/textLevel"), "2");
+    EXPECT_EQ(game.Text("energyBar/amount"), "100");
+    game.Tap("buttonLevelUp");
+    EXPECT_EQ(game.Text("levelBar/level"), "3");
+}
+
+TEST_F(EconomyJourney, UnlimitedEnergyReplacesTheNumber) {
+    game.Get<EnergyController>().Addhuoli_wuqiongTime(30);
+    game.Get<EnergyController>().UseEnergy(1);
+    game.Wait(0.1f);
+    EXPECT_TRUE(game.Shown("energyBar/unlimited"));
+    EXPECT_FALSE(game.Shown("energyBar/amount"));
+    EXPECT_EQ(game.Text("energyBar/chargeTime"), "29:59");
+    Pass(1800);
+    EXPECT_EQ(game.Text("energyBar/amount"), "100");
+}
+
+TEST_F(EconomyJourney, FourBuffAdsSpeedUpEnergyForAQuarterOfAnHour) {
+    const auto watch = [this](const std::string& card, const char* outcome) {
+        Settings::Override("adsOutcome", outcome);
+        game.Wait(2);
+        game.Tap(card + "/watch");
+        game.Wait(0.5f);
+    };
+    EnergyController& energy = game.Get<EnergyController>();
+    UIViewController::ShowView(ViewDB::BuffChar);
+    watch("clearBuff", "close");
+    EXPECT_TRUE(game.Shown("clearBuff/watch"));
+
+    for (const char* card : {"clearBuff", "gardengBuff", "repairBuff", "vaseBuff"}) watch(card, "finish");
+    EXPECT_FALSE(game.Shown("clearBuff/watch"));
+    EXPECT_TRUE(game.Shown("text_EnergyBooster"));
+    energy.UseEnergy(50);
+    Pass(60);
+    EXPECT_EQ(energy.Energy().Value(), 51);
+
+    Pass(14 * 60);
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("clearBuff/watch"));
+    EXPECT_FALSE(game.Shown("text_EnergyBooster"));
+    EXPECT_EQ(energy.EnergyChargeTime.Value(), EnergyController::DefaultChargeMinute);
+}
+
+TEST_F(EconomyJourney, TheHudShowsTheNewestOpenLayout) {
+    TopHudController::Push("A", TopUIType::All);
+    TopHudController::Push("B", TopUIType::Energy);
+    TopHudController::Pop("A");
+    TopHudController::Push("C", TopUIType::Coin);
+    TopHudController::Push("D", TopUIType::Empty);
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Shown("coinBar"));
+
+    TopHudController::Pop("D");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shown("coinBar"));
+    EXPECT_FALSE(game.Shown("energyBar"));
+
+    TopHudController::Pop("B");
+    TopHudController::Pop("C");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shown("levelBar"));
+    EXPECT_FALSE(game.Shown("coinsCopy"));
+}
+
+}  // namespace
+}  // namespace orvale

@@ -1,0 +1,148 @@
+#include "driver/Driver.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Design.h"
+#include "engine/base/Settings.h"
+#include "game/app/SettingsLocal.h"
+#include "game/app/Sounds.h"
+#include "game/app/downloads/AssetDeliveryController.h"
+#include "game/city/MapDataLocal.h"
+#include "game/data/UserData.h"
+#include "game/economy/EnergyController.h"
+#include "game/net/UidController.h"
+#include "game/quests/QuestLocal.h"
+#include "game/tutorial/GuideController.h"
+#include "game/ui/UIViewController.h"
+#include "platform/Network.h"
+#include "platform/Notifications.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+class SettingsJourney : public testing::Test {
+protected:
+    SettingsJourney() {
+        game.Start();
+        for (const TutorialStep step : EnumValues<TutorialStep>()) game.Get<GuideController>().SetFinish(step);
+        game.Restart();
+    }
+
+    UserData& User() { return game.Get<UserData>(); }
+
+    void TapThrough(std::initializer_list<const char*> targets) {
+        for (const char* target : targets) {
+            game.Until(target);
+            game.Wait(0.8f);
+            game.Tap(target);
+        }
+        game.Wait(0.8f);
+    }
+
+    static bool AnyMusic() {
+        return std::ranges::any_of(EnumValues<BGM>(), [](BGM track) { return Audio::IsPlaying(EnumName(track)); });
+    }
+
+    /// Seconds until the first pending notification of that title.
+    static std::optional<int64_t> DelayOf(std::string_view title) {
+        for (const auto& notification : Notifications::Pending()) {
+            if (notification.title == title) return notification.delaySeconds;
+        }
+        return {};
+    }
+
+    Driver game;
+};
+
+TEST_F(SettingsJourney, ALanguageChangeGoesThroughTheTitleAndStays) {
+    TapThrough({"settingsButton", "language", "Spanish", "buttonNO", "Spanish", "ViewRequest/buttonOK"});
+    EXPECT_TRUE(game.Shown("StartScene"));
+    game.Start();
+    game.Restart();
+    TapThrough({"settingsButton"});
+    EXPECT_EQ(game.Text("textPlayerID"), "ID de jugador: " + UidController::Instance().Id());
+}
+
+TEST_F(SettingsJourney, MusicOffIsSilentEvenOnTheTitle) {
+    TapThrough({"settingsButton"});
+    ASSERT_TRUE(AnyMusic());
+    TapThrough({"music/switch"});
+    EXPECT_FALSE(AnyMusic());
+
+    game.Relaunch();
+    game.Wait(0.8f);
+    EXPECT_FALSE(AnyMusic());
+}
+
+TEST_F(SettingsJourney, TheMasterSwitchLocksTheOthers) {
+    TapThrough({"settingsButton", "notification", "master/switch", "chest/switch"});
+    EXPECT_TRUE(User().Settings->OptionNotification_Chest.Value());
+    EXPECT_TRUE(game.Shown("ViewNotification/hand"));
+    game.Wait(2.5f);
+    EXPECT_FALSE(game.Shown("ViewNotification/hand"));
+
+    game.App().InjectPause(true);
+    EXPECT_TRUE(Notifications::Pending().empty());
+    game.App().InjectPause(false);
+
+    TapThrough({"master/switch", "Tree_04/switch"});
+    EXPECT_FALSE(User().Settings->OptionNotification_SpawnerList.GetOr(ItemCategory::Tree));
+}
+
+TEST_F(SettingsJourney, LeavingSchedulesNotificationsAndReturningCancelsThem) {
+    game.Get<EnergyController>().UseEnergy(10);
+    Design::Install("ChangeableObjectDesign", "Key|ItemDurations\nUrn|0\nBed|45");
+    const auto garden = std::make_shared<MapSaveData>();
+    garden->ChangeableObjDatas = {{0, {"Urn"}}, {1, {"Gone"}}, {2, {"Bed"}}};
+    User().MapData->MapSaveDatas.Set("Garden", garden);
+
+    game.App().InjectPause(true);
+    EXPECT_NEAR(DelayOf("Energy full").value_or(0), 20 * 60, 1);
+    EXPECT_NEAR(DelayOf("The flowers have wilted").value_or(0), 45 * 60, 1);
+    game.App().InjectPause(false);
+    EXPECT_TRUE(Notifications::Pending().empty());
+}
+
+TEST_F(SettingsJourney, TheDownloadButtonStaysUntilEverythingIsThere) {
+    EXPECT_FALSE(game.Shown("downloadButton"));
+    User().Quest->Completed.Add(1060);
+    Settings::Override("offline", true);
+    TapThrough({"downloadButton", "btnDownload"});
+    game.Back();
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("btnDownload"));
+
+    Settings::Override("offline", false);
+    TapThrough({"btnDownload"});
+    game.UntilGone("ViewDownloadAssets");
+    game.Wait(1);
+    EXPECT_FALSE(AssetDeliveryController::Instance().HasDownloadable());
+    EXPECT_FALSE(game.Shown("downloadButton"));
+}
+
+TEST_F(SettingsJourney, ContentThatTheStoryNeedsCannotBePutOff) {
+    Network::SimulateFault(BackendFault::Down, ".bundle");
+    User().Quest->Completed.Add(67999);
+    game.Until("ViewDownloadAssets");
+    EXPECT_FALSE(game.Shown("btnBack"));
+
+    Network::SimulateFault(BackendFault::None);
+    TapThrough({"btnDownload"});
+    game.UntilGone("ViewDownloadAssets");
+    EXPECT_FALSE(AssetDeliveryController::Instance().NeedResourceDownload("Brown"));
+}
+
+TEST_F(SettingsJourney, OnlyAVisitToTheStoreIsRewarded) {
+    UIViewController::ShowView(ViewDB::InduceRating);
+    TapThrough({"later"});
+    EXPECT_EQ(User().InduceRating.Value(), -1);
+    EXPECT_EQ(User().Jewel.Value(), 100);
+
+    UIViewController::ShowView(ViewDB::InduceRating);
+    TapThrough({"star#3", "rate", "claim"});
+    game.Wait(0.5f);
+    EXPECT_EQ(User().InduceRating.Value(), 4);
+    EXPECT_EQ(game.Text("diamondBar/amount"), "150");
+}
+
+}  // namespace
+}  // namespace orvale

@@ -1,0 +1,247 @@
+#include "driver/Driver.h"
+#include "backend/Backend.h"
+#include "engine/base/Settings.h"
+#include "engine/net/System.h"
+#include "game/data/SaveFile.h"
+#include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
+#include "game/data/UserProfileSaveServerController.h"
+#include "game/foundation/GlobalVars.h"
+#include "game/net/NakamaStorageApi.h"
+#include "game/net/UidController.h"
+#include "game/quests/QuestLocal.h"
+#include "platform/Network.h"
+#include "support/Await.h"
+
+namespace orvale {
+namespace {
+
+class StartUpJourney : public testing::Test {
+protected:
+    UserData& User() { return game.Get<UserData>(); }
+    static bool InGame() { return Scenes::CurrentName() == SceneName::GameScene; }
+
+    /// Nothing that the player can do gets past the popup.
+    void ExpectHeldBy(const char* popup) {
+        game.Until(popup);
+        game.Wait(1);
+        game.Back();
+        game.Wait(5);
+        EXPECT_TRUE(game.Shown(popup));
+        EXPECT_FALSE(InGame());
+    }
+
+    void Upload() {
+        game.Get<UserProfileSaveServerController>().SendToServer();
+        game.Wait(0.5f);
+    }
+
+    /// Starts again with another text, or none, where the local save was.
+    void RelaunchWithLocalSave(std::optional<std::string> text) {
+        text ? SaveFile().SetString("UserData", *text) : SaveFile().DeleteKey("UserData");
+        SaveFile().Save();
+        game.Kill();
+    }
+
+    void Choose(const char* side) {
+        game.Until(side);
+        game.Wait(0.5f);
+        game.Tap(side);
+        game.Tap("buttonSelect");
+        game.Start();
+    }
+
+    Driver game;
+};
+
+TEST_F(StartUpJourney, ThePreludePlaysOnlyOnTheFirstStart) {
+    game.Until("Prelude");
+    game.Wait(15);
+    EXPECT_FALSE(InGame());
+    game.Until(&InGame, "the end of the prelude");
+    game.UntilGone("TitleCanvas");
+    const std::string player = UidController::Instance().Id();
+    EXPECT_NE(player, "");
+
+    game.Relaunch();
+    game.Until(&InGame, "the game", 3);
+    EXPECT_EQ(UidController::Instance().Id(), player);
+}
+
+TEST_F(StartUpJourney, APreludeThatCannotPlayIsPassedOver) {
+    DefineTemplate("Prelude", "import Orvale\nNode { noSuchProperty: 1 }");
+    ExpectError("noSuchProperty");
+    game.Until(&InGame, "the game", 3);
+}
+
+TEST_F(StartUpJourney, WithoutAServerTheGameStartsAllTheSame) {
+    Settings::Override("offline", true);
+    ExpectError("[Network|Recv|");
+    game.Kill();
+    game.Start();
+    EXPECT_TRUE(UidController::Instance().EmptyId());
+    game.Away(600);
+    game.Wait(3);
+    EXPECT_TRUE(InGame());
+}
+
+TEST_F(StartUpJourney, AnOutdatedVersionIsHeldOrOfferedAnUpdate) {
+    Settings::Override("backendMinimumVersion", GlobalVars::VersionNumber() + 1);
+    game.Kill();
+    ExpectHeldBy("updatePopup");
+    EXPECT_FALSE(game.Shown("buttonLater"));
+    const Task<std::string> opened = NextOf(OnUrlOpened());
+    game.Tap("buttonUpdate");
+    EXPECT_EQ(opened.Result(), GameStoreUtils::StoreUrl());
+
+    Settings::Override("backendMinimumVersion", GlobalVars::VersionNumber());
+    Settings::Override("backendLatestVersion", GlobalVars::VersionNumber() + 1);
+    game.Kill();
+    ExpectHeldBy("updatePopup");
+    game.Tap("buttonLater");
+    game.Start();
+}
+
+TEST_F(StartUpJourney, ANewerProgramsSaveIsLeftAlone) {
+    game.Start();
+    User().GameVersion = GlobalVars::VersionNumber() + 1;
+    game.Relaunch();
+    ExpectHeldBy("updatePopup");
+}
+
+TEST_F(StartUpJourney, ABanHoldsEvenOffline) {
+    game.Start();
+    const std::string player = UidController::Instance().Id();
+    Network::LocalBackend().GetAccounts().SetBanned(player, true);
+    game.Relaunch();
+    ExpectHeldBy("bannedPopup");
+    EXPECT_EQ(game.Text("textUID"), "UID: " + player);
+    game.Tap("buttonCopy");
+    EXPECT_EQ(Application::Clipboard(), player);
+
+    Settings::Override("offline", true);
+    ExpectError("[Network|Recv|");
+    game.Kill();
+    ExpectHeldBy("bannedPopup");
+}
+
+TEST_F(StartUpJourney, ALostSaveIsRestoredFromTheServer) {
+    game.Start();
+    User().Gold = 777;
+    Upload();
+    RelaunchWithLocalSave({});
+
+    game.Until("userDataDiff");
+    game.Wait(0.5f);
+    game.Tap("buttonSelect");
+    game.Wait(2);
+    ASSERT_TRUE(game.Shown("userDataDiff")) << "nothing was picked yet";
+    Choose("userServer");
+    EXPECT_EQ(game.Text("coinBar/amount"), "777");
+}
+
+TEST_F(StartUpJourney, ADamagedSaveIsReportedAndCountsAsNone) {
+    game.Start();
+    User().Gold = 777;
+    Upload();
+    ExpectError("");
+    RelaunchWithLocalSave("{\"Gold\": ");
+
+    game.Until("damagedSave");
+    game.Wait(1);
+    game.Tap("damagedSave/ok");
+    Choose("userLocal");
+    EXPECT_EQ(User().Gold.Value(), 0);
+}
+
+TEST_F(StartUpJourney, TheCopyThatIsFurtherOnWinsWithoutAQuestion) {
+    game.Start();
+    const std::string earlier = User().Serialize();
+    User().Exp = 5;
+    Upload();
+    RelaunchWithLocalSave(earlier);
+    game.Start();
+    EXPECT_EQ(User().Exp.Value(), 5);
+}
+
+TEST_F(StartUpJourney, AServerCopyThatCouldNotBeFetchedIsNotOverwritten) {
+    game.Start();
+    User().Exp = 5;
+    Upload();
+    Network::SimulateFault(BackendFault::ServerError, "/rpc/");
+    RelaunchWithLocalSave({});
+    game.Start();
+    ASSERT_EQ(User().Exp.Value(), 0);
+
+    Network::SimulateFault(BackendFault::None);
+    game.Wait(1);
+    Upload();
+    EXPECT_EQ(Await(NakamaStorageApi::Instance().LoadUserData()).data->Exp.Value(), 5);
+}
+
+TEST_F(StartUpJourney, ASaveThatNeedsContentWaitsForIt) {
+    game.Start();
+    User().Quest->Completed.Add(67999);
+    Network::SimulateFault(BackendFault::Down, ".bundle");
+    game.Relaunch();
+    ExpectHeldBy("downloadAssets");
+
+    game.Tap("btnDownload");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shown("btnDownload")) << "the offer is back after a failure";
+    Network::SimulateFault(BackendFault::None);
+    game.Tap("btnDownload");
+    game.Start();
+}
+
+TEST_F(StartUpJourney, AnAbsenceIsCheckedByItsLength) {
+    game.Start();
+    const Ref<UserData> session = &User();
+    int requests = 0;
+    Lifetime listening;
+    game.Wait(1);
+    Network::OnRequest().Subscribe(listening, [&] { ++requests; });
+
+    game.Away(120);
+    EXPECT_EQ(requests, 0);
+    game.Away(600);
+    EXPECT_EQ(requests, 1);
+    game.Wait(3);
+    EXPECT_TRUE(session);
+    EXPECT_TRUE(game.Get<UserProfileSaveController>().EnableAutoSave);
+
+    game.Away(5 * 3600);
+    game.Until("StartScene");
+    game.Start();
+    EXPECT_FALSE(session);
+}
+
+TEST_F(StartUpJourney, ProgressOnAnotherDeviceIsPickedUpOnReturn) {
+    game.Start();
+    game.Wait(1);
+    const auto elsewhere = UserData::Parse(User().Serialize());
+    elsewhere->Exp = 9;
+    Await(NakamaStorageApi::Instance().SaveUserData(*elsewhere));
+
+    game.Away(600);
+    game.Until("StartScene");
+    game.Start();
+    EXPECT_EQ(User().Exp.Value(), 9);
+}
+
+TEST_F(StartUpJourney, APauseDuringTheCheckStillCounts) {
+    game.Start();
+    game.App().InjectPause(true);
+    game.App().Step(600);
+    game.App().InjectPause(false);
+    game.App().InjectPause(true);
+    game.Wait(1);
+    EXPECT_FALSE(game.Get<UserProfileSaveController>().EnableAutoSave);
+
+    game.App().Step(5 * 3600);
+    game.App().InjectPause(false);
+    game.Until("StartScene");
+}
+
+}  // namespace
+}  // namespace orvale
