@@ -8,7 +8,6 @@
 #include "game/economy/RewardController.h"
 #include "game/economy/TopHudController.h"
 #include "game/economy/views/GetRewardPopup.h"
-#include "game/tutorial/GuideController.h"
 #include "game/ui/UIViewController.h"
 #include "support/Testing.h"
 
@@ -18,10 +17,10 @@ namespace {
 class EconomyJourney : public testing::Test {
 protected:
     EconomyJourney() {
-        game.Start();
-        for (const TutorialStep step : EnumValues<TutorialStep>()) game.Get<GuideController>().SetFinish(step);
-        game.Restart();
-        game.Until("coinBar");
+        const auto save = Saves::After();
+        save->Level = 1;
+        save->Exp = 0;
+        game.StartOn(*save);
     }
 
     void GrantAndShow(const std::vector<RewardData>& rewards) {

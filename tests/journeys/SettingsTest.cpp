@@ -10,7 +10,6 @@
 #include "game/economy/EnergyController.h"
 #include "game/net/UidController.h"
 #include "game/quests/QuestLocal.h"
-#include "game/tutorial/GuideController.h"
 #include "game/ui/UIViewController.h"
 #include "platform/Network.h"
 #include "platform/Notifications.h"
@@ -22,9 +21,7 @@ namespace {
 class SettingsJourney : public testing::Test {
 protected:
     SettingsJourney() {
-        game.Start();
-        for (const TutorialStep step : EnumValues<TutorialStep>()) game.Get<GuideController>().SetFinish(step);
-        game.Restart();
+        game.StartPastTutorial(3);
     }
 
     UserData& User() { return game.Get<UserData>(); }

@@ -113,6 +113,7 @@ TEST_F(StartUpJourney, ABanHoldsEvenOffline) {
     game.Start();
     const std::string player = UidController::Instance().Id();
     Network::LocalBackend().GetAccounts().SetBanned(player, true);
+    ExpectError("This account is banned");
     game.Relaunch();
     ExpectHeldBy("bannedPopup");
     EXPECT_EQ(game.Text("textUID"), "UID: " + player);
@@ -144,7 +145,7 @@ TEST_F(StartUpJourney, ADamagedSaveIsReportedAndCountsAsNone) {
     game.Start();
     User().Gold = 777;
     Upload();
-    ExpectError("");
+    ExpectError("UserData Json Load Error");
     RelaunchWithLocalSave("{\"Gold\": ");
 
     game.Until("damagedSave");
@@ -168,7 +169,7 @@ TEST_F(StartUpJourney, AServerCopyThatCouldNotBeFetchedIsNotOverwritten) {
     game.Start();
     User().Exp = 5;
     Upload();
-    Network::SimulateFault(BackendFault::ServerError, "/rpc/");
+    Network::SimulateFault(BackendFault::ServerError, "save_download");
     RelaunchWithLocalSave({});
     game.Start();
     ASSERT_EQ(User().Exp.Value(), 0);

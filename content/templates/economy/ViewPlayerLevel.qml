@@ -8,6 +8,13 @@ Dialog {
     script: "PlayerLevelPopup"
     titleTerm: "UIPlayerLevel_Title"
     tone: "purple"
+    data: Node {
+        script: "PlayerLevelMask"
+        anchors.fill: parent
+        z: -1
+
+        Rectangle { anchors.fill: parent; color: Theme.shade }
+    }
 
     Node {
         width: 300; height: 270

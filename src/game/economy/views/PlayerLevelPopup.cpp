@@ -11,6 +11,9 @@
 #include "game/economy/LevelData.h"
 #include "game/foundation/LocText.h"
 #include "game/ui/BasePopup.h"
+#include "game/tutorial/GuideController.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/city_objects/views/FullDialogueView.h"
 
 namespace orvale {
 
@@ -88,9 +91,15 @@ private:
         Invalidate::Publish(Invalidate::TargetType::Exp);
         RefillAsync().CancelWith(_refilling);
         // TODO(tutorial): GuideHandClick::Despawn()
-        // TODO(city_objects): at step 2 of dialogue 300 (FullDialogueView::CheckCurrentDialogue), Hide() and
-        // StartNextDialogue(300, 3)
+        ContinueStory();
         _levels->OnBeingLevelUp.OnNext();
+    }
+
+    /// The story waits at one line until the player has taken the first level.
+    void ContinueStory() {
+        if (!FullDialogueView::WaitsForLevelUp()) return;
+        Hide();
+        DialogueController::Instance->StartNextDialogue(DialogueController::LevelUpTutorialGroup, DialogueController::LevelUpTutorialIndex + 1);
     }
 
     /// Rewards that had no slot fly from the last one.
@@ -126,6 +135,17 @@ private:
     Lifetime _refilling{this};
 };
 
+/// Darkens the screen further behind the popup, for as long as levelling up is still being taught.
+class PlayerLevelMask final : public Component {
+public:
+    void Construct(LevelController& levels, GuideController& guide) {
+        levels.Level().Subscribe(this, [this, &guide](int level) {
+            if (level > 1) SetActive(!guide.IsFinish(TutorialStep::LevelUp));
+        });
+    }
+};
+
 ORVALE_COMPONENT(PlayerLevelPopup)
+ORVALE_COMPONENT(PlayerLevelMask)
 
 }  // namespace orvale
