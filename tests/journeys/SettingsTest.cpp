@@ -20,9 +20,7 @@ namespace {
 
 class SettingsJourney : public testing::Test {
 protected:
-    SettingsJourney() {
-        game.StartPastTutorial(3);
-    }
+    SettingsJourney() { game.StartPastTutorial(3); }
 
     UserData& User() { return game.Get<UserData>(); }
 
@@ -102,6 +100,7 @@ TEST_F(SettingsJourney, LeavingSchedulesNotificationsAndReturningCancelsThem) {
 TEST_F(SettingsJourney, TheDownloadButtonStaysUntilEverythingIsThere) {
     EXPECT_FALSE(game.Shown("downloadButton"));
     User().Quest->Completed.Add(1060);
+    game.Wait(6);  // Past the check for updates, which would log its failure.
     Settings::Override("offline", true);
     TapThrough({"downloadButton", "btnDownload"});
     game.Back();

@@ -1,5 +1,5 @@
-#include "driver/Driver.h"
 #include "backend/Backend.h"
+#include "driver/Driver.h"
 #include "engine/base/Settings.h"
 #include "engine/net/System.h"
 #include "game/data/SaveFile.h"
@@ -200,7 +200,7 @@ TEST_F(StartUpJourney, AnAbsenceIsCheckedByItsLength) {
     const Ref<UserData> session = &User();
     int requests = 0;
     Lifetime listening;
-    game.Wait(1);
+    game.Wait(6);  // Past the first upload and the check for updates.
     Network::OnRequest().Subscribe(listening, [&] { ++requests; });
 
     game.Away(120);

@@ -18,7 +18,7 @@ Toggle {
     CaptionText { id: textDate; y: 204; width: parent.width; visible: !card.fresh }
     CaptionText { y: 204; width: parent.width; visible: card.fresh; color: Theme.red; term: "UserDataDiff_NewGame" }
     VBox {
-        x: 70; y: 268; spacing: 10
+        x: 80; y: 268; spacing: 10; align: "start"
 
         PriceTag { id: quests; name: "quests"; icon: "ui_check" }
         PriceTag { id: xp; name: "xp"; icon: "icon_xp" }

@@ -5,5 +5,5 @@ IconButton {
     name: "settingsButton"; injectId: "RectTransformSettingButton"
     script: "SettingsButton LobbyHUDButton"
     x: parent.width / 2 + 430; y: 30; width: 96
-    tone: "teal"; icon: "ui_gear"
+    tone: "gold"; icon: "ui_gear"
 }

@@ -86,7 +86,8 @@ NodeState::NodeState(Node& owner, QQuickItem* ownItem)
     }
     // Qt takes items away when a Repeater's model changes; their nodes must go with them.
     QObject::connect(ownItem, &QQuickItem::parentChanged, ownItem, [ownItem](QQuickItem* newParent) {
-        if (Node* orphan = newParent ? nullptr : Find(ownItem)) {
+        // A repeater deletes its items late, which may be after the stage has gone.
+        if (Node* orphan = newParent || !Stage::Exists() ? nullptr : Find(ownItem)) {
             orphan->State().madeByQt = true;
             orphan->Destroy();
         }

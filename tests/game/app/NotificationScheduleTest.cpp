@@ -20,7 +20,8 @@ protected:
 
     Lines Chosen(size_t most = 1000) const {
         Lines lines;
-        for (const auto& item : schedule.Choose()) lines.push_back(DateTime::FromTicks(item.showTime).ToString("d HH:mm ") + item.titleText);
+        for (const auto& item : schedule.Choose())
+            lines.push_back(DateTime::FromTicks(item.showTime).ToString("d HH:mm ") + item.titleText);
         lines.resize(std::min(lines.size(), most));
         return lines;
     }
@@ -42,7 +43,8 @@ TEST_F(NotificationScheduleTest, KindsTakeTurnsAndStartAgainEachDay) {
     schedule.AddWithReminders(NotificationType::FlashSale, Item("sale", At(1, 12, 0)));
     schedule.AddWithReminders(NotificationType::DailyDeal, Item("deal", At(1, 8, 30)));
     schedule.AddWithReminders(NotificationType::Energy, Item("energy", At(1, 20, 0)));
-    EXPECT_EQ(Chosen(6), (Lines{"1 20:58 energy", "1 22:43 deal", "2 08:30 energy", "2 09:43 deal", "2 11:59 sale", "2 13:43 energy"}));
+    EXPECT_EQ(Chosen(6), (Lines{"1 20:58 energy", "1 22:43 deal", "2 08:30 energy", "2 09:43 deal", "2 11:59 sale",
+                                "2 13:43 energy"}));
 }
 
 TEST_F(NotificationScheduleTest, RemindersFollowTheirNotificationAndThinOut) {

@@ -34,8 +34,8 @@ TEST_F(RewardTest, TablesAreReadGroupByGroup) {
 }
 
 TEST_F(RewardTest, EachKindReachesItsBalance) {
-    for (const auto& reward : RewardData::Parse({"Coin", "Gold_03", "Jewel_02", "XP", "Energy", "EventCoin", "huoli_wuqiong"},
-                                                {10, 2, 1, 7, 25, 4, 30})) {
+    for (const auto& reward : RewardData::Parse(
+             {"Coin", "Gold_03", "Jewel_02", "XP", "Energy", "EventCoin", "huoli_wuqiong"}, {10, 2, 1, 7, 25, 4, 30})) {
         Rewards().GetReward(reward);
     }
     EXPECT_EQ(user->Gold.Value(), 26);
@@ -128,8 +128,10 @@ TEST(CalcFundTest, SkippingCostsTheShareThatIsLeft) {
         int price;
         double elapsed, total;
         int cost;
-    } cases[] = {{10, 0, 100, 10}, {10, 50, 100, 5}, {7, 10, 100, 7}, {10, 150, 100, 1}, {10, -9, 100, 10}, {10, 0, 0, 1}};
-    for (const auto& c : cases) EXPECT_EQ(CalcFund::CalcJewelProgressTime(c.price, c.elapsed, c.total), c.cost) << c.elapsed;
+    } cases[] = {{10, 0, 100, 10},  {10, 50, 100, 5},  {7, 10, 100, 7},
+                 {10, 150, 100, 1}, {10, -9, 100, 10}, {10, 0, 0, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CalcFund::CalcJewelProgressTime(c.price, c.elapsed, c.total), c.cost) << c.elapsed;
 }
 
 TEST(FlightTargetsTest, EveryCurrencyIconFindsItsCounter) {
@@ -139,7 +141,8 @@ TEST(FlightTargetsTest, EveryCurrencyIconFindsItsCounter) {
                                                         {Currencies::Energy, InjectId::RectTransformEnergy},
                                                         {Currencies::XP, InjectId::RectTransformLevel},
                                                         {Currencies::EventCoin, InjectId::RectTransformQuestButton}};
-    for (const auto& [currency, target] : cases) EXPECT_STREQ(city.ForSprite(CurrenciesData::GetCurrencyIcon(currency, 2000)), target);
+    for (const auto& [currency, target] : cases)
+        EXPECT_STREQ(city.ForSprite(CurrenciesData::GetCurrencyIcon(currency, 2000)), target);
 }
 
 TEST(FlightTargetsTest, AnItemFliesTowardsItsOwnBoard) {

@@ -47,7 +47,8 @@ Task<> GetEffect::PopUp() {
 
 void GetEffect::ScatterEscort(const std::string& sprite) {
     for (size_t i = 0; i < _escort.size(); ++i) {
-        const float turn = (static_cast<float>(i) + AppUtils::RandomRange(0.f, 0.6f)) / static_cast<float>(_escort.size());
+        const float turn =
+            (static_cast<float>(i) + AppUtils::RandomRange(0.f, 0.6f)) / static_cast<float>(_escort.size());
         const Vec2 place = Vec2{std::cos(2 * Pi * turn), std::sin(2 * Pi * turn)} * EscortRadius;
         _escort[i]->SetSprite(sprite);
         _escort[i]->GetNode()->SetLocalPosition({});
@@ -64,7 +65,8 @@ Tween GetEffect::Travel(Vec2 to) {
         GetNode()->SetPosition(Lerp(from, to, t));
         // Each sets off later than the one before it, yet all arrive together.
         float lag = 1;
-        for (size_t i = 0; i < _escort.size(); ++i) _escort[i]->GetNode()->SetPosition(Lerp(starts[i], to, std::pow(t, lag += 0.45f)));
+        for (size_t i = 0; i < _escort.size(); ++i)
+            _escort[i]->GetNode()->SetPosition(Lerp(starts[i], to, std::pow(t, lag += 0.45f)));
     };
     return Tween::Run(this, TravelSeconds, move).SetEase(Ease::InOutSine);
 }

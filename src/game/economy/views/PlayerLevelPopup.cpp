@@ -3,6 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/app/GameSoundController.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/AtlasConfig.h"
 #include "game/economy/CurrenciesData.h"
 #include "game/economy/EnergyController.h"
@@ -10,10 +12,8 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/LevelData.h"
 #include "game/foundation/LocText.h"
-#include "game/ui/BasePopup.h"
 #include "game/tutorial/GuideController.h"
-#include "game/city_objects/DialogueController.h"
-#include "game/city_objects/views/FullDialogueView.h"
+#include "game/ui/BasePopup.h"
 
 namespace orvale {
 
@@ -99,7 +99,8 @@ private:
     void ContinueStory() {
         if (!FullDialogueView::WaitsForLevelUp()) return;
         Hide();
-        DialogueController::Instance->StartNextDialogue(DialogueController::LevelUpTutorialGroup, DialogueController::LevelUpTutorialIndex + 1);
+        DialogueController::Instance->StartNextDialogue(DialogueController::LevelUpTutorialGroup,
+                                                        DialogueController::LevelUpTutorialIndex + 1);
     }
 
     /// Rewards that had no slot fly from the last one.
