@@ -59,6 +59,7 @@ Node {
 
                 InventoryButton {}
                 InventoryStrip {}
+                RecycleButton {}
             }
             HBox {
                 id: exitSlot
@@ -77,4 +78,6 @@ Node {
             scale: Math.min(1.03, (column.room - column.surround) / height)
         }
     }
+
+    BoardToolsButton {}
 }

@@ -21,7 +21,6 @@ Card {
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             align: "center"
 
-            RecycleButton {}
             FreeAdsButton {}
         }
     }

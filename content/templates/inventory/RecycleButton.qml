@@ -8,6 +8,4 @@ HudButton {
     injectId: "RecycleButton"
     icon: "inventory_bin"
     term: "Recycle_Button"
-    width: 132
-    height: 140
 }

@@ -1,0 +1,126 @@
+#include "engine/base/Calendar.h"
+#include "engine/base/Strings.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/design/DataItem.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
+#include "game/foundation/Coord.h"
+#include "game/foundation/Enums.h"
+#include "game/foundation/ItemType.h"
+#include "support/BoardJourney.h"
+
+#include <string_view>
+
+namespace orvale {
+namespace {
+
+constexpr ItemType Toolbox = ItemType::huayuan_gongjuxiang_04, Tool = ItemType::huayuan_gongju_01;
+
+struct MergeBoard : BoardJourney {
+    void TapTwice(std::string_view cell) {
+        game.Tap(cell);
+        game.Wait(0.1f);
+        game.Tap(cell);
+        game.Wait(1.3f);
+    }
+    void Press(std::string_view button) {
+        game.Tap(button);
+        game.Wait(1.1f);
+    }
+};
+
+TEST_F(MergeBoard, SecondTapOnAGeneratorSpendsEnergyOnAProduct) {
+    Put({3, 4}, Toolbox);
+    Play();
+    const int energy = User().Energy.Value();
+    TapTwice("3,4");
+    EXPECT_EQ(User().Energy.Value(), energy - 1);
+    EXPECT_NE(At({2, 4}), ItemType::None);
+}
+
+TEST_F(MergeBoard, MergeUncoversItsNeighbourAndSurvivesARestart) {
+    Put({0, 0}, Tool);
+    Put({3, 3}, Tool);
+    CellOf(*save, {3, 4}) =
+        MergeItemLocalFactory::Create({.Type = Toolbox, .Visible = ItemVisibility::HiddenWithVisibleInside});
+    Play();
+    game.Drag("0,0", "3,3");
+    game.Restart();
+    EXPECT_EQ(At({3, 3}), ItemType::huayuan_gongju_02);
+    EXPECT_TRUE(CellOf(User(), {3, 4})->Lock && !CellOf(User(), {3, 4})->IsHidden());
+}
+
+TEST_F(MergeBoard, EmptyGeneratorIsSkippedForDiamondsOrRefillsWhileAway) {
+    Put({0, 0}, Toolbox).ReachingItemProduct.emplace().OrderCharging = 6;
+    Put({6, 0}, Toolbox).ReachingItemProduct.emplace().OrderCharging = 6;
+    Play();
+    const auto charges = [&](Coord cell) { return CellOf(User(), cell)->ReachingItemProduct->ProductAmount.Value(); };
+    const int jewels = User().Jewel.Value();
+    Press("0,0");
+    const int price = Strings::ParseInt(game.Text("speedUpButton/price"));
+    Press("speedUpButton");
+    EXPECT_EQ(User().Jewel.Value(), jewels - price);
+    EXPECT_GT(charges({0, 0}), 0);
+    EXPECT_EQ(charges({6, 0}), 0);
+    game.Away(3600);
+    game.Wait(1);
+    EXPECT_GT(charges({6, 0}), 0);
+}
+
+TEST_F(MergeBoard, ChestsOpenOneAtATimeAndEmptyByTaps) {
+    Put({0, 0}, ItemType::lansede_xiongbu_02);
+    Put({6, 0}, ItemType::lansede_xiongbu_02);
+    Play();
+    Press("0,0");
+    Press("openChestButton");
+    Press("6,0");
+    EXPECT_FALSE(game.Shown("openChestButton"));
+    Calendar::Jump(TimeSpan::FromDays(1));
+    game.Restart();
+    game.OpenBoard();
+    game.Wait(1);
+    Press("6,0");
+    EXPECT_TRUE(game.Shown("openChestButton"));
+
+    const int amount = DataItem::Require(ItemType::lansede_xiongbu_02).Chest->Amount;
+    for (int tap = 0; tap <= amount; ++tap) {
+        game.Tap("0,0");
+        game.Wait(0.2f);
+    }
+    EXPECT_EQ(At({0, 0}), ItemType::None);
+    EXPECT_EQ(MergeBoardLocalExtensions::GetNormalItemCount(User().GetBoard(MergeBoardIdent::Main), ItemType::None),
+              amount + 1);
+}
+
+TEST_F(MergeBoard, OneBubbleIsBoughtAndTheOtherBurstsIntoCoins) {
+    Put({0, 0}, ItemType::huayuan_gongju_05).InsideBubble = true;
+    Put({6, 0}, ItemType::huayuan_gongju_05).InsideBubble = true;
+    Play();
+    Press("0,0");
+    Press("bubbleButton");
+    EXPECT_TRUE(CellOf(User(), {0, 0})->IsUsable());
+    game.Wait(60);
+    const int gold = User().Gold.Value();
+    TapTwice("6,0");
+    EXPECT_EQ(User().Gold.Value(), gold + 8);
+}
+
+TEST_F(MergeBoard, SaleIsUndoneUntilAnotherItemIsTouched) {
+    Put({0, 0}, Tool);
+    Put({6, 0}, Tool);
+    Play();
+    const int gold = User().Gold.Value();
+    Press("0,0");
+    Press("sellButton");
+    Press("undoButton");
+    EXPECT_EQ(At({0, 0}), Tool);
+    EXPECT_EQ(User().Gold.Value(), gold);
+    Press("sellButton");
+    Press("6,0");
+    EXPECT_FALSE(game.Shown("undoButton"));
+    EXPECT_GT(User().Gold.Value(), gold);
+}
+
+}  // namespace
+
+}  // namespace orvale

@@ -1,0 +1,163 @@
+#include "engine/base/Design.h"
+#include "engine/base/Format.h"
+#include "engine/base/Settings.h"
+#include "game/board/design/DataItem.h"
+#include "game/board/design/ItemDesign.h"
+#include "game/board/records/MergeItemLocal.h"
+#include "game/foundation/Enums.h"
+#include "game/foundation/ItemType.h"
+#include "game/inventory/Handbook.h"
+#include "game/inventory/views/ItemInfoPopup.h"
+#include "support/BoardJourney.h"
+
+#include <string_view>
+
+namespace orvale {
+namespace {
+
+struct Storage : BoardJourney {
+    Storage() { save->IsInventoryFirst = true; }
+
+    static ItemType ToolOfLevel(int level) { return DataItem::TypeOf(ItemCategory::huayuan_gongju, level); }
+    void PutInInventory(int count) {
+        for (int level = 1; level <= count; ++level) {
+            save->Inventory.Add(MergeItemLocalFactory::CreateDefault(ToolOfLevel(level)));
+            save->Inventory[level - 1]->Stored = true;
+        }
+    }
+    void Press(std::string_view target) {
+        game.Tap(target);
+        game.Wait(1.3f);
+    }
+    void Drop(std::string_view from, std::string_view to) {
+        game.Drag(from, to);
+        game.Wait(1);
+    }
+};
+
+TEST_F(Storage, FiveItemsFitAndTheSixthLeadsToAnAdSlotThatLocksIt) {
+    Settings::Override("adsOutcome", "finish");
+    for (int x = 0; x < 6; ++x) {
+        Put({x, 0}, ToolOfLevel(x + 1));
+    }
+    Play();
+    for (int x = 0; x < 6; ++x) {
+        Drop(Format("{0},0", x), "inventoryButton");
+    }
+    EXPECT_EQ(At({5, 0}), ToolOfLevel(6));
+    ASSERT_TRUE(game.Shown("ForAd/glove"));
+    Press("ForAd/slot");
+
+    game.Restart();
+    game.OpenBoard();
+    EXPECT_EQ(User().Inventory.Count(), 5);
+    Drop("5,0", "inventoryButton");
+    const int jewels = User().Jewel.Value();
+    Press("inventoryButton");
+    Press("ViewInventory/huayuan_gongju_06/slot");
+    EXPECT_EQ(User().Inventory.Count(), 6);
+    Press("unlockJewel");
+    Press("ViewInventory/huayuan_gongju_06/slot");
+    EXPECT_EQ(At({0, 0}), ToolOfLevel(6));
+    EXPECT_EQ(User().Jewel.Value(), jewels - 5);
+}
+
+TEST_F(Storage, ItemsLeaveTheStripByTapOrDragButNeverForAFullBoard) {
+    PutInInventory(3);
+    Put({3, 3}, ToolOfLevel(2));
+    Put({4, 4}, ItemType::Brick_06).Lock = true;
+    FillFreeCells(ItemType::Brick_06);
+    CellOf(*save, {0, 0}) = nullptr;
+    Play();
+    Press("inventoryStrip/huayuan_gongju_01");
+    EXPECT_EQ(At({0, 0}), ToolOfLevel(1));
+    EXPECT_TRUE(game.Shown("huayuan_gongju_01/selection"));
+
+    Press("inventoryStrip/huayuan_gongju_03");
+    Drop("inventoryStrip/huayuan_gongju_03", "4,4");
+    EXPECT_EQ(User().Inventory.Count(), 2);
+
+    Drop("inventoryStrip/huayuan_gongju_03", "1,5");
+    EXPECT_EQ(At({1, 5}), ToolOfLevel(3));
+    EXPECT_TRUE(game.Shown("inventoryStrip/Brick_06"));
+    Drop("inventoryStrip/huayuan_gongju_02", "3,3");
+    EXPECT_EQ(At({3, 3}), ToolOfLevel(3));
+    EXPECT_EQ(User().Inventory.Count(), 1);
+}
+
+TEST_F(Storage, FiveSlotsCostCoinsAndTheNextDiamonds) {
+    save->Gold = 100000;
+    Play();
+    const int jewels = User().Jewel.Value();
+    Press("inventoryButton");
+    for (int slot = 6; slot <= 10; ++slot) {
+        Press("ForSale/slot");
+    }
+    EXPECT_EQ(User().Jewel.Value(), jewels);
+    const int gold = User().Gold.Value();
+    Press("ForSale/slot");
+    EXPECT_EQ(User().InventoryAmount.Value(), 11);
+    EXPECT_EQ(User().Gold.Value(), gold);
+    EXPECT_LT(User().Jewel.Value(), jewels);
+}
+
+TEST_F(Storage, SoldItemIsBoughtBackAsTheNextOnTheStack) {
+    Put({0, 0}, ToolOfLevel(1));
+    save->Jewel = 20;
+    save->GetBoard(MergeBoardIdent::Main)->InsertStack(MergeItemLocalFactory::CreateDefault(ItemType::Brick_01));
+    Play();
+    Press("0,0");
+    Press("sellButton");
+    Press("recycleButton");
+    Press("buy");
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("undoButton"));
+    EXPECT_EQ(User().Jewel.Value(), 0);
+    Press("stackButton");
+    EXPECT_EQ(At({0, 0}), ToolOfLevel(1));
+}
+
+TEST_F(Storage, HandbookPaysEachRewardOnceAndTheAlbumsDotClears) {
+    const int chainReward = DataItem::GetCategoryData(ItemCategory::huayuan_shoutao)->CollectionJewel;
+    save->CollectionItems.Clear();
+    int coins = 0;
+    for (const ItemType glove : DataItem::GetItemTypes(ItemCategory::huayuan_shoutao)) {
+        save->CollectionItems[glove] = 0;
+        coins += DataItem::Require(glove).InfoUnlockCoin;
+    }
+    game.StartOn(*save);
+    const int gold = User().Gold.Value(), jewels = User().Jewel.Value();
+    ASSERT_TRUE(game.Shown("bookButton/buttonDot"));
+    Press("bookButton");
+    Press("findReward");
+    Press("claimChain");
+    for (const int level : {1, 1, 2, 3}) {
+        Press(Format("huayuan_shoutao_0{0}/tile", level));
+    }
+    EXPECT_EQ(User().Gold.Value(), gold + coins);
+    EXPECT_EQ(User().Jewel.Value(), jewels + chainReward);
+    EXPECT_FALSE(game.Shown("claimChain") || game.Shown("findReward"));
+    for (int popup = 0; popup < 2; ++popup) {
+        game.Back();
+        game.Wait(1);
+    }
+    EXPECT_TRUE(game.Shown("bookButton"));
+    EXPECT_FALSE(game.Shown("bookButton/buttonDot"));
+}
+
+TEST_F(Storage, EveryChainOfTheHandbookShows) {
+    for (const ItemDesign& item : Design::All<ItemDesign>()) {
+        save->CollectionItems[item.ItemType()] = 1;
+    }
+    game.StartOn(*save);
+    for (const ItemCategoryDesign* chain : Handbook::AllChains()) {
+        ItemInfoPopup::CheckAndShow(Handbook::ItemsOf(*chain).front());
+        game.Wait(1.1f);
+        ASSERT_TRUE(game.Shown(chain->Key + "/details")) << chain->Key;
+    }
+}
+
+}  // namespace
+
+}  // namespace orvale
