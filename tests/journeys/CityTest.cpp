@@ -4,6 +4,7 @@
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
 #include "game/data/UserData.h"
+#include "game/quests/QuestController.h"
 #include "game/ui/UIViewController.h"
 #include "platform/Network.h"
 #include "support/Testing.h"
@@ -52,11 +53,25 @@ TEST_F(CityJourney, TheMapMovesUnlessAPopupIsOpenAndWaitsBehindTheBoard) {
     EXPECT_EQ(View(), moved);
 }
 
+TEST_F(CityJourney, ARestorationIsFramedAndSurvivesACrashHalfWay) {
+    constexpr int LodgeQuest = 200007, Ruin = 14, Lodge = 15;
+    game.StartPastTutorial(7);
+    game.Get<QuestController>().CompleteQuest_Force(LodgeQuest);
+    game.Wait(0.6f);
+    EXPECT_FALSE(Map().GetPlaceableOnOff("FrontGate", Ruin) || Map().GetPlaceableOnOff("FrontGate", Lodge));
+    EXPECT_TRUE(SceneGame::Instance->cameraManager->IsLetterBox());
+    EXPECT_FALSE(game.Shown("mainBoardButton") || game.Shown("ViewFullDialogue"));
+
+    game.Kill();
+    game.Start();
+    EXPECT_FALSE(Map().GetPlaceableOnOff("FrontGate", Ruin));
+    EXPECT_TRUE(Map().GetPlaceableOnOff("FrontGate", Lodge));
+}
+
 TEST_F(CityJourney, CloudsStayUntilTheirAreaCanBeFetchedAndThenForGood) {
     game.StartPastTutorial();
     LookAt("Clouds_MazeGarden");
-    Network::SimulateFault(BackendFault::Down);
-    ExpectError("[Network|Recv|");
+    Network::SimulateFault(BackendFault::Down, ".bundle");
     ExpectError("MazeGarden 区域可寻址下载失败!");
     game.Tap("Download_MazeGarden");
     game.Wait(2);

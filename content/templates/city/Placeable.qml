@@ -1,9 +1,11 @@
 import Orvale
 
-// A numbered object that quests switch. It stands where the camera aims and the quest's marker points.
+// A numbered object that quests switch. It lies where the quest's marker points.
 Node {
     property int number
     property bool initOnOff
+    // From there to its foot, where the camera aims while it changes.
+    property var footOffset
 
     script: "PlaceableObjFacade"
 }

@@ -2,6 +2,9 @@ import Orvale
 
 // The city: the world, the managers that work on it, and the bars that frame its story scenes.
 Node {
+    // Long enough for a ruin to be gone before its successor rises, and for that to stand before anyone speaks.
+    property alias partDelay: mapManager.childPlaceableWaitTimeMax
+
     anchors.fill: parent
     script: "SceneGame"
 
@@ -41,7 +44,7 @@ Node {
         Node { id: gamePools; script: "UIPoolsManager" }
     }
 
-    Node { id: mapManager; script: "MapController" }
+    Node { id: mapManager; script: "MapController"; property real childPlaceableWaitTimeMax: 0.42 }
     Node { id: characterManager; script: "CharacterManager"; property int characterSortingOrder: 0 }
     Node { id: dialogueManager; script: "DialogueController"; property real textSpeed: 20 }
     Node { id: questMarkManager; script: "QuestArrowController" }

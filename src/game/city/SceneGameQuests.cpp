@@ -28,6 +28,12 @@ constexpr int SkyLanterns = 239;
 constexpr int RuinedCarousel = 10;
 constexpr int Carousel = 11;
 
+/// Aiming at an object's foot keeps it above the portraits of the dialogue that follows.
+Vec2 FootOffsetOf(const Ref<Node>& object) {
+    const auto placeable = object ? object->GetComponent<PlaceableObjFacade>() : nullptr;
+    return placeable ? placeable->FootOffset() : Vec2{};
+}
+
 }  // namespace
 
 CityChange CityChange::OnOpen(const QuestDesign& quest) {
@@ -61,7 +67,7 @@ Task<Ref<Node>> SceneGame::DoQuestEventAsync(CityChange change, bool fromInit, i
         if (change.ObjIndexes.empty())
             throw std::runtime_error(Format("A change of {0} has no objects", change.AreaKey));
         firstObject = mapManager->GetPlaceable(change.AreaKey, change.ObjIndexes.front());
-        cameraManager->MoveTo(firstObject);
+        cameraManager->MoveTo(firstObject, FootOffsetOf(firstObject));
         if (change.Dialogue != 0) framing = FrameDialogue();
         if (change.PosIndex != -1) co_await PlaceMainCharacter(change, firstObject);
         AimAtSpecialObjects(change);

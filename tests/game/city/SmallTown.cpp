@@ -17,7 +17,7 @@ namespace {
 constexpr const char* Scene = R"(import Orvale
 Node {
     anchors.fill: parent
-    SceneGame {}
+    SceneGame { partDelay: 0.25 }
     Node { id: lobby }
     Node { id: board }
     Node { injectId: "UICanvasViewPopup"; anchors.fill: parent }

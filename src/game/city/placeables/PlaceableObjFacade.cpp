@@ -24,6 +24,7 @@ float PlaceableObjFacade::GetDelay(bool isMin, int count) {
 
 void PlaceableObjFacade::Bind(Refs& refs) {
     refs("initOnOff", _initOnOff);
+    refs("footOffset", _footOffset);
     _currentOnOff = _initOnOff;
     _placeableChildList = GetComponentsInChildren<PlaceableChildFacade>();
 }

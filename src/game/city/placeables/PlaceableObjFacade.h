@@ -20,6 +20,9 @@ public:
     /// The state in a new game.
     bool InitOnOff() const { return _initOnOff; }
 
+    /// From its node, where a quest's marker points, to where it stands on the ground.
+    Vec2 FootOffset() const { return _footOffset; }
+
     /// Switches at once.
     void SetPlaceable(bool onOff);
     /// Starts the parts one after another; ends one delay after the last has begun.
@@ -29,6 +32,7 @@ private:
     void Bind(Refs& refs) override;
 
     std::vector<Ref<PlaceableChildFacade>> _placeableChildList;
+    Vec2 _footOffset;
     bool _initOnOff = false;
     bool _currentOnOff = false;
     /// Counts the switches, so that one that was overtaken starts no more parts.

@@ -57,4 +57,5 @@ def build(area):
         x, y = placeable["marker"]
         parts = [part_item(area, placeable, part) for part in placeable["parts"]]
         area.add("placeables", Item("Placeable", *parts, name=f"{area.key}_{placeable['number']}",
-                                    number=placeable["number"], initOnOff=placeable["on"], x=x, y=y))
+                                    number=placeable["number"], initOnOff=placeable["on"], x=x, y=y,
+                                    footOffset=[placeable["x"] - x, placeable["y"] - y]))
