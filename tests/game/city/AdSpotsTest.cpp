@@ -40,16 +40,18 @@ TEST_F(AdSpots, BeginAfterTheirQuestWhereThePlayerIsWorkingAndMoveOnWhenTheyExpi
 }
 
 TEST_F(AdSpots, NeverOutnumberWhatTheDayHasLeft) {
-    Design::Install("Shop_BaseDesign",
-                    "Key|Var_3\nLobbyInteractionAD_ChangeTime|1\nLobbyInteractionAD_AppearableCount|5\n"
-                    "LobbyInteractionAD_DailyMaxCount|2\nLobbyInteractionAD_AppearQuest|9\nLobbyInteractionAD_CoolTime|0");
+    Design::Install(
+        "Shop_BaseDesign",
+        "Key|Var_3\nLobbyInteractionAD_ChangeTime|1\nLobbyInteractionAD_AppearableCount|5\n"
+        "LobbyInteractionAD_DailyMaxCount|2\nLobbyInteractionAD_AppearQuest|9\nLobbyInteractionAD_CoolTime|0");
     Open({AdQuest});
     Map().Init_MapArea("Hill", false);
     User().Quest->Opened.Assign({1, 3, 4});
     Wait(2);
     // With one spot left out, a third of the draws ask for two more.
     for (int round = 0; round < 40; ++round) {
-        MapObjInteraction::Publish(MapObjInteraction::MapObjType::RewardAds, Listed().size() > 1 ? Listed().back() : "");
+        MapObjInteraction::Publish(MapObjInteraction::MapObjType::RewardAds,
+                                   Listed().size() > 1 ? Listed().back() : "");
         Wait(0.1f);
         ASSERT_LE(Listed().size(), 2u);
     }

@@ -10,7 +10,9 @@ namespace {
 using DeveloperTools = SmallTown;
 
 TEST_F(DeveloperTools, StepThroughObjectsAndBackInReverse) {
-    const auto states = [] { return std::pair(Map().GetPlaceableOnOff("Yard", 0), Map().GetPlaceableOnOff("Yard", 1)); };
+    const auto states = [] {
+        return std::pair(Map().GetPlaceableOnOff("Yard", 0), Map().GetPlaceableOnOff("Yard", 1));
+    };
     CityDeveloper& developer = *CityDeveloper::Instance;
     developer.Test_LoadNextObjects(true, false);
     developer.Test_LoadNextObjects(true, false);
