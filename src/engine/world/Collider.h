@@ -7,7 +7,7 @@ namespace orvale {
 /// A touchable box in the world. QML: `script: "Collider"`, with `property var box: [left, bottom, right, top]`
 /// in world units around the node's pivot; without a box it covers the active sprites under the node.
 ///
-/// A press that no screen takes goes to ONE collider: the one under it whose centre is nearest.
+/// A press that no screen takes goes to ONE collider: of those under it that listen, the one whose centre is nearest.
 class Collider final : public Component {
 public:
     /// In world coordinates.

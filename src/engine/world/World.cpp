@@ -38,7 +38,10 @@ void World::Press(const PointerEvent& event) {
     if (!IsActiveAndEnabled() || Input::TouchCount() > 1) return;
     std::erase(_colliders, Ref<Collider>());
     const Vec2 point = ScreenToWorld(event.position);
-    const std::vector<Ref<Collider>> hits = OverlapPoint(point);
+    std::vector<Ref<Collider>> hits = OverlapPoint(point);
+    // Some only serve to tell whether their object is in view.
+    std::erase_if(
+        hits, [](const Ref<Collider>& hit) { return !hit->_pressed.HasObservers() && !hit->_released.HasObservers(); });
     if (hits.empty()) return;
     _pressed =
         std::ranges::min(hits, {}, [&](const Ref<Collider>& hit) { return Distance(hit->Bounds().Center(), point); });

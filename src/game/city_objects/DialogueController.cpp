@@ -17,6 +17,7 @@
 #include "game/data/UserData.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/CollectionUtils.h"
+#include "game/quests/QuestController.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/lobby/LobbyUIController.h"
 
@@ -46,8 +47,8 @@ bool MaySkipOver(const DialogueRow& row) {
            !DialogueController::IsTutorial(row.front()->Group, row.front()->Index);
 }
 
-void OpenQuests([[maybe_unused]] const std::vector<int>& ids) {
-    // TODO(quests): for (const int id : ids) QuestController::Instance->OpenQuest(id, false);
+void OpenQuests(const std::vector<int>& ids) {
+    for (const int id : ids) QuestController::Instance->OpenQuest(id, false);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/city/SceneGame.h"
 #include "game/city_objects/QuestArrowController.h"
 #include "game/foundation/UIPoolsManager.h"
+#include "game/quests/QuestMessages.h"
 
 namespace orvale {
 

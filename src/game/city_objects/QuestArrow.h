@@ -6,9 +6,6 @@ namespace orvale {
 
 class Animator;
 
-/// A marker has been bound to its quest.
-struct QuestArrowSpawned {};
-
 /// The sign that floats over what a quest is about. It shows whether the quest can be completed.
 class QuestArrow final : public InteractionObj {
 public:

@@ -44,7 +44,7 @@ void QuestArrowController::SpawnQuestArrow(const QuestDesign& data, Stream<bool>
     const Ref<QuestArrow> marker = GetQuestArrow(KeyOf(data.CompleteAreaKey, index), TemplateOf(data), place);
     if (!marker) return;
 
-    marker->SetLevelLock(data.NeedItem.empty() && data.NeedLevel > 1);
+    marker->SetLevelLock(IsLevelQuest(data));
     marker->Init(observableNotice, std::move(interactableFunc), questId, std::move(onClicked));
     if (!isOpened) return;
     marker->StartOpened();

@@ -3,6 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Fields.h"
 #include "engine/core/Reactive.h"
+#include "game/foundation/AppUtils.h"
 
 #include <memory>
 #include <string>
@@ -40,6 +41,16 @@ struct LobbyObjectDataLocal {
     ORVALE_FIELDS(LobbyObjects, InteractiveDialogueIndex, LobbyObjectInfos)
 
     bool HaveObject(const std::string& key) const { return LobbyObjects.Contains(key); }
+
+    /// Asking for an object's record creates it.
+    std::shared_ptr<InteractiveDialogueData> GetInteractiveDialogueData(const std::string& key) {
+        if (!InteractiveDialogueIndex.GetOr(key))
+            InteractiveDialogueIndex.Set(key, std::make_shared<InteractiveDialogueData>());
+        return InteractiveDialogueIndex.GetOr(key);
+    }
+    void SetInteractiveDialogueIndex(const std::string& key, int index) {
+        *GetInteractiveDialogueData(key) = {index, AppUtils::GetGameTime()};
+    }
 };
 
 }  // namespace orvale

@@ -5,6 +5,9 @@
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
+#include "game/city/touch/InteractableController.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/city_objects/QuestArrowController.h"
 #include "game/data/UserData.h"
 #include "game/economy/views/GetRewardPopup.h"
 #include "game/foundation/CollectionUtils.h"
@@ -32,9 +35,10 @@ CityChange CompletionOf(const QuestDesign& quest) {
 }
 
 bool IsDialogueOnScreen() {
-    // TODO(city_objects): || DialogueController::IsProgress()
-    return UIViewController::CheckView(ViewDB::FullDialogue);
+    return DialogueController::IsProgress() || UIViewController::CheckView(ViewDB::FullDialogue);
 }
+
+bool MarkersTakeTaps() { return InteractableController::Instance->IsInteractableUI(); }
 
 bool IsQuiet() {
     const auto rewards = GetRewardPopup::Instance;
@@ -78,18 +82,17 @@ Task<> QuestStage::UndoCompletion(const QuestDesign& quest) {
     return City().SetPlaceableObj(std::move(change));
 }
 
-void QuestStage::SpawnMarker(const QuestDesign& quest, [[maybe_unused]] Stream<bool> isReady,
-                             std::function<void()> onClicked, [[maybe_unused]] bool isOpened) {
-    [[maybe_unused]] const auto visit = [&quest, onClicked] {
+void QuestStage::SpawnMarker(const QuestDesign& quest, Stream<bool> isReady, std::function<void()> onClicked,
+                             bool isOpened) {
+    const auto visit = [&quest, onClicked] {
         City().CheckAndLoadSceneGame(quest.CompleteAreaKey, quest.AnchorIndex());
         onClicked();
     };
-    // TODO(city_objects): City().questMarkManager->SpawnQuestArrow(quest, isReady, <IsInteractableUI>, quest.Id, visit,
-    // isOpened);
+    City().questMarkManager->SpawnQuestArrow(quest, isReady, MarkersTakeTaps, quest.Id, visit, isOpened);
 }
 
-void QuestStage::DespawnMarker([[maybe_unused]] const QuestDesign& quest) {
-    // TODO(city_objects): City().questMarkManager->DespawnQuestArrow(quest.CompleteAreaKey, quest.AnchorIndex());
+void QuestStage::DespawnMarker(const QuestDesign& quest) {
+    City().questMarkManager->DespawnQuestArrow(quest.CompleteAreaKey, quest.AnchorIndex());
 }
 
 void QuestStage::EnterLocalEvent(const std::string& eventKey) {
@@ -105,14 +108,14 @@ void QuestStage::LookAtSlot(const CustomChangeableQuestData& slot) {
     City().cameraManager->MoveTo(City().mapManager->GetChangeableTransform(slot.MapArea, slot.Index));
 }
 
-void QuestStage::SpawnMarker(const CustomQuestDesign&, const CustomChangeableQuestData&, Stream<bool>,
-                             std::function<void()>) {
-    // TODO(city_objects): City().questMarkManager->SpawnCustomQuestArrow(<the slot>, quest, isReady,
-    // <IsInteractableUI>, onClicked, true);
+void QuestStage::SpawnMarker(const CustomQuestDesign& quest, const CustomChangeableQuestData& slot,
+                             Stream<bool> isReady, std::function<void()> onClicked) {
+    City().questMarkManager->SpawnCustomQuestArrow({slot.MapArea, slot.Index, quest.Id}, IsLevelQuest(quest), isReady,
+                                                   MarkersTakeTaps, std::move(onClicked), true);
 }
 
-void QuestStage::EmptySlot(const CustomQuestDesign&, const CustomChangeableQuestData&) {
-    // TODO(city_objects): City().questMarkManager->DespawnCustomQuestArrow(<the slot>, quest);
+void QuestStage::EmptySlot(const CustomQuestDesign& quest, const CustomChangeableQuestData& slot) {
+    City().questMarkManager->DespawnCustomQuestArrow({slot.MapArea, slot.Index, quest.Id});
     // TODO(decorations): City().mapManager->SetChangeableOff(slot.MapArea, slot.Index);
 }
 
@@ -121,10 +124,7 @@ void QuestStage::OpenChangeFlow(const CustomChangeableQuestData&) {
     // slot.Index));
 }
 
-Task<> QuestStage::PlayDialogue([[maybe_unused]] int group) {
-    // TODO(city_objects): return City().dialogueManager->StartDiaglogue(group, false);
-    return {};
-}
+Task<> QuestStage::PlayDialogue(int group) { return City().dialogueManager->StartDiaglogue(group, false); }
 
 Task<> QuestStage::WaitForDialogueEnd() {
     return WaitInCity(SceneGame::Instance, [] { return !IsDialogueOnScreen(); });

@@ -84,8 +84,9 @@ class Player:
 
 
 def faults(content):
-    # A local event opens its own quests.
-    story = {key: row for key, row in content.tables["QuestDesign"].items() if row["Type"] != "EventOpen"}
+    # A local event opens its own quests, and those of treasures never open.
+    story = {key: row for key, row in content.tables["QuestDesign"].items()
+             if row["Type"] not in ("EventOpen", "Treasure")}
     quests = Line("quest", story, FIRST_QUEST)
     orders = Line("order", content.tables["QuestOrderDesign"], FIRST_ORDER)
     player = Player(content)

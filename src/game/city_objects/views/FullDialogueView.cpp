@@ -268,9 +268,10 @@ void FullDialogueView::ClickDialogue() {
 
 void FullDialogueView::TryOffContent() { _dialogue->SetActive(false); }
 
-void FullDialogueView::Resume() {
+void FullDialogueView::Resume(int group, int index) {
     if (_dialogue->ActiveSelf()) return;
     _dialogue->SetActive(true);
+    if (!CheckCurrentDialogue(group, index)) return;
     _textWriter.Skip();
     ClickDialogue();
 }

@@ -34,8 +34,9 @@ public:
     void ClickDialogue();
     /// Clears the view of the map, and takes no taps, until the next row.
     void TryOffContent();
-    /// Goes on from a row whose content was hidden.
-    void Resume();
+    /// Ends that. If the hidden row is the given one it has had its turn, and the dialogue goes on; a later row,
+    /// which the player may not have read, comes back.
+    void Resume(int group, int index);
 
 private:
     void Bind(Refs& refs) override;

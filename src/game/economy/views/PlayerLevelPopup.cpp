@@ -91,7 +91,14 @@ private:
         Invalidate::Publish(Invalidate::TargetType::Exp);
         RefillAsync().CancelWith(_refilling);
         // TODO(tutorial): GuideHandClick::Despawn()
+<<<<<<< Updated upstream
         ContinueStory();
+=======
+        if (FullDialogueView::WaitsForLevelUp()) {
+            Hide();
+            FullDialogueView::Instance->ClickDialogue();
+        }
+>>>>>>> Stashed changes
         _levels->OnBeingLevelUp.OnNext();
     }
 
