@@ -85,14 +85,9 @@ NodeState::NodeState(Node& owner, QQuickItem* ownItem)
         pivot = ToVec2(nodeItem->Pivot());
     }
     // Qt takes items away when a Repeater's model changes; their nodes must go with them.
-<<<<<<< Updated upstream
     QObject::connect(ownItem, &QQuickItem::parentChanged, ownItem, [ownItem](QQuickItem* newParent) {
         // A repeater deletes its items late, which may be after the stage has gone.
         if (Node* orphan = newParent || !Stage::Exists() ? nullptr : Find(ownItem)) {
-=======
-    QObject::connect(ownItem, &QQuickItem::parentChanged, ownItem, [orphan = Ref(&owner)](QQuickItem* newParent) {
-        if (orphan && !newParent) {
->>>>>>> Stashed changes
             orphan->State().madeByQt = true;
             orphan->Destroy();
         }

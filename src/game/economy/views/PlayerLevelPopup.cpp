@@ -91,14 +91,7 @@ private:
         Invalidate::Publish(Invalidate::TargetType::Exp);
         RefillAsync().CancelWith(_refilling);
         // TODO(tutorial): GuideHandClick::Despawn()
-<<<<<<< Updated upstream
         ContinueStory();
-=======
-        if (FullDialogueView::WaitsForLevelUp()) {
-            Hide();
-            FullDialogueView::Instance->ClickDialogue();
-        }
->>>>>>> Stashed changes
         _levels->OnBeingLevelUp.OnNext();
     }
 
