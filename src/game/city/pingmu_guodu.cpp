@@ -61,11 +61,11 @@ void pingmu_guodu::ScreenLobby() {
     _screenState = ScreenState::Lobby;
     MessageBus::Publish(ClearMissionGame{});
     MessageBus::Publish(EnterScreen{_screenState});
+    ShowLayers();
     if (const Ref<SceneGame> city = SceneGame::Instance) {
         city->SetActive(true);
         city->Reset();
     }
-    ShowLayers();
 }
 
 void pingmu_guodu::ScreenMissionGame() {

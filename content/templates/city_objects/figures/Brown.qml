@@ -5,7 +5,6 @@ Node {
     property real angle: 180
     property var box: [-0.4, 0, 0.4, 0.6]
     property var playSoundDictionary: ({
-        Positive: { voice: "sangyin_mao_miao_1" },
         Negative: { voice: "sangyin_mao_miao_2" },
         Point: { voice: "sangyin_mao_miao_3" },
         RunBack: { sfx: "xu_mao_paobu_huanxing" }

@@ -9,7 +9,7 @@ Node {
         property string playedSFX: "xu_lanniao"
         property string triggerStr: "Fly"
         property var clips: [{ name: "Fly", duration: 4, events: { OnAnimateHaptic: 0.3, OnAnimateEnd: 2.6 }, tracks: [
-            { node: bluebird, x: [0, -1.6, -0.3, 2, 7], y: [0, 0.5, -0.6, 0.6, 4], scaleX: [1, 1, -1, -1, -1], alpha: [1] },
+            { node: bluebird, x: [0, -1.6, -0.3, 2, 7], y: [0, 0.5, -0.6, 0.6, 4], scaleX: [1, 1, -1, -1, -1] },
             { node: bluebird, times: [0, 0.05, 0.9, 1], alpha: [0, 1, 1, 0] },
             { node: wing, rotation: Array.from({ length: 41 }, (_, beat) => beat % 2 ? 95 : -25) }] }]
 
@@ -19,7 +19,7 @@ Node {
 
         Sprite {
             id: bluebird
-            sprite: "life_bluebird"; scale: 1.7; opacity: 0
+            sprite: "life_bluebird"; scale: 2.3; opacity: 0
 
             Sprite { id: wing; sprite: "life_bluebird_wing"; x: -0.03; y: 0.23 }
         }

@@ -1,0 +1,120 @@
+#include "engine/anim/Animator.h"
+#include "engine/core/MessageBus.h"
+#include "game/city/map/MapCharacterPos.h"
+#include "game/city/map/MapController.h"
+#include "game/city_objects/QuietTown.h"
+#include "game/city_objects/characters/AICharModelFacade.h"
+#include "game/city_objects/characters/AICharacterFacade.h"
+#include "game/city_objects/characters/CharacterManager.h"
+#include "game/city_objects/characters/CustomBrown.h"
+#include "game/economy/TopHudController.h"
+
+namespace orvale {
+namespace {
+
+class Characters : public QuietTown {
+protected:
+    static CharacterManager& Manager() { return *City().characterManager; }
+    static Ref<AICharacterFacade> Get(const std::string& key) { return Manager().GetCharacterAsync(key).Result(); }
+    static std::string ClipOf(Ref<AICharacterFacade> character) {
+        return std::string(character->GetCharacterModel()->GetAnimator()->Current());
+    }
+
+    /// The main character, standing at the origin with nothing to send her elsewhere.
+    Ref<AICharacterFacade> Alone() {
+        Manager().CheckCameraChange(false);
+        Manager().DespawnExceptMain();
+        const auto wren = Manager().GetMainChar();
+        wren->TeleportTo({});
+        game.Wait(1);
+        return wren;
+    }
+};
+
+TEST_F(Characters, TheyFollowTheCameraOnceItHasRestedAndOnlyThoseWhoWereIntroduced) {
+    const auto wren = Manager().GetMainChar();
+    game.Wait(6);
+    const Vec2 before = wren->finalPos;
+    LookAt({12, 4});
+    game.Wait(0.7f);
+    EXPECT_EQ(wren->finalPos, before);
+    game.Wait(0.5f);
+    EXPECT_GE(Distance(wren->finalPos, before), 6);
+    EXPECT_EQ(ClipOf(wren), "Walk");
+    EXPECT_LT(wren->GetCharacterModel()->GetNode()->Alpha(), 0.5f);
+    game.Wait(4);
+    EXPECT_LT(Distance(wren->GetNode()->Position(), wren->finalPos), 0.001f);
+    EXPECT_TRUE(Manager().GetCharacters().Contains("Hob"));
+    EXPECT_FALSE(Manager().GetCharacters().Contains("Odile"));
+}
+
+TEST_F(Characters, QueuedPointsAreWalkedBeforeTheCallbackAndANewMoveTakesOver) {
+    const auto wren = Alone();
+    int arrivals = 0;
+    wren->MoveTo({2.8f, 0}, false, [&] { ++arrivals; });
+    wren->AddMovePosQueue({2.8f, 0.7f});
+    game.Wait(1.9f);
+    EXPECT_EQ(arrivals, 0);
+    game.Wait(0.2f);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(ClipOf(wren), "Idle");
+
+    wren->MoveTo({10, 0.7f}, true, [&] { ++arrivals; });
+    game.Wait(1);
+    wren->MoveTo({0, 0.7f}, true);
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_TRUE(wren->CheckMoving());
+    EXPECT_EQ(ClipOf(wren), "Walk");
+    game.Wait(5.1f);
+    EXPECT_FALSE(wren->CheckMoving());
+    game.Wait(5);
+    EXPECT_NE(ClipOf(wren), "Idle") << "she fidgets five seconds after arriving";
+}
+
+TEST_F(Characters, APooledBodyForgetsItsWalkAndWhetherItWasACat) {
+    Alone();
+    const auto cat = Get("Brown");
+    Manager().StartCharMove(cat, City().mapManager->GetMapCharPos("CH_Hall", 0), DialogueExpressionType::IDLE);
+    Manager().DespawnCharacter("Brown");
+    const Vec2 left = cat->GetNode()->Position();
+    game.Wait(0.3f);
+    EXPECT_EQ(cat->GetNode()->Position(), left);
+    game.Wait(1);
+
+    for (const char* key : {"Hob", "Mayor", "Marnie", "Theo", "Pip"}) {
+        const auto person = Get(key);
+        person->DoAnimation(DialogueExpressionType::IDLE);
+        EXPECT_EQ(ClipOf(person), "Talk_A") << key;
+    }
+    EXPECT_NE(cat->Key(), "Brown");
+    EXPECT_FALSE(Get("Stranger"));
+}
+
+TEST_F(Characters, TheCatsCutSceneGivesTheScreenBackHoweverItEnds) {
+    Alone();
+    int completions = 0;
+    MessageBus::Receive<FortressCutSceneCompleted>().Subscribe(SceneGame::Instance, [&] { ++completions; });
+    const auto start = [] { Get("Brown")->GetComponentInChildren<CustomBrown>()->TriggerStart(); };
+    const auto isLocked = [] { return TopHudController::GetCount() > 0 || Camera().HasPanStack(CustomBrown::LockKey); };
+
+    start();
+    EXPECT_FALSE(isLocked()) << "the fort has not been downloaded";
+
+    const Task<bool> download = City().mapManager->Init_MapAreaAsync("Fortress");
+    game.Until([&] { return download.IsDone(); }, "the fort");
+    start();
+    EXPECT_TRUE(isLocked());
+    game.Until([&] { return !isLocked(); }, "the end of the scene");
+    EXPECT_LT(Distance(Get("Brown")->GetNode()->Position(), City().mapManager->GetMapCharPos("Fortress", 50)->GetPos()),
+              0.01f);
+
+    start();
+    Manager().DespawnExceptMain();
+    game.Wait(1);
+    EXPECT_FALSE(isLocked());
+    EXPECT_EQ(completions, 3);
+}
+
+}  // namespace
+
+}  // namespace orvale
