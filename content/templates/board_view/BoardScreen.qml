@@ -38,6 +38,8 @@ Node {
                 anchors.leftMargin: stackButton.active ? 180 : 0
 
                 Behavior on anchors.leftMargin { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+
+                BoardTaskPanel {}
             }
             StackButton { id: stackButton; x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10 }
         }
@@ -67,6 +69,7 @@ Node {
                 anchors.verticalCenter: parent.verticalCenter
                 align: "center"
 
+                BoardQuestButton {}
                 BoardExitButton { id: exitButton }
             }
         }

@@ -49,6 +49,7 @@ Node {
         height: 170
         align: "end"
 
+        LobbyQuestButton {}
         BookButton {}
     }
 

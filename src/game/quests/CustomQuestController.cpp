@@ -144,7 +144,7 @@ bool CustomQuestController::CompleteQuest(int id, const std::string& mapArea, in
 
 Task<> CustomQuestController::CompleteEvent(const CustomQuestDesign* data, CustomChangeableQuestData quest) {
     const auto lock = _interactable.LockUI();
-    QuestStage::EmptySlot(*data, quest);
+    QuestStage::EmptySlot(quest);
     if (data->CompleteDialogue != 0) {
         co_await QuestStage::PlayDialogue(data->CompleteDialogue);
         co_await QuestStage::WaitForDialogueEnd();

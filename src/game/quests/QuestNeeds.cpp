@@ -57,6 +57,12 @@ bool QuestNeeds::AreMet() const {
     return std::all_of(totals.begin(), totals.end(), [this](const auto& total) { return Held(total) >= total.count; });
 }
 
+bool QuestNeeds::Lacks(Currencies currency) const {
+    const auto totals = Totals();
+    return std::any_of(totals.begin(), totals.end(),
+                       [&](const auto& total) { return total.currency == currency && Held(total) < total.count; });
+}
+
 std::vector<QuestItem> QuestNeeds::Progress() const {
     std::vector<QuestItem> progress;
     for (auto need = begin(); need != end(); ++need) {

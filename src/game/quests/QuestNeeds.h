@@ -50,6 +50,7 @@ public:
     bool Contains(ItemType item) const;
 
     bool AreMet() const;
+    bool Lacks(Currencies currency) const;
     /// One entry for each need, in the table's order.
     std::vector<QuestItem> Progress() const;
     /// Check AreMet first.

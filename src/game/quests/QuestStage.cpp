@@ -16,6 +16,7 @@
 #include "game/quests/QuestDesign.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
+#include "game/ui/lobby/LobbyUIController.h"
 
 namespace orvale {
 namespace {
@@ -38,13 +39,17 @@ bool IsDialogueOnScreen() {
     return DialogueController::IsProgress() || UIViewController::CheckView(ViewDB::FullDialogue);
 }
 
-bool MarkersTakeTaps() { return InteractableController::Instance->IsInteractableUI(); }
+bool MayPressMarkers() { return InteractableController::Instance->IsInteractableUI(); }
+
+QuestArrowController::SlotQuest MarkerOf(const CustomChangeableQuestData& quest) {
+    return {quest.MapArea, quest.Index, quest.Id};
+}
 
 bool IsQuiet() {
     const auto rewards = GetRewardPopup::Instance;
     return ScreenController::Instance->ScreenState().Value() == ScreenState::Lobby && !City().DoingQuest() &&
            !City().ShowingQuest() && !IsDialogueOnScreen() && UIViewController::Instance->IsEmpty() &&
-           !(rewards && rewards->IsShown());  // TODO(quests): && LobbyUIController::GetCount() == 0
+           !(rewards && rewards->IsShown()) && LobbyUIController::GetCount() == 0;
 }
 
 Task<> WaitInCity(Ref<SceneGame>, std::function<bool()> condition) { co_await WaitUntil(std::move(condition)); }
@@ -88,7 +93,7 @@ void QuestStage::SpawnMarker(const QuestDesign& quest, Stream<bool> isReady, std
         City().CheckAndLoadSceneGame(quest.CompleteAreaKey, quest.AnchorIndex());
         onClicked();
     };
-    City().questMarkManager->SpawnQuestArrow(quest, isReady, MarkersTakeTaps, quest.Id, visit, isOpened);
+    City().questMarkManager->SpawnQuestArrow(quest, isReady, MayPressMarkers, quest.Id, visit, isOpened);
 }
 
 void QuestStage::DespawnMarker(const QuestDesign& quest) {
@@ -110,12 +115,12 @@ void QuestStage::LookAtSlot(const CustomChangeableQuestData& slot) {
 
 void QuestStage::SpawnMarker(const CustomQuestDesign& quest, const CustomChangeableQuestData& slot,
                              Stream<bool> isReady, std::function<void()> onClicked) {
-    City().questMarkManager->SpawnCustomQuestArrow({slot.MapArea, slot.Index, quest.Id}, IsLevelQuest(quest), isReady,
-                                                   MarkersTakeTaps, std::move(onClicked), true);
+    City().questMarkManager->SpawnCustomQuestArrow(MarkerOf(slot), IsLevelQuest(quest), isReady, MayPressMarkers,
+                                                   onClicked, true);
 }
 
-void QuestStage::EmptySlot(const CustomQuestDesign& quest, const CustomChangeableQuestData& slot) {
-    City().questMarkManager->DespawnCustomQuestArrow({slot.MapArea, slot.Index, quest.Id});
+void QuestStage::EmptySlot(const CustomChangeableQuestData& slot) {
+    City().questMarkManager->DespawnCustomQuestArrow(MarkerOf(slot));
     // TODO(decorations): City().mapManager->SetChangeableOff(slot.MapArea, slot.Index);
 }
 

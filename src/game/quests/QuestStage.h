@@ -37,7 +37,7 @@ void LookAtSlot(const CustomChangeableQuestData& slot);
 void SpawnMarker(const CustomQuestDesign& quest, const CustomChangeableQuestData& slot, Stream<bool> isReady,
                  std::function<void()> onClicked);
 /// Removes the marker and the slot's pictures.
-void EmptySlot(const CustomQuestDesign& quest, const CustomChangeableQuestData& slot);
+void EmptySlot(const CustomChangeableQuestData& slot);
 void OpenChangeFlow(const CustomChangeableQuestData& slot);
 
 // Dialogue.

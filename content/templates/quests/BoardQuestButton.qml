@@ -1,0 +1,13 @@
+import Orvale
+
+HudButton {
+    readonly property var vipMark: marks.vipMark
+
+    name: "boardQuestButton"
+    script: "QuestButton"
+    injectId: "RectTransformQuestButtonMissionGame"
+    icon: "quest_list"
+    term: "Quest_ListTitle"
+
+    QuestButtonMarks { id: marks }
+}

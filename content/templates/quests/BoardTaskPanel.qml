@@ -1,0 +1,36 @@
+import Orvale
+
+// The counter above the main board. Its customers are placed by the script.
+Node {
+    id: panel
+
+    property real spacing: 30
+    property var emptyCells: [empty0, empty1, empty2, empty3]
+
+    name: "boardTasks"
+    script: "BoardTaskPopup"
+    anchors.fill: parent
+
+    Sprite { x: -400; y: 206; width: parent.width + 800; height: 44; sprite: "order_counter"; z: -1 }
+    ScrollView {
+        id: scrollView
+        anchors.fill: parent
+        horizontal: true
+
+        Node {
+            height: panel.height
+
+            EmptyOrder { id: empty0 }
+            EmptyOrder { id: empty1 }
+            EmptyOrder { id: empty2 }
+            EmptyOrder { id: empty3 }
+            Particles {
+                id: buttonGuide
+                x: panel.spacing + 115; y: 130; z: 1
+                burst: 0; rate: 5; loop: true
+                radius: [115, 80]; speed: [10, 50]; life: [0.6, 1]; size: [0.4, 0.8]
+            }
+        }
+    }
+    Component { id: rowPrefab; OrderCard {} }
+}

@@ -1,0 +1,107 @@
+import Orvale
+
+// A customer behind a tray of what they have ordered, with what they pay beside them.
+Node {
+    id: order
+
+    property int needCount: 1
+    property bool ready: false
+    property bool isVip: false
+    property bool canSkip: false
+
+    property string initial: "Arrive"
+    property var clips: [
+        { name: "Arrive", duration: 0.7, next: "Idle", tracks: [
+            { node: actor, times: [0, 0.4, 0.8, 1], y: [-90, -90, 8, 0], alpha: [0, 0, 1, 1] },
+            { node: front, times: [0, 0.4, 0.75, 1], scale: [0.6, 0.6, 1.06, 1], alpha: [0, 0, 1, 1] }] },
+        { name: "Idle", duration: 2.6 + Math.random(), loop: true, tracks: [{ node: actor, y: [0, -4, 0], rotation: [0, 1.2, 0] }] },
+        { name: "Cheer", duration: 0.7, next: "Idle", tracks: [{ node: actor, y: [0, 12, -4, 8, 0], rotation: [0, 5, 0, -4, 0] }] },
+        { name: "Leave", duration: 0.35, tracks: [
+            { node: actor, times: [0, 0.3, 1], y: [0, 12, -90], alpha: [1, 1, 0] },
+            { node: front, times: [0, 0.3, 1], scale: [1, 1.08, 0.5], alpha: [1, 1, 0] }] }]
+
+    script: "BoardTaskItemInfo Animator"
+    width: Math.max(231, needCount * 102 + 20)
+    height: 250
+
+    Sprite { x: -50; y: -10; width: parent.width + 100; height: 260; fit: false; sprite: "fx_glow"; color: "#fff6b8"; active: order.ready }
+    Sprite { id: actor; x: (order.width - 231) / 2 - 14; y: 0; width: 144; height: 156; pivot: Qt.point(0.5, 0); sprite: "customer_postie" }
+
+    Node {
+        id: front
+        anchors.fill: parent
+
+        Sprite { y: 128; width: parent.width; height: 118; sprite: order.ready ? "order_tray_ready" : "order_tray"; raycast: true }
+        HBox {
+            id: items
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 132
+
+            Repeater { model: 3; OrderNeed {} }
+        }
+        VipCountdown { id: limtVip; x: -4; y: 110; width: 112; visible: !btnCompleteVideo.active }
+
+        Node {
+            id: side
+            x: (order.width + 231) / 2 - 112; width: 126; height: 130
+
+            Pill {
+                y: 12; width: parent.width; height: 44
+                color: "#cc4a2c1a"
+
+                Sprite { x: -6; y: -2; width: 48; height: 48; sprite: "icon_coin" }
+                Label { id: goldText; x: 40; width: parent.width - 48; height: parent.height; size: 30; color: "#ffe79a"; align: "center"; wrap: false }
+            }
+            Sprite {
+                y: 60; width: 64; height: 64
+                sprite: "ui_disc"; color: "#e6fff6dc"
+                visible: giftImage.sprite !== "" && !order.ready
+
+                Sprite { id: giftImage; anchors.fill: parent; anchors.margins: 2 }
+            }
+            // Small and quiet, unless the player is a VIP with skips left.
+            Button {
+                id: vipJumpOrderButton
+                x: 60; y: 62; width: 72; height: 72
+
+                Node { anchors.fill: parent; anchors.margins: -12; raycast: true }
+                Sprite {
+                    anchors.centerIn: parent; anchors.verticalCenterOffset: 14
+                    width: 44; height: 47
+                    sprite: "ui_round_grey"; opacity: 0.85
+                    visible: !order.isVip
+
+                    Sprite { x: 9; y: 8; width: 28; height: 28; sprite: "sign_skip" }
+                }
+                Sprite {
+                    anchors.fill: parent
+                    sprite: order.canSkip ? "ui_button_gold" : "ui_button_grey"; borderScale: 0.45
+                    visible: order.isVip
+
+                    Label { id: vipSkipNum; x: 4; y: 5; width: parent.width - 8; height: 26; size: 20; minSize: 12; color: Theme.ink; align: "center"; wrap: false }
+                    Sprite { x: 7; y: 30; width: 28; height: 28; sprite: "icon_diamond" }
+                    Label { id: vipSkipPrice; x: 34; y: 28; width: 32; height: 30; size: 24; color: Theme.ink; align: "center"; wrap: false }
+                }
+            }
+            PrimaryButton {
+                id: btnComplete
+                x: -4; y: 58; width: 134; height: 80
+                active: order.ready
+                textSize: 32
+                label.maxWidth: 116
+                term: "Order_Deliver"
+
+                Node { anchors.fill: parent; anchors.margins: -12; anchors.topMargin: -50; raycast: true }
+            }
+        }
+        Button {
+            id: btnCompleteVideo
+            x: -10; y: 86; width: 100; height: 56
+
+            Node { anchors.fill: parent; anchors.topMargin: -40; raycast: true }
+            Sprite { anchors.fill: parent; sprite: "ui_button_purple"; borderScale: height / 124 }
+            Sprite { x: 10; y: 8; width: 34; height: 34; sprite: "sign_play" }
+            OutlinedText { x: 42; y: 2; width: 48; height: 44; size: 28; tone: "purple"; term: "Order_Double"; wrap: false }
+        }
+    }
+}

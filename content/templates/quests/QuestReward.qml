@@ -1,0 +1,3 @@
+import Orvale
+
+ItemSlot { script: "QuestRewardView"; tone: "gold"; width: 150 }

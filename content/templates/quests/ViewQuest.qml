@@ -1,0 +1,27 @@
+import Orvale
+
+Dialog {
+    id: popup
+
+    script: "QuestPopup"
+    titleTerm: "Quest_ListTitle"
+    panelWidth: 1020
+
+    Well {
+        width: popup.contentWidth + 24
+        height: Math.min(Math.max(controller.listLength, 480), 1300, popup.maxContentHeight)
+
+        RecycleList {
+            id: controller
+
+            property real listLength: 0
+
+            script: "QuestScrollerViewController"
+            anchors { fill: parent; leftMargin: 14; rightMargin: 14; topMargin: 4; bottomMargin: 4 }
+            spacing: 16
+            padding: 12
+        }
+        EmptyState { id: emptyState; anchors.centerIn: parent; icon: "quest_list"; term: "Quest_ListEmpty" }
+        Component { id: groupPrefab; QuestGroupCell {} }
+    }
+}

@@ -1,0 +1,188 @@
+#include "game/quests/views/BoardTaskItemInfo.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/MessageBus.h"
+#include "game/ads/AdsController.h"
+#include "game/app/Invalidate.h"
+#include "game/data/AtlasConfig.h"
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/ReactiveAssistant.h"
+#include "game/foundation/TimeUtil.h"
+#include "game/inventory/views/ItemInfoPopup.h"
+#include "game/offers/SubscribeVIPController.h"
+#include "game/quests/QuestData.h"
+#include "game/quests/QuestLocal.h"
+#include "game/quests/QuestMessages.h"
+#include "game/quests/QuestOrderController.h"
+#include "game/quests/views/LimtVipPoint.h"
+#include "game/quests/views/QuestRewardView.h"
+#include "game/quests/views/QuestRowViews.h"
+#include "game/ui/BubbleupNoticeView.h"
+
+namespace orvale {
+namespace {
+
+bool IsCoins(const RewardData& reward) {
+    return reward.Currency() == Currencies::Coin || reward.Currency() == Currencies::EventCoin;
+}
+
+}  // namespace
+
+ORVALE_COMPONENT(BoardTaskCellInfo)
+ORVALE_COMPONENT(BoardTaskItemInfo)
+
+void BoardTaskCellInfo::Bind(Refs& refs) {
+    refs("bg", _bg);
+    refs("item", _item);
+    refs("count", _count);
+    refs("vipBoard", _vipBoard);
+}
+
+void BoardTaskCellInfo::Awake() {
+    ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(this, [this] {
+        if (_opensInfo) ItemInfoPopup::CheckAndShow(_itemInfo.Type, true);
+    });
+}
+
+void BoardTaskCellInfo::SetItem(const QuestItem& item, bool isUrgent, bool opensInfo) {
+    if (_itemInfo.Goal > 0 && item.Cur > _itemInfo.Cur) {
+        Tweens::Kill(_item, true);
+        Tweens::PunchScale(_item, 0.35f, 0.45f);
+    }
+    _itemInfo = item;
+    _opensInfo = opensInfo;
+    _item->SetSprite(IconOf(item));
+    _bg->SetSprite(item.IsComplete() ? "UI_elliptic_pane_green" : "UI_elliptic_pane_light");
+    _count->SetText(Format("<color={0}>{1}</color>/<color=#503124>{2}</color>",
+                           item.IsComplete() ? "#2c7a1c" : "#e03a24", item.Cur, item.Goal));
+    _vipBoard->SetActive(isUrgent);
+}
+
+void BoardTaskItemInfo::Bind(Refs& refs) {
+    refs("actor", _actor);
+    refs("items", _items);
+    refs("goldText", _goldText);
+    refs("giftImage", _giftImage);
+    refs("btnComplete", _btnComplete);
+    refs("btnCompleteVideo", _btnCompleteVideo);
+    refs("vipJumpOrderButton", _vipJumpOrderButton);
+    refs("vipSkipNum", _vipSkipNum);
+    refs("vipSkipPrice", _vipSkipPrice);
+    refs("limtVip", _limtVip);
+}
+
+void BoardTaskItemInfo::Construct(QuestOrderController& orders, SubscribeVIPController& vip, UserData& user) {
+    _orders = &orders;
+    _vip = &vip;
+    _record = user.QuestOrder.get();
+}
+
+void BoardTaskItemInfo::Start() {
+    ReactiveAssistant::OnClickSoundAsObservable(_btnComplete).Subscribe(this, [this] { Complete(); });
+    _btnCompleteVideo->OnClick().Subscribe(this, [this] { CompleteWithVideo(); });
+    ReactiveAssistant::OnClickSoundAsObservable(_vipJumpOrderButton).Subscribe(this, [this] {
+        OnClickVipCompleteQuestOrder();
+    });
+    AnyOf(MessageBus::Receive<LimitVipPointChange>(), AdsController::Instance().IsLoadedReward().Changes(),
+          _vip->VipStatus().Changes(), TimeUtil::IntervalDay())
+        .Subscribe(this, [this] { Refresh(); });
+}
+
+void BoardTaskItemInfo::SetItem(std::shared_ptr<QuestOrderProgressItem> quest) {
+    const bool isNew = !_data;
+    const bool wasReady = _data && _data->IsComplete();
+    _data = std::move(quest);
+    if (isNew) {
+        GetNode()->SetName(Format("order{0}", _data->Id));
+        const std::string actor = AtlasConfig::GetEventCustomer(_record->OrderActor.GetOr(_data->Id));
+        if (!actor.empty()) _actor->SetSprite(actor);
+        ShowRewards();
+        // TODO(tutorial): for order 1130, while the step UnlockBook is open: GuideHandClick::Spawn on _actor at (10,
+        // -30), then finish the step.
+        // TODO(lobby_event): show GetQuestOrderEventPoints while an event takes Main_Task points.
+    }
+    if (!isNew && !wasReady && _data->IsComplete()) GetComponent<Animator>()->Play("Cheer");
+    Refresh();
+}
+
+void BoardTaskItemInfo::Refresh() {
+    if (!_orders->IsQuestOrderOpen(_data->Id)) return;
+    const QuestOrderDesign& order = *QuestOrderData::GetData(_data->Id);
+    const bool isReady = _data->IsComplete();
+    const bool isUrgent = _record->ContainLimtVip(order.Id);
+
+    GetNode()->Set("ready", isReady);
+    ShowNeeds(isUrgent);
+    _limtVip->Init(isUrgent, _record->GetLimtVipTime(order.Id), order.VipPoint);
+    _btnCompleteVideo->SetActive(isReady && order.DoubleRewardOnOff &&
+                                 AdsController::Instance().IsLoadedReward().Value());
+    _vipJumpOrderButton->SetActive(!isReady && order.SkipCost != -1);
+    _vipSkipPrice->SetText(order.SkipCost);
+    ShowSkip();
+}
+
+void BoardTaskItemInfo::ShowNeeds(bool isUrgent) {
+    const std::vector<QuestItem>& needs = _data->Items;
+    GetNode()->Set("needCount", static_cast<int>(std::min(needs.size(), _items.size())));
+    for (size_t i = 0; i < _items.size(); ++i) {
+        _items[i]->SetActive(i < needs.size());
+        if (i >= needs.size()) continue;
+        // The last need lies under the delivery button, where a near miss must not open the handbook.
+        const bool isUnderButton = _data->IsComplete() && i + 1 == needs.size();
+        _items[i]->SetItem(needs[i], isUrgent && !needs[i].IsComplete(), !isUnderButton);
+    }
+}
+
+void BoardTaskItemInfo::ShowRewards() {
+    int coins = 0;
+    std::string gift;
+    for (const RewardData& reward : QuestOrderData::GetQuestOrderReward(_data->Id, false)) {
+        if (IsCoins(reward)) coins += reward.Count;
+        else gift = reward.Icon();
+    }
+    _goldText->SetText(Format("+{0}", coins));
+    _giftImage->SetSprite(gift);
+}
+
+void BoardTaskItemInfo::ShowSkip() {
+    const auto skips = _orders->GetDailySkips();
+    GetNode()->Set("isVip", skips.isVip);
+    GetNode()->Set("canSkip", skips.isVip && skips.used < skips.allowed);
+    _vipSkipNum->SetText(Format("{0}{1}/{2}", AppUtils::LocFormat("Text_Skip"), skips.used, skips.allowed));
+}
+
+void BoardTaskItemInfo::Complete() {
+    if (_orders->CompleteQuestOrder(_data->Id)) OnCompleted(false);
+}
+
+Task<> BoardTaskItemInfo::CompleteWithVideo() {
+    if (co_await _orders->CompleteQuestOrderWithAD(_data->Id)) OnCompleted(true);
+}
+
+void BoardTaskItemInfo::OnClickVipCompleteQuestOrder() {
+    using SkipResult = QuestOrderController::SkipResult;
+    switch (_orders->SkipQuestOrder(_data->Id)) {
+        case SkipResult::Skipped: return OnCompleted(false);
+        case SkipResult::NotVip: return BubbleupNoticeView::Toast(AppUtils::LocFormat("Vip_Purchase_Tips4"));
+        case SkipResult::NoSkipsLeft: return BubbleupNoticeView::Toast(AppUtils::LocFormat("Vip_LevelNotEnough_Tips"));
+        case SkipResult::Refused: return;
+    }
+}
+
+void BoardTaskItemInfo::OnCompleted(bool adsShown) {
+    // TODO(lobby_event): AddCurrentEventPoint(GetQuestOrderEventPoints(id), id, _btnComplete's position, Main_Task).
+    for (const RewardData& reward : QuestOrderData::GetQuestOrderReward(_data->Id, adsShown))
+        QuestRewardView::Fly(reward, _goldText->GetNode()->Position());
+    MessageBus::Publish(LimitVipPointChange{});
+    Invalidate::Publish(Invalidate::TargetType::Gold);
+}
+
+Task<> BoardTaskItemInfo::Leave() {
+    GetNode()->SetBlocksRaycasts(false);
+    if (ActiveInHierarchy()) co_await GetComponent<Animator>()->PlayAsync("Leave");
+    GetNode()->Destroy();
+}
+
+}  // namespace orvale

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Task.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/quests/QuestProgress.h"
+
+namespace orvale {
+
+class LimtVipPoint;
+class QuestOrderController;
+class SubscribeVIPController;
+class UserData;
+struct QuestLocal;
+
+/// One need on a customer's tray.
+class BoardTaskCellInfo final : public Component {
+public:
+    /// `isUrgent` marks a need that an order with a running VIP limit still lacks. With `opensInfo` a tap leads to
+    /// the item's page of the handbook.
+    void SetItem(const QuestItem& item, bool isUrgent, bool opensInfo);
+
+private:
+    void Bind(Refs& refs) override;
+    void Awake() override;
+
+    Ref<Sprite> _bg, _item;
+    Ref<Label> _count;
+    Ref<Node> _vipBoard;
+    QuestItem _itemInfo;
+    bool _opensInfo = true;
+};
+
+/// One customer with their order. It shows the same order for as long as it lives.
+class BoardTaskItemInfo final : public Component {
+public:
+    void Construct(QuestOrderController& orders, SubscribeVIPController& vip, UserData& user);
+
+    void SetItem(std::shared_ptr<QuestOrderProgressItem> quest);
+    /// The customer takes their things and goes.
+    Task<> Leave();
+
+private:
+    void Bind(Refs& refs) override;
+    void Start() override;
+
+    void Refresh();
+    void ShowNeeds(bool isUrgent);
+    void ShowRewards();
+    void ShowSkip();
+
+    void Complete();
+    Task<> CompleteWithVideo();
+    void OnClickVipCompleteQuestOrder();
+    void OnCompleted(bool adsShown);
+
+    QuestOrderController* _orders = nullptr;
+    SubscribeVIPController* _vip = nullptr;
+    QuestLocal* _record = nullptr;
+    std::shared_ptr<QuestOrderProgressItem> _data;
+
+    Ref<Sprite> _actor, _giftImage;
+    std::vector<Ref<BoardTaskCellInfo>> _items;
+    Ref<Button> _btnComplete, _btnCompleteVideo, _vipJumpOrderButton;
+    Ref<Label> _goldText, _vipSkipNum, _vipSkipPrice;
+    Ref<LimtVipPoint> _limtVip;
+};
+
+}  // namespace orvale

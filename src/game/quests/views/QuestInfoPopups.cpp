@@ -1,0 +1,209 @@
+#include "game/quests/views/QuestInfoPopups.h"
+
+#include "engine/core/MessageBus.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/board/MergeBoardController.h"
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/CollectionUtils.h"
+#include "game/foundation/ReactiveAssistant.h"
+#include "game/local_event/EventDataLocal.h"
+#include "game/local_event/LocalEventDesign.h"
+#include "game/quests/CustomQuestController.h"
+#include "game/quests/QuestController.h"
+#include "game/quests/QuestData.h"
+#include "game/shop/ShopFrom.h"
+#include "game/tutorial/GuideController.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/ScreenController.h"
+#include "game/ui/UIViewController.h"
+
+namespace orvale {
+namespace {
+
+using ReactiveAssistant::OnClickSoundAsObservable;
+
+/// Each of these opens the lemon restaurant.
+constexpr std::array LemonQuests{100000, 100010, 100020, 100030};
+
+/// The player is shown how to complete quests before being offered a short cut.
+bool KnowsHowToComplete() { return GuideController::Instance->IsFinish(TutorialStep::QuestClear200002); }
+
+bool LacksCurrency(const QuestProgressItem& quest) {
+    return std::any_of(quest.Items.begin(), quest.Items.end(),
+                       [](const QuestItem& need) { return need.Type == ItemType::None && !need.IsComplete(); });
+}
+
+bool LacksOnlyCoins(const QuestProgressItem& quest) {
+    return std::all_of(quest.Items.begin(), quest.Items.end(), [](const QuestItem& need) {
+        return need.IsComplete() || need.Currencies == Currencies::Coin || need.Currencies == Currencies::Diamond;
+    });
+}
+
+void ReportFirstTaps(int questId) {
+    if (questId == 1000) AnalyticsController::ReportProgress(FirstProgress::First_Quest_Tapped);
+    if (questId == 1020) AnalyticsController::ReportProgress(FirstProgress::Second_Quest_Tapped);
+}
+
+void CountLobbyClick(LobbyHUDButtonCategory category) {
+    if (ScreenController::Instance->ScreenState().Value() == ScreenState::Lobby)
+        AnalyticsController::CountButton(category);
+}
+
+}  // namespace
+
+ORVALE_COMPONENT(QuestInfoItemPopup)
+ORVALE_COMPONENT(QuestInfoLevelPopup)
+
+void QuestInfoPopup::Bind(Refs& refs) {
+    refs("textTitle", _textTitle);
+    refs("textDesc", _textDesc);
+    refs("areaIcon", _icon);
+    refs("rewards", _rewards);
+    refs("buttonComplete", _buttonComplete);
+    refs("buttonNotComplete", _buttonNotComplete);
+}
+
+void QuestInfoPopup::Construct(QuestController& quests, CustomQuestController& customQuests, UserData& user) {
+    _questManager = &quests;
+    _customQuestController = &customQuests;
+    _user = &user;
+}
+
+void QuestInfoPopup::Show(bool instantAction, const ViewArgs& args) {
+    _quest = ArgAt<QuestProgressPtr>(args).value_or(_quest);
+    if (!_quest) return AppUtils::Error("A quest popup was opened without a quest");
+
+    const bool isCustom = _quest->As<ICustomQuestProgress>();
+    const auto rewards = isCustom ? CustomQuestController::GetReward(_quest->Id) : QuestData::GetRewardData(_quest->Id);
+    _textTitle->SetQuest(*_quest);
+    _textDesc->SetQuest(*_quest);
+    _icon->SetIcon(*_quest);
+    QuestRewardView::ShowAll(_rewards, rewards);
+    GetNode()->Set("hasRewards", !rewards.empty());
+    ShowGoal();
+    BasePopup::Show(instantAction, args);
+}
+
+bool QuestInfoPopup::Complete() {
+    const auto* slot = _quest->As<ICustomQuestProgress>();
+    const QuestProgressPtr quest = _quest;
+    // First, since completing may open the next popup at once.
+    ClearStack();
+    Hide();
+
+    const bool completed = slot ? _customQuestController->CompleteQuest(quest->Id, slot->AreaKey, slot->ObjIndex)
+                                : _questManager->CompleteQuest(quest->Id);
+    if (!completed) return false;
+    QuestRewardView::EffectReward(_rewards);
+    GameSoundController::PlaySfx(SFX::xu_shiming_wanquande);
+    // TODO(lobby_event): AddCurrentEventPoint(GetQuestEventPoints(id), id, _buttonComplete's position, Main_Task), and
+    // show those points on the popup while an event takes them.
+    return true;
+}
+
+void QuestInfoItemPopup::Bind(Refs& refs) {
+    QuestInfoPopup::Bind(refs);
+    refs("items", _items);
+    refs("buttonCantComplete_Event", _buttonCantComplete_Event);
+    refs("buttonNotComplete_Event", _buttonNotComplete_Event);
+    refs("buttonJewelConversionCoin", _buttonJewelConversionCoin);
+    refs("jewelConversionCoinText", _jewelConversionCoinText);
+    refs("currentGoldText", _currentGoldText);
+    refs("jewelOffer", _jewelOffer);
+    refs("handIcon", _handIcon);
+}
+
+void QuestInfoItemPopup::Awake() {
+    OnClickSoundAsObservable(_buttonComplete).Subscribe(this, [this] { OnClickComplete(false); });
+    OnClickSoundAsObservable(_buttonJewelConversionCoin).Subscribe(this, [this] { OnClickComplete(true); });
+    Merge(OnClickSoundAsObservable(_buttonNotComplete), OnClickSoundAsObservable(_buttonNotComplete_Event))
+        .Subscribe(this, [this] { OnClickNotComplete(); });
+    OnClickSoundAsObservable(_buttonCantComplete_Event).Subscribe(this, [this] {
+        CountLobbyClick(LobbyHUDButtonCategory::ETC);
+        ExplainEventObstacle();
+    });
+}
+
+void QuestInfoItemPopup::ShowGoal() {
+    const auto& quest = dynamic_cast<const QuestProgressItem&>(*_quest);
+    const bool isReady = quest.IsComplete();
+    const bool waitsForEvent = IsMainQuest() && QuestController::IsEventAlreadyProgress(quest.Id);
+
+    // TODO(local_event): give the event marks the quest's LocalEvent or NeedEvent.
+    QuestScrollerRowCellItemItemInfoView::ShowAll(_items, quest);
+    _buttonComplete->SetActive(isReady && !waitsForEvent);
+    _buttonCantComplete_Event->SetActive(isReady && waitsForEvent);
+    _buttonNotComplete->SetActive(!isReady && !LacksCurrency(quest));
+    _buttonNotComplete_Event->SetActive(!isReady && LacksCurrency(quest));
+    _handIcon->SetActive(isReady && !KnowsHowToComplete());
+    ShowJewelOffer();
+    if (isReady && IsMainQuest()) ReportFirstTaps(quest.Id);
+}
+
+void QuestInfoItemPopup::ShowJewelOffer() {
+    const int price = IsMainQuest() ? QuestData::GetNeedItem(_quest->Id).JewelsForMissingCoins() : 0;
+    _jewelOffer->SetActive(price > 0 && KnowsHowToComplete());
+    _buttonJewelConversionCoin->SetInteractable(LacksOnlyCoins(*_quest->As<QuestProgressItem>()));
+    _jewelConversionCoinText->SetText(price);
+    _currentGoldText->SetText(_user->Gold.Value());
+}
+
+bool QuestInfoItemPopup::ExplainEventObstacle() const {
+    const QuestDesign* data = IsMainQuest() ? QuestData::GetData(_quest->Id) : nullptr;
+    if (!data || !data->OpensEvent()) return false;
+
+    const EventDataLocal& events = *_user->EventDataLocal;
+    if (const LocalEventDesign* running = QuestController::IsEventAlreadyProgress(data->Id)) {
+        const char* term = events.CheckGetReward() ? "UIEvent_AlreadyProgressGetReward" : "UIEvent_AlreadyProgress";
+        BubbleupNoticeView::Toast(AppUtils::LocFormat(term, AppUtils::LocFormat(running->NameKey)));
+        return true;
+    }
+    const DateTime restsUntil = events.GetLatestFinishedTime(data->LocalEvent.Key).AddHours(data->LocalEvent->Cooltime);
+    const TimeSpan rest = restsUntil - AppUtils::GetGameTime();
+    if (data->LocalEvent->Cooltime <= 0 || rest <= TimeSpan::Zero()) return false;
+    const std::string time = Format("{0}:{1}", static_cast<int>(rest.TotalHours()), rest.ToString("mm':'ss"));
+    BubbleupNoticeView::Toast(AppUtils::LocFormat("UIEvent_StillCooltime", time));
+    return true;
+}
+
+void QuestInfoItemPopup::OnClickComplete(bool isJewelConversionCoin) {
+    if (!IsShown() || ExplainEventObstacle()) return;
+    const int id = _quest->Id;
+    const bool isMainQuest = IsMainQuest();
+    if (Complete()) {
+        if (isMainQuest && AppCommonUtils::Contains(LemonQuests, id))
+            AnalyticsController::LogEvent_RESTAURANT_STARTS(QuestData::GetData(id));
+        MessageBus::Publish(LimitVipPointChange{});
+    } else if (isJewelConversionCoin && QuestData::GetNeedItemWithJewel(id).Lacks(Currencies::Diamond)) {
+        UIViewController::ShowView(ViewDB::Shop, {std::string("Diamonds"), ShopFrom::Lobby});
+    }
+}
+
+void QuestInfoItemPopup::OnClickNotComplete() {
+    CountLobbyClick(LobbyHUDButtonCategory::Find);
+    ScreenController::Instance->Transition(ScreenState::MissionGame,
+                                           [] { MergeBoardController::Instance->Init(MergeBoardIdent::Main); });
+    if (IsShown()) Hide();
+}
+
+void QuestInfoLevelPopup::Bind(Refs& refs) {
+    QuestInfoPopup::Bind(refs);
+    refs("textLevel", _textLevel);
+}
+
+void QuestInfoLevelPopup::Awake() {
+    OnClickSoundAsObservable(_buttonComplete).Subscribe(this, [this] {
+        if (IsShown()) Complete();
+    });
+    _buttonNotComplete->OnClick().Subscribe(
+        this, [] { BubbleupNoticeView::Toast(AppUtils::LocFormat("LevelNotEnough_Tips_01")); });
+}
+
+void QuestInfoLevelPopup::ShowGoal() {
+    _textLevel->SetText(dynamic_cast<const QuestProgressLevel&>(*_quest).LevelGoal);
+    _buttonComplete->SetActive(_quest->IsComplete());
+    _buttonNotComplete->SetActive(!_quest->IsComplete());
+}
+
+}  // namespace orvale

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/quests/views/QuestRewardView.h"
+#include "game/quests/views/QuestRowViews.h"
+#include "game/ui/BasePopup.h"
+
+namespace orvale {
+
+class CustomQuestController;
+class QuestController;
+class UserData;
+
+/// Where the player completes a main or custom quest. It is shown with the quest's row, a QuestProgressPtr.
+class QuestInfoPopup : public BasePopup {
+public:
+    void Construct(QuestController& quests, CustomQuestController& customQuests, UserData& user);
+    void Show(bool instantAction = false, const ViewArgs& args = {}) override;
+
+protected:
+    void Bind(Refs& refs) override;
+    virtual void ShowGoal() = 0;
+    /// Closes the popup, and those under it, whether or not it succeeds.
+    bool Complete();
+
+    QuestProgressPtr _quest;
+    UserData* _user = nullptr;
+    Ref<Button> _buttonComplete, _buttonNotComplete;
+
+private:
+    QuestController* _questManager = nullptr;
+    CustomQuestController* _customQuestController = nullptr;
+    Ref<QuestTitleText> _textTitle;
+    Ref<QuestDescText> _textDesc;
+    Ref<QuestScrollerCellItemIconView> _icon;
+    QuestRewardView::List _rewards;
+};
+
+/// For a quest that asks for items or currencies.
+class QuestInfoItemPopup final : public QuestInfoPopup {
+private:
+    void Bind(Refs& refs) override;
+    void Awake() override;
+    void ShowGoal() override;
+    void ShowJewelOffer();
+
+    bool IsMainQuest() const { return !_quest->As<ICustomQuestProgress>(); }
+    /// Says so when another event runs, or this one is still resting.
+    bool ExplainEventObstacle() const;
+    void OnClickComplete(bool isJewelConversionCoin);
+    void OnClickNotComplete();
+
+    QuestScrollerRowCellItemItemInfoView::List _items;
+    Ref<Button> _buttonCantComplete_Event, _buttonNotComplete_Event, _buttonJewelConversionCoin;
+    Ref<Label> _jewelConversionCoinText, _currentGoldText;
+    Ref<Node> _jewelOffer, _handIcon;
+};
+
+/// For a quest that asks for a level.
+class QuestInfoLevelPopup final : public QuestInfoPopup {
+private:
+    void Bind(Refs& refs) override;
+    void Awake() override;
+    void ShowGoal() override;
+
+    Ref<Label> _textLevel;
+};
+
+}  // namespace orvale

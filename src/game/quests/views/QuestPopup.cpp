@@ -1,0 +1,83 @@
+#include "game/quests/views/QuestPopup.h"
+
+#include "game/quests/QuestController.h"
+#include "game/quests/views/QuestGroupCell.h"
+
+namespace orvale {
+namespace {
+
+constexpr float CellGap = 16;
+
+}  // namespace
+
+ORVALE_COMPONENT(QuestScrollerViewController)
+ORVALE_COMPONENT(QuestPopup)
+
+void QuestPopup::OnStartShow() {
+    BasePopup::OnStartShow();
+    // TODO(local_event): above the quests, list the groups for which IsActivity() holds, each with its event's cell.
+    // TODO(ads): reload the cross-promotion panel.
+    _controller->Reload();
+}
+
+void QuestScrollerViewController::Bind(Refs& refs) {
+    _scroller = GetComponent<RecycleList>();
+    refs("groupPrefab", _groupPrefab);
+    refs("emptyState", _emptyState);
+}
+
+void QuestScrollerViewController::Reload() {
+    _datas = _questManager->GetQuestGroupDatas();
+    std::erase_if(_datas, std::mem_fn(&QuestGroup::IsActivity));
+    _emptyState->SetActive(_datas.empty());
+
+    // TODO(season): the season pass and the lobby event's pass have cells of their own.
+    _scroller->SetSource({
+        .count = [this] { return static_cast<int>(_datas.size()); },
+        .prefab = [this](int) { return _groupPrefab; },
+        .size = [this](int index) { return QuestGroupScrollerCellItemView::GetCellSize(*_datas[index]); },
+        .bind = [this](
+                    Node& cell,
+                    int index) { cell.GetComponent<QuestGroupScrollerCellItemView>()->SetData(_datas[index], *this); },
+    });
+    FitToGroups();
+    _scroller->Reload();
+}
+
+/// The popup is as tall as its groups would be unfolded, so that folding one never moves it under the finger.
+void QuestScrollerViewController::FitToGroups() {
+    float length = CellGap;
+    for (const QuestGroupPtr& group : _datas) {
+        QuestGroup unfolded = *group;
+        unfolded.IsExpanded = true;
+        unfolded.IsBookmarked = false;
+        length += QuestGroupScrollerCellItemView::GetCellSize(unfolded) + CellGap;
+    }
+    GetNode()->Set("listLength", length);
+}
+
+void QuestScrollerViewController::SetBookmarkGroup(QuestGroupPtr group) {
+    if (group->IsBookmarked) return;
+    _questManager->SetBookmarkGroup(group->AreaKey);
+    QuestController::AppEventQuestListAction(QuestController::ListAction::Favorite, *group);
+    for (const QuestGroupPtr& other : _datas) other->IsBookmarked = other == group && !group->AreaKey.empty();
+    SortByRank(_datas);
+    _scroller->Reload();
+}
+
+void QuestScrollerViewController::ToggleFold(QuestGroupPtr group) {
+    using ListAction = QuestController::ListAction;
+    group->IsExpanded = !group->IsExpanded;
+    _questManager->SetQuestGroupFold(group->AreaKey, !group->IsExpanded);
+    QuestController::AppEventQuestListAction(group->IsExpanded ? ListAction::Unfold : ListAction::Fold, *group);
+    _justToggled = group;
+    _scroller->ReloadKeepingPosition();
+}
+
+bool QuestScrollerViewController::TakeJustToggled(const QuestGroup& group) {
+    if (_justToggled.get() != &group) return false;
+    _justToggled.reset();
+    return true;
+}
+
+}  // namespace orvale

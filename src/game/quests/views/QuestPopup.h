@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ui/RecycleList.h"
+#include "game/quests/QuestProgress.h"
+#include "game/ui/BasePopup.h"
+
+namespace orvale {
+
+class QuestController;
+
+/// Fills the quest list, on whose node it lies, with a cell for each group of quests.
+class QuestScrollerViewController final : public Component {
+public:
+    void Construct(QuestController& quests) { _questManager = &quests; }
+
+    /// Builds the groups anew, and goes to the top.
+    void Reload();
+    void SetBookmarkGroup(QuestGroupPtr group);
+    void ToggleFold(QuestGroupPtr group);
+    /// True once after ToggleFold: the list binds its cells again, and this group's should animate.
+    bool TakeJustToggled(const QuestGroup& group);
+
+private:
+    void Bind(Refs& refs) override;
+    void FitToGroups();
+
+    QuestController* _questManager = nullptr;
+    Ref<RecycleList> _scroller;
+    Prefab _groupPrefab;
+    Ref<Node> _emptyState;
+    std::vector<QuestGroupPtr> _datas;
+    QuestGroupPtr _justToggled;
+};
+
+/// The list of everything that there is to do in the town.
+class QuestPopup final : public BasePopup {
+private:
+    void Bind(Refs& refs) override { refs("controller", _controller); }
+    void OnStartShow() override;
+
+    Ref<QuestScrollerViewController> _controller;
+};
+
+}  // namespace orvale

@@ -1,0 +1,78 @@
+#include "QuestRules.h"
+#include "engine/base/Calendar.h"
+
+namespace orvale {
+namespace {
+
+struct Order : QuestRules {
+    using SkipResult = QuestOrderController::SkipResult;
+
+    static void Define(const std::string& columns, const std::vector<std::string>& rows) {
+        Table("QuestOrderDesign", columns, rows);
+    }
+    const Ids& Opened() { return user->QuestOrder->Opened.Items(); }
+};
+
+TEST_F(Order, DeliveryPaysOnceAndOpensTheFollowUpsWhoseGatesArePassed) {
+    Define("NeedItem|NeedItemCount|Reward|RewardCount|CompleteOpenQuest|NeedCompleteQuestToOpen",
+           {"1000|@G|2|Coin;EventCoin|40;5|1;2", "1", "2||||||1"});
+    Put(0, 0, Glove);
+    Start();
+    EXPECT_FALSE(Orders().CompleteQuestOrder(1000));
+    Put(1, 0, Glove);
+    EXPECT_TRUE(Orders().CompleteQuestOrder(1000, true));
+    EXPECT_FALSE(Orders().CompleteQuestOrder(1000, false, true));
+    EXPECT_FALSE(Holds(0, 0) || Holds(1, 0));
+    EXPECT_EQ(user->Gold.Value(), 80);
+    EXPECT_EQ(user->EventCoin.Value(), 5);
+    EXPECT_EQ(user->QuestOrder->OrderActor.Keys(), Ids{1});
+
+    Orders().CompleteQuestOrder(1);
+    EXPECT_EQ(Opened(), Ids{});
+    Start();
+    EXPECT_EQ(Opened(), Ids{2});
+}
+
+TEST_F(Order, VipPointsArePaidOnlyInTimeAndUrgentOrdersLead) {
+    Define("NeedItem|NeedItemCount|VipCountDown|VipPoint", {"1000|@G|1", "1|@T|1", "2|@G|1|20|7", "3|@G|1|10|100"});
+    Start();
+    for (const int id : {1, 2, 3}) Orders().OpenQuestOrder(id);
+    Put(0, 0, Tool);
+    const auto queue = [this] {
+        Ids ids;
+        for (const auto& row : Orders().GetQuestOrders()) ids.push_back(row->Id);
+        return ids;
+    };
+    EXPECT_EQ(queue(), (Ids{3, 2, 1, 1000}));
+    Calendar::Jump(TimeSpan::FromSeconds(601));
+    EXPECT_EQ(queue(), (Ids{2, 1, 3, 1000}));
+
+    for (const int id : {2, 3}) Orders().CompleteQuestOrder(id, false, true);
+    EXPECT_EQ(user->VipPoint.Value(), 7);
+    EXPECT_TRUE(user->QuestOrder->LimtVipPoint.empty());
+}
+
+TEST_F(Order, AVipSkipsAFewOrdersADayAndPaysOnlyForThoseThatComplete) {
+    Design::Install("VipLevelDesign", "Key|Level|QuestSkipChance\n0|0|2\n1|1|2");
+    Define("NeedItem|NeedItemCount|SkipCost", {"1000|@G|1|-1", "1|@G|1|3", "2|@G|1|3", "3|@G|1|3"});
+    user->Jewel = 20;
+    Put(0, 0, Glove);
+    Start();
+    for (const int id : {1, 2, 3}) Orders().OpenQuestOrder(id);
+    EXPECT_EQ(Orders().SkipQuestOrder(1), SkipResult::NotVip);
+
+    SubscribeVIPController::Instance->VipStatus() = SubscribeStatus::True;
+    EXPECT_EQ(Orders().SkipQuestOrder(1000), SkipResult::Refused);
+    EXPECT_EQ(Orders().SkipQuestOrder(1), SkipResult::Skipped);
+    EXPECT_EQ(Orders().SkipQuestOrder(1), SkipResult::Refused);
+    EXPECT_EQ(Orders().SkipQuestOrder(2), SkipResult::Skipped);
+    EXPECT_EQ(Orders().SkipQuestOrder(3), SkipResult::NoSkipsLeft);
+    EXPECT_EQ(user->Jewel.Value(), 14);
+    EXPECT_TRUE(Holds(0, 0));
+
+    Calendar::Jump(TimeSpan::FromHours(12.1));
+    EXPECT_EQ(Orders().SkipQuestOrder(3), SkipResult::Skipped);
+}
+
+}  // namespace
+}  // namespace orvale
