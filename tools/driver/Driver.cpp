@@ -55,6 +55,7 @@ void Driver::StartOn(UserData& save) {
     const auto settled = [&] {
         quietFor = UIView::VisibleViews().empty() ? quietFor + Glance : 0;
         if (!Get<UIViewController>().IsEmpty()) Back();
+        else if (Shown("answerButton")) Tap("answerButton");
         else if (Shown("ViewFullDialogue")) Tap("ViewFullDialogue");
         Wait(Glance);
         return quietFor >= Quiet;

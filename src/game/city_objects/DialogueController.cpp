@@ -172,6 +172,8 @@ Task<> DialogueController::Stage(const DialogueDesign* line) {
         if (isFirst || !move.character) SceneGame::Instance->cameraManager->MoveTo(move.spot);
         if (move.character) co_await PlayMove(move, mood).CancelWith(_row);
         if (isFirst) CheckSpeechType();
+        // Whoever joins turns to the one who came first.
+        else if (move.character) move.character->RotateTo(moves.front().spot->GetPos());
     }
 }
 
