@@ -69,7 +69,7 @@ Node {
         }
     }
     Particles { id: expandEffect; x: parent.width / 2; y: parent.height / 2; burst: 20; active: false }
-    PointingHand { x: parent.width * 0.6; y: parent.height * 0.45; active: cell.guided }
+    PointingHand { x: parent.width * 0.4; y: parent.height * 0.45; active: cell.guided }
 
     readonly property var price: priceTag.label
 }

@@ -5,6 +5,8 @@
 
 namespace orvale {
 
-void BoardToast::Show(std::string_view term) { BubbleupNoticeView::Toast(AppUtils::LocFormat(term)); }
+void BoardToast::Show(std::string_view term, float rise) {
+    BubbleupNoticeView::Toast(AppUtils::LocFormat(term), {0, rise});
+}
 
 }  // namespace orvale

@@ -7,7 +7,8 @@ namespace orvale {
 /// The short notices of the board and its inventory.
 namespace BoardToast {
 
-void Show(std::string_view term);
+/// `rise` lifts it above its usual place, in canvas units.
+void Show(std::string_view term, float rise = 0);
 inline void NoRoom() { Show("SpaceNotEnough_Tips_01"); }
 
 }  // namespace BoardToast

@@ -118,7 +118,9 @@ bool ItemInventoryController::TryPushDropped(IItemContent& item, int pushIndex) 
         return true;
     }
     if (!hadRoom && InventoryAdNum() < 1) {
-        BoardToast::Show("AdRepository_Tips3");
+        // High enough not to cover the slot that the guide is about to point at.
+        constexpr float AboveTheScreen = 520;
+        BoardToast::Show("AdRepository_Tips3", AboveTheScreen);
     }
     if (!hadRoom && !_userData.HasFirstInventoryAdGuide) {
         UIViewController::ShowView<InventoryPopup>(ViewDB::Inventory)->ADScrollGuide();
