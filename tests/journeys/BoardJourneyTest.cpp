@@ -7,6 +7,7 @@
 #include "game/foundation/Coord.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/ItemType.h"
+#include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
 
 #include <string_view>
@@ -119,6 +120,47 @@ TEST_F(MergeBoard, SaleIsUndoneUntilAnotherItemIsTouched) {
     Press("6,0");
     EXPECT_FALSE(game.Shown("undoButton"));
     EXPECT_GT(User().Gold.Value(), gold);
+}
+
+TEST_F(MergeBoard, WhatCannotBePaidForChangesNothingAndLeadsToTheShop) {
+    Put({0, 0}, Toolbox);
+    Put({2, 0}, ItemType::huayuan_gongju_05).InsideBubble = true;
+    Put({4, 0}, Tool);
+    save->Energy = 0;
+    save->LastEnergyChargeTime = DateTime::Now();
+    save->Jewel = 0;
+    Play();
+    const auto expectOffer = [&](std::string_view view) {
+        EXPECT_TRUE(UIViewController::CheckView(view)) << view;
+        UIViewController::Instance->HideAll();
+        game.Wait(1);
+    };
+    // TODO(shop): drop these blanks once the two views have their templates.
+    for (const char* view : {"ViewShop", "ViewBuyEnergy"}) {
+        if (!TemplateExists(view)) DefineTemplate(view, "import Orvale\nDialog { script: \"BasePopup\" }");
+    }
+
+    TapTwice("0,0");
+    expectOffer("BuyEnergy");
+    EXPECT_EQ(At({1, 0}), ItemType::None);
+
+    Press("2,0");
+    Press("bubbleButton");
+    expectOffer("Shop");
+    EXPECT_TRUE(CellOf(User(), {2, 0})->InsideBubble);
+
+    Press("4,0");
+    Press("sellButton");
+    User().Gold = 0;
+    Press("undoButton");
+    expectOffer("Shop");
+    EXPECT_EQ(At({4, 0}), ItemType::None);
+    EXPECT_EQ(User().Gold.Value(), 0);
+
+    Press("recycleButton");
+    Press("buy");
+    expectOffer("Shop");
+    EXPECT_EQ(User().RecycleItem.size(), 1u);
 }
 
 }  // namespace
