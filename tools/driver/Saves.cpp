@@ -3,6 +3,7 @@
 #include "engine/base/Design.h"
 #include "game/data/UserData.h"
 #include "game/economy/LevelData.h"
+#include "game/quests/AdditionalItemRewardController.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/tutorial/GuideLocal.h"
@@ -25,6 +26,7 @@ std::shared_ptr<UserData> After(int quests) {
     constexpr int Level = 3, OrdersPerQuest = 3;
     const auto save = UserData::Parse("{}");
     FinishTutorial(*save->Tutorial);
+    save->AdditionalItemReward = Design::All<AdditionalItemRewardDesign>().back().Id;
     save->Level = Level;
     save->Exp = LevelData::GetData(Level)->Exp;
     // The tables are in story order, and start-up opens whatever follows the completed ones.

@@ -5,6 +5,7 @@ Node {
     id: order
 
     property int needCount: 1
+    readonly property int slotCount: needCount + (btnCompleteVideo.active ? 1 : 0)
     property bool ready: false
     property bool isVip: false
     property bool canSkip: false
@@ -21,7 +22,7 @@ Node {
             { node: front, times: [0, 0.3, 1], scale: [1, 1.08, 0.5], alpha: [1, 1, 0] }] }]
 
     script: "BoardTaskItemInfo Animator"
-    width: Math.max(231, needCount * 102 + 20)
+    width: Math.max(231, slotCount * 102 + 20)
     height: 250
 
     Sprite { x: -50; y: -10; width: parent.width + 100; height: 260; fit: false; sprite: "fx_glow"; color: "#fff6b8"; active: order.ready }
@@ -34,12 +35,21 @@ Node {
         Sprite { y: 128; width: parent.width; height: 118; sprite: order.ready ? "order_tray_ready" : "order_tray"; raycast: true }
         HBox {
             id: items
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: (parent.width - order.slotCount * 102) / 2
             y: 132
 
             Repeater { model: 3; OrderNeed {} }
         }
-        VipCountdown { id: limtVip; x: -4; y: 110; width: 112; visible: !btnCompleteVideo.active }
+        Button {
+            id: btnCompleteVideo
+            x: items.x + order.needCount * 102; y: 136; width: 102; height: 100
+
+            Sprite { x: 3; y: 4; width: 96; height: 92; sprite: "ui_button_purple"; borderScale: 0.55 }
+            Sprite { x: 31; y: 10; width: 40; height: 40; sprite: "sign_play" }
+            Sprite { x: 13; y: 48; width: 34; height: 34; sprite: "icon_coin" }
+            OutlinedText { x: 46; y: 44; width: 46; height: 40; size: 28; tone: "purple"; term: "Order_Double"; wrap: false }
+        }
+        VipCountdown { id: limtVip; x: -4; y: 102; width: 112 }
 
         Node {
             id: side
@@ -53,9 +63,10 @@ Node {
                 Label { id: goldText; x: 40; width: parent.width - 48; height: parent.height; size: 30; color: "#ffe79a"; align: "center"; wrap: false }
             }
             Sprite {
-                y: 60; width: 64; height: 64
+                x: order.ready ? 100 : 0; y: order.ready ? 44 : 60; z: 1
+                width: order.ready ? 46 : 64; height: width
                 sprite: "ui_disc"; color: "#e6fff6dc"
-                visible: giftImage.sprite !== "" && !order.ready
+                visible: giftImage.sprite !== ""
 
                 Sprite { id: giftImage; anchors.fill: parent; anchors.margins: 2 }
             }
@@ -93,15 +104,6 @@ Node {
 
                 Node { anchors.fill: parent; anchors.margins: -12; anchors.topMargin: -50; raycast: true }
             }
-        }
-        Button {
-            id: btnCompleteVideo
-            x: -10; y: 86; width: 100; height: 56
-
-            Node { anchors.fill: parent; anchors.topMargin: -40; raycast: true }
-            Sprite { anchors.fill: parent; sprite: "ui_button_purple"; borderScale: height / 124 }
-            Sprite { x: 10; y: 8; width: 34; height: 34; sprite: "sign_play" }
-            OutlinedText { x: 42; y: 2; width: 48; height: 44; size: 28; tone: "purple"; term: "Order_Double"; wrap: false }
         }
     }
 }

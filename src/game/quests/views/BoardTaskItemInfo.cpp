@@ -9,9 +9,7 @@
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
-#include "game/foundation/TimeUtil.h"
 #include "game/inventory/views/ItemInfoPopup.h"
-#include "game/offers/SubscribeVIPController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestMessages.h"
@@ -73,9 +71,8 @@ void BoardTaskItemInfo::Bind(Refs& refs) {
     refs("limtVip", _limtVip);
 }
 
-void BoardTaskItemInfo::Construct(QuestOrderController& orders, SubscribeVIPController& vip, UserData& user) {
+void BoardTaskItemInfo::Construct(QuestOrderController& orders, UserData& user) {
     _orders = &orders;
-    _vip = &vip;
     _record = user.QuestOrder.get();
 }
 
@@ -85,9 +82,6 @@ void BoardTaskItemInfo::Start() {
     ReactiveAssistant::OnClickSoundAsObservable(_vipJumpOrderButton).Subscribe(this, [this] {
         OnClickVipCompleteQuestOrder();
     });
-    AnyOf(MessageBus::Receive<LimitVipPointChange>(), AdsController::Instance().IsLoadedReward().Changes(),
-          _vip->VipStatus().Changes(), TimeUtil::IntervalDay())
-        .Subscribe(this, [this] { Refresh(); });
 }
 
 void BoardTaskItemInfo::SetItem(std::shared_ptr<QuestOrderProgressItem> quest) {
@@ -108,7 +102,6 @@ void BoardTaskItemInfo::SetItem(std::shared_ptr<QuestOrderProgressItem> quest) {
 }
 
 void BoardTaskItemInfo::Refresh() {
-    if (!_orders->IsQuestOrderOpen(_data->Id)) return;
     const QuestOrderDesign& order = *QuestOrderData::GetData(_data->Id);
     const bool isReady = _data->IsComplete();
     const bool isUrgent = _record->ContainLimtVip(order.Id);

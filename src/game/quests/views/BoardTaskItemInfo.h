@@ -10,7 +10,6 @@ namespace orvale {
 
 class LimtVipPoint;
 class QuestOrderController;
-class SubscribeVIPController;
 class UserData;
 struct QuestLocal;
 
@@ -35,7 +34,7 @@ private:
 /// One customer with their order. It shows the same order for as long as it lives.
 class BoardTaskItemInfo final : public Component {
 public:
-    void Construct(QuestOrderController& orders, SubscribeVIPController& vip, UserData& user);
+    void Construct(QuestOrderController& orders, UserData& user);
 
     void SetItem(std::shared_ptr<QuestOrderProgressItem> quest);
     /// The customer takes their things and goes.
@@ -56,7 +55,6 @@ private:
     void OnCompleted(bool adsShown);
 
     QuestOrderController* _orders = nullptr;
-    SubscribeVIPController* _vip = nullptr;
     QuestLocal* _record = nullptr;
     std::shared_ptr<QuestOrderProgressItem> _data;
 

@@ -1,8 +1,13 @@
 #include "game/quests/views/BoardTaskPopup.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/core/MessageBus.h"
 #include "engine/scene/Templates.h"
+#include "game/ads/AdsController.h"
 #include "game/board/MergeBoardController.h"
+#include "game/foundation/TimeUtil.h"
+#include "game/offers/SubscribeVIPController.h"
+#include "game/quests/QuestMessages.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/quests/views/BoardTaskItemInfo.h"
 
@@ -23,10 +28,16 @@ void BoardTaskPopup::Bind(Refs& refs) {
     refs("spacing", _spacing);
 }
 
-void BoardTaskPopup::Construct(QuestOrderController& orders, IMergeBoardController& boards) {
+void BoardTaskPopup::Construct(QuestOrderController& orders, IMergeBoardController& boards,
+                               SubscribeVIPController& vip) {
     Instance = this;
     _orders = &orders;
     orders.ObservableQuestOrder().Subscribe(this, [this] { ShowData(); });
+    // What the orders offer besides delivery: an ad, VIP points, the day's skips.
+    AnyOf(AdsController::Instance().IsLoadedReward(), MessageBus::Receive<LimitVipPointChange>(), vip.VipStatus(),
+          TimeUtil::IntervalDay())
+        .BatchFrame()
+        .Subscribe(this, [this] { ShowData(); });
     boards.BoardIdent().Subscribe(this, [this](MergeBoardIdent board) { SetActive(board == MergeBoardIdent::Main); });
 }
 

@@ -9,6 +9,7 @@ namespace orvale {
 class BoardTaskItemInfo;
 class IMergeBoardController;
 class QuestOrderController;
+class SubscribeVIPController;
 
 /// The counter above the main board, where the customers queue with their orders. Each keeps their own view, so that
 /// they can be seen to arrive, change places and leave.
@@ -16,7 +17,7 @@ class BoardTaskPopup final : public Component {
 public:
     static inline Ref<BoardTaskPopup> Instance;
 
-    void Construct(QuestOrderController& orders, IMergeBoardController& boards);
+    void Construct(QuestOrderController& orders, IMergeBoardController& boards, SubscribeVIPController& vip);
 
     /// Brings the queue up to date.
     void ShowData();

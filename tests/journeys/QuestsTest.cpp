@@ -1,0 +1,234 @@
+#include "engine/base/Settings.h"
+#include "game/city/SceneGame.h"
+#include "game/city/map/MapController.h"
+#include "game/city/touch/InteractableController.h"
+#include "game/city_objects/QuestArrow.h"
+#include "game/city_objects/QuestArrowController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/quests/AreaRewards.h"
+#include "game/quests/QuestController.h"
+#include "game/quests/QuestData.h"
+#include "game/quests/QuestLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/lobby/LobbyUIController.h"
+#include "support/BoardJourney.h"
+
+namespace orvale {
+namespace {
+
+constexpr int GateQuest = 200003;
+constexpr int LastGateQuest = 200011;
+constexpr int CoinQuest = 1000;
+constexpr int LevelQuest = 6010;
+
+struct QuestJourney : BoardJourney {
+    /// Every earlier quest of the story is complete.
+    void StandBefore(int questId) {
+        save->Quest->Completed.Clear();
+        for (const auto& quest : Design::All<QuestDesign>()) {
+            if (quest.Id == questId) break;
+            save->Quest->Completed.Add(quest.Id);
+        }
+    }
+
+    /// Exactly what is needed.
+    void Provide(const QuestNeeds& needs) {
+        for (const QuestItemData& need : needs) {
+            if (need.currency == Currencies::Coin) save->Gold = need.count;
+            for (int i = 0; need.IsItem() && i < need.count; ++i) Put({_nextColumn++, 0}, need.item);
+        }
+    }
+
+    void OpenFromList(int questId, const std::string& button = "buttonView") {
+        game.Tap("questButton");
+        game.Wait(0.5f);
+        game.Tap(Format("quest{0}/{1}", questId, button));
+        game.Until("ViewQuestInfoItem");
+        game.Wait(0.5f);
+    }
+
+    void ReadUntil(const std::function<bool()>& done) {
+        game.Until(
+            [&] {
+                if (game.Shown("ViewFullDialogue")) game.Tap("ViewFullDialogue");
+                game.Wait(0.25f);
+                return done();
+            },
+            "the story to be told");
+    }
+
+    static bool HasMarker(int questId) { return !!SceneGame::Instance->questMarkManager->FindQuestArrow(questId); }
+    static bool IsRestored(int questId) {
+        const QuestDesign& quest = *QuestData::GetData(questId);
+        return SceneGame::Instance->mapManager->GetPlaceableOnOff(quest.CompleteAreaKey,
+                                                                  quest.CompleteObjIndexes.back());
+    }
+    static bool Toasted(const char* term) {
+        return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(term)) > 0;
+    }
+    static int AmountOf(Currencies currency, const std::vector<RewardData>& rewards) {
+        const auto found = std::ranges::find(rewards, currency, &RewardData::Currency);
+        return found == rewards.end() ? 0 : found->Count;
+    }
+
+private:
+    int _nextColumn = 0;
+};
+
+TEST_F(QuestJourney, TheFirstOrderPaysForTheFirstQuest) {
+    StandBefore(Define::FirstQuestId);
+    save->QuestOrder->Completed.Clear();
+    Provide(QuestOrderData::GetNeedItem(Define::FirstQuestOrderId));
+    game.StartOn(*save);
+    ReadUntil([] { return HasMarker(Define::FirstQuestId); });
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("readyCount"));
+
+    game.Tap("QuestArrow");
+    game.Until("buttonNotComplete_Event");
+    game.Wait(0.5f);
+    game.Tap("buttonNotComplete_Event");
+    game.Until("order1000");
+    game.Wait(2);
+    EXPECT_TRUE(game.Shown("empty1") && game.Shown("empty3") && !game.Shown("empty0"));
+    game.Tap("order1000/btnComplete");
+    game.Until("order1020");
+    EXPECT_EQ(At({0, 0}), ItemType::None);
+    EXPECT_EQ(game.Text("boardQuestButton/readyCount"), "1");
+
+    game.Tap("boardQuestButton");
+    game.Wait(0.5f);
+    game.Tap("quest200000/buttonView");
+    game.Until("buttonComplete");
+    game.Wait(0.5f);
+    game.Tap("buttonComplete");
+    ReadUntil([&] { return HasMarker(200001) && !game.Shown("ViewFullDialogue"); });
+    game.Wait(3);
+    EXPECT_TRUE(IsRestored(Define::FirstQuestId));
+    EXPECT_FALSE(HasMarker(Define::FirstQuestId));
+    EXPECT_EQ(User().Gold.Value(), 0);
+    EXPECT_TRUE(game.Get<InteractableController>().IsInteractableUI());
+    EXPECT_EQ(LobbyUIController::GetCount(), 0);
+}
+
+TEST_F(QuestJourney, AnItemInStorageDoesNotCountButIsMarked) {
+    StandBefore(GateQuest);
+    save->Gold = 1000;
+    save->Inventory.Add(MergeItemLocalFactory::CreateDefault(QuestData::GetNeedItem(GateQuest).begin()->item));
+    game.StartOn(*save);
+    OpenFromList(GateQuest, "buttonFind");
+    EXPECT_TRUE(game.Shown("ViewQuestInfoItem/inventoryMark"));
+    EXPECT_FALSE(game.Shown("buttonComplete"));
+    EXPECT_FALSE(SceneGame::Instance->ShowingQuest());
+    game.Tap("buttonNotComplete");
+    game.Until("boardTasks");
+}
+
+TEST_F(QuestJourney, DiamondsMakeUpForMissingCoins) {
+    StandBefore(CoinQuest);
+    const int price = QuestData::GetNeedJewelByCoin(QuestData::GetNeedItem(CoinQuest).begin()->count - 1);
+    save->Gold = 1;
+    save->Jewel = price;
+    game.StartOn(*save);
+    OpenFromList(CoinQuest, "buttonFind");
+    EXPECT_EQ(game.Text("buttonJewelConversionCoin"), std::to_string(price));
+    game.Tap("buttonJewelConversionCoin");
+    EXPECT_TRUE(User().Quest->Completed.Contains(CoinQuest));
+    EXPECT_EQ(User().Gold.Value(), 0);
+    EXPECT_EQ(User().Jewel.Value(), 0);
+}
+
+TEST_F(QuestJourney, AChapterIsCelebratedAfterItsClosingDialogue) {
+    StandBefore(LastGateQuest);
+    Provide(QuestData::GetNeedItem(LastGateQuest));
+    game.StartOn(*save);
+    OpenFromList(LastGateQuest);
+    game.Tap("buttonComplete");
+    game.Until("ViewFullDialogue");
+    EXPECT_FALSE(game.Shown("ViewCompleteArea"));
+    ReadUntil([&] { return game.Shown("ViewCompleteArea"); });
+    game.Wait(2);
+    game.Tap("btnHide");
+    game.UntilGone("ViewCompleteArea");
+    EXPECT_EQ(User().Jewel.Value(), save->Jewel.Value() + AmountOf(Currencies::Diamond, AreaRewards::Of("FrontGate")));
+}
+
+TEST_F(QuestJourney, AKillAtAnyMomentOfACompletionNeitherLosesNorDoubles) {
+    StandBefore(LastGateQuest);
+    Provide(QuestData::GetNeedItem(LastGateQuest));
+    const int diamonds = save->Jewel.Value() + AmountOf(Currencies::Diamond, AreaRewards::Of("FrontGate"));
+    const int experience = save->Exp.Value() + AmountOf(Currencies::XP, QuestData::GetRewardData(LastGateQuest));
+    for (const float seconds : {0.f, 1.f, 6.f}) {
+        SCOPED_TRACE(seconds);
+        game.StartOn(*save);
+        OpenFromList(LastGateQuest);
+        game.Tap("buttonComplete");
+        game.Wait(seconds);
+        game.Kill();
+        game.Start();
+        ReadUntil([] { return HasMarker(CoinQuest); });
+        EXPECT_TRUE(IsRestored(LastGateQuest));
+        EXPECT_EQ(User().Quest->Opened.Items(), std::vector{CoinQuest});
+        EXPECT_EQ(At({0, 0}), ItemType::None);
+        EXPECT_EQ(User().Gold.Value(), 0);
+        EXPECT_EQ(User().Jewel.Value(), diamonds);
+        EXPECT_EQ(User().Exp.Value(), experience);
+    }
+}
+
+TEST_F(QuestJourney, AnAdDoublesAnOrdersCoinsOnlyWhenWatchedToTheEnd) {
+    constexpr int Order = 1100;
+    save->QuestOrder->Completed.Assign({1000, 1020, 1030, 1040, 1060});
+    Provide(QuestOrderData::GetNeedItem(Order));
+    Play();
+    game.Wait(1);
+    game.Tap("order1050/vipJumpOrderButton");
+    EXPECT_TRUE(Toasted("Vip_Purchase_Tips4"));
+
+    Settings::Override("adsOutcome", "close");
+    game.Tap("order1100/btnCompleteVideo");
+    game.Wait(3);
+    EXPECT_EQ(User().Gold.Value(), 0);
+
+    Settings::Override("adsOutcome", "finish");
+    game.Tap("order1100/btnCompleteVideo");
+    game.UntilGone("order1100");
+    game.Kill();
+    game.Start();
+    EXPECT_EQ(User().Gold.Value(), 2 * AmountOf(Currencies::Coin, QuestOrderData::GetQuestOrderReward(Order, false)));
+    EXPECT_TRUE(User().QuestOrder->Opened.Contains(1140));
+    EXPECT_EQ(At({0, 0}), ItemType::None);
+}
+
+TEST_F(QuestJourney, TheListFoldsRemembersItsBookmarkAndExplainsALevelQuest) {
+    StandBefore(LevelQuest);
+    for (const int id : {1040, 1050, 200007}) {
+        save->Quest->Completed.Remove(id);
+        save->Quest->Opened.Add(id);
+    }
+    save->Quest->BookmarkKey = "FrontGate";
+    game.StartOn(*save);
+    game.Tap("questButton");
+    game.Wait(0.5f);
+    const auto cell = [](const char* name) { return Scenes::Root()->FindDeep(name); };
+    EXPECT_EQ(cell("groupCH_Hall")->Height(), 465);
+    game.Tap("groupCH_Hall/buttonExpand");
+    game.Wait(0.6f);
+    EXPECT_TRUE(game.Shown("quest1040") && game.Shown("quest1050"));
+    EXPECT_EQ(cell("groupCH_Hall")->Height(), 737);
+    game.Tap("groupCH_Hall/buttonBookmark");
+
+    game.Restart();
+    game.Wait(3);
+    EXPECT_EQ(game.Get<QuestController>().GetQuestGroupDatas().front()->AreaKey, "CH_Hall");
+    game.Tap("questButton");
+    game.Wait(0.5f);
+    game.Tap("buttonLocked");
+    game.Until("ViewQuestInfoLevel");
+    game.Wait(0.5f);
+    game.Tap("ViewQuestInfoLevel/buttonNotComplete");
+    EXPECT_TRUE(Toasted("LevelNotEnough_Tips_01"));
+}
+
+}  // namespace
+}  // namespace orvale
