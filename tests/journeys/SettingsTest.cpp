@@ -134,7 +134,7 @@ TEST_F(SettingsJourney, OnlyAVisitToTheStoreIsRewarded) {
     EXPECT_EQ(User().Jewel.Value(), 100);
 
     UIViewController::ShowView(ViewDB::InduceRating);
-    TapThrough({"star#3", "rate", "claim"});
+    TapThrough({"stars/star#3", "rate", "claim"});
     game.Wait(0.5f);
     EXPECT_EQ(User().InduceRating.Value(), 4);
     EXPECT_EQ(game.Text("diamondBar/amount"), "150");

@@ -138,7 +138,7 @@ TEST_F(StartUpJourney, ALostSaveIsRestoredFromTheServer) {
     game.Wait(2);
     ASSERT_TRUE(game.Shown("userDataDiff")) << "nothing was picked yet";
     Choose("userServer");
-    EXPECT_EQ(game.Text("coinBar/amount"), "777");
+    EXPECT_EQ(User().Gold.Value(), 777);
 }
 
 TEST_F(StartUpJourney, ADamagedSaveIsReportedAndCountsAsNone) {
