@@ -9,7 +9,7 @@
 #include "game/economy/TopHudController.h"
 #include "game/economy/views/GetRewardPopup.h"
 #include "game/ui/UIViewController.h"
-#include "support/Testing.h"
+#include "support/BoardJourney.h"
 
 namespace orvale {
 namespace {
@@ -20,6 +20,7 @@ protected:
         const auto save = Saves::After();
         save->Level = 1;
         save->Exp = 0;
+        BoardJourney::CellOf(*save, {3, 3}) = MergeItemLocalFactory::CreateDefault(ItemType::huayuan_gongjuxiang_04);
         game.StartOn(*save);
     }
 
@@ -43,7 +44,9 @@ TEST_F(EconomyJourney, SpentEnergyComesBackOnTheTimer) {
     EXPECT_EQ(game.Text("diamondBar/amount"), "100");
     EXPECT_FALSE(game.Shown("energyBar/chargeTime"));
 
-    game.Get<EnergyController>().UseEnergy(1);
+    game.OpenBoard();
+    game.Tap("3,3");
+    game.Tap("3,3");  // The first tap only selects.
     game.Wait(0.1f);
     EXPECT_EQ(game.Text("energyBar/amount"), "99");
     EXPECT_EQ(game.Text("energyBar/chargeTime"), "1:59");

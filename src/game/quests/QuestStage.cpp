@@ -1,5 +1,6 @@
 #include "game/quests/QuestStage.h"
 
+#include "game/app/downloads/DownloadPopups.h"
 #include "game/board/MergeBoardController.h"
 #include "game/city/MapDataLocal.h"
 #include "game/city/SceneGame.h"
@@ -164,9 +165,10 @@ void QuestStage::ShowAreaComplete(const std::string& areaKey) {
 
 void QuestStage::ShowExtraReward(int id) { UIViewController::ShowView(ViewDB::AdditionalItemReward, {id}); }
 
-void QuestStage::OfferDownload(const std::string&, std::function<void()>, std::function<void()>) {
-    // TODO(app): UIViewController::ShowView<DownloadAssetsPopup>(ViewDB::DownloadAssets)->SetView({}, onDeclined,
-    // false, areaKey, onLoaded);
+void QuestStage::OfferDownload(const std::string& areaKey, std::function<void()> onLoaded,
+                               std::function<void()> onDeclined) {
+    DownloadAssetsPopup::Open(
+        {.onHide = std::move(onDeclined), .targetMapArea = areaKey, .onCompleteHide = std::move(onLoaded)});
 }
 
 void QuestStage::AskForRating() { UIViewController::ShowView(ViewDB::InduceRating); }
