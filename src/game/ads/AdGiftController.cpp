@@ -11,6 +11,7 @@
 #include "game/shop/ShopDesign.h"
 #include "game/shop/ShopLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/shop/ShopController.h"
 
 namespace orvale {
 namespace {
@@ -149,7 +150,7 @@ Task<> AdGiftController::ClaimEnergyAsync() {
     const EnergyOffer offer = Energy();
     if (offer.usedUpToday) ToastNoneLeft();
     if (offer.watchesLeft == 0) co_return;
-    // TODO(shop): if (co_await ShopController::TryPurchase(DataShop::GetData(EnergyKey), "ShopItemView"))
+    if (!co_await ShopController::Instance->TryPurchase(DataShop::Require(EnergyKey), "ShopItemView")) co_return;
     _claimed.OnNext();
 }
 

@@ -13,6 +13,7 @@
 #include "game/offers/SubscribeVIPController.h"
 #include "game/ui/ScreenController.h"
 #include "platform/Device.h"
+#include "game/shop/SpendGroup.h"
 
 namespace orvale::GameFacts {
 
@@ -63,8 +64,7 @@ std::optional<Vip> VipState() {
 }
 
 int SpendGroup() {
-    // TODO(shop): ShopController::GetCurrentMaxPurchasedPriceDaily().
-    return 0;
+    return orvale::SpendGroup::GetCurrentMaxPurchasedPriceDaily();
 }
 
 }  // namespace orvale::GameFacts

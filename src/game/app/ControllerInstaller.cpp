@@ -25,6 +25,9 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/quests/QuestPassRateController.h"
+#include "game/shop/BillingController.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/targeted/TargetedOffers.h"
 #include "game/tutorial/GuideController.h"
 #include "game/ui/BackButtonController.h"
 #include "game/ui/ScreenController.h"
@@ -43,8 +46,9 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(farm_garden): container.Bind<FarmController>();
     container.Bind<QuestPassRateController>();
     // TODO(offers): container.Bind<PiggyBankController>();
-    // TODO(shop): container.Bind<ShopController>();
-    // TODO(shop): container.Bind<BillingController>();
+    container.Bind<ShopController>();
+    container.Bind<BillingController>();
+    container.Bind<TargetedOffers>();
     container.Bind<BoardEffectController, IBoardEffectController>();
     container.Bind<GuideController, IContentPossible>();
     container.Bind<ScreenController>();

@@ -5,6 +5,7 @@
 #include "game/data/AtlasConfig.h"
 #include "game/economy/CurrenciesData.h"
 #include "game/economy/RewardController.h"
+#include "game/shop/ShopDataUtils.h"
 
 namespace orvale {
 namespace {
@@ -64,10 +65,10 @@ RewardItemInfo::RewardItemInfo(const std::string& key, int count) : itemCount(co
     else item = key;
 }
 
-void RewardItemInfo::GetReward([[maybe_unused]] EarnedBy earnedBy) const {
+void RewardItemInfo::GetReward(EarnedBy earnedBy) const {
     if (!RewardController::Instance) return;
     if (item.empty()) return RewardController::Instance->GetReward(itemType, itemCount);
-    // TODO(shop): ShopDataUtils::TryGetItem(item, itemCount, earnedBy, true);
+    ShopDataUtils::TryGetItem(item, itemCount, earnedBy, true);
 }
 
 }  // namespace orvale

@@ -16,6 +16,7 @@
 #include "game/offers/SubscribeVIPDataLocal.h"
 #include "game/offers/VipLevelData.h"
 #include "game/ui/UIViewController.h"
+#include "game/shop/ShopController.h"
 
 #include <algorithm>
 #include <utility>
@@ -228,8 +229,7 @@ bool ItemInventoryController::IsAdAvailable() const {
 }
 
 Task<bool> ItemInventoryController::WatchAd() {
-    // TODO(shop): ask through ShopController::CheckCanPurchase(PurchaseType::AD, 0, InventoryAd).
-    co_return co_await AdsController::Instance().AsyncShowRewardAd(RewardAdsType::InventoryAd);
+    co_return co_await ShopController::Instance->CheckCanPurchase(PurchaseType::AD, 0, RewardAdsType::InventoryAd);
 }
 
 bool ItemInventoryController::PossibleExpand() const {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/LocalEventDesign.h"
 
@@ -45,6 +46,17 @@ int EventDataLocal::GetReachMaxLevel(const std::string& key) const { return Hist
 
 DateTime EventDataLocal::GetLatestFinishedTime(const std::string& key) const {
     return HistoryOf(*this, key).FinishedTime;
+}
+
+void EventDataLocal::TryAddActivityData(const std::string& key, DateTime start, DateTime end, const std::string& price) {
+    auto& windows = ActivityEventData.EventActivityEventDic;
+    if (auto* known = windows.Find(key)) {
+        if (!known->endTime.IsSet() || known->endTime >= start) return;
+        known->endTime = end;
+    } else {
+        windows[key] = {key, start, end};
+    }
+    AnalyticsController::LogEvent_TRIGGER_OFFER(key, price);
 }
 
 }  // namespace orvale

@@ -99,6 +99,8 @@ struct EventDataLocal {
     int GetMaxLevel(const std::string& key) const;
     int GetReachMaxLevel(const std::string& key) const;
     DateTime GetLatestFinishedTime(const std::string& key) const;
+    /// Notes for how long an offer is on show, and reports it once for each such window.
+    void TryAddActivityData(const std::string& key, DateTime start, DateTime end, const std::string& price);
     bool ContainsCustomKey(const std::string& key) const { return CustomKeyList.Contains(key); }
     void TryAddCustomKey(const std::string& key, int value) { CustomKeyList.Set(key, value); }
 };

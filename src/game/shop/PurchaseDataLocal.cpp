@@ -1,23 +1,20 @@
 #include "game/shop/PurchaseDataLocal.h"
 
-#include "engine/base/Design.h"
-#include "game/shop/ShopDesign.h"
-
-#include <algorithm>
-#include <cmath>
+#include "game/shop/DataShop.h"
 
 namespace orvale {
 
+bool PurchaseDataLocal::Add(const std::string& productId, DateTime date) {
+    const auto isSame = [&](const Data& known) { return known.ProductID == productId && known.Date == date; };
+    if (productId.empty() || std::ranges::any_of(Datas, isSame)) return false;
+    Datas.push_back({productId, date});
+    return true;
+}
+
 int PurchaseDataLocal::GetTotalUSD() const {
-    int total = 0;
-    for (const Data& purchase : Datas) {
-        const auto& products = Design::All<Shop_InAppDesign>();
-        const auto product = std::ranges::find(products, purchase.ProductID, &Shop_InAppDesign::InAppKey);
-        if (!purchase.ProductID.empty() && product != products.end() && product->ProductType != "Subscription") {
-            total += static_cast<int>(std::ceil(product->InAppUSD));
-        }
-    }
-    return total;
+    std::vector<std::string> products;
+    for (const Data& purchase : Datas) products.push_back(purchase.ProductID);
+    return ShopInAppData::TotalUSD_Ceil(products);
 }
 
 }  // namespace orvale

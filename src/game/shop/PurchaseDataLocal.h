@@ -23,6 +23,9 @@ struct PurchaseDataLocal {
     int TotalUSD = 0;
     ORVALE_FIELDS(Datas, VIPTotalAmount, VIPPurchasedSpeed, TotalUSD)
 
+    int TotalPayCount() const { return static_cast<int>(Datas.size()); }
+    /// False, adding nothing, for a purchase that is on record already.
+    bool Add(const std::string& productId, DateTime date);
     void CalcVip() { TotalUSD = GetTotalUSD(); }
     /// Each price rounded up to a whole dollar. Subscriptions do not count.
     int GetTotalUSD() const;

@@ -66,8 +66,8 @@ struct Shop_GuildDesign {
     ORVALE_FIELDS(Key, DataKey, ItemKey, ItemCount)
 };
 
-/// An entry that is a store product.
-struct Shop_InAppDesign : ShopEntryDesign {
+/// The columns that only a store product has.
+struct StoreProductColumns {
     std::string InAppKey;
     std::string SalePriceKey;
     std::string ProductType;
@@ -84,10 +84,39 @@ struct Shop_InAppDesign : ShopEntryDesign {
     std::vector<int> RepeatInfo_LevelCondition;
     std::vector<int> OnlyQuestOpened;
     std::vector<std::string> LobbyEventShopOpened;
-    ORVALE_FIELDS(Inherited<ShopEntryDesign>(this), InAppKey, SalePriceKey, ProductType, ServerPurchaseType,
+    ORVALE_FIELDS(InAppKey, SalePriceKey, ProductType, ServerPurchaseType,
                   ChangeToTargetKey, InAppUSD, RepeatInfo_OpenOnCooltime, RepeatInfo_Duration, RepeatInfo_Cooltime,
                   DiscountedRate, ChangeToTargetEndTime, Tier, GuildReward, RepeatInfo_LevelCondition, OnlyQuestOpened,
                   LobbyEventShopOpened)
+};
+
+/// An entry that is a store product.
+struct Shop_InAppDesign : ShopEntryDesign, StoreProductColumns {
+    ORVALE_FIELDS(Inherited<ShopEntryDesign>(this), Inherited<StoreProductColumns>(this))
+};
+
+/// A good that a flash-sale slot may be rolled to. A price of 0 means not for that currency.
+struct FlashSaleDesign {
+    std::string Key;
+    std::string ItemKey;
+    std::string TabID;
+    int AppearStartLevel = 0;
+    /// 0 offers it at every level.
+    int AppearMaxLevel = 0;
+    int CoinCost = 0;
+    int DiamondCost = 0;
+    int GroupIndex = 0;
+
+    ORVALE_FIELDS(Key, ItemKey, TabID, AppearStartLevel, AppearMaxLevel, CoinCost, DiamondCost, GroupIndex)
+};
+
+/// A store pack that an in-app flash-sale slot may be rolled to.
+struct InAppFlashSaleDesign {
+    std::string Key;
+    std::string TabID;
+    int AppearChance = 0;
+
+    ORVALE_FIELDS(Key, TabID, AppearChance)
 };
 
 }  // namespace orvale

@@ -20,6 +20,9 @@ struct ShopItemLocal {
     /// Game time in ticks; 0 is never.
     int64_t LatestPurchase = 0;
     ORVALE_FIELDS(ShopKey, PurchaseCount, LimitedPurchaseCount, LatestPurchase)
+
+    void ResetPurchaseCount() { PurchaseCount = 0; }
+    void ResetLimitedPurchaseCount() { LimitedPurchaseCount = 0; }
 };
 
 using ShopItemDailyLocal = ShopItemLocal;
@@ -32,33 +35,50 @@ struct ShopItemBoardLocal : ShopItemLocal {
     ORVALE_FIELDS(Inherited<ShopItemLocal>(this), Currencies, BoardIdent, ItemKey)
 };
 
-/// The entries of an ordinary tab, by shop key.
-struct ShopItemDailyCollection {
+/// The period of a tab's stock.
+struct IShopCollectionEnd {
     /// When the tab renews.
     DateTime End;
+    /// The player's refreshes in this period.
     int RefreshCount = 0;
+
+    bool CheckExpire() const;
+};
+
+/// The entries of an ordinary tab, by shop key.
+struct ShopItemDailyCollection : IShopCollectionEnd {
     ReactiveMap<std::string, std::shared_ptr<ShopItemDailyLocal>> Items;
     ORVALE_FIELDS(End, RefreshCount, Items)
 };
 
 /// The sale slots of one board, by shop key.
-struct ShopItemBoardCollection {
-    int RefreshCount = 0;
-    DateTime End;
+struct ShopItemBoardCollection : IShopCollectionEnd {
     MergeBoardIdent BoardIdent{};
     ReactiveMap<std::string, std::shared_ptr<ShopItemBoardLocal>> Items;
     ORVALE_FIELDS(RefreshCount, End, BoardIdent, Items)
+
+    /// Every slot keeps its place and loses its good and its count.
+    void Clear();
 };
 
 /// The rotation of a limited-time tab: a product on sale until End, then a pause until CoolTime.
-struct ShopItemRepeatCollection {
-    DateTime End;
+struct ShopItemRepeatCollection : IShopCollectionEnd {
+    enum class ProgressInfo { None, Progress, Cooltime, Expire };
+
     DateTime CoolTime;
     std::shared_ptr<ShopItemDailyLocal> Item;
     /// Shown during the pause.
     std::shared_ptr<ShopItemDailyLocal> CoolTimeItem;
-    int RefreshCount = 0;
     ORVALE_FIELDS(End, CoolTime, Item, CoolTimeItem, RefreshCount)
+
+    /// A new current product, and none for the pause.
+    void SetItem(const std::string& key);
+    /// None for an empty key.
+    void SetCoolTimeItem(const std::string& key);
+    bool CheckProgress() const { return GetProgressInfo() == ProgressInfo::Progress; }
+    bool CheckCooltime() const { return GetProgressInfo() == ProgressInfo::Cooltime; }
+    bool CheckExpire() const { return GetProgressInfo() == ProgressInfo::Expire; }
+    ProgressInfo GetProgressInfo() const;
 };
 
 /// How often a multi-pack's bonus was received.
@@ -88,6 +108,9 @@ struct ShopAdvancedOpen {
     /// The condition rows already applied.
     std::vector<int> AppearIndexes;
     ORVALE_FIELDS(AppearedCount, AppearedTime, ExpiredTime, PopupViewTime, OmitEmpty(AppearIndexes))
+
+    /// Counts an appearance, by the condition row of that index.
+    void AddAppearance(int appearIndex);
 };
 
 }  // namespace orvale

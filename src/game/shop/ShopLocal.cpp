@@ -1,26 +1,15 @@
 #include "game/shop/ShopLocal.h"
 
-#include "engine/base/Design.h"
-#include "engine/base/TimeSpan.h"
 #include "engine/core/Log.h"
+#include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
-#include "game/shop/ShopDesign.h"
-
-#include <algorithm>
-#include <string_view>
+#include "game/shop/DataShop.h"
 
 namespace orvale {
 namespace {
 
-constexpr std::string_view LimitedTimeTabKeys[] = {"LimitedTime",        "LimitedTimeSpecial",  "FlowerLimitedTime",
-                                                   "CityManLimitedTime", "Winter21LimitedTime", "FortressLimitedTime"};
-/// The one entry whose cool-down is given in minutes.
-constexpr std::string_view AdsEnergyKey = "AdsEnergy_0";
-
 const ShopEntryDesign* FindEntry(const std::string& key) {
-    if (const auto* row = Design::Find<ShopDesign>(key)) {
-        return row;
-    }
+    if (const auto* row = Design::Find<ShopDesign>(key)) return row;
     return Design::Find<Shop_InAppDesign>(key);
 }
 
@@ -29,26 +18,35 @@ int PurchaseLimit(const std::string& key) {
     return row ? row->LimitedInfo_PurchaseCount : 0;
 }
 
-template <class T>
-std::shared_ptr<T> GetOrAdd(ReactiveMap<std::string, std::shared_ptr<T>>& records, const std::string& key) {
-    if (!records.Contains(key)) {
-        records.Set(key, std::make_shared<T>());
-    }
+bool IsLimitReached(const ShopItemLocal& item, int limit) {
+    return limit > 0 ? item.LimitedPurchaseCount.Value() >= limit : item.PurchaseCount.Value() > 0;
+}
+
+/// A good that is bought to last keeps a record of its own, even in a rotating tab, whose one record
+/// is dropped with each turn.
+bool CountsInRotation(const ShopEntryDesign& entry) {
+    return DataShop::IsLimitedTimeTab(entry.TabID) && std::ranges::count(entry.SaleTypes, "LimitedPurchase") == 0;
+}
+
+/// The tabs whose period is kept with their board's slots.
+bool HasBoardPeriod(const std::string& tab) { return tab == DataShop::FlashSale || DataShop::IsLocalEventSaleTab(tab); }
+bool HasBoardSlots(const std::string& tab) { return DataShop::IsFlashSaleTab(tab) || DataShop::IsLocalEventSaleTab(tab); }
+
+template <class K, class T>
+const std::shared_ptr<T>& GetOrAdd(ReactiveMap<K, std::shared_ptr<T>>& records, const std::type_identity_t<K>& key) {
+    if (!records.GetOr(key)) records.Set(key, std::make_shared<T>());
     return *records.Find(key);
 }
 
 /// Every key of a rotating tab stands for the product that is showing.
 std::shared_ptr<ShopItemLocal> RotationItem(ShopItemRepeatCollection& rotation, const std::string& key) {
-    const DateTime now = AppUtils::GetGameTime();
-    const bool paused = rotation.End <= now && now <= rotation.CoolTime;
-    if (paused && rotation.CoolTimeItem && rotation.CoolTimeItem->ShopKey == key) {
-        return rotation.CoolTimeItem;
-    }
-    if (!rotation.Item) {
-        rotation.Item = std::make_shared<ShopItemDailyLocal>();
-        rotation.Item->ShopKey = key;
-    }
+    if (rotation.CheckCooltime() && rotation.CoolTimeItem && rotation.CoolTimeItem->ShopKey == key) return rotation.CoolTimeItem;
+    if (!rotation.Item) rotation.Item = std::make_shared<ShopItemDailyLocal>(ShopItemDailyLocal{.ShopKey = key});
     return rotation.Item;
+}
+
+void PutSlot(ShopItemBoardCollection& slots, const std::string& shopKey, const std::string& itemKey, Currencies currency) {
+    slots.Items.Set(shopKey, std::make_shared<ShopItemBoardLocal>(ShopItemBoardLocal{{shopKey}, currency, slots.BoardIdent, itemKey}));
 }
 
 bool IsEffectRunning(ShopLocal& shop, const std::string& key) {
@@ -58,82 +56,204 @@ bool IsEffectRunning(ShopLocal& shop, const std::string& key) {
 
 }  // namespace
 
+std::shared_ptr<ShopItemLocal> ShopLocal::CountedItem(const ShopEntryDesign& entry, bool create) {
+    const std::string& tab = entry.TabID;
+    std::shared_ptr<ShopItemLocal> item;
+    if (HasBoardSlots(tab)) {
+        const MergeBoardIdent board = DataShop::GetBoardType(tab);
+        item = GetShopItem(board, entry.Key);
+        if (!item && create) Log::Error(Format("No {0} on board of type {1}!", entry.Key, EnumName(board)));
+    } else if (tab == DataShop::InAppFlashSale) {
+        item = GetInAppFlashSaleShopItem(tab, entry.Key);
+    } else if (tab == DataShop::InAppFlashSalePack && create) {
+        item = GetInAppFlashSaleShopItemByInAppKey(DataShop::InAppFlashSale, entry.Key);
+        // The slot may have been rolled anew while the player was paying; the pack is granted all the same.
+        if (!item) Log::Warning("No " + entry.Key + " on InApp FlashSale of tab " + tab);
+    } else if (CountsInRotation(entry)) {
+        item = RotationItem(GetRepeatItems(tab), entry.Key);
+    } else if (create) {
+        item = GetOrAdd(GetDailyItems(tab).Items, entry.Key);
+        item->ShopKey = entry.Key;
+    } else if (const auto daily = ShopItems.GetOr(tab)) {
+        item = daily->Items.GetOr(entry.Key);
+    }
+    return item;
+}
+
 std::shared_ptr<ShopItemLocal> ShopLocal::GetShopItemLocal(const std::string& key) {
     const auto* entry = FindEntry(key);
-    if (!entry) {
-        return nullptr;
-    }
-    // TODO(shop): flash-sale and event-sale keys are kept in the slots of their board.
-    if (std::ranges::count(LimitedTimeTabKeys, entry->TabID) > 0) {
-        return RotationItem(*GetOrAdd(RepeatItems, entry->TabID), key);
-    }
-    const auto* tab = ShopItems.Find(entry->TabID);
-    const auto* item = tab ? (*tab)->Items.Find(key) : nullptr;
-    return item ? *item : nullptr;
+    return entry ? CountedItem(*entry, false) : nullptr;
 }
 
 int ShopLocal::GetPurchaseCount(const std::string& key) {
-    if (!FindEntry(key)) {
-        Log::Warning("BaseShopData is null " + key);
-    }
+    if (!FindEntry(key)) Log::Warning("BaseShopData is null " + key);
     const auto item = GetShopItemLocal(key);
     return item ? item->PurchaseCount.Value() : 0;
 }
 
 void ShopLocal::AddPurchaseCount(const std::string& key) {
-    const auto* entry = FindEntry(key);
-    if (!entry) {
-        Log::Error("BaseShopData is null " + key);
-        return;
-    }
-    auto item = GetShopItemLocal(key);
-    if (!item) {
-        item = GetOrAdd(GetOrAdd(ShopItems, entry->TabID)->Items, key);
-        item->ShopKey = key;
-    }
+    const auto item = CountedItem(*DataShop::Require(key), true);
+    if (!item) return;
     item->LatestPurchase = AppUtils::GetGameTime().Ticks();
-    item->PurchaseCount.SetValue(item->PurchaseCount.Value() + 1);
-    if (PurchaseLimit(key) >= 1) {
-        item->LimitedPurchaseCount.SetValue(item->LimitedPurchaseCount.Value() + 1);
+    if (PurchaseLimit(key) >= 1) item->LimitedPurchaseCount = item->LimitedPurchaseCount.Value() + 1;
+    item->PurchaseCount = item->PurchaseCount.Value() + 1;
+}
+
+void ShopLocal::SetPurchaseCount(const std::string& key, int count) {
+    if (const auto item = CountedItem(*DataShop::Require(key), true)) item->PurchaseCount = count;
+}
+
+void ShopLocal::SetLimitedPurchaseCount(const std::string& key, int count) {
+    if (const auto item = CountedItem(*DataShop::Require(key), true)) item->LimitedPurchaseCount = count;
+}
+
+DateTime ShopLocal::GetEndTime(const std::string& key) {
+    const auto* entry = FindEntry(key);
+    return entry ? GetPeriod(entry->TabID).End : DateTime::MinValue();
+}
+
+void ShopLocal::SetEndTime(const std::string& key, DateTime end) { GetPeriod(DataShop::Require(key)->TabID).End = end; }
+
+ShopItemDailyCollection& ShopLocal::GetDailyItems(const std::string& tabID) { return *GetOrAdd(ShopItems, tabID); }
+ShopItemRepeatCollection& ShopLocal::GetRepeatItems(const std::string& tabID) { return *GetOrAdd(RepeatItems, tabID); }
+
+ShopItemBoardCollection& ShopLocal::GetBoard(MergeBoardIdent board) {
+    ShopItemBoardCollection& slots = *GetOrAdd(Board, board);
+    slots.BoardIdent = board;
+    return slots;
+}
+
+ShopItemBoardCollection& ShopLocal::GetInAppFlashSaleData(const std::string& tab) {
+    ShopItemBoardCollection& slots = *GetOrAdd(InAppFlashSaleDatas, tab);
+    slots.BoardIdent = MergeBoardIdent::Main;
+    return slots;
+}
+
+IShopCollectionEnd& ShopLocal::GetPeriod(const std::string& tabID) {
+    if (HasBoardPeriod(tabID)) return GetBoard(DataShop::GetBoardType(tabID));
+    if (DataShop::IsLimitedTimeTab(tabID)) return GetRepeatItems(tabID);
+    if (tabID == DataShop::InAppFlashSale) return GetInAppFlashSaleData(tabID);
+    return GetDailyItems(tabID);
+}
+
+void ShopLocal::AddShopItem(MergeBoardIdent board, const std::string& shopKey, const std::string& itemKey, Currencies currencyType) {
+    PutSlot(GetBoard(board), shopKey, itemKey, currencyType);
+}
+
+std::shared_ptr<ShopItemBoardLocal> ShopLocal::GetShopItem(MergeBoardIdent board, const std::string& key) const {
+    const auto slots = Board.GetOr(board);
+    return slots ? slots->Items.GetOr(key) : nullptr;
+}
+
+void ShopLocal::AddInAppFlashSaleShopItem(const std::string& tab, const std::string& shopKey, const std::string& inappShopKey) {
+    PutSlot(GetInAppFlashSaleData(tab), shopKey, inappShopKey, Currencies::None);
+}
+
+std::shared_ptr<ShopItemBoardLocal> ShopLocal::GetInAppFlashSaleShopItem(const std::string& tab, const std::string& key) const {
+    const auto slots = InAppFlashSaleDatas.GetOr(tab);
+    return slots ? slots->Items.GetOr(key) : nullptr;
+}
+
+std::shared_ptr<ShopItemBoardLocal> ShopLocal::GetInAppFlashSaleShopItemByInAppKey(const std::string& tab, const std::string& inappKey) const {
+    if (const auto slots = InAppFlashSaleDatas.GetOr(tab)) {
+        for (const auto& [key, slot] : slots->Items) {
+            if (slot->ItemKey == inappKey) return slot;
+        }
     }
+    return nullptr;
 }
 
 bool ShopLocal::CheckLimitedPurchase(const std::string& key, int coolTimeHours) {
     const auto item = GetShopItemLocal(key);
-    if (!item) {
-        return false;
-    }
-    const int limit = PurchaseLimit(key);
-    const bool limitReached = limit > 0 ? item->LimitedPurchaseCount.Value() >= limit : item->PurchaseCount.Value() > 0;
+    if (!item || !IsLimitReached(*item, PurchaseLimit(key))) return false;
     const TimeSpan since = AppUtils::GetGameTime() - DateTime::FromTicks(item->LatestPurchase);
-    const double elapsed = key == AdsEnergyKey ? since.TotalMinutes() : since.TotalHours();
+    // The one entry whose cool-down is given in minutes.
+    const double elapsed = key == DataShop::AdsEnergy ? since.TotalMinutes() : since.TotalHours();
     const bool cooledDown = coolTimeHours > 0 && elapsed >= coolTimeHours;
-    if (cooledDown && limitReached) {
-        item->LimitedPurchaseCount.SetValue(0);
-    }
-    return limitReached && !cooledDown;
+    if (cooledDown) item->ResetLimitedPurchaseCount();
+    return !cooledDown;
 }
 
-bool ShopLocal::CheckBoardExpand() { return IsEffectRunning(*this, "BoardExpand_0"); }
+bool ShopLocal::CheckLimitedPurchaseOutOfStock(const std::string& key, int coolTimeHours) {
+    return coolTimeHours == 0 && CheckLimitedPurchase(key, 0);
+}
 
-bool ShopLocal::CheckEventBoardExpand() { return IsEffectRunning(*this, "EventBoardExpand_0"); }
+bool ShopLocal::CheckWeeklyPurchase(const std::string& key) {
+    const auto item = GetShopItemLocal(key);
+    if (!item) return true;
+    if (AppUtils::GetFlooredTime_Week(DateTime::FromTicks(item->LatestPurchase)) != AppUtils::GetFlooredGameTime_Week()) {
+        item->ResetPurchaseCount();
+    }
+    return item->PurchaseCount.Value() < FindEntry(key)->PurchaseCount;
+}
 
-bool ShopLocal::CheckEnergyBooster() { return IsEffectRunning(*this, "EnergyBooster_0"); }
+bool ShopLocal::CheckBoardExpand() { return IsEffectRunning(*this, DataShop::BoardExpand); }
+bool ShopLocal::CheckEventBoardExpand() { return IsEffectRunning(*this, DataShop::EventBoardExpand); }
+bool ShopLocal::CheckEnergyBooster() { return IsEffectRunning(*this, DataShop::EnergyBooster); }
 
 DateTime ShopLocal::GetEnergyBoosterExpiredTime() {
-    const std::string key = "EnergyBooster_0";
-    const auto item = GetShopItemLocal(key);
+    const auto item = GetShopItemLocal(DataShop::EnergyBooster);
     if (!item || item->PurchaseCount.Value() < 1) return {};
-    return DateTime::FromTicks(item->LatestPurchase).AddHours(FindEntry(key)->LimitedInfo_Cooltime);
+    return DateTime::FromTicks(item->LatestPurchase).AddHours(FindEntry(DataShop::EnergyBooster)->LimitedInfo_Cooltime);
 }
 
-void ShopLocal::AddJewelSpentData(int jewel) {
-    auto& spent = JewelSpentDataLocal ? *JewelSpentDataLocal : JewelSpentDataLocal.emplace();
-    DateTime previous;
-    if (spent.DailyData.TryChangeDay(previous)) spent.DailyData.Clear();
-    if (spent.WeeklyData.TryChangeWeek(previous)) spent.WeeklyData.Clear();
-    spent.DailyData.Spent += jewel;
-    spent.WeeklyData.Spent += jewel;
+bool ShopLocal::IsReceivedMultipleRewards(const std::string& shopTabID) const {
+    const auto receipts = MultipleRewardItems.GetOr(shopTabID);
+    return receipts && receipts->ReceiveCount > 0;
+}
+
+void ShopLocal::AddReceivedMultipleItems(const std::string& shopTabID) { ++GetOrAdd(MultipleRewardItems, shopTabID)->ReceiveCount; }
+
+ShopStepProgress ShopLocal::GetStepProgressData(const std::string& key) const {
+    const auto* entry = FindEntry(key);
+    const auto steps = entry ? ShopStepProgresses.GetOr(entry->TabID) : nullptr;
+    return steps ? *steps : ShopStepProgress{};
+}
+
+void ShopLocal::AddStepProgress(const std::string& key) {
+    const auto* entry = FindEntry(key);
+    if (!entry) return;
+    ShopStepProgress& steps = *GetOrAdd(ShopStepProgresses, entry->TabID);
+    steps = {.Progress = steps.Progress + 1, .UpdateTime = AppUtils::GetGameTime()};
+}
+
+void ShopLocal::SetStepProgressExpiredTime(const std::string& key, DateTime time) {
+    if (const auto* entry = FindEntry(key)) GetOrAdd(ShopStepProgresses, entry->TabID)->ExpiredTime = time;
+}
+
+DateTime ShopLocal::GetGuildPackageSettingTime() const {
+    return GuildPackageItems.empty() ? DateTime::MinValue() : GuildPackageItems.begin()->second.SettingTime;
+}
+
+void ShopLocal::SetGuildPackageDatas(const std::vector<std::string>& list) {
+    GuildPackageItems.Clear();
+    for (const std::string& key : list) GuildPackageItems.Set(key, {AppUtils::GetGameTime()});
+}
+
+ShopAdvancedOpen ShopLocal::GetAdvanced(const std::string& key) const {
+    const auto record = ShopAdvancedOpen.GetOr(key);
+    return record ? *record : orvale::ShopAdvancedOpen{};
+}
+
+ShopAdvancedOpen& ShopLocal::EditAdvanced(const std::string& key) { return *GetOrAdd(ShopAdvancedOpen, key); }
+
+std::vector<std::string> ShopLocal::GetAdvancedAppearedKeys() const {
+    std::vector<std::string> keys = ShopAdvancedOpen.Keys();
+    std::erase_if(keys, [&](const std::string& key) { return GetAdvanced(key).ExpiredTime <= AppUtils::GetGameTime(); });
+    return keys;
+}
+
+void ShopLocal::SetPayInfo(const std::string& shopKey, const UserData& user) {
+    // Versions up to this one marked payers without counting, so their count would be wrong.
+    constexpr int LastUncountedVersion = 1025;
+    if (!IsPayUser || PayCount > 0 || user.FirstInstallVersion > LastUncountedVersion) {
+        LastPayItem = shopKey;
+        ++PayCount;
+        LastPayTime = AppUtils::GetGameTime();
+        LastPayJewel = user.Jewel.Value();
+        LastPayCoin = user.Gold.Value();
+    }
+    if (!std::exchange(IsPayUser, true)) PayUserTimer = AppUtils::GetFlooredGameTime_Day().AddDays(1);
 }
 
 }  // namespace orvale

@@ -4,6 +4,7 @@
 #include "game/ads/AdsController.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
+#include "platform/Store.h"
 
 namespace orvale {
 
@@ -12,7 +13,7 @@ void BackButtonController::Initialize() {
 }
 
 void BackButtonController::OnBack() {
-    if (AdsController::Instance().IsShowing()) return;
+    if (AdsController::Instance().IsShowing() || Store::IsShowing()) return;
     if (_views.PopLastByBackButton()) return;
     if (_screens.ScreenState().Value() == ScreenState::MissionGame) return _screens.Transition(ScreenState::Lobby);
     OnBackInCity();

@@ -8,6 +8,7 @@
 #include "game/tutorial/IContentPossible.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/lobby/LobbyFeatureButton.h"
+#include "game/shop/ShopController.h"
 
 namespace orvale {
 
@@ -31,7 +32,7 @@ public:
 private:
     /// The node first wakes when the offer first appears.
     void Awake() override {
-        // TODO(shop): ShopController::SetAnalyticsInfo(DataShop::GetData(InterstitialAdsController::PackKey)).
+        ShopController::Instance->SetAnalyticsInfo(*DataShop::Require(InterstitialAdsController::PackKey));
         ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(this, [] {
             UIViewController::ShowView(ViewDB::InterstitialAdsPack);
         });

@@ -1,5 +1,4 @@
 #include "engine/base/Design.h"
-#include "engine/base/Format.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
@@ -9,6 +8,8 @@
 #include "game/shop/ShopDesign.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/widgets/RewardImage.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/BillingController.h"
 
 namespace orvale {
 
@@ -27,8 +28,13 @@ private:
         for (const RewardData& reward : RewardData::Parse(pack.ItemKey, pack.ItemCount)) {
             Instantiate<RewardImage>(_rewardSlot, _rewards)->SetIcon(reward);
         }
-        _price->SetText(Format("${0:F2}", pack.InAppUSD));
-        // TODO(shop): show the store's price; _purchase buys the pack through ShopController::TryPurchase, then Hide().
+        BillingController::ObsLocalizedPrice(pack.InAppKey).Subscribe(this, [this](const std::string& price) { _price->SetText(price); });
+        ReactiveAssistant::OnClickSoundAsObservable(_purchase).Subscribe(this, [this] { Purchase(); });
+    }
+
+    Task<> Purchase() {
+        const ShopData pack = DataShop::Require(InterstitialAdsController::PackKey);
+        if (co_await ShopController::Instance->TryPurchase(pack, "InterstitialAdsPackPopup")) Hide();
     }
 
     Ref<Node> _rewards;

@@ -10,6 +10,9 @@
 #include "game/shop/ShopDesign.h"
 #include "game/shop/ShopLocal.h"
 #include "platform/Attribution.h"
+#include "game/shop/SpendGroup.h"
+#include "game/shop/BaseShopData.h"
+#include "game/board/design/DataItem.h"
 
 namespace orvale {
 namespace {
@@ -72,8 +75,18 @@ void LogPurchased(const UserData& save, const Shop_InAppDesign& product, int gro
     table.Add("PLAYER_DAYS_SINCE_LAST_PURCHASE",
               static_cast<int>(AppUtils::GetFlooredDiffDays(save.Shop->LastPayTime)));
     table.Add("HELP_SHIFT_COUNT", save.HelpShiftConversationStartedCount).Add("AFTER_GROUP", group);
-    // TODO(shop): when the groups are equal, ShopController::maxPurchasedPriceDailyBefore; then SyncBeforeData().
-    table.Add("BEFORE_GROUP", GameFacts::SpendGroup()).Log("PURCHASED");
+    const int current = GameFacts::SpendGroup(), before = SpendGroup::SyncBeforeData();
+    table.Add("BEFORE_GROUP", current == group ? before : current).Log("PURCHASED");
+}
+
+EventParameters Goods(const BaseShopData& entry) {
+    auto table = EventParameters::Common();
+    if (entry.ItemKey.size() != 1) {
+        return table.Add("goods_type", entry.PurchaseType == PurchaseType::AD ? "ad" : "pack").Add("goods_id", entry.Key).Add("num", 1);
+    }
+    const std::string& key = entry.ItemKey[0];
+    const auto item = EnumFromName<ItemType>(key);
+    return table.Add("goods_type", item ? EnumName(DataItem::GetCategory(*item)) : key).Add("goods_id", key).Add("num", entry.ItemCount.at(0));
 }
 
 void UpdatePayerProfile(const Shop_InAppDesign& product, bool isFirstPay) {
@@ -121,12 +134,14 @@ void AnalyticsController::LogEvent_VIEW_SHOP_PREV_PAY(const std::string& shopKey
     table.Add("PRODUCT_PRICE", product->InAppUSD).Log("VIEW_SHOP_PREV_PAY");
 }
 
-void AnalyticsController::LogEvent_StroeBuy(const BaseShopData&, std::string_view, int) {
-    // TODO(shop): track "store_buy" with the entry's goods.
+void AnalyticsController::LogEvent_StroeBuy(const BaseShopData& shopData, std::string_view from, int cost) {
+    if (shopData.PurchaseType == PurchaseType::InApp) return;
+    auto table = Goods(shopData);
+    table.Add("cost_type", EnumName(shopData.PurchaseType)).Add("cost_num", cost).Add("store_type", from).Track("store_buy");
 }
 
-void AnalyticsController::LogEvent_PURCHASE_OFFER(const BaseShopData&) {
-    // TODO(shop): track "purchase_offer" with the entry's key and price.
+void AnalyticsController::LogEvent_PURCHASE_OFFER(const BaseShopData& shopData) {
+    EventParameters::Common().Add("offer_id", shopData.Key).Add("price", ToText(shopData.InAppUSD)).Track("purchase_offer");
 }
 
 void AnalyticsController::LogEvent_TRIGGER_OFFER(std::string_view key, std::string_view price) {

@@ -10,6 +10,7 @@
 #include "game/quests/QuestLocal.h"
 #include "game/shop/ShopDesign.h"
 #include "game/shop/ShopLocal.h"
+#include "game/shop/ShopController.h"
 
 namespace orvale {
 
@@ -45,7 +46,7 @@ bool ActiveByPurchaseData::CheckCondition() const {
     const int purchases = UserData::Instance->Shop->GetPurchaseCount(shopKey);
     switch (activePurchaseType) {
         case ActivePurchaseType::EverPurchased: return purchases > 0;
-        // TODO(shop): case ActivePurchaseType::IsSoldOut: return ShopController::Instance->IsPurchasable(entry);
+        case ActivePurchaseType::IsSoldOut: return ShopController::Instance->IsPurchasable(*DataShop::Require(shopKey));
         case ActivePurchaseType::BeforePurchased: return purchases == 0;
         default: return false;
     }

@@ -92,8 +92,7 @@ bool LobbyHUDButton::IsEventClosed() const {
 bool LobbyHUDButton::IsStarterPackOver() const {
     const auto* appear = Design::Find<Shop_BaseDesign>("StarterPack_AppearQuest");
     const std::string key = appear && appear->Var_4 ? "StarterPack_0" : "StarterPack_1";
-    // TODO(shop): also over when ShopLocal::GetEndTime(key) lies before the game time
-    return _userData->Shop->GetPurchaseCount(key) > 0;
+    return _userData->Shop->GetPurchaseCount(key) > 0 || _userData->Shop->GetEndTime(key) < AppUtils::GetGameTime();
 }
 
 }  // namespace orvale

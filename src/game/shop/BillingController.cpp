@@ -1,0 +1,46 @@
+#include "game/shop/BillingController.h"
+
+#include "game/data/UserProfileSaveController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/shop/ShopController.h"
+#include "game/ui/BubbleupNoticeView.h"
+
+namespace orvale {
+namespace {
+
+StoreProduct ProductOf(const Shop_InAppDesign& row) {
+    const int days = row.Key == DataShop::Subscribe_Week ? 7 : row.Key == DataShop::Subscribe_Month ? 30 : 365;
+    return {.id = row.InAppKey,
+            .title = AppUtils::CheckLocKey(row.NameKey) ? AppUtils::LocFormat(row.NameKey) : row.InAppKey,
+            .priceUsd = row.InAppUSD,
+            .subscriptionDays = row.ProductType == "Subscription" ? days : 0};
+}
+
+}  // namespace
+
+void BillingController::Initialize() {
+    // A frame later: a grant may call on any controller.
+    Clock::AfterFrames(this, 1, [this] {
+        for (const StoreReceipt& receipt : Store::PendingReceipts()) Deliver(receipt);
+    });
+}
+
+Task<bool> BillingController::AsyncPurchase(ShopData baseData) {
+    const StoreResult result = co_await Store::Purchase(ProductOf(Design::Get<Shop_InAppDesign>(baseData->Key)), baseData->Key);
+    AnalyticsController::LogEvent_PURCHASE_OFFER(*baseData);
+    if (result.receipt) Deliver(*result.receipt);
+    else if (!result.cancelled) BubbleupNoticeView::Toast(AppUtils::LocFormat("Store_PurchaseFailed"));
+    co_return result.receipt.has_value();
+}
+
+void BillingController::Deliver(const StoreReceipt& receipt) {
+    _shop.PruchasedMsgProduct(receipt);
+    if (UserProfileSaveController::Instance->Save(true)) Store::Confirm(receipt);
+}
+
+Stream<std::string> BillingController::ObsLocalizedPrice(const std::string& productId) {
+    const auto* row = ShopInAppData::GetDataByProductId(productId);
+    return Stream<std::string>::Return(row ? Store::LocalizedPrice(ProductOf(*row)) : "");
+}
+
+}  // namespace orvale

@@ -1,0 +1,56 @@
+#include "game/shop/GuildShop.h"
+
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/ShopLocal.h"
+#include "game/shop/Shop_BaseDesign.h"
+#include "game/shop/targeted/OfferConditions.h"
+
+namespace orvale::GuildShop {
+namespace {
+
+bool IsOffered(const Shop_InAppDesign& pack, const ShopLocal& shop) {
+    const auto* row = OfferConditions::GetConditionData(pack.Key, 0);
+    if (pack.TabID != EnumName(ShopTabID::GuildPack) || !row) return false;
+    const bool usedUp = row->CanAppliedAgain == 0 && std::ranges::count(shop.GetAdvanced(row->ShopKey).AppearIndexes, row->Index) > 0;
+    return !usedUp && OfferConditions::IsMet(*row);
+}
+
+void ChoosePacks(ShopLocal& shop) {
+    std::vector<std::string> keys;
+    for (const auto& pack : Design::All<Shop_InAppDesign>()) {
+        if (IsOffered(pack, shop)) keys.push_back(pack.Key);
+    }
+    shop.SetGuildPackageDatas(keys);
+}
+
+}  // namespace
+
+DateTime GetGuildShopEndDate() {
+    constexpr int DaysAWeek = 7;
+    const std::vector<int>& days = Design::Get<Shop_BaseDesign>("GuildShop_DayOfWeek").Var_2;
+    const auto today = std::ranges::find(days, static_cast<int>(AppUtils::GetGameTime().DayOfWeek()));
+    if (today == days.end()) return {};
+    auto last = today;
+    while (last + 1 != days.end() && last[1] == (*last + 1) % DaysAWeek) ++last;
+    return AppUtils::GetFlooredGameTime_Day().AddDays(static_cast<double>(last - today + 1)).AddSeconds(-1);
+}
+
+std::vector<ShopData> GetGuildShopItems() {
+    // TODO(guild): nothing for a player who is in no guild
+    ShopLocal& shop = *UserData::Instance->Shop;
+    if (AppUtils::GetFlooredTime_Week(shop.GetGuildPackageSettingTime()) < AppUtils::GetFlooredGameTime_Week()) ChoosePacks(shop);
+    std::vector<ShopData> packs;
+    for (const std::string& key : shop.GetGuildPackageList()) {
+        if (const ShopData pack = DataShop::GetData(key)) packs.push_back(pack);
+    }
+    return packs;
+}
+
+bool CanBuyGuildShopItems() {
+    return GetGuildShopEndDate().IsSet() &&
+           std::ranges::any_of(GetGuildShopItems(), [](const ShopData& pack) { return ShopController::Instance->IsPurchasable(*pack); });
+}
+
+}  // namespace orvale::GuildShop

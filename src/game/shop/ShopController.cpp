@@ -1,0 +1,274 @@
+#include "game/shop/ShopController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MessageBus.h"
+#include "game/ads/AdGiftController.h"
+#include "game/ads/AdsController.h"
+#include "game/board/MergeBoardController.h"
+#include "game/data/GameBaseData.h"
+#include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
+#include "game/data/UserProfileSaveServerController.h"
+#include "game/economy/EnergyController.h"
+#include "game/economy/FundController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/TimeUtil.h"
+#include "game/local_event/EventDataLocal.h"
+#include "game/quests/QuestController.h"
+#include "game/shop/BillingController.h"
+#include "game/shop/PurchaseDataLocal.h"
+#include "game/shop/ShopCurrency.h"
+#include "game/shop/ShopLocal.h"
+#include "game/shop/SpendGroup.h"
+#include "game/tutorial/IContentPossible.h"
+#include "game/ui/BasePopup.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+
+namespace orvale {
+namespace {
+
+constexpr int StarterPackSlots = 5;
+constexpr int MysteryIslandQuest = 22000;
+
+JewelSpent DiamondReason(const std::string& tab) {
+    if (tab == DataShop::Energy) return JewelSpent::Energy;
+    if (tab == DataShop::PeriodicalPass) return JewelSpent::PeriodicalPass;
+    return DataShop::IsSeasonPassTab(tab) ? JewelSpent::SeasonPass : JewelSpent::Shop;
+}
+
+CoinSpent CoinReason(const std::string& tab) {
+    if (tab == DataShop::FlashSale) return CoinSpent::Flash_Sale;
+    if (tab == DataShop::DailyDeals) return CoinSpent::Daily_Deals;
+    return tab == DataShop::Boxes ? CoinSpent::Boxes : CoinSpent::ETC;
+}
+
+/// The tab that sells what the price is in.
+const std::string& TabSelling(PurchaseType price) { return price == PurchaseType::Coin ? DataShop::Coins : DataShop::Diamonds; }
+
+bool IsInGamePrice(PurchaseType type) { return type == PurchaseType::Coin || type == PurchaseType::Diamond; }
+
+void ReportWatchedAd(const BaseShopData& entry) {
+    const RewardAdsType ad = AnalyticsController::GetRewardAdsTypeFromShopKey(entry.Key);
+    if (!entry.ItemKey.empty()) AnalyticsController::LogEvent_REWARD_AD_WATCHING_COMPLETED(ad, entry.ItemKey[0], entry.ItemCount.at(0));
+    else if (entry.Key == DataShop::EventProlong_Ads) AnalyticsController::LogEvent_REWARD_AD_WATCHING_COMPLETED(ad);
+}
+
+void ReportPayment(const BaseShopData& entry, const StoreReceipt& receipt) {
+    const int group = SpendGroup::GetNextGroup(entry, true);
+    AnalyticsController::LogEvent_Currency_Purchased({.ShopKey = entry.Key, .OrderId = receipt.orderId, .CurrencyCode = "USD"}, group);
+    AnalyticsController::LogEvent_STATE_INFO(group);
+    if (entry.TabID == DataShop::FlashSale) AnalyticsController::LogDBEvent(AppEventType::buy_flash_sale);
+    if (entry.TabID == DataShop::Diamonds) AnalyticsController::LogDBEvent(AppEventType::buy_jewel);
+    if (entry.TabID == DataShop::Coins) AnalyticsController::LogDBEvent(AppEventType::buy_coin);
+}
+
+}  // namespace
+
+ShopController::ShopController(UserData& userData, FundController& funds, EnergyController& energy, RewardController& rewards,
+                               Lazy<BillingController> billing, IContentPossible& gates)
+    : _userData(userData), _userDataShop(*userData.Shop), _funds(funds), _energy(energy), _rewards(rewards), _billing(billing), _gates(gates) {
+    Instance = this;
+}
+
+void ShopController::Initialize() {
+    TimeUtil::IntervalDay().StartWith().Subscribe(this, [this] {
+        for (const ShopData& entry : DataShop::GetAllDatas()) {
+            if (entry->Has(SaleType::WeeklyPurchase)) _userDataShop.CheckWeeklyPurchase(entry->Key);
+        }
+    });
+}
+
+void ShopController::ShowShop(const std::string& tab) {
+    // TODO(shop): when the shop is visible, JumpToData(tab, 0.5) instead
+    UIViewController::ShowView(ViewDB::Shop, {tab});
+}
+
+int ShopController::GetCost(const BaseShopData& baseData) const {
+    const ShopData table = DataShop::Require(baseData.Key);
+    double price = baseData.Has(SaleType::FlashSale) ? baseData.Cost : table->Cost;
+    if (!table->Has(SaleType::IncreaseCost)) return static_cast<int>(price);
+    const double bought = GetPurchaseCount(baseData.Key);
+    if (table->Cost_IncreasedValue >= 1) price += bought * table->Cost_IncreasedValue;
+    else price *= std::pow(static_cast<double>(table->Cost_IncreasedMultiple), bought);
+    const double cap = table->Cost_MaxValue != 0 ? table->Cost_MaxValue : std::numeric_limits<int>::max();
+    return static_cast<int>(std::max(0.0, std::min(cap, price)));
+}
+
+int ShopController::GetPrice(const BaseShopData& baseData) const {
+    const bool isTutorialGift = baseData.Key == DataShop::FlashSale0 && !_userDataShop.IsFirstBuyFlashSaleItem;
+    return IsInGamePrice(baseData.PurchaseType) && !isTutorialGift ? GetCost(baseData) : 0;
+}
+
+int ShopController::GetPurchaseCount(const std::string& shopKey) const { return _userDataShop.GetPurchaseCount(shopKey); }
+
+int ShopController::GetPurchasableCount(const std::string& shopKey) const {
+    int limit = DataShop::Require(shopKey)->PurchaseCount;
+    if (shopKey == DataShop::DailyDeals2) limit = AdGiftController::GetDailyAdsShowMax(AdsType::DailyAds);
+    else if (shopKey == DataShop::AdsStorage) limit = AdGiftController::GetDailyAdsShowMax(AdsType::MissionAds);
+    else if (limit < 1) return 1;
+    return std::max(limit - GetPurchaseCount(shopKey), 0);
+}
+
+bool ShopController::IsPurchasable(const BaseShopData& baseData) const {
+    // First, since it is what restarts the count in a new week.
+    if (baseData.Has(SaleType::WeeklyPurchase) && !_userDataShop.CheckWeeklyPurchase(baseData.Key)) return false;
+    if (baseData.PurchaseCount >= 1 && GetPurchasableCount(baseData.Key) <= 0) return false;
+    return !baseData.Has(SaleType::LimitedPurchase) || !_userDataShop.CheckLimitedPurchase(baseData.Key, baseData.LimitedInfo_Cooltime);
+}
+
+bool ShopController::IsPurchasableOutOfStock(const BaseShopData& baseData) const {
+    if (baseData.PurchaseCount >= 1 && GetPurchasableCount(baseData.Key) <= 0) return false;
+    return !baseData.Has(SaleType::LimitedPurchase) ||
+           !_userDataShop.CheckLimitedPurchaseOutOfStock(baseData.Key, baseData.LimitedInfo_Cooltime);
+}
+
+bool ShopController::Afford(const BaseShopData& baseData) const {
+    if (GetPrice(baseData) <= ShopCurrency::GetCurrentCurrency(DataShop::GetCurrencies(Currencies::None, baseData.PurchaseType))) return true;
+    if (_gates.PossibleShopSale()) FundController::DialogNotEnoughResourceShop(TabSelling(baseData.PurchaseType), baseData.Cost, {baseData.Key});
+    else BubbleupNoticeView::Toast(AppUtils::LocFormat("Test_Version030Key_02"));
+    return false;
+}
+
+Task<bool> ShopController::CheckCanPurchase(ShopData baseData) {
+    if (!baseData || baseData->PurchaseType == PurchaseType::None || !IsPurchasable(*baseData)) co_return false;
+    if (baseData->PurchaseType != PurchaseType::AD) co_return Afford(*baseData);
+    co_return co_await AdsController::Instance().AsyncShowRewardAd(AnalyticsController::GetRewardAdsTypeFromShopKey(baseData->Key));
+}
+
+Task<bool> ShopController::CheckCanPurchase(PurchaseType purchaseType, int count, RewardAdsType ad) {
+    if (purchaseType == PurchaseType::AD) co_return co_await AdsController::Instance().AsyncShowRewardAd(ad);
+    if (!IsInGamePrice(purchaseType)) co_return purchaseType == PurchaseType::Free;
+    if (count <= ShopCurrency::GetCurrentCurrency(DataShop::GetCurrencies(Currencies::None, purchaseType))) co_return true;
+    FundController::DialogNotEnoughResourceShop(TabSelling(purchaseType), count);
+    co_return false;
+}
+
+Task<bool> ShopController::TryPurchase(ShopData baseData, std::string buyFrom, Origins origins) {
+    if (!baseData) co_return false;
+    // The card that shows the entry may change it while the player pays.
+    const auto entry = std::make_shared<BaseShopData>(*baseData);
+    if (!_inFlight.emplace(entry->Key, std::move(origins)).second) co_return false;
+    const Finally landed([this, entry] { _inFlight.erase(entry->Key); });
+    if (entry->PurchaseType == PurchaseType::InApp) co_return co_await PurchaseInStore(entry);
+
+    if (!co_await CheckCanPurchase(entry)) co_return false;
+    const int paid = GetPrice(*entry);
+    if (!DeductCost(*entry)) co_return false;
+    PurchasedMsg(*entry, false);
+    AnalyticsController::LogEvent_StroeBuy(*entry, buyFrom, paid);
+    co_return true;
+}
+
+Task<bool> ShopController::PurchaseInStore(ShopData baseData) {
+    if (baseData->TabID == DataShop::InAppFlashSale) {
+        if (!IsPurchasable(*baseData)) co_return false;
+        const auto slot = _userDataShop.GetInAppFlashSaleShopItem(baseData->TabID, baseData->Key);
+        const ShopData pack = slot ? DataShop::GetData(slot->ItemKey) : nullptr;
+        if (!slot) Log::Error("[ShopController] Can not find InApp FlashSale Data " + baseData->Key);
+        else if (!pack) Log::Error("[ShopController] Can not find InApp Data " + slot->ItemKey);
+        if (!pack) co_return false;
+        baseData = pack;
+    }
+    if (!IsPurchasable(*baseData)) co_return false;
+    AnalyticsController::LogEvent_VIEW_SHOP_PREV_PAY(baseData->Key);
+    AnalyticsController::LogEvent_Recharge(baseData->Key);
+    co_return co_await _billing->AsyncPurchase(baseData);
+}
+
+void ShopController::PruchasedMsgProduct(const StoreReceipt& receipt) {
+    // Several entries may sell one product; the receipt says which was asked for.
+    ShopData entry = DataShop::GetData(receipt.payload);
+    if (!entry || entry->InAppKey != receipt.productId) entry = DataShop::GetData(DataShop::InappKeyToKey(receipt.productId));
+    if (!entry) return Log::Error("[ShopController] No entry sells the store product " + receipt.productId);
+    // On record in the same save as the grant, so a receipt that comes again after a crash is known.
+    if (!_userData.PurchaseData->Add(receipt.productId, receipt.date)) return;
+    _userData.PurchaseData->CalcVip();
+
+    Guarded([&] { ReportPayment(*entry, receipt); });
+    _userDataShop.SetPayInfo(entry->Key, _userData);
+    _userDataShop.AddUSDSpentData(entry->InAppUSD);
+    MessageBus::Publish(PurchasedInAppMsg{entry->Key});
+    OnSetBoardOfferBuyState(entry->Key);
+    PurchasedMsg(*entry, true);
+}
+
+void ShopController::OnSetBoardOfferBuyState(const std::string& key) {
+    if (key != DataShop::BoardExpand && key != DataShop::EventBoardExpand) return;
+    MergeBoardController::Instance->IsShowBuyBoardAnim = key == DataShop::BoardExpand;
+    const auto shop = UIViewController::CheckView<BasePopup>(ViewDB::Shop);
+    if (shop && shop->IsShown() && shop->CanHide()) shop->Hide();
+}
+
+void ShopController::PurchasedMsg(const BaseShopData& entry, bool fromInApp) {
+    const bool earnsVipPoints = fromInApp && entry.ProductType != "Subscription";
+    const int dollars = static_cast<int>(std::ceil(entry.InAppUSD));
+    PurchasedMsg_Base(entry, earnsVipPoints ? dollars * GameBaseData::GetRegularID("VipPoint_ConversionFactor") : 0);
+    MessageBus::Publish(ShopStockChanged{entry.Key, entry.Has(SaleType::LimitedRepeat) || entry.Has(SaleType::LimitedPurchase)});
+    AnalyticsController::LogEvent_PURCHASED(entry.Key);
+}
+
+void ShopController::PurchasedMsg_Force(const std::string& shopKey) { PurchasedMsg_Base(*DataShop::Require(shopKey)); }
+
+void ShopController::PurchasedMsg_Base(const BaseShopData& entry, int vipPoints) {
+    const auto flight = _inFlight.find(entry.Key);
+    ProvideItems(entry, flight == _inFlight.end() ? Origins() : flight->second);
+    // TODO(lobby_event): JustAddCurrentEventPoint(entry.InAppKey, entry.LobbyEventPoint, or a piggy bank's points)
+    _userDataShop.AddPurchaseCount(entry.Key);
+    ApplyKeyEffect(entry);
+    if (entry.Has(SaleType::LimitedRepeat)) EndRotationTurn(entry);
+    if (entry.Has(SaleType::StepProgress)) {
+        SpendGroup::StartGroupChanged(entry, true);
+        _userDataShop.AddStepProgress(entry.Key);
+    }
+    // TODO(season): PeriodicalEventController::CheckVipPurchase(entry.Key)
+    if (vipPoints > 0) _funds.AddVipPoint(vipPoints, VipPointEarnedBy::PurchaseBuy);
+    // TODO(offers): VIPBubbleupNoticeView::SetShowInfo(vipPoints)
+
+    UserProfileSaveController::Instance->Save(true);
+    UserProfileSaveServerController::Instance->RequestAsync();
+    MessageBus::Publish(orvale::PurchasedMsg{entry.Key});
+}
+
+void ShopController::ApplyKeyEffect(const BaseShopData& entry) {
+    if (entry.Key == DataShop::EnergyBooster) {
+        _userData.EnergyBoosterEndTime = _userDataShop.GetEnergyBoosterExpiredTime();
+    } else if (entry.Key == "StarterPack_0") {
+        _userData.InventoryAmountStarterPack = _userData.InventoryAmountStarterPack.Value() + StarterPackSlots;
+    } else if (entry.Key == "AreaMysteryIsland_0") {
+        QuestController::Instance->OpenQuest(MysteryIslandQuest);
+        // TODO(decorations): _userData.LobbyObjectData->AddObject("MysteryIsland_0")
+    }
+    // TODO(local_event): the "EventProlong" keys extend the running event, and their tab, by ItemCount[0] minutes
+    // TODO(season): "WinterSeasonPass_0" sets the season's VIP pass
+    // TODO(lobby_event): "SpringSeasonPass_0" and "EasterSeasonPass_0" set their events' VIP passes
+    // TODO(guild): an entry of the tab "GuildPack" is announced in the guild's chat
+}
+
+void ShopController::EndRotationTurn(const BaseShopData& entry) {
+    ShopItemRepeatCollection& rotation = _userDataShop.GetRepeatItems(entry.TabID);
+    rotation.End = AppUtils::GetGameTime();
+    rotation.CoolTime = rotation.End.AddMinutes(entry.RepeatInfo_Cooltime);
+    if (entry.RepeatInfo_OpenOnCooltime && rotation.CoolTimeItem && rotation.CoolTimeItem->ShopKey == entry.Key) rotation.SetCoolTimeItem({});
+}
+
+bool ShopController::DeductCost(const BaseShopData& baseData) {
+    if (baseData.PurchaseType == PurchaseType::AD) ReportWatchedAd(baseData);
+    if (!IsInGamePrice(baseData.PurchaseType)) return true;
+    const int price = GetPrice(baseData);
+    _userDataShop.IsFirstBuyFlashSaleItem = true;
+    if (baseData.PurchaseType == PurchaseType::Coin) return _funds.UseGold(price, CoinReason(baseData.TabID));
+    return _funds.UseJewel(price, DiamondReason(baseData.TabID), {baseData.Key});
+}
+
+void ShopController::DeductCost(PurchaseType purchaseType, int cost, JewelSpent reason, const FormatArgs& args) {
+    if (purchaseType == PurchaseType::Diamond) _funds.UseJewel(cost, reason, args);
+    if (purchaseType == PurchaseType::Coin) _funds.UseGold(cost, CoinSpent::ETC);
+}
+
+void ShopController::SetAnalyticsInfo(const BaseShopData& data) {
+    if (data.PurchaseType != PurchaseType::InApp || Strings::Contains(data.Key, "Coins_") || Strings::Contains(data.Key, "Diamonds_")) return;
+    _userData.EventDataLocal->TryAddActivityData(data.Key, DateTime::UtcNow(), _userDataShop.GetEndTime(data.Key), ToText(data.InAppUSD));
+}
+
+}  // namespace orvale

@@ -1,0 +1,91 @@
+#include "platform/Store.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Format.h"
+#include "engine/base/JsonMapping.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Random.h"
+#include "engine/base/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/Input.h"
+#include "engine/core/OrderedMap.h"
+
+namespace orvale::Store {
+namespace {
+
+/// What the store remembers of this player.
+struct Ledger {
+    std::vector<StoreReceipt> pending;
+    OrderedMap<std::string, StoreSubscription> subscriptions;
+
+    ORVALE_FIELDS(pending, subscriptions)
+
+    static std::string Path() { return Paths::Data("store.json"); }
+    static Ledger Read() {
+        Ledger ledger;
+        Guarded([&] { ledger = FromJsonText<Ledger>(Files::Read(Path()).value_or("{}")); });
+        return ledger;
+    }
+    bool Write() const { return Files::Write(Path(), ToJsonText(*this)); }
+};
+
+Task<std::string> AskPlayer(Owner, StoreProduct product) {
+    const Ref<Node> sheet = Instantiate("StoreSheet", Scenes::Overlay());
+    const Finally close([sheet] {
+        if (sheet) sheet->Destroy();
+    });
+    sheet->Set("product", product.title);
+    sheet->Set("price", LocalizedPrice(product));
+    sheet->Set("days", product.subscriptionDays);
+    const auto answer = [&](std::string_view button, std::string outcome) {
+        return sheet->FindDeep(button)->GetComponent<Button>()->OnClick().Select([outcome] { return outcome; });
+    };
+    // A frame late, so that the game still sees the sheet up and leaves this key press alone.
+    const auto back = Input::OnBack().DelayFrame(1).Select([] { return std::string("cancel"); });
+    co_return co_await Merge(answer("storeApprove", "approve"), answer("storeCancel", "cancel"), answer("storeFail", "fail"), back);
+}
+
+std::optional<StoreReceipt> Charge(const StoreProduct& product, std::string payload) {
+    const DateTime now = DateTime::UtcNow();
+    Ledger ledger = Ledger::Read();
+    ledger.pending.push_back({Guid::New(), product.id, std::move(payload), now});
+    if (product.subscriptionDays > 0) {
+        StoreSubscription& term = ledger.subscriptions[product.id];
+        term = {now, std::max(now, term.expireDate).AddDays(product.subscriptionDays)};
+    }
+    return ledger.Write() ? std::optional(ledger.pending.back()) : std::nullopt;
+}
+
+Task<StoreResult> Transact(Owner owner, StoreProduct product, std::string payload) {
+    std::string outcome = Settings::GetString("storeOutcome");
+    if (outcome.empty()) outcome = co_await AskPlayer(owner, product);
+    else co_await NextFrame();
+    if (outcome == "approve") co_return {.receipt = Charge(product, payload)};
+    co_return {.cancelled = outcome == "cancel"};
+}
+
+}  // namespace
+
+bool IsShowing() { return Scenes::Overlay()->FindDeep("storeApprove") != nullptr; }
+
+std::string LocalizedPrice(const StoreProduct& product) { return Format("${0:0.00}", product.priceUsd); }
+
+Task<StoreResult> Purchase(StoreProduct product, std::string payload) { return Transact(AppScope(), std::move(product), std::move(payload)); }
+
+std::vector<StoreReceipt> PendingReceipts() { return Ledger::Read().pending; }
+
+void Confirm(const StoreReceipt& receipt) {
+    Ledger ledger = Ledger::Read();
+    std::erase_if(ledger.pending, [&](const StoreReceipt& known) { return known.orderId == receipt.orderId; });
+    ledger.Write();
+}
+
+std::optional<StoreSubscription> Subscription(const std::string& productId) {
+    const Ledger ledger = Ledger::Read();
+    const StoreSubscription* term = ledger.subscriptions.Find(productId);
+    return term ? std::optional(*term) : std::nullopt;
+}
+
+}  // namespace orvale::Store

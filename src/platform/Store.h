@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Fields.h"
+#include "engine/core/Task.h"
+
+namespace orvale {
+
+struct StoreProduct {
+    std::string id;
+    std::string title;
+    float priceUsd = 0;
+    /// 0 for anything but a subscription.
+    int subscriptionDays = 0;
+};
+
+/// Proof that the store has taken the money.
+struct StoreReceipt {
+    std::string orderId;
+    std::string productId;
+    /// Whatever the game gave with the request.
+    std::string payload;
+    DateTime date;
+
+    ORVALE_FIELDS(orderId, productId, payload, date)
+};
+
+struct StoreResult {
+    std::optional<StoreReceipt> receipt;
+    /// Without a receipt: whether the player backed out, as against the payment failing.
+    bool cancelled = false;
+};
+
+/// The latest term of a subscription, in UTC. The sandbox renews none by itself.
+struct StoreSubscription {
+    DateTime purchaseDate;
+    DateTime expireDate;
+
+    ORVALE_FIELDS(purchaseDate, expireDate)
+};
+
+/// The platform's store. On the desktop it is a sandbox: a sheet on which the player approves, cancels or fails the
+/// payment, and no money moves. The setting "storeOutcome" (approve, cancel or fail) answers in place of the sheet.
+namespace Store {
+
+std::string LocalizedPrice(const StoreProduct& product);
+Task<StoreResult> Purchase(StoreProduct product, std::string payload);
+/// Receipts are kept, across restarts, until the game confirms that it has granted them.
+std::vector<StoreReceipt> PendingReceipts();
+void Confirm(const StoreReceipt& receipt);
+/// None for a product that was never subscribed to.
+std::optional<StoreSubscription> Subscription(const std::string& productId);
+
+/// Whether the purchase sheet covers the game.
+bool IsShowing();
+
+}  // namespace Store
+}  // namespace orvale
