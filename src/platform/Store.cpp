@@ -7,10 +7,10 @@
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
-#include "engine/scene/Input.h"
-#include "engine/core/OrderedMap.h"
 
 namespace orvale::Store {
 namespace {
@@ -44,7 +44,8 @@ Task<std::string> AskPlayer(Owner, StoreProduct product) {
     };
     // A frame late, so that the game still sees the sheet up and leaves this key press alone.
     const auto back = Input::OnBack().DelayFrame(1).Select([] { return std::string("cancel"); });
-    co_return co_await Merge(answer("storeApprove", "approve"), answer("storeCancel", "cancel"), answer("storeFail", "fail"), back);
+    co_return co_await Merge(answer("storeApprove", "approve"), answer("storeCancel", "cancel"),
+                             answer("storeFail", "fail"), back);
 }
 
 std::optional<StoreReceipt> Charge(const StoreProduct& product, std::string payload) {
@@ -72,7 +73,9 @@ bool IsShowing() { return Scenes::Overlay()->FindDeep("storeApprove") != nullptr
 
 std::string LocalizedPrice(const StoreProduct& product) { return Format("${0:0.00}", product.priceUsd); }
 
-Task<StoreResult> Purchase(StoreProduct product, std::string payload) { return Transact(AppScope(), std::move(product), std::move(payload)); }
+Task<StoreResult> Purchase(StoreProduct product, std::string payload) {
+    return Transact(AppScope(), std::move(product), std::move(payload));
+}
 
 std::vector<StoreReceipt> PendingReceipts() { return Ledger::Read().pending; }
 

@@ -8,10 +8,10 @@
 #include "game/economy/RewardController.h"
 #include "game/economy/views/GetRewardPopup.h"
 #include "game/foundation/AppUtils.h"
+#include "game/shop/ShopController.h"
 #include "game/shop/ShopDesign.h"
 #include "game/shop/ShopLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
-#include "game/shop/ShopController.h"
 
 namespace orvale {
 namespace {

@@ -11,9 +11,9 @@
 #include "game/local_event/EventDataLocal.h"
 #include "game/net/UidController.h"
 #include "game/offers/SubscribeVIPController.h"
+#include "game/shop/SpendGroup.h"
 #include "game/ui/ScreenController.h"
 #include "platform/Device.h"
-#include "game/shop/SpendGroup.h"
 
 namespace orvale::GameFacts {
 
@@ -63,8 +63,6 @@ std::optional<Vip> VipState() {
                .Status = EnumName(status)};
 }
 
-int SpendGroup() {
-    return orvale::SpendGroup::GetCurrentMaxPurchasedPriceDaily();
-}
+int SpendGroup() { return orvale::SpendGroup::GetCurrentMaxPurchasedPriceDaily(); }
 
 }  // namespace orvale::GameFacts

@@ -15,8 +15,8 @@
 #include "game/inventory/views/InventoryPopup.h"
 #include "game/offers/SubscribeVIPDataLocal.h"
 #include "game/offers/VipLevelData.h"
-#include "game/ui/UIViewController.h"
 #include "game/shop/ShopController.h"
+#include "game/ui/UIViewController.h"
 
 #include <algorithm>
 #include <utility>

@@ -48,7 +48,8 @@ DateTime EventDataLocal::GetLatestFinishedTime(const std::string& key) const {
     return HistoryOf(*this, key).FinishedTime;
 }
 
-void EventDataLocal::TryAddActivityData(const std::string& key, DateTime start, DateTime end, const std::string& price) {
+void EventDataLocal::TryAddActivityData(const std::string& key, DateTime start, DateTime end,
+                                        const std::string& price) {
     auto& windows = ActivityEventData.EventActivityEventDic;
     if (auto* known = windows.Find(key)) {
         if (!known->endTime.IsSet() || known->endTime >= start) return;

@@ -26,7 +26,8 @@ void BillingController::Initialize() {
 }
 
 Task<bool> BillingController::AsyncPurchase(ShopData baseData) {
-    const StoreResult result = co_await Store::Purchase(ProductOf(Design::Get<Shop_InAppDesign>(baseData->Key)), baseData->Key);
+    const StoreResult result =
+        co_await Store::Purchase(ProductOf(Design::Get<Shop_InAppDesign>(baseData->Key)), baseData->Key);
     AnalyticsController::LogEvent_PURCHASE_OFFER(*baseData);
     if (result.receipt) Deliver(*result.receipt);
     else if (!result.cancelled) BubbleupNoticeView::Toast(AppUtils::LocFormat("Store_PurchaseFailed"));

@@ -41,11 +41,15 @@ std::string GetBoardID(MergeBoardIdent board) {
 }
 
 PurchaseType GetPurchaseType(PurchaseType otherwise, Currencies type) {
-    return type == Currencies::Coin ? PurchaseType::Coin : type == Currencies::Diamond ? PurchaseType::Diamond : otherwise;
+    return type == Currencies::Coin      ? PurchaseType::Coin
+           : type == Currencies::Diamond ? PurchaseType::Diamond
+                                         : otherwise;
 }
 
 Currencies GetCurrencies(Currencies otherwise, PurchaseType type) {
-    return type == PurchaseType::Coin ? Currencies::Coin : type == PurchaseType::Diamond ? Currencies::Diamond : otherwise;
+    return type == PurchaseType::Coin      ? Currencies::Coin
+           : type == PurchaseType::Diamond ? Currencies::Diamond
+                                           : otherwise;
 }
 
 ShopData GetData(std::string_view key) {
@@ -87,7 +91,8 @@ std::string GetShopDetailPopup(std::string_view key) {
     if (key == "SpringSeasonPass_0") return ViewDB::EventPassPurchase_Spring_0;
     if (key == "EasterSeasonPass_0") return ViewDB::EventPassPurchase_Easter_0;
     // PeriodicalPass_<tier>_<season>
-    if (key.starts_with(PeriodicalPass + "_")) return "EventPassPurchase_Botanical" + std::string(key.substr(key.rfind('_')));
+    if (key.starts_with(PeriodicalPass + "_"))
+        return "EventPassPurchase_Botanical" + std::string(key.substr(key.rfind('_')));
     return {};
 }
 

@@ -12,10 +12,10 @@ inline const std::string DailyDeals = "DailyDeals", FlashSale = "FlashSale", Box
                          LimitedTime = "LimitedTime", LimitedTimeSpecial = "LimitedTimeSpecial", Diamonds = "Diamonds",
                          Coins = "Coins", EventSale = "EventSale", EventSpecialSale = "EventSpecialSale",
                          EventSale_Lemon = "EventSale_Lemon", EventSale_CityMan = "EventSale_CityMan",
-                         FlowerSeedFlash = "FlowerSeedFlash", Winter21Flash = "Winter21Flash", SeasonPass = "SeasonPass",
-                         SpringPass22 = "SpringPass22", EasterPass22 = "EasterPass22", PeriodicalPass = "PeriodicalPass",
-                         AdsStorage2 = "AdsStorage", InAppFlashSale = "InAppFlashSale",
-                         InAppFlashSalePack = "InAppFlashSale_Pack";
+                         FlowerSeedFlash = "FlowerSeedFlash", Winter21Flash = "Winter21Flash",
+                         SeasonPass = "SeasonPass", SpringPass22 = "SpringPass22", EasterPass22 = "EasterPass22",
+                         PeriodicalPass = "PeriodicalPass", AdsStorage2 = "AdsStorage",
+                         InAppFlashSale = "InAppFlashSale", InAppFlashSalePack = "InAppFlashSale_Pack";
 
 // Shop keys that the code knows.
 inline const std::string DailyDeals2 = "DailyDeals_2", FlashSale0 = "FlashSale_0", AdsStorage = "AdsStorage_AD",
@@ -27,8 +27,9 @@ inline const std::string DailyDeals2 = "DailyDeals_2", FlashSale0 = "FlashSale_0
                          Subscribe_DailyRewardVIP = "SubscribeDaiiyVIP";
 
 /// The tabs whose store products rotate.
-inline const std::vector<std::string> LimitedTimeTabKeys = {
-    LimitedTime, LimitedTimeSpecial, "FlowerLimitedTime", "CityManLimitedTime", "Winter21LimitedTime", "FortressLimitedTime"};
+inline const std::vector<std::string> LimitedTimeTabKeys = {LimitedTime,           LimitedTimeSpecial,
+                                                            "FlowerLimitedTime",   "CityManLimitedTime",
+                                                            "Winter21LimitedTime", "FortressLimitedTime"};
 inline const std::vector<std::string> FlashSaleTabKeys = {FlashSale, FlowerSeedFlash, Winter21Flash};
 inline const std::vector<std::string> SeasonPassTabKeys = {SeasonPass, SpringPass22, EasterPass22};
 
@@ -78,7 +79,8 @@ using RolledGoods = OrderedMap<std::string, Currencies>;
 
 /// These two throw a DesignError for a tab that has no good for the player's level.
 RolledGood GetRandomItemKey(std::string_view tabID, const RolledGoods& notOverlapped);
-RolledGood GetNextGroupItemKey(std::string_view tabID, std::string_view currentKey, int groupIndex, const RolledGoods& notOverlapped);
+RolledGood GetNextGroupItemKey(std::string_view tabID, std::string_view currentKey, int groupIndex,
+                               const RolledGoods& notOverlapped);
 /// Empty when the tab has no pack.
 std::string GetRandomInAppFlashSaleItemKey(std::string_view tabID, const std::vector<std::string>& notOverlapped);
 /// The names of the items that merge, sooner or later, into what open quests need.

@@ -41,7 +41,8 @@ bool IsOfClosedLocalEvent(const BaseShopData& data) {
     if (!data.LocalEvents.empty() && std::ranges::count(data.LocalEvents, running.EventKey.Value()) == 0) return true;
     for (const auto& event : Design::All<LocalEventDesign>()) {
         if (event.ShopTabKey != data.TabID) continue;
-        return running.EventKey.Value() != event.Key || running.Level.Value() < event.OpenedLevel || !running.IsProgress();
+        return running.EventKey.Value() != event.Key || running.Level.Value() < event.OpenedLevel ||
+               !running.IsProgress();
     }
     return false;
 }
@@ -49,9 +50,12 @@ bool IsOfClosedLocalEvent(const BaseShopData& data) {
 /// The generic sale's goods are listed in the running event's sale tab, or not at all.
 void ApplyTabOpenCondition(Entries& entries) {
     std::erase_if(entries, [](const ShopData& entry) { return IsOfClosedLocalEvent(*entry); });
-    const auto eventSale = std::ranges::find_if(entries, [](const ShopData& entry) { return IsLocalEventSaleTab(entry->TabID); });
+    const auto eventSale =
+        std::ranges::find_if(entries, [](const ShopData& entry) { return IsLocalEventSaleTab(entry->TabID); });
     if (eventSale == entries.end()) {
-        std::erase_if(entries, [](const ShopData& entry) { return entry->TabID == EventSale || entry->TabID == EventSpecialSale; });
+        std::erase_if(entries, [](const ShopData& entry) {
+            return entry->TabID == EventSale || entry->TabID == EventSpecialSale;
+        });
         return;
     }
     for (const ShopData& entry : entries) {
@@ -76,7 +80,8 @@ void ApplyRotation(const std::string& tab, Entries& sold) {
     const auto pauseProduct = rotation.Item ? rotation.CoolTimeItem : nullptr;
     std::erase_if(sold, [&](const ShopData& entry) {
         if (entry->TabID != tab || entry->InAppKey.empty()) return false;
-        return paused ? !pauseProduct || entry->Key != pauseProduct->ShopKey || entry->Index == index : entry->Index != index;
+        return paused ? !pauseProduct || entry->Key != pauseProduct->ShopKey || entry->Index == index
+                      : entry->Index != index;
     });
 }
 
@@ -85,14 +90,16 @@ ShopData WithRolledGood(ShopData entry) {
     if (!slot || slot->ItemKey.empty()) return nullptr;
     entry->ItemKey = {slot->ItemKey};
     entry->PurchaseType = GetPurchaseType(entry->PurchaseType, slot->Currencies);
-    if (entry->PurchaseType == PurchaseType::Diamond) entry->Cost = Design::Get<FlashSaleDesign>(slot->ItemKey).DiamondCost;
+    if (entry->PurchaseType == PurchaseType::Diamond)
+        entry->Cost = Design::Get<FlashSaleDesign>(slot->ItemKey).DiamondCost;
     if (entry->PurchaseType == PurchaseType::Coin) entry->Cost = Design::Get<FlashSaleDesign>(slot->ItemKey).CoinCost;
     return entry;
 }
 
 ShopData ProductOfTurn(ShopData entry) {
     Entries candidates = GetOpenedTabDatas();
-    std::erase_if(candidates, [&](const ShopData& other) { return other->TabID != entry->TabID || !CheckCondition(*other); });
+    std::erase_if(candidates,
+                  [&](const ShopData& other) { return other->TabID != entry->TabID || !CheckCondition(*other); });
     const ShopItemRepeatCollection& rotation = Saved().GetRepeatItems(entry->TabID);
     if (candidates.empty()) return entry;
     if (!rotation.Item) return std::ranges::min(candidates, {}, &BaseShopData::Index);
@@ -100,7 +107,8 @@ ShopData ProductOfTurn(ShopData entry) {
     const ShopData last = GetData(rotation.Item->ShopKey);
     if (!last || !rotation.CheckExpire()) return entry;
     auto next = std::ranges::find(candidates, last->Index + 1, &BaseShopData::Index);
-    if (next == candidates.end()) next = std::ranges::find_if(candidates, [&](const ShopData& other) { return other->Index > last->Index; });
+    if (next == candidates.end())
+        next = std::ranges::find_if(candidates, [&](const ShopData& other) { return other->Index > last->Index; });
     return next == candidates.end() ? candidates.front() : *next;
 }
 
@@ -117,7 +125,8 @@ Entries GetAppearedDatas() {
     std::erase_if(entries, [](const ShopData& entry) { return !CheckCondition(*entry); });
     for (const std::string& tab : LimitedTimeTabKeys) ApplyRotation(tab, entries);
     std::erase_if(entries, [](const ShopData& entry) {
-        const bool locked = entry->Has(SaleType::LimitedPurchase) && Saved().CheckLimitedPurchase(entry->Key, entry->LimitedInfo_Cooltime);
+        const bool locked = entry->Has(SaleType::LimitedPurchase) &&
+                            Saved().CheckLimitedPurchase(entry->Key, entry->LimitedInfo_Cooltime);
         return locked || !AreEventsRunning(*entry);
     });
     ApplyTabOpenCondition(entries);

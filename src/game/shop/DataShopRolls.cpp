@@ -30,8 +30,10 @@ std::vector<const FlashSaleDesign*> Goods(std::string_view tab, std::optional<in
 
 /// Coins until the roll has one good for coins; after that either currency at even odds.
 RolledGood Priced(const FlashSaleDesign& good, const RolledGoods& taken) {
-    const bool hasCoinGood = std::ranges::any_of(taken, [](const auto& other) { return other.second == Currencies::Coin; });
-    const bool forDiamonds = good.CoinCost <= 0 || (good.DiamondCost > 0 && hasCoinGood && AppUtils::RandomRange(0, 2) == 1);
+    const bool hasCoinGood =
+        std::ranges::any_of(taken, [](const auto& other) { return other.second == Currencies::Coin; });
+    const bool forDiamonds =
+        good.CoinCost <= 0 || (good.DiamondCost > 0 && hasCoinGood && AppUtils::RandomRange(0, 2) == 1);
     if (forDiamonds) return {good.ItemKey, Currencies::Diamond, good.DiamondCost};
     return {good.ItemKey, Currencies::Coin, good.CoinCost};
 }
@@ -43,7 +45,8 @@ RolledGood GetRandomItemKey(std::string_view tabID, const RolledGoods& notOverla
     return Priced(*goods[AppUtils::RandomRange(0, static_cast<int>(goods.size()))], notOverlapped);
 }
 
-RolledGood GetNextGroupItemKey(std::string_view tabID, std::string_view currentKey, int groupIndex, const RolledGoods& notOverlapped) {
+RolledGood GetNextGroupItemKey(std::string_view tabID, std::string_view currentKey, int groupIndex,
+                               const RolledGoods& notOverlapped) {
     const auto goods = Goods(tabID, groupIndex, notOverlapped);
     const auto current = std::ranges::find(goods, currentKey, &FlashSaleDesign::ItemKey);
     const size_t next = current == goods.end() ? 0 : (current - goods.begin() + 1) % goods.size();
@@ -55,7 +58,8 @@ std::string GetRandomInAppFlashSaleItemKey(std::string_view tabID, const std::ve
     for (const auto& row : Design::All<InAppFlashSaleDesign>()) {
         if (row.TabID == tabID) packs.push_back(&row);
     }
-    packs = PreferFresh(packs, [&](const InAppFlashSaleDesign* pack) { return std::ranges::count(notOverlapped, pack->Key) > 0; });
+    packs = PreferFresh(
+        packs, [&](const InAppFlashSaleDesign* pack) { return std::ranges::count(notOverlapped, pack->Key) > 0; });
     std::vector<int> weights;
     for (const auto* pack : packs) weights.push_back(pack->AppearChance);
     return packs.empty() ? "" : packs[AppUtils::RandomWeightedList(weights)]->Key;
@@ -67,7 +71,8 @@ std::vector<std::string> GetQuestNeedSubItems() {
     while (!wanted.empty()) {
         const size_t known = found.size();
         for (const auto& item : Design::All<ItemDesign>()) {
-            if (std::ranges::count(wanted, item.Merge) > 0 && std::ranges::count(found, item.Name) == 0) found.push_back(item.Name);
+            if (std::ranges::count(wanted, item.Merge) > 0 && std::ranges::count(found, item.Name) == 0)
+                found.push_back(item.Name);
         }
         wanted.assign(found.begin() + known, found.end());
     }

@@ -13,7 +13,8 @@ namespace {
 bool IsOffered(const Shop_InAppDesign& pack, const ShopLocal& shop) {
     const auto* row = OfferConditions::GetConditionData(pack.Key, 0);
     if (pack.TabID != EnumName(ShopTabID::GuildPack) || !row) return false;
-    const bool usedUp = row->CanAppliedAgain == 0 && std::ranges::count(shop.GetAdvanced(row->ShopKey).AppearIndexes, row->Index) > 0;
+    const bool usedUp =
+        row->CanAppliedAgain == 0 && std::ranges::count(shop.GetAdvanced(row->ShopKey).AppearIndexes, row->Index) > 0;
     return !usedUp && OfferConditions::IsMet(*row);
 }
 
@@ -40,7 +41,8 @@ DateTime GetGuildShopEndDate() {
 std::vector<ShopData> GetGuildShopItems() {
     // TODO(guild): nothing for a player who is in no guild
     ShopLocal& shop = *UserData::Instance->Shop;
-    if (AppUtils::GetFlooredTime_Week(shop.GetGuildPackageSettingTime()) < AppUtils::GetFlooredGameTime_Week()) ChoosePacks(shop);
+    if (AppUtils::GetFlooredTime_Week(shop.GetGuildPackageSettingTime()) < AppUtils::GetFlooredGameTime_Week())
+        ChoosePacks(shop);
     std::vector<ShopData> packs;
     for (const std::string& key : shop.GetGuildPackageList()) {
         if (const ShopData pack = DataShop::GetData(key)) packs.push_back(pack);
@@ -49,8 +51,9 @@ std::vector<ShopData> GetGuildShopItems() {
 }
 
 bool CanBuyGuildShopItems() {
-    return GetGuildShopEndDate().IsSet() &&
-           std::ranges::any_of(GetGuildShopItems(), [](const ShopData& pack) { return ShopController::Instance->IsPurchasable(*pack); });
+    return GetGuildShopEndDate().IsSet() && std::ranges::any_of(GetGuildShopItems(), [](const ShopData& pack) {
+               return ShopController::Instance->IsPurchasable(*pack);
+           });
 }
 
 }  // namespace orvale::GuildShop

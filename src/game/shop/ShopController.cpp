@@ -44,19 +44,23 @@ CoinSpent CoinReason(const std::string& tab) {
 }
 
 /// The tab that sells what the price is in.
-const std::string& TabSelling(PurchaseType price) { return price == PurchaseType::Coin ? DataShop::Coins : DataShop::Diamonds; }
+const std::string& TabSelling(PurchaseType price) {
+    return price == PurchaseType::Coin ? DataShop::Coins : DataShop::Diamonds;
+}
 
 bool IsInGamePrice(PurchaseType type) { return type == PurchaseType::Coin || type == PurchaseType::Diamond; }
 
 void ReportWatchedAd(const BaseShopData& entry) {
     const RewardAdsType ad = AnalyticsController::GetRewardAdsTypeFromShopKey(entry.Key);
-    if (!entry.ItemKey.empty()) AnalyticsController::LogEvent_REWARD_AD_WATCHING_COMPLETED(ad, entry.ItemKey[0], entry.ItemCount.at(0));
+    if (!entry.ItemKey.empty())
+        AnalyticsController::LogEvent_REWARD_AD_WATCHING_COMPLETED(ad, entry.ItemKey[0], entry.ItemCount.at(0));
     else if (entry.Key == DataShop::EventProlong_Ads) AnalyticsController::LogEvent_REWARD_AD_WATCHING_COMPLETED(ad);
 }
 
 void ReportPayment(const BaseShopData& entry, const StoreReceipt& receipt) {
     const int group = SpendGroup::GetNextGroup(entry, true);
-    AnalyticsController::LogEvent_Currency_Purchased({.ShopKey = entry.Key, .OrderId = receipt.orderId, .CurrencyCode = "USD"}, group);
+    AnalyticsController::LogEvent_Currency_Purchased(
+        {.ShopKey = entry.Key, .OrderId = receipt.orderId, .CurrencyCode = "USD"}, group);
     AnalyticsController::LogEvent_STATE_INFO(group);
     if (entry.TabID == DataShop::FlashSale) AnalyticsController::LogDBEvent(AppEventType::buy_flash_sale);
     if (entry.TabID == DataShop::Diamonds) AnalyticsController::LogDBEvent(AppEventType::buy_jewel);
@@ -65,9 +69,15 @@ void ReportPayment(const BaseShopData& entry, const StoreReceipt& receipt) {
 
 }  // namespace
 
-ShopController::ShopController(UserData& userData, FundController& funds, EnergyController& energy, RewardController& rewards,
-                               Lazy<BillingController> billing, IContentPossible& gates)
-    : _userData(userData), _userDataShop(*userData.Shop), _funds(funds), _energy(energy), _rewards(rewards), _billing(billing), _gates(gates) {
+ShopController::ShopController(UserData& userData, FundController& funds, EnergyController& energy,
+                               RewardController& rewards, Lazy<BillingController> billing, IContentPossible& gates)
+    : _userData(userData),
+      _userDataShop(*userData.Shop),
+      _funds(funds),
+      _energy(energy),
+      _rewards(rewards),
+      _billing(billing),
+      _gates(gates) {
     Instance = this;
 }
 
@@ -100,7 +110,9 @@ int ShopController::GetPrice(const BaseShopData& baseData) const {
     return IsInGamePrice(baseData.PurchaseType) && !isTutorialGift ? GetCost(baseData) : 0;
 }
 
-int ShopController::GetPurchaseCount(const std::string& shopKey) const { return _userDataShop.GetPurchaseCount(shopKey); }
+int ShopController::GetPurchaseCount(const std::string& shopKey) const {
+    return _userDataShop.GetPurchaseCount(shopKey);
+}
 
 int ShopController::GetPurchasableCount(const std::string& shopKey) const {
     int limit = DataShop::Require(shopKey)->PurchaseCount;
@@ -114,7 +126,8 @@ bool ShopController::IsPurchasable(const BaseShopData& baseData) const {
     // First, since it is what restarts the count in a new week.
     if (baseData.Has(SaleType::WeeklyPurchase) && !_userDataShop.CheckWeeklyPurchase(baseData.Key)) return false;
     if (baseData.PurchaseCount >= 1 && GetPurchasableCount(baseData.Key) <= 0) return false;
-    return !baseData.Has(SaleType::LimitedPurchase) || !_userDataShop.CheckLimitedPurchase(baseData.Key, baseData.LimitedInfo_Cooltime);
+    return !baseData.Has(SaleType::LimitedPurchase) ||
+           !_userDataShop.CheckLimitedPurchase(baseData.Key, baseData.LimitedInfo_Cooltime);
 }
 
 bool ShopController::IsPurchasableOutOfStock(const BaseShopData& baseData) const {
@@ -124,8 +137,11 @@ bool ShopController::IsPurchasableOutOfStock(const BaseShopData& baseData) const
 }
 
 bool ShopController::Afford(const BaseShopData& baseData) const {
-    if (GetPrice(baseData) <= ShopCurrency::GetCurrentCurrency(DataShop::GetCurrencies(Currencies::None, baseData.PurchaseType))) return true;
-    if (_gates.PossibleShopSale()) FundController::DialogNotEnoughResourceShop(TabSelling(baseData.PurchaseType), baseData.Cost, {baseData.Key});
+    if (GetPrice(baseData) <=
+        ShopCurrency::GetCurrentCurrency(DataShop::GetCurrencies(Currencies::None, baseData.PurchaseType)))
+        return true;
+    if (_gates.PossibleShopSale())
+        FundController::DialogNotEnoughResourceShop(TabSelling(baseData.PurchaseType), baseData.Cost, {baseData.Key});
     else BubbleupNoticeView::Toast(AppUtils::LocFormat("Test_Version030Key_02"));
     return false;
 }
@@ -133,13 +149,15 @@ bool ShopController::Afford(const BaseShopData& baseData) const {
 Task<bool> ShopController::CheckCanPurchase(ShopData baseData) {
     if (!baseData || baseData->PurchaseType == PurchaseType::None || !IsPurchasable(*baseData)) co_return false;
     if (baseData->PurchaseType != PurchaseType::AD) co_return Afford(*baseData);
-    co_return co_await AdsController::Instance().AsyncShowRewardAd(AnalyticsController::GetRewardAdsTypeFromShopKey(baseData->Key));
+    co_return co_await AdsController::Instance().AsyncShowRewardAd(
+        AnalyticsController::GetRewardAdsTypeFromShopKey(baseData->Key));
 }
 
 Task<bool> ShopController::CheckCanPurchase(PurchaseType purchaseType, int count, RewardAdsType ad) {
     if (purchaseType == PurchaseType::AD) co_return co_await AdsController::Instance().AsyncShowRewardAd(ad);
     if (!IsInGamePrice(purchaseType)) co_return purchaseType == PurchaseType::Free;
-    if (count <= ShopCurrency::GetCurrentCurrency(DataShop::GetCurrencies(Currencies::None, purchaseType))) co_return true;
+    if (count <= ShopCurrency::GetCurrentCurrency(DataShop::GetCurrencies(Currencies::None, purchaseType)))
+        co_return true;
     FundController::DialogNotEnoughResourceShop(TabSelling(purchaseType), count);
     co_return false;
 }
@@ -179,7 +197,8 @@ Task<bool> ShopController::PurchaseInStore(ShopData baseData) {
 void ShopController::PruchasedMsgProduct(const StoreReceipt& receipt) {
     // Several entries may sell one product; the receipt says which was asked for.
     ShopData entry = DataShop::GetData(receipt.payload);
-    if (!entry || entry->InAppKey != receipt.productId) entry = DataShop::GetData(DataShop::InappKeyToKey(receipt.productId));
+    if (!entry || entry->InAppKey != receipt.productId)
+        entry = DataShop::GetData(DataShop::InappKeyToKey(receipt.productId));
     if (!entry) return Log::Error("[ShopController] No entry sells the store product " + receipt.productId);
     // On record in the same save as the grant, so a receipt that comes again after a crash is known.
     if (!_userData.PurchaseData->Add(receipt.productId, receipt.date)) return;
@@ -204,7 +223,8 @@ void ShopController::PurchasedMsg(const BaseShopData& entry, bool fromInApp) {
     const bool earnsVipPoints = fromInApp && entry.ProductType != "Subscription";
     const int dollars = static_cast<int>(std::ceil(entry.InAppUSD));
     PurchasedMsg_Base(entry, earnsVipPoints ? dollars * GameBaseData::GetRegularID("VipPoint_ConversionFactor") : 0);
-    MessageBus::Publish(ShopStockChanged{entry.Key, entry.Has(SaleType::LimitedRepeat) || entry.Has(SaleType::LimitedPurchase)});
+    MessageBus::Publish(
+        ShopStockChanged{entry.Key, entry.Has(SaleType::LimitedRepeat) || entry.Has(SaleType::LimitedPurchase)});
     AnalyticsController::LogEvent_PURCHASED(entry.Key);
 }
 
@@ -249,7 +269,8 @@ void ShopController::EndRotationTurn(const BaseShopData& entry) {
     ShopItemRepeatCollection& rotation = _userDataShop.GetRepeatItems(entry.TabID);
     rotation.End = AppUtils::GetGameTime();
     rotation.CoolTime = rotation.End.AddMinutes(entry.RepeatInfo_Cooltime);
-    if (entry.RepeatInfo_OpenOnCooltime && rotation.CoolTimeItem && rotation.CoolTimeItem->ShopKey == entry.Key) rotation.SetCoolTimeItem({});
+    if (entry.RepeatInfo_OpenOnCooltime && rotation.CoolTimeItem && rotation.CoolTimeItem->ShopKey == entry.Key)
+        rotation.SetCoolTimeItem({});
 }
 
 bool ShopController::DeductCost(const BaseShopData& baseData) {
@@ -267,8 +288,11 @@ void ShopController::DeductCost(PurchaseType purchaseType, int cost, JewelSpent 
 }
 
 void ShopController::SetAnalyticsInfo(const BaseShopData& data) {
-    if (data.PurchaseType != PurchaseType::InApp || Strings::Contains(data.Key, "Coins_") || Strings::Contains(data.Key, "Diamonds_")) return;
-    _userData.EventDataLocal->TryAddActivityData(data.Key, DateTime::UtcNow(), _userDataShop.GetEndTime(data.Key), ToText(data.InAppUSD));
+    if (data.PurchaseType != PurchaseType::InApp || Strings::Contains(data.Key, "Coins_") ||
+        Strings::Contains(data.Key, "Diamonds_"))
+        return;
+    _userData.EventDataLocal->TryAddActivityData(data.Key, DateTime::UtcNow(), _userDataShop.GetEndTime(data.Key),
+                                                 ToText(data.InAppUSD));
 }
 
 }  // namespace orvale

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/Container.h"
+#include "engine/core/Math.h"
 #include "engine/core/Task.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/PurchasedMsg.h"
-#include "engine/core/Math.h"
 
 namespace orvale {
 
@@ -60,7 +60,8 @@ public:
 
     /// For features with prices of their own: check, do the work, then deduct.
     Task<bool> CheckCanPurchase(PurchaseType purchaseType, int count, RewardAdsType ad = RewardAdsType::etc);
-    void DeductCost(PurchaseType purchaseType, int cost, JewelSpent reason = JewelSpent::Etc, const FormatArgs& args = {});
+    void DeductCost(PurchaseType purchaseType, int cost, JewelSpent reason = JewelSpent::Etc,
+                    const FormatArgs& args = {});
 
     /// These give the entry's rewards, or one drawn from them, and name the last. The first lets them fly.
     Granted ProvideItems(const BaseShopData& baseData, const Origins& origins = {});

@@ -19,17 +19,23 @@ namespace {
 
 void AddDiamonds(int count, EarnedBy from) {
     FundController& funds = *FundController::Instance;
-    if (from == EarnedBy::LobbyEventShopProgression) return funds.AddJewel(count, JewelEarnedBy::LobbyEvent, {"Progression"});
+    if (from == EarnedBy::LobbyEventShopProgression)
+        return funds.AddJewel(count, JewelEarnedBy::LobbyEvent, {"Progression"});
     funds.AddJewel(count, from == EarnedBy::MailBox ? JewelEarnedBy::MailBox : JewelEarnedBy::ETC);
 }
 
 }  // namespace
 
 Kind KindOf(std::string_view itemKey) {
-    constexpr std::pair<std::string_view, Kind> Currencies[] = {
-        {"Coin", Kind::Coin},     {"Coins", Kind::Coin}, {"Diamond", Kind::Diamond},     {"Diamonds", Kind::Diamond},
-        {"Energy", Kind::Energy}, {"XP", Kind::XP},      {"EventCoin", Kind::EventCoin}, {"huoli_wuqiong", Kind::UnlimitedEnergy},
-        {"LobbyEventPoint", Kind::LobbyEventPoint}};
+    constexpr std::pair<std::string_view, Kind> Currencies[] = {{"Coin", Kind::Coin},
+                                                                {"Coins", Kind::Coin},
+                                                                {"Diamond", Kind::Diamond},
+                                                                {"Diamonds", Kind::Diamond},
+                                                                {"Energy", Kind::Energy},
+                                                                {"XP", Kind::XP},
+                                                                {"EventCoin", Kind::EventCoin},
+                                                                {"huoli_wuqiong", Kind::UnlimitedEnergy},
+                                                                {"LobbyEventPoint", Kind::LobbyEventPoint}};
     for (const auto& [name, kind] : Currencies) {
         if (name == itemKey) return kind;
     }

@@ -9,7 +9,8 @@
 /// an item's name. Any other key throws a DesignError.
 namespace orvale::ShopDataUtils {
 
-RewardType TryGetItem(const std::string& itemKey, int itemCount, EarnedBy getFrom = EarnedBy::ETC, bool withSound = true);
+RewardType TryGetItem(const std::string& itemKey, int itemCount, EarnedBy getFrom = EarnedBy::ETC,
+                      bool withSound = true);
 /// Whether it names an item that is worth lobby-event points.
 bool IsLobbyEventXP(const std::string& itemKey);
 void PlayGetSound(std::string_view itemKey);
@@ -20,7 +21,18 @@ std::string TryGetSprite_Shop(const std::string& itemKey, int itemCount);
 std::string TryGetText(const std::string& itemKey, int itemCount);
 
 /// What a key is, once the plural spellings of the currencies are allowed for.
-enum class Kind { Coin, Diamond, Energy, XP, EventCoin, UnlimitedEnergy, Decoration, LobbyEventPoint, ProfileImage, Item };
+enum class Kind {
+    Coin,
+    Diamond,
+    Energy,
+    XP,
+    EventCoin,
+    UnlimitedEnergy,
+    Decoration,
+    LobbyEventPoint,
+    ProfileImage,
+    Item
+};
 Kind KindOf(std::string_view itemKey);
 ItemType ItemOf(std::string_view itemKey);
 

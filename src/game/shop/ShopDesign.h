@@ -84,9 +84,9 @@ struct StoreProductColumns {
     std::vector<int> RepeatInfo_LevelCondition;
     std::vector<int> OnlyQuestOpened;
     std::vector<std::string> LobbyEventShopOpened;
-    ORVALE_FIELDS(InAppKey, SalePriceKey, ProductType, ServerPurchaseType,
-                  ChangeToTargetKey, InAppUSD, RepeatInfo_OpenOnCooltime, RepeatInfo_Duration, RepeatInfo_Cooltime,
-                  DiscountedRate, ChangeToTargetEndTime, Tier, GuildReward, RepeatInfo_LevelCondition, OnlyQuestOpened,
+    ORVALE_FIELDS(InAppKey, SalePriceKey, ProductType, ServerPurchaseType, ChangeToTargetKey, InAppUSD,
+                  RepeatInfo_OpenOnCooltime, RepeatInfo_Duration, RepeatInfo_Cooltime, DiscountedRate,
+                  ChangeToTargetEndTime, Tier, GuildReward, RepeatInfo_LevelCondition, OnlyQuestOpened,
                   LobbyEventShopOpened)
 };
 

@@ -30,7 +30,9 @@ bool CountsInRotation(const ShopEntryDesign& entry) {
 
 /// The tabs whose period is kept with their board's slots.
 bool HasBoardPeriod(const std::string& tab) { return tab == DataShop::FlashSale || DataShop::IsLocalEventSaleTab(tab); }
-bool HasBoardSlots(const std::string& tab) { return DataShop::IsFlashSaleTab(tab) || DataShop::IsLocalEventSaleTab(tab); }
+bool HasBoardSlots(const std::string& tab) {
+    return DataShop::IsFlashSaleTab(tab) || DataShop::IsLocalEventSaleTab(tab);
+}
 
 template <class K, class T>
 const std::shared_ptr<T>& GetOrAdd(ReactiveMap<K, std::shared_ptr<T>>& records, const std::type_identity_t<K>& key) {
@@ -40,13 +42,16 @@ const std::shared_ptr<T>& GetOrAdd(ReactiveMap<K, std::shared_ptr<T>>& records, 
 
 /// Every key of a rotating tab stands for the product that is showing.
 std::shared_ptr<ShopItemLocal> RotationItem(ShopItemRepeatCollection& rotation, const std::string& key) {
-    if (rotation.CheckCooltime() && rotation.CoolTimeItem && rotation.CoolTimeItem->ShopKey == key) return rotation.CoolTimeItem;
+    if (rotation.CheckCooltime() && rotation.CoolTimeItem && rotation.CoolTimeItem->ShopKey == key)
+        return rotation.CoolTimeItem;
     if (!rotation.Item) rotation.Item = std::make_shared<ShopItemDailyLocal>(ShopItemDailyLocal{.ShopKey = key});
     return rotation.Item;
 }
 
-void PutSlot(ShopItemBoardCollection& slots, const std::string& shopKey, const std::string& itemKey, Currencies currency) {
-    slots.Items.Set(shopKey, std::make_shared<ShopItemBoardLocal>(ShopItemBoardLocal{{shopKey}, currency, slots.BoardIdent, itemKey}));
+void PutSlot(ShopItemBoardCollection& slots, const std::string& shopKey, const std::string& itemKey,
+             Currencies currency) {
+    slots.Items.Set(shopKey, std::make_shared<ShopItemBoardLocal>(
+                                 ShopItemBoardLocal{{shopKey}, currency, slots.BoardIdent, itemKey}));
 }
 
 bool IsEffectRunning(ShopLocal& shop, const std::string& key) {
@@ -136,7 +141,8 @@ IShopCollectionEnd& ShopLocal::GetPeriod(const std::string& tabID) {
     return GetDailyItems(tabID);
 }
 
-void ShopLocal::AddShopItem(MergeBoardIdent board, const std::string& shopKey, const std::string& itemKey, Currencies currencyType) {
+void ShopLocal::AddShopItem(MergeBoardIdent board, const std::string& shopKey, const std::string& itemKey,
+                            Currencies currencyType) {
     PutSlot(GetBoard(board), shopKey, itemKey, currencyType);
 }
 
@@ -145,16 +151,19 @@ std::shared_ptr<ShopItemBoardLocal> ShopLocal::GetShopItem(MergeBoardIdent board
     return slots ? slots->Items.GetOr(key) : nullptr;
 }
 
-void ShopLocal::AddInAppFlashSaleShopItem(const std::string& tab, const std::string& shopKey, const std::string& inappShopKey) {
+void ShopLocal::AddInAppFlashSaleShopItem(const std::string& tab, const std::string& shopKey,
+                                          const std::string& inappShopKey) {
     PutSlot(GetInAppFlashSaleData(tab), shopKey, inappShopKey, Currencies::None);
 }
 
-std::shared_ptr<ShopItemBoardLocal> ShopLocal::GetInAppFlashSaleShopItem(const std::string& tab, const std::string& key) const {
+std::shared_ptr<ShopItemBoardLocal> ShopLocal::GetInAppFlashSaleShopItem(const std::string& tab,
+                                                                         const std::string& key) const {
     const auto slots = InAppFlashSaleDatas.GetOr(tab);
     return slots ? slots->Items.GetOr(key) : nullptr;
 }
 
-std::shared_ptr<ShopItemBoardLocal> ShopLocal::GetInAppFlashSaleShopItemByInAppKey(const std::string& tab, const std::string& inappKey) const {
+std::shared_ptr<ShopItemBoardLocal> ShopLocal::GetInAppFlashSaleShopItemByInAppKey(const std::string& tab,
+                                                                                   const std::string& inappKey) const {
     if (const auto slots = InAppFlashSaleDatas.GetOr(tab)) {
         for (const auto& [key, slot] : slots->Items) {
             if (slot->ItemKey == inappKey) return slot;
@@ -181,7 +190,8 @@ bool ShopLocal::CheckLimitedPurchaseOutOfStock(const std::string& key, int coolT
 bool ShopLocal::CheckWeeklyPurchase(const std::string& key) {
     const auto item = GetShopItemLocal(key);
     if (!item) return true;
-    if (AppUtils::GetFlooredTime_Week(DateTime::FromTicks(item->LatestPurchase)) != AppUtils::GetFlooredGameTime_Week()) {
+    if (AppUtils::GetFlooredTime_Week(DateTime::FromTicks(item->LatestPurchase)) !=
+        AppUtils::GetFlooredGameTime_Week()) {
         item->ResetPurchaseCount();
     }
     return item->PurchaseCount.Value() < FindEntry(key)->PurchaseCount;
@@ -202,7 +212,9 @@ bool ShopLocal::IsReceivedMultipleRewards(const std::string& shopTabID) const {
     return receipts && receipts->ReceiveCount > 0;
 }
 
-void ShopLocal::AddReceivedMultipleItems(const std::string& shopTabID) { ++GetOrAdd(MultipleRewardItems, shopTabID)->ReceiveCount; }
+void ShopLocal::AddReceivedMultipleItems(const std::string& shopTabID) {
+    ++GetOrAdd(MultipleRewardItems, shopTabID)->ReceiveCount;
+}
 
 ShopStepProgress ShopLocal::GetStepProgressData(const std::string& key) const {
     const auto* entry = FindEntry(key);
@@ -239,7 +251,8 @@ ShopAdvancedOpen& ShopLocal::EditAdvanced(const std::string& key) { return *GetO
 
 std::vector<std::string> ShopLocal::GetAdvancedAppearedKeys() const {
     std::vector<std::string> keys = ShopAdvancedOpen.Keys();
-    std::erase_if(keys, [&](const std::string& key) { return GetAdvanced(key).ExpiredTime <= AppUtils::GetGameTime(); });
+    std::erase_if(keys,
+                  [&](const std::string& key) { return GetAdvanced(key).ExpiredTime <= AppUtils::GetGameTime(); });
     return keys;
 }
 

@@ -73,12 +73,14 @@ struct ShopLocal {
 
     // Rolled slots. Adding replaces the slot; the getters give null for one that was never rolled.
 
-    void AddShopItem(MergeBoardIdent board, const std::string& shopKey, const std::string& itemKey, Currencies currencyType);
+    void AddShopItem(MergeBoardIdent board, const std::string& shopKey, const std::string& itemKey,
+                     Currencies currencyType);
     std::shared_ptr<ShopItemBoardLocal> GetShopItem(MergeBoardIdent board, const std::string& key) const;
     void AddInAppFlashSaleShopItem(const std::string& tab, const std::string& shopKey, const std::string& inappShopKey);
     std::shared_ptr<ShopItemBoardLocal> GetInAppFlashSaleShopItem(const std::string& tab, const std::string& key) const;
     /// The slot that holds this store pack.
-    std::shared_ptr<ShopItemBoardLocal> GetInAppFlashSaleShopItemByInAppKey(const std::string& tab, const std::string& inappKey) const;
+    std::shared_ptr<ShopItemBoardLocal> GetInAppFlashSaleShopItemByInAppKey(const std::string& tab,
+                                                                            const std::string& inappKey) const;
 
     // Limits.
 
@@ -120,8 +122,12 @@ struct ShopLocal {
 
     // Spending.
 
-    USDSpentDataLocal& GetUSDSpentData() { return UsdSpentDataLocal ? *UsdSpentDataLocal : UsdSpentDataLocal.emplace(); }
-    orvale::JewelSpentDataLocal& GetJewelSpentData() { return JewelSpentDataLocal ? *JewelSpentDataLocal : JewelSpentDataLocal.emplace(); }
+    USDSpentDataLocal& GetUSDSpentData() {
+        return UsdSpentDataLocal ? *UsdSpentDataLocal : UsdSpentDataLocal.emplace();
+    }
+    orvale::JewelSpentDataLocal& GetJewelSpentData() {
+        return JewelSpentDataLocal ? *JewelSpentDataLocal : JewelSpentDataLocal.emplace();
+    }
     void AddUSDSpentData(float usd) { GetUSDSpentData().AddSpentUSD(usd); }
     void AddJewelSpentData(int jewel) { GetJewelSpentData().AddSpentJewel(jewel); }
     /// Notes a store purchase, before it is granted.

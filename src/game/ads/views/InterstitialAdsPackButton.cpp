@@ -5,10 +5,10 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/offers/SubscribeVIPDataLocal.h"
 #include "game/shop/PurchasedMsg.h"
+#include "game/shop/ShopController.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/lobby/LobbyFeatureButton.h"
-#include "game/shop/ShopController.h"
 
 namespace orvale {
 

@@ -5,11 +5,11 @@
 #include "game/ads/InterstitialAdsController.h"
 #include "game/economy/RewardData.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/shop/BillingController.h"
+#include "game/shop/ShopController.h"
 #include "game/shop/ShopDesign.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/widgets/RewardImage.h"
-#include "game/shop/ShopController.h"
-#include "game/shop/BillingController.h"
 
 namespace orvale {
 
@@ -28,7 +28,9 @@ private:
         for (const RewardData& reward : RewardData::Parse(pack.ItemKey, pack.ItemCount)) {
             Instantiate<RewardImage>(_rewardSlot, _rewards)->SetIcon(reward);
         }
-        BillingController::ObsLocalizedPrice(pack.InAppKey).Subscribe(this, [this](const std::string& price) { _price->SetText(price); });
+        BillingController::ObsLocalizedPrice(pack.InAppKey).Subscribe(this, [this](const std::string& price) {
+            _price->SetText(price);
+        });
         ReactiveAssistant::OnClickSoundAsObservable(_purchase).Subscribe(this, [this] { Purchase(); });
     }
 

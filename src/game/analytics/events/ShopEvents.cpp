@@ -2,17 +2,17 @@
 #include "game/analytics/AnalyticsController.h"
 #include "game/analytics/EventParameters.h"
 #include "game/analytics/GameFacts.h"
+#include "game/board/design/DataItem.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/shop/BaseShopData.h"
 #include "game/shop/PurchaseDataLocal.h"
 #include "game/shop/ShopDesign.h"
 #include "game/shop/ShopLocal.h"
-#include "platform/Attribution.h"
 #include "game/shop/SpendGroup.h"
-#include "game/shop/BaseShopData.h"
-#include "game/board/design/DataItem.h"
+#include "platform/Attribution.h"
 
 namespace orvale {
 namespace {
@@ -82,11 +82,15 @@ void LogPurchased(const UserData& save, const Shop_InAppDesign& product, int gro
 EventParameters Goods(const BaseShopData& entry) {
     auto table = EventParameters::Common();
     if (entry.ItemKey.size() != 1) {
-        return table.Add("goods_type", entry.PurchaseType == PurchaseType::AD ? "ad" : "pack").Add("goods_id", entry.Key).Add("num", 1);
+        return table.Add("goods_type", entry.PurchaseType == PurchaseType::AD ? "ad" : "pack")
+            .Add("goods_id", entry.Key)
+            .Add("num", 1);
     }
     const std::string& key = entry.ItemKey[0];
     const auto item = EnumFromName<ItemType>(key);
-    return table.Add("goods_type", item ? EnumName(DataItem::GetCategory(*item)) : key).Add("goods_id", key).Add("num", entry.ItemCount.at(0));
+    return table.Add("goods_type", item ? EnumName(DataItem::GetCategory(*item)) : key)
+        .Add("goods_id", key)
+        .Add("num", entry.ItemCount.at(0));
 }
 
 void UpdatePayerProfile(const Shop_InAppDesign& product, bool isFirstPay) {
@@ -137,11 +141,17 @@ void AnalyticsController::LogEvent_VIEW_SHOP_PREV_PAY(const std::string& shopKey
 void AnalyticsController::LogEvent_StroeBuy(const BaseShopData& shopData, std::string_view from, int cost) {
     if (shopData.PurchaseType == PurchaseType::InApp) return;
     auto table = Goods(shopData);
-    table.Add("cost_type", EnumName(shopData.PurchaseType)).Add("cost_num", cost).Add("store_type", from).Track("store_buy");
+    table.Add("cost_type", EnumName(shopData.PurchaseType))
+        .Add("cost_num", cost)
+        .Add("store_type", from)
+        .Track("store_buy");
 }
 
 void AnalyticsController::LogEvent_PURCHASE_OFFER(const BaseShopData& shopData) {
-    EventParameters::Common().Add("offer_id", shopData.Key).Add("price", ToText(shopData.InAppUSD)).Track("purchase_offer");
+    EventParameters::Common()
+        .Add("offer_id", shopData.Key)
+        .Add("price", ToText(shopData.InAppUSD))
+        .Track("purchase_offer");
 }
 
 void AnalyticsController::LogEvent_TRIGGER_OFFER(std::string_view key, std::string_view price) {

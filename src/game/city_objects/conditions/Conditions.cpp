@@ -8,9 +8,9 @@
 #include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/foundation/AppUtils.h"
 #include "game/quests/QuestLocal.h"
+#include "game/shop/ShopController.h"
 #include "game/shop/ShopDesign.h"
 #include "game/shop/ShopLocal.h"
-#include "game/shop/ShopController.h"
 
 namespace orvale {
 

@@ -67,7 +67,8 @@ bool StepRule(const Row& row) {
     const size_t place = std::ranges::find(row.StepProgressList, steps.Progress) - row.StepProgressList.begin();
     const std::vector<int>& delays = row.StepProgressDelayedList;
     if (place == row.StepProgressList.size()) return false;
-    return !steps.UpdateTime.IsSet() || delays.empty() || HoursHavePassed(steps.UpdateTime, delays[place < delays.size() ? place : 0]);
+    return !steps.UpdateTime.IsSet() || delays.empty() ||
+           HoursHavePassed(steps.UpdateTime, delays[place < delays.size() ? place : 0]);
 }
 
 Stream<> PopsOf(std::vector<std::string> views) {
@@ -78,10 +79,13 @@ Stream<> PopsOf(std::vector<std::string> views) {
 
 }  // namespace
 
-const Row* GetConditionData(const std::string& shopKey, int number) { return Design::Find<Row>(Format("{0}_{1}", shopKey, number)); }
+const Row* GetConditionData(const std::string& shopKey, int number) {
+    return Design::Find<Row>(Format("{0}_{1}", shopKey, number));
+}
 
 bool CheckCondition(const Row& row, Kind kind) {
-    if (row.HasDate() && !TimeUtil::IsInside(AppUtils::GetGameTime(), row.GetStartDate(), row.GetEndDate())) return false;
+    if (row.HasDate() && !TimeUtil::IsInside(AppUtils::GetGameTime(), row.GetStartDate(), row.GetEndDate()))
+        return false;
     UserData& user = User();
     ShopLocal& shop = *user.Shop;
     const auto isOpen = [&](int id) { return user.Quest->Opened.Contains(id); };
@@ -91,8 +95,10 @@ bool CheckCondition(const Row& row, Kind kind) {
         case Kind::QuestOpen: return all_of(row.QuestOpen, isOpen);
         case Kind::QuestComplete: return all_of(row.QuestComplete, isDone);
         case Kind::QuestCanComplete:
-            return all_of(row.QuestCanComplete, [&](int id) { return isOpen(id) && QuestController::Instance->IsQuestComplete(id); });
-        case Kind::BeforeQuestOpen: return all_of(row.BeforeQuestOpen, [&](int id) { return !isOpen(id) && !isDone(id); });
+            return all_of(row.QuestCanComplete,
+                          [&](int id) { return isOpen(id) && QuestController::Instance->IsQuestComplete(id); });
+        case Kind::BeforeQuestOpen:
+            return all_of(row.BeforeQuestOpen, [&](int id) { return !isOpen(id) && !isDone(id); });
         case Kind::EnergyOver: return user.Energy.Value() >= row.EnergyOver;
         case Kind::EnergyLess: return user.Energy.Value() <= row.EnergyLess;
         case Kind::LevelHigher: return user.Level.Value() >= row.LevelHigher;
@@ -110,16 +116,20 @@ bool CheckCondition(const Row& row, Kind kind) {
         case Kind::HeldItemList: return HoldsEach(row.HeldItemList, true);
         case Kind::UnheldItemList: return HoldsEach(row.UnheldItemList, false);
         case Kind::PurchaseKeyList: return PurchaseRule(row);
-        case Kind::LocalEventKey: return user.EventDataLocal->IsProgress() && user.EventDataLocal->EventKey.Value() == row.LocalEventKey;
+        case Kind::LocalEventKey:
+            return user.EventDataLocal->IsProgress() && user.EventDataLocal->EventKey.Value() == row.LocalEventKey;
         // TODO(lobby_event): each listed event can earn points and has reached its pass step in LobbyEventLevelList
         case Kind::LobbyEventKeyList: return row.LobbyEventKeyList.empty();
         case Kind::ShowAdvancedKeyList: return ShownRule(row);
         case Kind::NotShowAdvancedKeyList:
-            return all_of(row.NotShowAdvancedKeyList, [&](const std::string& key) { return !shop.ContainsAdvanced(key); });
+            return all_of(row.NotShowAdvancedKeyList,
+                          [&](const std::string& key) { return !shop.ContainsAdvanced(key); });
         case Kind::LobbyObjectList:
-            return all_of(row.LobbyObjectList, [&](const std::string& key) { return user.LobbyObjectData->HaveObject(key); });
+            return all_of(row.LobbyObjectList,
+                          [&](const std::string& key) { return user.LobbyObjectData->HaveObject(key); });
         case Kind::GroupsMaxPurchasedPriceDaily:
-            return std::ranges::count(row.GroupsMaxPurchasedPriceDaily, SpendGroup::GetCurrentMaxPurchasedPriceDaily()) > 0;
+            return std::ranges::count(row.GroupsMaxPurchasedPriceDaily,
+                                      SpendGroup::GetCurrentMaxPurchasedPriceDaily()) > 0;
         case Kind::StepProgress: return StepRule(row);
     }
     return false;
@@ -142,7 +152,8 @@ Stream<> GetObservable(Kind kind) {
     switch (kind) {
         case Kind::QuestOpen:
         case Kind::QuestComplete:
-        case Kind::BeforeQuestOpen: return AnyOf(user.Quest->Opened.ObserveChange(), user.Quest->Completed.ObserveChange());
+        case Kind::BeforeQuestOpen:
+            return AnyOf(user.Quest->Opened.ObserveChange(), user.Quest->Completed.ObserveChange());
         case Kind::QuestCanComplete:
         case Kind::HeldItemList:
         case Kind::UnheldItemList: return QuestController::Instance->ObservableQuest();
@@ -166,8 +177,8 @@ Stream<> GetObservable(Kind kind) {
         case Kind::LobbyEventKeyList: return {};
         case Kind::ShowAdvancedKeyList:
         case Kind::NotShowAdvancedKeyList:
-            return PopsOf({ViewDB::ShopItemSimple, ViewDB::ShopPackMultiple, ViewDB::ShopPackTimeLimit, ViewDB::ShopPackTimeLimit2,
-                           ViewDB::ShopPackTimeLimit3})
+            return PopsOf({ViewDB::ShopItemSimple, ViewDB::ShopPackMultiple, ViewDB::ShopPackTimeLimit,
+                           ViewDB::ShopPackTimeLimit2, ViewDB::ShopPackTimeLimit3})
                 .Delay(AfterOfferCloses);
         case Kind::LobbyObjectList: return user.LobbyObjectData->LobbyObjects.ObserveCountChanged().AsUnit();
         case Kind::GroupsMaxPurchasedPriceDaily:
@@ -181,7 +192,8 @@ std::vector<Stream<>> Triggers(const Row& row) {
     if (row.HasDate() && row.GetStartDate() > AppUtils::GetGameTime()) triggers.push_back(TimeUtil::IntervalDay());
     for (const std::vector<int>* kinds : {&row.ConditionAnd, &row.ConditionOr}) {
         for (const int kind : *kinds) {
-            if (!CheckCondition(row, static_cast<Kind>(kind))) triggers.push_back(GetObservable(static_cast<Kind>(kind)));
+            if (!CheckCondition(row, static_cast<Kind>(kind)))
+                triggers.push_back(GetObservable(static_cast<Kind>(kind)));
         }
     }
     return triggers;

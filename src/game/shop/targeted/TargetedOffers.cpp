@@ -32,8 +32,9 @@ DateTime EndOfAppearance(const Offer& offer) {
 
 std::string_view SingleOfferView(const BaseShopData& entry) {
     if (entry.InTab(ShopTabID::LobbySummerPack) || entry.InTab(ShopTabID::LobbySpringPack)) return ViewDB::SummerPack;
-    const bool hasDecoration = std::ranges::any_of(
-        entry.ItemKey, [](const std::string& key) { return ShopDataUtils::KindOf(key) == ShopDataUtils::Kind::Decoration; });
+    const bool hasDecoration = std::ranges::any_of(entry.ItemKey, [](const std::string& key) {
+        return ShopDataUtils::KindOf(key) == ShopDataUtils::Kind::Decoration;
+    });
     if (!hasDecoration || entry.Key == "SpringLobbyFlowerDress_599") return ViewDB::ShopPackTimeLimit;
     const bool isAnniversary = entry.Key == "1st_Anniv_Statue" || entry.Key == "1st_Anniv_PartyGarden";
     return isAnniversary ? ViewDB::ShopPackTimeLimit3 : ViewDB::ShopPackTimeLimit2;
@@ -42,7 +43,8 @@ std::string_view SingleOfferView(const BaseShopData& entry) {
 std::string_view ViewOf(const Offer& offer, const BaseShopData& entry) {
     switch (PopupOf(offer)) {
         case ShopAdvancedPopup::Multiple:
-            return entry.Key == "1st_Anniv_StatueGardenSet" ? ViewDB::ShopPackMultiple1stAniv : ViewDB::ShopPackMultiple;
+            return entry.Key == "1st_Anniv_StatueGardenSet" ? ViewDB::ShopPackMultiple1stAniv
+                                                            : ViewDB::ShopPackMultiple;
         case ShopAdvancedPopup::Simple: return ViewDB::ShopItemSimple;
         case ShopAdvancedPopup::PiggyBank:
             return entry.InTab(ShopTabID::LobbySummerPiggyBank) ? ViewDB::SummerPiggyBank : ViewDB::PiggyBank;
@@ -52,7 +54,8 @@ std::string_view ViewOf(const Offer& offer, const BaseShopData& entry) {
 
 }  // namespace
 
-TargetedOffers::TargetedOffers(UserData& userData, ShopController& shop, ScreenController& screens, UIViewController& views)
+TargetedOffers::TargetedOffers(UserData& userData, ShopController& shop, ScreenController& screens,
+                               UIViewController& views)
     : _shopLocal(*userData.Shop), _shop(shop), _screens(screens), _views(views) {
     Instance = this;
 }
@@ -73,8 +76,13 @@ void TargetedOffers::Watch(const Offer& offer) {
     TryOpen(offer, true);
     std::vector<Stream<>> triggers;
     for (const auto* row : rows) std::ranges::copy(OfferConditions::Triggers(*row), std::back_inserter(triggers));
-    const int openingsLeft = offer.MaxAppearCount >= 2 ? offer.MaxAppearCount - _shopLocal.GetAdvanced(offer.ShopKey).AppearedCount : 1;
-    Merge(triggers).BatchFrame().Where([this, &offer] { return TryOpen(offer, false); }).Take(openingsLeft).Subscribe(this, [] {});
+    const int openingsLeft =
+        offer.MaxAppearCount >= 2 ? offer.MaxAppearCount - _shopLocal.GetAdvanced(offer.ShopKey).AppearedCount : 1;
+    Merge(triggers)
+        .BatchFrame()
+        .Where([this, &offer] { return TryOpen(offer, false); })
+        .Take(openingsLeft)
+        .Subscribe(this, [] {});
 }
 
 ShopAdvancedAppearType TargetedOffers::GetAdvancedOpenType(const Offer& offer) const {
@@ -84,14 +92,16 @@ ShopAdvancedAppearType TargetedOffers::GetAdvancedOpenType(const Offer& offer) c
     const auto* mostAtOnce = Design::Find<Shop_BaseDesign>("Advanced_MaxAppearCount");
     if (mostAtOnce && std::ssize(_shopLocal.GetAdvancedAppearedKeys()) >= mostAtOnce->Var_3) return CantAppear;
     if (!record.ExpiredTime.IsSet()) return CanAppear;
-    if (offer.MaxAppearCount != Unlimited && (offer.MaxAppearCount < 2 || record.AppearedCount >= offer.MaxAppearCount)) return CantAppear;
+    if (offer.MaxAppearCount != Unlimited && (offer.MaxAppearCount < 2 || record.AppearedCount >= offer.MaxAppearCount))
+        return CantAppear;
     return now < record.ExpiredTime.AddHours(offer.ReappearedHours) ? WaitingForNextAppear : CanAppear;
 }
 
 std::vector<const OfferConditions::Row*> TargetedOffers::GetConditionDatas(const Offer& offer) const {
     const size_t appeared = _shopLocal.GetAdvanced(offer.ShopKey).AppearedCount;
     std::vector<int> numbers = offer.DefaultConditionList;
-    numbers.insert(numbers.begin(), appeared < offer.CountConditionList.size() ? std::max(offer.CountConditionList[appeared], 0) : 0);
+    numbers.insert(numbers.begin(),
+                   appeared < offer.CountConditionList.size() ? std::max(offer.CountConditionList[appeared], 0) : 0);
     std::vector<const OfferConditions::Row*> rows;
     for (const int number : numbers) {
         const auto* row = OfferConditions::GetConditionData(offer.ShopKey, number);
@@ -109,7 +119,8 @@ std::optional<int> TargetedOffers::CheckCanOpen(const Offer& offer) {
         const ShopAdvancedAppearType state = GetAdvancedOpenType(offer);
         if (state == CanAppear || !OfferConditions::HasConditions(*row)) return row->Index;
         // A row that comes true while the offer is open anyway is used up as one appearance.
-        if (state == Appeared && row->IgnoredIfAlreadyApplied == 1 && !applied && record.AppearedCount < offer.MaxAppearCount) {
+        if (state == Appeared && row->IgnoredIfAlreadyApplied == 1 && !applied &&
+            record.AppearedCount < offer.MaxAppearCount) {
             _shopLocal.EditAdvanced(offer.ShopKey).AddAppearance(row->Index);
         }
     }
@@ -144,7 +155,9 @@ void TargetedOffers::OnOpen(const Offer& offer) {
 }
 
 void TargetedOffers::TryObserveShowPopup(const Offer& offer) {
-    const auto* row = offer.ShowPopupCondition != 0 ? OfferConditions::GetConditionData(offer.ShopKey, offer.ShowPopupCondition) : nullptr;
+    const auto* row = offer.ShowPopupCondition != 0
+                          ? OfferConditions::GetConditionData(offer.ShopKey, offer.ShowPopupCondition)
+                          : nullptr;
     if (!row) return;
     Merge(OfferConditions::Triggers(*row)).BatchFrame().Subscribe(this, [this, &offer, row] {
         const DateTime due = _shopLocal.GetAdvanced(offer.ShopKey).PopupViewTime.AddHours(offer.ShowPopupCooltime);
@@ -164,7 +177,8 @@ Task<> TargetedOffers::ShowShopAdvancedPopup(const Offer* offer) {
     _shopLocal.EditAdvanced(offer->ShopKey).PopupViewTime = AppUtils::GetGameTime();
     co_await NextFrame();
     co_await WaitUntil([this] { return IsScreenFree(); });
-    if (const ShopData entry = DataShop::GetData(offer->ShopKey)) UIViewController::ShowView(ViewOf(*offer, *entry), {offer->ShopKey});
+    if (const ShopData entry = DataShop::GetData(offer->ShopKey))
+        UIViewController::ShowView(ViewOf(*offer, *entry), {offer->ShopKey});
 }
 
 std::vector<std::string> TargetedOffers::GetCurrentSeasonalPackageKeys(LobbyEvent lobbyEvent) const {
