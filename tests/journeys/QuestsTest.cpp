@@ -1,15 +1,20 @@
 #include "engine/base/Settings.h"
+#include "game/board/MergeBoardController.h"
 #include "game/city/SceneGame.h"
+#include "game/city/map/MapAreaDesign.h"
 #include "game/city/map/MapController.h"
 #include "game/city/touch/InteractableController.h"
+#include "game/city_objects/DialogueController.h"
 #include "game/city_objects/QuestArrow.h"
 #include "game/city_objects/QuestArrowController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/quests/AreaRewards.h"
+#include "game/quests/BaseOnBoardQuestController.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
 #include "game/ui/lobby/LobbyUIController.h"
 #include "support/BoardJourney.h"
 
@@ -50,7 +55,8 @@ struct QuestJourney : BoardJourney {
     void ReadUntil(const std::function<bool()>& done) {
         game.Until(
             [&] {
-                if (game.Shown("ViewFullDialogue")) game.Tap("ViewFullDialogue");
+                if (game.Shown("answerButton")) game.Tap("answerButton");
+                else if (game.Shown("ViewFullDialogue")) game.Tap("ViewFullDialogue");
                 game.Wait(0.25f);
                 return done();
             },
@@ -102,7 +108,7 @@ TEST_F(QuestJourney, TheFirstOrderPaysForTheFirstQuest) {
     game.Until("buttonComplete");
     game.Wait(0.5f);
     game.Tap("buttonComplete");
-    ReadUntil([&] { return HasMarker(200001) && !game.Shown("ViewFullDialogue"); });
+    ReadUntil([&] { return HasMarker(200001) && !DialogueController::IsProgress(); });
     game.Wait(3);
     EXPECT_TRUE(IsRestored(Define::FirstQuestId));
     EXPECT_FALSE(HasMarker(Define::FirstQuestId));
@@ -228,6 +234,81 @@ TEST_F(QuestJourney, TheListFoldsRemembersItsBookmarkAndExplainsALevelQuest) {
     game.Wait(0.5f);
     game.Tap("ViewQuestInfoLevel/buttonNotComplete");
     EXPECT_TRUE(Toasted("LevelNotEnough_Tips_01"));
+}
+
+TEST_F(QuestJourney, AQuestInAnAreaThatWasNotDownloadedOffersItAgainFromTheList) {
+    const int firstOfMaze = std::ranges::find(Design::All<QuestDesign>(), "MazeGarden", &QuestDesign::AreaGroupKey)->Id;
+    game.StartOn(*save);
+    game.Get<QuestController>().OpenQuest(firstOfMaze);
+    game.Until("ViewDownloadAssets");
+    game.Wait(0.5f);
+    game.Tap("ViewDownloadAssets/btnBack");
+    game.Wait(2);
+    const auto visit = [&] {
+        game.Tap("questButton");
+        game.Wait(0.5f);
+        game.Tap(Format("quest{0}/buttonFind", firstOfMaze));
+        game.Until("ViewDownloadAssets");
+        game.Wait(0.5f);
+    };
+    ASSERT_FALSE(HasMarker(firstOfMaze));
+    visit();
+    game.Tap("ViewDownloadAssets/btnBack");
+    game.Wait(2);
+    EXPECT_FALSE(SceneGame::Instance->ShowingQuest());
+
+    visit();
+    game.Tap("btnDownload");
+    game.Until("ViewFullDialogue");
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("ViewQuestInfoItem"));
+    EXPECT_TRUE(HasMarker(firstOfMaze));
+}
+
+TEST_F(QuestJourney, EveryQuestOfTheStoryGetsItsMarkerInTurn) {
+    StandBefore(Define::FirstQuestId);
+    game.StartOn(*save);
+    SceneGame::Instance->Test_DialogueOff = true;
+    QuestController& quests = game.Get<QuestController>();
+    const auto nextMarked = [&] {
+        const auto& opened = User().Quest->Opened;
+        const auto found = std::ranges::find_if(opened, HasMarker);
+        return found == opened.end() || !game.Get<InteractableController>().IsInteractableUI() ? 0 : *found;
+    };
+    const auto story = std::ranges::count(Design::All<QuestDesign>(), "Main", &QuestDesign::Type);
+    for (int played = 0; played < story; ++played) {
+        game.Until(
+            [&] {
+                game.Pass(1);
+                if (game.Shown("ViewDownloadAssets/btnDownload")) game.Tap("ViewDownloadAssets/btnDownload");
+                else if (!game.Shown("ViewDownloadAssets") && !game.Get<UIViewController>().IsEmpty()) game.Back();
+                return nextMarked() != 0;
+            },
+            Format("a marker after {0} quests", played));
+        ASSERT_TRUE(quests.CompleteQuest_Force(nextMarked()));
+    }
+    for (const auto& chapter : Design::All<MapAreaDesign>())
+        EXPECT_TRUE(quests.IsAreaCompleted(chapter.MapKey)) << chapter.MapKey;
+}
+
+TEST_F(QuestJourney, AnotherBoardsQuestTakesItsItemsOnlyWhileThatBoardIsOpen) {
+    struct Quests : BaseOnBoardQuestController {
+        Quests(UserData& user, IMergeBoardController& boards) : BaseOnBoardQuestController(user, boards) {
+            _ident = MergeBoardIdent::Main;
+        }
+    };
+    constexpr ItemType Glove = ItemType::huayuan_shoutao_01;
+    for (const Coord cell : {Coord{0, 1}, Coord{4, 0}, Coord{2, 1}}) Put(cell, Glove);
+    game.StartOn(*save);
+    Quests quests(User(), game.Get<IMergeBoardController>());
+    EXPECT_TRUE(quests.RemoveBoardItem({{Glove, 2}}).empty());
+
+    game.OpenBoard();
+    const auto taken = quests.RemoveBoardItem({{Glove, 2}});
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_GT(taken[0].position.x, taken[1].position.x);
+    EXPECT_EQ(quests.GetItemCount(Glove), 1);
+    EXPECT_EQ(At({2, 1}), Glove);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ Node {
                 Label { id: goldText; x: 40; width: parent.width - 48; height: parent.height; size: 30; color: "#ffe79a"; align: "center"; wrap: false }
             }
             Sprite {
-                x: order.ready ? 100 : 0; y: order.ready ? 44 : 60; z: 1
+                x: order.ready ? 94 : 0; y: order.ready ? 46 : 60; z: 1
                 width: order.ready ? 46 : 64; height: width
                 sprite: "ui_disc"; color: "#e6fff6dc"
                 visible: giftImage.sprite !== ""

@@ -62,7 +62,7 @@ Task<> QuestController::OpenQuest(int id, bool fromInit) {
 
     co_await QuestStage::WaitForEventReward();
     const auto lock = _interactable.LockUI();
-    if (!QuestStage::HasArea(data->CompleteAreaKey)) {
+    if (!QuestStage::TryLoadArea(data->CompleteAreaKey)) {
         // The map places the marker when the area has come.
         TryOpenDownloadViewAsync(data, [data, fromInit] { QuestStage::PlayOpening(*data, fromInit); });
         co_return;
@@ -88,7 +88,8 @@ void QuestController::PlaceMarker(const QuestDesign& data, bool isOpened) {
 Task<> QuestController::TryOpenDownloadViewAsync(const QuestDesign* data, std::function<void()> onCompleted) {
     co_await QuestStage::WaitUntilQuiet(DownloadOfferDelay);
     const auto keepDialogueForLater = [this, data] {
-        _user.DialogueData->SkippedOpenQuestDialogue.Set(data->CompleteAreaKey, data->OpenDialogue);
+        if (data->OpenDialogue != 0)
+            _user.DialogueData->AddSkippedOpenQuestDialogue(data->CompleteAreaKey, data->OpenDialogue);
     };
     QuestStage::OfferDownload(data->CompleteAreaKey, std::move(onCompleted), keepDialogueForLater);
 }

@@ -70,6 +70,8 @@ bool QuestStage::ShowsCompletion(const QuestDesign& quest) {
     return true;
 }
 
+bool QuestStage::TryLoadArea(const std::string& areaKey) { return City().mapManager->ContainsArea_Download(areaKey); }
+
 Task<> QuestStage::PlayOpening(const QuestDesign& quest, bool fromInit) {
     return City().TryQuestEventAsync(OpeningOf(quest), fromInit);
 }

@@ -23,6 +23,8 @@ bool ShowsCompletion(const QuestDesign& quest);
 
 // Main quests.
 
+/// Builds the area if it is on the device. False when it must be downloaded first.
+bool TryLoadArea(const std::string& areaKey);
 Task<> PlayOpening(const QuestDesign& quest, bool fromInit);
 Task<> PlayCompletion(const QuestDesign& quest);
 Task<> ReplayCompletion(const QuestDesign& quest);

@@ -30,6 +30,19 @@ struct LocalSave : testing::Test {
     Saves controller{*save, scene};
 };
 
+TEST_F(LocalSave, ATransactionReachesTheDiskOnlyWhole) {
+    controller.Save(true);
+    {
+        const Finally whole = Saves::Transaction();
+        save->Gold = 5;
+        controller.Save(true);
+        Saves::Transaction().Run();
+        EXPECT_EQ(GoldOnDisk(), 0);
+        save->Gold = 7;
+    }
+    EXPECT_EQ(GoldOnDisk(), 7);
+}
+
 TEST_F(LocalSave, LeavingTheGameInAnyWaySaves) {
     const std::function<void()> ways[] = {[&] { application.InjectPause(true); },
                                           [&] { application.InjectFocus(false); }, [&] { application.InjectQuit(); }};

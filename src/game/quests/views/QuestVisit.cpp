@@ -2,7 +2,7 @@
 
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
-#include "game/city/map/MapController.h"
+#include "game/city_objects/DialogueDataLocal.h"
 #include "game/data/UserData.h"
 #include "game/quests/CustomQuestController.h"
 #include "game/quests/QuestController.h"
@@ -41,15 +41,19 @@ Task<> Visit(Ref<SceneGame> city, QuestProgressPtr quest) {
     const auto* slot = quest->As<ICustomQuestProgress>();
     const QuestDesign* main = slot ? nullptr : &Design::Get<QuestDesign>(quest->Id);
     const std::string area = slot ? slot->AreaKey : main->CompleteAreaKey;
-    if (!city->mapManager->ContainsArea_Download(area)) {
+    // An opening that waited for the download plays as its area comes into view, and the popup would cover it.
+    const bool opensWithDialogue =
+        !QuestStage::HasArea(area) && UserData::Instance->DialogueData->HaveSkippedDialogueArea(area);
+    if (!QuestStage::TryLoadArea(area)) {
         co_await DelayFrames(2);
         QuestStage::OfferDownload(area, [] {}, [] {});
         co_await WaitWhile([] { return UIViewController::CheckView(ViewDB::DownloadAssets); });
-        if (!city->mapManager->ContainsArea(area)) co_return;
+        if (!QuestStage::HasArea(area)) co_return;
     }
 
     const Ref<Node> place = slot ? city->CheckAndLoadChangebleSceneGame(area, slot->ObjIndex)
                                  : city->CheckAndLoadSceneGame(area, main->AnchorIndex());
+    if (opensWithDialogue) co_return;
     co_await Delay(city->cameraManager->IsVisible(place) ? NearbyDelay : DistantDelay);
     // The player may have gone to the board while the camera was on its way.
     if (ScreenController::Instance->ScreenState().Value() == ScreenState::Lobby) ShowInfoIfStillOpen(*quest);
