@@ -140,19 +140,23 @@ TEST_F(AdsJourney, EnergyComesInRoundsOfTwoWithAPauseBetween) {
     Open(ViewDB::AdsStorage);
     for (const int left : {2, 1}) {
         EXPECT_EQ(game.Text("ViewAdsStorage/energy/status"), AppUtils::LocFormat("UIShop_ItemLeft", left));
-        User().Shop->AddPurchaseCount("AdsEnergy_0");
-        game.Wait(1);
+        const int energy = User().Energy.Value();
+        game.Tap("ViewAdsStorage/energy/claim");
+        WatchToTheEnd();
+        game.Wait(2);
+        EXPECT_GT(User().Energy.Value(), energy);
     }
+    EXPECT_EQ(Tracked("store_buy").at(1)["goods_id"], "Energy");
     EXPECT_TRUE(game.Shown("ViewAdsStorage/energy/countdown"));
     game.Tap("ViewAdsStorage/energy/claim");
-    EXPECT_TRUE(Tracked("advertisement").empty());
+    EXPECT_EQ(Tracked("advertisement").size(), 2u);
 
     Calendar::Jump(TimeSpan::FromMinutes(10));
     game.Wait(1);
     EXPECT_EQ(game.Text("ViewAdsStorage/energy/status"), AppUtils::LocFormat("UIShop_ItemLeft", 2));
 }
 
-TEST_F(AdsJourney, ReturningToTownShowsAnInterstitialAndThenThePackButton) {
+TEST_F(AdsJourney, ReturningToTownShowsInterstitialsUntilThePackIsBought) {
     const auto visitBoard = [&] {
         game.OpenBoard();
         game.Back();
@@ -169,7 +173,18 @@ TEST_F(AdsJourney, ReturningToTownShowsAnInterstitialAndThenThePackButton) {
     visitBoard();
     EXPECT_EQ(Tracked("advertisement").size(), 1u);
     game.Tap("adsPackButton");
-    game.Until("ViewInterstitialAdsPack");
+    game.Wait(1);
+    Settings::Override("storeOutcome", "approve");
+    game.Tap("ViewInterstitialAdsPack/purchase");
+    game.Wait(3);
+    EXPECT_FALSE(game.Shown("ViewInterstitialAdsPack") || game.Shown("adsPackButton"));
+    EXPECT_EQ(Tracked("recharge_success").at(0)["is_first_pay"], true);
+    EXPECT_EQ(Tracked("Trigger_offer").at(0)["offer_id"], "AdsRemovePack_0");
+    EXPECT_EQ(Tracked("purchase_offer").size(), 1u);
+
+    Calendar::Jump(TimeSpan::FromMinutes(4));
+    visitBoard();
+    EXPECT_EQ(Tracked("advertisement").size(), 1u);
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ public:
     struct Payment {
         std::string ShopKey;
         std::string OrderId;
-        std::string CurrencyCode;
+        std::string CurrencyCode = "USD";
     };
     /// Before the shop records the payment. `group` is the player's spend group after it.
     static void LogEvent_Currency_Purchased(const Payment& payment, int group);

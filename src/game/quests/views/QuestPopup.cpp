@@ -16,7 +16,7 @@ ORVALE_COMPONENT(QuestPopup)
 void QuestPopup::OnStartShow() {
     BasePopup::OnStartShow();
     // TODO(local_event): above the quests, list the groups for which IsActivity() holds, each with its event's cell.
-    // TODO(ads): reload the cross-promotion panel.
+    // TODO(cross_promotion): reload the cross-promotion panel.
     _controller->Reload();
 }
 
