@@ -54,7 +54,8 @@ void Driver::StartOn(UserData& save) {
     float quietFor = 0;
     const auto settled = [&] {
         quietFor = UIView::VisibleViews().empty() ? quietFor + Glance : 0;
-        if (!Get<UIViewController>().IsEmpty()) Back();
+        if (Shown("ViewDownloadAssets/btnBack")) Tap("ViewDownloadAssets/btnBack");
+        else if (!Get<UIViewController>().IsEmpty()) Back();
         else if (Shown("answerButton")) Tap("answerButton");
         else if (Shown("ViewFullDialogue")) Tap("ViewFullDialogue");
         Wait(Glance);

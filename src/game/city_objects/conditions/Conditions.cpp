@@ -1,6 +1,5 @@
 #include "game/city_objects/conditions/Conditions.h"
 
-#include "engine/base/Design.h"
 #include "engine/scene/Refs.h"
 #include "game/city/MapDataLocal.h"
 #include "game/city/camera/CameraController.h"
@@ -9,8 +8,6 @@
 #include "game/foundation/AppUtils.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/ShopController.h"
-#include "game/shop/ShopDesign.h"
-#include "game/shop/ShopLocal.h"
 
 namespace orvale {
 
@@ -42,11 +39,12 @@ void ActiveByPurchaseData::Read(const Value& value) {
 }
 
 bool ActiveByPurchaseData::CheckCondition() const {
-    if (!Design::Find<ShopDesign>(shopKey)) return false;
-    const int purchases = UserData::Instance->Shop->GetPurchaseCount(shopKey);
+    const ShopData entry = DataShop::GetData(shopKey);
+    if (!entry) return false;
+    const int purchases = ShopController::Instance->GetPurchaseCount(shopKey);
     switch (activePurchaseType) {
         case ActivePurchaseType::EverPurchased: return purchases > 0;
-        case ActivePurchaseType::IsSoldOut: return ShopController::Instance->IsPurchasable(*DataShop::Require(shopKey));
+        case ActivePurchaseType::IsSoldOut: return ShopController::Instance->IsPurchasable(*entry);
         case ActivePurchaseType::BeforePurchased: return purchases == 0;
         default: return false;
     }
