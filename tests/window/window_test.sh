@@ -30,6 +30,8 @@ for renderer in QT_QUICK_BACKEND=software QSG_RHI_BACKEND=opengl; do
     shoot before "$switch_area"
     xdotool mousemove --window "$window" 260 408 click 1
     eventually has_flipped
+    # Again, now that the window has surely drawn all of itself.
+    shoot "${renderer#*=}" "$still_area"
     kill %%
     wait %% || true
     if grep '^error' "$work/log"; then exit 1; fi
