@@ -19,6 +19,7 @@ constexpr const char* Usage = R"(usage: tools/drive [OPTION...] < SCRIPT
   --now 2026-03-01T12:00:00   --seed N   --size 540x960   --offline   --server URL
   --scene TEMPLATE        show this template instead of the game
   --keep-going            do not stop at a logged error
+  --evidence NAME         when a command fails, leave the screen in NAME.png and the save in NAME.json
 
 One command a line. A TARGET is a node's name, names along its path (ViewShop/close; name#1 is the
 second match), a board cell 3,4 or window pixels @270,480.
@@ -27,6 +28,7 @@ second match), a board cell 3,4 or window pixels @270,480.
 struct Options {
     GameOptions game;
     std::string data;
+    std::string evidence;
     DateTime now{2026, 3, 1, 12};
     int seed = 1;
     bool keepGoing = false;
@@ -44,6 +46,7 @@ Options ReadOptions(std::vector<std::string> words) {
         else if (name == "--offline") Settings::Override("offline", true);
         else if (name == "--server") Settings::Override("serverUrl", value());
         else if (name == "--scene") options.game.firstScene = value();
+        else if (name == "--evidence") options.evidence = value();
         else if (name == "--keep-going") options.keepGoing = true;
         else throw std::invalid_argument(name);
     }
@@ -66,6 +69,9 @@ int Play(const Options& options) {
             if (errors > 0 && !options.keepGoing) throw std::runtime_error("An error was logged");
         } catch (const std::exception& failure) {
             std::cerr << "line " << number << ": " << line << ": " << failure.what() << "\n";
+            if (options.evidence.empty()) return 1;
+            Script::RunLine(driver, "shot " + options.evidence + ".png");
+            Script::RunLine(driver, "save " + options.evidence + ".json");
             return 1;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "driver/Autoplayer.h"
 #include "driver/Monkey.h"
 #include "driver/Targets.h"
 #include "engine/base/Files.h"
@@ -60,6 +61,7 @@ const Command Commands[] = {
     {"save", "FILE.json", "the save record as plain JSON", [](Driver& d, const Words& w) { Files::Write(w.all, d.Save().Dump(true)); }},
     {"load", "FILE.json", "restart on it", [](Driver& d, const Words& w) { d.Load(Json::Parse(Files::Read(w.all).value())); }},
     {"set", "A.B JSON", "restart with one value of the save replaced", [](Driver& d, const Words& w) { d.Set(w.first, Json::Parse(w.rest)); }},
+    {"autoplay", "N|all", "play until this many more main quests are complete", [](Driver& d, const Words& w) { Autoplayer(d).Play(w.all == "all" ? Autoplayer::WholeStory : std::stoi(w.all)); }},
     {"monkey", "N", "this many random actions", [](Driver& d, const Words& w) { Monkey(d, Random::Shared().NextBits()).Play(std::stoi(w.all)); }},
     {"show", "VIEW", "open a view by name, to look at it", [](Driver& d, const Words& w) { UIViewController::ShowView(w.all); d.Wait(1); }},
 };

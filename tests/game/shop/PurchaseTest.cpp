@@ -71,6 +71,7 @@ TEST_F(Purchases, EntriesOfOneLimitedTabEachHaveTheirOwnLimitAndCoolDown) {
     EXPECT_FALSE(Buy("A"));
     EXPECT_TRUE(Buy("B"));
     Calendar::Jump(TimeSpan::FromHours(2));
+    game.Wait(1);
     EXPECT_TRUE(Buy("A"));
     EXPECT_FALSE(Buy("B"));
 }

@@ -1,0 +1,260 @@
+#include "driver/Autoplayer.h"
+
+#include <cstdio>
+
+#include "engine/base/Format.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Canvas.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/city/map/MapAreaDesign.h"
+#include "game/city/touch/InteractableController.h"
+#include "game/data/UserData.h"
+#include "game/economy/LevelController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/InjectId.h"
+#include "game/quests/QuestController.h"
+#include "game/quests/QuestData.h"
+#include "game/quests/QuestLocal.h"
+#include "game/quests/QuestOrderController.h"
+#include "game/ui/ScreenController.h"
+#include "game/ui/UIViewController.h"
+#include "game/board/design/DataItem.h"
+#include "driver/Targets.h"
+#include "game/city/SceneGame.h"
+#include "game/city/map/MapController.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/city_objects/views/FullDialogueView.h"
+
+namespace orvale {
+namespace {
+
+/// The longest that the next quest or order may take, in turns.
+constexpr int PatienceTurns = 2000;
+constexpr float CoverSeconds = 2;
+constexpr int SlotLessonDialogue = 210050;
+
+std::string NameOf(Coord cell) { return Format("{0},{1}", cell.x, cell.y); }
+
+bool IsStory(int questId) {
+    const QuestDesign* quest = QuestData::GetData(questId);
+    return quest && quest->Type == "Main";
+}
+
+/// How many level-1 items the task is short of.
+int64_t Effort(const QuestNeeds& task) {
+    int64_t effort = 0;
+    for (const QuestItem& need : task.Progress()) {
+        if (need.Type != ItemType::None) effort += (need.Goal - need.Cur) * DataItem::GetItemLevelTextPoint(need.Type);
+    }
+    return effort;
+}
+
+/// Changes with every move that has an effect.
+std::vector<int> Fingerprint(const MergeBoardLocal& board) {
+    std::vector<int> cells{board.Stack.Count()};
+    for (const ItemLocalPtr& item : board.BoardItems) {
+        cells.push_back(item ? static_cast<int>(item->ItemType) : 0);
+        if (item && item->Chest) cells.push_back(static_cast<int>(item->Chest->State.Value()));
+    }
+    return cells;
+}
+
+}  // namespace
+
+void Autoplayer::Play(int quests) {
+    std::string error;
+    const Lifetime listening;
+    Log::Listen(listening, [&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error && error.empty()) error = line;
+    });
+    _game.Start();
+    const auto story = std::ranges::count(Design::All<QuestDesign>(), "Main", &QuestDesign::Type);
+    const auto goal = std::min(story, int64_t{CompletedQuests()} + quests);
+    for (const auto& chapter : Design::All<MapAreaDesign>()) {
+        if (QuestController::Instance->IsAreaCompleted(chapter.MapKey)) _reported.insert(chapter.MapKey);
+    }
+
+    const auto progress = [this] { return CompletedQuests() + User().QuestOrder->Completed.Count(); };
+    for (int idleTurns = 0; CompletedQuests() < goal; ++idleTurns) {
+        const int before = progress();
+        Turn();
+        if (!error.empty()) throw std::runtime_error(Format("Logged: {0}\n{1}", error, Situation()));
+        if (idleTurns > PatienceTurns) throw std::runtime_error("Stuck. " + Situation());
+        if (progress() == before) continue;
+        idleTurns = 0;
+        ReportChapters();
+    }
+}
+
+void Autoplayer::Turn() {
+    if (Attend() || LevelUp() || CompleteQuest()) return;
+    if (!IsOnBoard()) {
+        _game.Press(Canvas::ToWindow(FindInjected(InjectId::RectTransformMainBoardButton)->WorldRect().Center()));
+        ++_touches;
+        return _game.Pass(CoverSeconds);
+    }
+    if (!DeliverOrder() && !MoveOnBoard()) StayAway();
+}
+
+/// Two lines of the story wait for something else than a tap on them.
+bool Autoplayer::FollowDialogue() {
+    if (!_game.Get<UIViewController>().IsEmpty() || _game.Shown("ViewChangeObject")) return false;
+    if (FullDialogueView::WaitsForLevelUp() && LevelUp()) return true;
+    if (FullDialogueView::CheckCurrentDialogue(SlotLessonDialogue, 1)) {
+        _game.Pass(CoverSeconds);
+        const Ref<Node> slot = SceneGame::Instance->mapManager->GetChangeableTransform(
+            DialogueController::ChangeableTutorialMapArea, DialogueController::ChangeableTutorialObjIndex);
+        _game.Press(Canvas::ToWindow(Targets::ScreenRect(*slot).Center()), CoverSeconds);
+        ++_touches;
+    }
+    return Tap("answerButton") || Tap("ViewFullDialogue");
+}
+
+bool Autoplayer::Attend() {
+    const bool isInteractable = _game.Get<InteractableController>().IsInteractableUI();
+    if (UIView::VisibleViews().empty() && isInteractable) return false;
+    if (FollowDialogue()) return true;
+    for (const char* answer : {"ViewDownloadAssets/btnDownload", "ViewGetReward/claim", "buttonReward",
+                               "buttonSale", "btnHide"}) {
+        if (Tap(answer)) return true;
+    }
+    if (!_game.Get<UIViewController>().IsEmpty() || _game.Shown("ViewChangeObject")) {
+        if (!_game.Shown("ViewDownloadAssets")) _game.Back();
+    } else if (isInteractable) {
+        return false;
+    }
+    _game.Pass(0.5f);
+    return true;
+}
+
+bool Autoplayer::LevelUp() {
+    if (!LevelController::Instance->PossibleLevelUp().Value() || !Tap("levelBar")) return false;
+    Tap("buttonLevelUp", 2);
+    return true;
+}
+
+bool Autoplayer::CompleteQuest() {
+    const auto& opened = User().Quest->Opened;
+    const auto ready = std::ranges::find_if(opened, [](int id) { return IsStory(id) && QuestController::Instance->IsQuestComplete(id); });
+    if (ready == opened.end()) return false;
+    const QuestDesign& quest = *QuestData::GetData(*ready);
+    if (!Tap(IsOnBoard() ? "boardQuestButton" : "questButton")) _game.Pass(1);
+    const std::string row = Format("quest{0}/buttonView", quest.Id);
+    if (!_game.Shown(row)) Tap("group" + quest.AreaGroupKey + "/buttonExpand");
+    if (!Tap(row)) return true;
+    constexpr int Glances = 12;
+    for (int glance = 0; glance < Glances && !_game.Shown("buttonComplete"); ++glance) _game.Pass(0.5f);
+    _game.Pass(0.5f);
+    Tap("buttonComplete", 2);
+    return true;
+}
+
+bool Autoplayer::DeliverOrder() {
+    // What a quest is waiting for is not given away, unless the quest also waits for the order's coins.
+    const auto isSpare = [this](const QuestItemData& need) {
+        return std::ranges::none_of(User().Quest->Opened, [&](int id) {
+            const QuestNeeds quest = QuestData::GetNeedItem(id);
+            return quest.Contains(need.item) && !quest.Lacks(Currencies::Coin);
+        });
+    };
+    for (const int id : User().QuestOrder->Opened.Items()) {
+        if (!QuestOrderController::Instance->IsQuestOrderComplete(id)) continue;
+        if (!std::ranges::all_of(QuestOrderData::GetNeedItem(id), isSpare)) continue;
+        _game.Pass(1);
+        Tap(Format("order{0}/btnComplete", id), 1);
+        return true;
+    }
+    return false;
+}
+
+bool Autoplayer::MoveOnBoard() {
+    // The first generator rests until the player has been to the city.
+    constexpr int MostFutileMoves = 8;
+    if (_futileMoves > MostFutileMoves) {
+        _futileMoves = 0;
+        return Tap("exitButton", CoverSeconds);
+    }
+    MergeBoardContent& board = *MergeBoardController::Instance->Board();
+    const auto move = BoardPlanner(board, Tasks(), User().Energy.Value() > 0).Choose();
+    if (!move) return false;
+    const auto record = board.Data();
+    const std::vector<int> before = Fingerprint(*record);
+    Make(*move);
+    _futileMoves = Fingerprint(*record) == before ? _futileMoves + 1 : 0;
+    if (_futileMoves > 1) _game.Pass(0.5f);
+    return true;
+}
+
+void Autoplayer::Make(const BoardPlanner::Move& move) {
+    constexpr float Beat = 0.2f;
+    using Action = BoardPlanner::Action;
+    const std::string cell = NameOf(move.cell);
+    if (move.action == Action::Merge) {
+        _game.Drag(cell, NameOf(move.onto));
+        ++_touches;
+        return _game.Pass(Beat);
+    }
+    Tap(move.action == Action::TakeFromStack ? "stackButton" : cell, Beat);
+    if (move.action == Action::OpenChest) Tap("openChestButton");
+    if (move.action == Action::Sell && !Tap("sellButton")) Tap("dumpButton");
+}
+
+void Autoplayer::StayAway() {
+    // Out of energy: until the next sitting. Otherwise a generator is charging.
+    constexpr float BetweenSittings = 4 * 3600, ShortBreak = 15 * 60;
+    _game.Away(User().Energy.Value() == 0 ? BetweenSittings : ShortBreak);
+    _game.Pass(1);
+}
+
+bool Autoplayer::Tap(std::string_view target, float seconds) {
+    if (!_game.Shown(target)) return false;
+    _game.Tap(target);
+    ++_touches;
+    _game.Pass(seconds);
+    return true;
+}
+
+UserData& Autoplayer::User() const { return _game.Get<UserData>(); }
+
+bool Autoplayer::IsOnBoard() const {
+    return _game.Get<ScreenController>().ScreenState().Value() == ScreenState::MissionGame && MergeBoardController::Instance->Board();
+}
+
+std::vector<QuestNeeds> Autoplayer::Tasks() const {
+    std::vector<QuestNeeds> quests, orders;
+    for (const int id : User().Quest->Opened) quests.push_back(QuestData::GetNeedItem(id));
+    for (const int id : User().QuestOrder->Opened) orders.push_back(QuestOrderData::GetNeedItem(id));
+    std::ranges::stable_sort(orders, {}, Effort);
+    quests.insert(quests.end(), orders.begin(), orders.end());
+    return quests;
+}
+
+int Autoplayer::CompletedQuests() const { return static_cast<int>(std::ranges::count_if(User().Quest->Completed, IsStory)); }
+
+void Autoplayer::ReportChapters() {
+    for (const auto& chapter : Design::All<MapAreaDesign>()) {
+        if (!QuestController::Instance->IsAreaCompleted(chapter.MapKey) || !_reported.insert(chapter.MapKey).second) continue;
+        const UserData& user = User();
+        std::printf("%-22s day %3.0f  level %2d  touches %6d  coins %6d  diamonds %4d  energy %3d\n", chapter.MapKey.c_str(),
+                    static_cast<double>(AppUtils::GetFlooredDiffDays(user.FirstAccessDate) + 1), user.Level.Value(), _touches,
+                    user.Gold.Value(), user.Jewel.Value(), user.Energy.Value());
+        std::fflush(stdout);
+    }
+}
+
+std::string Autoplayer::Situation() const {
+    const auto listed = [](const auto& values) {
+        std::string text;
+        for (const auto& value : values) text += " " + ToText(value);
+        return text;
+    };
+    std::vector<std::string> views;
+    for (const auto& view : UIView::VisibleViews()) views.push_back(view->ViewName());
+    return Format("After {0} quests, {1}. Open quests:{2}. Open orders:{3}. Views:{4}.", CompletedQuests(),
+                  IsOnBoard() ? "on the board" : "in the city", listed(User().Quest->Opened), listed(User().QuestOrder->Opened),
+                  listed(views));
+}
+
+}  // namespace orvale
