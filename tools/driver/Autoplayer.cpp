@@ -2,14 +2,20 @@
 
 #include <cstdio>
 
+#include "driver/Targets.h"
 #include "engine/base/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Canvas.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/design/DataItem.h"
 #include "game/board/records/MergeBoardLocal.h"
+#include "game/city/SceneGame.h"
 #include "game/city/map/MapAreaDesign.h"
+#include "game/city/map/MapController.h"
 #include "game/city/touch/InteractableController.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/UserData.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
@@ -20,12 +26,6 @@
 #include "game/quests/QuestOrderController.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
-#include "game/board/design/DataItem.h"
-#include "driver/Targets.h"
-#include "game/city/SceneGame.h"
-#include "game/city/map/MapController.h"
-#include "game/city_objects/DialogueController.h"
-#include "game/city_objects/views/FullDialogueView.h"
 
 namespace orvale {
 namespace {
@@ -116,8 +116,8 @@ bool Autoplayer::Attend() {
     const bool isInteractable = _game.Get<InteractableController>().IsInteractableUI();
     if (UIView::VisibleViews().empty() && isInteractable) return false;
     if (FollowDialogue()) return true;
-    for (const char* answer : {"ViewDownloadAssets/btnDownload", "ViewGetReward/claim", "buttonReward",
-                               "buttonSale", "btnHide"}) {
+    for (const char* answer :
+         {"ViewDownloadAssets/btnDownload", "ViewGetReward/claim", "buttonReward", "buttonSale", "btnHide"}) {
         if (Tap(answer)) return true;
     }
     if (!_game.Get<UIViewController>().IsEmpty() || _game.Shown("ViewChangeObject")) {
@@ -137,7 +137,8 @@ bool Autoplayer::LevelUp() {
 
 bool Autoplayer::CompleteQuest() {
     const auto& opened = User().Quest->Opened;
-    const auto ready = std::ranges::find_if(opened, [](int id) { return IsStory(id) && QuestController::Instance->IsQuestComplete(id); });
+    const auto ready = std::ranges::find_if(
+        opened, [](int id) { return IsStory(id) && QuestController::Instance->IsQuestComplete(id); });
     if (ready == opened.end()) return false;
     const QuestDesign& quest = *QuestData::GetData(*ready);
     if (!Tap(IsOnBoard() ? "boardQuestButton" : "questButton")) _game.Pass(1);
@@ -219,7 +220,8 @@ bool Autoplayer::Tap(std::string_view target, float seconds) {
 UserData& Autoplayer::User() const { return _game.Get<UserData>(); }
 
 bool Autoplayer::IsOnBoard() const {
-    return _game.Get<ScreenController>().ScreenState().Value() == ScreenState::MissionGame && MergeBoardController::Instance->Board();
+    return _game.Get<ScreenController>().ScreenState().Value() == ScreenState::MissionGame &&
+           MergeBoardController::Instance->Board();
 }
 
 std::vector<QuestNeeds> Autoplayer::Tasks() const {
@@ -231,15 +233,18 @@ std::vector<QuestNeeds> Autoplayer::Tasks() const {
     return quests;
 }
 
-int Autoplayer::CompletedQuests() const { return static_cast<int>(std::ranges::count_if(User().Quest->Completed, IsStory)); }
+int Autoplayer::CompletedQuests() const {
+    return static_cast<int>(std::ranges::count_if(User().Quest->Completed, IsStory));
+}
 
 void Autoplayer::ReportChapters() {
     for (const auto& chapter : Design::All<MapAreaDesign>()) {
-        if (!QuestController::Instance->IsAreaCompleted(chapter.MapKey) || !_reported.insert(chapter.MapKey).second) continue;
+        if (!QuestController::Instance->IsAreaCompleted(chapter.MapKey) || !_reported.insert(chapter.MapKey).second)
+            continue;
         const UserData& user = User();
-        std::printf("%-22s day %3.0f  level %2d  touches %6d  coins %6d  diamonds %4d  energy %3d\n", chapter.MapKey.c_str(),
-                    static_cast<double>(AppUtils::GetFlooredDiffDays(user.FirstAccessDate) + 1), user.Level.Value(), _touches,
-                    user.Gold.Value(), user.Jewel.Value(), user.Energy.Value());
+        std::printf("%-22s day %3.0f  level %2d  touches %6d  coins %6d  diamonds %4d  energy %3d\n",
+                    chapter.MapKey.c_str(), static_cast<double>(AppUtils::GetFlooredDiffDays(user.FirstAccessDate) + 1),
+                    user.Level.Value(), _touches, user.Gold.Value(), user.Jewel.Value(), user.Energy.Value());
         std::fflush(stdout);
     }
 }
@@ -253,8 +258,8 @@ std::string Autoplayer::Situation() const {
     std::vector<std::string> views;
     for (const auto& view : UIView::VisibleViews()) views.push_back(view->ViewName());
     return Format("After {0} quests, {1}. Open quests:{2}. Open orders:{3}. Views:{4}.", CompletedQuests(),
-                  IsOnBoard() ? "on the board" : "in the city", listed(User().Quest->Opened), listed(User().QuestOrder->Opened),
-                  listed(views));
+                  IsOnBoard() ? "on the board" : "in the city", listed(User().Quest->Opened),
+                  listed(User().QuestOrder->Opened), listed(views));
 }
 
 }  // namespace orvale

@@ -69,7 +69,8 @@ std::optional<Move> BoardPlanner::MergePair() const {
     std::optional<Move> found;
     for (const Item from : _spare) {
         for (const Item onto : _items) {
-            if (onto == from || onto->ItemType() != from->ItemType() || std::ranges::count(_setAside, onto) > 0) continue;
+            if (onto == from || onto->ItemType() != from->ItemType() || std::ranges::count(_setAside, onto) > 0)
+                continue;
             if (!_board.MergeController().PossibleMerge(*from, *onto)) continue;
             found = {Action::Merge, *from->Coord(), *onto->Coord()};
             // That frees a cell for good, and uncovers its neighbours.
@@ -81,8 +82,10 @@ std::optional<Move> BoardPlanner::MergePair() const {
 
 std::optional<Move> BoardPlanner::Collect() const {
     for (const Item item : _spare) {
-        const bool isEnergyForLater = item->Data().ItemTap && item->Data().ItemTap->Energy > 0 && _hasEnergy && _freeCells > ElbowRoom;
-        if (item->Data().ItemTap && CanTap(*item) && !item->Booster() && !isEnergyForLater) return Move{Tap, *item->Coord()};
+        const bool isEnergyForLater =
+            item->Data().ItemTap && item->Data().ItemTap->Energy > 0 && _hasEnergy && _freeCells > ElbowRoom;
+        if (item->Data().ItemTap && CanTap(*item) && !item->Booster() && !isEnergyForLater)
+            return Move{Tap, *item->Coord()};
     }
     return {};
 }
@@ -95,10 +98,12 @@ std::optional<Move> BoardPlanner::Unpack() const {
         };
     };
     const auto closed = std::ranges::find_if(_spare, isIn(ChestState::NotOpen));
-    if (closed != _spare.end() && std::ranges::none_of(_spare, isIn(ChestState::Opening))) return Move{OpenChest, *(*closed)->Coord()};
+    if (closed != _spare.end() && std::ranges::none_of(_spare, isIn(ChestState::Opening)))
+        return Move{OpenChest, *(*closed)->Coord()};
     if (_freeCells < ElbowRoom) return {};
     for (const Item item : _spare) {
-        const bool isFreeToEmpty = item->Data().Chest || (item->Data().DisposableProduct && !item->Data().DisposableProduct->UseEnergy);
+        const bool isFreeToEmpty =
+            item->Data().Chest || (item->Data().DisposableProduct && !item->Data().DisposableProduct->UseEnergy);
         if (isFreeToEmpty && CanTap(*item)) return Move{Tap, *item->Coord()};
     }
     return _board.Data()->Stack.empty() ? std::nullopt : std::optional(Move{TakeFromStack});
@@ -124,7 +129,9 @@ std::optional<Move> BoardPlanner::MakeRoom() const {
     std::vector<Item> sellable = _spare;
     std::erase_if(sellable, [](Item item) { return item->Data().SaleGold < 0 || item->Data().Chest; });
     if (sellable.empty()) return {};
-    const auto worth = [this](Item item) { return std::pair(Urgency(item->Data()) < _missing.size(), item->Data().Level); };
+    const auto worth = [this](Item item) {
+        return std::pair(Urgency(item->Data()) < _missing.size(), item->Data().Level);
+    };
     return Move{Sell, *std::ranges::min(sellable, {}, worth)->Coord()};
 }
 

@@ -27,7 +27,8 @@ struct Purchases : testing::Test {
     static void Stock(const std::string& rows) {
         Design::Install("ShopDesign",
                         "Key|TabID|PurchaseType|Cost|ItemKey|ItemCount|PurchaseCount|SaleTypes|Cost_IncreasedMultiple|"
-                        "Cost_MaxValue|LimitedInfo_PurchaseCount|LimitedInfo_Cooltime\n" + rows);
+                        "Cost_MaxValue|LimitedInfo_PurchaseCount|LimitedInfo_Cooltime\n" +
+                            rows);
     }
     UserData& User() { return game.Get<UserData>(); }
     ShopController& Shop() { return game.Get<ShopController>(); }
@@ -66,7 +67,9 @@ TEST_F(Purchases, AnEntryGivenAsARewardCostsNothing) {
 }
 
 TEST_F(Purchases, EntriesOfOneLimitedTabEachHaveTheirOwnLimitAndCoolDown) {
-    Stock("A|LimitedTime|Coins|1|Diamond|1|0|LimitedPurchase|||1|2\nB|LimitedTime|Coins|1|Diamond|1|0|LimitedPurchase|||1|0");
+    Stock(
+        "A|LimitedTime|Coins|1|Diamond|1|0|LimitedPurchase|||1|2\nB|LimitedTime|Coins|1|Diamond|1|0|LimitedPurchase|||"
+        "1|0");
     EXPECT_TRUE(Buy("A"));
     EXPECT_FALSE(Buy("A"));
     EXPECT_TRUE(Buy("B"));

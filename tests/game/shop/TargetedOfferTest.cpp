@@ -15,15 +15,16 @@ struct TargetedOffer : testing::Test {
     TargetedOffer() {
         game.StartPastTutorial();
         User().Energy = 50;
-        Design::Install("Shop_AdvancedDesign", "Key|ShopKey|AppearedHours|MaxAppearCount|ReappearedHours|PopupShowType\n" +
-                                                   key + "|" + key + "|2|2|5|1");
+        Design::Install(
+            "Shop_AdvancedDesign",
+            "Key|ShopKey|AppearedHours|MaxAppearCount|ReappearedHours|PopupShowType\n" + key + "|" + key + "|2|2|5|1");
     }
 
     /// Kind 5 is energy below 10, 6 a level of 4 or more and 7 a level below 9.
     void OpensWhen(const std::string& all, const std::string& any) {
         Design::Install("Shop_AdvancedConditionDesign",
-                        "Key|ShopKey|CanAppliedAgain|EnergyLess|LevelHigher|LevelLower|ConditionAnd|ConditionOr\n" + key +
-                            "_0|" + key + "|1|10|4|9|" + all + "|" + any);
+                        "Key|ShopKey|CanAppliedAgain|EnergyLess|LevelHigher|LevelLower|ConditionAnd|ConditionOr\n" +
+                            key + "_0|" + key + "|1|10|4|9|" + all + "|" + any);
     }
     UserData& User() { return game.Get<UserData>(); }
     ShopAdvancedAppearType StateAtEnergy(int energy) {
@@ -56,9 +57,11 @@ TEST_F(TargetedOffer, NeedsAllOfOneListAndAnyOfTheOther) {
         bool met;
     };
     // Only kind 7 holds for this player.
-    for (const Case& row : {Case{"7", "", true}, {"7;5", "", false}, {"", "5;7", true}, {"7", "5;6", false}, {"6", "7", false}}) {
+    for (const Case& row :
+         {Case{"7", "", true}, {"7;5", "", false}, {"", "5;7", true}, {"7", "5;6", false}, {"6", "7", false}}) {
         OpensWhen(row.all, row.any);
-        EXPECT_EQ(OfferConditions::IsMet(*OfferConditions::GetConditionData(key, 0)), row.met) << row.all << " / " << row.any;
+        EXPECT_EQ(OfferConditions::IsMet(*OfferConditions::GetConditionData(key, 0)), row.met)
+            << row.all << " / " << row.any;
     }
 }
 
