@@ -14,6 +14,10 @@ REFERENCES = {
     "ChestDesign": {"item": "Name Items"},
     "ItemMixerDesign": {"item": "NeedItem Merge"},
     "DailyAdsGiftDesign": {"item": "ItemKey"},
+    "ShopDesign": {"term": "NameKey DescKey", "sprite": "ItemIcon", "shop good": "ItemKey"},
+    "Shop_InAppDesign": {"term": "NameKey DescKey", "sprite": "ItemIcon", "reward": "ItemKey"},
+    "FlashSaleDesign": {"item": "Key ItemKey"},
+    "InAppFlashSaleDesign": {"Shop_InAppDesign": "Key"},
     "LevelDesign": {"item": "Reward"},
     "QuestDesign": {"need": "NeedItem", "reward": "Reward", "term": "Title Desc",
                     "QuestDesign": "CompleteOpenQuest NeedCompleteQuestToOpen CompleteSelectableQuest",
@@ -51,6 +55,8 @@ PARALLEL = {
     "DisposableProductDesign": ["Items Probability", "Consumed ConsumedProbability"],
     "ChestDesign": ["Items Probability"],
     "ItemMixerDesign": ["NeedItem NeedCount"],
+    "ShopDesign": ["ItemKey ItemCount"],
+    "Shop_InAppDesign": ["ItemKey ItemCount"],
     "QuestDesign": ["NeedItem NeedItemCount", "Reward RewardCount"],
     "QuestOrderDesign": ["NeedItem NeedItemCount", "Reward RewardCount"],
     "CustomQuestDesign": ["NeedItem NeedItemCount", "Reward RewardItemCount"],
@@ -77,11 +83,13 @@ FIGURE_PARTS = ("head", "body", "arm", "leg")
 
 def known_names(content):
     needs = {*content.items, *content.enum("Currencies")}
+    rewards = {*needs, *content.tables["LobbyObjectDesign"], "huoli_wuqiong"}
     return {
         **content.tables,
         "item": content.items,
         "need": needs,
-        "reward": {*needs, *content.tables["LobbyObjectDesign"], "huoli_wuqiong"},
+        "reward": rewards,
+        "shop good": {*rewards, "RandomItem"},
         "term": content.terms,
         "sprite": content.sprites,
         "area": content.areas,
