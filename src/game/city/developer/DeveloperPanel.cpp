@@ -60,7 +60,7 @@ class DeveloperPanel final : public BasePopup {
     int QuestId() const { return Strings::ParseInt(_questId->Text()); }
 
     void AddMapButtons() {
-        Add("Area Before/After", [this] { Developer().ShowHideArea(_questAreaVar->Text()); });
+        Add("Before or after", [this] { Developer().ShowHideArea(_questAreaVar->Text()); });
         Add("Fetch area", [this] { City().mapManager->Init_MapAreaAsync(_questAreaVar->Text()); });
         Add("Marks and story", [] { Developer().ShowHideQuestMark(); });
         Add("Closest view", [] { City().cameraManager->UpdateScreenToMin(); });
