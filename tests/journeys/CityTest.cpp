@@ -1,6 +1,11 @@
 #include "driver/Driver.h"
+#include "engine/base/Calendar.h"
 #include "engine/world/World.h"
 #include "game/city/SceneGame.h"
+#include "game/ads/AdsController.h"
+#include "game/city/ads/DailyAdSpots.h"
+#include "game/city/ads/RewardAdsInteractionObj.h"
+#include "game/shop/ShopLocal.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
 #include "game/data/UserData.h"
@@ -89,6 +94,60 @@ TEST_F(CityJourney, CloudsStayUntilTheirAreaCanBeFetchedAndThenForGood) {
     game.Wait(1);
     LookAt("Clouds_MazeGarden");
     EXPECT_TRUE(Map().ContainsArea("MazeGarden"));
+}
+
+struct AdSpotJourney : CityJourney {
+    AdSpotJourney() {
+        constexpr int PastTheAdQuest = 20;
+        game.StartPastTutorial(PastTheAdQuest);
+        spot = AdsController::Instance().AdsDataCount().at(0);
+        LookAt(spot);
+    }
+
+    int UsedToday() { return game.Get<UserData>().Shop->GetPurchaseCount("AdsInteraction_0"); }
+
+    Ref<RewardAdsInteractionObj> spot;
+};
+
+TEST_F(AdSpotJourney, PaysOnceForAFinishedAdAndTheCountStartsAnewTomorrow) {
+    game.Tap(spot->Name());
+    game.Until("adClose");
+    game.Tap("adClose");
+    game.Wait(2);
+    EXPECT_TRUE(game.Shown(spot->Name()));
+    EXPECT_EQ(UsedToday(), 0);
+
+    int ends = 0;
+    Lifetime listening;
+    MapObjInteraction::Receive(MapObjInteraction::MapObjType::RewardAds).Subscribe(listening, [&](const auto& ended) {
+        ends += spot->GetComponentInParent<MapAreaFacade>()->GetName() == ended.data;
+    });
+    game.Tap(spot->Name());
+    game.Until("adContinue");
+    game.Tap("adContinue");
+    game.Until("ViewGetReward");
+    EXPECT_EQ(game.Text("TextView")[0], 'x');
+    EXPECT_EQ(UsedToday(), 1);
+    game.App().Advance(static_cast<float>(DailyAdSpots::ChangeTimeSeconds()), Clock::MaxDeltaTime);
+    EXPECT_EQ(ends, 1) << "the claimed spot also expired";
+    listening.Dispose();
+
+    game.Restart();
+    game.Wait(2);
+    EXPECT_EQ(UsedToday(), 1);
+    Calendar::Jump(TimeSpan::FromDays(1));
+    game.Restart();
+    game.Wait(2);
+    EXPECT_EQ(UsedToday(), 0);
+}
+
+TEST_F(AdSpotJourney, PaysEvenIfItExpiresDuringTheAd) {
+    game.Tap(spot->Name());
+    game.App().Advance(static_cast<float>(DailyAdSpots::ChangeTimeSeconds()), Clock::MaxDeltaTime);
+    ASSERT_FALSE(spot->IsOn());
+    game.Tap("adContinue");
+    game.Until("ViewGetReward");
+    EXPECT_EQ(UsedToday(), 1);
 }
 
 }  // namespace

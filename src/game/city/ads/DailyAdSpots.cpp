@@ -49,8 +49,10 @@ Task<> DailyAdSpots::StartCheckInteraction() {
 }
 
 void DailyAdSpots::ResetOnNewDay() {
-    // TODO(city): when GetFlooredDiffDays(shop.GetEndTime(InteractionShopKey)) >= 1: SetEndTime(now),
-    // SetPurchaseCount(0)
+    ShopLocal& shop = *UserData::Instance->Shop;
+    if (AppUtils::GetFlooredDiffDays(shop.GetEndTime(InteractionShopKey)) < 1) return;
+    shop.SetEndTime(InteractionShopKey, AppUtils::GetGameTime());
+    shop.SetPurchaseCount(InteractionShopKey, 0);
 }
 
 int DailyAdSpots::LeftToday() const {

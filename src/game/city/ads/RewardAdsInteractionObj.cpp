@@ -8,6 +8,11 @@
 #include "game/city/SceneGame.h"
 #include "game/city/ads/DailyAdSpots.h"
 #include "game/data/UserData.h"
+#include "game/city_objects/TextView.h"
+#include "game/data/UserProfileSaveController.h"
+#include "game/economy/views/GetRewardPopup.h"
+#include "game/foundation/UIPoolsManager.h"
+#include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
 
 namespace orvale {
@@ -15,6 +20,7 @@ namespace {
 
 constexpr float PopScale = 1.2f;
 constexpr float PopStep = 0.25f;
+constexpr float CountLabelTime = 2;
 
 }  // namespace
 
@@ -69,9 +75,23 @@ Task<bool> RewardAdsInteractionObj::WatchAd() {
 }
 
 void RewardAdsInteractionObj::Claim() {
-    // TODO(city): pay out, show the reward and log it
+    const Finally saving = UserProfileSaveController::Transaction();
+    const auto [itemKey, count] = ShopController::Instance->JustProvideItems(*DataShop::Require(targetKey));
     UserData::Instance->Shop->AddPurchaseCount(targetKey);
     End();
+
+    UserData::Instance->AppEventData->LobbyRewardAds_AddClickCount();
+    AnalyticsController::LogEvent_LOBBY_AD_ICON_EXPOSED();
+    AnalyticsController::LogEvent_REWARD_AD_WATCHING_COMPLETED(RewardAdsType::Lobby_Ads, itemKey, count);
+    ShowGift(itemKey, count);
+}
+
+void RewardAdsInteractionObj::ShowGift(const std::string& itemKey, int count) {
+    GetRewardPopup::Get()->SetView(RewardDataAssistant::ToRewardsInfoData(RewardData::Parse({itemKey}, {count})));
+    SceneGame& city = *SceneGame::Instance;
+    const auto label = city.gamePools->Spawn<TextView>("TextView", true, city.SceneGameCanvas);
+    label->GetNode()->SetPosition(GetNode()->Position());
+    label->SetText(Format("x{0}", count), CountLabelTime);
 }
 
 }  // namespace orvale

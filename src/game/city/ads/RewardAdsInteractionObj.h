@@ -23,6 +23,7 @@ private:
     void OnDestroy() override;
     void SetOnOff(bool value);
     void End();
+    void ShowGift(const std::string& itemKey, int count);
     Task<bool> WatchAd();
 
     std::string _mapKey;
