@@ -46,7 +46,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(farm_garden): container.Bind<FarmController>();
     container.Bind<QuestPassRateController>();
     // TODO(offers): container.Bind<PiggyBankController>();
-    container.Bind<ShopController>();
+    container.Bind<ShopController>().Eager();
     container.Bind<BillingController>();
     container.Bind<TargetedOffers>();
     container.Bind<BoardEffectController, IBoardEffectController>();

@@ -71,7 +71,8 @@ void InstallTables() {
                     "3|3|Field|0|true\n"
                     "4|4|Hill|0|true\n"
                     "9|9|||");
-    Design::Install("ShopDesign", "Key|TabID|PurchaseType|ItemKey|ItemCount\nAdsInteraction_0|AdsInteraction|AD|Coin|20");
+    Design::Install("ShopDesign",
+                    "Key|TabID|PurchaseType|ItemKey|ItemCount\nAdsInteraction_0|AdsInteraction|AD|Coin|20");
     Design::Install("Shop_BaseDesign",
                     "Key|Var_3\n"
                     "LobbyInteractionAD_ChangeTime|1\n"
