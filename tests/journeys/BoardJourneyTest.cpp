@@ -135,10 +135,6 @@ TEST_F(MergeBoard, WhatCannotBePaidForChangesNothingAndLeadsToTheShop) {
         UIViewController::Instance->HideAll();
         game.Wait(1);
     };
-    // TODO(shop): drop these blanks once the two views have their templates.
-    for (const char* view : {"ViewShop", "ViewBuyEnergy"}) {
-        if (!TemplateExists(view)) DefineTemplate(view, "import Orvale\nDialog { script: \"BasePopup\" }");
-    }
 
     TapTwice("0,0");
     expectOffer("BuyEnergy");

@@ -16,5 +16,5 @@ HudBar {
         size: 42; minSize: 22; color: "#97391e"; outline: 3; outlineColor: "#fff7d2"
         align: "center"; valign: "center"; wrap: false
     }
-    Sprite { x: 52; y: 56; width: 42; height: 42; sprite: "hud_plus" }
+    Sprite { x: 52; y: 56; width: 42; height: 42; sprite: "hud_plus"; active: parent.interactable }
 }

@@ -1,3 +1,7 @@
 import Orvale
 
-BalanceBar { script: "TopHudJewelBar"; icon: "icon_diamond"; counter: "JewelText"; opens: "Shop"; tab: "Diamonds" }
+BalanceBar {
+    readonly property string tabType: "Diamonds"
+
+    script: "TopHudJewelBar ShopButton"; icon: "icon_diamond"; counter: "JewelText"
+}

@@ -1,7 +1,7 @@
 import Orvale
 
 BalanceBar {
-    icon: "icon_energy"; counter: "EnergyText"; opens: "BuyEnergy"
+    script: "BuyEnergyButton"; icon: "icon_energy"; counter: "EnergyText"
 
     Sprite { name: "unlimited"; script: "Recthuoli_wuqiong"; x: 108; y: 26; width: 88; height: 48; sprite: "hud_unlimited" }
     Pill {

@@ -3,10 +3,8 @@ import Orvale
 // One bar of the top HUD. Its pivot is its icon: rewards fly to that point, and the bar bounces about it.
 Button {
     property Item place
-    property string opens
-    property string tab
 
-    script: "TopHudView ShowViewOnPointerClick"
+    script: "TopHudView"
     x: place.x; width: place.width; height: 100
     pivot: Qt.point(46 / width, 0.5)
     pressScale: 0.96

@@ -2,9 +2,9 @@ import Orvale
 
 HudBar {
     readonly property string token: "icon_xp"
+    readonly property string opens: "PlayerLevel"
 
-    script: "LevelUpEffectView"
-    opens: "PlayerLevel"
+    script: "LevelUpEffectView ShowViewOnPointerClick"
 
     ProgressBar { script: "LevelExpProgressBar"; x: 72; y: 30; width: parent.width - 86; height: 38; tone: "purple" }
     Node {

@@ -44,14 +44,15 @@ Node {
 
         IconButton {
             id: shop
-
-            property string opens: "Shop"
-
             name: "shopButton"; injectId: "ShopButton"
-            script: "TopHudView ShowViewOnPointerClick"
+            script: "TopHudView ShopButton"
             x: shopPlace.x; y: -4; width: 100
             active: false
             tone: "gold"; icon: "hud_shop"
+            greyed: lock.active
+
+            RedDot { id: redDot; x: 66; y: -4; width: 38; active: false }
+            Sprite { id: lock; x: 52; y: 54; width: 54; height: 54; sprite: "ui_lock" }
         }
     }
 }

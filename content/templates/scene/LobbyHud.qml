@@ -28,6 +28,8 @@ Node {
         x: hud.margin
         y: leftColumn.y + leftColumn.height + 6
         openHeight: bottomBar.y - y - 50
+
+        DailyShopButton {}
     }
 
     // Mail, gifts and notices.
@@ -50,6 +52,7 @@ Node {
         align: "end"
 
         LobbyQuestButton {}
+        LobbyShopButton {}
         BookButton {}
     }
 

@@ -73,7 +73,6 @@ Task<> ItemStackController::SoltNoEnough() {
     const std::string tab = isMain ? "LimitedTimeSpecial" : "EventSale_Lemon";
     const auto shop =
         UIViewController::ShowView(ViewDB::Shop, {tab, isMain ? ShopFrom::Lobby : ShopFrom::MissionGameEvent});
-    // TODO(shop): ShopPopup::JumpToData(tab, 0).
     co_await WaitUntil([shop] { return !shop || !shop->IsHidden(); });
     MessageBus::Publish(GuideHand{true, GuideHandType::Shop_ExpandBoard});
     MessageBus::Publish(GuideHand{false, GuideHandType::MainPlate_InventroyButton, PointingHand});

@@ -12,6 +12,7 @@
 #include "game/local_event/EventDataLocal.h"
 #include "game/shop/ShopFrom.h"
 #include "game/shop/ShopLocal.h"
+#include "game/shop/views/ShopPopup.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
@@ -126,7 +127,7 @@ void FundController::DialogNotEnoughResource(const std::string& resource, int am
         UIViewController::ShowView(ViewDB::Shop, {resource, from});
     } else {
         if (!UIViewController::CheckLastView(ViewDB::Shop)) views.HideUntil(ViewDB::Shop);
-        // TODO(shop): UIViewController::GetView<ShopPopup>(ViewDB::Shop)->JumpToData(resource, 0.5f);
+        ShopPopup::ScrollIfOpen(resource);
     }
     NotifyLack::Publish(resource);
     AnalyticsController::LogEvent_CURRENCY_LACK(resource == "Shop" ? Format("{0}_{1}", resource, from) : resource,

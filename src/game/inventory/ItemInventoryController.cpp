@@ -224,8 +224,8 @@ void ItemInventoryController::Unlock(const ItemLocalPtr& item) {
 }
 
 bool ItemInventoryController::IsAdAvailable() const {
-    // TODO(shop): and only while ShopController::IsPurchasable holds for "Inventory_AD".
-    return AdsController::Instance().IsLoadedReward().Value();
+    return AdsController::Instance().IsLoadedReward().Value() &&
+           ShopController::Instance->IsPurchasable(*DataShop::Require(DataShop::InventoryAds));
 }
 
 Task<bool> ItemInventoryController::WatchAd() {

@@ -20,6 +20,7 @@
 #include "game/shop/ShopCurrency.h"
 #include "game/shop/ShopLocal.h"
 #include "game/shop/SpendGroup.h"
+#include "game/shop/views/ShopPopup.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -90,8 +91,7 @@ void ShopController::Initialize() {
 }
 
 void ShopController::ShowShop(const std::string& tab) {
-    // TODO(shop): when the shop is visible, JumpToData(tab, 0.5) instead
-    UIViewController::ShowView(ViewDB::Shop, {tab});
+    if (!ShopPopup::ScrollIfOpen(tab)) UIViewController::ShowView(ViewDB::Shop, {tab});
 }
 
 int ShopController::GetCost(const BaseShopData& baseData) const {
@@ -108,6 +108,11 @@ int ShopController::GetCost(const BaseShopData& baseData) const {
 int ShopController::GetPrice(const BaseShopData& baseData) const {
     const bool isTutorialGift = baseData.Key == DataShop::FlashSale0 && !_userDataShop.IsFirstBuyFlashSaleItem;
     return IsInGamePrice(baseData.PurchaseType) && !isTutorialGift ? GetCost(baseData) : 0;
+}
+
+int ShopController::VipPointsFor(const BaseShopData& product) {
+    if (product.ProductType == "Subscription") return 0;
+    return static_cast<int>(std::ceil(product.InAppUSD)) * GameBaseData::GetRegularID("VipPoint_ConversionFactor");
 }
 
 int ShopController::GetPurchaseCount(const std::string& shopKey) const {
@@ -220,9 +225,7 @@ void ShopController::OnSetBoardOfferBuyState(const std::string& key) {
 }
 
 void ShopController::PurchasedMsg(const BaseShopData& entry, bool fromInApp) {
-    const bool earnsVipPoints = fromInApp && entry.ProductType != "Subscription";
-    const int dollars = static_cast<int>(std::ceil(entry.InAppUSD));
-    PurchasedMsg_Base(entry, earnsVipPoints ? dollars * GameBaseData::GetRegularID("VipPoint_ConversionFactor") : 0);
+    PurchasedMsg_Base(entry, fromInApp ? VipPointsFor(entry) : 0);
     MessageBus::Publish(
         ShopStockChanged{entry.Key, entry.Has(SaleType::LimitedRepeat) || entry.Has(SaleType::LimitedPurchase)});
     AnalyticsController::LogEvent_PURCHASED(entry.Key);
@@ -231,7 +234,9 @@ void ShopController::PurchasedMsg(const BaseShopData& entry, bool fromInApp) {
 void ShopController::PurchasedMsg_Force(const std::string& shopKey) { PurchasedMsg_Base(*DataShop::Require(shopKey)); }
 
 void ShopController::PurchasedMsg_Base(const BaseShopData& entry, int vipPoints) {
-    const auto flight = _inFlight.find(entry.Key);
+    // A pack of the in-app flash sale was asked for under the key of its slot.
+    const auto slot = _userDataShop.GetInAppFlashSaleShopItemByInAppKey(DataShop::InAppFlashSale, entry.Key);
+    const auto flight = _inFlight.find(slot ? slot->ShopKey : entry.Key);
     ProvideItems(entry, flight == _inFlight.end() ? Origins() : flight->second);
     // TODO(lobby_event): JustAddCurrentEventPoint(entry.InAppKey, entry.LobbyEventPoint, or a piggy bank's points)
     _userDataShop.AddPurchaseCount(entry.Key);

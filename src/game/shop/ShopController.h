@@ -41,6 +41,8 @@ public:
     int GetCost(const BaseShopData& baseData) const;
     /// What would be taken now: the price, or nothing for the tutorial's free purchase.
     int GetPrice(const BaseShopData& baseData) const;
+    /// What buying it in the store earns.
+    static int VipPointsFor(const BaseShopData& product);
     int GetPurchaseCount(const std::string& shopKey) const;
     /// The purchases left; always 1 for an entry without a limit.
     int GetPurchasableCount(const std::string& shopKey) const;

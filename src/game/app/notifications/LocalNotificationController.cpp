@@ -8,7 +8,10 @@
 #include "game/decorations/ChangeableObjectDesign.h"
 #include "game/economy/EnergyController.h"
 #include "game/foundation/CollectionUtils.h"
+#include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
+#include "game/shop/ShopSection.h"
+#include "game/tutorial/GuideController.h"
 #include "platform/Notifications.h"
 
 namespace orvale {
@@ -44,7 +47,7 @@ void LocalNotificationController::SetNotifications() {
     AddEnergy(schedule);
     AddProducers(schedule);
     // TODO(guild): above level 5, the bingo's unclaimed reward at 08:30 and its end 7, 5 and 3 days ahead
-    // TODO(shop): when PossibleShopSale(), the next "FlashSale" refresh, with reminders
+    AddFlashSale(schedule);
     AddTimedDecorations(schedule);
     // TODO(local_event): while the lemon board is open, its end 24, 12 and 6 hours ahead
     // TODO(lobby_event): the start of each announced event, and the end of a running one 7 and 3 days ahead
@@ -88,6 +91,13 @@ void LocalNotificationController::AddProducers(NotificationSchedule& schedule) c
             schedule.AddWithReminders(*type, item);
         else Log::Error("[Notification] : 未定义的充能物件通知类型 " + category);  // No kind for this producer.
     }
+}
+
+void LocalNotificationController::AddFlashSale(NotificationSchedule& schedule) const {
+    if (!GuideController::Instance->PossibleShopSale()) return;
+    const IShopCollectionEnd& sale = _userData.Shop->GetPeriod(DataShop::FlashSale);
+    const DateTime time = sale.CheckExpire() ? ShopSection::NextRefreshTime(DataShop::FlashSale) : sale.End;
+    schedule.AddWithReminders(NotificationType::FlashSale, {LocalPushType::FlashSale, time});
 }
 
 void LocalNotificationController::AddTimedDecorations(NotificationSchedule& schedule) const {

@@ -20,6 +20,7 @@ private:
     void AddDailyDeal(NotificationSchedule& schedule) const;
     void AddEnergy(NotificationSchedule& schedule) const;
     void AddProducers(NotificationSchedule& schedule) const;
+    void AddFlashSale(NotificationSchedule& schedule) const;
     void AddTimedDecorations(NotificationSchedule& schedule) const;
 
     UserData& _userData;

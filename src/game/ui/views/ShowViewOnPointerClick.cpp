@@ -2,24 +2,19 @@
 #include "game/city_objects/views/FullDialogueView.h"
 #include "game/economy/ShownBoard.h"
 #include "game/foundation/ReactiveAssistant.h"
-#include "game/shop/ShopFrom.h"
 #include "game/tutorial/GuideController.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
 
-/// Opens the view that its template names in `opens`, over whatever is open. For the shop, `tab` says where.
+/// Opens the view that its template names in `opens`, over whatever is open.
 class ShowViewOnPointerClick final : public Component {
-    void Bind(Refs& refs) override {
-        refs("opens", _name);
-        refs("tab", _tab);
-    }
+    void Bind(Refs& refs) override { refs("opens", _name); }
 
     void Awake() override {
         ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(this, [this] {
             if (UIViewController::CheckView(_name)) return;
             if (_name == ViewDB::PlayerLevel) ShowPlayerLevel();
-            else if (_name == ViewDB::Shop) UIViewController::ShowView(_name, {_tab, ShopFromBoard(ShownBoard())});
             else UIViewController::ShowView(_name);
         });
     }
@@ -32,7 +27,7 @@ class ShowViewOnPointerClick final : public Component {
         UIViewController::ShowView(ViewDB::PlayerLevel);
     }
 
-    std::string _name, _tab;
+    std::string _name;
 };
 
 ORVALE_COMPONENT(ShowViewOnPointerClick)

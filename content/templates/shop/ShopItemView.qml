@@ -1,0 +1,3 @@
+import Orvale
+
+ShopTile { script: "ShopItemView" }

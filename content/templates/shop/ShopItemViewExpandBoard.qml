@@ -1,0 +1,3 @@
+import Orvale
+
+ShopExpandCard { script: "ShopItemView"; height: 591; descriptionTerm: "Shop_BoardExpand_Desc" }

@@ -1,0 +1,12 @@
+import Orvale
+
+// A store pack on the top shelf. Its picture says what it is.
+ShopTile {
+    id: pack
+
+    script: "ShopItemView"
+    glow: "#d9b8ff"
+    named: false
+
+    ShopVipPoints { card: pack; x: 24; y: pack.pictureBottom - 8 }
+}

@@ -1,0 +1,24 @@
+import Orvale
+
+PushButton {
+    id: priceButton
+
+    property Item card
+
+    name: "buy"
+    width: 260; height: 96
+    tone: card.byAd ? "purple" : "green"
+    greyed: !card.buttonOn
+    text: card.price
+    icon: card.priceIcon
+    textSize: Math.min(Theme.headingSize, height * 0.42)
+
+    CaptionText {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top }
+        active: text !== ""
+        text: priceButton.card.formerPrice
+
+        Rectangle { anchors.centerIn: parent; width: parent.width + 8; height: 4; rotation: -6; color: Theme.red }
+    }
+    PointingHand { x: parent.width * 0.7; y: parent.height * 0.6; active: priceButton.card.pointedAt }
+}

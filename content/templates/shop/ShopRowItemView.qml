@@ -1,0 +1,3 @@
+import Orvale
+
+HBox { script: "ShopRowItemView"; spacing: 26 }

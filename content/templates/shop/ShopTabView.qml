@@ -1,0 +1,84 @@
+import Orvale
+
+// One section of the shop. Its height is given by ShopTabView::HeightOf.
+Node {
+    id: section
+
+    property string tab
+    property string title
+    property string timeLeft
+    // Empty, "Coin", "Diamond" or "AD".
+    property string refreshPaidWith
+    property string refreshCount
+    property int refreshPrice
+    property int refreshFullPrice
+
+    readonly property bool isFlashSale: tab === "FlashSale"
+    readonly property bool isPremium: tab === "InAppFlashSale"
+    readonly property var tones: ({
+        FlashSale: "red", InAppFlashSale: "purple", LimitedTime: "gold", LimitedTimeSpecial: "green",
+        Boxes: "wood", Energy: "blue", Diamonds: "purple", Coins: "gold"
+    })
+
+    script: "ShopTabView"
+
+    Sprite {
+        id: board
+        anchors { fill: parent; topMargin: 40 }
+        sprite: section.isFlashSale || section.isPremium ? "UI_Task_Staining_Board" : "UI_worn_floor"
+        color: section.isFlashSale ? "#e5d2b3" : section.isPremium ? "#ddc7da" : "#FFFFFF"
+    }
+    Ribbon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -14; width: 700; scale: 0.82
+        active: section.title !== ""
+        tone: section.tones[section.tab] ?? "teal"
+        text: section.title
+    }
+    Repeater {
+        model: [false, true]
+
+        Sprite {
+            x: modelData ? section.width - width - 40 : 40
+            y: 78
+            flipX: modelData
+            active: section.isFlashSale || section.isPremium
+            sprite: section.isPremium ? "shop_bunting_premium" : "shop_bunting"
+        }
+    }
+    VBox {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 108; width: 952
+        spacing: 22; align: "center"
+
+        ShopTimer { text: section.timeLeft; sprite: section.isPremium ? "UI_time_floor_purple" : "UI_time_floor" }
+        BodyText { width: parent.width; height: 58; size: 34; active: section.isPremium; term: "Premium_LimitedTime_Store_Tips" }
+        VBox { id: rows; width: parent.width; spacing: 20; align: "center" }
+        HBox {
+            active: section.refreshPaidWith !== ""
+            spacing: 20; align: "center"
+
+            BodyText { term: "Shop_Refresh" }
+            Pill { width: 104; Label { name: "refreshCount"; anchors.centerIn: parent; size: 32; color: "white"; text: section.refreshCount } }
+            PushButton {
+                id: refresh
+
+                readonly property bool byAd: section.refreshPaidWith === "AD"
+
+                width: 240; height: 100; textSize: 42
+                tone: byAd ? "purple" : "blue"
+                icon: byAd ? "Icon_advertisement" : section.refreshPaidWith === "Coin" ? "Icon_gold" : "Icon_Banknote_Mark"
+                text: byAd ? "" : section.refreshPrice
+                label.color: vipPrice.active ? "#fff77a" : "#ffffff"
+            }
+            PriceTag {
+                id: vipPrice
+                active: section.refreshPrice < section.refreshFullPrice
+                icon: "Icon_crown"; size: 34
+                text: section.refreshFullPrice
+
+                Rectangle { parent: vipPrice.label; anchors.centerIn: parent; width: parent.width + 8; height: 4; rotation: -10; color: Theme.red }
+            }
+        }
+    }
+}

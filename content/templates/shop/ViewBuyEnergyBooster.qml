@@ -1,0 +1,41 @@
+import Orvale
+
+Dialog {
+    id: popup
+
+    property string targetKey: "EnergyBooster_0"
+    property bool renewsDaily: true
+
+    script: "ShopItemPopupBase"
+    titleTerm: "Shop_EnergyBooster"
+    tone: "blue"
+
+    Node {
+        width: 400; height: 320
+
+        Spinning { anchors.centerIn: parent; width: 440; height: 440; sprite: "fx_rays"; color: "#b37cc8ff"; period: 30 }
+        Sprite { anchors.centerIn: parent; width: 300; height: 300; sprite: "shop_booster" }
+    }
+    BodyText { width: popup.contentWidth; term: "Shop_EnergyBooster_Desc" }
+    HBox {
+        spacing: 20; align: "center"
+
+        ChargeTime { isBefore: true }
+        Sprite { width: 90; height: 90; rotation: 90; sprite: "hud_boost" }
+        ChargeTime {}
+    }
+    ShopPopupPrice { id: shopItem }
+
+    component ChargeTime: Card {
+        id: chargeTime
+
+        property bool isBefore: false
+
+        width: 300; height: 210
+        tone: isBefore ? "cream" : "blue"
+
+        BodyText { y: 16; width: parent.width; term: chargeTime.isBefore ? "Shop_Booster_Before" : "Shop_Booster_After" }
+        HeadingText { property bool isBefore: chargeTime.isBefore; script: "EnergyBoosterChargeTimeText"; y: 58; width: parent.width; size: 72 }
+        CaptionText { y: 146; width: parent.width; term: "Shop_Booster_PerPoint" }
+    }
+}

@@ -1,0 +1,16 @@
+import Orvale
+
+Dialog {
+    id: popup
+
+    property string targetKey: "BoardExpand_0"
+
+    script: "ShopItemPopupBase"
+    titleTerm: "Shop_BoardExpand"
+    tone: "green"
+
+    Sprite { width: 520; height: 560; sprite: "shop_board_expand" }
+    BodyText { width: popup.contentWidth; size: 42; term: "Shop_BoardExpand_Desc" }
+    // TODO(lobby_event): badges with the entry's event points
+    ShopPopupPrice { id: shopItem }
+}

@@ -1,0 +1,45 @@
+import Orvale
+
+// The whole screen is the shop's front: shelves on a boarded wall, under an awning.
+View {
+    id: shop
+
+    readonly property real awningBottom: Theme.topHudHeight + 120
+
+    script: "ShopPopup"
+
+    Node {
+        anchors.fill: parent
+        raycast: true
+
+        Repeater {
+            model: Math.ceil(shop.width / 180)
+
+            Sprite { x: index * 180; width: 181; height: shop.height; fit: false; sprite: "shop_plank"; flipY: index % 2 === 1 }
+        }
+    }
+    RecycleList {
+        id: scroller
+        anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: shop.awningBottom - 60 }
+        width: 1040
+        spacing: 30; paddingStart: 110; paddingEnd: 60
+    }
+    Node {
+        width: parent.width; height: shop.awningBottom
+        raycast: true
+
+        Repeater {
+            model: Math.ceil(shop.width / 240)
+
+            Sprite { x: index * 240; width: 241; height: 290; fit: false; sprite: "shop_awning" }
+        }
+    }
+    Sprite {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.topHudHeight - 6
+        sprite: "shop_sign"
+
+        OutlinedText { x: 60; y: 16; width: parent.width - 120; height: 84; size: Theme.titleSize; wrap: false; term: "Shop_Title" }
+    }
+    CloseButton { id: close; script: "ButtonHidePopup"; x: scroller.x + scroller.width - width - 4; y: Theme.topHudHeight }
+}

@@ -1,0 +1,137 @@
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/ads/AdGiftController.h"
+#include "game/ads/AdsController.h"
+#include "game/economy/EnergyController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/ReactiveAssistant.h"
+#include "game/foundation/TimeUtil.h"
+#include "game/offers/SubscribeVIPController.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/views/ShopItemPopupBase.h"
+#include "game/shop/views/ShopItemView.h"
+#include "game/tutorial/IContentPossible.h"
+#include "game/ui/BubbleupNoticeView.h"
+
+namespace orvale {
+
+/// Shows the energy and its cap, and offers more: for diamonds, for an ad, or through the booster.
+// TODO(guild): the button to the guild's energy help, with the number of helps that wait
+class BuyEnergyPopup final : public ShopItemPopupBase {
+public:
+    void Construct(ShopController& shop, IContentPossible& gates, EnergyController& energy, SubscribeVIPController& vip,
+                   AdGiftController& gifts) {
+        _shop = &shop;
+        _gates = &gates;
+        _energy = &energy;
+        _vip = &vip;
+        _gifts = &gifts;
+    }
+
+private:
+    void Bind(Refs& refs) override {
+        ShopItemPopupBase::Bind(refs);
+        refs("shopItemAds", _shopItemAds);
+        refs("shopBannerItem", _shopBannerItem);
+        refs("barSlider", _bar);
+        refs("timerText", _timerText);
+    }
+
+    void Awake() override {
+        ShopItemPopupBase::Awake();
+        ReactiveAssistant::OnClickSoundAsObservable(_shopItemAds->GetPurchaseButton()).Subscribe(this, [this] {
+            OnAdWatchButtonClicked();
+        });
+    }
+
+    void InitializeView() override {
+        _isShowedAdsEnergy = false;
+        _price = _shop->GetCost(*_shopItem->GetShopData());
+        SetBannerItem();
+        _whileShown.Clear();
+        AnyOf(TimeUtil::IntervalRemainTime(), AdsController::Instance().IsLoadedReward())
+            .Subscribe(_whileShown, [this] { SetAdOffer(); });
+        AnyOf(_energy->Energy(), _vip->VipStatus(), _vip->VipLevel()).Subscribe(_whileShown, [this] {
+            SetEnergyBar();
+        });
+    }
+
+    void OnStartHide() override {
+        ShopItemPopupBase::OnStartHide();
+        _whileShown.Clear();
+        if (!std::exchange(_isShowedAdsEnergy, false)) return;
+        const AdsButtonType choice = !BoughtCard()               ? AdsButtonType::Cancel
+                                     : BoughtCard() == _shopItem ? AdsButtonType::Jewel
+                                                                 : AdsButtonType::AD_Watch;
+        AnalyticsController::LogEvent_LOBBY_AD_BUTTON_EXPOSED(choice, _price);
+    }
+
+    void FixedUpdate() override {
+        if (const std::string text = TimeString(); text != _timerText->Text()) _timerText->SetText(text);
+    }
+
+    std::string TimeString() const {
+        const bool unlimited = _energy->EnergyInfinite().Value();
+        if (!unlimited && _energy->Energy().Value() >= _energy->MaxEnergy())
+            return AppUtils::LocFormat("GuildErrorMessage_MaxEnergy");
+        const TimeSpan left = unlimited ? _energy->GetLefthuoli_wuqiongTime() : _energy->LeftChargeTime();
+        const int seconds = std::max(0, static_cast<int>(left.TotalSeconds()));
+        if (unlimited)
+            return Format("{0}: {1}:{2:00}", AppUtils::LocFormat("InfiniteEnerge_Tips_01"), seconds / 60, seconds % 60);
+        return Format("{0}{1}:{2:00}", AppUtils::LocFormat("UINotification_EnergyAdd"), seconds / 60, seconds % 60);
+    }
+
+    void SetEnergyBar() {
+        _bar->SetValue(static_cast<float>(_energy->Energy().Value()) / static_cast<float>(_energy->MaxEnergy()));
+        _timerText->SetText(TimeString());
+        GetNode()->Set("energy", _energy->Energy().Value());
+        GetNode()->Set("cap", _energy->MaxEnergy());
+
+        // A subscriber is shown the next level's cap, anyone else what subscribing would bring.
+        const bool isVip = _vip->ActivePrivileges() != nullptr;
+        const VipLevelDesign* better = VipLevelData::GetData(_vip->VipLevel().Value() + (isVip ? 1 : 0));
+        GetNode()->Set("isVip", isVip);
+        GetNode()->Set("vipCap", better ? EnergyController::BaseMaxEnergy + better->ExtraEnergyLimit : 0);
+    }
+
+    void SetBannerItem() {
+        const ShopData booster = DataShop::Require(DataShop::EnergyBooster);
+        _shopBannerItem->SetActive(_gates->PossibleShopSale() && _shop->IsPurchasable(*booster));
+        _shopBannerItem->SetView(booster);
+    }
+
+    void SetAdOffer() {
+        // The card stays once it is there, so that nothing moves under the finger while the next ad loads.
+        const bool isLoaded = AdsController::Instance().IsLoadedReward().Value();
+        _shopItemAds->SetActive(isLoaded || _isShowedAdsEnergy);
+        const AdGiftController::EnergyOffer offer = _gifts->Energy();
+        _shopItemAds->SetView(DataShop::Require(AdGiftController::EnergyKey));
+        _shopItemAds->SetStockText(AppUtils::LocFormat("UIShop_ItemLeft", offer.watchesLeft));
+        _shopItemAds->SetButton(isLoaded && offer.watchesLeft > 0);
+        if (offer.watchesLeft == 0)
+            _shopItemAds->SetPriceText(TimeUtil::ToTimeString(offer.returnsAt - AppUtils::GetGameTime()));
+        _isShowedAdsEnergy |= _shopItemAds->IsButtonOn();
+    }
+
+    void OnAdWatchButtonClicked() {
+        if (_shopItemAds->IsButtonOn()) OnPurchaseButtonClicked(_shopItemAds);
+        else if (_gifts->Energy().usedUpToday)
+            BubbleupNoticeView::Toast(AppUtils::LocFormat("DailyGift_FreeChanceReset_Tips_01"));
+    }
+
+    ShopController* _shop = nullptr;
+    IContentPossible* _gates = nullptr;
+    EnergyController* _energy = nullptr;
+    SubscribeVIPController* _vip = nullptr;
+    AdGiftController* _gifts = nullptr;
+    Ref<ShopItemView> _shopItemAds, _shopBannerItem;
+    Ref<Slider> _bar;
+    Ref<Label> _timerText;
+    bool _isShowedAdsEnergy = false;
+    int _price = 0;
+    Lifetime _whileShown{this};
+};
+
+ORVALE_COMPONENT(BuyEnergyPopup)
+
+}  // namespace orvale

@@ -1,0 +1,139 @@
+// The buttons of the HUDs that lead to the shop and to the energy popup.
+#include "engine/core/MessageBus.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/city_objects/views/FullDialogueView.h"
+#include "game/data/UserData.h"
+#include "game/economy/ShownBoard.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/ReactiveAssistant.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/ShopLocal.h"
+#include "game/shop/views/ShopPopup.h"
+#include "game/tutorial/IContentPossible.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+
+namespace orvale {
+namespace {
+
+/// The story points at the level bar and lets the HUD be touched, but only for that.
+bool IsStoryWaiting() { return DialogueController::IsProgress() && FullDialogueView::CheckCurrentDialogue(300, 2); }
+
+void CountClick(LobbyHUDButtonCategory inCity, MissiongameButtonCategory onBoard) {
+    if (ShownBoard() == MergeBoardIdent::None) AnalyticsController::CountButton(inCity);
+    else AnalyticsController::CountButton(onBoard);
+}
+
+/// The main board and the farm share the city's shop.
+ShopFrom GetShopFrom() {
+    const ShopFrom from = ShopFromBoard(ShownBoard());
+    return from == ShopFrom::MissionGame || from == ShopFrom::MissionGameFarm ? ShopFrom::Lobby : from;
+}
+
+std::vector<std::string> RotatingTabs(ShopFrom from) {
+    switch (from) {
+        case ShopFrom::Lobby: return {DataShop::LimitedTimeSpecial, DataShop::LimitedTime};
+        case ShopFrom::MissionGameFlower: return {"FlowerLimitedTime"};
+        case ShopFrom::MissionGameCityMan: return {"CityManLimitedTime"};
+        case ShopFrom::MissionGameSeason: return {"Winter21LimitedTime"};
+        case ShopFrom::MissionGameFortress: return {"FortressLimitedTime"};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+/// Opens the shop at `tabType`. The main button, which has a `redDot`, shows when something new waits there.
+class ShopButton final : public Component {
+public:
+    void Construct(IContentPossible& gates, UserData& userData, ShopController& shop) {
+        _gates = &gates;
+        _shopLocal = userData.Shop.get();
+        _shop = &shop;
+    }
+
+private:
+    void Bind(Refs& refs) override {
+        refs("tabType", _tabType);
+        refs.Optional("redDot", _redDot);
+        refs.Optional("lock", _lock);
+    }
+
+    void Awake() override {
+        ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(this, [this] { OnClick(); });
+    }
+
+    void OnEnable() override {
+        if (!_redDot) return;
+        const auto shopClosed = MessageBus::Receive<UIViewPop>().Where(
+            [](const UIViewPop& pop) { return pop.View->ViewName() == ViewDB::Shop; });
+        AnyOf(_gates->ObsPossibleShopSale(), shopClosed).Subscribe(WhileEnabled(), [this] { CheckRedDot(); });
+    }
+
+    void CheckRedDot() {
+        _checkTimer.Clear();
+        const bool isOpen = _gates->PossibleShopSale();
+        if (_lock) _lock->SetActive(!isOpen);
+        _redDot->SetActive(false);
+        if (!isOpen) return;
+
+        const DateTime next = _shopLocal->RedDotTime = GetLatestUpdateTime(), now = AppUtils::GetGameTime();
+        const bool hasNews =
+            next == DateTime::MaxValue() || next < now || _shop->GetPurchasableCount("DailyDeals_0") > 0;
+        _redDot->SetActive(hasNews);
+        if (!hasNews) Clock::After(_checkTimer, (next - now).TotalSeconds() + 1, [this] { CheckRedDot(); });
+    }
+
+    /// When the shop next changes; the maximum date when that is not known.
+    DateTime GetLatestUpdateTime() const {
+        DateTime earliest = DateTime::MaxValue();
+        const auto consider = [&](DateTime time) {
+            if (time.IsSet()) earliest = std::min(earliest, time);
+        };
+        for (const std::string& tab : RotatingTabs(GetShopFrom())) {
+            const auto rotation = _shopLocal->RepeatItems.GetOr(tab);
+            const ShopData product = rotation && rotation->Item ? DataShop::GetData(rotation->Item->ShopKey) : nullptr;
+            if (product && _shop->IsPurchasable(*product)) consider(rotation->CoolTime);
+        }
+        if (const auto slots = _shopLocal->Board.GetOr(ShownBoard())) consider(slots->End);
+        if (const auto deals = _shopLocal->ShopItems.GetOr(DataShop::DailyDeals)) consider(deals->End);
+        return earliest;
+    }
+
+    void OnClick() {
+        if (!_gates->PossibleShopSale()) return BubbleupNoticeView::Toast(AppUtils::LocFormat("Test_Version030Key_02"));
+        if (IsStoryWaiting()) return;
+        // TODO(guild): over the guild's screens a top button opens "GuildShop", while GuildShop::CanBuyGuildShopItems()
+        if (_tabType == DataShop::Diamonds) CountClick(LobbyHUDButtonCategory::Jewel, MissiongameButtonCategory::Jewel);
+        if (ShopPopup::ScrollIfOpen(_tabType)) return;
+        UIViewController::Instance->HideAll();
+        if (_redDot) AnalyticsController::CountButton(MissiongameButtonCategory::Shop);
+        UIViewController::ShowView(ViewDB::Shop, {_tabType, GetShopFrom()});
+    }
+
+    IContentPossible* _gates = nullptr;
+    ShopLocal* _shopLocal = nullptr;
+    ShopController* _shop = nullptr;
+    std::string _tabType;
+    Ref<Node> _redDot, _lock;
+    Lifetime _checkTimer{this};
+};
+
+/// The energy bar: opens the energy popup, or scrolls the open shop to its energy.
+class BuyEnergyButton final : public Component {
+    void Awake() override {
+        ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(this, [] {
+            if (IsStoryWaiting() || ShopPopup::ScrollIfOpen(DataShop::Energy) ||
+                UIViewController::CheckView(ViewDB::BuyEnergy))
+                return;
+            CountClick(LobbyHUDButtonCategory::Energy, MissiongameButtonCategory::Energy);
+            UIViewController::Instance->HideAll();
+            UIViewController::ShowView(ViewDB::BuyEnergy);
+        });
+    }
+};
+
+ORVALE_COMPONENT(ShopButton)
+ORVALE_COMPONENT(BuyEnergyButton)
+
+}  // namespace orvale

@@ -1,0 +1,56 @@
+#include "game/shop/views/ShopItemPopupBase.h"
+
+#include "game/foundation/ReactiveAssistant.h"
+#include "game/shop/DailyStock.h"
+#include "game/shop/DataShop.h"
+#include "game/shop/views/ShopItemView.h"
+
+namespace orvale {
+namespace {
+
+/// The tap that opened the popup is often followed by another, which must not buy anything.
+constexpr double ArmSeconds = 0.5;
+
+}  // namespace
+
+ORVALE_COMPONENT(ShopItemPopupBase)
+
+void ShopItemPopupBase::Bind(Refs& refs) {
+    refs("shopItem", _shopItem);
+    refs("targetKey", _targetKey);
+    refs("renewsDaily", _renewsDaily);
+}
+
+void ShopItemPopupBase::Awake() {
+    ReactiveAssistant::OnClickSoundAsObservable(_shopItem->GetPurchaseButton()).Subscribe(this, [this] {
+        OnPurchaseButtonClicked(_shopItem);
+    });
+}
+
+void ShopItemPopupBase::OnStartShow() {
+    BasePopup::OnStartShow();
+    _boughtCard = nullptr;
+    const ShopData entry = DataShop::Require(_targetKey);
+    if (_renewsDaily) DailyStock::RenewAtMidnight(entry->TabID, SaleType::TimeRefresh);
+    _shopItem->SetView(entry);
+    InitializeView();
+
+    EnableButtons(false);
+    _armDelay.Clear();
+    Clock::After(_armDelay, ArmSeconds, [this] { EnableButtons(true); });
+}
+
+void ShopItemPopupBase::EnableButtons(bool enable) {
+    for (const auto& card : GetComponentsInChildren<ShopItemView>()) card->SetButtonEnable(enable);
+}
+
+Task<> ShopItemPopupBase::OnPurchaseButtonClicked(Ref<ShopItemView> card) {
+    card->SetShopFrom(GetView()->ViewName());
+    if (!co_await card->Purchase()) co_return;
+    _boughtCard = card;
+    EnableButtons(false);
+    if (IsShown()) Hide();
+    AfterPurchaseAction();
+}
+
+}  // namespace orvale

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Task.h"
+#include "game/ui/BasePopup.h"
+
+namespace orvale {
+
+class ShopItemView;
+
+/// A popup that sells one entry on its card `shopItem`, and closes once that is bought. The template may name
+/// the entry in `targetKey`.
+class ShopItemPopupBase : public BasePopup {
+protected:
+    void Bind(Refs& refs) override;
+    void Awake() override;
+    void OnStartShow() override;
+
+    /// Runs at every showing, once the card is filled.
+    virtual void InitializeView() {}
+    virtual void AfterPurchaseAction() {}
+
+    Task<> OnPurchaseButtonClicked(Ref<ShopItemView> card);
+    /// The card through which something was bought in this showing, if any.
+    Ref<ShopItemView> BoughtCard() const { return _boughtCard; }
+
+    std::string _targetKey;
+    Ref<ShopItemView> _shopItem;
+
+private:
+    void EnableButtons(bool enable);
+
+    /// Whether a showing on a new day restarts the counts of the entry's tab.
+    bool _renewsDaily = false;
+    Ref<ShopItemView> _boughtCard;
+    Lifetime _armDelay{this};
+};
+
+}  // namespace orvale

@@ -1,0 +1,170 @@
+#include "game/shop/views/ShopItemView.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MessageBus.h"
+#include "game/ads/AdGiftController.h"
+#include "game/app/GameSoundController.h"
+#include "game/board/BoardMessages.h"
+#include "game/foundation/AppUtils.h"
+#include "game/shop/BillingController.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/views/ShopItemInfoView.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+
+namespace orvale {
+namespace {
+
+using AppUtils::LocFormat;
+
+struct PriceLook {
+    std::string text;
+    std::string icon;
+    bool byAd = false;
+};
+
+PriceLook LookOf(const BaseShopData& entry, const ShopController& shop) {
+    switch (entry.PurchaseType) {
+        case PurchaseType::Free: {
+            // Only the day's first gift comes without an ad.
+            const bool needsAd = entry.Key == DataShop::DailyDeals2 &&
+                                 shop.GetPurchasableCount(entry.Key) != AdGiftController::GetDailyAdsShowMax();
+            return {LocFormat(needsAd ? "DailyGift_WatchAd_Tips_01" : "Text_Free"), "", needsAd};
+        }
+        case PurchaseType::Coin:
+        case PurchaseType::Diamond: {
+            const int cost = shop.GetCost(entry);
+            if (shop.GetPrice(entry) < cost) return {LocFormat("LobbyEvent_PointMultipleFree")};
+            return {Format("{0:N0}", cost),
+                    entry.PurchaseType == PurchaseType::Coin ? "Icon_gold" : "Icon_Banknote_Mark"};
+        }
+        case PurchaseType::AD: return {LocFormat("UIBuyEnergy_WatchAds"), "Icon_advertisement", true};
+        default: return {};
+    }
+}
+
+/// Null where the store or the ad has said it already.
+const char* RefusalTerm(PurchaseType price, bool inStock) {
+    if (!inStock) return "StoreTips_Itemsoldout";
+    if (price == PurchaseType::Coin) return "CoinNotEnough_Tips_01";
+    return price == PurchaseType::Diamond ? "GuildCreateErrorJewel" : nullptr;
+}
+
+}  // namespace
+
+ORVALE_COMPONENT(ShopItemView)
+
+void ShopItemView::Bind(Refs& refs) {
+    refs("purchase", _purchase);
+    refs("itemInfos", _itemInfos);
+    refs("setButtonsOnStart", _setButtonsOnStart);
+}
+
+void ShopItemView::Awake() {
+    if (_setButtonsOnStart) _purchase->OnClick().Subscribe(this, [this] { OnClick(); });
+    MessageBus::Receive<GuideHand>().Subscribe(this, [this](const GuideHand& hand) {
+        if (hand.TargetType == GuideHandType::Shop_ExpandBoard) SetGuideHand(hand.ShowValue);
+    });
+}
+
+void ShopItemView::SetView(ShopData data) {
+    _shopData = std::move(data);
+    SetStockAndName();
+    Guarded([this] { SetItemInfos(); });
+    SetPrice();
+    SetSaleTag();
+    // TODO(lobby_event): badges with the entry's LobbyEventPoint, while an event takes points for purchases
+    // TODO(season): the background of a PeriodicalPass card, by the running event
+    _shop->SetAnalyticsInfo(*_shopData);
+    if (DataShop::IsLimitedTimeTab(_shopData->TabID)) AnalyticsController::LogEvent_VIEW_SHOP_PACKAGE(_shopData->Key);
+}
+
+void ShopItemView::SetButton(bool onOff) {
+    _isButtonOn = onOff;
+    GetNode()->Set("buttonOn", onOff);
+}
+
+void ShopItemView::SetStockAndName() {
+    const BaseShopData& entry = *_shopData;
+    const bool isCounted = entry.PurchaseCount > 0;
+    const int left = _shop->GetPurchasableCount(entry.Key);
+    const bool soldOut = isCounted ? left < 1 : !_shop->IsPurchasable(entry);
+    SetButton(!soldOut);
+    SetStockText(!isCounted ? "" : soldOut ? LocFormat("UIShop_OutOfStock") : LocFormat("UIShop_ItemLeft", left));
+    GetNode()->Set("soldOut", soldOut);
+    GetNode()->Set("isNew", entry.IsNewItem || (entry.PurchaseType == PurchaseType::Free && isCounted && !soldOut));
+    GetNode()->Set("title", entry.NameKey.empty() ? "" : LocFormat(entry.NameKey));
+}
+
+void ShopItemView::SetItemInfos() {
+    const BaseShopData& entry = *_shopData;
+    for (size_t i = 0; i < _itemInfos.size(); ++i) {
+        const bool isReward = i < entry.ItemCount.size(), isPicture = i == 0 && !entry.ItemIcon.empty();
+        _itemInfos[i]->SetActive(isReward || isPicture);
+        if (isPicture) _itemInfos[i]->SetShopInfo(entry.ItemIcon, isReward ? entry.ItemCount[i] : 1);
+        else if (isReward && (i >= entry.ItemKey.size() || entry.ItemKey[i].empty()))
+            AppUtils::Error("ShopKey Null " + entry.Key);
+        else if (isReward) _itemInfos[i]->SetItemInfo(entry.ItemKey[i], entry.ItemCount[i]);
+    }
+}
+
+void ShopItemView::SetPrice() {
+    _storePrices.Clear();
+    const PriceLook look = LookOf(*_shopData, *_shop);
+    SetPriceText(look.text);
+    GetNode()->Set("priceIcon", look.icon);
+    GetNode()->Set("byAd", look.byAd);
+    GetNode()->Set("formerPrice", "");
+    GetNode()->Set("vipPoints", 0);
+    if (_shopData->PurchaseType == PurchaseType::InApp) SetStorePrice();
+}
+
+void ShopItemView::SetStorePrice() {
+    const BaseShopData& entry = *_shopData;
+    if (!_isButtonOn) return SetPriceText(LocFormat("UIShop_OutOfStock"));
+    const auto follow = [this](const std::string& productId, const char* property) {
+        BillingController::ObsLocalizedPrice(productId).Subscribe(
+            _storePrices, [this, property](const std::string& price) { GetNode()->Set(property, price); });
+    };
+    follow(entry.InAppKey, "price");
+    if (!entry.SalePriceKey.empty()) follow(entry.SalePriceKey, "formerPrice");
+    GetNode()->Set("vipPoints", ShopController::VipPointsFor(entry));
+}
+
+void ShopItemView::SetSaleTag() {
+    const int rate = _shopData->DiscountedRate;
+    const bool isBonus = rate > 100;
+    GetNode()->Set("saleRate", rate > 0 ? Format(isBonus ? "+{0}%" : "{0}%", rate) : "");
+    GetNode()->Set("saleCaption", LocFormat(isBonus ? "popup_text_packagetagmore" : "popup_text_packagetagoff"));
+}
+
+void ShopItemView::SetGuideHand(bool show) {
+    const bool expandsBoard =
+        _shopData && (_shopData->Key == DataShop::BoardExpand || _shopData->Key == DataShop::EventBoardExpand);
+    GetNode()->Set("pointedAt", show && expandsBoard && ActiveInHierarchy());
+}
+
+void ShopItemView::OnClick() {
+    if (!_shopData) return;
+    GameSoundController::PlayClick();
+    const std::string popup =
+        _shopData->Key == DataShop::DailyDeals2 ? ViewDB::DailyAdsGift : DataShop::GetShopDetailPopup(_shopData->Key);
+    if (popup.empty()) OnPurchaseButtonClicked();
+    else UIViewController::ShowView(popup);
+}
+
+Task<> ShopItemView::OnPurchaseButtonClicked() {
+    // Decided first, since the card may show another entry by the time the store has answered.
+    const char* refusal = RefusalTerm(_shopData->PurchaseType, _isButtonOn);
+    if (!co_await Purchase() && refusal) BubbleupNoticeView::Toast(LocFormat(refusal));
+}
+
+Task<bool> ShopItemView::Purchase() {
+    ShopController::Origins origins;
+    for (const auto& slot : _itemInfos) origins.push_back(slot->GetIconPos());
+    if (origins.empty()) origins.push_back(_purchase->GetNode()->Position());
+    // TODO(lobby_event): after a purchase, ShowEventPointAddFX(LobbyEventPoint, InAppKey) from the button
+    return _shop->TryPurchase(_shopData, _shopFrom, std::move(origins));
+}
+
+}  // namespace orvale
