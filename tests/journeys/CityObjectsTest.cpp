@@ -1,0 +1,184 @@
+#include "driver/Driver.h"
+#include "driver/Targets.h"
+#include "engine/base/Calendar.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
+#include "game/city/MapDataLocal.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/camera/CameraRig.h"
+#include "game/city/map/MapController.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/city_objects/QuestArrow.h"
+#include "game/city_objects/QuestArrowController.h"
+#include "game/city_objects/conditions/Conditions.h"
+#include "game/city_objects/views/FullDialogueView.h"
+#include "game/data/UserData.h"
+#include "game/economy/FundController.h"
+#include "game/economy/RewardController.h"
+#include "game/economy/RewardData.h"
+#include "game/quests/QuestController.h"
+#include "game/quests/QuestDesign.h"
+#include "game/quests/QuestLocal.h"
+#include "game/ui/UIViewController.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+class CityObjectsJourney : public testing::Test {
+protected:
+    /// Starts with the story played up to, but without, that quest.
+    void StartBefore(int quest) {
+        game.StartPastTutorial();
+        Download(Design::Get<QuestDesign>(quest).CompleteAreaKey);
+        int before = 0;
+        for (const auto& row : Design::All<QuestDesign>()) {
+            if (row.Id == quest) break;
+            before += row.Type == "Main";
+        }
+        const auto save = Saves::After(before);
+        // So that no gift for an earlier quest is still due.
+        save->AdditionalItemReward = 1'000'000;
+        game.StartOn(*save);
+    }
+
+    void Download(const std::string& area) {
+        const Task<bool> download = City().mapManager->Init_MapAreaAsync(area);
+        game.Until([&] { return download.IsDone(); }, area);
+    }
+
+    void Visit(const std::string& object) {
+        City().cameraManager->Rig()->JumpTo(City().GetNode()->FindDeep(object)->Position());
+        game.Wait(0.2f);
+    }
+
+    void ReadRow() {
+        game.Until("nextMark");
+        game.Tap("touchBG");
+    }
+
+    void ReadUntil(int group, int index) {
+        for (int rows = 0; rows < 10 && !FullDialogueView::CheckCurrentDialogue(group, index); ++rows) ReadRow();
+    }
+
+    static SceneGame& City() { return *SceneGame::Instance; }
+    static UserData& User() { return *UserData::Instance; }
+
+    Driver game;
+};
+
+TEST_F(CityObjectsJourney, AMarkerShowsWhenItsQuestIsReadyOpensItAndLeavesWithIt) {
+    constexpr int Quest = 200004;
+    StartBefore(Quest);
+    EXPECT_TRUE(game.Shown("QuestArrow/defaultStar"));
+    EXPECT_FALSE(game.Shown("QuestArrow/redDot"));
+
+    const auto& needs = Design::Get<QuestDesign>(Quest);
+    for (const RewardData& need : RewardData::Parse(needs.NeedItem, needs.NeedItemCount)) {
+        if (need.Item() == ItemType::None) RewardController::Instance->GetReward(need);
+        for (int i = 0; i < need.Count && need.Item() != ItemType::None; ++i) {
+            User().Inventory.Add(MergeItemLocalFactory::CreateDefault(need.Item()));
+        }
+    }
+    game.Restart();
+    game.Until("QuestArrow/redDot");
+    game.Wait(2);
+
+    game.Tap("QuestArrow");
+    game.Until("ViewQuestInfoItem");
+    game.Wait(1);
+    game.Tap("buttonComplete");
+    game.Wait(2);
+    EXPECT_FALSE(City().questMarkManager->FindQuestArrow(Quest));
+    game.Until([] { return static_cast<bool>(City().questMarkManager->FindQuestArrow(Quest + 1)); }, "the next marker");
+}
+
+TEST_F(CityObjectsJourney, ATreasureIsPaidForOnceAndStaysGone) {
+    StartBefore(7070);
+    User().Jewel = 14;
+    Visit("Treasure_KioskRight");
+    game.Tap("Treasure_KioskRight");
+    game.Wait(1);
+    game.Tap("getReward");
+    game.Wait(1);
+    EXPECT_TRUE(game.Get<UIViewController>().ContainsName("TreasureReward"));
+    EXPECT_EQ(User().Jewel.Value(), 14);
+    EXPECT_EQ(User().Gold.Value(), 0);
+
+    while (!UIViewController::CheckLastView("TreasureReward")) game.Back();
+    User().Jewel = 15;
+    game.Wait(1);
+    game.Tap("getReward");
+    game.Wait(0.4f);
+    game.Tap("Treasure_KioskRight");
+    game.Wait(2);
+    EXPECT_EQ(User().Jewel.Value(), 0);
+    EXPECT_GT(User().Gold.Value(), 0);
+    EXPECT_GT(User().Energy.Value(), 100);
+    EXPECT_FALSE(game.Shown("ViewTreasureReward") || game.Shown("Treasure_KioskRight"));
+
+    game.Restart();
+    game.Wait(1);
+    Visit("Treasure_KioskRight");
+    EXPECT_FALSE(game.Shown("Treasure_KioskRight"));
+}
+
+TEST_F(CityObjectsJourney, TheMagnoliaHasSomethingNewToSayAfterEachTwoOClock) {
+    StartBefore(72660);
+    Visit("Magnolia");
+    game.Tap("Magnolia");
+    game.Until("nextMark");
+    EXPECT_TRUE(FullDialogueView::CheckCurrentDialogue(2022072702, 1));
+    ReadRow();
+
+    game.Restart();
+    game.Wait(2);
+    Visit("Magnolia");
+    EXPECT_FALSE(game.Shown("Magnolia"));
+    Calendar::Jump(TimeSpan::FromHours(2));
+    game.Until("Magnolia");
+    game.Tap("Magnolia");
+    game.Until("nextMark");
+    EXPECT_TRUE(FullDialogueView::CheckCurrentDialogue(2022072703, 1));
+    ReadRow();
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("Magnolia"));
+}
+
+struct Moment {
+    const char* name;
+    int quest;
+    /// The row that is hidden while it plays, and the one that comes afterwards.
+    int hiddenRow, nextRow;
+    const char* flag;
+    int happened;
+};
+
+class StoryMoment : public CityObjectsJourney, public testing::WithParamInterface<Moment> {};
+
+TEST_P(StoryMoment, TakesTheScreenFromItsDialogueAndHandsItBack) {
+    const Moment& moment = GetParam();
+    const int group = moment.quest * 100;
+    StartBefore(moment.quest);
+    QuestController::Instance->CompleteQuest_Force(moment.quest);
+    ReadUntil(group, moment.hiddenRow);
+    game.UntilGone("defaultView");
+    game.Tap("touchBG");
+    game.Tap("touchBG");
+    EXPECT_FALSE(MapFlags().CheckValue(moment.flag, moment.happened));
+
+    game.Until("defaultView");
+    EXPECT_TRUE(FullDialogueView::CheckCurrentDialogue(group, moment.nextRow));
+    EXPECT_TRUE(MapFlags().CheckValue(moment.flag, moment.happened));
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, StoryMoment,
+                         testing::Values(Moment{"TimeCapsule", 23520, 3, 4, "ReceivedTimeCapsule", 1},
+                                         Moment{"Bluebird", 47940, 2, 2, "MazeBluebirdFly", 1},
+                                         Moment{"Waterfall", 62600, 2, 2, "ReservoirWaterFall", 2}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+}  // namespace orvale
