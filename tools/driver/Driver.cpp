@@ -10,6 +10,7 @@
 #include "game/data/UserData.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/foundation/InjectId.h"
+#include "game/tutorial/IContentPossible.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
@@ -40,6 +41,16 @@ void Driver::Launch() {
 }
 
 void Driver::Start() {
+    constexpr float GreetingSeconds = 0.3f;
+    ReachGame();
+    if (!Get<IContentPossible>().PossibleShopSale()) return;
+    Wait(GreetingSeconds);
+    if (!UIViewController::CheckLastView(ViewDB::Subscribe)) return;
+    Back();
+    UntilGone("ViewSubscribe");
+}
+
+void Driver::ReachGame() {
     const auto inGame = [this] {
         if (Shown("skipPrelude")) Tap("skipPrelude");
         return Scenes::CurrentName() == SceneName::GameScene && !Shown("TitleCanvas");

@@ -17,6 +17,8 @@ public:
     explicit Driver(GameOptions options = {});
 
     /// Goes through the title and the prelude into the game scene.
+    void ReachGame();
+    /// The same, and closes the VIP page that greets a player who has the shop.
     void Start();
     /// Restarts on a save (see Saves.h) and closes whatever start-up opens, to stand in a quiet city.
     void StartOn(UserData& save);

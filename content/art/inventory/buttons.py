@@ -40,19 +40,6 @@ def album():
         flower(56, 41, 12, CORAL)
 
 
-def pointing_hand():
-    with turn(-28):
-        with union(WHITE):
-            rect(36, 4, 16, 56, r=8)
-            rect(50, 34, 14, 30, r=7)
-            rect(62, 39, 14, 28, r=7)
-            rect(36, 48, 40, 34, r=13)
-            ellipse(31, 62, 8, 16, rot=-35)
-        line("M51 44V54M63 47V56", SILVER.dark, 1.6)
-        rect(38, 79, 36, 13, TEAL, r=5)
-
-
 item("inventory_crate", storage_crate, fit=88)
 item("inventory_bin", recycle_bin)
 item("inventory_book", album, fit=86)
-item("inventory_hand", pointing_hand, fit=92, ground=False)

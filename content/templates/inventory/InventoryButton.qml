@@ -14,5 +14,5 @@ HudButton {
 
     Sprite { anchors.centerIn: parent; z: -1; width: 300; height: 300; sprite: "fx_glow"; color: Theme.gold; active: inventoryButton.inviting }
     Particles { id: storeEffect; x: parent.width / 2; y: parent.height / 3; active: false }
-    PointingHand { id: hand; x: parent.width * 0.6; y: parent.height * 0.35; active: false }
+    BobbingHand { id: hand; x: parent.width / 2; y: parent.height * 0.3; active: false }
 }

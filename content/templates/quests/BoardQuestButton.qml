@@ -9,5 +9,6 @@ HudButton {
     icon: "quest_list"
     term: "Quest_ListTitle"
 
+    Node { injectId: "TaskButton"; anchors.fill: parent }
     QuestButtonMarks { id: marks }
 }

@@ -33,6 +33,7 @@ Node {
 
         ViewDialog {}
         ViewUpdate {}
+        ViewGuideDialog {}
     }
 
     Node {
@@ -51,6 +52,10 @@ Node {
     Node {
         id: guideLayer
         anchors.fill: parent
+
+        GuideHandMerge {}
+        GuideHandClick {}
+        Node { script: "QuestOpenedNotice"; property int questId: 44940; property string viewName: "TutorialWeddingCar" }
     }
 
     ScreenCover {

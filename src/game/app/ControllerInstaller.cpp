@@ -28,7 +28,9 @@
 #include "game/shop/BillingController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/targeted/TargetedOffers.h"
+#include "game/tutorial/FirstViewController.h"
 #include "game/tutorial/GuideController.h"
+#include "game/tutorial/GuideStepList.h"
 #include "game/ui/BackButtonController.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
@@ -50,7 +52,9 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<BillingController>();
     container.Bind<TargetedOffers>();
     container.Bind<BoardEffectController, IBoardEffectController>();
-    container.Bind<GuideController, IContentPossible>();
+    container.Bind<GuideController, IContentPossible>().Eager();
+    container.Bind<GuideServices>();
+    container.Bind<GuideStepList>();
     container.Bind<ScreenController>();
     container.Bind<InteractableController>().Eager();
     container.Bind<EnergyController>();
@@ -89,7 +93,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<SubscribeVIPController>().Eager();
     // TODO(offers): container.Bind<DeepLinkRewardController>().InitOrder(INT_MAX);
     // TODO(profile_mail): container.Bind<ProfileImageController>().Eager();
-    // TODO(tutorial): container.Bind<FirstViewController>();
+    container.Bind<FirstViewController>();
     // TODO(guild): container.Bind<ChatController>();
     container.Bind<TimeSkipRewardAdController>().Eager();
     container.Bind<MemoryGCController>();

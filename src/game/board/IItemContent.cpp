@@ -6,9 +6,11 @@
 
 namespace orvale {
 
+Ref<Node> IItemContent::View() const { return Facade() ? Facade()->ViewRect() : nullptr; }
+
 std::optional<Vec2> IItemContent::ViewPosition() const {
-    const auto facade = Facade();
-    return facade ? std::optional(facade->ViewRect()->Position()) : std::nullopt;
+    const Ref<Node> view = View();
+    return view ? std::optional(view->Position()) : std::nullopt;
 }
 
 }  // namespace orvale

@@ -14,6 +14,7 @@
 namespace orvale {
 
 class IMergeItemFacade;
+class Node;
 struct ItemDesign;
 
 /// An item that is alive on the open board, or in the inventory beside it.
@@ -47,6 +48,8 @@ public:
 
     /// Empty on a board without a screen.
     virtual Ref<IMergeItemFacade> Facade() const = 0;
+    /// The node of its view, if it has one.
+    Ref<Node> View() const;
     /// The world position of its view, if it has one.
     std::optional<Vec2> ViewPosition() const;
 

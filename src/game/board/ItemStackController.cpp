@@ -22,8 +22,8 @@ namespace orvale {
 namespace {
 
 // The pointing hand's animations.
-constexpr int PointingHand = 0;
-constexpr int DraggingHand = 1;
+constexpr int LastingHand = 0;
+constexpr int BriefHand = 1;
 
 ItemLocalPtr NextOut(const MergeBoardLocal& board) {
     return board.Stack.empty() ? nullptr : board.Stack.Items().back();
@@ -75,14 +75,13 @@ Task<> ItemStackController::SoltNoEnough() {
         UIViewController::ShowView(ViewDB::Shop, {tab, isMain ? ShopFrom::Lobby : ShopFrom::MissionGameEvent});
     co_await WaitUntil([shop] { return !shop || !shop->IsHidden(); });
     MessageBus::Publish(GuideHand{true, GuideHandType::Shop_ExpandBoard});
-    MessageBus::Publish(GuideHand{false, GuideHandType::MainPlate_InventroyButton, PointingHand});
+    MessageBus::Publish(GuideHand{false, GuideHandType::MainPlate_InventroyButton, LastingHand});
 }
 
 void ItemStackController::PointToInventory() {
     const bool canPush = _inventory->PossiblePush();
     const bool helps = canPush || _inventory->PossibleExpand();
-    MessageBus::Publish(
-        GuideHand{helps, GuideHandType::MainPlate_InventroyButton, canPush ? DraggingHand : PointingHand});
+    MessageBus::Publish(GuideHand{helps, GuideHandType::MainPlate_InventroyButton, canPush ? BriefHand : LastingHand});
     if (!helps && _hints->ItemHint().empty()) {
         BoardToast::NoRoom();
     }

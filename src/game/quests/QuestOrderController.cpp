@@ -10,6 +10,7 @@
 #include "game/economy/FundController.h"
 #include "game/economy/RewardController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/LinqAssistant.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/quests/QuestData.h"
@@ -21,10 +22,15 @@ namespace {
 
 using Status = QuestPassRateController::Status;
 
-std::string RandomCustomer() {
-    const auto& customers = Design::All<OrderActorDesign>();
-    if (customers.empty()) throw DesignError("OrderActorDesign has no rows");
-    return customers[AppUtils::RandomRange(0, static_cast<int>(customers.size()))].Actor;
+/// One who is not at the counter already, if there is one.
+std::string RandomCustomer(const QuestLocal& orders) {
+    std::vector<std::string> everyone;
+    for (const auto& customer : Design::All<OrderActorDesign>()) everyone.push_back(customer.Actor);
+    if (everyone.empty()) throw DesignError("OrderActorDesign has no rows");
+
+    std::vector<std::string> absent = everyone;
+    for (const int id : orders.Opened) std::erase(absent, orders.OrderActor.GetOr(id));
+    return LinqAssistant::Random(absent.empty() ? everyone : absent);
 }
 
 }  // namespace
@@ -60,7 +66,7 @@ void QuestOrderController::OpenQuestOrder(int id) {
     const QuestOrderDesign* order = QuestOrderData::GetData(id);
     if (!order) return AppUtils::Error(Format("QuestOrder ID: {0} No data!", id));
 
-    _orders.OrderActor.Set(id, RandomCustomer());
+    _orders.OrderActor.Set(id, RandomCustomer(_orders));
     _orders.Opened.Add(id);
     if (order->VipCountDown > 0) _orders.AddLimtVip(id, TimeUtil::Now().AddMinutes(order->VipCountDown));
     _passRate.SetStatus(MergeBoardIdent::MainOrder, id, Status::Start);

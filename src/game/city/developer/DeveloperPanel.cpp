@@ -14,6 +14,7 @@
 #include "game/city/pingmu_guodu.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/quests/QuestController.h"
+#include "game/tutorial/GuideController.h"
 #include "game/ui/BasePopup.h"
 
 namespace orvale {
@@ -84,7 +85,7 @@ class DeveloperPanel final : public BasePopup {
             Developer().Test_TryTempPass();
             Developer().Test_PassAllQuset(QuestId(), false);
         });
-        // TODO(tutorial): AddWhenIdle("Clear tutorial", [] { GuideController::Instance->ForceClearAll(); });
+        AddWhenIdle("Clear tutorial", [] { GuideController::Instance->ForceClearAll(); });
         // TODO(offers): "Get Piggybank Points": PiggyBankController AddAmount(100, ConsumeEnergy), then SetPoints
         // TODO(lobby_event): "Get Pearl (10000)", "Clear the quest required for the lobby event", "Get summer event
         // date" and "Until the summer event quest", with Test_PassAllQuset and AddTestTime

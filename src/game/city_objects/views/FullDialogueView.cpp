@@ -21,6 +21,8 @@
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/InjectId.h"
+#include "game/tutorial/steps/CitySteps.h"
+#include "game/tutorial/views/GuideHandClick.h"
 #include "game/ui/UIMessages.h"
 #include "game/ui/UIViewController.h"
 
@@ -226,10 +228,7 @@ bool FullDialogueView::StartLevelUpTutorial() {
     if (!LevelController::Instance->PossibleLevelUp().Value()) return false;
     TopHudController::Pop(ViewDB::FullDialogue);
     TopHudController::Pop(DialogueController::HudKey);
-    Clock::After(_row, LevelUpHandDelay, [] {
-        // TODO(tutorial): unless GuideHandClick::IsShow(),
-        // GuideHandClick::Spawn(FindInjected(InjectId::RectTransformLevel), "GuideStepLevelUp_ClickPoint")
-    });
+    Clock::After(_row, LevelUpHandDelay, &GuideStepLevelUp::ShowClickPoint);
     return true;
 }
 
@@ -239,7 +238,7 @@ bool FullDialogueView::StartChangeableTutorial() {
     const Ref<Node> slot = city.mapManager->GetChangeableTransform(DialogueController::ChangeableTutorialMapArea,
                                                                    DialogueController::ChangeableTutorialObjIndex);
     if (!slot) return false;
-    // TODO(tutorial): GuideHandClick::Spawn(slot, no id, ChangeableTutorialOffset, angle 0, in offset mode)
+    GuideHandClick::Spawn(slot, {.Offset = ChangeableTutorialOffset});
     city.cameraManager->MoveTo(slot, ChangeableTutorialOffset);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "game/economy/LevelData.h"
 #include "game/foundation/LocText.h"
 #include "game/tutorial/GuideController.h"
+#include "game/tutorial/views/GuideHandClick.h"
 #include "game/ui/BasePopup.h"
 
 namespace orvale {
@@ -27,6 +28,8 @@ public:
     }
 
 private:
+    static constexpr int LastGuidedLevel = 2;
+
     void Bind(Refs& refs) override {
         refs("sliderExp", _sliderExp);
         refs("textLevel", _textLevel);
@@ -44,8 +47,9 @@ private:
         _sliderExp->SetValue(_levels->LevelUpPercent().Value());
         ShowRewards(1);
         ShowReadiness();
-        // TODO(tutorial): up to level 2, when TryReachLevel() and no hand is shown: GuideHandClick::Spawn on
-        // _buttonLevelUp, key "PlayerLevelPopup"
+        if (_levels->Level().Value() <= LastGuidedLevel && _levels->TryReachLevel() && !GuideHandClick::IsShow()) {
+            GuideHandClick::Spawn(_buttonLevelUp, {.Id = "PlayerLevelPopup", .Offset = {130, -20}});
+        }
     }
 
     void OnStartHide() override {
@@ -90,7 +94,7 @@ private:
         FlyRewards();
         Invalidate::Publish(Invalidate::TargetType::Exp);
         RefillAsync().CancelWith(_refilling);
-        // TODO(tutorial): GuideHandClick::Despawn()
+        GuideHandClick::Despawn();
         ContinueStory();
         _levels->OnBeingLevelUp.OnNext();
     }

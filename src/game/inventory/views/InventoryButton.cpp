@@ -16,6 +16,7 @@
 #include "game/inventory/ItemInventoryController.h"
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/IContentPossible.h"
+#include "game/tutorial/views/GuideHandAnimation.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 
@@ -60,7 +61,7 @@ private:
         MessageBus::Receive<GuideHand>().Subscribe(this, [this](const GuideHand& hand) {
             if (hand.TargetType == GuideHandType::MainPlate_InventroyButton) {
                 _hand->SetActive(false);
-                _hand->Set("dragging", hand.AnimationType > 0);
+                _hand->SetAnimation(hand.AnimationType);
                 _hand->SetActive(hand.ShowValue);
             }
         });
@@ -82,7 +83,7 @@ private:
     ItemInventoryController* _inventory = nullptr;
     UserData* _userData = nullptr;
     Ref<Node> _storeEffect;
-    Ref<Node> _hand;
+    Ref<GuideHandAnimation> _hand;
 };
 
 /// The free part of the strip of stored items.

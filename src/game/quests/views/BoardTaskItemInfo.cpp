@@ -17,6 +17,8 @@
 #include "game/quests/views/LimtVipPoint.h"
 #include "game/quests/views/QuestRewardView.h"
 #include "game/quests/views/QuestRowViews.h"
+#include "game/tutorial/GuideController.h"
+#include "game/tutorial/views/GuideHandClick.h"
 #include "game/ui/BubbleupNoticeView.h"
 
 namespace orvale {
@@ -24,6 +26,16 @@ namespace {
 
 bool IsCoins(const RewardData& reward) {
     return reward.Currency() == Currencies::Coin || reward.Currency() == Currencies::EventCoin;
+}
+
+/// The order that opens the book.
+constexpr int BookOrder = 1130;
+
+void PointOutOnce(NodeArg actor) {
+    GuideController& guide = *GuideController::Instance;
+    if (guide.IsFinish(TutorialStep::UnlockBook)) return;
+    GuideHandClick::Spawn(actor, {.Offset = {10, -30}});
+    guide.SetFinish(TutorialStep::UnlockBook);
 }
 
 }  // namespace
@@ -93,8 +105,7 @@ void BoardTaskItemInfo::SetItem(std::shared_ptr<QuestOrderProgressItem> quest) {
         const std::string actor = AtlasConfig::GetEventCustomer(_record->OrderActor.GetOr(_data->Id));
         if (!actor.empty()) _actor->SetSprite(actor);
         ShowRewards();
-        // TODO(tutorial): for order 1130, while the step UnlockBook is open: GuideHandClick::Spawn on _actor at (10,
-        // -30), then finish the step.
+        if (_data->Id == BookOrder) PointOutOnce(_actor);
         // TODO(lobby_event): show GetQuestOrderEventPoints while an event takes Main_Task points.
     }
     if (!isNew && !wasReady && _data->IsComplete()) GetComponent<Animator>()->Play("Cheer");

@@ -39,6 +39,7 @@ public:
     void SetItem(std::shared_ptr<QuestOrderProgressItem> quest);
     /// The customer takes their things and goes.
     Task<> Leave();
+    Ref<Button> CompleteButton() const { return _btnComplete; }
 
 private:
     void Bind(Refs& refs) override;

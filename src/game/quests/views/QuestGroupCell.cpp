@@ -9,6 +9,8 @@
 #include "game/quests/QuestLocal.h"
 #include "game/quests/views/QuestPopup.h"
 #include "game/quests/views/QuestVisit.h"
+#include "game/tutorial/GuideController.h"
+#include "game/tutorial/views/GuideHandClick.h"
 
 namespace orvale {
 namespace {
@@ -58,8 +60,10 @@ void QuestGroupItemCellItemView::SetData(QuestProgressPtr data) {
     if (const auto* quest = _data->As<QuestProgressItem>())
         QuestScrollerRowCellItemItemInfoView::ShowAll(_listItem, *quest);
     // TODO(lobby_event): show GetQuestEventPoints while an event takes Main_Task points.
-    // TODO(tutorial): for a main quest that is ready, until QuestClear200002 is finished: GuideHandClick on
-    // _buttonView.
+    if (_data->IsComplete() && !GuideController::Instance->IsFinish(TutorialStep::QuestClear200002)) {
+        // A frame later, or the list's own opening would send the hand away.
+        Clock::AfterFrames(this, 1, [this] { GuideHandClick::Spawn(_buttonView, {.Offset = {60, -20}}); });
+    }
 }
 
 float QuestGroupScrollerCellItemView::GetCellSize(const QuestGroup& group) {

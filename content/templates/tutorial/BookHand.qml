@@ -1,0 +1,9 @@
+import Orvale
+
+Node {
+    script: "BookGuideHand"
+    ignoreLayout: true
+
+    GuideRing {}
+    Glove { id: handType }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Task.h"
+
+#include <string>
+
+namespace orvale {
+
+class IContentPossible;
+class QuestController;
+class ShopController;
+class TargetedOffers;
+class UserData;
+struct Shop_AdvancedDesign;
+
+/// Decides, once in a game scene, which offers and notices greet the player. The popups belong to their features.
+class FirstViewController final : public Object {
+public:
+    static inline Ref<FirstViewController> Instance;
+
+    FirstViewController(UserData& userData, QuestController& quests, ShopController& shop, TargetedOffers& offers,
+                        IContentPossible& gates);
+    void Initialize() { StartInitializeAsync(); }
+
+    /// Opens a view in a second, or after that when the city has finished changing and talking.
+    Task<> ShowDeferred(std::string viewName);
+
+private:
+    Task<> StartInitializeAsync();
+    Task<> WaitSceneGameAsync();
+    Task<bool> IntroduceBoosterPack();
+    void ShowFirst(bool isShowBoosterPack);
+
+    // Each tells whether it opened its popup.
+    bool ShowOffers(bool isShowBoosterPack);
+    bool ShowStarterPack();
+    bool ShowMysteryIsland();
+    bool ShowShopAdvancedPopups();
+    bool ShowSubscribePopup();
+    bool TryShowNewProfilePopup();
+
+    bool IsDue(const Shop_AdvancedDesign& offer) const;
+    bool HasCooledDown(const std::string& viewKey) const;
+
+    UserData& _userData;
+    QuestController& _quests;
+    ShopController& _shop;
+    TargetedOffers& _offers;
+    IContentPossible& _gates;
+};
+
+}  // namespace orvale

@@ -1,0 +1,118 @@
+#include "game/tutorial/steps/BoardSteps.h"
+
+#include "engine/core/MessageBus.h"
+#include "engine/scene/Scenes.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/board/BoardMessages.h"
+#include "game/board/BoardView.h"
+#include "game/board/IItemContent.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/data/UserData.h"
+#include "game/foundation/InjectId.h"
+#include "game/foundation/LinqAssistant.h"
+#include "game/quests/QuestOrderController.h"
+#include "game/tutorial/GuideController.h"
+#include "game/tutorial/GuideLocal.h"
+#include "game/tutorial/views/GuideDialog.h"
+#include "game/tutorial/views/GuideHandClick.h"
+#include "game/tutorial/views/GuideHandMerge.h"
+
+namespace orvale {
+namespace {
+
+/// The toolboxes that produce, in the order in which they are pointed at.
+constexpr ItemType GardenToolbox[] = {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
+                                      ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
+
+}  // namespace
+
+void GuideStepMerge::Register() {
+    const auto merged = MessageBus::Receive<ItemMerge>().Where(
+        [this](const ItemMerge& merge) { return merge.From == _mergeItem && merge.To == _mergeItem; });
+    const auto orderFilled = Merge(_game.Orders.ObservableQuestOrderClear(_questOrderId),
+                                   _game.Orders.ObservableQuestOrderComplete(_questOrderId))
+                                 .Where([this] { return PossibleOrderComplete(); });
+    AnyOf(merged, orderFilled).Subscribe(_unfinished, [this] { Finish(); });
+    _game.QuietMoments().Subscribe(_unfinished, [this] { Run(); });
+}
+
+bool GuideStepMerge::PossibleOrderComplete() const {
+    const QuestOrderController& orders = _game.Orders;
+    return orders.IsQuestOrderClear(_questOrderId) ||
+           (orders.IsQuestOrderOpen(_questOrderId) && orders.IsQuestOrderComplete(_questOrderId));
+}
+
+void GuideStepMerge::Run() {
+    const auto pair = _game.Guide.GetMergeItems(_mergeItem);
+    if (!pair || !_game.IsBoardInView()) return;
+    GuideHandMerge::Spawn(pair->first->View(), pair->second->View());
+    if (!_text.empty()) GuideDialog::Get().Show(_text, true);
+}
+
+void GuideStepMerge::Finish() {
+    GuideHandMerge::Despawn();
+    GuideDialog::Get().Hide();
+    GuideStep::Finish();
+}
+
+void GuideStepProduct::Register() {
+    _game.User.Tutorial->CreateFixedProductCnt.Where([this](int made) { return made == _products.end; })
+        .Subscribe(_unfinished, [this] { Finish(); });
+    _game.QuietMoments().Subscribe(_unfinished, [this] { Run(); });
+}
+
+Ref<IItemContent> GuideStepProduct::PossibleItem() const {
+    for (const ItemType type : GardenToolbox) {
+        if (const Ref<IItemContent> item = _game.Guide.GetItem(type)) return item;
+    }
+    return nullptr;
+}
+
+void GuideStepProduct::Run() {
+    const int made = _game.User.Tutorial->CreateFixedProductCnt.Value();
+    const Ref<IItemContent> toolbox = PossibleItem();
+    if (!toolbox || !_game.IsBoardInView() || made < _products.from || made >= _products.end) return;
+    GuideHandClick::Spawn(toolbox->View());
+    if (!std::exchange(_dialogShown, true)) GuideDialog::Get().Show(_text, true);
+    ReportStart();
+}
+
+void GuideStepProduct::Finish() {
+    GuideHandClick::Despawn();
+    GuideDialog::Get().Hide();
+    GuideStep::Finish();
+}
+
+void GuideStepShowClickInventory::Register() {
+    // The lesson is given once, so it waits for a moment at which it can be seen.
+    const Ref<Node> button = FindInjected(InjectId::RectTransformInventoryButton);
+    _game.Guide.ObsPossibleInventory()
+        .WhereTrue()
+        .First()
+        .Switch([this] { return _game.QuietMoments(); })
+        .Where([this, button] { return _game.IsBoardInView() && button->ActiveInHierarchy(); })
+        .Where([] { return !GuideHandClick::IsShow(); })
+        .Subscribe(_unfinished, [this] { Finish(); });
+}
+
+Ref<IItemContent> GuideStepShowClickInventory::PickItem() const {
+    auto items = _game.Boards.Board()->ItemContentManager().ItemContents();
+    std::erase_if(items,
+                  [](const Ref<IItemContent>& item) { return !item->Coord() || !item->ItemLocal()->IsUsable(); });
+    return LinqAssistant::Random(items);
+}
+
+void GuideStepShowClickInventory::Finish() {
+    GuideStep::Finish();
+    AnalyticsController::LogEvent_COMPLETE_GUIDE();
+    const Ref<IItemContent> item = PickItem();
+    if (!item) return;
+
+    GuideHandMerge::Spawn(item->View(), FindInjected(InjectId::RectTransformInventoryButton));
+    GuideDialog& dialog = GuideDialog::Get();
+    dialog.Show({std::string("TUTORIAL_Inventory"), std::string("TUTORIAL_Inventory2")});
+    dialog.ObservableClickOK().Subscribe(dialog.WhileEnabled(), [] { GuideHandMerge::Despawn(); });
+}
+
+}  // namespace orvale

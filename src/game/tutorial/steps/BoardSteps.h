@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/foundation/ItemType.h"
+#include "game/tutorial/steps/GuideStep.h"
+
+#include <string>
+
+// The first lessons on the main board. An empty `text` makes a silent step.
+namespace orvale {
+
+class IItemContent;
+
+/// Shows how to drag one item onto its twin, towards the needs of an order.
+class GuideStepMerge final : public GuideStep {
+public:
+    GuideStepMerge(const GuideServices& game, TutorialStep step, ItemType mergeItem, int questOrderId, std::string text,
+                   GuideLinks links = {})
+        : GuideStep(game, step, links), _mergeItem(mergeItem), _questOrderId(questOrderId), _text(std::move(text)) {}
+
+private:
+    void Register() override;
+    void Finish() override;
+    bool PossibleOrderComplete() const;
+    void Run();
+
+    ItemType _mergeItem;
+    int _questOrderId;
+    std::string _text;
+};
+
+/// Points at the garden toolbox while its scripted products from..end are due.
+class GuideStepProduct final : public GuideStep {
+public:
+    struct Range {
+        int from;
+        int end;
+    };
+
+    GuideStepProduct(const GuideServices& game, TutorialStep step, Range products, std::string text,
+                     GuideLinks links = {})
+        : GuideStep(game, step, links), _products(products), _text(std::move(text)) {}
+
+private:
+    void Register() override;
+    void Finish() override;
+    Ref<IItemContent> PossibleItem() const;
+    void Run();
+
+    Range _products;
+    std::string _text;
+    bool _dialogShown = false;
+};
+
+/// Shows how to drag an item into the inventory, once that has opened.
+class GuideStepShowClickInventory final : public GuideStep {
+public:
+    using GuideStep::GuideStep;
+
+private:
+    void Register() override;
+    void Finish() override;
+    Ref<IItemContent> PickItem() const;
+};
+
+}  // namespace orvale

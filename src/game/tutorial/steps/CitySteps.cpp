@@ -1,0 +1,115 @@
+#include "game/tutorial/steps/CitySteps.h"
+
+#include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Scenes.h"
+#include "game/app/GameSoundController.h"
+#include "game/city/CityMessages.h"
+#include "game/city/SceneGame.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/city_objects/DialogueMessages.h"
+#include "game/city_objects/views/FullDialogueView.h"
+#include "game/economy/LevelController.h"
+#include "game/foundation/InjectId.h"
+#include "game/quests/QuestController.h"
+#include "game/tutorial/GuideController.h"
+#include "game/tutorial/TutorialMessages.h"
+#include "game/tutorial/views/GuideHandClick.h"
+#include "game/tutorial/views/GuideHands.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
+
+namespace orvale {
+namespace {
+
+constexpr double LevelHintSeconds = 1.2;
+constexpr double NudgeAfterSeconds = 5;
+constexpr double NudgeSeconds = 2;
+
+/// The HUDs are away while the city changes and while its people talk.
+bool IsStoryPlaying() {
+    return DialogueController::IsProgress() || (SceneGame::Exist() && SceneGame::Instance->DoingQuest());
+}
+
+Stream<> StoryPauses() {
+    return AnyOf(DialogueController::Instance->isProgress.WhereFalse(), MessageBus::Receive<SceneGameQuestFinished>());
+}
+
+void BeckonTo(Ref<Node> button, std::string id = {}) {
+    GuideHandClick::Spawn(button, {.Id = std::move(id), .Angle = 100, .Slide = Canvas::Size() * Vec2{0.1f, 0.15f}});
+}
+
+}  // namespace
+
+void GuideStepLevelUp::Register() {
+    const LevelController& levels = _game.Levels;
+    AnyOf(_game.Activity(), levels.PossibleLevelUp(), StoryPauses(), MessageBus::Receive<TutorialStepFinish>())
+        .Debounce(LevelHintSeconds)
+        .Where([this] { return Possible(); })
+        .Subscribe(_unfinished, &ShowClickPoint);
+    levels.Level().Where([](int level) { return level > 1; }).Subscribe(_unfinished, [this] { Finish(); });
+}
+
+bool GuideStepLevelUp::Possible() const {
+    return _game.Levels.PossibleLevelUp().Value() && _game.Views.IsEmpty() &&
+           (!IsStoryPlaying() || FullDialogueView::WaitsForLevelUp());
+}
+
+void GuideStepLevelUp::ShowClickPoint() {
+    if (!GuideHandClick::IsShow())
+        GuideHandClick::Spawn(FindInjected(InjectId::RectTransformLevel), {.Id = ClickPointId});
+}
+
+void GuideStepLevelUp::Finish() {
+    GuideStep::Finish();
+    GuideHandClick::Despawn(ClickPointId);
+}
+
+void GuideStepMoveToMerge::Initialize() {
+    AnyOf(GuideHands::SceneChanges(_game.Screens), _game.Quests.ObservableQuestClear(_questId), StoryPauses(),
+          _running.WhereFalse())
+        .Debounce(NudgeAfterSeconds)
+        .Where([this] { return Possible(); })
+        .Subscribe(this, [this] { Run(); });
+    _running.Debounce(NudgeSeconds).WhereTrue().Subscribe(this, [this] { HideIfNeed(); });
+}
+
+bool GuideStepMoveToMerge::Possible() const {
+    return _game.IsInView(ScreenState::Lobby) && !_game.Quests.IsQuestClear(_questId) && !IsStoryPlaying() &&
+           !GuideHandClick::IsShow();
+}
+
+void GuideStepMoveToMerge::Run() {
+    // The board's next lesson waits for the quest that the last order has paid for, so that one comes first.
+    const bool questFirst =
+        !_game.Guide.IsFinish(TutorialStep::QuestClear200002) && _game.Quests.CompleteCount().Value() > 0;
+    BeckonTo(FindInjected(questFirst ? InjectId::RectTransformQuestButton : InjectId::RectTransformMainBoardButton),
+             HandId);
+    _running = true;
+}
+
+void GuideStepMoveToMerge::HideIfNeed() {
+    _running = false;
+    GuideHandClick::Despawn(HandId);
+}
+
+void GuideStepDialogueAfterOpenBoard::Initialize() {
+    MessageBus::Receive<DialogueFinish>()
+        .First([this](const DialogueFinish& finish) { return finish.Group == _dialogueGroup; })
+        .Subscribe(this, [this] { Run(); });
+}
+
+Task<> GuideStepDialogueAfterOpenBoard::Run() {
+    if (_then == Then::OpenQuestList) {
+        GameSoundController::PlayClick();
+        UIViewController::ShowView(ViewDB::Quest);
+        co_return;
+    }
+    const Ref<Node> button = FindInjected(InjectId::RectTransformMainBoardButton);
+    // The dialogue's own view closes first.
+    co_await NextFrame();
+    co_await WaitUntil([button] { return button->ActiveInHierarchy(); });
+    BeckonTo(button);
+}
+
+}  // namespace orvale

@@ -1,0 +1,106 @@
+#include "game/tutorial/views/GuideHandClick.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/scene/Canvas.h"
+#include "engine/world/World.h"
+#include "game/city/camera/CameraController.h"
+#include "game/tutorial/views/GuideHands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orvale {
+namespace {
+
+constexpr float FadeInSeconds = 0.25f;
+constexpr float SlideSeconds = 1;
+
+Vec2 Rotated(Vec2 vector, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float cos = std::cos(radians), sin = std::sin(radians);
+    return {vector.x * cos - vector.y * sin, vector.x * sin + vector.y * cos};
+}
+
+}  // namespace
+
+ORVALE_COMPONENT(GuideHandClick)
+
+void GuideHandClick::Spawn(NodeArg target, HandPose pose) {
+    if (Instance && target.Get()) Instance->PointAt(target.Get(), std::move(pose));
+}
+
+void GuideHandClick::Despawn() {
+    if (Instance) Instance->SetActive(false);
+}
+
+void GuideHandClick::Despawn(std::string_view id) {
+    if (ShowId() == id) Despawn();
+}
+
+void GuideHandClick::Bind(Refs& refs) {
+    refs("hand", _hand);
+    refs("imageHand", _imageHand);
+    refs("mirror", _mirror);
+    refs("wrist", _wrist);
+}
+
+void GuideHandClick::Construct(ScreenController& screens) {
+    Instance = this;
+    // Subscribed before any step, so a step that answers the same event keeps its new hand.
+    GuideHands::Interruptions(screens).Subscribe(this, [this] { SetActive(false); });
+}
+
+void GuideHandClick::PointAt(Ref<Node> target, HandPose pose) {
+    _pose = std::move(pose);
+    if (_target == target) return;
+    SetActive(false);
+    _target = target;
+    SetActive(true);
+    Follow();
+    Animate();
+}
+
+void GuideHandClick::Animate() {
+    _imageHand->SetAlpha(0);
+    Tweens::Fade(_imageHand, 1, FadeInSeconds).KillWith(WhileEnabled());
+    _hand->SetScale(1);
+    _hand->SetRotation(_pose.Angle);
+    _hand->SetLocalPosition(_pose.Offset);
+    const Tween motion =
+        _pose.Slide ? Tweens::LocalMove(_hand, *_pose.Slide, SlideSeconds).SetEase(&GuideHands::Curve).SetLoops(-1)
+                    : GuideHands::Press(_hand);
+    motion.KillWith(WhileEnabled());
+}
+
+void GuideHandClick::LateUpdate() {
+    if (_target && _target->ActiveInHierarchy()) Follow();
+    else SetActive(false);
+}
+
+/// Near an edge of the screen it comes from the other side, so that it is seen whole.
+void GuideHandClick::Follow() {
+    const Vec2 aim = Aim(), far = aim + Reach(), screen = Canvas::Size();
+    const auto side = [](float position, float size) { return position < 0 || position > size ? -1.f : 1.f; };
+    GetNode()->SetPosition(aim);
+    _mirror->SetScale(Vec2{side(far.x, screen.x), side(far.y, screen.y)});
+}
+
+Vec2 GuideHandClick::Aim() const {
+    if (!_target->InWorld()) return _target->WorldRect().Center();
+    const Ref<World> city = CameraController::Main();
+    return city ? city->WorldToScreen(_target->Position()) : Vec2{};
+}
+
+/// How far from the target the wrist gets.
+Vec2 GuideHandClick::Reach() const {
+    const Vec2 turningPoint = Lerp(_pose.Offset, _pose.Slide.value_or(_pose.Offset), GuideHands::Curve(0.5f));
+    return turningPoint + Rotated(_wrist, _pose.Angle);
+}
+
+Rect GuideHandClick::Bounds() const {
+    const Vec2 near = Aim(), far = near + Reach() * _mirror->Scale();
+    return {{std::min(near.x, far.x), std::min(near.y, far.y)}, {std::max(near.x, far.x), std::max(near.y, far.y)}};
+}
+
+}  // namespace orvale

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <optional>
+#include <string>
+
+namespace orvale {
+
+class ScreenController;
+
+/// How the hand stands at its target.
+struct HandPose {
+    /// Lets a caller recognise its own hand.
+    std::string Id;
+    /// From the target, in canvas units.
+    Vec2 Offset;
+    /// Anticlockwise. At 0 the finger points up and to the left.
+    float Angle = 0;
+    /// With this the hand slides towards that place beside the target, instead of pressing.
+    std::optional<Vec2> Slide;
+};
+
+/// The game's one pointing hand. The last caller gets it. It leaves by itself when an item is dragged, a popup opens or
+/// closes, the screen changes or its target is switched off; so to point into a popup, spawn it after the push.
+class GuideHandClick final : public Component {
+public:
+    static inline Ref<GuideHandClick> Instance;
+
+    /// The target is a node of a screen or of the city.
+    static void Spawn(NodeArg target, HandPose pose = {});
+    static void Despawn();
+    /// Only if it was spawned with this id.
+    static void Despawn(std::string_view id);
+    static bool IsShow() { return Instance && Instance->ActiveSelf(); }
+    static std::string ShowId() { return IsShow() ? Instance->_pose.Id : std::string(); }
+
+    void Construct(ScreenController& screens);
+
+    /// Empty while it is not shown.
+    Ref<Node> Target() const { return _target; }
+    /// The place on the canvas that it points at.
+    Vec2 Aim() const;
+    /// The part of the canvas that it moves in.
+    Rect Bounds() const;
+
+private:
+    void Bind(Refs& refs) override;
+    void LateUpdate() override;
+    void OnDisable() override { _target = nullptr; }
+
+    void PointAt(Ref<Node> target, HandPose pose);
+    void Animate();
+    void Follow();
+    Vec2 Reach() const;
+
+    Ref<Node> _hand, _imageHand, _mirror;
+    Ref<Node> _target;
+    HandPose _pose;
+    /// From the fingertip to the far end of the wrist, at angle 0.
+    Vec2 _wrist;
+};
+
+}  // namespace orvale

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace orvale {
+
+class ScreenController;
+
+/// The hand that shows a drag, over and over. It leaves by itself when an item is dragged, a popup opens or closes or
+/// the screen changes.
+class GuideHandMerge final : public Component {
+public:
+    static inline Ref<GuideHandMerge> Instance;
+
+    static void Spawn(NodeArg start, NodeArg end);
+    static void Despawn();
+    static bool IsShow() { return Instance && Instance->ActiveSelf(); }
+
+    void Construct(ScreenController& screens);
+
+    /// The ends of the drag, on the canvas.
+    Vec2 From() const { return _startMark->Position(); }
+    Vec2 To() const { return _endMark->Position(); }
+
+private:
+    void Bind(Refs& refs) override;
+    void OnEnable() override;
+    void LateUpdate() override;
+    void Follow();
+
+    Ref<Node> _hand, _startMark, _endMark;
+    Ref<Node> _start, _end;
+    /// How much of the way it has gone.
+    float _travelled = 0;
+};
+
+}  // namespace orvale
