@@ -53,8 +53,9 @@ std::optional<StoreReceipt> Charge(const StoreProduct& product, std::string payl
     Ledger ledger = Ledger::Read();
     ledger.pending.push_back({Guid::New(), product.id, std::move(payload), now});
     if (product.subscriptionDays > 0) {
-        StoreSubscription& term = ledger.subscriptions[product.id];
-        term = {now, std::max(now, term.expireDate).AddDays(product.subscriptionDays)};
+        DateTime start = now;
+        for (const auto& [id, term] : ledger.subscriptions) start = std::max(start, term.expireDate);
+        ledger.subscriptions[product.id] = {now, start.AddDays(product.subscriptionDays)};
     }
     return ledger.Write() ? std::optional(ledger.pending.back()) : std::nullopt;
 }
@@ -71,7 +72,13 @@ Task<StoreResult> Transact(Owner owner, StoreProduct product, std::string payloa
 
 bool IsShowing() { return Scenes::Overlay()->FindDeep("storeApprove") != nullptr; }
 
-std::string LocalizedPrice(const StoreProduct& product) { return Format("${0:0.00}", product.priceUsd); }
+bool HasIntroductoryPrice(const StoreProduct& product) {
+    return product.introductoryPriceUsd > 0 && Ledger::Read().subscriptions.empty();
+}
+
+std::string LocalizedPrice(const StoreProduct& product) {
+    return Format("${0:0.00}", HasIntroductoryPrice(product) ? product.introductoryPriceUsd : product.priceUsd);
+}
 
 Task<StoreResult> Purchase(StoreProduct product, std::string payload) {
     return Transact(AppScope(), std::move(product), std::move(payload));

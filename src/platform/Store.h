@@ -12,6 +12,8 @@ struct StoreProduct {
     float priceUsd = 0;
     /// 0 for anything but a subscription.
     int subscriptionDays = 0;
+    /// The price for a player who has never subscribed; 0 for no such offer.
+    float introductoryPriceUsd = 0;
 };
 
 /// Proof that the store has taken the money.
@@ -31,7 +33,8 @@ struct StoreResult {
     bool cancelled = false;
 };
 
-/// The latest term of a subscription, in UTC. The sandbox renews none by itself.
+/// The latest term of a subscription, in UTC. The sandbox renews none by itself,
+/// and a new term of any subscription begins where the running one ends.
 struct StoreSubscription {
     DateTime purchaseDate;
     DateTime expireDate;
@@ -43,7 +46,9 @@ struct StoreSubscription {
 /// payment, and no money moves. The setting "storeOutcome" (approve, cancel or fail) answers in place of the sheet.
 namespace Store {
 
+/// What this player would be charged now.
 std::string LocalizedPrice(const StoreProduct& product);
+bool HasIntroductoryPrice(const StoreProduct& product);
 Task<StoreResult> Purchase(StoreProduct product, std::string payload);
 /// Receipts are kept, across restarts, until the game confirms that it has granted them.
 std::vector<StoreReceipt> PendingReceipts();

@@ -167,7 +167,7 @@ TEST_F(AdsJourney, ReturningToTownShowsInterstitialsUntilThePackIsBought) {
     visitBoard();
     WatchToTheEnd();
     game.Wait(1);
-    game.Get<UIViewController>().HideAll();
+    game.Tap("ViewSubscribe/close");
     game.Until("adsPackButton");
 
     visitBoard();

@@ -102,6 +102,7 @@ Card {
                 }
             }
         }
+        BoardVipButton { anchors.right: parent.right; anchors.rightMargin: 20; y: -30 }
         HBox {
             id: actions
             anchors { right: parent.right; rightMargin: 16 }

@@ -24,7 +24,7 @@ Node {
             align: "center"
 
             BodyText { text: sheet.product; width: form.width }
-            BodyText { text: sheet.price; size: 84; width: form.width }
+            BodyText { name: "storePrice"; text: sheet.price; size: 84; width: form.width }
             BodyText { visible: sheet.days > 0; term: sheet.days > 0 ? "Store_Term" + sheet.days : ""; width: form.width }
             CaptionText { term: "Store_Sandbox"; width: form.width }
             PrimaryButton { name: "storeApprove"; term: "Store_Approve"; width: 520 }

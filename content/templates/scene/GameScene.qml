@@ -67,6 +67,7 @@ Node {
         id: noticeLayer
         anchors.fill: parent
 
+        VipPointsNotice {}
         ToastLayer {}
         BusyIndicator {}
     }

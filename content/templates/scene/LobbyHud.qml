@@ -20,6 +20,8 @@ Node {
         x: hud.margin + 8
         y: hud.columnTop
         spacing: 6
+
+        VipButton {}
     }
 
     // Time-limited offers and events, whose components implement IIconInfo.

@@ -1,3 +1,5 @@
+#include "game/tutorial/GuideController.h"
+#include "game/ui/UIViewController.h"
 #include "game/ads/InterstitialAdsController.h"
 
 #include "game/ads/AdsController.h"
@@ -47,7 +49,7 @@ Task<> InterstitialAdsController::TryAsyncShowAd() {
 }
 
 void InterstitialAdsController::OfferVip() {
-    // TODO(offers): when PossibleShopSale and not VIP, show "Subscribe" and call SetPrivilege(VipLevel, true).
+    if (GuideController::Instance && GuideController::Instance->PossibleShopSale() && SeesAds()) UIViewController::ShowView(ViewDB::Subscribe);
 }
 
 }  // namespace orvale

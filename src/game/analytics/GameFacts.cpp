@@ -56,11 +56,10 @@ std::optional<Vip> VipState() {
     const auto& vip = SubscribeVIPController::Instance;
     if (!vip) return std::nullopt;
     const SubscribeStatus status = vip->VipStatus().Value();
-    // TODO(offers): the subscription's expiry.
-    return Vip{.Initialized = status != SubscribeStatus::Unsupported,
+    return Vip{.Initialized = vip->Inited().Value(),
                .Active = status == SubscribeStatus::True,
                .Level = vip->VipLevel().Value(),
-               .Status = EnumName(status)};
+               .Status = EnumName(status), .Expiry = vip->ExpireDate()};
 }
 
 int SpendGroup() { return orvale::SpendGroup::GetCurrentMaxPurchasedPriceDaily(); }

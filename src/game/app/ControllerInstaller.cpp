@@ -1,4 +1,6 @@
 #include "engine/core/Container.h"
+#include "game/offers/VipGiftController.h"
+#include "game/offers/SubscriptionWatcher.h"
 #include "game/ads/AdGiftController.h"
 #include "game/ads/InterstitialAdsController.h"
 #include "game/ads/TimeSkipRewardAdController.h"
@@ -91,6 +93,8 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<InterstitialAdsController>().Eager();
     container.Bind<AdGiftController>().Eager();
     container.Bind<SubscribeVIPController>().Eager();
+    container.Bind<SubscriptionWatcher>();
+    container.Bind<VipGiftController>().Eager();
     // TODO(offers): container.Bind<DeepLinkRewardController>().InitOrder(INT_MAX);
     // TODO(profile_mail): container.Bind<ProfileImageController>().Eager();
     container.Bind<FirstViewController>();

@@ -38,8 +38,7 @@ EnergyController::EnergyController(UserData& user, SubscribeVIPController& vip)
     // Time away counts double while event flowers are still in bloom.
     CheckEnergy(user.LastEnergyChargeTime.Value() <= flowersEnd ? 2 : 1);
 
-    // TODO(offers): OnRefreshMaxEnergy() on every VipStatus, and on a PurchasedInAppMsg whose key has "Subscribe" or
-    // "VIP"
+    AnyOf(vip.VipStatus(), vip.OnTermChanged()).Subscribe(this, [this] { OnRefreshMaxEnergy(); });
 }
 
 void EnergyController::FixedTick() {
@@ -192,7 +191,7 @@ void EnergyController::SetVipEnergyIncMax(DateTime start, DateTime end) {
 }
 
 void EnergyController::OnRefreshMaxEnergy() {
-    // TODO(offers): SetVipEnergyIncMax(TimeUtil::Now(), SubscribeVIPController's ExpireDate in local time)
+    SetVipEnergyIncMax(TimeUtil::Now(), _vip.ExpireDate().ToLocalTime());
 }
 
 }  // namespace orvale

@@ -14,6 +14,16 @@ public:
         ItemType type = ItemType::None;
     };
 
+    RewardsInfoData() = default;
+    RewardsInfoData(ItemType type, int count) { Add(type, count); }
+    /// From "Coin", "Diamond", "Energy", "huoli_wuqiong" or an item's name. Any other key is logged and left out.
+    RewardsInfoData(std::string_view item, int count);
+    /// Lists of unequal length are logged, and cut to the shorter.
+    RewardsInfoData(const std::vector<ItemType>& types, const std::vector<int>& counts);
+    RewardsInfoData(const std::vector<std::string>& sprites, const std::vector<int>& counts);
+    /// From any reward keys of the shop. Every row is only a sprite.
+    static RewardsInfoData GetRewardsInfo(const std::vector<std::string>& items, const std::vector<int>& counts);
+
     void Add(ItemType type, int count);
     void Add(std::string sprite, int count) { _rows.push_back({std::move(sprite), count}); }
 

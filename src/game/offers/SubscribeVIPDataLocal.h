@@ -29,6 +29,11 @@ struct SubscribeVIPDataLocal {
     ORVALE_FIELDS(DailyDiamondTime, DailyQuestSkipNum, DailyQuestOrderRefreshTime, IsFirstShowProfilePopup,
                   InventoryVipNum, LevelGiftPackage, SpecialGiftPackage, FirstPurchase,
                   Renamed("CacheVipStatusInt", CacheVipStatus))
+
+    /// The last known status stands while the store has not answered.
+    void SetCacheVipStatus(SubscribeStatus status) {
+        if (status != SubscribeStatus::Unsupported) CacheVipStatus = status;
+    }
 };
 
 }  // namespace orvale

@@ -40,6 +40,12 @@ namespace VipLevelData {
 
 /// Null for a level without a row.
 inline const VipLevelDesign* GetData(int level) { return Design::Find<VipLevelDesign>(level); }
+/// The top level's next level is itself.
+const VipLevelDesign& GetDataNextLevel(int level);
+/// The last row whose points and spending are both reached. Null, after an error, when there is none.
+const VipLevelDesign* GetDataByVipPoint(int vipPoint, int totalUSD);
+/// The top level. With its row for level 0 the table is one longer.
+int GetLevelCount();
 
 }  // namespace VipLevelData
 

@@ -13,7 +13,8 @@ StoreProduct ProductOf(const Shop_InAppDesign& row) {
     return {.id = row.InAppKey,
             .title = AppUtils::CheckLocKey(row.NameKey) ? AppUtils::LocFormat(row.NameKey) : row.InAppKey,
             .priceUsd = row.InAppUSD,
-            .subscriptionDays = row.ProductType == "Subscription" ? days : 0};
+            .subscriptionDays = row.ProductType == "Subscription" ? days : 0,
+.introductoryPriceUsd = row.IntroductoryUSD};
 }
 
 }  // namespace
@@ -37,6 +38,11 @@ Task<bool> BillingController::AsyncPurchase(ShopData baseData) {
 void BillingController::Deliver(const StoreReceipt& receipt) {
     _shop.PruchasedMsgProduct(receipt);
     if (UserProfileSaveController::Instance->Save(true)) Store::Confirm(receipt);
+}
+
+bool BillingController::HasIntroductoryPrice(const std::string& productId) {
+    const auto* row = ShopInAppData::GetDataByProductId(productId);
+    return row && Store::HasIntroductoryPrice(ProductOf(*row));
 }
 
 Stream<std::string> BillingController::ObsLocalizedPrice(const std::string& productId) {

@@ -20,6 +20,8 @@ public:
     Task<bool> AsyncPurchase(ShopData baseData);
     /// The price as the store writes it; empty for a product that it does not sell.
     static Stream<std::string> ObsLocalizedPrice(const std::string& productId);
+    /// Whether that price is a first subscriber's.
+    static bool HasIntroductoryPrice(const std::string& productId);
 
 private:
     void Deliver(const StoreReceipt& receipt);

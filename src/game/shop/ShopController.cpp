@@ -1,3 +1,4 @@
+#include "game/offers/views/VIPBubbleupNoticeView.h"
 #include "game/shop/ShopController.h"
 
 #include "engine/core/Log.h"
@@ -248,7 +249,7 @@ void ShopController::PurchasedMsg_Base(const BaseShopData& entry, int vipPoints)
     }
     // TODO(season): PeriodicalEventController::CheckVipPurchase(entry.Key)
     if (vipPoints > 0) _funds.AddVipPoint(vipPoints, VipPointEarnedBy::PurchaseBuy);
-    // TODO(offers): VIPBubbleupNoticeView::SetShowInfo(vipPoints)
+    if (vipPoints > 0 && VIPBubbleupNoticeView::Instance) VIPBubbleupNoticeView::Instance->SetShowInfo(vipPoints);
 
     UserProfileSaveController::Instance->Save(true);
     UserProfileSaveServerController::Instance->RequestAsync();

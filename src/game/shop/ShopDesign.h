@@ -74,6 +74,8 @@ struct StoreProductColumns {
     std::string ServerPurchaseType;
     std::string ChangeToTargetKey;
     float InAppUSD = 0;
+    /// What the store asks for a first subscription; 0 for no such offer.
+    float IntroductoryUSD = 0;
     bool RepeatInfo_OpenOnCooltime = false;
     int RepeatInfo_Duration = 0;
     int RepeatInfo_Cooltime = 0;
@@ -84,7 +86,7 @@ struct StoreProductColumns {
     std::vector<int> RepeatInfo_LevelCondition;
     std::vector<int> OnlyQuestOpened;
     std::vector<std::string> LobbyEventShopOpened;
-    ORVALE_FIELDS(InAppKey, SalePriceKey, ProductType, ServerPurchaseType, ChangeToTargetKey, InAppUSD,
+    ORVALE_FIELDS(InAppKey, SalePriceKey, ProductType, ServerPurchaseType, ChangeToTargetKey, InAppUSD, IntroductoryUSD,
                   RepeatInfo_OpenOnCooltime, RepeatInfo_Duration, RepeatInfo_Cooltime, DiscountedRate,
                   ChangeToTargetEndTime, Tier, GuildReward, RepeatInfo_LevelCondition, OnlyQuestOpened,
                   LobbyEventShopOpened)

@@ -46,6 +46,8 @@ REFERENCES = {
                               "dialogue": "StartDialogue",
                               "term": "BookBeforeFindDescKey BookDuringEventDescKey BookAfterFindDescKey "
                                       "BookAfterRewardFindDescKey"},
+    "VipLevelDesign": {"Shop_InAppDesign": "LevelSpecialPackKey", "reward": "LevelGift",
+                       "sprite": "VIPProfileImageKey VIPLobbyObjectsKey"},
     "ProfileImageDesign": {"term": "NameKey NeedDescKey", "MapAreaDesign": "NeedCompleteArea"},
 }
 
@@ -54,6 +56,7 @@ PARALLEL = {
     "ReachingProductDesign": ["Items Probability", "ChargeTime ChargeAmount SpeedUpJewel"],
     "DisposableProductDesign": ["Items Probability", "Consumed ConsumedProbability"],
     "ChestDesign": ["Items Probability"],
+    "VipLevelDesign": ["LevelGift LevelGistCount"],
     "ItemMixerDesign": ["NeedItem NeedCount"],
     "ShopDesign": ["ItemKey ItemCount"],
     "Shop_InAppDesign": ["ItemKey ItemCount"],

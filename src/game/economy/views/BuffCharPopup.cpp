@@ -50,7 +50,7 @@ private:
     }
 
     void OnEnable() override {
-        AppUtils::LocFormat(_textTitle, "Vip_Privilege_Detail4", SpeedUpPercent);
+        AppUtils::LocFormat(_textTitle, "Vip_Privilege_Detail3", 100 + SpeedUpPercent);
         AnyOf(TimeUtil::IntervalRemainTime(), AdsController::Instance().IsLoadedReward())
             .Subscribe(WhileEnabled(), [this] { SetInfo(); });
     }

@@ -91,7 +91,6 @@ void InventoryCellView::OnClickInfo() {
     } else if (_slot.kind == Kind::LockedVip) {
         _inventory->TipsAction.OnNext();
         UIViewController::ShowView(ViewDB::Subscribe);
-        // TODO(offers): SubscribePopup::SetPrivilege(VipLevel, true).
     } else {
         Popup().ToggleTips(*this);
     }

@@ -1,0 +1,13 @@
+import Orvale
+
+// One reward of a pack on offer.
+ItemSlot {
+    id: cell
+
+    property string viewType: "Detailed"
+    property bool forceShowCount: false
+    property var backgrounds: ["ui_card_cream", "ui_card_gold", "ui_card_green", "ui_card_blue", "ui_card_purple", "ui_card_red"]
+    readonly property Item background: cell
+
+    script: "MultipleItemInfoView"
+}

@@ -1,0 +1,3 @@
+import Orvale
+
+ItemSlot { script: "RewardItemItemView" }

@@ -1,0 +1,117 @@
+import Orvale
+
+View {
+    id: page
+
+    property string openPanel
+    readonly property var activate: privilegeTab.activateButton
+    readonly property var describe: passTab.describeButton
+    readonly property var spendingNote: passTab.spendingButton
+    readonly property var priRedPoint: toPrivileges.dot
+    readonly property var subRedPoint: toPasses.dot
+    readonly property var timerText: timer.label
+
+    script: "SubscribePopup"
+
+    component Tab: Button {
+        id: tab
+
+        property bool current
+        property alias term: caption.term
+        readonly property alias dot: redPoint
+
+        width: 420
+        height: 100
+
+        Sprite { anchors.fill: parent; anchors.topMargin: tab.current ? 0 : 12; sprite: tab.current ? "ui_tab_teal" : "ui_tab_wood" }
+        OutlinedText {
+            id: caption
+            anchors.fill: parent; anchors.margins: 14; anchors.topMargin: tab.current ? 14 : 26
+            tone: tab.current ? "teal" : "wood"
+            wrap: false
+        }
+        RedDot { id: redPoint; name: "dot"; anchors.right: parent.right; active: false }
+    }
+
+    // Drawn over the page; any tap closes it.
+    component Note: Panel {
+        default property alias content: noteBody.data
+
+        anchors.centerIn: parent
+        width: 900
+        height: noteBody.height + 130
+        raycast: false
+
+        VBox { id: noteBody; x: 64; y: 60; width: parent.width - 128; spacing: 20; align: "center" }
+    }
+
+    Scrim {}
+    Panel {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 90
+        width: 1010
+        height: 1710
+
+        HBox {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 96
+            spacing: 12
+
+            Tab { id: toPrivileges; term: "Vip_Tab_Privileges"; current: tabScroller.page === 0 }
+            Tab { id: toPasses; term: "Vip_Tab_Passes"; current: tabScroller.page === 1 }
+        }
+        Rectangle { x: 62; y: 192; width: parent.width - 124; height: 8; radius: 4; color: Theme.teal }
+        Pager {
+            id: tabScroller
+            x: 55; y: 210; width: 900; height: 1380
+
+            VipPrivilegeTab { id: privilegeTab }
+            VipPassTab { id: passTab }
+        }
+
+        HBox {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1594; height: 56
+            align: "center"
+
+            PriceTag { id: timer; icon: "ui_clock"; size: 34; label.name: "expiry"; active: false }
+            PriceTag { id: removeAdv; icon: "icon_no_ads"; size: 34; label.term: "Vip_RemoveAds"; active: false }
+        }
+
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -44
+            tone: "gold"
+            term: tabScroller.page === 0 ? "Vip_Privilege_Title" : "Vip_Title"
+        }
+        IconButton { id: tips; x: -10; y: -18; width: 88; tone: "blue"; icon: "sign_question" }
+        CloseButton { name: "close"; script: "ButtonHidePopup"; x: parent.width - 84; y: -26 }
+    }
+
+    Button {
+        id: tipClose
+        anchors.fill: parent
+        pressScale: 1
+        active: page.openPanel !== ""
+
+        Rectangle { anchors.fill: parent; color: Theme.shade }
+        Note {
+            active: page.openPanel === "tips"
+
+            Sprite { width: 130; height: 130; sprite: "icon_vip_point" }
+            HeadingText { term: "Vip_Tips_Title" }
+            BodyText { width: parent.width; term: "Vip_Tips" }
+        }
+        Note {
+            active: page.openPanel === "description"
+
+            HeadingText { id: descriptionTitle }
+            VipPrivileges { id: description; width: parent.width }
+        }
+        Note {
+            active: page.openPanel === "spending"
+
+            BodyText { id: spendingText; width: parent.width }
+        }
+    }
+}

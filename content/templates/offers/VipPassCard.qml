@@ -1,0 +1,35 @@
+import Orvale
+
+Card {
+    id: card
+
+    property string kind: "Week"
+    property bool purchased
+    readonly property var cardStateInfos: ({
+        Week: { tone: "blue", picture: "vip_pass_week", ink: "#4569ab" },
+        Month: { tone: "gold", picture: "vip_pass_month", ink: "#8d5b25" },
+        Year: { tone: "purple", picture: "vip_pass_year", ink: "#7645b2" }
+    })
+    readonly property var look: cardStateInfos[kind]
+    readonly property var price: buy.label
+    readonly property var discount: tag.label
+
+    script: "SubscribeItem"
+    height: 226
+    tone: look.tone
+
+    Sprite { x: 18; y: 20; width: 220; height: 180; sprite: card.look.picture }
+    HeadingText { id: passName; x: 252; y: 26; width: 350; height: 60; color: card.look.ink; align: "left"; wrap: false }
+    CaptionText { id: description; x: 252; y: 88; width: 340; height: 100; size: 32; color: Theme.ink; align: "left"; valign: "top" }
+    StruckPrice { id: referencePrice; x: buy.x + 16; y: 40; color: card.look.ink }
+    PrimaryButton { id: buy; x: parent.width - width - 22; y: 88; width: 250; height: 112 }
+    DiscountTag { id: tag; x: parent.width - width + 4; y: -8 }
+    Pill {
+        name: "purchased"
+        x: 30; y: 160; width: 196; height: 46
+        color: Theme.green
+        active: card.purchased
+
+        Label { anchors.fill: parent; anchors.margins: 6; term: "Vip_YourPass"; size: 28; color: "white"; align: "center"; wrap: false }
+    }
+}

@@ -1,0 +1,163 @@
+#include "engine/base/Calendar.h"
+#include "engine/base/Settings.h"
+#include "game/foundation/AppUtils.h"
+#include "game/inventory/ItemInventoryController.h"
+#include "game/offers/SubscribeVIPController.h"
+#include "game/offers/views/SubscribePopup.h"
+#include "game/quests/QuestLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+#include "support/BoardJourney.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+struct VipJourney : BoardJourney {
+    static const VipLevelDesign& Level(int level) { return Design::Get<VipLevelDesign>(level); }
+    static bool Toasted(const char* term) {
+        return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(term)) > 0;
+    }
+
+    void OpenPageAt(int level) {
+        save->VipPoint = Level(level).VipPoint;
+        game.StartOn(*save);
+        Tap("vipButton");
+    }
+    void Tap(std::string_view target) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+    void Subscribe(const std::string& pass) {
+        Tap(pass + "/buy");
+        Tap("storeApprove");
+        Tap("ViewSubscribeActiva/done");
+    }
+    void PassDays(double days) {
+        Calendar::Jump(TimeSpan::FromDays(days));
+        game.Wait(2);
+    }
+    SubscribeVIPController& Vip() { return game.Get<SubscribeVIPController>(); }
+    int Stack() { return User().GetBoard(MergeBoardIdent::Main)->Stack.Count(); }
+};
+
+TEST_F(VipJourney, APassBringsItsPrivilegesUntilItEndsAndNoItemIsLost) {
+    const int slots = save->InventoryAmount.Value();
+    for (int i = 0; i < slots; ++i) save->Inventory.Add(MergeItemLocalFactory::CreateDefault(ItemType::jinzi_xiongbu_01));
+    Put({0, 0}, ItemType::lansede_xiongbu_01);
+    OpenPageAt(3);
+    Tap("activate");
+    Subscribe("Subscribe_Week_0");
+    EXPECT_EQ(User().MaxEnergy, 100 + Level(3).ExtraEnergyLimit);
+    EXPECT_TRUE(game.Shown("Subscribe_Week_0/purchased"));
+    Tap("ViewSubscribe/close");
+
+    game.OpenBoard();
+    game.Drag("0,0", "inventoryButton");
+    game.Wait(1);
+    ASSERT_EQ(User().Inventory.Count(), slots + 1);
+    const int stack = Stack();
+
+    game.Restart();
+    PassDays(6.9);
+    EXPECT_EQ(Vip().ActivePrivileges(), &Level(3));
+    PassDays(0.2);
+    EXPECT_EQ(Vip().VipStatus().Value(), SubscribeStatus::Expired);
+    EXPECT_EQ(User().MaxEnergy, 100);
+    EXPECT_EQ(User().Inventory.Count(), slots);
+    EXPECT_EQ(Stack(), stack + 1);
+}
+
+TEST_F(VipJourney, ThePriceShownIsThePriceAskedAndPassesAddUp) {
+    OpenPageAt(0);
+    Tap("toPasses");
+    const std::string introductory = game.Text("Subscribe_Week_0/buy");
+    Tap("Subscribe_Week_0/buy");
+    EXPECT_EQ(game.Text("storePrice"), introductory);
+    Tap("storeCancel");
+    EXPECT_FALSE(Vip().IsActive() || User().SubscribeVIP->FirstPurchase);
+
+    Subscribe("Subscribe_Week_0");
+    EXPECT_NE(game.Text("Subscribe_Week_0/buy"), introductory);
+    Subscribe("Subscribe_Month_0");
+    EXPECT_NEAR(Vip().RemainSeconds(), TimeSpan::FromDays(37).TotalSeconds(), 60);
+    EXPECT_EQ(User().VipPoint.Value(), 0);
+
+    game.Relaunch();
+    Calendar::Jump(TimeSpan::FromDays(38));
+    game.Start();
+    game.Wait(1);
+    EXPECT_EQ(User().SubscribeVIP->CacheVipStatus.Value(), SubscribeStatus::Expired);
+}
+
+TEST_F(VipJourney, EachDailyGiftIsClaimedOnceADay) {
+    OpenPageAt(2);
+    Tap("toPasses");
+    const int points = User().VipPoint.Value(), diamonds = User().Jewel.Value();
+    const auto claimThenExpect = [&](int pointsSoFar, int vipGiftsSoFar) {
+        Tap("dailyClaim");
+        EXPECT_EQ(User().VipPoint.Value() - points, pointsSoFar);
+        EXPECT_EQ(User().Jewel.Value() - diamonds, vipGiftsSoFar * Level(2).DailyDiamonds);
+    };
+    claimThenExpect(1, 0);
+    claimThenExpect(1, 0);
+    EXPECT_TRUE(Toasted("Vip_Purchase_Tips4"));
+
+    Subscribe("Subscribe_Week_0");
+    claimThenExpect(2, 1);
+    claimThenExpect(2, 1);
+    EXPECT_EQ(game.Text("dailyClaim"), AppUtils::LocFormat("Button_Claimed"));
+
+    PassDays(0.5);
+    EXPECT_TRUE(game.Shown("toPasses/dot"));
+    claimThenExpect(4, 2);
+}
+
+TEST_F(VipJourney, ALevelsGiftAndPackNeedAPassAndThatLevel) {
+    OpenPageAt(2);
+    Tap("lvGift");
+    EXPECT_TRUE(Toasted("Vip_Purchase_Tips4"));
+    Tap("activate");
+    Tap("Subscribe_Week_0/buy");
+    Tap("storeApprove");
+    Tap("receive");
+
+    const int stack = Stack();
+    Tap("level3");
+    Tap("lvGift");
+    EXPECT_TRUE(Toasted("Vip_LevelNotEnough_Tips"));
+    Tap("level1");
+    Tap("lvGift");
+    Tap("ViewGetReward/claim");
+    EXPECT_EQ(Stack(), stack + 1);
+    EXPECT_TRUE(game.Shown("lvReceived"));
+    EXPECT_EQ(User().SubscribeVIP->LevelGiftPackage.Items(), std::vector{1});
+    EXPECT_EQ(Vip().AvailableLevelRewardCount().Value(), 1);
+
+    // The page moves on to another level while the store is still open.
+    Tap("buyPack");
+    SubscribePopup::Instance->SetPrivilege(2);
+    Tap("storeApprove");
+    EXPECT_EQ(User().SubscribeVIP->SpecialGiftPackage, std::vector{1});
+    EXPECT_TRUE(game.Shown("buyPack"));
+    game.Wait(1);
+    EXPECT_EQ(game.Text("vipNotice/points"), Format("{0}/{1}", Level(2).VipPoint + 10, Level(3).VipPoint));
+    game.UntilGone("vipNotice");
+}
+
+TEST_F(VipJourney, ASubscriberSkipsAnOrderForDiamonds) {
+    OpenPageAt(1);
+    Tap("activate");
+    Subscribe("Subscribe_Week_0");
+    Tap("ViewSubscribe/close");
+    game.OpenBoard();
+    game.Wait(1);
+    const int diamonds = User().Jewel.Value();
+    const int delivered = User().QuestOrder->Completed.Count();
+    Tap("vipJumpOrderButton");
+    EXPECT_EQ(User().QuestOrder->Completed.Count(), delivered + 1);
+    EXPECT_LT(User().Jewel.Value(), diamonds);
+}
+
+}  // namespace
+}  // namespace orvale
