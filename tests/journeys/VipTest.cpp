@@ -43,7 +43,8 @@ struct VipJourney : BoardJourney {
 
 TEST_F(VipJourney, APassBringsItsPrivilegesUntilItEndsAndNoItemIsLost) {
     const int slots = save->InventoryAmount.Value();
-    for (int i = 0; i < slots; ++i) save->Inventory.Add(MergeItemLocalFactory::CreateDefault(ItemType::jinzi_xiongbu_01));
+    for (int i = 0; i < slots; ++i)
+        save->Inventory.Add(MergeItemLocalFactory::CreateDefault(ItemType::jinzi_xiongbu_01));
     Put({0, 0}, ItemType::lansede_xiongbu_01);
     OpenPageAt(3);
     Tap("activate");

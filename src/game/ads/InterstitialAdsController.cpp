@@ -1,6 +1,6 @@
+#include "game/ads/InterstitialAdsController.h"
 #include "game/tutorial/GuideController.h"
 #include "game/ui/UIViewController.h"
-#include "game/ads/InterstitialAdsController.h"
 
 #include "game/ads/AdsController.h"
 #include "game/analytics/AnalyticsController.h"
@@ -49,7 +49,8 @@ Task<> InterstitialAdsController::TryAsyncShowAd() {
 }
 
 void InterstitialAdsController::OfferVip() {
-    if (GuideController::Instance && GuideController::Instance->PossibleShopSale() && SeesAds()) UIViewController::ShowView(ViewDB::Subscribe);
+    if (GuideController::Instance && GuideController::Instance->PossibleShopSale() && SeesAds())
+        UIViewController::ShowView(ViewDB::Subscribe);
 }
 
 }  // namespace orvale

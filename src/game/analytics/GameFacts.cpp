@@ -59,7 +59,8 @@ std::optional<Vip> VipState() {
     return Vip{.Initialized = vip->Inited().Value(),
                .Active = status == SubscribeStatus::True,
                .Level = vip->VipLevel().Value(),
-               .Status = EnumName(status), .Expiry = vip->ExpireDate()};
+               .Status = EnumName(status),
+               .Expiry = vip->ExpireDate()};
 }
 
 int SpendGroup() { return orvale::SpendGroup::GetCurrentMaxPurchasedPriceDaily(); }

@@ -190,8 +190,6 @@ void EnergyController::SetVipEnergyIncMax(DateTime start, DateTime end) {
     CheckVipEnergyIncMax();
 }
 
-void EnergyController::OnRefreshMaxEnergy() {
-    SetVipEnergyIncMax(TimeUtil::Now(), _vip.ExpireDate().ToLocalTime());
-}
+void EnergyController::OnRefreshMaxEnergy() { SetVipEnergyIncMax(TimeUtil::Now(), _vip.ExpireDate().ToLocalTime()); }
 
 }  // namespace orvale

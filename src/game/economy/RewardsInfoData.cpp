@@ -2,9 +2,9 @@
 
 #include "engine/base/Format.h"
 #include "engine/core/Log.h"
+#include "game/data/AtlasConfig.h"
 #include "game/economy/CurrenciesData.h"
 #include "game/shop/ShopDataUtils.h"
-#include "game/data/AtlasConfig.h"
 
 namespace orvale {
 
@@ -17,12 +17,14 @@ RewardsInfoData::RewardsInfoData(std::string_view item, int count) {
 }
 
 RewardsInfoData::RewardsInfoData(const std::vector<ItemType>& types, const std::vector<int>& counts) {
-    if (types.size() != counts.size()) Log::Error(Format("RewardsInfoData quantity does not match! {0} != {1}", types.size(), counts.size()));
+    if (types.size() != counts.size())
+        Log::Error(Format("RewardsInfoData quantity does not match! {0} != {1}", types.size(), counts.size()));
     for (size_t i = 0; i < std::min(types.size(), counts.size()); ++i) Add(types[i], counts[i]);
 }
 
 RewardsInfoData::RewardsInfoData(const std::vector<std::string>& sprites, const std::vector<int>& counts) {
-    if (sprites.size() != counts.size()) Log::Error(Format("RewardsInfoData quantity not correct! {0} != {1}", sprites.size(), counts.size()));
+    if (sprites.size() != counts.size())
+        Log::Error(Format("RewardsInfoData quantity not correct! {0} != {1}", sprites.size(), counts.size()));
     for (size_t i = 0; i < std::min(sprites.size(), counts.size()); ++i) {
         if (sprites[i].empty()) Log::Error(Format("RewardsInfoData {0} Data Sprite null!", i));
         Add(sprites[i], counts[i]);
@@ -31,7 +33,8 @@ RewardsInfoData::RewardsInfoData(const std::vector<std::string>& sprites, const 
 
 RewardsInfoData RewardsInfoData::GetRewardsInfo(const std::vector<std::string>& items, const std::vector<int>& counts) {
     std::vector<std::string> sprites;
-    for (size_t i = 0; i < items.size(); ++i) sprites.push_back(ShopDataUtils::TryGetSprite(items[i], i < counts.size() ? counts[i] : 0));
+    for (size_t i = 0; i < items.size(); ++i)
+        sprites.push_back(ShopDataUtils::TryGetSprite(items[i], i < counts.size() ? counts[i] : 0));
     return {sprites, counts};
 }
 

@@ -12,8 +12,9 @@ SubscribeVIPController::SubscribeVIPController(UserData& userData) : _userData(u
     SubscribeVIPDataLocal& saved = *userData.SubscribeVIP;
     userData.VipPoint.Subscribe(this, [this] { CalcVip(); });
     _vipStatus.Subscribe(this, [&saved](SubscribeStatus status) { saved.SetCacheVipStatus(status); });
-    AnyOf(saved.CacheVipStatus, _vipLevel, saved.LevelGiftPackage.ObserveCountChanged())
-        .Subscribe(this, [this] { UpdateLevelGiftCount(); });
+    AnyOf(saved.CacheVipStatus, _vipLevel, saved.LevelGiftPackage.ObserveCountChanged()).Subscribe(this, [this] {
+        UpdateLevelGiftCount();
+    });
 }
 
 const VipLevelDesign* SubscribeVIPController::ActivePrivileges() const {
@@ -35,7 +36,8 @@ void SubscribeVIPController::SetSubscription(SubscribeStatus status, DateTime ex
 }
 
 void SubscribeVIPController::CalcVip() {
-    const VipLevelDesign* reached = VipLevelData::GetDataByVipPoint(_userData.VipPoint.Value(), _userData.PurchaseData->TotalUSD);
+    const VipLevelDesign* reached =
+        VipLevelData::GetDataByVipPoint(_userData.VipPoint.Value(), _userData.PurchaseData->TotalUSD);
     _vipLevel = reached ? reached->Level : 0;
 }
 

@@ -18,16 +18,20 @@ namespace orvale {
 VipGiftController::VipGiftController(UserData& userData, SubscribeVIPController& vip, FundController& funds)
     : _userData(userData), _vip(vip), _funds(funds) {
     // By the receipt, not by the page, which may show another level by then or be gone after a crash.
-    MessageBus::Receive<PurchasedInAppMsg>().Subscribe(this, [this](const PurchasedInAppMsg& purchase) { RecordPurchase(purchase.ShopKey); });
+    MessageBus::Receive<PurchasedInAppMsg>().Subscribe(
+        this, [this](const PurchasedInAppMsg& purchase) { RecordPurchase(purchase.ShopKey); });
 }
 
 ShopItemDailyCollection& VipGiftController::CollectionOf(Daily gift) const {
-    return _userData.Shop->GetDailyItems(gift == Daily::Free ? DataShop::Subscribe_DailyReward : DataShop::Subscribe_DailyRewardVIP);
+    return _userData.Shop->GetDailyItems(gift == Daily::Free ? DataShop::Subscribe_DailyReward
+                                                             : DataShop::Subscribe_DailyRewardVIP);
 }
 
 bool VipGiftController::IsWaiting(Daily gift) const { return CollectionOf(gift).CheckExpire(); }
 
-bool VipGiftController::CanClaim(Daily gift) const { return IsWaiting(gift) && (gift == Daily::Free || _vip.IsActive()); }
+bool VipGiftController::CanClaim(Daily gift) const {
+    return IsWaiting(gift) && (gift == Daily::Free || _vip.IsActive());
+}
 
 bool VipGiftController::Claim(Daily gift) {
     if (!CanClaim(gift)) return false;
@@ -49,7 +53,9 @@ VipGiftController::Refusal VipGiftController::RefusalOf(int level) const {
     return _vip.VipLevel().Value() < level ? Refusal::LevelTooLow : Refusal::None;
 }
 
-bool VipGiftController::IsLevelGiftClaimed(int level) const { return _userData.SubscribeVIP->LevelGiftPackage.Contains(level); }
+bool VipGiftController::IsLevelGiftClaimed(int level) const {
+    return _userData.SubscribeVIP->LevelGiftPackage.Contains(level);
+}
 
 bool VipGiftController::ClaimLevelGift(int level) {
     if (RefusalOf(level) != Refusal::None || IsLevelGiftClaimed(level)) return false;
@@ -57,7 +63,8 @@ bool VipGiftController::ClaimLevelGift(int level) {
     const Finally save = UserProfileSaveController::Transaction();
     _userData.SubscribeVIP->LevelGiftPackage.Add(level);
     // TODO(profile_mail): ProfileImageController::Instance->currentProfileIndex = level
-    for (size_t i = 0; i < row.LevelGift.size(); ++i) ShopDataUtils::TryGetItem(row.LevelGift[i], row.LevelGistCount.at(i));
+    for (size_t i = 0; i < row.LevelGift.size(); ++i)
+        ShopDataUtils::TryGetItem(row.LevelGift[i], row.LevelGistCount.at(i));
     return true;
 }
 
@@ -67,9 +74,11 @@ bool VipGiftController::IsSpecialPackBought(int level) const {
 
 void VipGiftController::RecordPurchase(const std::string& shopKey) {
     SubscribeVIPDataLocal& saved = *_userData.SubscribeVIP;
-    if (std::ranges::count(ShopInAppData::GetSubsribeDatas(), shopKey, &Shop_InAppDesign::Key) > 0) saved.FirstPurchase = true;
+    if (std::ranges::count(ShopInAppData::GetSubsribeDatas(), shopKey, &Shop_InAppDesign::Key) > 0)
+        saved.FirstPurchase = true;
     for (const VipLevelDesign& level : Design::All<VipLevelDesign>()) {
-        if (level.LevelSpecialPackKey == shopKey && !IsSpecialPackBought(level.Level)) saved.SpecialGiftPackage.push_back(level.Level);
+        if (level.LevelSpecialPackKey == shopKey && !IsSpecialPackBought(level.Level))
+            saved.SpecialGiftPackage.push_back(level.Level);
     }
 }
 

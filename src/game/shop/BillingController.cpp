@@ -14,7 +14,7 @@ StoreProduct ProductOf(const Shop_InAppDesign& row) {
             .title = AppUtils::CheckLocKey(row.NameKey) ? AppUtils::LocFormat(row.NameKey) : row.InAppKey,
             .priceUsd = row.InAppUSD,
             .subscriptionDays = row.ProductType == "Subscription" ? days : 0,
-.introductoryPriceUsd = row.IntroductoryUSD};
+            .introductoryPriceUsd = row.IntroductoryUSD};
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "game/offers/views/VIPBubbleupNoticeView.h"
 #include "game/shop/ShopController.h"
+#include "game/offers/views/VIPBubbleupNoticeView.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"

@@ -7,7 +7,9 @@ namespace orvale {
 namespace {
 
 struct VipLevelTest : testing::Test {
-    VipLevelTest() { Design::Install("VipLevelDesign", "Key|Level|VipPoint|Cumulatively\n0|0|0\n1|1|10\n2|2|20\n3|3|30|5"); }
+    VipLevelTest() {
+        Design::Install("VipLevelDesign", "Key|Level|VipPoint|Cumulatively\n0|0|0\n1|1|10\n2|2|20\n3|3|30|5");
+    }
 
     std::shared_ptr<UserData> save = UserData::Parse("{}");
 };

@@ -42,7 +42,8 @@ void RewardItemItemView::Bind(Refs& refs) {
 void RewardItemItemView::SetView(RewardItemInfo rewardItemData) {
     _rewardItemData = std::move(rewardItemData);
     const auto& [type, key, count] = _rewardItemData;
-    _imgItem->SetSprite(type != ItemType::None ? AtlasConfig::GetItemIcon(type) : ShopDataUtils::TryGetSprite(key, count));
+    _imgItem->SetSprite(type != ItemType::None ? AtlasConfig::GetItemIcon(type)
+                                               : ShopDataUtils::TryGetSprite(key, count));
     if (!_textCount) return;
     _textCount->SetActive(count > 0);
     _textCount->SetText(Format("x{0}", count));
@@ -77,7 +78,8 @@ Ref<Sprite> MultipleItemInfoView::SetView_Detailed(const std::string& itemKey, i
     return Show(HeapOf(itemKey, itemCount), itemKey, itemCount, itemCount > 1 || _forceShowCount);
 }
 
-Ref<Sprite> MultipleItemInfoView::Show(const std::string& sprite, const std::string& itemKey, int itemCount, bool showCount) {
+Ref<Sprite> MultipleItemInfoView::Show(const std::string& sprite, const std::string& itemKey, int itemCount,
+                                       bool showCount) {
     const bool isMinutes = ShopDataUtils::KindOf(itemKey) == Kind::UnlimitedEnergy;
     if (isMinutes) AppUtils::LocFormat(_label, "DurationInfo_Minutes", itemCount);
     else _label->SetText(Format("x{0}", itemCount));

@@ -27,7 +27,8 @@ private:
 /// One reward of a pack on offer. The template is `PackCell`.
 class MultipleItemInfoView final : public Component {
 public:
-    /// Simple shows a currency by its mark; Detailed by a heap that grows with the amount, and leaves out an amount of 1.
+    /// Simple shows a currency by its mark; Detailed by a heap that grows with the amount, and leaves out an amount
+    /// of 1.
     ORVALE_NESTED_ENUM(ViewType, Simple = 0, Detailed);
 
     /// These three return the picture, for the reward to fly from.

@@ -74,9 +74,11 @@ public:
         AppUtils::LocFormat(_passName, pass.nameTerm);
         AppUtils::LocFormat(_description, "Vip_Purchase_Tips1", pass.diamondCount);
         _referencePrice->SetText(Format("${0:0.00}", pass.referencePrice));
-        _discount->SetText(Format("-{0}%", BillingController::HasIntroductoryPrice(product) ? pass.introductoryDiscount : pass.discount));
+        _discount->SetText(Format(
+            "-{0}%", BillingController::HasIntroductoryPrice(product) ? pass.introductoryDiscount : pass.discount));
         _priceText.Clear();
-        BillingController::ObsLocalizedPrice(product).Subscribe(_priceText, [this](const std::string& price) { _price->SetText(price); });
+        BillingController::ObsLocalizedPrice(product).Subscribe(
+            _priceText, [this](const std::string& price) { _price->SetText(price); });
     }
 
 private:
@@ -94,7 +96,8 @@ private:
     }
 
     Task<> Buy() {
-        if (co_await _shop->TryPurchase(_shopData, ViewDB::Subscribe)) UIViewController::ShowView(ViewDB::SubscribeActiva);
+        if (co_await _shop->TryPurchase(_shopData, ViewDB::Subscribe))
+            UIViewController::ShowView(ViewDB::SubscribeActiva);
     }
 
     ShopController* _shop = nullptr;
@@ -169,7 +172,8 @@ void SubscribePassTab::DailyOnClick() {
         GetEffectController::Get(ItemType::Jewel_01, _dailyItems[VipDiamonds]->GetNode()->Position());
     }
     if (!freeGift && !vipGift) {
-        ToastOverVipPage(AppUtils::LocFormat(_vip->IsActive() ? "DailyGift_FreeChanceReset_Tips_01" : "Vip_Purchase_Tips4"));
+        ToastOverVipPage(
+            AppUtils::LocFormat(_vip->IsActive() ? "DailyGift_FreeChanceReset_Tips_01" : "Vip_Purchase_Tips4"));
     }
     Refresh();
 }

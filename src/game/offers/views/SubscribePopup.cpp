@@ -71,8 +71,11 @@ void SubscribePopup::OnStartShow() {
     BasePopup::OnStartShow();
     _whileShown.Clear();
     _tabScroller->OnPageChanged().Subscribe(_whileShown, [this](int tab) { OnSelectionChange(tab); });
-    AnyOf(_privilegeTab->OnRefreshed(), _passTab->OnRefreshed(), _userData->HasVipAppear).Subscribe(_whileShown, [this] { SetRedPoint(); });
-    AnyOf(_userData->VipPoint, _vip->OnTermChanged(), TimeUtil::IntervalDay()).Subscribe(_whileShown, [this] { Refresh(); });
+    AnyOf(_privilegeTab->OnRefreshed(), _passTab->OnRefreshed(), _userData->HasVipAppear)
+        .Subscribe(_whileShown, [this] { SetRedPoint(); });
+    AnyOf(_userData->VipPoint, _vip->OnTermChanged(), TimeUtil::IntervalDay()).Subscribe(_whileShown, [this] {
+        Refresh();
+    });
     _vip->OnTermChanged().Subscribe(_whileShown, [this] {
         if (_vip->VipStatus().Value() == SubscribeStatus::Expired) _subRedPoint->SetActive(true);
     });
@@ -98,8 +101,10 @@ void SubscribePopup::OnSelectionChange(int tab) {
 
 void SubscribePopup::Refresh() {
     _timer->SetActive(_vip->IsActive());
-    if (_vip->IsActive()) AppUtils::LocFormat(_timerText, "VIP_TimeOut", _vip->ExpireDate().ToLocalTime().ToString("yyyy-MM-dd"));
-    _removeAdv->SetActive(!_vip->IsActive() && !_userData->Shop->IsPayUser && AnalyticsController::GetConnectedDays() > CONECT_DAYS);
+    if (_vip->IsActive())
+        AppUtils::LocFormat(_timerText, "VIP_TimeOut", _vip->ExpireDate().ToLocalTime().ToString("yyyy-MM-dd"));
+    _removeAdv->SetActive(!_vip->IsActive() && !_userData->Shop->IsPayUser &&
+                          AnalyticsController::GetConnectedDays() > CONECT_DAYS);
     ShowSpendingNote();
     if (_tabScroller->CurrentPage() == PassTab) _privilegeTab->SetLevel(_vip->VipLevel().Value());
     else _privilegeTab->Refresh();
@@ -109,7 +114,8 @@ void SubscribePopup::Refresh() {
 void SubscribePopup::SetRedPoint() {
     using Daily = VipGiftController::Daily;
     _priRedPoint->SetActive(_vip->IsActive() && !_gifts->IsLevelGiftClaimed(_privilegeTab->CurrentVipLv()));
-    _subRedPoint->SetActive(_gifts->CanClaim(Daily::Free) || _gifts->CanClaim(Daily::Vip) || !_userData->HasVipAppear.Value());
+    _subRedPoint->SetActive(_gifts->CanClaim(Daily::Free) || _gifts->CanClaim(Daily::Vip) ||
+                            !_userData->HasVipAppear.Value());
 }
 
 /// Explains a level that has its points and waits only for spending.

@@ -49,7 +49,8 @@ public:
 ORVALE_COMPONENT(SubscribeLvItem)
 ORVALE_COMPONENT(SubscribePrivilegeTab)
 
-void SubscribePrivilegeTab::Construct(UserData& userData, SubscribeVIPController& vip, VipGiftController& gifts, ShopController& shop) {
+void SubscribePrivilegeTab::Construct(UserData& userData, SubscribeVIPController& vip, VipGiftController& gifts,
+                                      ShopController& shop) {
     _userData = &userData;
     _vip = &vip;
     _gifts = &gifts;
@@ -109,10 +110,13 @@ void SubscribePrivilegeTab::ShowLevelStrip() {
         if (std::ssize(_cells) < level) {
             const auto cell = _cells.emplace_back(Instantiate<SubscribeLvItem>(_lvItem, _levelStrip->Content()));
             cell->GetNode()->SetName(Format("level{0}", level));
-            ReactiveAssistant::OnClickSoundAsObservable(cell->GetComponent<Button>()).Subscribe(this, [this, level] { LevelOnClick(level); });
+            ReactiveAssistant::OnClickSoundAsObservable(cell->GetComponent<Button>()).Subscribe(this, [this, level] {
+                LevelOnClick(level);
+            });
         }
         SubscribeLvItem& cell = *_cells[level - 1];
-        cell.SetItemInfo(Design::Get<VipLevelDesign>(level), _vip->VipLevel().Value(), _gifts->IsLevelGiftClaimed(level));
+        cell.SetItemInfo(Design::Get<VipLevelDesign>(level), _vip->VipLevel().Value(),
+                         _gifts->IsLevelGiftClaimed(level));
         cell.SetSelect(level == _currentVipLv);
     }
 }
@@ -120,7 +124,8 @@ void SubscribePrivilegeTab::ShowLevelStrip() {
 void SubscribePrivilegeTab::ShowLevelGift(const VipLevelDesign& level) {
     const bool claimed = _gifts->IsLevelGiftClaimed(level.Level);
     GetNode()->Set("giftClaimed", claimed);
-    SubscribeGiftItemInfo::FillRow(_currentItemList, level.LevelGift, level.LevelGistCount, claimed && _vip->IsActive());
+    SubscribeGiftItemInfo::FillRow(_currentItemList, level.LevelGift, level.LevelGistCount,
+                                   claimed && _vip->IsActive());
 }
 
 void SubscribePrivilegeTab::ShowSpecialPack(const VipLevelDesign& level) {
@@ -132,11 +137,14 @@ void SubscribePrivilegeTab::ShowSpecialPack(const VipLevelDesign& level) {
     _discount->SetText(Format("-{0}%", pack->DiscountedRate));
     _vipEventView->OnSetVipPoints(static_cast<int>(std::ceil(pack->InAppUSD)));
     _priceText.Clear();
-    BillingController::ObsLocalizedPrice(pack->InAppKey).Subscribe(_priceText, [this](const std::string& price) { _price->SetText(price); });
+    BillingController::ObsLocalizedPrice(pack->InAppKey).Subscribe(_priceText, [this](const std::string& price) {
+        _price->SetText(price);
+    });
 }
 
 void SubscribePrivilegeTab::LevelOnClick(int level) {
-    if (level > _vip->VipLevel().Value() + LevelsAhead) return ToastOverVipPage(AppUtils::LocFormat("Vip_LevelNotEnough_Tips"));
+    if (level > _vip->VipLevel().Value() + LevelsAhead)
+        return ToastOverVipPage(AppUtils::LocFormat("Vip_LevelNotEnough_Tips"));
     SetLevel(level);
 }
 

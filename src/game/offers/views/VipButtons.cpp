@@ -1,7 +1,7 @@
 // The ways to the VIP page from the city and from the board, and the mark of the season's own VIP pass.
 #include "engine/scene/ComponentType.h"
-#include "game/board/MergeBoardController.h"
 #include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
 #include "game/board_view/panel/SelectionView.h"
 #include "game/data/UserData.h"
 #include "game/foundation/LocText.h"
@@ -37,7 +37,9 @@ private:
         });
     }
 
-    void RefreshPoint() { _redPoint->SetActive(!_userData->HasVipAppear.Value() || _vip->AvailableLevelRewardCount().Value() > 0); }
+    void RefreshPoint() {
+        _redPoint->SetActive(!_userData->HasVipAppear.Value() || _vip->AvailableLevelRewardCount().Value() > 0);
+    }
 
     IContentPossible* _contentPossible = nullptr;
     UserData* _userData = nullptr;

@@ -19,7 +19,9 @@ void VipEventView::Bind(Refs& refs) {
 }
 
 void VipEventView::Awake() {
-    ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(this, [] { OnClickJumpSubscribePopup(); });
+    ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(this, [] {
+        OnClickJumpSubscribePopup();
+    });
 }
 
 void VipEventView::OnSetVipPoints(int dollars) {

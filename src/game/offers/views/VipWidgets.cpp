@@ -91,11 +91,14 @@ void SubscribeGiftItemInfo::Bind(Refs& refs) {
 
 void SubscribeGiftItemInfo::Awake() {
     // TODO(profile_mail): a profile picture opens "SetProfile" for the reason Option, scrolled to the picture's Index
-    ReactiveAssistant::OnClickSoundAsObservable(_jump->GetComponent<Button>()).Subscribe(this, [this] { PreviewDecoration(); });
+    ReactiveAssistant::OnClickSoundAsObservable(_jump->GetComponent<Button>()).Subscribe(this, [this] {
+        PreviewDecoration();
+    });
 }
 
-void SubscribeGiftItemInfo::FillRow(const std::vector<Ref<SubscribeGiftItemInfo>>& slots, const std::vector<std::string>& keys,
-                                    const std::vector<int>& counts, bool isVipReceive) {
+void SubscribeGiftItemInfo::FillRow(const std::vector<Ref<SubscribeGiftItemInfo>>& slots,
+                                    const std::vector<std::string>& keys, const std::vector<int>& counts,
+                                    bool isVipReceive) {
     for (size_t i = 0; i < slots.size(); ++i) {
         slots[i]->SetActive(i < keys.size());
         if (i < keys.size()) slots[i]->SetItemInfo(keys[i], counts.at(i), isVipReceive);
