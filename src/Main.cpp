@@ -15,5 +15,10 @@ int main(int argc, char** argv) {
         std::fputs("Orvale needs a display, and there is none: neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
         return 1;
     }
-    return orvale::Game(options).App().Run();
+    try {
+        return orvale::Game(options).App().Run();
+    } catch (const orvale::FolderInUse& error) {
+        std::fprintf(stderr, "Orvale is already running: %s.\n", error.what());
+        return 1;
+    }
 }

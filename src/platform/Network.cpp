@@ -32,9 +32,12 @@ public:
         }
         co_await NextFrame();
         HttpResponse response = Answer(request, fault);
+        if (tamper) tamper(request, response);
         if (request.onProgress) request.onProgress(std::ssize(response.body));
         co_return response;
     }
+
+    std::function<void(const HttpRequest&, HttpResponse&)> tamper;
 
 private:
     HttpResponse Answer(const HttpRequest& request, BackendFault fault) {
@@ -116,5 +119,9 @@ void Network::SimulateFault(BackendFault fault, std::string_view urlPart) {
 }
 
 Stream<HttpRequest> Network::OnRequest() { return RunInstance<Connection>().requests; }
+
+void Network::TamperWithReplies(std::function<void(const HttpRequest&, HttpResponse&)> tamper) {
+    RunInstance<Connection>().inProcess.tamper = std::move(tamper);
+}
 
 }  // namespace orvale

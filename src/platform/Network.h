@@ -32,6 +32,8 @@ backend::Backend& LocalBackend();
 void SimulateFault(BackendFault fault, std::string_view urlPart = {});
 /// Every request as it is sent.
 Stream<HttpRequest> OnRequest();
+/// Lets a test rewrite the in-process backend's replies, until the engine is reset or it passes an empty function.
+void TamperWithReplies(std::function<void(const HttpRequest&, HttpResponse&)> tamper);
 
 }  // namespace Network
 }  // namespace orvale

@@ -19,9 +19,10 @@ constexpr double FrameRate = 60;
 
 /// For each announced error, whether it has come.
 std::map<std::string, bool> expectedErrors;
+bool errorsAllowed = false;
 
 void CheckError(LogLevel level, const std::string& line) {
-    if (level != LogLevel::Error) return;
+    if (level != LogLevel::Error || errorsAllowed) return;
     bool expected = false;
     for (auto& [text, seen] : expectedErrors) {
         if (line.find(text) != std::string::npos) expected = seen = true;
@@ -42,6 +43,7 @@ class EngineListener final : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
         ResetEngine();
         _test.Clear();
+        errorsAllowed = false;
         Settings::ClearOverrides();
         Files::Remove(_dataFolder);
         for (const auto& [text, seen] : std::exchange(expectedErrors, {})) {
@@ -56,6 +58,8 @@ class EngineListener final : public testing::EmptyTestEventListener {
 }  // namespace
 
 void ExpectError(std::string text) { expectedErrors.emplace(std::move(text), false); }
+
+void AllowErrors() { errorsAllowed = true; }
 
 void RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) Clock::Frame(1 / FrameRate);

@@ -3,7 +3,7 @@
 
 usage: build.py [--out FOLDER] [STEP...]
 
-A step is a module in steps/ with a function build(source, out), both pathlib.Path.
+A step is a module in steps/ with a function build(source, out), both pathlib.Path. Steps run in name order.
 """
 import argparse
 import fcntl

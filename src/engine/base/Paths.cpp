@@ -20,10 +20,10 @@ fs::path FindRoot() {
         return root;
     }
     std::error_code error;
-    for (auto folder = fs::read_symlink("/proc/self/exe", error); folder.has_relative_path();
-         folder = folder.parent_path()) {
-        if (fs::exists(folder / "content" / "settings.json", error)) {
-            return folder;
+    for (auto folder = fs::read_symlink("/proc/self/exe", error); folder.has_relative_path();) {
+        folder = folder.parent_path();
+        for (const fs::path& root : {folder / "share" / "orvale", folder}) {
+            if (fs::exists(root / "content" / "settings.json", error)) return root;
         }
     }
     return fs::current_path(error);

@@ -6,8 +6,8 @@
 /// Where things are. Each function gives its folder, or a path inside it.
 namespace orvale::Paths {
 
-/// The content sources: content/ in the nearest folder above the program that has one, or in
-/// $ORVALE_ROOT.
+/// The content sources: content/ in the nearest folder above the program that has one (once
+/// installed, in its share/orvale), or in $ORVALE_ROOT. The game never writes there.
 std::string Content(std::string_view relative = {});
 /// What the content build made of them: build/content/.
 std::string BuiltContent(std::string_view relative = {});

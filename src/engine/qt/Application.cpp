@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <csignal>
 
+#include "engine/base/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/GameWindow.h"
@@ -25,6 +27,15 @@ constexpr qreal ScreenShare = 0.92;
 constexpr QRgb BarColor = 0x1d3b40;
 
 Application* current = nullptr;
+volatile std::sig_atomic_t askedToEnd = false;
+
+/// A logout, a shutdown or Ctrl-C becomes an ordinary quit, which saves. Asking twice still ends a game that hangs.
+void CatchRequestsToEnd() {
+    struct sigaction action{};
+    action.sa_handler = [](int) { askedToEnd = true; };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
 
 /// A suspended computer must count, which Qt's monotonic timer would leave out.
 double SecondsSinceBoot() {
@@ -86,6 +97,7 @@ Application::Application(const ApplicationOptions& options) {
         const QSize room = window.screen()->availableSize() * ScreenShare;
         if (size.height() > room.height()) size.scale(room, Qt::KeepAspectRatio);
         window.setMinimumSize(SmallestWindow);
+        QGuiApplication::setDesktopFileName(ToQt(Settings::GetString("packageId")));
         window.setTitle(ToQt(options.title));
         window.setIcon(QPixmap::fromImage(SpriteLibrary::Image(ToQt(options.icon), 1)));
     }
@@ -128,12 +140,13 @@ int Application::Run() {
             const double now = SecondsSinceBoot();
             _host->Frame(now - std::exchange(last, now));
         }
-        if (_host->quitRequested) QCoreApplication::exit();
+        if (_host->quitRequested || askedToEnd) QCoreApplication::exit();
     });
     QObject::connect(&window, &QWindow::windowStateChanged, &frames,
                      [this](Qt::WindowState state) { InjectPause(state == Qt::WindowMinimized); });
     QObject::connect(&window, &QWindow::activeChanged, &frames, [&] { InjectFocus(window.isActive()); });
     frames.start(FrameMilliseconds);
+    CatchRequestsToEnd();
 
     const int status = QGuiApplication::exec();
     InjectQuit();

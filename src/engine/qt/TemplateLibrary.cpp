@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QSaveFile>
 
 #include "engine/base/Paths.h"
 #include "engine/core/Log.h"
@@ -17,11 +16,6 @@ namespace {
 
 /// Not destroyed with the statics, since Qt's own may be gone by then.
 TemplateLibrary* library = nullptr;
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void RegisterTypes() {
     constexpr const char* Module = "Orvale.Engine";
@@ -47,7 +41,7 @@ TemplateLibrary::TemplateLibrary() {
     RegisterTypes();
     Scan(ToQt(Paths::Content("templates")));
     Scan(ToQt(Paths::BuiltContent("templates")));
-    WriteModule();
+    _engine.addImportPath(ToQt(Paths::BuiltContent("qml")));
 }
 
 std::string TemplateLibrary::StemOf(std::string_view path) {
@@ -63,26 +57,6 @@ void TemplateLibrary::Scan(const QString& folder) {
         const auto [entry, added] = _files.emplace(StemOf(file.baseName().toStdString()), file.absoluteFilePath());
         if (!added) Log::Error("Two templates are named " + entry->first);
     }
-}
-
-void TemplateLibrary::WriteModule() {
-    const QString importPath = ToQt(Paths::BuiltContent("qml"));
-    const QDir folder(importPath + "/Orvale");
-    // The first import wins, and QtQuick has a Sprite of its own.
-    QByteArray text = "module Orvale\nimport Orvale.Engine\nimport QtQuick\n";
-    for (const auto& [stem, path] : _files) {
-        if (stem[0] < 'A' || stem[0] > 'Z') continue;
-        if (ReadFile(path).contains("pragma Singleton")) text += "singleton ";
-        text += QByteArray::fromStdString(stem) + " 1.0 " + folder.relativeFilePath(path).toUtf8() + '\n';
-    }
-
-    const QString path = folder.filePath("qmldir");
-    if (ReadFile(path) != text) {
-        QSaveFile file(path);
-        if (!folder.mkpath(".") || !file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit())
-            Log::Error("Cannot write " + path.toStdString());
-    }
-    _engine.addImportPath(importPath);
 }
 
 std::vector<std::string> TemplateLibrary::Names() const {

@@ -32,8 +32,6 @@ private:
     TemplateLibrary();
 
     void Scan(const QString& folder);
-    /// Makes every template a type of the module `Orvale`.
-    void WriteModule();
 
     QQmlEngine _engine;
     std::map<std::string, QString> _files;

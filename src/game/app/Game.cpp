@@ -1,6 +1,7 @@
 #include "game/app/Game.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Paths.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "game/ads/AdsController.h"
@@ -11,7 +12,8 @@
 namespace orvale {
 
 Game::Game(const GameOptions& options)
-    : _application({.offscreen = options.offscreen,
+    : _dataFolder(Paths::Data()),
+      _application({.offscreen = options.offscreen,
                     .width = options.width,
                     .height = options.height,
                     .title = "Orvale",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/FolderLock.h"
 #include "engine/core/Clock.h"
 #include "engine/qt/Application.h"
 
@@ -16,12 +17,14 @@ struct GameOptions {
 /// One run of the game, from the load hooks and the title scene to the quit.
 class Game {
 public:
+    /// Throws FolderInUse while another copy runs on the same data folder: each would save over the other.
     explicit Game(const GameOptions& options);
 
     Application& App() { return _application; }
 
 private:
-    /// Declared first, so that it runs once the scene is gone.
+    FolderLock _dataFolder;
+    /// Declared before the application, so that it runs once the scene is gone.
     Finally _resetEngine{&ResetEngine};
     Application _application;
 };

@@ -9,7 +9,9 @@
 #include "game/data/SaveFile.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveServerController.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/Disposables.h"
+#include "game/ui/BubbleupNoticeView.h"
 
 namespace orvale {
 namespace {
@@ -72,7 +74,10 @@ Finally UserProfileSaveController::Transaction() {
 
 bool UserProfileSaveController::Save(std::string_view json, bool forced) {
     SaveFile().SetString(SaveKey, json);
-    return !forced || SaveFile().Save();
+    if (!forced || SaveFile().Save()) return true;
+    // Otherwise the player would go on for hours, and find out at the next start.
+    BubbleupNoticeView::Toast(AppUtils::LocFormat("Text_NotEnoughStorage"));
+    return false;
 }
 
 bool UserProfileSaveController::ExistSaveData() { return SaveFile().HasKey(SaveKey); }

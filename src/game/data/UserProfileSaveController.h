@@ -19,7 +19,8 @@ public:
     UserProfileSaveController(UserData& userData, SceneDisposable& sceneDisposable);
     void Initialize();
 
-    /// An unforced save reaches the disk with the next forced one. False, after a log line, when the write failed.
+    /// An unforced save reaches the disk with the next forced one. False, after telling the player, when the write
+    /// failed.
     bool Save(bool forced);
     static bool Save(UserData& userData, bool forced);
     static bool Save(std::string_view json, bool forced);

@@ -14,6 +14,7 @@ namespace orvale {
 namespace {
 
 constexpr double RequestDelay = 2;
+constexpr double ComparisonHolds = 60;
 
 /// What the title scene leaves for the game scene that follows it.
 struct TitleComparison {
@@ -25,9 +26,8 @@ struct TitleComparison {
 void UserProfileSaveServerController::MarkServerCopyCompared() { RunInstance<TitleComparison>().done = true; }
 
 UserProfileSaveServerController::UserProfileSaveServerController(UserData& userData, SceneDisposable& disposable)
-    : _userData(userData),
-      _triggers(Owner(disposable)),
-      _compared(std::exchange(RunInstance<TitleComparison>().done, false)) {
+    : _userData(userData), _triggers(Owner(disposable)) {
+    if (std::exchange(RunInstance<TitleComparison>().done, false)) _comparedUntil = Clock::RealTime() + ComparisonHolds;
     Instance = this;
 }
 
@@ -50,6 +50,8 @@ Stream<> UserProfileSaveServerController::Changes() const {
         .ThrottleFirstFrame();
 }
 
+bool UserProfileSaveServerController::IsCompared() const { return Clock::RealTime() < _comparedUntil; }
+
 void UserProfileSaveServerController::Stop() { _triggers.Dispose(); }
 
 void UserProfileSaveServerController::SendToServer() {
@@ -61,22 +63,21 @@ void UserProfileSaveServerController::SendToServer() {
 Task<> UserProfileSaveServerController::SaveUserData() {
     _uploading = true;
     const Finally done([this] { _uploading = false; });
-    if (!_compared) co_await CompareWithServerCopy();
-    if (!_compared) co_return;
     do {
+        if (!IsCompared()) co_await CompareWithServerCopy();
+        if (!IsCompared() || !_async) co_return;
         _uploadAgain = false;
         co_await NakamaStorageApi::Instance().SaveUserData(_userData).CancelWith(_triggers);
-    } while (_uploadAgain && _async);
+    } while (_uploadAgain);
 }
 
 Task<> UserProfileSaveServerController::CompareWithServerCopy() {
     if (!co_await NakamaSessionApi::Instance().Authenticate()) co_return;
     const ServerCopy server = co_await NakamaStorageApi::Instance().LoadUserData();
     if (server.failed) co_return;
-    // The live record is as new as the present moment, so a tie goes to it.
-    _compared = !server.data || UserProfileAssistant::CompareProgress(_userData, *server.data) >= 0;
-    // Otherwise the next visit to the title offers the server's copy.
-    _serverIsAhead = !_compared;
+    // The live record is as new as the present moment, so a tie goes to it. The next title takes a copy that is ahead.
+    _serverIsAhead = server.data && UserProfileAssistant::CompareProgress(_userData, *server.data) < 0;
+    if (!_serverIsAhead) _comparedUntil = Clock::RealTime() + ComparisonHolds;
 }
 
 }  // namespace orvale

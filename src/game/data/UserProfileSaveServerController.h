@@ -12,7 +12,8 @@ class UserData;
 /// after the changes stop, and shortly after a request.
 ///
 /// Nothing is uploaded before the two copies have been compared, so that a start without a connection cannot
-/// overwrite a better copy. When the title scene could not compare them, the first upload does.
+/// overwrite a better copy. When the title scene could not compare them, the first upload does. A comparison
+/// holds for a minute, since another device may play on while this one stands open.
 class UserProfileSaveServerController final : public Object {
 public:
     static constexpr TimeSpan Interval = TimeSpan::FromMinutes(5);
@@ -36,6 +37,7 @@ public:
 
 private:
     Stream<> Changes() const;
+    bool IsCompared() const;
     Task<> SaveUserData();
     Task<> CompareWithServerCopy();
 
@@ -43,7 +45,8 @@ private:
     Lifetime _triggers;
     Subject<> _subjectRequest;
     bool _async = true;
-    bool _compared;
+    /// The real time until which the server is known to hold nothing better.
+    double _comparedUntil = 0;
     bool _serverIsAhead = false;
     bool _uploading = false;
     bool _uploadAgain = false;

@@ -49,7 +49,9 @@ Task<SessionPtr> GameServerClient::AuthenticateDeviceAsync(std::string deviceId)
 }
 
 Task<ApiAccount> GameServerClient::GetAccountAsync(SessionPtr session) {
-    co_return FromJson<ApiAccount>(co_await CallAsync(session, "account"));
+    const auto account = FromJson<ApiAccount>(co_await CallAsync(session, "account"));
+    if (account.User.Id.empty()) throw std::runtime_error("The reply names no player");
+    co_return account;
 }
 
 Task<Json> GameServerClient::CallAsync(SessionPtr session, std::string operation, Json body) {

@@ -64,7 +64,13 @@ Task<std::optional<ResPacketDataSetUser>> NakamaStorageApi::SaveUserData(UserDat
 
 Task<ServerCopy> NakamaStorageApi::LoadUserData() {
     const auto entries = co_await Download();
-    co_return entries ? ServerCopy{.data = ParseUserData(*entries)} : ServerCopy{.failed = true};
+    co_return entries ? ReadServerCopy(*entries) : ServerCopy{.failed = true};
+}
+
+ServerCopy NakamaStorageApi::ReadServerCopy(const Entries& result) {
+    const auto data = ParseUserData(result);
+    // Damaged on the way, or written by a later version: either way it may be the better save.
+    return {.data = data, .failed = !data && !result.empty()};
 }
 
 Task<std::optional<NakamaStorageApi::Entries>> NakamaStorageApi::Download(Keys keys) {
@@ -112,7 +118,7 @@ Task<std::optional<Json>> NakamaStorageApi::Call(std::string function, Json requ
 Task<std::optional<NakamaStorageApi::Entries>> NakamaStorageApi::CallForEntries(std::string function, Json request) {
     const auto payload = co_await Call(function, std::move(request));
     try {
-        if (payload) co_return FromJson<Entries>(*payload);
+        if (payload && payload->IsObject()) co_return FromJson<Entries>(*payload);
     } catch (const JsonError&) {
         // A payload of the wrong shape is a failed call.
     }

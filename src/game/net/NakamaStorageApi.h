@@ -8,7 +8,7 @@ namespace orvale {
 
 class UserData;
 
-/// The server's copy of the save. No data means that there is none, unless the server could not be asked.
+/// The server's copy of the save. No data means that there is none, unless it could not be fetched or read.
 struct ServerCopy {
     std::shared_ptr<UserData> data;
     bool failed = false;
@@ -45,6 +45,8 @@ public:
 
     /// Null unless the entries hold both a readable save and its metadata.
     static std::shared_ptr<UserData> ParseUserData(const Entries& result);
+    /// The same, but tells a save that cannot be read from none.
+    static ServerCopy ReadServerCopy(const Entries& result);
 
 private:
     /// The payload of a function that succeeded.

@@ -36,6 +36,8 @@ Task<> Halt() {
     return WaitUntil([] { return false; });
 }
 
+bool IsFromLaterVersion(const UserData& save) { return save.GameVersion > GlobalVars::VersionNumber(); }
+
 /// Null when none is stored.
 std::shared_ptr<UserData> LocalSave() {
     return UserProfileSaveController::ExistSaveData() ? UserProfileSaveController::Load(false) : nullptr;
@@ -140,7 +142,7 @@ Task<> StartScene::Login() {
     } else if (server.data) {
         const auto [latest, sure] = UserProfileAssistant::LatestComparison(local, server.data);
         if (!sure) co_await UserDataDiff(local, server.data, false);
-        else if (latest != local) UserProfileSaveController::Save(*latest, false);
+        else if (latest != local) co_await Adopt(latest);
     }
     UserProfileSaveServerController::MarkServerCopyCompared();
 }
@@ -149,14 +151,21 @@ Task<> StartScene::UserDataDiff(Record local, Record server, bool initData) {
     LanguageChoice::Apply((initData ? server : local)->Settings->SelectedLanguage);
     const Record picked =
         co_await (initData ? _userDataDiff->ShowFirst(local, server) : _userDataDiff->Show(local, server));
-    UserProfileSaveController::Save(*picked, false);
+    co_await Adopt(picked);
     AnalyticsController::LogEvent_ProfileSave_SelectProfile(LoginPlatformController::Instance().CurrentPlarformType(),
                                                             picked == local);
 }
 
+Task<> StartScene::Adopt(Record save) {
+    // Written by this version it would lose all that a later one added, and then pass for the newer copy.
+    if (IsFromLaterVersion(*save)) return ShowUpdate(true);
+    UserProfileSaveController::Save(*save, false);
+    return {};
+}
+
 Task<> StartScene::CheckUserVersions(Record save) {
     const bool newerFormat = UserProfileSaveController::GetSaveUserDataVersion() > UserData::CompatibleDataVersion;
-    const bool newerGame = save && save->GameVersion > GlobalVars::VersionNumber();
+    const bool newerGame = save && IsFromLaterVersion(*save);
     return newerFormat || newerGame ? ShowUpdate(true) : Task<>();
 }
 

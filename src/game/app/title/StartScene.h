@@ -37,6 +37,8 @@ private:
     Task<> VersionCheckAndTable();
     Task<> Login();
     Task<> UserDataDiff(Record local, Record server, bool initData);
+    /// Makes it the local save.
+    Task<> Adopt(Record save);
     Task<> CheckUserVersions(Record save);
     Task<> CheckUserIsBanned();
     Task<> DownloadEssentials(Record save);

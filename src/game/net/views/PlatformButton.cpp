@@ -96,9 +96,11 @@ Task<bool> PlatformButton::AsyncServer(SignInResult account) {
     const auto stored =
         co_await NakamaStorageApi::Instance().SyncDataWithAuth(account.id, Traits().type, account.token);
     if (!stored) co_return false;
+    const ServerCopy server = NakamaStorageApi::ReadServerCopy(*stored);
+    // Linking would take the account away from a save that the player was never shown.
+    if (server.failed) co_return false;
     UIViewController::Instance->HideAll();
-    const auto serverSave = NakamaStorageApi::ParseUserData(*stored);
-    if (serverSave && co_await PlayerPrefers(serverSave)) co_return co_await SetAsSecondaryDevice(account);
+    if (server.data && co_await PlayerPrefers(server.data)) co_return co_await SetAsSecondaryDevice(account);
     co_return co_await LinkAccount(account);
 }
 
