@@ -3,7 +3,11 @@
 #include "engine/scene/Canvas.h"
 #include "game/board/IItemContent.h"
 #include "game/board/records/MergeBoardLocal.h"
+#include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/inventory/ItemInventoryController.h"
+#include "game/shop/ShopLocal.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideHandClick.h"
@@ -11,6 +15,7 @@
 #include "support/Testing.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orvale {
 namespace {
@@ -54,13 +59,245 @@ struct Tutorial : testing::Test {
         }
     }
 
+    UserData& User() { return game.Get<UserData>(); }
+
+    int CountOf(ItemType type) {
+        return MergeBoardLocalExtensions::GetNormalItemCount(User().GetBoard(MergeBoardIdent::Main), type);
+    }
+
+    /// The cell of the first usable item of that type, as a target.
+    std::string CellOf(ItemType type) {
+        const Coord cell = game.Get<GuideController>().GetItem(type)->Coord().value();
+        return Format("{0},{1}", cell.x, cell.y);
+    }
+
+    void TapTimes(const std::string& target, int times) {
+        for (int tap = 0; tap < times; ++tap) {
+            game.Tap(target);
+            game.Pass(0.5f);
+        }
+    }
+
+    void ExpectHandOn(std::string_view target) {
+        game.Until(&GuideHandClick::IsShow, Format("the hand on {0}", target), 3);
+        EXPECT_LT(Distance(Canvas::ToWindow(GuideHandClick::Instance->Aim()), game.Locate(target)), 5) << target;
+    }
+
+    void ExpectText(std::string_view term) {
+        EXPECT_EQ(game.Text("ViewGuideDialog/message"), AppUtils::LocFormat(term));
+    }
+
+    void ReadStory() {
+        game.Until("ViewFullDialogue");
+        while (DialogueController::IsProgress()) {
+            if (game.Shown("answerButton")) game.Tap("answerButton");
+            else if (game.Shown("ViewFullDialogue")) game.Tap("ViewFullDialogue");
+            game.Pass(0.5f);
+        }
+    }
+
+    /// On the board, as a player who has been through everything but this step.
+    void PlayWithOnly(TutorialStep step) {
+        *save->Tutorial->TutorialStep[step] = false;
+        game.StartOn(*save);
+        game.OpenBoard();
+    }
+
     Driver game;
+    std::shared_ptr<UserData> save = Saves::After();
 };
 
-TEST_F(Tutorial, HandsAloneLeadToTheFirstChest) {
+TEST_F(Tutorial, HandsAloneLeadThroughTheFirstSitting) {
     game.Start();
     ObeyUntil(OpenChest);
+    for (const TutorialStep step : {Merge_1_GardenGloves02, Merge_2_GardenTool02, Merge_3_GardenTool03, ProductItem3,
+                                    Quest1030, QuestClear200002, LevelUp, StackItemBlueChest01}) {
+        EXPECT_TRUE(Finished(step)) << ToText(step);
+    }
+
+    const int diamonds = User().Jewel.Value();
+    ExpectHandOn("speedChestButton");
     Obey();
+    game.Pass(1);
+    EXPECT_EQ(User().Jewel.Value(), diamonds);
+    TapTimes(CellOf(ItemType::lansede_xiongbu_01), 3);
+    for (const ItemType type : {ItemType::bolirongqi_01, ItemType::huayuan_gongjuxiang_01, ItemType::huapen_01}) {
+        EXPECT_EQ(CountOf(type), 1) << ToText(type);
+    }
+}
+
+TEST_F(Tutorial, HandsTakeUpTheThreadAfterARestartAtEveryStep) {
+    game.Start();
+    for (int action = 0, done = 0; !Finished(OpenChest); ++action) {
+        ASSERT_LT(action, 300) << "The hands lead in a circle after " << done << " steps";
+        Obey();
+        if (std::exchange(done, FinishedSteps()) < FinishedSteps()) game.Restart();
+    }
+    EXPECT_EQ(User().Level.Value(), 2);
+}
+
+TEST_F(Tutorial, MergeHandGivesWayAndComesBackAfterAQuietSecond) {
+    game.Start();
+    ReadStory();
+    ExpectHandOn("mainBoardButton");
+    game.OpenBoard();
+    game.Until(&GuideHandMerge::IsShow, "the merge hand", 1.1f);
+    EXPECT_LT(Distance(Canvas::ToWindow(GuideHandMerge::Instance->To()), game.Locate("2,3")), 5);
+    ExpectText("TUTORIAL_MergeGardenToolBox01");
+
+    const auto expectReturn = [&] {
+        game.Wait(0.8f);
+        EXPECT_FALSE(GuideHandMerge::IsShow());
+        game.Wait(0.4f);
+        EXPECT_TRUE(GuideHandMerge::IsShow());
+    };
+    game.Drag("3,3", "4,4");
+    expectReturn();
+    game.Tap("buttonOK");
+    game.Tap("boardQuestButton");
+    game.Wait(2);
+    EXPECT_FALSE(GuideHandMerge::IsShow());
+    EXPECT_FALSE(game.Shown("ViewGuideDialog"));
+    game.Back();
+    expectReturn();
+}
+
+TEST_F(Tutorial, ToolboxRestsUntilItsProductsAreDelivered) {
+    game.Start();
+    ObeyUntil(ProductItem1);
+    const std::string toolbox = CellOf(ItemType::huayuan_gongjuxiang_04);
+    TapTimes(toolbox, 2);
+    game.Restart();
+    game.OpenBoard();
+    TapTimes(toolbox, 2);
+    EXPECT_EQ(CountOf(ItemType::huayuan_shoutao_01), 1);
+    EXPECT_EQ(User().Energy.Value(), 99);
+
+    ObeyUntil(Merge_1_GardenGloves02);
+    ExpectHandOn("order1000/btnComplete");
+    Obey();
+    ExpectHandOn("boardQuestButton");
+    ExpectText("TUTORIAL_GoToLobby");
+
+    ObeyUntil(ProductItem2);
+    TapTimes(toolbox, 1);
+    EXPECT_EQ(CountOf(ItemType::huayuan_gongju_01), 3);
+}
+
+TEST_F(Tutorial, PlayerWhoIgnoresTheHandsIsNeverHeldForGood) {
+    using enum ItemType;
+    const auto merge = [&](ItemType type) {
+        const auto [from, to] = game.Get<GuideController>().GetMergeItems(type).value();
+        game.Drag(Canvas::ToWindow(*from->ViewPosition()), Canvas::ToWindow(*to->ViewPosition()));
+        game.Pass(0.6f);
+    };
+    const auto deliverAndLookAtTown = [&](int order) {
+        game.Tap(Format("order{0}/btnComplete", order));
+        game.Pass(0.5f);
+        game.Tap("exitButton");
+        game.Pass(2);
+        game.OpenBoard();
+    };
+    game.Start();
+    ReadStory();
+    game.OpenBoard();
+    for (const ItemType type : {huayuan_gongjuxiang_01, huayuan_gongjuxiang_02, huayuan_gongjuxiang_03}) merge(type);
+    const std::string toolbox = CellOf(huayuan_gongjuxiang_04);
+    TapTimes(toolbox, 3);
+    merge(huayuan_shoutao_01);
+    merge(huayuan_shoutao_02);
+    deliverAndLookAtTown(1000);
+
+    // No quest is done, so the later lessons never start, and the script runs on past their ends.
+    TapTimes(toolbox, 9);
+    for (const int order : {1020, 1030}) {
+        while (CountOf(huayuan_gongju_03) == 0) {
+            merge(game.Get<GuideController>().GetMergeItems(huayuan_gongju_02) ? huayuan_gongju_02 : huayuan_gongju_01);
+        }
+        deliverAndLookAtTown(order);
+    }
+    game.Tap("exitButton");
+    ObeyUntil(OpenChest);
+
+    const int made = User().Tutorial->CreateFixedProductCnt.Value();
+    game.Pass(90);
+    TapTimes(toolbox, 2);
+    EXPECT_GT(User().Tutorial->CreateFixedProductCnt.Value(), made);
+}
+
+TEST_F(Tutorial, IdlePlayerIsNudgedOnlyInTheFirstChapter) {
+    game.StartPastTutorial(9);
+    game.Until(&GuideHandClick::IsShow, "the nudge", 6);
+    ExpectHandOn("mainBoardButton");
+    for (const auto& [seconds, shown] : {std::pair(1.8f, true), {0.4f, false}, {4.5f, false}, {0.6f, true}}) {
+        game.Wait(seconds);
+        EXPECT_EQ(GuideHandClick::IsShow(), shown);
+    }
+
+    game.StartPastTutorial(10);
+    for (int second = 0; second < 8; ++second) {
+        game.Pass(1);
+        EXPECT_FALSE(GuideHandClick::IsShow());
+    }
+}
+
+TEST_F(Tutorial, FirstLevelIsPointedOutUntilItIsTaken) {
+    save->Level = 1;
+    PlayWithOnly(LevelUp);
+    ExpectHandOn("levelBar");
+    Obey();
+    ExpectHandOn("buttonLevelUp");
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(GuideHandClick::IsShow());
+    ObeyUntil(LevelUp);
+    EXPECT_EQ(User().Level.Value(), 2);
+}
+
+TEST_F(Tutorial, InventoryLessonStoresAnItem) {
+    PlayWithOnly(UnlockShopInven);
+    Obey();
+    game.Pass(1);
+    EXPECT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u);
+    game.Tap("buttonOK");
+    ExpectText("TUTORIAL_Inventory2");
+    game.Tap("buttonOK");
+    game.UntilGone("ViewGuideDialog");
+}
+
+TEST_F(Tutorial, ShopLessonGivesTheFirstGoodForNothing) {
+    save->Shop->IsFirstBuyFlashSaleItem = false;
+    PlayWithOnly(ShopPurchase);
+    const auto balances = [&] { return std::pair(User().Gold.Value(), User().Jewel.Value()); };
+    const auto before = balances();
+    const auto& stack = User().GetBoard(MergeBoardIdent::Main)->Stack;
+
+    // Leaving the shop empty-handed starts the lesson again.
+    Obey();
+    game.Pass(1);
+    game.Back();
+    for (const char* target : {"shopButton", "FlashSale_0/buy", "ViewShop/close", "stackButton"}) {
+        game.Pass(1);
+        ExpectHandOn(target);
+        Obey();
+    }
+    game.Pass(1);
+    EXPECT_TRUE(Finished(ShopPurchase));
+    EXPECT_FALSE(GuideHandClick::IsShow());
+    EXPECT_EQ(balances(), before);
+    EXPECT_TRUE(stack.empty());
+}
+
+TEST_F(Tutorial, ShopLessonStopsPromisingAGiftThatAnotherPurchaseUsedUp) {
+    save->Shop->IsFirstBuyFlashSaleItem = false;
+    save->Gold = 10'000;
+    PlayWithOnly(ShopPurchase);
+    Obey();
+    game.Pass(1);
+    game.Tap("FlashSale_1/buy");
+    game.Pass(1);
+    EXPECT_TRUE(Finished(ShopPurchase));
+    EXPECT_FALSE(game.Shown("ViewGuideDialog"));
 }
 
 }  // namespace

@@ -7,5 +7,9 @@ Node {
 
     GuideRing { id: startMark }
     GuideRing { id: endMark }
-    Glove { id: hand }
+    Node {
+        id: hand
+
+        Glove { id: mirror }
+    }
 }

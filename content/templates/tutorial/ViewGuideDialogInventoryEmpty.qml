@@ -3,5 +3,9 @@ import Orvale
 View {
     script: "GuideDialogInventoryEmpty"
 
-    GuideBox { id: panel; anchors.centerIn: parent; raycast: false; label.term: "Inventory_EmptyGuide" }
+    GuideBox {
+        id: panel
+        anchors { centerIn: parent; verticalCenterOffset: 789 }
+        label.term: "Inventory_EmptyGuide"
+    }
 }

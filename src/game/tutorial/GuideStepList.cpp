@@ -12,6 +12,7 @@
 #include "game/tutorial/steps/BoardSteps.h"
 #include "game/tutorial/steps/ChestSteps.h"
 #include "game/tutorial/steps/CitySteps.h"
+#include "game/tutorial/steps/GuideStepShopPurchase.h"
 #include "game/tutorial/steps/QuestSteps.h"
 #include "game/tutorial/views/GuideDialog.h"
 #include "game/ui/ScreenController.h"
@@ -120,7 +121,7 @@ void GuideStepList::AddQuestLessons() {
 void GuideStepList::AddFeatureLessons() {
     Add<GuideStepStackItem>(StackItemBlueChest01, ItemType::lansede_xiongbu_01);
     Add<GuideStepLevelUp>(LevelUp);
-    // TODO(shop): Add<GuideStepShopPurchase>(ShopPurchase);
+    Add<GuideStepShopPurchase>(ShopPurchase);
     Add<GuideStepShowClickInventory>(UnlockShopInven);
     Add<GuideStepOpenChest>(OpenChest);
     // TODO(farm_garden): the four FlowerGarden_ steps, from FactoryFirstQuestReady to FirstInventory.

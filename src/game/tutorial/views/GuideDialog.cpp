@@ -17,7 +17,7 @@ namespace {
 
 // Heights of the box, from the middle of the screen.
 constexpr float LowPlace = -769;
-constexpr float AboveButtons = -575;
+constexpr float AboveButtons = -605;
 constexpr float HighPlace = 190;
 /// Room for what a hand points at.
 constexpr Vec2 Clearance{70, 70};

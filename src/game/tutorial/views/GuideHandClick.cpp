@@ -15,6 +15,7 @@ namespace {
 
 constexpr float FadeInSeconds = 0.25f;
 constexpr float SlideSeconds = 1;
+constexpr float HalfWrist = 60;
 
 Vec2 Rotated(Vec2 vector, float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -81,7 +82,9 @@ void GuideHandClick::LateUpdate() {
 /// Near an edge of the screen it comes from the other side, so that it is seen whole.
 void GuideHandClick::Follow() {
     const Vec2 aim = Aim(), far = aim + Reach(), screen = Canvas::Size();
-    const auto side = [](float position, float size) { return position < 0 || position > size ? -1.f : 1.f; };
+    const auto side = [](float position, float size) {
+        return position < HalfWrist || position > size - HalfWrist ? -1.f : 1.f;
+    };
     GetNode()->SetPosition(aim);
     _mirror->SetScale(Vec2{side(far.x, screen.x), side(far.y, screen.y)});
 }

@@ -3,7 +3,15 @@
 #include "engine/anim/Tweens.h"
 #include "game/tutorial/views/GuideHands.h"
 
+#include <algorithm>
+
 namespace orvale {
+namespace {
+
+/// How far below the fingertip the hand ends.
+constexpr float WristDrop = 160;
+
+}  // namespace
 
 ORVALE_COMPONENT(GuideHandMerge)
 
@@ -21,6 +29,7 @@ void GuideHandMerge::Despawn() {
 
 void GuideHandMerge::Bind(Refs& refs) {
     refs("hand", _hand);
+    refs("mirror", _mirror);
     refs("startMark", _startMark);
     refs("endMark", _endMark);
 }
@@ -59,6 +68,8 @@ void GuideHandMerge::Follow() {
     _startMark->SetPosition(_start->WorldRect().Center());
     _endMark->SetPosition(_end->WorldRect().Center());
     _hand->SetPosition(Lerp(From(), To(), _travelled));
+    // Near the foot of the screen it comes from above, so that it is seen whole.
+    _mirror->SetScale(Vec2{1, std::min(From().y, To().y) < WristDrop ? -1.f : 1.f});
 }
 
 }  // namespace orvale

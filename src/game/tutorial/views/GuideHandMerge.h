@@ -28,7 +28,7 @@ private:
     void LateUpdate() override;
     void Follow();
 
-    Ref<Node> _hand, _startMark, _endMark;
+    Ref<Node> _hand, _mirror, _startMark, _endMark;
     Ref<Node> _start, _end;
     /// How much of the way it has gone.
     float _travelled = 0;
