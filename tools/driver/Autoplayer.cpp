@@ -144,7 +144,7 @@ bool Autoplayer::CompleteQuest() {
     if (!Tap(IsOnBoard() ? "boardQuestButton" : "questButton")) _game.Pass(1);
     const std::string row = Format("quest{0}/buttonView", quest.Id);
     if (!_game.Shown(row)) Tap("group" + quest.AreaGroupKey + "/buttonExpand");
-    if (!Tap(row)) return true;
+    if (!Tap(row) && !Tap("locked" + quest.AreaGroupKey + "/buttonLocked")) return true;
     constexpr int Glances = 12;
     for (int glance = 0; glance < Glances && !_game.Shown("buttonComplete"); ++glance) _game.Pass(0.5f);
     _game.Pass(0.5f);
