@@ -248,10 +248,11 @@ def tulip(s):
                               (-0.07, 0.03)], s.random.choice((RED, RED, PINK)), line=1.8)
 
 
-def lavender(s):
-    tuft(s, 0, 0, "#79a878", 0.22)
-    for a in (-0.08, 0.08, 0):
-        s.card().stroke([(a * 0.6, 0.2), (a, 0.42 - abs(a))], LILAC, 5, outlined=True)
+def peony(s):
+    foliage(s, 0, 0, 0.12, 0.22, 0.15, HEDGE)
+    card = s.card(0, 0, 0.3)
+    blossom(card, 0, 0, 0.19, "#f0609a")
+    blossom(card, 0, 0.02, 0.11, "#ffb9d5")
 
 
 def sunflower(s):
@@ -281,7 +282,7 @@ def pumpkin(s, size=1.0):
 variant(bed, "bed_tulip", plant=tulip)
 variant(bed, "bed_rose", plant=lambda s: bush(s, 0, 0, 0.27, HEDGE, RED), count=4)
 variant(bed, "bed_daisy", plant=lambda s: flower(s, 0, 0, 0, WHITE, 0.22, 0.11))
-variant(bed, "bed_lavender", plant=lavender)
+variant(bed, "bed_peony", plant=peony, count=4)
 variant(bed, "bed_sunflower", plant=sunflower, count=4)
 variant(bed, "bed_withered", plant=wilted)
 variant(bed, "bed_empty", plant=None, count=0)
@@ -312,6 +313,10 @@ def rare_orchid(s):
         tuft(s, 0, 0, HEDGE, 0.45)
     for a, b in stem[1:]:
         blossom(s.card(), a, b, 0.14, "#d783e0")
+
+
+variant(lambda s: pot(s, 0, 0, 0, 0.24, WHITE), "rare_empty")
+variant(lambda s: pedestal(s, 0.12), "vip_empty")
 
 
 def plinth(s, side, top):

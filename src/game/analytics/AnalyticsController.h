@@ -116,6 +116,8 @@ public:
     static void ReportQuestFinished(int questId);
     static void LogEvent_RESTAURANT_STARTS(const QuestDesign* data);
     static void LogEvent_RESTAURANT_END(int level, int id);
+    static void LogEvent_EVENT_FLOWER_PLANT(std::string_view areaName, int areaIndex, std::string_view item, int count,
+                                            std::string_view eventKey, std::string_view periodicalKey);
     static void LogEvent_DeepLinkReward(const FormatArg& type, int amount);
     static void LogEvent_PROFILE_PICTURE_SET(int profileIndex, ProfilePopupOpenedBy openedBy, bool isChangedNickname);
 

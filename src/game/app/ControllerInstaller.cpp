@@ -12,6 +12,8 @@
 #include "game/board_view/BoardEffectController.h"
 #include "game/city/touch/ColliderTouchController.h"
 #include "game/city/touch/InteractableController.h"
+#include "game/decorations/ChangeObjectController.h"
+#include "game/decorations/LobbyObjectController.h"
 #include "game/economy/BuffChargingController.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/FundController.h"
@@ -80,12 +82,12 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(profile_mail): container.Bind<MailBoxController>().Eager();
     // TODO(local_event): container.Bind<LocalEventController>();
     // TODO(friends): container.Bind<FriendsController>();
-    // TODO(decorations): container.Bind<ChangeObjectController>();
+    container.Bind<ChangeObjectController>().Eager();
     container.Bind<CustomQuestController>().Eager();
     // TODO(lobby_event): container.Bind<LobbyEventController>();
     // TODO(season): container.Bind<PeriodicalEventController>();
     // TODO(lobby_event): container.Bind<MissionGameEventManager>();
-    // TODO(decorations): container.Bind<LobbyObjectController>().Eager();
+    container.Bind<LobbyObjectController>().Eager();
     // TODO(season): container.Bind<SeasonPassQuestController>();
     container.Bind<BackButtonController>();
     container.Bind<GameAppEventController>();

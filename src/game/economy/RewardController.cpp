@@ -5,6 +5,7 @@
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/ItemDataUtils.h"
 #include "game/data/UserData.h"
+#include "game/decorations/LobbyObjectController.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/FundController.h"
 #include "game/economy/LevelController.h"
@@ -39,9 +40,7 @@ void RewardController::GetReward(const RewardData& reward, EarnedBy earnedBy) {
     switch (reward.RewardType) {
         case RewardType::Currency: return GetReward(reward.Currency(), reward.Count, earnedBy);
         case RewardType::MissionGameItem: return GetReward(reward.Item(), reward.Count);
-        case RewardType::LobbyItem:
-            // TODO(decorations): LobbyObjectController::Instance->AddLobbyObject(reward.LobbyObjectKey());
-            return;
+        case RewardType::LobbyItem: return LobbyObjectController::Instance->AddLobbyObject(reward.LobbyObjectKey());
         case RewardType::huoli_wuqiong: return _energy.Addhuoli_wuqiongTime(reward.Count);
         default: throw std::out_of_range("Cannot grant a reward of type " + EnumName(reward.RewardType));
     }

@@ -6,6 +6,7 @@
 #include "game/foundation/ItemType.h"
 #include "game/foundation/ReactiveNumbers.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,17 @@ struct FlowerGardenInventoryLocal {
     std::vector<std::shared_ptr<FarmInventorySlotLocal>> Slots =
         std::vector<std::shared_ptr<FarmInventorySlotLocal>>(SlotCount);
     ORVALE_FIELDS(Slots)
+
+    /// Onto a stack of its type that has room, else into the first empty slot. False when there is neither.
+    bool AddItem(ItemType type) {
+        auto slot = std::find_if(Slots.begin(), Slots.end(),
+                                 [type](const auto& each) { return each && each->Type == type && !each->IsFull(); });
+        if (slot == Slots.end()) slot = std::find(Slots.begin(), Slots.end(), nullptr);
+        if (slot == Slots.end()) return false;
+        if (!*slot) *slot = std::make_shared<FarmInventorySlotLocal>(FarmInventorySlotLocal{.Type = type});
+        (*slot)->Count.SetValue((*slot)->Count.Value() + 1);
+        return true;
+    }
 };
 
 /// The farm's storage, which also has a barn.
@@ -80,6 +92,11 @@ struct GrowingBoardLocal {
         FarmFactoryLocal::Create(true), FarmFactoryLocal::Create(false), FarmFactoryLocal::Create(false)};
     FarmShopQuestLocal Quest;
     ORVALE_FIELDS(Inventory, Factories, Quest)
+
+    int GetOpenedFactoryCount() const {
+        const auto isOpen = [](const auto& factory) { return factory && factory->IsOpen.Value(); };
+        return static_cast<int>(std::count_if(Factories.begin(), Factories.end(), isOpen));
+    }
 };
 
 struct FarmLocal : GrowingBoardLocal<FarmInventoryLocal> {};

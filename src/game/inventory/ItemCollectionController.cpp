@@ -3,7 +3,9 @@
 #include "engine/base/Design.h"
 #include "engine/base/Enum.h"
 #include "game/board/design/DataItem.h"
+#include "game/city/map/MapController.h"
 #include "game/data/UserData.h"
+#include "game/decorations/LobbyObjectController.h"
 #include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/foundation/Enums.h"
 #include "game/local_event/EventDataLocal.h"
@@ -32,7 +34,8 @@ constexpr size_t FirstEventGrantedAtOnce = 2;
 
 ItemCollectionController::ItemCollectionController(UserData& userData) : _userData(userData) {
     Instance = this;
-    CheckPeriodicalEventCollection();
+    // What it grants is planted at once, which takes the map.
+    MapController::IsInitialized.WhereTrue().First().Subscribe(this, [this] { CheckPeriodicalEventCollection(); });
 }
 
 bool ItemCollectionController::HasCollection(ItemType type) const {
@@ -110,7 +113,8 @@ void ItemCollectionController::CheckPeriodicalEventCollection() {
     for (const PeriodicalEventDesign& event : Design::All<PeriodicalEventDesign>()) {
         const auto lastPlant = EnumFromName<ItemType>(event.LastItemType);
         if (lastPlant && HasCollection(*lastPlant) && !_userData.LobbyObjectData->HaveObject(event.LobbyObjectItem)) {
-            // TODO(decorations): AddLobbyObject(event.LobbyObjectItem), then StartChange with the same key.
+            LobbyObjectController::Instance->AddLobbyObject(event.LobbyObjectItem);
+            LobbyObjectController::Instance->StartChange(event.LobbyObjectItem);
             // TODO(season): PeriodicalEventController::CheckEventComplete.
         }
     }
@@ -123,11 +127,11 @@ void ItemCollectionController::AddPeriodicalEventCollection(ItemType type) {
             continue;
         }
         if (!_userData.LobbyObjectData->HaveObject(events[index].LobbyObjectItem)) {
-            // TODO(decorations): AddLobbyObject(events[index].LobbyObjectItem).
+            LobbyObjectController::Instance->AddLobbyObject(events[index].LobbyObjectItem);
             // TODO(season): show "PlantBook_General" on this tab, plant the decoration afterwards, and
             // CheckEventComplete.
         }
-        // TODO(decorations): AddLobbyObjectInfo(events[index].LobbyObjectItem).
+        LobbyObjectController::Instance->AddLobbyObjectInfo(events[index].LobbyObjectItem);
         return;
     }
 }

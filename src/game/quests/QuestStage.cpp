@@ -10,6 +10,7 @@
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/QuestArrowController.h"
 #include "game/data/UserData.h"
+#include "game/decorations/ChangeObjectController.h"
 #include "game/economy/views/GetRewardPopup.h"
 #include "game/foundation/CollectionUtils.h"
 #include "game/local_event/LocalEventController.h"
@@ -124,12 +125,11 @@ void QuestStage::SpawnMarker(const CustomQuestDesign& quest, const CustomChangea
 
 void QuestStage::EmptySlot(const CustomChangeableQuestData& slot) {
     City().questMarkManager->DespawnCustomQuestArrow(MarkerOf(slot));
-    // TODO(decorations): City().mapManager->SetChangeableOff(slot.MapArea, slot.Index);
+    City().mapManager->SetChangeableOff(slot.MapArea, slot.Index);
 }
 
-void QuestStage::OpenChangeFlow(const CustomChangeableQuestData&) {
-    // TODO(decorations): ChangeObjectController::Instance->TryChange(City().mapManager->GetChangeable(slot.MapArea,
-    // slot.Index));
+void QuestStage::OpenChangeFlow(const CustomChangeableQuestData& slot) {
+    ChangeObjectController::Instance->TryChange(City().mapManager->GetChangeable(slot.MapArea, slot.Index));
 }
 
 Task<> QuestStage::PlayDialogue(int group) { return City().dialogueManager->StartDiaglogue(group, false); }

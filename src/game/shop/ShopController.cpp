@@ -10,6 +10,7 @@
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/data/UserProfileSaveServerController.h"
+#include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/FundController.h"
 #include "game/foundation/AppUtils.h"
@@ -263,7 +264,7 @@ void ShopController::ApplyKeyEffect(const BaseShopData& entry) {
         _userData.InventoryAmountStarterPack = _userData.InventoryAmountStarterPack.Value() + StarterPackSlots;
     } else if (entry.Key == "AreaMysteryIsland_0") {
         QuestController::Instance->OpenQuest(MysteryIslandQuest);
-        // TODO(decorations): _userData.LobbyObjectData->AddObject("MysteryIsland_0")
+        _userData.LobbyObjectData->AddObject("MysteryIsland_0");
     }
     // TODO(local_event): the "EventProlong" keys extend the running event, and their tab, by ItemCount[0] minutes
     // TODO(season): "WinterSeasonPass_0" sets the season's VIP pass

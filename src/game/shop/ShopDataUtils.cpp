@@ -5,6 +5,7 @@
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
 #include "game/data/AtlasConfig.h"
+#include "game/decorations/LobbyObjectController.h"
 #include "game/decorations/LobbyObjectDesign.h"
 #include "game/economy/CurrenciesData.h"
 #include "game/economy/EnergyController.h"
@@ -61,9 +62,7 @@ RewardType TryGetItem(const std::string& itemKey, int itemCount, EarnedBy getFro
         case Kind::UnlimitedEnergy:
             EnergyController::Instance->Addhuoli_wuqiongTime(itemCount);
             return RewardType::huoli_wuqiong;
-        case Kind::Decoration:
-            // TODO(decorations): LobbyObjectController::Instance->AddLobbyObject(itemKey)
-            return RewardType::LobbyItem;
+        case Kind::Decoration: LobbyObjectController::Instance->AddLobbyObject(itemKey); return RewardType::LobbyItem;
         case Kind::ProfileImage:
             // TODO(profile_mail): grant the first picture whose NameKey contains the key
             break;

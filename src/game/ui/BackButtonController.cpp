@@ -2,6 +2,7 @@
 
 #include "engine/scene/Input.h"
 #include "game/ads/AdsController.h"
+#include "game/decorations/ChangeObjectController.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 #include "platform/Store.h"
@@ -20,7 +21,7 @@ void BackButtonController::OnBack() {
 }
 
 void BackButtonController::OnBackInCity() {
-    // TODO(decorations): a shown "ChangeObject" popup hides and ChangeObjectController::CancelChange() runs; stop
+    if (UIViewController::CheckView(ViewDB::ChangeObject)) return ChangeObjectController::Instance->CancelChange();
     // TODO(lobby_event): a shown "LobbyEventChangeObject" popup is cancelled; stop
     if (UIViewController::CheckView(ViewDB::FullDialogue) || UIViewController::CheckView(ViewDB::ExitGame)) return;
     UIViewController::ShowView(ViewDB::ExitGame);

@@ -7,6 +7,7 @@
 #include "game/analytics/EventParameters.h"
 #include "game/analytics/GameFacts.h"
 #include "game/data/UserData.h"
+#include "game/farm_garden/FarmLocal.h"
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/profile_mail/ProfileDataLocal.h"
@@ -100,6 +101,16 @@ void AnalyticsController::LogEvent_PROFILE_PICTURE_SET(int profileIndex, Profile
     table.Add("GUILD_ID", "").Add("NAME", "").Add("MEMBER_COUNT", 0).Add("TYPE", "").Add("REQUIRED_LEVEL", 0);
     table.QuestsDone().Add("DATE_KEY", AppUtils::GetGameTime()).Add("WHERE", AnalyticsTexts::GetOpenedByStr(openedBy));
     table.Log("PROFILE_PICTURE_SET");
+}
+
+void AnalyticsController::LogEvent_EVENT_FLOWER_PLANT(std::string_view areaName, int areaIndex, std::string_view item,
+                                                      int count, std::string_view eventKey,
+                                                      std::string_view periodicalKey) {
+    auto table = EventParameters::Common();
+    table.Add("WHERE", Format("{0}_{1}", areaName, areaIndex)).Add("CATEGORY", item).Add("AMOUNT", count);
+    table.UserLevel().EverPaid().ConnectedDays();
+    table.Add("FACTORY", UserData::Instance->FlowerGardenLocal->GetOpenedFactoryCount());
+    table.Add("EVENT_KEY", eventKey).Add("PERIODICAL_KEY", periodicalKey).Log("EVENT_FLOWER_PLANT");
 }
 
 }  // namespace orvale

@@ -14,6 +14,7 @@
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/data/UserProfileSaveServerController.h"
+#include "game/decorations/slots/ChangeablePressInteractionObj.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
@@ -86,8 +87,8 @@ void MapController::Restore(const MapAreaFacade& area) {
             }
         });
     }
-    // TODO(decorations): for each of area.Changeables(): TryChange(user.MapData->GetChangeable(key, number), false),
-    // or Rollback(true) without a choice
+    for (const auto& [number, slot] : area.Changeables())
+        Guarded([&] { slot->GetComponent<ChangeablePressInteractionObj>()->Restore(); });
 }
 
 bool MapController::Init_MapArea(const std::string& areaKey, bool fromObj) {
@@ -154,6 +155,23 @@ bool MapController::GetPlaceableOnOff(std::string_view areaKey, int index) const
 Ref<Node> MapController::GetChangeableTransform(std::string_view areaKey, int index) const {
     const Ref<MapAreaFacade> area = FindArea(areaKey);
     return area ? area->Changeables().Clamped(index) : nullptr;
+}
+
+Ref<ChangeablePressInteractionObj> MapController::GetChangeable(std::string_view areaKey, int index) const {
+    const Ref<Node> slot = GetChangeableTransform(areaKey, index);
+    return slot ? slot->GetComponent<ChangeablePressInteractionObj>() : nullptr;
+}
+
+void MapController::SetChangeableOff(std::string_view areaKey, int index) const {
+    if (const auto slot = GetChangeable(areaKey, index)) slot->SetChangeableItemOff();
+}
+
+Ref<ChangeableShowAppearEffect> MapController::GetChangeableShowAppearEffect(std::string_view areaKey,
+                                                                             int index) const {
+    const Ref<MapAreaFacade> area = FindArea(areaKey);
+    if (!area || index < 0) return nullptr;
+    const auto effects = area->GetComponentsInChildren<ChangeableShowAppearEffect>();
+    return effects.empty() ? nullptr : effects[std::min<size_t>(index, effects.size() - 1)];
 }
 
 }  // namespace orvale

@@ -6,6 +6,8 @@
 
 namespace orvale {
 
+class ChangeablePressInteractionObj;
+class ChangeableShowAppearEffect;
 class DailyAdSpots;
 class MapDownloadObj;
 
@@ -54,6 +56,11 @@ public:
     // Decoration slots
 
     Ref<Node> GetChangeableTransform(std::string_view areaKey, int index) const;
+    Ref<ChangeablePressInteractionObj> GetChangeable(std::string_view areaKey, int index) const;
+    /// The slot's pictures vanish.
+    void SetChangeableOff(std::string_view areaKey, int index) const;
+    /// An area's own unveilings, in the order of its template.
+    Ref<ChangeableShowAppearEffect> GetChangeableShowAppearEffect(std::string_view areaKey, int index) const;
 
     // Character spots
 

@@ -1,5 +1,6 @@
 #include "game/city_objects/conditions/ActiveByZoomObj.h"
 #include "game/city_objects/map_objects/DialogueCue.h"
+#include "game/decorations/ChangeObjectController.h"
 #include "game/decorations/LobbyObjectMessages.h"
 #include "game/foundation/ChangeableType.h"
 #include "game/foundation/TimeUtil.h"
@@ -89,10 +90,7 @@ class ActiveByChangeableObj final : public ConditionalMapObj {
         });
     }
 
-    bool CanChange() const {
-        // TODO(decorations): return ChangeObjectController::Instance->GetChangeableCount(_dataType) > 0;
-        return false;
-    }
+    bool CanChange() const { return ChangeObjectController::GetChangeableCount(_dataType) > 0; }
 
     ChangeableType _dataType{};
 };

@@ -1,4 +1,6 @@
+#include "engine/core/MessageBus.h"
 #include "game/data/UserData.h"
+#include "game/decorations/LobbyObjectMessages.h"
 #include "game/economy/EnergyController.h"
 #include "game/foundation/LocText.h"
 #include "game/offers/SubscribeVIPDataLocal.h"
@@ -72,7 +74,9 @@ public:
         _energy = &energy;
         _user = &user;
         Test();
-        // TODO(decorations): Test() on each ChangeLobbyObjectMsg with FlowerBooster::CountsArea(AreaKey)
+        MessageBus::Receive<ChangeLobbyObjectMsg>()
+            .Where([](const ChangeLobbyObjectMsg& change) { return FlowerBooster::CountsArea(change.AreaKey); })
+            .Subscribe(this, [this] { Test(); });
     }
 
 private:

@@ -7,6 +7,8 @@
 #include "game/city/map/MapAreaDesign.h"
 #include "game/data/UserData.h"
 #include "game/decorations/ChangeableObjectDesign.h"
+#include "game/decorations/LobbyObjectController.h"
+#include "game/decorations/LobbyObjectDesign.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/LocText.h"
 #include "game/foundation/ReactiveAssistant.h"
@@ -15,6 +17,7 @@
 #include "game/quests/QuestLocal.h"
 #include "game/shop/ShopDataUtils.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/ScreenController.h"
 
 namespace orvale {
 namespace {
@@ -122,7 +125,11 @@ void SubscribeGiftItemInfo::PreviewDecoration() {
         const auto& area = Design::Get<MapAreaDesign>(Design::Get<QuestDesign>(quest).AreaGroupKey);
         return ToastOverVipPage(AppUtils::LocFormat("Tooltip_HaveToClearArea", AppUtils::LocFormat(area.NameKey)));
     }
-    // TODO(decorations): open the slot of _name in the city and preview variant 0; hide Select unless _isVipReceive
+    const LobbyObjectDesign& dress = Design::Get<LobbyObjectDesign>(_name);
+    ScreenController::Instance->Transition(ScreenState::Lobby, [&dress, mayChoose = _isVipReceive] {
+        LobbyObjectController::Instance->TrySetLobbyObject(
+            dress, {.NeedQuestJudge = false, .isCloseSelectButton = !mayChoose});
+    });
 }
 
 }  // namespace orvale

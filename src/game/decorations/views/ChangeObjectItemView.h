@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/decorations/ChangeObjectData.h"
+
+#include <functional>
+
+namespace orvale {
+
+class Button;
+class Label;
+class UserData;
+
+/// One tile of the change popup.
+class ChangeObjectItemView final : public Component {
+public:
+    void Construct(UserData& userData);
+
+    /// `index` is the tile's place in its grid.
+    void SetObject(const ChangeObjectData& data, const ChangeableObjectDesign* kind, int index);
+    /// Frames the tile if it is the selected one, which counts as having seen it.
+    void Refresh(int selectedIndex);
+
+    std::function<void()> onClicked;
+
+private:
+    void Bind(Refs& refs) override;
+    void SetObjectItem();
+    void SetLobbyObject(const ChangeableObjectDesign& kind);
+    void SetCopies();
+    void OnSetSubscribeVipChangeObject(const ChangeableObjectDesign& kind);
+    void OnSetTipsState(bool show);
+    void OnSetTipsPos(int index);
+
+    UserData* _user = nullptr;
+    ChangeObjectData _dataChangeObject;
+    Ref<Button> _btnItem, _tipsButton;
+    Ref<Label> _title, _itemCount, _num, _countDown;
+    Ref<Node> _tips, _tipsBg;
+};
+
+}  // namespace orvale
