@@ -158,7 +158,8 @@ Task<> LobbyObjectController::Place(const LobbyObjectDesign* row, PlacementOptio
         SceneGame::Instance->dialogueManager->StartDiaglogue(MustWaitDialogue, false);
         PlaceOnceOpen(row, kind);
         co_await WaitWhile(&IsDialogueOnScreen);
-    } else if (co_await OpenPopup(row, {.isCloseSelectButton = options.isCloseSelectButton, .offset = options.offset})) {
+    } else if (co_await OpenPopup(row,
+                                  {.isCloseSelectButton = options.isCloseSelectButton, .offset = options.offset})) {
         Notify(options.setInfo);
         co_await _views.WaitUntilHide(ViewDB::ChangeObject);
     } else {
