@@ -1,23 +1,28 @@
 #include "driver/Driver.h"
 #include "engine/base/Calendar.h"
-#include "engine/base/Design.h"
 #include "engine/base/Settings.h"
 #include "engine/core/MessageBus.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/TutorialMessages.h"
+#include "game/ui/BasePopup.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/Testing.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace orvale {
 namespace {
+
+class BrokenPopup final : public BasePopup {
+    void Show(bool, const ViewArgs&) override { throw std::runtime_error("This popup is broken"); }
+};
+ORVALE_COMPONENT(BrokenPopup)
 
 /// The popups that open when the game starts.
 struct Greeting : testing::Test {
@@ -32,11 +37,9 @@ struct Greeting : testing::Test {
     Views RestartAfter(double hours) {
         game.Relaunch();
         Calendar::Jump(TimeSpan::FromHours(hours));
-        DefineTemplate("ViewStarterPack", "import Orvale\nDialog { script: 'BasePopup'; viewName: 'StarterPack' }");
-        return Greetings();
-    }
+        DefineTemplate("ViewStarterPack",
+                       "import Orvale\nDialog { script: '" + packScript + "'; viewName: 'StarterPack' }");
 
-    Views Greetings() {
         bool done = false;
         const Lifetime listening;
         MessageBus::Receive<GameInitialized>().Subscribe(listening, [&] { done = true; });
@@ -51,6 +54,7 @@ struct Greeting : testing::Test {
     }
 
     Driver game;
+    std::string packScript = "BasePopup";
 };
 
 TEST_F(Greeting, StarterPackComesOncePerCoolDownAndTheVipPageEveryTime) {
@@ -69,13 +73,10 @@ TEST_F(Greeting, OfflineThereAreNoOffers) {
 }
 
 TEST_F(Greeting, FailingCheckDoesNotStopTheOthers) {
-    game.Relaunch();
-    // The title loads the tables, so this one is broken after it.
-    const Lifetime loading;
-    Scenes::OnLoaded().Subscribe(
-        loading, [] { Design::Install("Shop_BaseDesign", "Key|Var_3\nBoosterPack_AppearQuest|200011"); });
-    ExpectError("StarterPack_AppearQuest");
-    EXPECT_EQ(Greetings(), Views{"Subscribe"});
+    OfferStarterPack();
+    packScript = "BrokenPopup";
+    ExpectError("This popup is broken");
+    EXPECT_EQ(RestartAfter(0), Views{"Subscribe"});
 }
 
 }  // namespace
