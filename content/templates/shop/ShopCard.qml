@@ -11,7 +11,7 @@ Node {
     property string saleRate
     property string saleCaption
     property string timeLeft
-    property int vipPoints
+    property bool earnsVipPoints
     property bool buttonOn: true
     property bool byAd
     property bool soldOut

@@ -8,5 +8,5 @@ ShopTile {
     glow: "#d9b8ff"
     named: false
 
-    ShopVipPoints { card: pack; x: 24; y: pack.pictureBottom - 8 }
+    ShopVipPoints { card: pack; x: 8; y: pack.pictureBottom - 22; scale: 0.8 }
 }

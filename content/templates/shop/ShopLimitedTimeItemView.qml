@@ -35,6 +35,6 @@ ShopCard {
             ShopItemSlot { id: third; width: 136 }
         }
     }
-    ShopPriceButton { id: purchase; card: hamper; x: 475; y: 286; width: 340; height: 104 }
-    ShopVipPoints { card: hamper; x: 828; y: 312 }
+    ShopPriceButton { id: purchase; card: hamper; x: 440; y: 286; width: 330; height: 104 }
+    ShopVipPoints { card: hamper; x: 782; y: 306 }
 }

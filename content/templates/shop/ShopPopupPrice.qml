@@ -9,5 +9,5 @@ ShopCard {
     width: 440; height: 124
 
     ShopPriceButton { id: purchase; card: popupPrice; anchors.fill: parent }
-    ShopVipPoints { card: popupPrice; x: parent.width + 20; y: 34 }
+    ShopVipPoints { card: popupPrice; x: parent.width + 20; y: 28 }
 }

@@ -13,12 +13,10 @@ PushButton {
     icon: card.priceIcon
     textSize: Math.min(Theme.headingSize, height * 0.42)
 
-    CaptionText {
+    StruckPrice {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top }
         active: text !== ""
         text: priceButton.card.formerPrice
-
-        Rectangle { anchors.centerIn: parent; width: parent.width + 8; height: 4; rotation: -6; color: Theme.red }
     }
     PointingHand { x: parent.width * 0.7; y: parent.height * 0.6; active: priceButton.card.pointedAt }
 }

@@ -71,13 +71,13 @@ Node {
                 text: byAd ? "" : section.refreshPrice
                 label.color: vipPrice.active ? "#fff77a" : "#ffffff"
             }
-            PriceTag {
+            HBox {
                 id: vipPrice
                 active: section.refreshPrice < section.refreshFullPrice
-                icon: "Icon_crown"; size: 34
-                text: section.refreshFullPrice
+                spacing: 12; align: "center"
 
-                Rectangle { parent: vipPrice.label; anchors.centerIn: parent; width: parent.width + 8; height: 4; rotation: -10; color: Theme.red }
+                StruckPrice { text: section.refreshFullPrice }
+                Sprite { width: 60; height: 60; sprite: "Icon_crown" }
             }
         }
     }

@@ -28,7 +28,7 @@ ShopCard {
         name: "stock"
         x: 28; y: priceButton.y - 38; width: parent.width - 56; height: 38
         size: 28; wrap: false
-        align: tile.vipPoints > 0 ? "right" : "center"
+        align: tile.earnsVipPoints ? "right" : "center"
         color: tile.soldOut ? Theme.red : Theme.ink
         text: tile.stock
     }

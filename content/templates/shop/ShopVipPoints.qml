@@ -1,10 +1,9 @@
 import Orvale
 
 // The VIP points that come with a store product.
-PriceTag {
+VipPointsBadge {
     property Item card
 
-    active: card.vipPoints > 0
-    icon: "icon_vip_point"; text: "+" + card.vipPoints
-    size: 28; spacing: 2
+    active: card.earnsVipPoints
+    width: 140
 }

@@ -160,12 +160,13 @@ Task<bool> ShopController::CheckCanPurchase(ShopData baseData) {
         AnalyticsController::GetRewardAdsTypeFromShopKey(baseData->Key));
 }
 
-Task<bool> ShopController::CheckCanPurchase(PurchaseType purchaseType, int count, RewardAdsType ad) {
+Task<bool> ShopController::CheckCanPurchase(PurchaseType purchaseType, int count, RewardAdsType ad,
+                                            FormatArgs lackReport) {
     if (purchaseType == PurchaseType::AD) co_return co_await AdsController::Instance().AsyncShowRewardAd(ad);
     if (!IsInGamePrice(purchaseType)) co_return purchaseType == PurchaseType::Free;
     if (count <= ShopCurrency::GetCurrentCurrency(DataShop::GetCurrencies(Currencies::None, purchaseType)))
         co_return true;
-    FundController::DialogNotEnoughResourceShop(TabSelling(purchaseType), count);
+    FundController::DialogNotEnoughResourceShop(TabSelling(purchaseType), count, lackReport);
     co_return false;
 }
 

@@ -61,7 +61,8 @@ public:
     void PruchasedMsgProduct(const StoreReceipt& receipt);
 
     /// For features with prices of their own: check, do the work, then deduct.
-    Task<bool> CheckCanPurchase(PurchaseType purchaseType, int count, RewardAdsType ad = RewardAdsType::etc);
+    Task<bool> CheckCanPurchase(PurchaseType purchaseType, int count, RewardAdsType ad = RewardAdsType::etc,
+                                FormatArgs lackReport = {});
     void DeductCost(PurchaseType purchaseType, int cost, JewelSpent reason = JewelSpent::Etc,
                     const FormatArgs& args = {});
 

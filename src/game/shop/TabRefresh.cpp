@@ -41,7 +41,8 @@ Task<bool> TabRefresh::Buy(Ref<ShopController> shop, std::shared_ptr<ShopSection
     const std::string tab = section->Tab();
     const std::optional<TabRefresh> refresh = Of(tab);
     if (!refresh || refresh->Left == 0) co_return false;
-    if (!co_await shop->CheckCanPurchase(refresh->PaidWith, refresh->Price)) co_return false;
+    if (!co_await shop->CheckCanPurchase(refresh->PaidWith, refresh->Price, RewardAdsType::etc, {"RefreshButton"}))
+        co_return false;
     shop->DeductCost(refresh->PaidWith, refresh->Price, JewelSpent::ShopRefresh, {tab});
     UserData::Instance->Shop->AddRefreshCount(tab, 1);
     section->Reroll();

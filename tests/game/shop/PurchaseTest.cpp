@@ -18,6 +18,8 @@ const std::string Pack = "AdsRemovePack_0";
 
 struct Purchases : testing::Test {
     Purchases() {
+        // Without ads the HUD does not ask for the entries that Stock replaces.
+        Settings::Override("adsFill", false);
         const auto save = Saves::After();
         save->Gold = 1000;
         save->Jewel = 50;

@@ -28,6 +28,7 @@ struct TargetedOffer : testing::Test {
     }
     UserData& User() { return game.Get<UserData>(); }
     ShopAdvancedAppearType StateAtEnergy(int energy) {
+        game.Wait(0.1f);  // The recharge catches up with the calendar first.
         User().Energy = energy;
         game.Wait(0.1f);
         return game.Get<TargetedOffers>().GetAdvancedOpenType(Design::Get<Shop_AdvancedDesign>(key));

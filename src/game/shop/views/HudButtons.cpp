@@ -6,6 +6,7 @@
 #include "game/economy/ShownBoard.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/foundation/TimeUtil.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
 #include "game/shop/views/ShopPopup.h"
@@ -81,7 +82,11 @@ private:
         const bool hasNews =
             next == DateTime::MaxValue() || next < now || _shop->GetPurchasableCount("DailyDeals_0") > 0;
         _redDot->SetActive(hasNews);
-        if (!hasNews) Clock::After(_checkTimer, (next - now).TotalSeconds() + 1, [this] { CheckRedDot(); });
+        if (hasNews) return;
+        // By the calendar, which goes on while the game is in the background.
+        TimeUtil::IntervalRemainTime()
+            .Where([next] { return next < AppUtils::GetGameTime(); })
+            .Subscribe(_checkTimer, [this] { CheckRedDot(); });
     }
 
     /// When the shop next changes; the maximum date when that is not known.

@@ -6,6 +6,7 @@
 #include "game/app/GameSoundController.h"
 #include "game/board/BoardMessages.h"
 #include "game/foundation/AppUtils.h"
+#include "game/offers/views/VipEventView.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/views/ShopItemInfoView.h"
@@ -115,7 +116,7 @@ void ShopItemView::SetPrice() {
     GetNode()->Set("priceIcon", look.icon);
     GetNode()->Set("byAd", look.byAd);
     GetNode()->Set("formerPrice", "");
-    GetNode()->Set("vipPoints", 0);
+    GetNode()->Set("earnsVipPoints", false);
     if (_shopData->PurchaseType == PurchaseType::InApp) SetStorePrice();
 }
 
@@ -128,7 +129,9 @@ void ShopItemView::SetStorePrice() {
     };
     follow(entry.InAppKey, "price");
     if (!entry.SalePriceKey.empty()) follow(entry.SalePriceKey, "formerPrice");
-    GetNode()->Set("vipPoints", ShopController::VipPointsFor(entry));
+    GetNode()->Set("earnsVipPoints", ShopController::VipPointsFor(entry) > 0);
+    if (const auto badge = GetComponentInChildren<VipEventView>())
+        badge->OnSetVipPoints(static_cast<int>(std::ceil(entry.InAppUSD)));
 }
 
 void ShopItemView::SetSaleTag() {

@@ -1,0 +1,241 @@
+#include "engine/base/Calendar.h"
+#include "engine/base/Settings.h"
+#include "game/data/GameBaseData.h"
+#include "game/economy/FundController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/ShopLocal.h"
+#include "game/shop/views/ShopItemView.h"
+#include "game/shop/views/ShopPopup.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+#include "support/BoardJourney.h"
+
+namespace orvale {
+namespace {
+
+using AppUtils::LocFormat;
+
+/// The clock starts at noon.
+struct ShopJourney : BoardJourney {
+    void EnterShop() {
+        game.StartOn(*save);
+        Press("lobbyShopButton");
+    }
+    void Press(std::string_view target) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+    void Pass(TimeSpan time) {
+        Calendar::Jump(time);
+        game.Wait(1.5f);
+    }
+    void ScrollTo(const std::string& tab) {
+        ShopPopup::ScrollIfOpen(tab);
+        game.Wait(1);
+    }
+    static Ref<ShopItemView> Card(const std::string& key) {
+        return UIViewController::CheckView<ShopPopup>(ViewDB::Shop)->GetItem(key);
+    }
+    static bool Toasted(const char* term) {
+        return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), LocFormat(term)) > 0;
+    }
+    static std::vector<std::string> FlashGoods() {
+        std::vector<std::string> goods;
+        for (int slot = 0; slot < 6; ++slot)
+            goods.push_back(Card(Format("FlashSale_{0}", slot))->GetShopData()->ItemKey.at(0));
+        return goods;
+    }
+    int Stack() { return User().GetBoard(MergeBoardIdent::Main)->Stack.Count(); }
+};
+
+TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
+    save = Saves::After(1);
+    game.StartOn(*save);
+    for (const char* button : {"lobbyShopButton", "diamondBar"}) {
+        Press(button);
+        EXPECT_TRUE(Toasted("Test_Version030Key_02")) << button;
+        EXPECT_FALSE(game.Shown("ViewShop"));
+        game.Wait(4);
+    }
+    EXPECT_FALSE(game.Shown("adsStorageButton"));
+}
+
+TEST_F(ShopJourney, ACardOfThreeSellsThreeEvenAcrossARestart) {
+    save->Gold = 1000;
+    EnterShop();
+    const int price = DataShop::Require("DailyDeals_1")->Cost, stack = Stack();
+    Press("DailyDeals_1/buy");
+    EXPECT_EQ(User().Gold.Value(), 1000 - price);
+    EXPECT_EQ(Stack(), stack + 1);
+
+    game.Kill();
+    game.Start();
+    Press("lobbyShopButton");
+    EXPECT_EQ(game.Text("DailyDeals_1/stock"), LocFormat("UIShop_ItemLeft", 2));
+    for (int tap = 0; tap < 3; ++tap) Press("DailyDeals_1/buy");
+    EXPECT_FALSE(Card("DailyDeals_1")->IsButtonOn());
+    EXPECT_TRUE(Toasted("StoreTips_Itemsoldout"));
+    EXPECT_EQ(User().Gold.Value(), 1000 - 3 * price);
+    EXPECT_EQ(Stack(), stack + 3);
+}
+
+TEST_F(ShopJourney, WhatThePlayerLacksIsWhatTheShopShows) {
+    EnterShop();
+    const int stack = Stack();
+    game.Tap("DailyDeals_1/buy");
+    game.Wait(0.6f);
+    EXPECT_TRUE(Toasted("CoinNotEnough_Tips_01"));
+    EXPECT_TRUE(Card("Coins_0"));
+    EXPECT_FALSE(Card("DailyDeals_1"));
+    EXPECT_EQ(Stack(), stack);
+
+    Press("ViewShop/close");
+    EXPECT_FALSE(game.Get<FundController>().UseJewel(101, JewelSpent::Etc));
+    game.Wait(1);
+    EXPECT_TRUE(Card("Diamonds_0"));
+    EXPECT_EQ(User().Jewel.Value(), 100);
+}
+
+TEST_F(ShopJourney, TheFlashSaleRefreshesForDiamondsAndRenewsOnTheHour) {
+    save->Jewel = 55;
+    EnterShop();
+    for (const auto& [diamonds, count] : {std::pair{45, "4/5"}, {25, "3/5"}, {5, "2/5"}}) {
+        const auto before = FlashGoods();
+        Press("FlashSale/refresh");
+        EXPECT_EQ(User().Jewel.Value(), diamonds);
+        EXPECT_EQ(game.Text("FlashSale/refreshCount"), count);
+        EXPECT_NE(FlashGoods(), before);
+    }
+    const auto paidFor = FlashGoods();
+    Press("FlashSale/refresh");
+    ScrollTo("FlashSale");
+    EXPECT_EQ(FlashGoods(), paidFor);
+    EXPECT_EQ(User().Jewel.Value(), 5);
+
+    Pass(AppUtils::GetFlooredGameTime_Day().AddHours(18) - AppUtils::GetGameTime() - TimeSpan::FromSeconds(4));
+    EXPECT_EQ(FlashGoods(), paidFor);
+    game.Wait(4);
+    EXPECT_NE(FlashGoods(), paidFor);
+    EXPECT_EQ(game.Text("FlashSale/refreshCount"), "5/5");
+    EXPECT_EQ(game.Text("FlashSale/timeLeft"), "5h 59m");
+}
+
+TEST_F(ShopJourney, ADiamondPackArrivesWithItsVipPointsUnlessItIsCancelled) {
+    game.StartOn(*save);
+    Press("diamondBar");
+    Press("Diamonds_2/buy");
+    Press("storeCancel");
+    EXPECT_EQ(User().Jewel.Value(), 100);
+    EXPECT_EQ(User().VipPoint.Value(), 0);
+
+    Press("Diamonds_2/buy");
+    Press("storeApprove");
+    game.Wait(2);
+    EXPECT_EQ(game.Text("diamondBar/amount"), ToText(100 + DataShop::Require("Diamonds_2")->ItemCount.at(0)));
+    EXPECT_EQ(User().VipPoint.Value(), 5 * GameBaseData::GetRegularID("VipPoint_ConversionFactor"));
+}
+
+TEST_F(ShopJourney, APackOfTheTopShelfSellsOutAndAHamperLeaves) {
+    Settings::Override("storeOutcome", "approve");
+    save->Level = 8;
+    EnterShop();
+    ScrollTo("InAppFlashSale");
+    const int stack = Stack(), count = Card("InAppFlashSale_1")->GetShopData()->ItemCount.at(0);
+    for (int tap = 0; tap < 2; ++tap) Press("InAppFlashSale_1/buy");
+    EXPECT_EQ(Stack(), stack + count);
+    EXPECT_TRUE(Card("InAppFlashSale_0")->IsButtonOn());
+
+    ScrollTo("LimitedTime");
+    Press("LimitedTime_0/buy");
+    EXPECT_GT(User().Jewel.Value(), 100);
+    EXPECT_FALSE(Card("LimitedTime_0"));
+}
+
+TEST_F(ShopJourney, OutOfEnergyARefillIsOfferedAndGetsDearerUntilMidnight) {
+    Put({3, 3}, ItemType::huayuan_gongjuxiang_04);
+    save->Energy = 0;
+    save->LastEnergyChargeTime = DateTime::Now();
+    Play();
+    game.Tap("3,3");
+    game.Tap("3,3");
+    game.Wait(0.3f);
+    game.Press(game.Locate("energyOffer/buy"));
+    game.Wait(1);
+    EXPECT_EQ(User().Jewel.Value(), 100);
+
+    const int price = std::stoi(game.Text("energyOffer/buy"));
+    Press("energyOffer/buy");
+    EXPECT_FALSE(game.Shown("ViewBuyEnergy"));
+    EXPECT_EQ(User().Energy.Value(), 100);
+    EXPECT_EQ(User().Jewel.Value(), 100 - price);
+
+    Press("energyBar");
+    EXPECT_GT(std::stoi(game.Text("energyOffer/buy")), price);
+    Press("ViewBuyEnergy/close");
+    Pass(TimeSpan::FromHours(13));
+    Press("energyBar");
+    EXPECT_EQ(std::stoi(game.Text("energyOffer/buy")), price);
+}
+
+TEST_F(ShopJourney, EnergyForAdsComesTwiceAndThenAfterAWait) {
+    Settings::Override("adsOutcome", "finish");
+    game.StartOn(*save);
+    game.Wait(1);
+    for (const int left : {2, 1}) {
+        Press("energyBar");
+        EXPECT_EQ(game.Text("adOffer/stock"), LocFormat("UIShop_ItemLeft", left));
+        Press("adOffer/buy");
+    }
+    const int energy = User().Energy.Value();
+    EXPECT_EQ(energy, 100 + 2 * DataShop::Require("AdsEnergy_0")->ItemCount.at(0));
+
+    Press("energyBar");
+    Press("adOffer/buy");
+    EXPECT_EQ(User().Energy.Value(), energy);
+    EXPECT_TRUE(Strings::Contains(game.Text("adOffer/buy"), "09m"));
+    Pass(TimeSpan::FromMinutes(10));
+    EXPECT_EQ(game.Text("adOffer/stock"), LocFormat("UIShop_ItemLeft", 2));
+}
+
+TEST_F(ShopJourney, TheBoosterIsOfferedOnlyWhileNoneRuns) {
+    game.StartOn(*save);
+    Press("energyBar");
+    Press("boosterBanner/buy");
+    Press("ViewBuyEnergyBooster/buy");
+    EXPECT_TRUE(User().Shop->CheckEnergyBooster());
+    EXPECT_TRUE(game.Shown("ViewBuyEnergy"));
+    EXPECT_FALSE(game.Shown("boosterBanner"));
+}
+
+TEST_F(ShopJourney, AFullBoardLeadsToTheExtraRow) {
+    Settings::Override("storeOutcome", "approve");
+    FillFreeCells(ItemType::hua_01);
+    save->GetBoard(MergeBoardIdent::Main)->InsertStack(MergeItemLocalFactory::CreateDefault(ItemType::hua_02));
+    Play();
+    Press("stackButton");
+    EXPECT_TRUE(game.Shown("BoardExpand_0/hand"));
+    Press("BoardExpand_0/buy");
+    EXPECT_TRUE(User().Shop->CheckBoardExpand());
+    EXPECT_FALSE(game.Shown("ViewShop"));
+
+    game.Wait(3);
+    Press("shopButton");
+    ScrollTo("Energy");
+    EXPECT_FALSE(Card("BoardExpand_0"));
+}
+
+TEST_F(ShopJourney, TheRedDotWaitsForTheNextDaysDeals) {
+    EnterShop();
+    Press("ViewShop/close");
+    EXPECT_TRUE(game.Shown("lobbyShopButton/buttonDot"));
+    Press("lobbyShopButton");
+    Press("DailyDeals_0/buy");
+    Press("ViewShop/close");
+    EXPECT_FALSE(game.Shown("lobbyShopButton/buttonDot"));
+    Pass(TimeSpan::FromHours(13));
+    EXPECT_TRUE(game.Shown("lobbyShopButton/buttonDot"));
+}
+
+}  // namespace
+}  // namespace orvale
