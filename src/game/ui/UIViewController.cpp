@@ -37,7 +37,7 @@ bool IsRewardPopupShown() {
 
 UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvasViewPopup)) {
     Instance = this;
-    _stack.ObserveCountChanged()
+    _stack.ObserveCountChanged(true)
         .Select([](int count) { return count == 0; })
         .DistinctUntilChanged()
         .Skip(1)
