@@ -152,6 +152,16 @@ TEST_F(ShopJourney, APackOfTheTopShelfSellsOutAndAHamperLeaves) {
     EXPECT_FALSE(Card("LimitedTime_0"));
 }
 
+TEST_F(ShopJourney, AHamperWhoseTimeRunsOutLeavesTheOpenShop) {
+    save->Level = 8;
+    EnterShop();
+    ScrollTo("LimitedTime");
+    ASSERT_TRUE(Card("LimitedTime_0"));
+    Pass(TimeSpan::FromMinutes(DataShop::Require("LimitedTime_0")->RepeatInfo_Duration));
+    EXPECT_FALSE(Card("LimitedTime_0"));
+    EXPECT_TRUE(Card("Boxes_0"));
+}
+
 TEST_F(ShopJourney, OutOfEnergyARefillIsOfferedAndGetsDearerUntilMidnight) {
     Put({3, 3}, ItemType::huayuan_gongjuxiang_04);
     save->Energy = 0;
