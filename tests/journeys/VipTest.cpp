@@ -5,6 +5,7 @@
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/views/SubscribePopup.h"
 #include "game/quests/QuestLocal.h"
+#include "game/shop/DataShop.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
@@ -158,6 +159,25 @@ TEST_F(VipJourney, ASubscriberSkipsAnOrderForDiamonds) {
     Tap("vipJumpOrderButton");
     EXPECT_EQ(User().QuestOrder->Completed.Count(), delivered + 1);
     EXPECT_LT(User().Jewel.Value(), diamonds);
+}
+
+TEST_F(VipJourney, ARechargingProducerLeadsToThePage) {
+    Put({0, 0}, ItemType::huayuan_gongjuxiang_04);
+    Play();
+    for (int taps = 0; taps < 60 && !game.Shown("boardVipButton"); ++taps) {
+        game.Tap("0,0");
+        game.Wait(0.2f);
+    }
+    Tap("boardVipButton");
+    EXPECT_TRUE(game.Shown("ViewSubscribe"));
+}
+
+TEST_F(VipJourney, APricesPointsLeadFromTheShopToThePasses) {
+    game.StartOn(*save);
+    UIViewController::ShowView(ViewDB::Shop, {DataShop::Diamonds});
+    game.Wait(2);
+    Tap("vipPointsBadge");
+    EXPECT_EQ(game.Text("ViewSubscribe/title"), AppUtils::LocFormat("Vip_Title"));
 }
 
 }  // namespace

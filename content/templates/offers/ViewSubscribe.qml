@@ -81,6 +81,7 @@ View {
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -44
+            name: "title"
             tone: "gold"
             term: tabScroller.page === 0 ? "Vip_Privilege_Title" : "Vip_Title"
         }
