@@ -1,7 +1,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "game/decorations/LobbyObjectController.h"
 #include "game/foundation/AppUtils.h"
-#include "game/inventory/ItemInventoryController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/views/SubscribePopup.h"
 #include "game/quests/QuestLocal.h"
@@ -145,6 +145,30 @@ TEST_F(VipJourney, ALevelsGiftAndPackNeedAPassAndThatLevel) {
     game.Wait(1);
     EXPECT_EQ(game.Text("vipNotice/points"), Format("{0}/{1}", Level(2).VipPoint + 10, Level(3).VipPoint));
     game.UntilGone("vipNotice");
+}
+
+TEST_F(VipJourney, ALevelsDecorationCanBeSeenBeforeItCanBePlaced) {
+    constexpr int QuestsPastTheOrchard = 85;
+    save = Saves::After(QuestsPastTheOrchard);
+    OpenPageAt(1);
+    Tap("currentItemList/jump");
+    game.Until("ViewChangeObject");
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("btnSelect"));
+    Tap("btnCancel");
+    Tap("vipButton");
+
+    Tap("activate");
+    Tap("Subscribe_Week_0/buy");
+    Tap("storeApprove");
+    Tap("receive");
+    Tap("lvGift");
+    Tap("ViewGetReward/claim");
+    Tap("currentItemList/jump");
+    game.Until("btnSelect");
+    game.Wait(2);
+    Tap("btnSelect");
+    EXPECT_TRUE(LobbyObjectController::Instance->IsCurrentSelected("VIPDress1"));
 }
 
 TEST_F(VipJourney, ASubscriberSkipsAnOrderForDiamonds) {

@@ -102,7 +102,6 @@ Card {
                 }
             }
         }
-        BoardVipButton { anchors.right: parent.right; anchors.rightMargin: 20; y: -30 }
         HBox {
             id: actions
             anchors { right: parent.right; rightMargin: 16 }
@@ -111,6 +110,7 @@ Card {
 
             PanelButton { id: openChestButton; script: "ChestOpenButton"; injectId: "RectTransformOpenChest"; term: "StatusBar_Open"; icon: "ui_clock" }
             PanelButton { id: speedChestButton; script: "ChestSpeedUpButton"; injectId: "RectTransformSpeedChest"; icon: "icon_diamond" }
+            BoardVipButton {}
             PanelButton { id: speedUpButton; script: "SpeedUpButton"; icon: "icon_diamond" }
             PanelButton { id: bubbleButton; script: "BubbleUnlockButton"; icon: "icon_diamond" }
             PanelButton { id: unlockButton; script: "UnlockButton"; term: "StatusBar_Unlock"; icon: "icon_diamond" }

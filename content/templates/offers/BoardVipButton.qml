@@ -1,14 +1,14 @@
 import Orvale
 
-// A tab on the item panel's upper edge.
+// Stands among the item panel's actions.
 Button {
     name: "boardVipButton"
     script: "BoardVIPButton"
-    width: 380
-    height: 48
+    width: 150
+    height: 128
     active: false
 
-    Sprite { anchors.fill: parent; sprite: "ui_button_gold"; borderScale: 0.4 }
-    Sprite { x: 6; y: -8; width: 54; height: 54; sprite: "Icon_crown" }
-    OutlinedText { id: caption; x: 62; y: 2; width: parent.width - 76; height: 38; size: 26; tone: "gold"; wrap: false }
+    Sprite { anchors.fill: parent; sprite: "ui_button_gold"; borderScale: 0.8 }
+    Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: -6; width: 60; height: 60; sprite: "Icon_crown" }
+    OutlinedText { id: caption; x: 8; y: 48; width: parent.width - 16; height: 62; size: 24; minSize: 16; tone: "gold" }
 }
