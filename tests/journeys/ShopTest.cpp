@@ -208,6 +208,22 @@ TEST_F(ShopJourney, EnergyForAdsComesTwiceAndThenAfterAWait) {
     EXPECT_EQ(game.Text("adOffer/stock"), LocFormat("UIShop_ItemLeft", 2));
 }
 
+TEST_F(ShopJourney, AHundredEnergyIsFullOnlyWithoutVip) {
+    game.StartOn(*save);
+    Press("energyBar");
+    EXPECT_FALSE(game.Shown("vipMark"));
+    EXPECT_EQ(game.Text("ViewBuyEnergy/timerText"), LocFormat("GuildErrorMessage_MaxEnergy"));
+
+    Settings::Override("storeOutcome", "approve");
+    game.Get<ShopController>().TryPurchase(DataShop::Require(DataShop::Subscribe_Week), "test");
+    game.Wait(1.5f);
+    EXPECT_TRUE(game.Shown("vipMark"));
+    EXPECT_TRUE(game.Text("ViewBuyEnergy/timerText").starts_with(LocFormat("UINotification_EnergyAdd")));
+
+    Pass(TimeSpan::FromDays(8));
+    EXPECT_FALSE(game.Shown("vipMark"));
+}
+
 TEST_F(ShopJourney, TheBoosterIsOfferedOnlyWhileNoneRuns) {
     game.StartOn(*save);
     Press("energyBar");
