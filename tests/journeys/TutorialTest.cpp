@@ -7,6 +7,7 @@
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/inventory/ItemInventoryController.h"
+#include "game/quests/QuestLocal.h"
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
@@ -263,6 +264,16 @@ TEST_F(Tutorial, InventoryLessonStoresAnItem) {
     ExpectText("TUTORIAL_Inventory2");
     game.Tap("buttonOK");
     game.UntilGone("ViewGuideDialog");
+}
+
+TEST_F(Tutorial, CustomerWhoOpensTheBookIsPointedOutOnce) {
+    save->QuestOrder->Completed.Remove(1130);
+    PlayWithOnly(UnlockBook);
+    ExpectHandOn("order1130/actor");
+
+    game.Restart();
+    game.OpenBoard();
+    EXPECT_FALSE(GuideHandClick::IsShow());
 }
 
 TEST_F(Tutorial, ShopLessonGivesTheFirstGoodForNothing) {

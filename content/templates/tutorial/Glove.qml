@@ -6,5 +6,5 @@ Node {
 
     ignoreLayout: true
 
-    Sprite { id: glovePicture; sprite: "guide_hand"; x: -24; y: -31 }
+    Sprite { id: glovePicture; name: "glove"; sprite: "guide_hand"; x: -24; y: -31 }
 }

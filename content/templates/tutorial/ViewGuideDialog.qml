@@ -5,16 +5,23 @@ View {
 
     script: "GuideDialog"
 
+    // On a tall screen the board lies a little below the middle, and the box goes with it.
     Node {
-        id: contentBG
-        width: panel.width
-        height: panel.height
+        y: (parent.height - 1920) * 0.12
+        width: parent.width
+        height: parent.height
 
-        GuideBox {
-            id: panel
-            y: 20
+        Node {
+            id: contentBG
+            width: panel.width
+            height: panel.height
 
-            IconButton { id: buttonOK; tone: "green"; icon: "sign_tick"; x: parent.width - 128; y: parent.height - 132 }
+            GuideBox {
+                id: panel
+                y: 26
+
+                IconButton { id: buttonOK; tone: "green"; icon: "sign_tick"; x: parent.width - 128; y: parent.height - 132 }
+            }
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/ScreenController.h"
 
 namespace orvale {
 namespace {
@@ -31,9 +32,11 @@ bool IsCoins(const RewardData& reward) {
 /// The order that opens the book.
 constexpr int BookOrder = 1130;
 
-void PointOutOnce(NodeArg actor) {
+Task<> PointOutOnce(Ref<Sprite> actor) {
     GuideController& guide = *GuideController::Instance;
-    if (guide.IsFinish(TutorialStep::UnlockBook)) return;
+    if (guide.IsFinish(TutorialStep::UnlockBook)) co_return;
+    // The counter fills while the board is still coming, and its arrival would send the hand away.
+    co_await ScreenController::Instance->WaitUntilScreen(ScreenState::MissionGame);
     GuideHandClick::Spawn(actor, {.Offset = {10, -30}});
     guide.SetFinish(TutorialStep::UnlockBook);
 }
