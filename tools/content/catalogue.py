@@ -45,6 +45,8 @@ class Content:
         self.items = {row["Name"]: row for row in self.rows("ItemDesign")}
         self.terms = read_terms(source / "texts" / "en")
         self.sprites = json.loads((built / "sprites.json").read_text(encoding="utf-8"))
+        self.sounds = json.loads((built / "sounds.json").read_text(encoding="utf-8"))
+        self.templates = {path.stem for path in source.glob("templates/**/*.qml")}
         self.boards = {path.stem: read_board(path) for path in sorted(source.glob("boards/*.tsv"))}
         self.layouts = {path.stem: json.loads(path.read_text(encoding="utf-8"))
                         for path in sorted(source.glob("town/*.json"))}
@@ -55,7 +57,7 @@ class Content:
 
     def enum(self, name):
         """The members of one of the game's enums, as name -> number."""
-        for path in (self.root / "src" / "game" / "foundation").glob("*.h"):
+        for path in self.root.glob("src/game/*/*.h"):
             code = re.sub(r"//.*", "", path.read_text(encoding="utf-8"))
             if found := re.search(rf"ORVALE_ENUM\(\s*{name},(.*?)\);", code, re.S):
                 members, number = {}, -1
@@ -76,6 +78,11 @@ class Content:
             producer = self.behaviour(item, column, table)
             made += producer.list("Items") + producer.list("Consumed")
         return [name for name in made if name in self.items]
+
+
+def stem_of(path):
+    """The template that the game finds under a path such as "UI/View/View - Shop"."""
+    return re.sub(r".*/|[ -]", "", path)
 
 
 def closure(start, neighbours):

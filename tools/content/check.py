@@ -24,7 +24,7 @@ def main():
     parser.add_argument("--out", type=Path, default=ROOT / "build" / "content")
     parser.add_argument("checks", nargs="*", metavar="CHECK", help=", ".join(known))
     args = parser.parse_args()
-    subprocess.run([sys.executable, HERE / "build.py", "--out", args.out, "art"], check=True)
+    subprocess.run([sys.executable, HERE / "build.py", "--out", args.out, "art", "sounds"], check=True)
 
     content = Content(ROOT, args.out)
     faults = [f"{name}: {fault}" for name in args.checks or known

@@ -6,6 +6,9 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/ScrollView.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/camera/CameraRig.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserData.h"
 #include "game/foundation/GlobalVars.h"
@@ -165,6 +168,25 @@ void Driver::Zoom(int steps) {
         App().Wheel(App().WindowSize() / 2, steps > 0 ? 1 : -1);
         App().Step();
     }
+}
+
+void Driver::LookAt(std::string_view name) {
+    const Ref<Node> place = SceneGame::Instance->GetNode()->FindDeep(name);
+    if (!place) throw std::runtime_error("Nothing in the city is called " + std::string(name));
+    SceneGame::Instance->cameraManager->Rig()->JumpTo(place->Position());
+    Wait(RestBeforeRelease);
+}
+
+void Driver::ReadUntil(std::string_view target) {
+    constexpr float Glance = 0.2f;
+    const auto reached = [&] {
+        if (Shown(target)) return true;
+        if (Shown("answerButton")) Tap("answerButton");
+        else if (Shown("ViewFullDialogue")) Tap("ViewFullDialogue");
+        Wait(Glance);
+        return false;
+    };
+    Until(reached, target);
 }
 
 void Driver::Type(std::string_view text) {

@@ -37,6 +37,10 @@ public:
     void Hold(std::string_view target, float seconds);
     void Drag(std::string_view from, std::string_view to);
     void Zoom(int steps);
+    /// Puts the city's camera over the node of that name, as panning there would.
+    void LookAt(std::string_view name);
+    /// Taps through dialogue until the target is shown.
+    void ReadUntil(std::string_view target);
     void Type(std::string_view text);
     void Back();
     /// The game is paused for this long.

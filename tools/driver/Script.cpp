@@ -51,6 +51,8 @@ const Command Commands[] = {
     {"hold", "TARGET SECONDS", "", [](Driver& d, const Words& w) { d.Hold(w.first, std::stof(w.rest)); }},
     {"drag", "TARGET TARGET", "", [](Driver& d, const Words& w) { d.Drag(w.first, w.rest); }},
     {"zoom", "STEPS", "of the wheel; negative zooms out", [](Driver& d, const Words& w) { d.Zoom(std::stoi(w.all)); }},
+    {"look", "NAME", "the city's camera goes to this area or object", [](Driver& d, const Words& w) { d.LookAt(w.all); }},
+    {"read", "TARGET", "tap through dialogue until it is visible", [](Driver& d, const Words& w) { d.ReadUntil(w.all); }},
     {"type", "TEXT", "", [](Driver& d, const Words& w) { d.Type(w.all); }},
     {"back", "", "the back key", [](Driver& d, const Words&) { d.Back(); }},
     {"away", "SECONDS", "pause and resume", [](Driver& d, const Words& w) { d.Away(std::stof(w.all)); }},

@@ -4,6 +4,7 @@ import Orvale
 SecondaryButton {
     property string opens: "BoardTools"
 
+    name: "boardToolsButton"
     script: "BoardToolsButton ShowViewButton"
     active: false
     y: Theme.topHudHeight

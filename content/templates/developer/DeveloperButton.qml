@@ -4,6 +4,7 @@ import Orvale
 SecondaryButton {
     property string opens: "Developer"
 
+    name: "developerButton"
     anchors.horizontalCenter: parent.horizontalCenter
     y: Theme.topHudHeight
     width: 160

@@ -31,8 +31,8 @@ Node {
         injectId: "UICanvasViewPopup"
         anchors.fill: parent
 
-        ViewDialog {}
-        ViewUpdate {}
+        ViewDialog { name: "ViewDialog" }
+        ViewUpdate { name: "ViewUpdate" }
         ViewGuideDialog {}
     }
 

@@ -1,6 +1,8 @@
 """Every name in a table, a template or a text lookup in the code stands for something."""
 import re
 
+from catalogue import stem_of
+
 # Table -> the kind of name -> the columns that hold names of that kind. A kind that is not listed in
 # known_names() is a table, and its names are that table's keys.
 REFERENCES = {
@@ -14,8 +16,12 @@ REFERENCES = {
     "ChestDesign": {"item": "Name Items"},
     "ItemMixerDesign": {"item": "NeedItem Merge"},
     "DailyAdsGiftDesign": {"item": "ItemKey"},
-    "ShopDesign": {"term": "NameKey DescKey", "sprite": "ItemIcon", "shop good": "ItemKey"},
-    "Shop_InAppDesign": {"term": "NameKey DescKey", "sprite": "ItemIcon", "reward": "ItemKey"},
+    "ShopDesign": {"term": "NameKey DescKey", "sprite": "ItemIcon", "shop good": "ItemKey",
+                   "template": "PrefabName"},
+    "Shop_InAppDesign": {"term": "NameKey DescKey", "sprite": "ItemIcon", "reward": "ItemKey",
+                         "template": "PrefabName"},
+    "VipLevelDesign": {"Shop_InAppDesign": "LevelSpecialPackKey", "reward": "LevelGift",
+                       "sprite": "VIPLobbyObjectsKey"},
     "FlashSaleDesign": {"item": "Key ItemKey"},
     "InAppFlashSaleDesign": {"Shop_InAppDesign": "Key"},
     "LevelDesign": {"item": "Reward"},
@@ -32,9 +38,10 @@ REFERENCES = {
     "MapAreaDesign": {"term": "NameKey CompleteDescKey", "reward": "CompleteRewardKey"},
     "LocalEventDesign": {"term": "NameKey", "area": "MarkAreaKey"},
     "DialogueDesign": {"CharacterDesign": "Actor", "term": "DescriptionKey", "dialogue": "SelectingGroup",
-                       "area": "AreaName", "QuestDesign": "OpenQuest", "sprite": "BG"},
+                       "area": "AreaName", "QuestDesign": "OpenQuest", "sprite": "BG",
+                       "sound": "VoiceKey"},
     "CharacterDesign": {"term": "NameKey", "QuestDesign": "NeedCompleteQuets NameCheckQuest",
-                        "area": "MovableAreas"},
+                        "area": "MovableAreas", "template": "Prefab", "dialogue": "NameCheckDialogueGroup"},
     "ChangeableObjectDesign": {"slot kind": "Key", "QuestDesign": "NeedCompleteQuest",
                                "item": "NeedItemTypes", "LobbyObjectDesign": "NeedLobbyObjects",
                                "dialogue": "AfterFirstSetDialogue", "CustomQuestDesign": "AfterCustomQuest",
@@ -58,7 +65,8 @@ PARALLEL = {
     "ChestDesign": ["Items Probability"],
     "VipLevelDesign": ["LevelGift LevelGistCount"],
     "ItemMixerDesign": ["NeedItem NeedCount"],
-    "ShopDesign": ["ItemKey ItemCount"],
+    "ShopDesign": ["ItemKey ItemCount", "ItemCountRandom ItemRandomChance"],
+    "VipLevelDesign": ["LevelGift LevelGistCount"],
     "Shop_InAppDesign": ["ItemKey ItemCount"],
     "QuestDesign": ["NeedItem NeedItemCount", "Reward RewardCount"],
     "QuestOrderDesign": ["NeedItem NeedItemCount", "Reward RewardCount"],
@@ -69,15 +77,33 @@ PARALLEL = {
     "CharacterDesign": ["MovableAreas MovableAreasClearCondition"],
 }
 
-# The constants that hold the id of a feature's gate, and the table of that id.
-GATES = {"QuestIdInventory": "QuestDesign", "QuestIdUnlockItem": "QuestDesign",
-         "QuestIdShopOpen": "QuestOrderDesign", "QuestIdFriendsOpen": "QuestOrderDesign",
-         "QuestIdBookOpen": "QuestOrderDesign", "LemonTree_QuestId": "QuestDesign"}
+# Table of constants -> a pattern for its keys -> the column and the kind of name that such a row holds.
+CONSTANTS = {
+    "Game_BaseDesign": {
+        "QuestId(Inventory|UnlockItem)|LemonTree_QuestId": ("Var_1", "QuestDesign"),
+        "QuestId(Shop|Friends|Book)Open": ("Var_1", "QuestOrderDesign"),
+        "InduceReview_FromQuest": ("Var_3", "QuestDesign"),
+    },
+    "Shop_BaseDesign": {
+        "TabNameKey_.*": ("Var_0", "term"),
+        "InApp_(Best|Most)Product": ("Var_1", "Shop_InAppDesign"),
+        ".*_AppearQuest": ("Var_3", "QuestDesign"),
+    },
+}
 
 # Files, the kind of name, and a pattern for where such a name is written out in full.
 LITERALS = [
     ("content/templates/**/*.qml", "term", r'\b(?:term|\w+Term): "([^"]+)"(?!\s*\+)'),
     ("content/templates/**/*.qml", "sprite", r'\b(?:sprite|icon): "([^"]+)"(?!\s*\+)'),
+    ("content/templates/**/*.qml", "sound", r'\b(?:play(?:ed)?(?:SFX|BGM)|sfx|voice): "([^"]+)"'),
+    ("content/templates/**/*.qml", "template", r'\b\w+Prefab: "([^"]+)"'),
+    ("content/templates/**/*.qml", "view", r'\b(?:opens|viewName): "([^"]+)"'),
+    ("content/templates/city_objects/life/**/*.qml", "QuestDesign", r"\b(?:quest|questId|\w+ableQuest): (\d+)"),
+    ("content/templates/city_objects/life/**/*.qml", "dialogue", r"\bdialogueGroup: (\d+)"),
+    ("content/town/*.json", "sound", r'"sound": "(?!None)([^"]+)"'),
+    ("content/town/life/treasures.json", "QuestDesign", r'"(?:after|taken)": (\d+)'),
+    ("content/town/life/treasures.json", "item", r'"(\w+_\d\d)": \d'),
+    ("src/**/*.cpp", "template", r'\b(?:Instantiate|Spawn\w*|Prefab)(?:<\w+>)?\("([^"]+)"[,)]'),
     ("src/game/**/*.cpp", "term", r'\bLocFormat\((?:[^",()]+, )?"([^"]+)"[,)]'),
 ]
 NOTHING = "0"
@@ -95,6 +121,9 @@ def known_names(content):
         "shop good": {*rewards, "RandomItem"},
         "term": content.terms,
         "sprite": content.sprites,
+        "sound": content.sounds,
+        "template": content.templates,
+        "view": {name.removeprefix("View") for name in content.templates},
         "area": content.areas,
         "slot kind": content.enum("ChangeableType"),
         "dialogue": {row["Group"] for row in content.rows("DialogueDesign")},
@@ -109,16 +138,24 @@ def unknown_in_tables(content, known):
                     for name in row.list(column):
                         if name != NOTHING and name not in known.get(kind, ()):
                             yield f"{table} {row['Key']}: {column} names the unknown {kind} {name}"
-    for key, table in GATES.items():
-        if content.tables["Game_BaseDesign"].get(key, {}).get("Var_1") not in known[table]:
-            yield f"Game_BaseDesign {key} must name a row of {table}"
+
+
+def unknown_in_constants(content, known):
+    for table, patterns in CONSTANTS.items():
+        for pattern, (column, kind) in patterns.items():
+            rows = [row for row in content.rows(table) if re.fullmatch(pattern, row["Key"])]
+            if not rows:
+                yield f"{table} has no row {pattern}"
+            for row in rows:
+                if not row[column] or any(name not in known[kind] for name in row.list(column)):
+                    yield f"{table} {row['Key']}: {column} must name a {kind}"
 
 
 def unknown_in_files(content, known):
     for files, kind, pattern in LITERALS:
         for path in sorted(content.root.glob(files)):
             for name in sorted(set(re.findall(pattern, path.read_text(encoding="utf-8")))):
-                if name not in known[kind]:
+                if (stem_of(name) if kind == "template" else name) not in known[kind]:
                     yield f"{path.relative_to(content.root)} names the unknown {kind} {name}"
 
 
@@ -151,6 +188,7 @@ def missing_pictures(content):
 def faults(content):
     known = known_names(content)
     yield from unknown_in_tables(content, known)
+    yield from unknown_in_constants(content, known)
     yield from unknown_in_files(content, known)
     yield from uneven_lists(content)
     yield from broken_dialogues(content)

@@ -1,6 +1,8 @@
 """The tables and the town's layouts agree, and every story quest changes something in the town."""
 from catalogue import Row
 
+FEWEST_VARIANTS = 3
+
 
 def numbered(content, area, kind):
     return {entry["number"]: entry for entry in content.areas.get(area, {}).get(kind, [])}
@@ -63,6 +65,12 @@ def mismatched_slots(content):
                     yield f"the decoration {key} must be {sprite} in {area} slot {number}"
 
 
+def bare_areas(content):
+    for area, layout in content.areas.items():
+        if not any(len(slot["variants"]) >= FEWEST_VARIANTS for slot in layout["slots"]):
+            yield f"{area} has no slot with {FEWEST_VARIANTS} variants to choose from"
+
+
 def missing_spots(content):
     for row in content.rows("DialogueDesign"):
         for area, number in row.amounts("AreaName", "AreaIndex"):
@@ -71,5 +79,5 @@ def missing_spots(content):
 
 
 def faults(content):
-    for check in (missing_sprites, unseen_changes, mismatched_slots, missing_spots):
+    for check in (missing_sprites, unseen_changes, mismatched_slots, bare_areas, missing_spots):
         yield from check(content)

@@ -95,7 +95,7 @@ private:
         for (const VipLevelDesign& row : Design::All<VipLevelDesign>()) {
             if (BonusAt(level) == 0) level = &row;
         }
-        GetNode()->Set("vipBonus", BonusAt(level) == 0 ? "" : Format("{0}+{1}%", level->Level, BonusAt(level)));
+        GetNode()->Set("vipBonus", BonusAt(level) == 0 ? "" : Format("{0}: +{1}%", level->Level, BonusAt(level)));
     }
 };
 
