@@ -67,7 +67,8 @@ void WithStorage(UserData& save) {
 }
 
 void KnowingToolboxes(UserData& save) {
-    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang)) save.CollectionItems[type] = 1;
+    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
+        save.CollectionItems[type] = 1;
 }
 
 void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8); }
