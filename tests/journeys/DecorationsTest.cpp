@@ -1,0 +1,291 @@
+#include "game/city_objects/DialogueController.h"
+#include "game/city_objects/views/FullDialogueView.h"
+#include "game/data/ItemDataUtils.h"
+#include "game/economy/RewardController.h"
+#include "game/economy/RewardData.h"
+#include "game/inventory/ItemCollectionController.h"
+#include "game/offers/SubscribeVIPController.h"
+#include "game/quests/CustomQuestController.h"
+#include "game/quests/QuestController.h"
+#include "game/ui/UIViewController.h"
+#include "support/DecorationJourney.h"
+
+namespace orvale {
+namespace {
+
+using AppUtils::LocFormat;
+
+constexpr const char* OakBench = "DecoFrontGate_Road_Wood";
+constexpr const char* SwingBench = "DecoFrontGate_Road_Swing";
+constexpr int Peonies = 3;
+constexpr ItemType Peony = ItemType::hua_04;
+
+struct Decorating : DecorationJourney {
+    void VisitBench() {
+        Reach(ChangeableType::DecoFrontGate_Road);
+        Visit("FrontGate", 1);
+    }
+    void VisitPoolBed(int peonies) {
+        Reach(ChangeableType::DecoPool_Flowers);
+        for (int i = 0; i < peonies; ++i) Put({i, 0}, Peony);
+        Visit("Pool", 1);
+        ItemCollectionController::Instance->AddCollection(Peony);
+    }
+    static TimeSpan BloomTime() {
+        return TimeSpan::FromMinutes(KindOf(ChangeableType::DecoPool_Flowers).MinutesOf(Peonies));
+    }
+    static int HeldPeonies() { return ItemDataUtils::GetTotalUsableItemCount(Peony); }
+};
+
+TEST_F(Decorating, OnlyAPressHeldToItsEndOpensThePopup) {
+    VisitBench();
+    Hold(0.5f);
+    EXPECT_FALSE(IsPopupShown() || IsCameraLocked(Slot::LockKey));
+
+    const Vec2 slot = LookAt(&TheSlot());
+    game.App().MouseDown(slot);
+    game.Wait(0.15f);
+    EXPECT_FALSE(IsCameraLocked(Slot::LockKey));
+    game.Wait(0.65f);
+    EXPECT_TRUE(game.Shown("Flower_Change_Push") && IsCameraLocked(Slot::LockKey));
+    EXPECT_FALSE(IsPopupShown());
+    game.Wait(0.5f);
+    game.App().MouseUp(slot);
+    EXPECT_TRUE(IsPopupShown() && IsCameraLocked("ChangeObject"));
+    EXPECT_FALSE(IsCameraLocked(Slot::LockKey));
+}
+
+TEST_F(Decorating, ASlotInRuinsTakesNoPress) {
+    Reach(ChangeableType::DecoFrontGate_Road, false);
+    Visit("FrontGate", 1);
+    Hold();
+    EXPECT_FALSE(IsPopupShown() || game.Shown("Slot_FrontGate_1/marker"));
+}
+
+TEST_F(Decorating, APreviewIsUndoneHoweverThePopupCloses) {
+    VisitBench();
+    for (const char* bench : {OakBench, SwingBench})
+        game.Get<RewardController>().GetReward({RewardType::LobbyItem, bench, 1});
+    Choose(0);
+    EXPECT_TRUE(LobbyObjectController::Instance->IsCurrentSelected(OakBench));
+    EXPECT_FALSE(LobbyObjectController::Instance->IsCurrentSelected(SwingBench));
+
+    const std::function<void()> waysOut[] = {[&] { game.Tap("btnCancel"); }, [&] { game.Back(); },
+                                             [&] { game.Get<UIViewController>().HideAll(); }};
+    for (const auto& leave : waysOut) {
+        Hold();
+        Tap("variant2");
+        EXPECT_EQ(Look(), "deco_bench_swing");
+        leave();
+        game.Wait(1);
+        EXPECT_EQ(Look(), "deco_bench_wood");
+        EXPECT_FALSE(IsPopupShown() || IsCameraLocked("ChangeObject") || game.Shown("ViewExitGame"));
+    }
+
+    Choose(1);
+    EXPECT_TRUE(IsPopupShown()) << "the iron bench is not owned";
+    Tap("variantNone");
+    Tap("btnSelect");
+    EXPECT_EQ(SavedVariant(), -1);
+    EXPECT_TRUE(Look().empty() && game.Shown("Slot_FrontGate_1/marker"));
+}
+
+TEST_F(Decorating, ABedIsOnlyPlantedWithEnoughFlowers) {
+    VisitPoolBed(1);
+    Hold();
+    Tap("btnSelect");
+    EXPECT_EQ(LastToast(), LocFormat("UIChangeObject_SelectFlower"));
+    Tap("variant1");
+    Tap("btnSelect");
+    EXPECT_EQ(LastToast(), LocFormat("UIChangeObject_NeedUnlockFlower"));
+    Tap("variant3");
+    Tap("btnSelect");
+    EXPECT_EQ(LastToast(), LocFormat("UIChangeObject_LackFlower", 2));
+    EXPECT_NE(game.Text("variant3/itemCount").find("1"), std::string::npos);
+
+    ChangeObjectController::Instance->Change();
+    EXPECT_EQ(HeldPeonies(), 1);
+    EXPECT_EQ(SavedVariant(), -1);
+}
+
+TEST_F(Decorating, FlowersBloomWitherAndAreTidiedAway) {
+    const auto& tidying =
+        Design::Get<CustomQuestDesign>(KindOf(ChangeableType::DecoPool_Flowers).GetAfterCustomQuest(Peonies));
+    const int questId = tidying.Id;
+    Put({0, 1}, *EnumFromName<ItemType>(tidying.NeedItem.front()));
+    VisitPoolBed(4);
+    Choose(Peonies);
+    game.Kill();
+    game.Start();
+    Revisit();
+    EXPECT_EQ(HeldPeonies(), 1);
+    EXPECT_EQ(Look(), "deco_bed_peony");
+
+    // Neither a tap nor a look at other flowers stops the countdown.
+    Hold(0);
+    Hold();
+    Tap("variant0");
+    PassTime(BloomTime());
+    EXPECT_FALSE(IsPopupShown());
+    for (int start = 0; start < 2; ++start) {
+        if (start > 0) Revisit();
+        EXPECT_EQ(Look(), "deco_bed_withered");
+        EXPECT_TRUE(CustomQuestController::Instance->IsOpenedQuest(questId, area, number));
+        EXPECT_FALSE(ChangeObjectController::Instance->TryChange(&TheSlot()));
+    }
+
+    LookAt(&TheSlot());
+    Tap("slots/QuestArrow");
+    game.Until("buttonComplete");
+    game.Wait(0.5f);
+    Tap("buttonComplete");
+    game.Until("ViewChangeObject");
+    game.Wait(2);
+    EXPECT_EQ(Look(), "");
+    EXPECT_EQ(SavedVariant(), -1);
+}
+
+TEST_F(Decorating, ReplantingStartsTheTimeAnew) {
+    VisitPoolBed(6);
+    Choose(Peonies);
+    PassTime(BloomTime() - TimeSpan::FromMinutes(5));
+    Choose(Peonies);
+    PassTime(TimeSpan::FromMinutes(10));
+    EXPECT_EQ(Look(), "deco_bed_peony");
+}
+
+TEST_F(Decorating, ADecorationWaitsForItsPlaceToBeMended) {
+    Reach(ChangeableType::DecoFrontGate_Road, false);
+    for (const bool restarts : {false, true}) {
+        Visit("FrontGate", 1);
+        bool told = false;
+        LobbyObjectController::Instance->AddLobbyObject(SwingBench);
+        LobbyObjectController::Instance->TrySetLobbyObject(Design::Get<LobbyObjectDesign>(SwingBench),
+                                                           {.afterFinished = [&] { told = true; }});
+        game.Until([] { return FullDialogueView::CheckCurrentDialogue(9999010, 1); }, "the hint");
+        ReadUntil([&] { return told; });
+        if (restarts) Revisit();
+        EXPECT_FALSE(IsPopupShown());
+
+        QuestController::Instance->CompleteQuest_Force(TheSlot().Kind()->NeedCompleteQuest.back());
+        ReadUntil([&] { return IsPopupShown(); });
+        game.Wait(1);
+        Tap("btnSelect");
+        EXPECT_EQ(Look(), "deco_bench_swing");
+        EXPECT_EQ(SavedVariant(), 2);
+    }
+}
+
+TEST_F(Decorating, EachCopyOfARarePlantLastsThirtyDays) {
+    const std::string lotus = KindOf(ChangeableType::BotanicalGarden_Plant_1).DecorationOf(0);
+    Reach(ChangeableType::BotanicalGarden_Plant_1);
+    save->LobbyObjectData->AddObject(lotus);
+    for (int copy = 0; copy < 2; ++copy) save->LobbyObjectData->AddObjectInfo(lotus);
+    Visit("BotanicalGarden", 8);
+    const auto copies = [&] { return User().LobbyObjectData->FindObjectInfo(lotus)->Number; };
+
+    Hold();
+    EXPECT_EQ(game.Text("variant0/num"), "x2");
+    Tap("variant0");
+    Tap("btnSelect");
+    PassTime(TimeSpan::FromDays(29));
+    // Choosing it again neither extends its time nor stops the countdown.
+    Choose(0);
+    EXPECT_EQ(Look(), "deco_rare_lotus");
+    PassTime(TimeSpan::FromDays(1));
+    EXPECT_EQ(Look(), "deco_rare_empty");
+    game.Kill();
+    game.Start();
+    Revisit();
+    EXPECT_EQ(copies(), 1);
+    EXPECT_EQ(SavedVariant(), -1);
+
+    // The second runs out while the game is closed.
+    Choose(0);
+    game.Relaunch();
+    Calendar::Jump(TimeSpan::FromDays(31));
+    game.Start();
+    EXPECT_EQ(Look(), "deco_rare_empty");
+    Revisit();
+    Choose(0);
+    EXPECT_EQ(copies(), 0);
+    EXPECT_EQ(SavedVariant(), -1);
+    EXPECT_NE(LastToast().find(LocFormat("LittlePass_Title_Archaeology")), std::string::npos);
+}
+
+TEST_F(Decorating, AVipGiftStandsOnlyWhileTheMembershipRuns) {
+    Reach(ChangeableType::VIPDress1);
+    save->VipPoint = Design::Get<VipLevelDesign>(1).VipPoint;
+    save->LobbyObjectData->AddObject("VIPDress1");
+    Visit("LemonOrchard_1", 0);
+    const auto setStatus = [](SubscribeStatus status) {
+        SubscribeVIPController::Instance->SetSubscription(status, DateTime::UtcNow().AddDays(7), "");
+    };
+
+    Choose(0);
+    EXPECT_EQ(LastToast(), LocFormat("Vip_Privilege_Gift", 1));
+    setStatus(SubscribeStatus::True);
+    Tap("btnSelect");
+    EXPECT_EQ(SavedVariant(), 0);
+
+    setStatus(SubscribeStatus::Expired);
+    EXPECT_EQ(SavedVariant(), -1);
+    EXPECT_EQ(Look(), "deco_vip_empty");
+}
+
+TEST_F(Decorating, TheVipPageShowsAGiftInItsPlace) {
+    Reach(ChangeableType::VIPDress1);
+    Visit("LemonOrchard_1", 0);
+    Tap("vipButton");
+    Tap("jump");
+    game.Until("ViewChangeObject");
+    game.Wait(1);
+    EXPECT_EQ(Look(), "deco_vip_throne");
+    EXPECT_FALSE(game.Shown("btnSelect"));
+    Tap("btnCancel");
+    EXPECT_EQ(Look(), "");
+}
+
+TEST_F(Decorating, HobHelpsToPlantTheFirstBed) {
+    Reach(ChangeableType::DecoFountain_Flowers1, false);
+    Visit(DialogueController::ChangeableTutorialMapArea, DialogueController::ChangeableTutorialObjIndex);
+    QuestController::Instance->CompleteQuest_Force(TheSlot().Kind()->NeedCompleteQuest.back());
+    game.Until([&] { return TheSlot().CheckTutorial(); }, "Hob's request");
+    game.Wait(3);
+
+    game.Hold(TheSlot().Name(), 1);
+    game.Until("ViewChangeObject");
+    game.Wait(1);
+    Tap("variant0");
+    game.Until([&] { return game.Text("guideText") == LocFormat("TUTORIAL_ChangeObject2"); }, "the second hint");
+    Tap("btnSelect");
+    EXPECT_EQ(Look(), "deco_bed_tulip");
+    game.Until([] { return FullDialogueView::CheckCurrentDialogue(3760099, 1); }, "Hob's praise");
+    ReadUntil([&] { return !game.Shown("ViewFullDialogue"); });
+
+    // A pack's preview is no part of the lesson.
+    ASSERT_TRUE(ChangeObjectController::Instance->StartPreview({SwingBench}));
+    game.Wait(1);
+    area = "FrontGate";
+    number = 1;
+    EXPECT_EQ(Look(), "deco_bench_swing");
+    Tap("btnBack");
+    EXPECT_EQ(Look(), "");
+    EXPECT_FALSE(IsPopupShown() || DialogueController::IsProgress());
+}
+
+TEST_F(Decorating, TheGateStatueBringsItsPlinthAndEachIsHeldOnItsOwn) {
+    Reach(ChangeableType::DecoFrontGate_CustomDeco);
+    Visit("FrontGate", 3);
+    LobbyObjectController::Instance->AddLobbyObject("DecoFrontGate_CustomDeco_Cat");
+    EXPECT_EQ(Look(), "deco_plinth_stone");
+    for (const int slot : {3, 4}) {
+        number = slot;
+        Hold();
+        EXPECT_TRUE(ChangeObjectController::Instance->IsChanging(TheSlot()));
+        Tap("btnCancel");
+    }
+}
+
+}  // namespace
+}  // namespace orvale
