@@ -62,6 +62,16 @@ TEST_F(Decorating, ASlotInRuinsTakesNoPress) {
     EXPECT_FALSE(IsPopupShown() || game.Shown("Slot_FrontGate_1/marker"));
 }
 
+TEST_F(Decorating, ASlotWithNothingOnOfferSaysSo) {
+    Reach(ChangeableType::Spring_0_Fountain_Teapot);
+    Visit("CentralGarden", 1);
+    Hold();
+    EXPECT_EQ(LastToast(), LocFormat("ChangeObject_NoObject"));
+    LobbyObjectController::Instance->AddLobbyObject(TheSlot().Kind()->DecorationOf(2));
+    Hold();
+    EXPECT_TRUE(game.Shown("variant2") && !game.Shown("variant0"));
+}
+
 TEST_F(Decorating, APreviewIsUndoneHoweverThePopupCloses) {
     VisitBench();
     for (const char* bench : {OakBench, SwingBench})
@@ -101,7 +111,7 @@ TEST_F(Decorating, ABedIsOnlyPlantedWithEnoughFlowers) {
     Tap("variant3");
     Tap("btnSelect");
     EXPECT_EQ(LastToast(), LocFormat("UIChangeObject_LackFlower", 2));
-    EXPECT_NE(game.Text("variant3/itemCount").find("1"), std::string::npos);
+    EXPECT_EQ(game.Text("variant3/itemCount"), "<color=#bc4545>1</color>/3");
 
     ChangeObjectController::Instance->Change();
     EXPECT_EQ(HeldPeonies(), 1);

@@ -16,6 +16,7 @@
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
+#include "game/decorations/LobbyObjectController.h"
 #include "game/economy/BuffChargingController.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/FundController.h"
@@ -186,6 +187,7 @@ inline void BoardRules::Open(MergeBoardIdent ident) {
     scene->Bind<RewardController>();
     scene->Bind<ProductBuffController>();
     scene->Bind<BuffChargingController>().Eager();
+    scene->Bind<LobbyObjectController>().Eager();
     scene->Bind<SubscribeVIPController>();
     scene->Bind<TimeSkipRewardAdController>();
     scene->Bind<GuideController, IContentPossible>().Eager();

@@ -35,7 +35,7 @@ Node {
         Sprite { x: 6; y: 6; width: 60; height: 60; sprite: "Icon_crown"; active: tile.vip }
 
         Pill {
-            x: 26; y: itemCount.text ? -14 : 238; width: 132; height: 40
+            x: 26; y: itemCount.text ? -14 : 238; width: 132; height: 40; color: Theme.ink
             active: countDown.text !== ""
 
             Sprite { x: -8; y: -2; width: 44; height: 44; sprite: "ui_clock" }
@@ -47,18 +47,18 @@ Node {
 
             Label { anchors.fill: parent; term: "UIChangeObject_New"; size: 24; color: "white"; align: "center"; wrap: false }
         }
-        Sprite { x: 130; y: 26; width: 52; height: 52; sprite: "ui_check"; active: tile.selected && !tile.locked }
+        Sprite { x: 130; y: 26; width: 52; height: 52; sprite: "ui_check"; active: tile.selected && !tile.locked && !tile.lacking }
     }
 
     IconButton { id: tipsButton; x: 2; y: 2; width: 52; tone: "blue"; icon: "sign_info"; active: tile.counted }
     Node {
         id: tips
-        x: -108; y: 170
+        x: -108; y: 236
         active: false
 
         Sprite {
             id: tipsBg
-            y: -76; width: 740; height: 152; sprite: "ui_bubble"
+            y: -68; width: 740; height: 136; sprite: "ui_bubble"
 
             BodyText { anchors { fill: parent; margins: 22 } term: "UIChangeObject_CountedTip"; size: 32; valign: "center" }
         }

@@ -54,7 +54,8 @@ void Notify(const std::function<void()>& listener) {
 
 }  // namespace
 
-LobbyObjectController::LobbyObjectController(UserData& userData, UIViewController& views, ScreenController& screens)
+LobbyObjectController::LobbyObjectController(UserData& userData, Lazy<UIViewController> views,
+                                             Lazy<ScreenController> screens)
     : _user(userData), _views(views), _screens(screens) {
     if (GlobalVars::BoardEditor) return;
     Instance = this;
@@ -140,7 +141,7 @@ void LobbyObjectController::ShowChangeEffect(const std::string& key) {
 }
 
 bool LobbyObjectController::IsCityInView() const {
-    return _screens.ScreenState().Value() == ScreenState::Lobby && !IsDialogueOnScreen() && _views.IsEmpty();
+    return _screens->ScreenState().Value() == ScreenState::Lobby && !IsDialogueOnScreen() && _views->IsEmpty();
 }
 
 Task<> LobbyObjectController::Place(const LobbyObjectDesign* row, PlacementOptions options) {
@@ -161,7 +162,7 @@ Task<> LobbyObjectController::Place(const LobbyObjectDesign* row, PlacementOptio
     } else if (co_await OpenPopup(row,
                                   {.isCloseSelectButton = options.isCloseSelectButton, .offset = options.offset})) {
         Notify(options.setInfo);
-        co_await _views.WaitUntilHide(ViewDB::ChangeObject);
+        co_await _views->WaitUntilHide(ViewDB::ChangeObject);
     } else {
         Notify(options.afterFailed);
         co_return;

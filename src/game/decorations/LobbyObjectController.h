@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Container.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
@@ -40,7 +41,7 @@ public:
 
     static inline Ref<LobbyObjectController> Instance;
 
-    LobbyObjectController(UserData& userData, UIViewController& views, ScreenController& screens);
+    LobbyObjectController(UserData& userData, Lazy<UIViewController> views, Lazy<ScreenController> screens);
 
     static bool IsLobbyObject(const std::string& key);
     /// Empty while the decoration's area is not loaded.
@@ -71,8 +72,8 @@ private:
     bool IsCityInView() const;
 
     UserData& _user;
-    UIViewController& _views;
-    ScreenController& _screens;
+    Lazy<UIViewController> _views;
+    Lazy<ScreenController> _screens;
 };
 
 }  // namespace orvale
