@@ -1,12 +1,18 @@
 #include "driver/Driver.h"
+#include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
 #include "game/board/IItemContent.h"
 #include "game/board/records/MergeBoardLocal.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/map/MapController.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/inventory/ItemInventoryController.h"
+#include "game/quests/QuestController.h"
+#include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/GuideController.h"
@@ -95,6 +101,12 @@ struct Tutorial : testing::Test {
             else if (game.Shown("ViewFullDialogue")) game.Tap("ViewFullDialogue");
             game.Pass(0.5f);
         }
+    }
+
+    void StartBefore(int quest) {
+        const auto& story = Design::All<QuestDesign>();
+        const auto row = std::ranges::find(story, quest, &QuestDesign::Id);
+        game.StartPastTutorial(static_cast<int>(std::ranges::count(story.begin(), row, "Main", &QuestDesign::Type)));
     }
 
     /// On the board, as a player who has been through everything but this step.
@@ -274,6 +286,48 @@ TEST_F(Tutorial, CustomerWhoOpensTheBookIsPointedOutOnce) {
     game.Restart();
     game.OpenBoard();
     EXPECT_FALSE(GuideHandClick::IsShow());
+}
+
+TEST_F(Tutorial, HandInTheStoryPointsAtADecorationThatAnswers) {
+    constexpr int DecorationQuest = 210050;
+    StartBefore(DecorationQuest);
+    ASSERT_TRUE(game.Get<QuestController>().CompleteQuest_Force(DecorationQuest));
+    game.Until(&GuideHandClick::IsShow, "the hand on the decoration");
+    game.Pass(3);
+    game.Press(Canvas::ToWindow(GuideHandClick::Instance->Aim()), 2);
+    game.Until("ViewChangeObject");
+    EXPECT_FALSE(GuideHandClick::IsShow());
+}
+
+TEST_F(Tutorial, WeddingNoticeTakesTheCameraToTheCarriage) {
+    constexpr int QuestBefore = 14070, CarriageQuest = 44940;
+    const QuestDesign& carriage = Design::Get<QuestDesign>(CarriageQuest);
+    const std::string area = carriage.CompleteAreaKey;
+    const int object = carriage.AnchorIndex();
+    StartBefore(QuestBefore);
+    SceneGame& city = *SceneGame::Instance;
+    const Task<bool> download = city.mapManager->Init_MapAreaAsync(area);
+    game.Until([&] { return download.IsDone(); }, area);
+    ASSERT_TRUE(game.Get<QuestController>().CompleteQuest_Force(QuestBefore));
+
+    game.Until("btnSeek");
+    city.cameraManager->MoveTo(Vec2{8, -8});
+    game.Pass(2);
+    game.Tap("btnSeek");
+    game.Pass(3);
+    EXPECT_FALSE(game.Shown("btnSeek"));
+    EXPECT_LT(city.cameraManager->GetDistance(city.mapManager->GetPlaceable(area, object)->Position()), 1);
+}
+
+TEST_F(Tutorial, DeveloperCanClearIt) {
+    game.Start();
+    ReadStory();
+    GuideController& guide = game.Get<GuideController>();
+    guide.ForceClearAll();
+    game.Pass(10);
+    EXPECT_TRUE(guide.PossibleShopSale() && guide.PossibleUnlockItem() && guide.PossibleBook());
+    EXPECT_TRUE(Finished(UnlockShopInven));
+    EXPECT_FALSE(Finished(ShopPurchase));
 }
 
 TEST_F(Tutorial, ShopLessonGivesTheFirstGoodForNothing) {
