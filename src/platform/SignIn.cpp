@@ -30,7 +30,8 @@ private:
         AnyOf(_confirm->OnClick(), _name->OnSubmit()).Subscribe(this, [this] {
             if (!TypedName().empty()) _answer.SetResult(TypedName());
         });
-        AnyOf(_cancel->OnClick(), Input::OnBack()).Subscribe(this, [this] { _answer.SetResult(); });
+        // A frame late, so that the game still sees the sheet up and leaves this key press alone.
+        AnyOf(_cancel->OnClick(), Input::OnBack().DelayFrame(1)).Subscribe(this, [this] { _answer.SetResult(); });
     }
 
     void Start() override { _name->Focus(); }
@@ -49,6 +50,7 @@ SignIn& SignIn::Instance() { return RunInstance<SignIn>(); }
 
 Task<SignInResult> SignIn::LogIn(std::string provider) {
     const Ref<SignInSheet> sheet = Instantiate<SignInSheet>("SignInSheet", Scenes::Overlay());
+    _sheet = sheet;
     const std::string name = sheet ? co_await sheet->Ask() : "";
     if (sheet) sheet->GetNode()->Destroy();
     co_return name.empty() ? SignInResult() : co_await LogInAs(provider, name);

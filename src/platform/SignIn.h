@@ -17,6 +17,8 @@ public:
     static SignIn& Instance();
 
     bool IsSignedIn() const { return !_current.id.empty(); }
+    /// While the sheet is up, the back key is its own.
+    bool IsShowing() const { return static_cast<bool>(_sheet); }
     const SignInResult& Current() const { return _current; }
 
     /// Shows the sheet. Cancelling it, or a provider that cannot be reached, gives an empty result.
@@ -26,6 +28,7 @@ public:
 
 private:
     SignInResult _current;
+    Ref<Object> _sheet;
 };
 
 }  // namespace orvale

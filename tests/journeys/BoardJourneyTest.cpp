@@ -1,9 +1,11 @@
 #include "engine/base/Calendar.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/economy/LevelData.h"
 #include "game/foundation/Coord.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/ItemType.h"
@@ -157,6 +159,120 @@ TEST_F(MergeBoard, WhatCannotBePaidForChangesNothingAndLeadsToTheShop) {
     Press("buy");
     expectOffer("Shop");
     EXPECT_EQ(User().RecycleItem.size(), 1u);
+}
+
+TEST_F(MergeBoard, AFullBoardTakesNoEnergy) {
+    Put({3, 4}, Toolbox);
+    FillFreeCells(ItemType::Brick_06);
+    Play();
+    const int energy = User().Energy.Value();
+    TapTwice("3,4");
+    EXPECT_EQ(User().Energy.Value(), energy);
+}
+
+TEST_F(MergeBoard, AfterAWeekAdsSkipAWaitAndFreeABubbleButOnlyWhenWatchedToTheEnd) {
+    constexpr int LongestWait = 7;
+    save->FirstAccessDate = DateTime::Now().AddDays(-8);
+    Put({0, 0}, Toolbox).ReachingItemProduct.emplace().OrderCharging = LongestWait;
+    MergeItemLocal& bubble = Put({6, 0}, ItemType::huayuan_gongju_05);
+    bubble.InsideBubble = bubble.IsSpeedAd = true;
+    Play();
+    const auto charges = [&] { return CellOf(User(), {0, 0})->ReachingItemProduct->ProductAmount.Value(); };
+    const auto watch = [&](const char* outcome) {
+        Settings::Override("adsOutcome", outcome);
+        Press("btnSpeedUpAd");
+    };
+    const int jewels = User().Jewel.Value();
+
+    Press("6,0");
+    watch("close");
+    EXPECT_TRUE(CellOf(User(), {6, 0})->InsideBubble);
+    watch("finish");
+    EXPECT_TRUE(CellOf(User(), {6, 0})->IsUsable());
+
+    Press("0,0");
+    watch("close");
+    EXPECT_EQ(charges(), 0);
+    watch("finish");
+    EXPECT_GT(charges(), 0);
+    EXPECT_FALSE(game.Shown("btnSpeedUpAd"));
+    EXPECT_EQ(User().Jewel.Value(), jewels);
+}
+
+TEST_F(MergeBoard, ThePanelChargesWhatItShowsToUnlockAnItemAndToHurryAChest) {
+    Put({0, 0}, ItemType::huayuan_gongju_05).Lock = true;
+    Put({6, 0}, ItemType::lansede_xiongbu_02);
+    Play();
+    const auto pay = [&](const std::string& button) {
+        const int jewels = User().Jewel.Value(), price = Strings::ParseInt(game.Text(button + "/price"));
+        Press(button);
+        EXPECT_GT(price, 0) << button;
+        EXPECT_EQ(User().Jewel.Value(), jewels - price) << button;
+    };
+    Press("0,0");
+    pay("unlockButton");
+    EXPECT_TRUE(CellOf(User(), {0, 0})->IsUsable());
+    Press("6,0");
+    Press("openChestButton");
+    pay("speedChestButton");
+    EXPECT_TRUE(game.Shown("lansede_xiongbu_02/possibleTap"));
+}
+
+TEST_F(MergeBoard, AMixerCountsWhatItIsFedAndBecomesItsProduct) {
+    Put({3, 3}, ItemType::Tile_03);
+    Put({0, 0}, ItemType::Brick_03);
+    Put({6, 0}, ItemType::Brick_03);
+    Play();
+    game.Drag("0,0", "3,3");
+    game.Wait(1);
+    Press("3,3");
+    EXPECT_EQ(game.Text("mixer"), "1/2");
+    game.Drag("6,0", "3,3");
+    EXPECT_EQ(At({3, 3}), ItemType::Brick_05);
+}
+
+TEST_F(MergeBoard, LevelFourOffersTheLastRowOnceAndBuyingItFreesItsItems) {
+    Settings::Override("storeOutcome", "approve");
+    Put({0, 8}, Tool);
+    save->Exp = LevelData::GetData(4)->Exp;
+    Play();
+    EXPECT_FALSE(game.Shown("huayuan_gongju_01") || game.Shown("btnBuy"));
+
+    Press("levelBar");
+    Press("buttonLevelUp");
+    game.Until("ViewExpandBoard");
+    game.Restart();
+    game.OpenBoard();
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("ViewExpandBoard"));
+    EXPECT_TRUE(game.Shown("huayuan_gongju_01"));
+    game.Drag("0,8", "0,0");
+    EXPECT_EQ(At({0, 8}), Tool);
+
+    Press("btnBuy");
+    game.Tap("ViewExpandBoard/buy");
+    game.Until("FX_Paperconfetti");
+    game.Wait(1.3f);
+    EXPECT_FALSE(game.Shown("btnBuy") || game.Shown("ViewExpandBoard"));
+    game.Drag("0,8", "0,0");
+    EXPECT_EQ(At({0, 0}), Tool);
+}
+
+TEST_F(MergeBoard, ASecondFingerCannotTakeTheItemThatTheFirstIsCarrying) {
+    Put({0, 0}, Tool);
+    Put({6, 0}, Tool);
+    Play();
+    const auto carry = [&](int finger, std::string_view from) {
+        game.App().TouchDown(finger, game.Locate(from));
+        game.App().TouchMove(finger, game.Locate("3,3"));
+        game.Wait(0.5f);
+    };
+    carry(1, "0,0");
+    carry(2, "6,0");
+    for (const int finger : {2, 1}) game.App().TouchUp(finger, game.Locate("3,3"));
+    game.Wait(1);
+    EXPECT_EQ(At({3, 3}), Tool);
+    EXPECT_EQ(At({6, 0}), Tool);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 #include "driver/Targets.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Calendar.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
@@ -144,6 +145,37 @@ TEST_F(CityObjectsJourney, TheMagnoliaHasSomethingNewToSayAfterEachTwoOClock) {
     ReadRow();
     game.Wait(2);
     EXPECT_FALSE(game.Shown("Magnolia"));
+}
+
+TEST_F(CityObjectsJourney, TheOpeningIsTypedAnsweredAndActedOutOnTheMap) {
+    game.Start();
+    game.Until("ViewFullDialogue");
+    EXPECT_FALSE(game.Shown("suitcase") || game.Shown("mainBoardButton"));
+    ReadUntil(200000, 2);
+    game.Wait(0.1f);
+    EXPECT_TRUE(game.Shown("suitcase"));
+    EXPECT_EQ(Targets::Find("startledCrow")->GetComponent<Animator>()->Current(), "Startle");
+
+    game.Tap("skip");
+    game.Until("answerButton");
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Shown("skip"));
+    game.Tap("answerButton#1");
+    ReadRow();
+    game.Until([] { return FullDialogueView::CheckCurrentDialogue(2000002, 1); }, "the answer's own dialogue");
+}
+
+TEST_F(CityObjectsJourney, TheFortsCatIsRemarkedOnAtFirstSightOnly) {
+    StartBefore(27890);
+    User().Quest->Completed.Add(27890);
+    Visit("fortressCat");
+    game.Until("nextMark");
+    EXPECT_TRUE(FullDialogueView::CheckCurrentDialogue(2789002, 1));
+    game.Tap("skip");
+    game.UntilGone("ViewFullDialogue");
+    Visit("suitcase");
+    Visit("fortressCat");
+    EXPECT_FALSE(DialogueController::IsProgress());
 }
 
 struct Moment {

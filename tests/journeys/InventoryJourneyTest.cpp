@@ -1,6 +1,8 @@
+#include "driver/Targets.h"
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
+#include "engine/ui/Label.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
 #include "game/board/records/MergeItemLocal.h"
@@ -103,12 +105,18 @@ TEST_F(Storage, FiveSlotsCostCoinsAndTheNextDiamonds) {
 
 TEST_F(Storage, SoldItemIsBoughtBackAsTheNextOnTheStack) {
     Put({0, 0}, ToolOfLevel(1));
-    save->Jewel = 20;
+    save->Jewel = 19;
     save->GetBoard(MergeBoardIdent::Main)->InsertStack(MergeItemLocalFactory::CreateDefault(ItemType::Brick_01));
     Play();
     Press("0,0");
     Press("sellButton");
     Press("recycleButton");
+    const Ref<Label> price = Targets::Find("priceButton")->GetComponentInChildren<Label>();
+    EXPECT_LT(price->GetColor().g, 0.5f) << "red";
+    Press("buy");
+    Press("ViewShop/close");
+    User().Jewel = 20;
+    EXPECT_GT(price->GetColor().g, 0.5f);
     Press("buy");
     game.Back();
     game.Wait(1);

@@ -117,6 +117,38 @@ def painting():
     dot(78, 100, 3.5, SKY)
 
 
+def suitcase():
+    shadow(36, 52, 32, 6)
+    tube("M26 14V6H46V14", 3.5, BROWN)
+    with inside(rect(5, 13, 62, 40, CORAL, r=6)):
+        line("M19 10V56M53 10V56", BROWN, width=5)
+    circle(36, 33, 7, CREAM, shade=0)
+
+
+def rainbow():
+    for band, colour in enumerate((CORAL, GOLD, LIME, SKY, LILAC)):
+        radius = 140 - band * 9
+        line(f"M{150 - radius} 150A{radius} {radius} 0 0 1 {150 + radius} 150", colour, width=9.5, alpha=0.6)
+
+
+def ferry_sign():
+    shadow(45, 112, 22, 6)
+    tube("M45 112V30", 6, WOOD)
+    with inside(poly("6 12 70 12 86 36 70 60 6 60", CREAM, r=4)):
+        line("M8 54Q16 48 24 54T40 54T56 54T72 54", SKY, width=4)
+    poly("22 41 60 41 53 50 29 50", BLUE, shade=0)
+    poly("42 17 57 38 42 38", RED, shade=0)
+    poly("39 22 39 38 27 38", GOLD, shade=0)
+
+
+def bunting():
+    for x, foot in ((6, 112), (174, 172)):
+        tube(f"M{x} {foot}V{foot - 104}", 4, WOOD)
+    line("M6 12Q80 76 174 72", BROWN, width=2)
+    for (x, y), colour in zip(((26, 28), (54, 45), (84, 58), (116, 67), (148, 71)), (PURPLE, GOLD) * 3):
+        poly([(x - 10, y - 4), (x + 11, y + 4), (x, y + 26)], colour, r=1)
+
+
 sprite("life_butterfly", 34, 28, butterfly, density=3, line=1)
 sprite("life_bee", 20, 20, bee, density=3, line=0.8)
 for name, back, breast in (("bluebird", BLUE, CREAM), ("robin", BROWN, CORAL), ("crow", IRON, IRON.light)):
@@ -129,5 +161,9 @@ sprite("life_magnolia", 150, 190, magnolia, **ON_GROUND)
 sprite("life_snowman", 100, 134, snowman, **ON_GROUND)
 sprite("life_rowing_boat", 160, 92, rowing_boat, **ON_GROUND)
 sprite("life_vip_banner", 80, 182, vip_banner, **ON_GROUND)
+sprite("life_suitcase", 72, 60, suitcase, **ON_GROUND)
+sprite("life_ferry_sign", 92, 122, ferry_sign, **ON_GROUND)
+sprite("life_bunting", 180, 178, bunting, pivot=(0.5, 0.2), density=2, line=1.6)
+sprite("life_rainbow", 300, 156, rainbow, pivot=(0.5, 0))
 sprite("life_painting", 100, 120, painting, density=3, line=1.6)
 item("treasure_chest", (chest, PURPLE, GOLD, MINT), size=320)

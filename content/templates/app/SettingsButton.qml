@@ -3,7 +3,7 @@ import Orvale
 // Takes the place at the right end of the top HUD, which the shop button has on a board.
 IconButton {
     name: "settingsButton"; injectId: "RectTransformSettingButton"
-    script: "SettingsButton LobbyHUDButton"
+    script: "SettingsButton LobbyHUDButton SharedInteractableTransform"
     x: parent.width / 2 + 430; y: 30; width: 96
-    tone: "gold"; icon: "ui_gear"
+    tone: "gold"; icon: "ui_gear"; greyed: false
 }

@@ -45,5 +45,7 @@ Node {
         }
         ProgressBar { name: "loading"; script: "LoadingProgressSliderView"; width: 820; height: 56; tone: "gold" }
     }
+    OutlinedText { name: "version"; script: "GameVersionText"; x: 24; y: 14; width: 300; height: 40; size: 26; tone: "blue"; align: "left"; wrap: false }
+    OutlinedText { name: "playerId"; script: "UserIdText"; x: parent.width - width - 24; y: 14; width: 700; height: 40; size: 26; tone: "blue"; align: "right"; wrap: false }
     Rectangle { anchors.fill: parent; color: "#141a30"; visible: canvas.dark }
 }

@@ -48,13 +48,20 @@ Dialog {
     HBox {
         spacing: 20
 
-        PushButton { name: "support"; script: "HelpMailButton"; width: 390; height: 104; tone: "blue"; icon: "sign_question"; term: "UISettings_Support" }
+        PushButton { name: "support"; script: "HelpMailButton"; width: 220; height: 104; tone: "blue"; textSize: 36; term: "UISettings_Support" }
         PushButton {
             property string urlSetting: "supportPageUrl"
             property string platform: "Forum"
 
             name: "community"; script: "CommunityButton"
-            width: 390; height: 104; tone: "blue"; term: "UISettings_Community"
+            width: 290; height: 104; tone: "blue"; textSize: 36; term: "UISettings_Community"
+        }
+        PushButton {
+            property string opens: "1stFanArtContest"
+            property bool hideAll: false
+
+            name: "fanArt"; script: "ShowViewButton"
+            width: 250; height: 104; tone: "blue"; textSize: 36; term: "FanArt_Button"
         }
     }
     DeleteAccountEntry {}

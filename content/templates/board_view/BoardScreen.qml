@@ -4,6 +4,8 @@ import Orvale
 Node {
     id: screen
 
+    // One item in the hand at a time: a second finger could merge or sell the one that is being carried.
+    script: "MultiTouchDisabled"
     injectId: "MissionGame"
     anchors.fill: parent
     raycast: true

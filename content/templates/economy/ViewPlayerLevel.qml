@@ -39,18 +39,18 @@ Dialog {
     }
     ProgressBar { id: sliderExp; width: 680; height: 60; tone: "purple" }
     Well {
-        width: popup.contentWidth; height: 280
+        width: popup.contentWidth; height: 314
 
         CaptionText { y: 16; width: parent.width; size: Theme.bodySize; term: "UIPlayerLevel_NextRewards" }
         HBox {
             id: rewards
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 84; spacing: 20
+            y: 80; spacing: 20
 
-            ItemSlot { width: 170 }
-            ItemSlot { width: 170 }
-            ItemSlot { width: 170 }
-            ItemSlot { width: 170 }
+            ItemReward {}
+            ItemReward {}
+            ItemReward {}
+            ItemReward {}
         }
     }
     BodyText { id: textDesc; width: popup.contentWidth; height: 100; valign: "center" }

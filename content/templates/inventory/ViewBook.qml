@@ -28,6 +28,7 @@ Dialog {
 
                 GridBox { id: cards; columns: 2; spacing: 24; rowSpacing: 24; padding: 24 }
             }
+            ListScrollbar { scroller: scroll; x: parent.width - 19; y: 24; height: parent.height - 48 }
         }
     }
 }

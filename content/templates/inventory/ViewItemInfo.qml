@@ -21,6 +21,7 @@ Dialog {
             ProgressBar { id: progress; x: 10; y: 24; width: parent.width - (finder.shown ? 350 : 20); height: 56 }
             FindRewardButton { id: finder; x: parent.width - width - 10 }
             RecycleList { id: chains; anchors.fill: parent; anchors.topMargin: 124; spacing: 24 }
+            ListScrollbar { scroller: chains; x: parent.width + 2; y: chains.y; height: chains.height }
         }
         HandbookChainPage { id: chainPage; anchors.fill: parent; active: false }
     }

@@ -30,6 +30,7 @@ View {
 
         VBox { id: dialogBody; x: 60; y: 116; width: dialog.contentWidth; spacing: Theme.gap; align: "center" }
         Ribbon { id: dialogRibbon; anchors.horizontalCenter: parent.horizontalCenter; y: -44; width: Math.min(760, parent.width - 190) }
+        Trimmings { x: -50; y: -76 }
         CloseButton { id: close; script: "ButtonHidePopup"; x: parent.width - 84; y: -26; active: dialog.closable }
     }
 }

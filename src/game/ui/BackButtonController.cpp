@@ -5,6 +5,7 @@
 #include "game/decorations/ChangeObjectController.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
+#include "platform/SignIn.h"
 #include "platform/Store.h"
 
 namespace orvale {
@@ -14,7 +15,7 @@ void BackButtonController::Initialize() {
 }
 
 void BackButtonController::OnBack() {
-    if (AdsController::Instance().IsShowing() || Store::IsShowing()) return;
+    if (AdsController::Instance().IsShowing() || Store::IsShowing() || SignIn::Instance().IsShowing()) return;
     if (_views.PopLastByBackButton()) return;
     if (_screens.ScreenState().Value() == ScreenState::MissionGame) return _screens.Transition(ScreenState::Lobby);
     OnBackInCity();

@@ -1,11 +1,16 @@
+#include "engine/audio/Audio.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Settings.h"
 #include "engine/core/MessageBus.h"
 #include "game/city/MapDataLocal.h"
 #include "game/city_objects/DialogueMessages.h"
 #include "game/city_objects/QuietTown.h"
 #include "game/city_objects/conditions/Conditions.h"
+#include "game/decorations/LobbyObjectController.h"
 #include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/decorations/LobbyObjectMessages.h"
+#include "game/shop/DataShop.h"
+#include "game/shop/ShopController.h"
 
 namespace orvale {
 namespace {
@@ -126,6 +131,65 @@ TEST_F(ConditionalObjects, ADialogueRowSwitchesAfterItsDelayAndTheNextRowSwitche
         game.Wait(0.2f);
         EXPECT_EQ(object->ActiveSelf(), isOn);
     }
+}
+
+TEST_F(ConditionalObjects, AQuestAndTheZoomMustBothAgree) {
+    const std::vector<std::string> settings{Quest("IsCleared"), "questDatas_Or: questDatas", "bothSide: true",
+                                            R"(zoomDatas: [{ value: 8, activeTimeType: "Smaller" }])"};
+    const Ref<Node> bees = Object("ActiveByZoomWithQuestObj ActiveByQuestMultiConditionObj", settings);
+    const auto isOnAfterZoom = [&](int steps) {
+        game.Zoom(steps);
+        game.Wait(1);
+        return bees->ActiveSelf();
+    };
+    EXPECT_FALSE(isOnAfterZoom(30));
+    EXPECT_FALSE(isOnAfterZoom(-30));
+    Complete();
+    EXPECT_FALSE(bees->ActiveSelf());
+    EXPECT_TRUE(isOnAfterZoom(30));
+    EXPECT_FALSE(isOnAfterZoom(-30));
+}
+
+TEST_F(ConditionalObjects, ANewDecorationSwitchesAnObjectWhichIsHeardOnlyInView) {
+    const auto visitors = [&](const std::string& box, const std::string& sound) {
+        return Object("ActiveByChangeableObj Collider PlaySoundOnObjEnableVisible",
+                      {R"(dataType: "DecoTerrarium_Statue")", "box: " + box, "playSFX: \"" + sound + "\""});
+    };
+    LookAt({});
+    const Ref<Node> near = visitors("[-9, -9, 9, 9]", "xu_mao_hudie"), far = visitors("[90, 0, 91, 1]", "xu_pubu");
+    EXPECT_FALSE(near->ActiveSelf());
+    LobbyObjectController::Instance->AddLobbyObject("DecoTerrarium_Statue_Cat");
+    game.Wait(0.1f);
+    EXPECT_TRUE(near->ActiveSelf() && far->ActiveSelf());
+    EXPECT_TRUE(Audio::IsPlaying("xu_mao_hudie"));
+    EXPECT_FALSE(Audio::IsPlaying("xu_pubu"));
+}
+
+TEST_F(ConditionalObjects, APurchaseCountsOnlyWhileItsQuestAgrees) {
+    Settings::Override("storeOutcome", "approve");
+    const Ref<Node> ferry =
+        Object("ActiveByPurchaseWithQuestObj",
+               {R"(purchaseDatas: [{ shopKey: "Diamonds_0", activePurchaseType: "EverPurchased" }])",
+                Quest("BeforeCleared"), "bothSide: true"});
+    EXPECT_FALSE(ferry->ActiveSelf());
+    ShopController::Instance->TryPurchase(DataShop::Require("Diamonds_0"), "Test");
+    game.Until([&] { return ferry->ActiveSelf(); }, "the ferry", 5);
+    Complete();
+    EXPECT_FALSE(ferry->ActiveSelf());
+}
+
+TEST_F(ConditionalObjects, EitherTheDecorationOrItsQuestBringsOutAVipObject) {
+    const auto bunting = [&](const std::string& decoration) {
+        return Object("ActiveByPurchaseWithQuestWithVipObj",
+                      {"purchaseDatas: [{ shopKey: \"" + decoration + "\", activePurchaseType: \"EverPurchased\" }]",
+                       R"(vipQuestDatas: [{ questId: 9000, activeQuestType: "IsCleared" }])", "isActivity: true"});
+    };
+    User().LobbyObjectData->LobbyObjects.Add("Gnome", std::make_shared<LobbyObjectDetailData>());
+    const Ref<Node> owned = bunting("Gnome"), other = bunting("Pinwheel");
+    EXPECT_TRUE(owned->ActiveSelf());
+    EXPECT_FALSE(other->ActiveSelf());
+    Complete();
+    EXPECT_TRUE(other->ActiveSelf());
 }
 
 }  // namespace

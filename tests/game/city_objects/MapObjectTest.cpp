@@ -1,10 +1,14 @@
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/UIView.h"
 #include "game/city/map/MapController.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/city_objects/QuietTown.h"
+#include "game/city_objects/map_objects/MapSounds.h"
 #include "game/city_objects/views/FullDialogueView.h"
+#include "game/shop/ShopLocal.h"
 
 namespace orvale {
 namespace {
@@ -35,6 +39,38 @@ TEST_F(MapObjects, AColliderThatOnlyWatchesTheViewLeavesTapsToWhatLiesUnderIt) {
     Place("Node { script: \"Collider PlaySoundOnObjVisible\"; property var box: [-1, -1, 1, 1] }");
     game.Press(Canvas::ToWindow(Camera().WorldToScreenPoint({})));
     EXPECT_EQ(bird->GetComponent<Animator>()->Current(), "Startle");
+}
+
+TEST_F(MapObjects, AnAdvertisementNeitherAsksForPaymentNorOutlastsItsEntry) {
+    const auto sign = [&](const std::string& entry) {
+        const Ref<Node> node =
+            Place("Node { script: \"Collider PackageInteractionObj\"; property string targetKey: \"" + entry + "\" }");
+        game.Wait(0.1f);
+        return node;
+    };
+    User().Gold = 0;
+    User().Shop->AddPurchaseCount("AreaMysteryIsland_0");
+    EXPECT_TRUE(sign("DailyDeals_1")->ActiveSelf()) << "on sale, though too dear";
+    EXPECT_TRUE(UIView::VisibleViews().empty());
+    EXPECT_FALSE(sign("AreaMysteryIsland_0")->ActiveSelf());
+}
+
+TEST_F(MapObjects, AFiguresLoopStartsOnlyInViewButStopsAnywhere) {
+    const char* loop = "xu_mao_paobu_huanxing";
+    const auto sounds = Place(R"(Node { script: "Collider PlaySoundByAnimation"; property var box: [-1, -1, 1, 1]
+                                        property var playSoundDictionary: ({ Run: { sfx: "xu_mao_paobu_huanxing" } }) })")
+                            ->GetComponent<PlaySoundByAnimation>();
+    const auto isHeardAfter = [&](Vec2 view, bool running) {
+        sounds->GetNode()->SetPosition(CameraController::Main()->ViewRect().Center() + view);
+        game.Wait(0.1f);
+        sounds->PlaySound("Run", running);
+        game.Wait(1);
+        return Audio::IsPlaying(loop);
+    };
+    const Vec2 here{}, farAway{100, 0};
+    EXPECT_FALSE(isHeardAfter(farAway, true));
+    EXPECT_TRUE(isHeardAfter(here, true));
+    EXPECT_FALSE(isHeardAfter(farAway, false));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "engine/base/Settings.h"
 #include "engine/net/System.h"
+#include "engine/ui/Slider.h"
 #include "game/economy/RewardData.h"
 #include "game/foundation/AppCommonUtils.h"
 #include "game/foundation/UIPoolsManager.h"
@@ -14,7 +15,9 @@
 #include "game/ui/widgets/LinkButtons.h"
 #include "game/ui/widgets/PressingButton.h"
 #include "game/ui/widgets/RewardImage.h"
+#include "game/ui/widgets/ScreenFitWidgets.h"
 #include "game/ui/widgets/SelectTeam.h"
+#include "game/ui/widgets/TweenGroup.h"
 #include "platform/Device.h"
 #include "support/Testing.h"
 
@@ -211,6 +214,101 @@ TEST_F(WidgetsTest, OnlyTheLastJumpLandsAndReports) {
     game.Wait(2);
     EXPECT_EQ(landed, "second");
     EXPECT_LT(Distance(item->GetNode()->Position(), {200, 200}), 0.5f);
+}
+
+TEST_F(WidgetsTest, NodesFollowTheActivityOfOthers) {
+    Make<Label>(R"(Node {
+        Label { id: target }
+        Node { name: "standIn"; script: "OffActiveWhenTargetOn"; property Item go: target }
+        Node { name: "timer"; script: "DelayedObjOnOff"; property real delaySec: 1; property var goList: [late] }
+        Node { id: late; active: false }
+    })");
+    const auto node = [](std::string_view name) { return Scenes::Overlay()->FindDeep(name); };
+    for (const bool isTargetOn : {true, false, true}) {
+        node("target")->SetActive(isTargetOn);
+        game.Wait(0.1f);
+        EXPECT_EQ(node("standIn")->ActiveSelf(), !isTargetOn);
+    }
+
+    node("timer")->SetActive(false);
+    node("timer")->SetActive(true);
+    game.Wait(0.9f);
+    EXPECT_FALSE(node("late")->ActiveSelf()) << "the delay starts over";
+    game.Wait(0.2f);
+    EXPECT_TRUE(node("late")->ActiveSelf());
+    node("timer")->SetActive(false);
+    EXPECT_FALSE(node("late")->ActiveSelf());
+}
+
+TEST_F(WidgetsTest, ScreenFittersFollowATallerWindow) {
+    game.App().Resize(540, 1170);
+    const auto stretched = Make<Scale_Adaptation>(R"(Node {
+        x: 100; y: 100
+        Node { script: "Scale_Adaptation" }
+        Node { name: "middle"; script: "FullScreenRectTransform" }
+        Node { name: "placed"; script: "SetRelativeScreenSize"; property real xRate: 0.5; property real yRate: -0.25 }
+    })");
+    stretched->Adaptive();
+    stretched->Adaptive();
+    EXPECT_EQ(stretched->GetNode()->Scale(), (Vec2{1, 1.21875f}));
+    EXPECT_LT(Distance(Scenes::Overlay()->FindDeep("middle")->Position(), {540, 1170}), 0.5f);
+    EXPECT_EQ(Scenes::Overlay()->FindDeep("placed")->AnchoredPosition(), (Vec2{540, -585}));
+}
+
+TEST_F(WidgetsTest, AScrollbarShowsWhileItsListMovesAndAMarkPastAPoint) {
+    const auto bar = Make<Slider>(R"(Node {
+        ScrollView { id: list; y: 200; width: 800; height: 1000; Node { width: 800; height: 2000 } }
+        ListScrollbar { scroller: list; x: 800; y: 200; height: 1000 }
+        Label { name: "toTop"; script: "ScrollListActiveObject"; active: false; text: "^"
+                property Item scroller: list; property real changeValue: 0.5 }
+    })");
+    EXPECT_FALSE(game.Shown("handle"));
+    game.Drag(Vec2{200, 550}, Vec2{200, 200});
+    EXPECT_NEAR(bar->GetValue(), 0.7f, 0.1f);
+    EXPECT_TRUE(game.Shown("handle") && game.Shown("toTop"));
+    game.Wait(4);
+    EXPECT_FALSE(game.Shown("handle"));
+}
+
+TEST_F(WidgetsTest, EndlessStripsNeverRunOut) {
+    Make<Sprite>(R"(Node {
+        Node {
+            name: "loop"; script: "LoopScrollView"; raycast: true; width: 1080; height: 200
+            Component { id: itemRender; Sprite { width: 290; height: 200 } }
+        }
+        Node {
+            name: "ticker"; script: "AutoScroll"; y: 400; width: 300; height: 100
+            property string autoScrollDir: "RightToLeft"; property real step: 7
+            HBox { id: content; spacing: 0; Repeater { model: 8; Sprite { width: 100; height: 100 } } }
+        }
+    })");
+    const auto covers = [](std::string_view strip, Vec2 point) {
+        return std::ranges::any_of(
+            Scenes::Overlay()->FindDeep(strip)->GetComponentsInChildren<Sprite>(),
+            [&](const auto& cell) { return Distance(cell->GetNode()->Position(), point) < 160; });
+    };
+    for (int swipe = 0; swipe < 4; ++swipe) {
+        game.Drag(Vec2{500, 50}, Vec2{50, 50});
+        EXPECT_TRUE(covers("loop", {540, 1820}));
+        EXPECT_TRUE(covers("ticker", {250, 1470}));
+    }
+}
+
+TEST_F(WidgetsTest, AGroupFadesAllButItsExceptionsAndEffectsEndThemselves) {
+    const auto group = Make<TweenGroup>(R"(Node {
+        script: "TweenGroup"; property bool setAutomatically: true; property var excepts: [inner]
+        Label { name: "member" }
+        Node { id: inner; script: "TweenGroup"; property bool setAutomatically: true; Label { name: "spared" } }
+        Particles { name: "hiding"; script: "AutoHideEffect" }
+        Particles { name: "leaving"; script: "PoolDespawnEffect" }
+    })");
+    const auto node = [&](std::string_view name) { return group->GetNode()->FindDeep(name); };
+    EXPECT_TRUE(node("hiding")->ActiveSelf() && node("leaving"));
+    group->DOFade(0, 1);
+    game.Wait(3);
+    EXPECT_EQ(node("member")->GetComponent<Label>()->Alpha(), 0);
+    EXPECT_EQ(node("spared")->GetComponent<Label>()->Alpha(), 1);
+    EXPECT_FALSE(node("hiding")->ActiveSelf() || node("leaving"));
 }
 
 TEST(ScrollerCellDataSetTest, CellThatDoesNotFitPadsItsRowAndStartsTheNext) {

@@ -1,17 +1,18 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/app/GameSoundController.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/views/FullDialogueView.h"
-#include "game/data/AtlasConfig.h"
 #include "game/economy/CurrenciesData.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/GetEffectController.h"
 #include "game/economy/LevelController.h"
 #include "game/economy/LevelData.h"
 #include "game/foundation/LocText.h"
+#include "game/inventory/views/ItemWidgets.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/ui/BasePopup.h"
@@ -70,7 +71,7 @@ private:
         for (size_t i = 0; i < _slots.size(); ++i) {
             _slots[i]->SetActive(i < _shownItems.size());
             if (i >= _shownItems.size()) continue;
-            _slots[i]->GetNode()->Set("icon", AtlasConfig::GetItemIcon(_shownItems[i]));
+            _slots[i]->SetData(_shownItems[i]);
             _slots[i]->GetNode()->SetScale(scale);
         }
     }
@@ -132,7 +133,7 @@ private:
     EnergyController* _energy = nullptr;
     Ref<Slider> _sliderExp;
     Ref<Label> _textLevel, _textExp, _textDesc;
-    std::vector<Ref<Sprite>> _slots;
+    std::vector<Ref<ItemRewardView>> _slots;
     Ref<Button> _buttonLevelUp;
     Ref<Node> _badge;
     Ref<ParticleSystem> _confetti;

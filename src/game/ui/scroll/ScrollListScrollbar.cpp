@@ -15,6 +15,8 @@ void ScrollListScrollbar::Bind(Refs& refs) {
     refs("autoHide", _autoHide);
     _slider = GetComponent<Slider>();
     for (const Ref<Sprite>& image : _images) _imageMaxAlphas.push_back(image->Alpha());
+    refs.Optional("scroller", _scroller);
+    Init(_scroller);
 }
 
 void ScrollListScrollbar::Init(Ref<ScrollView> list) {

@@ -25,4 +25,20 @@ Node {
             }
         }
     }
+
+    // A new decoration brings butterflies to the rare plants' bed, for the rest of the sitting.
+    AfterQuest {
+        quest: 72660
+
+        Node {
+            property string dataType: "BotanicalGarden_Plant_1"
+            property string playSFX: "xu_mao_hudie"
+            property var box: [-0.5, 0, 0.5, 1]
+
+            script: "ActiveByChangeableObj Collider PlaySoundOnObjEnableVisible"
+            x: -6.9; y: 0.7
+
+            Butterflies {}
+        }
+    }
 }

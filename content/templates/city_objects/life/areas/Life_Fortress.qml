@@ -21,5 +21,12 @@ Node {
 
             Sprite { id: cat; sprite: "life_sleeping_cat" }
         }
+        Node {
+            property int group: 2789002
+            property var box: [-0.2, -0.2, 0.2, 0.2]
+
+            script: "Collider DialogueOnObjVisible"
+            x: 1.4; y: -3.2
+        }
     }
 }

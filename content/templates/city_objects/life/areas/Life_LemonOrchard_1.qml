@@ -10,4 +10,16 @@ Node {
         script: "ActiveBySubscribeVipLevelWithQuestObj"
         sprite: "life_vip_banner"; x: 2.4; y: -3
     }
+
+    // Bunting for the orchard's first VIP piece, or for the wedding.
+    Sprite {
+        property var purchaseDatas: [{ shopKey: "VIPDress1", activePurchaseType: "EverPurchased" }]
+        property var vipQuestDatas: [{ questId: 29999, activeQuestType: "IsCleared" }]
+        property bool isActivity: true
+        property bool isFaded: true
+
+        name: "bunting"
+        script: "ActiveByPurchaseWithQuestWithVipObj"
+        sprite: "life_bunting"; x: -3.6; y: -2.6
+    }
 }

@@ -28,9 +28,10 @@ Node {
     // Afterwards it keeps coming back to the hedge.
     Node {
         property var mapAdditionalDatas: [{ key: "MazeBluebirdFly", value: 1 }]
+        property var questDatas: [{ questId: 47940, activeQuestType: "IsCleared" }]
         property bool isFaded: true
 
-        script: "ActiveByMapAdditionalObj"
+        script: "ActiveByQuestAndMapAdditionalObj"
 
         Bird { name: "settledBluebird"; kind: "bluebird"; x: -2.7; y: 0.65 }
     }
