@@ -116,8 +116,8 @@ bool Autoplayer::Attend() {
     const bool isInteractable = _game.Get<InteractableController>().IsInteractableUI();
     if (UIView::VisibleViews().empty() && isInteractable) return false;
     if (FollowDialogue()) return true;
-    for (const char* answer :
-         {"ViewDownloadAssets/btnDownload", "ViewGetReward/claim", "buttonReward", "buttonSale", "btnHide"}) {
+    for (const char* answer : {"ViewGuideDialog/buttonOK", "ViewDownloadAssets/btnDownload", "ViewGetReward/claim",
+                               "buttonReward", "buttonSale", "btnHide"}) {
         if (Tap(answer)) return true;
     }
     if (!_game.Get<UIViewController>().IsEmpty() || _game.Shown("ViewChangeObject")) {
