@@ -33,8 +33,8 @@ Json WithValue(Json object, std::span<const std::string> path, Json value) {
 
 }  // namespace
 
-Driver::Driver(GameOptions options) : _options(std::move(options)) {
-    _options.offscreen = true;
+Driver::Driver(GameOptions options, Window window) : _options(std::move(options)) {
+    _options.offscreen = window == Window::Offscreen;
     Launch();
 }
 
@@ -63,8 +63,12 @@ void Driver::ReachGame() {
 }
 
 void Driver::StartOn(UserData& save) {
-    constexpr float Quiet = 2, Glance = 0.25f;
     Load(Json::Parse(save.Serialize()));
+    Settle();
+}
+
+void Driver::Settle() {
+    constexpr float Quiet = 2, Glance = 0.25f;
     float quietFor = 0;
     const auto settled = [&] {
         quietFor = UIView::VisibleViews().empty() ? quietFor + Glance : 0;

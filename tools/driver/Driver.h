@@ -13,8 +13,10 @@ class Driver {
 public:
     static constexpr float Patience = 60;
 
+    enum class Window { Offscreen, Real };
+
     /// Launches the game and stops at its first frame.
-    explicit Driver(GameOptions options = {});
+    explicit Driver(GameOptions options = {}, Window window = Window::Offscreen);
 
     /// Goes through the title and the prelude into the game scene.
     void ReachGame();
@@ -23,6 +25,8 @@ public:
     /// Restarts on a save (see Saves.h) and closes whatever start-up opens, to stand in a quiet city.
     void StartOn(UserData& save);
     void StartPastTutorial(int quests = Saves::TutorialQuests) { StartOn(*Saves::After(quests)); }
+    /// Closes whatever start-up opens.
+    void Settle();
     /// By its button, from the city.
     void OpenBoard();
     void Wait(float seconds);

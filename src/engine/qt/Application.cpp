@@ -105,6 +105,7 @@ Application::Application(const ApplicationOptions& options) {
     window.resize(size);
     _host->stage = std::make_unique<Stage>(*window.contentItem());
     window.FitStage();
+    window.drawsUnasked = !options.offscreen;
     if (!options.offscreen) window.show();
 }
 
@@ -228,6 +229,8 @@ void Application::Resize(int width, int height) {
 }
 
 Vec2 Application::WindowSize() const { return ToVec2(QSizeF(_host->window.size())); }
+
+void Application::Draw() { _host->window.DrawNow(); }
 
 bool Application::Screenshot(const std::string& path) { return _host->Grab().save(ToQt(path), "PNG"); }
 

@@ -74,6 +74,8 @@ public:
     void Resize(int width, int height);
     Vec2 WindowSize() const;
 
+    /// Repaints what has changed, as a real window does after a frame.
+    void Draw();
     /// Draws the window into a PNG file.
     bool Screenshot(const std::string& path);
     /// Draws the window and reads one pixel.

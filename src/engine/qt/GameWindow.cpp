@@ -1,5 +1,6 @@
 #include "engine/qt/GameWindow.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@ Vec2 OnCanvas(QPointF pixel) { return Canvas::FromWindow(ToVec2(pixel)); }
 }  // namespace
 
 bool GameWindow::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && !drawsUnasked) return true;
     bool routed = false;
     if (Stage::Exists()) Guarded([&] { routed = RouteInput(*event); });
     if (routed) event->accept();
@@ -76,6 +78,13 @@ bool GameWindow::SendToEditor(QKeyEvent& event) {
     QQuickItem* editor = contentItem()->scopedFocusItem();
     if (editor) QCoreApplication::sendEvent(editor, &event);
     return editor != nullptr;
+}
+
+void GameWindow::DrawNow() {
+    if (!isVisible()) show();
+    if (!isExposed()) QCoreApplication::processEvents();
+    QEvent request(QEvent::UpdateRequest);
+    QQuickWindow::event(&request);
 }
 
 void GameWindow::FitStage() {

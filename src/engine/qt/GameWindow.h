@@ -10,6 +10,10 @@ public:
     /// Sends a key to the text field that is being edited; false when there is none.
     bool SendToEditor(QKeyEvent& event);
     void FitStage();
+    void DrawNow();
+
+    /// False leaves all drawing to DrawNow.
+    bool drawsUnasked = true;
 
 protected:
     bool event(QEvent* event) override;

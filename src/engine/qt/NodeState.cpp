@@ -169,15 +169,23 @@ void NodeState::TransformChanged() {
 }
 
 void NodeState::NotifyWorld() {
-    if (world && !buried) world->WorldNodeChanged(node);
+    if (!world || buried) return;
+    reach.reset();
+    for (Node* above = parent; above && above->State().reach; above = above->Parent()) above->State().reach.reset();
+    world->WorldNodeChanged(node);
 }
 
 void NodeState::Attach(Node* newParent) {
     parent = newParent;
     placedByLayout = false;
     if (parent) parent->State().children.push_back(&node);
+    if (raycast || holdsTargets) NoteTarget();
     if (transform) static_cast<NodeTransform*>(transform.data())->FollowSizes();
     Stage::Current().ChildrenChanged(parent);
+}
+
+void NodeState::NoteTarget() {
+    for (Node* holder = &node; holder; holder = holder->Parent()) holder->State().holdsTargets = true;
 }
 
 void NodeState::Detach() {

@@ -56,6 +56,7 @@ struct NodeState {
 
     void Attach(Node* newParent);
     void Detach();
+    void NoteTarget();
     void RefreshWorld();
     /// Catches up with the children that a Repeater or Loader has made.
     void AdoptNewChildren();
@@ -84,6 +85,8 @@ struct NodeState {
     std::vector<Pending> pending;
     Ref<Container> container;
     NodeItem* world = nullptr;
+    /// In a world: around the node and all below it, in its parent's coordinates. Forgotten when one of them changes.
+    mutable std::optional<Rect> reach;
 
     std::optional<std::string> name;
     /// Set on the root of an instantiated template.
@@ -98,6 +101,8 @@ struct NodeState {
 
     bool active = true;
     bool raycast = false;
+    /// It or a node below it is or has been a raycast target. Raycasts pass over all other branches.
+    bool holdsTargets = false;
     /// Whether components have been told that the node is active in the hierarchy.
     bool live = false;
     /// Stays asleep until it has been injected.

@@ -24,6 +24,25 @@ struct Drawn {
     auto SortKey() const { return std::tuple(order, -y, group, innerOrder); }
 };
 
+Rect OwnRect(const NodeState& state) {
+    const Vec2 size = ToVec2(state.item->size()) / ArtUnitsPerWorldUnit;
+    return {-size * state.pivot, size - size * state.pivot};
+}
+
+/// Inactive nodes count too, so that switching one on changes nothing here.
+const Rect& Reach(const NodeState& state) {
+    if (!state.reach) {
+        Rect all = OwnRect(state);
+        for (const Node* child : state.children) {
+            const Rect& part = Reach(child->State());
+            all = {{std::min(all.min.x, part.min.x), std::min(all.min.y, part.min.y)},
+                   {std::max(all.max.x, part.max.x), std::max(all.max.y, part.max.y)}};
+        }
+        state.reach = state.LocalToParent().Map(all);
+    }
+    return *state.reach;
+}
+
 /// Finds the pictures in view, back to front.
 class Collector {
 public:
@@ -37,7 +56,8 @@ public:
 private:
     void Visit(const Node& node, const Affine& parentToWorld, float parentOpacity, const Drawn* group) {
         const NodeState& state = node.State();
-        if (!state.live || !state.nodeItem || (state.nodeItem->Mark() && !_marksVisible)) return;
+        if (!state.live || !state.nodeItem || !_view.Overlaps(parentToWorld.Map(Reach(state)))) return;
+        if (state.nodeItem->Mark() && !_marksVisible) return;
         NodeItem& item = *state.nodeItem;
         const float opacity = parentOpacity * static_cast<float>(item.opacity());
         if (opacity <= 0) return;
@@ -51,14 +71,9 @@ private:
                           .y = group ? group->y : toWorld.origin.y,
                           .group = group ? group->group : ++_groups,
                           .innerOrder = group ? node.Order() : 0};
-        if (drawn.graphic && InView(state, toWorld)) found.push_back(drawn);
+        if (drawn.graphic && _view.Overlaps(toWorld.Map(OwnRect(state)))) found.push_back(drawn);
         if (!group && item.SortGroup()) group = &drawn;
         for (const Node* child : state.children) Visit(*child, toWorld, opacity, group);
-    }
-
-    bool InView(const NodeState& state, const Affine& toWorld) const {
-        const Vec2 size = ToVec2(state.item->size()) / ArtUnitsPerWorldUnit;
-        return _view.Overlaps(toWorld.Map(Rect{-size * state.pivot, size - size * state.pivot}));
     }
 
     Rect _view;
@@ -77,7 +92,7 @@ public:
         if (changed || resolution != _resolution || drawn.opacity != _opacity) {
             Picture picture = drawn.graphic->CurrentPicture(_resolution = resolution);
             picture.opacity *= _opacity = drawn.opacity;
-            QSGNode* image = GraphicItem::SyncPictureNode(window, firstChild(), picture);
+            QSGNode* image = SyncPictureNode(window, firstChild(), picture);
             if (image && !image->parent()) appendChildNode(image);
         }
 
@@ -148,11 +163,14 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!world || !isVisible() || height() <= 0) return list;
 
     const qreal zoom = world->Zoom();
-    const Vec2 camera = world->CameraPosition();
+    // In whole screen pixels, or neighbouring pictures would round differently and shimmer during a pan.
+    const float pixelsPerUnit = Stage::Current().Resolution() * world->Zoom();
+    const Vec2 exact = world->CameraPosition() * pixelsPerUnit;
+    const Vec2 camera = Vec2{std::round(exact.x), std::round(exact.y)} / pixelsPerUnit;
     const QTransform worldToItem =
         QTransform::fromTranslate(width() / 2, height() / 2).scale(zoom, -zoom).translate(-camera.x, -camera.y);
     if (list->matrix() != QMatrix4x4(worldToItem)) list->setMatrix(QMatrix4x4(worldToItem));
-    const qreal pixelsPerArtUnit = Stage::Current().Resolution() * zoom / ArtUnitsPerWorldUnit;
+    const qreal pixelsPerArtUnit = pixelsPerUnit / ArtUnitsPerWorldUnit;
 
     const std::vector<Drawn> drawn = Collector(*world).found;
     const std::vector<PlacedPicture*> pictures = list->Arrange(drawn);

@@ -236,6 +236,7 @@ bool Node::RaycastTarget() const { return _state->raycast; }
 
 void Node::SetRaycastTarget(bool target) {
     _state->raycast = target;
+    if (target) _state->NoteTarget();
     if (_state->nodeItem) _state->nodeItem->SetRaycast(target);
 }
 

@@ -14,18 +14,23 @@ PointerRouter& Router() { return Stage::Current().pointer; }
 /// `point` is in the coordinates of the node's parent.
 void CollectHits(Node& node, Vec2 point, const Node* excluded, std::vector<Ref<Node>>& hits) {
     const NodeState& state = node.State();
-    if (&node == excluded || state.world || !state.live || !state.item->isVisible() || !state.item->isEnabled()) return;
-    if (!state.raycast && state.children.empty()) return;
+    if (!state.holdsTargets || &node == excluded || state.world || !state.live) return;
+    if (!state.item->isVisible() || !state.item->isEnabled()) return;
     const Affine toParent = node.LocalToParent();
     if (toParent.Determinant() == 0) return;
     const Vec2 local = toParent.Inverse().Map(point);
     const bool inside = node.LocalRect().Contains(local);
     if (!inside && state.item->clip()) return;
 
-    std::vector<Node*> children(state.children.rbegin(), state.children.rend());
-    std::stable_sort(children.begin(), children.end(),
-                     [](Node* a, Node* b) { return a->Item()->z() > b->Item()->z(); });
-    for (Node* child : children) CollectHits(*child, local, excluded, hits);
+    // Few children are hit, so only those are put in order.
+    std::vector<std::pair<qreal, std::vector<Ref<Node>>>> hitChildren;
+    for (auto child = state.children.rbegin(); child != state.children.rend(); ++child) {
+        std::vector<Ref<Node>> below;
+        CollectHits(**child, local, excluded, below);
+        if (!below.empty()) hitChildren.emplace_back((*child)->Item()->z(), std::move(below));
+    }
+    std::stable_sort(hitChildren.begin(), hitChildren.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    for (const auto& [z, below] : hitChildren) hits.insert(hits.end(), below.begin(), below.end());
     if (inside && state.raycast) hits.emplace_back(&node);
 }
 

@@ -1,0 +1,44 @@
+#include "bench/Benchmarks.h"
+#include "bench/LateGame.h"
+#include "engine/scene/Templates.h"
+#include "game/ui/UIViewController.h"
+
+namespace orvale::bench {
+namespace {
+
+constexpr std::string_view Prefix = "View";
+/// The kit's base, the developers' panels, and those that are nothing without a subject.
+constexpr std::string_view NotOpened[] = {"View", "ViewBoardTools", "ViewDeveloper", "ViewQuestInfoItem", "ViewQuestInfoLevel"};
+constexpr size_t SlowestShown = 5;
+
+/// Some lists fill on the frame after they are shown.
+double LongestOpeningFrame(LateGame& game, const std::string& view) {
+    constexpr int OpeningFrames = 30;
+    double longest = TimeMs([&] {
+        UIViewController::ShowView(view);
+        game.Frame();
+    });
+    for (int frame = 1; frame < OpeningFrames; ++frame) longest = std::max(longest, game.Frame());
+    return longest;
+}
+
+}  // namespace
+
+void OpenPopups() {
+    LateGame game;
+    game.Frames(1);
+    std::vector<std::pair<double, std::string>> times;
+    for (const std::string& name : TemplateNames()) {
+        if (!name.starts_with(Prefix) || std::ranges::count(NotOpened, name) > 0) continue;
+        const std::string view = name.substr(Prefix.size());
+        times.emplace_back(LongestOpeningFrame(game, view), view);
+        game.Get<UIViewController>().HideAll();
+        game.Frames(0.5f);
+    }
+    std::ranges::sort(times, std::greater());
+    Report("opening a popup for the first time, slowest of " + std::to_string(times.size()), times[0].first, "ms", 50);
+    for (const auto& [ms, view] : std::span(times).first(SlowestShown)) Report("  " + view, ms, "ms");
+    Report("  median", times[times.size() / 2].first, "ms");
+}
+
+}  // namespace orvale::bench

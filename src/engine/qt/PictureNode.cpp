@@ -1,0 +1,134 @@
+#include "engine/qt/PictureNode.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace orvale {
+namespace {
+
+/// Beyond this a picture lies mostly outside the window, and a copy at its size on screen would be waste.
+constexpr int MostFittedPixels = 3 << 20;
+
+bool IsOpaque(const QImage& image) {
+    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb));
+    return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
+QImage Resampled(const QImage& image, QSize size) {
+    if (size == image.size()) return image;
+    QImage resampled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // What an opaque picture covers is not drawn at all.
+    if (IsOpaque(resampled)) resampled.reinterpretAsFormat(QImage::Format_RGB32);
+    return resampled;
+}
+
+/// One texture for all who show the same image at the same size; it goes with the last of them.
+std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow& window, const QImage& image, QSize size) {
+    static std::map<std::tuple<qint64, int, int>, std::weak_ptr<QSGTexture>> textures;
+    const std::tuple key(image.cacheKey(), size.width(), size.height());
+    if (auto texture = textures[key].lock()) return texture;
+    const QQuickWindow::CreateTextureOptions options(QQuickWindow::TextureCanUseAtlas);
+    const auto forget = [key](QSGTexture* unused) {
+        textures.erase(key);
+        delete unused;
+    };
+    std::shared_ptr<QSGTexture> texture(window.createTextureFromImage(Resampled(image, size), options), forget);
+    textures[key] = texture;
+    return texture;
+}
+
+/// Window units to one unit of the node, along each axis. Empty when it is turned or mirrored.
+QSizeF UprightScale(const QSGNode* node) {
+    QSizeF scale(1, 1);
+    for (; node; node = node->parent()) {
+        if (node->type() != QSGNode::TransformNodeType) continue;
+        const QMatrix4x4& matrix = static_cast<const QSGTransformNode*>(node)->matrix();
+        if (matrix(0, 1) != 0 || matrix(1, 0) != 0) return {};
+        scale = {scale.width() * matrix(0, 0), scale.height() * matrix(1, 1)};
+    }
+    return scale;
+}
+
+/// An image with an opacity, and optionally another on top.
+///
+/// The software renderer copies pixels many times faster than it filters them. So there, a picture that is upright
+/// and has kept its size for a frame is resampled once to the pixels it covers, and is only copied from then on.
+class LayerNode final : public QSGOpacityNode {
+public:
+    explicit LayerNode(QQuickWindow& window) : _window(window), _quad(window.createImageNode()) {
+        setFlag(UsePreprocess, window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
+    }
+
+    void Show(const QImage& image, const QRectF& rect, qreal opacity) {
+        if (image.cacheKey() != _image.cacheKey() || rect != _rect) {
+            _image = image;
+            _rect = rect;
+            _fitted = false;
+            DrawFiltered();
+        }
+        setOpacity(opacity);
+        if (!_quad->parent()) appendChildNode(_quad);
+    }
+
+    void ShowOnTop(const QImage& image, qreal opacity) {
+        if (image.isNull()) return delete std::exchange(_top, nullptr);
+        if (!_top) _top = new LayerNode(_window);
+        _top->Show(image, _rect, opacity);
+        if (!_top->parent()) appendChildNode(_top);
+    }
+
+    void preprocess() override {
+        const QSizeF scale = UprightScale(this) * _window.devicePixelRatio();
+        const QSizeF covered(_rect.width() * scale.width(), _rect.height() * scale.height());
+        const bool steady = std::exchange(_covered, covered) == covered;
+        const bool fits = steady && !covered.isEmpty() && covered.width() * covered.height() < MostFittedPixels;
+        if (std::exchange(_fitted, fits) == fits) return;
+        fits ? DrawFitted(scale) : DrawFiltered();
+    }
+
+private:
+    void DrawFiltered() { Draw(_image.size(), _rect, QSGTexture::Linear); }
+
+    void DrawFitted(QSizeF scale) {
+        // Rounded up, so that pictures that meet leave no gap.
+        constexpr qreal Slack = 0.01;
+        const QSize pixels =
+            QSize(qCeil(_covered.width() - Slack), qCeil(_covered.height() - Slack)).expandedTo({1, 1});
+        const QSizeF size(pixels.width() / scale.width(), pixels.height() / scale.height());
+        Draw(pixels, {_rect.topLeft(), size}, QSGTexture::Nearest);
+    }
+
+    void Draw(QSize pixels, const QRectF& rect, QSGTexture::Filtering filtering) {
+        std::shared_ptr<QSGTexture> texture = SharedTexture(_window, _image, pixels);
+        if (texture != _texture) _quad->setTexture(texture.get());
+        _texture = std::move(texture);
+        _quad->setSourceRect(QRect({}, pixels));
+        _quad->setRect(rect);
+        _quad->setFiltering(filtering);
+    }
+
+    QQuickWindow& _window;
+    QSGImageNode* _quad;
+    LayerNode* _top = nullptr;
+    std::shared_ptr<QSGTexture> _texture;
+    QImage _image;
+    QRectF _rect;
+    /// In screen pixels, at the last frame.
+    QSizeF _covered;
+    bool _fitted = false;
+};
+
+}  // namespace
+
+QSGNode* SyncPictureNode(QQuickWindow& window, QSGNode* old, const Picture& picture) {
+    if (picture.image.isNull()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = old ? static_cast<LayerNode*>(old) : new LayerNode(window);
+    node->Show(picture.image, picture.rect, picture.opacity);
+    node->ShowOnTop(picture.silhouette, picture.flash);
+    return node;
+}
+
+}  // namespace orvale

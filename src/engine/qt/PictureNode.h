@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+
+class QQuickWindow;
+class QSGNode;
+
+namespace orvale {
+
+/// What a sprite or a label looks like just now.
+struct Picture {
+    /// Premultiplied and shared: an unchanged look keeps its `cacheKey()`. Null when there is nothing to draw.
+    QImage image;
+    /// Where it goes in the item's own coordinates (y down from its top-left corner).
+    QRectF rect;
+    qreal opacity = 1;
+    /// Drawn over the image with the opacity `flash`.
+    QImage silhouette;
+    qreal flash = 0;
+};
+
+/// Makes or updates the scene-graph node of a picture; deletes `old` and gives null for an empty one.
+QSGNode* SyncPictureNode(QQuickWindow& window, QSGNode* old, const Picture& picture);
+
+}  // namespace orvale
