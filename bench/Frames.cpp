@@ -17,8 +17,9 @@ Samples DragInBareScene(LateGame& game, const Rect& area) {
     constexpr int Columns = 7, Rows = 9, Cell = 140, Left = 50, Top = 400;
     std::string sprites;
     for (int at = 0; at < Columns * Rows; ++at) {
-        sprites += Format("Sprite {{ sprite: '{0}'; x: {1}; y: {2}; width: {3}; height: {3} }}\n",
-                          Design::All<ItemDesign>()[at].Name, Left + at % Columns * Cell, Top + at / Columns * Cell, Cell);
+        sprites +=
+            Format("Sprite {{ sprite: '{0}'; x: {1}; y: {2}; width: {3}; height: {3} }}\n",
+                   Design::All<ItemDesign>()[at].Name, Left + at % Columns * Cell, Top + at / Columns * Cell, Cell);
     }
     DefineTemplate("BareBoard", "import Orvale\nNode { raycast: true\n" + sprites + "}");
     Scenes::LoadNow("BareBoard");

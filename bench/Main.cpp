@@ -2,10 +2,10 @@
 #include <filesystem>
 
 #include "bench/Benchmarks.h"
+#include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Random.h"
-#include "engine/base/Calendar.h"
 #include "engine/core/Lifetime.h"
 
 using namespace orvale;
@@ -13,8 +13,8 @@ using namespace orvale;
 namespace {
 
 constexpr std::pair<const char*, void (*)()> Benchmarks[] = {
-    {"launch", bench::Launch}, {"drag", bench::DragOnBoard}, {"pan", bench::PanTown}, {"popups", bench::OpenPopups},
-    {"step", bench::StepBoard}, {"save", bench::WriteSave}, {"idle", bench::Idle}, {"memory", bench::Memory}};
+    {"launch", bench::Launch},  {"drag", bench::DragOnBoard}, {"pan", bench::PanTown}, {"popups", bench::OpenPopups},
+    {"step", bench::StepBoard}, {"save", bench::WriteSave},   {"idle", bench::Idle},   {"memory", bench::Memory}};
 
 void RunOnFreshData(void (*benchmark)()) {
     const std::string scratch = std::filesystem::temp_directory_path() / ("orvale-bench-" + Guid::New());

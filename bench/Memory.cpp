@@ -1,6 +1,6 @@
+#include "engine/scene/Memory.h"
 #include "bench/Benchmarks.h"
 #include "bench/LateGame.h"
-#include "engine/scene/Memory.h"
 #include "game/app/SceneLoad.h"
 #include "game/foundation/GlobalVars.h"
 

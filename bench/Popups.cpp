@@ -8,7 +8,8 @@ namespace {
 
 constexpr std::string_view Prefix = "View";
 /// The kit's base, the developers' panels, and those that are nothing without a subject.
-constexpr std::string_view NotOpened[] = {"View", "ViewBoardTools", "ViewDeveloper", "ViewQuestInfoItem", "ViewQuestInfoLevel"};
+constexpr std::string_view NotOpened[] = {"View", "ViewBoardTools", "ViewDeveloper", "ViewQuestInfoItem",
+                                          "ViewQuestInfoLevel"};
 constexpr size_t SlowestShown = 5;
 
 /// Some lists fill on the frame after they are shown.
