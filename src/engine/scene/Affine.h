@@ -28,4 +28,4 @@ struct Affine {
     }
 };
 
-} // namespace orvale
+}  // namespace orvale

@@ -24,4 +24,4 @@ public:
     static Vec2 ToWindow(Vec2 point);
 };
 
-} // namespace orvale
+}  // namespace orvale

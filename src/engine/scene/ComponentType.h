@@ -28,16 +28,14 @@ struct ComponentType {
 private:
     template <class T>
     static void Inject([[maybe_unused]] Component& component, [[maybe_unused]] Container& container) {
-        if constexpr (requires { &T::ConstructBase; })
-            container.Call(static_cast<T&>(component), &T::ConstructBase);
-        if constexpr (requires { &T::Construct; })
-            container.Call(static_cast<T&>(component), &T::Construct);
+        if constexpr (requires { &T::ConstructBase; }) container.Call(static_cast<T&>(component), &T::ConstructBase);
+        if constexpr (requires { &T::Construct; }) container.Call(static_cast<T&>(component), &T::Construct);
     }
 };
 
-} // namespace orvale
+}  // namespace orvale
 
 /// Lets templates name the class in `script:`. Goes in the class's .cpp, inside the namespace.
-#define ORVALE_COMPONENT(Name)                                                                                         \
-    [[maybe_unused]] static const bool registered##Name =                                                              \
+#define ORVALE_COMPONENT(Name)                            \
+    [[maybe_unused]] static const bool registered##Name = \
         ::orvale::ComponentType::Register(::orvale::ComponentType::Of<Name>(#Name));

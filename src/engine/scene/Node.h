@@ -154,8 +154,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (Component* component : Components())
-            if (auto* found = dynamic_cast<T*>(component))
-                return found;
+            if (auto* found = dynamic_cast<T*>(component)) return found;
         return {};
     }
 
@@ -163,8 +162,7 @@ public:
     template <class T>
     T* GetInterface() const {
         for (Component* component : Components())
-            if (auto* found = dynamic_cast<T*>(component))
-                return found;
+            if (auto* found = dynamic_cast<T*>(component)) return found;
         return nullptr;
     }
 
@@ -172,8 +170,7 @@ public:
     template <class T>
     Ref<T> GetComponentInParent() const {
         for (const Node* node = this; node; node = node->Parent())
-            if (Ref<T> found = node->GetComponent<T>())
-                return found;
+            if (Ref<T> found = node->GetComponent<T>()) return found;
         return {};
     }
 
@@ -182,16 +179,14 @@ public:
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = true) const {
         std::vector<Ref<T>> all;
         for (Component* component : SubtreeComponents(includeInactive))
-            if (auto* found = dynamic_cast<T*>(component))
-                all.emplace_back(found);
+            if (auto* found = dynamic_cast<T*>(component)) all.emplace_back(found);
         return all;
     }
 
     template <class T>
     Ref<T> GetComponentInChildren(bool includeInactive = true) const {
         for (Component* component : SubtreeComponents(includeInactive))
-            if (auto* found = dynamic_cast<T*>(component))
-                return found;
+            if (auto* found = dynamic_cast<T*>(component)) return found;
         return {};
     }
 
@@ -256,4 +251,4 @@ private:
     std::unique_ptr<NodeState> _state;
 };
 
-} // namespace orvale
+}  // namespace orvale

@@ -23,4 +23,4 @@ struct PointerEvent {
     Ref<Node> hit;
 };
 
-} // namespace orvale
+}  // namespace orvale

@@ -37,7 +37,8 @@ private:
 ///
 /// - `Ref<Node>`, `Ref<AnyComponent>`: the item's property of that name, else the QML id of that name.
 ///   "_Price" also finds `price`, as QML names start in lower case. Missing is an error.
-/// - `std::vector<Ref<T>>`: a list property (`property var stars: [a, b]`), or the id of a node whose children they are.
+/// - `std::vector<Ref<T>>`: a list property (`property var stars: [a, b]`), or the id of a node whose children they
+/// are.
 /// - `Prefab`: the id of a `Component { }`, or a property with one or with a template's name.
 /// - Tuning values (bool, numbers, string, Vec2, Color, enums by name, `Value`, vectors of these, and structs with
 ///   `void Read(const Value&)`): the item's property. When there is none the member keeps its default.
@@ -59,24 +60,15 @@ public:
     /// Reads a tuning value or a node out of `value`; none leaves `out` as it is.
     template <class T>
     static void Read(const Value& value, T& out) {
-        if (value.IsNone())
-            return;
-        if constexpr (std::is_same_v<T, Value>)
-            out = value;
-        else if constexpr (std::is_same_v<T, bool>)
-            out = value.AsBool();
-        else if constexpr (std::is_arithmetic_v<T>)
-            out = static_cast<T>(value.AsDouble());
-        else if constexpr (std::is_enum_v<T>)
-            ReadEnum(value, out);
-        else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Prefab>)
-            out = value.AsString();
-        else if constexpr (std::is_same_v<T, Vec2>)
-            out = value.AsVec2();
-        else if constexpr (std::is_same_v<T, Color>)
-            out = value.AsColor();
-        else
-            out.Read(value);
+        if (value.IsNone()) return;
+        if constexpr (std::is_same_v<T, Value>) out = value;
+        else if constexpr (std::is_same_v<T, bool>) out = value.AsBool();
+        else if constexpr (std::is_arithmetic_v<T>) out = static_cast<T>(value.AsDouble());
+        else if constexpr (std::is_enum_v<T>) ReadEnum(value, out);
+        else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Prefab>) out = value.AsString();
+        else if constexpr (std::is_same_v<T, Vec2>) out = value.AsVec2();
+        else if constexpr (std::is_same_v<T, Color>) out = value.AsColor();
+        else out.Read(value);
     }
 
     template <class T>
@@ -86,8 +78,7 @@ public:
 
     template <class T>
     static void Read(const Value& value, std::vector<T>& out) {
-        if (value.IsNone())
-            return;
+        if (value.IsNone()) return;
         out.clear();
         for (const Value& item : value.Items()) {
             T element{};
@@ -99,20 +90,15 @@ public:
 private:
     template <class T>
     static Ref<T> On(Node* node) {
-        if constexpr (std::is_same_v<T, Node>)
-            return node;
-        else
-            return node ? node->GetComponent<T>() : Ref<T>();
+        if constexpr (std::is_same_v<T, Node>) return node;
+        else return node ? node->GetComponent<T>() : Ref<T>();
     }
 
     template <class T>
     static void ReadEnum(const Value& value, T& out) {
-        if (value.GetKind() == Value::Kind::Number)
-            out = static_cast<T>(value.AsInt());
-        else if constexpr (NamedEnum<T>)
-            out = static_cast<T>(EnumTable::Of<T>().Parse(value.AsString()));
-        else
-            ReportUnknownName(value.AsString());
+        if (value.GetKind() == Value::Kind::Number) out = static_cast<T>(value.AsInt());
+        else if constexpr (NamedEnum<T>) out = static_cast<T>(EnumTable::Of<T>().Parse(value.AsString()));
+        else ReportUnknownName(value.AsString());
     }
 
     template <class T>
@@ -124,19 +110,16 @@ private:
     void Take(std::string_view id, Ref<T>& member, bool required) {
         Node* node = FindNode(id);
         member = On<T>(node);
-        if (!member && required)
-            ReportMissing(id, node != nullptr);
+        if (!member && required) ReportMissing(id, node != nullptr);
     }
 
     template <class T>
     void Take(std::string_view id, std::vector<Ref<T>>& member, bool required) {
         std::vector<Node*> nodes;
-        if (!FindNodes(id, nodes) && required)
-            ReportMissing(id, false);
+        if (!FindNodes(id, nodes) && required) ReportMissing(id, false);
         member.clear();
         for (Node* node : nodes)
-            if (Ref<T> found = On<T>(node))
-                member.push_back(found);
+            if (Ref<T> found = On<T>(node)) member.push_back(found);
     }
 
     void Take(std::string_view id, Prefab& member, bool required);
@@ -152,4 +135,4 @@ private:
     QQmlContext* _context;
 };
 
-} // namespace orvale
+}  // namespace orvale

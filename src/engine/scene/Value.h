@@ -63,4 +63,4 @@ private:
     std::vector<Value> _items;
 };
 
-} // namespace orvale
+}  // namespace orvale

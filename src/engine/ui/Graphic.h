@@ -20,4 +20,4 @@ public:
     }
 };
 
-} // namespace orvale
+}  // namespace orvale

@@ -47,4 +47,4 @@ private:
     LabelItem& Item() const;
 };
 
-} // namespace orvale
+}  // namespace orvale

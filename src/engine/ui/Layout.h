@@ -20,4 +20,4 @@ public:
     void SetSpacing(float spacing);
 };
 
-} // namespace orvale
+}  // namespace orvale

@@ -51,4 +51,4 @@ private:
     SpriteItem& Item() const;
 };
 
-} // namespace orvale
+}  // namespace orvale
