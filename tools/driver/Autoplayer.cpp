@@ -95,6 +95,10 @@ void Autoplayer::Turn() {
         ++_touches;
         return _game.Pass(CoverSeconds);
     }
+    // The story is played on the main board; a side board that something else opened is left at once.
+    if (!EnumAssistant::IsMainBoard(MergeBoardController::Instance->Board()->BoardIdent()) &&
+        Tap("exitButton", CoverSeconds))
+        return;
     if (!DeliverOrder() && !MoveOnBoard()) StayAway();
 }
 
