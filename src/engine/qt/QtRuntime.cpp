@@ -1,5 +1,7 @@
 #include "engine/qt/QtRuntime.h"
 
+#include <cstdlib>
+
 #include <QAbstractAnimation>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
@@ -36,8 +38,21 @@ class EndlessAnimation final : public QAbstractAnimation {
 
 EngineAnimationDriver* driver = nullptr;
 
+/// What the window system said when it refused to connect.
+std::string displayTrouble;
+
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const std::string line = text.toStdString();
+    // A display that is named but cannot be reached: one line, and no core dump.
+    if (text.startsWith("could not connect to display")) {
+        displayTrouble = line;
+        return;
+    }
+    if (type == QtFatalMsg && text.contains("no Qt platform plugin could be initialized")) {
+        std::fprintf(stderr, "Orvale cannot open its window: %s.\n",
+                     displayTrouble.empty() ? "no window system would start" : displayTrouble.c_str());
+        std::_Exit(1);
+    }
     if (type == QtFatalMsg || !qApp || QThread::currentThread() != qApp->thread()) {
         std::fprintf(stderr, "%s\n", line.c_str());
         return;
