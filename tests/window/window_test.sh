@@ -40,7 +40,8 @@ for renderer in QT_QUICK_BACKEND=software QSG_RHI_BACKEND=opengl; do
     shoot "${renderer#*=}" "$still_area"
     kill %%
     wait %% || true
-    if grep '^error' "$work/log"; then exit 1; fi
+    # With no sound device and the game's own folders, a plain start has nothing to warn of.
+    if grep -E '^(error|warning)' "$work/log"; then exit 1; fi
 done
 
 differing=$(difference software opengl)

@@ -59,7 +59,8 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     }
     // The game keeps nothing in the runtime folder, so its absence is no news.
     if (text.contains("XDG_RUNTIME_DIR")) return;
-    if (type == QtDebugMsg || type == QtInfoMsg) return Log::Info(line);
+    // Nor is a missing sound server: the game goes on without sound, as it does without a device.
+    if (type == QtDebugMsg || type == QtInfoMsg || text.startsWith("PulseAudioService:")) return Log::Info(line);
     const bool fromQml = text.contains(".qml") || text.contains("QML") ||
                          std::string_view(context.category ? context.category : "") == "qml";
     if (!fromQml) Log::Warning(line);
