@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # usage: window_test.sh PROGRAM   (under xvfb-run)
 # Opens the control gallery in a real window with each renderer: both must draw the same picture, and a real click
-# must flip a switch.
+# must flip a switch. Without a display it must say so.
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -23,6 +23,12 @@ eventually() {
 is_drawn() { shoot "$1" "$still_area" && [ "$(identify -format %k "$work/$1.png")" -gt 1000 ]; }
 has_flipped() { shoot after "$switch_area" && [ "$(difference before after)" -gt 500 ]; }
 
+# Without a display, or with one that cannot be reached, the game says so in one line.
+for display in "env -u DISPLAY -u WAYLAND_DISPLAY" "env DISPLAY=:999"; do
+    said=$($display "$program" 2>&1) && { echo "It ran with $display"; exit 1; }
+    if [ "$(wc -l <<<"$said")" != 1 ] || [[ $said != Orvale* ]]; then echo "With $display it said: $said"; exit 1; fi
+done
+
 for renderer in QT_QUICK_BACKEND=software QSG_RHI_BACKEND=opengl; do
     env "$renderer" "$program" --scene Gallery 2>"$work/log" &
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Orvale$')
@@ -34,7 +40,8 @@ for renderer in QT_QUICK_BACKEND=software QSG_RHI_BACKEND=opengl; do
     shoot "${renderer#*=}" "$still_area"
     kill %%
     wait %% || true
-    if grep '^error' "$work/log"; then exit 1; fi
+    # With no sound device and the game's own folders, a plain start has nothing to warn of.
+    if grep -E '^(error|warning)' "$work/log"; then exit 1; fi
 done
 
 differing=$(difference software opengl)

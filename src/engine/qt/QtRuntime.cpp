@@ -1,5 +1,7 @@
 #include "engine/qt/QtRuntime.h"
 
+#include <cstdlib>
+
 #include <QAbstractAnimation>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
@@ -36,15 +38,29 @@ class EndlessAnimation final : public QAbstractAnimation {
 
 EngineAnimationDriver* driver = nullptr;
 
+/// What the window system said when it refused to connect.
+std::string displayTrouble;
+
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const std::string line = text.toStdString();
+    // A display that is named but cannot be reached: one line, and no core dump.
+    if (text.startsWith("could not connect to display")) {
+        displayTrouble = line;
+        return;
+    }
+    if (type == QtFatalMsg && text.contains("no Qt platform plugin could be initialized")) {
+        std::fprintf(stderr, "Orvale cannot open its window: %s.\n",
+                     displayTrouble.empty() ? "no window system would start" : displayTrouble.c_str());
+        std::_Exit(1);
+    }
     if (type == QtFatalMsg || !qApp || QThread::currentThread() != qApp->thread()) {
         std::fprintf(stderr, "%s\n", line.c_str());
         return;
     }
     // The game keeps nothing in the runtime folder, so its absence is no news.
     if (text.contains("XDG_RUNTIME_DIR")) return;
-    if (type == QtDebugMsg || type == QtInfoMsg) return Log::Info(line);
+    // Nor is a missing sound server: the game goes on without sound, as it does without a device.
+    if (type == QtDebugMsg || type == QtInfoMsg || text.startsWith("PulseAudioService:")) return Log::Info(line);
     const bool fromQml = text.contains(".qml") || text.contains("QML") ||
                          std::string_view(context.category ? context.category : "") == "qml";
     if (!fromQml) Log::Warning(line);

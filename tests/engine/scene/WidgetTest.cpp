@@ -1,3 +1,5 @@
+#include "engine/core/Task.h"
+#include "engine/core/Tween.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/SceneTest.h"
 #include "engine/ui/Label.h"
@@ -146,6 +148,51 @@ TEST_F(WidgetTest, AViewRaisesItsEventsInOrderAndLetsGoOfThePointerWhenItStartsT
     app.Advance(1);
     EXPECT_EQ(Heard(), "show hide hidden ");
     EXPECT_TRUE(UIView::VisibleViews().empty());
+}
+
+/// Waits for the popup to close, as a popup's own script would; its owner is the popup.
+Task<> AwaitClose(Ref<UIView> popup, std::string& log) {
+    const Finally release([&log] { log += "released "; });
+    co_await popup->OnHideFinished();
+    log += "closed ";
+}
+
+Task<> AwaitTask(Ref<SceneTest> /*owner*/, Task<> task, std::string& log) {
+    co_await task;
+    log += "outer ";
+}
+
+TEST_F(WidgetTest, APopupWhoseOwnerDiesWhileItOpensTakesItsWorkWithIt) {
+    const Ref<Node> owner = Make(R"(Node { anchors.fill: parent
+        View { viewName: "Note"; animation: "pop"; showTime: 1; raycast: true; Node { id: panel } } })");
+    const Ref<UIView> popup = owner->GetComponentInChildren<UIView>();
+    const Ref<Node> panel = popup->GetNode()->Find("panel");
+    popup->Show();
+    app.Advance(0.3f);
+    ASSERT_TRUE(popup->IsShowing());
+
+    std::string log;
+    int ticks = 0;
+    const Task<> closing = AwaitClose(popup, log);
+    const Task<> outer = AwaitTask(this, closing, log);
+    Clock::EveryUpdate().Subscribe(popup, [&] { ++ticks; });
+    Note(popup->OnHideFinished(), "hidden");
+    // The popup's owner dies from inside a tween on the popup, half-way through the opening.
+    const Tween opening = Tween::Run(panel, 1, [&, owner](float) {
+        ++ticks;
+        if (popup->IsShowing() && ticks > 20) owner->Destroy();
+    });
+    app.Advance(1);
+
+    EXPECT_FALSE(owner || popup || panel);
+    EXPECT_TRUE(closing.IsDone() && outer.IsDone());
+    EXPECT_EQ(log, "released ");
+    const int ticksAtDeath = ticks;
+    app.Advance(1);
+    EXPECT_EQ(ticks, ticksAtDeath);
+    EXPECT_FALSE(opening.IsActive());
+    EXPECT_TRUE(UIView::VisibleViews().empty());
+    EXPECT_EQ(Heard(), "");
 }
 
 }  // namespace
