@@ -4,6 +4,7 @@
 #include "engine/core/MessageBus.h"
 #include "game/app/SettingsLocal.h"
 #include "game/board/records/MergeBoardLocal.h"
+#include "game/data/LocLoader.h"
 #include "game/shop/PurchaseDataLocal.h"
 
 namespace orvale {
@@ -13,8 +14,7 @@ void UserData::Init() {
     if (!Settings->SelectedLanguage.empty()) {
         Localization::SetLanguage(Settings->SelectedLanguage);
     }
-    Localization::LoadLanguage(Localization::CurrentLanguage());
-    Localization::LocalizeAll();
+    LocLoader::Load(Localization::CurrentLanguage(), true);
     PurchaseData->CalcVip();
     ShowNotificationReward = false;
     MessageBus::Publish(UserDataInitialized{});

@@ -1,6 +1,7 @@
 #include "game/ui/BubbleupNoticeView.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
@@ -80,6 +81,7 @@ void BubbleupNoticeView::Toast(std::string_view text, Vec2 addPos) {
 }
 
 void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos) {
+    if (_toastItems.empty()) return Log::Error("BubbleupNoticeView " + Name() + " has no BubbleupNoticeItemView");
     SetActive(true);
     const Item item = GetNewBubbleupNoticeItemView();
     _liveToasts.insert(_liveToasts.begin(), item);

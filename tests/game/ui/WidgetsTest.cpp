@@ -61,6 +61,12 @@ TEST_F(WidgetsTest, FourToastsStayNewestFirstAndEachGoesInItsTime) {
     EXPECT_FALSE(game.Shown("toast"));
 }
 
+TEST_F(WidgetsTest, ToastLayerWithoutItemsIsNamedInsteadOfCrashing) {
+    Make<BubbleupNoticeView>(R"(Node { name: "bareToasts"; script: "BubbleupNoticeView" })");
+    ExpectError("BubbleupNoticeView bareToasts has no BubbleupNoticeItemView");
+    BubbleupNoticeView::Toast("lost");
+}
+
 TEST_F(WidgetsTest, BusySignSurvivesAClearUnderAnOpenScope) {
     const auto indicator = Make<Indicator>("BusyIndicator {}");
     {
