@@ -238,6 +238,21 @@ TEST_F(StartUpJourney, ProgressOnAnotherDeviceIsPickedUpOnReturn) {
     EXPECT_EQ(User().Exp.Value(), 9);
 }
 
+TEST_F(StartUpJourney, AServerCopyThatCannotBeReadLeavesPlayGoingOn) {
+    game.Start();
+    game.Wait(6);
+    const Ref<UserData> session = &User();
+    ExpectError("UserData Json Load Error");
+    const NakamaStorageApi::Entries unreadable{{NakamaStorageApi::SAVE_UPLOAD_KEY, "no save at all"}};
+    ASSERT_TRUE(Await(NakamaStorageApi::Instance().Upload(unreadable)));
+
+    game.Away(600);
+    game.Wait(3);
+    EXPECT_TRUE(session);
+    EXPECT_TRUE(InGame());
+    EXPECT_TRUE(game.Get<UserProfileSaveController>().EnableAutoSave);
+}
+
 TEST_F(StartUpJourney, APauseDuringTheCheckStillCounts) {
     game.Start();
     game.App().InjectPause(true);
