@@ -2,6 +2,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Design.h"
 #include "engine/base/Settings.h"
+#include "engine/core/MessageBus.h"
+#include "game/analytics/EventParameters.h"
 #include "game/app/SettingsLocal.h"
 #include "game/app/Sounds.h"
 #include "game/app/downloads/AssetDeliveryController.h"
@@ -128,16 +130,27 @@ TEST_F(SettingsJourney, ContentThatTheStoryNeedsCannotBePutOff) {
 }
 
 TEST_F(SettingsJourney, OnlyAVisitToTheStoreIsRewarded) {
+    std::vector<std::string> answers;
+    Lifetime listening;
+    MessageBus::Receive<GeneralEvent>().Subscribe(listening, [&](const GeneralEvent& event) {
+        if (event.Name == "REVIEW_POPUP")
+            answers.push_back(event.Parameters["CATEGORY"].StringOr() + " " + event.Parameters["AMOUNT"].Dump());
+    });
     UIViewController::ShowView(ViewDB::InduceRating);
-    TapThrough({"later"});
+    game.Until("buttonStars/star/starOn#4");
+    TapThrough({"buttonStars/star#1", "btn_RateBad"});
     EXPECT_EQ(User().InduceRating.Value(), -1);
     EXPECT_EQ(User().Jewel.Value(), 100);
 
+    // Shown again, the popup keeps its stars and reports nothing more.
     UIViewController::ShowView(ViewDB::InduceRating);
-    TapThrough({"stars/star#3", "rate", "claim"});
+    game.Until("buttonStars/star/starOff#2");
+    EXPECT_TRUE(game.Shown("buttonStars/star/starOn#1"));
+    TapThrough({"buttonStars/star#3", "btn_RateGood", "claim"});
     game.Wait(0.5f);
     EXPECT_EQ(User().InduceRating.Value(), 4);
     EXPECT_EQ(game.Text("diamondBar/amount"), "150");
+    EXPECT_EQ(answers, std::vector<std::string>{"5 Star 2"});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/net/NakamaStorageApi.h"
 #include "game/net/UidController.h"
 #include "game/quests/QuestLocal.h"
+#include "game/ui/UIViewController.h"
 #include "platform/Network.h"
 #include "support/Await.h"
 
@@ -60,12 +61,19 @@ TEST_F(StartUpJourney, ThePreludePlaysOnlyOnTheFirstStart) {
     EXPECT_FALSE(InGame());
     game.Until(&InGame, "the end of the prelude");
     game.UntilGone("TitleCanvas");
+    EXPECT_EQ(User().Level.Value(), 1);
+    EXPECT_EQ(User().Energy.Value(), 100);
+    EXPECT_EQ(User().Gold.Value(), 0);
+    EXPECT_EQ(User().Jewel.Value(), 100);
     const std::string player = UidController::Instance().Id();
     EXPECT_NE(player, "");
 
     game.Relaunch();
     game.Until(&InGame, "the game", 3);
     EXPECT_EQ(UidController::Instance().Id(), player);
+    UIViewController::ShowView(ViewDB::Settings);
+    game.Until("textPlayerID");
+    EXPECT_TRUE(game.Text("textPlayerID").ends_with(player)) << game.Text("textPlayerID");
 }
 
 TEST_F(StartUpJourney, APreludeThatCannotPlayIsPassedOver) {
@@ -228,6 +236,21 @@ TEST_F(StartUpJourney, ProgressOnAnotherDeviceIsPickedUpOnReturn) {
     game.Until("StartScene");
     game.Start();
     EXPECT_EQ(User().Exp.Value(), 9);
+}
+
+TEST_F(StartUpJourney, AServerCopyThatCannotBeReadLeavesPlayGoingOn) {
+    game.Start();
+    game.Wait(6);
+    const Ref<UserData> session = &User();
+    ExpectError("UserData Json Load Error");
+    const NakamaStorageApi::Entries unreadable{{NakamaStorageApi::SAVE_UPLOAD_KEY, "no save at all"}};
+    ASSERT_TRUE(Await(NakamaStorageApi::Instance().Upload(unreadable)));
+
+    game.Away(600);
+    game.Wait(3);
+    EXPECT_TRUE(session);
+    EXPECT_TRUE(InGame());
+    EXPECT_TRUE(game.Get<UserProfileSaveController>().EnableAutoSave);
 }
 
 TEST_F(StartUpJourney, APauseDuringTheCheckStillCounts) {

@@ -6,6 +6,6 @@ Dialog {
     titleTerm: "InduceReview_Title"
 
     Sprite { sprite: "title_bluebird" }
-    BodyText { id: textDescription; width: popup.contentWidth }
-    PrimaryButton { id: review; term: "Dialog_OK" }
+    BodyText { id: text_Description; width: popup.contentWidth }
+    PrimaryButton { id: btn_Review; term: "Dialog_OK" }
 }

@@ -100,6 +100,22 @@ TEST_F(EnergyTest, TheFlowerBoosterNeedsElevenInBloom) {
     EXPECT_FALSE(FlowerBooster::Of(*user, "Spring_0").active);
 }
 
+TEST_F(EnergyTest, AnUntimedSlotDoesNotHideTheFlowersAfterIt) {
+    PlantEventFlowers(10);
+    Design::Install("ChangeableObjectDesign", "Key|NeedItemTypes|ItemDurations\nBed|Tulip|10\nBench||0");
+    auto& beds = user->MapData->MapSaveDatas;
+    auto garden = beds.GetOr("FlowerGardenCustom");
+    garden->ChangeableObjDatas[41] = garden->ChangeableObjDatas[31];
+    garden->ChangeableObjDatas[31] = {"Bench", 0, DateTime::Now()};
+    EXPECT_FALSE(FlowerBooster::Of(*user, "Spring_0").active);
+
+    const auto botanical = std::make_shared<MapSaveData>();
+    botanical->ChangeableObjDatas[0] = {"Bench", 0, DateTime::Now()};
+    botanical->ChangeableObjDatas[6] = {"Bed", 0, DateTime::Now()};
+    beds.Set("BotanicalGarden", botanical);
+    EXPECT_TRUE(FlowerBooster::Of(*user, "Spring_0").active);
+}
+
 TEST_F(EnergyTest, AnyEventFlowerDoublesTheTimeAway) {
     PlantEventFlowers(1);
     LeftWith(50, 10.5);

@@ -17,38 +17,75 @@ public:
 
     void SetView(ReviewType reviewType) {
         _reviewType = reviewType;
-        AppUtils::LocFormat(_textDescription,
-                            reviewType == ReviewType::CSMail ? "Popup_desc_InduceContact" : "Popup_desc_InduceReview");
+        if (reviewType == ReviewType::CSMail) AppUtils::LocFormat(_textDescription, "Popup_desc_InduceContact");
+        if (reviewType == ReviewType::ToStore) AppUtils::LocFormat(_textDescription, "Popup_desc_InduceReview");
         Show();
     }
 
 private:
     void Bind(Refs& refs) override {
-        refs("review", _review);
-        refs("textDescription", _textDescription);
+        refs("Btn_Review", _review);
+        refs("Text_Description", _textDescription);
     }
 
     void Awake() override {
-        ReactiveAssistant::OnClickSoundAsObservable(_review).Subscribe(this, [this] {
-            _reviewType == ReviewType::CSMail ? HelpMail::SendMail() : GameStoreUtils::MoveToStore();
-            Hide();
-        });
+        ReactiveAssistant::OnClickSoundAsObservable(_review).Subscribe(this, [this] { OnReviewButtonClicked(); });
+    }
+
+    void OnReviewButtonClicked() {
+        if (_reviewType == ReviewType::None) return;
+        _reviewType == ReviewType::CSMail ? HelpMail::SendMail() : GameStoreUtils::MoveToStore();
+        Hide();
     }
 
     Ref<Button> _review;
     Ref<Label> _textDescription;
-    ReviewType _reviewType = ReviewType::ToStore;
+    ReviewType _reviewType = ReviewType::None;
+};
+
+/// One of the five stars: lit or dark, and either way a tap on it chooses it.
+class RatingStarButton final : public Component {
+public:
+    void SetStarAction(std::function<void()> action) { _onClicked = std::move(action); }
+
+    void StarOnOff(bool onOff) {
+        _starOn->SetActive(onOff);
+        _starOff->SetActive(!onOff);
+    }
+
+private:
+    void Bind(Refs& refs) override {
+        refs("starOn", _starOn);
+        refs("starOff", _starOff);
+    }
+
+    void Awake() override {
+        for (const Ref<Button>& star : {_starOn, _starOff})
+            star->OnClick().Subscribe(this, [this] { OnStarButtonClicked(); });
+    }
+
+    void OnStarButtonClicked() {
+        GameSoundController::PlayClick();
+        if (_onClicked) _onClicked();
+    }
+
+    Ref<Button> _starOn, _starOff;
+    std::function<void()> _onClicked;
 };
 
 /// Asks for a rating, and thanks a visit to the store with diamonds. Any answer but "later" ends the asking.
+/// The stars, the rating and whether the answer was reported are kept from one showing to the next.
 class InduceRatingPopup final : public BasePopup {
 public:
     void Construct(UserData& userData) {
         _induceRating = &userData.InduceRating;
         OnPress(_rateGood, [this] { OnYesButtonClicked(); });
-        OnPress(_later, [this] { Answer(ReviewType::ToStore, NoAnswer); });
+        OnPress(_rateBad, [this] { OnLaterButtonClicked(); });
         OnPress(_complain, [this] { OnRateBadButtonClicked(); });
-        for (int i = 0; i < std::ssize(_stars); ++i) OnPress(_stars[i], [this, i] { OnStarButtonClicked(i); });
+        for (int i = 0; i < std::ssize(_buttonStars); ++i) {
+            _buttonStars[i]->SetStarAction([this, i] { OnStarButtonClicked(i); });
+            _buttonStars[i]->StarOnOff(true);
+        }
     }
 
 private:
@@ -58,9 +95,9 @@ private:
     static constexpr int RewardDiamonds = 50;
 
     void Bind(Refs& refs) override {
-        refs("stars", _stars);
-        refs("rate", _rateGood);
-        refs("later", _later);
+        refs("buttonStars", _buttonStars);
+        refs("Btn_RateGood", _rateGood);
+        refs("Btn_RateBad", _rateBad);
         refs("complain", _complain);
     }
 
@@ -75,20 +112,27 @@ private:
 
     void OnStarButtonClicked(int index) {
         _rating = index + 1;
-        GetNode()->Set("litStars", _rating);
+        for (int i = 0; i < std::ssize(_buttonStars); ++i) _buttonStars[i]->StarOnOff(i <= index);
     }
 
+    /// The store's page, and 50 diamonds for going there.
     void OnYesButtonClicked() {
         Answer(ReviewType::None, _rating);
         GameStoreUtils::MoveToStore();
-        FundController::Instance->AddJewel(RewardDiamonds);
-        GetRewardPopup::Get()->SetView(
-            RewardDataAssistant::ToRewardsInfoData(RewardData::Of(ItemType::Jewel_03, RewardDiamonds)));
+        FundController::Instance->AddJewel(RewardDiamonds, JewelEarnedBy::ETC);
+        if (const auto reward = GetRewardPopup::Get()) {
+            reward->SetView(RewardDataAssistant::ToRewardsInfoData(RewardData::Of(ItemType::Jewel_03, RewardDiamonds)));
+        }
     }
+
+    /// Asks again after the next of the quests that lead here.
+    void OnLaterButtonClicked() { Answer(ReviewType::ToStore, NoAnswer); }
 
     void OnRateBadButtonClicked() {
         Answer(ReviewType::CSMail, _rating);
-        UIViewController::GetView<InduceReviewPopup>(ViewDB::InduceReview, false)->SetView(ReviewType::CSMail);
+        if (const auto review = UIViewController::GetView<InduceReviewPopup>(ViewDB::InduceReview, false)) {
+            review->SetView(ReviewType::CSMail);
+        }
     }
 
     void Answer(ReviewType reportAs, int stored) {
@@ -104,13 +148,14 @@ private:
     }
 
     ReactiveInt* _induceRating = nullptr;
-    std::vector<Ref<Button>> _stars;
-    Ref<Button> _rateGood, _later, _complain;
+    std::vector<Ref<RatingStarButton>> _buttonStars;
+    Ref<Button> _rateGood, _rateBad, _complain;
     int _rating = 0;
     bool _sendAppEvent = false;
 };
 
 ORVALE_COMPONENT(InduceReviewPopup)
+ORVALE_COMPONENT(RatingStarButton)
 ORVALE_COMPONENT(InduceRatingPopup)
 
 }  // namespace orvale
