@@ -2,6 +2,7 @@
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
@@ -62,6 +63,23 @@ TEST_F(Storage, FiveItemsFitAndTheSixthLeadsToAnAdSlotThatLocksIt) {
     Press("ViewInventory/huayuan_gongju_06/slot");
     EXPECT_EQ(At({0, 0}), ToolOfLevel(6));
     EXPECT_EQ(User().Jewel.Value(), jewels - 5);
+}
+
+TEST_F(Storage, AdUnlockOfAStoredItemFollowsWhetherAnAdIsReady) {
+    Settings::Override("adsFill", false);
+    PutInInventory(1);
+    save->Inventory[0]->StoredState = -1;
+    save->InventoryAdNum = 1;
+    save->InventoryAmount = save->InventoryAmount.Value() + 1;
+    save->HasFirstInventoryAdGuide = true;
+    Play();
+    Press("inventoryStrip/huayuan_gongju_01");
+    const auto adButton = Targets::Find("unlockAd")->GetComponent<Button>();
+    EXPECT_FALSE(adButton->Interactable());
+
+    Settings::Override("adsFill", true);
+    game.Until([&] { return adButton->Interactable(); }, "an ad to load while the panel is open", 90);
+    EXPECT_TRUE(game.Shown("unlockAd"));
 }
 
 TEST_F(Storage, ItemsLeaveTheStripByTapOrDragButNeverForAFullBoard) {
