@@ -105,6 +105,20 @@ TEST_F(Storage, ItemsLeaveTheStripByTapOrDragButNeverForAFullBoard) {
     EXPECT_EQ(User().Inventory.Count(), 1);
 }
 
+TEST_F(Storage, AnItemThatTheTablesNoLongerKnowHidesNoOtherInTheStrip) {
+    constexpr auto Withdrawn = static_cast<ItemType>(99901);
+    save->Inventory.Add(MergeItemLocalFactory::CreateDefault(Withdrawn));
+    save->Inventory[0]->Stored = true;
+    PutInInventory(1);
+    save->Inventory[1]->Stored = true;
+    ExpectError("ItemDesign has no row");
+    Play();
+    Press("inventoryStrip/huayuan_gongju_01");
+    EXPECT_EQ(At({0, 0}), ToolOfLevel(1));
+    EXPECT_EQ(User().Inventory.Count(), 1);
+    EXPECT_EQ(User().Inventory[0]->ItemType, Withdrawn);
+}
+
 TEST_F(Storage, FiveSlotsCostCoinsAndTheNextDiamonds) {
     save->Gold = 100000;
     Play();
