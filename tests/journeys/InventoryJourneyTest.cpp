@@ -2,6 +2,7 @@
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
@@ -64,6 +65,23 @@ TEST_F(Storage, FiveItemsFitAndTheSixthLeadsToAnAdSlotThatLocksIt) {
     EXPECT_EQ(User().Jewel.Value(), jewels - 5);
 }
 
+TEST_F(Storage, AdUnlockOfAStoredItemFollowsWhetherAnAdIsReady) {
+    Settings::Override("adsFill", false);
+    PutInInventory(1);
+    save->Inventory[0]->StoredState = -1;
+    save->InventoryAdNum = 1;
+    save->InventoryAmount = save->InventoryAmount.Value() + 1;
+    save->HasFirstInventoryAdGuide = true;
+    Play();
+    Press("inventoryStrip/huayuan_gongju_01");
+    const auto adButton = Targets::Find("unlockAd")->GetComponent<Button>();
+    EXPECT_FALSE(adButton->Interactable());
+
+    Settings::Override("adsFill", true);
+    game.Until([&] { return adButton->Interactable(); }, "an ad to load while the panel is open", 90);
+    EXPECT_TRUE(game.Shown("unlockAd"));
+}
+
 TEST_F(Storage, ItemsLeaveTheStripByTapOrDragButNeverForAFullBoard) {
     PutInInventory(3);
     Put({3, 3}, ToolOfLevel(2));
@@ -85,6 +103,20 @@ TEST_F(Storage, ItemsLeaveTheStripByTapOrDragButNeverForAFullBoard) {
     Drop("inventoryStrip/huayuan_gongju_02", "3,3");
     EXPECT_EQ(At({3, 3}), ToolOfLevel(3));
     EXPECT_EQ(User().Inventory.Count(), 1);
+}
+
+TEST_F(Storage, AnItemThatTheTablesNoLongerKnowHidesNoOtherInTheStrip) {
+    constexpr auto Withdrawn = static_cast<ItemType>(99901);
+    save->Inventory.Add(MergeItemLocalFactory::CreateDefault(Withdrawn));
+    save->Inventory[0]->Stored = true;
+    PutInInventory(1);
+    save->Inventory[1]->Stored = true;
+    ExpectError("ItemDesign has no row");
+    Play();
+    Press("inventoryStrip/huayuan_gongju_01");
+    EXPECT_EQ(At({0, 0}), ToolOfLevel(1));
+    EXPECT_EQ(User().Inventory.Count(), 1);
+    EXPECT_EQ(User().Inventory[0]->ItemType, Withdrawn);
 }
 
 TEST_F(Storage, FiveSlotsCostCoinsAndTheNextDiamonds) {

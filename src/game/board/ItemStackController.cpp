@@ -6,6 +6,7 @@
 #include "game/board/ItemMergeHintController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/design/DataItem.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
@@ -53,6 +54,8 @@ void ItemStackController::Pop() {
     if (!cell) {
         SoltNoEnough();
     } else if (const auto item = NextOut(*board->Data())) {
+        // An item that its table no longer knows is named, and waits on the stack for the table to be mended.
+        DataItem::Require(item->ItemType);
         board->Data()->Stack.Remove(item);
         board->ItemContentManager().CreateByStack(item, *cell);
         MessageBus::Publish(ItemStackPop{item->ItemType});

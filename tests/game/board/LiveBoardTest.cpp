@@ -1,6 +1,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Design.h"
 #include "engine/base/TimeSpan.h"
+#include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "game/app/NotificaltionLocal.h"
 #include "game/board/BoardMessages.h"
@@ -145,6 +146,23 @@ TEST_F(LiveBoardTest, ItemWithoutARowIsNamedAndTheRestStillPlays) {
     Tap({1, 0});
     EXPECT_EQ(save->Gold.Value(), 8);
     EXPECT_EQ(At({0, 0}), ItemType::Logs_01);
+}
+
+TEST_F(LiveBoardTest, ItemWithoutARowWaitsOnTheStackAndInStorage) {
+    Open();
+    const ItemLocalPtr logs = MergeItemLocalFactory::CreateDefault(ItemType::Logs_01);
+    Board().Data()->InsertStack(logs);
+    ExpectError("Logs_01");
+    Guarded([&] { Get<ItemStackController>().Pop(); });
+    EXPECT_EQ(Board().Data()->Stack.Items(), std::vector{logs});
+    EXPECT_EQ(At({0, 0}), ItemType::None);
+
+    Board().Data()->Stack.Clear();
+    save->Inventory.Add(logs);
+    logs->Stored = true;
+    Guarded([&] { Get<ItemInventoryController>().Pop(logs); });
+    EXPECT_TRUE(save->Inventory.Contains(logs) && logs->Stored);
+    EXPECT_EQ(At({0, 0}), ItemType::None);
 }
 
 TEST_F(LiveBoardTest, TakingItemsForAQuestEndsTheirLiveItems) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Sprite.h"
+#include "game/ads/AdsController.h"
 #include "game/board/BoardMessages.h"
 #include "game/board_view/BoardSlotController.h"
 #include "game/board_view/item/ItemFacade.h"
@@ -121,7 +122,9 @@ private:
 
         const ItemLocalPtr record = View().ItemContent()->ItemLocal();
         const auto adButton = panel->FindDeep("unlockAd")->GetComponent<Button>();
-        adButton->SetInteractable(_inventory->IsAdAvailable());
+        // An ad may finish loading, or be used up elsewhere, while the panel is open.
+        AdsController::Instance().IsLoadedReward().Subscribe(
+            panel, [this, adButton] { adButton->SetInteractable(_inventory->IsAdAvailable()); });
         adButton->OnClick().Subscribe(panel, [this, record] { _inventory->UnlockForAd(record); });
         ReactiveAssistant::OnClickSoundAsObservable(panel->FindDeep("unlockJewel")->GetComponent<Button>())
             .Subscribe(panel, [this, record] { _inventory->UnlockForJewel(record); });

@@ -1,5 +1,6 @@
 #include "game/inventory/views/BoardInventoryPopup.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Refs.h"
@@ -51,17 +52,22 @@ void BoardInventoryPopup::Arrange() {
     const float step = Define::ItemWidth * _itemScale;
     GetNode()->Set("count", static_cast<int>(stored.size()));
     for (int index = 0; index < std::ssize(stored); ++index) {
-        const auto facade = board->ItemContentManager().CreateByWarehouse(stored[index])->Facade();
-        if (!facade) {
-            continue;
-        }
-        facade->StopMove();
-        const Ref<Node> view = facade->ViewRect();
-        view->SetParent(_content, false);
-        view->SetSiblingIndex(index);
-        view->SetScale(_itemScale);
-        view->SetLocalPosition({(static_cast<float>(index) + 0.5f) * step, 0});
+        // One item that its table no longer knows is named, and the others still show.
+        Guarded([&] { Place(*board->ItemContentManager().CreateByWarehouse(stored[index]), index, step); });
     }
+}
+
+void BoardInventoryPopup::Place(const IItemContent& item, int index, float step) {
+    const auto facade = item.Facade();
+    if (!facade) {
+        return;
+    }
+    facade->StopMove();
+    const Ref<Node> view = facade->ViewRect();
+    view->SetParent(_content, false);
+    view->SetSiblingIndex(index);
+    view->SetScale(_itemScale);
+    view->SetLocalPosition({(static_cast<float>(index) + 0.5f) * step, 0});
 }
 
 }  // namespace orvale

@@ -6,6 +6,7 @@
 namespace orvale {
 
 class IContentPossible;
+class IItemContent;
 class IMergeBoardController;
 class ItemInventoryController;
 class Node;
@@ -24,6 +25,7 @@ public:
 
 private:
     void Bind(Refs& refs) override;
+    void Place(const IItemContent& item, int index, float step);
 
     ItemInventoryController* _inventory = nullptr;
     IMergeBoardController* _boardManager = nullptr;

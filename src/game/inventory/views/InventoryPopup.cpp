@@ -88,6 +88,7 @@ void InventoryPopup::OnDisable() {
 }
 
 void InventoryPopup::ReloadScroll() {
+    _unlockAd->GetNode()->Set("greyed", !_inventory->IsAdAvailable());
     _slots = LayOutInventory(*_inventory);
     const auto guided = _guided ? std::ranges::find(_slots, *_guided, &InventorySlot::kind) : _slots.end();
     _cells.Show(_slots.size(), [&](InventoryCellView& cell, int index) {
@@ -127,10 +128,7 @@ void InventoryPopup::ShowExpandEffect(InventoryBuyType type) {
     _cells[added]->ShowExpandEffect();
 }
 
-void InventoryPopup::ToggleUnlockPanel(const InventoryCellView& cell) {
-    _unlockAd->GetNode()->Set("greyed", !_inventory->IsAdAvailable());
-    ToggleBubble(_unlockPanel, cell);
-}
+void InventoryPopup::ToggleUnlockPanel(const InventoryCellView& cell) { ToggleBubble(_unlockPanel, cell); }
 
 void InventoryPopup::ToggleBubble(const Ref<Node>& bubble, const InventoryCellView& cell) {
     const bool wasOpen = bubble->ActiveSelf() && _bubbleCell == &cell;
