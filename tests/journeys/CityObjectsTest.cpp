@@ -2,6 +2,8 @@
 #include "driver/Targets.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Calendar.h"
+#include "engine/scene/Canvas.h"
+#include "engine/world/World.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/city/MapDataLocal.h"
@@ -123,6 +125,30 @@ TEST_F(CityObjectsJourney, ATreasureIsPaidForOnceAndStaysGone) {
     game.Wait(1);
     Visit("Treasure_KioskRight");
     EXPECT_FALSE(game.Shown("Treasure_KioskRight"));
+}
+
+TEST_F(CityObjectsJourney, AMarkerOverATreasureTakesTheTapAndAFingerThatStraysTakesNothing) {
+    constexpr int Quest = 7070;
+    StartBefore(Quest);
+    const Ref<QuestArrow> marker = City().questMarkManager->FindQuestArrow(Quest);
+    ASSERT_TRUE(marker);
+    City().cameraManager->Rig()->JumpTo(marker->GetNode()->Position());
+    const Ref<Node> treasure = City().GetNode()->FindDeep("Treasure_KioskRight");
+    treasure->SetPosition(marker->GetNode()->Position());
+    game.Wait(0.2f);
+
+    const Vec2 at = Canvas::ToWindow(Targets::ScreenRect(*marker->GetNode()).Center());
+    const Ref<World> world = CameraController::Main();
+    const auto under = world->OverlapPoint(world->ScreenToWorld(Canvas::FromWindow(at)));
+    ASSERT_GE(under.size(), 2u) << "the treasure lies under the marker";
+
+    game.Drag(at, at + Vec2{11, 0});
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("ViewQuestInfoItem") || game.Shown("ViewTreasureReward"));
+
+    game.Drag(at, at + Vec2{6, 0});
+    game.Until("ViewQuestInfoItem");
+    EXPECT_FALSE(game.Shown("ViewTreasureReward"));
 }
 
 TEST_F(CityObjectsJourney, TheMagnoliaHasSomethingNewToSayAfterEachTwoOClock) {
