@@ -98,7 +98,9 @@ TEST_F(CityObjectsJourney, AMarkerShowsWhenItsQuestIsReadyOpensItAndLeavesWithIt
 }
 
 TEST_F(CityObjectsJourney, ATreasureIsPaidForOnceAndStaysGone) {
+    constexpr int TakenQuest = 503;
     StartBefore(7070);
+    EXPECT_FALSE(QuestController::Instance->IsQuestClear(TakenQuest));
     User().Jewel = 14;
     Visit("Treasure_KioskRight");
     game.Tap("Treasure_KioskRight");
@@ -120,6 +122,7 @@ TEST_F(CityObjectsJourney, ATreasureIsPaidForOnceAndStaysGone) {
     EXPECT_GT(User().Gold.Value(), 0);
     EXPECT_GT(User().Energy.Value(), 100);
     EXPECT_FALSE(game.Shown("ViewTreasureReward") || game.Shown("Treasure_KioskRight"));
+    EXPECT_TRUE(QuestController::Instance->IsQuestClear(TakenQuest));
 
     game.Restart();
     game.Wait(1);
