@@ -2,6 +2,8 @@
 #include "driver/Targets.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Calendar.h"
+#include "engine/scene/Canvas.h"
+#include "engine/world/World.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/city/MapDataLocal.h"
@@ -96,7 +98,9 @@ TEST_F(CityObjectsJourney, AMarkerShowsWhenItsQuestIsReadyOpensItAndLeavesWithIt
 }
 
 TEST_F(CityObjectsJourney, ATreasureIsPaidForOnceAndStaysGone) {
+    constexpr int TakenQuest = 503;
     StartBefore(7070);
+    EXPECT_FALSE(QuestController::Instance->IsQuestClear(TakenQuest));
     User().Jewel = 14;
     Visit("Treasure_KioskRight");
     game.Tap("Treasure_KioskRight");
@@ -118,11 +122,36 @@ TEST_F(CityObjectsJourney, ATreasureIsPaidForOnceAndStaysGone) {
     EXPECT_GT(User().Gold.Value(), 0);
     EXPECT_GT(User().Energy.Value(), 100);
     EXPECT_FALSE(game.Shown("ViewTreasureReward") || game.Shown("Treasure_KioskRight"));
+    EXPECT_TRUE(QuestController::Instance->IsQuestClear(TakenQuest));
 
     game.Restart();
     game.Wait(1);
     Visit("Treasure_KioskRight");
     EXPECT_FALSE(game.Shown("Treasure_KioskRight"));
+}
+
+TEST_F(CityObjectsJourney, AMarkerOverATreasureTakesTheTapAndAFingerThatStraysTakesNothing) {
+    constexpr int Quest = 7070;
+    StartBefore(Quest);
+    const Ref<QuestArrow> marker = City().questMarkManager->FindQuestArrow(Quest);
+    ASSERT_TRUE(marker);
+    City().cameraManager->Rig()->JumpTo(marker->GetNode()->Position());
+    const Ref<Node> treasure = City().GetNode()->FindDeep("Treasure_KioskRight");
+    treasure->SetPosition(marker->GetNode()->Position());
+    game.Wait(0.2f);
+
+    const Vec2 at = Canvas::ToWindow(Targets::ScreenRect(*marker->GetNode()).Center());
+    const Ref<World> world = CameraController::Main();
+    const auto under = world->OverlapPoint(world->ScreenToWorld(Canvas::FromWindow(at)));
+    ASSERT_GE(under.size(), 2u) << "the treasure lies under the marker";
+
+    game.Drag(at, at + Vec2{11, 0});
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("ViewQuestInfoItem") || game.Shown("ViewTreasureReward"));
+
+    game.Drag(at, at + Vec2{6, 0});
+    game.Until("ViewQuestInfoItem");
+    EXPECT_FALSE(game.Shown("ViewTreasureReward"));
 }
 
 TEST_F(CityObjectsJourney, TheMagnoliaHasSomethingNewToSayAfterEachTwoOClock) {

@@ -89,7 +89,7 @@ Task<> DialogueController::StartDiaglogue(int group, bool force) {
     if (SceneGame::Instance->Test_DialogueOff) co_return;
     // Put off before the gate, which the repeated request must still find open.
     if (!ActiveInHierarchy()) {
-        SceneGame::Instance->AddResetEvent([this, group] { StartDiaglogue(group); });
+        SceneGame::Instance->AddResetEvent([this, group, force] { StartDiaglogue(group, force); });
         co_return;
     }
     if (group == OpeningGroup) {
