@@ -134,12 +134,23 @@ TEST_F(QuestJourney, DiamondsMakeUpForMissingCoins) {
     StandBefore(CoinQuest);
     const int price = QuestData::GetNeedJewelByCoin(QuestData::GetNeedItem(CoinQuest).begin()->count - 1);
     save->Gold = 1;
-    save->Jewel = price;
+    // One diamond short: the shop, and nothing spent.
+    save->Jewel = price - 1;
     game.StartOn(*save);
     OpenFromList(CoinQuest, "buttonFind");
     EXPECT_EQ(game.Text("buttonJewelConversionCoin"), std::to_string(price));
     game.Tap("buttonJewelConversionCoin");
+    game.Until("ViewShop");
+    EXPECT_FALSE(User().Quest->Completed.Contains(CoinQuest));
+    EXPECT_EQ(User().Gold.Value(), 1);
+    EXPECT_EQ(User().Jewel.Value(), price - 1);
+
+    save->Jewel = price;
+    game.StartOn(*save);
+    OpenFromList(CoinQuest, "buttonFind");
+    game.Tap("buttonJewelConversionCoin");
     EXPECT_TRUE(User().Quest->Completed.Contains(CoinQuest));
+    EXPECT_FALSE(game.Shown("ViewShop"));
     EXPECT_EQ(User().Gold.Value(), 0);
     EXPECT_EQ(User().Jewel.Value(), 0);
 }

@@ -59,10 +59,14 @@ void QuestGroupItemCellItemView::SetData(QuestProgressPtr data) {
     _dec->SetQuest(*_data);
     if (const auto* quest = _data->As<QuestProgressItem>())
         QuestScrollerRowCellItemItemInfoView::ShowAll(_listItem, *quest);
+    // TODO(local_event): for an EventOpen quest, CheckTargetEvent with its LocalEvent's key on each target mark; an
+    // empty key for any other.
     // TODO(lobby_event): show GetQuestEventPoints while an event takes Main_Task points.
     if (_data->IsComplete() && !GuideController::Instance->IsFinish(TutorialStep::QuestClear200002)) {
-        // A frame later, or the list's own opening would send the hand away.
-        Clock::AfterFrames(this, 1, [this] { GuideHandClick::Spawn(_buttonView, {.Offset = {60, -20}}); });
+        // A frame later, or the list's own opening would send the hand away. The row may show another quest by then.
+        Clock::AfterFrames(this, 1, [this] {
+            if (_buttonView->ActiveInHierarchy()) GuideHandClick::Spawn(_buttonView, {.Offset = {60, -20}});
+        });
     }
 }
 
