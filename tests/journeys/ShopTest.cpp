@@ -234,6 +234,32 @@ TEST_F(ShopJourney, TheBoosterIsOfferedOnlyWhileNoneRuns) {
     EXPECT_FALSE(game.Shown("boosterBanner"));
 }
 
+TEST_F(ShopJourney, OnANewDayTheEnergyPopupRestocksTheRefillAndTheBoardsPopupTheWholeTab) {
+    game.StartOn(*save);
+    const auto bought = [&](const std::string& key) { return User().Shop->GetPurchaseCount(key); };
+    const auto buy = [&](const std::string& key) {
+        game.Get<ShopController>().TryPurchase(DataShop::Require(key), "test");
+        game.Wait(0.5f);
+        ASSERT_EQ(bought(key), 1) << key;
+    };
+    const auto show = [&](std::string_view view) {
+        game.Get<UIViewController>().HideAll();
+        UIViewController::ShowView(view);
+        game.Wait(1);
+    };
+    buy("Energy_0");
+    buy(DataShop::EnergyBooster);
+
+    Pass(TimeSpan::FromDays(1));
+    show(ViewDB::BuyEnergy);
+    EXPECT_EQ(bought("Energy_0"), 0);
+    EXPECT_EQ(bought(DataShop::EnergyBooster), 1);
+
+    Pass(TimeSpan::FromDays(1));
+    show("BuyEventBoard");
+    EXPECT_EQ(bought(DataShop::EnergyBooster), 0);
+}
+
 TEST_F(ShopJourney, AFullBoardLeadsToTheExtraRow) {
     Settings::Override("storeOutcome", "approve");
     FillFreeCells(ItemType::hua_01);

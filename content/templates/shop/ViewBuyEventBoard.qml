@@ -4,6 +4,7 @@ import Orvale
 Dialog {
     property string targetKey: "Energy_0"
     property bool renewsDaily: true
+    property bool renewsEveryEntry: true
 
     script: "ShopItemPopupBase"
     titleTerm: "UIBuyEnergy_Title"

@@ -19,6 +19,7 @@ void ShopItemPopupBase::Bind(Refs& refs) {
     refs("shopItem", _shopItem);
     refs("targetKey", _targetKey);
     refs("renewsDaily", _renewsDaily);
+    refs("renewsEveryEntry", _renewsEveryEntry);
 }
 
 void ShopItemPopupBase::Awake() {
@@ -31,7 +32,8 @@ void ShopItemPopupBase::OnStartShow() {
     BasePopup::OnStartShow();
     _boughtCard = nullptr;
     const ShopData entry = DataShop::Require(_targetKey);
-    if (_renewsDaily) DailyStock::RenewAtMidnight(entry->TabID, SaleType::TimeRefresh);
+    if (_renewsDaily)
+        DailyStock::RenewAtMidnight(entry->TabID, _renewsEveryEntry ? SaleType::None : SaleType::TimeRefresh);
     _shopItem->SetView(entry);
     InitializeView();
 

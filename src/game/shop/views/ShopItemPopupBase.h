@@ -29,8 +29,10 @@ protected:
 private:
     void EnableButtons(bool enable);
 
-    /// Whether a showing on a new day restarts the counts of the entry's tab.
+    /// Whether a showing on a new day restarts the counts of the entry's tab: those of the entries that
+    /// refresh daily, or with `renewsEveryEntry` all of them.
     bool _renewsDaily = false;
+    bool _renewsEveryEntry = false;
     Ref<ShopItemView> _boughtCard;
     Lifetime _armDelay{this};
 };
