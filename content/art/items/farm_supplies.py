@@ -60,9 +60,12 @@ def barrow():
 
 
 def dewdrop():
-    leaf(12, 80, 80, 84, GREEN, 0.2)
-    drop(50, 56, 21, WATER)
-    shine("M38 54Q39 46 44 41", 3.4)
+    """A drop about to fall from the tip of a grass blade."""
+    path("M20 92C24 56 40 22 80 20C52 32 36 60 32 92Z", GREEN)
+    line("M26 90C30 60 44 34 70 24", GREEN.light, 1.4)
+    drop(80, 52, 13, WATER)
+    drop(36, 52, 6, WATER)
+    shine("M73 52Q73 47 76 44", 2.4)
 
 
 def ladle():
@@ -111,15 +114,14 @@ def rain_barrel():
 
 
 def hose_reel():
-    tube("M46 50L22 90H70ZM46 50L30 10H16", 5, RED)
-    for r in (30, 23, 16):
-        ring(46, 50, r, 6, GREEN)
-    circle(46, 50, 11, RED)
-    circle(46, 50, 4, SILVER)
-    tube("M50 80C84 86 90 66 88 48", 6, GREEN)
-    poly("82 50 94 50 91 32 85 32", GOLD)
-    for x, y in ((80, 22), (90, 16), (98, 25)):
-        drop(x, y, 3.4, WATER)
+    """A hose that has tied itself in knots, and still sprays."""
+    ring(38, 72, 28, 6, ORANGE, ry=13)
+    ring(54, 62, 24, 6, ORANGE, ry=11)
+    ring(42, 52, 18, 6, ORANGE, ry=9)
+    tube("M58 52Q78 46 80 30", 6, ORANGE)
+    poly("74 30 86 30 84 16 76 16", BRASS)
+    for x, y in ((70, 8), (80, 4), (90, 8), (96, 16)):
+        drop(x, y, 3.2, WATER)
 
 
 def water_wagon():
@@ -142,10 +144,18 @@ def dibber():
 
 
 def sickle():
-    with turn(18):
+    """Toothed for cutting corn, with some to show for it."""
+    for rot in (-30, -16, -2, 12):
+        with at(40, 96, rot):
+            tube("M0 0V-60", 2.4, STRAW.dark)
+            ellipse(0, -70, 5, 12, GOLD)
+    with turn(-18), at(flip=True, origin=(50, 50)):
         path("M44 64V54C80 54 80 10 26 18C66 -12 110 48 52 64Z", SILVER)
+        line("M48 57l3 -3l1 4l3 -4l1 4l3 -4l1 4l3 -5", STEEL.dark, 1.3)
         rect(40, 62, 13, 34, WOOD, r=6)
-        rect(39, 58, 15, 7, BRASS)
+        for y in (70, 77, 84):
+            line(f"M40 {y}l13 3", STRAW, 2.2)
+        rect(39, 58, 15, 7, IRON)
 
 
 def hoe():
@@ -157,11 +167,13 @@ def hoe():
 
 
 def pitchfork():
-    with turn(40):
-        tube("M50 40V106", 7, WOOD)
-        tube("M50 92V106", 9, TEAL)
-        tube("M30 0V26Q30 40 50 40T70 26V0M50 -4V40", 5.5, STEEL)
-        rect(45, 39, 10, 12, BRASS)
+    """Three long tines on a long ash shaft, and a forkful of hay."""
+    with turn(36):
+        tube("M50 36V110", 5, WOOD)
+        tube("M34 -2V24Q34 36 50 36Q66 36 66 24V-2M50 -6V36", 3.6, STEEL)
+        cloud(50, 2, 24, 10, STRAW, puffs=9)
+        line("M34 0l8 -4M52 4l10 -5M44 -6l6 3", STRAW.dark, 1.2)
+        rect(46, 34, 8, 10, IRON)
 
 
 def plough():

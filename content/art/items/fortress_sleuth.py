@@ -237,10 +237,16 @@ def candle_stub():
 
 
 def chamberstick():
-    ring(80, 68, 9, 4, BRASS)
-    ellipse(46, 80, 33, 10, BRASS)
-    candle(46, 30, 36)
-    poly("31 62 61 62 54 80 38 80", GOLD, r=3)
+    """Pewter, with its snuffer hung on the handle and a candle that has burnt all night."""
+    ring(82, 72, 8, 4, STEEL)
+    line("M83 64V56", IRON, 1.6)
+    poly("83 36 92 56 74 56", STEEL, r=2)
+    ellipse(44, 82, 34, 9, SILVER)
+    ellipse(44, 78, 22, 6, STEEL)
+    rect(35, 30, 18, 48, CREAM, r=4)
+    for x, length in ((36, 20), (49, 12), (42, 30)):
+        rect(x - 2, 40, 5, length, WHITE, r=2.5)
+    flame(44, 22, 7)
 
 
 def oil_lamp():
@@ -253,12 +259,18 @@ def oil_lamp():
 
 
 def storm_lantern():
-    ring(50, 16, 12, 3, IRON)
-    tube("M36 30Q22 30 23 46L26 80M64 30Q78 30 77 46L74 80", 5, RED)
-    ellipse(50, 56, 19, 23, YELLOW.light)
-    flame(50, 61, 8)
-    poly("42 20 58 20 68 38 32 38", RED, r=4)
-    poly("28 75 72 75 78 92 22 92", RED, r=4)
+    """A square ship's lantern, roofed and barred against the weather."""
+    ring(50, 10, 8, 3, IRON)
+    rect(26, 34, 48, 46, GLASS.mix(YELLOW, 0.45), r=3)
+    line("M28 50H72M28 66H72", NAVY.dark, 2.4)
+    glow(50, 58, 16)
+    flame(50, 60, 8)
+    for x in (26, 74):
+        rect(x - 4, 32, 8, 50, NAVY, r=2)
+    poly("50 14 80 34 20 34", NAVY, r=4)
+    rect(18, 78, 64, 12, NAVY, r=3)
+    for x, y in ((10, 40), (90, 52), (12, 66)):
+        drop(x, y, 4, WATER)
 
 
 def pocket_torch():

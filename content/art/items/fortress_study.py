@@ -60,13 +60,14 @@ def balance():
 
 
 def pencil():
-    with turn(45):
-        rect(39, 14, 22, 16, PINK, r=6)
-        with inside(poly("39 62 61 62 50 88", SAND)):
-            dot(50, 88, 10, CHARCOAL)
-        rect(39, 30, 22, 34, GOLD, r=1)
-        line("M46 34V62M54 34V62", GOLD.dark)
-        rect(38, 25, 24, 8, SILVER)
+    """A flat carpenter's pencil, whittled to a chisel point and chewed at the other end."""
+    with turn(40):
+        path("M37 30L41 25L45 30L50 24L55 30L59 25L63 30V66H37Z", RED)
+        rect(46, 30, 8, 36, RED.light, r=1, shade=0, line=0)
+        poly("37 66 63 66 57 84 43 84", SAND)
+        line("M44 70L47 82M56 70L53 82", SAND.dark, 1.2)
+        rect(45, 82, 10, 7, CHARCOAL, r=2)
+        line("M40 36H60", RED.deep, 1.2, 0.6)
 
 
 def nib(colour):

@@ -9,11 +9,15 @@ def dewdrop():
 
 
 def glass():
-    with inside(poly("26 18 74 18 68 88 32 88", GLASS, r=5, shade=0)):
-        rect(20, 42, 60, 42, WATER, flat=True)
-        ellipse(50, 42, 22, 4, SKY.light, flat=True)
-    ellipse(50, 18, 24, 5, WHITE, shade=0, line=GLASS.line)
-    shine("M35 30L38 76")
+    """A stemmed glass, half full, with a daisy head afloat."""
+    with inside(path("M26 12H74Q76 50 50 60Q24 50 26 12Z", GLASS, shade=0)):
+        rect(16, 32, 68, 40, WATER, flat=True)
+        ellipse(50, 32, 25, 4, SKY.light, flat=True)
+    flower(56, 31, 7, WHITE)
+    ellipse(50, 12, 24, 4.5, WHITE, shade=0, line=GLASS.line)
+    rect(46, 58, 8, 22, GLASS.mix(SKY, 0.3))
+    ellipse(50, 84, 20, 6, GLASS.mix(SKY, 0.3))
+    shine("M33 20Q34 38 42 48")
 
 
 def mister():
@@ -35,23 +39,28 @@ def jug():
 
 
 def watering_can():
-    tube("M72 44C102 38 98 78 74 78M40 42C40 14 72 14 72 42", 5, BLUE.dark)
-    tube("M38 76L16 42", 8, BLUE)
-    ellipse(14, 38, 12, 6, SILVER, rot=-32)
-    cylinder(56, 42, 23, 42, BLUE, top=NAVY, ry=6)
-    flower(56, 68, 12, WHITE)
-    drop(5, 58, 3.5, SKY)
+    """Round as an apple, with a long spout and daisies painted on."""
+    tube("M30 34C30 4 70 4 70 34", 5, GOLD.dark)
+    tube("M62 66L94 22", 5, GOLD)
+    ellipse(94, 19, 8, 10, BRASS, rot=35)
+    circle(46, 60, 30, YELLOW)
+    ellipse(46, 33, 13, 4, GOLD.deep, shade=0)
+    for x, y in ((36, 58), (54, 70), (56, 48)):
+        flower(x, y, 7, WHITE)
+    rect(26, 86, 40, 6, GOLD.dark, r=3)
+    shine("M24 52Q26 40 34 35")
 
 
 def hose_reel():
-    tube("M46 46L24 90M46 46L68 90", 6, IRON)
-    circle(46, 46, 35, FOREST)
-    for r in (29, 21, 13):
-        ring(46, 46, r, 6, GREEN)
-    circle(46, 46, 9, ORANGE)
-    tube("M46 75Q86 84 86 54", 6, GREEN)
-    poly("80 56 92 56 89 38 83 38", GOLD)
-    drop(86, 28, 5, WATER)
+    """A hose hung in loops from the hook of a post."""
+    rect(18, 14, 9, 78, WOOD, r=3)
+    rect(14, 86, 17, 6, WOOD.dark, r=2)
+    tube("M22 22H54", 6, IRON)
+    for dy, r in ((0, 22), (6, 26), (12, 23)):
+        ring(56, 42 + dy, r, 6, GREEN, ry=r * 0.95)
+    tube("M54 22V20", 8, IRON)
+    tube("M76 62Q88 78 82 90", 6, GREEN)
+    poly("76 86 88 86 86 96 78 96", GOLD)
 
 
 def sprinkler():
@@ -106,14 +115,20 @@ def potting_mix():
 
 
 def barrow():
-    tube("M26 76L74 62L96 46M68 64L74 88", 5, WOOD)
-    sprout(46, 28, 24)
-    earth(46, 40, 33, 17)
-    poly("6 44 84 44 72 70 28 70", RED, r=4)
-    tube("M6 44H84", 5, GOLD)
-    circle(25, 77, 13, CHARCOAL)
-    circle(25, 77, 6, GOLD)
-    sparkles("12 22 82 20")
+    """A wooden barrow heaped with loam, and a worm on top."""
+    tube("M30 72L84 56L98 44", 5, WOOD)
+    earth(50, 30, 38, 20)
+    tube("M56 22C56 12 68 12 68 20", 3.5, PINK)
+    dot(68, 21, 1)
+    poly("8 36 92 36 80 70 24 70", WOOD, r=3)
+    line("M14 47H88M19 58H84", WOOD.deep, 1.6)
+    for x in (30, 50, 70):
+        line(f"M{x} 38V69", WOOD.deep, 1.2, 0.6)
+    for _ in around(28, 78, 4):
+        tube("M0 -12V12", 2.6, WOOD.dark)
+    ring(28, 78, 13, 4, WOOD.dark)
+    circle(28, 78, 3.5, BRASS)
+    sparkles("10 18 90 16")
 
 
 def peat_pot():
@@ -178,12 +193,17 @@ def sun_spark():
 
 
 def glow_bulb():
-    glow(50, 38, 42)
-    rect(39, 66, 22, 20, SILVER, r=6)
-    line("M40 75H60M41 80H59", IRON)
-    sym("M50 10C82 10 82 44 68 56Q62 62 62 69H50", YELLOW)
-    line("M46 66L41 40l9 6l9 -6L54 66", ORANGE, 2.6)
-    shine("M33 34Q35 22 45 19")
+    """A flower bulb that shines: the one bulb you should not plant."""
+    glow(50, 50, 42)
+    for x, rot in ((36, 20), (50, 0), (64, -20)):
+        with at(x, 82, rot):
+            line("M0 0Q-3 8 0 14", BROWN, 2)
+    sym("M50 10C53 20 76 34 76 58Q76 84 50 84", YELLOW)
+    line("M50 18V80", ORANGE, 1.6, 0.7)
+    line("M40 36Q34 56 40 76M60 36Q66 56 60 76", ORANGE, 1.4, 0.6)
+    leaf(50, 12, 14, 0, LIME, width=0.3)
+    sparkles("18 26 84 22 86 70")
+    shine("M34 50Q35 40 41 34")
 
 
 def sunshine_jar():

@@ -9,6 +9,11 @@ WANTS = [("QuestDesign", "NeedItem"), ("QuestOrderDesign", "NeedItem"), ("Custom
          ("ChangeableObjectDesign", "NeedItemTypes"), ("ItemMixerDesign", "NeedItem"),
          ("PeriodicalEventDesign", "LastItemType")]
 BUBBLE_POPPERS = 1290
+# Two pictures whose outlines and inner lines match this closely, once cropped and brought to one size, are one
+# drawing scaled or recoloured. Items that share a composed part (a sack, a chest) with other contents stay well below.
+LOOKALIKE_SIDE = 64
+LOOKALIKE_OUTLINE = 0.9
+LOOKALIKE_LINES = 0.9
 
 
 def named_in(content, columns):
@@ -42,6 +47,43 @@ def missing_looks(content):
         twin = pictures.setdefault((content.built / "sprites" / f"{name}.png").read_bytes(), name)
         if twin != name:
             yield f"{name} has the same picture as {twin}"
+
+
+def likeness(image):
+    """The outline and the normalised inner lines of an item's picture, cropped to the item and resized."""
+    import numpy as np
+    from PIL import Image
+
+    image = image.convert("RGBA")
+    solid = np.nonzero(np.asarray(image)[:, :, 3] > 200)  # Leaves out the soft ground shadow.
+    box = (solid[1].min(), solid[0].min(), solid[1].max() + 1, solid[0].max() + 1)
+    pixels = np.asarray(image.crop(box).resize((LOOKALIKE_SIDE,) * 2, Image.BILINEAR), float) / 255
+    brightness = pixels[:, :, :3] @ [0.3, 0.59, 0.11] * pixels[:, :, 3]
+    lines = np.hypot(*np.gradient(brightness)).ravel()
+    return pixels[:, :, 3].ravel() > 0.5, (lines - lines.mean()) / (lines.std() or 1)
+
+
+def lookalikes(pictures):
+    """Pairs of names, from name -> image, that are one drawing scaled or recoloured."""
+    import numpy as np
+
+    names = sorted(pictures)
+    outlines, lines = (np.array(part) for part in zip(*(likeness(pictures[name]) for name in names)))
+    outlines = outlines.astype(float)
+    shared = outlines @ outlines.T
+    areas = outlines.sum(axis=1)
+    overlap = shared / (areas[:, None] + areas[None, :] - shared)
+    alike = (overlap >= LOOKALIKE_OUTLINE) & (lines @ lines.T / lines.shape[1] >= LOOKALIKE_LINES)
+    return [(names[i], names[j]) for i, j in zip(*np.nonzero(np.triu(alike, 1)))]
+
+
+def lookalike_items(content):
+    from PIL import Image
+
+    pictures = {name: Image.open(content.built / "sprites" / f"{name}.png") for name in content.items
+                if name in content.sprites}
+    for first, second in lookalikes(pictures):
+        yield f"{second} is the picture of {first}, only scaled or recoloured"
 
 
 def comes_from_an_event(content, name):
@@ -92,5 +134,5 @@ def flawed_boards(content):
 
 
 def faults(content):
-    for check in (missing_rows, missing_looks, without_source, without_use, endless_timers, flawed_boards):
+    for check in (missing_rows, missing_looks, lookalike_items, without_source, without_use, endless_timers, flawed_boards):
         yield from check(content)
