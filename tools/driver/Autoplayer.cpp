@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Scenes.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
@@ -19,6 +20,7 @@
 #include "game/data/UserData.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/GlobalVars.h"
 #include "game/foundation/InjectId.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
@@ -80,6 +82,8 @@ void Autoplayer::Play(int quests) {
     for (int idleTurns = 0; CompletedQuests() < goal; ++idleTurns) {
         const int before = progress();
         Turn();
+        // A change of language or account, or a long absence, goes through the title again.
+        if (Scenes::CurrentName() != SceneName::GameScene || _game.Shown("TitleCanvas")) _game.ReachGame();
         if (!error.empty()) throw std::runtime_error(Format("Logged: {0}\n{1}", error, Situation()));
         if (idleTurns > PatienceTurns) throw std::runtime_error("Stuck. " + Situation());
         if (progress() == before) continue;
