@@ -35,6 +35,7 @@ void Expect(Driver& driver, const Words& words) {
 
 void PrintTree(Driver&, const Words& words) {
     const Ref<Node> root = words.all.empty() ? Canvas::Root() : Targets::Find(words.all);
+    if (!root) throw std::runtime_error("Nothing on screen is called " + words.all);
     std::fputs(Targets::Describe(*root).c_str(), stdout);
 }
 

@@ -61,6 +61,16 @@ Node {
                 Node { width: 120; height: 120; Particles { x: 60; y: 60; rate: 20; loop: true } }
             }
         }
+        ScrollView {
+            width: 900; height: 120; horizontal: true
+            HBox {
+                spacing: 16
+                Repeater {
+                    model: ["cream", "gold", "cream", "gold", "cream", "gold", "cream"]
+                    Card { width: 190; height: 120; tone: modelData; CaptionText { anchors.centerIn: parent; text: "Card " + (index + 1) } }
+                }
+            }
+        }
         EmptyState { term: "Dialog_OK" }
     }
 }

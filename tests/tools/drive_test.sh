@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# usage: drive_test.sh PROGRAM
+# The driver as a developer meets it: a script that works leaves its pictures and save and ends well; a command that
+# fails, or an error that the game logs, names the line and the reason and ends badly.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "$1"; exit 1; }
+run() { printf '%s\n' "$@" | "$program" --offline --size 768x1024 --data "$work/data" >"$work/out" 2>"$work/err"; }
+
+run start 'wait 1' "shot $work/city.png" "save $work/save.json" tree || fail "A good script failed: $(cat "$work/err")"
+[ "$(identify -format %wx%h "$work/city.png")" = 768x1024 ] || fail "The picture is not of the window's size"
+python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$work/save.json" || fail "The save is not JSON"
+grep -q '^GameScene @' "$work/out" || fail "The tree does not show the scene"
+[ -d "$work/data/player" ] || fail "The game did not keep its files in --data"
+
+# Each failing script: its last line, and what the driver must say of it.
+while IFS='|' read -r line reason; do
+    if run start "$line"; then fail "'$line' did not fail"; fi
+    grep -qF "line 2: $line: $reason" "$work/err" || fail "'$line' said: $(cat "$work/err")"
+done <<'CASES'
+tap nowhere|Nothing on screen is called nowhere
+tree nowhere|Nothing on screen is called nowhere
+until nowhere|Waited in vain for nowhere
+show ViewNowhere|An error was logged
+frobnicate|Unknown command
+CASES
