@@ -2,12 +2,16 @@
 #include "driver/Driver.h"
 #include "engine/base/Design.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "game/city/touch/InteractableController.h"
+#include "game/data/CryptoUtil.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserData.h"
+#include "game/foundation/GlobalVars.h"
 #include "game/net/UidController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/UIViewController.h"
+#include "platform/Network.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -72,6 +76,25 @@ TEST_F(Navigation, TheBackKeyLeavesTheBoardAndThenTheGameWhichIsSaved) {
     game.Kill();
     game.Start();
     EXPECT_EQ(User().Gold.Value(), 4321);
+}
+
+TEST_F(Navigation, AVersionThatFallsBelowTheMinimumDuringPlayCanOnlyBeUpdated) {
+    // The server raises its minimum while the game runs; the game asks again every half hour.
+    Network::TamperWithReplies([](const HttpRequest& request, HttpResponse& reply) {
+        if (!request.url.ends_with("/version")) return;
+        Json body = Json::Parse(CryptoUtil::DecryptAes128FromBase64(reply.body, CryptoUtil::NetworkKey()));
+        Json option = body["optionData"];
+        option.Set("VersionAosMin", std::to_string(GlobalVars::VersionNumber() + 1));
+        body.Set("optionData", option);
+        reply.body = CryptoUtil::EncryptAes128ToBase64(body.Dump(), CryptoUtil::NetworkKey()).value();
+    });
+    const Finally untampered([] { Network::TamperWithReplies({}); });
+    game.Wait(30 * 60 - 10);
+    EXPECT_FALSE(game.Shown("ViewUpdate"));
+    game.Until("ViewUpdate/buttonUpdate");
+    EXPECT_FALSE(game.Shown("ViewUpdate/later") || game.Shown("ViewUpdate/close"));
+    Back();
+    EXPECT_TRUE(game.Shown("ViewUpdate/buttonUpdate")) << "the back key does not close it";
 }
 
 TEST_F(Navigation, TheBackKeyOnTheSignInSheetLeavesTheSettingsOpen) {
