@@ -8,6 +8,8 @@
 #include "game/city_objects/QuestArrow.h"
 #include "game/city_objects/QuestArrowController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/local_event/EventDataLocal.h"
+#include "game/local_event/LocalEventDesign.h"
 #include "game/quests/AreaRewards.h"
 #include "game/quests/BaseOnBoardQuestController.h"
 #include "game/quests/QuestController.h"
@@ -153,6 +155,32 @@ TEST_F(QuestJourney, DiamondsMakeUpForMissingCoins) {
     EXPECT_FALSE(game.Shown("ViewShop"));
     EXPECT_EQ(User().Gold.Value(), 0);
     EXPECT_EQ(User().Jewel.Value(), 0);
+}
+
+TEST_F(QuestJourney, AnEventThatRestsSaysForHowManyHours) {
+    constexpr int LemonQuest = 100000;
+    // A copy: a start installs the tables again.
+    const LocalEventDesign lemon = *QuestData::GetData(LemonQuest)->LocalEvent;
+    StandBefore(LemonQuest);
+    save->Quest->Opened.Assign({LemonQuest});
+    Provide(QuestData::GetNeedItem(LemonQuest));
+    const auto history = std::make_shared<EventDataDetailLocal>();
+    history->FinishedTime = AppUtils::GetGameTime().AddHours(-1);
+    save->EventDataLocal->DetailLocals.Add(lemon.Key, history);
+    game.StartOn(*save);
+    ASSERT_GT(lemon.Cooltime, 24);
+
+    game.Get<QuestController>().ShowQuestInfoView(*QuestData::GetData(LemonQuest));
+    game.Until("ViewQuestInfoItem/buttonComplete");
+    game.Wait(0.5f);
+    game.Tap("ViewQuestInfoItem/buttonComplete");
+    // All of the hours, however many days they make.
+    const std::string hours = Format("{0}:", lemon.Cooltime - 2);
+    const auto toasts = BubbleupNoticeView::Instance->LiveTexts();
+    EXPECT_TRUE(std::ranges::any_of(toasts, [&](const std::string& toast) { return toast.find(hours) != toast.npos; }))
+        << (toasts.empty() ? "no toast" : toasts.back());
+    EXPECT_FALSE(User().Quest->Completed.Contains(LemonQuest));
+    EXPECT_EQ(User().EventDataLocal->EventKey.Value(), "");
 }
 
 TEST_F(QuestJourney, AChapterIsCelebratedAfterItsClosingDialogue) {
