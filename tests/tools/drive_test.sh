@@ -16,14 +16,16 @@ python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$work/save.json" ||
 grep -q '^GameScene @' "$work/out" || fail "The tree does not show the scene"
 [ -d "$work/data/player" ] || fail "The game did not keep its files in --data"
 
-# Each failing script: its last line, and what the driver must say of it.
-while IFS='|' read -r line reason; do
-    if run start "$line"; then fail "'$line' did not fail"; fi
-    grep -qF "line 2: $line: $reason" "$work/err" || fail "'$line' said: $(cat "$work/err")"
+# Each failing script, and what the driver must say of its last line.
+while IFS='|' read -r script reason; do
+    IFS=';' read -ra lines <<<"$script"
+    if run "${lines[@]}"; then fail "'$script' did not fail"; fi
+    grep -qF "line ${#lines[@]}: ${lines[-1]}: $reason" "$work/err" || fail "'$script' said: $(cat "$work/err")"
 done <<'CASES'
-tap nowhere|Nothing on screen is called nowhere
-tree nowhere|Nothing on screen is called nowhere
-until nowhere|Waited in vain for nowhere
-show ViewNowhere|An error was logged
-frobnicate|Unknown command
+show ViewExitGame|There is no game to show it in
+start;tap nowhere|Nothing on screen is called nowhere
+start;tree nowhere|Nothing on screen is called nowhere
+start;until nowhere|Waited in vain for nowhere
+start;show ViewNowhere|An error was logged
+start;frobnicate|Unknown command
 CASES

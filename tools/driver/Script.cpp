@@ -39,6 +39,12 @@ void PrintTree(Driver&, const Words& words) {
     std::fputs(Targets::Describe(*root).c_str(), stdout);
 }
 
+void Show(Driver& driver, const Words& words) {
+    if (!UIViewController::Instance) throw std::runtime_error("There is no game to show it in: start one first");
+    UIViewController::ShowView(words.all);
+    driver.Wait(1);
+}
+
 // clang-format off
 const Command Commands[] = {
     {"start", "", "through the title and the prelude into the game", [](Driver& d, const Words&) { d.Start(); }},
@@ -66,7 +72,7 @@ const Command Commands[] = {
     {"set", "A.B JSON", "restart with one value of the save replaced", [](Driver& d, const Words& w) { d.Set(w.first, Json::Parse(w.rest)); }},
     {"autoplay", "N|all", "play until this many more main quests are complete", [](Driver& d, const Words& w) { Autoplayer(d).Play(w.all == "all" ? Autoplayer::WholeStory : std::stoi(w.all)); }},
     {"monkey", "N", "this many random actions", [](Driver& d, const Words& w) { Monkey(d, Random::Shared().NextBits()).Play(std::stoi(w.all)); }},
-    {"show", "VIEW", "open a view by name, to look at it", [](Driver& d, const Words& w) { UIViewController::ShowView(w.all); d.Wait(1); }},
+    {"show", "VIEW", "open a view by name, to look at it", &Show},
 };
 // clang-format on
 
