@@ -207,6 +207,67 @@ TEST_F(CityObjectsJourney, TheFortsCatIsRemarkedOnAtFirstSightOnly) {
     EXPECT_FALSE(DialogueController::IsProgress());
 }
 
+TEST_F(CityObjectsJourney, TheQuayTelescopeLooksAcrossTheLakeToTheIsland) {
+    StartBefore(7090);
+    Visit("quayTelescope");
+    const Ref<Node> telescope = City().GetNode()->FindDeep("quayTelescope");
+    const Vec2 island = Vec2{39, 24.4f};
+    const auto camera = [] { return City().cameraManager->Rig()->Position(); };
+    ASSERT_GT((camera() - island).Magnitude(), 15);
+
+    game.Tap("quayTelescope");
+    game.Until([&] { return (camera() - island).Magnitude() < 1; }, "the island in view");
+    EXPECT_EQ(telescope->GetComponent<Animator>()->Current(), "Look");
+
+    // Nothing looks that way of itself: back at the quay, the camera stays put until the next look.
+    City().cameraManager->Rig()->JumpTo(telescope->Position());
+    game.Wait(2);
+    EXPECT_LT((camera() - telescope->Position()).Magnitude(), 1);
+}
+
+TEST_F(CityObjectsJourney, TheCraneHaulsUpACrateForEveryFeePaidAndNoneOnCredit) {
+    StartBefore(7110);
+    User().Gold = 650;
+    Visit("hauledCrate");
+    const auto toolboxes = [] {
+        const auto& stack = User().GetBoard(MergeBoardIdent::Main)->Stack;
+        return std::count_if(stack.begin(), stack.end(),
+                             [](const ItemLocalPtr& item) { return item->ItemType == ItemType::gongju_he_01; });
+    };
+    for (const int left : {350, 50}) {
+        game.Tap("hauledCrate");
+        game.Until("getReward");
+        game.Wait(1);
+        game.Tap("getReward");
+        game.UntilGone("ViewTreasureReward");
+        EXPECT_EQ(User().Gold.Value(), left);
+        EXPECT_EQ(toolboxes(), left == 350 ? 1 : 2);
+        EXPECT_TRUE(game.Shown("hauledCrate"));
+        game.Wait(1);
+    }
+
+    game.Tap("hauledCrate");
+    game.Until("getReward");
+    game.Wait(1);
+    game.Tap("getReward");
+    game.Wait(1);
+    EXPECT_TRUE(game.Get<UIViewController>().ContainsName("TreasureReward"));
+    EXPECT_EQ(User().Gold.Value(), 50);
+    EXPECT_EQ(toolboxes(), 2);
+}
+
+TEST_F(CityObjectsJourney, TheFountainsWishesShowOnlyToSomeoneLeaningClose) {
+    StartBefore(1150);
+    Visit("wishingCoins");
+    game.Zoom(-30);
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("wishingCoins"));
+    game.Zoom(30);
+    game.Until("wishingCoins");
+    game.Zoom(-30);
+    game.UntilGone("wishingCoins");
+}
+
 struct Moment {
     const char* name;
     int quest;

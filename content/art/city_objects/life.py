@@ -149,6 +149,63 @@ def bunting():
         poly([(x - 10, y - 4), (x + 11, y + 4), (x, y + 26)], colour, r=1)
 
 
+def wishing_coins():
+    """Lying on the floor of a basin, seen through the water."""
+    for x, y, r in ((14, 10, 7), (28, 18, 9), (46, 11, 7), (60, 19, 8), (36, 26, 6), (74, 12, 6)):
+        ellipse(x, y, r * 1.3, r * 0.62, GOLD, alpha=0.9)
+        line(f"M{x - r * 0.6} {y - r * 0.08}Q{x} {y - r * 0.45} {x + r * 0.6} {y - r * 0.08}", GOLD.light, width=1.4)
+    sparkles("29 12 61 13 46 6")
+
+
+def quay_telescope():
+    shadow(30, 96, 20, 6)
+    tube("M30 96V46", 7, TEAL)
+    rect(16, 80, 28, 16, TEAL.dark, r=4)
+    with inside(rect(17, 40, 26, 22, TEAL, r=6)):
+        rect(26, 44, 8, 3, INK, r=1.5, flat=True)
+    ellipse(30, 40, 6, 3, BRASS)
+
+
+def quay_telescope_head():
+    """Its pivot is where it turns on the post; it looks up to the right."""
+    with at(8, 22, rot=-20):
+        rect(0, -7, 36, 14, BRASS, r=5)
+        rect(32, -9, 10, 18, BRASS.dark, r=4)
+        rect(-6, -5, 8, 10, INK, r=3)
+    circle(8, 22, 6, TEAL.dark)
+
+
+def hauled_crate():
+    """Up from the lake bed on the crane's hook: locked, weedy and still dripping."""
+    shadow(44, 78, 36, 7)
+    ellipse(44, 78, 34, 6, WATER, flat=True, alpha=0.55)
+    block(10, 30, 62, 44, 10, WOOD.mix(TEAL, 0.25))
+    line("M12 44H72M12 60H72", IRON, width=4)
+    tube("M30 30Q44 14 58 30", 3, IRON)
+    rect(36, 42, 14, 14, BRASS, r=3)
+    dot(43, 49, 2.2, INK)
+    for x, lean in ((16, -20), (66, 30), (24, 10)):
+        leaf(x, 74, 13, lean, FOREST)
+    for x, y, r in ((18, 80, 3), (70, 72, 2.6), (56, 84, 2.2)):
+        drop(x, y, r, WATER.light)
+
+
+def second_workbench():
+    """Room for twice the work: a trestle bench, a vice and a rack of tools."""
+    shadow(50, 84, 44, 8)
+    for x in (16, 80):
+        tube(f"M{x} 84L{x + 6} 50M{x + 12} 84L{x + 6} 50", 4.5, WOOD.dark)
+    block(6, 38, 88, 12, 8, WOOD, top=WOOD.light)
+    rect(62, 22, 18, 14, STEEL, r=2)
+    tube("M71 22V14M64 14H78", 3, IRON)
+    tube("M14 36L40 20", 4, WOOD.light)
+    with at(22, 28, rot=-30):
+        rect(0, -4, 12, 8, RED, r=2)
+    rect(40, 26, 16, 11, TEAL, r=2)
+    tube("M44 26Q48 19 52 26", 2, TEAL.dark)
+    dots("30 45 70 45", 1.6, WOOD.line)
+
+
 sprite("life_butterfly", 34, 28, butterfly, density=3, line=1)
 sprite("life_bee", 20, 20, bee, density=3, line=0.8)
 for name, back, breast in (("bluebird", BLUE, CREAM), ("robin", BROWN, CORAL), ("crow", IRON, IRON.light)):
@@ -167,3 +224,8 @@ sprite("life_bunting", 180, 178, bunting, pivot=(0.5, 0.2), density=2, line=1.6)
 sprite("life_rainbow", 300, 156, rainbow, pivot=(0.5, 0))
 sprite("life_painting", 100, 120, painting, density=3, line=1.6)
 item("treasure_chest", (chest, PURPLE, GOLD, MINT), size=320)
+sprite("life_wishing_coins", 90, 34, wishing_coins, pivot=(0.5, 0.5), density=3, line=1)
+sprite("life_quay_telescope", 60, 100, quay_telescope, **ON_GROUND)
+sprite("life_quay_telescope_head", 56, 40, quay_telescope_head, pivot=(0.14, 0.45), density=2, line=1.6)
+sprite("life_hauled_crate", 88, 92, hauled_crate, **ON_GROUND)
+sprite("life_second_workbench", 100, 92, second_workbench, **ON_GROUND)

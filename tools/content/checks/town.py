@@ -1,7 +1,14 @@
 """The tables and the town's layouts agree, and every story quest changes something in the town."""
+import re
+
 from catalogue import Row
 
 FEWEST_VARIANTS = 3
+# The folders whose components are put on the town's objects, and the templates of those objects.
+MAP_OBJECT_CODE = ("src/game/city_objects/conditions", "src/game/city_objects/map_objects")
+TOWN_TEMPLATES = ("content/templates/city_objects", "content/templates/city")
+# Map objects that cannot be placed yet, and what they wait for.
+WAITING = {"BoosterPackInteractionObj": "the popup BoosterPack, which it opens"}
 
 
 def numbered(content, area, kind):
@@ -78,6 +85,18 @@ def missing_spots(content):
                 yield f"{row['Key']}: {area} has no spot {number}"
 
 
+def unused_map_objects(content):
+    """A map object that no object of the town carries is one that no player ever meets."""
+    registered = {name for folder in MAP_OBJECT_CODE for path in sorted((content.root / folder).glob("*.cpp"))
+                  for name in re.findall(r"^ORVALE_COMPONENT\((\w+)\)", path.read_text(), re.MULTILINE)}
+    used = {name for folder in TOWN_TEMPLATES for path in sorted((content.root / folder).rglob("*.qml"))
+            for script in re.findall(r'\bscript: "([^"]*)"', path.read_text()) for name in script.split()}
+    for name in sorted(registered - used - WAITING.keys()):
+        yield f"no object of the town carries the map object {name}"
+    for name in sorted(WAITING.keys() & used):
+        yield f"{name} is in the town now: take it out of WAITING"
+
+
 def faults(content):
-    for check in (missing_sprites, unseen_changes, mismatched_slots, bare_areas, missing_spots):
+    for check in (missing_sprites, unseen_changes, mismatched_slots, bare_areas, missing_spots, unused_map_objects):
         yield from check(content)

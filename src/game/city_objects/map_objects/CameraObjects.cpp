@@ -1,5 +1,6 @@
 #include "game/city_objects/map_objects/CameraObjects.h"
 
+#include "engine/anim/Animator.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city_objects/map_objects/DialogueCue.h"
@@ -25,6 +26,12 @@ ORVALE_COMPONENT(CameraMoveByDialogueObj)
 
 void CameraFollowObj::Follow(bool onOff) {
     if (SceneGame::Exist()) SceneGame::Instance->cameraManager->SetTarget(onOff ? GetNode() : nullptr);
+}
+
+void CameraMoveObj::Start() {
+    if (const auto animator = GetComponent<Animator>()) {
+        animator->OnEvent("MoveToHere").Subscribe(this, [this] { MoveToHere(); });
+    }
 }
 
 void CameraMoveObj::MoveToHere() { SceneGame::Instance->cameraManager->MoveTo(this, _offset); }

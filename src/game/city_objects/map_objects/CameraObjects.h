@@ -10,13 +10,14 @@ public:
     void Follow(bool onOff);
 };
 
-/// A place for the camera to look at.
+/// A place for the camera to look at. It looks there at the event `MoveToHere` of its object's clips, if it has any.
 class CameraMoveObj : public Component {
 public:
     void MoveToHere();
 
 protected:
     void Bind(Refs& refs) override { refs("offset", _offset); }
+    void Start() override;
 
 private:
     Vec2 _offset;

@@ -51,4 +51,19 @@ Node {
             Sprite { sprite: "life_painting" }
         }
     }
+
+    // The town's wishes lie on the floor of the fountain, where only someone leaning close can see them.
+    AfterQuest {
+        quest: 1120
+
+        Sprite {
+            property var zoomDatas: [{ value: 5, activeTimeType: "Smaller" }]
+            property bool bothSide: true
+            property bool isFaded: true
+
+            name: "wishingCoins"
+            script: "ActiveByZoomObj"
+            sprite: "life_wishing_coins"; x: -0.8; y: 0.15; order: 1
+        }
+    }
 }

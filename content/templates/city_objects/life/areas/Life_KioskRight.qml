@@ -33,4 +33,46 @@ Node {
         script: "Animator ActiveByPurchaseWithQuestObj"
         sprite: "life_rowing_boat"; x: 6.2; y: -2.2
     }
+
+    // A penny telescope at the end of the jetty: look through it and the view runs across the lake to the island.
+    AfterQuest {
+        quest: 7080
+
+        Node {
+            property var box: [-0.35, 0, 0.35, 1.1]
+            property string triggerValue: "Look"
+            property var offset: [14.6, 15.6]
+            property var clips: [{ name: "Look", duration: 1.4, events: { MoveToHere: 0.35 },
+                                   tracks: [{ node: eyepiece, rotation: [0, 10, 4, 10, 0] }] }]
+
+            name: "quayTelescope"
+            script: "Animator Collider AnimationInteractionObj CameraMoveObj"
+            x: 4.4; y: -1.2
+
+            Sprite { sprite: "life_quay_telescope" }
+            Sprite { id: eyepiece; sprite: "life_quay_telescope_head"; y: 0.52; order: 1 }
+        }
+    }
+
+    // The crane fishes the old cargo off the lake bed, a crate at a time, for the crane-man's fee.
+    AfterQuest {
+        quest: 7100
+
+        Node {
+            property string itemInteractionType: "ShowTreasurePopup"
+            property string currency: "Coin"
+            property int cost: 300
+            property var rewards: [{ key: "gongju_he_01", count: 1 }]
+            property var box: [-0.45, 0, 0.45, 0.9]
+            property string initial: "Drip"
+            property var clips: [{ name: "Drip", duration: 3.6, loop: true, tracks: [
+                { node: crate, times: [0, 0.05, 0.1, 0.15, 1], rotation: [0, -3, 3, 0, 0] }] }]
+
+            name: "hauledCrate"
+            script: "Animator Collider ItemInteractionObj"
+            x: 2.25; y: 0.2
+
+            Sprite { id: crate; sprite: "life_hauled_crate" }
+        }
+    }
 }
