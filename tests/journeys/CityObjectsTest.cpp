@@ -268,6 +268,29 @@ TEST_F(CityObjectsJourney, TheFountainsWishesShowOnlyToSomeoneLeaningClose) {
     game.UntilGone("wishingCoins");
 }
 
+TEST_F(CityObjectsJourney, ABiggerBoardBringsASecondWorkbenchForGood) {
+    StartBefore(1060);
+    Visit("CH_Hall");
+    EXPECT_FALSE(game.Shown("secondWorkbench"));
+
+    UIViewController::ShowView("ExpandBoard");
+    game.Wait(1);
+    game.Tap("ViewExpandBoard/buy");
+    game.Wait(1);
+    game.Tap("storeCancel");
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("secondWorkbench"));
+
+    game.Tap("ViewExpandBoard/buy");
+    game.Wait(1);
+    game.Tap("storeApprove");
+    game.Until("secondWorkbench");
+    game.Restart();
+    game.Wait(2);
+    Visit("CH_Hall");
+    EXPECT_TRUE(game.Shown("secondWorkbench"));
+}
+
 struct Moment {
     const char* name;
     int quest;

@@ -158,12 +158,12 @@ def wishing_coins():
 
 
 def quay_telescope():
-    shadow(30, 96, 20, 6)
-    tube("M30 96V46", 7, TEAL)
-    rect(16, 80, 28, 16, TEAL.dark, r=4)
-    with inside(rect(17, 40, 26, 22, TEAL, r=6)):
-        rect(26, 44, 8, 3, INK, r=1.5, flat=True)
-    ellipse(30, 40, 6, 3, BRASS)
+    shadow(30, 96, 22, 6)
+    path("M14 96Q16 84 24 80H36Q44 84 46 96Z", TEAL.dark)
+    tube("M30 82V50", 5, TEAL)
+    with inside(rect(18, 44, 24, 16, TEAL, r=5)):
+        rect(27, 49, 6, 3, INK, r=1.5, flat=True)
+    ellipse(30, 44, 6, 3, BRASS)
 
 
 def quay_telescope_head():

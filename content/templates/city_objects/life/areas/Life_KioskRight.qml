@@ -50,7 +50,7 @@ Node {
             x: 4.4; y: -1.2
 
             Sprite { sprite: "life_quay_telescope" }
-            Sprite { id: eyepiece; sprite: "life_quay_telescope_head"; y: 0.52; order: 1 }
+            Sprite { id: eyepiece; sprite: "life_quay_telescope_head"; y: 0.56; order: 1 }
         }
     }
 
