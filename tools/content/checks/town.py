@@ -1,4 +1,5 @@
-"""The tables and the town's layouts agree, and every story quest changes something in the town."""
+"""The tables and the town's layouts agree, every story quest changes something in the town, and every map object
+that the code offers stands somewhere in it."""
 import re
 
 from catalogue import Row
