@@ -1,6 +1,8 @@
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Canvas.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeBoardLocal.h"
@@ -13,6 +15,7 @@
 #include "support/BoardJourney.h"
 
 #include <string_view>
+#include <utility>
 
 namespace orvale {
 namespace {
@@ -273,6 +276,16 @@ TEST_F(MergeBoard, ASecondFingerCannotTakeTheItemThatTheFirstIsCarrying) {
     game.Wait(1);
     EXPECT_EQ(At({3, 3}), Tool);
     EXPECT_EQ(At({6, 0}), Tool);
+}
+
+TEST(BoardScreen, CustomersRunOnToTheEdgeOfEveryScreen) {
+    for (const auto& [width, height] : {std::pair(540, 960), {768, 1024}, {540, 1260}}) {
+        Driver game{{.width = width, .height = height}};
+        game.StartPastTutorial();
+        game.OpenBoard();
+        const Rect row = Targets::ScreenRect(*Targets::Find("boardTasks/scrollView"));
+        EXPECT_NEAR(Canvas::ToWindow(row.max).x, width, 1) << width << "x" << height;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "driver/Targets.h"
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
@@ -22,6 +23,7 @@
 #include "support/Testing.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace orvale {
@@ -85,9 +87,23 @@ struct Tutorial : testing::Test {
         }
     }
 
-    void ExpectHandOn(std::string_view target) {
+    void ExpectAimOn(std::string_view target) {
         game.Until(&GuideHandClick::IsShow, Format("the hand on {0}", target), 3);
         EXPECT_LT(Distance(Canvas::ToWindow(GuideHandClick::Instance->Aim()), game.Locate(target)), 5) << target;
+    }
+
+    /// It aims at the target, and within one slide or press its finger comes down on it.
+    void ExpectHandOn(std::string_view target) {
+        ExpectAimOn(target);
+        constexpr float Cycle = 1.25f, Step = 0.05f;
+        const Rect area = Targets::ScreenRect(*Targets::Find(target));
+        float nearest = std::numeric_limits<float>::max();
+        for (float passed = 0; passed < Cycle && GuideHandClick::IsShow(); passed += Step) {
+            const Vec2 finger = Targets::ScreenRect(*Targets::Find("guideHand/hand")).Center();
+            nearest = std::min(nearest, Distance(area.Clamp(finger), finger));
+            game.Pass(Step);
+        }
+        EXPECT_EQ(nearest, 0) << "the finger stays off " << target;
     }
 
     void ExpectText(std::string_view term) {
@@ -241,7 +257,7 @@ TEST_F(Tutorial, PlayerWhoIgnoresTheHandsIsNeverHeldForGood) {
 TEST_F(Tutorial, IdlePlayerIsNudgedOnlyInTheFirstChapter) {
     game.StartPastTutorial(9);
     game.Until(&GuideHandClick::IsShow, "the nudge", 6);
-    ExpectHandOn("mainBoardButton");
+    ExpectAimOn("mainBoardButton");
     for (const auto& [seconds, shown] : {std::pair(1.8f, true), {0.4f, false}, {4.5f, false}, {0.6f, true}}) {
         game.Wait(seconds);
         EXPECT_EQ(GuideHandClick::IsShow(), shown);

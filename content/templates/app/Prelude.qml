@@ -31,7 +31,11 @@ Node {
         Lakeside {
             readonly property real zoom: [2 + prelude.shotTime * 0.04, 1.45 - prelude.shotTime * 0.04, 1.1, 1.08][prelude.shot]
 
-            x: [620, -260, 0, 0][prelude.shot] * Math.min(1, (zoom - 1) * 3.4); y: [-130, -180, 0, 0][prelude.shot]
+            // The pan, held where the picture, 1440 wide, still covers the screen: a 4:3 one is that wide.
+            readonly property real reach: Math.max(0, (1440 * zoom - prelude.width) / 2)
+            readonly property real pan: [620, -260, 0, 0][prelude.shot] * Math.min(1, (zoom - 1) * 3.4)
+
+            x: Math.max(-reach, Math.min(reach, pan)); y: [-130, -180, 0, 0][prelude.shot]
             scale: zoom
             time: prelude.time
             ruined: prelude.shot > 0

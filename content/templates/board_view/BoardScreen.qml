@@ -31,7 +31,8 @@ Node {
 
         Node {
             id: taskRow
-            width: parent.width
+            // The customers run on to the right edge of a screen wider than the column, not stop short of it.
+            width: parent.width + Math.max(0, (screen.width - parent.width) / 2)
             height: 250
 
             Node {

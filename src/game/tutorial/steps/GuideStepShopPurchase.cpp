@@ -54,7 +54,8 @@ bool GuideStepShopPurchase::IsGiftGone() const { return _game.User.Shop->IsFirst
 Task<> GuideStepShopPurchase::Run() {
     const Ref<Node> button = FindInjected(InjectId::ShopButton);
     co_await WaitUntil([button] { return button->ActiveInHierarchy(); });
-    GuideHandClick::Spawn(button, {.Offset = {0, AppUtils::GetRelativeScreenY(-0.1f)}, .Angle = -45, .Slide = Vec2{}});
+    // The slide sets off from the button, so that the finger lands on it: a slide never quite reaches its far end.
+    GuideHandClick::Spawn(button, {.Angle = -45, .Slide = Vec2{0, AppUtils::GetRelativeScreenY(-0.1f)}});
     GuideDialog::Get().Show({"TUTORIAL_UnlockShopSale", "TUTORIAL_ShopPurchase2", "TUTORIAL_ShopPurchase3"});
 }
 
