@@ -134,6 +134,8 @@ Task<> DialogueController::StartNextDialogue(int group, int index) {
     const DialogueDesign* line = _currentDialogueDatas.front();
     StartDialogue();
     if (!IsStaged(*line)) co_return CheckSpeechType();
+    // The row before, skipped or read, would otherwise stay up while the camera travels and someone walks to this one.
+    if (FullDialogueView::Instance) FullDialogueView::Instance->TryOffContent();
     // Whoever waits for this row goes on even when the next row, or the end, cuts its staging short.
     std::vector<Task<>> staging{Stage(line).CancelWith(_row)};
     co_await WhenAny(std::move(staging));

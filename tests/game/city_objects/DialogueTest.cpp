@@ -18,7 +18,7 @@
 namespace orvale {
 namespace {
 
-constexpr int Chat = 1, Choice = 2, Branch = 3, Once = 4, Daily = 5, Staged = 6, Broken = 7;
+constexpr int Chat = 1, Choice = 2, Branch = 3, Once = 4, Daily = 5, Staged = 6, Broken = 7, Walk = 8;
 /// Quests that nothing has opened yet.
 constexpr int FirstQuest = 7000, SecondQuest = 8000;
 
@@ -37,6 +37,7 @@ constexpr const char* Rows =
     "Talk_5_1|5|1|Hob|2||||24\n"
     "Talk_6_1|6|1|Hob|2|true|7000||||Zidozu;Hob;Camera|CH_Hall;0;0|0;1;2\n"
     "Talk_7_1|7|1|Nobody|2|||||SMUG|Hob|CH_Hall|0\n"
+    "Talk_8_1|8|1|Hob|2|true|||||Hob|CH_Hall|1\n"
     "Talk_300_1|300|1|Hob|2|true\n"
     "Talk_300_2|300|2|Hob|2|true\n"
     "Talk_300_3|300|3|Hob|2|true";
@@ -193,6 +194,28 @@ TEST_F(Dialogue, StagingThatEndsWithTheCameraTakesTapsAgain) {
     EXPECT_TRUE(City().characterManager->GetCharacters().Contains("Hob"));
     ReadRow();
     EXPECT_FALSE(City().characterManager->GetCharacters().Contains("Hob"));
+    ExpectCityIsFree();
+}
+
+TEST_F(Dialogue, WhileTheNextRowIsStagedTheLastOneIsNoLongerShown) {
+    Play(Chat);
+    Dialogues().StartDiaglogue(Walk);
+    ReadRow();
+    game.Until([] { return IsAt(Chat, 2); }, "the second row");
+    ReadRow();
+    bool walked = false, staleRowShown = false;
+    game.Until(
+        [&] {
+            if (!Dialogues().MovingCharacter()) return IsAt(Walk, 1);
+            walked = true;
+            staleRowShown = staleRowShown || game.Shown("line") || game.Shown("skip");
+            return false;
+        },
+        "the staged row");
+    EXPECT_TRUE(walked);
+    EXPECT_FALSE(staleRowShown);
+    EXPECT_TRUE(game.Shown("line"));
+    ReadRow();
     ExpectCityIsFree();
 }
 
