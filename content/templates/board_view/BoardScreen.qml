@@ -17,71 +17,78 @@ Node {
         sprite: "board_backdrop"
     }
 
+    // The backdrop reaches the screen's edges; the board and its buttons keep clear of notches and system bars.
     Node {
-        id: column
-
-        // What a tall screen has to spare goes above and below the whole, not between its parts.
-        readonly property real room: screen.height - Theme.topHudHeight
-        readonly property real surround: taskRow.height + itemPanel.height + buttonRow.height + 12
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.topHudHeight + (room - height) * 0.6
-        width: 1080
-        height: surround + frame.height * frame.scale
+        id: safe
+        script: "SafeAreaUtils"
+        anchors.fill: parent
 
         Node {
-            id: taskRow
-            // The customers run on to the right edge of a screen wider than the column, not stop short of it.
-            width: parent.width + Math.max(0, (screen.width - parent.width) / 2)
-            height: 250
+            id: column
+
+            // What a tall screen has to spare goes above and below the whole, not between its parts.
+            readonly property real room: safe.height - Theme.topHudHeight
+            readonly property real surround: taskRow.height + itemPanel.height + buttonRow.height + 12
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Theme.topHudHeight + (room - height) * 0.6
+            width: 1080
+            height: surround + frame.height * frame.scale
 
             Node {
-                id: taskSlot
-                anchors.fill: parent
-                anchors.leftMargin: stackButton.active ? 180 : 0
+                id: taskRow
+                // The customers run on to the right edge of a screen wider than the column, not stop short of it.
+                width: parent.width + Math.max(0, (safe.width - parent.width) / 2)
+                height: 250
 
-                Behavior on anchors.leftMargin { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+                Node {
+                    id: taskSlot
+                    anchors.fill: parent
+                    anchors.leftMargin: stackButton.active ? 180 : 0
 
-                BoardTaskPanel {}
+                    Behavior on anchors.leftMargin { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+
+                    BoardTaskPanel {}
+                }
+                StackButton { id: stackButton; x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10 }
             }
-            StackButton { id: stackButton; x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10 }
-        }
 
-        ItemPanel {
-            id: itemPanel
-            anchors { left: parent.left; right: parent.right; bottom: buttonRow.top; margins: 24; bottomMargin: 4 }
-        }
-
-        Node {
-            id: buttonRow
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
-            height: 164
-
-            HBox {
-                id: inventorySlot
-                anchors.verticalCenter: parent.verticalCenter
-                align: "center"
-
-                InventoryButton {}
-                InventoryStrip {}
-                RecycleButton {}
+            ItemPanel {
+                id: itemPanel
+                anchors { left: parent.left; right: parent.right; bottom: buttonRow.top; margins: 24; bottomMargin: 4 }
             }
-            HBox {
-                id: exitSlot
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                align: "center"
 
-                BoardQuestButton {}
-                BoardExitButton { id: exitButton }
+            Node {
+                id: buttonRow
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
+                height: 164
+
+                HBox {
+                    id: inventorySlot
+                    anchors.verticalCenter: parent.verticalCenter
+                    align: "center"
+
+                    InventoryButton {}
+                    InventoryStrip {}
+                    RecycleButton {}
+                }
+                HBox {
+                    id: exitSlot
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    align: "center"
+
+                    BoardQuestButton {}
+                    BoardExitButton { id: exitButton }
+                }
             }
-        }
 
-        BoardFrame {
-            id: frame
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: taskRow.height + 4 + height * (scale - 1) / 2
-            scale: Math.min(1.03, (column.room - column.surround) / height)
+            BoardFrame {
+                id: frame
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: taskRow.height + 4 + height * (scale - 1) / 2
+                scale: Math.min(1.03, (column.room - column.surround) / height)
+            }
         }
     }
 

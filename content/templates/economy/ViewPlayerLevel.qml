@@ -13,7 +13,7 @@ Dialog {
         anchors.fill: parent
         z: -1
 
-        Rectangle { anchors.fill: parent; color: Theme.shade }
+        Rectangle { anchors.fill: parent; anchors.margins: -400; color: Theme.shade }
     }
 
     Node {

@@ -14,6 +14,7 @@ Node {
 
     Node {
         id: lobbyLayer
+        script: "SafeAreaUtils"
         anchors.fill: parent
 
         LobbyHud {}
@@ -29,6 +30,7 @@ Node {
     Node {
         id: popupLayer
         injectId: "UICanvasViewPopup"
+        script: "SafeAreaUtils"
         anchors.fill: parent
 
         ViewDialog { name: "ViewDialog" }
@@ -38,6 +40,7 @@ Node {
 
     Node {
         id: topHudLayer
+        script: "SafeAreaUtils"
         anchors.fill: parent
 
         TopHud {}

@@ -8,14 +8,18 @@ View {
 
     script: "ShopPopup"
 
+    // The wall reaches the screen's edges when the shop keeps clear of a notch.
     Node {
+        id: wall
         anchors.fill: parent
+        anchors.margins: -400
         raycast: true
 
         Repeater {
-            model: Math.ceil(shop.width / 180)
+            model: Math.ceil(wall.width / 180) + 1
 
-            Sprite { x: index * 180; width: 181; height: shop.height; fit: false; sprite: "shop_plank"; flipY: index % 2 === 1 }
+            // Counted from the shop's own left edge, 400 in, so that the boards lie where they always have.
+            Sprite { x: index * 180 - 140; width: 181; height: wall.height; fit: false; sprite: "shop_plank"; flipY: index % 2 === 0 }
         }
     }
     RecycleList {

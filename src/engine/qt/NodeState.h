@@ -95,6 +95,14 @@ struct NodeState {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 offset;
     std::optional<Vec2> pinned;
+    /// Set by `Node::SetAnchors`: the anchors, and the corners' distances from them.
+    struct Anchoring {
+        Rect anchors;
+        Rect offsets;
+        QMetaObject::Connection width;
+        QMetaObject::Connection height;
+    };
+    std::optional<Anchoring> anchoring;
     /// The part of the scale that Qt's uniform one cannot hold.
     Vec2 stretch{1, 1};
     QPointer<QQuickTransform> transform;

@@ -131,6 +131,13 @@ public:
     /// The node's rectangle around its own pivot.
     Rect LocalRect() const;
     Rect WorldRect() const;
+    /// Ties the node's corners to points of its parent, (0, 0) being the parent's bottom-left corner and (1, 1) its
+    /// top-right: they keep their present distances from those points and follow them when the parent is resized.
+    /// Replaces the template's anchors. On screens only.
+    void SetAnchors(Vec2 min, Vec2 max);
+    /// Without `SetAnchors`: (0, 0) and (1, 1) for `anchors.fill: parent`, else the parent's top-left corner.
+    Vec2 AnchorMin() const;
+    Vec2 AnchorMax() const;
 
     Affine LocalToParent() const;
     Affine LocalToWorld() const;

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Stage.h"
 #include "engine/scene/Node.h"
@@ -9,6 +10,38 @@ namespace {
 void Settle() { Stage::Current().FlushLayouts(); }
 
 float ItemUnits(const NodeState& state) { return state.world ? ArtUnitsPerWorldUnit : 1; }
+
+QObject* QtAnchors(const QQuickItem& item) { return item.property("anchors").value<QObject*>(); }
+
+bool FillsParent(const QQuickItem& item) {
+    const QObject* anchors = QtAnchors(item);
+    return anchors && item.parentItem() && anchors->property("fill").value<QQuickItem*>() == item.parentItem();
+}
+
+void DropQtAnchors(QQuickItem& item) {
+    QObject* anchors = QtAnchors(item);
+    if (!anchors) return;
+    const QMetaObject& meta = *anchors->metaObject();
+    for (const char* line :
+         {"fill", "centerIn", "left", "right", "top", "bottom", "horizontalCenter", "verticalCenter", "baseline"})
+        meta.property(meta.indexOfProperty(line)).reset(anchors);
+}
+
+/// The item's corners, y up from its parent's bottom-left corner.
+Rect CornersInParent(const QQuickItem& item) {
+    const float parentHeight = static_cast<float>(item.parentItem()->height());
+    const Vec2 topLeft = ToVec2(item.position());
+    const Vec2 size = ToVec2(item.size());
+    return {{topLeft.x, parentHeight - topLeft.y - size.y}, {topLeft.x + size.x, parentHeight - topLeft.y}};
+}
+
+void FollowAnchors(QQuickItem& item, const Rect& anchors, const Rect& offsets) {
+    const Vec2 parent = ToVec2(item.parentItem()->size());
+    const Vec2 min = parent * anchors.min + offsets.min;
+    const Vec2 max = parent * anchors.max + offsets.max;
+    item.setPosition(ToQt(Vec2{min.x, parent.y - max.y}));
+    item.setSize(QSizeF(max.x - min.x, max.y - min.y));
+}
 
 }  // namespace
 
@@ -85,6 +118,37 @@ Rect Node::LocalRect() const {
 }
 
 Rect Node::WorldRect() const { return LocalToWorld().Map(LocalRect()); }
+
+void Node::SetAnchors(Vec2 min, Vec2 max) {
+    QQuickItem* item = Item();
+    QQuickItem* parent = item->parentItem();
+    if (!parent || _state->world) return Log::Error("Only a node on a screen takes anchors: " + Path());
+    Settle();
+    const Vec2 parentSize = ToVec2(parent->size());
+    const Rect corners = CornersInParent(*item);
+    const Rect offsets{corners.min - parentSize * AnchorMin(), corners.max - parentSize * AnchorMax()};
+    if (_state->anchoring) {
+        QObject::disconnect(_state->anchoring->width);
+        QObject::disconnect(_state->anchoring->height);
+    }
+    DropQtAnchors(*item);
+    const Rect anchors{min, max};
+    const auto follow = [item, anchors, offsets] { FollowAnchors(*item, anchors, offsets); };
+    _state->anchoring =
+        NodeState::Anchoring{anchors, offsets, QObject::connect(parent, &QQuickItem::widthChanged, item, follow),
+                             QObject::connect(parent, &QQuickItem::heightChanged, item, follow)};
+    follow();
+}
+
+Vec2 Node::AnchorMin() const {
+    if (_state->anchoring) return _state->anchoring->anchors.min;
+    return FillsParent(*Item()) ? Vec2{0, 0} : Vec2{0, 1};
+}
+
+Vec2 Node::AnchorMax() const {
+    if (_state->anchoring) return _state->anchoring->anchors.max;
+    return FillsParent(*Item()) ? Vec2{1, 1} : Vec2{0, 1};
+}
 
 Affine Node::LocalToParent() const {
     Settle();

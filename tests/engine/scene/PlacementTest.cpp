@@ -33,6 +33,29 @@ TEST_F(PlacementTest, AMovedNodeKeepsFollowingItsAnchors) {
     EXPECT_TRUE(Near(node->Position(), {300, 300}));
 }
 
+TEST_F(PlacementTest, AnchoredCornersKeepTheirOffsetsAndFollowTheParent) {
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        Node { id: filled; anchors.fill: parent; anchors.topMargin: 100 }
+        Node { id: placed; x: 10; y: 20; width: 100; height: 50 } })");
+    const Ref<Node> filled = root->Find("filled");
+    const Ref<Node> placed = root->Find("placed");
+    EXPECT_TRUE(Near(filled->AnchorMin(), {0, 0}) && Near(filled->AnchorMax(), {1, 1}));
+    EXPECT_TRUE(Near(placed->AnchorMin(), {0, 1}) && Near(placed->AnchorMax(), {0, 1}));
+
+    filled->SetAnchors({0.1f, 0.25f}, {0.9f, 0.75f});
+    placed->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    EXPECT_TRUE(Near(filled->AnchorMin(), {0.1f, 0.25f}) && Near(filled->AnchorMax(), {0.9f, 0.75f}));
+    const std::tuple<Vec2, Rect, Rect> cases[] = {
+        {{540, 960}, {{108, 480}, {972, 1340}}, {{550, 890}, {650, 940}}},
+        {{540, 1170}, {{108, 585}, {972, 1655}}, {{550, 1100}, {650, 1150}}},
+    };
+    for (const auto& [window, filledRect, placedRect] : cases) {
+        app.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+        EXPECT_TRUE(Near(filled->WorldRect().min, filledRect.min) && Near(filled->WorldRect().max, filledRect.max));
+        EXPECT_TRUE(Near(placed->WorldRect().min, placedRect.min) && Near(placed->WorldRect().max, placedRect.max));
+    }
+}
+
 TEST_F(PlacementTest, WhatIsDrawnIsWhereGameCodeSaysItIs) {
     const Ref<Node> node = Make(R"(Node { width: 200; height: 100; pivot: Qt.point(0, 0); raycast: true
         Rectangle { anchors.fill: parent; color: "red" } })");
