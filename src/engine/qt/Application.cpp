@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/GameWindow.h"
+#include "engine/qt/GraphicItem.h"
 #include "engine/qt/QtRuntime.h"
 #include "engine/qt/SpriteLibrary.h"
 #include "engine/qt/Stage.h"
@@ -106,6 +107,8 @@ Application::Application(const ApplicationOptions& options) {
     _host->stage = std::make_unique<Stage>(*window.contentItem());
     window.FitStage();
     window.drawsUnasked = !options.offscreen;
+    QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, &GraphicItem::PrepareChanged,
+                     Qt::DirectConnection);
     if (!options.offscreen) window.show();
 }
 

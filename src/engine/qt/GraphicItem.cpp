@@ -1,17 +1,64 @@
 #include "engine/qt/GraphicItem.h"
 
+#include <QPointer>
 #include <QQuickWindow>
+#include <QThreadPool>
+#include <latch>
 
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Stage.h"
 
 namespace orvale {
+namespace {
+
+/// Those whose look changed since the last PrepareChanged.
+std::vector<QPointer<GraphicItem>> changed;
+
+/// Its own, so that no long job of someone else's stands in the way of a frame. Never destroyed: its threads end
+/// by themselves when idle.
+QThreadPool& Painters() {
+    static auto* pool = new QThreadPool;
+    return *pool;
+}
+
+}  // namespace
 
 GraphicItem::GraphicItem(QQuickItem* parent) : NodeItem(parent) { setFlag(ItemHasContents); }
 
 void GraphicItem::LookChanged() {
-    if (GetNode() && GetNode()->InWorld()) GetNode()->State().NotifyWorld();
-    else update();
+    if (GetNode() && GetNode()->InWorld()) return GetNode()->State().NotifyWorld();
+    AwaitPrepare();
+    update();
+}
+
+void GraphicItem::AwaitPrepare() {
+    if (!std::exchange(_changed, true)) changed.emplace_back(this);
+}
+
+void GraphicItem::PrepareChanged() {
+    struct Job {
+        GraphicItem* item;
+        qreal resolution;
+    };
+    std::vector<Job> jobs;
+    // Hidden ones come back when they are shown; the world draws its own at the world's resolution.
+    for (const QPointer<GraphicItem>& item : std::exchange(changed, {})) {
+        if (!item || !std::exchange(item->_changed, false)) continue;
+        if (item->isVisible() && item->window() && item->GetNode() && !item->GetNode()->InWorld())
+            jobs.push_back({item, item->PaintResolution()});
+    }
+    if (jobs.size() < 2) return;
+
+    // Each draws on images of its own; nothing else changes meanwhile.
+    std::latch done(static_cast<std::ptrdiff_t>(jobs.size() - 1));
+    for (size_t i = 1; i < jobs.size(); ++i) {
+        Painters().start([&job = jobs[i], &done] {
+            job.item->CurrentPicture(job.resolution);
+            done.count_down();
+        });
+    }
+    jobs[0].item->CurrentPicture(jobs[0].resolution);
+    done.wait();
 }
 
 void GraphicItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -23,15 +70,22 @@ QSGNode* GraphicItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Hidden items cost no image until they are shown.
     const Node* node = GetNode();
     if (!node || node->InWorld() || !isVisible()) return SyncPictureNode(*window(), old, {});
+    return SyncPictureNode(*window(), old, CurrentPicture(PaintResolution()));
+}
+
+qreal GraphicItem::PaintResolution() const {
     // Only enlargement counts: what is small now may be on its way to full size.
-    const Vec2 scale = node->WorldScale();
+    const Vec2 scale = GetNode()->WorldScale();
     const float enlargement = std::clamp(std::max(std::abs(scale.x), std::abs(scale.y)), 1.f, 3.f);
-    return SyncPictureNode(*window(), old, CurrentPicture(Stage::Current().Resolution() * enlargement));
+    return Stage::Current().Resolution() * enlargement;
 }
 
 void GraphicItem::itemChange(ItemChange change, const ItemChangeData& data) {
     NodeItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue) update();
+    if (change == ItemVisibleHasChanged && data.boolValue) {
+        AwaitPrepare();
+        update();
+    }
 }
 
 }  // namespace orvale

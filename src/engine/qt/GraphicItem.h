@@ -12,15 +12,28 @@ class GraphicItem : public NodeItem {
 public:
     explicit GraphicItem(QQuickItem* parent = nullptr);
 
-    /// `resolution` is the screen pixels that one unit of the item covers.
+    /// `resolution` is the screen pixels that one unit of the item covers. May run on any thread.
     virtual Picture CurrentPicture(qreal resolution) = 0;
 
+    /// Before the scene graph takes the pictures: draws, several at once, those of the shown items whose look changed,
+    /// so that a screen full of new pictures costs about the longest of them rather than their sum. The scene graph
+    /// then finds them drawn, or their images in the library.
+    static void PrepareChanged();
+
 protected:
+    /// The resolution that the next repaint asks of CurrentPicture.
+    qreal PaintResolution() const;
     void LookChanged();
     void WorldChanged() override { update(); }
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    void AwaitPrepare();
+
+    /// Whether it waits for PrepareChanged.
+    bool _changed = false;
 };
 
 }  // namespace orvale

@@ -1,11 +1,14 @@
 #include "engine/qt/SpriteLibrary.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QThread>
+#include <mutex>
 
 #include "engine/base/Paths.h"
 #include "engine/core/Log.h"
@@ -39,11 +42,23 @@ Index ReadIndex() {
     return index;
 }
 
+/// Pictures may be drawn on several threads at once; the library's memory is shared.
+std::mutex shared;
+
+bool OnMainThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+
 template <class Make>
 QImage Cached(const QString& key, Make make) {
     static QCache<QString, QImage> cache(CacheBytes);
-    if (const QImage* image = cache.object(key)) return *image;
+    {
+        const std::scoped_lock lock(shared);
+        if (const QImage* image = cache.object(key)) return *image;
+    }
+    // Made unlocked, so that others go on meanwhile; two may then make the same, and one is kept.
     const QImage image = make();
+    // A failure is left for the main thread to find again and report.
+    if (image.isNull() && !OnMainThread()) return image;
+    const std::scoped_lock lock(shared);
     cache.insert(key, new QImage(image), std::max<qsizetype>(image.sizeInBytes(), 1));
     return image;
 }
@@ -61,7 +76,7 @@ QImage Halved(const QString& name, int times) {
                                  Qt::SmoothTransformation);
         }
         const QImage image(ToQt(Paths::BuiltContent("sprites/")) + name + ".png");
-        if (image.isNull()) Log::Error("Cannot read the sprite " + name.toStdString());
+        if (image.isNull() && OnMainThread()) Log::Error("Cannot read the sprite " + name.toStdString());
         return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     });
 }
@@ -69,9 +84,13 @@ QImage Halved(const QString& name, int times) {
 /// Remembered, so that a halved image does not keep its original in the cache.
 int FullWidth(const QString& name) {
     static QHash<QString, int> widths;
-    int& width = widths[name];
-    if (width == 0) width = std::max(Halved(name, 0).width(), 1);
-    return width;
+    {
+        const std::scoped_lock lock(shared);
+        if (const int width = widths.value(name)) return width;
+    }
+    const int width = std::max(Halved(name, 0).width(), 1);
+    const std::scoped_lock lock(shared);
+    return widths[name] = width;
 }
 
 QRgb Recoloured(QRgb pixel, const SpriteLook& look) {
