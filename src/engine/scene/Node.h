@@ -133,7 +133,7 @@ public:
     Rect WorldRect() const;
     /// Ties the node's corners to points of its parent, (0, 0) being the parent's bottom-left corner and (1, 1) its
     /// top-right: they keep their present distances from those points and follow them when the parent is resized.
-    /// Replaces the template's anchors. On screens only.
+    /// Replaces the template's anchors. On screens only, and for the parent that the node has when it is called.
     void SetAnchors(Vec2 min, Vec2 max);
     /// Without `SetAnchors`: (0, 0) and (1, 1) for `anchors.fill: parent`, else the parent's top-left corner.
     Vec2 AnchorMin() const;
