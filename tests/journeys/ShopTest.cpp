@@ -1,4 +1,5 @@
 #include "engine/base/Calendar.h"
+#include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "game/data/GameBaseData.h"
 #include "game/economy/FundController.h"
@@ -78,6 +79,16 @@ TEST_F(ShopJourney, ACardOfThreeSellsThreeEvenAcrossARestart) {
     EXPECT_TRUE(Toasted("StoreTips_Itemsoldout"));
     EXPECT_EQ(User().Gold.Value(), 1000 - 3 * price);
     EXPECT_EQ(Stack(), stack + 3);
+}
+
+TEST_F(ShopJourney, TheInfoBadgeOfAGoodTellsWhatItIs) {
+    EnterShop();
+    for (const char* card : {"DailyDeals_0", "FlashSale_1"}) {
+        Press(Format("{0}/information", card));
+        EXPECT_TRUE(game.Shown("ViewItemInfo")) << card;
+        game.Back();
+        game.Wait(1);
+    }
 }
 
 TEST_F(ShopJourney, WhatThePlayerLacksIsWhatTheShopShows) {

@@ -15,6 +15,8 @@ Button {
         id: information
         x: parent.width - 18; y: 0; width: 44; height: 47
         sprite: "ui_round_blue"
+        // It stands half outside the slot, and a press on it is a press on the slot.
+        raycast: true
 
         Sprite { x: 8; y: 7; width: 28; height: 28; sprite: "sign_info" }
     }
