@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickWindow>
+#include <QThread>
 #include <QThreadPool>
 #include <latch>
 
@@ -14,10 +15,17 @@ namespace {
 /// Those whose look changed since the last PrepareChanged.
 std::vector<QPointer<GraphicItem>> changed;
 
+/// Beyond this many, more threads mostly add their own font caches to the memory.
+constexpr int MostPainters = 4;
+
 /// Its own, so that no long job of someone else's stands in the way of a frame. Never destroyed: its threads end
-/// by themselves when idle.
+/// by themselves when idle, and their font caches with them.
 QThreadPool& Painters() {
-    static auto* pool = new QThreadPool;
+    static auto* pool = [] {
+        auto* made = new QThreadPool;
+        made->setMaxThreadCount(std::min(MostPainters, QThread::idealThreadCount()));
+        return made;
+    }();
     return *pool;
 }
 
