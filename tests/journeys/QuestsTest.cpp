@@ -1,3 +1,4 @@
+#include "driver/Targets.h"
 #include "engine/base/Settings.h"
 #include "game/board/MergeBoardController.h"
 #include "game/city/SceneGame.h"
@@ -99,6 +100,11 @@ TEST_F(QuestJourney, TheFirstOrderPaysForTheFirstQuest) {
     game.Until("order1000");
     game.Wait(2);
     EXPECT_TRUE(game.Shown("empty1") && game.Shown("empty3") && !game.Shown("empty0"));
+    // What the customer pays stands clear above the button, not touching it: 4 pixels on the narrowest screen.
+    constexpr float ClearGap = 8;
+    const Rect give = Targets::ScreenRect(*Targets::Find("order1000/btnComplete/buttonFace"));
+    const Rect pay = Targets::ScreenRect(*Targets::Find("order1000/goldText"));
+    EXPECT_GE(pay.min.y - give.max.y, ClearGap);
     game.Tap("order1000/btnComplete");
     game.Until("order1020");
     EXPECT_EQ(At({0, 0}), ItemType::None);

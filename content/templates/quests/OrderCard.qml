@@ -55,15 +55,16 @@ Node {
             id: side
             x: (order.width + 231) / 2 - 112; width: 126; height: 130
 
+            // The pay stands clear above the button, which keeps its full height over the tray's rim.
             Pill {
-                y: 12; width: parent.width; height: 44
+                y: 4; width: parent.width; height: 44
                 color: "#cc4a2c1a"
 
                 Sprite { x: -6; y: -2; width: 48; height: 48; sprite: "icon_coin" }
                 Label { id: goldText; x: 40; width: parent.width - 48; height: parent.height; size: 30; color: "#ffe79a"; align: "center"; wrap: false }
             }
             Sprite {
-                x: order.ready ? 94 : 0; y: order.ready ? 46 : 60; z: 1
+                x: order.ready ? 94 : 0; y: order.ready ? 52 : 60; z: 1
                 width: order.ready ? 46 : 64; height: width
                 sprite: "ui_disc"; color: "#e6fff6dc"
                 visible: giftImage.sprite !== ""
@@ -96,7 +97,7 @@ Node {
             }
             PrimaryButton {
                 id: btnComplete
-                x: -4; y: 58; width: 134; height: 80
+                x: -4; y: 60; width: 134; height: 78
                 active: order.ready
                 textSize: 32
                 label.maxWidth: 116
