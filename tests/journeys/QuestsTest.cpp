@@ -1,5 +1,6 @@
 #include "driver/Targets.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Strings.h"
 #include "game/board/MergeBoardController.h"
 #include "game/city/SceneGame.h"
 #include "game/city/map/MapAreaDesign.h"
@@ -11,6 +12,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventDesign.h"
+#include "game/profile_mail/ProfileImageDesign.h"
 #include "game/quests/AreaRewards.h"
 #include "game/quests/BaseOnBoardQuestController.h"
 #include "game/quests/QuestController.h"
@@ -199,6 +201,16 @@ TEST_F(QuestJourney, AChapterIsCelebratedAfterItsClosingDialogue) {
     EXPECT_FALSE(game.Shown("ViewCompleteArea"));
     ReadUntil([&] { return game.Shown("ViewCompleteArea"); });
     game.Wait(2);
+    // Each amount is counted as the rest of the game counts it (energy is added), and the portrait is named
+    // and said to be a profile picture.
+    std::vector<std::string> shown;
+    for (const RewardData& reward : AreaRewards::Of("FrontGate"))
+        shown.push_back(Format(reward.Currency() == Currencies::Energy ? "+{0}" : "x{0}", reward.Count));
+    const ProfileImageDesign* picture = game.Get<QuestController>().GetEarnedProfileImage("FrontGate");
+    ASSERT_TRUE(picture);
+    shown.push_back(AppUtils::LocFormat(picture->NameKey));
+    shown.push_back(AppUtils::LocFormat("CompleteArea_ProfilePicture"));
+    EXPECT_EQ(game.Text("ViewCompleteArea/goPanelReward"), Strings::Join(shown, " "));
     game.Tap("btnHide");
     game.UntilGone("ViewCompleteArea");
     EXPECT_EQ(User().Jewel.Value(), save->Jewel.Value() + AmountOf(Currencies::Diamond, AreaRewards::Of("FrontGate")));

@@ -3,7 +3,8 @@ import Orvale
 View {
     readonly property var textTitle: ribbon.label
     readonly property var textHide: btnHide.label
-    readonly property var profileImage: uiItemProfileReward.image
+    readonly property var profileImage: profileSlot.image
+    readonly property var profileName: profileSlot.label
     property string defualtBannerSprite: "ui_star"
 
     property var emblemTrack: ({ node: banner, times: [0, 0.15, 0.45, 0.6, 1], scale: [0, 0, 1.2, 1, 1] })
@@ -42,12 +43,13 @@ View {
                 Well {
                     id: goPanelReward
                     width: parent.width
-                    height: 220
+                    height: prizes.height + 50
 
                     HBox {
                         id: prizes
                         anchors.centerIn: parent
                         spacing: 20
+                        align: "start"
 
                         HBox {
                             id: uiItemCompleteAreas
@@ -55,7 +57,15 @@ View {
 
                             Repeater { model: 3; QuestReward { width: 170 } }
                         }
-                        ItemSlot { id: uiItemProfileReward; width: 170; tone: "purple" }
+                        // A portrait alone could be anyone's: the caption says it is the player's to wear.
+                        VBox {
+                            id: uiItemProfileReward
+                            spacing: 4
+                            align: "center"
+
+                            ItemSlot { id: profileSlot; width: 170; tone: "purple" }
+                            CaptionText { width: 190; height: 36; size: 28; minSize: 20; wrap: false; term: "CompleteArea_ProfilePicture" }
+                        }
                     }
                 }
                 PrimaryButton { id: btnHide; width: 440 }

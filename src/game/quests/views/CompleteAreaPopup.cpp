@@ -36,6 +36,7 @@ private:
         refs("uiItemCompleteAreas", _uiItemCompleteAreas);
         refs("uiItemProfileReward", _uiItemProfileReward);
         refs("profileImage", _profileImage);
+        refs("profileName", _profileName);
         refs("btnHide", _btnHide);
         refs("textHide", _textHide);
     }
@@ -66,7 +67,10 @@ private:
         const ProfileImageDesign* picture = _questManager->GetEarnedProfileImage(area.MapKey);
         QuestRewardView::ShowAll(_uiItemCompleteAreas, rewards);
         _uiItemProfileReward->SetActive(picture);
-        if (picture) _profileImage->SetSprite(AtlasConfig::GetProfileIcon(picture->Index));
+        if (picture) {
+            _profileImage->SetSprite(AtlasConfig::GetProfileIcon(picture->Index));
+            _profileName->SetTerm(picture->NameKey);
+        }
 
         const bool withReward = picture || !rewards.empty();
         _goPanelReward->SetActive(withReward);
@@ -74,7 +78,7 @@ private:
     }
 
     QuestController* _questManager = nullptr;
-    Ref<Label> _textTitle, _textDescCompleteArea, _textHide;
+    Ref<Label> _textTitle, _textDescCompleteArea, _textHide, _profileName;
     Ref<Sprite> _banner, _profileImage;
     std::string _defualtBannerSprite;
     Ref<Node> _goPanelReward, _uiItemProfileReward;

@@ -7,12 +7,12 @@
 namespace orvale {
 namespace {
 
+// As the shop and the other reward pictures write them: energy is added, everything else counted.
 std::string AmountText(const RewardData& reward) {
-    switch (reward.RewardType) {
-        case RewardType::Currency: return AppCommonUtils::ToCostString(reward.Count);
-        case RewardType::huoli_wuqiong: return AppUtils::GetOneDuration_Min(reward.Count);
-        default: return Format("x{0}", reward.Count);
-    }
+    if (reward.RewardType == RewardType::huoli_wuqiong) return AppUtils::GetOneDuration_Min(reward.Count);
+    if (reward.RewardType == RewardType::Currency && reward.Currency() == Currencies::Energy)
+        return Format("+{0}", reward.Count);
+    return Format("x{0}", reward.Count);
 }
 
 }  // namespace
