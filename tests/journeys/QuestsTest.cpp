@@ -191,6 +191,19 @@ TEST_F(QuestJourney, AnEventThatRestsSaysForHowManyHours) {
     EXPECT_EQ(User().EventDataLocal->EventKey.Value(), "");
 }
 
+// The Coach House opens its weedy yard and its well together; one pin on the other reads as a single odd mark.
+TEST_F(QuestJourney, QuestsOpenTogetherHaveMarkersOfTheirOwn) {
+    constexpr int Yard = 1040, Well = 1050;
+    StandBefore(Yard);
+    save->Quest->Opened.Assign({Yard, Well});
+    game.StartOn(*save);
+    game.Until([] { return HasMarker(Yard) && HasMarker(Well); }, "both markers");
+    const auto rectOf = [](int questId) {
+        return Targets::ScreenRect(*SceneGame::Instance->questMarkManager->FindQuestArrow(questId)->GetNode());
+    };
+    EXPECT_FALSE(rectOf(Yard).Overlaps(rectOf(Well)));
+}
+
 TEST_F(QuestJourney, AChapterIsCelebratedAfterItsClosingDialogue) {
     StandBefore(LastGateQuest);
     Provide(QuestData::GetNeedItem(LastGateQuest));
