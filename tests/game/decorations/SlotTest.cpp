@@ -36,6 +36,10 @@ struct SlotTest : DecorationJourney {
         DefineTemplate("Pavilion", Pavilion);
         pavilion = Instantiate("Pavilion", SceneGame::Instance->SceneGameCanvas);
         slot = pavilion->GetComponentInChildren<Slot>();
+        // Copied once the game has started: starting installs the tables afresh, and a reference taken before
+        // would point into the old ones.
+        topiaries = KindOf(ChangeableType::DecoFountain_Bush).NeedLobbyObjects;
+        teaSet = KindOf(ChangeableType::Spring_0_Fountain_Teapot).NeedLobbyObjects;
     }
 
     bool IsOn(std::string_view name) { return pavilion->FindDeep(name)->ActiveSelf(); }
@@ -44,8 +48,8 @@ struct SlotTest : DecorationJourney {
 
     Ref<Node> pavilion;
     Ref<Slot> slot;
-    const std::vector<std::string>& topiaries = KindOf(ChangeableType::DecoFountain_Bush).NeedLobbyObjects;
-    const std::vector<std::string>& teaSet = KindOf(ChangeableType::Spring_0_Fountain_Teapot).NeedLobbyObjects;
+    std::vector<std::string> topiaries;
+    std::vector<std::string> teaSet;
 };
 
 TEST_F(SlotTest, AVariantBringsItsObjectsAndHidesWhatItReplaces) {
