@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Calendar.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Sprite.h"
 #include "engine/world/World.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
@@ -128,6 +129,24 @@ TEST_F(CityObjectsJourney, ATreasureIsPaidForOnceAndStaysGone) {
     game.Wait(1);
     Visit("Treasure_KioskRight");
     EXPECT_FALSE(game.Shown("Treasure_KioskRight"));
+}
+
+TEST_F(CityObjectsJourney, ATreasuresPopupShowsWhatWasTapped) {
+    StartBefore(7110);
+    // The popup is kept between taps, so each picture must replace the last.
+    const std::pair<const char*, const char*> treasures[] = {{"Treasure_KioskRight", "treasure_chest"},
+                                                             {"Treasure_CH_Hall", "treasure_chest_wooden"},
+                                                             {"hauledCrate", "treasure_hauled_crate"},
+                                                             {"Treasure_KioskRight", "treasure_chest"}};
+    for (const auto& [treasure, picture] : treasures) {
+        Visit(treasure);
+        game.Tap(treasure);
+        game.Until("ViewTreasureReward/picture");
+        EXPECT_EQ(Targets::Find("ViewTreasureReward/picture")->GetComponent<Sprite>()->SpriteName(), picture)
+            << treasure;
+        while (UIViewController::CheckLastView("TreasureReward")) game.Back();
+        game.UntilGone("ViewTreasureReward");
+    }
 }
 
 TEST_F(CityObjectsJourney, AMarkerOverATreasureTakesTheTapAndAFingerThatStraysTakesNothing) {
