@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Calendar.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Sprite.h"
 #include "engine/world/World.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
@@ -130,6 +131,24 @@ TEST_F(CityObjectsJourney, ATreasureIsPaidForOnceAndStaysGone) {
     EXPECT_FALSE(game.Shown("Treasure_KioskRight"));
 }
 
+TEST_F(CityObjectsJourney, ATreasuresPopupShowsWhatWasTapped) {
+    StartBefore(7110);
+    // The popup is kept between taps, so each picture must replace the last.
+    const std::pair<const char*, const char*> treasures[] = {{"Treasure_KioskRight", "treasure_chest"},
+                                                             {"Treasure_CH_Hall", "treasure_chest_wooden"},
+                                                             {"hauledCrate", "treasure_hauled_crate"},
+                                                             {"Treasure_KioskRight", "treasure_chest"}};
+    for (const auto& [treasure, picture] : treasures) {
+        Visit(treasure);
+        game.Tap(treasure);
+        game.Until("ViewTreasureReward/picture");
+        EXPECT_EQ(Targets::Find("ViewTreasureReward/picture")->GetComponent<Sprite>()->SpriteName(), picture)
+            << treasure;
+        while (UIViewController::CheckLastView("TreasureReward")) game.Back();
+        game.UntilGone("ViewTreasureReward");
+    }
+}
+
 TEST_F(CityObjectsJourney, AMarkerOverATreasureTakesTheTapAndAFingerThatStraysTakesNothing) {
     constexpr int Quest = 7070;
     StartBefore(Quest);
@@ -152,6 +171,47 @@ TEST_F(CityObjectsJourney, AMarkerOverATreasureTakesTheTapAndAFingerThatStraysTa
     game.Drag(at, at + Vec2{6, 0});
     game.Until("ViewQuestInfoItem");
     EXPECT_FALSE(game.Shown("ViewTreasureReward"));
+}
+
+TEST_F(CityObjectsJourney, TheIslandsFirstTwoMarkersAreFramedWhenTheirQuestsOpen) {
+    constexpr int Landing = 22000;
+    constexpr int Beach = 22010;
+    const auto readDialogue = [&] {
+        game.Wait(3);
+        for (int rows = 0; rows < 10 && DialogueController::IsProgress(); ++rows) {
+            game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark"); }, "a row");
+            if (DialogueController::IsProgress()) game.Tap("touchBG");
+            game.Wait(0.5f);
+        }
+        EXPECT_FALSE(DialogueController::IsProgress());
+    };
+    // In the middle half of the screen, well clear of the buttons at its edges.
+    const auto framed = [](int quest) {
+        const Ref<QuestArrow> marker = City().questMarkManager->FindQuestArrow(quest);
+        if (!marker) return false;
+        const Vec2 size = Canvas::Size();
+        const Rect middle{size * 0.25f, size * 0.75f};
+        const Rect at = Targets::ScreenRect(*marker->GetNode());
+        return middle.Contains(at.min) && middle.Contains(at.max);
+    };
+
+    StartBefore(Landing);
+    // Opened as the Manor's last quest opens it, and not, as at start-up, with nothing to show.
+    User().Quest->Opened.Remove(Landing);
+    const Task<> opening = QuestController::Instance->OpenQuest(Landing);
+    readDialogue();
+    game.Wait(2);
+    EXPECT_TRUE(framed(Landing));
+
+    User().Gold = 1000;
+    game.Tap("QuestArrow");
+    game.Until("buttonComplete");
+    game.Wait(1);
+    game.Tap("buttonComplete");
+    game.Until([] { return static_cast<bool>(City().questMarkManager->FindQuestArrow(Beach)); }, "the next marker");
+    readDialogue();
+    game.Wait(1);
+    EXPECT_TRUE(framed(Beach));
 }
 
 TEST_F(CityObjectsJourney, TheMagnoliaHasSomethingNewToSayAfterEachTwoOClock) {

@@ -206,6 +206,16 @@ def second_workbench():
     dots("30 45 70 45", 1.6, WOOD.line)
 
 
+def wooden_chest():
+    """The brown chest of the map, from the front: plain planks with a grain, gold bands and a keyhole."""
+    chest(BROWN, GOLD)
+    grain = BROWN.deep
+    line("M32 28Q41 25.5 50 28T68 28M31 85Q40 82.5 50 85T69 85M61 38Q65 36.5 69 38M31 62Q35 63.5 39 62",
+         grain, 1.2, 0.5)
+    for x, y, r in ((35, 38, 2), (64, 73, 2.4)):
+        ellipse(x, y, r, r * 0.6, grain, flat=True, alpha=0.5)
+
+
 sprite("life_butterfly", 34, 28, butterfly, density=3, line=1)
 sprite("life_bee", 20, 20, bee, density=3, line=0.8)
 for name, back, breast in (("bluebird", BLUE, CREAM), ("robin", BROWN, CORAL), ("crow", IRON, IRON.light)):
@@ -223,7 +233,10 @@ sprite("life_ferry_sign", 92, 122, ferry_sign, **ON_GROUND)
 sprite("life_bunting", 180, 178, bunting, pivot=(0.5, 0.2), density=2, line=1.6)
 sprite("life_rainbow", 300, 156, rainbow, pivot=(0.5, 0))
 sprite("life_painting", 100, 120, painting, density=3, line=1.6)
+# The treasure popup shows what was tapped from the front.
 item("treasure_chest", (chest, PURPLE, GOLD, MINT), size=320)
+item("treasure_chest_wooden", wooden_chest, size=320)
+item("treasure_hauled_crate", hauled_crate, fit=78, ground=False, size=320)
 sprite("life_wishing_coins", 90, 34, wishing_coins, pivot=(0.5, 0.5), density=3, line=1)
 sprite("life_quay_telescope", 60, 100, quay_telescope, **ON_GROUND)
 sprite("life_quay_telescope_head", 56, 40, quay_telescope_head, pivot=(0.14, 0.45), density=2, line=1.6)

@@ -11,7 +11,7 @@ Dialog {
         width: 420; height: 320
 
         Spinning { anchors.centerIn: parent; sprite: "fx_rays"; period: 16; color: Theme.gold; width: 420; height: 420 }
-        Sprite { anchors.centerIn: parent; sprite: "treasure_chest" }
+        Sprite { id: picture; anchors.centerIn: parent; sprite: "treasure_chest" }
     }
     BodyText { id: description; width: treasure.contentWidth }
     Well {

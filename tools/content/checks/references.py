@@ -94,7 +94,7 @@ CONSTANTS = {
 # Files, the kind of name, and a pattern for where such a name is written out in full.
 LITERALS = [
     ("content/templates/**/*.qml", "term", r'\b(?:term|\w+Term): "([^"]+)"(?!\s*\+)'),
-    ("content/templates/**/*.qml", "sprite", r'\b(?:sprite|icon): "([^"]+)"(?!\s*\+)'),
+    ("content/templates/**/*.qml", "sprite", r'\b(?:sprite|icon|popupPicture): "([^"]+)"(?!\s*\+)'),
     ("content/templates/**/*.qml", "sound", r'\b(?:play(?:ed)?(?:SFX|BGM)|sfx|voice): "([^"]+)"'),
     ("content/templates/**/*.qml", "template", r'\b\w+Prefab: "([^"]+)"'),
     ("content/templates/**/*.qml", "view", r'\b(?:opens|viewName): "([^"]+)"'),

@@ -3,6 +3,7 @@ that the code offers stands somewhere in it."""
 import re
 
 from catalogue import Row
+from town.kinds.life import FRONT_VIEWS
 
 FEWEST_VARIANTS = 3
 # The folders whose components are put on the town's objects, and the templates of those objects.
@@ -30,6 +31,9 @@ def missing_sprites(content):
     for key, layout in content.layouts.items():
         for name in sorted(set(sprites_in(layout)) - content.sprites.keys()):
             yield f"{key} shows the unknown sprite {name}"
+        for part in layout.get("treasures", []):
+            if FRONT_VIEWS.get(part["sprite"]) not in content.sprites:
+                yield f"{part['key']}: its popup has no front view of {part['sprite']}"
 
 
 def unseen_changes(content):

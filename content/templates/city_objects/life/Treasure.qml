@@ -6,6 +6,8 @@ AfterQuest {
 
     property string key
     property string picture
+    // The same chest from the front, for its popup.
+    property string front
     property int takenQuest
     property string currency: "None"
     property int cost: 0
@@ -17,6 +19,7 @@ AfterQuest {
         property string currency: treasure.currency
         property int cost: treasure.cost
         property var rewards: treasure.rewards
+        property string popupPicture: treasure.front
         property var box: [-0.7, -0.4, 0.7, 0.9]
         property string initial: "Rattle"
         property var clips: [{ name: "Rattle", duration: 4, loop: true, tracks: [

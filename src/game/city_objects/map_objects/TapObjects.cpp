@@ -8,7 +8,8 @@ namespace orvale {
 
 ORVALE_ENUM(ItemInteractionType, None, ShowTreasurePopup);
 
-/// A treasure, with its `rewards` (`{ key, count }`) for `cost` of `currency`. Nothing here ever removes it.
+/// A treasure, with its `rewards` (`{ key, count }`) for `cost` of `currency`, and the `popupPicture` of it
+/// that its popup shows (the popup's own when empty). Nothing here ever removes it.
 class ItemInteractionObj : public InteractionObj {
 public:
     InteractionType interactionType() const override { return InteractionType::ItemInteraction; }
@@ -18,6 +19,7 @@ protected:
         refs("itemInteractionType", _type);
         refs("currency", _costData.currency);
         refs("cost", _costData.cost);
+        refs("popupPicture", _popupPicture);
         Value rewards;
         refs("rewards", rewards);
         for (const Value& reward : rewards.Items())
@@ -31,6 +33,7 @@ private:
     void OnClicked() const {
         if (_type != ItemInteractionType::ShowTreasurePopup) return;
         if (const auto popup = UIViewController::ShowView<TreasureRewardPopup>(ViewDB::TreasureReward)) {
+            popup->SetPicture(_popupPicture);
             popup->SetView(_costData, _itemDatas, OnReceived());
         }
     }
@@ -38,6 +41,7 @@ private:
     ItemInteractionType _type = ItemInteractionType::None;
     std::vector<RewardItemInfo> _itemDatas;
     CostData _costData;
+    std::string _popupPicture;
 };
 
 /// A treasure that completes a quest, by which the map can tell that it has been taken.

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/app/GameSoundController.h"
 #include "game/data/AtlasConfig.h"
 #include "game/economy/CurrenciesData.h"
@@ -29,6 +30,7 @@ const char* PriceIcon(Currencies currency) {
 ORVALE_COMPONENT(TreasureRewardPopup)
 
 void TreasureRewardPopup::Bind(Refs& refs) {
+    refs("picture", _picture);
     refs("cells", _cells);
     refs("getReward", _getReward);
     refs("description", _description);
@@ -37,6 +39,7 @@ void TreasureRewardPopup::Bind(Refs& refs) {
 void TreasureRewardPopup::Construct(FundController& fundManager, EnergyController& energyManager) {
     _fundManager = &fundManager;
     _energyManager = &energyManager;
+    _templatePicture = _picture->SpriteName();
     _getReward->OnClick().Subscribe(this, [this] { OnGetRewardButtonClicked(); });
 }
 
@@ -52,6 +55,10 @@ void TreasureRewardPopup::SetView(CostData costData, std::vector<RewardItemInfo>
         _cells[i]->Set("icon", IconOf(_rewardItemDatas[i]));
         _cells[i]->Set("text", Format("x{0}", _rewardItemDatas[i].itemCount));
     }
+}
+
+void TreasureRewardPopup::SetPicture(std::string_view sprite) {
+    _picture->SetSprite(sprite.empty() ? std::string_view(_templatePicture) : sprite);
 }
 
 void TreasureRewardPopup::SetCostInfo() {

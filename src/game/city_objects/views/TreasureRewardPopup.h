@@ -19,6 +19,8 @@ public:
 
     /// Rewards beyond the cells are granted unseen. `onReceived` may be empty.
     void SetView(CostData costData, std::vector<RewardItemInfo> rewardItemDatas, std::function<void()> onReceived);
+    /// The treasure as it is shown; empty shows the template's chest.
+    void SetPicture(std::string_view sprite);
 
 private:
     void Bind(Refs& refs) override;
@@ -28,6 +30,8 @@ private:
 
     FundController* _fundManager = nullptr;
     EnergyController* _energyManager = nullptr;
+    Ref<Sprite> _picture;
+    std::string _templatePicture;
     std::vector<Ref<Node>> _cells;
     Ref<Button> _getReward;
     Ref<Label> _description;

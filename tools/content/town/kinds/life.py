@@ -4,12 +4,15 @@ import json
 
 from town.qml import Item, place
 
+# What the treasure popup shows for each chest of the map: the same chest from the front.
+FRONT_VIEWS = {"town_treasure": "treasure_chest_wooden", "town_treasure_jewelled": "treasure_chest"}
+
 
 def treasure(part, contents):
     rewards = [{"key": key, "count": count} for key, count in contents["rewards"].items()]
-    return Item("Treasure", key=part["key"], picture=part["sprite"], quest=contents["after"],
-                takenQuest=contents["taken"], currency=contents.get("currency"), cost=contents.get("cost"),
-                rewards=rewards, **place(part))
+    return Item("Treasure", key=part["key"], picture=part["sprite"], front=FRONT_VIEWS.get(part["sprite"]),
+                quest=contents["after"], takenQuest=contents["taken"], currency=contents.get("currency"),
+                cost=contents.get("cost"), rewards=rewards, **place(part))
 
 
 def build(area):

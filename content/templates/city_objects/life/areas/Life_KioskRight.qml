@@ -63,6 +63,7 @@ Node {
             property string currency: "Coin"
             property int cost: 300
             property var rewards: [{ key: "gongju_he_01", count: 1 }]
+            property string popupPicture: "treasure_hauled_crate"
             property var box: [-0.45, 0, 0.45, 0.9]
             property string initial: "Drip"
             property var clips: [{ name: "Drip", duration: 3.6, loop: true, tracks: [
