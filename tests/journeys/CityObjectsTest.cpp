@@ -57,6 +57,16 @@ protected:
         game.Wait(0.2f);
     }
 
+    /// Taps a treasure and then its price; true when its popup stays open, as it does when the price cannot be paid.
+    bool TryToPayFor(const std::string& treasure) {
+        game.Tap(treasure);
+        game.Until("getReward");
+        game.Wait(1);
+        game.Tap("getReward");
+        game.Wait(1);
+        return game.Get<UIViewController>().ContainsName("TreasureReward");
+    }
+
     void ReadRow() {
         game.Until("nextMark");
         game.Tap("touchBG");
@@ -104,11 +114,7 @@ TEST_F(CityObjectsJourney, ATreasureIsPaidForOnceAndStaysGone) {
     EXPECT_FALSE(QuestController::Instance->IsQuestClear(TakenQuest));
     User().Jewel = 14;
     Visit("Treasure_KioskRight");
-    game.Tap("Treasure_KioskRight");
-    game.Wait(1);
-    game.Tap("getReward");
-    game.Wait(1);
-    EXPECT_TRUE(game.Get<UIViewController>().ContainsName("TreasureReward"));
+    EXPECT_TRUE(TryToPayFor("Treasure_KioskRight"));
     EXPECT_EQ(User().Jewel.Value(), 14);
     EXPECT_EQ(User().Gold.Value(), 0);
 
@@ -306,12 +312,7 @@ TEST_F(CityObjectsJourney, TheCraneHaulsUpACrateForEveryFeePaidAndNoneOnCredit) 
         game.Wait(1);
     }
 
-    game.Tap("hauledCrate");
-    game.Until("getReward");
-    game.Wait(1);
-    game.Tap("getReward");
-    game.Wait(1);
-    EXPECT_TRUE(game.Get<UIViewController>().ContainsName("TreasureReward"));
+    EXPECT_TRUE(TryToPayFor("hauledCrate"));
     EXPECT_EQ(User().Gold.Value(), 50);
     EXPECT_EQ(toolboxes(), 2);
 }
