@@ -186,7 +186,7 @@ bool Autoplayer::MoveOnBoard() {
         return Tap("exitButton", CoverSeconds);
     }
     MergeBoardContent& board = *MergeBoardController::Instance->Board();
-    const auto move = BoardPlanner(board, Tasks(), User().Energy.Value() > 0).Choose();
+    const auto move = BoardPlanner(board, Tasks(), User().Energy.Value() > 0, User().Inventory.Items()).Choose();
     if (!move) return false;
     const auto record = board.Data();
     const std::vector<int> before = Fingerprint(*record);
@@ -204,6 +204,10 @@ void Autoplayer::Make(const BoardPlanner::Move& move) {
         _game.Drag(cell, NameOf(move.onto));
         ++_touches;
         return _game.Pass(Beat);
+    }
+    if (move.action == Action::TakeFromStorage) {
+        Tap("inventoryStrip/" + EnumName(move.item), Beat);
+        return;
     }
     Tap(move.action == Action::TakeFromStack ? "stackButton" : cell, Beat);
     if (move.action == Action::OpenChest) Tap("openChestButton");

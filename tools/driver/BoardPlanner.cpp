@@ -25,8 +25,9 @@ const ProducerDesign* ProducerOf(const ItemDesign& item) {
 
 }  // namespace
 
-BoardPlanner::BoardPlanner(MergeBoardContent& board, const std::vector<QuestNeeds>& tasks, bool hasEnergy)
-    : _board(board), _hasEnergy(hasEnergy) {
+BoardPlanner::BoardPlanner(MergeBoardContent& board, const std::vector<QuestNeeds>& tasks, bool hasEnergy,
+                           std::span<const std::shared_ptr<MergeItemLocal>> stored)
+    : _board(board), _hasEnergy(hasEnergy), _stored(stored) {
     for (int y = 0; y < board.GetRow(); ++y) {
         for (int x = 0; x < Define::BoardCol; ++x) {
             if (board.IsDisabledCell({x, y})) continue;
@@ -62,7 +63,28 @@ std::optional<Move> BoardPlanner::Choose() const {
     if (stackWaits || (move && _freeCells == 0)) {
         if (const auto sale = MakeRoom()) return sale;
     }
-    return _freeCells > 0 ? move : std::nullopt;
+    if (_freeCells == 0) return std::nullopt;
+    if (move) return move;
+    if (const auto retrieved = Retrieve()) return retrieved;
+    // Nothing else to do: what waits in the stack may be what the tasks need.
+    return _board.Data()->Stack.empty() ? std::nullopt : std::optional(Move{TakeFromStack});
+}
+
+std::optional<Move> BoardPlanner::Retrieve() const {
+    for (const auto& stored : _stored) {
+        // A negative state is a slot still locked behind an ad.
+        if (stored && stored->StoredState >= 0 && IsWanted(DataItem::Require(stored->ItemType)))
+            return Move{.action = TakeFromStorage, .item = stored->ItemType};
+    }
+    return {};
+}
+
+bool BoardPlanner::IsWanted(const ItemDesign& item) const {
+    if (Urgency(item) < _missing.size()) return true;
+    const ProducerDesign* producer = ProducerOf(item);
+    return producer && std::ranges::any_of(producer->Items, [this](const std::string& product) {
+               return Urgency(*DataItem::GetDataByName(product)) < _missing.size();
+           });
 }
 
 std::optional<Move> BoardPlanner::MergePair() const {
@@ -129,9 +151,7 @@ std::optional<Move> BoardPlanner::MakeRoom() const {
     std::vector<Item> sellable = _spare;
     std::erase_if(sellable, [](Item item) { return item->Data().SaleGold < 0 || item->Data().Chest; });
     if (sellable.empty()) return {};
-    const auto worth = [this](Item item) {
-        return std::pair(Urgency(item->Data()) < _missing.size(), item->Data().Level);
-    };
+    const auto worth = [this](Item item) { return std::pair(IsWanted(item->Data()), item->Data().Level); };
     return Move{Sell, *std::ranges::min(sellable, {}, worth)->Coord()};
 }
 

@@ -48,8 +48,13 @@ void Driver::Start() {
     ReachGame();
     if (!Get<IContentPossible>().PossibleShopSale()) return;
     Wait(GreetingSeconds);
-    if (!UIViewController::CheckLastView(ViewDB::Subscribe)) return;
-    Back();
+    // A popup's back key is not live while it is still opening: press again if the first press came too soon.
+    constexpr float Retry = 1.5f;
+    for (int press = 0; press < 3 && UIViewController::CheckLastView(ViewDB::Subscribe); ++press) {
+        Back();
+        float waited = 0;
+        Until([&] { return !Shown("ViewSubscribe") || (waited += 0.05f) > Retry; }, "ViewSubscribe to go");
+    }
     UntilGone("ViewSubscribe");
 }
 
