@@ -49,6 +49,7 @@ void Show(Driver& driver, const Words& words) {
 const Command Commands[] = {
     {"start", "", "through the title and the prelude into the game", [](Driver& d, const Words&) { d.Start(); }},
     {"skip", "QUESTS", "start on a made-up save, past the tutorial and this many quests", [](Driver& d, const Words& w) { d.StartPastTutorial(std::stoi(w.all)); }},
+    {"settle", "", "close popups and read dialogue until nothing opens for 2 s", [](Driver& d, const Words&) { d.Settle(); }},
     {"board", "", "from the city to the main board", [](Driver& d, const Words&) { d.OpenBoard(); }},
     {"wait", "SECONDS", "", [](Driver& d, const Words& w) { d.Wait(std::stof(w.all)); }},
     {"until", "TARGET", "it is visible; fails after 60 game seconds", [](Driver& d, const Words& w) { d.Until(w.all); }},
