@@ -98,17 +98,31 @@ public:
             if (image && !image->parent()) appendChildNode(image);
         }
 
+        // Most pictures stay where they are in the world, even while the camera moves.
         const Affine& a = drawn.toWorld;
         const QPointF pivot = drawn.node->State().PivotPoint();
+        if (_placed && a.xAxis == _toWorld.xAxis && a.yAxis == _toWorld.yAxis && a.origin == _toWorld.origin &&
+            pivot == _pivot)
+            return;
+        _placed = true;
+        _toWorld = a;
+        _pivot = pivot;
         const QMatrix4x4 placement(QTransform::fromTranslate(-pivot.x(), -pivot.y()) *
                                    QTransform::fromScale(1 / ArtUnitsPerWorldUnit, -1 / ArtUnitsPerWorldUnit) *
                                    QTransform(a.xAxis.x, a.xAxis.y, a.yAxis.x, a.yAxis.y, a.origin.x, a.origin.y));
         if (placement != matrix()) setMatrix(placement);
     }
 
+    /// The last frame in which it was in view.
+    unsigned seen = 0;
+
 private:
     qreal _resolution = 0;
     float _opacity = 0;
+    /// Where it was placed last.
+    bool _placed = false;
+    Affine _toWorld;
+    QPointF _pivot;
 };
 
 /// Its matrix is the camera.
@@ -116,13 +130,26 @@ class PictureList final : public QSGTransformNode {
 public:
     /// Keeps a child for each of `drawn`, in their order, and gives those children.
     std::vector<PlacedPicture*> Arrange(const std::vector<Drawn>& drawn) {
-        std::unordered_map<const Node*, PlacedPicture*> kept;
+        ++_frame;
         std::vector<PlacedPicture*> ordered;
+        ordered.reserve(drawn.size());
         for (const Drawn& picture : drawn) {
-            const auto known = _pictures.extract(picture.node);
-            ordered.push_back(kept[picture.node] = known ? known.mapped() : new PlacedPicture);
+            PlacedPicture*& placed = _pictures[picture.node];
+            if (!placed) placed = new PlacedPicture;
+            placed->seen = _frame;
+            ordered.push_back(placed);
         }
-        for (const auto& [node, outOfView] : std::exchange(_pictures, std::move(kept))) delete outOfView;
+        // Each drawn node has a picture of its own, so the same count means that none went out of view.
+        if (_pictures.size() != drawn.size()) {
+            for (auto entry = _pictures.begin(); entry != _pictures.end();) {
+                if (entry->second->seen == _frame) {
+                    ++entry;
+                    continue;
+                }
+                delete entry->second;
+                entry = _pictures.erase(entry);
+            }
+        }
 
         QSGNode* next = firstChild();
         for (PlacedPicture* picture : ordered) {
@@ -138,6 +165,7 @@ public:
 
 private:
     std::unordered_map<const Node*, PlacedPicture*> _pictures;
+    unsigned _frame = 0;
 };
 
 /// The item's own node: the pictures, between two clear rectangles over the whole item.
