@@ -1,5 +1,7 @@
 #include "engine/qt/WorldItem.h"
 
+#include <QQuickWindow>
+#include <QSGRectangleNode>
 #include <QSGTransformNode>
 
 #include "engine/qt/GraphicItem.h"
@@ -96,17 +98,31 @@ public:
             if (image && !image->parent()) appendChildNode(image);
         }
 
+        // Most pictures stay where they are in the world, even while the camera moves.
         const Affine& a = drawn.toWorld;
         const QPointF pivot = drawn.node->State().PivotPoint();
+        if (_placed && a.xAxis == _toWorld.xAxis && a.yAxis == _toWorld.yAxis && a.origin == _toWorld.origin &&
+            pivot == _pivot)
+            return;
+        _placed = true;
+        _toWorld = a;
+        _pivot = pivot;
         const QMatrix4x4 placement(QTransform::fromTranslate(-pivot.x(), -pivot.y()) *
                                    QTransform::fromScale(1 / ArtUnitsPerWorldUnit, -1 / ArtUnitsPerWorldUnit) *
                                    QTransform(a.xAxis.x, a.xAxis.y, a.yAxis.x, a.yAxis.y, a.origin.x, a.origin.y));
         if (placement != matrix()) setMatrix(placement);
     }
 
+    /// The last frame in which it was in view.
+    unsigned seen = 0;
+
 private:
     qreal _resolution = 0;
     float _opacity = 0;
+    /// Where it was placed last.
+    bool _placed = false;
+    Affine _toWorld;
+    QPointF _pivot;
 };
 
 /// Its matrix is the camera.
@@ -114,13 +130,26 @@ class PictureList final : public QSGTransformNode {
 public:
     /// Keeps a child for each of `drawn`, in their order, and gives those children.
     std::vector<PlacedPicture*> Arrange(const std::vector<Drawn>& drawn) {
-        std::unordered_map<const Node*, PlacedPicture*> kept;
+        ++_frame;
         std::vector<PlacedPicture*> ordered;
+        ordered.reserve(drawn.size());
         for (const Drawn& picture : drawn) {
-            const auto known = _pictures.extract(picture.node);
-            ordered.push_back(kept[picture.node] = known ? known.mapped() : new PlacedPicture);
+            PlacedPicture*& placed = _pictures[picture.node];
+            if (!placed) placed = new PlacedPicture;
+            placed->seen = _frame;
+            ordered.push_back(placed);
         }
-        for (const auto& [node, outOfView] : std::exchange(_pictures, std::move(kept))) delete outOfView;
+        // Each drawn node has a picture of its own, so the same count means that none went out of view.
+        if (_pictures.size() != drawn.size()) {
+            for (auto entry = _pictures.begin(); entry != _pictures.end();) {
+                if (entry->second->seen == _frame) {
+                    ++entry;
+                    continue;
+                }
+                delete entry->second;
+                entry = _pictures.erase(entry);
+            }
+        }
 
         QSGNode* next = firstChild();
         for (PlacedPicture* picture : ordered) {
@@ -136,6 +165,45 @@ public:
 
 private:
     std::unordered_map<const Node*, PlacedPicture*> _pictures;
+    unsigned _frame = 0;
+};
+
+/// The item's own node: the pictures, between two clear rectangles over the whole item.
+///
+/// When the camera moves every picture moves, and the software renderer would build the region to repaint from
+/// hundreds of rectangles, one at a time. The whole item is repainted then anyway, so on those frames the clear
+/// rectangles are touched: the region starts out as the whole item, and each picture's rectangle falls inside it.
+/// It is a transform node, if one that never moves, as the software renderer only finds the place of a changed
+/// node from a parent of that kind: under a plain node the pictures would lose the item's own placement.
+class WorldRoot final : public QSGTransformNode {
+public:
+    explicit WorldRoot(QQuickWindow& window)
+        : _software(window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        appendChildNode(list);
+        if (!_software) return;
+        for (QSGRectangleNode*& clear : _clear) {
+            clear = window.createRectangleNode();
+            clear->setColor(Qt::transparent);
+        }
+        prependChildNode(_clear[0]);
+        appendChildNode(_clear[1]);
+    }
+
+    void Cover(const QRectF& rect, bool repaintAll) {
+        if (!_software) return;
+        for (QSGRectangleNode* clear : _clear) {
+            if (clear->rect() != rect) clear->setRect(rect);
+            // Two colours that are both clear, so that a change of colour paints nothing.
+            else if (repaintAll)
+                clear->setColor(clear->color() == Qt::transparent ? QColor(0, 0, 1, 0) : Qt::transparent);
+        }
+    }
+
+    PictureList* list = new PictureList;
+
+private:
+    bool _software;
+    std::array<QSGRectangleNode*, 2> _clear{};
 };
 
 }  // namespace
@@ -158,9 +226,10 @@ void WorldItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 }
 
 QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* list = old ? static_cast<PictureList*>(old) : new PictureList;
+    auto* root = old ? static_cast<WorldRoot*>(old) : new WorldRoot(*window());
+    PictureList* list = root->list;
     const Ref<World> world = GetNode() ? GetNode()->GetComponent<World>() : nullptr;
-    if (!world || !isVisible() || height() <= 0) return list;
+    if (!world || !isVisible() || height() <= 0) return root;
 
     const qreal zoom = world->Zoom();
     // In whole screen pixels, or neighbouring pictures would round differently and shimmer during a pan.
@@ -169,7 +238,9 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const Vec2 camera = Vec2{std::round(exact.x), std::round(exact.y)} / pixelsPerUnit;
     const QTransform worldToItem =
         QTransform::fromTranslate(width() / 2, height() / 2).scale(zoom, -zoom).translate(-camera.x, -camera.y);
-    if (list->matrix() != QMatrix4x4(worldToItem)) list->setMatrix(QMatrix4x4(worldToItem));
+    const bool moved = list->matrix() != QMatrix4x4(worldToItem);
+    if (moved) list->setMatrix(QMatrix4x4(worldToItem));
+    root->Cover(boundingRect(), moved);
     const qreal pixelsPerArtUnit = pixelsPerUnit / ArtUnitsPerWorldUnit;
 
     const std::vector<Drawn> drawn = Collector(*world).found;
@@ -178,7 +249,7 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         pictures[i]->Show(*window(), drawn[i], pixelsPerArtUnit, _changed.contains(drawn[i].node));
     }
     _changed.clear();
-    return list;
+    return root;
 }
 
 }  // namespace orvale

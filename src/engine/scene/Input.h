@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/Node.h"
 
 namespace orvale {
@@ -14,11 +16,18 @@ public:
     /// Every raycast target under the point, front-most first, without `excluded` and its subtree.
     static std::vector<Ref<Node>> RaycastAll(Vec2 point, NodeArg excluded = {});
     static Ref<Node> Raycast(Vec2 point, NodeArg excluded = {});
+    /// `RaycastAll` for each of the points, in one walk of the tree.
+    static std::vector<std::vector<Ref<Node>>> RaycastAll(std::span<const Vec2> points, NodeArg excluded = {});
 
     /// The `T` of the front-most target under the point that has one.
     template <class T>
     static Ref<T> Raycast(Vec2 point, NodeArg excluded = {}) {
-        for (const Ref<Node>& node : RaycastAll(point, excluded))
+        return FrontMost<T>(RaycastAll(point, excluded));
+    }
+    /// The `T` of the front-most of `hits` that has one.
+    template <class T>
+    static Ref<T> FrontMost(const std::vector<Ref<Node>>& hits) {
+        for (const Ref<Node>& node : hits)
             if (Ref<T> found = node->template GetComponent<T>()) return found;
         return {};
     }

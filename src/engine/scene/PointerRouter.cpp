@@ -1,5 +1,9 @@
 #include "engine/scene/PointerRouter.h"
 
+#include <array>
+#include <bit>
+#include <limits>
+
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Stage.h"
 #include "engine/scene/Input.h"
@@ -11,28 +15,67 @@ constexpr size_t MostPointers = 2;
 
 PointerRouter& Router() { return Stage::Current().pointer; }
 
-/// `point` is in the coordinates of the node's parent.
-void CollectHits(Node& node, Vec2 point, const Node* excluded, std::vector<Ref<Node>>& hits) {
-    const NodeState& state = node.State();
-    if (!state.holdsTargets || &node == excluded || state.world || !state.live) return;
-    if (!state.item->isVisible() || !state.item->isEnabled()) return;
-    const Affine toParent = node.LocalToParent();
-    if (toParent.Determinant() == 0) return;
-    const Vec2 local = toParent.Inverse().Map(point);
-    const bool inside = node.LocalRect().Contains(local);
-    if (!inside && state.item->clip()) return;
+/// One walk of the tree finds the targets under several points at once: a drag looks under a handful of points
+/// on every move. Each point keeps a list of its own.
+class HitWalk {
+public:
+    static constexpr size_t MostPoints = 32;
+    using Mask = uint32_t;
 
-    // Few children are hit, so only those are put in order.
-    std::vector<std::pair<qreal, std::vector<Ref<Node>>>> hitChildren;
-    for (auto child = state.children.rbegin(); child != state.children.rend(); ++child) {
-        std::vector<Ref<Node>> below;
-        CollectHits(**child, local, excluded, below);
-        if (!below.empty()) hitChildren.emplace_back((*child)->Item()->z(), std::move(below));
+    HitWalk(const Node* excluded, std::span<std::vector<Ref<Node>>> hits) : _excluded(excluded), _hits(hits) {}
+
+    /// `points` are in the coordinates of the node's parent; `probing` says which of them are still looked for.
+    void Visit(Node& node, const std::array<Vec2, MostPoints>& points, Mask probing) {
+        const NodeState& state = node.State();
+        if (!state.holdsTargets || &node == _excluded || state.world || !state.live) return;
+        if (!state.item->isVisible() || !state.item->isEnabled()) return;
+        const Affine toParent = node.LocalToParent();
+        if (toParent.Determinant() == 0) return;
+        const Affine toLocal = toParent.Inverse();
+        const Rect rect = node.LocalRect();
+        std::array<Vec2, MostPoints> local;
+        Mask inside = 0;
+        for (Mask left = probing; left; left &= left - 1) {
+            const int at = std::countr_zero(left);
+            local[at] = toLocal.Map(points[at]);
+            if (rect.Contains(local[at])) inside |= Mask{1} << at;
+        }
+        if (state.item->clip()) probing = inside;
+        if (!probing) return;
+
+        // Front-most first: the higher z, and of equal z the later child. Most children are in that order already.
+        if (InFrontToBackOrder(state.children)) {
+            for (auto child = state.children.rbegin(); child != state.children.rend(); ++child)
+                Visit(**child, local, probing);
+        } else {
+            std::vector<Node*> ordered;
+            for (auto child = state.children.rbegin(); child != state.children.rend(); ++child)
+                if ((*child)->State().holdsTargets) ordered.push_back(*child);
+            std::ranges::stable_sort(ordered, std::greater{},
+                                     [](const Node* child) { return child->State().item->z(); });
+            for (Node* child : ordered) Visit(*child, local, probing);
+        }
+        if (!state.raycast) return;
+        for (Mask hit = inside & probing; hit; hit &= hit - 1) _hits[std::countr_zero(hit)].emplace_back(&node);
     }
-    std::stable_sort(hitChildren.begin(), hitChildren.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    for (const auto& [z, below] : hitChildren) hits.insert(hits.end(), below.begin(), below.end());
-    if (inside && state.raycast) hits.emplace_back(&node);
-}
+
+private:
+    /// Whether, of the children that hold targets, the last is front-most and so on back to the first.
+    static bool InFrontToBackOrder(const std::vector<Node*>& children) {
+        qreal front = std::numeric_limits<qreal>::infinity();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            const NodeState& state = (*child)->State();
+            if (!state.holdsTargets) continue;
+            const qreal z = state.item->z();
+            if (z > front) return false;
+            front = z;
+        }
+        return true;
+    }
+
+    const Node* _excluded;
+    std::span<std::vector<Ref<Node>>> _hits;
+};
 
 template <class Test>
 Node* NearestHandler(const Ref<Node>& hit, Test handles) {
@@ -161,8 +204,18 @@ void PointerRouter::EndFrame() {
 }
 
 std::vector<Ref<Node>> Input::RaycastAll(Vec2 point, NodeArg excluded) {
-    std::vector<Ref<Node>> hits;
-    CollectHits(*Stage::Current().canvas, point, excluded.Get(), hits);
+    return std::move(RaycastAll(std::span(&point, 1), excluded).front());
+}
+
+std::vector<std::vector<Ref<Node>>> Input::RaycastAll(std::span<const Vec2> points, NodeArg excluded) {
+    std::vector<std::vector<Ref<Node>>> hits(points.size());
+    for (size_t first = 0; first < points.size(); first += HitWalk::MostPoints) {
+        const size_t count = std::min(points.size() - first, HitWalk::MostPoints);
+        std::array<Vec2, HitWalk::MostPoints> some;
+        std::ranges::copy(points.subspan(first, count), some.begin());
+        HitWalk(excluded.Get(), std::span(hits).subspan(first, count))
+            .Visit(*Stage::Current().canvas, some, static_cast<HitWalk::Mask>((uint64_t{1} << count) - 1));
+    }
     return hits;
 }
 

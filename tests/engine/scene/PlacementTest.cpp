@@ -75,6 +75,62 @@ TEST_F(PlacementTest, WhatIsDrawnIsWhereGameCodeSaysItIs) {
     }
 }
 
+TEST_F(PlacementTest, RaycastsFindTheFrontMostFirstAndPassOverWhatCannotBeHit) {
+    const Ref<Node> root = Make(R"(Node { width: 600; height: 600; raycast: true
+        Node { id: low; width: 200; height: 200; z: 1; raycast: true }
+        Node { id: high; width: 200; height: 200; raycast: true; Node { id: inner; width: 50; height: 50; raycast: true } }
+        Node { id: level; width: 200; height: 200; z: 1; raycast: true }
+        Node { id: box; width: 100; height: 100; clip: true; Node { id: cut; width: 100; height: 100; raycast: true } }
+        Node { id: open; width: 100; height: 100; Node { id: reached; width: 100; height: 100; raycast: true } }
+        Node { id: hidden; width: 100; height: 100; visible: false; raycast: true }
+        Node { id: excluded; width: 100; height: 100; raycast: true
+            Node { id: within; width: 50; height: 50; raycast: true } } })");
+    const Vec2 centre = Canvas::Center();
+    root->SetPosition(centre);
+    const std::pair<const char*, Vec2> places[] = {{"low", {}},
+                                                   {"high", {}},
+                                                   {"high/inner", {}},
+                                                   {"level", {}},
+                                                   {"excluded/within", {}},
+                                                   {"box", {200, 0}},
+                                                   {"box/cut", {100, 0}},
+                                                   {"open", {-200, 0}},
+                                                   {"open/reached", {-100, 0}},
+                                                   {"hidden", {0, 200}},
+                                                   {"excluded", {0, -200}}};
+    for (const auto& [path, at] : places) root->Find(path)->SetLocalPosition(at);
+    const Ref<Node> excluded = root->Find("excluded");
+    const auto names = [](const std::vector<Ref<Node>>& hits) {
+        std::vector<std::string> all;
+        for (const Ref<Node>& hit : hits) all.push_back(hit->Name() == "Inline" ? "root" : hit->Name());
+        return all;
+    };
+    using Names = std::vector<std::string>;
+    const std::tuple<Vec2, bool, Names> cases[] = {
+        // Higher z first, then of equal z the later sibling, and a child before its parent.
+        {{0, 0}, false, {"level", "low", "inner", "high", "root"}},
+        {{280, 0}, false, {"root"}},  // only outside the box that clips it
+        {{-280, 0}, false, {"reached", "root"}},
+        {{0, 200}, false, {"root"}},
+        {{0, -200}, false, {"within", "excluded", "root"}},
+        {{0, -200}, true, {"root"}},
+        {{0, 400}, false, {}},
+    };
+    for (const auto& [offset, exclude, expected] : cases) {
+        EXPECT_EQ(names(Input::RaycastAll(centre + offset, exclude ? excluded : nullptr)), expected)
+            << offset.x << ", " << offset.y;
+    }
+
+    // More points than one walk takes at a time.
+    std::vector<Vec2> points;
+    for (int x = -7; x <= 7; ++x)
+        for (int y = -3; y <= 3; ++y) points.push_back(centre + Vec2{x * 50.f, y * 100.f});
+    const std::vector<std::vector<Ref<Node>>> each = Input::RaycastAll(points, excluded);
+    ASSERT_EQ(each.size(), points.size());
+    for (size_t at = 0; at < points.size(); ++at)
+        EXPECT_EQ(names(each[at]), names(Input::RaycastAll(points[at], excluded))) << at;
+}
+
 TEST_F(PlacementTest, ReparentingKeepsThePlaceAndTheNodeOutlivesItsOldParent) {
     const Ref<Node> root = Make(R"(Node {
         Node { id: from; x: 100; y: 100; width: 300; height: 300; scale: 2; Node { id: item; width: 50; height: 50 } }

@@ -50,6 +50,17 @@ TEST_F(WorldTest, DrawsByOrderThenByHeightAcrossTheTree) {
     EXPECT_NE(Seen(), Blue);
 }
 
+TEST_F(WorldTest, APictureStaysWhereTheCameraShowsItWhileTheCameraMoves) {
+    EXPECT_EQ(Seen(), Red);
+    // Each frame moves every picture on the screen, and the whole picture is drawn again.
+    for (const auto& [position, size] : {std::pair<Vec2, float>{{1.5f, 1}, 5}, {{2, 1.5f}, 5}, {{2.5f, 2}, 3}}) {
+        world->SetCameraPosition(position);
+        world->SetCameraSize(size);
+        EXPECT_EQ(Seen(), Red) << position.x << ", " << position.y;
+        EXPECT_NE(app.PixelAt(Pixel({4.5f, 2})), Red);
+    }
+}
+
 TEST_F(WorldTest, EveryPressOfAColliderEndsWithARelease) {
     std::vector<bool> releases;
     Find("red")->GetComponent<Collider>()->OnRelease().Subscribe(world, [&](bool over) { releases.push_back(over); });

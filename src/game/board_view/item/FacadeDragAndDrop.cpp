@@ -91,17 +91,24 @@ void FacadeDragAndDrop::Hover(Ref<DropZone> target) {
 Ref<DropZone> FacadeDragAndDrop::GetRaycastTarget(Vec2 pointer) const {
     // A merge is forgiving: a partner anywhere under the middle of the item will do, the nearest first.
     const float reach = _view.GetNode()->WorldRect().Size().x / LiftedScale / 4;
+    const Vec2 home = _view.GetNode()->Position();
+    // The middle one is under the pointer. All are looked under at once, as this runs on every move.
+    const Vec2 points[] = {pointer + Vec2{-1, -1} * reach, pointer + Vec2{-1, 1} * reach, pointer,
+                           pointer + Vec2{1, -1} * reach,  pointer + Vec2{1, 1} * reach,  home};
+    constexpr size_t Middle = 2, Home = 5;
+    const std::vector<std::vector<Ref<Node>>> hits = Input::RaycastAll(points, &_view);
+
     std::vector<Ref<ViewFacadeDropZone>> partners;
-    for (const Vec2 corner : {Vec2{-1, -1}, {-1, 1}, {0, 0}, {1, -1}, {1, 1}}) {
-        const auto zone = Input::Raycast<ViewFacadeDropZone>(pointer + corner * reach, &_view);
+    for (size_t corner = 0; corner < Home; ++corner) {
+        const auto zone = Input::FrontMost<ViewFacadeDropZone>(hits[corner]);
         if (zone && zone->MergeAble(_view)) partners.push_back(zone);
     }
     if (!partners.empty()) {
         return std::ranges::min(partners, {},
                                 [&](const auto& zone) { return Distance(zone->GetNode()->Position(), pointer); });
     }
-    const auto underPointer = Input::Raycast<DropZone>(pointer, &_view);
-    return underPointer ? underPointer : Input::Raycast<DropZone>(_view.GetNode()->Position(), &_view);
+    const auto underPointer = Input::FrontMost<DropZone>(hits[Middle]);
+    return underPointer ? underPointer : Input::FrontMost<DropZone>(hits[Home]);
 }
 
 bool FacadeDragAndDrop::OnEndDragAndDrop(Ref<DropZone> target) {
