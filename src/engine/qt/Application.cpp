@@ -25,7 +25,7 @@ constexpr int FrameMilliseconds = 16;
 /// When nothing but idle decoration has moved for a frame, and nobody has touched the screen for a while, the game
 /// runs and draws only one frame in this many. Decoration moves slowly, and a frame costs the software renderer
 /// the same however little moved. A touch or any other motion brings the full rate back at once.
-const int CalmFrameEvery = qEnvironmentVariableIsSet("ORVALE_CALM") ? qEnvironmentVariableIntValue("ORVALE_CALM") : 3;
+constexpr int CalmFrameEvery = 3;
 constexpr double CalmAfterSeconds = 1.5;
 constexpr QSize SmallestWindow(270, 480);
 /// The most of the screen's height that a new window takes.
