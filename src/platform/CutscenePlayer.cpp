@@ -22,6 +22,11 @@ public:
     Stream<> OnEnded() const override { return _ended; }
 
 private:
+    /// A clip is watched, not glanced at: it keeps the window at its full rate however little moves.
+    void Update() override {
+        if (_scene) Clock::NoteLiveMotion();
+    }
+
     Ref<Node> _scene;
     Subject<> _ended;
 };

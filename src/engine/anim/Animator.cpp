@@ -54,6 +54,7 @@ void Animator::Clip::Read(const Value& value) {
     Refs::Read(value["next"], next);
     Refs::Read(value["duration"], duration);
     Refs::Read(value["loop"], loop);
+    Refs::Read(value["decoration"], decoration);
     Refs::Read(value["tracks"], tracks);
     duration = std::max(duration, ShortestClip);
     const Value& moments = value["events"];
@@ -131,6 +132,7 @@ void Animator::Pose() const {
 void Animator::Update() {
     if (IsFinished()) return;
     const Clip& clip = *_clip;
+    if (!clip.loop && !clip.decoration) Clock::NoteLiveMotion();
     const int run = _run;
     const float from = _time;
     const float to = _time += Clock::DeltaTime() * _speed;

@@ -17,6 +17,8 @@ namespace orvale {
 /// Channels are `x`, `y` (up), `rotation` (added to the node's rest pose), `scale`, `scaleX`, `scaleY`
 /// (multiplying it) and `alpha`. Keys are evenly spaced unless `times` gives their fractions, and eased
 /// unless the track is `linear`. A clip holds its last pose, or goes on to the clip named by `next`.
+/// A looping clip, and one marked `decoration: true`, only adorns an idle screen: while nothing else moves, the
+/// window draws fewer frames.
 class Animator final : public Component {
 public:
     bool HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
@@ -61,6 +63,7 @@ private:
         std::string name, next;
         float duration = 1;
         bool loop = false;
+        bool decoration = false;
         std::vector<Track> tracks;
         std::vector<std::pair<std::string, float>> events;
     };

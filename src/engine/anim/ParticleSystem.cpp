@@ -79,6 +79,8 @@ void ParticleSystem::Update() {
         else _pool.Despawn(particle.sprite);
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    // A burst marks a moment; a steady stream is decoration.
+    if (_burst > 0 && !_particles.empty()) Clock::NoteLiveMotion();
 }
 
 void ParticleSystem::Emit() {

@@ -64,6 +64,7 @@ struct Readings {
     float fixedDeltaTime = Clock::FixedStep;
     float timeScale = 1;
     int64_t frame = 0;
+    bool liveMotion = false;
 } now;
 
 struct Queues {
@@ -121,6 +122,7 @@ void Clock::Frame(double realSeconds) {
     now.deltaTime = static_cast<float>(scaledSeconds);
     now.realTime += realSeconds;
     now.time += scaledSeconds;
+    now.liveMotion = false;
 
     for (const Action& action : TakePosted()) Guarded(action);
     Run(Phase::Start);
@@ -144,6 +146,9 @@ float Clock::FixedUnscaledDeltaTime() { return now.fixedDeltaTime; }
 int64_t Clock::FrameCount() { return now.frame; }
 float Clock::TimeScale() { return now.timeScale; }
 void Clock::SetTimeScale(float scale) { now.timeScale = scale; }
+
+void Clock::NoteLiveMotion() { now.liveMotion = true; }
+bool Clock::HadLiveMotion() { return now.liveMotion; }
 
 Stream<> Clock::Every(Phase phase) { return Pending().phases[static_cast<size_t>(phase)]; }
 

@@ -29,6 +29,12 @@ public:
     static float TimeScale();
     static void SetTimeScale(float scale);
 
+    /// Called in each frame by motion that is more than idle decoration: while there is none and nobody touches the
+    /// screen, the window runs and draws fewer frames.
+    static void NoteLiveMotion();
+    /// Whether the frame that ran last had any.
+    static bool HadLiveMotion();
+
     static Stream<> Every(Phase phase);
     static Stream<> EveryUpdate() { return Every(Phase::Update); }
     static Stream<> EveryFixedUpdate() { return Every(Phase::FixedUpdate); }

@@ -46,7 +46,7 @@ struct Tween::State : std::enable_shared_from_this<State> {
     LoopType loopType = LoopType::Restart;
     TimeKind timeKind = TimeKind::Scaled;
     bool waiting = true, started = false, completed = false, paused = false, killed = false, autoKill = true,
-         nested = false;
+         nested = false, decoration = false;
 
     float Length() const { return loops < 0 ? std::numeric_limits<float>::infinity() : delay + duration * loops; }
 
@@ -112,6 +112,7 @@ namespace {
 void Tick() {
     for (const StatePtr& tween : std::vector(running)) {
         if (tween->killed || tween->paused || tween->nested) continue;
+        if (!tween->decoration && tween->loops >= 0) Clock::NoteLiveMotion();
         try {
             tween->Advance(tween->timeKind == TimeKind::Real ? Clock::UnscaledDeltaTime() : Clock::DeltaTime());
         } catch (...) {
@@ -183,6 +184,10 @@ Tween Tween::SetLoops(int loops, LoopType type) const {
         tween.loops = loops == 0 ? 1 : loops;
         tween.loopType = type;
     });
+}
+
+Tween Tween::SetDecoration() const {
+    return With([](State& tween) { tween.decoration = true; });
 }
 
 Tween Tween::SetTimeKind(TimeKind kind) const {

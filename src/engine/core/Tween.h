@@ -55,6 +55,9 @@ public:
     Tween SetDelay(float seconds) const;
     /// -1 loops for ever. A yoyo's way back counts as a loop.
     Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
+    /// Marks what only adorns an idle screen, as a tween that loops for ever always is: while nothing but
+    /// decoration moves, the window draws fewer frames (see Clock::NoteLiveMotion).
+    Tween SetDecoration() const;
     Tween SetTimeKind(TimeKind kind) const;
     Tween SetTarget(Owner target) const;
     /// Also kills the tween when `owner` ends or is cleared. Use it when a callback captures another object.

@@ -22,6 +22,11 @@ namespace orvale {
 namespace {
 
 constexpr int FrameMilliseconds = 16;
+/// When nothing but idle decoration has moved for a frame, and nobody has touched the screen for a while, the game
+/// runs and draws only one frame in this many. Decoration moves slowly, and a frame costs the software renderer
+/// the same however little moved. A touch or any other motion brings the full rate back at once.
+constexpr int CalmFrameEvery = 3;
+constexpr double CalmAfterSeconds = 1.5;
 constexpr QSize SmallestWindow(270, 480);
 /// The most of the screen's height that a new window takes.
 constexpr qreal ScreenShare = 0.92;
@@ -138,11 +143,21 @@ int Application::Run() {
     GameWindow& window = _host->window;
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&frames, &QTimer::timeout, [this, last = SecondsSinceBoot()]() mutable {
+    const auto pace = [&frames](bool calm) {
+        const int interval = FrameMilliseconds * (calm ? CalmFrameEvery : 1);
+        if (frames.interval() != interval) frames.start(interval);
+    };
+    double lastInput = SecondsSinceBoot();
+    window.onInput = [&] {
+        lastInput = SecondsSinceBoot();
+        pace(false);
+    };
+    QObject::connect(&frames, &QTimer::timeout, [&, last = SecondsSinceBoot()]() mutable {
         // The game stands still while it is minimised; the first frame after that carries the whole gap.
         if (!_host->paused) {
             const double now = SecondsSinceBoot();
             _host->Frame(now - std::exchange(last, now));
+            pace(!Clock::HadLiveMotion() && !window.Held() && now - lastInput >= CalmAfterSeconds);
         }
         if (_host->quitRequested || askedToEnd) QCoreApplication::exit();
     });
@@ -153,6 +168,7 @@ int Application::Run() {
     CatchRequestsToEnd();
 
     const int status = QGuiApplication::exec();
+    window.onInput = nullptr;
     InjectQuit();
     return status;
 }

@@ -26,6 +26,7 @@ bool GameWindow::event(QEvent* event) {
 }
 
 bool GameWindow::RouteInput(QEvent& event) {
+    NoteInput(event);
     PointerRouter& pointer = Stage::Current().pointer;
     switch (event.type()) {
         case QEvent::MouseButtonPress:
@@ -51,6 +52,27 @@ bool GameWindow::RouteInput(QEvent& event) {
         case QEvent::Resize: FitStage(); return false;
         default: return false;
     }
+}
+
+void GameWindow::NoteInput(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseMove:
+            // The mouse passing over the window is no touch.
+            if (!_held) return;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin: _held = true; break;
+        case QEvent::MouseButtonRelease:
+            _held = static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
+            break;
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel: _held = false; break;
+        case QEvent::TouchUpdate:
+        case QEvent::Wheel:
+        case QEvent::KeyPress: break;
+        default: return;
+    }
+    if (onInput) onInput();
 }
 
 void GameWindow::RouteMouse(const QMouseEvent& event) {

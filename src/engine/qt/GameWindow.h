@@ -2,6 +2,8 @@
 
 #include <QQuickWindow>
 
+#include <functional>
+
 namespace orvale {
 
 /// The window. It hands the pointer and the back key to the engine, so no item ever sees a mouse event.
@@ -14,6 +16,10 @@ public:
 
     /// False leaves all drawing to DrawNow.
     bool drawsUnasked = true;
+    /// Whether a finger or the mouse button is down.
+    bool Held() const { return _held; }
+    /// Called on every touch, click, drag, wheel or key, before the engine sees it.
+    std::function<void()> onInput;
 
 protected:
     bool event(QEvent* event) override;
@@ -22,6 +28,9 @@ private:
     bool RouteInput(QEvent& event);
     void RouteMouse(const QMouseEvent& event);
     void RouteTouch(const QTouchEvent& event);
+    void NoteInput(const QEvent& event);
+
+    bool _held = false;
 };
 
 }  // namespace orvale

@@ -117,6 +117,7 @@ void ScrollView::LateUpdate() {
         _velocity = Lerp(_velocity, (_position - _previousPosition) / deltaTime, Clamp01(deltaTime * SpeedResponse));
     else if (_glide.seconds > 0) AdvanceGlide(deltaTime);
     else Coast(deltaTime);
+    if (_position != _previousPosition) Clock::NoteLiveMotion();
     _previousPosition = _position;
 }
 

@@ -14,7 +14,11 @@ Vec2 World::ScreenToWorld(Vec2 point) const { return _position + (point - GetNod
 Vec2 World::WorldToScreen(Vec2 point) const { return GetNode()->WorldRect().Center() + (point - _position) * Zoom(); }
 Rect World::ViewRect() const { return Rect::Around(_position, GetNode()->Size() / Zoom()); }
 
-void World::Redraw() { GetNode()->Item()->update(); }
+void World::Redraw() {
+    // A camera on the move is never mere decoration.
+    Clock::NoteLiveMotion();
+    GetNode()->Item()->update();
+}
 
 std::vector<Ref<Collider>> World::OverlapPoint(Vec2 point) const {
     std::vector<Ref<Collider>> hits;

@@ -54,5 +54,36 @@ TEST_F(AnimationTest, BurstDiesOutAndReusesItsSprites) {
     EXPECT_EQ(particles->GetNode()->ChildCount(), 5);
 }
 
+// An idle screen is drawn less often: only motion that is more than decoration may keep the full rate.
+TEST_F(AnimationTest, OnlyMotionThatIsMoreThanDecorationCountsAsLive) {
+    const auto clip = [](const std::string& fields) {
+        return R"(Node { id: root; script: "Animator"; property string initial: "Sway"; property var clips: [
+            { name: "Sway", duration: 1, )" +
+               fields + R"(, tracks: [{ node: root, rotation: [0, 2, 0] }] }] })";
+    };
+    const std::vector<std::tuple<std::string, std::string, std::function<void(const Ref<Node>&)>, bool>> motions = {
+        {"a tween that ends", "Node {}", [](const Ref<Node>& node) { Tweens::Scale(node, 2, 10); }, true},
+        {"a tween that loops for ever", "Node {}",
+         [](const Ref<Node>& node) { Tweens::Scale(node, 2, 1).SetLoops(-1, LoopType::Yoyo); }, false},
+        {"a throb marked as decoration", "Node {}",
+         [](const Ref<Node>& node) { Tweens::Scale(node, 2, 1).SetLoops(6, LoopType::Yoyo).SetDecoration(); }, false},
+        {"a clip that plays out", clip("next: \"\""), nullptr, true},
+        {"a looping clip", clip("loop: true"), nullptr, false},
+        {"a gesture marked as decoration", clip("decoration: true"), nullptr, false},
+        {"a burst of particles", "Particles { burst: 5 }", nullptr, true},
+        {"a stream of particles", "Particles { burst: 0; rate: 20; loop: true }", nullptr, false},
+    };
+    for (const auto& [what, qml, start, live] : motions) {
+        const Ref<Node> node = Make(qml);
+        if (start) start(node);
+        app.Advance(0.3f);
+        EXPECT_EQ(Clock::HadLiveMotion(), live) << what;
+        node->Destroy();
+        app.Step();
+    }
+    app.Advance(0.3f);
+    EXPECT_FALSE(Clock::HadLiveMotion()) << "with nothing moving";
+}
+
 }  // namespace
 }  // namespace orvale

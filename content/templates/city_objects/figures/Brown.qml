@@ -20,7 +20,7 @@ Node {
             { node: tail, rotation: [8, -8, 8] }] }
     }
     function gesture(name, duration, tracks, events) {
-        return { name: name, duration: duration, next: "Idle", tracks: tracks, events: events || {} }
+        return { name: name, duration: duration, next: "Idle", decoration: true, tracks: tracks, events: events || {} }
     }
 
     property var clips: [

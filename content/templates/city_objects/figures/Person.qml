@@ -21,7 +21,7 @@ Node {
             { node: head, rotation: [2, -2, 2] }] }
     }
     function gesture(name, duration, tracks, events) {
-        return { name: name, duration: duration, next: "Idle", tracks: tracks, events: events || {} }
+        return { name: name, duration: duration, next: "Idle", decoration: true, tracks: tracks, events: events || {} }
     }
     function holding(tool) { return { node: tool, times: [0, 0.08, 0.92, 1], alpha: [0, 1, 1, 0] } }
 

@@ -75,6 +75,7 @@ private:
     void FireEffect() {
         Tween::Value(_pulse, 1.f, 1.05f, 0.35f, [this](float scale) { _pulse->SetScale(scale); })
             .SetLoops(6, LoopType::Yoyo)
+            .SetDecoration()
             .OnKill([this] { _pulse->SetScale(1); })
             .KillWith(Binding());
         _sparkle->Play();
