@@ -6,6 +6,7 @@
 
 #include "engine/base/Localization.h"
 #include "engine/qt/Convert.h"
+#include "engine/qt/Parallel.h"
 #include "engine/ui/Label.h"
 
 namespace orvale {
@@ -29,6 +30,15 @@ struct Shape {
     QColor color;
     qreal weight;
     qreal baseline;
+};
+
+/// One pass of paint over some of the shapes, as one path.
+struct Coat {
+    std::vector<const Shape*> shapes;
+    QPointF offset;
+    QBrush brush;
+    qreal thickening;
+    QPainter::CompositionMode mode;
 };
 
 QFont GameFont(qreal size, bool bold) {
@@ -65,6 +75,37 @@ QColor Multiplied(const QColor& a, const QColor& b) {
 void Paint(QPainter& painter, const QPainterPath& path, const QBrush& brush, qreal thickening) {
     if (thickening > 0) painter.strokePath(path, QPen(brush, thickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, brush);
+}
+
+std::vector<const Shape*> Everything(const std::vector<Shape>& shapes) {
+    std::vector<const Shape*> all;
+    for (const Shape& shape : shapes) all.push_back(&shape);
+    return all;
+}
+
+/// The rasteriser's work on a row grows with the square of the edges that cross it, so a wide picture is drawn in
+/// tiles. `reach` is how far paint goes beyond a shape's outline, in units.
+void PaintTiled(QImage& image, QPoint origin, qreal resolution, const std::vector<Coat>& coats, qreal reach) {
+    constexpr QSize Tile(128, 128);
+    // Worked out here, since a path keeps its bounds in itself once asked, and so may not be shared meanwhile.
+    std::map<const Shape*, QRectF> bounds;
+    for (const Coat& coat : coats)
+        for (const Shape* shape : coat.shapes)
+            bounds.try_emplace(shape, shape->path.boundingRect().adjusted(-reach, -reach, reach, reach));
+    const QTransform toPixels = QTransform::fromTranslate(-origin.x(), -origin.y()).scale(resolution, resolution);
+    PaintInTiles(image, toPixels, Tile, [&](QPainter& painter, const QRectF& area) {
+        for (const Coat& coat : coats) {
+            // Each path a copy of its own, since painting a path also keeps things in it.
+            QPainterPath path;
+            path.setFillRule(Qt::WindingFill);
+            for (const Shape* shape : coat.shapes)
+                if (bounds.at(shape).translated(coat.offset).intersects(area))
+                    path.addPath(coat.offset.isNull() ? shape->path : shape->path.translated(coat.offset));
+            if (path.isEmpty()) continue;
+            painter.setCompositionMode(coat.mode);
+            Paint(painter, path, coat.brush, coat.thickening);
+        }
+    });
 }
 
 }  // namespace
@@ -212,23 +253,22 @@ void LabelItem::Render(qreal resolution) {
     _picture.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     _picture.image.fill(Qt::transparent);
 
-    QPainter painter(&_picture.image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(-pixels.topLeft());
-    painter.scale(resolution, resolution);
-    if (_shadow != 0) {
-        // Stroke and fill overlap; replacing pixels keeps a translucent shadow even.
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        Paint(painter, all.translated(0, _shadow), _shadowColor, rim);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-    if (_outline > 0) Paint(painter, all, _outlineColor, rim);
+    std::vector<Coat> coats;
+    // Stroke and fill overlap; replacing pixels keeps a translucent shadow even.
+    if (_shadow != 0)
+        coats.push_back({Everything(shapes), {0, _shadow}, _shadowColor, rim, QPainter::CompositionMode_Source});
+    if (_outline > 0)
+        coats.push_back({Everything(shapes), {}, _outlineColor, rim, QPainter::CompositionMode_SourceOver});
     for (const Shape& shape : shapes) {
         QLinearGradient gradient(0, shape.baseline - size * CapHeight, 0, shape.baseline);
         gradient.setStops({{0, Multiplied(shape.color, _gradientTop)}, {1, Multiplied(shape.color, _gradientBottom)}});
-        Paint(painter, shape.path,
-              _gradientTop == _gradientBottom ? QBrush(gradient.stops()[0].second) : QBrush(gradient), shape.weight);
+        coats.push_back({{&shape},
+                         {},
+                         _gradientTop == _gradientBottom ? QBrush(gradient.stops()[0].second) : QBrush(gradient),
+                         shape.weight,
+                         QPainter::CompositionMode_SourceOver});
     }
+    PaintTiled(_picture.image, pixels.topLeft(), resolution, coats, rim + size * BoldTagWeight);
 }
 
 Picture LabelItem::CurrentPicture(qreal resolution) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+namespace orvale {
+
+/// Runs `work(0)` to `work(count - 1)` on the calling thread and on helpers of its own, and returns when all are
+/// done. The work must not wait for anything that another call of it holds. May run on any thread.
+void InParallel(int count, const std::function<void(int)>& work);
+
+/// Paints `image` in tiles of at most `tile` pixels, several at once, for work that grows faster than the pixels
+/// it covers. `paint` gets an antialiasing painter on one tile that draws as one on the whole image would with
+/// `toPixels`, and the area of that tile in its own units, so that it may leave out what lies outside.
+void PaintInTiles(QImage& image, const QTransform& toPixels, QSize tile,
+                  const std::function<void(QPainter& painter, const QRectF& area)>& paint);
+
+}  // namespace orvale
