@@ -3,6 +3,8 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
+#include <unordered_map>
 
 #include "engine/base/Localization.h"
 #include "engine/qt/Convert.h"
@@ -24,9 +26,15 @@ constexpr qreal LineSlack = 0.25;
 constexpr qreal Weight = 0.028;
 constexpr qreal BoldTagWeight = 0.07;
 
+/// A letter's outline where it stands, and the box round it.
+struct Letter {
+    QPainterPath path;
+    QRectF bounds;
+};
+
 /// The letters of one span on one line.
 struct Shape {
-    QPainterPath path;
+    std::vector<Letter> letters;
     QColor color;
     qreal weight;
     qreal baseline;
@@ -55,16 +63,30 @@ qreal Share(const QString& alignment) {
     return alignment == "right" || alignment == "bottom" ? 1 : 0.5;
 }
 
-QPainterPath PathOf(const QList<QGlyphRun>& runs, QPointF offset) {
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
+/// The outlines of the glyphs of one font, each read once.
+struct Outlines {
+    QRawFont font;
+    std::unordered_map<quint32, QPainterPath> glyphs;
+};
+
+std::vector<Letter> LettersOf(const QList<QGlyphRun>& runs, QPointF offset, std::vector<Outlines>& outlines) {
+    std::vector<Letter> letters;
     for (const QGlyphRun& run : runs) {
+        const QRawFont font = run.rawFont();
+        auto known = std::ranges::find(outlines, font, &Outlines::font);
+        if (known == outlines.end()) known = outlines.insert(known, {font, {}});
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            path.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(positions[i] + offset));
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            auto [outline, added] = known->glyphs.try_emplace(glyphs[i]);
+            if (added) outline->second = font.pathForGlyph(glyphs[i]);
+            if (outline->second.isEmpty()) continue;
+            QPainterPath path = outline->second.translated(positions[i] + offset);
+            const QRectF bounds = path.boundingRect();
+            letters.push_back({std::move(path), bounds});
+        }
     }
-    return path;
+    return letters;
 }
 
 QColor Multiplied(const QColor& a, const QColor& b) {
@@ -84,14 +106,9 @@ std::vector<const Shape*> Everything(const std::vector<Shape>& shapes) {
 }
 
 /// The rasteriser's work on a row grows with the square of the edges that cross it, so a wide picture is drawn in
-/// tiles. `reach` is how far paint goes beyond a shape's outline, in units.
+/// tiles, each with only the letters that reach it. `reach` is how far paint goes beyond a letter's outline, in units.
 void PaintTiled(QImage& image, QPoint origin, qreal resolution, const std::vector<Coat>& coats, qreal reach) {
     constexpr QSize Tile(128, 128);
-    // Worked out here, since a path keeps its bounds in itself once asked, and so may not be shared meanwhile.
-    std::map<const Shape*, QRectF> bounds;
-    for (const Coat& coat : coats)
-        for (const Shape* shape : coat.shapes)
-            bounds.try_emplace(shape, shape->path.boundingRect().adjusted(-reach, -reach, reach, reach));
     const QTransform toPixels = QTransform::fromTranslate(-origin.x(), -origin.y()).scale(resolution, resolution);
     PaintInTiles(image, toPixels, Tile, [&](QPainter& painter, const QRectF& area) {
         for (const Coat& coat : coats) {
@@ -99,8 +116,9 @@ void PaintTiled(QImage& image, QPoint origin, qreal resolution, const std::vecto
             QPainterPath path;
             path.setFillRule(Qt::WindingFill);
             for (const Shape* shape : coat.shapes)
-                if (bounds.at(shape).translated(coat.offset).intersects(area))
-                    path.addPath(coat.offset.isNull() ? shape->path : shape->path.translated(coat.offset));
+                for (const Letter& letter : shape->letters)
+                    if (letter.bounds.adjusted(-reach, -reach, reach, reach).translated(coat.offset).intersects(area))
+                        path.addPath(coat.offset.isNull() ? letter.path : letter.path.translated(coat.offset));
             if (path.isEmpty()) continue;
             painter.setCompositionMode(coat.mode);
             Paint(painter, path, coat.brush, coat.thickening);
@@ -225,6 +243,7 @@ void LabelItem::Render(qreal resolution) {
     const int shown = _visibleCharacters < 0 ? CharacterCount() : _visibleCharacters;
 
     std::vector<Shape> shapes;
+    std::vector<Outlines> outlines;
     QPainterPath all;
     all.setFillRule(Qt::WindingFill);
     for (int i = 0; i < layout.lineCount(); ++i) {
@@ -234,13 +253,13 @@ void LabelItem::Render(qreal resolution) {
             const int from = std::max(span.start, line.textStart());
             const int to = std::min({span.start + span.length, line.textStart() + line.textLength(), shown});
             if (from >= to) continue;
-            shapes.push_back({PathOf(line.glyphRuns(from, to - from), offset),
+            shapes.push_back({LettersOf(line.glyphRuns(from, to - from), offset, outlines),
                               span.color.isValid() ? span.color : QColor(_color.rgb()),
                               size * (span.bold ? BoldTagWeight
                                       : _bold   ? Weight
                                                 : 0),
                               top + line.y() + line.ascent()});
-            all.addPath(shapes.back().path);
+            for (const Letter& letter : shapes.back().letters) all.addPath(letter.path);
         }
     }
     if (all.isEmpty()) return;
