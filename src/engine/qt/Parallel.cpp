@@ -40,15 +40,16 @@ struct Run {
 
 }  // namespace
 
-void InParallel(int count, const std::function<void(int)>& work) {
+void InParallel(int count, const std::function<void(int)>& work, QThreadPool* helpers) {
     if (count <= 1) {
         if (count == 1) work(0);
         return;
     }
+    QThreadPool& pool = helpers ? *helpers : Helpers();
     // A helper that starts after the last piece finds nothing to take, and touches only the run that it shares.
     const auto run = std::make_shared<Run>(count);
-    for (int helper = 1; helper < std::min(count, MostHelpers + 1); ++helper)
-        Helpers().start([run, &work] { run->Take(work); });
+    for (int helper = 1; helper < std::min(count, pool.maxThreadCount() + 1); ++helper)
+        pool.start([run, &work] { run->Take(work); });
     run->Take(work);
     run->left.wait();
 }
