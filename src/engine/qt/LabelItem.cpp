@@ -1,10 +1,11 @@
 #include "engine/qt/LabelItem.h"
 
+#include <QCache>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
-#include <unordered_map>
+#include <mutex>
 
 #include "engine/base/Localization.h"
 #include "engine/qt/Convert.h"
@@ -63,25 +64,38 @@ qreal Share(const QString& alignment) {
     return alignment == "right" || alignment == "bottom" ? 1 : 0.5;
 }
 
-/// The outlines of the glyphs of one font, each read once.
-struct Outlines {
-    QRawFont font;
-    std::unordered_map<quint32, QPainterPath> glyphs;
-};
+constexpr int KeptOutlines = 20000;
 
-std::vector<Letter> LettersOf(const QList<QGlyphRun>& runs, QPointF offset, std::vector<Outlines>& outlines) {
+/// A glyph's outline, each read once: reading it runs the font's hinting program. Labels are drawn on several
+/// threads, and each has its own copy of the font.
+QPainterPath OutlineOf(const QRawFont& font, quint32 glyph) {
+    static std::mutex shared;
+    static QCache<QString, QPainterPath> outlines(KeptOutlines);
+    const QString key = QString("%1/%2/%3/%4/%5")
+                            .arg(font.familyName(), font.styleName())
+                            .arg(font.pixelSize())
+                            .arg(font.weight())
+                            .arg(glyph);
+    {
+        const std::scoped_lock lock(shared);
+        if (const QPainterPath* outline = outlines.object(key)) return *outline;
+    }
+    QPainterPath outline = font.pathForGlyph(glyph);
+    const std::scoped_lock lock(shared);
+    outlines.insert(key, new QPainterPath(outline));
+    return outline;
+}
+
+std::vector<Letter> LettersOf(const QList<QGlyphRun>& runs, QPointF offset) {
     std::vector<Letter> letters;
     for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
-        auto known = std::ranges::find(outlines, font, &Outlines::font);
-        if (known == outlines.end()) known = outlines.insert(known, {font, {}});
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            auto [outline, added] = known->glyphs.try_emplace(glyphs[i]);
-            if (added) outline->second = font.pathForGlyph(glyphs[i]);
-            if (outline->second.isEmpty()) continue;
-            QPainterPath path = outline->second.translated(positions[i] + offset);
+            const QPainterPath outline = OutlineOf(font, glyphs[i]);
+            if (outline.isEmpty()) continue;
+            QPainterPath path = outline.translated(positions[i] + offset);
             const QRectF bounds = path.boundingRect();
             letters.push_back({std::move(path), bounds});
         }
@@ -243,7 +257,6 @@ void LabelItem::Render(qreal resolution) {
     const int shown = _visibleCharacters < 0 ? CharacterCount() : _visibleCharacters;
 
     std::vector<Shape> shapes;
-    std::vector<Outlines> outlines;
     QPainterPath all;
     all.setFillRule(Qt::WindingFill);
     for (int i = 0; i < layout.lineCount(); ++i) {
@@ -253,7 +266,7 @@ void LabelItem::Render(qreal resolution) {
             const int from = std::max(span.start, line.textStart());
             const int to = std::min({span.start + span.length, line.textStart() + line.textLength(), shown});
             if (from >= to) continue;
-            shapes.push_back({LettersOf(line.glyphRuns(from, to - from), offset, outlines),
+            shapes.push_back({LettersOf(line.glyphRuns(from, to - from), offset),
                               span.color.isValid() ? span.color : QColor(_color.rgb()),
                               size * (span.bold ? BoldTagWeight
                                       : _bold   ? Weight
