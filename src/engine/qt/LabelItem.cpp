@@ -27,7 +27,7 @@ constexpr qreal LineSlack = 0.25;
 constexpr qreal Weight = 0.028;
 constexpr qreal BoldTagWeight = 0.07;
 
-/// A letter's outline where it stands, and the box round it.
+/// A letter's outline where it stands, and the box round it once it is needed.
 struct Letter {
     QPainterPath path;
     QRectF bounds;
@@ -36,6 +36,8 @@ struct Letter {
 /// The letters of one span on one line.
 struct Shape {
     std::vector<Letter> letters;
+    /// All of them.
+    QPainterPath path;
     QColor color;
     qreal weight;
     qreal baseline;
@@ -44,6 +46,8 @@ struct Shape {
 /// One pass of paint over some of the shapes, as one path.
 struct Coat {
     std::vector<const Shape*> shapes;
+    /// Those shapes together.
+    const QPainterPath* whole;
     QPointF offset;
     QBrush brush;
     qreal thickening;
@@ -95,9 +99,7 @@ std::vector<Letter> LettersOf(const QList<QGlyphRun>& runs, QPointF offset) {
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
             const QPainterPath outline = OutlineOf(font, glyphs[i]);
             if (outline.isEmpty()) continue;
-            QPainterPath path = outline.translated(positions[i] + offset);
-            const QRectF bounds = path.boundingRect();
-            letters.push_back({std::move(path), bounds});
+            letters.push_back({outline.translated(positions[i] + offset), {}});
         }
     }
     return letters;
@@ -121,9 +123,24 @@ std::vector<const Shape*> Everything(const std::vector<Shape>& shapes) {
 
 /// The rasteriser's work on a row grows with the square of the edges that cross it, so a wide picture is drawn in
 /// tiles, each with only the letters that reach it. `reach` is how far paint goes beyond a letter's outline, in units.
-void PaintTiled(QImage& image, QPoint origin, qreal resolution, const std::vector<Coat>& coats, qreal reach) {
+void PaintTiled(QImage& image, QPoint origin, qreal resolution, std::vector<Shape>& shapes,
+                const std::vector<Coat>& coats, qreal reach) {
     constexpr QSize Tile(128, 128);
     const QTransform toPixels = QTransform::fromTranslate(-origin.x(), -origin.y()).scale(resolution, resolution);
+    if (image.width() <= Tile.width() && image.height() <= Tile.height()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(toPixels);
+        for (const Coat& coat : coats) {
+            painter.setCompositionMode(coat.mode);
+            Paint(painter, coat.offset.isNull() ? *coat.whole : coat.whole->translated(coat.offset), coat.brush,
+                  coat.thickening);
+        }
+        return;
+    }
+    // Worked out here, since a path keeps its bounds in itself once asked, and so may not be shared meanwhile.
+    for (Shape& shape : shapes)
+        for (Letter& letter : shape.letters) letter.bounds = letter.path.boundingRect();
     PaintInTiles(image, toPixels, Tile, [&](QPainter& painter, const QRectF& area) {
         for (const Coat& coat : coats) {
             // Each path a copy of its own, since painting a path also keeps things in it.
@@ -266,13 +283,17 @@ void LabelItem::Render(qreal resolution) {
             const int from = std::max(span.start, line.textStart());
             const int to = std::min({span.start + span.length, line.textStart() + line.textLength(), shown});
             if (from >= to) continue;
-            shapes.push_back({LettersOf(line.glyphRuns(from, to - from), offset),
+            std::vector<Letter> letters = LettersOf(line.glyphRuns(from, to - from), offset);
+            QPainterPath path;
+            path.setFillRule(Qt::WindingFill);
+            for (const Letter& letter : letters) path.addPath(letter.path);
+            all.addPath(path);
+            shapes.push_back({std::move(letters), std::move(path),
                               span.color.isValid() ? span.color : QColor(_color.rgb()),
                               size * (span.bold ? BoldTagWeight
                                       : _bold   ? Weight
                                                 : 0),
                               top + line.y() + line.ascent()});
-            for (const Letter& letter : shapes.back().letters) all.addPath(letter.path);
         }
     }
     if (all.isEmpty()) return;
@@ -288,19 +309,20 @@ void LabelItem::Render(qreal resolution) {
     std::vector<Coat> coats;
     // Stroke and fill overlap; replacing pixels keeps a translucent shadow even.
     if (_shadow != 0)
-        coats.push_back({Everything(shapes), {0, _shadow}, _shadowColor, rim, QPainter::CompositionMode_Source});
+        coats.push_back({Everything(shapes), &all, {0, _shadow}, _shadowColor, rim, QPainter::CompositionMode_Source});
     if (_outline > 0)
-        coats.push_back({Everything(shapes), {}, _outlineColor, rim, QPainter::CompositionMode_SourceOver});
+        coats.push_back({Everything(shapes), &all, {}, _outlineColor, rim, QPainter::CompositionMode_SourceOver});
     for (const Shape& shape : shapes) {
         QLinearGradient gradient(0, shape.baseline - size * CapHeight, 0, shape.baseline);
         gradient.setStops({{0, Multiplied(shape.color, _gradientTop)}, {1, Multiplied(shape.color, _gradientBottom)}});
         coats.push_back({{&shape},
+                         &shape.path,
                          {},
                          _gradientTop == _gradientBottom ? QBrush(gradient.stops()[0].second) : QBrush(gradient),
                          shape.weight,
                          QPainter::CompositionMode_SourceOver});
     }
-    PaintTiled(_picture.image, pixels.topLeft(), resolution, coats, rim + size * BoldTagWeight);
+    PaintTiled(_picture.image, pixels.topLeft(), resolution, shapes, coats, rim + size * BoldTagWeight);
 }
 
 Picture LabelItem::CurrentPicture(qreal resolution) {
