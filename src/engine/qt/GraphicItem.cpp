@@ -61,10 +61,11 @@ void GraphicItem::PrepareChanged() {
     const auto area = [](const Job& job) { return job.item->width() * job.item->height(); };
     std::ranges::stable_sort(jobs, std::greater(), area);
     // Each draws on images of its own; nothing else changes meanwhile.
-    InParallel(
-        static_cast<int>(jobs.size()),
-        [&](int i) { jobs[static_cast<size_t>(i)].item->CurrentPicture(jobs[static_cast<size_t>(i)].resolution); },
-        &Painters());
+    const auto draw = [&](int i) {
+        const Job& job = jobs[static_cast<size_t>(i)];
+        job.item->CurrentPicture(job.resolution);
+    };
+    InParallel(static_cast<int>(jobs.size()), draw, &Painters());
 }
 
 void GraphicItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
