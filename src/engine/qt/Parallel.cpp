@@ -9,14 +9,14 @@
 namespace orvale {
 namespace {
 
-constexpr int MostHelpers = 4;
+constexpr int MostWorkers = 4;
 
 /// Its own, so that work waiting in other pools never holds up these pieces. Never destroyed: its threads end by
 /// themselves when idle.
-QThreadPool& Helpers() {
+QThreadPool& Workers() {
     static auto* pool = [] {
         auto* made = new QThreadPool;
-        made->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, MostHelpers));
+        made->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, MostWorkers));
         return made;
     }();
     return *pool;
@@ -40,15 +40,15 @@ struct Run {
 
 }  // namespace
 
-void InParallel(int count, const std::function<void(int)>& work, QThreadPool* helpers) {
+void InParallel(int count, const std::function<void(int)>& work, QThreadPool* workers) {
     if (count <= 1) {
         if (count == 1) work(0);
         return;
     }
-    QThreadPool& pool = helpers ? *helpers : Helpers();
-    // A helper that starts after the last piece finds nothing to take, and touches only the run that it shares.
+    QThreadPool& pool = workers ? *workers : Workers();
+    // A worker that starts after the last piece finds nothing to take, and touches only the run that it shares.
     const auto run = std::make_shared<Run>(count);
-    for (int helper = 1; helper < std::min(count, pool.maxThreadCount() + 1); ++helper)
+    for (int worker = 1; worker < std::min(count, pool.maxThreadCount() + 1); ++worker)
         pool.start([run, &work] { run->Take(work); });
     run->Take(work);
     run->left.wait();

@@ -8,10 +8,10 @@ class QThreadPool;
 
 namespace orvale {
 
-/// Runs `work(0)` to `work(count - 1)` on the calling thread and on threads of `helpers` (by default a pool of its
+/// Runs `work(0)` to `work(count - 1)` on the calling thread and on threads of `workers` (by default a pool of its
 /// own), taking them in that order as each becomes free, and returns when all are done. The work must not wait for
 /// anything that another call of it holds. May run on any thread.
-void InParallel(int count, const std::function<void(int)>& work, QThreadPool* helpers = nullptr);
+void InParallel(int count, const std::function<void(int)>& work, QThreadPool* workers = nullptr);
 
 /// Paints `image` in tiles of at most `tile` pixels, several at once, for work that grows faster than the pixels
 /// it covers. `paint` gets an antialiasing painter on one tile that draws as one on the whole image would with
