@@ -4,9 +4,9 @@
 #include <QQuickWindow>
 #include <QThread>
 #include <QThreadPool>
-#include <latch>
 
 #include "engine/qt/NodeState.h"
+#include "engine/qt/Parallel.h"
 #include "engine/qt/Stage.h"
 
 namespace orvale {
@@ -57,16 +57,15 @@ void GraphicItem::PrepareChanged() {
     }
     if (jobs.size() < 2) return;
 
+    // The largest first, so that none is left to finish alone.
+    const auto area = [](const Job& job) { return job.item->width() * job.item->height(); };
+    std::ranges::stable_sort(jobs, std::greater(), area);
     // Each draws on images of its own; nothing else changes meanwhile.
-    std::latch done(static_cast<std::ptrdiff_t>(jobs.size() - 1));
-    for (size_t i = 1; i < jobs.size(); ++i) {
-        Painters().start([&job = jobs[i], &done] {
-            job.item->CurrentPicture(job.resolution);
-            done.count_down();
-        });
-    }
-    jobs[0].item->CurrentPicture(jobs[0].resolution);
-    done.wait();
+    const auto draw = [&](int i) {
+        const Job& job = jobs[static_cast<size_t>(i)];
+        job.item->CurrentPicture(job.resolution);
+    };
+    InParallel(static_cast<int>(jobs.size()), draw, &Painters());
 }
 
 void GraphicItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

@@ -1,11 +1,15 @@
 #include "engine/qt/LabelItem.h"
 
+#include <QCache>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
+#include <mutex>
 
 #include "engine/base/Localization.h"
 #include "engine/qt/Convert.h"
+#include "engine/qt/Parallel.h"
 #include "engine/ui/Label.h"
 
 namespace orvale {
@@ -23,12 +27,31 @@ constexpr qreal LineSlack = 0.25;
 constexpr qreal Weight = 0.028;
 constexpr qreal BoldTagWeight = 0.07;
 
+/// A letter's outline where it stands, and the box round it once it is needed.
+struct Letter {
+    QPainterPath path;
+    QRectF bounds;
+};
+
 /// The letters of one span on one line.
 struct Shape {
+    std::vector<Letter> letters;
+    /// All of them.
     QPainterPath path;
     QColor color;
     qreal weight;
     qreal baseline;
+};
+
+/// One pass of paint over some of the shapes, as one path.
+struct Coat {
+    std::vector<const Shape*> shapes;
+    /// Those shapes together.
+    const QPainterPath* whole;
+    QPointF offset;
+    QBrush brush;
+    qreal thickening;
+    QPainter::CompositionMode mode;
 };
 
 QFont GameFont(qreal size, bool bold) {
@@ -45,16 +68,41 @@ qreal Share(const QString& alignment) {
     return alignment == "right" || alignment == "bottom" ? 1 : 0.5;
 }
 
-QPainterPath PathOf(const QList<QGlyphRun>& runs, QPointF offset) {
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
+constexpr int KeptOutlines = 20000;
+
+/// A glyph's outline, each read once: reading it runs the font's hinting program. Labels are drawn on several
+/// threads, and each has its own copy of the font.
+QPainterPath OutlineOf(const QRawFont& font, quint32 glyph) {
+    static std::mutex shared;
+    static QCache<QString, QPainterPath> outlines(KeptOutlines);
+    const QString key = QString("%1/%2/%3/%4/%5")
+                            .arg(font.familyName(), font.styleName())
+                            .arg(font.pixelSize())
+                            .arg(font.weight())
+                            .arg(glyph);
+    {
+        const std::scoped_lock lock(shared);
+        if (const QPainterPath* outline = outlines.object(key)) return *outline;
+    }
+    QPainterPath outline = font.pathForGlyph(glyph);
+    const std::scoped_lock lock(shared);
+    outlines.insert(key, new QPainterPath(outline));
+    return outline;
+}
+
+std::vector<Letter> LettersOf(const QList<QGlyphRun>& runs, QPointF offset) {
+    std::vector<Letter> letters;
     for (const QGlyphRun& run : runs) {
+        const QRawFont font = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            path.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(positions[i] + offset));
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QPainterPath outline = OutlineOf(font, glyphs[i]);
+            if (outline.isEmpty()) continue;
+            letters.push_back({outline.translated(positions[i] + offset), {}});
+        }
     }
-    return path;
+    return letters;
 }
 
 QColor Multiplied(const QColor& a, const QColor& b) {
@@ -65,6 +113,48 @@ QColor Multiplied(const QColor& a, const QColor& b) {
 void Paint(QPainter& painter, const QPainterPath& path, const QBrush& brush, qreal thickening) {
     if (thickening > 0) painter.strokePath(path, QPen(brush, thickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, brush);
+}
+
+std::vector<const Shape*> Everything(const std::vector<Shape>& shapes) {
+    std::vector<const Shape*> all;
+    for (const Shape& shape : shapes) all.push_back(&shape);
+    return all;
+}
+
+/// The rasteriser's work on a row grows with the square of the edges that cross it, so a wide picture is drawn in
+/// tiles, each with only the letters that reach it. `reach` is how far paint goes beyond a letter's outline, in units.
+void PaintTiled(QImage& image, QPoint origin, qreal resolution, std::vector<Shape>& shapes,
+                const std::vector<Coat>& coats, qreal reach) {
+    constexpr QSize Tile(128, 128);
+    const QTransform toPixels = QTransform::fromTranslate(-origin.x(), -origin.y()).scale(resolution, resolution);
+    if (image.width() <= Tile.width() && image.height() <= Tile.height()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(toPixels);
+        for (const Coat& coat : coats) {
+            painter.setCompositionMode(coat.mode);
+            Paint(painter, coat.offset.isNull() ? *coat.whole : coat.whole->translated(coat.offset), coat.brush,
+                  coat.thickening);
+        }
+        return;
+    }
+    // Worked out here, since a path keeps its bounds in itself once asked, and so may not be shared meanwhile.
+    for (Shape& shape : shapes)
+        for (Letter& letter : shape.letters) letter.bounds = letter.path.boundingRect();
+    PaintInTiles(image, toPixels, Tile, [&](QPainter& painter, const QRectF& area) {
+        for (const Coat& coat : coats) {
+            // Each path a copy of its own, since painting a path also keeps things in it.
+            QPainterPath path;
+            path.setFillRule(Qt::WindingFill);
+            for (const Shape* shape : coat.shapes)
+                for (const Letter& letter : shape->letters)
+                    if (letter.bounds.adjusted(-reach, -reach, reach, reach).translated(coat.offset).intersects(area))
+                        path.addPath(coat.offset.isNull() ? letter.path : letter.path.translated(coat.offset));
+            if (path.isEmpty()) continue;
+            painter.setCompositionMode(coat.mode);
+            Paint(painter, path, coat.brush, coat.thickening);
+        }
+    });
 }
 
 }  // namespace
@@ -193,13 +283,17 @@ void LabelItem::Render(qreal resolution) {
             const int from = std::max(span.start, line.textStart());
             const int to = std::min({span.start + span.length, line.textStart() + line.textLength(), shown});
             if (from >= to) continue;
-            shapes.push_back({PathOf(line.glyphRuns(from, to - from), offset),
+            std::vector<Letter> letters = LettersOf(line.glyphRuns(from, to - from), offset);
+            QPainterPath path;
+            path.setFillRule(Qt::WindingFill);
+            for (const Letter& letter : letters) path.addPath(letter.path);
+            all.addPath(path);
+            shapes.push_back({std::move(letters), std::move(path),
                               span.color.isValid() ? span.color : QColor(_color.rgb()),
                               size * (span.bold ? BoldTagWeight
                                       : _bold   ? Weight
                                                 : 0),
                               top + line.y() + line.ascent()});
-            all.addPath(shapes.back().path);
         }
     }
     if (all.isEmpty()) return;
@@ -212,23 +306,23 @@ void LabelItem::Render(qreal resolution) {
     _picture.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     _picture.image.fill(Qt::transparent);
 
-    QPainter painter(&_picture.image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(-pixels.topLeft());
-    painter.scale(resolution, resolution);
-    if (_shadow != 0) {
-        // Stroke and fill overlap; replacing pixels keeps a translucent shadow even.
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        Paint(painter, all.translated(0, _shadow), _shadowColor, rim);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-    if (_outline > 0) Paint(painter, all, _outlineColor, rim);
+    std::vector<Coat> coats;
+    // Stroke and fill overlap; replacing pixels keeps a translucent shadow even.
+    if (_shadow != 0)
+        coats.push_back({Everything(shapes), &all, {0, _shadow}, _shadowColor, rim, QPainter::CompositionMode_Source});
+    if (_outline > 0)
+        coats.push_back({Everything(shapes), &all, {}, _outlineColor, rim, QPainter::CompositionMode_SourceOver});
     for (const Shape& shape : shapes) {
         QLinearGradient gradient(0, shape.baseline - size * CapHeight, 0, shape.baseline);
         gradient.setStops({{0, Multiplied(shape.color, _gradientTop)}, {1, Multiplied(shape.color, _gradientBottom)}});
-        Paint(painter, shape.path,
-              _gradientTop == _gradientBottom ? QBrush(gradient.stops()[0].second) : QBrush(gradient), shape.weight);
+        coats.push_back({{&shape},
+                         &shape.path,
+                         {},
+                         _gradientTop == _gradientBottom ? QBrush(gradient.stops()[0].second) : QBrush(gradient),
+                         shape.weight,
+                         QPainter::CompositionMode_SourceOver});
     }
+    PaintTiled(_picture.image, pixels.topLeft(), resolution, shapes, coats, rim + size * BoldTagWeight);
 }
 
 Picture LabelItem::CurrentPicture(qreal resolution) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+class QThreadPool;
+
+namespace orvale {
+
+/// Runs `work(0)` to `work(count - 1)` on the calling thread and on threads of `workers` (by default a pool of its
+/// own), taking them in that order as each becomes free, and returns when all are done. The work must not wait for
+/// anything that another call of it holds. May run on any thread.
+void InParallel(int count, const std::function<void(int)>& work, QThreadPool* workers = nullptr);
+
+/// Paints `image` in tiles of at most `tile` pixels, several at once, for work that grows faster than the pixels
+/// it covers. `paint` gets an antialiasing painter on one tile that draws as one on the whole image would with
+/// `toPixels`, and the area of that tile in its own units, so that it may leave out what lies outside.
+void PaintInTiles(QImage& image, const QTransform& toPixels, QSize tile,
+                  const std::function<void(QPainter& painter, const QRectF& area)>& paint);
+
+}  // namespace orvale
