@@ -59,11 +59,13 @@ void PaintInTiles(QImage& image, const QTransform& toPixels, QSize tile,
     const int columns = (image.width() + tile.width() - 1) / tile.width();
     const int rows = (image.height() + tile.height() - 1) / tile.height();
     const QTransform toUnits = toPixels.inverted();
+    // Once, here: bits() may detach the image, which is no work for several threads at once.
+    uchar* const bits = image.bits();
     InParallel(columns * rows, [&](int index) {
         const QRect pixels = QRect(QPoint(index % columns * tile.width(), index / columns * tile.height()), tile)
                                  .intersected(image.rect());
         // On the same pixels, but an image of its own, since the rasteriser works on the whole of its device.
-        QImage part(image.bits() + pixels.y() * image.bytesPerLine() + pixels.x() * image.depth() / 8, pixels.width(),
+        QImage part(bits + pixels.y() * image.bytesPerLine() + pixels.x() * image.depth() / 8, pixels.width(),
                     pixels.height(), image.bytesPerLine(), image.format());
         QPainter painter(&part);
         painter.setRenderHint(QPainter::Antialiasing);
