@@ -114,8 +114,10 @@ protected:
     /// The marker is wholly on the screen, and no button of the town's screen covers any of it.
     static bool ClearOfTheButtons(int quest) {
         const Ref<QuestArrow> marker = City().questMarkManager->FindQuestArrow(quest);
-        if (!marker) return false;
-        const Rect at = Targets::ScreenRect(*marker->GetNode());
+        return marker && ClearOfTheButtons(Targets::ScreenRect(*marker->GetNode()));
+    }
+
+    static bool ClearOfTheButtons(const Rect& at) {
         const Rect screen{{0, 0}, Canvas::Size()};
         if (!screen.Contains(at.min) || !screen.Contains(at.max)) return false;
         for (const char* buttons : {"strip", "settingsButton", "leftColumn", "iconBar", "rightColumn", "bottomBar",
