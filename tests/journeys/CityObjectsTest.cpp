@@ -2,6 +2,7 @@
 #include "driver/Targets.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/world/World.h"
@@ -74,6 +75,69 @@ protected:
 
     void ReadUntil(int group, int index) {
         for (int rows = 0; rows < 10 && !FullDialogueView::CheckCurrentDialogue(group, index); ++rows) ReadRow();
+    }
+
+    /// Reads whatever dialogue plays, row by row, until none does.
+    void ReadDialogue() {
+        game.Wait(3);
+        for (int rows = 0; rows < 10 && DialogueController::IsProgress(); ++rows) {
+            game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark"); }, "a row");
+            if (DialogueController::IsProgress()) game.Tap("touchBG");
+            game.Wait(0.5f);
+        }
+        EXPECT_FALSE(DialogueController::IsProgress());
+    }
+
+    /// Starts just before a chapter's first quest and opens it as the last quest before it does, and not, as at
+    /// start-up, with nothing to show: its opening dialogue plays and stages the camera.
+    void OpenAsTheStoryDoes(int quest) {
+        StartBefore(quest);
+        // The last quest's completion visits its object, in the usual view.
+        City().cameraManager->UpdateScreenToDefault();
+        game.Wait(1);
+        User().Quest->Opened.Remove(quest);
+        const Task<> opening = QuestController::Instance->OpenQuest(quest);
+        ReadDialogue();
+        game.Wait(2);
+    }
+
+    /// The marker is in the middle half of the screen, well clear of the buttons at its edges.
+    static bool InTheMiddle(int quest) {
+        const Ref<QuestArrow> marker = City().questMarkManager->FindQuestArrow(quest);
+        if (!marker) return false;
+        const Vec2 size = Canvas::Size();
+        const Rect middle{size * 0.25f, size * 0.75f};
+        const Rect at = Targets::ScreenRect(*marker->GetNode());
+        return middle.Contains(at.min) && middle.Contains(at.max);
+    }
+
+    /// The marker is wholly on the screen, and no button of the town's screen covers any of it.
+    static bool ClearOfTheButtons(int quest) {
+        const Ref<QuestArrow> marker = City().questMarkManager->FindQuestArrow(quest);
+        return marker && ClearOfTheButtons(Targets::ScreenRect(*marker->GetNode()));
+    }
+
+    static bool ClearOfTheButtons(const Rect& at) {
+        const Rect screen{{0, 0}, Canvas::Size()};
+        if (!screen.Contains(at.min) || !screen.Contains(at.max)) return false;
+        for (const char* buttons : {"strip", "settingsButton", "leftColumn", "iconBar", "rightColumn", "bottomBar",
+                                    "boardColumn", "mainBoardButton"}) {
+            for (const Ref<Node>& group : Targets::FindAll(Format("lobbyLayer/{0}", buttons))) {
+                for (const Ref<Node>& button : group->Children()) {
+                    if (Targets::IsShown(*button) && Targets::ScreenRect(*button).Overlaps(at)) return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    static std::string Placement(int quest) {
+        const Ref<QuestArrow> marker = City().questMarkManager->FindQuestArrow(quest);
+        if (!marker) return "no marker";
+        const Rect at = Targets::ScreenRect(*marker->GetNode());
+        const Vec2 size = Canvas::Size();
+        return Format("marker at {0},{1} to {2},{3} on a screen of {4} by {5}", at.min.x, at.min.y, at.max.x, at.max.y,
+                      size.x, size.y);
     }
 
     static SceneGame& City() { return *SceneGame::Instance; }
@@ -182,32 +246,8 @@ TEST_F(CityObjectsJourney, AMarkerOverATreasureTakesTheTapAndAFingerThatStraysTa
 TEST_F(CityObjectsJourney, TheIslandsFirstTwoMarkersAreFramedWhenTheirQuestsOpen) {
     constexpr int Landing = 22000;
     constexpr int Beach = 22010;
-    const auto readDialogue = [&] {
-        game.Wait(3);
-        for (int rows = 0; rows < 10 && DialogueController::IsProgress(); ++rows) {
-            game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark"); }, "a row");
-            if (DialogueController::IsProgress()) game.Tap("touchBG");
-            game.Wait(0.5f);
-        }
-        EXPECT_FALSE(DialogueController::IsProgress());
-    };
-    // In the middle half of the screen, well clear of the buttons at its edges.
-    const auto framed = [](int quest) {
-        const Ref<QuestArrow> marker = City().questMarkManager->FindQuestArrow(quest);
-        if (!marker) return false;
-        const Vec2 size = Canvas::Size();
-        const Rect middle{size * 0.25f, size * 0.75f};
-        const Rect at = Targets::ScreenRect(*marker->GetNode());
-        return middle.Contains(at.min) && middle.Contains(at.max);
-    };
-
-    StartBefore(Landing);
-    // Opened as the Manor's last quest opens it, and not, as at start-up, with nothing to show.
-    User().Quest->Opened.Remove(Landing);
-    const Task<> opening = QuestController::Instance->OpenQuest(Landing);
-    readDialogue();
-    game.Wait(2);
-    EXPECT_TRUE(framed(Landing));
+    OpenAsTheStoryDoes(Landing);
+    EXPECT_TRUE(InTheMiddle(Landing)) << Placement(Landing);
 
     User().Gold = 1000;
     game.Tap("QuestArrow");
@@ -215,9 +255,9 @@ TEST_F(CityObjectsJourney, TheIslandsFirstTwoMarkersAreFramedWhenTheirQuestsOpen
     game.Wait(1);
     game.Tap("buttonComplete");
     game.Until([] { return static_cast<bool>(City().questMarkManager->FindQuestArrow(Beach)); }, "the next marker");
-    readDialogue();
+    ReadDialogue();
     game.Wait(1);
-    EXPECT_TRUE(framed(Beach));
+    EXPECT_TRUE(InTheMiddle(Beach)) << Placement(Beach);
 }
 
 TEST_F(CityObjectsJourney, TheMagnoliaHasSomethingNewToSayAfterEachTwoOClock) {
@@ -384,6 +424,29 @@ INSTANTIATE_TEST_SUITE_P(Story, StoryMoment,
                                          Moment{"Bluebird", 47940, 2, 2, "MazeBluebirdFly", 1},
                                          Moment{"Waterfall", 62600, 2, 2, "ReservoirWaterFall", 2}),
                          [](const auto& info) { return info.param.name; });
+
+struct ChapterStart {
+    const char* chapter;
+    int quest;
+};
+
+class ChapterOpening : public CityObjectsJourney, public testing::WithParamInterface<ChapterStart> {};
+
+TEST_P(ChapterOpening, LeavesItsFirstMarkerOnTheScreenClearOfTheButtons) {
+    const int quest = GetParam().quest;
+    OpenAsTheStoryDoes(quest);
+    EXPECT_TRUE(ClearOfTheButtons(quest)) << Placement(quest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, ChapterOpening,
+                         testing::Values(ChapterStart{"CoachHouse", 1000}, ChapterStart{"FountainSquare", 210050},
+                                         ChapterStart{"Market", 7000}, ChapterStart{"Glasshouse", 8000},
+                                         ChapterStart{"Orchard", 9000}, ChapterStart{"FlowerFair", 10000},
+                                         ChapterStart{"Farm", 11000}, ChapterStart{"BotanicalGarden", 12000},
+                                         ChapterStart{"Maze", 13000}, ChapterStart{"Chapel", 14000},
+                                         ChapterStart{"MillFalls", 15000}, ChapterStart{"Fort", 16000},
+                                         ChapterStart{"Manor", 17000}, ChapterStart{"LighthouseIsland", 22000}),
+                         [](const auto& info) { return info.param.chapter; });
 
 }  // namespace
 

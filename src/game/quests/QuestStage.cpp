@@ -169,8 +169,16 @@ void QuestStage::ShowExtraReward(int id) { UIViewController::ShowView(ViewDB::Ad
 
 void QuestStage::OfferDownload(const std::string& areaKey, std::function<void()> onLoaded,
                                std::function<void()> onDeclined) {
+    // Put off for now: the sign on the area's clouds is where the story goes on, so it is brought into view.
+    auto showSign = [areaKey, onDeclined = std::move(onDeclined)] {
+        if (Exists()) {
+            if (const Ref<Node> sign = City().GetNode()->FindDeep("Download_" + areaKey))
+                City().cameraManager->MoveTo(sign);
+        }
+        if (onDeclined) onDeclined();
+    };
     DownloadAssetsPopup::Open(
-        {.onHide = std::move(onDeclined), .targetMapArea = areaKey, .onCompleteHide = std::move(onLoaded)});
+        {.onHide = std::move(showSign), .targetMapArea = areaKey, .onCompleteHide = std::move(onLoaded)});
 }
 
 void QuestStage::AskForRating() { UIViewController::ShowView(ViewDB::InduceRating); }
