@@ -93,16 +93,18 @@ void Autoplayer::Play(int quests) {
 }
 
 void Autoplayer::Turn() {
-    if (Attend() || LevelUp() || CompleteQuest()) return;
+    if (Attend() || LevelUp()) return;
+    // The story is played on the main board; a side board that something else opened is left at once, as it has
+    // no list of quests either.
+    if (IsOnBoard() && !EnumAssistant::IsMainBoard(MergeBoardController::Instance->Board()->BoardIdent()) &&
+        Tap("exitButton", CoverSeconds))
+        return;
+    if (CompleteQuest()) return;
     if (!IsOnBoard()) {
         _game.Press(Canvas::ToWindow(FindInjected(InjectId::RectTransformMainBoardButton)->WorldRect().Center()));
         ++_touches;
         return _game.Pass(CoverSeconds);
     }
-    // The story is played on the main board; a side board that something else opened is left at once.
-    if (!EnumAssistant::IsMainBoard(MergeBoardController::Instance->Board()->BoardIdent()) &&
-        Tap("exitButton", CoverSeconds))
-        return;
     if (!DeliverOrder() && !MoveOnBoard()) StayAway();
 }
 
