@@ -89,7 +89,8 @@ void SeasonPassController::Tick() {
         _user.Quest->Completed.Contains(_design->ConditionQuest)) {
         SetSeason(*_design);
     }
-    _seasonPassDateValid = IsNowInSeason(now);
+    // Read again: a season that has just started begins after `now`.
+    _seasonPassDateValid = IsNowInSeason(TimeUtil::Now());
 }
 
 TimeSpan SeasonPassController::GetRemainTime() const {
@@ -228,7 +229,7 @@ bool SeasonPassController::AcceptReward(const std::string& key, int step, bool i
             Format("LobbyEventSeasonPassDesign {0}_{1} has no {2} reward", key, step, isVip ? "VIP" : "free"));
         return true;
     }
-    GetRewardPopup::Get()->SetView(RewardDataAssistant::ToRewardsInfoData(*reward));
+    if (UIViewController::Instance) GetRewardPopup::Get()->SetView(RewardDataAssistant::ToRewardsInfoData(*reward));
     _rewards->GetReward(*reward, EarnedBy::SeasonPassStepReward);
     ShowLobbyObjectView(*reward, [] {});
     AnalyticsController::LogEvent_SEASON_PASS_GET_ITEM(key, reward->GetRewardStr(), step, isVip, 0);
@@ -236,8 +237,9 @@ bool SeasonPassController::AcceptReward(const std::string& key, int step, bool i
 }
 
 Task<> SeasonPassController::ShowLobbyObjectView(RewardData reward, std::function<void()> onCompleted) {
-    co_await _views->WaitUntilHide(ViewDB::GetReward);
+    // Only a decoration has anything to wait for.
     if (reward.RewardType != RewardType::LobbyItem) co_return;
+    co_await _views->WaitUntilHide(ViewDB::GetReward);
     _views->HideAll();
     _screens->Transition(ScreenState::Lobby, [key = reward.LobbyObjectKey(), onCompleted] {
         const auto* row = Design::Find<LobbyObjectDesign>(key);

@@ -48,6 +48,8 @@ public:
                          Lazy<UIViewController> views);
     void Initialize();
     void Dispose();
+    /// The check that runs every second: starts a season that is due, and settles whether one runs now.
+    void Tick();
 
     const ReactiveProperty<bool>& IsEnableSeasonPass() const { return _seasonPassDateValid; }
     const ReactiveProperty<bool>& IsVip() const;
@@ -84,7 +86,6 @@ public:
     Task<> ShowLobbyObjectView(RewardData reward, std::function<void()> onCompleted);
 
 private:
-    void Tick();
     bool IsNowInSeason(DateTime now) const;
     void ArmFirstSeasonDialogue();
     Task<> PlayFirstSeasonDialogue();

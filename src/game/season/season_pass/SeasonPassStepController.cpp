@@ -75,7 +75,7 @@ bool SeasonPassStepController::AcceptReward(int step, bool isVip) {
         AppUtils::Error(Format("SeasonPassStepDesign {0} has no {1} reward", step, isVip ? "VIP" : "free"));
         return true;
     }
-    GetRewardPopup::Get()->SetView(RewardDataAssistant::ToRewardsInfoData(*reward));
+    if (UIViewController::Instance) GetRewardPopup::Get()->SetView(RewardDataAssistant::ToRewardsInfoData(*reward));
     _rewards->GetReward(*reward, EarnedBy::SeasonPassStepReward);
     ShowLobbyObjectView(*reward);
     LogClaim(*reward, step, isVip);
@@ -215,8 +215,9 @@ std::vector<std::pair<int, bool>> SeasonPassStepController::GetAllUnreceivedRewa
 }
 
 Task<> SeasonPassStepController::ShowLobbyObjectView(RewardData reward) {
-    co_await _views->WaitUntilHide(ViewDB::GetReward);
+    // Only a decoration has anything to wait for.
     if (reward.RewardType != RewardType::LobbyItem) co_return;
+    co_await _views->WaitUntilHide(ViewDB::GetReward);
     _views->HideAll();
     _screens->Transition(ScreenState::Lobby, [key = reward.LobbyObjectKey()] {
         const auto* row = Design::Find<LobbyObjectDesign>(key);
