@@ -2,6 +2,8 @@
 
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestOrderController.h"
+#include "game/season/season_pass/SeasonPassQuestController.h"
+#include "game/season/season_pass/SeasonPassStepController.h"
 
 namespace orvale {
 
@@ -13,6 +15,9 @@ void BoardQuestItems::Init(MergeBoardIdent) {
 bool BoardQuestItems::IsQuestItem(MergeBoardIdent board, ItemType type) {
     if (board == MergeBoardIdent::Main && QuestController::Instance)
         return QuestController::Instance->IsQuestItem(type);
+    if (board == MergeBoardIdent::Season && SeasonPassQuestController::Instance && SeasonPassStepController::Instance)
+        return SeasonPassQuestController::Instance->IsQuestItem(type) ||
+               SeasonPassStepController::Instance->IsNeedItem(type);
     // TODO(local_event): on LemonTree, CityMan and Fortress, their quest controller's IsQuestItem.
     // TODO(farm_garden): on FlowerGarden and Farm, their factory quest view controller's IsQuestItem.
     return false;
@@ -23,7 +28,13 @@ Stream<bool> BoardQuestItems::ObservableIsQuestItem(MergeBoardIdent board, ItemT
         return QuestOrderController::Instance->ObservableIsQuestOrderItem(type);
     // TODO(local_event): on LemonTree, CityMan and Fortress, their quest controller's stream.
     // TODO(farm_garden): on FlowerGarden and Farm, the factories' stream or the quest board's.
-    // TODO(season): on Season, the season quests' stream or the steps'.
+    if (board == MergeBoardIdent::Season && SeasonPassQuestController::Instance && SeasonPassStepController::Instance) {
+        // Either may want it: an open season quest, or the delivery of the next step.
+        return AnyOf(SeasonPassQuestController::Instance->ObservableIsQuestItem(type).AsUnit(),
+                     SeasonPassStepController::Instance->ObservableCheckQuest())
+            .StartWith()
+            .Select([board, type] { return IsQuestItem(board, type); });
+    }
     return Stream<bool>::Return(false);
 }
 
