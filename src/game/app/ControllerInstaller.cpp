@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/core/Container.h"
 #include "game/ads/AdGiftController.h"
 #include "game/ads/InterstitialAdsController.h"
@@ -21,6 +23,7 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/ProductBuffController.h"
 #include "game/economy/RewardController.h"
+#include "game/offers/DeepLinkRewardController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscriptionWatcher.h"
 #include "game/offers/VipGiftController.h"
@@ -97,7 +100,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<SubscribeVIPController>().Eager();
     container.Bind<SubscriptionWatcher>();
     container.Bind<VipGiftController>().Eager();
-    // TODO(offers): container.Bind<DeepLinkRewardController>().InitOrder(INT_MAX);
+    container.Bind<DeepLinkRewardController, IDeepLinkRewardController>().InitOrder(INT_MAX);
     // TODO(profile_mail): container.Bind<ProfileImageController>().Eager();
     container.Bind<FirstViewController>();
     // TODO(guild): container.Bind<ChatController>();
