@@ -8,6 +8,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/net/DeepLinks.h"
 #include "engine/scene/Canvas.h"
 #include "game/ui/UIViewController.h"
 
@@ -45,6 +46,11 @@ void Show(Driver& driver, const Words& words) {
     driver.Wait(1);
 }
 
+void OpenLink(Driver& driver, const Words& words) {
+    DeepLinks::Activate(words.all);
+    driver.Wait(1);
+}
+
 // clang-format off
 const Command Commands[] = {
     {"start", "", "through the title and the prelude into the game", [](Driver& d, const Words&) { d.Start(); }},
@@ -74,6 +80,7 @@ const Command Commands[] = {
     {"autoplay", "N|all", "play until this many more main quests are complete", [](Driver& d, const Words& w) { Autoplayer(d).Play(w.all == "all" ? Autoplayer::WholeStory : std::stoi(w.all)); }},
     {"monkey", "N", "this many random actions", [](Driver& d, const Words& w) { Monkey(d, Random::Shared().NextBits()).Play(std::stoi(w.all)); }},
     {"show", "VIEW", "open a view by name, to look at it", &Show},
+    {"link", "URL", "open a link in the running game, as the system would", &OpenLink},
 };
 // clang-format on
 

@@ -23,15 +23,22 @@ std::string& StartLink() {
     return url;
 }
 
+void ReadLinks(QLocalSocket* socket) {
+    while (socket->canReadLine()) {
+        const QByteArray line = socket->readLine(MostLinkBytes).trimmed();
+        if (!line.isEmpty()) Activate(line.toStdString());
+    }
+    if (socket->bytesAvailable() > MostLinkBytes) socket->abort();
+}
+
 void Receive(QLocalSocket* socket) {
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-        if (socket->bytesAvailable() > MostLinkBytes && !socket->canReadLine()) return socket->abort();
-        while (socket->canReadLine()) {
-            const QByteArray line = socket->readLine(MostLinkBytes).trimmed();
-            if (!line.isEmpty()) Activate(line.toStdString());
-        }
+    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] { ReadLinks(socket); });
+    // The copy that hands a link over leaves at once, so its line may be all there is by now.
+    QObject::connect(socket, &QLocalSocket::disconnected, socket, [socket] {
+        ReadLinks(socket);
+        socket->deleteLater();
     });
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    ReadLinks(socket);
 }
 
 }  // namespace
