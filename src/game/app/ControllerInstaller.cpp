@@ -27,6 +27,7 @@
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscriptionWatcher.h"
 #include "game/offers/VipGiftController.h"
+#include "game/offers/piggy_bank/PiggyBankController.h"
 #include "game/quests/AdditionalItemRewardController.h"
 #include "game/quests/CustomQuestController.h"
 #include "game/quests/QuestController.h"
@@ -54,7 +55,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(farm_garden): container.Bind<FarmInventoryController>();
     // TODO(farm_garden): container.Bind<FarmController>();
     container.Bind<QuestPassRateController>();
-    // TODO(offers): container.Bind<PiggyBankController>();
+    container.Bind<PiggyBankController>().Eager();
     container.Bind<ShopController>().Eager();
     container.Bind<BillingController>();
     container.Bind<TargetedOffers>();
