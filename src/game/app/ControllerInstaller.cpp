@@ -2,6 +2,7 @@
 
 #include "engine/core/Container.h"
 #include "game/ads/AdGiftController.h"
+#include "game/ads/HarboController.h"
 #include "game/ads/InterstitialAdsController.h"
 #include "game/ads/TimeSkipRewardAdController.h"
 #include "game/analytics/AppEventScreenController.h"
@@ -116,7 +117,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<ColliderTouchController>().Eager();
     // TODO(guild): container.Bind<GuildController>();
     container.Bind<BuffChargingController>().Eager();
-    // TODO(cross_promotion): container.Bind<HarboController>();
+    container.Bind<HarboController>();
 }
 
 }  // namespace orvale
