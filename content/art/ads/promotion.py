@@ -74,12 +74,11 @@ def heronwick_scene():
 def mossbright_scene():
     kiln(28, 40)
     pots(110, 4, 0.9)
-    pots(134, 22, 0.62)
     sparkles("100 30 184 22")
 
 
-sprite("promo_heronwick_icon", 180, 180, heronwick_icon, box=(100, 100), density=1)
-sprite("promo_mossbright_icon", 180, 180, mossbright_icon, box=(100, 100), density=1)
+sprite("promo_heronwick_icon", 124, 124, heronwick_icon, box=(100, 100), density=1)
+sprite("promo_mossbright_icon", 124, 124, mossbright_icon, box=(100, 100), density=1)
 sprite("promo_heronwick_banner", 800, 400, banner(SKY, SKY.light, heronwick_scene), box=(200, 100), density=1)
 sprite("promo_mossbright_banner", 800, 400, banner(GOLD.light, CORAL.light, mossbright_scene), box=(200, 100), density=1)
 sprite("promo_panel_default", 180, 180, lambda: (rect(4, 4, 92, 92, STONE, r=22), star(50, 50, 22, WHITE)),
