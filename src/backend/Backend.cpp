@@ -1,6 +1,7 @@
 #include "backend/Backend.h"
 
 #include "backend/GameInfo.h"
+#include "backend/Promotion.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
@@ -28,6 +29,7 @@ HttpResponse Malformed(const std::exception& error) {
 
 Backend::Backend(Config config) : _config(std::move(config)), _database(DatabasePath(_config.dataFolder)) {
     AddGameInfoRoutes(_config, _database, _content, _routes);
+    AddPromotionRoutes(_config, _routes);
 }
 
 HttpResponse Backend::Handle(const HttpRequest& request) {

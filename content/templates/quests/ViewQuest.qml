@@ -9,7 +9,8 @@ Dialog {
 
     Well {
         width: popup.contentWidth + 24
-        height: Math.min(Math.max(controller.listLength, 480), 1300, popup.maxContentHeight)
+        height: Math.min(Math.max(controller.listLength, 480), 1300,
+                         popup.maxContentHeight - (harbo.active ? harbo.height + popup.spacing : 0))
 
         RecycleList {
             id: controller
@@ -24,4 +25,5 @@ Dialog {
         EmptyState { id: emptyState; anchors.centerIn: parent; icon: "quest_list"; term: "Quest_ListEmpty" }
         Component { id: groupPrefab; QuestGroupCell {} }
     }
+    HarboPanel { id: harbo; width: popup.contentWidth + 24; active: false }
 }

@@ -45,6 +45,17 @@ Index ReadIndex() {
 /// Pictures may be drawn on several threads at once; the library's memory is shared.
 std::mutex shared;
 
+/// Pictures that came while the game runs, such as downloads. Never removed, so pointers to them stay good.
+struct Added {
+    Index infos;
+    QHash<QString, QImage> images;
+};
+
+Added& AddedImages() {
+    static Added added;
+    return added;
+}
+
 bool OnMainThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 
 template <class Make>
@@ -74,6 +85,11 @@ QImage Halved(const QString& name, int times) {
             const QImage larger = Halved(name, times - 1);
             return larger.scaled((larger.size() / 2).expandedTo({1, 1}), Qt::IgnoreAspectRatio,
                                  Qt::SmoothTransformation);
+        }
+        {
+            const std::scoped_lock lock(shared);
+            if (const auto added = AddedImages().images.constFind(name); added != AddedImages().images.cend())
+                return *added;
         }
         const QImage image(ToQt(Paths::BuiltContent("sprites/")) + name + ".png");
         if (image.isNull() && OnMainThread()) Log::Error("Cannot read the sprite " + name.toStdString());
@@ -148,7 +164,23 @@ QImage Slice(const QImage& source, const SpriteInfo& info, QSize pixels, qreal b
 const SpriteInfo* Find(std::string_view name) {
     static const Index index = ReadIndex();
     const auto found = index.find(name);
-    return found == index.end() ? nullptr : &found->second;
+    if (found != index.end()) return &found->second;
+    const std::scoped_lock lock(shared);
+    const auto added = AddedImages().infos.find(name);
+    return added == AddedImages().infos.end() ? nullptr : &added->second;
+}
+
+bool Add(std::string_view name, std::string_view encoded) {
+    if (Find(name)) return true;
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(encoded.data()), static_cast<int>(encoded.size())))
+        return false;
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const std::scoped_lock lock(shared);
+    Added& added = AddedImages();
+    added.images.insert(ToQt(name), image);
+    added.infos[std::string(name)] = {{static_cast<float>(image.width()), static_cast<float>(image.height())}};
+    return true;
 }
 
 QImage Image(const QString& name, qreal resolution, const SpriteLook& look) {

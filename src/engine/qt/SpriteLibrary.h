@@ -19,6 +19,8 @@ struct SpriteLook {
 namespace SpriteLibrary {
 
 const SpriteInfo* Find(std::string_view name);
+/// See Sprite::AddImage.
+bool Add(std::string_view name, std::string_view encoded);
 /// The image at the smallest halving that still looks sharp at `resolution` pixels a unit.
 QImage Image(const QString& name, qreal resolution, const SpriteLook& look = {});
 /// Nine-sliced to `size` units, with borders of `borderScale` times their native size.

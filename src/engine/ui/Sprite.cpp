@@ -8,6 +8,8 @@ namespace orvale {
 
 const SpriteInfo* Sprite::Find(std::string_view name) { return SpriteLibrary::Find(name); }
 
+bool Sprite::AddImage(std::string_view name, std::string_view encoded) { return SpriteLibrary::Add(name, encoded); }
+
 SpriteItem& Sprite::Item() const { return dynamic_cast<SpriteItem&>(*GetNode()->Item()); }
 
 std::string Sprite::SpriteName() const { return Item().SpriteName().toStdString(); }

@@ -26,6 +26,10 @@ class Sprite final : public Graphic {
 public:
     static bool Exists(std::string_view name) { return Find(name) != nullptr; }
     static const SpriteInfo* Find(std::string_view name);
+    /// Makes a picture that came while the game runs (a download: PNG or JPEG bytes) a sprite of that name, one
+    /// canvas unit a pixel, with its pivot in the middle. False for bytes that are no picture. A name that is taken
+    /// already keeps its picture.
+    static bool AddImage(std::string_view name, std::string_view encoded);
 
     std::string SpriteName() const;
     /// An empty name shows nothing; an unknown one also logs an error.

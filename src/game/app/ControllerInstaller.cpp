@@ -1,5 +1,8 @@
+#include <climits>
+
 #include "engine/core/Container.h"
 #include "game/ads/AdGiftController.h"
+#include "game/ads/HarboController.h"
 #include "game/ads/InterstitialAdsController.h"
 #include "game/ads/TimeSkipRewardAdController.h"
 #include "game/analytics/AppEventScreenController.h"
@@ -24,9 +27,11 @@
 #include "game/farm_garden/factories/FactoryQuestViewController.h"
 #include "game/farm_garden/records/FarmController.h"
 #include "game/farm_garden/storage/BoardStorageController.h"
+#include "game/offers/DeepLinkRewardController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscriptionWatcher.h"
 #include "game/offers/VipGiftController.h"
+#include "game/offers/piggy_bank/PiggyBankController.h"
 #include "game/quests/AdditionalItemRewardController.h"
 #include "game/quests/CustomQuestController.h"
 #include "game/quests/QuestController.h"
@@ -57,7 +62,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<FarmInventoryController>().Eager();
     container.Bind<FarmController>().Eager();
     container.Bind<QuestPassRateController>();
-    // TODO(offers): container.Bind<PiggyBankController>();
+    container.Bind<PiggyBankController>().Eager();
     container.Bind<ShopController>().Eager();
     container.Bind<BillingController>();
     container.Bind<TargetedOffers>();
@@ -103,7 +108,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<SubscribeVIPController>().Eager();
     container.Bind<SubscriptionWatcher>();
     container.Bind<VipGiftController>().Eager();
-    // TODO(offers): container.Bind<DeepLinkRewardController>().InitOrder(INT_MAX);
+    container.Bind<DeepLinkRewardController, IDeepLinkRewardController>().InitOrder(INT_MAX);
     // TODO(profile_mail): container.Bind<ProfileImageController>().Eager();
     container.Bind<FirstViewController>();
     // TODO(guild): container.Bind<ChatController>();
@@ -112,7 +117,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<ColliderTouchController>().Eager();
     // TODO(guild): container.Bind<GuildController>();
     container.Bind<BuffChargingController>().Eager();
-    // TODO(cross_promotion): container.Bind<HarboController>();
+    container.Bind<HarboController>();
 }
 
 }  // namespace orvale

@@ -13,6 +13,7 @@
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscribeVIPDataLocal.h"
 #include "game/offers/VipLevelData.h"
+#include "game/offers/piggy_bank/PiggyBankController.h"
 #include "game/shop/ShopLocal.h"
 #include "game/ui/UIViewController.h"
 
@@ -61,7 +62,8 @@ bool EnergyController::UseEnergy(int value, EnergySpent) {
         Invalidate::Publish(Invalidate::TargetType::Energy);
     }
     boardIdent = ShownBoard();
-    // TODO(offers): PiggyBankController::Instance->AddAmount(value, PointEarnType::ConsumeEnergy)
+    if (PiggyBankController::Instance)
+        PiggyBankController::Instance->AddAmount(value, PiggyBankController::PointEarnType::ConsumeEnergy);
     if (!unlimited && boardIdent != MergeBoardIdent::None) _user.AppEventData->AddEnergyConsumeCount(boardIdent, value);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/net/NetWorkController.h"
+#include "game/offers/DeepLinkRewardController.h"
 #include "game/offers/SubscribeVIPDataLocal.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestController.h"
@@ -52,8 +53,9 @@ bool IsIslandForSale() { return GameBaseData::GetRegularID("MysteryArea_UnlockSw
 }  // namespace
 
 FirstViewController::FirstViewController(UserData& userData, QuestController& quests, ShopController& shop,
-                                         TargetedOffers& offers, IContentPossible& gates)
-    : _userData(userData), _quests(quests), _shop(shop), _offers(offers), _gates(gates) {
+                                         TargetedOffers& offers, IContentPossible& gates,
+                                         IDeepLinkRewardController& deepLinks)
+    : _userData(userData), _quests(quests), _shop(shop), _offers(offers), _gates(gates), _deepLinks(deepLinks) {
     Instance = this;
 }
 
@@ -72,7 +74,8 @@ Task<> FirstViewController::StartInitializeAsync() {
         .Where([this] { return _quests.InitializeComplete().Value(); })
         .DelayFrame(SettlingFrames)
         .Where([] { return !DialogueController::IsProgress(); });
-    // TODO(offers): when IDeepLinkRewardController::FirstCheck() takes a link, wait for the end of the frame.
+    // The link that started the game opens its popup first.
+    if (_deepLinks.FirstCheck()) co_await EndOfFrame();
     ShowFirst(isShowBoosterPack);
     MessageBus::Publish(GameInitialized{});
 }

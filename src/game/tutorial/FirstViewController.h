@@ -7,6 +7,7 @@
 namespace orvale {
 
 class IContentPossible;
+class IDeepLinkRewardController;
 class QuestController;
 class ShopController;
 class TargetedOffers;
@@ -19,7 +20,7 @@ public:
     static inline Ref<FirstViewController> Instance;
 
     FirstViewController(UserData& userData, QuestController& quests, ShopController& shop, TargetedOffers& offers,
-                        IContentPossible& gates);
+                        IContentPossible& gates, IDeepLinkRewardController& deepLinks);
     void Initialize() { StartInitializeAsync(); }
 
     /// Opens a view in a second, or after that when the city has finished changing and talking.
@@ -47,6 +48,7 @@ private:
     ShopController& _shop;
     TargetedOffers& _offers;
     IContentPossible& _gates;
+    IDeepLinkRewardController& _deepLinks;
 };
 
 }  // namespace orvale

@@ -4,6 +4,7 @@
 #include "game/ads/InterstitialAdsController.h"
 #include "game/city/pingmu_guodu.h"
 #include "game/city_objects/DialogueController.h"
+#include "game/offers/piggy_bank/PiggyBankController.h"
 
 namespace orvale {
 
@@ -29,7 +30,7 @@ void ScreenController::TransitionForce(orvale::ScreenState screen, Action action
 
 void ScreenController::OnPlainReturnToCity() {
     if (InterstitialAdsController::Instance) InterstitialAdsController::Instance->TryAsyncShowAd();
-    // TODO(offers): set PiggyBankController::isShowEffect
+    if (PiggyBankController::Instance) PiggyBankController::Instance->isShowEffect = true;
 }
 
 Task<> ScreenController::WaitUntilScreen(orvale::ScreenState state) {

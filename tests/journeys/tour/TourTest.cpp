@@ -5,9 +5,11 @@
 #include <set>
 
 #include "driver/Script.h"
+#include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
+#include "engine/net/DeepLinks.h"
 #include "engine/scene/Templates.h"
 #include "game/app/SettingsLocal.h"
 #include "game/board/design/DataItem.h"
@@ -77,6 +79,12 @@ void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime 
 void AsDeveloper(UserData&) { Settings::Override("developerButton", true); }
 
 void AnUpdateIsOut(Driver&) { Settings::Override("backendLatestVersion", GlobalVars::VersionNumber() + 1); }
+
+void AGiftLinkArrives(Driver&) {
+    const std::string gift = Crypto::EncryptAes128("id=tour&Diamond=30", Settings::GetString("deepLinkKey"),
+                                                   Settings::GetString("deepLinkIv"));
+    DeepLinks::Activate("orvale://gift?dldata=" + Base64::Encode(gift));
+}
 
 void TheSaveIsLost(Driver& game) {
     game.Get<UserProfileSaveServerController>().SendToServer();
@@ -151,6 +159,8 @@ const Stop Stops[] = {
     {"ViewDailyAdsGift", "tap lobbyShopButton; tap DailyDeals_2/buy"},
     {"adPlacard", "board; back", AWeekIn},
     {"ViewInterstitialAdsPack", "board; back; tap adContinue; back; tap adsPackButton", AWeekIn},
+
+    {"ViewDeepLinkReward", "wait 1", AsItIs, AGiftLinkArrives},
 
     {"ViewDeveloper", "tap developerButton", AsDeveloper},
     {"ViewBoardTools", "board; tap boardToolsButton", AsDeveloper},

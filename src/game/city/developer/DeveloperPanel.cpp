@@ -13,6 +13,7 @@
 #include "game/city/map/MapController.h"
 #include "game/city/pingmu_guodu.h"
 #include "game/data/UserProfileSaveController.h"
+#include "game/offers/piggy_bank/PiggyBankController.h"
 #include "game/quests/QuestController.h"
 #include "game/tutorial/GuideController.h"
 #include "game/ui/BasePopup.h"
@@ -86,7 +87,11 @@ class DeveloperPanel final : public BasePopup {
             Developer().Test_PassAllQuset(QuestId(), false);
         });
         AddWhenIdle("Clear tutorial", [] { GuideController::Instance->ForceClearAll(); });
-        // TODO(offers): "Get Piggybank Points": PiggyBankController AddAmount(100, ConsumeEnergy), then SetPoints
+        Add("Get Piggybank Points", [] {
+            if (!PiggyBankController::Instance) return;
+            PiggyBankController::Instance->AddAmount(100, PiggyBankController::PointEarnType::ConsumeEnergy);
+            PiggyBankController::Instance->SetPoints();
+        });
         // TODO(lobby_event): "Get Pearl (10000)", "Clear the quest required for the lobby event", "Get summer event
         // date" and "Until the summer event quest", with Test_PassAllQuset and AddTestTime
         // TODO(local_event): buttons that start the "Fortress" event and show "EventFortressReward"

@@ -1,5 +1,6 @@
 #include "game/quests/views/QuestPopup.h"
 
+#include "game/ads/views/HarboPanel.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/views/QuestGroupCell.h"
 
@@ -13,10 +14,15 @@ constexpr float CellGap = 16;
 ORVALE_COMPONENT(QuestScrollerViewController)
 ORVALE_COMPONENT(QuestPopup)
 
+void QuestPopup::Bind(Refs& refs) {
+    refs("controller", _controller);
+    refs.Optional("harbo", _harbo);
+}
+
 void QuestPopup::OnStartShow() {
     BasePopup::OnStartShow();
     // TODO(local_event): above the quests, list the groups for which IsActivity() holds, each with its event's cell.
-    // TODO(cross_promotion): reload the cross-promotion panel.
+    if (_harbo) _harbo->Reload();
     _controller->Reload();
 }
 

@@ -6,6 +6,7 @@
 
 namespace orvale {
 
+class HarboPanel;
 class QuestController;
 
 /// Fills the quest list, on whose node it lies, with a cell for each group of quests.
@@ -35,10 +36,11 @@ private:
 /// The list of everything that there is to do in the town.
 class QuestPopup final : public BasePopup {
 private:
-    void Bind(Refs& refs) override { refs("controller", _controller); }
+    void Bind(Refs& refs) override;
     void OnStartShow() override;
 
     Ref<QuestScrollerViewController> _controller;
+    Ref<HarboPanel> _harbo;
 };
 
 }  // namespace orvale

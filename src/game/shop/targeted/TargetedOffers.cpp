@@ -5,6 +5,8 @@
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
+#include "game/offers/PiggyBankDataLocal.h"
+#include "game/offers/piggy_bank/PiggyBankController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopDataUtils.h"
 #include "game/shop/ShopLocal.h"
@@ -56,7 +58,7 @@ std::string_view ViewOf(const Offer& offer, const BaseShopData& entry) {
 
 TargetedOffers::TargetedOffers(UserData& userData, ShopController& shop, ScreenController& screens,
                                UIViewController& views)
-    : _shopLocal(*userData.Shop), _shop(shop), _screens(screens), _views(views) {
+    : _userData(userData), _shopLocal(*userData.Shop), _shop(shop), _screens(screens), _views(views) {
     Instance = this;
 }
 
@@ -69,8 +71,12 @@ void TargetedOffers::Watch(const Offer& offer) {
     const ShopData entry = DataShop::GetData(offer.ShopKey);
     const auto rows = GetConditionDatas(offer);
     if (!entry || rows.empty()) return;
-    // TODO(offers): a piggy bank's offer without a saved piggy bank is removed instead
-    if (GetAdvancedOpenType(offer) == Appeared) return OnOpen(offer);
+    if (GetAdvancedOpenType(offer) == Appeared) {
+        // An open piggy bank whose jar was never started cannot be filled or bought: it is dropped.
+        if (PopupOf(offer) == ShopAdvancedPopup::PiggyBank && !_userData.PiggyBankData->GetData(offer.ShopKey))
+            return _shopLocal.RemoveAdvanced(offer.ShopKey);
+        return OnOpen(offer);
+    }
     if (!entry->IsAvailableDate() || !_shop.IsPurchasableOutOfStock(*entry)) return;
 
     TryOpen(offer, true);
@@ -139,7 +145,7 @@ bool TargetedOffers::TryOpen(const Offer& offer, bool fromInit) {
 
 void TargetedOffers::OpenAdvancedShopItem(const Offer& offer, int index) {
     const bool once = PopupOf(offer) == ShopAdvancedPopup::Once;
-    // TODO(offers): a piggy bank's offer first raises its level
+    if (PopupOf(offer) == ShopAdvancedPopup::PiggyBank) PiggyBankController::Instance->SetPiggyBank(offer.ShopKey);
     ShopAdvancedOpen& record = _shopLocal.EditAdvanced(offer.ShopKey);
     record.AppearedTime = AppUtils::GetGameTime();
     record.ExpiredTime = once ? record.AppearedTime : EndOfAppearance(offer);

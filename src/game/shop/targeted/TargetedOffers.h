@@ -48,6 +48,7 @@ private:
     void TryObserveShowPopup(const Offer& offer);
     bool IsScreenFree() const;
 
+    UserData& _userData;
     ShopLocal& _shopLocal;
     ShopController& _shop;
     ScreenController& _screens;

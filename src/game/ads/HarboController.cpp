@@ -1,0 +1,44 @@
+#include "game/ads/HarboController.h"
+
+#include "engine/net/System.h"
+#include "game/ads/HarboDataLocal.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/data/UserData.h"
+#include "game/foundation/Disposables.h"
+
+namespace orvale {
+
+HarboController::HarboController(UserData& userData, SceneDisposable&) : _userData(userData) { Instance = this; }
+
+void HarboController::Initialize() {
+    if (_isInited) return;
+    _isInited = true;
+    auto manager = std::make_unique<HarboManager>();
+    manager->Init();
+    const auto& icons = manager->CacheIcons();
+    _obsIconChanged = Merge(icons.ObserveAdd().AsUnit(), icons.ObserveReplace().AsUnit()).BatchFrame();
+    _manager = std::move(manager);
+}
+
+std::optional<HarboConfigData> HarboController::GetData() const { return _manager ? _manager->Config() : std::nullopt; }
+
+bool HarboController::RewardAvailable() const {
+    const auto config = GetData();
+    const auto& shown = _userData.HarboData->ShownUrls;
+    return config && std::ranges::find(shown, config->url) == shown.end();
+}
+
+std::string HarboController::GetIcon(const std::string& url) const {
+    return _manager ? _manager->CacheIcons().GetOr(url) : std::string();
+}
+
+bool HarboController::Goto(const std::string& url, const std::string& appName) {
+    OpenUrl(url);
+    auto& shown = _userData.HarboData->ShownUrls;
+    const bool first = std::ranges::find(shown, url) == shown.end();
+    shown.push_back(url);
+    AnalyticsController::LogAppEvent_Ta_Harbo(url, appName, first);
+    return first;
+}
+
+}  // namespace orvale

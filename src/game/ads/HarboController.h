@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Stream.h"
+#include "game/ads/HarboManager.h"
+
+namespace orvale {
+
+class SceneDisposable;
+class UserData;
+
+/// The other game of the maker that the quest popup advertises, its icon, and which addresses the player has
+/// visited: the first visit to an address pays the reward once.
+class HarboController final : public Object {
+public:
+    static inline Ref<HarboController> Instance;
+
+    HarboController(UserData& userData, SceneDisposable& sceneDisposable);
+    void Initialize();
+    void Dispose() {}
+
+    /// Once a frame in which icons arrived.
+    Stream<> ObsIconChanged() const { return _obsIconChanged; }
+    std::optional<HarboConfigData> GetData() const;
+    bool RewardAvailable() const;
+    /// The sprite of a downloaded icon; empty while there is none.
+    std::string GetIcon(const std::string& url) const;
+    /// Opens the address and records the visit. True for the first visit.
+    bool Goto(const std::string& url, const std::string& appName);
+
+private:
+    std::unique_ptr<IHarboManager> _manager;
+    bool _isInited = false;
+    UserData& _userData;
+    Stream<> _obsIconChanged;
+};
+
+}  // namespace orvale

@@ -1,0 +1,165 @@
+#include "game/offers/piggy_bank/PiggyBankController.h"
+
+#include "engine/base/Design.h"
+#include "engine/core/MessageBus.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "game/data/UserData.h"
+#include "game/economy/EnergyController.h"
+#include "game/economy/GetEffectController.h"
+#include "game/foundation/Disposables.h"
+#include "game/foundation/InjectId.h"
+#include "game/offers/PiggyBankDataLocal.h"
+#include "game/offers/piggy_bank/Shop_PiggyBankDesign.h"
+#include "game/offers/piggy_bank/views/ToPiggyBankEffect.h"
+#include "game/shop/DataShop.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/ShopLocal.h"
+#include "game/ui/ScreenController.h"
+
+namespace orvale {
+namespace {
+
+constexpr char EffectName[] = "ToPiggyBankEffect_LobbySummerPiggyBank";
+
+/// The threshold from which it may be bought: the minimum, or without one the cap.
+int Threshold(const Shop_PiggyBankDesign& design) {
+    return design.MinPurchasablePoint >= 1 ? design.MinPurchasablePoint : design.MaxPoint;
+}
+
+const char* EntryButtonOf(MergeBoardIdent board) {
+    switch (board) {
+        case MergeBoardIdent::Main: return InjectId::RectTransformMainBoardButton;
+        case MergeBoardIdent::LemonTree: return InjectId::RectTransformEventBoardButton;
+        case MergeBoardIdent::FlowerGarden: return InjectId::RectTransformFlowerBoardButton;
+        case MergeBoardIdent::CityMan: return "RectTransformCityManEventBoardButton";
+        case MergeBoardIdent::Fortress: return "RectTransformFortressEventBoardButton";
+        case MergeBoardIdent::Farm: return InjectId::RectTransformFarmBoardButton;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+PiggyBankController::PiggyBankController(UserData& userData, SceneDisposable& sceneDisposable,
+                                         Lazy<ScreenController> screenManager, Lazy<ShopController> shopManager)
+    : _userData(userData),
+      _shopLocal(*userData.Shop),
+      _piggyBankData(*userData.PiggyBankData),
+      _screenManager(screenManager),
+      _shopManager(shopManager) {
+    Instance = this;
+    WatchLobby(sceneDisposable);
+}
+
+Task<> PiggyBankController::WatchLobby(SceneDisposable& sceneDisposable) {
+    co_await NextFrame();
+    _screenManager->ScreenState()
+        .Where([](ScreenState state) { return state == ScreenState::Lobby; })
+        .Subscribe(sceneDisposable, [this](ScreenState) {
+            if (isShowEffect) SetPoints();
+        });
+}
+
+void PiggyBankController::AddAmount(int value, PointEarnType earnType) {
+    // Copied, since a receiver of the update may open another piggy bank.
+    const auto saved = _piggyBankData.PiggyBankDatas.Items();
+    for (const auto& [key, data] : saved) {
+        const auto* design = Design::Find<Shop_PiggyBankDesign>(key);
+        if (!design || !data) continue;
+        const auto& types = design->EarnPointTypeList;
+        const auto type = std::ranges::find(types, static_cast<int>(earnType));
+        if (type == types.end()) continue;
+        const auto index = static_cast<size_t>(type - types.begin());
+        if (index >= design->EarnPointRatioList.size()) continue;
+        const ShopData entry = DataShop::GetData(key);
+        if (!entry) continue;
+
+        const float ratio = design->EarnPointRatioList[index];
+        const int points = static_cast<int>(ratio * static_cast<float>(value));
+        const bool isSuccess = data->CurrentAmount < design->MaxPoint;
+        if (PiggyBankEffectData* queued = _tempEarnPoint.Find(entry->TabID)) {
+            queued->fromValue += value;
+            queued->toValue += points;
+            queued->isSuccess = isSuccess;
+        } else {
+            _tempEarnPoint.Add(entry->TabID, {value, points, isSuccess});
+        }
+        data->AddAmount(points, design->MaxPoint);
+        MessageBus::Publish(PiggyBankUpdate{PIggyBankUpdateType::Add, key});
+    }
+}
+
+void PiggyBankController::SetPiggyBank(const std::string& key) {
+    const int level = _piggyBankData.GetLevel(key);
+    _piggyBankData.SetData(key, level + 1);
+    MessageBus::Publish(PiggyBankUpdate{PIggyBankUpdateType::Add, key});
+}
+
+int PiggyBankController::GetPoints(const std::string& DataKey) const {
+    const auto data = _piggyBankData.GetData(DataKey);
+    return data ? data->CurrentAmount : 0;
+}
+
+bool PiggyBankController::IsPiggyBankPurchasable(const std::string& DataKey) const {
+    const auto data = _piggyBankData.GetData(DataKey);
+    const auto* design = Design::Find<Shop_PiggyBankDesign>(DataKey);
+    return data && design && data->CurrentAmount >= Threshold(*design);
+}
+
+bool PiggyBankController::IsPiggyBankMax(const std::string& DataKey) const {
+    const auto data = _piggyBankData.GetData(DataKey);
+    const auto* design = Design::Find<Shop_PiggyBankDesign>(DataKey);
+    return data && design && data->CurrentAmount >= design->MaxPoint;
+}
+
+std::vector<std::string> PiggyBankController::GetAvailablePiggyBankList() const {
+    std::vector<std::string> keys;
+    for (const ShopData& entry : DataShop::GetAllDatas()) {
+        if (!entry->Has(SaleType::PiggyBank)) continue;
+        if (entry->Has(SaleType::LimitedPurchase) &&
+            _shopLocal.CheckLimitedPurchase(entry->Key, entry->LimitedInfo_Cooltime))
+            continue;
+        if (entry->Has(SaleType::LevelOpen) && entry->OpenedLevel > 0 && entry->OpenedLevel > _userData.Level.Value())
+            continue;
+        // TODO(lobby_event): keep an entry whose LobbyEventKeyList names only running events
+        // (LobbyEventController::GetCurrentEvents); until the lobby events run, none of them is.
+        if (!entry->LobbyEventKeyList.empty()) continue;
+        // TODO(season): keep an entry whose PeriodicalEventKeyList holds PeriodicalEventController::GetEventKey().
+        if (!entry->PeriodicalEventKeyList.empty()) continue;
+        if (!entry->IsAvailableDate()) continue;
+        keys.push_back(entry->Key);
+    }
+    return keys;
+}
+
+void PiggyBankController::SetPoints() {
+    const auto queued = std::exchange(_tempEarnPoint, {});
+    for (const auto& [tab, data] : queued) SendPointFX(tab, data);
+    isShowEffect = false;
+}
+
+Ref<Node> PiggyBankController::StartOfFlight() const {
+    const EnergyController* energy = EnergyController::Instance.Get();
+    const char* button = energy ? EntryButtonOf(energy->boardIdent) : nullptr;
+    return button ? FindInjected(button) : nullptr;
+}
+
+void PiggyBankController::SendPointFX(const std::string& key, const PiggyBankEffectData& data) {
+    const Ref<Node> target = _shopManager->GetButton(key);
+    if (!target) return;
+    const Ref<ToPiggyBankEffect> effect = SpawnEffect(EffectName);
+    if (!effect) return;
+    const Ref<Node> start = StartOfFlight();
+    effect->GetNode()->SetPosition(start ? start->Position() : Vec2{});
+    effect->SetEffect(data, target);
+}
+
+Ref<ToPiggyBankEffect> PiggyBankController::SpawnEffect(const std::string& effectName) {
+    const std::string name = effectName.empty() ? "ToPiggyBankEffect" : effectName;
+    if (!TemplateExists("Effect/" + name)) return nullptr;
+    const Ref<Node> node = GetEffectController::SpawnDespawnEffect(name);
+    return node ? node->GetComponent<ToPiggyBankEffect>() : nullptr;
+}
+
+}  // namespace orvale
