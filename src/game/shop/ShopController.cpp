@@ -303,4 +303,9 @@ void ShopController::SetAnalyticsInfo(const BaseShopData& data) {
                                                  ToText(data.InAppUSD));
 }
 
+Ref<Node> ShopController::GetButton(const std::string& key) const {
+    const auto found = _buttons.find(key);
+    return found != _buttons.end() && found->second ? found->second : Ref<Node>();
+}
+
 }  // namespace orvale

@@ -10,6 +10,7 @@
 namespace orvale {
 
 class BillingController;
+class Node;
 class EnergyController;
 class FundController;
 class IContentPossible;
@@ -74,6 +75,11 @@ public:
     /// Notes for how long a store offer is on show.
     void SetAnalyticsInfo(const BaseShopData& data);
 
+    /// The city's button of an opened offer, by its entry's tab; empty when there is none.
+    Ref<Node> GetButton(const std::string& key) const;
+    void AddButton(const std::string& key, Ref<Node> button) { _buttons[key] = std::move(button); }
+    void RemoveButton(const std::string& key) { _buttons.erase(key); }
+
 private:
     Task<bool> PurchaseInStore(ShopData baseData);
     bool Afford(const BaseShopData& baseData) const;
@@ -96,6 +102,7 @@ private:
     IContentPossible& _gates;
     /// The purchases that wait for an ad or for the store, by shop key.
     std::map<std::string, Origins> _inFlight;
+    std::map<std::string, Ref<Node>> _buttons;
 };
 
 }  // namespace orvale
