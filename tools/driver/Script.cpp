@@ -41,7 +41,9 @@ void PrintTree(Driver&, const Words& words) {
 
 void Show(Driver& driver, const Words& words) {
     if (!UIViewController::Instance) throw std::runtime_error("There is no game to show it in: start one first");
-    UIViewController::ShowView(words.all);
+    // A popup that shows one shop entry takes its key after the name.
+    if (words.rest.empty()) UIViewController::ShowView(words.first);
+    else UIViewController::ShowView(words.first, {words.rest});
     driver.Wait(1);
 }
 
@@ -73,7 +75,7 @@ const Command Commands[] = {
     {"set", "A.B JSON", "restart with one value of the save replaced", [](Driver& d, const Words& w) { d.Set(w.first, Json::Parse(w.rest)); }},
     {"autoplay", "N|all", "play until this many more main quests are complete", [](Driver& d, const Words& w) { Autoplayer(d).Play(w.all == "all" ? Autoplayer::WholeStory : std::stoi(w.all)); }},
     {"monkey", "N", "this many random actions", [](Driver& d, const Words& w) { Monkey(d, Random::Shared().NextBits()).Play(std::stoi(w.all)); }},
-    {"show", "VIEW", "open a view by name, to look at it", &Show},
+    {"show", "VIEW [KEY]", "open a view by name, to look at it, with a shop key for an offer", &Show},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@ Dialog {
 
     property alias cards: packs.data
     property bool hasHead: false
+    property real packSpacing: 24
     readonly property Item textRemainTime: timeLeft.label
 
     titleTerm: "Offer_SpecialTitle"
@@ -17,5 +18,5 @@ Dialog {
     CloseButton { id: btnTryHide; ignoreLayout: true; x: popup.contentWidth - 24; y: -142 }
     OfferHead { id: uiItemShopViewAdvanced; width: 860; height: 250; active: popup.hasHead }
     OfferTimeLeft { id: timeLeft; active: label.text !== "" }
-    HBox { id: packs; spacing: 24 }
+    HBox { id: packs; spacing: popup.packSpacing }
 }

@@ -16,5 +16,11 @@ Dialog {
     OfferTimeLeft { id: goRemainTime }
     OfferRewards { id: rewards }
     BodyText { id: textSaledDesc; width: popup.contentWidth; size: 34; color: Theme.ink }
-    ShopPopupPrice { id: shopItem }
+    Node {
+        width: shopItem.width; height: shopItem.height
+
+        ShopPopupPrice { id: shopItem }
+        // Only the decoration offers point at their price, and only for a spring pack.
+        PointingHand { id: handObj; x: shopItem.width * 0.7; y: shopItem.height * 0.55; active: false }
+    }
 }

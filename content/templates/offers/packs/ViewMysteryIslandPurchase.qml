@@ -12,12 +12,14 @@ Dialog {
         width: 560; height: 340
 
         Spinning { anchors.centerIn: parent; width: 480; height: 480; sprite: "fx_rays"; color: "#9ee8d8"; period: 40 }
-        Sprite { anchors.centerIn: parent; width: 520; height: 320; sprite: "offer_mystery_island" }
-        IconButton {
+        Button {
             id: btnInfo
             script: "PressingButton"
-            x: parent.width - 70; y: 10; width: 84
-            tone: "blue"; icon: "sign_info"
+            anchors.centerIn: parent; width: 520; height: 320
+            pressScale: 0.97
+
+            Sprite { anchors.fill: parent; sprite: "offer_mystery_island" }
+            Sprite { x: parent.width - 80; y: 6; width: 64; height: 64; sprite: "ui_round_blue"; Sprite { anchors.centerIn: parent; width: 40; height: 40; sprite: "sign_info" } }
         }
     }
     BodyText { width: popup.contentWidth; size: 38; term: "Offer_MysteryIsland_Desc" }

@@ -10,17 +10,18 @@ OfferMultiple {
     titleTerm: "Offer_AnniversaryTitle"
     tone: "purple"
     panelWidth: 1040
+    packSpacing: 12
     hasHead: true
     cards: [
         Node {
-            width: 262; height: 560
+            width: 214; height: 560
 
-            PackCard { id: uiItem1stFree; picture: "offer_anniversary_statue"; tone: "green" }
-            Ribbon { id: goFree; anchors.horizontalCenter: parent.horizontalCenter; y: -30; width: 240; tone: "green"; term: "Offer_Free" }
+            PackCard { id: uiItem1stFree; picture: "offer_anniversary_statue"; tone: "green"; compact: true }
+            Ribbon { id: goFree; anchors.horizontalCenter: parent.horizontalCenter; y: -40; width: 200; height: 76; tone: "green"; term: "Offer_Free" }
         },
-        PackCard { id: pack0; picture: "shop_pack_2" },
-        PackCard { id: pack1; picture: "shop_pack_3" },
-        PackCard { id: pack2; picture: "shop_pack_4" }
+        PackCard { id: pack0; picture: "shop_pack_2"; compact: true },
+        PackCard { id: pack1; picture: "shop_pack_3"; compact: true },
+        PackCard { id: pack2; picture: "shop_pack_4"; compact: true }
     ]
 
     Node {

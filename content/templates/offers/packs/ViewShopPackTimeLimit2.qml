@@ -4,6 +4,4 @@ import Orvale
 OfferTimeLimit {
     script: "ShopPackTimeLimit2Popup"
     tone: "green"
-
-    PointingHand { id: handObj; x: popup.contentWidth / 2 + 120; y: popup.height; active: false }
 }
