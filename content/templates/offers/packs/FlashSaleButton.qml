@@ -10,7 +10,7 @@ LobbyButton {
     script: "ShopInAppFlashSaleButton"
     lobbyBtnTutorialType: "Interface"
     active: false
-    timer.active: true
+    timer.active: timerLabel.text !== ""
     icon: "hud_flash_sale"
     term: "Hud_FlashSale"
 

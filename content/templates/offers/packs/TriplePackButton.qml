@@ -10,7 +10,7 @@ LobbyButton {
     script: "TriplePackButton"
     lobbyBtnTutorialType: "Interface"
     active: false
-    timer.active: true
+    timer.active: timerLabel.text !== ""
     icon: "hud_triple_pack"
     term: "Hud_TriplePack"
 }

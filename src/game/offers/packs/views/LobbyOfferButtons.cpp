@@ -394,8 +394,8 @@ private:
     void ShowRemain(DateTime endTime) {
         const TimeSpan left = OfferTime::Left(endTime);
         // Without a saved end the button tells no time, rather than a second that never passes.
-        _textRemainTime->SetActive(endTime.IsSet());
-        AppUtils::LocSetFont(_textRemainTime, OfferTime::Text(left));
+        if (endTime.IsSet()) AppUtils::LocSetFont(_textRemainTime, OfferTime::Text(left));
+        else _textRemainTime->SetText("");
         if (!OfferTime::IsOver(left)) return;
         TrySetObject();
     }
