@@ -154,3 +154,37 @@ item("hud_offer_packs", three_packs, fit=88, ground=False)
 item("hud_offer_pearl", pearl_shell, fit=84, ground=False)
 item("hud_flash_sale", flash_sale, fit=86, ground=False)
 item("hud_triple_pack", triple_pack, fit=88, ground=False)
+
+
+def dug_capsule():
+    """The time capsule in the town: half out of its hole, a spade stuck in the heap beside it."""
+    ellipse(44, 108, 34, 8, SOIL, shade=0)
+    blob("60 108 70 90 84 86 92 104", SOIL.light)
+    with at(84, 70, 18):
+        tube("M0 -30V14", 3.5, WOOD)
+        sym("M0 14C6 16 8 24 6 32H0", SILVER, axis=0)
+    with turn(-20):
+        rect(26, 40, 34, 64, BRASS, r=12)
+        line("M26 58H60M26 84H60", BRASS.deep, 1.6, 0.7)
+        rect(23, 32, 40, 13, COPPER, r=5)
+    glow(44, 60, 30, YELLOW)
+
+
+def booster_cart():
+    """A little handcart of timers, with a stopwatch on its sign."""
+    shadow(50, 110, 38, 6)
+    rect(14, 62, 72, 32, WOOD, r=4)
+    line("M16 74H84", WOOD.deep, 1.4, 0.6)
+    circle(28, 100, 10, WOOD.deep)
+    circle(72, 100, 10, WOOD.deep)
+    dots("28 100 72 100", 3, IRON)
+    tube("M20 62V26M80 62V26", 3.5, WOOD)
+    with inside(rect(14, 8, 72, 22, SKY, r=5)):
+        bolt(50, 19, 9, YELLOW)
+    for x, colour in ((30, NAVY), (50, GOLD), (70, PURPLE)):
+        circle(x, 56, 8, colour)
+        circle(x, 56, 5, WHITE, shade=0)
+
+
+sprite("life_time_capsule", 100, 120, dug_capsule, pivot=(0.5, 0.08), density=2, line=1.6)
+sprite("life_booster_cart", 100, 120, booster_cart, pivot=(0.5, 0.08), density=2, line=1.6)
