@@ -42,6 +42,7 @@ void PrintTree(Driver&, const Words& words) {
 
 void Show(Driver& driver, const Words& words) {
     if (!UIViewController::Instance) throw std::runtime_error("There is no game to show it in: start one first");
+    // A popup that shows one shop entry, or a text, takes it after the name.
     if (words.rest.empty()) UIViewController::ShowView(words.all);
     else UIViewController::ShowView(words.first, {words.rest});
     driver.Wait(1);
@@ -80,7 +81,7 @@ const Command Commands[] = {
     {"set", "A.B JSON", "restart with one value of the save replaced", [](Driver& d, const Words& w) { d.Set(w.first, Json::Parse(w.rest)); }},
     {"autoplay", "N|all", "play until this many more main quests are complete", [](Driver& d, const Words& w) { Autoplayer(d).Play(w.all == "all" ? Autoplayer::WholeStory : std::stoi(w.all)); }},
     {"monkey", "N", "this many random actions", [](Driver& d, const Words& w) { Monkey(d, Random::Shared().NextBits()).Play(std::stoi(w.all)); }},
-    {"show", "VIEW [KEY]", "open a view by name, to look at it, with a text argument", &Show},
+    {"show", "VIEW [KEY]", "open a view by name, to look at it, with a text argument such as an offer's shop key", &Show},
     {"link", "URL", "open a link in the running game, as the system would", &OpenLink},
 };
 // clang-format on

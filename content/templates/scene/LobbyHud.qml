@@ -32,6 +32,9 @@ Node {
         openHeight: bottomBar.y - y - 50
 
         DailyShopButton {}
+        StarterPackButton {}
+        FlashSaleButton {}
+        TriplePackButton {}
     }
 
     // Mail, gifts and notices.

@@ -5,7 +5,7 @@ Dialog {
 
     property string targetKey: "BoardExpand_0"
 
-    script: "ShopItemPopupBase"
+    script: "ExpandBoardPopup"
     titleTerm: "Shop_BoardExpand"
     tone: "green"
 

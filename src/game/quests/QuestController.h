@@ -81,6 +81,8 @@ public:
     /// These two give their answer at once, and again whenever a quest completes.
     Stream<bool> ObservableQuestClear(int id) const;
     Stream<bool> ObservableQuestClearOr(int id1, int id2) const;
+    /// Ticks at the end of a frame in which quests opened or completed.
+    Stream<> ObservableQuestOpenComplete() const;
 
     // The quest list.
 

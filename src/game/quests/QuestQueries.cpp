@@ -96,6 +96,8 @@ Stream<bool> QuestController::ObservableQuestComplete(int id) const {
 
 Stream<bool> QuestController::ObservableQuestClear(int id) const { return _quest.ObserveComplete(id); }
 
+Stream<> QuestController::ObservableQuestOpenComplete() const { return _quest.ObserveCounts().BatchFrame(); }
+
 Stream<bool> QuestController::ObservableQuestClearOr(int id1, int id2) const {
     return ObservableQuestClear(id1).Select([this, id2](bool clear) { return clear || IsQuestClear(id2); });
 }

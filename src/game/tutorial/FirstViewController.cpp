@@ -33,8 +33,7 @@ constexpr int SettlingFrames = 5;
 constexpr int BoosterPackDialogue = 209000;
 constexpr int MysteryIslandQuest = 29999;
 
-// TODO(offers): drop this once the starter pack, the booster pack and the island have their popups.
-// TODO(profile_mail): likewise for the new profile pictures.
+// TODO(profile_mail): drop this once the new profile pictures have their popup.
 bool HasPopup(std::string_view viewName) { return TemplateExists("UI/View/View - " + std::string(viewName)); }
 
 /// A check that fails is logged and counts as not shown, so that the others still get their turn.
@@ -88,7 +87,7 @@ Task<bool> FirstViewController::IntroduceBoosterPack() {
     const bool canBuy = co_await _shop.CheckCanPurchase(DataShop::GetData("BoosterPack_0"));
     const auto* setting = Design::Find<Shop_BaseDesign>("BoosterPack_AppearQuest");
     if (!canBuy || !setting || !_quests.IsQuestClear(setting->Var_3)) co_return false;
-    if (_userData.FirstViewTime.Contains(ViewDB::BoosterPack) || !HasPopup(ViewDB::BoosterPack)) co_return false;
+    if (_userData.FirstViewTime.Contains(ViewDB::BoosterPack)) co_return false;
     co_await DialogueController::Instance->StartDiaglogue(BoosterPackDialogue);
     co_return true;
 }

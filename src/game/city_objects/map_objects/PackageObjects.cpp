@@ -30,7 +30,6 @@ protected:
     }
 };
 
-// TODO(offers): put one on the map, once the popup "BoosterPack" exists
 /// The booster pack. It turns up with a quest, offers itself once, and leaves when it is bought.
 class BoosterPackInteractionObj final : public PackageInteractionObj {
     void Start() override {

@@ -5,7 +5,9 @@
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/UIPoolsManager.h"
 #include "game/offers/PiggyBankDataLocal.h"
+#include "game/offers/packs/views/ShopItemAdvancedButton.h"
 #include "game/offers/piggy_bank/PiggyBankController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopDataUtils.h"
@@ -13,6 +15,7 @@
 #include "game/shop/Shop_BaseDesign.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
+#include "game/ui/lobby/LobbyIconStorage.h"
 #include "game/ui/lobby/LobbyUIController.h"
 
 namespace orvale {
@@ -42,7 +45,9 @@ std::string_view SingleOfferView(const BaseShopData& entry) {
     return isAnniversary ? ViewDB::ShopPackTimeLimit3 : ViewDB::ShopPackTimeLimit2;
 }
 
-std::string_view ViewOf(const Offer& offer, const BaseShopData& entry) {
+}  // namespace
+
+std::string_view TargetedOffers::ViewOf(const Offer& offer, const BaseShopData& entry) {
     switch (PopupOf(offer)) {
         case ShopAdvancedPopup::Multiple:
             return entry.Key == "1st_Anniv_StatueGardenSet" ? ViewDB::ShopPackMultiple1stAniv
@@ -53,8 +58,6 @@ std::string_view ViewOf(const Offer& offer, const BaseShopData& entry) {
         default: return SingleOfferView(entry);
     }
 }
-
-}  // namespace
 
 TargetedOffers::TargetedOffers(UserData& userData, ShopController& shop, ScreenController& screens,
                                UIViewController& views)
@@ -156,8 +159,44 @@ void TargetedOffers::OpenAdvancedShopItem(const Offer& offer, int index) {
 }
 
 void TargetedOffers::OnOpen(const Offer& offer) {
-    // TODO(offers): SpawnAdvancedLobbyIcon: the offer's timed button in a side bar, registered under its tab
+    SpawnAdvancedLobbyIcon(&offer);
     if (ShowsItself(offer)) TryObserveShowPopup(offer);
+}
+
+std::string TargetedOffers::ButtonTemplateOf(const Offer& offer, const BaseShopData& entry) {
+    const bool isAnniversary = entry.InTab(ShopTabID::Anniv1stPack);
+    switch (PopupOf(offer)) {
+        case ShopAdvancedPopup::TimeLimit: {
+            if (isAnniversary) return "Button1stYearPack";
+            if (entry.TabID.starts_with("LobbySummerPack") || entry.TabID.starts_with("LobbySpringPack"))
+                return "ButtonPearlPack";
+            const bool hasDecoration = std::ranges::any_of(entry.ItemKey, [](const std::string& key) {
+                return ShopDataUtils::KindOf(key) == ShopDataUtils::Kind::Decoration;
+            });
+            return hasDecoration ? "ButtonBuyLobbyObjectTime" : "ButtonBuyItemTime";
+        }
+        case ShopAdvancedPopup::Multiple: return isAnniversary ? "Button1stYearPack" : "ButtonBuyItemSelect";
+        case ShopAdvancedPopup::PiggyBank: return "PiggyBankButton";
+        default: return {};
+    }
+}
+
+Task<> TargetedOffers::SpawnAdvancedLobbyIcon(const Offer* offer) {
+    const ShopData entry = DataShop::GetData(offer->ShopKey);
+    if (!entry) co_return;
+    const std::string buttonName = ButtonTemplateOf(*offer, *entry);
+    if (buttonName.empty()) co_return;
+    co_await WaitUntil(
+        [] { return LobbyIconStorage::Instance && UIPoolsManager::Instance && LobbyUIController::Instance; });
+    if (_shop.GetButton(entry->TabID)) co_return;
+    const auto button =
+        UIPoolsManager::Instance->Spawn<ShopItemAdvancedButton>(buttonName, true, LobbyIconStorage::Instance->Icons());
+    if (!button) co_return;
+    button->GetNode()->SetScale(1.f);
+    if (const auto hud = button->GetComponent<LobbyHUDButton>()) LobbyUIController::Instance->AddLobbyHUDButton(hud);
+    _shop.AddButton(entry->TabID, button->GetNode());
+    button->OpenShopItem(offer->ShopKey);
+    LobbyIconStorage::Instance->Add(button);
 }
 
 void TargetedOffers::TryObserveShowPopup(const Offer& offer) {

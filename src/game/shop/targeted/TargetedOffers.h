@@ -29,6 +29,12 @@ public:
     void Initialize() { InitOpen(); }
 
     ShopAdvancedAppearType GetAdvancedOpenType(const Offer& offer) const;
+    /// The popup that shows the offer.
+    static std::string_view ViewOf(const Offer& offer, const BaseShopData& entry);
+    /// The template of the offer's button in the city; empty for an offer without one.
+    static std::string ButtonTemplateOf(const Offer& offer, const BaseShopData& entry);
+    /// Puts the opened offer's button in the city's side bar, once the city is there.
+    Task<> SpawnAdvancedLobbyIcon(const Offer* offer);
     /// Shows the offer's popup once the player is in the city with nothing else going on.
     Task<> ShowShopAdvancedPopup(const Offer* offer);
 

@@ -15,6 +15,7 @@ public:
     /// With the product's own picture, and no more to tell.
     void SetShopInfo(const std::string& iconKey, int count);
     Vec2 GetIconPos() const;
+    Ref<Sprite> Icon() const { return _icon; }
 
 private:
     void Bind(Refs& refs) override;

@@ -1,5 +1,8 @@
 #include "game/shop/views/ShopItemPopupBase.h"
 
+#include "engine/ui/Sprite.h"
+#include "game/data/UserProfileSaveController.h"
+#include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/shop/DailyStock.h"
 #include "game/shop/DataShop.h"
@@ -42,16 +45,26 @@ void ShopItemPopupBase::OnStartShow() {
     Clock::After(_armDelay, ArmSeconds, [this] { EnableButtons(true); });
 }
 
+void ShopItemPopupBase::AfterPurchased() {
+    if (IsShown()) Hide(true);
+}
+
 void ShopItemPopupBase::EnableButtons(bool enable) {
     for (const auto& card : GetComponentsInChildren<ShopItemView>()) card->SetButtonEnable(enable);
 }
 
 Task<> ShopItemPopupBase::OnPurchaseButtonClicked(Ref<ShopItemView> card) {
     card->SetShopFrom(GetView()->ViewName());
-    if (!co_await card->Purchase()) co_return;
+    std::vector<Vec2> origins;
+    if (card == _shopItem)
+        for (const auto& image : _imageItems)
+            if (image) origins.push_back(image->GetNode()->Position());
+    if (!co_await card->Purchase(std::move(origins))) co_return;
     _boughtCard = card;
     EnableButtons(false);
-    if (IsShown()) Hide();
+    AfterPurchased();
+    if (const auto saves = UserProfileSaveController::Instance) saves->Save(true);
+    if (const auto server = UserProfileSaveServerController::Instance) server->RequestAsync();
     AfterPurchaseAction();
 }
 

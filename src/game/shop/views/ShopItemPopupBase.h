@@ -6,10 +6,17 @@
 namespace orvale {
 
 class ShopItemView;
+class Sprite;
 
 /// A popup that sells one entry on its card `shopItem`, and closes once that is bought. The template may name
 /// the entry in `targetKey`.
 class ShopItemPopupBase : public BasePopup {
+public:
+    /// The pictures of the entry's rewards, in their order, from which the rewards fly once bought.
+    const std::vector<Ref<Sprite>>& GetImages() const { return _imageItems; }
+    Ref<ShopItemView> GetItem() const { return _shopItem; }
+    const std::string& TargetKey() const { return _targetKey; }
+
 protected:
     void Bind(Refs& refs) override;
     void Awake() override;
@@ -18,6 +25,8 @@ protected:
     /// Runs at every showing, once the card is filled.
     virtual void InitializeView() {}
     virtual void AfterPurchaseAction() {}
+    /// How the popup leaves once its entry is bought: at once, by default.
+    virtual void AfterPurchased();
 
     Task<> OnPurchaseButtonClicked(Ref<ShopItemView> card);
     /// The card through which something was bought in this showing, if any.
@@ -25,6 +34,7 @@ protected:
 
     std::string _targetKey;
     Ref<ShopItemView> _shopItem;
+    std::vector<Ref<Sprite>> _imageItems;
 
 private:
     void EnableButtons(bool enable);

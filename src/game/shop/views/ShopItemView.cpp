@@ -162,9 +162,13 @@ Task<> ShopItemView::OnPurchaseButtonClicked() {
     if (!co_await Purchase() && refusal) BubbleupNoticeView::Toast(LocFormat(refusal));
 }
 
-Task<bool> ShopItemView::Purchase() {
-    ShopController::Origins origins;
-    for (const auto& slot : _itemInfos) origins.push_back(slot->GetIconPos());
+Ref<Sprite> ShopItemView::FirstRewardIcon() const {
+    return _itemInfos.empty() || !_itemInfos.front()->ActiveInHierarchy() ? Ref<Sprite>() : _itemInfos.front()->Icon();
+}
+
+Task<bool> ShopItemView::Purchase(std::vector<Vec2> origins) {
+    if (origins.empty())
+        for (const auto& slot : _itemInfos) origins.push_back(slot->GetIconPos());
     if (origins.empty()) origins.push_back(_purchase->GetNode()->Position());
     // TODO(lobby_event): after a purchase, ShowEventPointAddFX(LobbyEventPoint, InAppKey) from the button
     return _shop->TryPurchase(_shopData, _shopFrom, std::move(origins));

@@ -8,6 +8,7 @@ namespace orvale {
 
 class ShopController;
 class ShopItemInfoView;
+class Sprite;
 
 /// The card of one shop entry, in the shop's rows and as the price button of a popup. It sets the properties of
 /// ShopCard.qml, of which each kind of card shows its share. It remembers no stock: call SetView again after a change.
@@ -34,8 +35,10 @@ public:
     const ShopData& GetShopData() const { return _shopData; }
     Ref<Button> GetPurchaseButton() const { return _purchase; }
 
-    /// Buys the entry, whose rewards fly from the card.
-    Task<bool> Purchase();
+    /// Buys the entry, whose rewards fly from the card, or from the holder's pictures of them when given.
+    Task<bool> Purchase(std::vector<Vec2> origins = {});
+    /// Where the card's first reward is drawn, if it shows one.
+    Ref<Sprite> FirstRewardIcon() const;
 
 protected:
     void Bind(Refs& refs) override;

@@ -66,4 +66,27 @@ Node {
             sprite: "life_wishing_coins"; x: -0.8; y: 0.15; order: 1
         }
     }
+
+    // The time capsule, dug up by the story, waits by the fountain to be opened.
+    AfterQuest {
+        quest: 23520
+
+        Sprite {
+            property string viewName: "TimeCapsule"
+            property var box: [-0.4, 0, 0.4, 1.1]
+
+            name: "timeCapsule"
+            script: "Collider PopupInteractionObj"
+            sprite: "life_time_capsule"; x: 2.3; y: 1.7
+        }
+    }
+
+    // The booster pack's handcart, from its quest until it is bought.
+    Sprite {
+        property var box: [-0.45, 0, 0.45, 1.1]
+
+        name: "boosterCart"
+        script: "Collider BoosterPackInteractionObj"
+        sprite: "life_booster_cart"; x: 3.4; y: -1.4
+    }
 }

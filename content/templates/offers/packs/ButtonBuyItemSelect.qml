@@ -1,0 +1,4 @@
+import Orvale
+
+// A multi-pack.
+OfferButton { icon: "hud_offer_packs"; term: "Hud_OfferPacks" }

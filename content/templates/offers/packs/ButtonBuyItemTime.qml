@@ -1,0 +1,3 @@
+import Orvale
+
+OfferButton { icon: "shop_pack_1" }

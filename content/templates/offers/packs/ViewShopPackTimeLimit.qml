@@ -1,0 +1,3 @@
+import Orvale
+
+OfferTimeLimit { script: "ShopPackTimeLimitPopup" }

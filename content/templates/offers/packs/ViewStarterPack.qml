@@ -1,0 +1,3 @@
+import Orvale
+
+OfferStarter { script: "StarterPackPopup" }
