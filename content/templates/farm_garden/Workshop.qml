@@ -79,8 +79,8 @@ Node {
         Particles { id: particleProduct; x: building.x + 110; y: building.y + 90; active: false }
         HBox {
             id: transProducts
-            x: 30; y: 0
-            spacing: -10
+            x: 14; y: -6
+            spacing: -22
             enabled: false
 
             WorkshopProduct { bag: workshop.bag }

@@ -4,7 +4,7 @@ import Orvale
 Node {
     property alias bag: bagSprite.sprite
 
-    width: 76; height: 76
+    width: 96; height: 96
     pivot: Qt.point(0.5, 0)
 
     Sprite { id: bagSprite; anchors.fill: parent }
