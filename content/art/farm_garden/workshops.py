@@ -204,3 +204,14 @@ for name, drawing in (("workshop_farm_0_part", farm_mill_sails), ("workshop_farm
 
 item("storage_barn", barn_store, fit=88, ground=False)
 item("storage_shed", garden_shed_store, fit=88, ground=False)
+
+
+def granary_lattice(colour):
+    rect(4, 4, 92, 92, colour, r=10)
+    rect(12, 12, 76, 76, colour.light, r=6, shade=0)
+    for a in (34, 58):
+        line(f"M{a} 14V86M14 {a}H86", colour.dark, 2.2, alpha=0.5)
+
+
+sprite("Ui_Granary_lattice", 160, 160, (granary_lattice, WOOD), box=BOX, border=(40, 40, 40, 40))
+sprite("Ui_Granary_lattice_mask", 160, 160, (granary_lattice, STONE), box=BOX, border=(40, 40, 40, 40))

@@ -71,6 +71,8 @@ Node {
                     align: "center"
 
                     InventoryButton {}
+                    StorageButton { board: "Farm" }
+                    StorageButton { board: "FlowerGarden" }
                     InventoryStrip {}
                     RecycleButton {}
                 }
