@@ -215,3 +215,16 @@ def granary_lattice(colour):
 
 sprite("Ui_Granary_lattice", 160, 160, (granary_lattice, WOOD), box=BOX, border=(40, 40, 40, 40))
 sprite("Ui_Granary_lattice_mask", 160, 160, (granary_lattice, STONE), box=BOX, border=(40, 40, 40, 40))
+
+
+def pallet(top, side):
+    """A low platform seen from the town's angle, on which stored goods stand."""
+    shadow(50, 62, 46, 12)
+    poly("6 40 50 18 94 40 94 48 50 70 6 48", side, r=2)
+    poly("6 40 50 18 94 40 50 62", top, r=2)
+    for t in (0.25, 0.5, 0.75):
+        line(f"M{6 + 44 * t} {40 - 22 * t}L{50 + 44 * t} {62 - 22 * t}", top.dark, 1.2, alpha=0.6)
+
+
+sprite("town_storage_pallet", 240, 150, (pallet, WOOD, WOOD.dark), box=(100, 75), pivot=(0.5, 0.55))
+sprite("town_storage_bench", 240, 150, (pallet, MINT, FOREST), box=(100, 75), pivot=(0.5, 0.55))
