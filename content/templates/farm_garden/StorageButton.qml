@@ -8,7 +8,7 @@ HudButton {
     property bool inviting: false
 
     name: "storageButton"
-    script: "StorageButton"
+    script: "FarmInventoryButton"
     icon: board === "Farm" ? "storage_barn" : "storage_shed"
     term: board === "Farm" ? "FarmInventory_Button" : "FlowerGardenInventory_Button"
     active: false

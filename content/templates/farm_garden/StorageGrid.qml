@@ -11,7 +11,7 @@ Node {
     Well { anchors.fill: parent; anchors.margins: -10 }
     GridBox {
         id: slotGrid
-        script: "StorageSlotController"
+        script: "FarmInventorySlotController"
         columns: 6; spacing: 10; rowSpacing: 10
         property var slots: slotGrid
 

@@ -8,7 +8,7 @@ Node {
     property var mainRenderers: [first, second, third]
 
     name: "storagePlace" + groupIndex + "_" + index
-    script: "ChangeableInventoryObj"
+    script: "ChangeableFarmInventoryObj"
     order: index < 2 ? 0 : 1
 
     Sprite { id: first; scale: 0.5; y: 0.16 }

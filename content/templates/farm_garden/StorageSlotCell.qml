@@ -5,7 +5,7 @@ Node {
     property int slotIndex: 0
 
     name: "slot" + slotIndex
-    script: "StorageSlot"
+    script: "FarmInventorySlot"
     width: 124; height: 124
     raycast: true
 

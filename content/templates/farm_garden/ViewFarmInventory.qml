@@ -10,7 +10,7 @@ Dialog {
     property var barnPrefab: "BarnEntry"
     property var tabs: [storageTab, barnTab]
 
-    script: "StoragePopup"
+    script: "FarmInventoryPopup"
     titleTerm: "FarmInventory_Title"
 
     HBox {

@@ -8,7 +8,7 @@ Dialog {
     property var items: storage.items
     property var itemPrefab: "StorageItem"
 
-    script: "StoragePopup"
+    script: "FarmInventoryPopup"
     titleTerm: "FlowerGardenInventory_Title"
     tone: "green"
 

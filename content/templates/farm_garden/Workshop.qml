@@ -37,7 +37,7 @@ Node {
     ]
 
     name: "workshop" + slot
-    script: "FactoryView Animator"
+    script: "FarmFactory Animator"
     width: 340
     height: 250
 
@@ -65,7 +65,7 @@ Node {
 
     // Ready products: tap the building to take one out.
     Node {
-        script: "FactoryProductView"
+        script: "FarmFactoryProductView"
         anchors.fill: parent
 
         Button {
@@ -112,7 +112,7 @@ Node {
 
     // The balloon of the request.
     Node {
-        script: "FactoryQuestView"
+        script: "FarmFactoryQuestView"
         x: 176; y: 0
         width: 164; height: 190
         pivot: Qt.point(0, 0)
@@ -145,7 +145,7 @@ Node {
 
     // The price of opening a closed workshop.
     Node {
-        script: "FactoryUnlockView"
+        script: "FarmFactoryUnlockView"
         anchors.fill: parent
 
         PushButton {

@@ -4,7 +4,7 @@ import Orvale
 Node {
     property string board: "Farm"
 
-    script: "FactoryBoardView"
+    script: "FarmFactoryBoardView"
     anchors.fill: parent
 
     RedDot { id: redObj; name: "workshopReady"; anchors.right: parent.right; active: false }

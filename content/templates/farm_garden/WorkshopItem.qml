@@ -6,7 +6,7 @@ Button {
 
     property var goComplete: [tick]
 
-    script: "FactoryItemView"
+    script: "FarmFactoryItemView"
     width: 76; height: 76
 
     Sprite { id: imageIcon; anchors.fill: parent }

@@ -13,7 +13,7 @@ namespace orvale {
 
 /// The red mark on a side board's way in: some workshop has products, or its work is done. It reads the saved
 /// workshops and the clock, so it also works while the board is closed.
-class FactoryBoardView final : public Component {
+class FarmFactoryBoardView final : public Component {
 public:
     void Construct(UserData& userData) {
         _factories = &FactorySide::Of(_board).factories(userData);
@@ -69,6 +69,6 @@ private:
     std::array<Lifetime, MostFactories> _timers{Lifetime(this), Lifetime(this), Lifetime(this)};
 };
 
-ORVALE_COMPONENT(FactoryBoardView)
+ORVALE_COMPONENT(FarmFactoryBoardView)
 
 }  // namespace orvale

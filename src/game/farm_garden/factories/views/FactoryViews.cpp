@@ -21,9 +21,9 @@
 namespace orvale {
 
 /// The building's states, as the clips of its animator.
-class FactoryViewAnimation {
+class FarmFactoryViewAnimation {
 public:
-    explicit FactoryViewAnimation(Ref<Animator> animator) : _animator(std::move(animator)) {}
+    explicit FarmFactoryViewAnimation(Ref<Animator> animator) : _animator(std::move(animator)) {}
 
     void AniLock() const { Play("SF_deactivate"); }
     void AniUnlock() const { Play("SF_active"); }
@@ -41,15 +41,15 @@ private:
 };
 
 /// A part of a workshop's view that follows one live factory.
-class FactoryViewInitBase : public Component {
+class FarmFactoryViewInitBase : public Component {
 public:
-    virtual void Init(FactoryContent& content, const FactoryViewAnimation& animator, Owner disposable) = 0;
+    virtual void Init(FarmFactoryContent& content, const FarmFactoryViewAnimation& animator, Owner disposable) = 0;
 };
 
 /// The closed workshop's price and the button that opens it.
-class FactoryUnlockView final : public FactoryViewInitBase {
+class FarmFactoryUnlockView final : public FarmFactoryViewInitBase {
 public:
-    void Init(FactoryContent& content, const FactoryViewAnimation& animator, Owner disposable) override {
+    void Init(FarmFactoryContent& content, const FarmFactoryViewAnimation& animator, Owner disposable) override {
         FactoryOpen& open = content.FarmFactoryOpen();
         open.IsOpen().Subscribe(disposable, [animator](bool isOpen) {
             if (!isOpen) animator.AniLock();
@@ -82,7 +82,7 @@ private:
 };
 
 /// One asked-for item in the balloon: its icon, a tick while the board holds it, and its handbook page.
-class FactoryItemView final : public Component {
+class FarmFactoryItemView final : public Component {
 public:
     void Init(FactoryQuestViewController& controller, ItemType type, Owner disposable) {
         AtlasConfig::SetItemIcon2(type, _imageIcon);
@@ -116,9 +116,9 @@ private:
 };
 
 /// The balloon of the request: both items, their ticks and the hand-in.
-class FactoryQuestView final : public FactoryViewInitBase {
+class FarmFactoryQuestView final : public FarmFactoryViewInitBase {
 public:
-    void Init(FactoryContent& content, const FactoryViewAnimation& animator, Owner disposable) override {
+    void Init(FarmFactoryContent& content, const FarmFactoryViewAnimation& animator, Owner disposable) override {
         _content = Ref(&content);
         FactoryQuestViewController& marks = content.QuestMarks();
         FactoryQuest& quest = content.FarmFactoryQuest();
@@ -183,7 +183,7 @@ private:
         }
     }
 
-    Task<> CompleteQuest(Ref<FactoryContent> content) {
+    Task<> CompleteQuest(Ref<FarmFactoryContent> content) {
         FactoryQuest& quest = content->FarmFactoryQuest();
         const auto items = content->QuestMarks().CompleteQuest(quest);
         // TODO(lobby_event): AddCurrentEventPoint(GetQuestEventPoints, NumberProgress, the button's place, Farm_Task or
@@ -197,17 +197,17 @@ private:
         ScaleTo(false, false);
     }
 
-    std::vector<Ref<FactoryItemView>> _items;
+    std::vector<Ref<FarmFactoryItemView>> _items;
     Ref<Node> _balloon;
     Ref<Button> _button;
     float _scale = 0.75f;
-    Ref<FactoryContent> _content;
+    Ref<FarmFactoryContent> _content;
 };
 
 /// The countdown with its skip button, and the products waiting to be tapped out.
-class FactoryProductView final : public FactoryViewInitBase {
+class FarmFactoryProductView final : public FarmFactoryViewInitBase {
 public:
-    void Init(FactoryContent& content, const FactoryViewAnimation& animator, Owner disposable) override {
+    void Init(FarmFactoryContent& content, const FarmFactoryViewAnimation& animator, Owner disposable) override {
         FactoryProduct& product = content.FarmFactoryProduct();
         FactoryTimeSkip& skip = content.FarmFactoryTimeSkip();
         _buttonTimeSkip->GetNode()->SetScale(0);
@@ -283,14 +283,14 @@ private:
 };
 
 /// One workshop above a side board. Each opening of the board gives it a new live factory.
-class FactoryView final : public Component {
+class FarmFactory final : public Component {
 public:
     void Construct(FarmFactoryContentController& farm, FlowerGardenFactoryContentController& garden) {
         _controller = _board == MergeBoardIdent::Farm ? static_cast<FactoryContentController*>(&farm) : &garden;
-        _controller->ObservableGetContainer(_slot).BatchFrame().Subscribe(this,
-                                                                          [this](const Ref<FactoryContent>& content) {
-                                                                              if (content) Init(*content);
-                                                                          });
+        _controller->ObservableGetContainer(_slot).BatchFrame().Subscribe(
+            this, [this](const Ref<FarmFactoryContent>& content) {
+                if (content) Init(*content);
+            });
         // A board that opened before this view was made already has its factory.
         const auto& contents = _controller->Contents();
         if (_slot < contents.Count()) Init(*contents[_slot]);
@@ -302,13 +302,14 @@ private:
         refs("slot", _slot);
     }
 
-    void Init(FactoryContent& content) {
+    void Init(FarmFactoryContent& content) {
         _life.Clear();
         _controller->Disposable.Add([life = Ref(this)] {
             if (life) life->_life.Clear();
         });
-        const FactoryViewAnimation animator(GetComponent<Animator>());
-        for (const auto& view : GetComponentsInChildren<FactoryViewInitBase>()) view->Init(content, animator, _life);
+        const FarmFactoryViewAnimation animator(GetComponent<Animator>());
+        for (const auto& view : GetComponentsInChildren<FarmFactoryViewInitBase>())
+            view->Init(content, animator, _life);
     }
 
     MergeBoardIdent _board = MergeBoardIdent::Farm;
@@ -331,10 +332,10 @@ private:
 };
 
 ORVALE_COMPONENT(FactoryRow)
-ORVALE_COMPONENT(FactoryUnlockView)
-ORVALE_COMPONENT(FactoryItemView)
-ORVALE_COMPONENT(FactoryQuestView)
-ORVALE_COMPONENT(FactoryProductView)
-ORVALE_COMPONENT(FactoryView)
+ORVALE_COMPONENT(FarmFactoryUnlockView)
+ORVALE_COMPONENT(FarmFactoryItemView)
+ORVALE_COMPONENT(FarmFactoryQuestView)
+ORVALE_COMPONENT(FarmFactoryProductView)
+ORVALE_COMPONENT(FarmFactory)
 
 }  // namespace orvale

@@ -49,10 +49,10 @@ bool StorageExists(MergeBoardIdent board) {
 }  // namespace
 
 /// Where an item view may be dropped in the storage popup.
-class StorageDropRegion : public Component {};
+class FarmInventoryDropRegion : public Component {};
 
 /// One of the 24 places of the storage popup.
-class StorageSlot final : public StorageDropRegion {
+class FarmInventorySlot final : public FarmInventoryDropRegion {
 public:
     int SlotIndex() const { return _slotIndex; }
 
@@ -63,11 +63,11 @@ private:
 };
 
 /// The popup's slot views, found by their numbers.
-class StorageSlotController final : public Component {
+class FarmInventorySlotController final : public Component {
 public:
-    static inline Ref<StorageSlotController> Instance;
+    static inline Ref<FarmInventorySlotController> Instance;
 
-    Ref<StorageSlot> GetSlot(int slot_index) const {
+    Ref<FarmInventorySlot> GetSlot(int slot_index) const {
         for (const auto& slot : _slots) {
             if (slot && slot->SlotIndex() == slot_index) return slot;
         }
@@ -78,15 +78,15 @@ private:
     void Bind(Refs& refs) override { refs("slots", _slotParent); }
     void Awake() override {
         Instance = Ref(this);
-        _slots = GetComponentsInChildren<StorageSlot>();
+        _slots = GetComponentsInChildren<FarmInventorySlot>();
     }
 
     Ref<Node> _slotParent;
-    std::vector<Ref<StorageSlot>> _slots;
+    std::vector<Ref<FarmInventorySlot>> _slots;
 };
 
 /// A stack in the storage popup: tap it for one piece on the board, drag it to another slot to swap or merge.
-class StorageItemView final : public Component {
+class FarmInventoryItemView final : public Component {
 public:
     void SetInfo(MergeBoardIdent board, int slot_index, bool immediatelyMove) {
         _board = board;
@@ -139,8 +139,9 @@ private:
 
     void MoveOwnerSlot(bool immediately) {
         Tweens::Kill(GetNode());
-        const Ref<StorageSlot> slot =
-            StorageSlotController::Instance ? StorageSlotController::Instance->GetSlot(SlotIndex) : Ref<StorageSlot>();
+        const Ref<FarmInventorySlot> slot = FarmInventorySlotController::Instance
+                                                ? FarmInventorySlotController::Instance->GetSlot(SlotIndex)
+                                                : Ref<FarmInventorySlot>();
         if (!slot) return;
         const Vec2 target = slot->GetNode()->Position();
         if (immediately) GetNode()->SetPosition(target);
@@ -149,7 +150,7 @@ private:
 
     Task<> DespawnMoveScale(int slot_index) {
         Tweens::Kill(GetNode());
-        const Ref<StorageSlot> slot = StorageSlotController::Instance->GetSlot(slot_index);
+        const Ref<FarmInventorySlot> slot = FarmInventorySlotController::Instance->GetSlot(slot_index);
         if (slot) Tweens::Move(GetNode(), slot->GetNode()->Position(), DespawnSeconds);
         co_await Tweens::Scale(GetNode(), 0, DespawnSeconds);
     }
@@ -200,24 +201,24 @@ private:
 
     /// The slots under the middle and the corners of a square about the finger, nearest first; then the one under the
     /// finger; then the one under the view.
-    Ref<StorageSlot> FindSlot(Vec2 pointer) const {
+    Ref<FarmInventorySlot> FindSlot(Vec2 pointer) const {
         const float reach = GetNode()->WorldRect().Size().x / 4;
         const Vec2 points[] = {pointer, pointer + Vec2{-1, -1} * reach, pointer + Vec2{-1, 1} * reach,
                                pointer + Vec2{1, -1} * reach, pointer + Vec2{1, 1} * reach};
         const auto hits = Input::RaycastAll(points, GetNode());
-        std::vector<Ref<StorageSlot>> found;
+        std::vector<Ref<FarmInventorySlot>> found;
         for (const auto& hit : hits) {
-            if (const auto slot = Input::FrontMost<StorageSlot>(hit)) found.push_back(slot);
+            if (const auto slot = Input::FrontMost<FarmInventorySlot>(hit)) found.push_back(slot);
         }
         if (!found.empty()) {
             return std::ranges::min(found, {},
                                     [&](const auto& slot) { return Distance(slot->GetNode()->Position(), pointer); });
         }
-        if (const auto under = Input::Raycast<StorageSlot>(pointer, GetNode())) return under;
-        return Input::Raycast<StorageSlot>(GetNode()->Position(), GetNode());
+        if (const auto under = Input::Raycast<FarmInventorySlot>(pointer, GetNode())) return under;
+        return Input::Raycast<FarmInventorySlot>(GetNode()->Position(), GetNode());
     }
 
-    void DropTo(Ref<StorageSlot> slot) {
+    void DropTo(Ref<FarmInventorySlot> slot) {
         if (!slot) return MoveOwnerSlot(false);
         OnDropSlot(slot->SlotIndex());
     }
@@ -262,7 +263,7 @@ private:
 };
 
 /// The storage popup of a side board. The farm's has a second page, the barn.
-class StoragePopup final : public BasePopup {
+class FarmInventoryPopup final : public BasePopup {
 public:
     void SetFarm() { Refill(0); }
     void SetBarn() { Refill(1); }
@@ -319,7 +320,7 @@ private:
         _transItemParent->DestroyChildren();
         if (!StorageExists(_board)) return;
         for (const auto& slot : StorageOf(_board).GetAllExistSlot()) {
-            const auto view = Instantiate<StorageItemView>(_itemPrefab, _transItemParent);
+            const auto view = Instantiate<FarmInventoryItemView>(_itemPrefab, _transItemParent);
             view->GetNode()->SetScale(1);
             view->SetInfo(_board, slot.slot_index, true);
         }
@@ -348,7 +349,7 @@ private:
 };
 
 /// Beside a side board: takes a finished item dropped on it, and opens the storage when tapped.
-class StorageButton final : public DropZone {
+class FarmInventoryButton final : public DropZone {
 public:
     void Construct(IMergeBoardController& boards) {
         _boardManager = &boards;
@@ -395,8 +396,8 @@ private:
         AnalyticsController::CountButton(farm ? MissiongameButtonCategory::FarmInventory
                                               : MissiongameButtonCategory::FlowerInventory);
         GameSoundController::PlayClick();
-        const auto popup =
-            UIViewController::ShowView<StoragePopup>(farm ? ViewDB::FarmInventory : ViewDB::FlowerGardenInventory);
+        const auto popup = UIViewController::ShowView<FarmInventoryPopup>(farm ? ViewDB::FarmInventory
+                                                                               : ViewDB::FlowerGardenInventory);
         if (popup && farm) popup->SetFarm();
     }
 
@@ -405,12 +406,12 @@ private:
     Ref<Node> _effectStore;
 };
 
-ORVALE_COMPONENT(StorageDropRegion)
-ORVALE_COMPONENT(StorageSlot)
-ORVALE_COMPONENT(StorageSlotController)
-ORVALE_COMPONENT(StorageItemView)
+ORVALE_COMPONENT(FarmInventoryDropRegion)
+ORVALE_COMPONENT(FarmInventorySlot)
+ORVALE_COMPONENT(FarmInventorySlotController)
+ORVALE_COMPONENT(FarmInventoryItemView)
 ORVALE_COMPONENT(FarmBarnItemView)
-ORVALE_COMPONENT(StoragePopup)
-ORVALE_COMPONENT(StorageButton)
+ORVALE_COMPONENT(FarmInventoryPopup)
+ORVALE_COMPONENT(FarmInventoryButton)
 
 }  // namespace orvale

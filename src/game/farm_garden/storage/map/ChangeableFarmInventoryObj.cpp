@@ -14,7 +14,7 @@ namespace orvale {
 
 /// One storage slot of a side board, shown in the town as copies of what it holds. A change made while the
 /// player is on a board brings the camera here at the next return to the town.
-class ChangeableInventoryObj final : public Component {
+class ChangeableFarmInventoryObj final : public Component {
 public:
     /// Four rows of six slots; each group is a block of two by two.
     static int SlotIndexOf(int groupIndex, int index) {
@@ -91,6 +91,6 @@ private:
     Lifetime _cameraWait{this};
 };
 
-ORVALE_COMPONENT(ChangeableInventoryObj)
+ORVALE_COMPONENT(ChangeableFarmInventoryObj)
 
 }  // namespace orvale
