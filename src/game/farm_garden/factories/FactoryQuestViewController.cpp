@@ -5,7 +5,7 @@
 #include "game/board/BoardMessages.h"
 #include "game/board/design/DataItem.h"
 #include "game/farm_garden/FarmLocal.h"
-#include "game/farm_garden/factories/FactoryContent.h"
+#include "game/farm_garden/factories/FarmFactoryContent.h"
 
 namespace orvale {
 namespace {

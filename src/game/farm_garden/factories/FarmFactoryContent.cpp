@@ -1,4 +1,4 @@
-#include "game/farm_garden/factories/FactoryContent.h"
+#include "game/farm_garden/factories/FarmFactoryContent.h"
 
 #include "engine/base/Format.h"
 #include "engine/scene/Node.h"
@@ -123,8 +123,8 @@ bool FactoryTimeSkip::TrySpeedUp() {
     return true;
 }
 
-FactoryContent::FactoryContent(std::shared_ptr<FarmFactoryLocal> record, const FactorySide& side, FundController& funds,
-                               FactoryQuestViewController& marks)
+FarmFactoryContent::FarmFactoryContent(std::shared_ptr<FarmFactoryLocal> record, const FactorySide& side,
+                                       FundController& funds, FactoryQuestViewController& marks)
     : _record(std::move(record)),
       _side(side),
       _marks(marks),
@@ -133,19 +133,19 @@ FactoryContent::FactoryContent(std::shared_ptr<FarmFactoryLocal> record, const F
       _open(*_record, side, funds),
       _timeSkip(*_record, side, funds, _product) {}
 
-void FactoryContent::Initialize() {
+void FarmFactoryContent::Initialize() {
     _product.HandlerInitialize();
     _quest.HandlerInitialize();
     _timeSkip.HandlerInitialize();
 }
 
-void FactoryContent::Process(float deltaTime) {
+void FarmFactoryContent::Process(float deltaTime) {
     _product.HandlerProcess(deltaTime);
     _quest.HandlerProcess(deltaTime);
     _timeSkip.HandlerProcess(deltaTime);
 }
 
-void FactoryContent::HandOutProduct(Ref<Node> spawnPoint) {
+void FarmFactoryContent::HandOutProduct(Ref<Node> spawnPoint) {
     const auto product = _product.TabProduct();
     if (!product || !MergeBoardController::Instance) return;
     const Ref<MergeBoardContent> board = MergeBoardController::Instance->Board();

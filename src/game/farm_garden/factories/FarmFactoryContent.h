@@ -105,10 +105,10 @@ private:
 
 /// One factory while its board is open. The features run in the order product, request, time skip,
 /// so a production that ended while the board was closed is collected before a new request is drawn.
-class FactoryContent final : public Object {
+class FarmFactoryContent final : public Object {
 public:
-    FactoryContent(std::shared_ptr<FarmFactoryLocal> record, const FactorySide& side, FundController& funds,
-                   FactoryQuestViewController& marks);
+    FarmFactoryContent(std::shared_ptr<FarmFactoryLocal> record, const FactorySide& side, FundController& funds,
+                       FactoryQuestViewController& marks);
 
     void Initialize();
     void Process(float deltaTime);
