@@ -21,6 +21,7 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/ProductBuffController.h"
 #include "game/economy/RewardController.h"
+#include "game/farm_garden/quest_board/BoardQuestController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscriptionWatcher.h"
 #include "game/offers/VipGiftController.h"
@@ -66,8 +67,8 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<LevelController>().Eager();
     container.Bind<RewardController>().Eager();
     container.Bind<AdditionalItemRewardController>();
-    // TODO(farm_garden): container.Bind<FlowerBoardQuestController>();
-    // TODO(farm_garden): container.Bind<FarmBoardQuestController>();
+    container.Bind<FlowerBoardQuestController>();
+    container.Bind<FarmBoardQuestController>();
     // TODO(local_event): container.Bind<EventQuestController>();
     // TODO(local_event): container.Bind<EventCityBoardQuestController>();
     // TODO(farm_garden): container.Bind<FlowerGardenFactoryQuestViewController>();
