@@ -67,8 +67,8 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<LevelController>().Eager();
     container.Bind<RewardController>().Eager();
     container.Bind<AdditionalItemRewardController>();
-    container.Bind<FlowerBoardQuestController>();
-    container.Bind<FarmBoardQuestController>();
+    container.Bind<FlowerBoardQuestController>().Eager();
+    container.Bind<FarmBoardQuestController>().Eager();
     // TODO(local_event): container.Bind<EventQuestController>();
     // TODO(local_event): container.Bind<EventCityBoardQuestController>();
     // TODO(farm_garden): container.Bind<FlowerGardenFactoryQuestViewController>();

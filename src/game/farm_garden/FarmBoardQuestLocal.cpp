@@ -19,7 +19,7 @@ constexpr int RowCount = 3;
 /// What a row that already holds its share of ad slots counts as, so that no cap lets another in.
 constexpr int FullRowMeasure = 100;
 
-int ValueOf(const DataFarmBoard& slot, const QuestBoardKind& kind, std::vector<int> BoardQuestDesign::*list) {
+int ValueOf(const DataFarmBoard& slot, const QuestBoardKind& kind, std::vector<int> BoardQuestDesign::* list) {
     const BoardQuestDesign* row = slot.GetData(kind);
     return row ? slot.GetValue(row->*list) : 0;
 }

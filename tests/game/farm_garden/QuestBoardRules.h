@@ -36,14 +36,16 @@ struct QuestBoardRules : testing::Test {
     /// The tuning rows come first; `rows` adds the level rows.
     static void Levels(const std::string& rows, int maxAds = 9, int maxAdsInRow = 3, int adHours = 4,
                        int adsPerWindow = 9, int secondLevel = 1) {
-        Design::Install("FarmBoardLevelDesign", Format("Key|NeedExp|RewardItem|RewardItemCount|Var_0|Var_1\n"
-                                                       "MaxAds||||{0}|{1}\nAdsCooltime||||{2}|{3}\n2ndLevel||||{4}|0{5}",
-                                                       maxAds, maxAdsInRow, adHours, adsPerWindow, secondLevel, rows));
+        Design::Install("FarmBoardLevelDesign",
+                        Format("Key|NeedExp|RewardItem|RewardItemCount|Var_0|Var_1\n"
+                               "MaxAds||||{0}|{1}\nAdsCooltime||||{2}|{3}\n2ndLevel||||{4}|0{5}",
+                               maxAds, maxAdsInRow, adHours, adsPerWindow, secondLevel, rows));
     }
     /// Rows of Id|AppearChance|AdsChance|NeedItem|NeedItemCount|QuestLevel|AppearableBoard|Cooltime|RewardSeed.
     static void Quests(const std::vector<std::string>& rows) {
-        std::string text = "Key|Id|AppearChance|AdsChance|NeedItem|NeedItemCount|QuestLevel|AppearableBoard|Cooltime|"
-                           "RewardSeed|RefreshCost";
+        std::string text =
+            "Key|Id|AppearChance|AdsChance|NeedItem|NeedItemCount|QuestLevel|AppearableBoard|Cooltime|"
+            "RewardSeed|RefreshCost";
         for (const std::string& row : rows) text += "\n" + row.substr(0, row.find('|')) + "|" + row;
         Design::Install("FarmBoardQuestDesign", text);
     }

@@ -27,8 +27,8 @@ TEST_F(QuestBoard, SlotValuesLieBetweenTheirBoundsAndRoundHalvesToEven) {
         float rate;
         int value;
     } cases[] = {
-        {{}, 0.5f, 0}, {{10}, 0.9f, 10}, {{10, 20}, 0.25f, 12}, {{10, 20}, 0.75f, 18}, {{10, 20, 99}, 1.0f, 20},
-        {{10, 20}, 0.0f, 10},
+        {{}, 0.5f, 0},         {{10}, 0.9f, 10},         {{10, 20}, 0.25f, 12},
+        {{10, 20}, 0.75f, 18}, {{10, 20, 99}, 1.0f, 20}, {{10, 20}, 0.0f, 10},
     };
     DataFarmBoard slot;
     for (const auto& each : cases) {
@@ -53,8 +53,8 @@ TEST_F(QuestBoard, NewQuestsFitTheBoardLevelAndTheSlot) {
 }
 
 TEST_F(QuestBoard, ASlotDoesNotAskForTheSameItemTwiceUnlessNothingElseFits) {
-    Quests({Format("1|1|0|{0}|1|1;9||", Potato), Format("2|1|0|{0}|1|1;9||", Potato),
-            Format("3|1|0|{0}|1|1;9||", Corn)});
+    Quests(
+        {Format("1|1|0|{0}|1|1;9||", Potato), Format("2|1|0|{0}|1|1;9||", Potato), Format("3|1|0|{0}|1|1;9||", Corn)});
     EXPECT_EQ(Draws(1), (std::map<int, int>{{3, 400}}));
 
     // Every candidate asks for the item of the last quest: the draw falls back on all of them.
@@ -62,20 +62,20 @@ TEST_F(QuestBoard, ASlotDoesNotAskForTheSameItemTwiceUnlessNothingElseFits) {
     const auto fallback = Draws(1);
     EXPECT_TRUE(fallback.contains(1) && fallback.contains(2) && !fallback.contains(-1));
 
-    Quests({Format("1|1|0|{0}|1|1;1||", Potato), Format("2|1|0|{0}|1|2;9||", Corn),
-            Format("3|1|0|{0}|1|2;9||", Wheat)});
+    Quests(
+        {Format("1|1|0|{0}|1|1;1||", Potato), Format("2|1|0|{0}|1|2;9||", Corn), Format("3|1|0|{0}|1|2;9||", Wheat)});
     Board().Level = 2;
     const auto others = Draws(1);
     EXPECT_TRUE(others.contains(2) && others.contains(3));
 }
 
 TEST_F(QuestBoard, WeightsDecideTheDrawAndAllZeroGivesTheLast) {
-    Quests({Format("1|0|0|{0}|1|1;9||", Potato), Format("2|0|0|{0}|1|1;9||", Corn),
-            Format("3|0|0|{0}|1|1;9||", Wheat)});
+    Quests(
+        {Format("1|0|0|{0}|1|1;9||", Potato), Format("2|0|0|{0}|1|1;9||", Corn), Format("3|0|0|{0}|1|1;9||", Wheat)});
     EXPECT_EQ(Draws(0, 50), (std::map<int, int>{{3, 50}}));
 
-    Quests({Format("1|1|0|{0}|1|1;9||", Potato), Format("2|0|0|{0}|1|1;9||", Corn),
-            Format("3|3|0|{0}|1|1;9||", Wheat)});
+    Quests(
+        {Format("1|1|0|{0}|1|1;9||", Potato), Format("2|0|0|{0}|1|1;9||", Corn), Format("3|3|0|{0}|1|1;9||", Wheat)});
     const auto seen = Draws(0, 4000);
     EXPECT_FALSE(seen.contains(2));
     EXPECT_NEAR(seen.at(1) / 4000.0, 0.25, 0.04);

@@ -72,8 +72,7 @@ std::shared_ptr<DataFarmBoard> BoardQuestController::SetNewQuest(int index, int 
 void BoardQuestController::OnSetOrderProgress(int count) { _board.SendCount = _board.SendCount.Value() + count; }
 
 FarmBoardQuestController::FarmBoardQuestController(UserData& userData, QuestPassRateController& passRate,
-                                                   IMergeBoardController& boardManager,
-                                                   ScreenController& screenManager)
+                                                   IMergeBoardController& boardManager, ScreenController& screenManager)
     : BoardQuestController(QuestBoardKind::Farm, userData, passRate, boardManager, screenManager) {
     Instance = this;
 }

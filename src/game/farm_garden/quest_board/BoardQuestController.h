@@ -52,8 +52,8 @@ class FarmBoardQuestController final : public BoardQuestController {
 public:
     static inline Ref<FarmBoardQuestController> Instance;
 
-    FarmBoardQuestController(UserData& userData, QuestPassRateController& passRate,
-                             IMergeBoardController& boardManager, ScreenController& screenManager);
+    FarmBoardQuestController(UserData& userData, QuestPassRateController& passRate, IMergeBoardController& boardManager,
+                             ScreenController& screenManager);
 
     void UpdateFarmBoardQuests() { UpdateBoardQuests(); }
     void OnSetFarmOrderProgress(int count) { OnSetOrderProgress(count); }

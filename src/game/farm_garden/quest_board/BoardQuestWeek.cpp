@@ -32,8 +32,7 @@ void ChangeOpenDateType(FarmBoardQuestLocal& board, DateTime now, EventState eve
     if (now < progressEnd) return Set(board, EventType::IsProgress, progressEnd);
     if (now < breakEnd && event.passEnabled && breakEnd < nextOpen) return Set(board, EventType::OnCoolTime, breakEnd);
     // From the last second of Wednesday on, not after it: at that very second the week is over, not begun anew.
-    if (now < breakEnd && !event.passEnabled && progressEnd <= now)
-        return Set(board, EventType::OnCoolTime, breakEnd);
+    if (now < breakEnd && !event.passEnabled && progressEnd <= now) return Set(board, EventType::OnCoolTime, breakEnd);
     Set(board, EventType::IsPeriodical, nextOpen);
 }
 

@@ -26,7 +26,8 @@ bool FitsLevel(const BoardQuestDesign& row, int level) {
 }
 
 bool FitsSlot(const BoardQuestDesign& row, int slotIndex) {
-    return row.AppearableBoard.empty() || std::ranges::find(row.AppearableBoard, slotIndex) != row.AppearableBoard.end();
+    return row.AppearableBoard.empty() ||
+           std::ranges::find(row.AppearableBoard, slotIndex) != row.AppearableBoard.end();
 }
 
 /// Leaves out the quests that ask for the item of the one before, unless that would leave nothing.
