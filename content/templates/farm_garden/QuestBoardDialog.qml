@@ -38,28 +38,32 @@ Dialog {
             id: goWaiting
             x: 180; width: parent.width - 180; height: 110
 
-            BodyText { y: 6; width: parent.width - 80; term: "BoardQuest_Waiting"; align: "left"; wrap: true }
+            CaptionText { y: 0; width: parent.width - 90; height: 104; term: "BoardQuest_Waiting"; align: "left"; wrap: true; minSize: 22 }
         }
         Node {
             id: goPeriodicalEvent
             x: 180; width: parent.width - 180; height: 110
             active: false
         }
-        Node {
+        HBox {
             id: goProgress
-            x: 180; y: 112; width: parent.width - 180; height: 52
+            x: 180; y: 112; height: 52
+            spacing: 10
+            align: "center"
 
             Sprite { width: 46; height: 46; sprite: "ui_clock" }
-            CaptionText { x: 54; y: 4; width: 300; height: 44; term: "BoardQuest_EndsIn"; align: "left" }
-            OutlinedText { id: textRemainTime; x: 300; width: 200; height: 48; size: 34; align: "left"; wrap: false }
+            CaptionText { height: 44; term: "BoardQuest_EndsIn"; align: "left"; wrap: false }
+            OutlinedText { id: textRemainTime; height: 48; size: 34; align: "left"; wrap: false }
         }
-        Node {
+        HBox {
             id: goBreakTime
-            x: 180; y: 112; width: parent.width - 180; height: 52
+            x: 180; y: 112; height: 52
+            spacing: 10
+            align: "center"
 
             Sprite { width: 46; height: 46; sprite: "ui_clock" }
-            CaptionText { x: 54; y: 4; width: 300; height: 44; term: "BoardQuest_OpensIn"; align: "left" }
-            OutlinedText { id: textWatingRemainTime; x: 300; width: 200; height: 48; size: 34; align: "left"; wrap: false }
+            CaptionText { height: 44; term: "BoardQuest_OpensIn"; align: "left"; wrap: false }
+            OutlinedText { id: textWatingRemainTime; height: 48; size: 34; align: "left"; wrap: false }
         }
         IconButton {
             id: btnInfo
