@@ -33,6 +33,7 @@ public:
                    ShopController& shopManager);
 
     void SetView(int index);
+    int Index() const { return _index; }
     /// Counts the player's items again.
     void Refresh() { SetData(_index); }
     void KillTweeners();
