@@ -21,6 +21,7 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/ProductBuffController.h"
 #include "game/economy/RewardController.h"
+#include "game/farm_garden/entry/FlowerGardenSwitch.h"
 #include "game/farm_garden/quest_board/BoardQuestController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscriptionWatcher.h"
@@ -69,6 +70,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<AdditionalItemRewardController>();
     container.Bind<FlowerBoardQuestController>().Eager();
     container.Bind<FarmBoardQuestController>().Eager();
+    container.Bind<FlowerGardenSwitch>();
     // TODO(local_event): container.Bind<EventQuestController>();
     // TODO(local_event): container.Bind<EventCityBoardQuestController>();
     // TODO(farm_garden): container.Bind<FlowerGardenFactoryQuestViewController>();
