@@ -2,9 +2,13 @@
 #include "engine/base/Settings.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/farm_garden/FarmBoardQuestLocal.h"
+#include "game/farm_garden/entry/FlowerGardenSwitch.h"
 #include "game/farm_garden/quest_board/QuestBoardKind.h"
 #include "game/farm_garden/quest_board/views/BoardQuestItemView.h"
 #include "game/farm_garden/quest_board/views/BoardQuestPopup.h"
+#include "game/quests/QuestController.h"
+#include "game/quests/QuestDesign.h"
+#include "game/quests/QuestLocal.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
 
@@ -124,6 +128,46 @@ TEST_P(OrderBoard, ASwapForDiamondsAsksForAnotherItem) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, OrderBoard, testing::Values(&QuestBoardKind::Farm, &QuestBoardKind::Flower),
                          [](const auto& info) { return info.param == &QuestBoardKind::Farm ? "Farm" : "Garden"; });
+
+}  // namespace
+}  // namespace orvale
+
+namespace orvale {
+namespace {
+
+struct GardenIntroduction : testing::Test {
+    /// The story stands at the quest that opens the garden.
+    static std::shared_ptr<UserData> BeforeTheGarden() {
+        auto save = Saves::After(0);
+        save->Quest->Completed.Clear();
+        for (const auto& quest : Design::All<QuestDesign>()) {
+            if (quest.Id == GardenQuest) break;
+            if (quest.Type == "Main") save->Quest->Completed.Add(quest.Id);
+        }
+        // What the quest asks for.
+        save->Gold = 1000;
+        BoardJourney::CellOf(*save, {0, 0}) = MergeItemLocalFactory::CreateDefault(ItemType::hua_06);
+        BoardJourney::CellOf(*save, {1, 0}) = MergeItemLocalFactory::CreateDefault(ItemType::huapen_06);
+        return save;
+    }
+
+    static constexpr int GardenQuest = 210041;
+    Driver game;
+};
+
+TEST_F(GardenIntroduction, TheGardenIsIntroducedOnceWhenItsQuestOpens) {
+    game.StartOn(*BeforeTheGarden());
+    game.Settle();
+    EXPECT_FALSE(game.Shown("ViewTutorialFlowerGarden"));
+    ASSERT_TRUE(game.Get<QuestController>().CompleteQuest(GardenQuest));
+    game.ReadUntil("ViewTutorialFlowerGarden");
+    game.Tap("ViewTutorialFlowerGarden/btnClose");
+    game.Wait(1);
+
+    game.Restart();
+    game.Settle();
+    EXPECT_FALSE(game.Shown("ViewTutorialFlowerGarden"));
+}
 
 }  // namespace
 }  // namespace orvale
