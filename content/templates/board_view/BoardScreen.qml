@@ -84,6 +84,8 @@ Node {
                     align: "center"
 
                     BoardQuestButton {}
+                    QuestBoardButton { name: "farmQuestBoardButton"; script: "FarmBoardQuestButton"; badgeScript: "FarmBoardQuestRedBadget" }
+                    QuestBoardButton { name: "flowerQuestBoardButton"; script: "FlowerBoardQuestButton"; badgeScript: "FlowerBoardQuestRedBadget" }
                     BoardExitButton { id: exitButton }
                 }
             }

@@ -1,19 +1,14 @@
 #include "game/board/BoardQuestItems.h"
 
 #include "game/farm_garden/factories/FactoryQuestViewController.h"
+#include "game/farm_garden/quest_board/BoardQuestController.h"
+#include "game/farm_garden/quest_board/QuestBoardKind.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/season/season_pass/SeasonPassQuestController.h"
 #include "game/season/season_pass/SeasonPassStepController.h"
 
 namespace orvale {
-
-void BoardQuestItems::Init(MergeBoardIdent ident) {
-    // TODO(local_event): Init of EventCityBoardQuestController, then of EventQuestController.
-    if (FlowerGardenFactoryQuestViewController::Instance) FlowerGardenFactoryQuestViewController::Instance->Init(ident);
-    if (FarmFactoryQuestViewController::Instance) FarmFactoryQuestViewController::Instance->Init(ident);
-}
-
 namespace {
 
 FactoryQuestViewController* FactoriesOf(MergeBoardIdent board) {
@@ -22,7 +17,19 @@ FactoryQuestViewController* FactoriesOf(MergeBoardIdent board) {
     return nullptr;
 }
 
+/// The order board of a side board, or null.
+BoardQuestController* QuestBoardOnBoard(MergeBoardIdent board) {
+    if (board == MergeBoardIdent::Farm) return QuestBoardOf(QuestBoardKind::Farm);
+    return board == MergeBoardIdent::FlowerGarden ? QuestBoardOf(QuestBoardKind::Flower) : nullptr;
+}
+
 }  // namespace
+
+void BoardQuestItems::Init(MergeBoardIdent ident) {
+    // TODO(local_event): Init of EventCityBoardQuestController, then of EventQuestController.
+    if (FlowerGardenFactoryQuestViewController::Instance) FlowerGardenFactoryQuestViewController::Instance->Init(ident);
+    if (FarmFactoryQuestViewController::Instance) FarmFactoryQuestViewController::Instance->Init(ident);
+}
 
 bool BoardQuestItems::IsQuestItem(MergeBoardIdent board, ItemType type) {
     if (board == MergeBoardIdent::Main && QuestController::Instance)
@@ -31,7 +38,10 @@ bool BoardQuestItems::IsQuestItem(MergeBoardIdent board, ItemType type) {
         return SeasonPassQuestController::Instance->IsQuestItem(type) ||
                SeasonPassStepController::Instance->IsNeedItem(type);
     // TODO(local_event): on LemonTree, CityMan and Fortress, their quest controller's IsQuestItem.
-    if (const auto* factories = FactoriesOf(board)) return factories->IsQuestItem(type);
+    // On a side board, a factory's request or an order of the quest board.
+    const auto* factories = FactoriesOf(board);
+    if (factories && factories->IsQuestItem(type)) return true;
+    if (BoardQuestController* quests = QuestBoardOnBoard(board)) return quests->IsQuestItem(type);
     return false;
 }
 
@@ -46,10 +56,15 @@ Stream<bool> BoardQuestItems::ObservableIsQuestItem(MergeBoardIdent board, ItemT
             .StartWith()
             .Select([board, type] { return IsQuestItem(board, type); });
     }
-    if (const auto* factories = FactoriesOf(board)) {
-        // TODO(farm_garden): merged with the quest board's ObservableIsQuestItem once it is built.
-        return factories->ObservableIsQuestItem(type);
+    auto* factories = FactoriesOf(board);
+    BoardQuestController* quests = QuestBoardOnBoard(board);
+    if (factories && quests) {
+        return AnyOf(factories->ObservableIsQuestItem(type).AsUnit(), quests->ObservableIsQuestItem(type).AsUnit())
+            .StartWith()
+            .Select([board, type] { return IsQuestItem(board, type); });
     }
+    if (factories) return factories->ObservableIsQuestItem(type);
+    if (quests) return quests->ObservableIsQuestItem(type);
     return Stream<bool>::Return(false);
 }
 
