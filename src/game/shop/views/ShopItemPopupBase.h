@@ -19,7 +19,7 @@ protected:
     virtual void InitializeView() {}
     virtual void AfterPurchaseAction() {}
 
-    Task<> OnPurchaseButtonClicked(Ref<ShopItemView> card);
+    virtual Task<> OnPurchaseButtonClicked(Ref<ShopItemView> card);
     /// The card through which something was bought in this showing, if any.
     Ref<ShopItemView> BoughtCard() const { return _boughtCard; }
 
