@@ -49,6 +49,7 @@ Node {
                     Behavior on anchors.leftMargin { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
                     BoardTaskPanel {}
+                    SeasonBoardBar {}
                 }
                 StackButton { id: stackButton; x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10 }
             }

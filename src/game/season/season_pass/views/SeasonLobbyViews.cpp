@@ -16,6 +16,7 @@
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
+#include "game/ui/lobby/LobbyFeatureButton.h"
 
 namespace orvale {
 namespace {
@@ -44,6 +45,20 @@ class StepSeasonButton final : public Component {
 };
 ORVALE_COMPONENT(StepSeasonButton)
 
+/// Keeps the city's season button while the season runs, or while its rewards wait to be claimed.
+class SeasonPassLobbyIcon final : public LobbyFeatureButton {
+public:
+    void Construct(SeasonPassController& season) {
+        _season = &season;
+        season.IsShowLobbyIcon().Subscribe(this, [this] { TrySetObject(); });
+    }
+    bool CantEnable() override { return !_season->IsShowLobbyIcon().Value(); }
+
+private:
+    SeasonPassController* _season = nullptr;
+};
+ORVALE_COMPONENT(SeasonPassLobbyIcon)
+
 /// Opens the season quests; it belongs to the city and to the season's board.
 class QuestSeasonButton final : public Component {
 public:
@@ -67,6 +82,16 @@ private:
     }
 };
 ORVALE_COMPONENT(QuestSeasonButton)
+
+/// Parts of the board's screen that belong to the season's board alone.
+class SeasonBoardView final : public Component {
+public:
+    void Construct(IMergeBoardController& boards) {
+        boards.BoardIdent().Subscribe(this,
+                                      [this](MergeBoardIdent board) { SetActive(board == MergeBoardIdent::Season); });
+    }
+};
+ORVALE_COMPONENT(SeasonBoardView)
 
 /// How many things the season's board can hand in now: the ready quests, and the next step.
 class QuestSeasonNoticeCompleteCountView final : public Component {
@@ -98,13 +123,19 @@ ORVALE_COMPONENT(QuestSeasonNoticeCompleteCountView)
 class SeasonExpSliderView final : public Component {
 public:
     void Construct(SeasonPassController& season, SeasonPassStepController& steps) {
-        _slider->SetInteractable(false);
-        _slider->SetValue(0);
-        if (_stepIcon) steps.RewardStep().Subscribe(this, [this](int step) { _stepIcon->SetData(step + 1); });
-        if (_textExp) season.CurrentExp().Subscribe(this, [this](int exp) { Show(exp); });
+        _season = &season;
+        _steps = &steps;
     }
 
 private:
+    // The step icon below is constructed after this view, so nothing is shown before both are awake.
+    void Awake() override {
+        _slider->SetInteractable(false);
+        _slider->SetValue(0);
+        if (_stepIcon) _steps->RewardStep().Subscribe(this, [this](int step) { _stepIcon->SetData(step + 1); });
+        if (_textExp) _season->CurrentExp().Subscribe(this, [this](int exp) { Show(exp); });
+    }
+
     void Bind(Refs& refs) override {
         refs("slider", _slider);
         refs.Optional("textExp", _textExp);
@@ -129,6 +160,8 @@ private:
     Ref<Slider> _slider;
     Ref<Label> _textExp;
     Ref<SeasonStepLevelIconView> _stepIcon;
+    SeasonPassController* _season = nullptr;
+    SeasonPassStepController* _steps = nullptr;
 };
 ORVALE_COMPONENT(SeasonExpSliderView)
 

@@ -243,6 +243,8 @@ void SeasonQuestStepScrollerCellItemView::SetData(std::shared_ptr<SeasonQuestPro
     const bool complete = _entry->IsComplete();
     _goComplete->SetActive(complete);
     _goIncomplete->SetActive(!complete);
+    // Until then the step cannot be unlocked, so the way there stays hidden.
+    _buttonGo->SetActive(complete);
     _slider->SetData(_entry->NextStep);
 }
 
