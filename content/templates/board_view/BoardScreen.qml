@@ -52,6 +52,7 @@ Node {
                     BoardTaskPanel {}
                     WorkshopRow { board: "Farm" }
                     WorkshopRow { board: "FlowerGarden" }
+                    SeasonBoardBar {}
                 }
                 StackButton { id: stackButton; x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10 }
             }

@@ -22,6 +22,7 @@ Node {
         spacing: 6
 
         VipButton {}
+        SeasonPassButton {}
     }
 
     // Time-limited offers and events, whose components implement IIconInfo.

@@ -28,7 +28,7 @@ protected:
     /// How the popup leaves once its entry is bought: at once, by default.
     virtual void AfterPurchased();
 
-    Task<> OnPurchaseButtonClicked(Ref<ShopItemView> card);
+    virtual Task<> OnPurchaseButtonClicked(Ref<ShopItemView> card);
     /// The card through which something was bought in this showing, if any.
     Ref<ShopItemView> BoughtCard() const { return _boughtCard; }
 

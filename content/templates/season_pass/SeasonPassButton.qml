@@ -1,0 +1,20 @@
+import Orvale
+
+// The city's way into the season pass, with a mark while something waits there, and the season quests beside it.
+LobbyButton {
+    id: seasonButton
+
+    name: "seasonPassButton"
+    script: "StepSeasonButton SeasonPassLobbyIcon"
+    icon: "hud_season"
+    term: "UISeasonStep_Button"
+    active: false
+
+    Node {
+        script: "SeasonStepRedBadget"
+        anchors.fill: parent
+
+        RedDot { id: target; x: parent.width - 44; y: -6 }
+    }
+    QuestSeasonButton { x: parent.width + 12; y: 0 }
+}

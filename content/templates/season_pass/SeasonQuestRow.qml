@@ -1,0 +1,39 @@
+import Orvale
+
+// An open season quest: what it asks of the season's board, what it pays, and the hand-in button.
+Node {
+    id: row
+
+    property var needs: [needA, needB, needC]
+    property var rewards: [coinSlot, xpSlot, itemSlot]
+
+    script: "SeasonQuestScrollerCellItemView"
+    width: 880
+    height: 250
+
+    Card { id: goIncomplete; anchors.fill: parent; anchors.margins: 8; tone: "cream" }
+    Card { id: goComplete; anchors.fill: parent; anchors.margins: 8; tone: "green" }
+    HBox {
+        x: 30; y: 30
+        spacing: 12
+
+        QuestNeed { id: needA; width: 150 }
+        QuestNeed { id: needB; width: 150 }
+        QuestNeed { id: needC; width: 150 }
+    }
+    Label { id: textDevId; x: 20; y: 12; size: 20; color: Theme.faintInk }
+    Node {
+        x: parent.width - 350; y: 20; width: 330; height: 150
+
+        CaptionText { width: parent.width; term: "UISeasonQuest_Rewards" }
+        HBox {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 36; spacing: 4
+
+            SeasonQuestRewardSlot { id: coinSlot; type: 0 }
+            SeasonQuestRewardSlot { id: xpSlot; type: 1 }
+            SeasonQuestRewardSlot { id: itemSlot; type: 2 }
+        }
+    }
+    PrimaryButton { id: buttonComplete; name: "handIn"; x: parent.width - width - 40; y: parent.height - height - 26; width: 280; height: 100; term: "UISeasonQuest_HandIn" }
+}
