@@ -103,8 +103,9 @@ TEST_F(Schedule, ANewSeasonIsFoundOnTheFirstDayChangeInsideIt) {
 }
 
 TEST_F(Schedule, ThePassTableIsEasyForThreeDaysFromTheFirstPassThatStartsInPlay) {
-    PeriodicalEventController& event = StartAt(May(8, 12));
     PeriodicalEventLocal& saved = *user->PeriodicalEventLocal;
+    saved.EverEventKey.Remove("Garden_0");
+    PeriodicalEventController& event = StartAt(May(8, 12));
     ASSERT_EQ(saved.EventKey.Value(), "Garden_0");
     EXPECT_EQ(event.GetSeasonPassDataKeyFromUserData(), "Easy");
     saved.EventKey = "Retired_0";

@@ -173,8 +173,10 @@ bool PeriodicalEventController::AcceptReward(int step, bool isVip) {
     GameSoundController::PlaySfx(SFX::xu_shiming_wanquande);
     const std::optional<RewardData> reward = LobbyEventPassStepData::GetReward(passKey, step, isVip);
     if (!reward) return true;
-    if (const auto popup = UIViewController::GetView<GetRewardPopup>(ViewDB::GetReward))
-        popup->SetView(RewardDataAssistant::ToRewardsInfoData(*reward));
+    if (UIViewController::Instance) {
+        if (const auto popup = UIViewController::GetView<GetRewardPopup>(ViewDB::GetReward))
+            popup->SetView(RewardDataAssistant::ToRewardsInfoData(*reward));
+    }
     _rewardManager.GetReward(*reward, EarnedBy::SeasonPassStepReward);
     ShowLobbyObjectView(*reward, [] {});
     LogGetItem(_eventKey.Value(), *reward, step, isVip, _passIndex.Value());
@@ -182,8 +184,8 @@ bool PeriodicalEventController::AcceptReward(int step, bool isVip) {
 }
 
 Task<> PeriodicalEventController::ShowLobbyObjectView(RewardData reward, std::function<void()> onComplete) {
+    if (reward.RewardType != RewardType::LobbyItem || !UIViewController::Instance) co_return;
     co_await UIViewController::Instance->WaitUntilHide(std::string(ViewDB::GetReward));
-    if (reward.RewardType != RewardType::LobbyItem) co_return;
     const auto* row = Design::Find<LobbyObjectDesign>(reward.GetRewardStr());
     if (!row || !LobbyObjectController::Instance) co_return;
     UIViewController::Instance->HideAll();
@@ -319,7 +321,7 @@ void PeriodicalEventController::TryResetShopData() {
         if (!entry || !item || !entry->Has(SaleType::PeriodicalEventPass)) continue;
         if (std::ranges::count(entry->PeriodicalEventKeyList, _eventKey.Value()) > 0) item->ResetPurchaseCount();
     }
-    _shopLocal.SetEndTime(ShopTab, _passEndTime);
+    (*tab)->End = _passEndTime;
 }
 
 void PeriodicalEventController::CheckRebalancing() {
