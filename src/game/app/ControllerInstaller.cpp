@@ -39,6 +39,7 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/quests/QuestPassRateController.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/season_pass/SeasonPassController.h"
 #include "game/season/season_pass/SeasonPassQuestController.h"
 #include "game/season/season_pass/SeasonPassStepController.h"
@@ -99,7 +100,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<ChangeObjectController>().Eager();
     container.Bind<CustomQuestController>().Eager();
     // TODO(lobby_event): container.Bind<LobbyEventController>();
-    // TODO(season): container.Bind<PeriodicalEventController>();
+    container.Bind<PeriodicalEventController>();
     // TODO(lobby_event): container.Bind<MissionGameEventManager>();
     container.Bind<LobbyObjectController>().Eager();
     container.Bind<SeasonPassQuestController>().Eager();
