@@ -42,6 +42,9 @@ public:
     /// the pool when it is switched off.
     static Ref<Node> SpawnDespawnEffect(std::string_view effectName, NodeArg parent = {});
     static Ref<GetEffect> Spawn(NodeArg parent = {});
+    /// The decorative picture of a rare plant's season, from its row's `UIObjectFx`, at the parent's origin. Empty
+    /// when the season has no row or no picture.
+    static Ref<Node> ShowPeriodicalEventObjectFx(const std::string& eventKey, NodeArg parent);
 
 private:
     static Task<> Fly(std::string_view sprite, Vec2 fromPos, NodeArg target, Invalidate::TargetType counter,

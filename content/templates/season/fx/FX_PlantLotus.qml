@@ -1,0 +1,3 @@
+import Orvale
+
+PlantObjectFx { tint: "#ffd6e4" }

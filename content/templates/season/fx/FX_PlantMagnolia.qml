@@ -1,0 +1,3 @@
+import Orvale
+
+PlantObjectFx { tint: "#e6d6ff" }

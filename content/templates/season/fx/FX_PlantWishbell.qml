@@ -1,0 +1,3 @@
+import Orvale
+
+PlantObjectFx { tint: "#d6ecff" }
