@@ -32,6 +32,7 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/quests/QuestPassRateController.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/season_pass/SeasonPassController.h"
 #include "game/season/season_pass/SeasonPassQuestController.h"
 #include "game/season/season_pass/SeasonPassStepController.h"
@@ -91,7 +92,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<ChangeObjectController>().Eager();
     container.Bind<CustomQuestController>().Eager();
     // TODO(lobby_event): container.Bind<LobbyEventController>();
-    // TODO(season): container.Bind<PeriodicalEventController>();
+    container.Bind<PeriodicalEventController>();
     // TODO(lobby_event): container.Bind<MissionGameEventManager>();
     container.Bind<LobbyObjectController>().Eager();
     container.Bind<SeasonPassQuestController>().Eager();

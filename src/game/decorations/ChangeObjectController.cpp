@@ -2,6 +2,7 @@
 
 #include "engine/core/MessageBus.h"
 #include "game/analytics/AnalyticsController.h"
+#include "game/board/design/DataItem.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/data/ItemDataUtils.h"
@@ -18,6 +19,7 @@
 #include "game/decorations/views/ChangeObjectPopup.h"
 #include "game/foundation/CollectionUtils.h"
 #include "game/offers/SubscribeVIPController.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 
@@ -179,13 +181,26 @@ void ChangeObjectController::PayItems() {
     ItemDataUtils::RemoveTotalUsableItems(item, count);
     // TODO(lobby_event): AddCurrentFlowerEventPoint(the item's LobbyEventPoint, count, item, slot index, its position,
     // FlowerPlanting); when IsBoosterFlower(item), fly its sticker from the slot to the booster's HUD button
-    // TODO(season): AddPassEXP(count * the item's PeriodicalEventPoint, the slot's place on the screen)
+    AddPlantingPassExp(item, count);
     ReportPlanting(EnumName(item), count);
 }
 
+void ChangeObjectController::AddPlantingPassExp(ItemType item, int count) const {
+    auto* periodical = PeriodicalEventController::Instance.Get();
+    const ItemDesign* row = DataItem::GetData(item);
+    if (!periodical || !row) return;
+    Vec2 from{};
+    if (SceneGame::Exist() && SceneGame::Instance->cameraManager)
+        from = SceneGame::Instance->cameraManager->WorldToScreenPoint(_slot->GetNode()->Position());
+    periodical->AddPassEXP(count * std::max(0, row->PeriodicalEventPoint), from);
+}
+
 void ChangeObjectController::PlaceDecoration() {
-    // TODO(season): report the current season's LastItemType when there is one
-    if (_slot->DataType() == ChangeableType::BotanicalGarden_Plant_0) ReportPlanting(DefaultRarePlant, 0);
+    if (_slot->DataType() == ChangeableType::BotanicalGarden_Plant_0) {
+        const auto* periodical = PeriodicalEventController::Instance.Get();
+        const auto* season = periodical ? periodical->GetEventData() : nullptr;
+        ReportPlanting(season ? season->LastItemType : DefaultRarePlant, 0);
+    }
 
     LobbyObjectInfoData* copies = _user.LobbyObjectData->FindObjectInfo(_currentData->DecorationOf(_previewed));
     if (!copies) return;
@@ -195,8 +210,9 @@ void ChangeObjectController::PlaceDecoration() {
 
 void ChangeObjectController::ReportPlanting(const std::string& item, int count) const {
     // TODO(lobby_event): the first key of GetCurrentEvents()
-    // TODO(season): PeriodicalEventController::GetEventKey()
-    AnalyticsController::LogEvent_EVENT_FLOWER_PLANT(_slot->MapArea(), _slot->Index(), item, count, "", "");
+    const auto* periodical = PeriodicalEventController::Instance.Get();
+    AnalyticsController::LogEvent_EVENT_FLOWER_PLANT(_slot->MapArea(), _slot->Index(), item, count, "",
+                                                     periodical ? periodical->GetEventKey() : std::string());
 }
 
 void ChangeObjectController::CancelChange() {

@@ -5,6 +5,7 @@
 #include "engine/core/Task.h"
 #include "game/foundation/ChangeableType.h"
 #include "game/foundation/Enums.h"
+#include "game/foundation/ItemType.h"
 
 #include <string>
 #include <vector>
@@ -91,6 +92,8 @@ private:
     bool IsInCity() const;
     bool HasDecoration(const std::string& key) const;
     void PayItems();
+    /// Planting during a weekly pass earns its experience.
+    void AddPlantingPassExp(ItemType item, int count) const;
     void PlaceDecoration();
     void ReportPlanting(const std::string& item, int count) const;
     void RestoreLooks();

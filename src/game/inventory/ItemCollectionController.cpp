@@ -10,6 +10,7 @@
 #include "game/foundation/Enums.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/season/PeriodicalEventDesign.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 
 #include <algorithm>
 
@@ -115,9 +116,9 @@ void ItemCollectionController::CheckPeriodicalEventCollection() {
         if (lastPlant && HasCollection(*lastPlant) && !_userData.LobbyObjectData->HaveObject(event.LobbyObjectItem)) {
             LobbyObjectController::Instance->AddLobbyObject(event.LobbyObjectItem);
             LobbyObjectController::Instance->StartChange(event.LobbyObjectItem);
-            // TODO(season): PeriodicalEventController::CheckEventComplete.
         }
     }
+    if (PeriodicalEventController::Instance) PeriodicalEventController::Instance->CheckEventComplete();
 }
 
 void ItemCollectionController::AddPeriodicalEventCollection(ItemType type) {
@@ -128,10 +129,10 @@ void ItemCollectionController::AddPeriodicalEventCollection(ItemType type) {
         }
         if (!_userData.LobbyObjectData->HaveObject(events[index].LobbyObjectItem)) {
             LobbyObjectController::Instance->AddLobbyObject(events[index].LobbyObjectItem);
-            // TODO(season): show "PlantBook_General" on this tab, plant the decoration afterwards, and
-            // CheckEventComplete.
+            // TODO(season): show "PlantBook_General" on this tab, and plant the decoration afterwards.
         }
         LobbyObjectController::Instance->AddLobbyObjectInfo(events[index].LobbyObjectItem);
+        if (PeriodicalEventController::Instance) PeriodicalEventController::Instance->CheckEventComplete();
         return;
     }
 }

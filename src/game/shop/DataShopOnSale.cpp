@@ -3,6 +3,7 @@
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventDesign.h"
 #include "game/quests/QuestLocal.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
 
@@ -25,15 +26,21 @@ bool SuitsLevel(const BaseShopData& data, int level) {
 }
 
 bool IsPassOnSale(const BaseShopData& data) {
-    // TODO(season): the season's and the periodical event's pass, while they run and are not bought
+    // TODO(season): the season's pass, while it runs and is not bought
     // TODO(lobby_event): the spring and Easter passes, likewise
-    return !IsSeasonPassTab(data.TabID) && data.TabID != PeriodicalPass;
+    if (data.TabID == PeriodicalPass)
+        return PeriodicalEventController::Instance && PeriodicalEventController::Instance->IsVipPurchasable(data.Key);
+    return !IsSeasonPassTab(data.TabID);
 }
 
 bool AreEventsRunning(const BaseShopData& data) {
     // TODO(lobby_event): true when every key of LobbyEventKeyList is among GetCurrentEvents()
-    // TODO(season): and PeriodicalEventKeyList holds the current periodical event
-    return data.LobbyEventKeyList.empty() && data.PeriodicalEventKeyList.empty();
+    if (!data.PeriodicalEventKeyList.empty()) {
+        const auto* periodical = PeriodicalEventController::Instance.Get();
+        if (!periodical || std::ranges::count(data.PeriodicalEventKeyList, periodical->GetEventKey()) == 0)
+            return false;
+    }
+    return data.LobbyEventKeyList.empty();
 }
 
 bool IsOfClosedLocalEvent(const BaseShopData& data) {

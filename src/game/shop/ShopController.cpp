@@ -18,6 +18,7 @@
 #include "game/foundation/TimeUtil.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/quests/QuestController.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/season_pass/SeasonPassController.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/PurchaseDataLocal.h"
@@ -137,6 +138,10 @@ bool ShopController::IsPurchasable(const BaseShopData& baseData) const {
     // First, since it is what restarts the count in a new week.
     if (baseData.Has(SaleType::WeeklyPurchase) && !_userDataShop.CheckWeeklyPurchase(baseData.Key)) return false;
     if (baseData.PurchaseCount >= 1 && GetPurchasableCount(baseData.Key) <= 0) return false;
+    // A weekly ticket only while its pass runs and is not yet VIP: never charge for one that gives nothing.
+    if (baseData.Has(SaleType::PeriodicalEventPass) &&
+        !(PeriodicalEventController::Instance && PeriodicalEventController::Instance->IsVipPurchasable(baseData.Key)))
+        return false;
     return !baseData.Has(SaleType::LimitedPurchase) ||
            !_userDataShop.CheckLimitedPurchase(baseData.Key, baseData.LimitedInfo_Cooltime);
 }
@@ -180,6 +185,9 @@ Task<bool> ShopController::TryPurchase(ShopData baseData, std::string buyFrom, O
     const auto entry = std::make_shared<BaseShopData>(*baseData);
     if (!_inFlight.emplace(entry->Key, std::move(origins)).second) co_return false;
     const Finally landed([this, entry] { _inFlight.erase(entry->Key); });
+    if (entry->Has(SaleType::PeriodicalEventPass) &&
+        !(PeriodicalEventController::Instance && PeriodicalEventController::Instance->BeginVipPurchase(entry->Key)))
+        co_return false;
     if (entry->PurchaseType == PurchaseType::InApp) co_return co_await PurchaseInStore(entry);
 
     if (!co_await CheckCanPurchase(entry)) co_return false;
@@ -253,7 +261,7 @@ void ShopController::PurchasedMsg_Base(const BaseShopData& entry, int vipPoints)
         SpendGroup::StartGroupChanged(entry, true);
         _userDataShop.AddStepProgress(entry.Key);
     }
-    // TODO(season): PeriodicalEventController::CheckVipPurchase(entry.Key)
+    if (PeriodicalEventController::Instance) PeriodicalEventController::Instance->CheckVipPurchase(entry.Key);
     if (vipPoints > 0) _funds.AddVipPoint(vipPoints, VipPointEarnedBy::PurchaseBuy);
     if (vipPoints > 0 && VIPBubbleupNoticeView::Instance) VIPBubbleupNoticeView::Instance->SetShowInfo(vipPoints);
 

@@ -45,6 +45,7 @@ private:
     void SetSaleDatas();
     void SetInAppFlashSaleDatas(std::vector<std::string> notOverlapped);
     void SetLimitedDatas();
+    void SetPeriodicalPassEnd();
     void StartProduct(const std::vector<ShopData>& candidates, int index);
 
     std::string _tab;

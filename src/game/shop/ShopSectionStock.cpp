@@ -2,6 +2,7 @@
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/shop/DailyStock.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
@@ -65,7 +66,7 @@ void ShopSection::SetTabDatas(std::vector<std::string> notOverlapped) {
     else if (_tab == DataShop::DailyDeals || _tab == DataShop::Energy) SetDailyDatas();
     else if (_tab == DataShop::EventSpecialSale) SetEventSpecialDatas();
     else if (_tab == DataShop::InAppFlashSale) SetInAppFlashSaleDatas(std::move(notOverlapped));
-    // TODO(season): the tab PeriodicalPass ends with its daily collection, at GetPassEndTime() at the latest
+    else if (_tab == DataShop::PeriodicalPass) SetPeriodicalPassEnd();
 }
 
 void ShopSection::Reroll() {
@@ -104,6 +105,14 @@ void ShopSection::SetDailyDatas() {
     SetNewItem(
         DailyStock::RenewAtMidnight(_tab, _tab == DataShop::DailyDeals ? SaleType::None : SaleType::IncreaseCost));
     _endTime = Saved().GetDailyItems(_tab).End;
+}
+
+void ShopSection::SetPeriodicalPassEnd() {
+    _endTime = Saved().GetDailyItems(_tab).End;
+    const auto* periodical = PeriodicalEventController::Instance.Get();
+    if (!periodical) return;
+    const DateTime passEnd = periodical->GetPassEndTime();
+    if (_endTime == DateTime::MinValue() || passEnd < _endTime) _endTime = passEnd;
 }
 
 void ShopSection::SetEventSpecialDatas() {

@@ -15,6 +15,7 @@
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestLocal.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
@@ -94,7 +95,11 @@ void FirstViewController::ShowFirst(bool isShowBoosterPack) {
     bool showPopup = NetWorkController::IsNetworkAvailable() && ShowOffers(isShowBoosterPack);
     // TODO(lobby_event): ShowLobbyEventNoticePopups, ShowHalloweenEnd, ShowLobbyEventEndPopups; the first and the
     // last set showPopup.
-    // TODO(season): ShowPeriodicalEventPopups, unless a lobby event's notice or end was shown.
+    // TODO(lobby_event): only when neither a lobby event's notice nor its end popup was shown.
+    Attempt([this] {
+        ShowPeriodicalEventPopups();
+        return false;
+    });
     // TODO(guild): start ShowBingoEndPopups.
     showPopup |= Attempt([this] { return ShowSubscribePopup(); });
     if (!showPopup) Attempt([this] { return TryShowNewProfilePopup(); });
@@ -173,6 +178,55 @@ bool FirstViewController::ShowSubscribePopup() {
 bool FirstViewController::TryShowNewProfilePopup() {
     const std::vector<int> recent = _userData.ProfileData->RecentProfileImageList.Items();
     return !recent.empty() && TryShow(ViewDB::NewProfile, {recent});
+}
+
+bool FirstViewController::ShowPeriodicalEventPopups() {
+    PeriodicalEventController* periodical = PeriodicalEventController::Instance.Get();
+    if (!periodical) return false;
+    bool shown = false;
+    if (periodical->IsPassComingSoon().Value()) {
+        shown = ShowPeriodicalNotice();
+    } else {
+        periodical->IsPassComingSoon().Changes().WhereTrue().First().Subscribe(this,
+                                                                               [this] { ShowPeriodicalLater(false); });
+    }
+    if (!periodical->CheckShowPassEndPopup() && periodical->IsEventEndPopupEnable()) ShowPeriodicalLater(true);
+    return shown;
+}
+
+Task<> FirstViewController::ShowPeriodicalLater(bool endPopup) {
+    co_await Delay(1);
+    if (SceneGame::Instance->DoingQuest()) co_await SceneGame::Instance->WaitDoingQuestFinishedAsync();
+    co_await DialogueController::Instance->isProgress.WhereFalse();
+    if (endPopup) ShowPeriodicalEndPopup();
+    else ShowPeriodicalNotice();
+}
+
+bool FirstViewController::ShowPeriodicalNotice() {
+    PeriodicalEventController* periodical = PeriodicalEventController::Instance.Get();
+    const PeriodicalEventDesign* row = periodical ? periodical->GetEventData() : nullptr;
+    if (!row) return false;
+    const DateTime now = AppUtils::GetGameTime();
+    if (const DateTime* seen = _userData.FirstViewTime.Find(row->NoticeName);
+        seen && now <= seen->AddHours(row->NoticeFirstViewCoolTime))
+        return true;
+    periodical->CheckShowPassEndPopup();
+    TryShow(row->NoticeName);
+    _userData.FirstViewTime.Set(row->NoticeName, now);
+    return true;
+}
+
+void FirstViewController::ShowPeriodicalEndPopup() {
+    PeriodicalEventController* periodical = PeriodicalEventController::Instance.Get();
+    if (!periodical) return;
+    // The season is over by now, so its row is no longer the current one: the saved key still names it.
+    PeriodicalEventLocal& saved = periodical->GetEventLocalData();
+    const auto* row = Design::Find<PeriodicalEventDesign>(saved.EventKey.Value());
+    if (!row) return;
+    saved.IsEndPopupShown = true;
+    if (_userData.FirstViewTime.Contains(row->EndPopupName)) return;
+    if (!periodical->CheckShowPassEndPopup()) TryShow(row->EndPopupName);
+    _userData.FirstViewTime.Set(row->EndPopupName, AppUtils::GetGameTime());
 }
 
 Task<> FirstViewController::ShowDeferred(std::string viewName) {

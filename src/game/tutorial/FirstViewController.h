@@ -38,6 +38,11 @@ private:
     bool ShowShopAdvancedPopups();
     bool ShowSubscribePopup();
     bool TryShowNewProfilePopup();
+    /// The weekly pass's notice, the settlement of a past pass and the event's end popup.
+    bool ShowPeriodicalEventPopups();
+    Task<> ShowPeriodicalLater(bool endPopup);
+    bool ShowPeriodicalNotice();
+    void ShowPeriodicalEndPopup();
 
     bool IsDue(const Shop_AdvancedDesign& offer) const;
     bool HasCooledDown(const std::string& viewKey) const;

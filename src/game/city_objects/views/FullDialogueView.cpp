@@ -21,6 +21,7 @@
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/InjectId.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/tutorial/steps/CitySteps.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/ui/UIMessages.h"
@@ -121,7 +122,8 @@ void FullDialogueView::OnStartHide() {
 
 void FullDialogueView::SetSmallGarden() {
     if (!std::exchange(_textInfo, false)) return;
-    // TODO(season): UIViewController::ShowView(PeriodicalEventController::GetViewDBName())
+    if (PeriodicalEventController::Instance)
+        UIViewController::ShowView(PeriodicalEventController::Instance->GetViewDBName());
 }
 
 void FullDialogueView::ResetView(int selectingGroup) {

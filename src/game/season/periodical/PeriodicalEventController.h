@@ -6,6 +6,7 @@
 #include "engine/core/Task.h"
 #include "game/season/PeriodicalEventDesign.h"
 #include "game/season/PeriodicalEventLocal.h"
+#include "game/season/season_pass/SeasonPassController.h"
 
 #include <functional>
 #include <optional>
@@ -30,9 +31,6 @@ struct PlantBookStates {
     enum class PlantType { None = 0, HavePlant = 1, DuringEvent = 2, CantGetPlant = 3 };
     enum class HavePlantType { None = 0, CanGetReward = 1, CanPlant = 2, IsPlanted = 3 };
 };
-
-/// How far a pass step is from the player.
-enum class SeasonPassStepState { Lock = 0, Unlock = 1, CurrentPossibleUnlock = 2, CurrentLock = 3 };
 
 /// Why a pass popup opens: on its own, to settle a past pass, or after a ticket was bought.
 enum class SeasonStepGuideViewType { None = 0, AfterEvent = 1, AfterPurchase = 2, AlreadyPurchased = 3 };
@@ -123,6 +121,9 @@ public:
     std::string GetPassShopKey() const;
     bool IsInventoryPassShopKey(const std::string& key) const;
     bool IsVipPurchasable(const std::string& shopKey) const;
+    /// The shop is about to charge for a ticket: false refuses it. A purchase that began here applies
+    /// to this pass, even when the pass ends while the player pays.
+    bool BeginVipPurchase(const std::string& shopKey);
     void CheckVipPurchase(const std::string& shopKey);
     void SetVip(bool addInventory);
     bool IsInventoryAddable() const;
@@ -146,6 +147,11 @@ public:
     int GetStartDialogueGroup() const;
 
 private:
+    struct BegunTicket {
+        std::string shopKey, eventKey;
+        int passIndex = 0;
+    };
+
     struct Schedule {
         std::vector<DateTime> comingSoon, start, end, expire;
         std::vector<int> skipped;
@@ -191,6 +197,7 @@ private:
     bool _statesBuilt = false;
 
     ReactiveProperty<bool> _isEventEnabled, _isPassEnabled, _isPassComingSoon, _isPassEnd, _isEventEnd;
+    std::optional<BegunTicket> _begunTicket;
     std::optional<ReactiveProperty<int>> _currentPassStep;
     Lifetime _currentPassStepScope;
 };
