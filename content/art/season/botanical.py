@@ -74,6 +74,18 @@ def signboard():
     cloud(76, 91, 11, 5, GREEN)
 
 
+def plant_badge():
+    """The rosette of the themed seasons: a flower on a ribboned medal."""
+    for x, rot in ((38, 12), (62, -12)):
+        with at(x, 70, rot=rot):
+            poly("-9 0 9 0 9 26 0 19 -9 26", TEAL, r=1)
+    circle(50, 44, 34, GOLD)
+    circle(50, 44, 26, YELLOW.light, shade=0)
+    flower(50, 44, 17, BLOOM, petals=6)
+    sparkles("84 14 14 76")
+
+
+item("season_plant_badge", plant_badge, fit=88, ground=False)
 sprite("season_plant_glow", 360, 360, plant_glow, box=(100, 100), density=1)
 item("hud_plant_book", plant_book, fit=88, ground=False)
 item("hud_plant_notice", plant_notice, fit=88, ground=False)

@@ -32,6 +32,8 @@ Node {
         openHeight: bottomBar.y - y - 50
 
         DailyShopButton {}
+        LobbyPeriodicalEventButton {}
+        LobbyPeriodicalEventPassButton {}
     }
 
     // Mail, gifts and notices.

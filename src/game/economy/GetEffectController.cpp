@@ -1,6 +1,7 @@
 #include "game/economy/GetEffectController.h"
 
 #include "engine/base/Design.h"
+#include "engine/core/MessageBus.h"
 #include "engine/scene/Scenes.h"
 #include "game/board/design/DataItem.h"
 #include "game/data/AtlasConfig.h"
@@ -10,6 +11,7 @@
 #include "game/economy/views/GetEffect.h"
 #include "game/foundation/InjectId.h"
 #include "game/season/PeriodicalEventDesign.h"
+#include "game/season/periodical/PeriodicalEventMessages.h"
 #include "game/ui/ScreenController.h"
 
 namespace orvale {
@@ -68,7 +70,11 @@ void GetEffectController::ShowText(std::string_view textTemplate, std::string_vi
 }
 
 // TODO(lobby_event): ShowText_LobbyEvent and ShowSlider_LobbyEvent, through SpawnDespawnEffect
-// TODO(season): ShowSlider_PeriodicalEvent, through SpawnDespawnEffect
+void GetEffectController::Initialize() {
+    MessageBus::Receive<PeriodicalPassExpFlown>().Subscribe(this, [](const PeriodicalPassExpFlown& gain) {
+        ShowSlider_PeriodicalEvent(gain.EventKey, gain.From, gain.To, gain.FromPos);
+    });
+}
 
 Ref<Node> GetEffectController::SpawnDespawnEffect(std::string_view effectName, NodeArg parent) {
     if (!parent.Get()) parent = Anchor(InjectId::RectTransformGetEffectParent);

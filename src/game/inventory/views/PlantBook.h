@@ -4,6 +4,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Component.h"
 #include "game/foundation/ItemType.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 
 #include <string>
 #include <vector>
@@ -28,19 +29,19 @@ struct PeriodicalEventDesign;
 /// and what the player can do with it now.
 class TabPlantBookTabView final : public Component {
 public:
-    /// Where the plant stands by the calendar and the collection.
-    ORVALE_NESTED_ENUM(PlantType, None = 0, HavePlant, DuringEvent, CantGetPlant);
+    /// Where the plant stands by the calendar and the collection; the periodical event decides.
+    using PlantType = PlantBookStates::PlantType;
     /// What is left to do with a plant that was grown.
-    ORVALE_NESTED_ENUM(HavePlantType, None = 0, CanGetReward, CanPlant, IsPlanted);
+    using HavePlantType = PlantBookStates::HavePlantType;
 
     void Construct(UserData& userData, ItemCollectionController& collection, LobbyObjectController& lobbyObjects,
-                   ScreenController& screens);
+                   ScreenController& screens, PeriodicalEventController& periodicalEvent);
 
     void SetView(PlantBookPopup& popup, const std::string& key);
 
-    /// These read the season's row and the collection; the periodical event asks them too.
-    static PlantType GetType(const std::string& key);
-    static HavePlantType GetHaveType(PlantType plantType, const std::string& key);
+    /// A key without a season row is out of season.
+    PlantType GetType(const std::string& key) const;
+    HavePlantType GetHaveType(PlantType plantType, const std::string& key) const;
     /// The plant's short name, to fill a description.
     static std::string GetSmallPassDecoration(const std::string& key);
     static int GetSmallPassDecorationIndex(const std::string& key);
@@ -87,6 +88,7 @@ private:
     ItemCollectionController* _itemCollectionManager = nullptr;
     LobbyObjectController* _lobbyObjectManager = nullptr;
     ScreenController* _screenManager = nullptr;
+    PeriodicalEventController* _periodicalEvent = nullptr;
     std::string _key;
     Lifetime _timer{this};
     PlantBookPopup* _uiViewPlantBook = nullptr;

@@ -153,6 +153,8 @@ private:
 
     void OnSetNewPassTypeStateInfo(const std::string& key) {
         for (const Ref<Node>& banner : _bannerList) banner->SetActive(false);
+        // The first two seasons show their title panel in its place.
+        if (!PeriodicalTheme::IsGeneral(key)) return;
         const size_t index = BannerIndex(key);
         if (index < _bannerList.size() && _bannerList[index]) _bannerList[index]->SetActive(true);
     }
@@ -377,7 +379,9 @@ void PlantBookTabController::OnClicked(int index) {
 }
 
 void TabPlantBookTabView::Construct(UserData& userData, ItemCollectionController& collection,
-                                    LobbyObjectController& lobbyObjects, ScreenController& screens) {
+                                    LobbyObjectController& lobbyObjects, ScreenController& screens,
+                                    PeriodicalEventController& periodicalEvent) {
+    _periodicalEvent = &periodicalEvent;
     _userData = &userData;
     _itemCollectionManager = &collection;
     _lobbyObjectManager = &lobbyObjects;
@@ -414,23 +418,12 @@ void TabPlantBookTabView::Awake() {
     Clicks(_btnGoBoard).Subscribe(this, [this] { GoToBoard(); });
 }
 
-TabPlantBookTabView::PlantType TabPlantBookTabView::GetType(const std::string& key) {
-    const PeriodicalEventDesign* row = RowOf(key);
-    if (!row) return PlantType::CantGetPlant;
-    if (!TimeUtil::IsInside(AppUtils::GetGameTime(), DesignDate::Start(row->StartDate), EndOf(*row)))
-        return PlantType::CantGetPlant;
-    const auto plant = EnumFromName<ItemType>(row->LastItemType);
-    return plant && ItemCollectionController::Instance->HasCollection(*plant) ? PlantType::HavePlant
-                                                                              : PlantType::DuringEvent;
+TabPlantBookTabView::PlantType TabPlantBookTabView::GetType(const std::string& key) const {
+    return RowOf(key) ? _periodicalEvent->GetType(key) : PlantType::CantGetPlant;
 }
 
-TabPlantBookTabView::HavePlantType TabPlantBookTabView::GetHaveType(PlantType plantType, const std::string& key) {
-    const PeriodicalEventDesign* row = RowOf(key);
-    if (plantType != PlantType::HavePlant || !row) return HavePlantType::None;
-    const auto category = CategoryOf(*row);
-    if (!category || !ItemCollectionController::Instance->HasCollectionReward(*category))
-        return HavePlantType::CanGetReward;
-    return LobbyObjectController::Instance->IsCurrentSelected(key) ? HavePlantType::IsPlanted : HavePlantType::CanPlant;
+TabPlantBookTabView::HavePlantType TabPlantBookTabView::GetHaveType(PlantType plantType, const std::string& key) const {
+    return RowOf(key) ? _periodicalEvent->GetHaveType(plantType, key) : HavePlantType::None;
 }
 
 std::string TabPlantBookTabView::GetSmallPassDecoration(const std::string& key) {
@@ -529,9 +522,7 @@ void TabPlantBookTabView::SetRedPoint() {
                                        {PeriodicalTheme::Kind::Archaeology, "Botanical_Archaeology_0", -74},
                                        {PeriodicalTheme::Kind::Prays, "Botanical_Prays_0", 128},
                                        {PeriodicalTheme::Kind::Ocean, "Botanical_Ocean_0", 327}};
-    // TODO(season): the current season's key from PeriodicalEventController::GetEventKey
-    const std::string current;
-    const PeriodicalTheme::Kind kind = PeriodicalTheme::Of(current);
+    const PeriodicalTheme::Kind kind = PeriodicalTheme::Of(_periodicalEvent->GetEventKey());
     const auto probe = std::ranges::find(Probes, kind, &Probe::kind);
     if (probe == std::end(Probes)) return;
     const auto index = static_cast<size_t>(probe - std::begin(Probes));
