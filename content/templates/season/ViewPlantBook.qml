@@ -94,6 +94,7 @@ Dialog {
             Card {
                 id: uiItemPlantBookFinal
 
+                property var imageList: ["season_plant_glow", "season_plant_glow"]
                 property var bannerList: [noBanner0, noBanner1, bannerMusic, bannerArchaeology, bannerPrays, bannerOcean]
                 property var bannerEffectList: [bannerMusicFace, bannerArchaeologyFace, bannerPraysFace, bannerOceanFace]
 
@@ -104,8 +105,9 @@ Dialog {
                 Sprite { id: bgLotus; anchors.fill: parent; anchors.margins: 10; sprite: "ui_rounded"; color: "#33e86a8c"; active: false }
                 Sprite { id: bgMagnolia; anchors.fill: parent; anchors.margins: 10; sprite: "ui_rounded"; color: "#339a6ad8"; active: false }
 
+                // The halo behind the plant, which is the season's decorative effect.
+                Sprite { id: image; x: 20; y: 0; width: 340; height: 340; sprite: "season_plant_glow" }
                 Node { id: parentFX; x: 190; y: 170 }
-                Sprite { id: image; x: 60; y: 40; width: 260; height: 260 }
 
                 Node { id: noBanner0 }
                 Node { id: noBanner1 }

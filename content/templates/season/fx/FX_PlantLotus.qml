@@ -1,3 +1,3 @@
 import Orvale
 
-PlantObjectFx { tint: "#ffd6e4" }
+PlantObjectFx { plant: "zhiwu_lianhua_12"; tint: "#ffd6e4" }

@@ -1,3 +1,3 @@
 import Orvale
 
-PlantObjectFx { tint: "#e6d6ff" }
+PlantObjectFx { plant: "zhiwu_mulan_12"; tint: "#e6d6ff" }

@@ -1,3 +1,3 @@
 import Orvale
 
-PlantObjectFx { tint: "#d6fff4" }
+PlantObjectFx { plant: "LittlePass_Seashell_12"; tint: "#d6fff4" }

@@ -1,3 +1,3 @@
 import Orvale
 
-PlantObjectFx { tint: "#d6ecff" }
+PlantObjectFx { plant: "LittlePass_Prays_12"; tint: "#d6ecff" }

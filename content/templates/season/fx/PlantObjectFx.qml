@@ -1,25 +1,16 @@
 import Orvale
 
-// The glow of a rare plant's season: a slow halo with a few glints, behind whatever shows the plant.
+// A rare plant of the season, swaying a little among glints, as the book and the notices show it.
 Node {
     id: fx
 
+    property string plant: ""
+    property real plantSize: 240
     property color tint: "white"
 
     width: 0
     height: 0
 
-    Sprite {
-        id: halo
-
-        property string initial: "Turn"
-        property var clips: [{ name: "Turn", duration: 12, loop: true, decoration: true, tracks: [{ node: halo, rotation: [0, 360] }] }]
-
-        script: "Animator"
-        x: -180; y: -180; width: 360; height: 360
-        sprite: "season_plant_glow"
-        color: fx.tint
-    }
     Particles {
         colors: ["#ffffff", "#fff3b0", fx.tint]
         rate: 3
@@ -28,5 +19,15 @@ Node {
         size: [0.3, 0.6]
         radius: [140, 120]
         gravity: -20
+    }
+    Sprite {
+        id: plantImage
+
+        property string initial: "Sway"
+        property var clips: [{ name: "Sway", duration: 3.2, loop: true, decoration: true, tracks: [{ node: plantImage, rotation: [0, 3, 0, -3, 0] }] }]
+
+        script: "Animator"
+        x: -fx.plantSize / 2; y: -fx.plantSize / 2; width: fx.plantSize; height: fx.plantSize
+        sprite: fx.plant
     }
 }

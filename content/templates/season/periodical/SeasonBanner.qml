@@ -4,7 +4,8 @@ import Orvale
 Card {
     id: banner
 
-    property string plant: ""
+    // The season's plant itself is its decorative effect, placed over the banner.
+    property color glow: "white"
     property alias titleTerm: bannerTitle.term
     property string ribbonTone: "teal"
 
@@ -12,7 +13,6 @@ Card {
     height: 360
     tone: "teal"
 
-    Sprite { anchors.centerIn: parent; anchors.verticalCenterOffset: 30; width: 300; height: 300; sprite: "season_plant_glow" }
-    Sprite { anchors.centerIn: parent; anchors.verticalCenterOffset: 30; width: 250; height: 250; sprite: banner.plant }
+    Sprite { anchors.centerIn: parent; anchors.verticalCenterOffset: 30; width: 340; height: 340; sprite: "season_plant_glow"; color: banner.glow }
     Ribbon { id: bannerTitle; anchors.horizontalCenter: parent.horizontalCenter; y: -20; width: 560; height: 110; tone: banner.ribbonTone }
 }

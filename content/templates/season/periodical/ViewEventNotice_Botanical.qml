@@ -14,11 +14,11 @@ Dialog {
         width: dialog.contentWidth
         height: 380
 
-        Node { id: eventObjectFxPos; x: parent.width / 2; y: 210 }
-        SeasonBanner { id: bannerMusic; anchors.fill: parent; plant: "zhiwu_mulan_12"; titleTerm: "LittlePass_Title_Music"; ribbonTone: "purple"; active: false }
-        SeasonBanner { id: bannerArchaeology; anchors.fill: parent; plant: "zhiwu_lianhua_12"; titleTerm: "LittlePass_Title_Archaeology"; ribbonTone: "red"; tone: "gold"; active: false }
-        SeasonBanner { id: bannerPrays; anchors.fill: parent; plant: "LittlePass_Prays_12"; titleTerm: "LittlePass_Title_Prays"; ribbonTone: "blue"; tone: "blue"; active: false }
-        SeasonBanner { id: bannerOcean; anchors.fill: parent; plant: "LittlePass_Seashell_12"; titleTerm: "LittlePass_Title_Ocean"; ribbonTone: "teal"; active: false }
+        SeasonBanner { id: bannerMusic; anchors.fill: parent; titleTerm: "LittlePass_Title_Music"; ribbonTone: "purple"; active: false }
+        SeasonBanner { id: bannerArchaeology; anchors.fill: parent; titleTerm: "LittlePass_Title_Archaeology"; ribbonTone: "red"; tone: "gold"; active: false }
+        SeasonBanner { id: bannerPrays; anchors.fill: parent; titleTerm: "LittlePass_Title_Prays"; ribbonTone: "blue"; tone: "blue"; active: false }
+        SeasonBanner { id: bannerOcean; anchors.fill: parent; titleTerm: "LittlePass_Title_Ocean"; ribbonTone: "teal"; active: false }
+        Node { id: eventObjectFxPos; x: parent.width / 2; y: 220 }
     }
     BodyText { id: textDescription; width: dialog.contentWidth; wrap: true }
     CaptionText { id: textState; width: dialog.contentWidth; wrap: true }

@@ -12,6 +12,7 @@ Dialog {
         width: dialog.contentWidth
         height: 260
 
+        Sprite { anchors.centerIn: parent; width: 300; height: 300; sprite: "season_plant_glow" }
         Node { id: eventObjectFxPos; x: parent.width / 2; y: 130 }
     }
     GridBox {

@@ -116,7 +116,7 @@ public:
         const PeriodicalEventDesign* row = RowOf(key);
         _uiItemPlantBookFinalReward->SetActive(plantType == PlantType::DuringEvent);
         _image->SetColor(plantType == PlantType::HavePlant ? Color::White() : Color::Rgb(0xCCCCCC));
-        OnSetTypeStateInfo(key, row);
+        OnSetTypeStateInfo(key);
         OnSetNewPassTypeStateInfo(key);
         if ((!_key.empty() && _key != key) || !_goCurrent) {
             Despawn();
@@ -141,14 +141,16 @@ private:
         refs("uiItemPlantBookFinalReward", _uiItemPlantBookFinalReward);
         refs("image", _image);
         refs("parentFX", _parentFX);
+        refs.Optional("imageList", _imageList);
         refs.Optional("bannerList", _bannerList);
         refs.Optional("bannerEffectList", _bannerEffectList);
     }
 
-    /// The first two seasons show their plant's own picture; the themed ones their banner.
-    void OnSetTypeStateInfo(const std::string&, const PeriodicalEventDesign* row) {
-        const auto plant = row ? EnumFromName<ItemType>(row->LastItemType) : std::nullopt;
-        if (plant) _image->SetSprite(AtlasConfig::GetItemIcon(*plant));
+    /// The first two seasons have a picture each behind their plant.
+    void OnSetTypeStateInfo(const std::string& key) {
+        if (_imageList.size() < 2) return;
+        if (key == PeriodicalTheme::Botanical0) _image->SetSprite(_imageList[0]);
+        if (key == PeriodicalTheme::Botanical1) _image->SetSprite(_imageList[1]);
     }
 
     void OnSetNewPassTypeStateInfo(const std::string& key) {
@@ -172,6 +174,7 @@ private:
     Ref<Node> _uiItemPlantBookFinalReward;
     Ref<Sprite> _image;
     Ref<Node> _parentFX;
+    std::vector<std::string> _imageList;
     std::vector<Ref<Node>> _bannerList;
     std::vector<Ref<Sprite>> _bannerEffectList;
     Ref<Node> _goCurrent;

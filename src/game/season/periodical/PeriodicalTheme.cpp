@@ -15,23 +15,24 @@ struct Look {
     const char* nameKey;
     const char* titleKey;
     int decoration;
+    int banner;
 };
 
 // The themed seasons grow the first two seasons' plants again, the magnolia first. The first two seasons have no
-// theme of their own and come with the music season's title; each keeps its own plant's name.
+// theme of their own: each is announced as the themed season of its own plant.
 constexpr Look Looks[] = {
     {Kind::Botanical_0, nullptr, "", ItemType::zhiwu_xiyoude_zhongzi_hezi_01, ItemType::zhiwu_lianhua_12,
-     "NameKey_LittlePass_Archaeology", "LittlePass_Title_Music", 0},
+     "NameKey_LittlePass_Archaeology", "LittlePass_Title_Archaeology", 0, 1},
     {Kind::Botanical_1, nullptr, "", ItemType::mulan_xiyoude_zhongzi_hezi_01, ItemType::zhiwu_mulan_12,
-     "NameKey_LittlePass_Music", "LittlePass_Title_Music", 0},
+     "NameKey_LittlePass_Music", "LittlePass_Title_Music", 0, 0},
     {Kind::Music, "Botanical_Music", "Botanical_Music_0", ItemType::mulan_xiyoude_zhongzi_hezi_01,
-     ItemType::zhiwu_mulan_12, "NameKey_LittlePass_Music", "LittlePass_Title_Music", 1},
+     ItemType::zhiwu_mulan_12, "NameKey_LittlePass_Music", "LittlePass_Title_Music", 1, 0},
     {Kind::Archaeology, "Botanical_Archaeology", "Botanical_Archaeology_0", ItemType::zhiwu_xiyoude_zhongzi_hezi_01,
-     ItemType::zhiwu_lianhua_12, "NameKey_LittlePass_Archaeology", "LittlePass_Title_Archaeology", 0},
+     ItemType::zhiwu_lianhua_12, "NameKey_LittlePass_Archaeology", "LittlePass_Title_Archaeology", 0, 1},
     {Kind::Prays, "Botanical_Prays", "Botanical_Prays_0", ItemType::LittlePass_Prays_xiyouhezi_01,
-     ItemType::LittlePass_Prays_12, "NameKey_LittlePass_Prays", "LittlePass_Title_Prays", 2},
+     ItemType::LittlePass_Prays_12, "NameKey_LittlePass_Prays", "LittlePass_Title_Prays", 2, 2},
     {Kind::Ocean, "Botanical_Ocean", "Botanical_Ocean_0", ItemType::LittlePass_Seashell_xiyouhezi_01,
-     ItemType::LittlePass_Seashell_12, "NameKey_LittlePass_Ocean", "LittlePass_Title_Ocean", 3},
+     ItemType::LittlePass_Seashell_12, "NameKey_LittlePass_Ocean", "LittlePass_Title_Ocean", 3, 3},
 };
 
 const Look* Find(Kind kind) {
@@ -92,8 +93,15 @@ std::string SmallPassNameKey(std::string_view key) {
 }
 
 std::string PassTitleKey(std::string_view key) {
+    if (const Kind kind = Of(key); kind == Kind::Botanical_0 || kind == Kind::Botanical_1) return Find(kind)->titleKey;
     const Look* look = FindReduced(key);
-    return look ? look->titleKey : Looks[0].titleKey;
+    return look ? look->titleKey : Find(Kind::Music)->titleKey;
+}
+
+int NoticeBanner(std::string_view key) {
+    if (const Kind kind = Of(key); kind == Kind::Botanical_0 || kind == Kind::Botanical_1) return Find(kind)->banner;
+    const Look* look = FindReduced(key);
+    return look ? look->banner : 0;
 }
 
 int DecorationIndex(std::string_view key) {

@@ -33,8 +33,11 @@ ItemType LastPlant(Kind kind);
 
 /// The plant's short name for descriptions ("magnolia"); the music season's for an unknown key.
 std::string SmallPassNameKey(std::string_view key);
-/// The title of the coming pass; the music season's for the first two seasons and for an unknown key.
+/// The title of the coming pass: its theme's, or for the first two seasons that of their plant's theme; the music
+/// season's for an unknown key.
 std::string PassTitleKey(std::string_view key);
+/// The notice's banner, in the order music, archaeology, prays, ocean; as the title for the first two seasons.
+int NoticeBanner(std::string_view key);
 /// The variant of the rare plants' bed that shows the theme's plant.
 int DecorationIndex(std::string_view key);
 

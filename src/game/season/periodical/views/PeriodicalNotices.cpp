@@ -78,12 +78,7 @@ public:
 
     void OnSetPassNoticeBanner(const std::string& key) {
         for (const Ref<Node>& banner : Go_BannerList) banner->SetActive(false);
-        const std::string reduced = PeriodicalTheme::Reduce(key);
-        static constexpr const char* Banners[] = {"BotanicalMusic", "BotanicalArchaeology", "BotanicalPrays",
-                                                  "BotanicalOcean"};
-        size_t banner = 0;
-        for (size_t i = 0; i < std::size(Banners); ++i)
-            if (reduced == Banners[i]) banner = i;
+        const auto banner = static_cast<size_t>(PeriodicalTheme::NoticeBanner(key));
         if (banner < Go_BannerList.size()) Go_BannerList[banner]->SetActive(true);
         AppUtils::LocFormat(Text_Description, "LittlePass_ComingSoon",
                             AppUtils::LocFormat(PeriodicalTheme::PassTitleKey(key)));
@@ -242,15 +237,28 @@ private:
 /// How the rare-plant seasons begin: a page of pictures and words, with no logic of its own.
 class TutorialEventPeriodicalStartPopup final : public BasePopup {};
 
-/// Tells at which level the botanical garden opens.
+/// Tells at which level the botanical garden opens. Without a level to wait for, it names the garden's quest that
+/// the season waits for instead.
 class TutorialOpenBotanicalGardenPopup final : public BasePopup {
+public:
+    void Construct(PeriodicalEventController& eventManager) { _eventManager = &eventManager; }
+
 protected:
     void OnStartShow() override {
         BasePopup::OnStartShow();
         const QuestDesign* quest = QuestData::GetData(BotanicalGardenQuest);
         const int level = quest ? quest->NeedLevel : 0;
-        _textLevel->SetText(Format("{0:N0}", level));
-        AppUtils::LocFormat(_textLevelDesc, "UIBotanicGarden_Desc_01", level);
+        _textLevel->GetNode()->Parent()->SetActive(level > 0);
+        if (level > 0) {
+            _textLevel->SetText(Format("{0:N0}", level));
+            AppUtils::LocFormat(_textLevelDesc, "UIBotanicGarden_Desc_01", level);
+            return;
+        }
+        const PeriodicalEventDesign* row = _eventManager->GetEventData();
+        const QuestDesign* opening = row ? QuestData::GetData(row->OpenQuest) : nullptr;
+        if (opening)
+            AppUtils::LocFormat(_textLevelDesc, "UIBotanicGarden_Desc_02", AppUtils::LocFormat(opening->Title));
+        else _textLevelDesc->SetTerm("UIBotanicGarden_Desc_03");
     }
 
 private:
@@ -260,6 +268,7 @@ private:
         refs("textLevelDesc", _textLevelDesc);
     }
 
+    PeriodicalEventController* _eventManager = nullptr;
     Ref<Label> _textDescription;
     Ref<Label> _textLevel;
     Ref<Label> _textLevelDesc;
