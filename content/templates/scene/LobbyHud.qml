@@ -36,6 +36,8 @@ Node {
         StarterPackButton {}
         FlashSaleButton {}
         TriplePackButton {}
+        LobbyPeriodicalEventButton {}
+        LobbyPeriodicalEventPassButton {}
     }
 
     // Mail, gifts and notices.

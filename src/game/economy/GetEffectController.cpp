@@ -1,5 +1,7 @@
 #include "game/economy/GetEffectController.h"
 
+#include "engine/base/Design.h"
+#include "engine/core/MessageBus.h"
 #include "engine/scene/Scenes.h"
 #include "game/board/design/DataItem.h"
 #include "game/data/AtlasConfig.h"
@@ -8,6 +10,8 @@
 #include "game/economy/views/EffetcText.h"
 #include "game/economy/views/GetEffect.h"
 #include "game/foundation/InjectId.h"
+#include "game/season/PeriodicalEventDesign.h"
+#include "game/season/periodical/PeriodicalEventMessages.h"
 #include "game/ui/ScreenController.h"
 
 namespace orvale {
@@ -66,7 +70,11 @@ void GetEffectController::ShowText(std::string_view textTemplate, std::string_vi
 }
 
 // TODO(lobby_event): ShowText_LobbyEvent and ShowSlider_LobbyEvent, through SpawnDespawnEffect
-// TODO(season): ShowSlider_PeriodicalEvent and ShowPeriodicalEventObjectFx, through SpawnDespawnEffect
+void GetEffectController::Initialize() {
+    MessageBus::Receive<PeriodicalPassExpFlown>().Subscribe(this, [](const PeriodicalPassExpFlown& gain) {
+        ShowSlider_PeriodicalEvent(gain.EventKey, gain.From, gain.To, gain.FromPos);
+    });
+}
 
 Ref<Node> GetEffectController::SpawnDespawnEffect(std::string_view effectName, NodeArg parent) {
     if (!parent.Get()) parent = Anchor(InjectId::RectTransformGetEffectParent);
@@ -76,6 +84,17 @@ Ref<Node> GetEffectController::SpawnDespawnEffect(std::string_view effectName, N
     NodePool& pool = Instance->_pools.try_emplace(path, Prefab(path)).first->second;
     const Ref<Node> effect = pool.Spawn(parent);
     if (effect) effect->OnDisabled().First().Subscribe(Instance, [&pool, effect] { pool.Despawn(effect); });
+    return effect;
+}
+
+Ref<Node> GetEffectController::ShowPeriodicalEventObjectFx(const std::string& eventKey, NodeArg parent) {
+    const PeriodicalEventDesign* row = eventKey.empty() ? nullptr : Design::Find<PeriodicalEventDesign>(eventKey);
+    if (!row || row->UIObjectFx.empty()) return {};
+    const Ref<Node> effect = SpawnDespawnEffect(row->UIObjectFx, parent);
+    if (effect) {
+        effect->SetLocalPosition({});
+        effect->SetScale(1);
+    }
     return effect;
 }
 

@@ -18,6 +18,7 @@ public:
     static inline Ref<GetEffectController> Instance;
 
     GetEffectController() { Instance = this; }
+    void Initialize();
 
     // Each task ends when the icon has landed, and may be forgotten.
 
@@ -42,6 +43,12 @@ public:
     /// the pool when it is switched off.
     static Ref<Node> SpawnDespawnEffect(std::string_view effectName, NodeArg parent = {});
     static Ref<GetEffect> Spawn(NodeArg parent = {});
+    /// The decorative picture of a rare plant's season, from its row's `UIObjectFx`, at the parent's origin. Empty
+    /// when the season has no row or no picture.
+    static Ref<Node> ShowPeriodicalEventObjectFx(const std::string& eventKey, NodeArg parent);
+    /// The weekly pass's slider in its season's look, filling from `from` to `to` experience while an icon flies
+    /// in from `fromPos`.
+    static void ShowSlider_PeriodicalEvent(const std::string& eventKey, int from, int to, Vec2 fromPos);
 
 private:
     static Task<> Fly(std::string_view sprite, Vec2 fromPos, NodeArg target, Invalidate::TargetType counter,

@@ -41,4 +41,17 @@ Node {
             Butterflies {}
         }
     }
+
+    // The signboard of the rare-plant seasons, beside their bed: it tells what the next week brings.
+    AfterQuest {
+        quest: 72660
+
+        Sprite {
+            property string viewType: "Notice"
+
+            name: "botanicalSignboard"
+            script: "Collider PeriodicalEventInteractionObj"
+            sprite: "life_botanical_signboard"; x: -5.1; y: -0.9
+        }
+    }
 }

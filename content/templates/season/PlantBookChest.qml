@@ -1,0 +1,13 @@
+import Orvale
+
+// A box that drops the plant's chain; a tap shows it in the handbook.
+Button {
+    script: "PlantBookChestItemView"
+    width: 150
+    height: 150
+    pressScale: 0.94
+
+    Card { anchors.fill: parent }
+    Sprite { id: image; anchors.centerIn: parent; width: 124; height: 124 }
+    Sprite { x: parent.width - 40; y: 4; width: 36; height: 36; sprite: "sign_info" }
+}

@@ -1,0 +1,3 @@
+import Orvale
+
+PassSliderBody { barTone: "green" }

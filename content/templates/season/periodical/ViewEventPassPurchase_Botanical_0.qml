@@ -1,0 +1,3 @@
+import Orvale
+
+PassPurchaseBody { dataKey: "Botanical_0" }

@@ -1,0 +1,3 @@
+import Orvale
+
+PassPurchaseBody { dataKey: "Botanical_1"; ticketTone: "purple" }

@@ -1,0 +1,3 @@
+import Orvale
+
+PassPurchaseBody { dataKey: ""; ticketTone: "teal" }

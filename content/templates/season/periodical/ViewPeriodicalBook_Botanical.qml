@@ -1,0 +1,47 @@
+import Orvale
+
+// The running season's plant: its whole chain, how far the player has come, and when the season ends.
+Dialog {
+    id: dialog
+
+    script: "PeriodicalBookPopup"
+    titleTerm: "PeriodicalBook_Title"
+    tone: "green"
+
+    Node {
+        width: dialog.contentWidth
+        height: 260
+
+        Sprite { anchors.centerIn: parent; width: 300; height: 300; sprite: "season_plant_glow" }
+        Node { id: eventObjectFxPos; x: parent.width / 2; y: 130 }
+    }
+    GridBox {
+        id: list
+        columns: 6; spacing: 10; rowSpacing: 10; cellWidth: 124; cellHeight: 124
+
+        PeriodicalBookItem { level: 1; width: 124; height: 124 }
+        PeriodicalBookItem { level: 2; width: 124; height: 124 }
+        PeriodicalBookItem { level: 3; width: 124; height: 124 }
+        PeriodicalBookItem { level: 4; width: 124; height: 124 }
+        PeriodicalBookItem { level: 5; width: 124; height: 124 }
+        PeriodicalBookItem { level: 6; width: 124; height: 124 }
+        PeriodicalBookItem { level: 7; width: 124; height: 124 }
+        PeriodicalBookItem { level: 8; width: 124; height: 124 }
+        PeriodicalBookItem { level: 9; width: 124; height: 124 }
+        PeriodicalBookItem { level: 10; width: 124; height: 124 }
+        PeriodicalBookItem { level: 11; width: 124; height: 124 }
+        PeriodicalBookItem { level: 12; width: 124; height: 124 }
+    }
+    Card {
+        width: dialog.contentWidth; height: 170
+        BodyText { id: txtDesc; anchors.fill: parent; anchors.margins: 16; size: 32; minSize: 24; wrap: true }
+    }
+    CaptionText { id: txtDate; width: dialog.contentWidth; wrap: true }
+    Node {
+        width: 400; height: 110
+
+        PrimaryButton { id: goNext; anchors.fill: parent; term: "Tooltip_GoingToPlant"; active: false }
+        PrimaryButton { id: goClose; anchors.fill: parent; term: "Tooltip_GoingToPlant" }
+    }
+    readonly property var textOk: goNext.label
+}
