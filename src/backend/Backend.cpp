@@ -54,10 +54,10 @@ HttpResponse Backend::Route(const HttpRequest& request) {
     const std::string path = url->Path();
 
     if (const auto* function = FindHandler(_routes.functions, "/game/function/", path)) {
-        return JsonResponse((*function)(_accounts.Authorize(request)));
+        return JsonResponse((*function)(Authorize(request)));
     }
     if (const auto* operation = FindHandler(_routes.operations, "/game/", path)) {
-        return JsonResponse((*operation)(_accounts.Authorize(request)));
+        return JsonResponse((*operation)(Authorize(request)));
     }
     if (const auto* command = FindHandler(_routes.commands, "/api/", path)) return RunCommand(*command, request.body);
     for (const auto& [prefix, handler] : _routes.open) {
@@ -65,6 +65,12 @@ HttpResponse Backend::Route(const HttpRequest& request) {
     }
     // Not NotFound, which tells the game that its account is gone.
     throw ApiError(Code::InvalidArgument, "No such endpoint");
+}
+
+Call Backend::Authorize(const HttpRequest& request) {
+    Call call = _accounts.Authorize(request);
+    _residents.ActFor(call.userId);
+    return call;
 }
 
 HttpResponse Backend::RunCommand(const Routes::Handler& command, std::string_view body) {

@@ -2,6 +2,8 @@
 
 #include "backend/ContentServer.h"
 #include "backend/Links.h"
+#include "backend/Mail.h"
+#include "backend/Residents.h"
 
 namespace orvale::backend {
 
@@ -17,10 +19,12 @@ public:
     HttpResponse Handle(const HttpRequest& request);
 
     Accounts& GetAccounts() { return _accounts; }
+    Mail& GetMail() { return _mail; }
 
 private:
     HttpResponse Route(const HttpRequest& request);
     HttpResponse RunCommand(const Routes::Handler& command, std::string_view body);
+    Call Authorize(const HttpRequest& request);
 
     Config _config;
     Database _database;
@@ -30,6 +34,9 @@ private:
     CloudSaves _saves{_config, _database, _accounts, _routes};
     Links _links{_database, _tokens, _accounts, _saves, _routes};
     ContentServer _content{_config, _routes};
+    Social _social{_config, _database, _accounts, _routes};
+    Residents _residents{_database, _accounts, _social};
+    Mail _mail{_database, _routes};
 };
 
 }  // namespace orvale::backend
