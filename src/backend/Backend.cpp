@@ -34,16 +34,54 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
     try {
         HttpResponse response;
         _database.Transact([&] { response = Route(request); });
+        _realtime.Flush();
         return response;
     } catch (const ApiError& error) {
+        _realtime.Discard();
         return error.ToResponse();
     } catch (const JsonError& error) {
+        _realtime.Discard();
         return Malformed(error);
     } catch (const FormatError& error) {
+        _realtime.Discard();
         return Malformed(error);
     } catch (const std::exception& error) {
+        _realtime.Discard();
         Log::Error(std::string("Backend failure: ") + error.what());
         return ApiError(Code::Internal, "Internal error").ToResponse();
+    }
+}
+
+std::shared_ptr<RealtimeSession> Backend::OpenRealtime(const std::string& token,
+                                                       std::function<void(const std::string&)> deliver) {
+    const Call call =
+        _accounts.Authorize({.method = "GET", .url = "", .headers = {{"Authorization", "Bearer " + token}}});
+    return _realtime.Open(call.userId, std::move(deliver));
+}
+
+void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::string_view frame) {
+    Json cid;
+    try {
+        const Json request = Json::Parse(frame);
+        cid = request["cid"];
+        _database.Transact([&] {
+            _residents.ActFor(session->userId);
+            _realtime.Receive(session, request);
+        });
+        _realtime.Flush();
+        return;
+    } catch (const ApiError& error) {
+        _realtime.Discard();
+        Json reply = Json::Object(
+            {{"error", Json::Object({{"code", static_cast<int>(error.code)}, {"message", error.what()}})}});
+        if (!cid.IsNull()) reply.Set("cid", cid);
+        if (session->deliver) session->deliver(reply.Dump());
+    } catch (const std::exception& error) {
+        _realtime.Discard();
+        Json reply = Json::Object({{"error", Json::Object({{"code", static_cast<int>(Code::InvalidArgument)},
+                                                           {"message", "Unreadable frame"}})}});
+        if (!cid.IsNull()) reply.Set("cid", cid);
+        if (session->deliver) session->deliver(reply.Dump());
     }
 }
 

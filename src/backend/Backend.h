@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/Bingo.h"
 #include "backend/ContentServer.h"
 #include "backend/Links.h"
 #include "backend/Mail.h"
@@ -21,6 +22,14 @@ public:
     Accounts& GetAccounts() { return _accounts; }
     Mail& GetMail() { return _mail; }
 
+    /// A live connection of the player whose session token it is; `deliver` gets every frame for them. Throws
+    /// ApiError for a bad token.
+    std::shared_ptr<RealtimeSession> OpenRealtime(const std::string& token,
+                                                  std::function<void(const std::string&)> deliver);
+    void CloseRealtime(const std::shared_ptr<RealtimeSession>& session) { _realtime.Close(session); }
+    /// One frame from the connection, in one transaction. A refusal goes back to the connection as an "error".
+    void Receive(const std::shared_ptr<RealtimeSession>& session, std::string_view frame);
+
 private:
     HttpResponse Route(const HttpRequest& request);
     HttpResponse RunCommand(const Routes::Handler& command, std::string_view body);
@@ -37,6 +46,9 @@ private:
     Social _social{_config, _database, _accounts, _routes};
     Residents _residents{_database, _accounts, _social};
     Mail _mail{_database, _routes};
+    Realtime _realtime{_database, _accounts, _social};
+    Guilds _guilds{_database, _accounts, _social, _realtime, _routes};
+    Bingo _bingo{_config, _database, _guilds, _realtime, _routes};
 };
 
 }  // namespace orvale::backend
