@@ -20,7 +20,8 @@ struct SocialTest : ServerFixture {
 
     std::vector<int> States(const Json& session) {
         std::vector<int> states;
-        for (const Json& entry : Operation(session, "friend/list")["friends"].Items()) {
+        const Json list = Operation(session, "friend/list");
+        for (const Json& entry : list["friends"].Items()) {
             states.push_back(entry["state"].AsInt());
         }
         return states;
