@@ -28,8 +28,7 @@ struct FriendApiTest : testing::Test, Devices {
     std::vector<std::pair<std::string, int>> Friends() {
         std::vector<std::pair<std::string, int>> entries;
         const auto list = Await(Api().GetFriends());
-        for (const ApiFriend& entry : list.value())
-            entries.emplace_back(entry.User.Username, entry.State);
+        for (const ApiFriend& entry : list.value()) entries.emplace_back(entry.User.Username, entry.State);
         return entries;
     }
 };
