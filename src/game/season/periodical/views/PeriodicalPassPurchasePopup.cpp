@@ -82,7 +82,7 @@ private:
     // The buy button is this popup's own, so that nothing is charged while no pass could take the ticket.
     void Awake() override {
         ReactiveAssistant::OnClickSoundAsObservable(_shopItem->GetPurchaseButton()).Subscribe(this, [this] {
-            OnPurchaseButtonClicked();
+            OnBuyClicked();
         });
     }
 
@@ -95,7 +95,7 @@ private:
         for (const Ref<Node>& slot : ItemInfosNormal) slot->SetActive(!inventory);
     }
 
-    void OnPurchaseButtonClicked() {
+    void OnBuyClicked() {
         if (_eventManager->IsPassEnabled().Value() && _eventManager->IsEventValid()) {
             GameSoundController::PlaySfx(SFX::xu_changjiande_dianji);
             ShopItemPopupBase::OnPurchaseButtonClicked(_shopItem);
