@@ -1,3 +1,4 @@
+#include "engine/base/Settings.h"
 #include "engine/qt/Application.h"
 #include "game/ads/GameAdsTeleport.h"
 #include "game/ads/HarboManager.h"
@@ -14,7 +15,7 @@ struct PromotionTest : testing::Test {
     };
 
     static HarboConfigData Entry(std::string name, std::string url = "https://games.example/x") {
-        return {"https://games.example/icon.png", std::move(url), std::move(name)};
+        return {"", std::move(url), std::move(name)};
     }
     static std::optional<std::string> Chosen(const std::map<std::string, HarboConfigData>& map) {
         Manager manager;
@@ -55,6 +56,19 @@ TEST_F(PromotionTest, AConfigIsAMapOfEntriesAndAnythingElseIsRefused) {
     EXPECT_EQ(map.at("default").name, "N");
     EXPECT_THROW(BaseHarboManager::ParseConfig("[1, 2]"), std::exception);
     EXPECT_THROW(BaseHarboManager::ParseConfig("<html>"), std::exception);
+}
+
+TEST_F(PromotionTest, TheBuiltInConfigGivesANewAddressEveryFiveMinutes) {
+    FakeHarboManager manager;
+    manager.Init();
+    ASSERT_TRUE(manager.Config());
+    EXPECT_EQ(manager.Config()->name, "Rodadar");
+    const std::string first = manager.Config()->url;
+    EXPECT_TRUE(first.starts_with(Settings::GetString("harboMockUrl") + "/?v"));
+    RunSeconds(4 * 60);
+    EXPECT_EQ(manager.Config()->url, first);
+    RunSeconds(61);
+    EXPECT_NE(manager.Config()->url, first);
 }
 
 TEST_F(PromotionTest, TheClickAddressNamesTheAppAndThePlace) {
