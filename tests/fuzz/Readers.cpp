@@ -245,6 +245,9 @@ private:
             "/geo/json/?fields=1&key=$geo",
             "/content/android/catalog.json",
             "/content/android/config/1.txt",
+            "/promotion/Harbo.json",
+            "/promotion/promo_heronwick_icon.png",
+            "/promotion/common/api.php\n\ndevice=desktop&app_key=orvale-lakeside&cmd=teleport",
             "/api/user/changeUserGroup\n\n"
             R"({"device_id":"the-first-device","group":2})",
             game("account", ""),

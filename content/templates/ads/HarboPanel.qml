@@ -6,7 +6,7 @@ Card {
 
     script: "HarboPanel"
     tone: "blue"
-    width: 900; height: 170
+    width: 900; height: 120
 
     property alias appName: nameLabel
     property alias rewardAvailableRect: rewardMark
@@ -17,19 +17,19 @@ Card {
 
     Button { id: cardButton; anchors.fill: parent }
     Node {
-        x: 20; anchors.verticalCenter: parent.verticalCenter; width: 130; height: 130
+        x: 16; anchors.verticalCenter: parent.verticalCenter; width: 96; height: 96
         Sprite { id: iconDefault; anchors.fill: parent; sprite: "promo_panel_default" }
         Sprite { id: iconImage; anchors.fill: parent; active: false }
     }
-    CaptionText { x: 170; y: 22; width: 440; align: "left"; term: "Harbo_Caption" }
-    HeadingText { id: nameLabel; x: 170; y: 60; width: 440; align: "left" }
+    CaptionText { x: 128; y: 12; width: 480; align: "left"; size: 26; term: "Harbo_Caption" }
+    HeadingText { id: nameLabel; x: 128; y: 46; width: 480; align: "left"; size: 40 }
     Node {
         id: rewardMark
         anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
-        width: 200; height: 120
+        width: 200; height: 100
 
-        Sprite { x: 0; anchors.verticalCenter: parent.verticalCenter; width: 90; height: 90; sprite: "icon_diamond" }
-        OutlinedText { id: rewardLabel; x: 96; anchors.verticalCenter: parent.verticalCenter; size: 48; tone: "blue" }
-        RedDot { x: 70; y: 0 }
+        Sprite { x: 0; anchors.verticalCenter: parent.verticalCenter; width: 76; height: 76; sprite: "icon_diamond" }
+        OutlinedText { id: rewardLabel; x: 84; anchors.verticalCenter: parent.verticalCenter; size: 44; tone: "blue" }
+        RedDot { x: 150; y: -6 }
     }
 }

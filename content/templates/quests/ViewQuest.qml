@@ -8,9 +8,9 @@ Dialog {
     panelWidth: 1020
 
     Well {
+        id: questWell
         width: popup.contentWidth + 24
-        height: Math.min(Math.max(controller.listLength, 480), 1300,
-                         popup.maxContentHeight - (harbo.active ? harbo.height + popup.spacing : 0))
+        height: Math.min(Math.max(controller.listLength, 480), 1300, popup.maxContentHeight)
 
         RecycleList {
             id: controller
@@ -25,5 +25,12 @@ Dialog {
         EmptyState { id: emptyState; anchors.centerIn: parent; icon: "quest_list"; term: "Quest_ListEmpty" }
         Component { id: groupPrefab; QuestGroupCell {} }
     }
-    HarboPanel { id: harbo; width: popup.contentWidth + 24; active: false }
+    // Hangs under the panel, so that the list keeps all its room.
+    HarboPanel {
+        id: harbo
+        ignoreLayout: true
+        x: questWell.x; y: questWell.y + questWell.height + 88
+        width: questWell.width
+        active: false
+    }
 }

@@ -75,7 +75,7 @@ Task<> HarboManager::LoadConfig() {
 
 std::string FakeHarboManager::CONFIG_MOCK() {
     const auto entry = [](const char* name) {
-        return Json::Object({{"icon", Settings::GetString("harboMockIcon")},
+        return Json::Object({{"icon", Network::ServiceUrl("harboMockIcon", "/promotion/promo_panel_default.png")},
                              {"url", Settings::GetString("harboMockUrl")},
                              {"name", name}});
     };

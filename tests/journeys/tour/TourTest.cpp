@@ -16,6 +16,7 @@
 #include "game/data/SaveFile.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/GlobalVars.h"
+#include "game/offers/PiggyBankDataLocal.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
@@ -79,6 +80,13 @@ void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime 
 void AsDeveloper(UserData&) { Settings::Override("developerButton", true); }
 
 void AnUpdateIsOut(Driver&) { Settings::Override("backendLatestVersion", GlobalVars::VersionNumber() + 1); }
+
+/// Both pearl jars open, a third full.
+void WithPearlJars(UserData& save) {
+    save.Level = 9;
+    for (const char* key : {"SummerPiggyBank_0", "SpringPiggyBank_0"})
+        save.PiggyBankData->PiggyBankDatas.Set(key, std::make_shared<PiggyBankData>(PiggyBankData{key, 1700, 0}));
+}
 
 void AGiftLinkArrives(Driver&) {
     const std::string gift = Crypto::EncryptAes128("id=tour&Diamond=30", Settings::GetString("deepLinkKey"),
@@ -165,6 +173,10 @@ const Stop Stops[] = {
     {"ViewInterstitialAdsPack", "board; back; tap adContinue; back; tap adsPackButton", AWeekIn},
 
     {"ViewDeepLinkReward", "wait 1", AsItIs, AGiftLinkArrives},
+    {"ViewSummerPiggyBank", "show SummerPiggyBank SummerPiggyBank_0", WithPearlJars},
+    {"ViewPiggyBank", "show PiggyBank SpringPiggyBank_0", WithPearlJars},
+    {"ViewTutorialSummerPiggyBank", "show SummerPiggyBank SummerPiggyBank_0; tap tutorialButton", WithPearlJars},
+    {"ViewCrossPromotion", "wait 1; tap crossPromotionButton", WithoutEnergy},
 
     {"ViewDeveloper", "tap developerButton", AsDeveloper},
     {"ViewBoardTools", "board; tap boardToolsButton", AsDeveloper},

@@ -7,6 +7,7 @@ Dialog {
     property string descTerm: "PiggyBank_Desc"
     property string ribbonTone: "gold"
     property color raysColour: "#99ffc533"
+    property bool explains: false
     readonly property alias btn_Purchase: purchase
     readonly property alias uiRateBetweenObj: rate
 
@@ -18,6 +19,12 @@ Dialog {
 
         Spinning { anchors.centerIn: uifxPiggyBank; width: 520; height: 520; sprite: "fx_rays"; color: popup.raysColour; period: 40 }
         PearlJar { id: uifxPiggyBank; anchors.horizontalCenter: parent.horizontalCenter; y: 0; width: 340; height: 400 }
+        IconButton {
+            id: tutorialButton
+            anchors { left: parent.left; top: parent.top }
+            active: popup.explains
+            icon: "sign_question"
+        }
         Pill {
             anchors { right: parent.right; top: parent.top }
             width: timerLabel.width + 100; height: 64

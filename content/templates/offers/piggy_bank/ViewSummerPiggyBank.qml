@@ -6,4 +6,5 @@ PearlJarDialog {
     descTerm: "PiggyBank_Summer_Desc"
     ribbonTone: "gold"
     raysColour: "#aaffd76b"
+    explains: true
 }

@@ -27,18 +27,6 @@ int Threshold(const Shop_PiggyBankDesign& design) {
     return design.MinPurchasablePoint >= 1 ? design.MinPurchasablePoint : design.MaxPoint;
 }
 
-const char* EntryButtonOf(MergeBoardIdent board) {
-    switch (board) {
-        case MergeBoardIdent::Main: return InjectId::RectTransformMainBoardButton;
-        case MergeBoardIdent::LemonTree: return InjectId::RectTransformEventBoardButton;
-        case MergeBoardIdent::FlowerGarden: return InjectId::RectTransformFlowerBoardButton;
-        case MergeBoardIdent::CityMan: return "RectTransformCityManEventBoardButton";
-        case MergeBoardIdent::Fortress: return "RectTransformFortressEventBoardButton";
-        case MergeBoardIdent::Farm: return InjectId::RectTransformFarmBoardButton;
-        default: return nullptr;
-    }
-}
-
 }  // namespace
 
 PiggyBankController::PiggyBankController(UserData& userData, SceneDisposable& sceneDisposable,
@@ -139,15 +127,34 @@ void PiggyBankController::SetPoints() {
     isShowEffect = false;
 }
 
+void PiggyBankController::FindTransforms() {
+    if (_transformParent) return;
+    _transformParent = FindInjected(InjectId::RectTransformGetEffectParent);
+    _transformParentMainButton = FindInjected(InjectId::RectTransformMainBoardButton);
+    _transformParentLemonButton = FindInjected(InjectId::RectTransformEventBoardButton);
+    _transformParentFlowerButton = FindInjected(InjectId::RectTransformFlowerBoardButton);
+    _transformParentCityManButton = FindInjected("RectTransformCityManEventBoardButton");
+    _transformParentFortressButton = FindInjected("RectTransformFortressEventBoardButton");
+    _transformParentFarmButton = FindInjected(InjectId::RectTransformFarmBoardButton);
+}
+
 Ref<Node> PiggyBankController::StartOfFlight() const {
     const EnergyController* energy = EnergyController::Instance.Get();
-    const char* button = energy ? EntryButtonOf(energy->boardIdent) : nullptr;
-    return button ? FindInjected(button) : nullptr;
+    switch (energy ? energy->boardIdent : MergeBoardIdent::None) {
+        case MergeBoardIdent::Main: return _transformParentMainButton;
+        case MergeBoardIdent::LemonTree: return _transformParentLemonButton;
+        case MergeBoardIdent::FlowerGarden: return _transformParentFlowerButton;
+        case MergeBoardIdent::CityMan: return _transformParentCityManButton;
+        case MergeBoardIdent::Fortress: return _transformParentFortressButton;
+        case MergeBoardIdent::Farm: return _transformParentFarmButton;
+        default: return nullptr;
+    }
 }
 
 void PiggyBankController::SendPointFX(const std::string& key, const PiggyBankEffectData& data) {
     const Ref<Node> target = _shopManager->GetButton(key);
     if (!target) return;
+    FindTransforms();
     const Ref<ToPiggyBankEffect> effect = SpawnEffect(EffectName);
     if (!effect) return;
     const Ref<Node> start = StartOfFlight();
@@ -158,7 +165,8 @@ void PiggyBankController::SendPointFX(const std::string& key, const PiggyBankEff
 Ref<ToPiggyBankEffect> PiggyBankController::SpawnEffect(const std::string& effectName) {
     const std::string name = effectName.empty() ? "ToPiggyBankEffect" : effectName;
     if (!TemplateExists("Effect/" + name)) return nullptr;
-    const Ref<Node> node = GetEffectController::SpawnDespawnEffect(name);
+    FindTransforms();
+    const Ref<Node> node = GetEffectController::SpawnDespawnEffect(name, _transformParent);
     return node ? node->GetComponent<ToPiggyBankEffect>() : nullptr;
 }
 

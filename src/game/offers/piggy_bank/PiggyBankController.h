@@ -68,6 +68,8 @@ public:
 
 private:
     Task<> WatchLobby(SceneDisposable& sceneDisposable);
+    /// The city's nodes that the flights start from and fly in, found once the city is there.
+    void FindTransforms();
     Ref<Node> StartOfFlight() const;
 
     UserData& _userData;
@@ -76,6 +78,8 @@ private:
     OrderedMap<std::string, PiggyBankEffectData> _tempEarnPoint;
     Lazy<ScreenController> _screenManager;
     Lazy<ShopController> _shopManager;
+    Ref<Node> _transformParent, _transformParentMainButton, _transformParentLemonButton, _transformParentFlowerButton,
+        _transformParentCityManButton, _transformParentFortressButton, _transformParentFarmButton;
 };
 
 }  // namespace orvale

@@ -7,6 +7,7 @@
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/LocText.h"
+#include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/offers/PiggyBankDataLocal.h"
 #include "game/offers/piggy_bank/PiggyBankController.h"
@@ -19,6 +20,7 @@
 #include "game/shop/views/ShopItemView.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "game/ui/widgets/ScreenFitWidgets.h"
 
@@ -77,10 +79,17 @@ private:
         refs("textMinPurcahsablePoint", _textMinPurcahsablePoint);
         refs("uiRateBetweenObj", _uiRateBetweenObj);
         refs.Optional("descTerm", _descTerm);
+        refs.Optional("tutorialButton", _tutorialButton);
     }
 
     void Awake() override {
         _btnPurchase->OnClick().Subscribe(this, [this] { OnPurchaseButtonClicked(); });
+        // How the jar works is told only on asking: nothing else opens that page.
+        if (_tutorialButton) {
+            ReactiveAssistant::OnClickSoundAsObservable(_tutorialButton).Subscribe(this, [] {
+                UIViewController::ShowView(ViewDB::TutorialSummerPiggyBank);
+            });
+        }
     }
 
     void SetItems() {
@@ -157,7 +166,7 @@ private:
     Ref<ShopItemView> _uiItemShop;
     std::vector<Ref<MultipleItemInfoView>> _uiItemInfos;
     Ref<PiggyBankSliderView> _sliderPiggyBank;
-    Ref<Button> _btnPurchase;
+    Ref<Button> _btnPurchase, _tutorialButton;
     Ref<Node> _goItemBG, _goMinTag;
     Ref<Label> _textTimer, _textDesc, _textMinPurcahsablePoint;
     Ref<RatePosBetweenObjView> _uiRateBetweenObj;
