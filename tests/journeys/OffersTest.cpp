@@ -1,6 +1,10 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/map/MapController.h"
 #include "game/data/UserData.h"
+
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/DataShop.h"
@@ -100,6 +104,38 @@ TEST_F(OffersJourney, ThreePacksBoughtPayTheirBonusOnceWithConfettiAndAPopup) {
     game.Wait(3);
     EXPECT_EQ(Diamonds(), withBonus);
     EXPECT_FALSE(game.Shown("ViewGetReward"));
+}
+
+}  // namespace
+}  // namespace orvale
+
+namespace orvale {
+namespace {
+
+TEST_F(OffersJourney, TheIslandIsOfferedOnceAfterItsQuestAndShowsItsGateOnceClosed) {
+    save = Saves::After(128);
+    game.StartOn(*save);
+    game.Get<QuestController>().CompleteQuest_Force(29999);
+    game.Until("ViewMysteryIslandPurchase");
+    game.Wait(1);
+    EXPECT_TRUE(User().FirstViewTime.Contains("MysteryIslandPurchase"));
+
+    const int diamonds = Diamonds();
+    Tap("ViewMysteryIslandPurchase/buy");
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("ViewMysteryIslandPurchase"));
+    EXPECT_FALSE(Stacked("MysteryIslandPurchase"));
+    EXPECT_EQ(Diamonds(), diamonds + DataShop::Require("AreaMysteryIsland_0")->ItemCount.at(0));
+    EXPECT_EQ(User().Shop->GetPurchaseCount("AreaMysteryIsland_0"), 1);
+    // Closed, it looks across at the signpost to the island.
+    game.Wait(2);
+    const auto scene = SceneGame::Instance;
+    const Vec2 signpost = scene->mapManager->GetPlaceable("FrontGate", 61)->Position();
+    EXPECT_LT(scene->cameraManager->GetDistance(signpost), 1.f);
+
+    game.Restart();
+    game.Settle();
+    EXPECT_FALSE(game.Shown("ViewMysteryIslandPurchase"));
 }
 
 }  // namespace
