@@ -9,6 +9,9 @@
 #include "game/foundation/UIPoolsManager.h"
 #include "game/offers/packs/OfferTime.h"
 #include "game/offers/packs/views/ShopItemAdvancedButton.h"
+#include "game/quests/QuestController.h"
+#include "game/quests/QuestLocal.h"
+#include "game/shop/DataShop.h"
 #include "game/shop/PurchasedMsg.h"
 #include "game/shop/ShopLocal.h"
 #include "game/ui/UIViewController.h"
@@ -168,6 +171,49 @@ TEST_F(TimeCapsule, PaysAtOnceWhenItsDialogueDoesNotStart) {
     game.Wait(1);
     EXPECT_TRUE(game.Shown("ViewGetReward"));
     EXPECT_EQ(Diamonds(), diamonds + 40);
+}
+
+}  // namespace
+}  // namespace orvale
+
+namespace orvale {
+namespace {
+
+/// The winter triple pack of the game's tables, which opens after quest 200008.
+struct TriplePack : testing::Test {
+    TriplePack() {
+        Settings::Override("storeOutcome", "approve");
+        save->Quest->Completed.Remove(200008);
+        game.StartOn(*save);
+    }
+    int Bonus() { return DataShop::Require("ChristmasTriplePack")->MultipleRewardItemCount.at(0); }
+    UserData& User() { return game.Get<UserData>(); }
+
+    std::shared_ptr<UserData> save = Saves::After();
+    Driver game;
+};
+
+TEST_F(TriplePack, ItsButtonWaitsForItsQuest) {
+    EXPECT_FALSE(game.Shown("triplePackButton"));
+    game.Get<QuestController>().CompleteQuest_Force(200008);
+    game.Settle();
+    EXPECT_TRUE(game.Shown("triplePackButton"));
+}
+
+TEST_F(TriplePack, PacksBoughtElsewherePayTheBonusWhenThePopupShowsAndOnlyThen) {
+    const std::vector<std::string> packs = DataShop::Require("ChristmasTriplePack")->ShopKeyList;
+    for (const std::string& pack : packs) User().Shop->AddPurchaseCount(pack);
+    const int diamonds = User().Jewel.Value();
+    UIViewController::ShowView("ChristmasTriplePack");
+    game.Wait(2);
+    EXPECT_EQ(User().Jewel.Value(), diamonds + Bonus());
+    EXPECT_TRUE(game.Shown("ViewGetReward"));
+    EXPECT_TRUE(User().Shop->IsReceivedMultipleRewards("ChristmasTriplePack"));
+
+    game.Settle();
+    UIViewController::ShowView("ChristmasTriplePack");
+    game.Wait(2);
+    EXPECT_EQ(User().Jewel.Value(), diamonds + Bonus());
 }
 
 }  // namespace
