@@ -269,4 +269,6 @@ void ShopLocal::SetPayInfo(const std::string& shopKey, const UserData& user) {
     if (!std::exchange(IsPayUser, true)) PayUserTimer = AppUtils::GetFlooredGameTime_Day().AddDays(1);
 }
 
+void ShopLocal::SetAdvancedPurchase(const std::string& key) { EditAdvanced(key).ExpiredTime = AppUtils::GetGameTime(); }
+
 }  // namespace orvale

@@ -117,6 +117,10 @@ struct ShopLocal {
     /// The record itself, made if need be.
     orvale::ShopAdvancedOpen& EditAdvanced(const std::string& key);
     void RemoveAdvanced(const std::string& key) { ShopAdvancedOpen.Remove(key); }
+    /// When the offer ends; not set for one that never opened.
+    DateTime GetAdvancedExpiredDate(const std::string& key) const { return GetAdvanced(key).ExpiredTime; }
+    /// The offer is over: bought out, or its time is up.
+    void SetAdvancedPurchase(const std::string& key);
     /// The offers that are open now.
     std::vector<std::string> GetAdvancedAppearedKeys() const;
 

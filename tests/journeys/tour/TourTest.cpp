@@ -12,6 +12,7 @@
 #include "engine/net/DeepLinks.h"
 #include "engine/scene/Templates.h"
 #include "game/app/SettingsLocal.h"
+#include "game/city/MapDataLocal.h"
 #include "game/board/design/DataItem.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserProfileSaveServerController.h"
@@ -72,6 +73,12 @@ void WithStorage(UserData& save) {
 void KnowingToolboxes(UserData& save) {
     for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
         save.CollectionItems[type] = 1;
+}
+
+/// The story has dug up the island's time capsule.
+void CapsuleFound(UserData& save) {
+    Before<7000>(save);
+    save.MapData->MapAdditionalData.SetValue("ReceivedTimeCapsule", 1);
 }
 
 void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8); }
@@ -164,6 +171,19 @@ const Stop Stops[] = {
     {"ViewSubscribe", "tap vipButton"},
     {"passTab", ToPasses},
     {"ViewSubscribeActiva", ToPasses + "; tap Subscribe_Week_0/buy; tap storeApprove"},
+
+    {"ViewStarterPack", "tap starterPackButton"},
+    {"ViewStarterPack1", "show StarterPack1"},
+    {"ViewChristmasTriplePack", "tap triplePackButton"},
+    {"ViewBoosterPack", "look CentralGarden; tap boosterCart", Before<7000>},
+    {"ViewTimeCapsule", "look CentralGarden; tap timeCapsule", CapsuleFound},
+    {"ViewMysteryIslandPurchase", "show MysteryIslandPurchase"},
+    {"ViewShopPackTimeLimit", "show ShopPackTimeLimit Offer_EnergyRush_0"},
+    {"ViewShopPackTimeLimit2", "show ShopPackTimeLimit2 Offer_OneTime_0"},
+    {"ViewShopPackTimeLimit3", "show ShopPackTimeLimit3 Offer_EnergyRush_0"},
+    {"ViewShopItemSimple", "show ShopItemSimple Offer_Builder_0"},
+    {"ViewShopPackMultiple", "show ShopPackMultiple Offer_ThreePacks_0"},
+    {"ViewShopPackMultiple1stAniv", "show ShopPackMultiple1stAniv 1st_Anniv_StatueGardenSet"},
 
     {"ViewAdsStorage", "tap adsStorageButton", AWeekIn},
     {"ViewBuffChar", "tap adsStorageButton; tap charging/claim", AWeekIn},

@@ -68,14 +68,14 @@ public:
         ShowAll(_goCoinList, coin && !jewel);
         ShowAll(_goEnergyList, energy && !jewel && !coin);
 
-        if (!_textTimes.empty()) _button->SetRemainTimeText(_textTimes.front());
+        if (!_textTimes.empty()) _buttonShopItemAdvanced->SetRemainTimeText(_textTimes.front());
         if (!_imageBG) return;
         const int theme = offer->LobbyIconDecoType;
         for (const auto& text : _textTimes)
             if (text) text->SetActive(false);
         if (theme >= 0 && theme < std::ssize(_textTimes) && _textTimes[theme]) {
             _textTimes[theme]->SetActive(true);
-            _button->SetRemainTimeText(_textTimes[theme]);
+            _buttonShopItemAdvanced->SetRemainTimeText(_textTimes[theme]);
         }
         ShowAll(_goDecoList, false);
         if (plain && theme >= 0 && theme < std::ssize(_goDecoList) && _goDecoList[theme])
@@ -96,12 +96,12 @@ private:
         refs.Optional("goEnergyList", _goEnergyList);
         refs.Optional("textTimes", _textTimes);
     }
-    void Awake() override { _button = GetComponent<ShopItemAdvancedButton>(); }
+    void Awake() override { _buttonShopItemAdvanced = GetComponent<ShopItemAdvancedButton>(); }
 
     Ref<Sprite> _imageBG;
     std::vector<Ref<Node>> _goDecoList, _goJewelList, _goCoinList, _goEnergyList;
     std::vector<Ref<Label>> _textTimes;
-    Ref<ShopItemAdvancedButton> _button;
+    Ref<ShopItemAdvancedButton> _buttonShopItemAdvanced;
 
     friend class ShopItemAdvancedButton;
 };
@@ -122,13 +122,13 @@ void ShopItemAdvancedButton::Construct(UserData& userData, ShopController& shopM
     _shopManager = &shopManager;
     _shopLocal = userData.Shop.get();
     _face = GetComponent<ShopViewAdvancedButton>();
-    if (_face) _face->_button = this;
+    if (_face) _face->_buttonShopItemAdvanced = this;
     GetComponent<Button>()->OnClick().Subscribe(this, [this] { OnClick(); });
     BaseConstruct();
 }
 
 bool ShopItemAdvancedButton::CantEnable() {
-    return _targetKey.empty() || _shopLocal->GetAdvanced(_targetKey).ExpiredTime <= AppUtils::GetGameTime();
+    return _targetKey.empty() || _shopLocal->GetAdvancedExpiredDate(_targetKey) <= AppUtils::GetGameTime();
 }
 
 void ShopItemAdvancedButton::SetObject(bool onOff) {
@@ -151,7 +151,7 @@ void ShopItemAdvancedButton::LayoutUpdate() {
 void ShopItemAdvancedButton::OpenShopItem(const std::string& targetKey) {
     _offer.Clear();
     _timer.Clear();
-    _endTime = _shopLocal->GetAdvanced(targetKey).ExpiredTime;
+    _endTime = _shopLocal->GetAdvancedExpiredDate(targetKey);
     _shopLocal->SetEndTime(targetKey, _endTime);
     _targetKey = targetKey;
     if (_face) _face->SetView(targetKey);
@@ -212,7 +212,7 @@ void ShopItemAdvancedButton::TimerComplete() {
     _timer.Clear();
     _offer.Clear();
     if (_targetKey.empty()) return;
-    _shopLocal->EditAdvanced(_targetKey).ExpiredTime = AppUtils::GetGameTime();
+    _shopLocal->SetAdvancedPurchase(_targetKey);
     if (const ShopData entry = DataShop::GetData(_targetKey)) _shopManager->RemoveButton(entry->TabID);
     _targetKey.clear();
     if (const auto lobby = LobbyUIController::Instance)

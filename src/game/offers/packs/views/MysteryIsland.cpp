@@ -2,6 +2,7 @@
 #include "engine/base/Design.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
+#include "engine/ui/Button.h"
 #include "game/app/GameSoundController.h"
 #include "game/city/MapDataLocal.h"
 #include "game/city/SceneGame.h"
@@ -14,9 +15,8 @@
 #include "game/economy/RewardsInfoData.h"
 #include "game/economy/views/GetRewardPopup.h"
 #include "game/foundation/TimeUtil.h"
-#include "game/shop/ShopDataUtils.h"
 #include "game/shop/ShopController.h"
-#include "engine/ui/Button.h"
+#include "game/shop/ShopDataUtils.h"
 #include "game/shop/views/ShopItemPopupBase.h"
 #include "game/shop/views/ShopItemView.h"
 #include "game/ui/UIMessages.h"
@@ -29,8 +29,8 @@ namespace {
 constexpr char IslandPack[] = "AreaMysteryIsland_0";
 
 Stream<UIViewPop> FirstPopOf(std::string_view viewName) {
-    return MessageBus::Receive<UIViewPop>()
-        .First([name = std::string(viewName)](const UIViewPop& pop) { return pop.View && pop.View->ViewName() == name; });
+    return MessageBus::Receive<UIViewPop>().First(
+        [name = std::string(viewName)](const UIViewPop& pop) { return pop.View && pop.View->ViewName() == name; });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The starter pack: on sale for a few days once its quest is done, with its button in the city and its popup.
 #include "engine/base/Design.h"
 #include "engine/core/MessageBus.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/app/GameSoundController.h"
 #include "game/city/SceneGame.h"
@@ -8,13 +9,13 @@
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/LocText.h"
+#include "game/foundation/TimeUtil.h"
 #include "game/offers/packs/OfferTime.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/PurchasedMsg.h"
 #include "game/shop/ShopLocal.h"
 #include "game/shop/Shop_BaseDesign.h"
-#include "engine/ui/Button.h"
 #include "game/shop/views/ShopItemPopupBase.h"
 #include "game/shop/views/ShopItemView.h"
 #include "game/ui/UIMessages.h"
@@ -71,9 +72,8 @@ public:
             CheckOpenStarterPack(false);
             return;
         }
-        questManager.ObservableQuestClear(questId).WhereTrue().First().Subscribe(this, [this] {
-            CheckOpenStarterPack(true);
-        });
+        questManager.ObservableQuestClear(questId).WhereTrue().First().Subscribe(
+            this, [this] { CheckOpenStarterPack(true); });
     }
 
     bool CantEnable() override {
@@ -90,7 +90,9 @@ public:
         MessageBus::Publish(OnLobbyIconChanged{});
     }
 
-    IconInfo Info() override { return {GetNode(), ActiveSelf(), false, (endTime - AppUtils::GetGameTime()).TotalDays()}; }
+    IconInfo Info() override {
+        return {GetNode(), ActiveSelf(), false, (endTime - AppUtils::GetGameTime()).TotalDays()};
+    }
 
     std::string BagName, viewName, BagPeriod;
     DateTime endTime;
@@ -135,23 +137,24 @@ private:
 
     void StartCountdown() {
         _timer.Clear();
+        if (!WriteRemainTime()) return;
+        // Each second reads the clock again, so a device that slept counts what passed meanwhile.
+        TimeUtil::IntervalRemainTime().Subscribe(_timer, [this] {
+            if (WriteRemainTime()) return;
+            _timer.Clear();
+            if (!SceneGame::Exist()) return;
+            SetObject(false);
+            LayoutUpdate();
+        });
+    }
+
+    /// False once the end has passed, as the city's HUD sees it too when it brings its buttons back.
+    bool WriteRemainTime() {
         const TimeSpan left = endTime - AppUtils::GetGameTime();
         const auto seconds = static_cast<int64_t>(left.TotalSeconds());
-        Text_Timer->SetText(RemainText(seconds));
-        if (seconds < 1) return;
-        AppUtils::createCountDownObservable(static_cast<int>(seconds))
-            .Subscribe(
-                _timer,
-                [this](float x) {
-                    Text_Timer->SetText(RemainText(static_cast<int64_t>(x)));
-                    if (!_tag.empty() && _tag.front())
-                        _tag.front()->SetActive(endTime - AppUtils::GetGameTime() < TimeSpan::FromDays(1));
-                },
-                [this] {
-                    if (!SceneGame::Exist()) return;
-                    SetObject(false);
-                    LayoutUpdate();
-                });
+        Text_Timer->SetText(RemainText(std::max<int64_t>(seconds, 0)));
+        if (!_tag.empty() && _tag.front()) _tag.front()->SetActive(left < TimeSpan::FromDays(1));
+        return left >= TimeSpan();
     }
 
     Ref<Label> Text_Timer;
@@ -182,14 +185,19 @@ private:
         _imageItems.clear();
         if (const Ref<Sprite> icon = _shopItem->FirstRewardIcon()) _imageItems.push_back(icon);
         timer.Clear();
-        const DateTime end = UserData::Instance->Shop->GetEndTime(_targetKey);
-        const auto seconds = static_cast<int64_t>((end - AppUtils::GetGameTime()).TotalSeconds());
-        Text_RemainTime->SetText(RemainText(seconds));
-        if (seconds < 1) return Expire();
-        AppUtils::createCountDownObservable(static_cast<int>(seconds))
-            .Subscribe(
-                timer, [this](float x) { Text_RemainTime->SetText(RemainText(static_cast<int64_t>(x))); },
-                [this] { Expire(); });
+        _endTime = UserData::Instance->Shop->GetEndTime(_targetKey);
+        if (!WriteRemainTime()) return Expire();
+        TimeUtil::IntervalRemainTime().Subscribe(timer, [this] {
+            if (WriteRemainTime()) return;
+            timer.Clear();
+            Expire();
+        });
+    }
+
+    bool WriteRemainTime() {
+        const TimeSpan left = _endTime - AppUtils::GetGameTime();
+        Text_RemainTime->SetText(RemainText(std::max<int64_t>(static_cast<int64_t>(left.TotalSeconds()), 0)));
+        return left >= TimeSpan();
     }
 
     /// Once the sale is over the popup closes, and leaves the stack with it.
@@ -198,6 +206,7 @@ private:
     }
 
     Ref<Label> Text_RemainTime;
+    DateTime _endTime;
     Lifetime timer{this};
 };
 

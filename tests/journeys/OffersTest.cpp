@@ -1,0 +1,142 @@
+#include "engine/base/Calendar.h"
+#include "engine/base/Settings.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/map/MapController.h"
+#include "game/data/UserData.h"
+
+#include "game/quests/QuestController.h"
+#include "game/quests/QuestLocal.h"
+#include "game/shop/DataShop.h"
+#include "game/shop/ShopLocal.h"
+#include "game/ui/UIViewController.h"
+#include "support/BoardJourney.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+constexpr int StarterQuest = 200006;
+
+struct OffersJourney : BoardJourney {
+    OffersJourney() { Settings::Override("storeOutcome", "approve"); }
+
+    void Tap(std::string_view target) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+    int Diamonds() { return User().Jewel.Value(); }
+    static bool Stacked(std::string_view viewName) { return UIViewController::Instance->ContainsName(viewName); }
+};
+
+TEST_F(OffersJourney, TheStarterPackOffersItselfAfterItsQuestAndIsBoughtOnceForGood) {
+    save = Saves::After(6);
+    game.StartOn(*save);
+    game.Settle();
+    EXPECT_FALSE(game.Shown("starterPackButton"));
+
+    game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
+    game.Until("ViewStarterPack");
+    game.Wait(1);
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("starterPackButton"));
+    EXPECT_EQ(game.Text("starterPackButton/timerText"), "2d 23h");
+
+    const int diamonds = Diamonds();
+    Tap("starterPackButton");
+    Tap("ViewStarterPack/buy");
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("ViewStarterPack"));
+    EXPECT_EQ(Diamonds(), diamonds + DataShop::Require("StarterPack_0")->ItemCount.at(0));
+    EXPECT_FALSE(game.Shown("starterPackButton"));
+
+    game.Restart();
+    game.Settle();
+    EXPECT_FALSE(game.Shown("starterPackButton"));
+    EXPECT_EQ(User().Shop->GetPurchaseCount("StarterPack_0"), 1);
+}
+
+TEST_F(OffersJourney, AStarterPackWhoseTimeRunsOutClosesAndLeavesTheStack) {
+    save = Saves::After(6);
+    game.StartOn(*save);
+    game.Settle();
+    game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
+    game.Until("ViewStarterPack");
+
+    Calendar::Jump(TimeSpan::FromDays(3) - TimeSpan::FromSeconds(5));
+    game.Wait(8);
+    EXPECT_FALSE(game.Shown("ViewStarterPack"));
+    EXPECT_FALSE(Stacked("StarterPack"));
+    EXPECT_FALSE(game.Shown("starterPackButton"));
+}
+
+TEST_F(OffersJourney, ThreePacksBoughtPayTheirBonusOnceWithConfettiAndAPopup) {
+    game.StartOn(*save);
+    game.Settle();
+    Tap("triplePackButton");
+    ASSERT_TRUE(game.Shown("ViewChristmasTriplePack"));
+    EXPECT_TRUE(game.Shown("bonusClosed"));
+
+    const std::vector<int> bonus = DataShop::Require("ChristmasTriplePack")->MultipleRewardItemCount;
+    int diamonds = Diamonds();
+    for (const char* pack : {"pack0", "pack1"}) {
+        Tap(std::string(pack) + "/buy");
+        diamonds = Diamonds();
+        EXPECT_TRUE(game.Shown(std::string(pack) + "/bought")) << pack;
+    }
+    EXPECT_TRUE(game.Shown("ViewChristmasTriplePack"));
+    EXPECT_FALSE(game.Shown("bonusOpen"));
+
+    game.Tap("pack2/buy");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shown("FX_Paperconfetti"));
+    EXPECT_TRUE(game.Shown("bonusOpen"));
+    EXPECT_FALSE(game.Shown("ViewGetReward"));
+    game.Wait(1.5f);
+    EXPECT_TRUE(game.Shown("ViewGetReward"));
+    const int withBonus = Diamonds();
+    EXPECT_EQ(withBonus - diamonds, DataShop::Require("ChristmasTriplePack_2")->ItemCount.at(0) + bonus.at(0));
+
+    game.Restart();
+    game.Settle();
+    UIViewController::ShowView("ChristmasTriplePack");
+    game.Wait(3);
+    EXPECT_EQ(Diamonds(), withBonus);
+    EXPECT_FALSE(game.Shown("ViewGetReward"));
+}
+
+}  // namespace
+}  // namespace orvale
+
+namespace orvale {
+namespace {
+
+TEST_F(OffersJourney, TheIslandIsOfferedOnceAfterItsQuestAndShowsItsGateOnceClosed) {
+    save = Saves::After(128);
+    game.StartOn(*save);
+    game.Get<QuestController>().CompleteQuest_Force(29999);
+    game.Until("ViewMysteryIslandPurchase");
+    game.Wait(1);
+    EXPECT_TRUE(User().FirstViewTime.Contains("MysteryIslandPurchase"));
+
+    const int diamonds = Diamonds();
+    Tap("ViewMysteryIslandPurchase/buy");
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("ViewMysteryIslandPurchase"));
+    EXPECT_FALSE(Stacked("MysteryIslandPurchase"));
+    EXPECT_EQ(Diamonds(), diamonds + DataShop::Require("AreaMysteryIsland_0")->ItemCount.at(0));
+    EXPECT_EQ(User().Shop->GetPurchaseCount("AreaMysteryIsland_0"), 1);
+    // Closed, it looks across at the signpost to the island.
+    game.Wait(2);
+    const auto scene = SceneGame::Instance;
+    const Vec2 signpost = scene->mapManager->GetPlaceable("FrontGate", 61)->Position();
+    EXPECT_LT(scene->cameraManager->GetDistance(signpost), 1.f);
+
+    game.Restart();
+    game.Settle();
+    EXPECT_FALSE(game.Shown("ViewMysteryIslandPurchase"));
+}
+
+}  // namespace
+}  // namespace orvale
