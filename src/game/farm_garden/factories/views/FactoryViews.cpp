@@ -51,7 +51,8 @@ class FarmFactoryUnlockView final : public FarmFactoryViewInitBase {
 public:
     void Init(FarmFactoryContent& content, const FarmFactoryViewAnimation& animator, Owner disposable) override {
         FactoryOpen& open = content.FarmFactoryOpen();
-        open.IsOpen().Subscribe(disposable, [animator](bool isOpen) {
+        open.IsOpen().Subscribe(disposable, [this, animator](bool isOpen) {
+            GetNode()->Set("locked", !isOpen);
             if (!isOpen) animator.AniLock();
         });
         open.IsOpen()
