@@ -32,6 +32,9 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/quests/QuestPassRateController.h"
+#include "game/season/season_pass/SeasonPassController.h"
+#include "game/season/season_pass/SeasonPassQuestController.h"
+#include "game/season/season_pass/SeasonPassStepController.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/targeted/TargetedOffers.h"
@@ -46,8 +49,8 @@ namespace orvale {
 
 void ControllerInstaller::Install(Container& container) {
     container.Bind<ContentsDownloadController>();
-    // TODO(season): container.Bind<SeasonPassController>();
-    // TODO(season): container.Bind<SeasonPassStepController>();
+    container.Bind<SeasonPassController>().Eager();
+    container.Bind<SeasonPassStepController>().Eager();
     container.Bind<ProductBuffController>();
     container.Bind<FlowerGardenInventoryController>().Eager();
     container.Bind<FlowerGardenController>().Eager();
@@ -91,7 +94,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(season): container.Bind<PeriodicalEventController>();
     // TODO(lobby_event): container.Bind<MissionGameEventManager>();
     container.Bind<LobbyObjectController>().Eager();
-    // TODO(season): container.Bind<SeasonPassQuestController>();
+    container.Bind<SeasonPassQuestController>().Eager();
     container.Bind<BackButtonController>();
     container.Bind<GameAppEventController>();
     container.Bind<AppEventScreenController>().InitOrder(-1);

@@ -3,6 +3,8 @@
 #include "game/farm_garden/factories/FactoryQuestViewController.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestOrderController.h"
+#include "game/season/season_pass/SeasonPassQuestController.h"
+#include "game/season/season_pass/SeasonPassStepController.h"
 
 namespace orvale {
 
@@ -25,6 +27,9 @@ FactoryQuestViewController* FactoriesOf(MergeBoardIdent board) {
 bool BoardQuestItems::IsQuestItem(MergeBoardIdent board, ItemType type) {
     if (board == MergeBoardIdent::Main && QuestController::Instance)
         return QuestController::Instance->IsQuestItem(type);
+    if (board == MergeBoardIdent::Season && SeasonPassQuestController::Instance && SeasonPassStepController::Instance)
+        return SeasonPassQuestController::Instance->IsQuestItem(type) ||
+               SeasonPassStepController::Instance->IsNeedItem(type);
     // TODO(local_event): on LemonTree, CityMan and Fortress, their quest controller's IsQuestItem.
     if (const auto* factories = FactoriesOf(board)) return factories->IsQuestItem(type);
     return false;
@@ -34,11 +39,17 @@ Stream<bool> BoardQuestItems::ObservableIsQuestItem(MergeBoardIdent board, ItemT
     if (board == MergeBoardIdent::Main && QuestOrderController::Instance)
         return QuestOrderController::Instance->ObservableIsQuestOrderItem(type);
     // TODO(local_event): on LemonTree, CityMan and Fortress, their quest controller's stream.
+    if (board == MergeBoardIdent::Season && SeasonPassQuestController::Instance && SeasonPassStepController::Instance) {
+        // Either may want it: an open season quest, or the delivery of the next step.
+        return AnyOf(SeasonPassQuestController::Instance->ObservableIsQuestItem(type).AsUnit(),
+                     SeasonPassStepController::Instance->ObservableCheckQuest())
+            .StartWith()
+            .Select([board, type] { return IsQuestItem(board, type); });
+    }
     if (const auto* factories = FactoriesOf(board)) {
         // TODO(farm_garden): merged with the quest board's ObservableIsQuestItem once it is built.
         return factories->ObservableIsQuestItem(type);
     }
-    // TODO(season): on Season, the season quests' stream or the steps'.
     return Stream<bool>::Return(false);
 }
 
