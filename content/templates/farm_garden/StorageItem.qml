@@ -3,7 +3,7 @@ import Orvale
 // A stack in the storage. Tap: one piece onto the board. Drag: to another place.
 Button {
     name: "storageItem"
-    script: "FarmInventoryItemView"
+    script: "FarmInventoryItemView FarmInventoryItemViewViewMoveHandler FarmInventoryItemViewViewDragAndDropHandler"
     width: 124; height: 124
 
     Sprite { id: imageIcon; anchors.fill: parent; anchors.margins: 6 }

@@ -21,16 +21,16 @@ Dialog {
     Pager {
         id: pager
         width: dialog.contentWidth
-        height: 640
+        height: 664
         clip: true
 
         Node {
-            width: dialog.contentWidth; height: 640
+            width: dialog.contentWidth; height: 664
             BodyText { x: 0; y: 0; width: parent.width; term: "FarmInventory_Hint" }
-            StorageGrid { id: storage; anchors.horizontalCenter: parent.horizontalCenter; y: 110 }
+            StorageGrid { id: storage; anchors.horizontalCenter: parent.horizontalCenter; y: 124 }
         }
         Node {
-            width: dialog.contentWidth; height: 640
+            width: dialog.contentWidth; height: 664
             BodyText { x: 0; y: 0; width: parent.width; term: "FarmBarn_Hint" }
             GridBox { id: barn; anchors.horizontalCenter: parent.horizontalCenter; y: 100; columns: 4; spacing: 16; rowSpacing: 16 }
         }

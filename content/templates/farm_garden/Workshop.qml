@@ -47,13 +47,13 @@ Node {
         width: 220; height: 220
         pivot: Qt.point(0.5, 0)
 
-        Sprite { anchors.fill: parent; sprite: workshop.picture; grey: unlockButton.active }
+        Sprite { anchors.fill: parent; sprite: workshop.picture; grey: unlockView.locked }
         Sprite {
             id: partSprite
             active: workshop.part !== ""
             x: workshop.partX - width / 2; y: workshop.partY - height / 2
             width: workshop.partSize; height: workshop.partSize
-            sprite: workshop.part; grey: unlockButton.active
+            sprite: workshop.part; grey: unlockView.locked
         }
         Sprite {
             id: puffSprite
@@ -145,6 +145,10 @@ Node {
 
     // The price of opening a closed workshop.
     Node {
+        id: unlockView
+
+        property bool locked: false
+
         script: "FarmFactoryUnlockView"
         anchors.fill: parent
 

@@ -50,8 +50,9 @@ public:
 class FarmFactoryUnlockView final : public FarmFactoryViewInitBase {
 public:
     void Init(FarmFactoryContent& content, const FarmFactoryViewAnimation& animator, Owner disposable) override {
-        FactoryOpen& open = content.FarmFactoryOpen();
-        open.IsOpen().Subscribe(disposable, [animator](bool isOpen) {
+        FarmFactoryOpen& open = content.FarmFactoryOpen();
+        open.IsOpen().Subscribe(disposable, [this, animator](bool isOpen) {
+            GetNode()->Set("locked", !isOpen);
             if (!isOpen) animator.AniLock();
         });
         open.IsOpen()
@@ -121,7 +122,7 @@ public:
     void Init(FarmFactoryContent& content, const FarmFactoryViewAnimation& animator, Owner disposable) override {
         _content = Ref(&content);
         FactoryQuestViewController& marks = content.QuestMarks();
-        FactoryQuest& quest = content.FarmFactoryQuest();
+        FarmFactoryQuest& quest = content.FarmFactoryQuest();
         const auto initItems = [this, &marks, &quest, disposable] {
             for (int i = 0; i < std::min<int>(_items.size(), quest.QuestItems().Count()); ++i) {
                 _items[i]->Init(marks, quest.QuestItems()[i], disposable);
@@ -184,7 +185,7 @@ private:
     }
 
     Task<> CompleteQuest(Ref<FarmFactoryContent> content) {
-        FactoryQuest& quest = content->FarmFactoryQuest();
+        FarmFactoryQuest& quest = content->FarmFactoryQuest();
         const auto items = content->QuestMarks().CompleteQuest(quest);
         // TODO(lobby_event): AddCurrentEventPoint(GetQuestEventPoints, NumberProgress, the button's place, Farm_Task or
         // Flower_Task) once the lobby events run.
@@ -208,8 +209,8 @@ private:
 class FarmFactoryProductView final : public FarmFactoryViewInitBase {
 public:
     void Init(FarmFactoryContent& content, const FarmFactoryViewAnimation& animator, Owner disposable) override {
-        FactoryProduct& product = content.FarmFactoryProduct();
-        FactoryTimeSkip& skip = content.FarmFactoryTimeSkip();
+        FarmFactoryProduct& product = content.FarmFactoryProduct();
+        FarmFactoryTimeSkip& skip = content.FarmFactoryTimeSkip();
         _buttonTimeSkip->GetNode()->SetScale(0);
 
         auto inProduction =

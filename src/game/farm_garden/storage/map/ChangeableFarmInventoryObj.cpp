@@ -8,6 +8,7 @@
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/farm_garden/storage/BoardStorageController.h"
+#include "game/farm_garden/storage/map/StorageYard.h"
 #include "game/ui/ScreenController.h"
 
 namespace orvale {
@@ -16,11 +17,6 @@ namespace orvale {
 /// player is on a board brings the camera here at the next return to the town.
 class ChangeableFarmInventoryObj final : public Component {
 public:
-    /// Four rows of six slots; each group is a block of two by two.
-    static int SlotIndexOf(int groupIndex, int index) {
-        return index + (index > 1 ? 4 : 0) + (groupIndex < 3 ? 2 * groupIndex : 2 * groupIndex + 6);
-    }
-
     void SetSpriteEmpty() {
         for (const auto& renderer : _mainRenderers) renderer->SetSprite("");
     }
@@ -44,7 +40,7 @@ private:
     void Start() override { Follow(); }
 
     Task<> Follow() {
-        _slotIndex = SlotIndexOf(_groupIndex, _index);
+        _slotIndex = StorageYard::SlotIndexOf(_groupIndex, _index);
         SetSpriteEmpty();
         while (!Storage()) co_await NextFrame();
         _first = true;

@@ -85,6 +85,36 @@ private:
     std::vector<Ref<FarmInventorySlot>> _slots;
 };
 
+/// Moves a stack's view to the place of a slot.
+class FarmInventoryItemViewViewMoveHandler final : public Component {
+public:
+    void Move(int slot_index, bool immediately) {
+        Tweens::Kill(GetNode());
+        const Ref<FarmInventorySlot> slot = SlotView(slot_index);
+        if (!slot) return;
+        const Vec2 target = slot->GetNode()->Position();
+        if (immediately) GetNode()->SetPosition(target);
+        else Tweens::Move(GetNode(), target, MoveSeconds);
+    }
+
+    /// Into the slot, shrinking away.
+    Task<> DespawnMoveScale(int slot_index) {
+        Tweens::Kill(GetNode());
+        if (const Ref<FarmInventorySlot> slot = SlotView(slot_index)) {
+            Tweens::Move(GetNode(), slot->GetNode()->Position(), DespawnSeconds);
+        }
+        co_await Tweens::Scale(GetNode(), 0, DespawnSeconds);
+    }
+
+private:
+    static Ref<FarmInventorySlot> SlotView(int slot_index) {
+        return FarmInventorySlotController::Instance ? FarmInventorySlotController::Instance->GetSlot(slot_index)
+                                                     : Ref<FarmInventorySlot>();
+    }
+
+    void OnDisable() override { Tweens::Kill(GetNode()); }
+};
+
 /// A stack in the storage popup: tap it for one piece on the board, drag it to another slot to swap or merge.
 class FarmInventoryItemView final : public Component {
 public:
@@ -96,6 +126,16 @@ public:
         MoveOwnerSlot(immediatelyMove);
     }
 
+    void DropTo(Ref<FarmInventorySlot> slot) {
+        if (!slot) return OnDropNone();
+        OnDropSlot(slot->SlotIndex());
+    }
+    void OnDropNone() { MoveOwnerSlot(false); }
+    void Swap(int slot_index) { StorageOf(_board).Swap(SlotIndex, slot_index); }
+    /// A drag between press and release makes the press no tap.
+    void NoteDragBegun() { _dragBegun = true; }
+    bool Enabled() const { return _enable; }
+
     int SlotIndex = 0;
 
 private:
@@ -105,13 +145,10 @@ private:
     }
 
     void Awake() override {
-        Node& node = *GetNode();
+        GetNode()->OnPointerDown().Subscribe(this, [this] { _dragBegun = false; });
         ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>())
-            .Where([this] { return _enable && !_dragging; })
+            .Where([this] { return _enable && !_dragBegun; })
             .Subscribe(this, [this] { Pop(SlotIndex); });
-        node.OnBeginDrag().Subscribe(this, [this](const PointerEvent& event) { BeginDrag(event); });
-        node.OnDrag().Subscribe(this, [this](const PointerEvent& event) { _pointer = event.position; });
-        node.OnEndDrag().Subscribe(this, [this](const PointerEvent& event) { EndDrag(event); });
     }
 
     void OnEnable() override {
@@ -124,8 +161,6 @@ private:
         });
     }
 
-    void OnDisable() override { Tweens::Kill(GetNode()); }
-
     BoardStorageController::SlotContent Info() const {
         return StorageExists(_board) ? StorageOf(_board).GetSlot(SlotIndex) : std::nullopt;
     }
@@ -137,27 +172,16 @@ private:
         if (_textCount) _textCount->SetText(info->second);
     }
 
-    void MoveOwnerSlot(bool immediately) {
-        Tweens::Kill(GetNode());
-        const Ref<FarmInventorySlot> slot = FarmInventorySlotController::Instance
-                                                ? FarmInventorySlotController::Instance->GetSlot(SlotIndex)
-                                                : Ref<FarmInventorySlot>();
-        if (!slot) return;
-        const Vec2 target = slot->GetNode()->Position();
-        if (immediately) GetNode()->SetPosition(target);
-        else Tweens::Move(GetNode(), target, MoveSeconds);
-    }
-
-    Task<> DespawnMoveScale(int slot_index) {
-        Tweens::Kill(GetNode());
-        const Ref<FarmInventorySlot> slot = FarmInventorySlotController::Instance->GetSlot(slot_index);
-        if (slot) Tweens::Move(GetNode(), slot->GetNode()->Position(), DespawnSeconds);
-        co_await Tweens::Scale(GetNode(), 0, DespawnSeconds);
+    void MoveOwnerSlot(bool immediately) { Move().Move(SlotIndex, immediately); }
+    /// Found on first use, as the popup places a view before it wakes.
+    FarmInventoryItemViewViewMoveHandler& Move() {
+        if (!_move) _move = GetComponent<FarmInventoryItemViewViewMoveHandler>();
+        return *_move;
     }
 
     Task<> MoveAndDespawn(int to_slot) {
         _enable = false;
-        co_await DespawnMoveScale(to_slot);
+        co_await Move().DespawnMoveScale(to_slot);
         GetNode()->Destroy();
     }
 
@@ -178,8 +202,38 @@ private:
         if (!storage.GetSlot(slot_index)) GetNode()->Destroy();
     }
 
-    void BeginDrag(const PointerEvent& event) {
-        if (!_enable) return;
+    void OnDropSlot(int to_slot) {
+        BoardStorageController& storage = StorageOf(_board);
+        if (to_slot == SlotIndex) return MoveOwnerSlot(false);
+        if (!storage.IsSameType(SlotIndex, to_slot)) return Swap(to_slot);
+        if (storage.Merge(SlotIndex, to_slot)) return MoveOwnerSlot(false);
+        MoveAndDespawn(to_slot);
+    }
+
+    MergeBoardIdent _board = MergeBoardIdent::Farm;
+    Ref<Sprite> _imageIcon;
+    Ref<Label> _textCount;
+    Ref<FarmInventoryItemViewViewMoveHandler> _move;
+    bool _enable = true;
+    bool _dragBegun = false;
+};
+
+/// Drags a stack's view after the finger and finds the slot it is dropped on.
+class FarmInventoryItemViewViewDragAndDropHandler final : public Component {
+private:
+    void Awake() override {
+        _item = GetComponent<FarmInventoryItemView>();
+        Node& node = *GetNode();
+        node.OnBeginDrag().Subscribe(this, [this](const PointerEvent& event) { Begin(event); });
+        node.OnDrag().Subscribe(this, [this](const PointerEvent& event) { _pointer = event.position; });
+        node.OnEndDrag().Subscribe(this, [this](const PointerEvent& event) { End(event); });
+    }
+
+    void OnDisable() override { _follow.Clear(); }
+
+    void Begin(const PointerEvent& event) {
+        if (!_item->Enabled()) return;
+        _item->NoteDragBegun();
         _dragging = true;
         _pointer = event.position;
         GetNode()->SetAsLastSibling();
@@ -191,12 +245,10 @@ private:
         });
     }
 
-    void EndDrag(const PointerEvent& event) {
-        if (!_dragging) return;
+    void End(const PointerEvent& event) {
+        if (!std::exchange(_dragging, false)) return;
         _follow.Clear();
-        DropTo(FindSlot(event.position));
-        // The click that ends a drag is no tap.
-        Clock::AtEndOfFrame(this, [this] { _dragging = false; });
+        _item->DropTo(FindSlot(event.position));
     }
 
     /// The slots under the middle and the corners of a square about the finger, nearest first; then the one under the
@@ -211,30 +263,14 @@ private:
             if (const auto slot = Input::FrontMost<FarmInventorySlot>(hit)) found.push_back(slot);
         }
         if (!found.empty()) {
-            return std::ranges::min(found, {},
-                                    [&](const auto& slot) { return Distance(slot->GetNode()->Position(), pointer); });
+            return std::ranges::min(
+                found, {}, [&](const auto& slot) { return Distance(slot->GetNode()->WorldRect().Center(), pointer); });
         }
         if (const auto under = Input::Raycast<FarmInventorySlot>(pointer, GetNode())) return under;
         return Input::Raycast<FarmInventorySlot>(GetNode()->Position(), GetNode());
     }
 
-    void DropTo(Ref<FarmInventorySlot> slot) {
-        if (!slot) return MoveOwnerSlot(false);
-        OnDropSlot(slot->SlotIndex());
-    }
-
-    void OnDropSlot(int to_slot) {
-        BoardStorageController& storage = StorageOf(_board);
-        if (to_slot == SlotIndex) return MoveOwnerSlot(false);
-        if (!storage.IsSameType(SlotIndex, to_slot)) return storage.Swap(SlotIndex, to_slot);
-        if (storage.Merge(SlotIndex, to_slot)) return MoveOwnerSlot(false);
-        MoveAndDespawn(to_slot);
-    }
-
-    MergeBoardIdent _board = MergeBoardIdent::Farm;
-    Ref<Sprite> _imageIcon;
-    Ref<Label> _textCount;
-    bool _enable = true;
+    Ref<FarmInventoryItemView> _item;
     bool _dragging = false;
     Vec2 _pointer;
     Lifetime _follow{this};
@@ -410,6 +446,8 @@ ORVALE_COMPONENT(FarmInventoryDropRegion)
 ORVALE_COMPONENT(FarmInventorySlot)
 ORVALE_COMPONENT(FarmInventorySlotController)
 ORVALE_COMPONENT(FarmInventoryItemView)
+ORVALE_COMPONENT(FarmInventoryItemViewViewMoveHandler)
+ORVALE_COMPONENT(FarmInventoryItemViewViewDragAndDropHandler)
 ORVALE_COMPONENT(FarmBarnItemView)
 ORVALE_COMPONENT(FarmInventoryPopup)
 ORVALE_COMPONENT(FarmInventoryButton)
