@@ -82,6 +82,22 @@ TEST_P(OrderBoard, AMondayDeliveryPaysCountsAndCoolsTheSlotWhichSurvivesARestart
     EXPECT_EQ(Delivered(), delivered) << "the cool-down was kept";
 }
 
+TEST_P(OrderBoard, ReachingTheNeedPaysTheLevelRewardAMomentLater) {
+    StartOnDay(1);
+    Arrange(8);
+    Board(*save).SendCount = 11;
+    Open();
+    const int need = 12;
+    const int gold = User().Gold.Value();
+    EXPECT_EQ(Board(User()).Level.Value(), 1);
+    game.Tap(View() + "/btnReceive");
+    game.Tap("ViewGetReward/claim");
+    game.Wait(2);
+    EXPECT_EQ(Board(User()).Level.Value(), 2);
+    EXPECT_EQ(Board(User()).SendCount.Value(), 11 + Slot(Delivered()).NeedItemCount(Kind()) - need);
+    EXPECT_GE(User().Gold.Value(), gold + 150);
+}
+
 TEST_P(OrderBoard, ACoolingSlotCannotBeDeliveredAgain) {
     StartOnDay(1);
     Arrange(9);
