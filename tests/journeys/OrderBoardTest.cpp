@@ -142,6 +142,26 @@ TEST_P(OrderBoard, ASwapForDiamondsAsksForAnotherItem) {
     EXPECT_EQ(swapped, 1);
 }
 
+TEST_P(OrderBoard, AnAdSlotEndsItsCoolDownOnlyForAWatchedAd) {
+    StartOnDay(0);
+    Arrange(0);
+    DataFarmBoard& slot = *Board(*save).Opened.Item(0);
+    slot.IsComplete = true;
+    slot.isAdsCoolTime = true;
+    slot.NextQuestTime = DateTime(2026, 3, 2, 12);
+    Open();
+    Settings::Override("adsOutcome", "close");
+    game.Tap(View() + "/btnRefreshMask");
+    game.Wait(6);
+    EXPECT_TRUE(Slot(0).IsComplete) << "an ad closed early changes nothing";
+
+    Settings::Override("adsOutcome", "finish");
+    game.Tap(View() + "/btnRefreshMask");
+    game.Wait(6);
+    EXPECT_FALSE(Slot(0).IsComplete);
+    EXPECT_EQ(Board(User()).AdsSeenCount, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, OrderBoard, testing::Values(&QuestBoardKind::Farm, &QuestBoardKind::Flower),
                          [](const auto& info) { return info.param == &QuestBoardKind::Farm ? "Farm" : "Garden"; });
 
