@@ -123,9 +123,30 @@ TEST_P(OrderBoard, AThursdayDeliveryPaysWithoutCountingAndTheWaitingGroupShows) 
     Open();
     EXPECT_TRUE(game.Shown(View() + "/goWaiting"));
     EXPECT_FALSE(game.Shown(View() + "/goBoardEvent"));
+    // The strip shows this week's days, whatever the template starts with.
+    EXPECT_TRUE(game.Shown(View() + "/thu/goRest"));
+    EXPECT_FALSE(game.Shown(View() + "/thu/goFlower"));
+    EXPECT_TRUE(game.Shown(View() + "/mon/goFlower"));
     game.Tap(View() + "/btnReceive");
     game.Wait(1);
     EXPECT_GE(Delivered(), 0);
+    EXPECT_EQ(Board(User()).SendCount.Value(), 0);
+}
+
+TEST_P(OrderBoard, NextMondayTheBoardStartsOverAtItsSecondLevel) {
+    StartOnDay(2);
+    Arrange(0);
+    Open();
+    Board(User()).Level = 3;
+    Board(User()).SendCount = 5;
+    game.Back();
+    game.Wait(1);
+
+    Calendar::Jump(TimeSpan::FromDays(5));
+    game.Tap(Prefix() + "QuestBoardButton");
+    game.Wait(1.5f);
+    EXPECT_EQ(Board(User()).OpenType.Value(), 0);
+    EXPECT_EQ(Board(User()).Level.Value(), 1);
     EXPECT_EQ(Board(User()).SendCount.Value(), 0);
 }
 
