@@ -82,6 +82,22 @@ TEST_P(OrderBoard, AMondayDeliveryPaysCountsAndCoolsTheSlotWhichSurvivesARestart
     EXPECT_EQ(Delivered(), delivered) << "the cool-down was kept";
 }
 
+TEST_P(OrderBoard, ReachingTheNeedPaysTheLevelRewardAMomentLater) {
+    StartOnDay(1);
+    Arrange(8);
+    Board(*save).SendCount = 11;
+    Open();
+    const int need = 12;
+    const int gold = User().Gold.Value();
+    EXPECT_EQ(Board(User()).Level.Value(), 1);
+    game.Tap(View() + "/btnReceive");
+    game.Tap("ViewGetReward/claim");
+    game.Wait(2);
+    EXPECT_EQ(Board(User()).Level.Value(), 2);
+    EXPECT_EQ(Board(User()).SendCount.Value(), 11 + Slot(Delivered()).NeedItemCount(Kind()) - need);
+    EXPECT_GE(User().Gold.Value(), gold + 150);
+}
+
 TEST_P(OrderBoard, ACoolingSlotCannotBeDeliveredAgain) {
     StartOnDay(1);
     Arrange(9);
@@ -107,9 +123,30 @@ TEST_P(OrderBoard, AThursdayDeliveryPaysWithoutCountingAndTheWaitingGroupShows) 
     Open();
     EXPECT_TRUE(game.Shown(View() + "/goWaiting"));
     EXPECT_FALSE(game.Shown(View() + "/goBoardEvent"));
+    // The strip shows this week's days, whatever the template starts with.
+    EXPECT_TRUE(game.Shown(View() + "/thu/goRest"));
+    EXPECT_FALSE(game.Shown(View() + "/thu/goFlower"));
+    EXPECT_TRUE(game.Shown(View() + "/mon/goFlower"));
     game.Tap(View() + "/btnReceive");
     game.Wait(1);
     EXPECT_GE(Delivered(), 0);
+    EXPECT_EQ(Board(User()).SendCount.Value(), 0);
+}
+
+TEST_P(OrderBoard, NextMondayTheBoardStartsOverAtItsSecondLevel) {
+    StartOnDay(2);
+    Arrange(0);
+    Open();
+    Board(User()).Level = 3;
+    Board(User()).SendCount = 5;
+    game.Back();
+    game.Wait(1);
+
+    Calendar::Jump(TimeSpan::FromDays(5));
+    game.Tap(Prefix() + "QuestBoardButton");
+    game.Wait(1.5f);
+    EXPECT_EQ(Board(User()).OpenType.Value(), 0);
+    EXPECT_EQ(Board(User()).Level.Value(), 1);
     EXPECT_EQ(Board(User()).SendCount.Value(), 0);
 }
 
@@ -124,6 +161,26 @@ TEST_P(OrderBoard, ASwapForDiamondsAsksForAnotherItem) {
     int swapped = 0;
     for (int index = 0; index < 9; ++index) swapped += Slot(index).NeedItemType(Kind()) != Need();
     EXPECT_EQ(swapped, 1);
+}
+
+TEST_P(OrderBoard, AnAdSlotEndsItsCoolDownOnlyForAWatchedAd) {
+    StartOnDay(0);
+    Arrange(0);
+    DataFarmBoard& slot = *Board(*save).Opened.Item(0);
+    slot.IsComplete = true;
+    slot.isAdsCoolTime = true;
+    slot.NextQuestTime = DateTime(2026, 3, 2, 12);
+    Open();
+    Settings::Override("adsOutcome", "close");
+    game.Tap(View() + "/btnRefreshMask");
+    game.Wait(6);
+    EXPECT_TRUE(Slot(0).IsComplete) << "an ad closed early changes nothing";
+
+    Settings::Override("adsOutcome", "finish");
+    game.Tap(View() + "/btnRefreshMask");
+    game.Wait(6);
+    EXPECT_FALSE(Slot(0).IsComplete);
+    EXPECT_EQ(Board(User()).AdsSeenCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, OrderBoard, testing::Values(&QuestBoardKind::Farm, &QuestBoardKind::Flower),

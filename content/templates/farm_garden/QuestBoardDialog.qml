@@ -15,6 +15,8 @@ Dialog {
         id: header
         width: board.contentWidth
         height: 170
+        // Above the strip and the orders, so that the help bubble covers them.
+        z: 3
 
         Card {
             id: rewardBox
@@ -79,10 +81,11 @@ Dialog {
         }
         Sprite {
             id: goSubDescription
-            x: 170; y: 80; z: 5; width: parent.width - 170; height: 190
+            x: 170; y: 80; z: 5; width: parent.width - 170; height: 250
             sprite: "ui_bubble"; active: false
+            raycast: true
 
-            BodyText { anchors.fill: parent; anchors.margins: 24; term: "BoardQuest_Help"; wrap: true; size: 30 }
+            BodyText { anchors.fill: parent; anchors.margins: 26; term: "BoardQuest_Help"; wrap: true; size: 28; minSize: 20 }
         }
     }
 

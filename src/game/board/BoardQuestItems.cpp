@@ -11,12 +11,6 @@
 namespace orvale {
 namespace {
 
-FactoryQuestViewController* FactoriesOf(MergeBoardIdent board) {
-    if (board == MergeBoardIdent::Farm) return FarmFactoryQuestViewController::Instance.Get();
-    if (board == MergeBoardIdent::FlowerGarden) return FlowerGardenFactoryQuestViewController::Instance.Get();
-    return nullptr;
-}
-
 /// The order board of a side board, or null.
 BoardQuestController* QuestBoardOnBoard(MergeBoardIdent board) {
     if (board == MergeBoardIdent::Farm) return QuestBoardOf(QuestBoardKind::Farm);
@@ -31,6 +25,16 @@ void BoardQuestItems::Init(MergeBoardIdent ident) {
     if (FarmFactoryQuestViewController::Instance) FarmFactoryQuestViewController::Instance->Init(ident);
 }
 
+namespace {
+
+FactoryQuestViewController* FactoriesOf(MergeBoardIdent board) {
+    if (board == MergeBoardIdent::Farm) return FarmFactoryQuestViewController::Instance.Get();
+    if (board == MergeBoardIdent::FlowerGarden) return FlowerGardenFactoryQuestViewController::Instance.Get();
+    return nullptr;
+}
+
+}  // namespace
+
 bool BoardQuestItems::IsQuestItem(MergeBoardIdent board, ItemType type) {
     if (board == MergeBoardIdent::Main && QuestController::Instance)
         return QuestController::Instance->IsQuestItem(type);
@@ -38,10 +42,7 @@ bool BoardQuestItems::IsQuestItem(MergeBoardIdent board, ItemType type) {
         return SeasonPassQuestController::Instance->IsQuestItem(type) ||
                SeasonPassStepController::Instance->IsNeedItem(type);
     // TODO(local_event): on LemonTree, CityMan and Fortress, their quest controller's IsQuestItem.
-    // On a side board, a factory's request or an order of the quest board.
-    const auto* factories = FactoriesOf(board);
-    if (factories && factories->IsQuestItem(type)) return true;
-    if (BoardQuestController* quests = QuestBoardOnBoard(board)) return quests->IsQuestItem(type);
+    if (const auto* factories = FactoriesOf(board)) return factories->IsQuestItem(type);
     return false;
 }
 
@@ -56,15 +57,13 @@ Stream<bool> BoardQuestItems::ObservableIsQuestItem(MergeBoardIdent board, ItemT
             .StartWith()
             .Select([board, type] { return IsQuestItem(board, type); });
     }
-    auto* factories = FactoriesOf(board);
-    BoardQuestController* quests = QuestBoardOnBoard(board);
-    if (factories && quests) {
-        return AnyOf(factories->ObservableIsQuestItem(type).AsUnit(), quests->ObservableIsQuestItem(type).AsUnit())
-            .StartWith()
-            .Select([board, type] { return IsQuestItem(board, type); });
+    if (const auto* factories = FactoriesOf(board)) {
+        BoardQuestController* quests = QuestBoardOnBoard(board);
+        if (!quests) return factories->ObservableIsQuestItem(type);
+        // Marked while a workshop or an order asks for it.
+        return AnyOf(factories->ObservableIsQuestItem(type), quests->ObservableIsQuestItem(type))
+            .Select([factories, quests, type] { return factories->IsQuestItem(type) || quests->IsQuestItem(type); });
     }
-    if (factories) return factories->ObservableIsQuestItem(type);
-    if (quests) return quests->ObservableIsQuestItem(type);
     return Stream<bool>::Return(false);
 }
 

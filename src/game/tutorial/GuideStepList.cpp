@@ -125,9 +125,10 @@ void GuideStepList::AddFeatureLessons() {
     Add<GuideStepShopPurchase>(ShopPurchase);
     Add<GuideStepShowClickInventory>(UnlockShopInven);
     Add<GuideStepOpenChest>(OpenChest);
+    Add<GuideStepFlowerGardenFactoryFirstQuestReady>(FlowerGarden_FactoryFirstQuestReady);
+    Add<GuideStepFlowerGardenFactoryFirstWork>(FlowerGarden_FactoryFirstWork);
     Add<GuideStepFlowerGardenSpawnMaxFlower>(FlowerGarden_SpawnMaxFlower);
-    // TODO(farm_garden): FlowerGarden_FactoryFirstQuestReady, FlowerGarden_FactoryFirstWork and
-    // FlowerGarden_FirstInventory, on the garden workshops' ready and start messages and the garden storage's changes.
+    Add<GuideStepFlowerGardenFactoryFirstInventory>(FlowerGarden_FirstInventory, _gardenStorage);
     if (_game.Orders.IsQuestOrderClear(BrownChestDeadlineOrder)) _game.Guide.SetFinish(OpenBrownChest);
     Add<GuideStepOpenBrownChest>(OpenBrownChest);
 }

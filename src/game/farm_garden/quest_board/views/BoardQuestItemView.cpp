@@ -145,7 +145,9 @@ void BoardQuestItemView::SetPriceLooks() {
 
 void BoardQuestItemView::SetReward() {
     const DataFarmBoard& slot = *_dataFarmBoard;
-    const int exp = slot.RewardXP(_kind), gold = slot.RewardCoin(_kind), seeds = slot.RewardSeed(_kind);
+    const int exp = slot.RewardXP(_kind), gold = slot.RewardCoin(_kind);
+    // A slot saved without its seed pays none.
+    const int seeds = slot.RewardItemType == ItemType::None ? 0 : slot.RewardSeed(_kind);
     _goExpReward->SetActive(exp > 0);
     _goGoldReward->SetActive(gold > 0);
     _goSeedReward->SetActive(seeds > 0);
@@ -240,7 +242,7 @@ void BoardQuestItemView::GetReward() {
         sprites.push_back(CurrenciesData::GetCoinShopIcon(gold));
         counts.push_back(gold);
     }
-    if (const int seeds = slot.RewardSeed(_kind); seeds > 0) {
+    if (const int seeds = slot.RewardSeed(_kind); seeds > 0 && slot.RewardItemType != ItemType::None) {
         for (int i = 0; i < seeds; ++i) _rewards->GetReward(slot.RewardItemType, false, false, EarnedBy::ETC);
         sprites.push_back(AtlasConfig::GetItemIcon(slot.RewardItemType));
         counts.push_back(seeds);
