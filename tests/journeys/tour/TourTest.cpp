@@ -145,6 +145,12 @@ const Stop Stops[] = {
     {"passTab", ToPasses},
     {"ViewSubscribeActiva", ToPasses + "; tap Subscribe_Week_0/buy; tap storeApprove"},
 
+    {"ViewSeasonStep", "tap seasonPassButton", Before<1020>},
+    {"ViewSeasonQuest", "tap seasonQuestButton", Before<1020>},
+    {"ViewSeasonPassPurchase", "tap seasonPassButton; tap getTicket", Before<1020>},
+    {"ViewTutorialSeasonPass", "tap seasonPassButton; tap seasonHelp", Before<1020>},
+    {"seasonBoardBar", "tap seasonBoardButton", Before<1020>},
+
     {"ViewAdsStorage", "tap adsStorageButton", AWeekIn},
     {"ViewBuffChar", "tap adsStorageButton; tap charging/claim", AWeekIn},
     {"ViewGetReward", "tap adsStorageButton; tap daily/claim", AWeekIn},
