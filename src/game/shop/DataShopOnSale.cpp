@@ -3,6 +3,7 @@
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventDesign.h"
 #include "game/quests/QuestLocal.h"
+#include "game/season/season_pass/SeasonPassController.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
 
@@ -25,7 +26,11 @@ bool SuitsLevel(const BaseShopData& data, int level) {
 }
 
 bool IsPassOnSale(const BaseShopData& data) {
-    // TODO(season): the season's and the periodical event's pass, while they run and are not bought
+    if (data.TabID == SeasonPass) {
+        const Ref<SeasonPassController> season = SeasonPassController::Instance;
+        return season && season->IsEnableSeasonPass().Value() && !season->IsVip().Value();
+    }
+    // TODO(season): the periodical event's pass, while it runs and is not bought
     // TODO(lobby_event): the spring and Easter passes, likewise
     return !IsSeasonPassTab(data.TabID) && data.TabID != PeriodicalPass;
 }

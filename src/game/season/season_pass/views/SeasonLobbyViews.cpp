@@ -215,6 +215,23 @@ private:
 };
 ORVALE_COMPONENT(SeasonStepRedBadget)
 
+/// The season's row of the quest list: its time left, and the way to its board.
+class OpenSeasonScrollerCellItemView final : public Component {
+public:
+    void Construct(ScreenController& screens, IMergeBoardController& boards, SeasonPassController&) {
+        ReactiveAssistant::OnClickSoundAsObservable(_buttonSeason, ClickThrottle).Subscribe(this, [&screens, &boards] {
+            UIViewController::Instance->HideAll();
+            screens.Transition(ScreenState::MissionGame, [&boards] { boards.Init(MergeBoardIdent::Season); });
+        });
+    }
+
+private:
+    void Bind(Refs& refs) override { refs("buttonSeason", _buttonSeason); }
+
+    Ref<Button> _buttonSeason;
+};
+ORVALE_COMPONENT(OpenSeasonScrollerCellItemView)
+
 /// How the season pass works. It has no behaviour of its own beyond a popup's.
 class TutorialSeasonPassPopup final : public BasePopup {};
 ORVALE_COMPONENT(TutorialSeasonPassPopup)
