@@ -21,6 +21,9 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/ProductBuffController.h"
 #include "game/economy/RewardController.h"
+#include "game/farm_garden/factories/FactoryQuestViewController.h"
+#include "game/farm_garden/records/FarmController.h"
+#include "game/farm_garden/storage/BoardStorageController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscriptionWatcher.h"
 #include "game/offers/VipGiftController.h"
@@ -49,10 +52,10 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<SeasonPassController>().Eager();
     container.Bind<SeasonPassStepController>().Eager();
     container.Bind<ProductBuffController>();
-    // TODO(farm_garden): container.Bind<FlowerGardenInventoryController>();
-    // TODO(farm_garden): container.Bind<FlowerGardenController>();
-    // TODO(farm_garden): container.Bind<FarmInventoryController>();
-    // TODO(farm_garden): container.Bind<FarmController>();
+    container.Bind<FlowerGardenInventoryController>().Eager();
+    container.Bind<FlowerGardenController>().Eager();
+    container.Bind<FarmInventoryController>().Eager();
+    container.Bind<FarmController>().Eager();
     container.Bind<QuestPassRateController>();
     // TODO(offers): container.Bind<PiggyBankController>();
     container.Bind<ShopController>().Eager();
@@ -73,8 +76,8 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(farm_garden): container.Bind<FarmBoardQuestController>();
     // TODO(local_event): container.Bind<EventQuestController>();
     // TODO(local_event): container.Bind<EventCityBoardQuestController>();
-    // TODO(farm_garden): container.Bind<FlowerGardenFactoryQuestViewController>();
-    // TODO(farm_garden): container.Bind<FarmFactoryQuestViewController>();
+    container.Bind<FlowerGardenFactoryQuestViewController>().Eager();
+    container.Bind<FarmFactoryQuestViewController>().Eager();
     container.Bind<QuestController>();
     container.Bind<QuestOrderController>();
     // TODO(local_event): container.Bind<LocalEventDialogueController>();
