@@ -22,6 +22,7 @@
 #include "game/season/LobbyEventPassStepData.h"
 #include "game/season/PeriodicalEventDesign.h"
 #include "game/season/SeasonPassLocal.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/season_pass/SeasonPassQuestController.h"
 #include "game/season/season_pass/SeasonPassStepController.h"
 #include "game/ui/ScreenController.h"
@@ -168,7 +169,7 @@ DateTime SeasonPassController::GetPassStartTime(const std::string& key) const {
             if (const auto data = _user.LobbyEventLocal->GetLobbyEventData(key)) return data->EventStartTime;
             return {};
         case PassEventType::PeriodicalEvent:
-            // TODO(season): PeriodicalEventController::Instance->GetPassStartTime() while the controller exists.
+            if (PeriodicalEventController::Instance) return PeriodicalEventController::Instance->GetPassStartTime();
             return {};
         case PassEventType::None: return {};
     }

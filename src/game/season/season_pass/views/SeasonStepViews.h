@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/economy/RewardData.h"
 #include "game/quests/QuestNeeds.h"
+#include "game/season/PassTypes.h"
 #include "game/season/season_pass/SeasonPassStepDesign.h"
 #include "game/ui/BasePopup.h"
 
@@ -31,9 +32,6 @@ class UIViewController;
 
 /// Owed rewards as (step, isVip).
 using StepRewards = std::vector<std::pair<int, bool>>;
-
-/// Why a pass popup opens with its guide: after its event ended, after the pass was bought, or when it had been.
-ORVALE_ENUM(SeasonStepGuideViewType, None = 0, AfterEvent = 1, AfterPurchase = 2, AlreadyPurchased = 3);
 
 /// What the cells of a pass's step list may ask of the list.
 class ISeasonStepScrollerViewController {
