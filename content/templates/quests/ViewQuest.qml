@@ -16,6 +16,7 @@ Dialog {
             id: controller
 
             property real listLength: 0
+            property real seasonCellHeight: 210
 
             script: "QuestScrollerViewController"
             anchors { fill: parent; leftMargin: 14; rightMargin: 14; topMargin: 4; bottomMargin: 4 }
@@ -24,6 +25,7 @@ Dialog {
         }
         EmptyState { id: emptyState; anchors.centerIn: parent; icon: "quest_list"; term: "Quest_ListEmpty" }
         Component { id: groupPrefab; QuestGroupCell {} }
+        Component { id: seasonPrefab; OpenSeasonCell {} }
     }
     // Hangs under the panel, so that the list keeps all its room.
     HarboPanel {

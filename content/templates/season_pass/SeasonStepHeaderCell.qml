@@ -9,7 +9,7 @@ Node {
     SideTitle { x: 24; tone: "teal"; term: "UISeasonStep_Free" }
     SideTitle { x: parent.width - width - 24; tone: "gold"; term: "UISeasonStep_Vip" }
     SecondaryButton {
-        name: "buyTicket"
+        name: "getTicket"
         script: "SeasonPassPurchaseButton SeasonVipOnOff"
         property bool activeWhenVip: false
         anchors.horizontalCenter: parent.horizontalCenter

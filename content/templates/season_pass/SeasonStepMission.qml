@@ -21,7 +21,7 @@ Node {
 
         HBox {
             spacing: 10
-            BodyText { term: "UISeasonStep_NeedLevel"; wrap: false }
+            BodyText { term: "UISeasonStep_NeedLevel"; wrap: false; maxWidth: 250; minSize: 24 }
             HeadingText { id: textLevel; wrap: false }
         }
         SeasonExpBar { id: levelBar; y: 66; width: parent.width }

@@ -12,6 +12,7 @@ Button {
     property var goFree: [freeMark]
     property var textCount: [countText]
 
+    name: vipSide ? "vipReward" : "freeReward"
     script: "SeasonStepRewardView"
     width: 300
     height: 184

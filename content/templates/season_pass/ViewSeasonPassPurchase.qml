@@ -44,9 +44,9 @@ Dialog {
         property alias icon: benefitIcon.sprite
         property alias term: benefitText.term
 
-        width: popup.contentWidth; height: 120
+        width: popup.contentWidth; height: Math.max(120, benefitText.height + 32)
 
         Sprite { id: benefitIcon; x: 20; anchors.verticalCenter: parent.verticalCenter; width: 84; height: 84 }
-        BodyText { id: benefitText; x: 124; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 144; align: "left" }
+        BodyText { id: benefitText; x: 124; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 144; align: "left"; wrap: true }
     }
 }

@@ -10,6 +10,7 @@
 #include "game/quests/CustomQuestController.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
+#include "game/season/season_pass/SeasonPassController.h"
 
 namespace orvale {
 namespace {
@@ -138,7 +139,8 @@ std::vector<QuestProgressPtr> QuestController::GetSortProgresses(bool loadEvent)
     if (const QuestProgressPtr event = loadEvent ? GetLocalEventRow() : nullptr) rows.push_back(event);
     if (const auto customQuests = CustomQuestController::Instance)
         for (const QuestProgressPtr& row : customQuests->GetCurrentQuestProgresses()) rows.push_back(row);
-    // TODO(season): add a SeasonProgressVisible while the season pass's dates are valid.
+    if (const auto season = SeasonPassController::Instance; season && season->IsEnableSeasonPass().Value())
+        rows.push_back(std::make_shared<SeasonProgressVisible>());
     // TODO(lobby_event): add a LobbyEventPassProgressVisible when CanEarnEventPoint(EventPass, "Spring_0").
     // TODO(season): add a PeriodicalEventProgressVisible while PeriodicalEventController::IsPassEnabled().
     SortByRank(rows);

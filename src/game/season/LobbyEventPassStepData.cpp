@@ -97,8 +97,8 @@ LobbyEventPassStepData::StepProgress LobbyEventPassStepData::GetStepCurrentMax(c
     if (!next) {
         next = current;
         current = GetData(key, current->Step - 1);
-        // A pass of one step has no span to measure.
-        if (!current) return {0, 0};
+        // A pass of one step has no span to measure: reached, it is full, and no slider divides 0 by 0.
+        if (!current) return {1, 1};
     }
     return {exp - current->NeedXP, next->NeedXP - current->NeedXP};
 }

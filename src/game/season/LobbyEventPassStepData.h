@@ -40,7 +40,7 @@ struct StepProgress {
     int Max = 0;
     bool operator==(const StepProgress&) const = default;
 };
-/// Past the last step it measures the last span, from the step before it.
+/// Past the last step it measures the last span, from the step before it; a pass of one step is full.
 StepProgress GetStepCurrentMax(const std::string& key, int exp);
 
 }  // namespace LobbyEventPassStepData

@@ -4,6 +4,7 @@
 #include "game/local_event/LocalEventDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/season/periodical/PeriodicalEventController.h"
+#include "game/season/season_pass/SeasonPassController.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
 
@@ -26,7 +27,10 @@ bool SuitsLevel(const BaseShopData& data, int level) {
 }
 
 bool IsPassOnSale(const BaseShopData& data) {
-    // TODO(season): the season's pass, while it runs and is not bought
+    if (data.TabID == SeasonPass) {
+        const Ref<SeasonPassController> season = SeasonPassController::Instance;
+        return season && season->IsEnableSeasonPass().Value() && !season->IsVip().Value();
+    }
     // TODO(lobby_event): the spring and Easter passes, likewise
     if (data.TabID == PeriodicalPass)
         return PeriodicalEventController::Instance && PeriodicalEventController::Instance->IsVipPurchasable(data.Key);

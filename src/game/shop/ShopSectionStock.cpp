@@ -3,6 +3,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/season/periodical/PeriodicalEventController.h"
+#include "game/season/season_pass/SeasonPassController.h"
 #include "game/shop/DailyStock.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
@@ -126,8 +127,10 @@ void ShopSection::SetEventSpecialDatas() {
 void ShopSection::SetSaleDatas() {
     const MergeBoardIdent board = DataShop::GetBoardType(_tab);
     ShopItemBoardCollection& slots = Saved().GetBoard(board);
-    // TODO(season): while the season pass is enabled, the tab Winter21Flash ends with the season
-    if (DataShop::IsLocalEventSaleTab(_tab) && RunningEvent().IsProgress())
+    const Ref<SeasonPassController> season = SeasonPassController::Instance;
+    if (_tab == DataShop::Winter21Flash && season && season->IsEnableSeasonPass().Value())
+        slots.End = std::min(slots.End, season->GetEndTime());
+    else if (DataShop::IsLocalEventSaleTab(_tab) && RunningEvent().IsProgress())
         slots.End = std::min(slots.End, RunningEvent().EndTime.Value());
     else if (board == MergeBoardIdent::Main && EndsTooLate(slots)) Renew(slots);
 

@@ -36,8 +36,8 @@ TEST_F(PassStepTableTest, SliderMeasuresTheLastSpanOnceEveryStepIsReached) {
     EXPECT_EQ(GetStepCurrentMax("K", 300), (StepProgress{200, 150}));
     EXPECT_FLOAT_EQ(GetStepRatio("K", 150), 1.0f / 3);
     EXPECT_FLOAT_EQ(GetStepRatio("K", 300), 0);
-    // One step alone has no span; the slider is empty rather than dividing by nothing.
-    EXPECT_EQ(GetStepCurrentMax("Other", 5), (StepProgress{0, 0}));
+    // One step alone has no span; reached, its slider is full rather than 0 of 0.
+    EXPECT_EQ(GetStepCurrentMax("Other", 5), (StepProgress{1, 1}));
 }
 
 TEST_F(PassStepTableTest, RewardsAndNeedsOfAStep) {

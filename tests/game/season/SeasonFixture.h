@@ -12,6 +12,7 @@
 #include "game/economy/ProductBuffController.h"
 #include "game/economy/RewardController.h"
 #include "game/inventory/ItemCollectionController.h"
+#include "game/lobby_event/LobbyEventLocal.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestPassRateController.h"

@@ -122,5 +122,54 @@ TEST_F(SeasonPassTest, SeasonExperienceRewardsReachTheSeason) {
     EXPECT_EQ(Steps().RewardStep().Value(), 1);
 }
 
+class LobbyPassQueries : public SeasonFixture {
+protected:
+    LobbyPassQueries() {
+        Design::Install("LobbyEventSeasonPassDesign",
+                        "Key|DataKey|Step|NeedXP|Reward|RewardCount|RewardVip|RewardVipCount\n"
+                        "Christmas_0_0|Christmas_0|0|0|Coin|5|Diamond|1\n"
+                        "Christmas_0_1|Christmas_0|1|50|Coin|15|Diamond|3\n"
+                        "Christmas_0_2|Christmas_0|2|120|Coin|25|Diamond|5");
+        Design::Install("PeriodicalEventDesign", "Key|StartDate|EndDate\nBotanical_0|20260301|20260401");
+    }
+    LobbyEventData& Event() { return user->LobbyEventLocal->GetOrAddData("Christmas_0"); }
+};
+
+TEST_F(LobbyPassQueries, AKeyIsALobbyEventsAPeriodicalEventsOrNobodys) {
+    EXPECT_EQ(Season().GetPassType("Christmas_0"), SeasonPassController::PassEventType::LobbyEvent);
+    EXPECT_EQ(Season().GetPassType("Botanical_0"), SeasonPassController::PassEventType::PeriodicalEvent);
+    EXPECT_EQ(Season().GetPassType("Nobody"), SeasonPassController::PassEventType::None);
+    EXPECT_EQ(Season().GetPassStartTime("Nobody"), DateTime());
+    EXPECT_EQ(Season().GetPassEXP("Botanical_0"), nullptr);
+    EXPECT_FALSE(Season().GetObservablePassReceived("").has_value());
+    EXPECT_EQ(Season().GetStepState("Botanical_0", 0), SeasonPassStepState::Lock);
+}
+
+TEST_F(LobbyPassQueries, StepsFollowTheEventsPointsAndEachClaimIsPaidOnce) {
+    Event().EventPoint = 60;
+    EXPECT_EQ(Season().GetStepState("Christmas_0", 1), SeasonPassStepState::Unlock);
+    EXPECT_EQ(Season().GetStepState("Christmas_0", 2), SeasonPassStepState::CurrentLock);
+    EXPECT_EQ(Season().GetStepState("Christmas_0", 3), SeasonPassStepState::Lock);
+
+    const int coins = user->Gold.Value();
+    EXPECT_TRUE(Season().CanGetReward("Christmas_0", 1, false, true));
+    EXPECT_TRUE(Season().AcceptReward("Christmas_0", 1, false));
+    EXPECT_FALSE(Season().AcceptReward("Christmas_0", 1, false));
+    EXPECT_FALSE(Season().AcceptReward("Christmas_0", 2, false));
+    EXPECT_EQ(user->Gold.Value(), coins + 15);
+
+    // Without the event's pass a VIP claim is refused, unless the caller does not ask about the pass.
+    EXPECT_FALSE(Season().CanGetReward("Christmas_0", 1, true, true));
+    EXPECT_TRUE(Season().CanGetReward("Christmas_0", 1, true, false));
+    EXPECT_FALSE(Season().AcceptReward("Christmas_0", 1, true));
+    *Event().IsVip = true;
+    const int diamonds = user->Jewel.Value();
+    EXPECT_TRUE(Season().AcceptReward("Christmas_0", 0, true));
+    EXPECT_EQ(user->Jewel.Value(), diamonds);
+    EXPECT_TRUE(Season().AcceptReward("Christmas_0", 1, true));
+    EXPECT_EQ(user->Jewel.Value(), diamonds + 3);
+    EXPECT_TRUE(Season().IsPassVip("Christmas_0"));
+}
+
 }  // namespace
 }  // namespace orvale

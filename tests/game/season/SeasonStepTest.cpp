@@ -115,3 +115,26 @@ TEST_F(SeasonStepTest, RewardsAvailableCountsTheUnlockedStepsOfBothKinds) {
 
 }  // namespace
 }  // namespace orvale
+
+namespace orvale {
+namespace {
+
+class BrokenStepTable : public SeasonFixture {};
+
+TEST_F(BrokenStepTable, IsReportedByRowAndTheStepsStillAnswer) {
+    Design::Install("SeasonPassStepDesign",
+                    "Key|Step|NeedXP|Reward|RewardCount|NeedItem|NeedItemCount\n"
+                    "1|1|10|Coin|20|huaquan_03;lazhu_03|1\n"
+                    "2|2|5|Coin|30||");
+    ExpectError("SeasonPassStepDesign 1 comes first");
+    ExpectError("SeasonPassStepDesign 1 has 2 needs and 1 counts");
+    ExpectError("SeasonPassStepDesign 2 does not follow step 1");
+    StartSeason();
+    EXPECT_EQ(Steps().RewardStep().Value(), 0);
+    Record().Exp = 10;
+    EXPECT_EQ(Steps().RewardStep().Value(), 2);
+    EXPECT_EQ(Steps().MaxStep(), 2);
+}
+
+}  // namespace
+}  // namespace orvale

@@ -186,6 +186,11 @@ const Stop Stops[] = {
     {"ViewShopItemSimple", "show ShopItemSimple Offer_Builder_0"},
     {"ViewShopPackMultiple", "show ShopPackMultiple Offer_ThreePacks_0"},
     {"ViewShopPackMultiple1stAniv", "show ShopPackMultiple1stAniv 1st_Anniv_StatueGardenSet"},
+    {"ViewSeasonStep", "tap seasonPassButton", Before<1020>},
+    {"ViewSeasonQuest", "tap seasonQuestButton", Before<1020>},
+    {"ViewSeasonPassPurchase", "tap seasonPassButton; tap getTicket", Before<1020>},
+    {"ViewTutorialSeasonPass", "tap seasonPassButton; tap seasonHelp", Before<1020>},
+    {"seasonBoardBar", "tap seasonBoardButton", Before<1020>},
 
     {"ViewAdsStorage", "tap adsStorageButton", AWeekIn},
     {"ViewBuffChar", "tap adsStorageButton; tap charging/claim", AWeekIn},

@@ -56,6 +56,11 @@ REFERENCES = {
     "VipLevelDesign": {"Shop_InAppDesign": "LevelSpecialPackKey", "reward": "LevelGift",
                        "sprite": "VIPProfileImageKey VIPLobbyObjectsKey"},
     "ProfileImageDesign": {"term": "NameKey NeedDescKey", "MapAreaDesign": "NeedCompleteArea"},
+    "SeasonPassDesign": {"QuestDesign": "ConditionQuest", "LobbyEventDesign": "LobbyEvent",
+                         "Shop_InAppDesign": "Inapp"},
+    "SeasonPassStepDesign": {"reward": "Reward RewardVip", "item": "NeedItem"},
+    "SeasonPassQuestDesign": {"need": "NeedItem", "reward": "Reward",
+                              "SeasonPassQuestDesign": "CompleteOpenQuest"},
 }
 
 # Table -> groups of list columns that run side by side.
@@ -75,6 +80,8 @@ PARALLEL = {
     "ChangeableObjectDesign": ["NeedItemTypes NeedItemCounts", "ShowAlways ItemDurations"],
     "DialogueDesign": ["MoveCharacters AreaName AreaIndex"],
     "CharacterDesign": ["MovableAreas MovableAreasClearCondition"],
+    "SeasonPassStepDesign": ["NeedItem NeedItemCount"],
+    "SeasonPassQuestDesign": ["NeedItem NeedItemCount", "Reward RewardCount"],
 }
 
 # Table of constants -> a pattern for its keys -> the column and the kind of name that such a row holds.

@@ -15,6 +15,7 @@
 #include "game/data/UserProfileSaveController.h"
 #include "game/offers/piggy_bank/PiggyBankController.h"
 #include "game/quests/QuestController.h"
+#include "game/season/season_pass/SeasonPassStepController.h"
 #include "game/tutorial/GuideController.h"
 #include "game/ui/BasePopup.h"
 
@@ -104,6 +105,8 @@ class DeveloperPanel final : public BasePopup {
         Add("Clock +1 day", [] { Developer().AddTestTime(24, 0); });
         Add("Device clock", [] { Developer().ResetTestTime(); });
         Add("Use an ad spot", [] { Developer().Test_AddRewardAdsShownCount(); });
+        Add("Next season step", [] { SeasonPassStepController::Instance->ForceUnlockStep(); });
+        Add("All season steps", [] { SeasonPassStepController::Instance->ForceUnlockAllStep(); });
         Add("Stack an item", [] { Developer().Test_StackItem(); });
         Add("Reset booster", [] { Developer().Test_EnergyBoosterPurchaseCnt(); });
         Add("Drop fake friends", [] { Developer().Test_SetAllFakeUnFriends(); });

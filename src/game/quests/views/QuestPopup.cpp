@@ -9,6 +9,9 @@ namespace {
 
 constexpr float CellGap = 16;
 
+/// The season pass has a cell of its own, which leads to its board.
+bool IsSeason(const QuestGroup& group) { return group.First().As<SeasonProgressVisible>() != nullptr; }
+
 }  // namespace
 
 ORVALE_COMPONENT(QuestScrollerViewController)
@@ -29,6 +32,8 @@ void QuestPopup::OnStartShow() {
 void QuestScrollerViewController::Bind(Refs& refs) {
     _scroller = GetComponent<RecycleList>();
     refs("groupPrefab", _groupPrefab);
+    refs("seasonPrefab", _seasonPrefab);
+    refs("seasonCellHeight", _seasonCellHeight);
     refs("emptyState", _emptyState);
 }
 
@@ -37,23 +42,33 @@ void QuestScrollerViewController::Reload() {
     std::erase_if(_datas, std::mem_fn(&QuestGroup::IsActivity));
     _emptyState->SetActive(_datas.empty());
 
-    // TODO(season): the season pass and the lobby event's pass have cells of their own.
+    // TODO(lobby_event): the lobby event's pass has a cell of its own.
     _scroller->SetSource({
         .count = [this] { return static_cast<int>(_datas.size()); },
-        .prefab = [this](int) { return _groupPrefab; },
-        .size = [this](int index) { return QuestGroupScrollerCellItemView::GetCellSize(*_datas[index]); },
-        .bind = [this](
-                    Node& cell,
-                    int index) { cell.GetComponent<QuestGroupScrollerCellItemView>()->SetData(_datas[index], *this); },
+        .prefab = [this](int index) { return IsSeason(*_datas[index]) ? _seasonPrefab : _groupPrefab; },
+        .size = [this](int index) { return CellSize(*_datas[index]); },
+        .bind =
+            [this](Node& cell, int index) {
+                if (const auto group = cell.GetComponent<QuestGroupScrollerCellItemView>())
+                    group->SetData(_datas[index], *this);
+            },
     });
     FitToGroups();
     _scroller->Reload();
+}
+
+float QuestScrollerViewController::CellSize(const QuestGroup& group) const {
+    return IsSeason(group) ? _seasonCellHeight : QuestGroupScrollerCellItemView::GetCellSize(group);
 }
 
 /// The popup is as tall as its groups would be unfolded, so that folding one never moves it under the finger.
 void QuestScrollerViewController::FitToGroups() {
     float length = CellGap;
     for (const QuestGroupPtr& group : _datas) {
+        if (IsSeason(*group)) {
+            length += _seasonCellHeight + CellGap;
+            continue;
+        }
         QuestGroup unfolded = *group;
         unfolded.IsExpanded = true;
         unfolded.IsBookmarked = false;

@@ -24,10 +24,12 @@ public:
 private:
     void Bind(Refs& refs) override;
     void FitToGroups();
+    float CellSize(const QuestGroup& group) const;
 
     QuestController* _questManager = nullptr;
     Ref<RecycleList> _scroller;
-    Prefab _groupPrefab;
+    Prefab _groupPrefab, _seasonPrefab;
+    float _seasonCellHeight = 0;
     Ref<Node> _emptyState;
     std::vector<QuestGroupPtr> _datas;
     QuestGroupPtr _justToggled;

@@ -7,6 +7,7 @@
 #include "engine/core/Reactive.h"
 #include "engine/core/Task.h"
 #include "game/foundation/ReactiveNumbers.h"
+#include "game/season/PassTypes.h"
 #include "game/season/SeasonPassDesign.h"
 
 #include <functional>
@@ -26,8 +27,6 @@ class UserData;
 struct LobbyEventData;
 struct RewardData;
 struct SeasonPassLocal;
-
-ORVALE_ENUM(SeasonPassStepState, Lock = 0, Unlock = 1, CurrentPossibleUnlock = 2, CurrentLock = 3);
 
 /// The season table's current row: its last one.
 namespace SeasonPassData {

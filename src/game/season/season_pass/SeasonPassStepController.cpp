@@ -34,10 +34,17 @@ SeasonPassStepController::SeasonPassStepController(UserData& userData, Lazy<Rewa
       _seasonPass(season),
       _boards(boards),
       _screens(screens),
-      _views(views),
-      _maxStep(SeasonPassStepData::GetMaxStep()) {
+      _views(views) {
     Instance = this;
-    _season.Exp.Subscribe(this, [this](int exp) { _rewardStep = SeasonPassStepData::GetDataByExp(exp).Step; });
+    // Broken rows are reported by name, and the pass goes on with what it can read.
+    for (const std::string& fault : SeasonPassStepData::CheckTables()) AppUtils::Error(fault);
+    if (!SeasonPassStepData::GetAllData().empty()) _maxStep = SeasonPassStepData::GetMaxStep();
+    _season.Exp.Subscribe(this, [this](int exp) {
+        const auto& steps = SeasonPassStepData::GetAllData();
+        const auto reached =
+            std::find_if(steps.rbegin(), steps.rend(), [exp](const auto& row) { return row.NeedXP <= exp; });
+        _rewardStep = reached == steps.rend() ? 0 : reached->Step;
+    });
     AnyOf(_season.IsVip, _season.UnlockStep, _season.GetRewardStep.ObserveCountChanged(true),
           _season.GetRewardStepVip.ObserveCountChanged(true))
         .Subscribe(this, [this] { UpdateRewardAvailable(); });

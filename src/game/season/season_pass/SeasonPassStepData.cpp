@@ -48,6 +48,29 @@ std::vector<std::pair<ItemType, int>> SeasonPassStepData::GetNeedItem(int step) 
     return needs;
 }
 
+std::vector<std::string> SeasonPassStepData::CheckTables() {
+    std::vector<std::string> faults;
+    const auto& steps = GetAllData();
+    if (steps.empty()) faults.push_back("SeasonPassStepDesign has no steps");
+    else if (steps.front().Step != 0 || steps.front().NeedXP != 0)
+        faults.push_back(
+            Format("SeasonPassStepDesign {0} comes first, but step 0 at NeedXP 0 must", steps.front().Step));
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const SeasonPassStepDesign& row = steps[i];
+        if (i > 0 && (row.Step <= steps[i - 1].Step || row.NeedXP < steps[i - 1].NeedXP))
+            faults.push_back(
+                Format("SeasonPassStepDesign {0} does not follow step {1} upward", row.Step, steps[i - 1].Step));
+        if (row.NeedItem.size() != row.NeedItemCount.size())
+            faults.push_back(Format("SeasonPassStepDesign {0} has {1} needs and {2} counts", row.Step,
+                                    row.NeedItem.size(), row.NeedItemCount.size()));
+    }
+    for (const SeasonPassQuestDesign& row : Design::All<SeasonPassQuestDesign>()) {
+        if (row.NeedItem.size() != row.NeedItemCount.size() || row.Reward.size() != row.RewardCount.size())
+            faults.push_back(Format("SeasonPassQuestDesign {0} has lists of different lengths", row.Id));
+    }
+    return faults;
+}
+
 const SeasonPassQuestDesign* SeasonPassSQuestData::GetData(int id) { return Design::Find<SeasonPassQuestDesign>(id); }
 
 std::vector<RewardData> SeasonPassSQuestData::GetRewards(int id) {

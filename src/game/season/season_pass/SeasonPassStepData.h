@@ -21,6 +21,8 @@ const SeasonPassStepDesign& GetDataByExp(int exp);
 std::optional<RewardData> GetReward(int step, bool isVip);
 /// A name that is no item gives ItemType::None.
 std::vector<std::pair<ItemType, int>> GetNeedItem(int step);
+/// What is wrong with the step and quest tables, one text a fault that names its row; empty when nothing is.
+std::vector<std::string> CheckTables();
 
 }  // namespace SeasonPassStepData
 

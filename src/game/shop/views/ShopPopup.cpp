@@ -8,6 +8,8 @@
 #include "game/analytics/AppEventDataLocal.h"
 #include "game/board/BoardMessages.h"
 #include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/season/SeasonPassLocal.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/PurchasedMsg.h"
 #include "game/shop/ShopLocal.h"
@@ -50,7 +52,8 @@ void ShopPopup::Construct(UserData& userData) {
 void ShopPopup::Show(bool instantAction, const ViewArgs& args) {
     const std::string tab = ArgAt<std::string>(args).value_or("");
     _shopFrom = ArgAt<ShopFrom>(args, 1).value_or(ShopFrom::Lobby);
-    // TODO(season): from the season's board without a season's end, log "Season Pass End Not Set!"
+    if (_shopFrom == ShopFrom::MissionGameSeason && _userData->SeasonPass->EndTime.Value() == DateTime())
+        AppUtils::Error("Season Pass End Not Set!");
     AnalyticsController::LogEvent_VIEW_SHOP_POPUP(tab.empty() ? EnumName(_shopFrom) : tab);
     _userData->AppEventData->AddShopVisitCount();
     if (!IsShown()) _tabTarget = tab;

@@ -49,13 +49,13 @@ ORVALE_COMPONENT(StepSeasonButton)
 class SeasonPassLobbyIcon final : public LobbyFeatureButton {
 public:
     void Construct(SeasonPassController& season) {
-        _season = &season;
+        _seasonPassManager = &season;
         season.IsShowLobbyIcon().Subscribe(this, [this] { TrySetObject(); });
     }
-    bool CantEnable() override { return !_season->IsShowLobbyIcon().Value(); }
+    bool CantEnable() override { return !_seasonPassManager->IsShowLobbyIcon().Value(); }
 
 private:
-    SeasonPassController* _season = nullptr;
+    SeasonPassController* _seasonPassManager = nullptr;
 };
 ORVALE_COMPONENT(SeasonPassLobbyIcon)
 
@@ -123,8 +123,8 @@ ORVALE_COMPONENT(QuestSeasonNoticeCompleteCountView)
 class SeasonExpSliderView final : public Component {
 public:
     void Construct(SeasonPassController& season, SeasonPassStepController& steps) {
-        _season = &season;
-        _steps = &steps;
+        _seasonPassManager = &season;
+        _seasonPassStepManager = &steps;
     }
 
 private:
@@ -132,8 +132,9 @@ private:
     void Awake() override {
         _slider->SetInteractable(false);
         _slider->SetValue(0);
-        if (_stepIcon) _steps->RewardStep().Subscribe(this, [this](int step) { _stepIcon->SetData(step + 1); });
-        if (_textExp) _season->CurrentExp().Subscribe(this, [this](int exp) { Show(exp); });
+        if (_stepIcon)
+            _seasonPassStepManager->RewardStep().Subscribe(this, [this](int step) { _stepIcon->SetData(step + 1); });
+        if (_textExp) _seasonPassManager->CurrentExp().Subscribe(this, [this](int exp) { Show(exp); });
     }
 
     void Bind(Refs& refs) override {
@@ -160,15 +161,15 @@ private:
     Ref<Slider> _slider;
     Ref<Label> _textExp;
     Ref<SeasonStepLevelIconView> _stepIcon;
-    SeasonPassController* _season = nullptr;
-    SeasonPassStepController* _steps = nullptr;
+    SeasonPassController* _seasonPassManager = nullptr;
+    SeasonPassStepController* _seasonPassStepManager = nullptr;
 };
 ORVALE_COMPONENT(SeasonExpSliderView)
 
 /// The time left in the player's season.
 class SeasonTimerView final : public Component {
 public:
-    void Construct(SeasonPassController& season) { _season = &season; }
+    void Construct(SeasonPassController& season) { _seasonPassManager = &season; }
 
 private:
     void Bind(Refs& refs) override {
@@ -179,7 +180,7 @@ private:
 
     void OnEnable() override {
         TimeUtil::IntervalRemainTime().Subscribe(WhileEnabled(), [this] {
-            const TimeSpan left = _season->GetRemainTime();
+            const TimeSpan left = _seasonPassManager->GetRemainTime();
             _goRunning->SetActive(left > TimeSpan::Zero());
             _goOver->SetActive(left <= TimeSpan::Zero());
             if (left > TimeSpan::Zero()) _text->SetText(TimeUtil::ToDayTimeString(left));
@@ -188,32 +189,51 @@ private:
 
     Ref<Label> _text;
     Ref<Node> _goRunning, _goOver;
-    SeasonPassController* _season = nullptr;
+    SeasonPassController* _seasonPassManager = nullptr;
 };
 ORVALE_COMPONENT(SeasonTimerView)
 
 /// A mark while something can be done in the step popup: a reward to claim, or the next step to unlock.
 class SeasonStepRedBadget final : public Component {
 public:
-    void Construct(SeasonPassStepController& steps) { _steps = &steps; }
+    void Construct(SeasonPassStepController& steps) { _seasonPassStepManager = &steps; }
 
 private:
     void Bind(Refs& refs) override { refs("target", _target); }
 
     void OnEnable() override {
-        AnyOf(_steps->RewardAvailable().AsUnit(), _steps->UnlockStep().AsUnit(), _steps->ObservableCheckQuest())
+        AnyOf(_seasonPassStepManager->RewardAvailable().AsUnit(), _seasonPassStepManager->UnlockStep().AsUnit(),
+              _seasonPassStepManager->ObservableCheckQuest())
             .StartWith()
             .Subscribe(WhileEnabled(), [this] {
-                const int next = _steps->UnlockStep().Value() + 1;
-                _target->SetActive(_steps->GetStepState(next) == SeasonPassStepState::CurrentPossibleUnlock ||
-                                   _steps->RewardAvailable().Value());
+                const int next = _seasonPassStepManager->UnlockStep().Value() + 1;
+                _target->SetActive(_seasonPassStepManager->GetStepState(next) ==
+                                       SeasonPassStepState::CurrentPossibleUnlock ||
+                                   _seasonPassStepManager->RewardAvailable().Value());
             });
     }
 
     Ref<Node> _target;
-    SeasonPassStepController* _steps = nullptr;
+    SeasonPassStepController* _seasonPassStepManager = nullptr;
 };
 ORVALE_COMPONENT(SeasonStepRedBadget)
+
+/// The season's row of the quest list: its time left, and the way to its board.
+class OpenSeasonScrollerCellItemView final : public Component {
+public:
+    void Construct(ScreenController& screens, IMergeBoardController& boards, SeasonPassController&) {
+        ReactiveAssistant::OnClickSoundAsObservable(_buttonSeason, ClickThrottle).Subscribe(this, [&screens, &boards] {
+            UIViewController::Instance->HideAll();
+            screens.Transition(ScreenState::MissionGame, [&boards] { boards.Init(MergeBoardIdent::Season); });
+        });
+    }
+
+private:
+    void Bind(Refs& refs) override { refs("buttonSeason", _buttonSeason); }
+
+    Ref<Button> _buttonSeason;
+};
+ORVALE_COMPONENT(OpenSeasonScrollerCellItemView)
 
 /// How the season pass works. It has no behaviour of its own beyond a popup's.
 class TutorialSeasonPassPopup final : public BasePopup {};

@@ -15,7 +15,7 @@ ORVALE_COMPONENT(SeasonPassPurchasePopup)
 
 void SeasonPassPurchasePopup::Construct(SeasonPassController& season, GetEffectController&) {
     Instance = this;
-    _season = &season;
+    _seasonPassManager = &season;
     _targetKey = TargetKey;
 }
 
@@ -43,7 +43,7 @@ Task<> SeasonPassPurchasePopup::OnPurchaseButtonClicked(Ref<ShopItemView> card) 
     // Hiding on success clears the step popup's flag, so it is kept for what follows the purchase.
     const auto steps = SeasonStepPopup::Get();
     _purchaseAfterEvent = steps && steps->SeasonPassPurchaseAfterEvent;
-    if (_season->IsEnableSeasonPass().Value()) {
+    if (_seasonPassManager->IsEnableSeasonPass().Value()) {
         GameSoundController::PlaySfx(SFX::xu_changjiande_dianji);
         co_return co_await ShopItemPopupBase::OnPurchaseButtonClicked(card);
     }

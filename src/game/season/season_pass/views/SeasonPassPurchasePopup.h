@@ -30,7 +30,7 @@ private:
     void Bind(Refs& refs) override;
 
     Ref<Node> _defaultPanel, _afterEventPanel;
-    SeasonPassController* _season = nullptr;
+    SeasonPassController* _seasonPassManager = nullptr;
     bool _purchaseAfterEvent = false;
 };
 

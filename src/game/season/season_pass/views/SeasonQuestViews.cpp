@@ -64,7 +64,7 @@ void SeasonQuestStepSeasonExpSliderView::Awake() {
 void SeasonQuestStepSeasonExpSliderView::SetData(int targetStep) {
     const SeasonPassStepDesign* target = SeasonPassStepData::GetData(targetStep);
     if (!target) return;
-    const int exp = _season->CurrentExp().Value();
+    const int exp = _seasonPassManager->CurrentExp().Value();
     const SeasonPassStepDesign& current = SeasonPassStepData::GetDataByExp(exp);
     for (const Ref<Label>& text : _textGoalSteps) text->SetText(targetStep);
     const bool reached = current.Step >= target->Step;
@@ -86,7 +86,7 @@ void SeasonQuestStepSeasonExpSliderView::SetData(int targetStep) {
 
 void SeasonQuestScrollerItemController::Construct(SeasonPassQuestController& quests, SeasonPassStepController& steps) {
     _quests = &quests;
-    _steps = &steps;
+    _seasonPassStepManager = &steps;
     quests.CompleteCount().Changes().Subscribe(this, [this] { _resetPosition = true; });
 }
 
@@ -100,26 +100,31 @@ void SeasonQuestScrollerItemController::Bind(Refs& refs) {
 
 void SeasonQuestScrollerItemController::Awake() {
     _scroller->SetSource({
-        .count = [this] { return static_cast<int>(_datas.size()); },
+        .count = [this] { return GetNumberOfCells(); },
         .prefab =
             [this](int index) {
                 return std::dynamic_pointer_cast<SeasonQuestProgressUnlockStep>(_datas[index]) ? _stepCell : _questCell;
             },
-        .size = [this](int) { return _rowHeight; },
-        .bind =
-            [this](Node& cell, int index) {
-                if (auto step = std::dynamic_pointer_cast<SeasonQuestProgressUnlockStep>(_datas[index])) {
-                    cell.GetComponent<SeasonQuestStepScrollerCellItemView>()->SetData(std::move(step), *this);
-                } else if (auto quest = std::dynamic_pointer_cast<SeasonQuestProgress>(_datas[index])) {
-                    cell.GetComponent<SeasonQuestScrollerCellItemView>()->SetData(std::move(quest), *this);
-                }
-            },
+        .size = [this](int index) { return GetCellViewSize(index); },
+        .bind = [this](Node& cell, int index) { GetCellView(cell, index); },
     });
+}
+
+int SeasonQuestScrollerItemController::GetNumberOfCells() const { return static_cast<int>(_datas.size()); }
+
+float SeasonQuestScrollerItemController::GetCellViewSize(int) const { return _rowHeight; }
+
+void SeasonQuestScrollerItemController::GetCellView(Node& cell, int index) {
+    if (auto step = std::dynamic_pointer_cast<SeasonQuestProgressUnlockStep>(_datas[index])) {
+        cell.GetComponent<SeasonQuestStepScrollerCellItemView>()->SetData(std::move(step), *this);
+    } else if (auto quest = std::dynamic_pointer_cast<SeasonQuestProgress>(_datas[index])) {
+        cell.GetComponent<SeasonQuestScrollerCellItemView>()->SetData(std::move(quest), *this);
+    }
 }
 
 void SeasonQuestScrollerItemController::Rebuild() {
     _datas.clear();
-    if (auto step = _steps->GetProgresses()) _datas.push_back(std::move(step));
+    if (auto step = _seasonPassStepManager->GetProgresses()) _datas.push_back(std::move(step));
     for (auto& quest : _quests->GetSortProgresses()) _datas.push_back(std::move(quest));
     _emptyState->SetActive(_datas.empty());
 }

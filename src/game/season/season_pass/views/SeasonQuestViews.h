@@ -21,7 +21,7 @@ class SeasonPassStepController;
 /// The bar of season experience toward one step.
 class SeasonQuestStepSeasonExpSliderView final : public Component {
 public:
-    void Construct(SeasonPassController& season) { _season = &season; }
+    void Construct(SeasonPassController& season) { _seasonPassManager = &season; }
     void SetData(int targetStep);
 
 private:
@@ -32,7 +32,7 @@ private:
     Ref<Label> _textExp;
     Ref<Node> _textComplete, _goComplete, _bar;
     Ref<Slider> _slider;
-    SeasonPassController* _season = nullptr;
+    SeasonPassController* _seasonPassManager = nullptr;
 };
 
 /// What the season quest list's rows may ask of it.
@@ -55,6 +55,9 @@ private:
     void Bind(Refs& refs) override;
     void Awake() override;
     void Rebuild();
+    int GetNumberOfCells() const;
+    float GetCellViewSize(int index) const;
+    void GetCellView(Node& cell, int index);
 
     Ref<RecycleList> _scroller;
     Prefab _questCell, _stepCell;
@@ -63,7 +66,7 @@ private:
     bool _resetPosition = true;
     std::vector<SeasonQuestProgressPtr> _datas;
     SeasonPassQuestController* _quests = nullptr;
-    SeasonPassStepController* _steps = nullptr;
+    SeasonPassStepController* _seasonPassStepManager = nullptr;
 };
 
 /// One reward slot of a quest row: coins, season experience or an item.
@@ -71,7 +74,7 @@ class SeasonQuestScrollerCellItemRewardViewItemView final : public Component {
 public:
     enum class Type { Coin = 0, SeasonXP = 1, Item = 2 };
 
-    void Construct(GetEffectController& effects) { _effects = &effects; }
+    void Construct(GetEffectController& effects) { _getEffectManager = &effects; }
     Type GetRewardType() const { return _type; }
     void SetAmount(int amount);
     void SetItem(ItemType type);
@@ -85,7 +88,7 @@ private:
     Ref<Sprite> _icon;
     Ref<Label> _value;
     ItemType _itemType = ItemType::None;
-    GetEffectController* _effects = nullptr;
+    GetEffectController* _getEffectManager = nullptr;
 };
 
 /// An open season quest, with its needs, its rewards and the hand-in button.

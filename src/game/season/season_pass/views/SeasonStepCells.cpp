@@ -95,9 +95,9 @@ void SeasonStepCellMissionView::SetData(const SeasonPassStepDesign* data,
 
 void SeasonStepRewardView::Construct(SeasonPassStepController& steps, SeasonPassController& season,
                                      GetEffectController& effects) {
-    _steps = &steps;
-    _season = &season;
-    _effects = &effects;
+    _seasonPassStepManager = &steps;
+    _seasonPassManager = &season;
+    _getEffectManager = &effects;
 }
 
 void SeasonStepRewardView::Bind(Refs& refs) {
@@ -127,14 +127,14 @@ void SeasonStepRewardView::SetData(int step, bool isVip) {
     if (!_fixed) {
         if (const std::optional<RewardData> reward = SeasonPassStepData::GetReward(step, isVip)) SetData(*reward);
     }
-    const bool accepted = _steps->IsAlreadyAcceptReward(step, isVip);
-    const bool claimable =
-        _steps->GetStepState(step) == SeasonPassStepState::Unlock && (!isVip || _season->IsVip().Value());
+    const bool accepted = _seasonPassStepManager->IsAlreadyAcceptReward(step, isVip);
+    const bool claimable = _seasonPassStepManager->GetStepState(step) == SeasonPassStepState::Unlock &&
+                           (!isVip || _seasonPassManager->IsVip().Value());
     _goAlreadyReward->SetActive(accepted);
     _buttonAccept->SetActive(claimable && !accepted);
     for (const Ref<Node>& node : _goVip) node->SetActive(isVip);
     for (const Ref<Node>& node : _goFree) node->SetActive(!isVip);
-    _goLock->SetActive(isVip && !_season->IsVip().Value());
+    _goLock->SetActive(isVip && !_seasonPassManager->IsVip().Value());
 }
 
 void SeasonStepRewardView::SetData(const RewardData& data) {
@@ -151,13 +151,13 @@ void SeasonStepRewardView::SetData(const RewardData& data) {
 }
 
 void SeasonStepRewardView::OnClickAccept() {
-    if (_steps->AcceptReward(_step, _isVip) && _controller) _controller->Refresh();
+    if (_seasonPassStepManager->AcceptReward(_step, _isVip) && _controller) _controller->Refresh();
 }
 
 void SeasonStepRewardView::OnPointerClick() {
     if (_buttonAccept->ActiveSelf()) return;
     Tweens::Shake(GetNode(), ShakeStrength, ShakeSeconds);
-    if (_isVip && !_season->IsVip().Value()) UIViewController::ShowView(ViewDB::SeasonPassPurchase);
+    if (_isVip && !_seasonPassManager->IsVip().Value()) UIViewController::ShowView(ViewDB::SeasonPassPurchase);
 }
 
 void SeasonStepRewardView::GetEffect() {
@@ -180,10 +180,10 @@ void SeasonStepLevelIconView::Bind(Refs& refs) {
 }
 
 void SeasonStepLevelIconView::SetData(int step) {
-    const int unlocked = _steps->UnlockStep().Value();
+    const int unlocked = _seasonPassStepManager->UnlockStep().Value();
     _goCurrentStep->SetActive(step == unlocked);
-    _goAfterUnlock->SetActive(_steps->IsUnlocked(step));
-    _goLock->SetActive(!_steps->IsUnlocked(step));
+    _goAfterUnlock->SetActive(_seasonPassStepManager->IsUnlocked(step));
+    _goLock->SetActive(!_seasonPassStepManager->IsUnlocked(step));
     for (const Ref<Node>& zero : _goZeros) zero->SetActive(step == 0);
     const std::string number = step > SeasonPassStepData::GetMaxStep() ? "MAX" : std::to_string(step);
     for (const Ref<Label>& text : _textSteps) {
@@ -198,16 +198,16 @@ void SeasonStepBGView::Bind(Refs& refs) {
 }
 
 void SeasonStepBGView::SetData(int step) {
-    _goBGUnlocked->SetActive(_steps->IsUnlocked(step));
-    _goBGLocked->SetActive(!_steps->IsUnlocked(step));
+    _goBGUnlocked->SetActive(_seasonPassStepManager->IsUnlocked(step));
+    _goBGLocked->SetActive(!_seasonPassStepManager->IsUnlocked(step));
 }
 
 // The mission.
 
 void SeasonStepMissionView::Construct(SeasonPassController& season, SeasonPassStepController& steps,
                                       IMergeBoardController& boards) {
-    _season = &season;
-    _steps = &steps;
+    _seasonPassManager = &season;
+    _seasonPassStepManager = &steps;
     _boards = &boards;
 }
 
@@ -227,21 +227,21 @@ void SeasonStepMissionView::Awake() {
 void SeasonStepMissionView::SetData(int step) {
     Tween::KillAll(GetNode());
     _step = step;
-    const SeasonPassStepState state = _steps->GetStepState(step);
+    const SeasonPassStepState state = _seasonPassStepManager->GetStepState(step);
     const bool shown = state == SeasonPassStepState::CurrentPossibleUnlock || state == SeasonPassStepState::CurrentLock;
     SetActive(shown);
     if (!shown) return;
     GetNode()->SetAlpha(0);
     Tweens::Fade(GetNode(), 1, FadeInSeconds);
 
-    const bool canPlay = _season->IsShowLobbyIcon().Value();
+    const bool canPlay = _seasonPassManager->IsShowLobbyIcon().Value();
     _buttonUnlock->SetActive(state == SeasonPassStepState::CurrentPossibleUnlock);
     _buttonPlay->SetActive(state == SeasonPassStepState::CurrentLock && canPlay);
     _buttonLock->SetActive(state == SeasonPassStepState::CurrentLock && !canPlay);
     _needLevel->SetData(step);
 
     for (const auto& view : _needItems) view->SetActive(false);
-    const std::vector<QuestItem> needs = _steps->GetNeedItemInfos(step);
+    const std::vector<QuestItem> needs = _seasonPassStepManager->GetNeedItemInfos(step);
     for (size_t i = 0; i < needs.size() && i < _needItems.size(); ++i) {
         _needItems[i]->SetActive(true);
         _needItems[i]->SetData(needs[i]);
@@ -249,16 +249,17 @@ void SeasonStepMissionView::SetData(int step) {
 }
 
 Task<> SeasonStepMissionView::TryUnlock() {
-    if (!_steps->TryUnlockStep(_step) || !_controller) co_return;
+    if (!_seasonPassStepManager->TryUnlockStep(_step) || !_controller) co_return;
     ISeasonStepScrollerViewController* list = _controller;
     list->ReloadCurrent();
     co_await EndOfFrame();
-    const int target = _steps->IsUnlockMaxStep() ? _steps->MaxStep() : _steps->UnlockStep().Value() + 1;
+    const int target = _seasonPassStepManager->IsUnlockMaxStep() ? _seasonPassStepManager->MaxStep()
+                                                                 : _seasonPassStepManager->UnlockStep().Value() + 1;
     list->MoveToStep(target, UnlockScrollSeconds, false);
 }
 
 void SeasonStepMissionView::Play() {
-    if (!_season->IsShowLobbyIcon().Value()) return;
+    if (!_seasonPassManager->IsShowLobbyIcon().Value()) return;
     if (const auto popup = UIViewController::CheckView<BasePopup>(ViewDB::SeasonStep)) popup->Hide(false);
     IMergeBoardController* boards = _boards;
     ScreenController::Instance->Transition(ScreenState::MissionGame,
@@ -280,7 +281,7 @@ void SeasonStepMissionViewNeedLevelView::Bind(Refs& refs) {
 
 void SeasonStepMissionViewNeedLevelView::SetData(int step) {
     if (_textLevel) _textLevel->SetText(step);
-    const bool reached = _steps->RewardStep().Value() >= step;
+    const bool reached = _seasonPassStepManager->RewardStep().Value() >= step;
     _goCheck->SetActive(reached);
     _sliderSeasonExp->SetData(step);
     _sliderSeasonExp->SetActive(!reached);

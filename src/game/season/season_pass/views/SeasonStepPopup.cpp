@@ -47,22 +47,29 @@ void SeasonStepScrollerViewController::Bind(Refs& refs) {
 
 void SeasonStepScrollerViewController::Awake() {
     _scroller->SetSource({
-        .count = [this] { return GetDataCount(); },
+        .count = [this] { return GetNumberOfCells(); },
         .prefab = [this](int index) { return TemplateFor(index); },
-        .size = [this](int) { return _cellViewSize; },
-        .bind =
-            [this](Node& cell, int index) {
-                if (const auto view = cell.GetComponent<SeasonStepCellView>()) view->SetData(_datas[index], this);
-            },
+        .size = [this](int index) { return GetCellViewSize(index); },
+        .bind = [this](Node& cell, int index) { GetCellView(cell, index); },
     });
+}
+
+int SeasonStepScrollerViewController::GetNumberOfCells() const { return GetDataCount(); }
+
+float SeasonStepScrollerViewController::GetCellViewSize(int) const { return _cellViewSize; }
+
+void SeasonStepScrollerViewController::GetCellView(Node& cell, int index) {
+    // A template of another family shows nothing.
+    if (const auto view = cell.GetComponent<SeasonStepCellView>()) view->SetData(_datas[index], this);
 }
 
 void SeasonStepScrollerViewController::ReloadData(float ratio) {
     _datas.clear();
     _datas.push_back(nullptr);
     for (const SeasonPassStepDesign& row : SeasonPassStepData::GetAllData()) _datas.push_back(&row);
-    if (!_steps->IsUnlockMaxStep()) {
-        if (const SeasonPassStepDesign* next = SeasonPassStepData::GetData(_steps->UnlockStep().Value() + 1))
+    if (!_seasonPassStepManager->IsUnlockMaxStep()) {
+        if (const SeasonPassStepDesign* next =
+                SeasonPassStepData::GetData(_seasonPassStepManager->UnlockStep().Value() + 1))
             _datas.push_back(next);
     }
     // The copy of the next step stays behind its row, where it becomes the mission row.
@@ -75,7 +82,8 @@ Prefab SeasonStepScrollerViewController::TemplateFor(int index) const {
     if (index == 1) return _first;
     if (index == 0) return _header;
     if (index == GetDataCount() - 1) return _last;
-    if (!_steps->IsUnlockMaxStep() && index == _steps->UnlockStep().Value() + 2) return _missionCell;
+    if (!_seasonPassStepManager->IsUnlockMaxStep() && index == _seasonPassStepManager->UnlockStep().Value() + 2)
+        return _missionCell;
     return _regular;
 }
 
@@ -90,7 +98,7 @@ void SeasonStepScrollerViewController::Refresh() {
 }
 
 void SeasonStepScrollerViewController::Reload() {
-    const int unlocked = _steps->UnlockStep().Value();
+    const int unlocked = _seasonPassStepManager->UnlockStep().Value();
     if (const float size = _scroller->ScrollSize(); size > 0) {
         const bool atTop = !_datas.empty() && _datas.back() && _datas.back()->Step == unlocked;
         ReloadData((atTop ? size : EndEdge(unlocked)) / size);
@@ -101,7 +109,7 @@ void SeasonStepScrollerViewController::Reload() {
 
 void SeasonStepScrollerViewController::ReloadCurrent() {
     if (const float size = _scroller->ScrollSize(); size > 0) ReloadData(_scroller->ScrollPosition() / size);
-    else ReloadThenScroll(_steps->UnlockStep().Value());
+    else ReloadThenScroll(_seasonPassStepManager->UnlockStep().Value());
 }
 
 Task<> SeasonStepScrollerViewController::ReloadThenScroll(int index) {
@@ -127,9 +135,9 @@ void SeasonStepScrollerViewController::MoveToBottom() {
 
 void SeasonStepGuideView::Construct(SeasonPassStepController& steps, GetEffectController& effects,
                                     UIViewController& views) {
-    _steps = &steps;
-    _effects = &effects;
-    _views = &views;
+    _seasonPassStepManager = &steps;
+    _getEffectManager = &effects;
+    _uiViewManager = &views;
 }
 
 SeasonStepGuideView::~SeasonStepGuideView() = default;
@@ -149,8 +157,8 @@ void SeasonStepGuideView::SetView(SeasonStepGuideViewType type, const std::optio
         case AfterPurchase: return SetText("UISeasonStep_TutorialAfterPurchase");
         case AfterEvent:
             if (unreceived && !unreceived->empty()) return SetText("UISeasonStep_TutorialReceiveAll");
-            return SetText(_steps->IsUnlockMaxStep() ? "UISeasonStep_TutorialPurchaseRecommendation"
-                                                     : "UISeasonStep_TutorialAfterEvent");
+            return SetText(_seasonPassStepManager->IsUnlockMaxStep() ? "UISeasonStep_TutorialPurchaseRecommendation"
+                                                                     : "UISeasonStep_TutorialAfterEvent");
         case None: return;
     }
 }
@@ -168,12 +176,12 @@ Task<> SeasonStepGuideView::OnReceiveAllButtonClicked() {
     const SeasonPassLocal& season = *UserData::Instance->SeasonPass;
     if (_stepTutorialType == AfterEvent) {
         if (season.IsVip.Value()) co_return SetView(AlreadyPurchased, std::nullopt);
-        if (_steps->UnlockStep().Value() < 1) co_return co_await popup->StartReceiveAllRewardsFX();
+        if (_seasonPassStepManager->UnlockStep().Value() < 1) co_return co_await popup->StartReceiveAllRewardsFX();
     }
     if (_stepTutorialType == AfterPurchase) GetEffectController::SpawnDespawnEffect("FX_Paperconfetti");
     const SeasonStepGuideViewType type = _stepTutorialType;
     co_await popup->StartReceiveAllRewardsFX();
-    if (type == AfterEvent && !season.IsVip.Value() && _steps->UnlockStep().Value() > 0) {
+    if (type == AfterEvent && !season.IsVip.Value() && _seasonPassStepManager->UnlockStep().Value() > 0) {
         popup->SeasonPassPurchaseAfterEvent = true;
         UIViewController::ShowView(ViewDB::SeasonPassPurchase);
     }
@@ -194,7 +202,7 @@ void SeasonStepPopup::Bind(Refs& refs) {
 }
 
 void SeasonStepPopup::Construct(SeasonPassStepController& steps) {
-    _steps = &steps;
+    _seasonPassStepManager = &steps;
     _tutorialType = SeasonStepGuideViewType::None;
 }
 
@@ -213,7 +221,7 @@ void SeasonStepPopup::Awake() {
 void SeasonStepPopup::ShowWithGuide(SeasonStepGuideViewType tutorialType) {
     _controllerReloadType = ControllerReloadType::Jump;
     Show(false, {tutorialType});
-    if (const std::optional<int> step = _steps->HaveUnreceivedRewards())
+    if (const std::optional<int> step = _seasonPassStepManager->HaveUnreceivedRewards())
         _controller->MoveToStep(std::max(0, *step - 1), 0, true);
     else _controller->Reload();
 }
@@ -246,13 +254,13 @@ void SeasonStepPopup::OnFinishedShow() {
     BasePopup::OnFinishedShow();
     if (_tutorialType == SeasonStepGuideViewType::None) return;
     SetUnreceivedRewards();
-    _steps->TryStartPastRewards();
+    _seasonPassStepManager->TryStartPastRewards();
     _tutorialAfterEvent->SetView(_tutorialType, _getAllUnreceived);
 }
 
 void SeasonStepPopup::SetUnreceivedRewards() {
     std::string lobbyObject;
-    StepRewards owed = _steps->GetAllUnreceivedRewards(lobbyObject);
+    StepRewards owed = _seasonPassStepManager->GetAllUnreceivedRewards(lobbyObject);
     if (!owed.empty()) _getAllUnreceived = std::move(owed);
     if (!lobbyObject.empty()) _receivedLobbyObject = lobbyObject;
 }
@@ -299,6 +307,8 @@ Task<> SeasonStepPopup::TryShowLobbyObjectView() {
     });
 }
 
-void SeasonStepPopup::TestMoveTo() { _controller->MoveToStep(_steps->UnlockStep().Value() + 1, 1, false); }
+void SeasonStepPopup::TestMoveTo() {
+    _controller->MoveToStep(_seasonPassStepManager->UnlockStep().Value() + 1, 1, false);
+}
 
 }  // namespace orvale

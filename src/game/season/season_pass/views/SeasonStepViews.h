@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/economy/RewardData.h"
 #include "game/quests/QuestNeeds.h"
+#include "game/season/PassTypes.h"
 #include "game/season/season_pass/SeasonPassStepDesign.h"
 #include "game/ui/BasePopup.h"
 
@@ -31,9 +32,6 @@ class UIViewController;
 
 /// Owed rewards as (step, isVip).
 using StepRewards = std::vector<std::pair<int, bool>>;
-
-/// Why a pass popup opens with its guide: after its event ended, after the pass was bought, or when it had been.
-ORVALE_ENUM(SeasonStepGuideViewType, None = 0, AfterEvent = 1, AfterPurchase = 2, AlreadyPurchased = 3);
 
 /// What the cells of a pass's step list may ask of the list.
 class ISeasonStepScrollerViewController {
@@ -90,15 +88,15 @@ private:
     bool _isVip = false;
     ISeasonStepScrollerViewController* _controller = nullptr;
     std::optional<RewardData> _data;
-    SeasonPassStepController* _steps = nullptr;
-    SeasonPassController* _season = nullptr;
-    GetEffectController* _effects = nullptr;
+    SeasonPassStepController* _seasonPassStepManager = nullptr;
+    SeasonPassController* _seasonPassManager = nullptr;
+    GetEffectController* _getEffectManager = nullptr;
 };
 
 /// The step's number on its badge: the current step, an unlocked or a locked one.
 class SeasonStepLevelIconView final : public Component {
 public:
-    void Construct(SeasonPassStepController& steps) { _steps = &steps; }
+    void Construct(SeasonPassStepController& steps) { _seasonPassStepManager = &steps; }
     void SetData(int step);
 
 private:
@@ -107,25 +105,25 @@ private:
     Ref<Node> _goCurrentStep, _goAfterUnlock, _goLock;
     std::vector<Ref<Node>> _goZeros;
     std::vector<Ref<Label>> _textSteps;
-    SeasonPassStepController* _steps = nullptr;
+    SeasonPassStepController* _seasonPassStepManager = nullptr;
 };
 
 class SeasonStepBGView final : public Component {
 public:
-    void Construct(SeasonPassStepController& steps) { _steps = &steps; }
+    void Construct(SeasonPassStepController& steps) { _seasonPassStepManager = &steps; }
     void SetData(int step);
 
 private:
     void Bind(Refs& refs) override;
 
     Ref<Node> _goBGUnlocked, _goBGLocked;
-    SeasonPassStepController* _steps = nullptr;
+    SeasonPassStepController* _seasonPassStepManager = nullptr;
 };
 
 /// The season level that the next step asks for.
 class SeasonStepMissionViewNeedLevelView final : public Component {
 public:
-    void Construct(SeasonPassStepController& steps) { _steps = &steps; }
+    void Construct(SeasonPassStepController& steps) { _seasonPassStepManager = &steps; }
     void SetData(int step);
 
 private:
@@ -134,7 +132,7 @@ private:
     Ref<Label> _textLevel;
     Ref<SeasonQuestStepSeasonExpSliderView> _sliderSeasonExp;
     Ref<Node> _goCheck;
-    SeasonPassStepController* _steps = nullptr;
+    SeasonPassStepController* _seasonPassStepManager = nullptr;
 };
 
 /// An item that the next step asks for, and how many the board holds.
@@ -170,8 +168,8 @@ private:
     std::vector<Ref<SeasonStepMissionViewNeedItemView>> _needItems;
     int _step = 0;
     ISeasonStepScrollerViewController* _controller = nullptr;
-    SeasonPassController* _season = nullptr;
-    SeasonPassStepController* _steps = nullptr;
+    SeasonPassController* _seasonPassManager = nullptr;
+    SeasonPassStepController* _seasonPassStepManager = nullptr;
     IMergeBoardController* _boards = nullptr;
 };
 
@@ -217,7 +215,7 @@ class SeasonStepScrollerViewController final : public Component, public ISeasonS
 public:
     static constexpr int NumberOfCellsPerRow = 1;
 
-    void Construct(SeasonPassStepController& steps) { _steps = &steps; }
+    void Construct(SeasonPassStepController& steps) { _seasonPassStepManager = &steps; }
     Ref<RecycleList> GetScroller() const { return _scroller; }
     int GetDataCount() const { return static_cast<int>(_datas.size()); }
 
@@ -231,6 +229,10 @@ private:
     void Bind(Refs& refs) override;
     void Awake() override;
     void ReloadData(float ratio);
+    // What the list asks of its delegate; the template of a row is chosen by TemplateFor.
+    int GetNumberOfCells() const;
+    float GetCellViewSize(int index) const;
+    void GetCellView(Node& cell, int index);
     Prefab TemplateFor(int index) const;
     /// Where the row ends: scrolled there, the next row starts at the top of the view.
     float EndEdge(int index) const;
@@ -240,7 +242,7 @@ private:
     Prefab _header, _first, _regular, _last, _missionCell;
     float _cellViewSize = 0;
     std::vector<const SeasonPassStepDesign*> _datas;
-    SeasonPassStepController* _steps = nullptr;
+    SeasonPassStepController* _seasonPassStepManager = nullptr;
 };
 
 /// Types the guide's hint and offers to collect everything that is owed.
@@ -259,9 +261,9 @@ private:
     Ref<Button> _btnReceiveAll;
     std::unique_ptr<TextWriter> _textWriter;
     SeasonStepGuideViewType _stepTutorialType = SeasonStepGuideViewType::None;
-    SeasonPassStepController* _steps = nullptr;
-    GetEffectController* _effects = nullptr;
-    UIViewController* _views = nullptr;
+    SeasonPassStepController* _seasonPassStepManager = nullptr;
+    GetEffectController* _getEffectManager = nullptr;
+    UIViewController* _uiViewManager = nullptr;
 };
 
 /// The season pass's popup: the step ladder, and after an event or a purchase a guide that collects what is owed.
@@ -301,7 +303,7 @@ private:
     std::vector<Ref<Button>> _buttonHides;
     Ref<SeasonStepGuideView> _tutorialAfterEvent;
     SeasonStepGuideViewType _tutorialType = SeasonStepGuideViewType::None;
-    SeasonPassStepController* _steps = nullptr;
+    SeasonPassStepController* _seasonPassStepManager = nullptr;
     std::optional<StepRewards> _getAllUnreceived;
     std::string _receivedLobbyObject;
     ControllerReloadType _controllerReloadType = ControllerReloadType::None;

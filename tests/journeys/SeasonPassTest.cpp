@@ -1,0 +1,189 @@
+// The season pass, played by touch: its start, its quests and steps, and its golden ticket.
+#include "driver/Driver.h"
+#include "engine/base/Calendar.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/city_objects/DialogueDataLocal.h"
+#include "game/data/UserData.h"
+#include "game/economy/EnergyController.h"
+#include "game/economy/ProductBuffController.h"
+#include "game/quests/QuestData.h"
+#include "game/quests/QuestDesign.h"
+#include "game/quests/QuestLocal.h"
+#include "game/season/SeasonPassLocal.h"
+#include "game/season/season_pass/SeasonPassController.h"
+#include "game/season/season_pass/SeasonPassStepData.h"
+#include "support/BoardJourney.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+/// The season's quest, and the main quests before it.
+constexpr int ConditionQuest = 1000;
+constexpr int QuestsBeforeIt = 12;
+constexpr int FirstSeasonDialogue = 20211220;
+
+struct SeasonJourney : testing::Test {
+    /// A player whose season started a moment ago, with the season's board as its template makes it.
+    void InSeason() {
+        save->Quest->Completed.Add(ConditionQuest);
+        SeasonPassLocal& season = *save->SeasonPass;
+        season.Name = Design::All<SeasonPassDesign>().back().Name;
+        season.StartTime = DateTime::Now();
+        season.EndTime = DateTime::Now().AddDays(28);
+        save->DialogueData->AddCompletedOneTime(FirstSeasonDialogue);
+        save->GetBoard(MergeBoardIdent::Season);
+    }
+    /// Into free cells of the season's board that a player can use.
+    void PutOnSeasonBoard(std::initializer_list<ItemType> types) {
+        auto left = std::vector<ItemType>(types);
+        auto& cells = save->GetBoard(MergeBoardIdent::Season)->BoardItems;
+        for (int y = 0; y < Define::BoardSeasonRow && !left.empty(); ++y) {
+            for (int x = 0; x < Define::BoardCol && !left.empty(); ++x) {
+                if (cells(x, y)) continue;
+                cells(x, y) = MergeItemLocalFactory::CreateDefault(left.front());
+                left.erase(left.begin());
+            }
+        }
+        ASSERT_TRUE(left.empty()) << "the season's board is full";
+    }
+    int OnSeasonBoard(ItemType type) {
+        return MergeBoardLocalExtensions::GetNormalItemCount(User().FindBoard(MergeBoardIdent::Season), type);
+    }
+    void Tap(std::string_view target) {
+        game.Until(target);
+        game.Tap(target);
+        game.Wait(1);
+    }
+    UserData& User() { return game.Get<UserData>(); }
+    SeasonPassLocal& Season() { return *User().SeasonPass; }
+
+    Driver game;
+    std::shared_ptr<UserData> save = Saves::After(QuestsBeforeIt);
+};
+
+TEST_F(SeasonJourney, ANewPlayerMeetsASeasonOnAnyDayOfTheNextTenYears) {
+    for (const DateTime day : {DateTime(2027, 1, 4, 9), DateTime(2029, 7, 19, 18), DateTime(2031, 12, 31, 23, 30),
+                               DateTime(2034, 4, 2, 7), DateTime(2036, 10, 27, 13)}) {
+        SCOPED_TRACE(day.ToIso8601());
+        Calendar::UseVirtual(day);
+        const auto player = Saves::After(QuestsBeforeIt + 1);
+        game.StartOn(*player);
+        game.Wait(2);
+        EXPECT_TRUE(game.Get<SeasonPassController>().IsEnableSeasonPass().Value());
+        EXPECT_TRUE(game.Shown("seasonPassButton"));
+    }
+}
+
+TEST_F(SeasonJourney, FinishingItsQuestStartsTheSeasonAndItsStoryPlaysOnce) {
+    // What quest 1000 asks for, on the main board.
+    int column = 0;
+    for (const QuestItemData& need : QuestData::GetNeedItem(ConditionQuest)) {
+        if (need.currency == Currencies::Coin) save->Gold = need.count;
+        for (int i = 0; need.IsItem() && i < need.count; ++i)
+            BoardJourney::CellOf(*save, {column++, 0}) = MergeItemLocalFactory::CreateDefault(need.item);
+    }
+    game.StartOn(*save);
+    game.Settle();
+    EXPECT_FALSE(game.Shown("seasonPassButton"));
+
+    Tap("questButton");
+    Tap("buttonView");
+    game.Tap("buttonComplete");
+    game.Wait(1);
+    EXPECT_FALSE(Season().Name.empty());
+    EXPECT_GT(Season().EndTime.Value() - DateTime::Now(), TimeSpan::FromDays(28) - TimeSpan::FromSeconds(2));
+
+    game.Settle();
+    EXPECT_TRUE(User().DialogueData->IsCompletedOneTime(FirstSeasonDialogue));
+    EXPECT_TRUE(game.Shown("seasonPassButton"));
+    // The city's way to the season's board counts down from the season's 28 days.
+    const std::string countdown = game.Text("seasonBoardButton/timerText");
+    EXPECT_TRUE(countdown.starts_with("27d") || countdown.starts_with("28d")) << countdown;
+    game.Restart();
+    game.Wait(3);
+    EXPECT_FALSE(game.Shown("ViewFullDialogue"));
+}
+
+TEST_F(SeasonJourney, HandingInRaisesTheBarAndItemsUnlockTheStepThatPaysOnce) {
+    InSeason();
+    save->SeasonPass->Exp = 5;
+    PutOnSeasonBoard({ItemType::huaquan_02, ItemType::huaquan_02, ItemType::huaquan_03});
+    game.StartOn(*save);
+    game.Settle();
+
+    Tap("seasonQuestButton");
+    Tap("handIn");
+    EXPECT_EQ(OnSeasonBoard(ItemType::huaquan_02), 0);
+    EXPECT_EQ(Season().Exp.Value(), 10);
+    game.Back();
+    game.Wait(1);
+
+    Tap("seasonPassButton");
+    Tap("unlockStep");
+    EXPECT_EQ(Season().UnlockStep.Value(), 1);
+    EXPECT_EQ(OnSeasonBoard(ItemType::huaquan_03), 0);
+
+    const int coins = User().Gold.Value();
+    const int energy = User().Energy.Value();
+    Tap("claim");
+    game.Back();
+    Tap("claim");
+    game.Back();
+    EXPECT_TRUE(Season().GetRewardStep.Contains(0) && Season().GetRewardStep.Contains(1));
+    EXPECT_EQ(Season().GetRewardStep.Count(), 2);
+    game.Wait(2);
+    EXPECT_EQ(User().Gold.Value(), coins + SeasonPassStepData::GetReward(0, false)->Count);
+    EXPECT_EQ(User().Energy.Value(), energy + SeasonPassStepData::GetReward(1, false)->Count);
+    EXPECT_FALSE(game.Shown("claim"));
+}
+
+TEST_F(SeasonJourney, TheTopStepIsClaimedInTheListLikeAnyOther) {
+    InSeason();
+    const int top = SeasonPassStepData::GetMaxStep();
+    save->SeasonPass->Exp = SeasonPassStepData::GetData(top)->NeedXP;
+    save->SeasonPass->UnlockStep = top;
+    for (int step = 0; step < top; ++step) save->SeasonPass->GetRewardStep.Add(step);
+    game.StartOn(*save);
+    game.Settle();
+
+    Tap("seasonPassButton");
+    Tap("claim");
+    EXPECT_TRUE(Season().GetRewardStep.Contains(top));
+}
+
+TEST_F(SeasonJourney, ALockedGoldenRewardOffersTheTicketWhichOpensThem) {
+    InSeason();
+    save->SeasonPass->Exp = 10;
+    save->SeasonPass->UnlockStep = 1;
+    save->SeasonPass->GetRewardStep.Assign({0, 1});
+    game.StartOn(*save);
+    game.Settle();
+
+    Tap("seasonPassButton");
+    Tap("vipReward");
+    ASSERT_TRUE(game.Shown("ViewSeasonPassPurchase"));
+    User().Energy = 10;
+    Tap("ViewSeasonPassPurchase/buyTicket");
+    Tap("storeCancel");
+    EXPECT_FALSE(Season().IsVip.Value());
+    EXPECT_EQ(User().Energy.Value(), 10);
+    EXPECT_FLOAT_EQ(game.Get<ProductBuffController>().Buff().Value(), 0);
+
+    Tap("ViewSeasonPassPurchase/buyTicket");
+    Tap("storeApprove");
+    game.Wait(2);
+    EXPECT_TRUE(Season().IsVip.Value());
+    EXPECT_GE(User().Energy.Value(), game.Get<EnergyController>().MaxEnergy());
+    EXPECT_FLOAT_EQ(game.Get<ProductBuffController>().Buff().Value(), 0.2f);
+    EXPECT_EQ(Season().GetRewardStepVip.Items(), std::vector{0});
+
+    // The step popup comes back with the golden rewards open.
+    game.Settle();
+    Tap("seasonPassButton");
+    Tap("claim");
+    EXPECT_TRUE(Season().GetRewardStepVip.Contains(1));
+}
+
+}  // namespace
+}  // namespace orvale
