@@ -1,0 +1,32 @@
+import Orvale
+
+// One reward of a pass step, free or gold. A tap claims it, or explains why it cannot be claimed yet.
+Node {
+    id: reward
+
+    property bool vip
+    property bool claimable
+
+    script: "PeriodicalEventPassRewardView"
+    width: 184
+    height: 184
+
+    Button {
+        id: accept
+        anchors.fill: parent
+        pressScale: 0.94
+
+        Card { anchors.fill: parent; tone: reward.claimable ? "green" : reward.vip ? "gold" : "cream" }
+        Sprite {
+            id: fx
+            anchors.fill: parent; anchors.margins: -10
+            sprite: "ui_card_green"; color: "#88ffffff"
+            active: false
+        }
+        RewardIcon { id: icon; anchors.centerIn: parent; anchors.verticalCenterOffset: -6; width: 124 }
+    }
+    Sprite { id: received; anchors.centerIn: parent; width: 96; height: 96; sprite: "ui_check"; active: false }
+    Sprite { id: lock; x: parent.width - 62; y: parent.height - 66; width: 60; height: 60; sprite: "ui_lock"; active: false }
+    Sprite { id: claimable; x: parent.width - 44; y: -8; width: 52; height: 52; sprite: "ui_dot"; active: false }
+    IconButton { id: info; x: -14; y: -14; width: 60; tone: "blue"; icon: "sign_info" }
+}
