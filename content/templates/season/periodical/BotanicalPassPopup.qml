@@ -88,6 +88,6 @@ View {
 
         Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -44; width: 760; tone: "green"; term: "UIBotanicalPass_Title" }
         Trimmings { x: -50; y: -76 }
-        CloseButton { script: "ButtonHidePopup"; x: parent.width - 84; y: -26 }
+        CloseButton { id: close; script: "ButtonHidePopup"; x: parent.width - 84; y: -26 }
     }
 }
