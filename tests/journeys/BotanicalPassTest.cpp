@@ -6,6 +6,7 @@
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/views/ShopPopup.h"
+#include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
 
 namespace orvale {
@@ -124,6 +125,23 @@ TEST_F(BotanicalJourney, TheStorageTicketOpensTheGoldRewardsAndIsRefusedOnceTheW
     EXPECT_FALSE(purchase.Result());
     EXPECT_FALSE(game.Shown("storeApprove"));
     EXPECT_EQ(User().Jewel.Value(), diamonds);
+}
+
+TEST_F(BotanicalJourney, OnDatesAcrossTheNextTenYearsAPlayerAtTheGardenFindsThisWeeksPass) {
+    for (const DateTime day :
+         {DateTime(2027, 2, 10, 12, 0, 0), DateTime(2029, 6, 5, 12, 0, 0), DateTime(2031, 10, 21, 12, 0, 0),
+          DateTime(2034, 1, 18, 12, 0, 0), DateTime(2036, 8, 27, 12, 0, 0)}) {
+        SCOPED_TRACE(day.ToString("yyyy-MM-dd"));
+        Calendar::UseVirtual(day);
+        game.StartOn(*save);
+        EXPECT_TRUE(Event().IsEventEnabled().Value());
+        EXPECT_TRUE(Event().IsPassEnabled().Value());
+        EXPECT_GT(Event().GetPassRemainTime().TotalHours(), 0);
+        UIViewController::ShowView(Event().GetViewDBName());
+        game.Wait(1);
+        EXPECT_TRUE(game.Shown("View" + Event().GetViewDBName() + "/strip"));
+        Press("View" + Event().GetViewDBName() + "/close");
+    }
 }
 
 }  // namespace
