@@ -25,7 +25,14 @@ Node {
         }
         RewardIcon { id: icon; anchors.centerIn: parent; anchors.verticalCenterOffset: -6; width: 124 }
     }
-    Sprite { id: received; anchors.centerIn: parent; width: 96; height: 96; sprite: "ui_check"; active: false }
+    Sprite { id: vipMark; anchors.horizontalCenter: parent.horizontalCenter; y: -22; width: 52; height: 52; sprite: "Icon_crown"; active: false }
+    Pill {
+        id: freeMark
+        anchors.horizontalCenter: parent.horizontalCenter; y: -14; width: 86; height: 40
+        color: "#8a6a45"
+        Label { anchors.fill: parent; anchors.margins: 3; term: "UIBotanicalPass_Free"; size: 24; color: "white"; align: "center"; wrap: false }
+    }
+    Sprite { id: received; x: parent.width - 74; y: parent.height - 74; width: 68; height: 68; sprite: "ui_check"; active: false }
     Sprite { id: lock; x: parent.width - 62; y: parent.height - 66; width: 60; height: 60; sprite: "ui_lock"; active: false }
     Sprite { id: claimable; x: parent.width - 44; y: -8; width: 52; height: 52; sprite: "ui_dot"; active: false }
     IconButton { id: info; x: -14; y: -14; width: 60; tone: "blue"; icon: "sign_info" }

@@ -241,6 +241,7 @@ void PeriodicalEventPassPopup::SetDescription(const PeriodicalEventDesign& row) 
 int PeriodicalEventPassPopup::BannerIndexOf(const std::string& eventKey) {
     const std::string theme =
         std::regex_replace(std::regex_replace(eventKey, std::regex("_"), ""), std::regex("\\d"), "");
+    if (theme == "BotanicalMusic") return 2;
     if (theme == "BotanicalArchaeology") return 3;
     if (theme == "BotanicalPrays") return 4;
     if (theme == "BotanicalOcean") return 5;

@@ -38,6 +38,11 @@ void PeriodicalEventPassRewardView::Construct(PeriodicalEventController& eventMa
 
 void PeriodicalEventPassRewardView::Bind(Refs& refs) {
     refs("icon", _uiImageIcon);
+    for (const char* mark : {"vipMark", "freeMark"}) {
+        Ref<Node> node;
+        refs.Optional(mark, node);
+        if (node) (mark[0] == 'v' ? _goVip : _goFree).push_back(node);
+    }
     refs("lock", _goLock);
     refs("received", _goAlreadyReward);
     refs.Optional("claimable", _goCanReceive);
@@ -65,6 +70,8 @@ void PeriodicalEventPassRewardView::SetData(const std::string& dataKey, int step
     if (_rewardFx) _rewardFx->SetActive(claimable);
     _goAlreadyReward->SetActive(accepted);
     _goLock->SetActive(isVip && !_eventManager->IsPassVip());
+    for (const auto& mark : _goVip) mark->SetActive(isVip);
+    for (const auto& mark : _goFree) mark->SetActive(!isVip);
     GetNode()->Set("vip", isVip);
     GetNode()->Set("claimable", claimable);
 }
@@ -132,8 +139,12 @@ void PeriodicalEventPassLevelIconView::Bind(Refs& refs) {
     refs("current", _goCurrentStep);
     refs("unlocked", _goAfterUnlock);
     refs("lock", _goLock);
-    refs("zero", _goZero);
-    refs("stepText", _textStep);
+    Ref<Node> zero;
+    Ref<Label> stepText;
+    refs("zero", zero);
+    refs("stepText", stepText);
+    _goZeros = {zero};
+    _textSteps = {stepText};
     refs.Optional("bar", _slider);
 }
 
@@ -142,12 +153,13 @@ void PeriodicalEventPassLevelIconView::SetData(const std::string& dataKey, int s
     _goCurrentStep->SetActive(reached == step);
     _goAfterUnlock->SetActive(reached >= step);
     _goLock->SetActive(reached < step);
-    _goZero->SetActive(step == 0);
-    _textStep->SetActive(step != 0);
-    if (step != 0) {
+    for (const auto& zero : _goZeros) zero->SetActive(step == 0);
+    for (const auto& text : _textSteps) {
+        text->SetActive(step != 0);
+        if (step == 0) continue;
         if (step > LobbyEventPassStepData::GetMaxStep(dataKey))
-            _textStep->SetText(AppUtils::LocFormat("UIBotanicalPass_Max"));
-        else _textStep->SetText(step);
+            text->SetText(AppUtils::LocFormat("UIBotanicalPass_Max"));
+        else text->SetText(step);
     }
     SetSlider(step);
 }

@@ -41,6 +41,7 @@ private:
     void OpenPurchase() const;
 
     Ref<RewardImage> _uiImageIcon;
+    std::vector<Ref<Node>> _goVip, _goFree;
     Ref<Node> _goLock, _goAlreadyReward, _goCanReceive, _rewardFx;
     Ref<Button> _buttonAccept, _buttonItem;
     PeriodicalEventPassStepScrollerViewController* _controller = nullptr;
@@ -63,8 +64,9 @@ public:
 private:
     void Bind(Refs& refs) override;
 
-    Ref<Node> _goCurrentStep, _goAfterUnlock, _goLock, _goZero;
-    Ref<Label> _textStep;
+    Ref<Node> _goCurrentStep, _goAfterUnlock, _goLock;
+    std::vector<Ref<Node>> _goZeros;
+    std::vector<Ref<Label>> _textSteps;
     Ref<Slider> _slider;
     PeriodicalEventController* _eventManager = nullptr;
 };
