@@ -1,4 +1,5 @@
 #include "engine/base/Calendar.h"
+#include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "game/quests/QuestLocal.h"
 #include "game/season/LobbyEventPassStepData.h"
@@ -125,6 +126,19 @@ TEST_F(BotanicalJourney, TheStorageTicketOpensTheGoldRewardsAndIsRefusedOnceTheW
     EXPECT_FALSE(purchase.Result());
     EXPECT_FALSE(game.Shown("storeApprove"));
     EXPECT_EQ(User().Jewel.Value(), diamonds);
+}
+
+TEST_F(BotanicalJourney, AtExactlyTheTopStepTheBarIsFullAndTellsTheLastStepsSpan) {
+    game.StartOn(*save);
+    const std::string passKey = Event().GetSeasonPassDataKeyFromUserData();
+    const auto& top = LobbyEventPassStepData::GetMaxData(passKey);
+    const int gap = top.NeedXP - LobbyEventPassStepData::GetData(passKey, top.Step - 1)->NeedXP;
+    Event().AddPassEXP(top.NeedXP);
+    UIViewController::ShowView(Event().GetViewDBName());
+    game.Wait(1);
+    const std::string popup = "View" + Event().GetViewDBName();
+    EXPECT_EQ(game.Text(popup + "/expText"), ToText(gap) + " / " + ToText(gap));
+    EXPECT_EQ(game.Text(popup + "/levelText"), ToText(top.Step));
 }
 
 TEST_F(BotanicalJourney, OnDatesAcrossTheNextTenYearsAPlayerAtTheGardenFindsThisWeeksPass) {
