@@ -50,15 +50,15 @@ void PeriodicalEventPassGuideView::SetView(SeasonStepGuideViewType type, std::op
     SetButton(true);
     switch (type) {
         case SeasonStepGuideViewType::None: return;
-        case SeasonStepGuideViewType::AlreadyPurchased: return SetText("UISeasonStep_TutorialAlreadyPurchased");
-        case SeasonStepGuideViewType::AfterPurchase: return SetText("UISeasonStep_TutorialAfterPurchase");
+        case SeasonStepGuideViewType::AlreadyPurchased: return SetText("UIBotanicalPass_TutorialAlreadyPurchased");
+        case SeasonStepGuideViewType::AfterPurchase: return SetText("UIBotanicalPass_TutorialAfterPurchase");
         case SeasonStepGuideViewType::AfterEvent: break;
     }
-    if (unreceived && !unreceived->empty()) return SetText("UISeasonStep_TutorialReceiveAll");
+    if (unreceived && !unreceived->empty()) return SetText("UIBotanicalPass_TutorialReceiveAll");
     const std::string& passKey = _uiViewEventPassTutorial->GetPassKey();
     SetText(_eventManager->GetPassStep(passKey) < LobbyEventPassStepData::GetMaxStep(passKey)
-                ? "UISeasonStep_TutorialAfterEvent"
-                : "UISeasonStep_TutorialPurchaseRecommendation");
+                ? "UIBotanicalPass_TutorialAfterEvent"
+                : "UIBotanicalPass_TutorialPurchaseRecommendation");
 }
 
 void PeriodicalEventPassGuideView::SetText(const std::string& key) {
