@@ -21,7 +21,8 @@ View {
             tone: "teal"
             Node { id: headerArea; anchors.fill: parent }
         }
-        BotanicalPassSlider { x: 60; y: 362 }
+        BotanicalPassSlider { x: 60; y: 362; width: parent.width - 220 }
+        PassVipMark { x: parent.width - 140; y: 378; width: 80; height: 80 }
         BodyText {
             id: description
             x: 60; y: 482; width: parent.width - 120; height: 150
@@ -79,7 +80,11 @@ View {
             spacing: 40
             justify: "center"
 
-            PushButton { id: book; width: 380; height: 112; tone: "teal"; term: "UIBotanicalPass_Book" }
+            PushButton {
+                id: book
+                width: 380; height: 112; tone: "teal"; term: "UIBotanicalPass_Book"
+                PassGuideHand { x: parent.width * 0.75; y: parent.height * 0.6 }
+            }
             PushButton { id: garden; width: 380; height: 112; tone: "green"; term: "UIBotanicalPass_Garden" }
         }
         Node { id: complete; active: false }

@@ -152,6 +152,7 @@ void PeriodicalEventPassPopup::Show(bool instantAction, const ViewArgs& args) {
     RewardClaimable = _tutorialType != SeasonStepGuideViewType::AfterEvent;
     SetView();
 
+    for (const auto& mark : GetComponentsInChildren<PeriodicalEventPassIsVipView>(true)) mark->SetData();
     _disposable.Clear();
     Merge(_eventManager->GetObservablePassReceived(), _eventManager->GetPassEXP().AsUnit())
         .Subscribe(_disposable, [this] { _passStepScrollerController->Refresh(); });
