@@ -128,6 +128,25 @@ TEST_F(BotanicalJourney, TheStorageTicketOpensTheGoldRewardsAndIsRefusedOnceTheW
     EXPECT_EQ(User().Jewel.Value(), diamonds);
 }
 
+TEST_F(BotanicalJourney, AReachedStepIsClaimedByTouchOnceAndTheBadgeOfItGoes) {
+    game.StartOn(*save);
+    const std::string passKey = Event().GetSeasonPassDataKeyFromUserData();
+    Event().AddPassEXP(LobbyEventPassStepData::GetData(passKey, 1)->NeedXP);
+    EXPECT_TRUE(Event().HasUnreceivedReward());
+    UIViewController::ShowView(Event().GetViewDBName());
+    game.Wait(1);
+    const std::string firstRow = "View" + Event().GetViewDBName() + "/row0/free";
+    EXPECT_TRUE(game.Shown(firstRow + "/claimable"));
+
+    const int coins = User().Gold.Value();
+    Press(firstRow + "/accept");
+    game.Wait(2);
+    EXPECT_EQ(User().Gold.Value(), coins + LobbyEventPassStepData::GetReward(passKey, 1, false)->Count);
+    EXPECT_FALSE(Event().HasUnreceivedReward());
+    EXPECT_TRUE(game.Shown(firstRow + "/received"));
+    EXPECT_FALSE(game.Shown(firstRow + "/claimable"));
+}
+
 TEST_F(BotanicalJourney, AtExactlyTheTopStepTheBarIsFullAndTellsTheLastStepsSpan) {
     game.StartOn(*save);
     const std::string passKey = Event().GetSeasonPassDataKeyFromUserData();

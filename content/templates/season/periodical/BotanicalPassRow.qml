@@ -4,6 +4,7 @@ import Orvale
 Node {
     property int index
 
+    name: "row" + index
     script: "PeriodicalEventPassItemView"
     width: 208
     height: 560
