@@ -158,6 +158,9 @@ private:
     static const PeriodicalEventDesign* GetCurrentSeasonData();
     Schedule GetPassDateList() const;
     int GetCurrentPassIndex() const;
+    int PassCount() const;
+    bool IsEventPlayableQuest() const;
+    bool IsEventPlayableTime() const;
     bool IsPassPlayableIndex();
     void SetAllData();
     void BuildStates();
@@ -184,7 +187,8 @@ private:
     const PeriodicalEventDesign* _seasonData = nullptr;
     ReactiveProperty<std::string> _eventKey;
     DateTime _eventStartTime, _eventEndTime;
-    Schedule _schedule;
+    std::vector<DateTime> _passComingSoonDates, _passStartDates, _passEndDates, _passExpireDates;
+    std::vector<int> _skippedPassIndexes;
     ReactiveProperty<int> _passIndex;
     DateTime _passComingSoonTime, _passStartTime, _passEndTime, _passExpireTime;
     Lifetime _eventTimer;
@@ -195,8 +199,9 @@ private:
 
     ReactiveProperty<bool> _isEventEnabled, _isPassEnabled, _isPassComingSoon, _isPassEnd, _isEventEnd;
     std::optional<BegunTicket> _begunTicket;
-    std::optional<ReactiveProperty<int>> _currentPassStep;
-    Lifetime _currentPassStepScope;
+    std::optional<ReactiveProperty<int>> _observableCurrentPassStep;
+    std::optional<Stream<>> _observablePassReceived;
+    Lifetime _observableCurrentPassStepScope;
 };
 
 }  // namespace orvale

@@ -56,24 +56,6 @@ constexpr int DialogueSummerTerrariumDone = 2022072700;
 constexpr const char* SummerEvent = "Summer_0";
 constexpr double SettlementDelaySeconds = 1;
 
-void LogPassEvent(std::string_view name, const std::string& eventKey) {
-    EventParameters::Common().Add("EVENT_KEY", eventKey).Log(name);
-}
-
-void LogPassStep(const std::string& eventKey, int step) {
-    EventParameters::Common().Add("EVENT_KEY", eventKey).Add("STEP", step).Log("PeriodicalEventPassStep");
-}
-
-void LogGetItem(const std::string& eventKey, const RewardData& reward, int step, bool isVip, int passIndex) {
-    EventParameters::Common()
-        .Add("EVENT_KEY", eventKey)
-        .Add("ITEM", reward.GetRewardStr())
-        .Add("STEP", step)
-        .YesNo("VIP", isVip)
-        .Add("PASS_INDEX", passIndex)
-        .Log("SEASON_PASS_GET_ITEM");
-}
-
 DateTime Now() { return AppUtils::GetGameTime(); }
 
 DateTime At(const std::vector<DateTime>& list, int index) {
@@ -98,7 +80,7 @@ void PeriodicalEventController::AddPassEXP(int exp) {
     const int before = GetObservableCurrentPassStep().Value();
     _localPassData.Exp = _localPassData.Exp.Value() + exp;
     const int after = GetObservableCurrentPassStep().Value();
-    if (after > before) LogPassStep(_eventKey.Value(), after);
+    if (after > before) AnalyticsController::LogAppEvent_PeriodicalEventPassStep(_eventKey.Value());
 }
 
 void PeriodicalEventController::AddPassEXP(int exp, Vec2 fromPos) {
@@ -109,13 +91,13 @@ void PeriodicalEventController::AddPassEXP(int exp, Vec2 fromPos) {
 }
 
 const ReactiveProperty<int>& PeriodicalEventController::GetObservableCurrentPassStep() {
-    if (!_currentPassStep) {
-        _currentPassStep.emplace(0);
-        _localPassData.Exp.Subscribe(_currentPassStepScope, [this](int exp) {
-            *_currentPassStep = IsEventValid() ? ReachedStep(GetSeasonPassDataKeyFromUserData(), exp) : 0;
+    if (!_observableCurrentPassStep) {
+        _observableCurrentPassStep.emplace(0);
+        _localPassData.Exp.Subscribe(_observableCurrentPassStepScope, [this](int exp) {
+            *_observableCurrentPassStep = IsEventValid() ? ReachedStep(GetSeasonPassDataKeyFromUserData(), exp) : 0;
         });
     }
-    return *_currentPassStep;
+    return *_observableCurrentPassStep;
 }
 
 int PeriodicalEventController::GetPassStep(const std::string& dataKey) const {
@@ -128,7 +110,10 @@ bool PeriodicalEventController::IsPassCompleted() const {
 }
 
 Stream<> PeriodicalEventController::GetObservablePassReceived() {
-    return Merge(_localPassData.GetRewardStep.ObserveChange(), _localPassData.GetRewardStepVip.ObserveChange());
+    if (!_observablePassReceived)
+        _observablePassReceived =
+            Merge(_localPassData.GetRewardStep.ObserveChange(), _localPassData.GetRewardStepVip.ObserveChange());
+    return *_observablePassReceived;
 }
 
 bool PeriodicalEventController::HasUnreceivedReward() const {
@@ -179,7 +164,9 @@ bool PeriodicalEventController::AcceptReward(int step, bool isVip) {
     }
     _rewardManager.GetReward(*reward, EarnedBy::SeasonPassStepReward);
     ShowLobbyObjectView(*reward, [] {});
-    LogGetItem(_eventKey.Value(), *reward, step, isVip, _passIndex.Value());
+    AnalyticsController::LogEvent_SEASON_PASS_GET_ITEM(_eventKey.Value(), reward->GetRewardStr(), step, isVip,
+                                                       _passIndex.Value());
+    AnalyticsController::LogAppEvent_PeriodicalEventPassGetReward(_eventKey.Value(), step, isVip, *reward);
     return true;
 }
 
@@ -249,8 +236,8 @@ void PeriodicalEventController::CheckVipPurchase(const std::string& shopKey) {
         if (inventory) AddInventoryAmount();
         Invalidate::Publish(Invalidate::TargetType::All);
     }
-    LogPassEvent("SEASON_PASS_PURCHASED", row->Key);
-    if (inventory) LogPassEvent("PeriodicalEventPassBuyVIP", row->Key);
+    AnalyticsController::LogEvent_SEASON_PASS_PURCHASED(shopKey, row->Key);
+    if (inventory) AnalyticsController::LogAppEvent_PeriodicalEventPassBuyVIP(row->Key);
 }
 
 void PeriodicalEventController::SetVip(bool addInventory) {
@@ -294,7 +281,7 @@ void PeriodicalEventController::TryResetLocalData(bool force) {
         BindMirror();
         if (!_localPassData.CheckPassStart.Value()) {
             _localPassData.CheckPassStart = true;
-            LogPassStep(_eventKey.Value(), GetPassStep(GetSeasonPassDataKeyFromUserData()));
+            AnalyticsController::LogAppEvent_PeriodicalEventPassStep(_eventKey.Value());
         }
     }
     CheckRebalancing();
@@ -363,15 +350,15 @@ void PeriodicalEventController::CheckStart(bool fromInit) {
     if (_isPassEnabled.Value()) {
         if (!_localPassData.CheckStart.Value()) {
             _localPassData.CheckStart = true;
-            LogPassEvent("SEASON_PASS_STARTED", _eventKey.Value());
+            AnalyticsController::LogEvent_SEASON_PASS_STARTED(_eventKey.Value());
         }
         if (!_localPassData.CheckPassStart.Value()) {
             _localPassData.CheckPassStart = true;
-            LogPassStep(_eventKey.Value(), GetPassStep(GetSeasonPassDataKeyFromUserData()));
+            AnalyticsController::LogAppEvent_PeriodicalEventPassStep(_eventKey.Value());
         }
     } else if (_localPassData.CheckStart.Value() && !_localPassData.CheckEnd.Value()) {
         _localPassData.CheckEnd = true;
-        LogPassEvent("SEASON_PASS_END", _eventKey.Value());
+        AnalyticsController::LogEvent_SEASON_PASS_END(_eventKey.Value());
     }
 }
 
@@ -427,7 +414,8 @@ void PeriodicalEventController::ReceivePastReward(PeriodicalEventPassLocal& reco
     const std::optional<RewardData> reward = LobbyEventPassStepData::GetReward(passKey, step, isVip);
     if (!reward || reward->GetRewardStr().empty()) return;
     _rewardManager.GetReward(*reward, EarnedBy::SeasonPassStepReward);
-    LogGetItem(_localEventData->EventKey.Value(), *reward, step, isVip, _localEventData->LatestPlayingPassIndex);
+    AnalyticsController::LogEvent_SEASON_PASS_GET_ITEM(_localEventData->EventKey.Value(), reward->GetRewardStr(), step,
+                                                       isVip, _localEventData->LatestPlayingPassIndex);
 }
 
 void PeriodicalEventController::TryStartPastPassRewards() {
@@ -469,13 +457,9 @@ std::vector<PeriodicalEventController::StepReward> PeriodicalEventController::Ge
     }
     if (!list.empty()) {
         const int index = _localEventData->LatestPlayingPassIndex;
-        const std::string id = _localEventData->EventKey.Value() + "_V" + At(_schedule.start, index).ToString("MMdd") +
-                               "_" + At(_schedule.end, index).ToString("MMdd");
-        EventParameters::Common()
-            .Add("ID", id)
-            .Add("STEP", reached)
-            .YesNo("VIP", record->IsVip.Value())
-            .Log("PeriodicalEventPassSettlement");
+        const std::string id = _localEventData->EventKey.Value() + "_V" + At(_passStartDates, index).ToString("MMdd") +
+                               "_" + At(_passEndDates, index).ToString("MMdd");
+        AnalyticsController::LogAppEvent_PeriodicalEventPassSettlement(id, reached, record->IsVip.Value());
     }
     return list;
 }
