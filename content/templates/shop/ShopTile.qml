@@ -32,7 +32,7 @@ ShopCard {
         color: tile.soldOut ? Theme.red : Theme.ink
         text: tile.stock
     }
-    ShopBotanicalPassSelector { x: parent.width - 78; y: tile.pictureTop; active: tile.periodicalPass }
+    ShopBotanicalPassSelector { x: 14; y: tile.pictureTop; active: tile.periodicalPass }
     ShopPriceButton { id: priceButton; card: tile; x: 20; y: parent.height - height - 16; width: parent.width - 40 }
     ShopSaleTag { card: tile; x: -14; y: -14; width: 116 }
     RedDot { name: "newMark"; x: parent.width - 36; y: -8; width: 42; active: tile.isNew }
