@@ -7,6 +7,8 @@
 #include "game/foundation/ItemType.h"
 #include "game/quests/QuestLocal.h"
 #include "game/season/PeriodicalEventLocal.h"
+#include "game/season/periodical/PeriodicalEventController.h"
+#include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
 
 namespace orvale {
@@ -113,6 +115,19 @@ TEST_F(PlantSeason, TheNoticeCountsDownToTheWeeksPassAndClosesWhenItOpens) {
     game.Wait(2);
     game.Until([&] { return !game.Shown("ViewEventNotice_Botanical"); }, "the notice closes as the pass opens");
     EXPECT_TRUE(game.Shown("periodicalPassButton"));
+}
+
+// A ticket applies to a running pass only, so between passes it is refused before the store is asked.
+TEST_F(PlantSeason, BetweenPassesTheGoldPassIsRefusedBeforeAnythingIsCharged) {
+    game.StartOn(*save);
+    game.Settle();
+    UIViewController::ShowView(ViewDB::EventPassPurchase_Botanical_0);
+    game.Until("ticketOffer/buy");
+    game.Wait(1);
+    Press("ticketOffer/buy");
+    EXPECT_TRUE(game.Shown("ViewDialog"));
+    EXPECT_FALSE(game.Shown("StoreSheet"));
+    EXPECT_FALSE(PeriodicalEventController::Instance->IsPassVip());
 }
 
 }  // namespace
