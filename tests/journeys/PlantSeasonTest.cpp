@@ -117,6 +117,17 @@ TEST_F(PlantSeason, TheNoticeCountsDownToTheWeeksPassAndClosesWhenItOpens) {
     EXPECT_TRUE(game.Shown("periodicalPassButton"));
 }
 
+TEST_F(PlantSeason, EarnedPassPointsFlyIntoTheSliderWhichFillsAndGoes) {
+    StartOnAPassDay();
+    PeriodicalEventController::Instance->AddPassEXP(120, {540, 900});
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("LoadingSlider_BotanicGarden_0"));
+    const std::string gain = Targets::Find("LoadingSlider_BotanicGarden_0/gainText")->GetComponent<Label>()->Text();
+    EXPECT_EQ(gain, "+120");
+    game.Wait(3);
+    EXPECT_FALSE(game.Shown("LoadingSlider_BotanicGarden_0")) << "it goes back to its pool";
+}
+
 // A ticket applies to a running pass only, so between passes it is refused before the store is asked.
 TEST_F(PlantSeason, BetweenPassesTheGoldPassIsRefusedBeforeAnythingIsCharged) {
     game.StartOn(*save);
