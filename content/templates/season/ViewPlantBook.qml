@@ -108,6 +108,7 @@ Dialog {
                 // The halo behind the plant, which is the season's decorative effect.
                 Sprite { id: image; x: 20; y: 0; width: 340; height: 340; sprite: "season_plant_glow" }
                 Node { id: parentFX; x: 190; y: 170 }
+                Button { id: btnSeasonBook; x: 60; y: 40; width: 260; height: 260; pressScale: 0.96 }
 
                 Node { id: noBanner0 }
                 Node { id: noBanner1 }

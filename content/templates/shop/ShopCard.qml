@@ -17,6 +17,7 @@ Node {
     property bool soldOut
     property bool isNew
     property bool pointedAt
+    property bool periodicalPass
 
     // What a kind or its holder tells ShopItemView.
     property var itemInfos: []

@@ -7,10 +7,14 @@
 #include "game/data/UserData.h"
 #include "game/decorations/LobbyObjectController.h"
 #include "game/decorations/LobbyObjectDataLocal.h"
+#include "game/decorations/LobbyObjectDesign.h"
 #include "game/foundation/Enums.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/quests/QuestLocal.h"
 #include "game/season/PeriodicalEventDesign.h"
 #include "game/season/periodical/PeriodicalEventController.h"
+#include "game/ui/ScreenController.h"
+#include "game/ui/UIViewController.h"
 
 #include <algorithm>
 
@@ -30,6 +34,8 @@ constexpr int Chosen = 2;
 
 /// The events before this row grant their decoration only at the next start.
 constexpr size_t FirstEventGrantedAtOnce = 2;
+/// The garden's quest after which its rare plants are planted as they are found.
+constexpr int RarePlantsToldQuest = 72660;
 
 }  // namespace
 
@@ -121,6 +127,17 @@ void ItemCollectionController::CheckPeriodicalEventCollection() {
     if (PeriodicalEventController::Instance) PeriodicalEventController::Instance->CheckEventComplete();
 }
 
+Task<> ItemCollectionController::TryShowLobbyObjectView(int index, std::string objectKey) {
+    UIViewController::ShowView(ViewDB::PlantBook_General, {index, true});
+    co_await UIViewController::Instance->WaitUntilHideForce(ViewDB::PlantBook_General);
+    // Before the garden's story has told of the rare plants, the decoration waits in the player's keeping.
+    if (!_userData.Quest->Completed.Contains(RarePlantsToldQuest)) co_return;
+    ScreenController::Instance->Transition(ScreenState::Lobby, [objectKey] {
+        if (const LobbyObjectDesign* row = Design::Find<LobbyObjectDesign>(objectKey))
+            LobbyObjectController::Instance->TrySetLobbyObject(*row);
+    });
+}
+
 void ItemCollectionController::AddPeriodicalEventCollection(ItemType type) {
     const auto& events = Design::All<PeriodicalEventDesign>();
     for (size_t index = FirstEventGrantedAtOnce; index < events.size(); ++index) {
@@ -129,7 +146,7 @@ void ItemCollectionController::AddPeriodicalEventCollection(ItemType type) {
         }
         if (!_userData.LobbyObjectData->HaveObject(events[index].LobbyObjectItem)) {
             LobbyObjectController::Instance->AddLobbyObject(events[index].LobbyObjectItem);
-            // TODO(season): show "PlantBook_General" on this tab, and plant the decoration afterwards.
+            TryShowLobbyObjectView(static_cast<int>(index), events[index].LobbyObjectItem);
         }
         LobbyObjectController::Instance->AddLobbyObjectInfo(events[index].LobbyObjectItem);
         if (PeriodicalEventController::Instance) PeriodicalEventController::Instance->CheckEventComplete();

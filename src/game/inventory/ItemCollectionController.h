@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Stream.h"
+#include "engine/core/Task.h"
 #include "game/foundation/ItemType.h"
 
 namespace orvale {
@@ -49,6 +50,8 @@ public:
 
 private:
     void CheckPeriodicalEventCollection();
+    /// The plant book on the season of the plant, and then the decoration in its slot.
+    Task<> TryShowLobbyObjectView(int index, std::string objectKey);
     void SetState(ItemType type, int state);
 
     UserData& _userData;

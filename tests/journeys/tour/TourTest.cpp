@@ -6,6 +6,7 @@
 
 #include "driver/Script.h"
 #include "engine/base/Crypto.h"
+#include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
@@ -21,6 +22,7 @@
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
+#include "game/season/PeriodicalEventLocal.h"
 #include "support/BoardJourney.h"
 
 namespace orvale {
@@ -85,6 +87,33 @@ void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8
 void AtLevelFour(UserData& save) { save.Level = 4; }
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
 void AsDeveloper(UserData&) { Settings::Override("developerButton", true); }
+
+/// In the lotus season, with its start dialogue seen; the tour's first day is the Sunday before a pass.
+void InPlantSeason(UserData& save) {
+    save.Quest->Completed.Add(72660);
+    save.PeriodicalEventLocal->EventKey = "Botanical_0";
+    save.PeriodicalEventLocal->IsEventStarted = true;
+    save.PeriodicalEventLocal->CheckStart = true;
+}
+
+/// As above, and then the season ended with garden points earned.
+void AfterPlantSeason(UserData& save) {
+    InPlantSeason(save);
+    save.PeriodicalEventLocal->PassData[0] = std::make_shared<PeriodicalEventPassLocal>();
+    save.PeriodicalEventLocal->PassData[0]->Exp = 1;
+}
+
+/// About to grow the magnolia of the themed seasons, whose page of the book opens when it is found.
+void GrowingAMagnolia(UserData& save) {
+    BoardJourney::CellOf(save, {0, 0}) = MergeItemLocalFactory::CreateDefault(ItemType::zhiwu_mulan_11);
+    BoardJourney::CellOf(save, {1, 0}) = MergeItemLocalFactory::CreateDefault(ItemType::zhiwu_mulan_11);
+}
+
+template <int Days>
+void DaysLater(Driver& game) {
+    Calendar::Jump(TimeSpan::FromDays(Days));
+    game.Wait(2);
+}
 
 void AnUpdateIsOut(Driver&) { Settings::Override("backendLatestVersion", GlobalVars::VersionNumber() + 1); }
 
@@ -204,6 +233,15 @@ const Stop Stops[] = {
     {"ViewPiggyBank", "show PiggyBank SpringPiggyBank_0", WithPearlJars},
     {"ViewTutorialSummerPiggyBank", "show SummerPiggyBank SummerPiggyBank_0; tap tutorialButton", WithPearlJars},
     {"ViewCrossPromotion", "wait 1; tap crossPromotionButton", WithoutEnergy},
+    {"ViewEventNotice_Botanical", "tap periodicalEventButton", InPlantSeason},
+    {"ViewTutorialEventPeriodicalStart", "tap periodicalEventButton; tap seasonRulesButton", InPlantSeason},
+    {"ViewTutorialOpenBotanicalGarden", "tap periodicalEventButton; tap seasonRulesButton; tap gardenOpensButton", InPlantSeason},
+    {"ViewTutorialEventPeriodical", "tap periodicalEventButton; tap seasonRulesButton; tap seasonPassRulesButton", InPlantSeason},
+    {"ViewPeriodicalBook_Botanical", "tap periodicalEventButton; tap seasonBookButton", InPlantSeason},
+    {"ViewPlantBook", "tap periodicalEventButton", InPlantSeason, DaysLater<1>},
+    {"ViewPlantBook_General", "board; drag 0,0 1,0", GrowingAMagnolia},
+    {"ViewEventPassPurchase_Botanical_0", "tap lobbyShopButton; tap PeriodicalPass_Inventory_0/buy", InPlantSeason, DaysLater<1>},
+    {"ViewEventEnd_Botanical", "restart", AfterPlantSeason, DaysLater<118>},
 
     {"ViewDeveloper", "tap developerButton", AsDeveloper},
     {"ViewBoardTools", "board; tap boardToolsButton", AsDeveloper},
@@ -219,6 +257,8 @@ const std::pair<std::string, std::string> NotOnTheTour[] = {
     {"ViewTransferThanks", "no service takes transfer codes"},
     {"ViewTutorialWeddingCar", "nothing opens it"},
     {"ViewVIPPoints", "nothing opens it"},
+    {"ViewEventPassPurchase_Botanical_1", "is ViewEventPassPurchase_Botanical_0 in the magnolia season's colours"},
+    {"ViewEventPassPurchase_Botanical_General", "is ViewEventPassPurchase_Botanical_0 in the themed seasons' colours"},
 };
 // clang-format on
 

@@ -14,6 +14,27 @@ Dialog {
 
         Sprite { anchors.centerIn: parent; width: 300; height: 300; sprite: "season_plant_glow" }
         Node { id: eventObjectFxPos; x: parent.width / 2; y: 130 }
+        // While the week's pass runs: whether its Gold Pass is had.
+        Pill {
+            x: parent.width - width; y: 10; width: 250; height: 56
+            script: "OnOffByPeriodicalEvent"
+            property bool onOffActive: true
+
+            Node {
+                script: "OnOffyPeriodicalEventPassPurchased"
+                property bool activeWhenVip: true
+                anchors.fill: parent
+                Sprite { x: 6; y: 4; width: 48; height: 48; sprite: "Icon_crown" }
+                Label { x: 60; y: 8; width: 180; height: 40; size: 28; color: "white"; wrap: false; align: "left"; term: "UIBotanicalPass_Button_2" }
+            }
+            Node {
+                script: "OnOffyPeriodicalEventPassPurchased"
+                property bool activeWhenVip: false
+                anchors.fill: parent
+                Sprite { x: 6; y: 4; width: 48; height: 48; sprite: "hud_plant_pass" }
+                Label { x: 60; y: 8; width: 180; height: 40; size: 28; color: "white"; wrap: false; align: "left"; term: "UIBotanicalPass_Free" }
+            }
+        }
     }
     GridBox {
         id: list

@@ -28,5 +28,35 @@ Dialog {
             CaptionText { id: startTxt; width: dialog.contentWidth - 40; term: "TutorialEventPeriodical_PassStart"; wrap: false }
         }
     }
+    // The week's pass: its time left while it runs, else word of the next one.
+    Node {
+        width: dialog.contentWidth; height: 60
+
+        Node {
+            script: "PeriodicalEventNoticeOnOff"
+            property bool onEvent: true
+            anchors.fill: parent
+
+            Node {
+                script: "PeriodicalEventTimerView"
+                property bool isEventTimer: false
+                anchors.fill: parent
+
+                HBox {
+                    id: goEnable
+                    anchors.centerIn: parent; spacing: 12
+                    Sprite { width: 50; height: 50; sprite: "ui_clock" }
+                    BodyText { id: textTimer; size: 34; wrap: false }
+                }
+                CaptionText { id: goOver; anchors.fill: parent; term: "UIBotanicalPass_Ended"; active: false }
+            }
+        }
+        CaptionText {
+            script: "PeriodicalEventNoticeOnOff"
+            property bool onEvent: false
+            anchors.fill: parent
+            term: "Popup_EventBotanicalGarden_text_2"
+        }
+    }
     PrimaryButton { script: "ButtonHidePopup"; width: 360; height: 110; term: "Dialog_OK" }
 }

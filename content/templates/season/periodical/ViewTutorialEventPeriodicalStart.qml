@@ -14,7 +14,7 @@ Dialog {
     HBox {
         spacing: 24
 
-        SecondaryButton { name: "gardenOpensButton"; script: "ShowViewButton"; property string opens: "TutorialOpenBotanicalGarden"; property bool hideAll: false; width: 360; height: 110; term: "TutorialEventPeriodicalStart_WhenOpen" }
-        PrimaryButton { script: "ButtonHidePopup"; width: 360; height: 110; term: "Dialog_OK" }
+        SecondaryButton { name: "gardenOpensButton"; script: "ShowViewButton"; property string opens: "TutorialOpenBotanicalGarden"; property bool hideAll: false; width: 380; height: 110; term: "TutorialEventPeriodicalStart_WhenOpen" }
+        PrimaryButton { name: "seasonPassRulesButton"; script: "ShowViewButton"; property string opens: "TutorialEventPeriodical"; property bool hideAll: false; width: 380; height: 110; term: "TutorialEventPeriodicalStart_Rules" }
     }
 }

@@ -14,6 +14,7 @@
 #include "game/foundation/TimeUtil.h"
 #include "game/inventory/ItemCollectionController.h"
 #include "game/season/PeriodicalEventLocal.h"
+#include "game/season/periodical/views/PeriodicalPassExpViews.h"
 
 namespace orvale {
 namespace {
@@ -34,6 +35,7 @@ void ChangeObjectItemView::Bind(Refs& refs) {
     refs("tipsButton", _tipsButton);
     refs("tips", _tips);
     refs("tipsBg", _tipsBg);
+    refs.Optional("periodicalBadge", _periodicalBadge);
 }
 
 void ChangeObjectItemView::Construct(UserData& userData) {
@@ -49,6 +51,7 @@ void ChangeObjectItemView::SetObject(const ChangeObjectData& data, const Changea
     tile.SetName(data.IsBase() ? "variantNone" : Format("variant{0}", data.Index));
     for (const char* mark : {"isNew", "lacking", "locked", "vip", "counted"}) tile.Set(mark, false);
     for (const auto& label : {_itemCount, _num, _countDown}) label->SetText("");
+    if (_periodicalBadge) _periodicalBadge->SetText(0);
 
     if (data.IsItem()) {
         SetObjectItem();
@@ -76,7 +79,12 @@ void ChangeObjectItemView::SetObjectItem() {
                                    ItemDataUtils::GetTotalUsableItemCount(data.ItemType), data.NeedCount));
     // TODO(lobby_event): as an ICanEarnEventPoint, badges with GetPoint(): NeedCount times the booster flower's points,
     // or the item's LobbyEventPoint, while an event earns from FlowerPlanting
-    // TODO(season): badges with GetPeriodicalEventPoint(): NeedCount times the item's PeriodicalEventPoint
+    if (_periodicalBadge) _periodicalBadge->SetText(GetPeriodicalEventPoint());
+}
+
+int ChangeObjectItemView::GetPeriodicalEventPoint() const {
+    const ItemDesign* item = DataItem::GetData(_dataChangeObject.ItemType);
+    return item ? _dataChangeObject.NeedCount * item->PeriodicalEventPoint : 0;
 }
 
 void ChangeObjectItemView::SetLobbyObject(const ChangeableObjectDesign& kind) {

@@ -7,6 +7,8 @@
 
 namespace orvale {
 
+class CanEarnPeriodicalEventPointView;
+
 class Button;
 class Label;
 class UserData;
@@ -31,12 +33,15 @@ private:
     void OnSetSubscribeVipChangeObject(const ChangeableObjectDesign& kind);
     void OnSetTipsState(bool show);
     void OnSetTipsPos(int index);
+    /// What planting it earns the weekly pass of the rare-plant season.
+    int GetPeriodicalEventPoint() const;
 
     UserData* _user = nullptr;
     ChangeObjectData _dataChangeObject;
     Ref<Button> _btnItem, _tipsButton;
     Ref<Label> _title, _itemCount, _num, _countDown;
     Ref<Node> _tips, _tipsBg;
+    Ref<CanEarnPeriodicalEventPointView> _periodicalBadge;
 };
 
 }  // namespace orvale

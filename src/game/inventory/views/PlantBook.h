@@ -65,6 +65,7 @@ private:
     /// False once the time is up.
     bool WriteTimer(TimeSpan left);
     void GoToBoard();
+    void ShowSeasonBook();
 
     std::vector<Ref<PeriodicalBookItemView>> _uiItemPeriodicalBooks;
     std::vector<Ref<PlantBookFinalRewardItemView>> _uiItemPlantBookFinalRewards;
@@ -81,6 +82,8 @@ private:
     Ref<Button> _btnCanGetReward;
     Ref<Button> _btnCanPlant;
     Ref<Button> _btnShowPlanted;
+    /// The plant itself, which opens the season's own book.
+    Ref<Button> _btnSeasonBook;
     std::vector<Ref<Node>> _timerBgList;
     Ref<Node> _redPoint;
     std::vector<float> _redPointXs;

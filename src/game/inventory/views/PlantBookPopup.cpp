@@ -407,6 +407,7 @@ void TabPlantBookTabView::Bind(Refs& refs) {
     refs("btnCanGetReward", _btnCanGetReward);
     refs("btnCanPlant", _btnCanPlant);
     refs("btnShowPlanted", _btnShowPlanted);
+    refs.Optional("btnSeasonBook", _btnSeasonBook);
     refs.Optional("timerBgList", _timerBgList);
     refs("redPoint", _redPoint);
     refs.Optional("redPointXs", _redPointXs);
@@ -419,6 +420,13 @@ void TabPlantBookTabView::Awake() {
         GoToPlant();
     });
     Clicks(_btnGoBoard).Subscribe(this, [this] { GoToBoard(); });
+    if (_btnSeasonBook) Clicks(_btnSeasonBook).Subscribe(this, [this] { ShowSeasonBook(); });
+}
+
+void TabPlantBookTabView::ShowSeasonBook() {
+    const PeriodicalEventDesign* row = RowOf(_key);
+    const auto category = row ? CategoryOf(*row) : std::nullopt;
+    if (category) UIViewController::ShowView(ViewDB::PeriodicalBook_Botanical, {static_cast<int>(*category), true});
 }
 
 TabPlantBookTabView::PlantType TabPlantBookTabView::GetType(const std::string& key) const {

@@ -89,7 +89,7 @@ ItemType LastPlant(Kind kind) {
 std::string SmallPassNameKey(std::string_view key) {
     if (const Kind kind = Of(key); kind == Kind::Botanical_0 || kind == Kind::Botanical_1) return Find(kind)->nameKey;
     const Look* look = FindReduced(key);
-    return look ? look->nameKey : Looks[0].nameKey;
+    return look ? look->nameKey : Find(Kind::Music)->nameKey;
 }
 
 std::string PassTitleKey(std::string_view key) {

@@ -75,7 +75,8 @@ void ShopItemView::SetView(ShopData data) {
     SetPrice();
     SetSaleTag();
     // TODO(lobby_event): badges with the entry's LobbyEventPoint, while an event takes points for purchases
-    // TODO(season): the background of a PeriodicalPass card, by the running event
+    // A card of the Gold Pass wears the look of the ticket on offer (ShopBotanicalPassSelectorItemView).
+    GetNode()->Set("periodicalPass", _shopData->TabID == DataShop::PeriodicalPass);
     _shop->SetAnalyticsInfo(*_shopData);
     if (DataShop::IsLimitedTimeTab(_shopData->TabID)) AnalyticsController::LogEvent_VIEW_SHOP_PACKAGE(_shopData->Key);
 }

@@ -15,6 +15,7 @@
 #include "game/season/PeriodicalEventLocal.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/periodical/PeriodicalTheme.h"
+#include "game/ui/UIMessages.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "game/ui/lobby/LobbyFeatureButton.h"
@@ -86,7 +87,9 @@ public:
         ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(this, [this] {
             OnButtonClicked();
         });
-        AnyOf(_eventManager->IsEventEnabled(), _eventManager->IsPassComingSoon(), _localData->IsEventStarted)
+        // The season's book marks the season done as it closes; the button goes then.
+        AnyOf(_eventManager->IsEventEnabled(), _eventManager->IsPassComingSoon(), _localData->IsEventStarted,
+              MessageBus::Receive<UIViewPop>())
             .Subscribe(this, [this] { TrySetObject(); });
     }
 

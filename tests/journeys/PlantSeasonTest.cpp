@@ -1,0 +1,145 @@
+// The rare-plant season as a player meets it in the town: its buttons, its books and its notices.
+
+#include "driver/Targets.h"
+#include "engine/base/Calendar.h"
+#include "engine/ui/Label.h"
+#include "game/board/design/DataItem.h"
+#include "game/foundation/ItemType.h"
+#include "game/quests/QuestLocal.h"
+#include "game/season/PeriodicalEventLocal.h"
+#include "game/season/periodical/PeriodicalEventController.h"
+#include "game/ui/UIViewController.h"
+#include "support/BoardJourney.h"
+
+namespace orvale {
+namespace {
+
+/// The garden's quest after which the rare plants have their season.
+constexpr int OpenQuest = 72660;
+
+/// A player in the lotus season, on a day of its weekly pass, who has grown the lotus up to its second-last stage.
+struct PlantSeason : BoardJourney {
+    PlantSeason() {
+        save->Quest->Completed.Add(OpenQuest);
+        // A player of this season who has met its start dialogue.
+        save->PeriodicalEventLocal->EventKey = "Botanical_0";
+        save->PeriodicalEventLocal->IsEventStarted = true;
+        save->PeriodicalEventLocal->CheckStart = true;
+        for (const ItemType type : DataItem::GetItemTypes(ItemCategory::zhiwu_lianhua))
+            if (type != ItemType::zhiwu_lianhua_12) save->CollectionItems[type] = 0;
+    }
+
+    /// The virtual calendar starts on a Sunday, the day before the week's pass opens.
+    void StartOnAPassDay() {
+        game.StartOn(*save);
+        Calendar::Jump(TimeSpan::FromDays(1));
+        game.Wait(2);
+        game.Settle();
+    }
+
+    void Press(std::string_view target) {
+        game.Tap(target);
+        game.Wait(1.2f);
+    }
+    /// The HUD comes back a moment after a popup closes.
+    void OpenSeason() {
+        game.Until("periodicalEventButton");
+        Press("periodicalEventButton");
+    }
+};
+
+TEST_F(PlantSeason, TheLastPlantLightsTheBookPaysOnceAndTheSeasonsButtonGoes) {
+    Put({0, 0}, ItemType::zhiwu_lianhua_11);
+    Put({1, 0}, ItemType::zhiwu_lianhua_11);
+    StartOnAPassDay();
+    ASSERT_TRUE(game.Shown("periodicalEventButton"));
+
+    Press("periodicalEventButton");
+    ASSERT_TRUE(game.Shown("ViewPlantBook"));
+    EXPECT_TRUE(game.Shown("btnGoBoard")) << "an ungrown plant sends the player to the garden";
+    EXPECT_FALSE(game.Shown("btnCanGetReward"));
+    game.Back();
+    game.Wait(1);
+
+    game.OpenBoard();
+    game.Drag("0,0", "1,0");
+    game.Wait(1);
+    ASSERT_EQ(At({1, 0}), ItemType::zhiwu_lianhua_12);
+    Press("exitButton");
+    // The grown lotus is offered for its bed at once.
+    game.Until("btnSelect");
+    game.Wait(1);
+    Press("variant0");
+    Press("btnSelect");
+
+    OpenSeason();
+    ASSERT_TRUE(game.Shown("btnCanGetReward")) << "the grown plant's diamonds wait in the book";
+    const int diamonds = User().Jewel.Value();
+    Press("btnCanGetReward");
+    const int prize = DataItem::GetCategoryData(ItemCategory::zhiwu_lianhua)->CollectionJewel;
+    EXPECT_EQ(User().Jewel.Value(), diamonds + prize);
+    EXPECT_FALSE(game.Shown("btnCanGetReward"));
+    game.Back();
+    OpenSeason();
+    EXPECT_FALSE(game.Shown("btnCanGetReward")) << "the prize is paid once";
+    EXPECT_EQ(User().Jewel.Value(), diamonds + prize);
+
+    // The plant leads to the season's own book, which marks the season done.
+    Press("btnSeasonBook");
+    ASSERT_TRUE(game.Shown("ViewPeriodicalBook_Botanical"));
+    EXPECT_TRUE(User().PeriodicalEventLocal->IsEventCompleteCheck);
+    game.Back();
+    game.Back();
+    game.Wait(2);
+    EXPECT_TRUE(game.Shown("periodicalPassButton")) << "the HUD is back, with the week's pass";
+    EXPECT_FALSE(game.Shown("periodicalEventButton"));
+}
+
+TEST_F(PlantSeason, TheNoticeCountsDownToTheWeeksPassAndClosesWhenItOpens) {
+    game.StartOn(*save);
+    game.Settle();
+    ASSERT_TRUE(game.Shown("periodicalEventButton"));
+    Press("periodicalEventButton");
+    ASSERT_TRUE(game.Shown("ViewEventNotice_Botanical")) << "on the day before the pass, the button gives notice";
+    const std::string countdown = Targets::Find("textRemainTime")->GetComponent<Label>()->Text();
+    EXPECT_NE(countdown.find(':'), std::string::npos) << "less than a day is left, so the clock shows: " << countdown;
+
+    Press("seasonRulesButton");
+    ASSERT_TRUE(game.Shown("ViewTutorialEventPeriodicalStart"));
+    Press("gardenOpensButton");
+    ASSERT_TRUE(game.Shown("ViewTutorialOpenBotanicalGarden"));
+    game.Back();
+    game.Back();
+
+    Calendar::Jump(TimeSpan::FromHours(13));
+    game.Wait(2);
+    game.Until([&] { return !game.Shown("ViewEventNotice_Botanical"); }, "the notice closes as the pass opens");
+    EXPECT_TRUE(game.Shown("periodicalPassButton"));
+}
+
+TEST_F(PlantSeason, EarnedPassPointsFlyIntoTheSliderWhichFillsAndGoes) {
+    StartOnAPassDay();
+    PeriodicalEventController::Instance->AddPassEXP(120, {540, 900});
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("LoadingSlider_BotanicGarden_0"));
+    const std::string gain = Targets::Find("LoadingSlider_BotanicGarden_0/gainText")->GetComponent<Label>()->Text();
+    EXPECT_EQ(gain, "+120");
+    game.Wait(3);
+    EXPECT_FALSE(game.Shown("LoadingSlider_BotanicGarden_0")) << "it goes back to its pool";
+}
+
+// A ticket applies to a running pass only, so between passes it is refused before the store is asked.
+TEST_F(PlantSeason, BetweenPassesTheGoldPassIsRefusedBeforeAnythingIsCharged) {
+    game.StartOn(*save);
+    game.Settle();
+    UIViewController::ShowView(ViewDB::EventPassPurchase_Botanical_0);
+    game.Until("ticketOffer/buy");
+    game.Wait(1);
+    Press("ticketOffer/buy");
+    EXPECT_TRUE(game.Shown("ViewDialog"));
+    EXPECT_FALSE(game.Shown("StoreSheet"));
+    EXPECT_FALSE(PeriodicalEventController::Instance->IsPassVip());
+}
+
+}  // namespace
+}  // namespace orvale
