@@ -1,7 +1,5 @@
 #include "platform/RealtimeSocket.h"
 
-#include <QCoreApplication>
-#include <QWebSocket>
 #include <atomic>
 #include <deque>
 #include <mutex>
@@ -9,6 +7,7 @@
 #include "backend/Backend.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
+#include "engine/net/WebSocketClient.h"
 #include "platform/Network.h"
 
 namespace orvale {
@@ -37,10 +36,9 @@ struct RealtimeSocket::Link {
     std::function<void()> close;
     bool remote = false;
 
-    /// A WebSocket lives on the main thread, whose events the game's loop runs each frame. A test on the bare clock
-    /// runs none, so the socket's own are run here; input waits for the loop.
+    /// A test on the bare clock runs no Qt loop, so the socket's events are run here; input waits for the loop.
     void Poll() const {
-        if (remote) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (remote) WebSocketClient::Poll();
     }
 
     void Arrive(const std::string& frame) {
@@ -81,15 +79,14 @@ Task<bool> RealtimeSocket::ConnectAsync(std::string token) {
         std::string url = Network::ServerUrl();
         url.replace(0, url.find(':'), url.starts_with("https") ? "wss" : "ws");
         url += "/ws?token=" + token;
-        auto socket = std::make_shared<QWebSocket>();
+        auto socket = std::make_shared<WebSocketClient>();
         link->remote = true;
-        QObject::connect(socket.get(), &QWebSocket::connected, [link] { link->state = Link::Open; });
-        QObject::connect(socket.get(), &QWebSocket::disconnected, [link] { link->state = Link::Closed; });
-        QObject::connect(socket.get(), &QWebSocket::textMessageReceived,
-                         [link](const QString& frame) { link->Arrive(frame.toStdString()); });
-        link->send = [socket](const std::string& frame) { socket->sendTextMessage(QString::fromStdString(frame)); };
-        link->close = [socket] { socket->close(); };
-        socket->open(QUrl(QString::fromStdString(url)));
+        socket->onOpen = [link] { link->state = Link::Open; };
+        socket->onClose = [link] { link->state = Link::Closed; };
+        socket->onText = [link](const std::string& frame) { link->Arrive(frame); };
+        link->send = [socket](const std::string& frame) { socket->Send(frame); };
+        link->close = [socket] { socket->Close(); };
+        socket->Open(url);
         for (double waited = 0; link->state == Link::Connecting && waited < ConnectTimeoutSeconds; waited += 0.05) {
             co_await Delay(0.05, TimeKind::Real);
             link->Poll();
@@ -118,6 +115,8 @@ Task<> RealtimeSocket::Pump(std::shared_ptr<Link> link) {
         link->Poll();
         if (link->state == Link::Closed && link->incoming.empty()) {
             _link = nullptr;
+            link->send = nullptr;
+            link->close = nullptr;
             _closed.OnNext();
             co_return;
         }
@@ -132,7 +131,10 @@ void RealtimeSocket::Send(const std::string& frame) {
 void RealtimeSocket::Close() {
     if (!_link) return;
     const auto link = std::exchange(_link, nullptr);
-    if (link->close && link->state != Link::Closed) link->close();
+    // The connection holds the link and the link the connection: letting go of both ends it.
+    const auto close = std::exchange(link->close, nullptr);
+    link->send = nullptr;
+    if (close && link->state != Link::Closed) close();
     link->state = Link::Closed;
 }
 
