@@ -78,7 +78,7 @@ Task<bool> RealtimeSocket::ConnectAsync(std::string token) {
     } else {
         std::string url = Network::ServerUrl();
         url.replace(0, url.find(':'), url.starts_with("https") ? "wss" : "ws");
-        url += "/ws?token=" + token;
+        url += "/ws";
         auto socket = std::make_shared<WebSocketClient>();
         link->remote = true;
         socket->onOpen = [link] { link->state = Link::Open; };
@@ -86,7 +86,7 @@ Task<bool> RealtimeSocket::ConnectAsync(std::string token) {
         socket->onText = [link](const std::string& frame) { link->Arrive(frame); };
         link->send = [socket](const std::string& frame) { socket->Send(frame); };
         link->close = [socket] { socket->Close(); };
-        socket->Open(url);
+        socket->Open(url, "Bearer " + token);
         for (double waited = 0; link->state == Link::Connecting && waited < ConnectTimeoutSeconds; waited += 0.05) {
             co_await Delay(0.05, TimeKind::Real);
             link->Poll();

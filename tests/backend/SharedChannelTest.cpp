@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QNetworkRequest>
 #include <QWebSocket>
 
 #include "backend/Realtime.h"
@@ -23,7 +24,9 @@ public:
                          [this](const QString& text) { frames.push_back(Json::Parse(text.toStdString())); });
         std::string url = Settings::GetString("serverUrl");
         url.replace(0, 4, "ws");
-        _socket.open(QUrl(QString::fromStdString(url + "/ws?token=" + token)));
+        QNetworkRequest request(QUrl(QString::fromStdString(url + "/ws")));
+        request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + token));
+        _socket.open(request);
         Until([this] { return _socket.state() == QAbstractSocket::ConnectedState; });
     }
 

@@ -1,6 +1,7 @@
 #include "engine/net/WebSocketClient.h"
 
 #include <QCoreApplication>
+#include <QNetworkRequest>
 #include <QWebSocket>
 
 namespace orvale {
@@ -28,7 +29,11 @@ WebSocketClient::~WebSocketClient() {
     onText = nullptr;
 }
 
-void WebSocketClient::Open(const std::string& url) { _socket->socket.open(QUrl(QString::fromStdString(url))); }
+void WebSocketClient::Open(const std::string& url, const std::string& authorization) {
+    QNetworkRequest request(QUrl(QString::fromStdString(url)));
+    if (!authorization.empty()) request.setRawHeader("Authorization", QByteArray::fromStdString(authorization));
+    _socket->socket.open(request);
+}
 
 void WebSocketClient::Send(const std::string& text) { _socket->socket.sendTextMessage(QString::fromStdString(text)); }
 

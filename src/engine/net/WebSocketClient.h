@@ -13,7 +13,8 @@ public:
     WebSocketClient();
     ~WebSocketClient();
 
-    void Open(const std::string& url);
+    /// With an "Authorization" header when `authorization` is not empty.
+    void Open(const std::string& url, const std::string& authorization = {});
     void Send(const std::string& text);
     void Close();
 
