@@ -114,6 +114,8 @@ Social::Social(const Config& config, Database& database, Accounts& accounts, Rou
     functions["send_gift"] = std::bind_front(&Social::SendGiftFunction, this);
     functions["friend_check"] = std::bind_front(&Social::FriendCheck, this);
     functions["update_user_stats"] = std::bind_front(&Social::UpdateStats, this);
+    functions["claim_social_reward"] = std::bind_front(&Social::ClaimSocialReward, this);
+    functions["send_social_network_invite"] = std::bind_front(&Social::SendSocialInvite, this);
 
     auto& operations = routes.operations;
     operations["friend/add"] = std::bind_front(&Social::AddFriends, this);
@@ -276,12 +278,34 @@ Json Social::UpdateAccount(const Call& call) {
     return Envelope(0, Json::Object({{"tag", tag}}));
 }
 
+Json Social::InviteOf(std::string_view userId) const {
+    const Json metadata = _accounts.Metadata(userId);
+    const int64_t periodEnd = NextMidnightMs();
+    const bool current = metadata["invite_period_end"].LongOr() == periodEnd;
+    return Json::Object({{"rewards_claimed", metadata["rewards_claimed"].IntOr()},
+                         {"invites_sent", current ? metadata["invites_sent"].IntOr() : 0},
+                         {"reset_timestamp", periodEnd}});
+}
+
 Json Social::GetMetadata(const Call& call) const {
-    const Json metadata = _accounts.Metadata(call.userId);
-    return Envelope(0, Json::Object({{"gifts", GiftsOf(call.userId)},
-                                     {"invite", Json::Object({{"rewards_claimed", metadata["rewards_claimed"].IntOr()},
-                                                              {"invites_sent", 0},
-                                                              {"reset_timestamp", NextMidnightMs()}})}}));
+    return Envelope(0, Json::Object({{"gifts", GiftsOf(call.userId)}, {"invite", InviteOf(call.userId)}}));
+}
+
+Json Social::ClaimSocialReward(const Call& call) {
+    const Json invite = InviteOf(call.userId);
+    // A reward for every few invites of the day; claiming starts the count again.
+    if (invite["invites_sent"].AsInt() < InvitesForReward) return Envelope(2);
+    _accounts.UpdateMetadata(call.userId, Json::Object({{"rewards_claimed", invite["rewards_claimed"].AsInt() + 1},
+                                                        {"invites_sent", 0},
+                                                        {"invite_period_end", invite["reset_timestamp"]}}));
+    return Envelope(0);
+}
+
+Json Social::SendSocialInvite(const Call& call) {
+    const Json invite = InviteOf(call.userId);
+    _accounts.UpdateMetadata(call.userId, Json::Object({{"invites_sent", invite["invites_sent"].AsInt() + 1},
+                                                        {"invite_period_end", invite["reset_timestamp"]}}));
+    return Envelope(0, Json::Object({{"timestamp", invite["reset_timestamp"]}}));
 }
 
 Json Social::FindSuggestions(const Call& call) const {
