@@ -249,10 +249,13 @@ std::vector<std::string> Social::Targets(const Call& call) const {
         }
         targets.push_back(id);
     }
+    // A name is a friend tag, which is unique, or else a user name that only one player has.
     for (const std::string& name : Strings(call.body["usernames"])) {
-        const Json row = _database.Row("SELECT id FROM users WHERE username = ?", {name});
-        if (row.IsNull()) throw ApiError(Code::InvalidArgument, "No such player");
-        targets.push_back(row["id"].AsString());
+        std::vector<Json> rows =
+            _database.Rows("SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?", {name});
+        if (rows.empty()) rows = _database.Rows("SELECT id FROM users WHERE username = ? LIMIT 2", {name});
+        if (rows.size() != 1) throw ApiError(Code::InvalidArgument, "No such player, or more than one");
+        targets.push_back(rows.front()["id"].AsString());
     }
     std::erase(targets, call.userId);
     return targets;

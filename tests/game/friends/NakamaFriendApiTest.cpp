@@ -82,6 +82,28 @@ TEST_F(FriendApiTest, TwoPlayersBecomeFriendsAndExchangeAPresent) {
     EXPECT_TRUE(Friends().empty());
 }
 
+TEST_F(FriendApiTest, DecliningByTagCanBlockTheSender) {
+    Player("first", "Azalea");
+    const std::string azalea = Session().Session()->UserId;
+    Player("second", "Bob");
+    Start("second");
+    ASSERT_TRUE(Await(Session().Authenticate()));
+    const auto me = Await(Api().GetUsers({Session().Session()->UserId})).value();
+    const std::string tag = UserModel::FromApiUser(me.at(0))->Tag;
+    EXPECT_FALSE(tag.empty());
+    ASSERT_TRUE(Await(Api().AddFriend(azalea)));
+
+    Start("first");
+    const auto request = Await(Api().GetNotifications(10, "")).notifications.at(0);
+    EXPECT_TRUE(Await(Api().DeclineInvitation(tag, request.Id, true)));
+    EXPECT_EQ(Friends(), (std::vector<std::pair<std::string, int>>{{"Bob", 3}}));
+    EXPECT_TRUE(Await(Api().GetNotifications(10, "")).notifications.empty());
+    Start("second");
+    EXPECT_TRUE(Friends().empty());
+    EXPECT_TRUE(Await(Api().AddFriend(azalea)));
+    EXPECT_TRUE(Friends().empty());
+}
+
 TEST_F(FriendApiTest, NameChecksGiveTheServersCleanWord) {
     Player("first", "Azalea");
     EXPECT_EQ(Await(Api().CheckUserName("see www now")), std::make_pair(true, std::string("see *** now")));
