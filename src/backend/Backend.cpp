@@ -68,6 +68,7 @@ void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::stri
         cid = request["cid"];
         _database.Transact([&] {
             _residents.ActFor(session->userId);
+            _residentGuilds.ActFor(session->userId);
             _realtime.Receive(session, request);
         });
         _realtime.Flush();
@@ -110,6 +111,7 @@ HttpResponse Backend::Route(const HttpRequest& request) {
 Call Backend::Authorize(const HttpRequest& request) {
     Call call = _accounts.Authorize(request);
     _residents.ActFor(call.userId);
+    _residentGuilds.ActFor(call.userId);
     return call;
 }
 
@@ -124,6 +126,10 @@ HttpResponse Backend::RunCommand(const Routes::Handler& command, std::string_vie
     }
     // Commands carry no session. The device id is the credential; the "userId" beside it is only a claim.
     call.userId = _accounts.UserOfDevice(call.body["device_id"].StringOr());
+    if (!call.userId.empty()) {
+        _residents.ActFor(call.userId);
+        _residentGuilds.ActFor(call.userId);
+    }
 
     Json reply = command(call);
     if (!reply.Find("status")) reply.Set("status", "ok");

@@ -4,6 +4,7 @@
 #include "backend/ContentServer.h"
 #include "backend/Links.h"
 #include "backend/Mail.h"
+#include "backend/ResidentGuilds.h"
 #include "backend/Residents.h"
 
 namespace orvale::backend {
@@ -49,6 +50,7 @@ private:
     Realtime _realtime{_database, _accounts, _social};
     Guilds _guilds{_database, _accounts, _social, _realtime, _routes};
     Bingo _bingo{_config, _database, _guilds, _realtime, _routes};
+    ResidentGuilds _residentGuilds{_database, _guilds, _realtime, _bingo};
 };
 
 }  // namespace orvale::backend

@@ -73,6 +73,10 @@ std::vector<Json> Guilds::Members(std::string_view groupId) const {
         {groupId});
 }
 
+Json Guilds::FindByName(std::string_view name) const {
+    return _database.Row("SELECT id FROM groups WHERE name = ?", {name});
+}
+
 Json Guilds::Group(std::string_view groupId) const {
     const Json group = _database.Row("SELECT * FROM groups WHERE id = ?", {groupId});
     if (group.IsNull()) throw Refused("No such guild");

@@ -35,6 +35,10 @@ public:
                        const Json& meta);
     void JoinGuild(std::string_view userId, std::string_view groupId);
     void Accept(std::string_view userId, std::string_view groupId, std::string_view targetId);
+    /// Seats a player in a guild without a notice, for guilds that the server founds itself.
+    void Seat(std::string_view groupId, std::string_view userId, int state) { SetState(groupId, userId, state); }
+    /// Null when there is no such guild.
+    Json FindByName(std::string_view name) const;
 
 private:
     Json CreateGroup(const Call& call);

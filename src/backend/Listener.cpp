@@ -8,7 +8,6 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QTimer>
-#include <QUrlQuery>
 #include <QWebSocket>
 
 #include "engine/base/Files.h"
@@ -84,7 +83,7 @@ private:
 
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
 
-    /// The realtime connection: /ws?token=<session token>, then JSON frames both ways.
+    /// The realtime connection: /ws with "Authorization: Bearer <session token>", then JSON frames both ways.
     void Accept(QWebSocket* socket) {
         socket->setParent(this);
         socket->setMaxAllowedIncomingMessageSize(MaxFrameSize);
@@ -93,7 +92,9 @@ private:
         std::shared_ptr<RealtimeSession> session;
         try {
             if (url.path() != "/ws") throw ApiError(Code::NotFound, "No such endpoint");
-            const QString token = QUrlQuery(url).queryItemValue("token");
+            // The token comes in the handshake's header, so that no address holds it.
+            const QByteArray header = socket->request().rawHeader("Authorization");
+            const QByteArray token = header.startsWith("Bearer ") ? header.mid(7) : QByteArray();
             session = _backend.OpenRealtime(token.toStdString(), [socket = QPointer(socket)](const std::string& frame) {
                 if (socket) socket->sendTextMessage(QString::fromStdString(frame));
             });

@@ -204,14 +204,18 @@ Json Realtime::Send(const RealtimeSession& session, const Json& request) {
     if (text.size() > MaxContentBytes) throw Refused("The message is too long");
     const auto content = Json::TryParse(text);
     if (!content || !content->IsObject()) throw Refused("The content must be an object");
-    return Store(groupId, ChatMessage, session.userId, "", Checked(session, groupId, *content).Dump());
+    return Write(session.userId, groupId, *content);
 }
 
-Json Realtime::Checked(const RealtimeSession& session, std::string_view groupId, Json content) {
+Json Realtime::Write(std::string_view userId, std::string_view groupId, const Json& content) {
+    return Store(groupId, ChatMessage, userId, "", Checked(userId, groupId, content).Dump());
+}
+
+Json Realtime::Checked(std::string_view userId, std::string_view groupId, Json content) {
     const int kind = KindOf(Member(content, "MessageType"));
     const Json& body = Member(content, "MessageContent");
     const int picture = std::clamp(Member(content, "ProfileImage").IntOr(), 0, MaxProfileImage);
-    const std::string& me = session.userId;
+    const std::string me(userId);
     Json relayed;
     switch (kind) {
         case ChatMessage: {

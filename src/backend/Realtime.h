@@ -58,13 +58,15 @@ public:
     void Discard() { _outbox.clear(); }
 
     bool IsMember(std::string_view userId, std::string_view groupId) const;
+    /// Writes a member's message under the rules of its kind, as a residents' guild does for its townsfolk.
+    Json Write(std::string_view userId, std::string_view groupId, const Json& content);
 
 private:
     Json JoinChannel(const std::shared_ptr<RealtimeSession>& session, const Json& request);
     Json History(const RealtimeSession& session, const Json& request) const;
     Json Send(const RealtimeSession& session, const Json& request);
     /// The content as it is relayed, after the rules of its kind.
-    Json Checked(const RealtimeSession& session, std::string_view groupId, Json content);
+    Json Checked(std::string_view me, std::string_view groupId, Json content);
     Json Store(std::string_view groupId, int code, std::string_view senderId, std::string_view secondId,
                const std::string& content);
     void Broadcast(std::string_view groupId, const Json& frame);

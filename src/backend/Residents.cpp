@@ -22,6 +22,9 @@ constexpr Resident Townsfolk[] = {
     {"Gus Cobble", 29, 23},      {"Dora Fern", 30, 3},    {"Milo Pebble", 0, 9},     {"Aggie Rowan", 1, 30},
     {"Teo Sparrow", 2, 12},      {"Britt Clover", 3, 21}, {"Knut Oar", 4, 33},       {"Sanne Mist", 5, 8},
     {"Per Candlewick", 6, 25},   {"Ylva Reedbed", 7, 14}, {"Emil Saltbox", 8, 19},   {"Frida Moss", 9, 6},
+    {"Bea Tidewater", 10, 11},   {"Lars Weaver", 28, 29}, {"Inge Blossom", 29, 7},   {"Otto Ripple", 30, 16},
+    {"Nora Hearth", 0, 13},      {"Sten Harbour", 1, 24}, {"Ada Larkspur", 2, 9},    {"Kai Driftwood", 3, 18},
+    {"Vera Pinecone", 4, 21},    {"Olle Barley", 5, 10},  {"Runa Moonpond", 6, 32},  {"Tove Cattail", 7, 15},
 };
 
 int64_t StartOfTodayMicros() { return DateTimeOffset(DateTime::Today()).ToUnixTimeMilliseconds() * 1000; }

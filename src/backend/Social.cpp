@@ -114,6 +114,8 @@ Social::Social(const Config& config, Database& database, Accounts& accounts, Rou
     functions["send_gift"] = std::bind_front(&Social::SendGiftFunction, this);
     functions["friend_check"] = std::bind_front(&Social::FriendCheck, this);
     functions["update_user_stats"] = std::bind_front(&Social::UpdateStats, this);
+    functions["claim_social_reward"] = std::bind_front(&Social::ClaimSocialReward, this);
+    functions["send_social_network_invite"] = std::bind_front(&Social::SendSocialInvite, this);
 
     auto& operations = routes.operations;
     operations["friend/add"] = std::bind_front(&Social::AddFriends, this);
@@ -247,10 +249,13 @@ std::vector<std::string> Social::Targets(const Call& call) const {
         }
         targets.push_back(id);
     }
+    // A name is a friend tag, which is unique, or else a user name that only one player has.
     for (const std::string& name : Strings(call.body["usernames"])) {
-        const Json row = _database.Row("SELECT id FROM users WHERE username = ?", {name});
-        if (row.IsNull()) throw ApiError(Code::InvalidArgument, "No such player");
-        targets.push_back(row["id"].AsString());
+        std::vector<Json> rows =
+            _database.Rows("SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?", {name});
+        if (rows.empty()) rows = _database.Rows("SELECT id FROM users WHERE username = ? LIMIT 2", {name});
+        if (rows.size() != 1) throw ApiError(Code::InvalidArgument, "No such player, or more than one");
+        targets.push_back(rows.front()["id"].AsString());
     }
     std::erase(targets, call.userId);
     return targets;
@@ -276,12 +281,34 @@ Json Social::UpdateAccount(const Call& call) {
     return Envelope(0, Json::Object({{"tag", tag}}));
 }
 
+Json Social::InviteOf(std::string_view userId) const {
+    const Json metadata = _accounts.Metadata(userId);
+    const int64_t periodEnd = NextMidnightMs();
+    const bool current = metadata["invite_period_end"].LongOr() == periodEnd;
+    return Json::Object({{"rewards_claimed", metadata["rewards_claimed"].IntOr()},
+                         {"invites_sent", current ? metadata["invites_sent"].IntOr() : 0},
+                         {"reset_timestamp", periodEnd}});
+}
+
 Json Social::GetMetadata(const Call& call) const {
-    const Json metadata = _accounts.Metadata(call.userId);
-    return Envelope(0, Json::Object({{"gifts", GiftsOf(call.userId)},
-                                     {"invite", Json::Object({{"rewards_claimed", metadata["rewards_claimed"].IntOr()},
-                                                              {"invites_sent", 0},
-                                                              {"reset_timestamp", NextMidnightMs()}})}}));
+    return Envelope(0, Json::Object({{"gifts", GiftsOf(call.userId)}, {"invite", InviteOf(call.userId)}}));
+}
+
+Json Social::ClaimSocialReward(const Call& call) {
+    const Json invite = InviteOf(call.userId);
+    // A reward for every few invites of the day; claiming starts the count again.
+    if (invite["invites_sent"].AsInt() < InvitesForReward) return Envelope(2);
+    _accounts.UpdateMetadata(call.userId, Json::Object({{"rewards_claimed", invite["rewards_claimed"].AsInt() + 1},
+                                                        {"invites_sent", 0},
+                                                        {"invite_period_end", invite["reset_timestamp"]}}));
+    return Envelope(0);
+}
+
+Json Social::SendSocialInvite(const Call& call) {
+    const Json invite = InviteOf(call.userId);
+    _accounts.UpdateMetadata(call.userId, Json::Object({{"invites_sent", invite["invites_sent"].AsInt() + 1},
+                                                        {"invite_period_end", invite["reset_timestamp"]}}));
+    return Envelope(0, Json::Object({{"timestamp", invite["reset_timestamp"]}}));
 }
 
 Json Social::FindSuggestions(const Call& call) const {

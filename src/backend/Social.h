@@ -25,6 +25,7 @@ public:
     static constexpr int MinNameLength = 2;
     static constexpr int MaxNameLength = 15;
     static constexpr int GiftLifetimeDays = 7;
+    static constexpr int InvitesForReward = 4;
 
     Social(const Config& config, Database& database, Accounts& accounts, Routes& routes);
 
@@ -55,6 +56,8 @@ private:
     Json SendGiftFunction(const Call& call);
     Json FriendCheck(const Call& call) const;
     Json UpdateStats(const Call& call);
+    Json ClaimSocialReward(const Call& call);
+    Json SendSocialInvite(const Call& call);
 
     Json AddFriends(const Call& call);
     Json DeleteFriends(const Call& call);
@@ -71,6 +74,7 @@ private:
     void RemoveRequestNotifications(std::string_view fromId, std::string_view toId);
     bool IsVisible(std::string_view userId) const;
     Json GiftsOf(std::string_view userId) const;
+    Json InviteOf(std::string_view userId) const;
 
     Database& _database;
     Accounts& _accounts;

@@ -163,7 +163,8 @@ TEST_F(GuildTest, SearchesTakeThePatternAndTheMemberLimit) {
         for (const Json& group : list["groups"].Items()) found.push_back(group["name"].AsString());
         return found;
     };
-    EXPECT_EQ(names(Json::Object({{"name", "%lantern%"}})), (std::vector<std::string>{"Lantern Folk", "Lantern_Club"}));
+    EXPECT_EQ(names(Json::Object({{"name", "%lantern%"}})),
+              (std::vector<std::string>{"Lakeside Lanterns", "Lantern Folk", "Lantern_Club"}));
     EXPECT_EQ(names(Json::Object({{"name", "%n\\_C%"}})), (std::vector<std::string>{"Lantern_Club"}));
     EXPECT_EQ(names(Json::Object({{"members", 0}})).size(), 0u);
     EXPECT_EQ(names(Json::Object({{"members", 29}, {"limit", 1}})).size(), 1u);

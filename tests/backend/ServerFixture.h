@@ -3,6 +3,12 @@
 #include "backend/Backend.h"
 #include "support/Testing.h"
 
+namespace orvale {
+
+inline void PrintTo(const Json& json, std::ostream* out) { *out << json.Dump(); }
+
+}  // namespace orvale
+
 namespace orvale::backend {
 
 /// A server of its own and players who sign in by device name.

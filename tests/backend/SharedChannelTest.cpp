@@ -1,12 +1,16 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QNetworkRequest>
 #include <QWebSocket>
 
 #include "backend/Realtime.h"
 #include "engine/base/Json.h"
 #include "engine/qt/Application.h"
 #include "game/net/GameServerClient.h"
+#include "platform/Network.h"
+#include "platform/RealtimeSocket.h"
 #include "support/Await.h"
+#include "support/Devices.h"
 #include "support/ServerProcess.h"
 
 namespace orvale::backend {
@@ -20,7 +24,9 @@ public:
                          [this](const QString& text) { frames.push_back(Json::Parse(text.toStdString())); });
         std::string url = Settings::GetString("serverUrl");
         url.replace(0, 4, "ws");
-        _socket.open(QUrl(QString::fromStdString(url + "/ws?token=" + token)));
+        QNetworkRequest request(QUrl(QString::fromStdString(url + "/ws")));
+        request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + token));
+        _socket.open(request);
         Until([this] { return _socket.state() == QAbstractSocket::ConnectedState; });
     }
 
@@ -115,6 +121,58 @@ TEST_F(SharedChannelTest, TwoGamesTalkInTheirGuildsChannelAndOthersHearNothing) 
     EXPECT_EQ(history["channel_messages"].Items()[0]["code"], Json(0));
     Client forged("not a token");
     EXPECT_TRUE(forged.frames.empty());
+}
+
+/// The game's own socket, against the in-process server and against a real one.
+struct GameSocketTest : testing::Test, Devices {
+    GameSocketTest() { const Application application; }
+
+    void TalkInAGuild() {
+        GameServerClient client(Network::ServerUrl(), Settings::GetString("serverKey"));
+        const SessionPtr ada = Await(client.AuthenticateDeviceAsync("device-of-ada-" + Network::ServerUrl()));
+        Await(client.RpcAsync(ada, "set_user_data",
+                              Json::Object({{"data", Json::Object({{"save_player_data", "town"}})}, {"level", 8}})));
+        const std::string guild =
+            Await(client.RpcAsync(ada, "create_group", Json::Object({{"name", "Lantern Club"}})))["payload"]["guild_id"]
+                .AsString();
+
+        RealtimeSocket refused;
+        EXPECT_FALSE(Await(refused.ConnectAsync("forged")));
+        RealtimeSocket socket;
+        std::vector<Json> frames;
+        socket.OnFrame().Subscribe(AppScope(), [&](const std::string& frame) { frames.push_back(Json::Parse(frame)); });
+        ASSERT_TRUE(Await(socket.ConnectAsync(ada->AuthToken)));
+        socket.Send(Json::Object({{"cid", "1"}, {"channel_join", Json::Object({{"group_id", guild}})}}).Dump());
+        const Json line = Json::Object({{"MessageType", "CHAT_MESSAGE"}, {"MessageContent", "hello"}});
+        socket.Send(
+            Json::Object({{"channel_message_send", Json::Object({{"group_id", guild}, {"content", line.Dump()}})}})
+                .Dump());
+        for (int frame = 0; frame < 600 && frames.size() < 3; ++frame) RunFrames();
+        ASSERT_EQ(frames.size(), 3u);
+        EXPECT_TRUE(frames[0].Find("channel"));
+        EXPECT_TRUE(frames[1].Find("channel_message"));
+
+        // Nothing of a socket that was closed comes through.
+        socket.Send(
+            Json::Object({{"channel_message_send", Json::Object({{"group_id", guild}, {"content", line.Dump()}})}})
+                .Dump());
+        socket.Close();
+        RunSeconds(0.5);
+        EXPECT_EQ(frames.size(), 3u);
+        EXPECT_FALSE(socket.IsConnected());
+    }
+};
+
+TEST_F(GameSocketTest, SpeaksToTheInProcessServer) {
+    TalkInAGuild();
+    Network::SimulateFault(BackendFault::Down);
+    RealtimeSocket socket;
+    EXPECT_FALSE(Await(socket.ConnectAsync("any")));
+}
+
+TEST_F(GameSocketTest, SpeaksToARealServer) {
+    const ServerProcess server;
+    TalkInAGuild();
 }
 
 }  // namespace

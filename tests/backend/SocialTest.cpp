@@ -145,6 +145,22 @@ TEST_F(SocialTest, OnePresentPerFriendAndDay) {
     EXPECT_EQ(Gift(ada, bob)["status_code"], Json(0));
 }
 
+TEST_F(SocialTest, FourInvitesOfADayEarnASocialReward) {
+    const Json ada = Player("Ada");
+    const auto invite = [&] { return Function(ada, "get_metadata", Json::Object())["payload"]["invite"]; };
+    for (int i = 0; i < 3; ++i) Function(ada, "send_social_network_invite", Json::Object());
+    EXPECT_EQ(Function(ada, "claim_social_reward", Json::Object())["status_code"], Json(2));
+    EXPECT_EQ(invite()["invites_sent"], Json(3));
+    EXPECT_EQ(Function(ada, "send_social_network_invite", Json::Object())["payload"]["timestamp"],
+              invite()["reset_timestamp"]);
+    EXPECT_EQ(Function(ada, "claim_social_reward", Json::Object())["status_code"], Json(0));
+    EXPECT_EQ(invite()["rewards_claimed"], Json(1));
+    EXPECT_EQ(invite()["invites_sent"], Json(0));
+    Function(ada, "send_social_network_invite", Json::Object());
+    Calendar::Jump(TimeSpan::FromHours(13));  // past midnight, within the session
+    EXPECT_EQ(invite()["invites_sent"], Json(0));
+}
+
 TEST_F(SocialTest, NotificationsArePagedByCursor) {
     const Json ada = Player("Ada");
     for (const char* name : {"Bob", "Cy", "Dee"}) {

@@ -11,9 +11,11 @@
 #include "game/data/UserData.h"
 #include "game/data/UserProfileAssistant.h"
 #include "game/data/UserProfileSaveController.h"
+#include "game/friends/NakamaFriendApi.h"
 #include "game/net/CountryCodeUtils.h"
 #include "game/net/NakamaStorageApi.h"
 #include "game/net/NetWorkController.h"
+#include "game/profile_mail/MailPackets.h"
 #include "game/quests/QuestDesign.h"
 #include "platform/AssetSystem.h"
 #include "platform/Network.h"
@@ -172,7 +174,11 @@ class ReplyReader final : public Reader {
                                              {"/game/function/set_user_data", &Upload},
                                              {"/game/function/save_download", &Download},
                                              {"/content/android/catalog.json", &UpdateCatalog},
-                                             {"/sign-in", [] { Finish(SignIn::Instance().LogInAs("google", "Ada")); }}};
+                                             {"/sign-in", [] { Finish(SignIn::Instance().LogInAs("google", "Ada")); }},
+                                             {"/game/friend/list", &ListFriends},
+                                             {"/game/notification/list", &ListNotifications},
+                                             {"/game/function/find_random_suggestions", &FindSuggestions},
+                                             {"/api/redeem/mail", &FetchMails}};
         return calls;
     }
 
@@ -200,6 +206,25 @@ class ReplyReader final : public Reader {
     static void Download() {
         Finish(NakamaSessionApi::Instance().Authenticate());
         Finish(NakamaStorageApi::Instance().LoadUserData());
+    }
+
+    static void ListFriends() {
+        Finish(NakamaSessionApi::Instance().Authenticate());
+        Finish(NakamaFriendApi::Instance().GetFriends());
+    }
+
+    static void ListNotifications() {
+        Finish(NakamaSessionApi::Instance().Authenticate());
+        Finish(NakamaFriendApi::Instance().GetNotifications(10, ""));
+    }
+
+    static void FindSuggestions() {
+        Finish(NakamaSessionApi::Instance().Authenticate());
+        Finish(NakamaFriendApi::Instance().FindSuggestions(""));
+    }
+
+    static void FetchMails() {
+        Finish(NetWorkController::AsyncPost<GetMailsResponse>(GetMailsRequest())).ParseMessageList();
     }
 
     static void UpdateCatalog() {

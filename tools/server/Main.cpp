@@ -11,6 +11,7 @@ using namespace orvale;
 
 constexpr const char* Usage = R"(usage: tools/serve [OPTION VALUE]...
 Runs the backend as a server that several games can share. Point their "serverUrl" setting at the address it prints.
+Friends, guilds and the guild chat (a WebSocket at /ws) live on it, beside the townsfolk that every server has.
 
   --data FOLDER        holds the database and an optional settings.json (default: the game's data folder)
   --address ADDRESS    to listen on (default: 127.0.0.1)

@@ -107,6 +107,12 @@ void Timer::Reset() {
     }
 }
 
+std::string Timer::GetTimeString(std::string_view format, int64_t a, int64_t b) { return Format(format, a, b); }
+
+std::string Timer::GetTimeString(std::string_view format, int64_t a, int64_t b, int64_t c) {
+    return Format(format, a, b, c);
+}
+
 std::string Timer::ToString() const { return "Timer: " + FloatText(m_timeLeft); }
 
 std::string Timer::GetDisplayString(int /*numberOfSignificantSections*/) const {

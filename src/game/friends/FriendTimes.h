@@ -125,6 +125,9 @@ public:
     /// Minutes and seconds below an hour.
     static std::string GetEnergyCountDownString(double seconds);
     static int GetSeconds(int hours, int minutes, int seconds) { return hours * 3600 + minutes * 60 + seconds; }
+    /// The format, such as "{0:D2}:{1:D2}", filled with the numbers.
+    static std::string GetTimeString(std::string_view format, int64_t a, int64_t b);
+    static std::string GetTimeString(std::string_view format, int64_t a, int64_t b, int64_t c);
 
 private:
     float m_timeLeft;

@@ -8,9 +8,10 @@
 namespace orvale {
 namespace {
 
-constexpr int FunctionSuccess = 1;
+constexpr int FunctionSuccess = static_cast<int>(RpcResponseCode::Success);
+/// The functions of the friend profile and suggestions answer 0 for success.
 constexpr int FunctionDone = 0;
-constexpr int NoReply = -1;
+constexpr int NoReply = static_cast<int>(RpcResponseCode::UnknownError);
 constexpr int FriendPage = 20;
 
 NakamaSessionApi& Session() { return NakamaSessionApi::Instance(); }

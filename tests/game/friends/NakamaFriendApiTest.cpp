@@ -34,9 +34,9 @@ struct FriendApiTest : testing::Test, Devices {
 };
 
 TEST_F(FriendApiTest, TwoPlayersBecomeFriendsAndExchangeAPresent) {
-    const std::string ada = Player("first", "Ada");
+    const std::string ada = Player("first", "Azalea");
     const std::string bob = Player("second", "Bob");
-    const auto [found, users] = Await(Api().FindSuggestions("Ad"));
+    const auto [found, users] = Await(Api().FindSuggestions("Azal"));
     ASSERT_TRUE(found);
     ASSERT_EQ(users->size(), 1u);
     EXPECT_EQ(users->front()->Id, ada);
@@ -44,7 +44,7 @@ TEST_F(FriendApiTest, TwoPlayersBecomeFriendsAndExchangeAPresent) {
     EXPECT_EQ(users->front()->Level, 4);
     EXPECT_EQ(users->front()->Tag.size(), 8u);
     EXPECT_TRUE(Await(Api().AddFriend(ada)));
-    EXPECT_EQ(Friends(), (std::vector<std::pair<std::string, int>>{{"Ada", 1}}));
+    EXPECT_EQ(Friends(), (std::vector<std::pair<std::string, int>>{{"Azalea", 1}}));
 
     Start("first");
     const auto requests = Await(Api().GetNotifications(10, ""));
@@ -82,8 +82,30 @@ TEST_F(FriendApiTest, TwoPlayersBecomeFriendsAndExchangeAPresent) {
     EXPECT_TRUE(Friends().empty());
 }
 
+TEST_F(FriendApiTest, DecliningByTagCanBlockTheSender) {
+    Player("first", "Azalea");
+    const std::string azalea = Session().Session()->UserId;
+    Player("second", "Bob");
+    Start("second");
+    ASSERT_TRUE(Await(Session().Authenticate()));
+    const auto me = Await(Api().GetUsers({Session().Session()->UserId})).value();
+    const std::string tag = UserModel::FromApiUser(me.at(0))->Tag;
+    EXPECT_FALSE(tag.empty());
+    ASSERT_TRUE(Await(Api().AddFriend(azalea)));
+
+    Start("first");
+    const auto request = Await(Api().GetNotifications(10, "")).notifications.at(0);
+    EXPECT_TRUE(Await(Api().DeclineInvitation(tag, request.Id, true)));
+    EXPECT_EQ(Friends(), (std::vector<std::pair<std::string, int>>{{"Bob", 3}}));
+    EXPECT_TRUE(Await(Api().GetNotifications(10, "")).notifications.empty());
+    Start("second");
+    EXPECT_TRUE(Friends().empty());
+    EXPECT_TRUE(Await(Api().AddFriend(azalea)));
+    EXPECT_TRUE(Friends().empty());
+}
+
 TEST_F(FriendApiTest, NameChecksGiveTheServersCleanWord) {
-    Player("first", "Ada");
+    Player("first", "Azalea");
     EXPECT_EQ(Await(Api().CheckUserName("see www now")), std::make_pair(true, std::string("see *** now")));
     ExpectError("{\"status_code\":0}");
     ExpectError("missing cleanWord");
@@ -93,7 +115,7 @@ TEST_F(FriendApiTest, NameChecksGiveTheServersCleanWord) {
 }
 
 TEST_F(FriendApiTest, FailuresAreLoggedAndReportedAsResults) {
-    const std::string ada = Player("first", "Ada");
+    const std::string ada = Player("first", "Azalea");
     Player("second", "Bob");
     Network::SimulateFault(BackendFault::Down);
     AllowErrors();
@@ -111,7 +133,7 @@ TEST_F(FriendApiTest, FailuresAreLoggedAndReportedAsResults) {
 }
 
 TEST_F(FriendApiTest, FriendCheckKeepsTheAcceptedUsersInTheirOrder) {
-    const std::string ada = Player("first", "Ada");
+    const std::string ada = Player("first", "Azalea");
     const std::string cy = Player("third", "Cy");
     Player("second", "Bob");
     const auto user = [](std::string id) {
@@ -128,10 +150,10 @@ TEST_F(FriendApiTest, FriendCheckKeepsTheAcceptedUsersInTheirOrder) {
 
 TEST(UserModelTest, IsFilledFromTheAccountMetadata) {
     const auto empty =
-        UserModel::FromApiUser<UserModel::Player>(ApiUser{.Id = "u1", .Username = "Ada", .Metadata = "{}"});
+        UserModel::FromApiUser<UserModel::Player>(ApiUser{.Id = "u1", .Username = "Azalea", .Metadata = "{}"});
     EXPECT_FALSE(empty->IsCreated());
     EXPECT_EQ(empty->SaveTimestamp, DateTime::UnixEpoch().ToLocalTime());
-    EXPECT_EQ(empty->GetUserMetaName(), "Ada");
+    EXPECT_EQ(empty->GetUserMetaName(), "Azalea");
     empty->SetUserMetaName("Lake Ada");
     EXPECT_EQ(empty->GetUserMetaName(), "Lake Ada");
 

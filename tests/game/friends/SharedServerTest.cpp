@@ -29,9 +29,9 @@ struct SharedServer : testing::Test, Devices {
 
 TEST_F(SharedServer, TwoGamesBecomeFriendsAndTheOtherSeesThePresent) {
     const ServerProcess server;
-    const std::string ada = Player("first", "Ada");
+    const std::string ada = Player("first", "Azalea");
     const std::string bob = Player("second", "Bob");
-    const auto [found, users] = Await(Api().FindSuggestions("Ada"));
+    const auto [found, users] = Await(Api().FindSuggestions("Azalea"));
     ASSERT_TRUE(found && users && users->size() == 1u);
     EXPECT_EQ(users->front()->ProfileImage, 29);
     ASSERT_TRUE(Await(Api().AddFriend(ada)));
