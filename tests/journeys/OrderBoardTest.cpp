@@ -2,6 +2,7 @@
 #include "engine/base/Settings.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/farm_garden/FarmBoardQuestLocal.h"
+#include "game/farm_garden/FarmLocal.h"
 #include "game/farm_garden/entry/FlowerGardenSwitch.h"
 #include "game/farm_garden/quest_board/QuestBoardKind.h"
 #include "game/farm_garden/quest_board/views/BoardQuestItemView.h"
@@ -27,6 +28,10 @@ struct OrderBoard : testing::TestWithParam<const QuestBoardKind*> {
     std::string Prefix() const { return IsFarm() ? "farm" : "flower"; }
     std::string View() const { return std::string("View") + std::string(Kind().ViewName); }
     FarmBoardQuestLocal& Board(UserData& user) const { return Kind().Record(user); }
+    FlowerGardenInventoryLocal& Storage(UserData& user) const {
+        if (IsFarm()) return user.FarmLocal->Inventory;
+        return user.FlowerGardenLocal->Inventory;
+    }
     ItemType Need() const { return IsFarm() ? ItemType::zuowu_tudou_01 : ItemType::hua_baihe_01; }
     int QuestId() const { return IsFarm() ? 1001 : 2001; }
 
@@ -80,6 +85,22 @@ TEST_P(OrderBoard, AMondayDeliveryPaysCountsAndCoolsTheSlotWhichSurvivesARestart
 
     game.Restart();
     EXPECT_EQ(Delivered(), delivered) << "the cool-down was kept";
+}
+
+TEST_P(OrderBoard, ADeliveryTakesFromTheBoardFirstAndThenFromStorage) {
+    StartOnDay(0);
+    Arrange(1);
+    for (const auto& slot : Board(*save).Opened) slot->Rate = 0;  // each asks for the least of its range, 2
+    FlowerGardenInventoryLocal& storage = Storage(*save);
+    storage.Slots[0] = std::make_shared<FarmInventorySlotLocal>(FarmInventorySlotLocal{.Type = Need()});
+    storage.Slots[0]->Count = 2;
+    Open();
+    game.Tap(View() + "/btnReceive");
+    game.Wait(1);
+    EXPECT_EQ(Held(), 0);
+    const FlowerGardenInventoryLocal& stored = Storage(User());
+    ASSERT_TRUE(stored.Slots[0]);
+    EXPECT_EQ(stored.Slots[0]->Count.Value(), 1);
 }
 
 TEST_P(OrderBoard, ReachingTheNeedPaysTheLevelRewardAMomentLater) {

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Tweens.h"
 #include "game/analytics/AnalyticsController.h"
-#include "game/analytics/EventParameters.h"
 #include "game/data/AtlasConfig.h"
 #include "game/data/ItemDataUtils.h"
 #include "game/data/UserData.h"
@@ -222,9 +221,11 @@ void BoardQuestItemView::OnReceiveButtonClicked() {
     (void)passExp;
     _passRate->SetStatus(_kind.Board, questId, QuestPassRateController::Status::Clear);
     if (_kind.ReportsToAnalytics) {
-        // TODO(season): the periodical event's key; outside the progress days the running lobby event's key.
-        AnalyticsController::LogEvent("EVENT_FLOWER_BOARD_CLEAR",
-                                      EventParameters().Add("item", need).Add("count", count).Add("key", "Flower"));
+        const bool counting =
+            _farmBoardQuest->OpenType.Value() == static_cast<int>(FarmBoardQuestLocal::EventType::IsProgress);
+        // TODO(lobby_event): outside the progress days, the key of the first running lobby event.
+        // TODO(season): the periodical event's key as the last argument.
+        AnalyticsController::LogEvent_EVENT_FLOWER_BOARD_CLEAR(EnumName(need), count, counting ? "Flower" : "", "");
     }
 }
 

@@ -8,7 +8,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "game/analytics/AnalyticsController.h"
-#include "game/analytics/EventParameters.h"
 #include "game/app/GameSoundController.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
@@ -256,9 +255,7 @@ bool BoardQuestPopup::OnTryGetRewardClicked() {
     board.SendCount = board.SendCount.Value() - _nextLevelNeedCount.Value();
     board.Level = std::min(level + 1, MaxLevel());
     if (_kind.ReportsToAnalytics) {
-        AnalyticsController::LogEvent(
-            "EVENT_FLOWER_GET_GIFT",
-            EventParameters().Add("item", first).Add("count", amounts.front()).Add("board", "Flower"));
+        AnalyticsController::LogEvent_EVENT_FLOWER_GET_GIFT(first, amounts.front(), "Flower");
     }
     return true;
 }
