@@ -188,6 +188,17 @@ TEST_P(SideBoard, TheStorageTakesTheLastOfAChainMergesItsStacksAndNeedsRoomToGiv
 
     game.Tap("storageButton");
     game.Wait(1.5f);
+    // Each storage and the farm's harvest page have titles of their own.
+    const bool farm = side.board == MergeBoardIdent::Farm;
+    EXPECT_EQ(game.Text("ribbonLabel"),
+              AppUtils::LocFormat(farm ? "FarmInventory_Title" : "FlowerGardenInventory_Title"));
+    if (farm) {
+        game.Tap("barnTab");
+        game.Wait(1);
+        EXPECT_EQ(game.Text("ribbonLabel"), AppUtils::LocFormat("FarmBarn_Title"));
+        game.Tap("storageTab");
+        game.Wait(1);
+    }
     game.Drag("slot0", "slot1");
     game.Wait(1);
     ASSERT_TRUE(SavedSlots(game.Get<UserData>())[0] && SavedSlots(game.Get<UserData>())[1]);
