@@ -232,6 +232,17 @@ void Guilds::Remove(std::string_view groupId, std::string_view userId, std::stri
     _realtime.Drop(userId, groupId);
 }
 
+void Guilds::Dissolve(std::string_view groupId, std::string_view lastMember) {
+    _realtime.Drop(lastMember, groupId);
+    _database.Run("DELETE FROM group_users WHERE group_id = ?", {groupId});
+    _database.Run("DELETE FROM groups WHERE id = ?", {groupId});
+    _database.Run("DELETE FROM channel_messages WHERE group_id = ?", {groupId});
+    _database.Run("DELETE FROM energy_requests WHERE group_id = ?", {groupId});
+    _database.Run("DELETE FROM guild_packages WHERE group_id = ?", {groupId});
+    _database.Run("DELETE FROM bingo_cells WHERE group_id = ?", {groupId});
+    _database.Run("DELETE FROM bingo_members WHERE group_id = ?", {groupId});
+}
+
 Json Guilds::CreateGroup(const Call& call) {
     const std::string id = Create(call.userId, call.body["name"].StringOr(), call.body["desc"].StringOr(),
                                   call.body["open"].BoolOr(true), call.body["meta"]);
@@ -372,9 +383,7 @@ Json Guilds::LeaveGroup(const Call& call) {
     }
     const std::vector<Json> members = Members(groupId);
     if (members.size() == 1) {
-        _database.Run("DELETE FROM group_users WHERE group_id = ?", {groupId});
-        _database.Run("DELETE FROM groups WHERE id = ?", {groupId});
-        _realtime.Drop(call.userId, groupId);
+        Dissolve(groupId, call.userId);
         return Json::Object();
     }
     const auto leaders = std::ranges::count_if(members, [](const Json& m) { return m["state"].AsInt() == Leader; });
@@ -389,9 +398,7 @@ Json Guilds::DeleteGroup(const Call& call) {
     const std::string groupId = call.Text("group_id", 64);
     RequireRank(groupId, call.userId, Leader);
     if (Members(groupId).size() > 1) throw ApiError(Code::FailedPrecondition, "Other members remain");
-    _database.Run("DELETE FROM group_users WHERE group_id = ?", {groupId});
-    _database.Run("DELETE FROM groups WHERE id = ?", {groupId});
-    _realtime.Drop(call.userId, groupId);
+    Dissolve(groupId, call.userId);
     return Json::Object();
 }
 

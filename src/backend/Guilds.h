@@ -70,6 +70,8 @@ private:
     void Remove(std::string_view groupId, std::string_view userId, std::string_view listName, int notice,
                 std::string_view actorId);
     void SetState(std::string_view groupId, std::string_view userId, int state);
+    /// Deletes the guild with its channel, requests, packages and bingo.
+    void Dissolve(std::string_view groupId, std::string_view lastMember);
     std::string CheckedName(const std::string& name) const;
     std::string CheckedDescription(const std::string& description) const;
 

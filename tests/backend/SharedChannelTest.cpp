@@ -27,7 +27,8 @@ public:
         QNetworkRequest request(QUrl(QString::fromStdString(url + "/ws")));
         request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + token));
         _socket.open(request);
-        Until([this] { return _socket.state() == QAbstractSocket::ConnectedState; });
+        QObject::connect(&_socket, &QWebSocket::disconnected, [this] { closed = true; });
+        Until([this] { return _socket.state() == QAbstractSocket::ConnectedState || closed; });
     }
 
     Json Ask(Json frame) {
@@ -64,6 +65,7 @@ public:
     }
 
     std::vector<Json> frames;
+    bool closed = false;
 
 private:
     QWebSocket _socket;
@@ -120,6 +122,8 @@ TEST_F(SharedChannelTest, TwoGamesTalkInTheirGuildsChannelAndOthersHearNothing) 
     ASSERT_FALSE(history["channel_messages"].Items().empty());
     EXPECT_EQ(history["channel_messages"].Items()[0]["code"], Json(0));
     Client forged("not a token");
+    Client::Until([&] { return forged.closed; });
+    EXPECT_TRUE(forged.closed);
     EXPECT_TRUE(forged.frames.empty());
 }
 

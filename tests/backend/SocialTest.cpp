@@ -202,11 +202,16 @@ TEST_F(SocialTest, AnotherPlayerCannotReadOrChangeWhatIsMine) {
     Function(eve, "create_profile", Json(asAda).Set("user_name", "Not Ada").Set("profile_image", 3));
     EXPECT_TRUE(Function(eve, "get_metadata", asAda)["payload"]["gifts"]["recipients"].Items().empty());
     Function(eve, "update_user_stats", Json(asAda).Set("score", 99));
+    for (int i = 0; i < 4; ++i) Function(eve, "send_social_network_invite", asAda);
+    Function(eve, "claim_social_reward", asAda);
     EXPECT_EQ(Function(eve, "send_gift",
                        Json::Object({{"user_id", UserOf(bob)}, {"gift_id", "x"}, {"userId", adaId}}))["status_code"],
               Json(2));
 
     EXPECT_EQ(Notifications(ada), notices);
+    const Json invite = Function(ada, "get_metadata", Json::Object())["payload"]["invite"];
+    EXPECT_EQ(invite["invites_sent"], Json(0));
+    EXPECT_EQ(invite["rewards_claimed"], Json(0));
     EXPECT_EQ(States(ada), std::vector<int>{0});
     EXPECT_EQ(States(bob), std::vector<int>{0});
     const Json shown = Json::Parse(Operation(bob, "user/get", Json::Object({{"ids", Json::Array({adaId})}}))["users"]

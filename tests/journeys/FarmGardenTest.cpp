@@ -26,6 +26,8 @@ struct Side {
     /// The last of a chain, which the storage takes, and a lower one of it, which it does not.
     ItemType stored, lower;
     ItemCategory bags;
+    /// Where the town shows the storage.
+    const char* yard;
 };
 
 const Side Farm{"Farm",
@@ -35,7 +37,8 @@ const Side Farm{"Farm",
                 ItemType::zuowu_fangchong_02,
                 ItemType::zuowu_shui_07,
                 ItemType::zuowu_shui_06,
-                ItemCategory::zuowu_shenmidai};
+                ItemCategory::zuowu_shenmidai,
+                "StorageYard_Farmland_0"};
 const Side Garden{"Garden",
                   MergeBoardIdent::FlowerGarden,
                   "flowerBoardButton",
@@ -43,7 +46,8 @@ const Side Garden{"Garden",
                   ItemType::hua_turang_02,
                   ItemType::hua_yujinxiang_04,
                   ItemType::hua_yujinxiang_03,
-                  ItemCategory::hua_shenmidai};
+                  ItemCategory::hua_shenmidai,
+                  "StorageYard_FlowerGardenCustom_0"};
 
 /// A player who has both side boards, on a side board emptied but for what it keeps in its corners.
 struct SideBoard : testing::TestWithParam<Side> {
@@ -188,6 +192,17 @@ TEST_P(SideBoard, TheStorageTakesTheLastOfAChainMergesItsStacksAndNeedsRoomToGiv
 
     game.Tap("storageButton");
     game.Wait(1.5f);
+    // Each storage and the farm's harvest page have titles of their own.
+    const bool farm = side.board == MergeBoardIdent::Farm;
+    EXPECT_EQ(game.Text("ribbonLabel"),
+              AppUtils::LocFormat(farm ? "FarmInventory_Title" : "FlowerGardenInventory_Title"));
+    if (farm) {
+        game.Tap("barnTab");
+        game.Wait(1);
+        EXPECT_EQ(game.Text("ribbonLabel"), AppUtils::LocFormat("FarmBarn_Title"));
+        game.Tap("storageTab");
+        game.Wait(1);
+    }
     game.Drag("slot0", "slot1");
     game.Wait(1);
     ASSERT_TRUE(SavedSlots(game.Get<UserData>())[0] && SavedSlots(game.Get<UserData>())[1]);
@@ -211,6 +226,25 @@ TEST_P(SideBoard, TheStorageTakesTheLastOfAChainMergesItsStacksAndNeedsRoomToGiv
     EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_01"));
     ASSERT_TRUE(SavedSlots(game.Get<UserData>())[0]);
     EXPECT_EQ(SavedSlots(game.Get<UserData>())[0]->Count.Value(), 2);
+}
+
+TEST_P(SideBoard, StoringOnTheBoardShowsTheTownsPlatformOnTheWayBack) {
+    Put({2, 2}, side.stored);
+    SavedSlots(*save)[0] =
+        std::make_shared<FarmInventorySlotLocal>(FarmInventorySlotLocal{.Type = side.stored, .Count = 1});
+    const std::string place = std::string(side.yard) + "/storagePlace0_0";
+    game.StartOn(*save);
+    game.Wait(2);
+    // What the storage held at the start moves no camera.
+    EXPECT_FALSE(game.Shown(place + "/first"));
+
+    game.Tap(side.entry);
+    game.Wait(2);
+    game.Drag("2,2", "storageButton");
+    game.Wait(1);
+    game.Tap("exitButton");
+    game.Wait(4);
+    EXPECT_TRUE(game.Shown(place + "/second"));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ Node {
     script: "ChangeableFarmInventoryObj"
     order: index < 2 ? 0 : 1
 
-    Sprite { id: first; scale: 0.5; y: 0.16 }
-    Sprite { id: second; scale: 0.5; x: 0.05; y: 0.34; order: 1 }
-    Sprite { id: third; scale: 0.5; x: -0.04; y: 0.52; order: 2 }
+    Sprite { id: first; scale: 0.62; y: 0.16 }
+    Sprite { id: second; scale: 0.62; x: 0.05; y: 0.34; order: 1 }
+    Sprite { id: third; scale: 0.62; x: -0.04; y: 0.52; order: 2 }
 }

@@ -90,8 +90,8 @@ GiftRequestModel::GiftRequestModel(std::shared_ptr<UserModel> from, std::shared_
 
 GiftRequestModel::GiftRequestModel(std::string senderId, std::shared_ptr<UserModel> to, std::string requestKey,
                                    std::string giftId, int64_t regTimestamp, int64_t expireTimestamp)
-    : GiftRequestModel(std::shared_ptr<UserModel>(), std::move(to), std::move(requestKey), std::move(giftId), regTimestamp,
-                       expireTimestamp) {
+    : GiftRequestModel(std::shared_ptr<UserModel>(), std::move(to), std::move(requestKey), std::move(giftId),
+                       regTimestamp, expireTimestamp) {
     SenderID = std::move(senderId);
 }
 

@@ -84,7 +84,8 @@ private:
 /// Finishing the work at once for a price that falls as the work goes on.
 class FarmFactoryTimeSkip {
 public:
-    FarmFactoryTimeSkip(FarmFactoryLocal& record, const FactorySide& side, FundController& funds, FarmFactoryProduct& product)
+    FarmFactoryTimeSkip(FarmFactoryLocal& record, const FactorySide& side, FundController& funds,
+                        FarmFactoryProduct& product)
         : _record(record), _side(side), _funds(funds), _product(product) {}
 
     const ReactiveProperty<int>& TimeSkipJewel() const { return _price; }

@@ -247,13 +247,7 @@ public:
             disposable, [this](int left) { _buttonProduct->GetNode()->SetActive(left > 0); });
         ReactiveAssistant::OnClickSoundAsObservable(_buttonProduct)
             .Where([&product] { return product.ObservableProductAmount().Value() > 0; })
-            .Subscribe(disposable, [this, &content] {
-                content.HandOutProduct(_transProductSpawn);
-                if (_particleProduct) {
-                    _particleProduct->SetActive(false);
-                    _particleProduct->SetActive(true);
-                }
-            });
+            .Subscribe(disposable, [this, &content] { OnClickProduct(content); });
     }
 
 private:
@@ -265,6 +259,15 @@ private:
         refs("transProductSpawn", _transProductSpawn);
         refs("transProducts", _transProducts);
         refs.Optional("particleProduct", _particleProduct);
+    }
+
+    /// One product onto the board, out of the building.
+    void OnClickProduct(FarmFactoryContent& content) {
+        content.HandOutProduct(_transProductSpawn);
+        if (_particleProduct) {
+            _particleProduct->SetActive(false);
+            _particleProduct->SetActive(true);
+        }
     }
 
     void ProductIconOnOff(int previous, int current) {

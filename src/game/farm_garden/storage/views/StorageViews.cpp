@@ -327,6 +327,7 @@ private:
 
     void OnStartShow() override {
         BasePopup::OnStartShow();
+        if (_tabScroller) _tabScroller->AssignPages();
         if (_board == MergeBoardIdent::FlowerGarden || !_tabScroller) Refill(0);
     }
 
