@@ -26,12 +26,13 @@ Node {
         Node {
             id: column
 
-            // What a tall screen has to spare goes above and below the whole, not between its parts.
+            // What a tall screen has to spare goes above the whole, not between its parts: the buttons stay at the
+            // bottom edge, under the thumb.
             readonly property real room: safe.height - Theme.topHudHeight
             readonly property real surround: taskRow.height + itemPanel.height + buttonRow.height + 12
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.topHudHeight + (room - height) * 0.6
+            y: Theme.topHudHeight + room - height
             width: 1080
             height: surround + frame.height * frame.scale
 
