@@ -1,6 +1,7 @@
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/offers/PiggyBankDataLocal.h"
+#include "game/shop/ShopLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "support/BoardJourney.h"
 
@@ -55,6 +56,17 @@ TEST_F(PiggyBankJourney, TheSummerJarOpensAtLevelFourAndEachEnergySpentIsTenPoin
     EXPECT_EQ(Points(), 50);
     game.Restart();
     EXPECT_EQ(Points(), 50);
+}
+
+TEST_F(PiggyBankJourney, AnOpenOfferWhoseJarIsLostStartsAFreshJar) {
+    save->Level = 4;
+    ShopAdvancedOpen& open = save->Shop->EditAdvanced(SummerJar);
+    open.AppearedCount = 1;
+    open.AppearedTime = DateTime::Now();
+    open.ExpiredTime = DateTime::Now().AddDays(2);
+    game.StartOn(*save);
+    EXPECT_EQ(Points(), 0);
+    EXPECT_GT(game.Get<UserData>().Shop->GetAdvanced(SummerJar).ExpiredTime, DateTime::Now().AddDays(2));
 }
 
 }  // namespace
