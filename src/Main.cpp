@@ -1,24 +1,49 @@
 #include <cstdio>
+#include <string>
 #include <string_view>
 
+#include "engine/base/Paths.h"
+#include "engine/net/DeepLinks.h"
 #include "game/app/Game.h"
+
+namespace {
+
+constexpr char Usage[] = "usage: orvale [--scene TEMPLATE] [LINK]\n";
+
+/// A link for a copy that already runs is handed to it, and this start ends there.
+int HandOverOrRefuse(const std::string& link, const orvale::FolderInUse& error) {
+    if (!link.empty() && orvale::DeepLinks::HandOver(orvale::DeepLinks::ChannelFor(orvale::Paths::Data()), link))
+        return 0;
+    std::fprintf(stderr, "Orvale is already running: %s.\n", error.what());
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     orvale::GameOptions options;
-    if (argc == 3 && std::string_view(argv[1]) == "--scene") {
-        options.firstScene = argv[2];
-    } else if (argc > 1) {
-        std::fputs("usage: orvale [--scene TEMPLATE]\n", stderr);
-        return 2;
+    std::string link;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--scene" && i + 1 < argc) {
+            options.firstScene = argv[++i];
+        } else if (!argument.starts_with("-") && link.empty()) {
+            link = argument;
+        } else {
+            std::fputs(Usage, stderr);
+            return 2;
+        }
     }
+    orvale::DeepLinks::SetStartUrl(link);
     if (!orvale::Application::HasDisplay()) {
         std::fputs("Orvale needs a display, and there is none: neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
         return 1;
     }
     try {
-        return orvale::Game(options).App().Run();
+        orvale::Game game(options);
+        orvale::DeepLinks::Listen(orvale::DeepLinks::ChannelFor(orvale::Paths::Data()));
+        return game.App().Run();
     } catch (const orvale::FolderInUse& error) {
-        std::fprintf(stderr, "Orvale is already running: %s.\n", error.what());
-        return 1;
+        return HandOverOrRefuse(link, error);
     }
 }

@@ -44,6 +44,26 @@ TEST_F(PromotionJourney, TheFirstVisitToThePromotedGamePaysOnceAndLaterOnesOnlyO
     EXPECT_EQ(game.Get<UserData>().HarboData->ShownUrls.size(), 2u);
 }
 
+TEST_F(PromotionJourney, OutOfEnergyTheCityOffersTheOtherGameWhoseBannerOpensItsPage) {
+    save->Energy = 1;
+    game.StartOn(*save);
+    OnUrlOpened().Subscribe(scope, [this](const std::string& url) { opened.push_back(url); });
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("crossPromotionButton"));
+    game.Get<UserData>().Energy = 0;
+    game.Until("crossPromotionButton");
+    game.Tap("crossPromotionButton");
+    game.Until("ViewCrossPromotion/buttonMove");
+    game.Tap("ViewCrossPromotion/buttonMove");
+    game.UntilGone("ViewCrossPromotion");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(
+        opened[0].ends_with("&adgroup=ORVALE-LAKESIDE&creative=lobby_icon&c=ORVALE-LAKESIDE&psid=ORVALE-LAKESIDE"
+                            "&psn=ORVALE-LAKESIDE&pssid=lobby_icon&pssn=lobby_icon&kw=lobby_icon"));
+    game.Get<UserData>().Energy = 3;
+    game.UntilGone("crossPromotionButton");
+}
+
 TEST_F(PromotionJourney, WithThePromotionServerDownTheTasksShowNoPanel) {
     Network::SimulateFault(BackendFault::Down, "/promotion/");
     const Finally heal([] { Network::SimulateFault(BackendFault::None, "/promotion/"); });

@@ -74,12 +74,12 @@ void TargetedOffers::Watch(const Offer& offer) {
     const ShopData entry = DataShop::GetData(offer.ShopKey);
     const auto rows = GetConditionDatas(offer);
     if (!entry || rows.empty()) return;
-    if (GetAdvancedOpenType(offer) == Appeared) {
-        // An open piggy bank whose jar was never started cannot be filled or bought: it is dropped.
-        if (PopupOf(offer) == ShopAdvancedPopup::PiggyBank && !_userData.PiggyBankData->GetData(offer.ShopKey))
-            return _shopLocal.RemoveAdvanced(offer.ShopKey);
-        return OnOpen(offer);
-    }
+    // An open piggy bank whose jar was never started could be neither filled nor bought: it is dropped, and may
+    // open afresh.
+    if (PopupOf(offer) == ShopAdvancedPopup::PiggyBank && GetAdvancedOpenType(offer) == Appeared &&
+        !_userData.PiggyBankData->GetData(offer.ShopKey))
+        _shopLocal.RemoveAdvanced(offer.ShopKey);
+    if (GetAdvancedOpenType(offer) == Appeared) return OnOpen(offer);
     if (!entry->IsAvailableDate() || !_shop.IsPurchasableOutOfStock(*entry)) return;
 
     TryOpen(offer, true);

@@ -1,0 +1,73 @@
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/offers/PiggyBankDataLocal.h"
+#include "game/shop/ShopLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "support/BoardJourney.h"
+
+namespace orvale {
+namespace {
+
+constexpr char SummerJar[] = "SummerPiggyBank_0";
+
+struct PiggyBankJourney : BoardJourney {
+    PiggyBankJourney() {
+        save->Level = 3;
+        Put({3, 3}, ItemType::huayuan_gongjuxiang_04);
+    }
+    int Points() {
+        const auto jar = game.Get<UserData>().PiggyBankData->GetData(SummerJar);
+        return jar ? jar->CurrentAmount : -1;
+    }
+    static bool Toasted(const char* term) {
+        return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(term)) > 0;
+    }
+    void SpendEnergy(int taps) {
+        game.OpenBoard();
+        // Level 4 also brings the offer of a bigger board.
+        if (game.Shown("ViewExpandBoard")) {
+            game.Back();
+            game.Wait(1);
+        }
+        game.Tap("3,3");
+        for (int i = 0; i < taps; ++i) {
+            game.Tap("3,3");
+            game.Wait(0.3f);
+        }
+    }
+};
+
+TEST_F(PiggyBankJourney, TheSummerJarOpensAtLevelFourAndEachEnergySpentIsTenPoints) {
+    game.StartOn(*save);
+    EXPECT_EQ(Points(), -1);
+    game.Get<UserData>().Level = 4;
+    game.Until("ViewSummerPiggyBank");
+    EXPECT_EQ(Points(), 0);
+    game.Wait(0.6f);
+    game.Tap("ViewSummerPiggyBank/buy");
+    game.Wait(0.1f);
+    EXPECT_TRUE(Toasted("Season_PiggyBank_PurchaseTip"));
+    game.Back();
+    game.Wait(1);
+
+    const int energy = game.Get<UserData>().Energy.Value();
+    SpendEnergy(5);
+    EXPECT_EQ(game.Get<UserData>().Energy.Value(), energy - 5);
+    EXPECT_EQ(Points(), 50);
+    game.Restart();
+    EXPECT_EQ(Points(), 50);
+}
+
+TEST_F(PiggyBankJourney, AnOpenOfferWhoseJarIsLostStartsAFreshJar) {
+    save->Level = 4;
+    ShopAdvancedOpen& open = save->Shop->EditAdvanced(SummerJar);
+    open.AppearedCount = 1;
+    open.AppearedTime = DateTime::Now();
+    open.ExpiredTime = DateTime::Now().AddDays(2);
+    game.StartOn(*save);
+    EXPECT_EQ(Points(), 0);
+    EXPECT_GT(game.Get<UserData>().Shop->GetAdvanced(SummerJar).ExpiredTime, DateTime::Now().AddDays(2));
+}
+
+}  // namespace
+}  // namespace orvale
