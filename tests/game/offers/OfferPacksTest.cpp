@@ -218,3 +218,30 @@ TEST_F(TriplePack, PacksBoughtElsewherePayTheBonusWhenThePopupShowsAndOnlyThen) 
 
 }  // namespace
 }  // namespace orvale
+
+namespace orvale {
+namespace {
+
+TEST(FlashSaleButton, CountsDownToTheNextRefreshHourWithItsDotLit) {
+    // The sale opens at level 6 and renews at 0, 6, 12 and 18 o'clock; the clock starts at noon.
+    const auto save = Saves::After();
+    save->Level = 8;
+    Driver game;
+    game.StartOn(*save);
+    Calendar::Jump(TimeSpan::FromHours(1));
+    game.Wait(2);
+    EXPECT_TRUE(game.Text("flashSaleButton/timerText").starts_with("4:5")) << game.Text("flashSaleButton/timerText");
+    EXPECT_TRUE(game.Shown("flashSaleButton/buttonDot"));
+
+    // At 21 o'clock the last refresh of the day is past: the next sale is at midnight.
+    Calendar::Jump(TimeSpan::FromHours(8));
+    game.Wait(2);
+    EXPECT_TRUE(game.Text("flashSaleButton/timerText").starts_with("2:5")) << game.Text("flashSaleButton/timerText");
+
+    game.Tap("flashSaleButton");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("ViewShop"));
+}
+
+}  // namespace
+}  // namespace orvale
