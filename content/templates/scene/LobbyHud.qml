@@ -33,7 +33,6 @@ Node {
 
         DailyShopButton {}
         StarterPackButton {}
-        FlashSaleButton {}
         TriplePackButton {}
     }
 
@@ -45,6 +44,7 @@ Node {
         y: hud.columnTop
         spacing: 6
 
+        FlashSaleButton {}
         DownloadAssetsButton {}
         AdsPackButton {}
     }

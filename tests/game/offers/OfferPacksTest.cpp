@@ -184,6 +184,8 @@ struct TriplePack : testing::Test {
     TriplePack() {
         Settings::Override("storeOutcome", "approve");
         save->Quest->Completed.Remove(200008);
+        // The winter pack is sold in December and January.
+        Calendar::Jump(TimeSpan::FromDays(280));
         game.StartOn(*save);
     }
     int Bonus() { return DataShop::Require("ChristmasTriplePack")->MultipleRewardItemCount.at(0); }
@@ -193,11 +195,16 @@ struct TriplePack : testing::Test {
     Driver game;
 };
 
-TEST_F(TriplePack, ItsButtonWaitsForItsQuest) {
+TEST_F(TriplePack, ItsButtonWaitsForItsQuestAndLeavesWithItsMonths) {
     EXPECT_FALSE(game.Shown("triplePackButton"));
     game.Get<QuestController>().CompleteQuest_Force(200008);
     game.Settle();
     EXPECT_TRUE(game.Shown("triplePackButton"));
+
+    Calendar::Jump(TimeSpan::FromDays(70));
+    game.Restart();
+    game.Settle();
+    EXPECT_FALSE(game.Shown("triplePackButton"));
 }
 
 TEST_F(TriplePack, PacksBoughtElsewherePayTheBonusWhenThePopupShowsAndOnlyThen) {

@@ -154,7 +154,7 @@ const Stop Stops[] = {
 
     {"ViewStarterPack", "tap starterPackButton"},
     {"ViewStarterPack1", "show StarterPack1"},
-    {"ViewChristmasTriplePack", "tap triplePackButton"},
+    {"ViewChristmasTriplePack", "show ChristmasTriplePack"},
     {"ViewBoosterPack", "look CentralGarden; tap boosterCart", Before<7000>},
     {"ViewTimeCapsule", "look CentralGarden; tap timeCapsule", CapsuleFound},
     {"ViewMysteryIslandPurchase", "show MysteryIslandPurchase"},
