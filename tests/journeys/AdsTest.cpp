@@ -179,7 +179,9 @@ TEST_F(AdsJourney, ReturningToTownShowsInterstitialsUntilThePackIsBought) {
     game.Wait(3);
     EXPECT_FALSE(game.Shown("ViewInterstitialAdsPack") || game.Shown("adsPackButton"));
     EXPECT_EQ(Tracked("recharge_success").at(0)["is_first_pay"], true);
-    EXPECT_EQ(Tracked("Trigger_offer").at(0)["offer_id"], "AdsRemovePack_0");
+    // The starter pack may have been offered before it.
+    EXPECT_TRUE(std::ranges::any_of(Tracked("Trigger_offer"),
+                                    [](const auto& event) { return event["offer_id"] == "AdsRemovePack_0"; }));
     EXPECT_EQ(Tracked("purchase_offer").size(), 1u);
 
     Calendar::Jump(TimeSpan::FromMinutes(4));

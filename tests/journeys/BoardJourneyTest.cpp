@@ -83,6 +83,7 @@ TEST_F(MergeBoard, ChestsOpenOneAtATimeAndEmptyByTaps) {
     EXPECT_FALSE(game.Shown("openChestButton"));
     Calendar::Jump(TimeSpan::FromDays(1));
     game.Restart();
+    game.Settle();
     game.OpenBoard();
     game.Wait(1);
     Press("6,0");

@@ -30,8 +30,11 @@ struct Greeting : testing::Test {
 
     Greeting() { game.StartPastTutorial(); }
 
+    /// Its quest is done, so the first start offered it already; this starts a week's sale that was never shown.
     void OfferStarterPack() {
-        game.Get<UserData>().Shop->SetEndTime("StarterPack_0", AppUtils::GetGameTime().AddDays(7));
+        UserData& user = game.Get<UserData>();
+        user.Shop->SetEndTime("StarterPack_0", AppUtils::GetGameTime().AddDays(7));
+        user.FirstViewTime.Remove(ViewDB::StarterPack);
     }
 
     Views RestartAfter(double hours) {

@@ -72,6 +72,8 @@ TEST_F(OffersJourney, AStarterPackWhoseTimeRunsOutClosesAndLeavesTheStack) {
 }
 
 TEST_F(OffersJourney, ThreePacksBoughtPayTheirBonusOnceWithConfettiAndAPopup) {
+    // The winter pack is sold in December and January.
+    Calendar::Jump(TimeSpan::FromDays(280));
     game.StartOn(*save);
     game.Settle();
     Tap("triplePackButton");

@@ -34,7 +34,6 @@ Node {
 
         DailyShopButton {}
         StarterPackButton {}
-        FlashSaleButton {}
         TriplePackButton {}
         LobbyPeriodicalEventButton {}
         LobbyPeriodicalEventPassButton {}
@@ -48,6 +47,7 @@ Node {
         y: hud.columnTop
         spacing: 6
 
+        FlashSaleButton {}
         DownloadAssetsButton {}
         AdsPackButton {}
         CrossPromotionButton {}

@@ -184,6 +184,8 @@ struct TriplePack : testing::Test {
     TriplePack() {
         Settings::Override("storeOutcome", "approve");
         save->Quest->Completed.Remove(200008);
+        // The winter pack is sold in December and January.
+        Calendar::Jump(TimeSpan::FromDays(280));
         game.StartOn(*save);
     }
     int Bonus() { return DataShop::Require("ChristmasTriplePack")->MultipleRewardItemCount.at(0); }
@@ -193,11 +195,16 @@ struct TriplePack : testing::Test {
     Driver game;
 };
 
-TEST_F(TriplePack, ItsButtonWaitsForItsQuest) {
+TEST_F(TriplePack, ItsButtonWaitsForItsQuestAndLeavesWithItsMonths) {
     EXPECT_FALSE(game.Shown("triplePackButton"));
     game.Get<QuestController>().CompleteQuest_Force(200008);
     game.Settle();
     EXPECT_TRUE(game.Shown("triplePackButton"));
+
+    Calendar::Jump(TimeSpan::FromDays(70));
+    game.Restart();
+    game.Settle();
+    EXPECT_FALSE(game.Shown("triplePackButton"));
 }
 
 TEST_F(TriplePack, PacksBoughtElsewherePayTheBonusWhenThePopupShowsAndOnlyThen) {
@@ -214,6 +221,33 @@ TEST_F(TriplePack, PacksBoughtElsewherePayTheBonusWhenThePopupShowsAndOnlyThen) 
     UIViewController::ShowView("ChristmasTriplePack");
     game.Wait(2);
     EXPECT_EQ(User().Jewel.Value(), diamonds + Bonus());
+}
+
+}  // namespace
+}  // namespace orvale
+
+namespace orvale {
+namespace {
+
+TEST(FlashSaleButton, CountsDownToTheNextRefreshHourWithItsDotLit) {
+    // The sale opens at level 6 and renews at 0, 6, 12 and 18 o'clock; the clock starts at noon.
+    const auto save = Saves::After();
+    save->Level = 8;
+    Driver game;
+    game.StartOn(*save);
+    Calendar::Jump(TimeSpan::FromHours(1));
+    game.Wait(2);
+    EXPECT_TRUE(game.Text("flashSaleButton/timerText").starts_with("4:5")) << game.Text("flashSaleButton/timerText");
+    EXPECT_TRUE(game.Shown("flashSaleButton/buttonDot"));
+
+    // At 21 o'clock the last refresh of the day is past: the next sale is at midnight.
+    Calendar::Jump(TimeSpan::FromHours(8));
+    game.Wait(2);
+    EXPECT_TRUE(game.Text("flashSaleButton/timerText").starts_with("2:5")) << game.Text("flashSaleButton/timerText");
+
+    game.Tap("flashSaleButton");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("ViewShop"));
 }
 
 }  // namespace

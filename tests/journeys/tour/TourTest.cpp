@@ -13,8 +13,8 @@
 #include "engine/net/DeepLinks.h"
 #include "engine/scene/Templates.h"
 #include "game/app/SettingsLocal.h"
-#include "game/city/MapDataLocal.h"
 #include "game/board/design/DataItem.h"
+#include "game/city/MapDataLocal.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/GlobalVars.h"
@@ -205,7 +205,7 @@ const Stop Stops[] = {
 
     {"ViewStarterPack", "tap starterPackButton"},
     {"ViewStarterPack1", "show StarterPack1"},
-    {"ViewChristmasTriplePack", "tap triplePackButton"},
+    {"ViewChristmasTriplePack", "show ChristmasTriplePack"},
     {"ViewBoosterPack", "look CentralGarden; tap boosterCart", Before<7000>},
     {"ViewTimeCapsule", "look CentralGarden; tap timeCapsule", CapsuleFound},
     {"ViewMysteryIslandPurchase", "show MysteryIslandPurchase"},

@@ -10,7 +10,7 @@ FEWEST_VARIANTS = 3
 MAP_OBJECT_CODE = ("src/game/city_objects/conditions", "src/game/city_objects/map_objects")
 TOWN_TEMPLATES = ("content/templates/city_objects", "content/templates/city")
 # Map objects that cannot be placed yet, and what they wait for.
-WAITING = {"BoosterPackInteractionObj": "the popup BoosterPack, which it opens"}
+WAITING = {}
 
 
 def numbered(content, area, kind):

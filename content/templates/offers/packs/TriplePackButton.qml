@@ -1,13 +1,13 @@
 import Orvale
 
-// The winter triple pack, once its quests are done and while a pack is left.
+// The winter triple pack, in the months of its sale, once its quests are done and while a pack is left.
 LobbyButton {
     property string shopKey: "ChristmasTriplePack"
     readonly property Item textRemainTime: timerLabel
     readonly property Item redDot: dot
 
     name: "triplePackButton"
-    script: "TriplePackButton"
+    script: "ChristmasTriplePackButton"
     lobbyBtnTutorialType: "Interface"
     active: false
     timer.active: timerLabel.text !== ""

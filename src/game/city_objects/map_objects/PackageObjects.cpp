@@ -4,6 +4,7 @@
 #include "game/city/touch/InteractionObj.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/conditions/Conditions.h"
+#include "game/quests/QuestStage.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/PurchasedMsg.h"
 #include "game/shop/ShopController.h"
@@ -50,12 +51,14 @@ class BoosterPackInteractionObj final : public PackageInteractionObj {
         });
     }
 
+    static constexpr double AfterTheCelebration = 1;
+
     Task<> Introduce() {
         if (!IsOnSale()) co_return;
         SetActive(true);
         co_await SceneGame::Instance->WaitDoingQuestFinishedAsync();
-        co_await WaitWhile(
-            [] { return DialogueController::IsProgress() || UIViewController::CheckView(ViewDB::FullDialogue); });
+        // After the story and after whatever the quest's completion celebrates, which shows once the town is quiet.
+        co_await QuestStage::WaitUntilQuiet(AfterTheCelebration);
         onClicked();
     }
 };

@@ -18,4 +18,11 @@ std::string Text(TimeSpan left, int extraSecond) {
 
 bool IsOver(TimeSpan left) { return static_cast<int64_t>(left.TotalSeconds()) + 1 <= 1; }
 
+DateTime CurrentSaleEnd(const BaseShopData& entry) {
+    const DateTime now = AppUtils::GetGameTime();
+    for (size_t i = 0; i < entry.StartDateParse.size() && i < entry.EndDateParse.size(); ++i)
+        if (entry.StartDateParse[i] <= now && now <= entry.EndDateParse[i]) return entry.EndDateParse[i];
+    return DateTime::MinValue();
+}
+
 }  // namespace orvale::OfferTime

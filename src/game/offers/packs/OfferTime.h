@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "game/shop/BaseShopData.h"
 
 #include <string>
 
@@ -13,5 +14,7 @@ TimeSpan Left(DateTime end);
 std::string Text(TimeSpan left, int extraSecond = 1);
 /// Whether a countdown that adds its extra second has run out.
 bool IsOver(TimeSpan left);
+/// The end of the entry's sale that runs now, by its StartDate and EndDate; not set outside them all.
+DateTime CurrentSaleEnd(const BaseShopData& entry);
 
 }  // namespace orvale::OfferTime

@@ -364,6 +364,8 @@ public:
     virtual DateTime GetEndTime() { return _shopLocal->GetEndTime(_shopKey); }
 
 protected:
+    std::string _shopKey;
+
     virtual void OnButtonClicked() {
         if (_shopKey.empty() || !DataShop::GetData(_shopKey)) return;
         GameSoundController::PlayClick();
@@ -400,7 +402,6 @@ private:
         TrySetObject();
     }
 
-    std::string _shopKey;
     Ref<Label> _textRemainTime;
     Ref<Node> _goRedDot;
     ShopLocal* _shopLocal = nullptr;
@@ -412,5 +413,21 @@ private:
 };
 
 ORVALE_COMPONENT(TriplePackButton)
+
+/// The winter triple pack's button: there in the months of its sale.
+class ChristmasTriplePackButton final : public TriplePackButton {
+public:
+    // TODO(lobby_event): the Christmas event's dates and shop end, once the event runs.
+    bool CantEnable() override {
+        const ShopData entry = DataShop::GetData(_shopKey);
+        return TriplePackButton::CantEnable() || !entry || !entry->IsAvailableDate();
+    }
+    DateTime GetEndTime() override {
+        const ShopData entry = DataShop::GetData(_shopKey);
+        return entry ? OfferTime::CurrentSaleEnd(*entry) : DateTime::MinValue();
+    }
+};
+
+ORVALE_COMPONENT(ChristmasTriplePackButton)
 
 }  // namespace orvale

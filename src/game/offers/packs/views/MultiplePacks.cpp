@@ -316,7 +316,7 @@ private:
 
 ORVALE_COMPONENT(ShopPackMultiple1stAnnivPopup)
 
-/// The winter triple pack. It is on sale for as long as its shop entry's dates allow.
+/// The winter triple pack. It is on sale while its shop entry's dates allow.
 class ChristmasTriplePackPopup final : public TriplePackPopup {
 public:
     void Construct() { BaseConstruct(); }
@@ -324,11 +324,7 @@ public:
     DateTime GetEndTime() override {
         // TODO(lobby_event): the Christmas event's shop end date, once the event runs.
         const ShopData entry = DataShop::GetData(_shopKey);
-        if (!entry) return DateTime::MinValue();
-        const DateTime now = AppUtils::GetGameTime();
-        for (size_t i = 0; i < entry->StartDateParse.size(); ++i)
-            if (entry->StartDateParse[i] <= now && now <= entry->EndDateParse[i]) return entry->EndDateParse[i];
-        return DateTime::MinValue();
+        return entry ? OfferTime::CurrentSaleEnd(*entry) : DateTime::MinValue();
     }
 };
 
