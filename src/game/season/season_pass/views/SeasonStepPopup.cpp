@@ -255,6 +255,8 @@ void SeasonStepPopup::OnFinishedShow() {
     if (_tutorialType == SeasonStepGuideViewType::None) return;
     SetUnreceivedRewards();
     _seasonPassStepManager->TryStartPastRewards();
+    // What was just paid shows as received, so that no claim button offers it again.
+    _controller->Refresh();
     _tutorialAfterEvent->SetView(_tutorialType, _getAllUnreceived);
 }
 
