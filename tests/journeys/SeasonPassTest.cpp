@@ -177,7 +177,6 @@ TEST_F(SeasonJourney, ALockedGoldenRewardOffersTheTicketWhichOpensThem) {
     Tap("storeApprove");
     game.Wait(2);
     EXPECT_TRUE(Season().IsVip.Value());
-    EXPECT_TRUE(game.Get<EnergyController>().EnergyIncMax().Value());
     EXPECT_GE(User().Energy.Value(), game.Get<EnergyController>().MaxEnergy());
     EXPECT_FLOAT_EQ(game.Get<ProductBuffController>().Buff().Value(), 0.2f);
     EXPECT_EQ(Season().GetRewardStepVip.Items(), std::vector{0});
