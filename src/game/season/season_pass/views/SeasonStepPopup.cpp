@@ -123,12 +123,12 @@ void SeasonStepScrollerViewController::MoveToStep(int step, float second, bool f
     if (_datas.empty() || forceReload) {
         ReloadThenScroll(step);
     } else if (_scroller->Count() > 0) {
-        _scroller->JumpTo(step, second);
+        _scroller->JumpTo(step, second, 0, Ease::InOutQuart);
     }
 }
 
 void SeasonStepScrollerViewController::MoveToBottom() {
-    if (_scroller) _scroller->JumpTo(_scroller->Count() - 1, BottomJumpSeconds);
+    if (_scroller) _scroller->JumpTo(_scroller->Count() - 1, BottomJumpSeconds, 0, Ease::InOutQuart);
 }
 
 // The guide.
