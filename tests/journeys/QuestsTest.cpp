@@ -18,6 +18,8 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
+#include "game/season/SeasonPassDesign.h"
+#include "game/season/SeasonPassLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/lobby/LobbyUIController.h"
@@ -283,6 +285,8 @@ TEST_F(QuestJourney, TheListFoldsRemembersItsBookmarkAndExplainsALevelQuest) {
         save->Quest->Opened.Add(id);
     }
     save->Quest->BookmarkKey = "FrontGate";
+    // This player's season is over, so no season row stands above the quests.
+    save->SeasonPass->Name = Design::All<SeasonPassDesign>().back().Name;
     game.StartOn(*save);
     game.Tap("questButton");
     game.Wait(0.5f);

@@ -3,15 +3,18 @@
 #include "engine/base/Calendar.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/city_objects/DialogueDataLocal.h"
+#include "game/data/DesignDate.h"
 #include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/ProductBuffController.h"
+#include "game/lobby_event/LobbyEventDesign.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/season/SeasonPassLocal.h"
 #include "game/season/season_pass/SeasonPassController.h"
 #include "game/season/season_pass/SeasonPassStepData.h"
+#include "game/season/season_pass/views/SeasonStepViews.h"
 #include "support/BoardJourney.h"
 #include "support/Testing.h"
 
@@ -183,6 +186,40 @@ TEST_F(SeasonJourney, ALockedGoldenRewardOffersTheTicketWhichOpensThem) {
     Tap("seasonPassButton");
     Tap("claim");
     EXPECT_TRUE(Season().GetRewardStepVip.Contains(1));
+}
+
+TEST_F(SeasonJourney, AfterItsEventTheGuidePaysWhatIsOwedBeforeThePopupCloses) {
+    InSeason();
+    save->SeasonPass->Exp = 30;
+    save->SeasonPass->UnlockStep = 2;
+    save->SeasonPass->GetRewardStep.Add(0);
+    // The season's event has stopped counting points.
+    Calendar::UseVirtual(DesignDate::End(Design::Get<LobbyEventDesign>("Christmas_0").PointEndDate).AddDays(2));
+    save->SeasonPass->StartTime = DateTime::Now().AddDays(-30);
+    save->SeasonPass->EndTime = DateTime::Now().AddDays(-2);
+    game.StartOn(*save);
+    game.Settle();
+
+    const int coins = User().Gold.Value();
+    SeasonStepPopup::Get()->ShowWithGuide(SeasonStepGuideViewType::AfterEvent);
+    game.Wait(2);
+    // Settled as soon as the guide opened; the button only plays the flights.
+    EXPECT_EQ(Season().GetRewardStep.Count(), 3);
+    EXPECT_GT(User().Gold.Value(), coins);
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("ViewSeasonStep"));
+
+    Tap("receiveAll");
+    game.Wait(2);
+    // Without the ticket and with steps unlocked, the guide offers it in its after-event look.
+    EXPECT_TRUE(game.Shown("ViewSeasonPassPurchase"));
+    EXPECT_TRUE(game.Shown("afterEventPanel"));
+    game.Back();
+    game.Wait(1);
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("ViewSeasonStep"));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ Button {
     property bool fixed: false
     // Scales the icon boxes of the Part's sizes (150 an item, 300 coins and diamonds, 330 a decoration) to the row.
     property real sizeScale: 0.62
+    // What a side without a reward shows: on the golden side, the ticket.
+    property string emptyIcon: vipSide ? "season_ticket" : ""
     property var goVip: [vipMark]
     property var goFree: [freeMark]
     property var textCount: [countText]

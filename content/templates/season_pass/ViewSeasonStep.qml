@@ -39,26 +39,26 @@ Dialog {
         Component { id: missionCell; SeasonStepMissionCell {} }
 
         IconButton { id: buttonBottom; name: "toTopStep"; anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 16; width: 96; height: 96; icon: "sign_down" }
+
+        // Over the list's lower part while a guide is open.
+        Node {
+            id: tutorialAfterEvent
+
+            script: "SeasonStepGuideView"
+            anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+            anchors.leftMargin: 10; anchors.rightMargin: 10; anchors.bottomMargin: 10
+            height: 330
+
+            Card { anchors.fill: parent; tone: "cream" }
+            Sprite { x: 16; y: 20; width: 140; height: 140; sprite: "hud_season" }
+            BodyText { id: textDesc; x: 170; y: 24; width: parent.width - 200; height: 170; align: "left"; wrap: true }
+            PrimaryButton { id: btnReceiveAll; name: "receiveAll"; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 24; width: 420; height: 104; term: "UISeasonStep_ReceiveAll" }
+        }
     }
     HBox {
         spacing: 24; align: "center"
 
         IconButton { name: "seasonHelp"; script: "ShowViewButton"; property string opens: "TutorialSeasonPass"; width: 110; height: 110; icon: "sign_question" }
         SecondaryButton { id: closeSeason; name: "closeSeason"; width: 360; height: 110; term: "UISeasonStep_Close" }
-    }
-
-    // Over the list's lower part while a guide is open.
-    Node {
-        id: tutorialAfterEvent
-
-        script: "SeasonStepGuideView"
-        ignoreLayout: true
-        x: 30; y: popup.height - height - 180
-        width: popup.contentWidth; height: 300
-
-        Card { anchors.fill: parent; tone: "cream" }
-        Sprite { x: -30; y: -60; width: 170; height: 170; sprite: "hud_season" }
-        BodyText { id: textDesc; x: 150; y: 24; width: parent.width - 180; height: 150; align: "left"; wrap: true }
-        PrimaryButton { id: btnReceiveAll; name: "receiveAll"; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 20; width: 420; height: 104; term: "UISeasonStep_ReceiveAll" }
     }
 }

@@ -120,10 +120,10 @@ float RecycleList::CellPosition(int index) const {
     return _rows.empty() ? 0 : _rows[std::clamp(index, 0, Count() - 1)].start;
 }
 
-void RecycleList::JumpTo(int index, float seconds, float alignment) {
+void RecycleList::JumpTo(int index, float seconds, float alignment, std::optional<Ease> ease) {
     if (_rows.empty()) return;
     const Row& row = _rows[std::clamp(index, 0, Count() - 1)];
-    ScrollTo(row.start - (ViewLength() - row.size) * alignment, seconds);
+    ScrollTo(row.start - (ViewLength() - row.size) * alignment, seconds, ease);
 }
 
 }  // namespace orvale

@@ -51,7 +51,7 @@ public:
     /// Where the row starts along the content.
     float CellPosition(int index) const;
     /// Brings the row to the start of the view (`alignment` 0), its middle (0.5) or its end (1).
-    void JumpTo(int index, float seconds = 0, float alignment = 0);
+    void JumpTo(int index, float seconds = 0, float alignment = 0, std::optional<Ease> ease = {});
 
 protected:
     void Bind(Refs& refs) override;

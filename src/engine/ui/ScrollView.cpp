@@ -64,10 +64,10 @@ void ScrollView::SetContentLength(float length) {
     _content->SetSize(_horizontal ? Vec2{length, view.y} : Vec2{view.x, length});
 }
 
-void ScrollView::ScrollTo(float position, float seconds) {
+void ScrollView::ScrollTo(float position, float seconds, std::optional<Ease> ease) {
     if (seconds <= 0) return SetScrollPosition(position);
     _velocity = 0;
-    _glide = {_position, Clamped(position), 0, seconds};
+    _glide = {_position, Clamped(position), 0, seconds, ease};
 }
 
 void ScrollView::ScrollToNode(NodeArg node, float seconds, float alignment) {
@@ -124,7 +124,8 @@ void ScrollView::LateUpdate() {
 void ScrollView::AdvanceGlide(float deltaTime) {
     _glide.elapsed += deltaTime;
     const float left = 1 - Clamp01(_glide.elapsed / _glide.seconds);
-    const float position = Lerp(_glide.to, _glide.from, left * left * left);
+    const float position = _glide.ease ? Lerp(_glide.from, _glide.to, Eased(*_glide.ease, 1 - left))
+                                       : Lerp(_glide.to, _glide.from, left * left * left);
     if (left == 0) _glide = {};
     MoveTo(position);
     if (left == 0) OnGlideEnded();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Tween.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
 
 namespace orvale {
 
@@ -21,8 +24,8 @@ public:
     float NormalizedPosition() const;
     void SetNormalizedPosition(float position);
 
-    /// Glides there; a touch interrupts it.
-    void ScrollTo(float position, float seconds);
+    /// Glides there, slowing down towards the end unless another curve is given; a touch interrupts it.
+    void ScrollTo(float position, float seconds, std::optional<Ease> ease = {});
     /// Brings a descendant to the start of the view (`alignment` 0), its middle (0.5) or its end (1).
     void ScrollToNode(NodeArg node, float seconds = 0, float alignment = 0);
     void StopMovement();
@@ -53,6 +56,7 @@ protected:
 private:
     struct Glide {
         float from = 0, to = 0, elapsed = 0, seconds = 0;
+        std::optional<Ease> ease;
     };
 
     void BeginDrag(const PointerEvent& event);

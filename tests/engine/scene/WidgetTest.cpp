@@ -89,6 +89,24 @@ TEST_F(WidgetTest, AListKeepsCellsOnlyForRowsInViewAndSpringsBackFromItsEnd) {
     EXPECT_EQ(list->ScrollPosition(), 0);
 }
 
+TEST_F(WidgetTest, AGlideFollowsItsCurve) {
+    Define("Row", "Label { height: 100 }");
+    const Ref<RecycleList> list = Make("RecycleList { width: 500; height: 1000 }")->GetComponent<RecycleList>();
+    list->SetSource({.count = [] { return 100; }, .prefab = [](int) { return "Row"; }, .bind = [](Node&, int) {}});
+    list->Reload();
+    // Slowing down all the way, the usual glide is well past halfway at half time; an even curve is at half.
+    for (const auto& [ease, low, high] : {std::tuple{std::optional<Ease>(), 0.8f, 0.95f},
+                                          std::tuple{std::optional<Ease>(Ease::InOutQuart), 0.45f, 0.55f}}) {
+        list->SetScrollPosition(0);
+        list->JumpTo(50, 1, 0, ease);
+        app.Advance(0.5);
+        EXPECT_GT(list->ScrollPosition(), 5000 * low);
+        EXPECT_LT(list->ScrollPosition(), 5000 * high);
+        app.Advance(1);
+        EXPECT_EQ(list->ScrollPosition(), 5000);
+    }
+}
+
 TEST_F(WidgetTest, APagerSnapsBackFromASlowNudgeAndTurnsOnAFlick) {
     const Ref<Pager> pager = Make("Pager { anchors.fill: parent; Node {} Node {} Node {} }")->GetComponent<Pager>();
     Note(pager->OnPageChanged(), "turned");

@@ -122,6 +122,20 @@ TEST_F(SeasonPassTest, SeasonExperienceRewardsReachTheSeason) {
     EXPECT_EQ(Steps().RewardStep().Value(), 1);
 }
 
+TEST(SeasonPassSave, AMissingRecordOrFieldTakesItsDefault) {
+    const auto none = UserData::Parse("{}");
+    ASSERT_NE(none->SeasonPass, nullptr);
+    EXPECT_TRUE(none->SeasonPass->Name.empty());
+    EXPECT_EQ(none->SeasonPass->EndTime.Value(), DateTime());
+
+    const auto older = UserData::Parse(R"({"SeasonPass": {"Name": "Winter", "Exp": 7, "GetRewardStep": [0, 1]}})");
+    EXPECT_EQ(older->SeasonPass->Name, "Winter");
+    EXPECT_EQ(older->SeasonPass->Exp.Value(), 7);
+    EXPECT_EQ(older->SeasonPass->GetRewardStep.Items(), (std::vector{0, 1}));
+    EXPECT_FALSE(older->SeasonPass->IsVip.Value());
+    EXPECT_EQ(older->SeasonPass->UnlockStep.Value(), 0);
+}
+
 class LobbyPassQueries : public SeasonFixture {
 protected:
     LobbyPassQueries() {

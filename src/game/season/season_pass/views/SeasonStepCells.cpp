@@ -104,6 +104,7 @@ void SeasonStepRewardView::Bind(Refs& refs) {
     _buttonTap = GetComponent<Button>();
     refs("fixed", _fixed);
     refs("sizeScale", _sizeScale);
+    refs("emptyIcon", _emptyIcon);
     refs("imageIcon", _imageIcon);
     refs("parentIcon", _parentIcon);
     refs("goVip", _goVip);
@@ -125,7 +126,16 @@ void SeasonStepRewardView::SetData(int step, bool isVip) {
     _step = step;
     _isVip = isVip;
     if (!_fixed) {
-        if (const std::optional<RewardData> reward = SeasonPassStepData::GetReward(step, isVip)) SetData(*reward);
+        const std::optional<RewardData> reward = SeasonPassStepData::GetReward(step, isVip);
+        // The golden side of step 0 is the ticket itself, which pays nothing there.
+        _imageIcon->SetActive(reward.has_value() || !_emptyIcon.empty());
+        if (reward) {
+            SetData(*reward);
+        } else {
+            _data.reset();
+            if (!_emptyIcon.empty()) _imageIcon->SetSprite(_emptyIcon);
+            for (const Ref<Label>& text : _textCount) text->SetText("");
+        }
     }
     const bool accepted = _seasonPassStepManager->IsAlreadyAcceptReward(step, isVip);
     const bool claimable = _seasonPassStepManager->GetStepState(step) == SeasonPassStepState::Unlock &&

@@ -123,12 +123,12 @@ void SeasonStepScrollerViewController::MoveToStep(int step, float second, bool f
     if (_datas.empty() || forceReload) {
         ReloadThenScroll(step);
     } else if (_scroller->Count() > 0) {
-        _scroller->JumpTo(step, second);
+        _scroller->JumpTo(step, second, 0, Ease::InOutQuart);
     }
 }
 
 void SeasonStepScrollerViewController::MoveToBottom() {
-    if (_scroller) _scroller->JumpTo(_scroller->Count() - 1, BottomJumpSeconds);
+    if (_scroller) _scroller->JumpTo(_scroller->Count() - 1, BottomJumpSeconds, 0, Ease::InOutQuart);
 }
 
 // The guide.
@@ -255,6 +255,8 @@ void SeasonStepPopup::OnFinishedShow() {
     if (_tutorialType == SeasonStepGuideViewType::None) return;
     SetUnreceivedRewards();
     _seasonPassStepManager->TryStartPastRewards();
+    // What was just paid shows as received, so that no claim button offers it again.
+    _controller->Refresh();
     _tutorialAfterEvent->SetView(_tutorialType, _getAllUnreceived);
 }
 

@@ -78,6 +78,8 @@ private:
 
     bool _fixed = false;
     float _sizeScale = 1;
+    /// Shown by a side that has no reward.
+    std::string _emptyIcon;
     Ref<Sprite> _imageIcon;
     Ref<Node> _parentIcon;
     std::vector<Ref<Node>> _goVip, _goFree;
