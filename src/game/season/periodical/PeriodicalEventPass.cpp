@@ -3,6 +3,7 @@
 
 #include "engine/base/Design.h"
 #include "engine/base/Enum.h"
+#include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/analytics/EventParameters.h"
@@ -70,7 +71,23 @@ bool IsPending(const PeriodicalEventPassLocal& record, int step, bool isVip) {
 }  // namespace
 
 int PeriodicalEventController::ReachedStep(const std::string& passKey, int exp) const {
+    // A key without steps was reported when the controller was made; the pass then stays at its start.
+    if (!LobbyEventPassStepData::GetData(passKey, 0)) return 0;
     return LobbyEventPassStepData::GetDataByExp(passKey, exp).Step;
+}
+
+void PeriodicalEventController::CheckDesign() {
+    for (const PeriodicalEventDesign& row : Design::All<PeriodicalEventDesign>()) {
+        for (const std::string& passKey : {row.Key, row.EasyPassKey}) {
+            const auto* first = LobbyEventPassStepData::GetData(passKey, 0);
+            if (!first || first->NeedXP != 0)
+                Log::Error("PeriodicalEventDesign " + row.Key + ": the pass key " + passKey +
+                           " has no step 0 at 0 experience in LobbyEventSeasonPassDesign");
+        }
+        if (TimeUtil::ParseIntToDateTime(row.StartDate) == DateTime::MinValue() ||
+            TimeUtil::ParseIntToDateTime(row.EndDate) == DateTime::MinValue())
+            Log::Error("PeriodicalEventDesign " + row.Key + ": StartDate or EndDate is no date");
+    }
 }
 
 // Experience and steps.
