@@ -145,6 +145,10 @@ const Stop Stops[] = {
     {"passTab", ToPasses},
     {"ViewSubscribeActiva", ToPasses + "; tap Subscribe_Week_0/buy; tap storeApprove"},
 
+    {"ViewEventPass_Botanical_0", "show EventPass_Botanical_0", Before<12030>},
+    {"ViewEventPass_Botanical_1", "show EventPass_Botanical_1", Before<12030>},
+    {"ViewEventPass_Botanical_General", "show EventPass_Botanical_General", Before<12030>},
+
     {"ViewAdsStorage", "tap adsStorageButton", AWeekIn},
     {"ViewBuffChar", "tap adsStorageButton; tap charging/claim", AWeekIn},
     {"ViewGetReward", "tap adsStorageButton; tap daily/claim", AWeekIn},
