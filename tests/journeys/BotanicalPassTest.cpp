@@ -147,6 +147,28 @@ TEST_F(BotanicalJourney, AReachedStepIsClaimedByTouchOnceAndTheBadgeOfItGoes) {
     EXPECT_FALSE(game.Shown(firstRow + "/claimable"));
 }
 
+TEST_F(BotanicalJourney, AfterTheSeasonAPlayerWhoEarnedPointsIsShownItsEndOnce) {
+    PeriodicalEventLocal& event = *save->PeriodicalEventLocal;
+    event.EventKey = "Botanical_0";
+    event.CheckStart = true;
+    event.EverEventKey.Add("Botanical_0", DateTime(2026, 1, 1));
+    // Points in the last week, though not enough for a reward that would have to be settled first.
+    event.GetPass(25, DateTime(2026, 6, 26, 23, 59, 59)).Exp = 1;
+    // The Saturday after the season: no season is current, and the saved key still names the one that ended.
+    Calendar::UseVirtual(DateTime(2026, 6, 27, 12, 0, 0));
+    game.StartOn(*save);
+    EXPECT_EQ(Event().GetEventData(), nullptr);
+    EXPECT_TRUE(Event().IsEventEnd().Value());
+    EXPECT_TRUE(User().PeriodicalEventLocal->IsEndPopupShown);
+    EXPECT_TRUE(User().FirstViewTime.Contains("EventEnd_Botanical"));
+    EXPECT_FALSE(Event().IsEventEndPopupEnable());
+
+    const DateTime shown = *User().FirstViewTime.Find("EventEnd_Botanical");
+    game.Restart();
+    game.Settle();
+    EXPECT_EQ(*User().FirstViewTime.Find("EventEnd_Botanical"), shown);
+}
+
 TEST_F(BotanicalJourney, AtExactlyTheTopStepTheBarIsFullAndTellsTheLastStepsSpan) {
     game.StartOn(*save);
     const std::string passKey = Event().GetSeasonPassDataKeyFromUserData();
