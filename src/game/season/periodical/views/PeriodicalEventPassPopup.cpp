@@ -92,17 +92,18 @@ Task<> PeriodicalEventPassGuideView::OnReceiveAllButtonClicked() {
 // Popup.
 
 void PeriodicalEventPassPopup::Construct(PeriodicalEventController& eventManager, UserData& userData,
-                                         IMergeBoardController& boardManager, SceneDisposable& disposable) {
+                                         IMergeBoardController& boardManager, SceneDisposable&) {
+    // Owned by the popup rather than the scene: the buttons go with it.
     _eventManager = &eventManager;
     _localData = userData.PeriodicalEventLocal.get();
     _boardManager = &boardManager;
     _eventPassTutorial->SetObject(this);
     if (_btnBook)
-        _btnBook->OnClick().Subscribe(disposable, [] {
+        _btnBook->OnClick().Subscribe(this, [] {
             if (RewardClaimable) UIViewController::ShowView(ViewDB::PlantBook_General);
         });
     if (_btnGoMissiongame)
-        _btnGoMissiongame->OnClick().Subscribe(disposable, [this] {
+        _btnGoMissiongame->OnClick().Subscribe(this, [this] {
             if (!RewardClaimable) return;
             ScreenController::Instance->Transition(ScreenState::MissionGame,
                                                    [this] { _boardManager->Init(MergeBoardIdent::FlowerGarden); });
@@ -110,7 +111,7 @@ void PeriodicalEventPassPopup::Construct(PeriodicalEventController& eventManager
         });
     if (_payBtn) _textButton = _payBtn->GetComponentInChildren<Label>();
     if (_payBtn)
-        _payBtn->OnClick().Subscribe(disposable, [this] {
+        _payBtn->OnClick().Subscribe(this, [this] {
             if (!_eventManager->IsPassVip()) UIViewController::ShowView(_eventManager->GetPurchaseViewDBName());
         });
 }
