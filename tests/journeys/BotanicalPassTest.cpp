@@ -82,6 +82,24 @@ TEST_F(BotanicalJourney, LastWeeksRewardsAreSettledOnceBeforeTheNewPassBegins) {
     EXPECT_EQ(User().Gold.Value(), coins + Owed(false) + Owed(true));
 }
 
+TEST_F(BotanicalJourney, AwayForAWeekThePlayerComesBackToLastWeeksRewards) {
+    save->PeriodicalEventLocal->CheckStart = true;
+    Calendar::UseVirtual(DateTime(2026, 2, 26, 18, 0, 0));
+    game.StartOn(*save);
+    ASSERT_EQ(Event().GetPassIndex(), 8);
+    Event().AddPassEXP(LobbyEventPassStepData::GetData(Event().GetSeasonPassDataKeyFromUserData(), 2)->NeedXP);
+
+    game.Away(7 * 24 * 3600);
+    game.Until("ViewEventPass_Botanical_0/guide/receiveAll");
+    const int coins = User().Gold.Value();
+    Press("ViewEventPass_Botanical_0/guide/receiveAll");
+    game.Wait(2);
+    EXPECT_GT(User().Gold.Value(), coins);
+    EXPECT_EQ(Event().GetPassIndex(), 9);
+    EXPECT_EQ(Event().GetEventPassLocalData().Index.Value(), 9);
+    EXPECT_EQ(Event().GetPassEXP().Value(), 0);
+}
+
 TEST_F(BotanicalJourney, FinishingTheGardenQuestMidWeekOpensThisWeeksPass) {
     save->Quest->Completed.Remove(OpenQuest);
     save->Quest->Opened.Add(OpenQuest);
