@@ -26,6 +26,7 @@
 #include "game/inventory/ItemCollectionController.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/season/LobbyEventPassStepData.h"
+#include "game/season/PassClaimRule.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/periodical/PeriodicalEventMessages.h"
 #include "game/shop/BaseShopData.h"
@@ -63,9 +64,12 @@ DateTime At(const std::vector<DateTime>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : DateTime::MinValue();
 }
 
+const ReactiveList<int>& ClaimedOf(const PeriodicalEventPassLocal& record, bool isVip) {
+    return isVip ? record.GetRewardStepVip : record.GetRewardStep;
+}
+
 bool IsPending(const PeriodicalEventPassLocal& record, int step, bool isVip) {
-    if (isVip) return record.IsVip.Value() && !record.GetRewardStepVip.Contains(step);
-    return !record.GetRewardStep.Contains(step);
+    return PassClaimRule::IsPending(step, ClaimedOf(record, isVip), isVip, record.IsVip.Value());
 }
 
 }  // namespace
@@ -143,9 +147,8 @@ bool PeriodicalEventController::HasUnreceivedReward() const {
 }
 
 bool PeriodicalEventController::CanGetReward(const std::string& dataKey, int step, bool isVip) const {
-    const auto& claimed = isVip ? _localPassData.GetRewardStepVip : _localPassData.GetRewardStep;
-    return ReachedStep(dataKey, _localPassData.Exp.Value()) >= step && !claimed.Contains(step) &&
-           (!isVip || _localPassData.IsVip.Value());
+    return PassClaimRule::CanClaim(ReachedStep(dataKey, _localPassData.Exp.Value()), step,
+                                   ClaimedOf(_localPassData, isVip), isVip, _localPassData.IsVip.Value());
 }
 
 bool PeriodicalEventController::IsAlreadyAcceptReward(const std::string& dataKey, int step, bool isVip) const {
@@ -155,19 +158,16 @@ bool PeriodicalEventController::IsAlreadyAcceptReward(const std::string& dataKey
 
 SeasonPassStepState PeriodicalEventController::GetStepState(int step) const {
     const std::string passKey = GetSeasonPassDataKeyFromUserData();
-    if (!IsEventValid() || !LobbyEventPassStepData::GetData(passKey, step)) return SeasonPassStepState::Lock;
-    const int reached = GetPassStep(passKey);
-    if (reached >= step) return SeasonPassStepState::Unlock;
-    return step == reached + 1 ? SeasonPassStepState::CurrentLock : SeasonPassStepState::Lock;
+    const bool stepExists = IsEventValid() && LobbyEventPassStepData::GetData(passKey, step);
+    return PassClaimRule::StateOf(GetPassStep(passKey), step, stepExists);
 }
 
 bool PeriodicalEventController::AcceptReward(int step, bool isVip) {
     if (!IsEventValid()) return false;
     const std::string passKey = GetSeasonPassDataKeyFromUserData();
-    if (GetPassStep(passKey) < step) return false;
-    if (isVip && !_localPassData.IsVip.Value()) return false;
     auto& claimed = isVip ? _localPassData.GetRewardStepVip : _localPassData.GetRewardStep;
-    if (claimed.Contains(step)) return false;
+    if (!PassClaimRule::CanClaim(GetPassStep(passKey), step, claimed, isVip, _localPassData.IsVip.Value()))
+        return false;
     claimed.Add(step);
     // Step 0's VIP entry only records the ticket.
     if (step == 0 && isVip) return true;
