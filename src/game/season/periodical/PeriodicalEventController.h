@@ -6,6 +6,7 @@
 #include "engine/core/Task.h"
 #include "game/season/PeriodicalEventDesign.h"
 #include "game/season/PeriodicalEventLocal.h"
+#include "game/season/SeasonStepGuideViewType.h"
 #include "game/season/season_pass/SeasonPassController.h"
 
 #include <functional>
@@ -31,9 +32,6 @@ struct PlantBookStates {
     enum class PlantType { None = 0, HavePlant = 1, DuringEvent = 2, CantGetPlant = 3 };
     enum class HavePlantType { None = 0, CanGetReward = 1, CanPlant = 2, IsPlanted = 3 };
 };
-
-/// Why a pass popup opens: on its own, to settle a past pass, or after a ticket was bought.
-enum class SeasonStepGuideViewType { None = 0, AfterEvent = 1, AfterPurchase = 2, AlreadyPurchased = 3 };
 
 /// The botanical garden's event: it returns in dated seasons, and each season runs weekly passes whose
 /// experience the farm and the flower garden earn. Holds the schedule, the states that every screen of
