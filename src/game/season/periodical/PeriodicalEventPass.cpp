@@ -53,8 +53,6 @@ constexpr int RebalancingStep = 7;
 /// The start dialogues of the garden's event with the summer's lobby event.
 constexpr int DialogueWithoutSeason = 202205120;
 constexpr int DialogueSummerNotMet = 2022081003;
-constexpr int DialogueSummerRunning = 2022072701;
-constexpr int DialogueSummerTerrariumDone = 2022072700;
 constexpr const char* SummerEvent = "Summer_0";
 constexpr double SettlementDelaySeconds = 1;
 
@@ -387,8 +385,6 @@ int PeriodicalEventController::GetStartDialogueGroup() const {
     if (!summer || !*summer || (*summer)->PassDialogue == 0) return DialogueSummerNotMet;
     // TODO(lobby_event): 2022072701 while Summer_0 is among LobbyEventController::GetCurrentEvents(), else
     // 2022072700 once GetPurchasableLobbyObjectCount(Summer_0, "Terrarium") is 0.
-    (void)DialogueSummerRunning;
-    (void)DialogueSummerTerrariumDone;
     return _seasonData->StartDialogue;
 }
 
