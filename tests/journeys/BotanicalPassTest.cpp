@@ -82,6 +82,24 @@ TEST_F(BotanicalJourney, LastWeeksRewardsAreSettledOnceBeforeTheNewPassBegins) {
     EXPECT_EQ(User().Gold.Value(), coins + Owed(false) + Owed(true));
 }
 
+TEST_F(BotanicalJourney, AwayForAWeekThePlayerComesBackToLastWeeksRewards) {
+    save->PeriodicalEventLocal->CheckStart = true;
+    Calendar::UseVirtual(DateTime(2026, 2, 26, 18, 0, 0));
+    game.StartOn(*save);
+    ASSERT_EQ(Event().GetPassIndex(), 8);
+    Event().AddPassEXP(LobbyEventPassStepData::GetData(Event().GetSeasonPassDataKeyFromUserData(), 2)->NeedXP);
+
+    game.Away(7 * 24 * 3600);
+    game.Until("ViewEventPass_Botanical_0/guide/receiveAll");
+    const int coins = User().Gold.Value();
+    Press("ViewEventPass_Botanical_0/guide/receiveAll");
+    game.Wait(2);
+    EXPECT_GT(User().Gold.Value(), coins);
+    EXPECT_EQ(Event().GetPassIndex(), 9);
+    EXPECT_EQ(Event().GetEventPassLocalData().Index.Value(), 9);
+    EXPECT_EQ(Event().GetPassEXP().Value(), 0);
+}
+
 TEST_F(BotanicalJourney, FinishingTheGardenQuestMidWeekOpensThisWeeksPass) {
     save->Quest->Completed.Remove(OpenQuest);
     save->Quest->Opened.Add(OpenQuest);
@@ -145,6 +163,28 @@ TEST_F(BotanicalJourney, AReachedStepIsClaimedByTouchOnceAndTheBadgeOfItGoes) {
     EXPECT_FALSE(Event().HasUnreceivedReward());
     EXPECT_TRUE(game.Shown(firstRow + "/received"));
     EXPECT_FALSE(game.Shown(firstRow + "/claimable"));
+}
+
+TEST_F(BotanicalJourney, AfterTheSeasonAPlayerWhoEarnedPointsIsShownItsEndOnce) {
+    PeriodicalEventLocal& event = *save->PeriodicalEventLocal;
+    event.EventKey = "Botanical_0";
+    event.CheckStart = true;
+    event.EverEventKey.Add("Botanical_0", DateTime(2026, 1, 1));
+    // Points in the last week, though not enough for a reward that would have to be settled first.
+    event.GetPass(25, DateTime(2026, 6, 26, 23, 59, 59)).Exp = 1;
+    // The Saturday after the season: no season is current, and the saved key still names the one that ended.
+    Calendar::UseVirtual(DateTime(2026, 6, 27, 12, 0, 0));
+    game.StartOn(*save);
+    EXPECT_EQ(Event().GetEventData(), nullptr);
+    EXPECT_TRUE(Event().IsEventEnd().Value());
+    EXPECT_TRUE(User().PeriodicalEventLocal->IsEndPopupShown);
+    EXPECT_TRUE(User().FirstViewTime.Contains("EventEnd_Botanical"));
+    EXPECT_FALSE(Event().IsEventEndPopupEnable());
+
+    const DateTime shown = *User().FirstViewTime.Find("EventEnd_Botanical");
+    game.Restart();
+    game.Settle();
+    EXPECT_EQ(*User().FirstViewTime.Find("EventEnd_Botanical"), shown);
 }
 
 TEST_F(BotanicalJourney, AtExactlyTheTopStepTheBarIsFullAndTellsTheLastStepsSpan) {

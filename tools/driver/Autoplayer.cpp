@@ -126,8 +126,9 @@ bool Autoplayer::Attend() {
     const bool isInteractable = _game.Get<InteractableController>().IsInteractableUI();
     if (UIView::VisibleViews().empty() && isInteractable) return false;
     if (FollowDialogue()) return true;
+    // A pass that settles last week's rewards closes only once they are collected.
     for (const char* answer : {"ViewGuideDialog/buttonOK", "ViewDownloadAssets/btnDownload", "ViewGetReward/claim",
-                               "buttonReward", "buttonSale", "btnHide"}) {
+                               "buttonReward", "buttonSale", "btnHide", "guide/receiveAll"}) {
         if (Tap(answer)) return true;
     }
     if (!_game.Get<UIViewController>().IsEmpty() || _game.Shown("ViewChangeObject")) {

@@ -121,5 +121,16 @@ TEST_F(Schedule, ThePassTableIsEasyForThreeDaysFromTheFirstPassThatStartsInPlay)
     EXPECT_EQ(event.GetSeasonPassDataKeyFromUserData(), "Garden_0");
 }
 
+TEST_F(Schedule, ASeasonWithoutPassStepsIsReportedByKeyAndPlaysOnAtItsFirstStep) {
+    Season("Garden_9|20220502|20220529|1|5||");
+    user->PeriodicalEventLocal->EverEventKey.Add("Garden_9", DateTime::MinValue());
+    ExpectError("Garden_9");
+    PeriodicalEventController& event = StartAt(May(10, 12));
+    EXPECT_TRUE(event.IsPassEnabled().Value());
+    event.AddPassEXP(500);
+    EXPECT_EQ(event.GetObservableCurrentPassStep().Value(), 0);
+    EXPECT_FALSE(event.HasUnreceivedReward());
+}
+
 }  // namespace
 }  // namespace orvale

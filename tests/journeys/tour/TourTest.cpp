@@ -220,6 +220,9 @@ const Stop Stops[] = {
     {"ViewSeasonPassPurchase", "tap seasonPassButton; tap getTicket", Before<1020>},
     {"ViewTutorialSeasonPass", "tap seasonPassButton; tap seasonHelp", Before<1020>},
     {"seasonBoardBar", "tap seasonBoardButton", Before<1020>},
+    {"ViewEventPass_Botanical_0", "show EventPass_Botanical_0", Before<12030>},
+    {"ViewEventPass_Botanical_1", "show EventPass_Botanical_1", Before<12030>},
+    {"ViewEventPass_Botanical_General", "show EventPass_Botanical_General", Before<12030>},
 
     {"ViewAdsStorage", "tap adsStorageButton", AWeekIn},
     {"ViewBuffChar", "tap adsStorageButton; tap charging/claim", AWeekIn},

@@ -67,6 +67,7 @@ PeriodicalEventController::PeriodicalEventController(UserData& userData, QuestCo
       _disposable(disposable),
       _eventTimer(Owner(disposable)) {
     Instance = this;
+    CheckDesign();
     _localEventData = userData.PeriodicalEventLocal.get();
     _localPassData.DeepCopyFrom(_localEventData->GetPassInitialize());
     _boundEventKey = _localEventData->EventKey.Value();

@@ -7,6 +7,7 @@
 #include "game/season/PeriodicalEventDesign.h"
 #include "game/season/PeriodicalEventLocal.h"
 #include "game/season/PassTypes.h"
+#include "game/season/season_pass/SeasonPassController.h"
 
 #include <functional>
 #include <optional>
@@ -170,6 +171,8 @@ private:
     Stream<> EventTriggers() const;
     bool IsPastPassPending(const PeriodicalEventPassLocal** record, int* reachedStep) const;
     int ReachedStep(const std::string& passKey, int exp) const;
+    /// Reports, by key, the season rows whose pass tables or dates cannot be used.
+    static void CheckDesign();
     void BindMirror();
     Task<> ShowPassEndPopupAsync();
     void ReceivePastReward(PeriodicalEventPassLocal& record, const std::string& passKey, int step, bool isVip);

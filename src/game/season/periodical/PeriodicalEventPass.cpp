@@ -3,6 +3,7 @@
 
 #include "engine/base/Design.h"
 #include "engine/base/Enum.h"
+#include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/analytics/EventParameters.h"
@@ -25,6 +26,7 @@
 #include "game/inventory/ItemCollectionController.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/season/LobbyEventPassStepData.h"
+#include "game/season/PassClaimRule.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/periodical/PeriodicalEventMessages.h"
 #include "game/shop/BaseShopData.h"
@@ -51,8 +53,6 @@ constexpr int RebalancingStep = 7;
 /// The start dialogues of the garden's event with the summer's lobby event.
 constexpr int DialogueWithoutSeason = 202205120;
 constexpr int DialogueSummerNotMet = 2022081003;
-constexpr int DialogueSummerRunning = 2022072701;
-constexpr int DialogueSummerTerrariumDone = 2022072700;
 constexpr const char* SummerEvent = "Summer_0";
 constexpr double SettlementDelaySeconds = 1;
 
@@ -62,15 +62,34 @@ DateTime At(const std::vector<DateTime>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : DateTime::MinValue();
 }
 
+const ReactiveList<int>& ClaimedOf(const PeriodicalEventPassLocal& record, bool isVip) {
+    return isVip ? record.GetRewardStepVip : record.GetRewardStep;
+}
+
 bool IsPending(const PeriodicalEventPassLocal& record, int step, bool isVip) {
-    if (isVip) return record.IsVip.Value() && !record.GetRewardStepVip.Contains(step);
-    return !record.GetRewardStep.Contains(step);
+    return PassClaimRule::IsPending(step, ClaimedOf(record, isVip), isVip, record.IsVip.Value());
 }
 
 }  // namespace
 
 int PeriodicalEventController::ReachedStep(const std::string& passKey, int exp) const {
+    // A key without steps was reported when the controller was made; the pass then stays at its start.
+    if (!LobbyEventPassStepData::GetData(passKey, 0)) return 0;
     return LobbyEventPassStepData::GetDataByExp(passKey, exp).Step;
+}
+
+void PeriodicalEventController::CheckDesign() {
+    for (const PeriodicalEventDesign& row : Design::All<PeriodicalEventDesign>()) {
+        for (const std::string& passKey : {row.Key, row.EasyPassKey}) {
+            const auto* first = LobbyEventPassStepData::GetData(passKey, 0);
+            if (!first || first->NeedXP != 0)
+                Log::Error("PeriodicalEventDesign " + row.Key + ": the pass key " + passKey +
+                           " has no step 0 at 0 experience in LobbyEventSeasonPassDesign");
+        }
+        if (TimeUtil::ParseIntToDateTime(row.StartDate) == DateTime::MinValue() ||
+            TimeUtil::ParseIntToDateTime(row.EndDate) == DateTime::MinValue())
+            Log::Error("PeriodicalEventDesign " + row.Key + ": StartDate or EndDate is no date");
+    }
 }
 
 // Experience and steps.
@@ -126,9 +145,8 @@ bool PeriodicalEventController::HasUnreceivedReward() const {
 }
 
 bool PeriodicalEventController::CanGetReward(const std::string& dataKey, int step, bool isVip) const {
-    const auto& claimed = isVip ? _localPassData.GetRewardStepVip : _localPassData.GetRewardStep;
-    return ReachedStep(dataKey, _localPassData.Exp.Value()) >= step && !claimed.Contains(step) &&
-           (!isVip || _localPassData.IsVip.Value());
+    return PassClaimRule::CanClaim(ReachedStep(dataKey, _localPassData.Exp.Value()), step,
+                                   ClaimedOf(_localPassData, isVip), isVip, _localPassData.IsVip.Value());
 }
 
 bool PeriodicalEventController::IsAlreadyAcceptReward(const std::string& dataKey, int step, bool isVip) const {
@@ -138,19 +156,16 @@ bool PeriodicalEventController::IsAlreadyAcceptReward(const std::string& dataKey
 
 SeasonPassStepState PeriodicalEventController::GetStepState(int step) const {
     const std::string passKey = GetSeasonPassDataKeyFromUserData();
-    if (!IsEventValid() || !LobbyEventPassStepData::GetData(passKey, step)) return SeasonPassStepState::Lock;
-    const int reached = GetPassStep(passKey);
-    if (reached >= step) return SeasonPassStepState::Unlock;
-    return step == reached + 1 ? SeasonPassStepState::CurrentLock : SeasonPassStepState::Lock;
+    const bool stepExists = IsEventValid() && LobbyEventPassStepData::GetData(passKey, step);
+    return PassClaimRule::StateOf(GetPassStep(passKey), step, stepExists);
 }
 
 bool PeriodicalEventController::AcceptReward(int step, bool isVip) {
     if (!IsEventValid()) return false;
     const std::string passKey = GetSeasonPassDataKeyFromUserData();
-    if (GetPassStep(passKey) < step) return false;
-    if (isVip && !_localPassData.IsVip.Value()) return false;
     auto& claimed = isVip ? _localPassData.GetRewardStepVip : _localPassData.GetRewardStep;
-    if (claimed.Contains(step)) return false;
+    if (!PassClaimRule::CanClaim(GetPassStep(passKey), step, claimed, isVip, _localPassData.IsVip.Value()))
+        return false;
     claimed.Add(step);
     // Step 0's VIP entry only records the ticket.
     if (step == 0 && isVip) return true;
@@ -370,8 +385,6 @@ int PeriodicalEventController::GetStartDialogueGroup() const {
     if (!summer || !*summer || (*summer)->PassDialogue == 0) return DialogueSummerNotMet;
     // TODO(lobby_event): 2022072701 while Summer_0 is among LobbyEventController::GetCurrentEvents(), else
     // 2022072700 once GetPurchasableLobbyObjectCount(Summer_0, "Terrarium") is 0.
-    (void)DialogueSummerRunning;
-    (void)DialogueSummerTerrariumDone;
     return _seasonData->StartDialogue;
 }
 

@@ -92,17 +92,18 @@ Task<> PeriodicalEventPassGuideView::OnReceiveAllButtonClicked() {
 // Popup.
 
 void PeriodicalEventPassPopup::Construct(PeriodicalEventController& eventManager, UserData& userData,
-                                         IMergeBoardController& boardManager, SceneDisposable& disposable) {
+                                         IMergeBoardController& boardManager, SceneDisposable&) {
+    // Owned by the popup rather than the scene: the buttons go with it.
     _eventManager = &eventManager;
     _localData = userData.PeriodicalEventLocal.get();
     _boardManager = &boardManager;
     _eventPassTutorial->SetObject(this);
     if (_btnBook)
-        _btnBook->OnClick().Subscribe(disposable, [] {
+        _btnBook->OnClick().Subscribe(this, [] {
             if (RewardClaimable) UIViewController::ShowView(ViewDB::PlantBook_General);
         });
     if (_btnGoMissiongame)
-        _btnGoMissiongame->OnClick().Subscribe(disposable, [this] {
+        _btnGoMissiongame->OnClick().Subscribe(this, [this] {
             if (!RewardClaimable) return;
             ScreenController::Instance->Transition(ScreenState::MissionGame,
                                                    [this] { _boardManager->Init(MergeBoardIdent::FlowerGarden); });
@@ -110,7 +111,7 @@ void PeriodicalEventPassPopup::Construct(PeriodicalEventController& eventManager
         });
     if (_payBtn) _textButton = _payBtn->GetComponentInChildren<Label>();
     if (_payBtn)
-        _payBtn->OnClick().Subscribe(disposable, [this] {
+        _payBtn->OnClick().Subscribe(this, [this] {
             if (!_eventManager->IsPassVip()) UIViewController::ShowView(_eventManager->GetPurchaseViewDBName());
         });
 }
@@ -216,24 +217,24 @@ std::string PeriodicalEventPassPopup::TitleKeyOf(const std::string& eventKey) {
     return {};
 }
 
+std::pair<std::string, bool> PeriodicalEventPassPopup::DescriptionOf(bool collected, bool completed, int pass,
+                                                                     int lastPass) {
+    const bool isLast = pass == lastPass;
+    const bool secondToLast = lastPass == pass + 1;
+    if (collected)
+        return {completed ? (isLast ? "UIBotanicalPass_Desc_9" : "UIBotanicalPass_Desc_8") : "UIBotanicalPass_Desc_7",
+                false};
+    if (isLast) return {completed ? "UIBotanicalPass_Desc_6" : "UIBotanicalPass_Desc_5", true};
+    if (secondToLast) return {completed ? "UIBotanicalPass_Desc_4" : "UIBotanicalPass_Desc_3", true};
+    return {completed ? "UIBotanicalPass_Desc_2" : "UIBotanicalPass_Desc_1", false};
+}
+
 void PeriodicalEventPassPopup::SetDescription(const PeriodicalEventDesign& row) {
     const auto last = EnumFromName<ItemType>(row.LastItemType);
     const bool collected =
         last && ItemCollectionController::Instance && ItemCollectionController::Instance->HasCollection(*last);
-    const bool completed = _eventManager->IsPassCompleted();
-    const int pass = _eventManager->GetPassIndex();
-    const int lastPass = _eventManager->GetMaximumPassIndex();
-    const bool isLast = pass == lastPass;
-    const bool secondToLast = lastPass == pass + 1;
-
-    std::string key;
-    bool titled = false;
-    if (collected)
-        key = completed ? (isLast ? "UIBotanicalPass_Desc_9" : "UIBotanicalPass_Desc_8") : "UIBotanicalPass_Desc_7";
-    else if (isLast) key = completed ? "UIBotanicalPass_Desc_6" : "UIBotanicalPass_Desc_5", titled = true;
-    else if (secondToLast) key = completed ? "UIBotanicalPass_Desc_4" : "UIBotanicalPass_Desc_3", titled = true;
-    else key = completed ? "UIBotanicalPass_Desc_2" : "UIBotanicalPass_Desc_1";
-
+    const auto [key, titled] = DescriptionOf(collected, _eventManager->IsPassCompleted(), _eventManager->GetPassIndex(),
+                                             _eventManager->GetMaximumPassIndex());
     const std::string titleKey = TitleKeyOf(row.Key);
     const std::string title = titleKey.empty() ? std::string() : AppUtils::LocFormat(titleKey);
     _textDescription->SetText(titled ? AppUtils::LocFormat(key, title) : AppUtils::LocFormat(key));

@@ -64,6 +64,8 @@ public:
 
     /// The description of where the player stands in the season, and the theme title it names.
     static std::string TitleKeyOf(const std::string& eventKey);
+    /// The description's term and whether it names the theme's title.
+    static std::pair<std::string, bool> DescriptionOf(bool collected, bool completed, int pass, int lastPass);
     static int BannerIndexOf(const std::string& eventKey);
 
 private:

@@ -1,0 +1,4 @@
+#pragma once
+
+// The passes share their kinds in one header.
+#include "game/season/PassTypes.h"
