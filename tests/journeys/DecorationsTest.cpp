@@ -7,6 +7,7 @@
 #include "game/offers/SubscribeVIPController.h"
 #include "game/quests/CustomQuestController.h"
 #include "game/quests/QuestController.h"
+#include "game/season/PeriodicalEventLocal.h"
 #include "game/ui/UIViewController.h"
 #include "support/DecorationJourney.h"
 
@@ -189,6 +190,9 @@ TEST_F(Decorating, ADecorationWaitsForItsPlaceToBeMended) {
 TEST_F(Decorating, EachCopyOfARarePlantLastsThirtyDays) {
     const std::string lotus = KindOf(ChangeableType::BotanicalGarden_Plant_1).DecorationOf(0);
     Reach(ChangeableType::BotanicalGarden_Plant_1);
+    // The garden's first season has greeted this player already, so its opening dialogue does not come in between.
+    save->PeriodicalEventLocal->EventKey = "Botanical_0";
+    save->PeriodicalEventLocal->CheckStart = true;
     save->LobbyObjectData->AddObject(lotus);
     for (int copy = 0; copy < 2; ++copy) save->LobbyObjectData->AddObjectInfo(lotus);
     Visit("BotanicalGarden", 8);

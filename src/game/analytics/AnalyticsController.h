@@ -15,6 +15,7 @@ struct MergeBoardLocal;
 struct MissionGameObjectData;
 struct MissionGameObjectMovedData;
 struct QuestDesign;
+struct RewardData;
 
 /// The one place through which the game reports analytics. Every event may be called at any time:
 /// while there is no save, what would tell of it is left out.
@@ -121,6 +122,16 @@ public:
     /// A pass step's reward was claimed. The day is the pass's index for a weekly pass.
     static void LogEvent_SEASON_PASS_GET_ITEM(std::string_view eventKey, std::string_view reward, int step, bool isVip,
                                               int eventDay);
+    /// A pass began or ended; a weekly pass's also tell its index and how many passes earned something.
+    static void LogEvent_SEASON_PASS_STARTED(std::string_view eventKey);
+    static void LogEvent_SEASON_PASS_END(std::string_view eventKey);
+    static void LogEvent_SEASON_PASS_PURCHASED(std::string_view shopKey, std::string_view eventKey);
+    /// The weekly pass's own events: its step, its ticket, a claim, and the settlement of a past pass.
+    static void LogAppEvent_PeriodicalEventPassStep(std::string_view eventKey);
+    static void LogAppEvent_PeriodicalEventPassBuyVIP(std::string_view eventKey);
+    static void LogAppEvent_PeriodicalEventPassGetReward(std::string_view eventKey, int step, bool isVip,
+                                                         const RewardData& reward);
+    static void LogAppEvent_PeriodicalEventPassSettlement(std::string_view passId, int step, bool isVip);
     static void LogEvent_DeepLinkReward(const FormatArg& type, int amount);
     static void LogEvent_PROFILE_PICTURE_SET(int profileIndex, ProfilePopupOpenedBy openedBy, bool isChangedNickname);
 

@@ -32,6 +32,9 @@ struct PeriodicalRules : QuestRules {
             "Game_BaseDesign",
             "Key|Var_1\nQuest_CoinJewel_ConversionFactor|100\nPeriodicalEventInventoryAmountAddableCount|1");
         Table("QuestDesign", "", {"200000", std::to_string(OpenQuest)});
+        // Past their easy days, unless a test says otherwise.
+        for (const char* key : {"Garden_0", "Garden_1"})
+            user->PeriodicalEventLocal->EverEventKey.Add(key, DateTime::MinValue());
     }
 
     /// Rows of Key|StartDate|EndDate|PassStartDayOfWeek|PassEndDayOfWeek|PassSkipStartDate|PassSkipEndDate.

@@ -103,8 +103,9 @@ TEST_F(Schedule, ANewSeasonIsFoundOnTheFirstDayChangeInsideIt) {
 }
 
 TEST_F(Schedule, ThePassTableIsEasyForThreeDaysFromTheFirstPassThatStartsInPlay) {
-    PeriodicalEventController& event = StartAt(May(8, 12));
     PeriodicalEventLocal& saved = *user->PeriodicalEventLocal;
+    saved.EverEventKey.Remove("Garden_0");
+    PeriodicalEventController& event = StartAt(May(8, 12));
     ASSERT_EQ(saved.EventKey.Value(), "Garden_0");
     EXPECT_EQ(event.GetSeasonPassDataKeyFromUserData(), "Easy");
     saved.EventKey = "Retired_0";
@@ -118,6 +119,17 @@ TEST_F(Schedule, ThePassTableIsEasyForThreeDaysFromTheFirstPassThatStartsInPlay)
     EXPECT_EQ(event.GetSeasonPassDataKeyFromUserData(), "Easy");
     MoveTo(May(12, 11));
     EXPECT_EQ(event.GetSeasonPassDataKeyFromUserData(), "Garden_0");
+}
+
+TEST_F(Schedule, ASeasonWithoutPassStepsIsReportedByKeyAndPlaysOnAtItsFirstStep) {
+    Season("Garden_9|20220502|20220529|1|5||");
+    user->PeriodicalEventLocal->EverEventKey.Add("Garden_9", DateTime::MinValue());
+    ExpectError("Garden_9");
+    PeriodicalEventController& event = StartAt(May(10, 12));
+    EXPECT_TRUE(event.IsPassEnabled().Value());
+    event.AddPassEXP(500);
+    EXPECT_EQ(event.GetObservableCurrentPassStep().Value(), 0);
+    EXPECT_FALSE(event.HasUnreceivedReward());
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ int PeriodicalEventController::Schedule::Count() const {
     return static_cast<int>(std::min({comingSoon.size(), start.size(), end.size(), expire.size()}));
 }
 
+int PeriodicalEventController::PassCount() const {
+    return static_cast<int>(
+        std::min({_passComingSoonDates.size(), _passStartDates.size(), _passEndDates.size(), _passExpireDates.size()}));
+}
+
 PeriodicalEventController::PeriodicalEventController(UserData& userData, QuestController& questManager,
                                                      GetEffectController& getEffectManager,
                                                      ItemCollectionController& itemCollectionManager,
@@ -62,6 +67,7 @@ PeriodicalEventController::PeriodicalEventController(UserData& userData, QuestCo
       _disposable(disposable),
       _eventTimer(Owner(disposable)) {
     Instance = this;
+    CheckDesign();
     _localEventData = userData.PeriodicalEventLocal.get();
     _localPassData.DeepCopyFrom(_localEventData->GetPassInitialize());
     _boundEventKey = _localEventData->EventKey.Value();
@@ -104,9 +110,16 @@ void PeriodicalEventController::BuildStates() {
     EvaluateEventEnd();
 }
 
+bool PeriodicalEventController::IsEventPlayableQuest() const {
+    return _seasonData && _questManager.IsQuestClear(_seasonData->OpenQuest);
+}
+
+bool PeriodicalEventController::IsEventPlayableTime() const {
+    return TimeUtil::IsInside(Now(), _eventStartTime, _eventEndTime);
+}
+
 void PeriodicalEventController::EvaluateEventEnabled() {
-    _isEventEnabled = IsEventValid() && _questManager.IsQuestClear(_seasonData->OpenQuest) &&
-                      TimeUtil::IsInside(Now(), _eventStartTime, _eventEndTime);
+    _isEventEnabled = IsEventValid() && IsEventPlayableQuest() && IsEventPlayableTime();
 }
 
 void PeriodicalEventController::EvaluatePassStates() {
@@ -121,7 +134,7 @@ void PeriodicalEventController::EvaluateEventEnd() { _isEventEnd = Now() > _even
 
 bool PeriodicalEventController::IsPassPlayableIndex() {
     _passIndex = GetCurrentPassIndex();
-    return std::ranges::count(_schedule.skipped, _passIndex.Value()) == 0;
+    return std::ranges::count(_skippedPassIndexes, _passIndex.Value()) == 0;
 }
 
 // Schedule.
@@ -176,24 +189,29 @@ PeriodicalEventController::Schedule PeriodicalEventController::GetPassDateList()
 
 int PeriodicalEventController::GetCurrentPassIndex() const {
     const DateTime now = Now();
-    for (int j = 0; j < _schedule.Count(); ++j) {
-        if (TimeUtil::IsInside(now, _schedule.comingSoon[j], _schedule.expire[j])) return j;
+    for (int j = 0; j < PassCount(); ++j) {
+        if (TimeUtil::IsInside(now, _passComingSoonDates[j], _passExpireDates[j])) return j;
     }
     return 0;
 }
 
 void PeriodicalEventController::SetAllData() {
     _seasonData = GetCurrentSeasonData();
-    _schedule = GetPassDateList();
+    Schedule schedule = GetPassDateList();
+    _passComingSoonDates = std::move(schedule.comingSoon);
+    _passStartDates = std::move(schedule.start);
+    _passEndDates = std::move(schedule.end);
+    _passExpireDates = std::move(schedule.expire);
+    _skippedPassIndexes = std::move(schedule.skipped);
     _eventKey = _seasonData ? _seasonData->Key : std::string();
     _eventStartTime = _seasonData ? StartOf(_seasonData->StartDate) : DateTime::MinValue();
     _eventEndTime = _seasonData ? EndOf(_seasonData->EndDate) : DateTime::MinValue();
     _passIndex = GetCurrentPassIndex();
     const int index = _passIndex.Value();
-    _passComingSoonTime = At(_schedule.comingSoon, index);
-    _passStartTime = At(_schedule.start, index);
-    _passEndTime = At(_schedule.end, index);
-    _passExpireTime = At(_schedule.expire, index);
+    _passComingSoonTime = At(_passComingSoonDates, index);
+    _passStartTime = At(_passStartDates, index);
+    _passEndTime = At(_passEndDates, index);
+    _passExpireTime = At(_passExpireDates, index);
 
     if (!_seasonData) {
         _eventTimer.Clear();
@@ -222,11 +240,11 @@ int PeriodicalEventController::GetEventIndex(const std::string& key) {
     return 0;
 }
 
-int PeriodicalEventController::GetMaximumPassIndex() const { return _schedule.Count() - 1; }
+int PeriodicalEventController::GetMaximumPassIndex() const { return PassCount() - 1; }
 
 DateTime PeriodicalEventController::GetNextPassStartTime() const {
     const int next = _passIndex.Value() + 1;
-    return next < _schedule.Count() ? At(_schedule.start, next) : DateTime::MinValue();
+    return next < PassCount() ? At(_passStartDates, next) : DateTime::MinValue();
 }
 
 bool PeriodicalEventController::IsPassExpireTime() const {
@@ -245,8 +263,8 @@ TimeSpan PeriodicalEventController::GetPassRemainTime() const {
 
 bool PeriodicalEventController::IsPassEnabledTime(DateTime time) const {
     if (!_seasonData) return false;
-    for (size_t j = 0; j < _schedule.start.size() && j < _schedule.end.size(); ++j) {
-        if (TimeUtil::IsInside(time, _schedule.start[j], _schedule.end[j])) return true;
+    for (size_t j = 0; j < _passStartDates.size() && j < _passEndDates.size(); ++j) {
+        if (TimeUtil::IsInside(time, _passStartDates[j], _passEndDates[j])) return true;
     }
     return false;
 }

@@ -161,6 +161,9 @@ private:
     static const PeriodicalEventDesign* GetCurrentSeasonData();
     Schedule GetPassDateList() const;
     int GetCurrentPassIndex() const;
+    int PassCount() const;
+    bool IsEventPlayableQuest() const;
+    bool IsEventPlayableTime() const;
     bool IsPassPlayableIndex();
     void SetAllData();
     void BuildStates();
@@ -170,6 +173,8 @@ private:
     Stream<> EventTriggers() const;
     bool IsPastPassPending(const PeriodicalEventPassLocal** record, int* reachedStep) const;
     int ReachedStep(const std::string& passKey, int exp) const;
+    /// Reports, by key, the season rows whose pass tables or dates cannot be used.
+    static void CheckDesign();
     void BindMirror();
     Task<> ShowPassEndPopupAsync();
     void ReceivePastReward(PeriodicalEventPassLocal& record, const std::string& passKey, int step, bool isVip);
@@ -187,7 +192,8 @@ private:
     const PeriodicalEventDesign* _seasonData = nullptr;
     ReactiveProperty<std::string> _eventKey;
     DateTime _eventStartTime, _eventEndTime;
-    Schedule _schedule;
+    std::vector<DateTime> _passComingSoonDates, _passStartDates, _passEndDates, _passExpireDates;
+    std::vector<int> _skippedPassIndexes;
     ReactiveProperty<int> _passIndex;
     DateTime _passComingSoonTime, _passStartTime, _passEndTime, _passExpireTime;
     Lifetime _eventTimer;
@@ -198,8 +204,9 @@ private:
 
     ReactiveProperty<bool> _isEventEnabled, _isPassEnabled, _isPassComingSoon, _isPassEnd, _isEventEnd;
     std::optional<BegunTicket> _begunTicket;
-    std::optional<ReactiveProperty<int>> _currentPassStep;
-    Lifetime _currentPassStepScope;
+    std::optional<ReactiveProperty<int>> _observableCurrentPassStep;
+    std::optional<Stream<>> _observablePassReceived;
+    Lifetime _observableCurrentPassStepScope;
 };
 
 }  // namespace orvale

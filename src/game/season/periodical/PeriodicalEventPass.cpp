@@ -3,6 +3,7 @@
 
 #include "engine/base/Design.h"
 #include "engine/base/Enum.h"
+#include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/analytics/EventParameters.h"
@@ -56,24 +57,6 @@ constexpr int DialogueSummerTerrariumDone = 2022072700;
 constexpr const char* SummerEvent = "Summer_0";
 constexpr double SettlementDelaySeconds = 1;
 
-void LogPassEvent(std::string_view name, const std::string& eventKey) {
-    EventParameters::Common().Add("EVENT_KEY", eventKey).Log(name);
-}
-
-void LogPassStep(const std::string& eventKey, int step) {
-    EventParameters::Common().Add("EVENT_KEY", eventKey).Add("STEP", step).Log("PeriodicalEventPassStep");
-}
-
-void LogGetItem(const std::string& eventKey, const RewardData& reward, int step, bool isVip, int passIndex) {
-    EventParameters::Common()
-        .Add("EVENT_KEY", eventKey)
-        .Add("ITEM", reward.GetRewardStr())
-        .Add("STEP", step)
-        .YesNo("VIP", isVip)
-        .Add("PASS_INDEX", passIndex)
-        .Log("SEASON_PASS_GET_ITEM");
-}
-
 DateTime Now() { return AppUtils::GetGameTime(); }
 
 DateTime At(const std::vector<DateTime>& list, int index) {
@@ -88,7 +71,23 @@ bool IsPending(const PeriodicalEventPassLocal& record, int step, bool isVip) {
 }  // namespace
 
 int PeriodicalEventController::ReachedStep(const std::string& passKey, int exp) const {
+    // A key without steps was reported when the controller was made; the pass then stays at its start.
+    if (!LobbyEventPassStepData::GetData(passKey, 0)) return 0;
     return LobbyEventPassStepData::GetDataByExp(passKey, exp).Step;
+}
+
+void PeriodicalEventController::CheckDesign() {
+    for (const PeriodicalEventDesign& row : Design::All<PeriodicalEventDesign>()) {
+        for (const std::string& passKey : {row.Key, row.EasyPassKey}) {
+            const auto* first = LobbyEventPassStepData::GetData(passKey, 0);
+            if (!first || first->NeedXP != 0)
+                Log::Error("PeriodicalEventDesign " + row.Key + ": the pass key " + passKey +
+                           " has no step 0 at 0 experience in LobbyEventSeasonPassDesign");
+        }
+        if (TimeUtil::ParseIntToDateTime(row.StartDate) == DateTime::MinValue() ||
+            TimeUtil::ParseIntToDateTime(row.EndDate) == DateTime::MinValue())
+            Log::Error("PeriodicalEventDesign " + row.Key + ": StartDate or EndDate is no date");
+    }
 }
 
 // Experience and steps.
@@ -98,7 +97,7 @@ void PeriodicalEventController::AddPassEXP(int exp) {
     const int before = GetObservableCurrentPassStep().Value();
     _localPassData.Exp = _localPassData.Exp.Value() + exp;
     const int after = GetObservableCurrentPassStep().Value();
-    if (after > before) LogPassStep(_eventKey.Value(), after);
+    if (after > before) AnalyticsController::LogAppEvent_PeriodicalEventPassStep(_eventKey.Value());
 }
 
 void PeriodicalEventController::AddPassEXP(int exp, Vec2 fromPos) {
@@ -109,13 +108,13 @@ void PeriodicalEventController::AddPassEXP(int exp, Vec2 fromPos) {
 }
 
 const ReactiveProperty<int>& PeriodicalEventController::GetObservableCurrentPassStep() {
-    if (!_currentPassStep) {
-        _currentPassStep.emplace(0);
-        _localPassData.Exp.Subscribe(_currentPassStepScope, [this](int exp) {
-            *_currentPassStep = IsEventValid() ? ReachedStep(GetSeasonPassDataKeyFromUserData(), exp) : 0;
+    if (!_observableCurrentPassStep) {
+        _observableCurrentPassStep.emplace(0);
+        _localPassData.Exp.Subscribe(_observableCurrentPassStepScope, [this](int exp) {
+            *_observableCurrentPassStep = IsEventValid() ? ReachedStep(GetSeasonPassDataKeyFromUserData(), exp) : 0;
         });
     }
-    return *_currentPassStep;
+    return *_observableCurrentPassStep;
 }
 
 int PeriodicalEventController::GetPassStep(const std::string& dataKey) const {
@@ -128,7 +127,10 @@ bool PeriodicalEventController::IsPassCompleted() const {
 }
 
 Stream<> PeriodicalEventController::GetObservablePassReceived() {
-    return Merge(_localPassData.GetRewardStep.ObserveChange(), _localPassData.GetRewardStepVip.ObserveChange());
+    if (!_observablePassReceived)
+        _observablePassReceived =
+            Merge(_localPassData.GetRewardStep.ObserveChange(), _localPassData.GetRewardStepVip.ObserveChange());
+    return *_observablePassReceived;
 }
 
 bool PeriodicalEventController::HasUnreceivedReward() const {
@@ -173,17 +175,21 @@ bool PeriodicalEventController::AcceptReward(int step, bool isVip) {
     GameSoundController::PlaySfx(SFX::xu_shiming_wanquande);
     const std::optional<RewardData> reward = LobbyEventPassStepData::GetReward(passKey, step, isVip);
     if (!reward) return true;
-    if (const auto popup = UIViewController::GetView<GetRewardPopup>(ViewDB::GetReward))
-        popup->SetView(RewardDataAssistant::ToRewardsInfoData(*reward));
+    if (UIViewController::Instance) {
+        if (const auto popup = UIViewController::GetView<GetRewardPopup>(ViewDB::GetReward))
+            popup->SetView(RewardDataAssistant::ToRewardsInfoData(*reward));
+    }
     _rewardManager.GetReward(*reward, EarnedBy::SeasonPassStepReward);
     ShowLobbyObjectView(*reward, [] {});
-    LogGetItem(_eventKey.Value(), *reward, step, isVip, _passIndex.Value());
+    AnalyticsController::LogEvent_SEASON_PASS_GET_ITEM(_eventKey.Value(), reward->GetRewardStr(), step, isVip,
+                                                       _passIndex.Value());
+    AnalyticsController::LogAppEvent_PeriodicalEventPassGetReward(_eventKey.Value(), step, isVip, *reward);
     return true;
 }
 
 Task<> PeriodicalEventController::ShowLobbyObjectView(RewardData reward, std::function<void()> onComplete) {
+    if (reward.RewardType != RewardType::LobbyItem || !UIViewController::Instance) co_return;
     co_await UIViewController::Instance->WaitUntilHide(std::string(ViewDB::GetReward));
-    if (reward.RewardType != RewardType::LobbyItem) co_return;
     const auto* row = Design::Find<LobbyObjectDesign>(reward.GetRewardStr());
     if (!row || !LobbyObjectController::Instance) co_return;
     UIViewController::Instance->HideAll();
@@ -247,8 +253,8 @@ void PeriodicalEventController::CheckVipPurchase(const std::string& shopKey) {
         if (inventory) AddInventoryAmount();
         Invalidate::Publish(Invalidate::TargetType::All);
     }
-    LogPassEvent("SEASON_PASS_PURCHASED", row->Key);
-    if (inventory) LogPassEvent("PeriodicalEventPassBuyVIP", row->Key);
+    AnalyticsController::LogEvent_SEASON_PASS_PURCHASED(shopKey, row->Key);
+    if (inventory) AnalyticsController::LogAppEvent_PeriodicalEventPassBuyVIP(row->Key);
 }
 
 void PeriodicalEventController::SetVip(bool addInventory) {
@@ -292,7 +298,7 @@ void PeriodicalEventController::TryResetLocalData(bool force) {
         BindMirror();
         if (!_localPassData.CheckPassStart.Value()) {
             _localPassData.CheckPassStart = true;
-            LogPassStep(_eventKey.Value(), GetPassStep(GetSeasonPassDataKeyFromUserData()));
+            AnalyticsController::LogAppEvent_PeriodicalEventPassStep(_eventKey.Value());
         }
     }
     CheckRebalancing();
@@ -319,7 +325,7 @@ void PeriodicalEventController::TryResetShopData() {
         if (!entry || !item || !entry->Has(SaleType::PeriodicalEventPass)) continue;
         if (std::ranges::count(entry->PeriodicalEventKeyList, _eventKey.Value()) > 0) item->ResetPurchaseCount();
     }
-    _shopLocal.SetEndTime(ShopTab, _passEndTime);
+    (*tab)->End = _passEndTime;
 }
 
 void PeriodicalEventController::CheckRebalancing() {
@@ -361,15 +367,15 @@ void PeriodicalEventController::CheckStart(bool fromInit) {
     if (_isPassEnabled.Value()) {
         if (!_localPassData.CheckStart.Value()) {
             _localPassData.CheckStart = true;
-            LogPassEvent("SEASON_PASS_STARTED", _eventKey.Value());
+            AnalyticsController::LogEvent_SEASON_PASS_STARTED(_eventKey.Value());
         }
         if (!_localPassData.CheckPassStart.Value()) {
             _localPassData.CheckPassStart = true;
-            LogPassStep(_eventKey.Value(), GetPassStep(GetSeasonPassDataKeyFromUserData()));
+            AnalyticsController::LogAppEvent_PeriodicalEventPassStep(_eventKey.Value());
         }
     } else if (_localPassData.CheckStart.Value() && !_localPassData.CheckEnd.Value()) {
         _localPassData.CheckEnd = true;
-        LogPassEvent("SEASON_PASS_END", _eventKey.Value());
+        AnalyticsController::LogEvent_SEASON_PASS_END(_eventKey.Value());
     }
 }
 
@@ -425,7 +431,8 @@ void PeriodicalEventController::ReceivePastReward(PeriodicalEventPassLocal& reco
     const std::optional<RewardData> reward = LobbyEventPassStepData::GetReward(passKey, step, isVip);
     if (!reward || reward->GetRewardStr().empty()) return;
     _rewardManager.GetReward(*reward, EarnedBy::SeasonPassStepReward);
-    LogGetItem(_localEventData->EventKey.Value(), *reward, step, isVip, _localEventData->LatestPlayingPassIndex);
+    AnalyticsController::LogEvent_SEASON_PASS_GET_ITEM(_localEventData->EventKey.Value(), reward->GetRewardStr(), step,
+                                                       isVip, _localEventData->LatestPlayingPassIndex);
 }
 
 void PeriodicalEventController::TryStartPastPassRewards() {
@@ -467,13 +474,9 @@ std::vector<PeriodicalEventController::StepReward> PeriodicalEventController::Ge
     }
     if (!list.empty()) {
         const int index = _localEventData->LatestPlayingPassIndex;
-        const std::string id = _localEventData->EventKey.Value() + "_V" + At(_schedule.start, index).ToString("MMdd") +
-                               "_" + At(_schedule.end, index).ToString("MMdd");
-        EventParameters::Common()
-            .Add("ID", id)
-            .Add("STEP", reached)
-            .YesNo("VIP", record->IsVip.Value())
-            .Log("PeriodicalEventPassSettlement");
+        const std::string id = _localEventData->EventKey.Value() + "_V" + At(_passStartDates, index).ToString("MMdd") +
+                               "_" + At(_passEndDates, index).ToString("MMdd");
+        AnalyticsController::LogAppEvent_PeriodicalEventPassSettlement(id, reached, record->IsVip.Value());
     }
     return list;
 }

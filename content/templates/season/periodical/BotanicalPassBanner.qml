@@ -1,0 +1,13 @@
+import Orvale
+
+// A theme's banner at the top of the pass popup: the season's rare plant and its name.
+Node {
+    property alias plant: plantImage.sprite
+    property alias term: bannerTitle.term
+
+    anchors.fill: parent
+
+    Sprite { id: plantImage; x: 24; y: 10; width: 220; height: 220 }
+    OutlinedText { id: bannerTitle; x: 260; y: 40; width: parent.width - 290; height: 80; size: Theme.titleSize; tone: "teal"; wrap: false }
+    OutlinedText { x: 260; y: 128; width: parent.width - 290; height: 70; size: Theme.bodySize; tone: "teal"; term: "UIBotanicalPass_Tagline"; wrap: true }
+}

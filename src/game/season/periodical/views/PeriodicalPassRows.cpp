@@ -1,0 +1,272 @@
+// The rows of the weekly pass popup's strip: rewards, level icons and the strip itself.
+
+#include "engine/anim/Tweens.h"
+#include "engine/ui/ScrollView.h"
+#include "game/economy/GetEffectController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/ReactiveAssistant.h"
+#include "game/inventory/views/ItemInfoPopup.h"
+#include "game/season/LobbyEventPassStepData.h"
+#include "game/season/periodical/PeriodicalEventController.h"
+#include "game/season/periodical/views/PeriodicalEventPassPopup.h"
+#include "game/season/periodical/views/PeriodicalPassViews.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
+#include "game/ui/widgets/RewardImage.h"
+
+#include <algorithm>
+
+namespace orvale {
+
+namespace {
+
+constexpr double ClickThrottle = 0.25;
+constexpr float ShakeStrength = 10;
+constexpr float ShakeSeconds = 0.5f;
+constexpr double FreeFlightPause = 0.1;
+constexpr double VipFlightPause = 0.125;
+
+}  // namespace
+
+// Reward.
+
+void PeriodicalEventPassRewardView::Construct(PeriodicalEventController& eventManager,
+                                              GetEffectController& getEffectManager) {
+    _eventManager = &eventManager;
+    _getEffectManager = &getEffectManager;
+}
+
+void PeriodicalEventPassRewardView::Bind(Refs& refs) {
+    refs("icon", _uiImageIcon);
+    for (const char* mark : {"vipMark", "freeMark"}) {
+        Ref<Node> node;
+        refs.Optional(mark, node);
+        if (node) (mark[0] == 'v' ? _goVip : _goFree).push_back(node);
+    }
+    refs("lock", _goLock);
+    refs("received", _goAlreadyReward);
+    refs.Optional("claimable", _goCanReceive);
+    refs.Optional("fx", _rewardFx);
+    refs.Optional("accept", _buttonAccept);
+    refs.Optional("info", _buttonItem);
+    if (_buttonAccept)
+        ReactiveAssistant::OnClickSoundAsObservable(_buttonAccept, ClickThrottle).Subscribe(this, [this] {
+            OnClicked();
+        });
+    if (_buttonItem)
+        ReactiveAssistant::OnClickSoundAsObservable(_buttonItem, ClickThrottle).Subscribe(this, [this] {
+            OnClickedInfo();
+        });
+}
+
+void PeriodicalEventPassRewardView::SetData(const std::string& dataKey, int step, bool isVip) {
+    _dataKey = dataKey;
+    _step = step;
+    _isVip = isVip;
+    SetData(LobbyEventPassStepData::GetReward(dataKey, step, isVip));
+    const bool accepted = _eventManager->IsAlreadyAcceptReward(dataKey, step, isVip);
+    const bool claimable = _eventManager->CanGetReward(dataKey, step, isVip);
+    if (_goCanReceive) _goCanReceive->SetActive(claimable);
+    if (_rewardFx) _rewardFx->SetActive(claimable);
+    _goAlreadyReward->SetActive(accepted);
+    _goLock->SetActive(isVip && !_eventManager->IsPassVip());
+    for (const auto& mark : _goVip) mark->SetActive(isVip);
+    for (const auto& mark : _goFree) mark->SetActive(!isVip);
+    GetNode()->Set("vip", isVip);
+    GetNode()->Set("claimable", claimable);
+}
+
+void PeriodicalEventPassRewardView::SetData(const std::optional<RewardData>& reward) {
+    _data = reward;
+    if (reward) _uiImageIcon->SetIcon(*reward);
+    else _uiImageIcon->SetOff();
+}
+
+void PeriodicalEventPassRewardView::OnClicked() {
+    if (!PeriodicalEventPassPopup::RewardClaimable) return;
+    const bool unlocked =
+        _eventManager->GetStepState(_step) == SeasonPassStepState::Unlock && (!_isVip || _eventManager->IsPassVip());
+    const bool accepted = _eventManager->IsAlreadyAcceptReward(_dataKey, _step, _isVip);
+    if (unlocked && !accepted) {
+        if (_eventManager->AcceptReward(_step, _isVip) && _controller) {
+            _controller->Refresh();
+            _controller->MoveToStep();
+        }
+        return;
+    }
+    Shake();
+    if (unlocked) return;
+    if (!_isVip || _eventManager->IsPassVip()) UIViewController::ShowView(ViewDB::TutorialEventPeriodical);
+    else OpenPurchase();
+}
+
+void PeriodicalEventPassRewardView::OnClickedInfo() {
+    const bool unlocked =
+        _eventManager->GetStepState(_step) == SeasonPassStepState::Unlock && (!_isVip || _eventManager->IsPassVip());
+    const bool accepted = _eventManager->IsAlreadyAcceptReward(_dataKey, _step, _isVip);
+    if (unlocked && !accepted) return;
+    Shake();
+    if (unlocked) return;
+    if (_isVip && !_eventManager->IsPassVip() && _eventManager->IsPassEnabled().Value()) {
+        OpenPurchase();
+    } else if (_data && _data->RewardType == RewardType::MissionGameItem) {
+        ItemInfoPopup::CheckAndShow(_data->Item(), true);
+    }
+}
+
+void PeriodicalEventPassRewardView::OpenPurchase() const {
+    if (_eventManager->GetEventData() && !_eventManager->GetPassShopKey().empty())
+        UIViewController::ShowView(_eventManager->GetPurchaseViewDBName());
+}
+
+void PeriodicalEventPassRewardView::Shake() {
+    _shake.Kill(true);
+    _shake = Tweens::Shake(GetNode(), ShakeStrength, ShakeSeconds);
+}
+
+void PeriodicalEventPassRewardView::GetEffect() {
+    if (_data) {
+        const Vec2 from = _uiImageIcon->GetNode()->Position();
+        if (_data->RewardType == RewardType::MissionGameItem) GetEffectController::Get(_data->Item(), from);
+        else GetEffectController::Get(_uiImageIcon->GetSprite(), from);
+    }
+    SetData(_dataKey, _step, _isVip);
+}
+
+// Level icon.
+
+void PeriodicalEventPassLevelIconView::Bind(Refs& refs) {
+    refs("current", _goCurrentStep);
+    refs("unlocked", _goAfterUnlock);
+    refs("lock", _goLock);
+    Ref<Node> zero;
+    Ref<Label> stepText;
+    refs("zero", zero);
+    refs("stepText", stepText);
+    _goZeros = {zero};
+    _textSteps = {stepText};
+    refs.Optional("bar", _slider);
+}
+
+void PeriodicalEventPassLevelIconView::SetData(const std::string& dataKey, int step) {
+    const int reached = _eventManager->GetPassStep(dataKey);
+    _goCurrentStep->SetActive(reached == step);
+    _goAfterUnlock->SetActive(reached >= step);
+    _goLock->SetActive(reached < step);
+    for (const auto& zero : _goZeros) zero->SetActive(step == 0);
+    for (const auto& text : _textSteps) {
+        text->SetActive(step != 0);
+        if (step == 0) continue;
+        if (step > LobbyEventPassStepData::GetMaxStep(dataKey))
+            text->SetText(AppUtils::LocFormat("UIBotanicalPass_Max"));
+        else text->SetText(step);
+    }
+    SetSlider(step);
+}
+
+void PeriodicalEventPassLevelIconView::SetSlider(int level) {
+    const std::string key = _eventManager->GetSeasonPassDataKeyFromUserData();
+    if (key.empty() || !_slider) return;
+    const int top = LobbyEventPassStepData::GetMaxData(key).Step;
+    const int exp = _eventManager->GetPassEXP().Value();
+    const auto& cur = LobbyEventPassStepData::GetDataByExp(key, exp);
+    const auto* next = LobbyEventPassStepData::GetData(key, cur.Step + 1);
+    _slider->GetNode()->SetActive(level < top);
+    float value = 0;
+    if (level < cur.Step) value = 1;
+    else if (level == cur.Step && next && next->NeedXP > cur.NeedXP)
+        value = std::min(1.f, static_cast<float>(exp - cur.NeedXP) / static_cast<float>(next->NeedXP - cur.NeedXP));
+    else if (level == cur.Step) value = 1;
+    _slider->SetValue(value);
+}
+
+// Row.
+
+void PeriodicalEventPassItemView::Bind(Refs& refs) {
+    refs("index", _index);
+    refs.Optional("free", _passReward);
+    refs.Optional("vip", _passRewardVip);
+    refs.Optional("level", _passLevelIcon);
+}
+
+void PeriodicalEventPassItemView::SetData(const LobbyEventSeasonPassDesign& data,
+                                          PeriodicalEventPassStepScrollerViewController* strip) {
+    _data = data;
+    _strip = strip;
+    GetNode()->SetActive(true);
+    Reload();
+}
+
+void PeriodicalEventPassItemView::Reload() {
+    if (!_data) return AppUtils::Error("Reload Error");
+    if (_passReward) {
+        _passReward->Init(_strip);
+        _passReward->SetData(_data->DataKey, _data->Step, false);
+    }
+    if (_passRewardVip) {
+        _passRewardVip->Init(_strip);
+        _passRewardVip->SetData(_data->DataKey, _data->Step, true);
+    }
+    if (_passLevelIcon) _passLevelIcon->SetData(_data->DataKey, _data->Step);
+}
+
+Task<> PeriodicalEventPassItemView::GetEffectAsync(OwedRewards unreceived) {
+    const int step = GetStep();
+    const auto owes = [&](bool vip) { return std::ranges::count(unreceived, std::pair{step, vip}) > 0; };
+    if (owes(false) && _passReward) {
+        _passReward->GetEffect();
+        co_await Delay(FreeFlightPause);
+    }
+    if (owes(true) && _passRewardVip) {
+        _passRewardVip->GetEffect();
+        co_await Delay(VipFlightPause);
+    }
+}
+
+// Strip.
+
+void PeriodicalEventPassStepScrollerViewController::Bind(Refs& refs) {
+    refs("rows", _rows);
+    refs("scroll", _scroll);
+}
+
+const std::vector<Ref<PeriodicalEventPassItemView>>& PeriodicalEventPassStepScrollerViewController::GetItemPassList() {
+    if (_uiItemPassList.empty()) _uiItemPassList = _rows->GetComponentsInChildren<PeriodicalEventPassItemView>(true);
+    return _uiItemPassList;
+}
+
+void PeriodicalEventPassStepScrollerViewController::SetData(std::vector<LobbyEventSeasonPassDesign> datas) {
+    _datas = std::move(datas);
+    for (const auto& row : GetItemPassList()) {
+        if (row->Index() < static_cast<int>(_datas.size())) row->SetData(_datas[row->Index()], this);
+        else if (row->GetStep() == 0) row->GetNode()->SetActive(false);
+    }
+}
+
+void PeriodicalEventPassStepScrollerViewController::Refresh() {
+    for (const auto& row : GetItemPassList())
+        if (row->GetNode()->ActiveSelf()) row->Reload();
+}
+
+void PeriodicalEventPassStepScrollerViewController::MoveToStep() {
+    const bool vip = _eventManager->IsPassVip();
+    for (const auto& row : GetItemPassList()) {
+        if (row->Index() >= static_cast<int>(_datas.size())) continue;
+        const auto& data = _datas[row->Index()];
+        const bool open = _eventManager->CanGetReward(data.DataKey, data.Step, vip) ||
+                          !_eventManager->IsAlreadyAcceptReward(data.DataKey, data.Step, vip);
+        if (!open) continue;
+        // The row of that step in the middle of the strip, as far as the strip allows.
+        const float rowStart = static_cast<float>(row->Index()) * RowWidth;
+        const float centred = rowStart - (_scroll->GetNode()->Size().x - RowWidth) / 2;
+        _scroll->ScrollTo(std::clamp(centred, 0.f, _scroll->ScrollSize()), 1);
+        return;
+    }
+}
+
+ORVALE_COMPONENT(PeriodicalEventPassRewardView)
+ORVALE_COMPONENT(PeriodicalEventPassLevelIconView)
+ORVALE_COMPONENT(PeriodicalEventPassItemView)
+ORVALE_COMPONENT(PeriodicalEventPassStepScrollerViewController)
+
+}  // namespace orvale

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "engine/core/Tween.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/economy/RewardData.h"
+#include "game/lobby_event/LobbyEventDesign.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvale {
+
+class GetEffectController;
+class PeriodicalEventController;
+class PeriodicalEventPassStepScrollerViewController;
+class RewardImage;
+
+using OwedRewards = std::vector<std::pair<int, bool>>;
+
+/// One reward of a pass row, free or VIP: its picture, lock, marks and the buttons that claim or explain it.
+class PeriodicalEventPassRewardView final : public Component {
+public:
+    void Construct(PeriodicalEventController& eventManager, GetEffectController& getEffectManager);
+    void Init(PeriodicalEventPassStepScrollerViewController* controller) { _controller = controller; }
+
+    void SetData(const std::string& dataKey, int step, bool isVip);
+    void SetData(const std::optional<RewardData>& reward);
+    void OnClicked();
+    void OnClickedInfo();
+    /// Flies the reward to the HUD.
+    void GetEffect();
+
+private:
+    void Bind(Refs& refs) override;
+    void Shake();
+    void OpenPurchase() const;
+
+    Ref<RewardImage> _uiImageIcon;
+    std::vector<Ref<Node>> _goVip, _goFree;
+    Ref<Node> _goLock, _goAlreadyReward, _goCanReceive, _rewardFx;
+    Ref<Button> _buttonAccept, _buttonItem;
+    PeriodicalEventPassStepScrollerViewController* _controller = nullptr;
+    PeriodicalEventController* _eventManager = nullptr;
+    GetEffectController* _getEffectManager = nullptr;
+    bool _isVip = false;
+    int _step = 0;
+    std::string _dataKey;
+    std::optional<RewardData> _data;
+    Tween _shake;
+};
+
+/// The step number of a row, its reached and current marks, and a small bar to the next step.
+class PeriodicalEventPassLevelIconView final : public Component {
+public:
+    void Construct(PeriodicalEventController& eventManager) { _eventManager = &eventManager; }
+    void SetData(const std::string& dataKey, int step);
+    void SetSlider(int level);
+
+private:
+    void Bind(Refs& refs) override;
+
+    Ref<Node> _goCurrentStep, _goAfterUnlock, _goLock;
+    std::vector<Ref<Node>> _goZeros;
+    std::vector<Ref<Label>> _textSteps;
+    Ref<Slider> _slider;
+    PeriodicalEventController* _eventManager = nullptr;
+};
+
+/// One step of the weekly pass in the popup's strip.
+class PeriodicalEventPassItemView final : public Component {
+public:
+    int Index() const { return _index; }
+    void SetData(const LobbyEventSeasonPassDesign& data, PeriodicalEventPassStepScrollerViewController* strip);
+    void Reload();
+    int GetStep() const { return _data ? _data->Step : 0; }
+    /// Flies what this row owes: the free reward, then the VIP one.
+    Task<> GetEffectAsync(OwedRewards unreceived);
+
+private:
+    void Bind(Refs& refs) override;
+
+    int _index = 0;
+    Ref<PeriodicalEventPassRewardView> _passReward, _passRewardVip;
+    Ref<PeriodicalEventPassLevelIconView> _passLevelIcon;
+    std::optional<LobbyEventSeasonPassDesign> _data;
+    PeriodicalEventPassStepScrollerViewController* _strip = nullptr;
+};
+
+/// The popup's strip of rows, one per step after the first.
+class PeriodicalEventPassStepScrollerViewController final : public Component {
+public:
+    /// Row width in canvas units.
+    static constexpr float RowWidth = 208;
+
+    void Construct(PeriodicalEventController& eventManager) { _eventManager = &eventManager; }
+    void SetData(std::vector<LobbyEventSeasonPassDesign> datas);
+    void Refresh();
+    void Reload() { Refresh(); }
+    void ReloadCurrent() { Refresh(); }
+    /// Glides to the first row whose reward the player can still take.
+    void MoveToStep();
+    const std::vector<Ref<PeriodicalEventPassItemView>>& GetItemPassList();
+
+private:
+    void Bind(Refs& refs) override;
+
+    Ref<Node> _rows;
+    Ref<class ScrollView> _scroll;
+    std::vector<Ref<PeriodicalEventPassItemView>> _uiItemPassList;
+    std::vector<LobbyEventSeasonPassDesign> _datas;
+    PeriodicalEventController* _eventManager = nullptr;
+};
+
+/// The weekly pass's experience bar, with the reached and the next step.
+class PeriodicalEventPassSliderView final : public Component {
+public:
+    void Construct(PeriodicalEventController& eventManager) { _eventManager = &eventManager; }
+    void SetKey(const std::string& key);
+    void SetCurrentSlider();
+
+private:
+    void Bind(Refs& refs) override;
+    void Awake() override;
+    void Show(int exp);
+
+    Ref<Slider> _bar;
+    Ref<Label> _textExp, _txtLevel, _txtNextLevel;
+    ReactiveProperty<std::string> _dataKey;
+    PeriodicalEventController* _eventManager = nullptr;
+};
+
+/// Shows one mark while the weekly pass is VIP and another while it is not.
+class PeriodicalEventPassIsVipView final : public Component {
+public:
+    void Construct(PeriodicalEventController& eventManager) { _eventManager = &eventManager; }
+    void SetData();
+
+private:
+    void Bind(Refs& refs) override;
+    void Start() override { SetData(); }
+
+    Ref<Node> _goOnVip, _goOffVip;
+    PeriodicalEventController* _eventManager = nullptr;
+};
+
+/// A red dot while the weekly pass has a reward to claim.
+class PeriodicalEventPassRedBadget final : public Component {
+public:
+    void Construct(PeriodicalEventController& eventManager);
+};
+
+/// Points at the decorations button while a won decoration waits to be seen.
+class PeriodicalEventPassGuideHand final : public Component {
+private:
+    void Bind(Refs& refs) override { refs("hand", _hand); }
+    void Start() override;
+
+    Ref<Node> _hand;
+};
+
+}  // namespace orvale

@@ -1,0 +1,181 @@
+#include "engine/base/Calendar.h"
+#include "engine/base/Format.h"
+#include "engine/base/Json.h"
+#include "game/quests/QuestLocal.h"
+#include "game/season/LobbyEventPassStepData.h"
+#include "game/season/periodical/PeriodicalEventController.h"
+#include "game/shop/DataShop.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/views/ShopPopup.h"
+#include "game/ui/UIViewController.h"
+#include "support/BoardJourney.h"
+
+namespace orvale {
+namespace {
+
+constexpr int OpenQuest = 72660;
+/// The story's quests up to and including the one that opens the garden's event.
+constexpr int QuestsToTheGarden = 101;
+
+/// A player of the botanical garden's first season, on Monday 2 March 2026, the first play day of its tenth pass.
+struct BotanicalJourney : BoardJourney {
+    BotanicalJourney() {
+        save = Saves::After(QuestsToTheGarden);
+        Calendar::UseVirtual(DateTime(2026, 3, 2, 12, 0, 0));
+        if (!save->Quest->Completed.Contains(OpenQuest)) save->Quest->Completed.Add(OpenQuest);
+        save->Quest->Opened.Remove(OpenQuest);
+    }
+
+    /// Last week's pass, played to its fourth step with the gold ticket, and its first step claimed.
+    void OweLastWeek() {
+        PeriodicalEventLocal& event = *save->PeriodicalEventLocal;
+        event.EventKey = "Botanical_0";
+        event.CheckStart = true;
+        event.EverEventKey.Add("Botanical_0", DateTime(2026, 1, 1));
+        PeriodicalEventPassLocal& last = event.GetPass(8, DateTime(2026, 2, 27, 23, 59, 59));
+        last.Exp = LobbyEventPassStepData::GetData("Botanical_0", 4)->NeedXP;
+        last.IsVip = true;
+        last.GetRewardStep.Add(1);
+        last.GetRewardStepVip.Assign({0, 1});
+    }
+    void Press(std::string_view target) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+    PeriodicalEventController& Event() { return game.Get<PeriodicalEventController>(); }
+    PeriodicalEventPassLocal& Saved(int pass) { return **User().PeriodicalEventLocal->PassData.Find(pass); }
+    int Owed(bool vip) {
+        int sum = 0;
+        for (int step = 2; step <= 4; ++step) {
+            const auto reward = LobbyEventPassStepData::GetReward("Botanical_0", step, vip);
+            if (reward && reward->RewardType == RewardType::Currency && reward->Currency() == Currencies::Coin)
+                sum += reward->Count;
+        }
+        return sum;
+    }
+};
+
+TEST_F(BotanicalJourney, LastWeeksRewardsAreSettledOnceBeforeTheNewPassBegins) {
+    OweLastWeek();
+    game.Load(Json::Parse(save->Serialize()));
+    game.Until("ViewEventPass_Botanical_0/guide/receiveAll");
+    EXPECT_EQ(Event().GetEventPassLocalData().Index.Value(), 8);
+    // Nothing closes it before the rewards are collected.
+    Press("ViewEventPass_Botanical_0/close");
+    EXPECT_TRUE(game.Shown("ViewEventPass_Botanical_0"));
+
+    const int coins = User().Gold.Value();
+    Press("ViewEventPass_Botanical_0/guide/receiveAll");
+    game.Wait(2);
+    EXPECT_EQ(User().Gold.Value(), coins + Owed(false) + Owed(true));
+    EXPECT_EQ(Saved(8).GetRewardStep.Items(), (std::vector{1, 2, 3, 4}));
+    EXPECT_EQ(Saved(8).GetRewardStepVip.Items(), (std::vector{0, 1, 2, 3, 4}));
+    EXPECT_FALSE(Event().HasUnreceivedRewardInPastPasses());
+
+    // The new week's pass starts from nothing and without the ticket.
+    EXPECT_EQ(Event().GetEventPassLocalData().Index.Value(), 9);
+    EXPECT_EQ(Event().GetPassEXP().Value(), 0);
+    EXPECT_FALSE(Event().IsPassVip());
+    EXPECT_TRUE(game.Shown("ViewEventPass_Botanical_0"));
+    Press("ViewEventPass_Botanical_0/close");
+    EXPECT_FALSE(game.Shown("ViewEventPass_Botanical_0"));
+    EXPECT_EQ(User().Gold.Value(), coins + Owed(false) + Owed(true));
+}
+
+TEST_F(BotanicalJourney, FinishingTheGardenQuestMidWeekOpensThisWeeksPass) {
+    save->Quest->Completed.Remove(OpenQuest);
+    save->Quest->Opened.Add(OpenQuest);
+    game.StartOn(*save);
+    EXPECT_FALSE(Event().IsPassEnabled().Value());
+
+    Event().AddPassEXP(10);
+    User().Quest->Completed.Add(OpenQuest);
+    game.Wait(1);
+    EXPECT_TRUE(Event().IsEventEnabled().Value());
+    EXPECT_TRUE(Event().IsPassEnabled().Value());
+    EXPECT_EQ(Event().GetPassIndex(), 9);
+    Event().AddPassEXP(10);
+    EXPECT_EQ(Event().GetPassEXP().Value(), 10);
+}
+
+TEST_F(BotanicalJourney, TheStorageTicketOpensTheGoldRewardsAndIsRefusedOnceTheWeekIsOver) {
+    game.StartOn(*save);
+    Event().AddPassEXP(LobbyEventPassStepData::GetData(Event().GetSeasonPassDataKeyFromUserData(), 2)->NeedXP);
+    const int slots = game.Get<UserData>().InventoryAmountPeriodicalEvent.Value();
+    // Straight to the store's sheet: the ticket's own popup is another screen's business.
+    game.Get<ShopController>().TryPurchase(DataShop::GetData("PeriodicalPass_Inventory_0"), "test");
+    game.Wait(1);
+    Press("storeApprove");
+    game.Wait(2);
+    EXPECT_EQ(User().InventoryAmountPeriodicalEvent.Value(), slots + 1);
+    EXPECT_TRUE(Event().IsPassVip());
+    EXPECT_TRUE(Event().CanGetReward(Event().GetSeasonPassDataKeyFromUserData(), 2, true));
+    EXPECT_FALSE(Event().IsVipPurchasable("PeriodicalPass_Normal_0"));
+
+    // Saturday: the pass has ended, points count no more, and no ticket can be paid for.
+    Calendar::Jump(DateTime(2026, 3, 7, 12, 0, 0) - DateTime::Now());
+    game.Wait(2);
+    const int exp = Event().GetPassEXP().Value();
+    Event().AddPassEXP(50);
+    EXPECT_EQ(Event().GetPassEXP().Value(), exp);
+    const int diamonds = User().Jewel.Value();
+    const Task<bool> purchase =
+        game.Get<ShopController>().TryPurchase(DataShop::GetData("PeriodicalPass_Normal_0"), "test");
+    game.Wait(1);
+    ASSERT_TRUE(purchase.IsDone());
+    EXPECT_FALSE(purchase.Result());
+    EXPECT_FALSE(game.Shown("storeApprove"));
+    EXPECT_EQ(User().Jewel.Value(), diamonds);
+}
+
+TEST_F(BotanicalJourney, AReachedStepIsClaimedByTouchOnceAndTheBadgeOfItGoes) {
+    game.StartOn(*save);
+    const std::string passKey = Event().GetSeasonPassDataKeyFromUserData();
+    Event().AddPassEXP(LobbyEventPassStepData::GetData(passKey, 1)->NeedXP);
+    EXPECT_TRUE(Event().HasUnreceivedReward());
+    UIViewController::ShowView(Event().GetViewDBName());
+    game.Wait(1);
+    const std::string firstRow = "View" + Event().GetViewDBName() + "/row0/free";
+    EXPECT_TRUE(game.Shown(firstRow + "/claimable"));
+
+    const int coins = User().Gold.Value();
+    Press(firstRow + "/accept");
+    game.Wait(2);
+    EXPECT_EQ(User().Gold.Value(), coins + LobbyEventPassStepData::GetReward(passKey, 1, false)->Count);
+    EXPECT_FALSE(Event().HasUnreceivedReward());
+    EXPECT_TRUE(game.Shown(firstRow + "/received"));
+    EXPECT_FALSE(game.Shown(firstRow + "/claimable"));
+}
+
+TEST_F(BotanicalJourney, AtExactlyTheTopStepTheBarIsFullAndTellsTheLastStepsSpan) {
+    game.StartOn(*save);
+    const std::string passKey = Event().GetSeasonPassDataKeyFromUserData();
+    const auto& top = LobbyEventPassStepData::GetMaxData(passKey);
+    const int gap = top.NeedXP - LobbyEventPassStepData::GetData(passKey, top.Step - 1)->NeedXP;
+    Event().AddPassEXP(top.NeedXP);
+    UIViewController::ShowView(Event().GetViewDBName());
+    game.Wait(1);
+    const std::string popup = "View" + Event().GetViewDBName();
+    EXPECT_EQ(game.Text(popup + "/expText"), ToText(gap) + " / " + ToText(gap));
+    EXPECT_EQ(game.Text(popup + "/levelText"), ToText(top.Step));
+}
+
+TEST_F(BotanicalJourney, OnDatesAcrossTheNextTenYearsAPlayerAtTheGardenFindsThisWeeksPass) {
+    for (const DateTime day :
+         {DateTime(2027, 2, 10, 12, 0, 0), DateTime(2029, 6, 5, 12, 0, 0), DateTime(2031, 10, 21, 12, 0, 0),
+          DateTime(2034, 1, 18, 12, 0, 0), DateTime(2036, 8, 27, 12, 0, 0)}) {
+        SCOPED_TRACE(day.ToString("yyyy-MM-dd"));
+        Calendar::UseVirtual(day);
+        game.StartOn(*save);
+        EXPECT_TRUE(Event().IsEventEnabled().Value());
+        EXPECT_TRUE(Event().IsPassEnabled().Value());
+        EXPECT_GT(Event().GetPassRemainTime().TotalHours(), 0);
+        UIViewController::ShowView(Event().GetViewDBName());
+        game.Wait(1);
+        EXPECT_TRUE(game.Shown("View" + Event().GetViewDBName() + "/strip"));
+        Press("View" + Event().GetViewDBName() + "/close");
+    }
+}
+
+}  // namespace
+}  // namespace orvale
