@@ -245,6 +245,7 @@ const Stop Stops[] = {
     {"ViewPlantBook_General", "board; drag 0,0 1,0", GrowingAMagnolia},
     {"ViewEventPassPurchase_Botanical_0", "tap lobbyShopButton; tap PeriodicalPass_Inventory_0/buy", InPlantSeason, DaysLater<1>},
     {"ViewEventEnd_Botanical", "restart", AfterPlantSeason, DaysLater<118>},
+    {"ViewEventPass_Botanical_0", "tap periodicalPassButton", InPlantSeason, DaysLater<1>},
 
     {"ViewDeveloper", "tap developerButton", AsDeveloper},
     {"ViewBoardTools", "board; tap boardToolsButton", AsDeveloper},
@@ -260,6 +261,8 @@ const std::pair<std::string, std::string> NotOnTheTour[] = {
     {"ViewTransferThanks", "no service takes transfer codes"},
     {"ViewTutorialWeddingCar", "nothing opens it"},
     {"ViewVIPPoints", "nothing opens it"},
+    {"ViewEventPass_Botanical_1", "is ViewEventPass_Botanical_0 for the magnolia season"},
+    {"ViewEventPass_Botanical_General", "is ViewEventPass_Botanical_0 for the themed seasons"},
     {"ViewEventPassPurchase_Botanical_1", "is ViewEventPassPurchase_Botanical_0 in the magnolia season's colours"},
     {"ViewEventPassPurchase_Botanical_General", "is ViewEventPassPurchase_Botanical_0 in the themed seasons' colours"},
 };

@@ -5,6 +5,8 @@
 #include "game/decorations/ChangeableObjectDesign.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/quests/QuestLocal.h"
+#include "game/season/PeriodicalEventLocal.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 
 namespace orvale {
 
@@ -49,10 +51,18 @@ void ChangeablePressInteractionObj::WatchQuests() {
         this, [this, kind] { GetComponent<Collider>()->SetEnabled(kind->IsOpen()); });
 }
 
-void ChangeablePressInteractionObj::WatchPeriodicalEvent() {
-    // TODO(season): on IsEventEnabled, IsPassEnd and PeriodicalEventLocal::IsEventStarted, show it while
-    // GetEventRemainTime() is not negative, the event is started and its pass has not ended
+Task<> ChangeablePressInteractionObj::WatchPeriodicalEvent() {
     _periodicalEventObj->SetActive(false);
+    // The event's controller is made when first asked for, maybe after the town.
+    while (!PeriodicalEventController::Instance) co_await NextFrame();
+    const PeriodicalEventController& event = *PeriodicalEventController::Instance;
+    AnyOf(event.IsEventEnabled(), event.IsPassEnd(), _user->PeriodicalEventLocal->IsEventStarted)
+        .Subscribe(this, [this] {
+            const PeriodicalEventController& season = *PeriodicalEventController::Instance;
+            _periodicalEventObj->SetActive(season.IsEventEnabled().Value() && !season.IsPassEnd().Value() &&
+                                           _user->PeriodicalEventLocal->IsEventStarted.Value() &&
+                                           season.GetEventRemainTime() >= TimeSpan::Zero());
+        });
 }
 
 const ChangeableObjectDesign* ChangeablePressInteractionObj::Kind() const {

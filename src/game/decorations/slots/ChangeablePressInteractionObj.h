@@ -93,7 +93,7 @@ public:
 private:
     void Bind(Refs& refs) override;
     void WatchQuests();
-    void WatchPeriodicalEvent();
+    Task<> WatchPeriodicalEvent();
 
     void SwitchVariantsOff(bool fromInit);
     /// Null, after an error, for a variant that the child lacks.

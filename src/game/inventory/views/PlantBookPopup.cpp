@@ -316,21 +316,20 @@ private:
 class PlantBookPopup final : public BasePopup {
 public:
     // Set up here, not in Awake: the first Show comes before the popup is awake.
-    void Construct(UserData& userData) {
+    void Construct(UserData& userData, PeriodicalEventController& periodicalEvent) {
         _userData = &userData;
+        _periodicalEvent = &periodicalEvent;
         selectTeam->OnClickEvent = [this](int tab) { _tabController->OnClicked(tab); };
         selectTeam->IsLocked = [](int tab) { return tab == LockedTab; };
         _tabController->SetView(*this);
     }
 
     void Show(bool instantAction, const ViewArgs& args) override {
-        const auto index = ArgAt<int>(args, 0);
-        if (!index) {
-            AppUtils::Error("The plant book opens only at a season's index");
-            return;
-        }
+        // Opened without a season, as the pass popup's book button does, it opens at the running season's.
+        const auto index = ArgAt<int>(args, 0).value_or(PeriodicalEventController::GetEventIndex(
+            _periodicalEvent ? _periodicalEvent->GetEventKey() : std::string()));
         _fromTutorial = ArgAt<bool>(args, 1).value_or(false);
-        selectTeam->SwitchToUnlockTab(*index + 1);
+        selectTeam->SwitchToUnlockTab(index + 1);
         BasePopup::Show(instantAction, args);
     }
 
@@ -373,6 +372,7 @@ private:
     std::vector<Ref<Node>> _titlePanelList;
     std::vector<Ref<Node>> _bgList;
     UserData* _userData = nullptr;
+    PeriodicalEventController* _periodicalEvent = nullptr;
     bool _fromTutorial = false;
 };
 

@@ -51,7 +51,7 @@ Node {
 
             name: "botanicalSignboard"
             script: "Collider PeriodicalEventInteractionObj"
-            sprite: "life_botanical_signboard"; x: -5.1; y: -0.9
+            sprite: "life_botanical_signboard"; x: -4.3; y: -2.5
         }
     }
 }
