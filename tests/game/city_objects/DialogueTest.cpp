@@ -246,6 +246,8 @@ TEST_F(Dialogue, TheLevelUpRowWaitsForTheLevelOnlyWhenThereIsOneToTake) {
     game.Wait(1);
     EXPECT_TRUE(IsAt(300, 3));
     ReadRow();
+    // The new level may bring an offer of its own once the dialogue is over; it is not the dialogue's to clear.
+    game.Settle();
     ExpectCityIsFree();
 }
 
