@@ -60,6 +60,10 @@ protected:
         const auto saved = _userData->PiggyBankData->GetData(_targetKey);
         const auto* design = Design::Find<Shop_PiggyBankDesign>(_targetKey);
         if (!saved || !design) return SetLevel(0, 0);
+        if (design->MaxPoint <= 0) {
+            AppUtils::Error("Shop_PiggyBankDesign " + _targetKey + " has no MaxPoint above 0");
+            return SetLevel(saved->Level, 0);
+        }
         SetLevel(saved->Level, static_cast<float>(saved->CurrentAmount) / static_cast<float>(design->MaxPoint));
         SetMinPurchasable(design->MinPurchasablePoint, design->MaxPoint);
     }
