@@ -5,6 +5,7 @@
 #include <set>
 
 #include "driver/Script.h"
+#include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
@@ -83,6 +84,9 @@ void AtLevelFour(UserData& save) { save.Level = 4; }
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
 void AsDeveloper(UserData&) { Settings::Override("developerButton", true); }
 
+/// December, when the winter triple pack is on sale.
+void InWinter(Driver&) { Calendar::Jump(TimeSpan::FromDays(280)); }
+
 void AnUpdateIsOut(Driver&) { Settings::Override("backendLatestVersion", GlobalVars::VersionNumber() + 1); }
 
 void TheSaveIsLost(Driver& game) {
@@ -154,7 +158,7 @@ const Stop Stops[] = {
 
     {"ViewStarterPack", "tap starterPackButton"},
     {"ViewStarterPack1", "show StarterPack1"},
-    {"ViewChristmasTriplePack", "show ChristmasTriplePack"},
+    {"ViewChristmasTriplePack", "show ChristmasTriplePack", AsItIs, InWinter},
     {"ViewBoosterPack", "look CentralGarden; tap boosterCart", Before<7000>},
     {"ViewTimeCapsule", "look CentralGarden; tap timeCapsule", CapsuleFound},
     {"ViewMysteryIslandPurchase", "show MysteryIslandPurchase"},
