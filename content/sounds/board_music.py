@@ -10,24 +10,38 @@ REPLIES = "-:8 | -:3 G5 B5 D6 -:2 | -:8 | -:3 E5 A5 C6 -:2 | -:8 | -:5 E5 G5 B5 
 CHORDS = "C | Am7 | Fmaj7 | G | C | Em | F G | C | F | G | Em | Am | Dm7 | Em | F | Gsus G"
 
 
+# The third part of the main board's loop: a stroll away from the chords of the first two.
+STROLL = ("A5:2 G5 F5 E5:4 | D5:2 E5 F5 G5:4 | B4:2 C5 D5 E5:3 G5 | A5:6 -:2 | F5:2 E5 D5 A5:4 |"
+          "G5 F5 E5 D5 B4:4 | C5:3 E5 G5:2 C6:2 | C6:6 -:2 | A5:2 C6 A5 G5:4 | F5:2 G5 A5 B5:4 |"
+          "G5:2 E5 C5 E5:4 | C#5:2 E5 A5 G5:4 | F5:3 A5 D6:2 C6:2 | B5:2 G5 A5 B5:2 D6:2 | C6:4 G5:2 E5:2 | D5:4 -:4")
+STROLL_CHORDS = "F | G | Em | Am | Dm7 | G | C | C | F | G | C | A7 | Dm7 | G7 | C | Gsus G"
+
+
 @track("xu_zhuhebinjiemian")
 def main_board():
-    song = Song(CHORDS, tempo=88, swing=0.2)
+    # Twice round the tune, the second time on other voices, then the stroll, so that a long sitting does not hear
+    # the same minute over and over.
+    song = Song(f"{CHORDS} | {CHORDS} | {STROLL_CHORDS}", tempo=88, swing=0.2)
     song.melody(kalimba, BUSY_HANDS)
     song.melody(clarinet, TEA_BREAK, start=8, level=-2)
     song.melody(marimba, REPLIES, start=8, level=-8)
-    song.accompany(guitar, "0:2 c 1 - c:2 1", -5)
-    song.accompany(strings, "c:4 c:4", -14, bars=range(4, 16))
+    song.melody(marimba, BUSY_HANDS, start=16)
+    song.melody(flute, TEA_BREAK, start=24, level=-2)
+    song.melody(kalimba, REPLIES, start=24, level=-8)
+    song.melody(clarinet, STROLL, start=32, level=-1)
+    song.accompany(guitar, "0:2 c 1 - c:2 1", -5, bars=[*range(16), *range(32, 48)])
+    song.accompany(harp, "0 1 2 3 2 1 0 -", -6, bars=range(16, 32))
+    song.accompany(strings, "c:4 c:4", -14, bars=[*range(4, 16), *range(20, 48)])
     song.accompany(bass, "R:3 R R:2 F:2", -5)
-    song.beat(shaker, "x x X x x x X x", -23)
-    song.beat(woodblock, "-:6 X:2", -23, bars=range(1, 16, 2))
+    song.beat(shaker, "x x X x x x X x", -23, bars=[*range(16), *range(24, 48)])
+    song.beat(woodblock, "-:6 X:2", -23, bars=range(1, 48, 2))
     return song.finish(room=0.35)
 
 
 @track("MissionGameBGM")
 def quiet_board():
-    song = Song(CHORDS, tempo=80, swing=0.15)
-    song.melody(piano, f"{BUSY_HANDS} | {TEA_BREAK}")
+    song = Song(f"{CHORDS} | {STROLL_CHORDS}", tempo=80, swing=0.15)
+    song.melody(piano, f"{BUSY_HANDS} | {TEA_BREAK} | {STROLL}")
     song.melody(celesta, REPLIES, start=8, level=-9)
     song.accompany(piano, "- 0 1 2 - 0 1 2", -6)
     song.accompany(bass, "R:4 R:4", -6)

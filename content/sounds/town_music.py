@@ -12,19 +12,31 @@ THEME_CHORDS = "F | Am | Bb | F | Gm | Dm | Bb | C | F | Am | Bb | Dm | Gm | C7 
 WALTZ_CHORDS = THEME_CHORDS + "| Bb | C | Am | Dm | Gm | Bbm | F | C7"
 
 
+# A second tune, for the walk down to the water, so that an afternoon in town does not go round too soon.
+MEADOW = ("A5:3 G5 F5 D5 | F5:6 | C5:2 F5:2 A5:2 | G5:6 | A5:3 Bb5 A5 F5 | D5:4 F5:2 | E5:2 G5:2 Bb5:2 | A5:4 -:2 |"
+          "D6:3 C6 Bb5 A5 | Bb5:4 G5:2 | A5:2 F5:2 C5:2 | D5:4 E5:2 | F5:2 G5:2 A5:2 | Bb5:3 A5 G5:2 | F5:6 | -:6")
+MEADOW_CHORDS = "Dm | Bb | F | C | Dm | Bb | C7 | F | Bb | Gm | F | C | F | Gm | F | C7"
+
+
 @track("xu_datang_huanjing")
 def town():
-    song = Song(WALTZ_CHORDS, tempo=96, bar=6)
+    # The waltz, the walk to the water, then the theme again on other voices before it goes round.
+    song = Song(f"{WALTZ_CHORDS} | {MEADOW_CHORDS} | {THEME_CHORDS}", tempo=96, bar=6)
     song.melody(piano, OPENING)
     song.melody(flute, ANSWER, start=8, level=-1)
     song.melody(clarinet, UNDER_ANSWER, start=8, level=-9)
     song.melody(celesta, BRIDGE, start=16)
     song.melody(bell, "-:3 C6 F6 A6", start=15, level=-11)
-    song.accompany(guitar, "0:2 c:2 c:2", -6, bars=range(16))
-    song.accompany(harp, "0 1 2 3 2 1", -5, bars=range(16, 24))
-    song.accompany(strings, "c:6", -13, bars=range(8, 24))
+    song.melody(clarinet, MEADOW, start=24, level=-1)
+    song.melody(celesta, UNDER_ANSWER, start=32, level=-10)
+    song.melody(flute, OPENING, start=40, level=-1)
+    song.melody(piano, ANSWER, start=48)
+    song.melody(bell, "-:3 C6 F6 A6", start=55, level=-11)
+    song.accompany(guitar, "0:2 c:2 c:2", -6, bars=[*range(16), *range(40, 56)])
+    song.accompany(harp, "0 1 2 3 2 1", -5, bars=range(16, 40))
+    song.accompany(strings, "c:6", -13, bars=range(8, 48))
     song.accompany(bass, "R:5 -", -6)
-    song.beat(brush, "-:2 x:2 x:2", -25, bars=range(8, 16))
+    song.beat(brush, "-:2 x:2 x:2", -25, bars=[*range(8, 16), *range(24, 40)])
     return song.finish()
 
 

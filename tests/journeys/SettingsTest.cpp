@@ -10,8 +10,10 @@
 #include "game/city/MapDataLocal.h"
 #include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
+#include "game/foundation/AppUtils.h"
 #include "game/net/UidController.h"
 #include "game/quests/QuestLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "platform/Network.h"
 #include "platform/Notifications.h"
@@ -151,6 +153,18 @@ TEST_F(SettingsJourney, OnlyAVisitToTheStoreIsRewarded) {
     EXPECT_EQ(User().InduceRating.Value(), 4);
     EXPECT_EQ(game.Text("diamondBar/amount"), "150");
     EXPECT_EQ(answers, std::vector<std::string>{"5 Star 2"});
+}
+
+TEST_F(SettingsJourney, ALinkThatNothingOpensTellsWhereItLeads) {
+    // The driver has no desktop, so no browser or mail program takes the address.
+    const auto toasted = [](const std::string& text) {
+        return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), text) > 0;
+    };
+    TapThrough({"settingsButton", "community"});
+    EXPECT_TRUE(toasted(AppUtils::LocFormat("Settings_LinkNotOpened", Settings::GetString("supportPageUrl"))));
+    game.Wait(3);
+    TapThrough({"support"});
+    EXPECT_TRUE(toasted(AppUtils::LocFormat("Settings_MailNotOpened", Settings::GetString("supportMailAddress"))));
 }
 
 }  // namespace

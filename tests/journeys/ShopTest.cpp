@@ -76,6 +76,8 @@ TEST_F(ShopJourney, ACardOfThreeSellsThreeEvenAcrossARestart) {
     EXPECT_EQ(game.Text("DailyDeals_1/stock"), LocFormat("UIShop_ItemLeft", 2));
     for (int tap = 0; tap < 3; ++tap) Press("DailyDeals_1/buy");
     EXPECT_FALSE(Card("DailyDeals_1")->IsButtonOn());
+    EXPECT_EQ(game.Text("DailyDeals_1/buy/buttonLabel"), LocFormat("UIShop_OutOfStock"))
+        << "a sold-out card asks no price";
     EXPECT_TRUE(Toasted("StoreTips_Itemsoldout"));
     EXPECT_EQ(User().Gold.Value(), 1000 - 3 * price);
     EXPECT_EQ(Stack(), stack + 3);

@@ -23,6 +23,8 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/ProductBuffController.h"
 #include "game/economy/RewardController.h"
+#include "game/farm_garden/factories/FactoryQuestViewController.h"
+#include "game/farm_garden/storage/BoardStorageController.h"
 #include "game/foundation/Coord.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/ItemType.h"
@@ -191,6 +193,10 @@ inline void BoardRules::Open(MergeBoardIdent ident) {
     scene->Bind<SubscribeVIPController>();
     scene->Bind<TimeSkipRewardAdController>();
     scene->Bind<GuideController, IContentPossible>().Eager();
+    scene->Bind<FlowerGardenInventoryController>().Eager();
+    scene->Bind<FarmInventoryController>().Eager();
+    scene->Bind<FlowerGardenFactoryQuestViewController>().Eager();
+    scene->Bind<FarmFactoryQuestViewController>().Eager();
     MissionGameInstaller::Install(*scene);
     scene->Initialize();
     Get<MergeBoardController>().Init(ident);

@@ -16,6 +16,9 @@ python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$work/save.json" ||
 grep -q '^GameScene @' "$work/out" || fail "The tree does not show the scene"
 [ -d "$work/data/player" ] || fail "The game did not keep its files in --data"
 
+# Offline, the failed requests that start-up logs are expected, and the bot and the monkey play on.
+run start 'autoplay 2' 'monkey 50' || fail "The bot or the monkey stopped offline: $(cat "$work/err")"
+
 # Each failing script, and what the driver must say of its last line.
 while IFS='|' read -r script reason; do
     IFS=';' read -ra lines <<<"$script"

@@ -69,7 +69,7 @@ void Autoplayer::Play(int quests) {
     std::string error;
     const Lifetime listening;
     Log::Listen(listening, [&](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Error && error.empty()) error = line;
+        if (Driver::IsFault(level, line) && error.empty()) error = line;
     });
     _game.Start();
     const auto story = std::ranges::count(Design::All<QuestDesign>(), "Main", &QuestDesign::Type);

@@ -3,6 +3,7 @@
 #include "driver/Targets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -17,6 +18,10 @@
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
+
+bool Driver::IsFault(LogLevel level, const std::string& line) {
+    return level == LogLevel::Error && !(Settings::GetBool("offline") && line.starts_with("[Network|"));
+}
 namespace {
 
 constexpr const char* SaveKey = "UserData";

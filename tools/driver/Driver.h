@@ -2,6 +2,7 @@
 
 #include "driver/Saves.h"
 #include "engine/base/Json.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/Game.h"
 
@@ -12,6 +13,10 @@ namespace orvale {
 class Driver {
 public:
     static constexpr float Patience = 60;
+
+    /// Whether a logged error is a fault of the game, and not what the settings asked for: with no network, failed
+    /// requests are what is being tried out.
+    static bool IsFault(LogLevel level, const std::string& line);
 
     enum class Window { Offscreen, Real };
 

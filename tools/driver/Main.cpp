@@ -56,10 +56,7 @@ Options ReadOptions(std::vector<std::string> words) {
 int Play(const Options& options) {
     int errors = 0;
     const Lifetime listening;
-    Log::Listen(listening, [&](LogLevel level, const std::string& line) {
-        // With no server to reach, failed requests are what is being tried out.
-        errors += level == LogLevel::Error && !(Settings::GetBool("offline") && line.starts_with("[Network|"));
-    });
+    Log::Listen(listening, [&](LogLevel level, const std::string& line) { errors += Driver::IsFault(level, line); });
 
     Driver driver(options.game);
     std::string line;

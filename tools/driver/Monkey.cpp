@@ -38,7 +38,7 @@ void Monkey::Play(int actions) {
     std::string error;
     const Lifetime listening;
     Log::Listen(listening, [&](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Error && error.empty()) error = line;
+        if (Driver::IsFault(level, line) && error.empty()) error = line;
     });
     for (int action = 1; action <= actions; ++action) {
         _doing.clear();

@@ -26,12 +26,13 @@ Node {
         Node {
             id: column
 
-            // What a tall screen has to spare goes above and below the whole, not between its parts.
+            // What a tall screen has to spare goes above the whole, not between its parts: the buttons stay at the
+            // bottom edge, under the thumb.
             readonly property real room: safe.height - Theme.topHudHeight
             readonly property real surround: taskRow.height + itemPanel.height + buttonRow.height + 12
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.topHudHeight + (room - height) * 0.6
+            y: Theme.topHudHeight + room - height
             width: 1080
             height: surround + frame.height * frame.scale
 
@@ -49,6 +50,8 @@ Node {
                     Behavior on anchors.leftMargin { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
                     BoardTaskPanel {}
+                    WorkshopRow { board: "Farm" }
+                    WorkshopRow { board: "FlowerGarden" }
                 }
                 StackButton { id: stackButton; x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10 }
             }
@@ -69,6 +72,8 @@ Node {
                     align: "center"
 
                     InventoryButton {}
+                    StorageButton { board: "Farm" }
+                    StorageButton { board: "FlowerGarden" }
                     InventoryStrip {}
                     RecycleButton {}
                 }
@@ -79,6 +84,8 @@ Node {
                     align: "center"
 
                     BoardQuestButton {}
+                    QuestBoardButton { name: "farmQuestBoardButton"; script: "FarmBoardQuestButton"; badgeScript: "FarmBoardQuestRedBadget" }
+                    QuestBoardButton { name: "flowerQuestBoardButton"; script: "FlowerBoardQuestButton"; badgeScript: "FlowerBoardQuestRedBadget" }
                     BoardExitButton { id: exitButton }
                 }
             }

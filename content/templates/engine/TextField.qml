@@ -25,11 +25,12 @@ Node {
     implicitHeight: 100
     onTapXChanged: input.cursorPosition = input.positionAt(tapX, input.height / 2)
 
+    // The cursor must not run through the hint: a left-aligned hint steps aside for it, a centred one makes way.
     Label {
         id: placeholder
-        anchors.fill: input
+        anchors { fill: input; leftMargin: input.focus ? 12 : 0 }
         z: 1
-        active: input.displayText === ""
+        active: input.displayText === "" && !(input.focus && field.align === "center")
         size: field.size
         color: input.color
         opacity: 0.45

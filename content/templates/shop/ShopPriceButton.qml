@@ -9,13 +9,15 @@ PushButton {
     width: 260; height: 96
     tone: card.byAd ? "purple" : "green"
     greyed: !card.buttonOn
-    text: card.price
-    icon: card.priceIcon
+    // A sold-out card asks no price.
+    text: card.soldOut ? "" : card.price
+    term: card.soldOut ? "UIShop_OutOfStock" : ""
+    icon: card.soldOut ? "" : card.priceIcon
     textSize: Math.min(Theme.headingSize, height * 0.42)
 
     StruckPrice {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top }
-        active: text !== ""
+        active: text !== "" && !priceButton.card.soldOut
         text: priceButton.card.formerPrice
     }
     PointingHand { x: parent.width * 0.7; y: parent.height * 0.6; active: priceButton.card.pointedAt }

@@ -29,8 +29,9 @@ ShopCard {
         x: 28; y: priceButton.y - 38; width: parent.width - 56; height: 38
         size: 28; wrap: false
         align: tile.earnsVipPoints ? "right" : "center"
-        color: tile.soldOut ? Theme.red : Theme.ink
+        color: Theme.ink
         text: tile.stock
+        active: !tile.soldOut
     }
     ShopPriceButton { id: priceButton; card: tile; x: 20; y: parent.height - height - 16; width: parent.width - 40 }
     ShopSaleTag { card: tile; x: -14; y: -14; width: 116 }

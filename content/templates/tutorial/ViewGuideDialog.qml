@@ -5,9 +5,9 @@ View {
 
     script: "GuideDialog"
 
-    // On a tall screen the board lies a little below the middle, and the box goes with it.
+    // On a tall screen the board keeps its distance from the bottom edge, and the box goes with it.
     Node {
-        y: (parent.height - 1920) * 0.12
+        y: (parent.height - 1920) / 2
         width: parent.width
         height: parent.height
 

@@ -19,9 +19,9 @@ bool HasDesktop() {
 
 }  // namespace
 
-void OpenUrl(const std::string& url) {
+bool OpenUrl(const std::string& url) {
     RunInstance<OpenedUrls>().OnNext(url);
-    if (HasDesktop()) QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    return HasDesktop() && QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
 Stream<std::string> OnUrlOpened() { return RunInstance<OpenedUrls>(); }

@@ -8,8 +8,9 @@
 
 namespace orvale {
 
-/// Hands an address to the desktop's browser or mail program. Without a window nothing is opened.
-void OpenUrl(const std::string& url);
+/// Hands an address to the desktop's browser or mail program, and says whether one took it. Without a window
+/// nothing is opened.
+bool OpenUrl(const std::string& url);
 /// Every address given to OpenUrl.
 Stream<std::string> OnUrlOpened();
 

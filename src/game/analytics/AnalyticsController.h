@@ -118,6 +118,14 @@ public:
     static void LogEvent_RESTAURANT_END(int level, int id);
     static void LogEvent_EVENT_FLOWER_PLANT(std::string_view areaName, int areaIndex, std::string_view item, int count,
                                             std::string_view eventKey, std::string_view periodicalKey);
+    /// A level reward of the garden's order board was paid.
+    static void LogEvent_EVENT_FLOWER_GET_GIFT(std::string_view item, int count, std::string_view board);
+    /// An order of the garden's order board was delivered.
+    static void LogEvent_EVENT_FLOWER_BOARD_CLEAR(std::string_view item, int count, std::string_view eventKey,
+                                                  std::string_view periodicalKey);
+    /// A pass step's reward was claimed. The day is the pass's index for a weekly pass.
+    static void LogEvent_SEASON_PASS_GET_ITEM(std::string_view eventKey, std::string_view reward, int step, bool isVip,
+                                              int eventDay);
     static void LogEvent_DeepLinkReward(const FormatArg& type, int amount);
     static void LogEvent_PROFILE_PICTURE_SET(int profileIndex, ProfilePopupOpenedBy openedBy, bool isChangedNickname);
 

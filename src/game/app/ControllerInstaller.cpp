@@ -21,6 +21,11 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/ProductBuffController.h"
 #include "game/economy/RewardController.h"
+#include "game/farm_garden/entry/FlowerGardenSwitch.h"
+#include "game/farm_garden/factories/FactoryQuestViewController.h"
+#include "game/farm_garden/quest_board/BoardQuestController.h"
+#include "game/farm_garden/records/FarmController.h"
+#include "game/farm_garden/storage/BoardStorageController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscriptionWatcher.h"
 #include "game/offers/VipGiftController.h"
@@ -29,6 +34,9 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/quests/QuestPassRateController.h"
+#include "game/season/season_pass/SeasonPassController.h"
+#include "game/season/season_pass/SeasonPassQuestController.h"
+#include "game/season/season_pass/SeasonPassStepController.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/targeted/TargetedOffers.h"
@@ -43,13 +51,13 @@ namespace orvale {
 
 void ControllerInstaller::Install(Container& container) {
     container.Bind<ContentsDownloadController>();
-    // TODO(season): container.Bind<SeasonPassController>();
-    // TODO(season): container.Bind<SeasonPassStepController>();
+    container.Bind<SeasonPassController>().Eager();
+    container.Bind<SeasonPassStepController>().Eager();
     container.Bind<ProductBuffController>();
-    // TODO(farm_garden): container.Bind<FlowerGardenInventoryController>();
-    // TODO(farm_garden): container.Bind<FlowerGardenController>();
-    // TODO(farm_garden): container.Bind<FarmInventoryController>();
-    // TODO(farm_garden): container.Bind<FarmController>();
+    container.Bind<FlowerGardenInventoryController>().Eager();
+    container.Bind<FlowerGardenController>().Eager();
+    container.Bind<FarmInventoryController>().Eager();
+    container.Bind<FarmController>().Eager();
     container.Bind<QuestPassRateController>();
     // TODO(offers): container.Bind<PiggyBankController>();
     container.Bind<ShopController>().Eager();
@@ -66,12 +74,13 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<LevelController>().Eager();
     container.Bind<RewardController>().Eager();
     container.Bind<AdditionalItemRewardController>();
-    // TODO(farm_garden): container.Bind<FlowerBoardQuestController>();
-    // TODO(farm_garden): container.Bind<FarmBoardQuestController>();
+    container.Bind<FlowerBoardQuestController>().Eager();
+    container.Bind<FarmBoardQuestController>().Eager();
+    container.Bind<FlowerGardenSwitch>();
     // TODO(local_event): container.Bind<EventQuestController>();
     // TODO(local_event): container.Bind<EventCityBoardQuestController>();
-    // TODO(farm_garden): container.Bind<FlowerGardenFactoryQuestViewController>();
-    // TODO(farm_garden): container.Bind<FarmFactoryQuestViewController>();
+    container.Bind<FlowerGardenFactoryQuestViewController>().Eager();
+    container.Bind<FarmFactoryQuestViewController>().Eager();
     container.Bind<QuestController>();
     container.Bind<QuestOrderController>();
     // TODO(local_event): container.Bind<LocalEventDialogueController>();
@@ -88,7 +97,7 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(season): container.Bind<PeriodicalEventController>();
     // TODO(lobby_event): container.Bind<MissionGameEventManager>();
     container.Bind<LobbyObjectController>().Eager();
-    // TODO(season): container.Bind<SeasonPassQuestController>();
+    container.Bind<SeasonPassQuestController>().Eager();
     container.Bind<BackButtonController>();
     container.Bind<GameAppEventController>();
     container.Bind<AppEventScreenController>().InitOrder(-1);

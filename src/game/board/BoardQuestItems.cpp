@@ -1,20 +1,48 @@
 #include "game/board/BoardQuestItems.h"
 
+#include "game/farm_garden/factories/FactoryQuestViewController.h"
+#include "game/farm_garden/quest_board/BoardQuestController.h"
+#include "game/farm_garden/quest_board/QuestBoardKind.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestOrderController.h"
+#include "game/season/season_pass/SeasonPassQuestController.h"
+#include "game/season/season_pass/SeasonPassStepController.h"
 
 namespace orvale {
+namespace {
 
-void BoardQuestItems::Init(MergeBoardIdent) {
-    // TODO(local_event): Init of EventCityBoardQuestController, then of EventQuestController.
-    // TODO(farm_garden): Init of the garden's and the farm's factory quest view controllers.
+/// The order board of a side board, or null.
+BoardQuestController* QuestBoardOnBoard(MergeBoardIdent board) {
+    if (board == MergeBoardIdent::Farm) return QuestBoardOf(QuestBoardKind::Farm);
+    return board == MergeBoardIdent::FlowerGarden ? QuestBoardOf(QuestBoardKind::Flower) : nullptr;
 }
+
+}  // namespace
+
+void BoardQuestItems::Init(MergeBoardIdent ident) {
+    // TODO(local_event): Init of EventCityBoardQuestController, then of EventQuestController.
+    if (FlowerGardenFactoryQuestViewController::Instance) FlowerGardenFactoryQuestViewController::Instance->Init(ident);
+    if (FarmFactoryQuestViewController::Instance) FarmFactoryQuestViewController::Instance->Init(ident);
+}
+
+namespace {
+
+FactoryQuestViewController* FactoriesOf(MergeBoardIdent board) {
+    if (board == MergeBoardIdent::Farm) return FarmFactoryQuestViewController::Instance.Get();
+    if (board == MergeBoardIdent::FlowerGarden) return FlowerGardenFactoryQuestViewController::Instance.Get();
+    return nullptr;
+}
+
+}  // namespace
 
 bool BoardQuestItems::IsQuestItem(MergeBoardIdent board, ItemType type) {
     if (board == MergeBoardIdent::Main && QuestController::Instance)
         return QuestController::Instance->IsQuestItem(type);
+    if (board == MergeBoardIdent::Season && SeasonPassQuestController::Instance && SeasonPassStepController::Instance)
+        return SeasonPassQuestController::Instance->IsQuestItem(type) ||
+               SeasonPassStepController::Instance->IsNeedItem(type);
     // TODO(local_event): on LemonTree, CityMan and Fortress, their quest controller's IsQuestItem.
-    // TODO(farm_garden): on FlowerGarden and Farm, their factory quest view controller's IsQuestItem.
+    if (const auto* factories = FactoriesOf(board)) return factories->IsQuestItem(type);
     return false;
 }
 
@@ -22,8 +50,20 @@ Stream<bool> BoardQuestItems::ObservableIsQuestItem(MergeBoardIdent board, ItemT
     if (board == MergeBoardIdent::Main && QuestOrderController::Instance)
         return QuestOrderController::Instance->ObservableIsQuestOrderItem(type);
     // TODO(local_event): on LemonTree, CityMan and Fortress, their quest controller's stream.
-    // TODO(farm_garden): on FlowerGarden and Farm, the factories' stream or the quest board's.
-    // TODO(season): on Season, the season quests' stream or the steps'.
+    if (board == MergeBoardIdent::Season && SeasonPassQuestController::Instance && SeasonPassStepController::Instance) {
+        // Either may want it: an open season quest, or the delivery of the next step.
+        return AnyOf(SeasonPassQuestController::Instance->ObservableIsQuestItem(type).AsUnit(),
+                     SeasonPassStepController::Instance->ObservableCheckQuest())
+            .StartWith()
+            .Select([board, type] { return IsQuestItem(board, type); });
+    }
+    if (const auto* factories = FactoriesOf(board)) {
+        BoardQuestController* quests = QuestBoardOnBoard(board);
+        if (!quests) return factories->ObservableIsQuestItem(type);
+        // Marked while a workshop or an order asks for it.
+        return AnyOf(factories->ObservableIsQuestItem(type), quests->ObservableIsQuestItem(type))
+            .Select([factories, quests, type] { return factories->IsQuestItem(type) || quests->IsQuestItem(type); });
+    }
     return Stream<bool>::Return(false);
 }
 

@@ -7,6 +7,7 @@
 #include "game/board/MergeBoardContent.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
+#include "game/farm_garden/factories/FactoryContentController.h"
 
 #include <utility>
 
@@ -30,7 +31,11 @@ void MergeBoardController::Init(std::shared_ptr<MergeBoardLocal> record) {
     _content = content;
     content->Initialize();
     _boardContainer = Ref(content.get());
-    // TODO(farm_garden): on Farm and FlowerGarden, Init of that board's factory content controller.
+    if (record->BoardIdent == MergeBoardIdent::Farm && FarmFactoryContentController::Instance) {
+        FarmFactoryContentController::Instance->Init();
+    } else if (record->BoardIdent == MergeBoardIdent::FlowerGarden && FlowerGardenFactoryContentController::Instance) {
+        FlowerGardenFactoryContentController::Instance->Init();
+    }
 }
 
 void MergeBoardController::Clear() {
@@ -43,7 +48,8 @@ void MergeBoardController::Clear() {
 }
 
 void MergeBoardController::CloseContent() {
-    // TODO(farm_garden): Clear of both factory content controllers.
+    if (FarmFactoryContentController::Instance) FarmFactoryContentController::Instance->Clear();
+    if (FlowerGardenFactoryContentController::Instance) FlowerGardenFactoryContentController::Instance->Clear();
     if (const auto closing = std::exchange(_content, nullptr)) {
         closing->Dispose();
         // One of its items may still be in the call that closed it.

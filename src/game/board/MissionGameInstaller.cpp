@@ -8,13 +8,15 @@
 #include "game/board/ItemSelectController.h"
 #include "game/board/ItemStackController.h"
 #include "game/board/MergeBoardController.h"
+#include "game/farm_garden/factories/FactoryContentController.h"
 #include "game/inventory/ItemCollectionController.h"
 #include "game/inventory/ItemInventoryController.h"
 
 namespace orvale {
 
 void MissionGameInstaller::Install(Container& container) {
-    // TODO(farm_garden): the garden's and the farm's factory content controllers.
+    container.Bind<FlowerGardenFactoryContentController>().Eager();
+    container.Bind<FarmFactoryContentController>().Eager();
     container.Bind<BoardServices>();
     container.Bind<ItemCollectionController>().Eager();
     container.Bind<MergeBoardController, IMergeBoardController>();

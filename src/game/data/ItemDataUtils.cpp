@@ -11,9 +11,11 @@
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
 #include "game/farm_garden/FarmLocal.h"
+#include "game/farm_garden/storage/BoardStorageController.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -62,7 +64,7 @@ int64_t PointsOf(const Items& items, ItemCategory category) {
     return points;
 }
 
-// TODO(farm_garden): take through the storage controllers, so that their views hear of it.
+/// Without a game scene there is no storage controller, and the record is changed directly.
 int TakeFromStorage(Slots& slots, ItemType type, int count, bool keepEmptySlots) {
     for (auto& slot : slots) {
         if (slot && slot->Type == type) {
@@ -75,6 +77,25 @@ int TakeFromStorage(Slots& slots, ItemType type, int count, bool keepEmptySlots)
         }
     }
     return count;
+}
+
+/// One piece at a time through the storage, so that its screens and city objects hear of it. None
+/// while the storage's controller does not exist.
+std::optional<int> TakeThroughStorage(const ItemDesign& row, ItemType type, int count) {
+    const auto take = [&](auto&& removeOne) {
+        while (count > 0 && removeOne()) --count;
+        return count;
+    };
+    if (ItemDataUtils::IsFarmQuestEventItem(row) && FarmInventoryController::Instance) {
+        return take([&] { return FarmInventoryController::Instance->RemovePlantItem(type, 1); });
+    }
+    if (ItemDataUtils::IsFarmEventItem(row) && FarmInventoryController::Instance) {
+        return take([&] { return FarmInventoryController::Instance->RemoveItem(type); });
+    }
+    if (ItemDataUtils::IsFlowerEventItem(row) && FlowerGardenInventoryController::Instance) {
+        return take([&] { return FlowerGardenInventoryController::Instance->RemoveItem(type); });
+    }
+    return std::nullopt;
 }
 
 int TakeFromInventory(ItemType type, int count) {
@@ -180,6 +201,8 @@ int ItemDataUtils::RemoveInventoryItems(ItemType type, int count) {
     }
     const ItemDesign& row = DataItem::Require(type);
     Slots* storage = StorageOf(row);
+    if (!storage) return TakeFromInventory(type, count);
+    if (const auto left = TakeThroughStorage(row, type, count)) return *left;
     return storage ? TakeFromStorage(*storage, type, count, IsFarmQuestEventItem(row)) : TakeFromInventory(type, count);
 }
 

@@ -10,6 +10,7 @@
 #include "game/economy/Saturate.h"
 #include "game/economy/ShownBoard.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/season/season_pass/SeasonPassController.h"
 #include "game/shop/ShopFrom.h"
 #include "game/shop/ShopLocal.h"
 #include "game/shop/views/ShopPopup.h"
@@ -67,7 +68,7 @@ void FundController::AddCurrency(Currencies currency, int value, const EarnReaso
         case Currencies::Energy: return EnergyController::Instance->AddEnergy(value);
         case Currencies::EventCoin: return AddEventCoin(value);
         case Currencies::SeasonXP:
-            // TODO(season): SeasonPassController::Instance->AddExp(value)
+            if (SeasonPassController::Instance) SeasonPassController::Instance->AddExp(value);
             return;
         case Currencies::VipPoint: return AddVipPoint(value, VipPointEarnedBy{reason.number});
         case Currencies::None:

@@ -11,6 +11,7 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/RewardHistoryLocal.h"
 #include "game/economy/ShownBoard.h"
+#include "game/farm_garden/storage/BoardStorageController.h"
 #include "game/local_event/EventDataLocal.h"
 
 namespace orvale {
@@ -94,7 +95,7 @@ void RewardController::AddLobbyEventPoints([[maybe_unused]] int points) {
 
 void RewardController::GetStackItem(ItemType item, bool isCurrentBoard, bool toLastStack) {
     if (DataItem::IsFarmQuestItem(item)) {
-        // TODO(farm_garden): FarmInventoryController::Instance->AddPlantItem(item, 1)
+        if (FarmInventoryController::Instance) FarmInventoryController::Instance->AddPlantItem(item, 1);
         return;
     }
     const bool toShownBoard = isCurrentBoard && _user.FindBoard(ShownBoard());

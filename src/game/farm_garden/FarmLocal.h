@@ -12,40 +12,34 @@
 
 namespace orvale {
 
+struct FlowerGardenShopItemQuestDesign;
+
 /// A stack of one item type in the storage or the barn.
 struct FarmInventorySlotLocal {
+    static constexpr int Capacity = 10;
+
     ItemType Type{};
     ReactiveInt Count;
     ORVALE_FIELDS(Type, Count)
 
-    static constexpr int Capacity = 10;
-    bool IsFull() const { return Count.Value() >= Capacity; }
+    bool IsFull() const { return Count.Value() > Capacity - 1; }
+    std::pair<ItemType, int> ValueTuple() const { return {Type, Count.Value()}; }
 };
+using FlowerGardenInventorySlotLocal = FarmInventorySlotLocal;
 
-/// The flower garden's storage.
+/// The flower garden's storage, the shed.
 struct FlowerGardenInventoryLocal {
     static constexpr int SlotCount = 24;
 
-    /// Null is an empty slot.
+    /// The index is the slot number; null is an empty slot. A stored array is kept as it was stored.
     std::vector<std::shared_ptr<FarmInventorySlotLocal>> Slots =
         std::vector<std::shared_ptr<FarmInventorySlotLocal>>(SlotCount);
     ORVALE_FIELDS(Slots)
-
-    /// Onto a stack of its type that has room, else into the first empty slot. False when there is neither.
-    bool AddItem(ItemType type) {
-        auto slot = std::find_if(Slots.begin(), Slots.end(),
-                                 [type](const auto& each) { return each && each->Type == type && !each->IsFull(); });
-        if (slot == Slots.end()) slot = std::find(Slots.begin(), Slots.end(), nullptr);
-        if (slot == Slots.end()) return false;
-        if (!*slot) *slot = std::make_shared<FarmInventorySlotLocal>(FarmInventorySlotLocal{.Type = type});
-        (*slot)->Count.SetValue((*slot)->Count.Value() + 1);
-        return true;
-    }
 };
 
 /// The farm's storage, which also has a barn.
 struct FarmInventoryLocal : FlowerGardenInventoryLocal {
-    /// One entry per plant type, in order of first arrival.
+    /// The barn: one entry per plant type, in order of first arrival. An entry stays when it falls to 0.
     std::vector<std::shared_ptr<FarmInventorySlotLocal>> PlantSlots;
     ORVALE_FIELDS(Inherited<FlowerGardenInventoryLocal>(this), PlantSlots)
 };
@@ -56,12 +50,13 @@ struct FarmFactoryLocal {
     ReactiveProperty<DateTime> Start;
     ReactiveProperty<DateTime> End;
     ReactiveList<ItemType> QuestItems;
+    /// The full price of finishing the running production at once.
     ReactiveInt TimeSkipJewel;
     ReactiveInt ProductAmount;
     /// What the running production will yield.
     ReactiveInt ReservAmount;
     int Duration = 0;
-    /// Requests drawn so far.
+    /// Requests drawn so far; the first one is always the same pair.
     int NumberProgress = 0;
     ORVALE_FIELDS(IsOpen, Start, End, QuestItems, TimeSkipJewel, ProductAmount, ReservAmount, Duration, NumberProgress)
 
@@ -71,6 +66,7 @@ struct FarmFactoryLocal {
         return factory;
     }
 };
+using FlowerGardenFactoryLocal = FarmFactoryLocal;
 
 struct FarmShopQuestItemLocal {
     int TableId = 0;
@@ -79,19 +75,33 @@ struct FarmShopQuestItemLocal {
     ORVALE_FIELDS(TableId, RefreshStart, Slot)
 };
 
-struct FarmShopQuestLocal {
-    ReactiveList<std::shared_ptr<FarmShopQuestItemLocal>> Items;
-    ORVALE_FIELDS(Items)
+/// The same entry in the garden, which knows its design row.
+struct FlowerGardenShopQuestItemLocal : FarmShopQuestItemLocal {
+    /// Looked up on the first read, then kept.
+    const FlowerGardenShopItemQuestDesign* Data() const;
+
+private:
+    mutable const FlowerGardenShopItemQuestDesign* _data = nullptr;
+    mutable bool _looked = false;
 };
 
-/// The farm and the flower garden differ only in their storage.
-template <class Storage>
+template <class Item>
+struct ShopQuestList {
+    ReactiveList<std::shared_ptr<Item>> Items;
+    ORVALE_FIELDS(Items)
+};
+using FarmShopQuestLocal = ShopQuestList<FarmShopQuestItemLocal>;
+using FlowerGardenShopQuestLocal = ShopQuestList<FlowerGardenShopQuestItemLocal>;
+
+/// The farm and the flower garden differ only in their storage and their shop-quest entries.
+/// A save without factories gets three, the first open; a stored list is kept whatever its length.
+template <class Storage, class ShopQuest>
 struct GrowingBoardLocal {
     Storage Inventory;
     std::vector<std::shared_ptr<FarmFactoryLocal>> Factories = {
         FarmFactoryLocal::Create(true), FarmFactoryLocal::Create(false), FarmFactoryLocal::Create(false)};
-    FarmShopQuestLocal Quest;
-    ORVALE_FIELDS(Inventory, Factories, Quest)
+    ShopQuest Quest;
+    ORVALE_FIELDS(EmptyRead(Inventory), Factories, EmptyRead(Quest))
 
     int GetOpenedFactoryCount() const {
         const auto isOpen = [](const auto& factory) { return factory && factory->IsOpen.Value(); };
@@ -99,7 +109,7 @@ struct GrowingBoardLocal {
     }
 };
 
-struct FarmLocal : GrowingBoardLocal<FarmInventoryLocal> {};
-struct FlowerGardenLocal : GrowingBoardLocal<FlowerGardenInventoryLocal> {};
+struct FarmLocal : GrowingBoardLocal<FarmInventoryLocal, FarmShopQuestLocal> {};
+struct FlowerGardenLocal : GrowingBoardLocal<FlowerGardenInventoryLocal, FlowerGardenShopQuestLocal> {};
 
 }  // namespace orvale

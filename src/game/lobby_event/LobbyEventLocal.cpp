@@ -3,6 +3,7 @@
 #include "engine/base/Design.h"
 #include "game/foundation/Enums.h"
 #include "game/lobby_event/LobbyEventDesign.h"
+#include "game/season/LobbyEventPassStepData.h"
 
 namespace orvale {
 namespace {
@@ -18,11 +19,23 @@ void CreateIfMissing(std::shared_ptr<T>& member) {
 
 void LobbyEventData::OnLoaded() {
     const auto* event = Design::Find<LobbyEventDesign>(EventKey);
-    if (event && event->EventType == LobbyEventType::EventPass) {
-        CreateIfMissing(IsVip);
-        CreateIfMissing(GetRewardStep);
-        CreateIfMissing(GetRewardStepVip);
-    }
+    if (event && event->EventType == LobbyEventType::EventPass) EnsurePass();
+}
+
+int LobbyEventData::GetRewardPassStep() const {
+    return LobbyEventPassStepData::GetDataByExp(EventKey, EventPoint.Value()).Step;
+}
+
+void LobbyEventData::EnsurePass() {
+    CreateIfMissing(IsVip);
+    CreateIfMissing(GetRewardStep);
+    CreateIfMissing(GetRewardStepVip);
+}
+
+Stream<> LobbyEventLocal::GetObservablePassReceived(const std::string& eventKey) {
+    LobbyEventData& data = GetOrAddData(eventKey);
+    data.EnsurePass();
+    return AnyOf(data.GetRewardStep->ObserveAny(), data.GetRewardStepVip->ObserveAny()).BatchFrame();
 }
 
 LobbyEventData& LobbyEventLocal::GetOrAddData(const std::string& eventKey) {

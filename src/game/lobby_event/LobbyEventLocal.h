@@ -60,6 +60,12 @@ struct LobbyEventData {
     LobbyEventData() = default;
     explicit LobbyEventData(std::string eventKey) : EventKey(std::move(eventKey)) { OnLoaded(); }
     void OnLoaded();
+
+    /// The pass step that the event's points reach.
+    int GetRewardPassStep() const;
+    bool IsPassVip() const { return IsVip && IsVip->Value(); }
+    /// Creates the pass's members of an event whose row was missing when it was loaded.
+    void EnsurePass();
 };
 
 /// The seasonal lobby events that the player has met.
@@ -75,6 +81,17 @@ struct LobbyEventLocal {
 
     /// Creates the event's record on first use.
     LobbyEventData& GetOrAddData(const std::string& eventKey);
+    /// Null when the event has no record.
+    std::shared_ptr<LobbyEventData> GetLobbyEventData(const std::string& eventKey) const {
+        return LobbyEventDatas.GetOr(eventKey);
+    }
+    LobbyEventData& TryAddLobbyEventData(const std::string& eventKey) { return GetOrAddData(eventKey); }
+
+    // These three create the event's record when it has none.
+    ReactiveInt& GetEventPoint(const std::string& eventKey) { return GetOrAddData(eventKey).EventPoint; }
+    bool IsPassVip(const std::string& eventKey) { return GetOrAddData(eventKey).IsPassVip(); }
+    /// At most once a frame, after any claim of the event's pass.
+    Stream<> GetObservablePassReceived(const std::string& eventKey);
 
     bool GetBooster(const std::string& eventKey) const;
     /// The first event whose flower booster is on; empty when there is none.

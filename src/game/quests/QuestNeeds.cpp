@@ -98,10 +98,19 @@ QuestNeeds QuestNeeds::WithJewel() const {
     const int jewels = JewelsForMissingCoins();
     if (jewels == 0) return *this;
 
-    QuestNeeds converted = *this;
-    std::erase_if(converted._needs, [](const QuestItemData& need) { return need.currency == Currencies::Coin; });
-    if (const int coins = ShopCurrency::GetCurrentCurrency(Currencies::Coin); coins > 0)
-        converted._needs.push_back({.currency = Currencies::Coin, .count = coins});
+    // The coins the player holds are asked where the coin need stood; only the diamonds for the rest go last.
+    QuestNeeds converted;
+    converted._source = _source;
+    const int coins = ShopCurrency::GetCurrentCurrency(Currencies::Coin);
+    bool coinsPlaced = false;
+    for (const QuestItemData& need : _needs) {
+        if (need.currency != Currencies::Coin) {
+            converted._needs.push_back(need);
+        } else if (!coinsPlaced) {
+            coinsPlaced = true;
+            if (coins > 0) converted._needs.push_back({.currency = Currencies::Coin, .count = coins});
+        }
+    }
     converted._needs.push_back({.currency = Currencies::Diamond, .count = jewels});
     return converted;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Fields.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Reactive.h"
 #include "game/foundation/ReactiveNumbers.h"
@@ -11,7 +12,8 @@
 
 namespace orvale {
 
-/// The player's progress in one weekly pass.
+/// The player's progress in one weekly pass. The controller keeps one more, unsaved, as a mirror of
+/// the current pass's record: screens subscribe to the mirror, which outlives a change of pass.
 struct PeriodicalEventPassLocal {
     ReactiveProperty<int> Index;
     ReactiveInt Exp;
@@ -24,6 +26,15 @@ struct PeriodicalEventPassLocal {
     ReactiveProperty<bool> CheckPassStart;
     ORVALE_FIELDS(Index, Exp, IsVip, GetRewardStep, GetRewardStepVip, CheckStart, CheckEnd, IsRebalancingReserved,
                   CheckPassStart)
+
+    /// Takes `data`'s values and writes every later change back into it, until Dispose.
+    void DeepCopyFrom(PeriodicalEventPassLocal& data);
+    /// Ends the write-back. Claims reach the bound record first, so a rebind loses none.
+    void Dispose();
+    void Clear();
+
+private:
+    std::shared_ptr<Lifetime> _disposables;
 };
 
 /// The player's progress in the periodical event.
@@ -44,6 +55,16 @@ struct PeriodicalEventLocal {
     ORVALE_FIELDS(EventKey, PassData, CheckStart, IsEventStarted, LatestPlayingPassIndex, LatestPayingPassEndTime,
                   IsEndPopupShown, IsEventCompleteCheck, EventCompletedPassIndex, IsOpenNewDecorationPopup,
                   EverEventKey)
+
+    /// The record of the pass last played, created when missing.
+    PeriodicalEventPassLocal& GetPassInitialize();
+    /// The record of pass `index`, created when missing; it becomes the pass last played.
+    PeriodicalEventPassLocal& GetPass(int index, DateTime endTime);
+    /// Forgets the event but keeps the pass records, emptied, and the easy-table stamps.
+    void Clear();
+
+private:
+    PeriodicalEventPassLocal& Record(int index);
 };
 
 }  // namespace orvale

@@ -23,6 +23,10 @@ struct SeasonPassLocal {
     ReactiveList<int> QuestCompleted;
     ORVALE_FIELDS(Name, Exp, StartTime, EndTime, IsVip, UnlockStep, GetRewardStep, GetRewardStepVip, QuestOpened,
                   QuestCompleted)
+
+    /// Resets the record for a new season. The reactive members stay the same objects, so what subscribed to them
+    /// at start-up hears the reset and keeps working.
+    void Clear();
 };
 
 }  // namespace orvale

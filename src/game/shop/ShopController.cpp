@@ -1,4 +1,5 @@
 #include "game/shop/ShopController.h"
+
 #include "game/offers/views/VIPBubbleupNoticeView.h"
 
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "game/foundation/TimeUtil.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/quests/QuestController.h"
+#include "game/season/season_pass/SeasonPassController.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/PurchaseDataLocal.h"
 #include "game/shop/ShopCurrency.h"
@@ -33,6 +35,8 @@ namespace {
 
 constexpr int StarterPackSlots = 5;
 constexpr int MysteryIslandQuest = 22000;
+/// Buying it makes the season's pass VIP.
+constexpr const char* SeasonPassKey = "WinterSeasonPass_0";
 
 JewelSpent DiamondReason(const std::string& tab) {
     if (tab == DataShop::Energy) return JewelSpent::Energy;
@@ -266,9 +270,10 @@ void ShopController::ApplyKeyEffect(const BaseShopData& entry) {
     } else if (entry.Key == "AreaMysteryIsland_0") {
         QuestController::Instance->OpenQuest(MysteryIslandQuest);
         _userData.LobbyObjectData->AddObject("MysteryIsland_0");
+    } else if (entry.Key == SeasonPassKey && SeasonPassController::Instance) {
+        SeasonPassController::Instance->SetVip();
     }
     // TODO(local_event): the "EventProlong" keys extend the running event, and their tab, by ItemCount[0] minutes
-    // TODO(season): "WinterSeasonPass_0" sets the season's VIP pass
     // TODO(lobby_event): "SpringSeasonPass_0" and "EasterSeasonPass_0" set their events' VIP passes
     // TODO(guild): an entry of the tab "GuildPack" is announced in the guild's chat
 }

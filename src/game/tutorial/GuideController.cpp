@@ -85,7 +85,7 @@ std::vector<Ref<IItemContent>> GuideController::VisibleItems(ItemType type) cons
             const Ref<IItemContent> item = _boards->Board()->ItemContentManager().Get(Coord{x, y});
             if (!item || item->ItemType() != type) continue;
             const MergeItemLocal& record = *item->ItemLocal();
-            if (!record.InsideBubble && !record.IsHidden() && !record.IsDisable) items.push_back(item);
+            if (!record.InsideBubble && !record.IsHidden()) items.push_back(item);
         }
     }
     return items;
@@ -93,12 +93,13 @@ std::vector<Ref<IItemContent>> GuideController::VisibleItems(ItemType type) cons
 
 Ref<IItemContent> GuideController::GetItem(ItemType type) const {
     for (const Ref<IItemContent>& item : VisibleItems(type)) {
-        if (!item->ItemLocal()->Lock) return item;
+        if (!item->ItemLocal()->Lock && !item->ItemLocal()->IsDisable) return item;
     }
     return nullptr;
 }
 
 std::optional<std::pair<Ref<IItemContent>, Ref<IItemContent>>> GuideController::GetMergeItems(ItemType type) const {
+    // Only the dragged item must be usable: merging onto a locked or disabled one is how a lesson frees it.
     const Ref<IItemContent> dragged = GetItem(type);
     if (!dragged) return std::nullopt;
     for (const Ref<IItemContent>& item : VisibleItems(type)) {

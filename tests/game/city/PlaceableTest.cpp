@@ -3,6 +3,7 @@
 #include "game/city/SmallTown.h"
 #include "game/city/placeables/DespawnEffect.h"
 #include "game/city/placeables/PlaceableChildFacade.h"
+#include "game/city/placeables/PlaceableObjFacade.h"
 
 namespace orvale {
 namespace {
@@ -84,6 +85,22 @@ TEST_F(Parts, AWipeFromTheLeftStartsAtTheRightEdge) {
     EXPECT_NEAR(part->GetSpriteRenderer()->FillAmount(), 0.5f, 0.03f);
     part->StartAppear(false);
     EXPECT_EQ(part->GetNode()->Get("fillMode").AsString(), "left");
+}
+
+TEST_F(Parts, APartThatIsGoneIsPassedOverAndTheRestStillCome) {
+    const auto placeable =
+        Place(R"(Placeable { Part { active: false } Part { active: false } Part { active: false } })")
+            ->GetComponent<PlaceableObjFacade>();
+    const auto parts = placeable->GetChildList();
+    ASSERT_EQ(parts.size(), 3u);
+    parts[1]->GetNode()->Destroy();
+    Wait(0.1f);
+    placeable->StartPlaceableAsync(true, false);
+    Wait(2);
+    EXPECT_TRUE(parts[0]->ActiveSelf());
+    EXPECT_TRUE(parts[2]->ActiveSelf()) << "the switch stopped at the missing part";
+    placeable->SetPlaceable(false);
+    EXPECT_FALSE(parts[2]->ActiveSelf());
 }
 
 TEST_F(Parts, FollowOneAnotherFasterTheMoreThereAre) {

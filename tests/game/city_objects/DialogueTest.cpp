@@ -100,7 +100,7 @@ TEST_F(Dialogue, OneTapCompletesARowTheNextGoesOnAndTheEndOpensItsQuests) {
     game.Tap("touchBG");
     game.Wait(1.1f);
     EXPECT_EQ(game.Text("speaker"), "Hob");
-    EXPECT_NEAR(Targets::Find("leftTalker/portrait")->GetComponent<Sprite>()->GetColor().r, 0.7f, 0.01f);
+    EXPECT_NEAR(Targets::Find("leftTalker/portrait")->GetComponent<Sprite>()->GetColor().r, 0.86f, 0.01f);
     EXPECT_EQ(Targets::Find("rightTalker/portrait")->GetComponent<Sprite>()->GetColor(), Color::White());
     EXPECT_FALSE(User().Quest->Opened.Contains(FirstQuest));
 

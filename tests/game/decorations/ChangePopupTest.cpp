@@ -39,7 +39,8 @@ TEST_F(ChangePopup, ListsWhatCanBeTakenFirstAndCountsInTheColoursOfEnough) {
     const int enough = 3, tooFew = 0;
     for (int i = 0; i < Cost(enough); ++i) Put({i, 0}, Flower(enough));
     // Tulips are kept in the flower garden's storage.
-    save->FlowerGardenLocal->Inventory.AddItem(Flower(tooFew));
+    save->FlowerGardenLocal->Inventory.Slots[0] =
+        std::make_shared<FarmInventorySlotLocal>(FarmInventorySlotLocal{.Type = Flower(tooFew), .Count = 1});
     collected = {Flower(enough), Flower(tooFew)};
     Open();
 

@@ -9,6 +9,7 @@
 #include "game/inventory/ItemCollectionController.h"
 #include "game/inventory/ItemInventoryController.h"
 #include "game/inventory/ItemSources.h"
+#include "game/inventory/views/ItemInfoCell.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscribeVIPDataLocal.h"
 #include "support/Await.h"
@@ -122,6 +123,13 @@ TEST_F(InventoryTest, CollectionNeverForgetsAndCountsEachRewardOnce) {
     collection.AddCollectionQuest(Tile2);
     EXPECT_EQ(Handbook::AllRedCount(), 2 + 1);
     EXPECT_EQ(DataItem::GetAllDiscoveredItemCount(), 3);
+}
+
+TEST_F(InventoryTest, HandbookCellIsAsHighAsItsChainAndGoods) {
+    Design::Install("ItemCategoryDesign", "Key|BookTagType|GoodsOutput\nTile|1|Gold_01\nNonsense|1|");
+    Open();
+    EXPECT_EQ(ItemInfoCell::Height(Design::Get<ItemCategoryDesign>("Nonsense")), 70) << "a key that names no chain";
+    EXPECT_EQ(ItemInfoCell::Height(Design::Get<ItemCategoryDesign>("Tile")), 300 + 253);
 }
 
 TEST_F(InventoryTest, SourcesListEachChainOnceInOrderOfKind) {

@@ -47,6 +47,28 @@ TEST_F(MainQuest, MissingCoinsArePaidInDiamondsAndNeedsOfOneKindAddUp) {
     }
 }
 
+TEST_F(MainQuest, HeldCoinsKeepTheirPlaceAndOnlyTheDiamondsGoLast) {
+    const struct {
+        int coins;
+        std::vector<QuestItemData> needs;
+    } cases[] = {
+        {100,
+         {{.currency = Currencies::Coin, .count = 100},
+          {.item = Glove, .count = 1},
+          {.currency = Currencies::Diamond, .count = 3}}},
+        {0, {{.item = Glove, .count = 1}, {.currency = Currencies::Diamond, .count = 4}}},
+        {400, {{.currency = Currencies::Coin, .count = 400}, {.item = Glove, .count = 1}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.coins);
+        Define("NeedItem|NeedItemCount", {"1|Coin;@G|400;1"});
+        user->Gold = test.coins;
+        Start();
+        const QuestNeeds needs = QuestData::GetNeedItemWithJewel(1);
+        EXPECT_EQ(std::vector<QuestItemData>(needs.begin(), needs.end()), test.needs);
+    }
+}
+
 TEST_F(MainQuest, TakesUsableItemsRowByRowAndPaysOnce) {
     Define("NeedItem|NeedItemCount|Reward|RewardCount", {"1|@G;@G|2;1|Coin|30"});
     Put(0, 0, Glove).Lock = true;

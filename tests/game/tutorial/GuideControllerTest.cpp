@@ -54,6 +54,8 @@ TEST_F(GuideRules, MergeLessonDragsAFreeItemOntoAnyVisibleTwin) {
     Put({2, 0}, Tile1);
     Put({3, 0}, Tile2, {.IsLock = true});
     Put({4, 0}, Tile2, {.IsLock = true});
+    Put({5, 0}, Tile3).IsDisable = true;
+    Put({6, 0}, Tile3);
     Open();
 
     const auto pair = Guide().GetMergeItems(Tile1);
@@ -61,6 +63,10 @@ TEST_F(GuideRules, MergeLessonDragsAFreeItemOntoAnyVisibleTwin) {
     EXPECT_EQ(pair->first->Coord(), (Coord{2, 0}));
     EXPECT_EQ(pair->second->Coord(), (Coord{1, 0}));
     EXPECT_FALSE(Guide().GetMergeItems(Tile2));
+    const auto ontoDisabled = Guide().GetMergeItems(Tile3);
+    ASSERT_TRUE(ontoDisabled) << "a disabled twin is a partner, though never the dragged item";
+    EXPECT_EQ(ontoDisabled->first->Coord(), (Coord{6, 0}));
+    EXPECT_EQ(ontoDisabled->second->Coord(), (Coord{5, 0}));
 
     Get<MergeBoardController>().Clear();
     EXPECT_FALSE(Guide().GetMergeItems(Tile1));

@@ -15,6 +15,7 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/views/GetEffect.h"
 #include "game/foundation/ItemType.h"
+#include "game/season/season_pass/SeasonPassController.h"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ void ItemActivation::GrantEventPoints() {
     }
     // TODO(lobby_event): HalloweenXP, Winter21XP and LobbyEventXP (to LobbyEventKey, or to every running event) as
     // MissionGame points.
-    // TODO(season): SeasonPassController::AddExp(SeasonXP).
+    if (_tap.SeasonXP > 0 && SeasonPassController::Instance) SeasonPassController::Instance->AddExp(_tap.SeasonXP);
     if (_tap.Event_XP + _tap.HalloweenXP + _tap.Winter21XP + _tap.SeasonXP + _tap.LobbyEventXP > 0) {
         GameSoundController::PlaySfx(SFX::xu_qingqiao_jingyan);
     }

@@ -32,7 +32,8 @@ void PlaceableObjFacade::Bind(Refs& refs) {
 void PlaceableObjFacade::SetPlaceable(bool onOff) {
     ++_switches;
     _currentOnOff = onOff;
-    for (const auto& part : _placeableChildList) part->SetAppear(onOff);
+    for (const auto& part : _placeableChildList)
+        if (part) part->SetAppear(onOff);
 }
 
 Task<> PlaceableObjFacade::StartPlaceableAsync(bool onOff, bool isMin) {
@@ -41,6 +42,8 @@ Task<> PlaceableObjFacade::StartPlaceableAsync(bool onOff, bool isMin) {
     const float delay = GetDelay(isMin, static_cast<int>(_placeableChildList.size()));
     for (const auto& part : _placeableChildList) {
         if (thisSwitch != _switches) co_return;
+        // A part that is gone is passed over with its wait, and the rest still come.
+        if (!part) continue;
         part->StartAppear(onOff);
         co_await Delay(delay);
     }

@@ -19,7 +19,8 @@ namespace {
 constexpr float ExpressionTransitionSec = 0.3f;
 constexpr float SlideDuration = 0.5f;
 constexpr float EmphasisDuration = 1;
-constexpr float ListenerShade = 0.7f;
+// A listener is dimmed only a little, and evenly: any deeper and a face reads as another skin.
+constexpr float ListenerShade = 0.86f;
 constexpr float ListenerScale = 0.93f;
 
 std::string PictureOf(const CharacterDesign& character, DialogueExpressionType type) {

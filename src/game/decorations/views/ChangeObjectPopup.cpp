@@ -13,7 +13,7 @@
 #include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/decorations/slots/ChangeablePressInteractionObj.h"
 #include "game/decorations/views/ChangeObjectItemView.h"
-#include "game/farm_garden/FarmLocal.h"
+#include "game/farm_garden/storage/BoardStorageController.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/inventory/ItemCollectionController.h"
 #include "game/tutorial/views/GuideHandClick.h"
@@ -216,8 +216,7 @@ void ChangeObjectPopup::NoteChosen(const ChangeableObjectDesign& kind) {
 }
 
 void ChangeObjectPopup::GiveTutorialFlowers() {
-    // TODO(farm_garden): through FlowerGardenInventoryController::AddItem, so that its views hear of it
-    for (int i = 0; i < TutorialFlowerCount; ++i) _user->FlowerGardenLocal->Inventory.AddItem(TutorialFlower);
+    for (int i = 0; i < TutorialFlowerCount; ++i) FlowerGardenInventoryController::Instance->AddItem(TutorialFlower);
     ItemCollectionController::Instance->AddCollection(TutorialFlower);
 }
 

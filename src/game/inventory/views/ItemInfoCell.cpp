@@ -1,5 +1,6 @@
 #include "game/inventory/views/ItemInfoCell.h"
 
+#include "engine/base/Enum.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Refs.h"
@@ -32,6 +33,8 @@ constexpr int ChainRowHeight = 220;
 constexpr int GoodsTitleHeight = 73;
 constexpr int GoodsRowHeight = 180;
 constexpr int RewardHeight = 150;
+// A chain with no members, or whose key names no chain, keeps only a slim title.
+constexpr int EmptyChainHeight = 70;
 
 int Rows(size_t count) {
     return (static_cast<int>(count) + UnlockItemInfoView::PerRow - 1) / UnlockItemInfoView::PerRow;
@@ -63,8 +66,11 @@ void GoodInfoCell::SetInfo(ItemType type) {
 }
 
 float ItemInfoCell::Height(const ItemCategoryDesign& chain) {
-    const int members = TitleHeight + Rows(Handbook::ItemsOf(chain).size()) * ChainRowHeight;
-    return static_cast<float>(members + GoodsHeight(chain.GoodsOutput) + GoodsHeight(chain.GoodsSource) +
+    const bool named = EnumFromName<ItemCategory>(chain.Key).has_value();
+    const size_t count = named ? Handbook::ItemsOf(chain).size() : 0;
+    const int goods = GoodsHeight(chain.GoodsOutput) + GoodsHeight(chain.GoodsSource);
+    if (count == 0) return static_cast<float>(EmptyChainHeight + goods);
+    return static_cast<float>(TitleHeight + Rows(count) * ChainRowHeight + goods +
                               (IsRewardActive(chain) ? RewardHeight : 0));
 }
 

@@ -5,10 +5,12 @@
 #include "engine/base/Settings.h"
 #include "engine/net/System.h"
 #include "game/analytics/AnalyticsController.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/net/UidController.h"
 #include "game/ui/BasePopup.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/ScreenController.h"
 #include "platform/Device.h"
 
@@ -20,6 +22,11 @@ constexpr const char* ProductName = "Orvale";
 void CountClickInCity(LobbyHUDButtonCategory category) {
     const Ref<ScreenController> screen = ScreenController::Instance;
     if (screen && screen->ScreenState().Value() == ScreenState::Lobby) AnalyticsController::CountButton(category);
+}
+
+/// Opens a page, or tells the player where it is when nothing on this computer would open it.
+void OpenOrTell(const std::string& url) {
+    if (!OpenUrl(url)) BubbleupNoticeView::Toast(AppUtils::LocFormat("Settings_LinkNotOpened", url));
 }
 
 /// The identifier itself signs the device in, so it must not travel by mail.
@@ -41,7 +48,7 @@ void OpenURLButton::Start() {
 void OpenURLButton::Click() {
     CountClickInCity(LobbyHUDButtonCategory::ETC);
     GameSoundController::PlayClick();
-    OpenUrl(_url);
+    OpenOrTell(_url);
 }
 
 /// Also reports which community, the template's `platform`, was opened.
@@ -74,8 +81,11 @@ void HelpMail::SendMail() {
         Format("Ver.{0} \nOs.{1}\nApp.{2}\nDevice:{3} {4}\nLanguage:{5} \nDeviceID:{6} \nUserID:{7}\n\n\n",
                GlobalVars::Version(), Device::PlatformName(), ProductName, Device::Model(), Device::Name(),
                Localization::CurrentLanguage(), DeviceFingerprint(), UidController::Instance().Id());
-    OpenUrl("mailto:" + Settings::GetString("supportMailAddress") +
-            "?subject=" + EscapeURL(Settings::GetString("supportMailSubject")) + "&body=" + EscapeURL(body));
+    const std::string address = Settings::GetString("supportMailAddress");
+    const bool opened =
+        OpenUrl("mailto:" + address + "?subject=" + EscapeURL(Settings::GetString("supportMailSubject")) +
+                "&body=" + EscapeURL(body));
+    if (!opened) BubbleupNoticeView::Toast(AppUtils::LocFormat("Settings_MailNotOpened", address));
 }
 
 std::string HelpMail::EscapeURL(std::string_view text) {
@@ -113,7 +123,7 @@ class FirstFanArtContestPopup final : public BasePopup {
         Ref<Button> button;
         refs(id, button);
         ReactiveAssistant::OnClickSoundAsObservable(button).Subscribe(
-            this, [setting] { OpenUrl(Settings::GetString(setting)); });
+            this, [setting] { OpenOrTell(Settings::GetString(setting)); });
     }
 };
 
