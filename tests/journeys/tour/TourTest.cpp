@@ -114,6 +114,8 @@ void DaysLater(Driver& game) {
     Calendar::Jump(TimeSpan::FromDays(Days));
     game.Wait(2);
 }
+/// December, when the winter triple pack is on sale.
+void InWinter(Driver&) { Calendar::Jump(TimeSpan::FromDays(280)); }
 
 void AnUpdateIsOut(Driver&) { Settings::Override("backendLatestVersion", GlobalVars::VersionNumber() + 1); }
 
@@ -205,7 +207,7 @@ const Stop Stops[] = {
 
     {"ViewStarterPack", "tap starterPackButton"},
     {"ViewStarterPack1", "show StarterPack1"},
-    {"ViewChristmasTriplePack", "show ChristmasTriplePack"},
+    {"ViewChristmasTriplePack", "show ChristmasTriplePack", AsItIs, InWinter},
     {"ViewBoosterPack", "look CentralGarden; tap boosterCart", Before<7000>},
     {"ViewTimeCapsule", "look CentralGarden; tap timeCapsule", CapsuleFound},
     {"ViewMysteryIslandPurchase", "show MysteryIslandPurchase"},
