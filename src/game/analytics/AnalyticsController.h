@@ -30,6 +30,8 @@ public:
     using CurrencyUsed = orvale::CurrencyUsed;
     using EarnedBy = orvale::EarnedBy;
     using EnergySpent = orvale::EnergySpent;
+    using EventPointEarnedCategory = orvale::EventPointEarnedCategory;
+    using EventPointSpentCategory = orvale::EventPointSpentCategory;
     using FirstProgress = orvale::FirstProgress;
     using FirstProgress_V2 = orvale::FirstProgress_V2;
     using JewelEarnedBy = orvale::JewelEarnedBy;
@@ -119,6 +121,13 @@ public:
     static void LogEvent_EVENT_FLOWER_PLANT(std::string_view areaName, int areaIndex, std::string_view item, int count,
                                             std::string_view eventKey, std::string_view periodicalKey);
     /// A pass step's reward was claimed. The day is the pass's index for a weekly pass.
+    /// Lobby-event points, as credited.
+    static void LogEvent_EVENT_POINT_EARNED(std::string_view eventKey, int value, int questID,
+                                            EventPointEarnedCategory category);
+    static void LogEvent_EVENT_POINT_EARNED(std::string_view eventKey, int value, std::string_view productID,
+                                            EventPointEarnedCategory category);
+    static void LogEvent_EVENT_POINT_SPENT(std::string_view eventKey, int value, std::string_view shopItem,
+                                           EventPointSpentCategory category);
     static void LogEvent_SEASON_PASS_GET_ITEM(std::string_view eventKey, std::string_view reward, int step, bool isVip,
                                               int eventDay);
     static void LogEvent_DeepLinkReward(const FormatArg& type, int amount);
