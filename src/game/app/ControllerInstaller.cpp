@@ -14,6 +14,8 @@
 #include "game/city/touch/InteractableController.h"
 #include "game/decorations/ChangeObjectController.h"
 #include "game/decorations/LobbyObjectController.h"
+#include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/MissionGameEventManager.h"
 #include "game/economy/BuffChargingController.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/FundController.h"
@@ -90,9 +92,9 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(friends): container.Bind<FriendsController>();
     container.Bind<ChangeObjectController>().Eager();
     container.Bind<CustomQuestController>().Eager();
-    // TODO(lobby_event): container.Bind<LobbyEventController>();
+    container.Bind<LobbyEventController>().Eager();
     // TODO(season): container.Bind<PeriodicalEventController>();
-    // TODO(lobby_event): container.Bind<MissionGameEventManager>();
+    container.Bind<MissionGameEventManager>();
     container.Bind<LobbyObjectController>().Eager();
     container.Bind<SeasonPassQuestController>().Eager();
     container.Bind<BackButtonController>();

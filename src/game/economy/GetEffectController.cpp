@@ -65,7 +65,16 @@ void GetEffectController::ShowText(std::string_view textTemplate, std::string_vi
     }
 }
 
-// TODO(lobby_event): ShowText_LobbyEvent and ShowSlider_LobbyEvent, through SpawnDespawnEffect
+void GetEffectController::ShowText_LobbyEvent(std::string_view textTemplate, std::string_view text, Vec2 fromPos,
+                                              bool showMultiple) {
+    if (!TemplateExists(textTemplate)) return;
+    if (const auto node = SpawnDespawnEffect(textTemplate)) {
+        node->GetComponent<EffetcText>()->SetEffectAsync(std::string(text), fromPos);
+        if (const auto mark = node->FindDeep("multiple")) mark->SetActive(showMultiple);
+    }
+}
+
+// TODO(lobby_event): ShowSlider_LobbyEvent, through SpawnDespawnEffect
 // TODO(season): ShowSlider_PeriodicalEvent and ShowPeriodicalEventObjectFx, through SpawnDespawnEffect
 
 Ref<Node> GetEffectController::SpawnDespawnEffect(std::string_view effectName, NodeArg parent) {

@@ -46,6 +46,9 @@ struct LobbyEventDesign {
     std::vector<int> StartNoticeQuest;
     std::vector<int> EarnPointType;
     std::string FlowerItemKey;
+    std::string FlowerStickerIcon;
+    /// The point currency's name is the term "CategoryName_" and this.
+    std::string ItemCategoryName;
     std::string NoticeName;
     std::string EndPopupName;
     int FlowerItemPoint = 0;
@@ -69,11 +72,11 @@ struct LobbyEventDesign {
     int NoticeStartDate = 0;
     int MultipleStartDate = 0;
     int MultipleEndDate = 0;
-    ORVALE_FIELDS(Key, EventType, StartQuest, StartNoticeQuest, EarnPointType, FlowerItemKey, NoticeName, EndPopupName,
-                  FlowerItemPoint, PresentObtainedPoint, StartableVersion, StartDialogue, NoticeFirstViewCoolTime,
-                  ShopDuration, MultipleValue, AddedMultipleTime, MaxMultipleTime, MissiongameEarnType,
-                  MissiongameSpecialEarnType, PointStartDate, PointStartDateMin, PointEndDate, ShopStartDate,
-                  ShopEndDate, NoticeStartDate, MultipleStartDate, MultipleEndDate)
+    ORVALE_FIELDS(Key, EventType, StartQuest, StartNoticeQuest, EarnPointType, FlowerItemKey, FlowerStickerIcon,
+                  ItemCategoryName, NoticeName, EndPopupName, FlowerItemPoint, PresentObtainedPoint, StartableVersion,
+                  StartDialogue, NoticeFirstViewCoolTime, ShopDuration, MultipleValue, AddedMultipleTime,
+                  MaxMultipleTime, MissiongameEarnType, MissiongameSpecialEarnType, PointStartDate, PointStartDateMin,
+                  PointEndDate, ShopStartDate, ShopEndDate, NoticeStartDate, MultipleStartDate, MultipleEndDate)
 
     DateTime GetPointStartDate() const { return DesignDate::Start(PointStartDate); }
     DateTime GetPointStartDateMin() const { return DesignDate::Start(PointStartDateMin); }

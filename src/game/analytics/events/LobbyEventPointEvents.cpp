@@ -10,8 +10,7 @@ void AnalyticsController::LogEvent_EVENT_POINT_EARNED(std::string_view eventKey,
     table.UserLevel().EverPaid().ConnectedDays().Log("EVENT_POINT_EARNED");
 }
 
-void AnalyticsController::LogEvent_EVENT_POINT_EARNED(std::string_view eventKey, int value,
-                                                      std::string_view productID,
+void AnalyticsController::LogEvent_EVENT_POINT_EARNED(std::string_view eventKey, int value, std::string_view productID,
                                                       EventPointEarnedCategory category) {
     auto table = EventParameters::Common();
     table.Add("EVENT_KEY", eventKey).Add("AMOUNT", value).Add("PRODUCT_ID", productID).Add("CATEGORY", category);
