@@ -17,6 +17,7 @@
 #include "game/decorations/slots/ChangeablePressInteractionObj.h"
 #include "game/decorations/views/ChangeObjectPopup.h"
 #include "game/foundation/CollectionUtils.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
@@ -194,9 +195,13 @@ void ChangeObjectController::PlaceDecoration() {
 }
 
 void ChangeObjectController::ReportPlanting(const std::string& item, int count) const {
-    // TODO(lobby_event): the first key of GetCurrentEvents()
+    std::string eventKey;
+    if (LobbyEventController::Instance) {
+        const auto running = LobbyEventController::Instance->GetCurrentEvents();
+        if (!running.empty()) eventKey = running.front();
+    }
     // TODO(season): PeriodicalEventController::GetEventKey()
-    AnalyticsController::LogEvent_EVENT_FLOWER_PLANT(_slot->MapArea(), _slot->Index(), item, count, "", "");
+    AnalyticsController::LogEvent_EVENT_FLOWER_PLANT(_slot->MapArea(), _slot->Index(), item, count, eventKey, "");
 }
 
 void ChangeObjectController::CancelChange() {
