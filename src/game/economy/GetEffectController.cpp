@@ -67,7 +67,7 @@ void GetEffectController::ShowText(std::string_view textTemplate, std::string_vi
 
 void GetEffectController::ShowText_LobbyEvent(std::string_view textTemplate, std::string_view text, Vec2 fromPos,
                                               bool showMultiple) {
-    if (!TemplateExists(textTemplate)) return;
+    if (!Instance || !TemplateExists(textTemplate)) return;
     if (const auto node = SpawnDespawnEffect(textTemplate)) {
         node->GetComponent<EffetcText>()->SetEffectAsync(std::string(text), fromPos);
         if (const auto mark = node->FindDeep("multiple")) mark->SetActive(showMultiple);

@@ -540,7 +540,8 @@ void LobbyEventController::SetEventShopGroups() {
 }
 
 void LobbyEventController::LayOutGroups(const LobbyEventDesign& event, const std::vector<std::string>& order) {
-    if (_lobbyEventLocal.GetShopGroups(event.Key)) return;
+    // An event whose shop has no groups in the table has nothing to lay out.
+    if (_lobbyEventLocal.GetShopGroups(event.Key) || GetShopGroupList(event.Key).empty()) return;
     DateTime start = std::max(AppUtils::GetFlooredGameTime_Day(), event.GetShopStartDate());
     for (const std::string& groupKey : order) {
         const LobbyEventShopDesign* header = GetShopGroupData(event.Key, groupKey);
