@@ -13,6 +13,7 @@ int HttpStatusOf(Code code) {
         case Code::NotFound: return 404;
         case Code::AlreadyExists: return 409;
         case Code::ResourceExhausted: return 413;
+        case Code::FailedPrecondition: return 400;
         default: return 500;
     }
 }
@@ -20,7 +21,8 @@ int HttpStatusOf(Code code) {
 }  // namespace
 
 HttpResponse ApiError::ToResponse() const {
-    return {HttpStatusOf(code), Json::Object({{"code", static_cast<int>(code)}, {"message", what()}}).Dump()};
+    return {httpStatus ? httpStatus : HttpStatusOf(code),
+            Json::Object({{"code", static_cast<int>(code)}, {"message", what()}}).Dump()};
 }
 
 std::string Call::Text(std::string_view name, size_t maxLength) const {

@@ -15,6 +15,7 @@ enum class Code {
     AlreadyExists = 6,
     PermissionDenied = 7,
     ResourceExhausted = 8,
+    FailedPrecondition = 9,
     Internal = 13,
     Unauthenticated = 16,
 };
@@ -22,10 +23,14 @@ enum class Code {
 /// Thrown by a handler to refuse a request. Nothing that the request did is kept.
 struct ApiError : std::runtime_error {
     ApiError(Code errorCode, const std::string& message) : std::runtime_error(message), code(errorCode) {}
+    /// With an HTTP status of the caller's choice, for a refusal that must not look like a passing fault.
+    ApiError(Code errorCode, const std::string& message, int status)
+        : std::runtime_error(message), code(errorCode), httpStatus(status) {}
 
     HttpResponse ToResponse() const;
 
     Code code;
+    int httpStatus = 0;
 };
 
 /// One request of a player, who is known from a credential and never from what the body claims.

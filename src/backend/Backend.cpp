@@ -34,16 +34,55 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
     try {
         HttpResponse response;
         _database.Transact([&] { response = Route(request); });
+        _realtime.Flush();
         return response;
     } catch (const ApiError& error) {
+        _realtime.Discard();
         return error.ToResponse();
     } catch (const JsonError& error) {
+        _realtime.Discard();
         return Malformed(error);
     } catch (const FormatError& error) {
+        _realtime.Discard();
         return Malformed(error);
     } catch (const std::exception& error) {
+        _realtime.Discard();
         Log::Error(std::string("Backend failure: ") + error.what());
         return ApiError(Code::Internal, "Internal error").ToResponse();
+    }
+}
+
+std::shared_ptr<RealtimeSession> Backend::OpenRealtime(const std::string& token,
+                                                       std::function<void(const std::string&)> deliver) {
+    const Call call =
+        _accounts.Authorize({.method = "GET", .url = "", .headers = {{"Authorization", "Bearer " + token}}});
+    return _realtime.Open(call.userId, std::move(deliver));
+}
+
+void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::string_view frame) {
+    Json cid;
+    try {
+        const Json request = Json::Parse(frame);
+        cid = request["cid"];
+        _database.Transact([&] {
+            _residents.ActFor(session->userId);
+            _residentGuilds.ActFor(session->userId);
+            _realtime.Receive(session, request);
+        });
+        _realtime.Flush();
+        return;
+    } catch (const ApiError& error) {
+        _realtime.Discard();
+        Json reply = Json::Object(
+            {{"error", Json::Object({{"code", static_cast<int>(error.code)}, {"message", error.what()}})}});
+        if (!cid.IsNull()) reply.Set("cid", cid);
+        if (session->deliver) session->deliver(reply.Dump());
+    } catch (const std::exception& error) {
+        _realtime.Discard();
+        Json reply = Json::Object({{"error", Json::Object({{"code", static_cast<int>(Code::InvalidArgument)},
+                                                           {"message", "Unreadable frame"}})}});
+        if (!cid.IsNull()) reply.Set("cid", cid);
+        if (session->deliver) session->deliver(reply.Dump());
     }
 }
 
@@ -54,10 +93,10 @@ HttpResponse Backend::Route(const HttpRequest& request) {
     const std::string path = url->Path();
 
     if (const auto* function = FindHandler(_routes.functions, "/game/function/", path)) {
-        return JsonResponse((*function)(_accounts.Authorize(request)));
+        return JsonResponse((*function)(Authorize(request)));
     }
     if (const auto* operation = FindHandler(_routes.operations, "/game/", path)) {
-        return JsonResponse((*operation)(_accounts.Authorize(request)));
+        return JsonResponse((*operation)(Authorize(request)));
     }
     if (const auto* command = FindHandler(_routes.commands, "/api/", path)) return RunCommand(*command, request.body);
     for (const auto& [prefix, handler] : _routes.open) {
@@ -65,6 +104,13 @@ HttpResponse Backend::Route(const HttpRequest& request) {
     }
     // Not NotFound, which tells the game that its account is gone.
     throw ApiError(Code::InvalidArgument, "No such endpoint");
+}
+
+Call Backend::Authorize(const HttpRequest& request) {
+    Call call = _accounts.Authorize(request);
+    _residents.ActFor(call.userId);
+    _residentGuilds.ActFor(call.userId);
+    return call;
 }
 
 HttpResponse Backend::RunCommand(const Routes::Handler& command, std::string_view body) {
@@ -78,6 +124,10 @@ HttpResponse Backend::RunCommand(const Routes::Handler& command, std::string_vie
     }
     // Commands carry no session. The device id is the credential; the "userId" beside it is only a claim.
     call.userId = _accounts.UserOfDevice(call.body["device_id"].StringOr());
+    if (!call.userId.empty()) {
+        _residents.ActFor(call.userId);
+        _residentGuilds.ActFor(call.userId);
+    }
 
     Json reply = command(call);
     if (!reply.Find("status")) reply.Set("status", "ok");

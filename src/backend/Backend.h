@@ -1,7 +1,11 @@
 #pragma once
 
+#include "backend/Bingo.h"
 #include "backend/ContentServer.h"
 #include "backend/Links.h"
+#include "backend/Mail.h"
+#include "backend/ResidentGuilds.h"
+#include "backend/Residents.h"
 
 namespace orvale::backend {
 
@@ -17,10 +21,20 @@ public:
     HttpResponse Handle(const HttpRequest& request);
 
     Accounts& GetAccounts() { return _accounts; }
+    Mail& GetMail() { return _mail; }
+
+    /// A live connection of the player whose session token it is; `deliver` gets every frame for them. Throws
+    /// ApiError for a bad token.
+    std::shared_ptr<RealtimeSession> OpenRealtime(const std::string& token,
+                                                  std::function<void(const std::string&)> deliver);
+    void CloseRealtime(const std::shared_ptr<RealtimeSession>& session) { _realtime.Close(session); }
+    /// One frame from the connection, in one transaction. A refusal goes back to the connection as an "error".
+    void Receive(const std::shared_ptr<RealtimeSession>& session, std::string_view frame);
 
 private:
     HttpResponse Route(const HttpRequest& request);
     HttpResponse RunCommand(const Routes::Handler& command, std::string_view body);
+    Call Authorize(const HttpRequest& request);
 
     Config _config;
     Database _database;
@@ -30,6 +44,13 @@ private:
     CloudSaves _saves{_config, _database, _accounts, _routes};
     Links _links{_database, _tokens, _accounts, _saves, _routes};
     ContentServer _content{_config, _routes};
+    Social _social{_config, _database, _accounts, _routes};
+    Residents _residents{_database, _accounts, _social};
+    Mail _mail{_database, _routes};
+    Realtime _realtime{_database, _accounts, _social};
+    Guilds _guilds{_database, _accounts, _social, _realtime, _routes};
+    Bingo _bingo{_config, _database, _guilds, _realtime, _routes};
+    ResidentGuilds _residentGuilds{_database, _guilds, _realtime, _bingo};
 };
 
 }  // namespace orvale::backend

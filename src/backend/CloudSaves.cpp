@@ -46,7 +46,10 @@ Json CloudSaves::SetUserData(const Call& call) {
                                                         {"Vip_Level", call.body["vip_level"].IntOr()},
                                                         {"Vip_Point", call.body["vip_point"].IntOr()},
                                                         {"Play_Time", call.body["play_time"].IntOr()},
-                                                        {"Save_Timestamp", UnixNow()}}));
+                                                        {"Save_Timestamp", UnixNow()},
+                                                        // The friend features read these spellings.
+                                                        {"level", call.body["level"].IntOr()},
+                                                        {"save_timestamp", UnixNow()}}));
     Write(call.userId, data);
     Write(call.userId, Json::Object({{"save_metadata", _accounts.Metadata(call.userId).Dump()}}));
     return Envelope(Success, Json::Object({{"optionData", OptionData(_config)}, {"timestamp", UnixNow()}}));

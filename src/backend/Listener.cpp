@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPointer>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTimer>
+#include <QWebSocket>
 
 #include "engine/base/Files.h"
 
@@ -15,6 +17,9 @@ namespace {
 
 constexpr qint64 HeaderAllowance = 64 << 10;
 constexpr int IdleTimeoutMs = 60'000;
+/// Keeps a quiet chat connection from looking idle.
+constexpr int PingIntervalMs = 20'000;
+constexpr qint64 MaxFrameSize = 64 << 10;
 
 /// Closes a connection that stays silent or sends too much: the HTTP parser would buffer without limit.
 class ConnectionGuard final : public QTimer {
@@ -53,10 +58,16 @@ class Guarding final : public Server {
 
 class HttpServer final : public QAbstractHttpServer {
 public:
-    explicit HttpServer(Backend& backend) : _backend(backend) {}
+    explicit HttpServer(Backend& backend) : _backend(backend) {
+        connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
+            while (hasPendingWebSocketConnections()) Accept(nextPendingWebSocketConnection().release());
+        });
+    }
 
 private:
     bool handleRequest(const QHttpServerRequest& incoming, QTcpSocket* socket) override {
+        // Taken without an answer: the server then hands the connection over to Accept.
+        if (incoming.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) return true;
         const QByteArray target = incoming.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
         const HttpResponse response = _backend.Handle({
             .method = incoming.method() == QHttpServerRequest::Method::Get ? "GET" : "POST",
@@ -71,6 +82,33 @@ private:
     }
 
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+
+    /// The realtime connection: /ws with "Authorization: Bearer <session token>", then JSON frames both ways.
+    void Accept(QWebSocket* socket) {
+        socket->setParent(this);
+        socket->setMaxAllowedIncomingMessageSize(MaxFrameSize);
+        connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+        const QUrl url = socket->requestUrl();
+        std::shared_ptr<RealtimeSession> session;
+        try {
+            if (url.path() != "/ws") throw ApiError(Code::NotFound, "No such endpoint");
+            // The token comes in the handshake's header, so that no address holds it.
+            const QByteArray header = socket->request().rawHeader("Authorization");
+            const QByteArray token = header.startsWith("Bearer ") ? header.mid(7) : QByteArray();
+            session = _backend.OpenRealtime(token.toStdString(), [socket = QPointer(socket)](const std::string& frame) {
+                if (socket) socket->sendTextMessage(QString::fromStdString(frame));
+            });
+        } catch (const ApiError& error) {
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, error.what());
+            return;
+        }
+        connect(socket, &QWebSocket::textMessageReceived, socket,
+                [this, session](const QString& frame) { _backend.Receive(session, frame.toStdString()); });
+        connect(socket, &QWebSocket::disconnected, this, [this, session] { _backend.CloseRealtime(session); });
+        auto* pings = new QTimer(socket);
+        connect(pings, &QTimer::timeout, socket, [socket] { socket->ping(); });
+        pings->start(PingIntervalMs);
+    }
 
     Backend& _backend;
 };

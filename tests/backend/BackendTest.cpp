@@ -1,37 +1,11 @@
-#include "backend/Backend.h"
-
+#include "backend/ServerFixture.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Crypto.h"
-#include "support/Testing.h"
 
 namespace orvale::backend {
 namespace {
 
-struct BackendTest : testing::Test {
-    HttpResponse Send(const std::string& path, const std::string& authorization = "", const std::string& body = "") {
-        return server.Handle({"POST", "http://test" + path, {{"authorization", authorization}}, body});
-    }
-
-    Json SignIn(const std::string& device) {
-        const Json body = Json::Object({{"device_id", "device-of-" + device}});
-        return Json::Parse(Send("/session/device", "Key " + config.serverKey, body.Dump()).body);
-    }
-
-    static std::string Bearer(const Json& session) { return "Bearer " + session["token"].AsString(); }
-
-    Json Function(const Json& session, const std::string& name, const Json& body) {
-        return Json::Parse(Send("/game/function/" + name, Bearer(session), body.Dump()).body);
-    }
-
-    std::string UserOf(const Json& session) {
-        return Json::Parse(Send("/game/account", Bearer(session)).body)["user"]["id"].AsString();
-    }
-
-    void Store(const Json& session, const std::string& save) {
-        const Json body = Json::Object({{"data", Json::Object({{"save_player_data", save}})}, {"level", 3}});
-        ASSERT_EQ(Function(session, "set_user_data", body)["status_code"], Json(1));
-    }
-
+struct BackendTest : ServerFixture {
     std::string Stored(const Json& session, Json claims = {}) {
         return Function(session, "save_download", claims.Set("keys", SaveKeys))["payload"]["save_player_data"]
             .StringOr();
@@ -50,8 +24,6 @@ struct BackendTest : testing::Test {
     }
 
     const Json SaveKeys = Json::Array({"save_player_data"});
-    Config config = Config::FromSettings();
-    Backend server{config};
 };
 
 TEST_F(BackendTest, OnlyALiveSessionTokenOpensAnAccount) {

@@ -11,9 +11,11 @@
 #include "game/data/UserData.h"
 #include "game/data/UserProfileAssistant.h"
 #include "game/data/UserProfileSaveController.h"
+#include "game/friends/NakamaFriendApi.h"
 #include "game/net/CountryCodeUtils.h"
 #include "game/net/NakamaStorageApi.h"
 #include "game/net/NetWorkController.h"
+#include "game/profile_mail/MailPackets.h"
 #include "game/quests/QuestDesign.h"
 #include "platform/AssetSystem.h"
 #include "platform/Network.h"
@@ -172,7 +174,11 @@ class ReplyReader final : public Reader {
                                              {"/game/function/set_user_data", &Upload},
                                              {"/game/function/save_download", &Download},
                                              {"/content/android/catalog.json", &UpdateCatalog},
-                                             {"/sign-in", [] { Finish(SignIn::Instance().LogInAs("google", "Ada")); }}};
+                                             {"/sign-in", [] { Finish(SignIn::Instance().LogInAs("google", "Ada")); }},
+                                             {"/game/friend/list", &ListFriends},
+                                             {"/game/notification/list", &ListNotifications},
+                                             {"/game/function/find_random_suggestions", &FindSuggestions},
+                                             {"/api/redeem/mail", &FetchMails}};
         return calls;
     }
 
@@ -200,6 +206,25 @@ class ReplyReader final : public Reader {
     static void Download() {
         Finish(NakamaSessionApi::Instance().Authenticate());
         Finish(NakamaStorageApi::Instance().LoadUserData());
+    }
+
+    static void ListFriends() {
+        Finish(NakamaSessionApi::Instance().Authenticate());
+        Finish(NakamaFriendApi::Instance().GetFriends());
+    }
+
+    static void ListNotifications() {
+        Finish(NakamaSessionApi::Instance().Authenticate());
+        Finish(NakamaFriendApi::Instance().GetNotifications(10, ""));
+    }
+
+    static void FindSuggestions() {
+        Finish(NakamaSessionApi::Instance().Authenticate());
+        Finish(NakamaFriendApi::Instance().FindSuggestions(""));
+    }
+
+    static void FetchMails() {
+        Finish(NetWorkController::AsyncPost<GetMailsResponse>(GetMailsRequest())).ParseMessageList();
     }
 
     static void UpdateCatalog() {
@@ -259,6 +284,25 @@ private:
             game("function/set_as_secondary_device", R"({"device_id":"the-first-device","google_user_id":"$id"})"),
             game("function/sync_data_with_auth",
                  R"({"provider":"googlesign","userId":"$id","token":"$proof","keys":["save_player_data"]})"),
+            game("function/create_profile", R"({"user_name":"Ada Reed","profile_image":3})"),
+            game("function/check_user_name", R"({"user_name":"see www now"})"),
+            game("function/find_random_suggestions", R"({"search":"Tob_n%"})"),
+            game("function/friend_check", R"({"userIds":["resident-01","nobody"]})"),
+            game("function/send_gift", R"({"user_id":"resident-02","gift_id":"Present"})"),
+            game("friend/add", R"({"ids":["resident-02"],"usernames":["Old Tobin"]})"),
+            game("friend/list", R"({"state":1,"limit":20,"cursor":"20"})"),
+            game("notification/list", R"({"limit":10,"cursor":"3"})"),
+            game("notification/delete", R"({"ids":["x"]})"),
+            game("user/get", R"({"ids":["resident-03"]})"),
+            game("function/create_group", R"({"name":"Reed Club","desc":"hi","open":false,"meta":{"logo":4}})"),
+            game("function/group_info", R"({"guild_id":"x"})"),
+            game("group/list", R"({"name":"%Lan%","limit":30,"members":29})"),
+            game("group/join", R"({"group_id":"x"})"),
+            game("group/kick", R"({"group_id":"x","user_ids":["resident-04"]})"),
+            "/api/redeem/mail\n\n"
+            R"({"device_id":"the-first-device"})",
+            "/api/guildBingo/submit\n\n"
+            R"({"device_id":"the-first-device","groupId":"x","mid":3,"items":["huapen_02"]})",
         };
     }
 

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "backend/Listener.h"
+#include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Strings.h"
 
@@ -10,6 +11,7 @@ using namespace orvale;
 
 constexpr const char* Usage = R"(usage: tools/serve [OPTION VALUE]...
 Runs the backend as a server that several games can share. Point their "serverUrl" setting at the address it prints.
+Friends, guilds and the guild chat (a WebSocket at /ws) live on it, beside the townsfolk that every server has.
 
   --data FOLDER        holds the database and an optional settings.json (default: the game's data folder)
   --address ADDRESS    to listen on (default: 127.0.0.1)
@@ -18,12 +20,16 @@ Runs the backend as a server that several games can share. Point their "serverUr
   --key FILE
   --ban PLAYER_ID      bans the player and exits
   --unban PLAYER_ID
+  --add-mail FILE      adds the mail that the JSON file describes and exits (see tools/mail)
+  --remove-mail ID     takes a mail away and exits
 )";
 
 struct Options {
     backend::ListenOptions listen;
     std::string playerId;
     bool ban = false;
+    std::string mailFile;
+    int removedMail = 0;
 };
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
@@ -38,6 +44,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
         else if (name == "--certificate") options.listen.certificate = value;
         else if (name == "--key") options.listen.privateKey = value;
         else if (name == "--ban" || name == "--unban") options.playerId = value;
+        else if (name == "--add-mail") options.mailFile = value;
+        else if (name == "--remove-mail") options.removedMail = Strings::ParseInt(value);
         else return std::nullopt;
         options.ban |= name == "--ban";
     }
@@ -46,7 +54,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
 
 void Run(const Options& options) {
     backend::Backend server(backend::Config::FromSettings());
-    if (options.playerId.empty()) {
+    if (!options.mailFile.empty()) {
+        const auto text = Files::Read(options.mailFile);
+        if (!text) throw std::runtime_error("Cannot read " + options.mailFile);
+        std::printf("mail %d\n", server.GetMail().Add(Json::Parse(*text)));
+    } else if (options.removedMail) {
+        if (!server.GetMail().Remove(options.removedMail)) throw std::runtime_error("There is no such mail");
+    } else if (options.playerId.empty()) {
         backend::Listen(server, options.listen, [](const std::string& url) {
             std::puts(url.c_str());
             std::fflush(stdout);
@@ -65,6 +79,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         std::fputs(Usage, stderr);
+    } catch (const backend::ApiError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
     }

@@ -62,6 +62,12 @@ const std::vector<std::string>& Languages() {
 
 const std::string& CurrentLanguage() { return Current().language; }
 
+std::string CurrentLanguageCode() {
+    static const auto codes = ReadBuilt<std::map<std::string, std::string, std::less<>>>("codes");
+    const auto found = codes.find(CurrentLanguage());
+    return found != codes.end() ? found->second : "en";
+}
+
 void SetLanguage(std::string_view language) {
     if (language != CurrentLanguage() && IsKnown(language)) {
         Current().language = language;

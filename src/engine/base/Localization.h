@@ -14,6 +14,8 @@ constexpr std::string_view DefaultLanguage = "English";
 /// The names of the languages that have a pack, in the order in which they are offered.
 const std::vector<std::string>& Languages();
 const std::string& CurrentLanguage();
+/// The current language's folder code, such as "en", as servers name languages.
+std::string CurrentLanguageCode();
 /// A language without a pack is ignored.
 void SetLanguage(std::string_view language);
 /// Signals whenever the texts on screen must be looked up again.

@@ -120,6 +120,11 @@ public:
     static void LogEvent_RESTAURANT_END(int level, int id);
     static void LogEvent_EVENT_FLOWER_PLANT(std::string_view areaName, int areaIndex, std::string_view item, int count,
                                             std::string_view eventKey, std::string_view periodicalKey);
+    /// A level reward of the garden's order board was paid.
+    static void LogEvent_EVENT_FLOWER_GET_GIFT(std::string_view item, int count, std::string_view board);
+    /// An order of the garden's order board was delivered.
+    static void LogEvent_EVENT_FLOWER_BOARD_CLEAR(std::string_view item, int count, std::string_view eventKey,
+                                                  std::string_view periodicalKey);
     /// A pass step's reward was claimed. The day is the pass's index for a weekly pass.
     /// Lobby-event points, as credited.
     static void LogEvent_EVENT_POINT_EARNED(std::string_view eventKey, int value, int questID,

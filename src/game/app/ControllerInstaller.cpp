@@ -23,7 +23,9 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/ProductBuffController.h"
 #include "game/economy/RewardController.h"
+#include "game/farm_garden/entry/FlowerGardenSwitch.h"
 #include "game/farm_garden/factories/FactoryQuestViewController.h"
+#include "game/farm_garden/quest_board/BoardQuestController.h"
 #include "game/farm_garden/records/FarmController.h"
 #include "game/farm_garden/storage/BoardStorageController.h"
 #include "game/offers/SubscribeVIPController.h"
@@ -74,8 +76,9 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<LevelController>().Eager();
     container.Bind<RewardController>().Eager();
     container.Bind<AdditionalItemRewardController>();
-    // TODO(farm_garden): container.Bind<FlowerBoardQuestController>();
-    // TODO(farm_garden): container.Bind<FarmBoardQuestController>();
+    container.Bind<FlowerBoardQuestController>().Eager();
+    container.Bind<FarmBoardQuestController>().Eager();
+    container.Bind<FlowerGardenSwitch>();
     // TODO(local_event): container.Bind<EventQuestController>();
     // TODO(local_event): container.Bind<EventCityBoardQuestController>();
     container.Bind<FlowerGardenFactoryQuestViewController>().Eager();

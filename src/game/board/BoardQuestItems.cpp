@@ -1,12 +1,23 @@
 #include "game/board/BoardQuestItems.h"
 
 #include "game/farm_garden/factories/FactoryQuestViewController.h"
+#include "game/farm_garden/quest_board/BoardQuestController.h"
+#include "game/farm_garden/quest_board/QuestBoardKind.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/season/season_pass/SeasonPassQuestController.h"
 #include "game/season/season_pass/SeasonPassStepController.h"
 
 namespace orvale {
+namespace {
+
+/// The order board of a side board, or null.
+BoardQuestController* QuestBoardOnBoard(MergeBoardIdent board) {
+    if (board == MergeBoardIdent::Farm) return QuestBoardOf(QuestBoardKind::Farm);
+    return board == MergeBoardIdent::FlowerGarden ? QuestBoardOf(QuestBoardKind::Flower) : nullptr;
+}
+
+}  // namespace
 
 void BoardQuestItems::Init(MergeBoardIdent ident) {
     // TODO(local_event): Init of EventCityBoardQuestController, then of EventQuestController.
@@ -47,8 +58,11 @@ Stream<bool> BoardQuestItems::ObservableIsQuestItem(MergeBoardIdent board, ItemT
             .Select([board, type] { return IsQuestItem(board, type); });
     }
     if (const auto* factories = FactoriesOf(board)) {
-        // TODO(farm_garden): merged with the quest board's ObservableIsQuestItem once it is built.
-        return factories->ObservableIsQuestItem(type);
+        BoardQuestController* quests = QuestBoardOnBoard(board);
+        if (!quests) return factories->ObservableIsQuestItem(type);
+        // Marked while a workshop or an order asks for it.
+        return AnyOf(factories->ObservableIsQuestItem(type), quests->ObservableIsQuestItem(type))
+            .Select([factories, quests, type] { return factories->IsQuestItem(type) || quests->IsQuestItem(type); });
     }
     return Stream<bool>::Return(false);
 }

@@ -66,6 +66,56 @@ Task<Json> GameServerClient::RpcTextAsync(SessionPtr session, const std::string&
     return PostWithSession(std::move(session), "/game/function/" + function, std::move(payload));
 }
 
+namespace {
+
+Json Texts(const std::vector<std::string>& texts) {
+    Json list = Json::Array();
+    for (const std::string& text : texts) list.Push(text);
+    return list;
+}
+
+Json Targets(const std::vector<std::string>& ids, const std::vector<std::string>& usernames) {
+    return Json::Object({{"ids", Texts(ids)}, {"usernames", Texts(usernames)}});
+}
+
+}  // namespace
+
+Task<> GameServerClient::AddFriendsAsync(SessionPtr session, std::vector<std::string> ids,
+                                         std::vector<std::string> usernames) {
+    co_await CallAsync(session, "friend/add", Targets(ids, usernames));
+}
+
+Task<> GameServerClient::DeleteFriendsAsync(SessionPtr session, std::vector<std::string> ids,
+                                            std::vector<std::string> usernames) {
+    co_await CallAsync(session, "friend/delete", Targets(ids, usernames));
+}
+
+Task<> GameServerClient::BlockFriendsAsync(SessionPtr session, std::vector<std::string> ids,
+                                           std::vector<std::string> usernames) {
+    co_await CallAsync(session, "friend/block", Targets(ids, usernames));
+}
+
+Task<ApiFriendList> GameServerClient::ListFriendsAsync(SessionPtr session, std::optional<int> state, int limit,
+                                                       std::string cursor) {
+    Json body = Json::Object({{"limit", limit}, {"cursor", cursor}});
+    if (state) body.Set("state", *state);
+    co_return FromJson<ApiFriendList>(co_await CallAsync(session, "friend/list", body));
+}
+
+Task<ApiUsers> GameServerClient::GetUsersAsync(SessionPtr session, std::vector<std::string> ids) {
+    co_return FromJson<ApiUsers>(co_await CallAsync(session, "user/get", Json::Object({{"ids", Texts(ids)}})));
+}
+
+Task<ApiNotificationList> GameServerClient::ListNotificationsAsync(SessionPtr session, int limit,
+                                                                   std::string cacheableCursor) {
+    const Json body = Json::Object({{"limit", limit}, {"cursor", cacheableCursor}});
+    co_return FromJson<ApiNotificationList>(co_await CallAsync(session, "notification/list", body));
+}
+
+Task<> GameServerClient::DeleteNotificationsAsync(SessionPtr session, std::vector<std::string> ids) {
+    co_await CallAsync(session, "notification/delete", Json::Object({{"ids", Texts(ids)}}));
+}
+
 Task<SessionPtr> GameServerClient::RequestSession(std::string path, Json body) {
     const Json reply = co_await Post(path, "Key " + _serverKey, body.Dump());
     SessionPtr session = GameServerSession::Restore(reply["token"].AsString(), reply["refresh_token"].AsString());

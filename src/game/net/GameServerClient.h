@@ -58,6 +58,44 @@ struct ApiUser {
                   Renamed("google_id", GoogleId), Renamed("apple_id", AppleId))
 };
 
+struct ApiUsers {
+    std::vector<ApiUser> Users;
+    ORVALE_FIELDS(Renamed("users", Users))
+};
+
+/// A relation with another player. States: 0 friends, 1 a request the player sent, 2 one they received, 3 blocked.
+struct ApiFriend {
+    ApiUser User;
+    int State = 0;
+    ORVALE_FIELDS(Renamed("user", User), Renamed("state", State))
+};
+
+struct ApiFriendList {
+    std::vector<ApiFriend> Friends;
+    std::string Cursor;
+    ORVALE_FIELDS(Renamed("friends", Friends), Renamed("cursor", Cursor))
+};
+
+/// A message that the server keeps for the player until it is deleted. The content is JSON text.
+struct ApiNotification {
+    std::string Id;
+    std::string Subject;
+    std::string Content;
+    int Code = 0;
+    std::string SenderId;
+    DateTime CreateTime;
+    bool Persistent = false;
+    ORVALE_FIELDS(Renamed("id", Id), Renamed("subject", Subject), Renamed("content", Content), Renamed("code", Code),
+                  Renamed("sender_id", SenderId), Renamed("create_time", CreateTime), Renamed("persistent", Persistent))
+};
+
+struct ApiNotificationList {
+    std::vector<ApiNotification> Notifications;
+    /// Continues after this page; the same cursor gives only what came since.
+    std::string CacheableCursor;
+    ORVALE_FIELDS(Renamed("notifications", Notifications), Renamed("cacheable_cursor", CacheableCursor))
+};
+
 struct ApiAccount {
     ApiUser User;
     ORVALE_FIELDS(Renamed("user", User))
@@ -85,6 +123,18 @@ public:
     Task<Json> RpcAsync(SessionPtr session, const std::string& function, Json payload = {});
     /// The same with a payload that is JSON text already.
     Task<Json> RpcTextAsync(SessionPtr session, const std::string& function, std::string payload);
+
+    /// Sends a friend request, or accepts the one that the other player sent.
+    Task<> AddFriendsAsync(SessionPtr session, std::vector<std::string> ids, std::vector<std::string> usernames = {});
+    /// Ends a friendship or a request in either direction, and lifts the player's own block.
+    Task<> DeleteFriendsAsync(SessionPtr session, std::vector<std::string> ids,
+                              std::vector<std::string> usernames = {});
+    Task<> BlockFriendsAsync(SessionPtr session, std::vector<std::string> ids, std::vector<std::string> usernames = {});
+    /// All states when `state` is empty.
+    Task<ApiFriendList> ListFriendsAsync(SessionPtr session, std::optional<int> state, int limit, std::string cursor);
+    Task<ApiUsers> GetUsersAsync(SessionPtr session, std::vector<std::string> ids);
+    Task<ApiNotificationList> ListNotificationsAsync(SessionPtr session, int limit, std::string cacheableCursor);
+    Task<> DeleteNotificationsAsync(SessionPtr session, std::vector<std::string> ids);
 
 private:
     Task<SessionPtr> RequestSession(std::string path, Json body);

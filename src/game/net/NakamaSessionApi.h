@@ -104,4 +104,18 @@ private:
 
 using RpcResponse = NakamaSessionApi::NakamaResponse;
 
+/// The result codes of the game server's functions, and those that the game gives when no reply came.
+enum class RpcResponseCode : int {
+    Success = 1,
+    Undefined = 0,
+    UnknownError = -1,
+    NetworkNotReachable = -2,
+    NotAuthenticated = -999,
+    InvalidSession = -998,
+    InvalidResponse = -997,
+    PermissionDenied = -996,
+    DenNameNotUnique = -995,
+    DenFull = -994,
+};
+
 }  // namespace orvale

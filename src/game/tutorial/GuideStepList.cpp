@@ -12,6 +12,7 @@
 #include "game/tutorial/steps/BoardSteps.h"
 #include "game/tutorial/steps/ChestSteps.h"
 #include "game/tutorial/steps/CitySteps.h"
+#include "game/tutorial/steps/FlowerGardenSteps.h"
 #include "game/tutorial/steps/GuideStepShopPurchase.h"
 #include "game/tutorial/steps/QuestSteps.h"
 #include "game/tutorial/views/GuideDialog.h"
@@ -124,7 +125,10 @@ void GuideStepList::AddFeatureLessons() {
     Add<GuideStepShopPurchase>(ShopPurchase);
     Add<GuideStepShowClickInventory>(UnlockShopInven);
     Add<GuideStepOpenChest>(OpenChest);
-    // TODO(farm_garden): the four FlowerGarden_ steps, from FactoryFirstQuestReady to FirstInventory.
+    Add<GuideStepFlowerGardenFactoryFirstQuestReady>(FlowerGarden_FactoryFirstQuestReady);
+    Add<GuideStepFlowerGardenFactoryFirstWork>(FlowerGarden_FactoryFirstWork);
+    Add<GuideStepFlowerGardenSpawnMaxFlower>(FlowerGarden_SpawnMaxFlower);
+    Add<GuideStepFlowerGardenFactoryFirstInventory>(FlowerGarden_FirstInventory, _gardenStorage);
     if (_game.Orders.IsQuestOrderClear(BrownChestDeadlineOrder)) _game.Guide.SetFinish(OpenBrownChest);
     Add<GuideStepOpenBrownChest>(OpenBrownChest);
 }

@@ -8,10 +8,13 @@
 
 namespace orvale {
 
+class FlowerGardenInventoryController;
+
 /// The course of the tutorial. Each game scene builds the steps that are not finished yet.
 class GuideStepList final : public Object {
 public:
-    explicit GuideStepList(GuideServices& game) : _game(game) {}
+    GuideStepList(GuideServices& game, FlowerGardenInventoryController& gardenStorage)
+        : _game(game), _gardenStorage(gardenStorage) {}
     void Initialize();
 
 private:
@@ -28,6 +31,7 @@ private:
     void Add(TutorialStep step, Args&&... args);
 
     const GuideServices& _game;
+    FlowerGardenInventoryController& _gardenStorage;
     std::vector<std::unique_ptr<GuidePrompt>> _prompts;
 };
 

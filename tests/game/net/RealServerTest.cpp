@@ -1,5 +1,3 @@
-#include <signal.h>
-
 #include <filesystem>
 
 #include "backend/Backend.h"
@@ -14,37 +12,10 @@
 #include "platform/SignIn.h"
 #include "support/Await.h"
 #include "support/Devices.h"
+#include "support/ServerProcess.h"
 
 namespace orvale {
 namespace {
-
-/// The server program, on a free port.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::string& options = {}) {
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
-        const std::string command =
-            "echo $$; exec '" + program + "' --port 0 --data '" + Paths::Data("host") + "' " + options;
-        _output = popen(command.c_str(), "r");
-        _pid = Strings::ParseInt(ReadLine());
-        Settings::Override("serverUrl", ReadLine());
-        Calendar::UseVirtual(DateTimeOffset::FromUnixTimeSeconds(time(nullptr)).DateTime());
-    }
-
-    ~ServerProcess() {
-        kill(_pid, SIGTERM);
-        pclose(_output);
-    }
-
-private:
-    std::string ReadLine() {
-        char line[256] = {};
-        return std::string(Strings::Trim(fgets(line, sizeof line, _output) ? line : ""));
-    }
-
-    FILE* _output;
-    pid_t _pid;
-};
 
 NakamaSessionApi& Session() { return NakamaSessionApi::Instance(); }
 NakamaStorageApi& Storage() { return NakamaStorageApi::Instance(); }

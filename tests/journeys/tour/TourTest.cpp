@@ -102,6 +102,12 @@ const Stop Stops[] = {
     // The flower garden and the farm, each known by a generator of its board.
     {"hua_guo_chanpin_01", "tap flowerBoardButton; wait 1", Before<13000>},
     {"zuowu_shui_chanpin_01", "tap farmBoardButton; wait 1", Before<13000>},
+    {"ViewFarmBoardQuest", "tap farmBoardButton; wait 1; tap farmQuestBoardButton", Before<13000>},
+    {"ViewFlowerBoardQuest", "tap flowerBoardButton; wait 1; tap flowerQuestBoardButton", Before<13000>},
+    {"ViewEventQuestFarmNotice", "look farmOrderSign; tap farmOrderSign", Before<13000>},
+    {"ViewTutorialFlowerGarden", "show TutorialFlowerGarden"},
+    {"ViewFarmInventory", "tap farmBoardButton; wait 1; tap storageButton", Before<13000>},
+    {"ViewFlowerGardenInventory", "tap flowerBoardButton; wait 1; tap storageButton", Before<13000>},
     {"ViewExitGame", "back"},
 
     {"ViewSettings", "tap settingsButton"},

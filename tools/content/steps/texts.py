@@ -44,3 +44,4 @@ def build(source, out):
         check_arguments(code, terms, packs["en"])
         write_json(out / "lang" / f"langpack_{name.lower()}.json", terms)
     write_json(out / "lang" / "languages.json", [name for _, name in languages])
+    write_json(out / "lang" / "codes.json", {name: code for code, name in languages})

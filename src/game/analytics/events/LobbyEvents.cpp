@@ -113,4 +113,18 @@ void AnalyticsController::LogEvent_EVENT_FLOWER_PLANT(std::string_view areaName,
     table.Add("EVENT_KEY", eventKey).Add("PERIODICAL_KEY", periodicalKey).Log("EVENT_FLOWER_PLANT");
 }
 
+void AnalyticsController::LogEvent_EVENT_FLOWER_GET_GIFT(std::string_view item, int count, std::string_view board) {
+    auto table = EventParameters::Common();
+    table.Add("CATEGORY", item).Add("AMOUNT", count).Add("WHERE", board);
+    table.UserLevel().EverPaid().ConnectedDays().Log("EVENT_FLOWER_GET_GIFT");
+}
+
+void AnalyticsController::LogEvent_EVENT_FLOWER_BOARD_CLEAR(std::string_view item, int count, std::string_view eventKey,
+                                                            std::string_view periodicalKey) {
+    auto table = EventParameters::Common();
+    table.Add("CATEGORY", item).Add("AMOUNT", count);
+    table.UserLevel().EverPaid().ConnectedDays();
+    table.Add("EVENT_KEY", eventKey).Add("PERIODICAL_KEY", periodicalKey).Log("EVENT_FLOWER_BOARD_CLEAR");
+}
+
 }  // namespace orvale

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "game/city/touch/InteractionObj.h"
 #include "game/city_objects/views/TreasureRewardPopup.h"
+#include "game/farm_garden/quest_board/views/BoardQuestPopup.h"
 #include "game/quests/QuestController.h"
 #include "game/ui/UIViewController.h"
 
@@ -68,8 +69,14 @@ public:
 private:
     void Bind(Refs& refs) override {
         refs("viewName", _viewName);
-        // TODO(farm_garden): "FlowerBoardQuest" and "FarmBoardQuest" also need their popup's SetView()
-        if (!_viewName.empty()) onClicked = [this] { UIViewController::ShowView(_viewName); };
+        if (_viewName.empty()) return;
+        onClicked = [this] {
+            // The quest boards set themselves up before they show.
+            const bool questBoard = _viewName == ViewDB::FarmBoardQuest || _viewName == ViewDB::FlowerBoardQuest;
+            const auto board = questBoard ? UIViewController::GetView<BoardQuestPopup>(_viewName, false) : nullptr;
+            if (board) board->SetView();
+            else UIViewController::ShowView(_viewName);
+        };
     }
 
     std::string _viewName;

@@ -1,0 +1,97 @@
+import Orvale
+
+// One order of a quest board. A delivered one is covered by its cool-down until the next order comes.
+Card {
+    id: slot
+
+    width: 290
+    height: 276
+    tone: "cream"
+    pivot: Qt.point(0.5, 0.5)
+
+    property var refreshOnList: [swapOn, skipOn]
+    property var refreshOffList: [swapOff, skipOff]
+    property var refreshJewelList: [swapJewel, skipJewel]
+    property var refreshAdsList: [swapAd, skipAd]
+
+    QuestBoardIcon { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 6 }
+
+    HBox {
+        id: goReward
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150
+        spacing: 6
+        align: "center"
+
+        Pill {
+            id: goExpReward
+            width: 88; height: 48
+            Sprite { x: -4; y: 0; width: 46; height: 46; sprite: "icon_xp" }
+            Label { id: textExpReward; x: 40; width: 44; height: 48; size: 26; color: "#ffe79a"; align: "center"; wrap: false; minSize: 16 }
+        }
+        Pill {
+            id: goGoldReward
+            width: 96; height: 48
+            Sprite { x: -4; y: 0; width: 46; height: 46; sprite: "icon_coin" }
+            Label { id: textGoldReward; x: 40; width: 52; height: 48; size: 26; color: "#ffe79a"; align: "center"; wrap: false; minSize: 16 }
+        }
+        Pill {
+            id: goSeedReward
+            width: 88; height: 48
+            Sprite { id: imgSeed; x: -4; y: 0; width: 46; height: 46 }
+            Label { id: textSeedReward; x: 40; width: 44; height: 48; size: 26; color: "#ffe79a"; align: "center"; wrap: false; minSize: 16 }
+        }
+    }
+
+    // Swapping an order that waits for its items.
+    Button {
+        id: btnRefresh
+        x: parent.width - 118; y: 204; width: 108; height: 66
+
+        Node {
+            id: goRefresh
+            anchors.fill: parent
+
+            Sprite { id: swapOn; anchors.fill: parent; sprite: "ui_button_teal"; borderScale: 0.6 }
+            Sprite { id: swapOff; anchors.fill: parent; sprite: "ui_button_grey"; borderScale: 0.6 }
+            Sprite { x: 6; y: 8; width: 40; height: 40; sprite: "sign_refresh" }
+            Node { id: swapJewel; x: 44; y: 6; width: 60; height: 56
+                Sprite { x: 0; y: 10; width: 30; height: 30; sprite: "icon_diamond" }
+                Label { id: textRefreshCost; x: 28; width: 32; height: 50; size: 26; color: "white"; outline: 3; outlineColor: Theme.edge["teal"]; align: "center"; wrap: false; minSize: 14 }
+            }
+            Sprite { id: swapAd; x: 50; y: 10; width: 44; height: 40; sprite: "ui_ad" }
+        }
+    }
+    PrimaryButton {
+        id: btnReceive
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 202; width: 230; height: 70
+        textSize: 32
+        term: "BoardQuest_Deliver"
+    }
+
+    // The cool-down after a delivery.
+    Node {
+        id: goRefreshMask
+        anchors.fill: parent
+
+        Sprite { anchors.fill: parent; sprite: "ui_card_grey"; raycast: true }
+        Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 16; width: 90; height: 90; sprite: "ui_clock" }
+        CaptionText { anchors.horizontalCenter: parent.horizontalCenter; y: 108; width: parent.width - 20; term: "BoardQuest_NextOrder"; align: "center" }
+        OutlinedText { id: textRefreshTime; anchors.horizontalCenter: parent.horizontalCenter; y: 146; width: parent.width - 20; height: 50; size: 34; wrap: false }
+        Button {
+            id: btnRefreshMask
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 200; width: 200; height: 70
+
+            Sprite { id: skipOn; anchors.fill: parent; sprite: "ui_button_gold"; borderScale: 0.6 }
+            Sprite { id: skipOff; anchors.fill: parent; sprite: "ui_button_grey"; borderScale: 0.6 }
+            Sprite { x: 16; y: 16; width: 40; height: 40; sprite: "sign_skip" }
+            Node { id: skipJewel; x: 70; y: 8; width: 120; height: 56
+                Sprite { x: 6; y: 12; width: 34; height: 34; sprite: "icon_diamond" }
+                Label { id: textRefreshMaskCost; x: 42; width: 70; height: 56; size: 32; color: "white"; outline: 3; outlineColor: Theme.edge["gold"]; align: "center"; wrap: false }
+            }
+            Sprite { id: skipAd; x: 96; y: 12; width: 52; height: 46; sprite: "ui_ad" }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import Orvale
+
+QuestBoardDialog {
+    script: "FarmBoardQuestPopup"
+    titleTerm: "FarmBoardQuest_Title"
+    slotDelegate: Component { QuestBoardSlot { script: "FarmBoardQuestItemView" } }
+}

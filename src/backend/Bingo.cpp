@@ -1,0 +1,358 @@
+#include "backend/Bingo.h"
+
+#include <algorithm>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Files.h"
+#include "engine/base/Random.h"
+#include "engine/core/Log.h"
+
+namespace orvale::backend {
+namespace {
+
+constexpr int64_t Day = 86400;
+constexpr int64_t Week = 7 * Day;
+/// 5 January 1970, a Monday.
+constexpr int64_t FirstMonday = 4 * Day;
+constexpr int MaxItems = 1000;
+
+/// Garden tools, pots, jars and gloves of the main board, from their second to their fifth level.
+constexpr std::string_view GoalItems[] = {
+    "huayuan_gongju_02",      "huayuan_gongju_03",      "huayuan_gongju_04",  "huayuan_gongju_05", "bolirongqi_02",
+    "bolirongqi_03",          "bolirongqi_04",          "huapen_02",          "huapen_03",         "huapen_04",
+    "huayuan_gongjuxiang_02", "huayuan_gongjuxiang_03", "huayuan_shoutao_02", "huayuan_shoutao_03"};
+
+struct Tier {
+    int from;
+    int to;
+    const char* reward;
+    int count;
+};
+constexpr Tier Tiers[] = {{0, 200, "Coin", 500},
+                          {200, 500, "Diamond", 20},
+                          {500, 1000, "Diamond", 50},
+                          {1000, 1'000'000, "huoli_wuqiong", 60}};
+
+/// The cells of each line: rows, then columns, then the full card.
+std::vector<int> CellsOf(int step) {
+    std::vector<int> cells;
+    for (int i = 0; i < 4; ++i) {
+        if (step < 4) cells.push_back(step * 4 + i);
+        else if (step < 8) cells.push_back(i * 4 + step - 4);
+    }
+    if (step == 8) {
+        for (int mid = 0; mid < Bingo::Cells; ++mid) cells.push_back(mid);
+    }
+    return cells;
+}
+
+Json LineReward(int step) {
+    if (step == 8) {
+        return Json::Array(
+            {Json::Object({{"id", "Diamond"}, {"cnt", 50}}), Json::Object({{"id", "huoli_wuqiong"}, {"cnt", 30}})});
+    }
+    return Json::Array(
+        {step < 4 ? Json::Object({{"id", "Coin"}, {"cnt", 300}}) : Json::Object({{"id", "Energy"}, {"cnt", 20}})});
+}
+
+int ColourOf(int step) { return step < 4 ? 1 : step < 8 ? 2 : 3; }
+
+std::string DateText(int64_t seconds) { return DateTimeOffset::FromUnixTimeSeconds(seconds).ToString(); }
+
+std::vector<int> Ints(const Json& list) {
+    std::vector<int> ints;
+    for (const Json& item : list.Items()) ints.push_back(item.AsInt());
+    return ints;
+}
+
+Json IntList(const std::vector<int>& ints) {
+    Json list = Json::Array();
+    for (const int i : ints) list.Push(i);
+    return list;
+}
+
+/// The item names that the built content's board knows, so that no card asks for an item that does not exist.
+std::vector<std::string> KnownGoals(const std::string& contentFolder) {
+    const auto tables = Json::TryParse(Files::Read(contentFolder + "/gde_data.json").value_or(""));
+    const std::string items = tables ? (*tables)["ItemDesign"].StringOr() : "";
+    std::vector<std::string> goals;
+    for (const std::string_view goal : GoalItems) {
+        if (items.find("\t" + std::string(goal) + "\t") != std::string::npos) goals.emplace_back(goal);
+        else Log::Warning("The bingo's goal item is not in ItemDesign: " + std::string(goal));
+    }
+    return goals;
+}
+
+}  // namespace
+
+Bingo::Bingo(const Config& config, Database& database, Guilds& guilds, Realtime& realtime, Routes& routes)
+    : _database(database), _guilds(guilds), _realtime(realtime), _goals(KnownGoals(config.contentFolder)) {
+    if (_goals.empty()) _goals.assign(std::begin(GoalItems), std::end(GoalItems));
+    _database.Define(R"(
+        CREATE TABLE IF NOT EXISTS bingo_cells (
+            group_id TEXT NOT NULL, bid INTEGER NOT NULL, mid INTEGER NOT NULL, progress INTEGER NOT NULL,
+            PRIMARY KEY (group_id, bid, mid));
+        CREATE TABLE IF NOT EXISTS bingo_members (
+            group_id TEXT NOT NULL, bid INTEGER NOT NULL, user_id TEXT NOT NULL, state TEXT NOT NULL,
+            PRIMARY KEY (group_id, bid, user_id)))");
+    routes.commands["guildBingo/prewviewInfo"] = std::bind_front(&Bingo::PreviewInfo, this);
+    routes.commands["guildBingo/info"] = std::bind_front(&Bingo::Info, this);
+    routes.commands["guildBingo/submit"] = std::bind_front(&Bingo::Submit, this);
+    routes.commands["guildBingo/rewardBingo"] = std::bind_front(&Bingo::RewardBingo, this);
+    routes.commands["guildBingo/rank"] = std::bind_front(&Bingo::Rank, this);
+    routes.commands["guildBingo/rewardRank"] = std::bind_front(&Bingo::RewardRank, this);
+}
+
+Bingo::Event Bingo::Current() {
+    const int64_t week = (UnixNow() - FirstMonday) / Week;
+    const int64_t start = FirstMonday + week * Week;
+    return {static_cast<int>(week), start, start + 6 * Day, start + Week};
+}
+
+Json Bingo::Reply(int code, Json data) {
+    Json reply = Json::Object({{"code", code}, {"msg", code == Success ? "ok" : "refused"}});
+    if (!data.IsNull()) reply.Set("data", std::move(data));
+    return reply;
+}
+
+std::string Bingo::GuildOfCaller(const Call& call) const {
+    const std::string groupId = _guilds.GuildOf(call.userId);
+    if (call.userId.empty() || groupId.empty() || call.body["groupId"].StringOr() != groupId) return "";
+    return groupId;
+}
+
+Json Bingo::Card(const Event& event, std::string_view groupId) const {
+    Random random(std::hash<std::string>{}(std::to_string(event.bid) + ":" + std::string(groupId)));
+    Json missions = Json::Array();
+    for (int mid = 0; mid < Cells; ++mid) {
+        missions.Push(Json::Object({{"mid", mid},
+                                    {"goal_id", _goals[random.Range(0, static_cast<int>(_goals.size()))]},
+                                    {"goal_cnt", random.Range(1, 4)},
+                                    {"goal_progress", random.Range(3, 7)},
+                                    {"progress", 0},
+                                    {"point", 10},
+                                    {"repeat_point", 2},
+                                    {"submit_count", 0}}));
+    }
+    return missions;
+}
+
+std::vector<int> Bingo::Progress(const Event& event, std::string_view groupId) const {
+    std::vector<int> progress(Cells, 0);
+    for (const Json& row :
+         _database.Rows("SELECT mid, progress FROM bingo_cells WHERE group_id = ? AND bid = ?", {groupId, event.bid})) {
+        progress[row["mid"].AsInt()] = row["progress"].AsInt();
+    }
+    return progress;
+}
+
+Json Bingo::Member(const Event& event, std::string_view groupId, std::string_view userId) const {
+    const Json row = _database.Row("SELECT state FROM bingo_members WHERE group_id = ? AND bid = ? AND user_id = ?",
+                                   {groupId, event.bid, userId});
+    if (!row.IsNull()) return Json::Parse(row["state"].AsString());
+    return Json::Object({{"my_point", 0},
+                         {"submits", IntList(std::vector<int>(Cells, 0))},
+                         {"rewarded", Json::Array()},
+                         {"rank_rewarded", false}});
+}
+
+void Bingo::SaveMember(const Event& event, std::string_view groupId, std::string_view userId, const Json& member) {
+    _database.Run("INSERT OR REPLACE INTO bingo_members VALUES (?, ?, ?, ?)", {groupId, event.bid, userId, member});
+}
+
+bool Bingo::LineCleared(const std::vector<int>& progress, const Json& missions, int step) const {
+    const std::vector<int> cells = CellsOf(step);
+    return !cells.empty() && std::ranges::all_of(cells, [&](int mid) {
+        return progress[mid] >= missions.Items()[mid]["goal_progress"].AsInt();
+    });
+}
+
+Json Bingo::State(const Event& event, std::string_view groupId, std::string_view userId, int gotPoints) {
+    Json missions = Card(event, groupId);
+    const std::vector<int> progress = Progress(event, groupId);
+    const Json member = Member(event, groupId, userId);
+    const std::vector<int> submits = Ints(member["submits"]);
+    Json cells = Json::Array();
+    for (int mid = 0; mid < Cells; ++mid) {
+        Json cell = missions.Items()[mid];
+        cell.Set("progress", progress[mid]);
+        cell.Set("submit_count", submits[mid]);
+        cells.Push(cell);
+    }
+    Json lines = Json::Array();
+    for (int step = 0; step < Lines; ++step)
+        lines.Push(Json::Object({{"step", step}, {"rewardInfo", LineReward(step)}}));
+    Json tiers = Json::Array();
+    for (const Tier& tier : Tiers) {
+        tiers.Push(
+            Json::Object({{"from", tier.from},
+                          {"to", tier.to},
+                          {"rewardInfo", Json::Array({Json::Object({{"id", tier.reward}, {"cnt", tier.count}})})}}));
+    }
+    int total = 0;
+    for (const Json& row :
+         _database.Rows("SELECT state FROM bingo_members WHERE group_id = ? AND bid = ?", {groupId, event.bid})) {
+        total += Json::Parse(row["state"].AsString())["my_point"].AsInt();
+    }
+    return Json::Object({{"bid", event.bid},
+                         {"remain_sec", std::max<int64_t>(0, event.end - UnixNow())},
+                         {"my_point", member["my_point"]},
+                         {"total_point", total},
+                         {"get_point", gotPoints},
+                         {"need_point", NeedPoint},
+                         {"rank_need_point", RankNeedPoint},
+                         {"missionInfo", cells},
+                         {"rewardInfo", lines},
+                         {"rewardedInfo", member["rewarded"]},
+                         {"rankRewardInfos", tiers},
+                         {"start_date", DateText(event.start)},
+                         {"end_date", DateText(event.end)}});
+}
+
+int Bingo::Deliver(std::string_view groupId, std::string_view userId, int mid) {
+    const Event event = Current();
+    const Json missions = Card(event, groupId);
+    std::vector<int> progress = Progress(event, groupId);
+    const Json& cell = missions.Items()[mid];
+    const int goal = cell["goal_progress"].AsInt();
+    const bool cleared = progress[mid] >= goal;
+    const int points = cleared ? cell["repeat_point"].AsInt() : cell["point"].AsInt();
+    std::vector<bool> wasCleared;
+    for (int step = 0; step < Lines; ++step) wasCleared.push_back(LineCleared(progress, missions, step));
+    progress[mid] = std::min(goal, progress[mid] + 1);
+    _database.Run("INSERT OR REPLACE INTO bingo_cells VALUES (?, ?, ?, ?)", {groupId, event.bid, mid, progress[mid]});
+
+    Json member = Member(event, groupId, userId);
+    std::vector<int> submits = Ints(member["submits"]);
+    ++submits[mid];
+    member.Set("submits", IntList(submits));
+    member.Set("my_point", member["my_point"].AsInt() + points);
+    SaveMember(event, groupId, userId, member);
+
+    for (int step = 0; step < Lines; ++step) {
+        if (wasCleared[step] || !LineCleared(progress, missions, step)) continue;
+        const Json reward = LineReward(step).Items()[0];
+        _realtime.Post(groupId, Realtime::ChatMessage, userId, "",
+                       Json::Object({{"MessageType", Realtime::BingoNotice},
+                                     {"bid", event.bid},
+                                     {"reward_id", reward["id"]},
+                                     {"reward_cnt", reward["cnt"]},
+                                     {"reward_color", ColourOf(step)}}));
+    }
+    return points;
+}
+
+Json Bingo::PreviewInfo(const Call&) const {
+    const Event event = Current();
+    return Reply(Success,
+                 Json::Object({{"bid", event.bid}, {"remain_sec", std::max<int64_t>(0, event.end - UnixNow())}}));
+}
+
+Json Bingo::Info(const Call& call) {
+    const std::string groupId = GuildOfCaller(call);
+    if (groupId.empty()) return Reply(NotAllowed);
+    const Event event = Current();
+    return Reply(UnixNow() < event.end ? Success : EventOver, State(event, groupId, call.userId));
+}
+
+Json Bingo::Submit(const Call& call) {
+    const std::string groupId = GuildOfCaller(call);
+    if (groupId.empty()) return Reply(NotAllowed);
+    const Event event = Current();
+    if (UnixNow() >= event.end) return Reply(EventOver, State(event, groupId, call.userId));
+    const int mid = call.body["mid"].IntOr(-1);
+    const Json& items = call.body["items"];
+    if (mid < 0 || mid >= Cells || !items.IsArray() || items.Items().size() > MaxItems) return Reply(NotAllowed);
+    const Json cell = Card(event, groupId).Items()[mid];
+    const auto held = std::ranges::count(items.Items(), cell["goal_id"]);
+    if (held < cell["goal_cnt"].AsInt()) return Reply(NotEnoughItems, State(event, groupId, call.userId));
+    const int points = Deliver(groupId, call.userId, mid);
+    return Reply(Success, State(event, groupId, call.userId, points));
+}
+
+Json Bingo::RewardBingo(const Call& call) {
+    const std::string groupId = GuildOfCaller(call);
+    if (groupId.empty()) return Reply(NotAllowed);
+    const Event event = Current();
+    if (UnixNow() >= event.end) return Reply(EventOver, State(event, groupId, call.userId));
+    const int step = call.body["step"].IntOr(-1);
+    if (step < 0 || step >= Lines) return Reply(NotAllowed);
+    Json member = Member(event, groupId, call.userId);
+    std::vector<int> rewarded = Ints(member["rewarded"]);
+    int code = Success;
+    if (!LineCleared(Progress(event, groupId), Card(event, groupId), step)) code = NotCleared;
+    else if (member["my_point"].AsInt() < NeedPoint) code = NotAllowed;
+    else if (std::ranges::find(rewarded, step) != rewarded.end()) code = AlreadyClaimed;
+    if (code == Success) {
+        rewarded.push_back(step);
+        SaveMember(event, groupId, call.userId, member.Set("rewarded", IntList(rewarded)));
+    }
+    return Reply(code, State(event, groupId, call.userId));
+}
+
+Json Bingo::Rank(const Call& call) {
+    const std::string groupId = GuildOfCaller(call);
+    if (groupId.empty()) return Reply(NotAllowed);
+    const Event event = Current();
+    Json rows = Json::Array();
+    std::vector<std::pair<int, Json>> ranked;
+    for (const Json& member : _guilds.Members(groupId)) {
+        const std::string id = member["user_id"].AsString();
+        const Json user = _database.Row("SELECT username, metadata FROM users WHERE id = ?", {id});
+        const Json metadata = Json::Parse(user["metadata"].AsString());
+        const int points = Member(event, groupId, id)["my_point"].AsInt();
+        const int state = member["state"].AsInt();
+        ranked.emplace_back(points, Json::Object({{"uid", id},
+                                                  {"nickname", user["username"]},
+                                                  {"level", metadata["Level"].IntOr()},
+                                                  {"user_pic", metadata["Profile_Image"].IntOr()},
+                                                  {"my_point", points},
+                                                  {"user_level", state == Guilds::Leader      ? 1
+                                                                 : state == Guilds::SubLeader ? 2
+                                                                                              : 3}}));
+    }
+    std::ranges::stable_sort(ranked, std::greater<>{}, [](const auto& entry) { return entry.first; });
+    for (auto& [points, row] : ranked) rows.Push(std::move(row));
+    return Reply(Success, Json::Object({{"rewarded", Member(event, groupId, call.userId)["rank_rewarded"]},
+                                        {"rankInfo", rows}}));
+}
+
+Json Bingo::RewardRank(const Call& call) {
+    const std::string groupId = GuildOfCaller(call);
+    if (groupId.empty()) return Reply(NotAllowed);
+    const Event event = Current();
+    if (UnixNow() < event.end) return Reply(NotAllowed);
+    Json member = Member(event, groupId, call.userId);
+    const Json empty = Json::Object({{"rewardInfo", Json::Array()}, {"stepRewardInfo", Json::Array()}});
+    if (member["rank_rewarded"].AsBool()) return Reply(RankClaimed, empty);
+
+    const Json missions = Card(event, groupId);
+    const std::vector<int> progress = Progress(event, groupId);
+    std::vector<int> rewarded = Ints(member["rewarded"]);
+    Json steps = Json::Array();
+    const int points = member["my_point"].AsInt();
+    if (call.body["step"].IsArray() && points >= NeedPoint) {
+        for (const Json& step : call.body["step"].Items()) {
+            const int line = step.IntOr(-1);
+            if (line < 0 || line >= Lines || !LineCleared(progress, missions, line)) continue;
+            if (std::ranges::find(rewarded, line) != rewarded.end()) continue;
+            rewarded.push_back(line);
+            steps.Push(line);
+        }
+    }
+    Json rewards = Json::Array();
+    const int total = State(event, groupId, call.userId)["total_point"].AsInt();
+    if (points >= RankNeedPoint && total > 0) {
+        // The highest tier that the total has passed, also when it falls between two.
+        const Tier* reached = &Tiers[0];
+        for (const Tier& tier : Tiers) {
+            if (tier.from < total) reached = &tier;
+        }
+        rewards.Push(Json::Object({{"id", reached->reward}, {"cnt", reached->count}}));
+    }
+    member.Set("rewarded", IntList(rewarded)).Set("rank_rewarded", true);
+    SaveMember(event, groupId, call.userId, member);
+    return Reply(Success, Json::Object({{"rewardInfo", rewards}, {"stepRewardInfo", steps}}));
+}
+
+}  // namespace orvale::backend

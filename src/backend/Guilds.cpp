@@ -1,0 +1,474 @@
+#include "backend/Guilds.h"
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Random.h"
+
+namespace orvale::backend {
+namespace {
+
+constexpr int MaxPage = 100;
+constexpr int MaxMinLevel = 999;
+
+ApiError Refused(const std::string& message) { return ApiError(Code::InvalidArgument, message); }
+ApiError NotAllowed() { return ApiError(Code::PermissionDenied, "Not allowed in this guild"); }
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool HasControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
+}  // namespace
+
+Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime& realtime, Routes& routes)
+    : _database(database), _accounts(accounts), _social(social), _realtime(realtime) {
+    _database.Define(R"(
+        CREATE TABLE IF NOT EXISTS groups (
+            id TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, description TEXT NOT NULL,
+            open INTEGER NOT NULL, metadata TEXT NOT NULL, create_time TEXT NOT NULL);
+        CREATE TABLE IF NOT EXISTS group_users (
+            group_id TEXT NOT NULL, user_id TEXT NOT NULL, state INTEGER NOT NULL, update_time INTEGER NOT NULL,
+            PRIMARY KEY (group_id, user_id));
+        CREATE INDEX IF NOT EXISTS group_users_of_user ON group_users (user_id))");
+
+    auto& functions = routes.functions;
+    functions["create_group"] = std::bind_front(&Guilds::CreateGroup, this);
+    functions["update_group"] = std::bind_front(&Guilds::UpdateGroup, this);
+    functions["group_info"] = std::bind_front(&Guilds::GroupInfo, this);
+    functions["reject_join_user"] = std::bind_front(&Guilds::RejectJoinUser, this);
+    functions["group_notifications"] = std::bind_front(&Guilds::GroupNotifications, this);
+
+    auto& operations = routes.operations;
+    operations["group/list_user"] = std::bind_front(&Guilds::ListUserGroups, this);
+    operations["group/list"] = std::bind_front(&Guilds::ListGroups, this);
+    operations["group/users"] = std::bind_front(&Guilds::ListGroupUsers, this);
+    operations["group/join"] = std::bind_front(&Guilds::JoinGroup, this);
+    operations["group/leave"] = std::bind_front(&Guilds::LeaveGroup, this);
+    operations["group/delete"] = std::bind_front(&Guilds::DeleteGroup, this);
+    operations["group/add"] = std::bind_front(&Guilds::AddUsers, this);
+    operations["group/promote"] = std::bind_front(&Guilds::PromoteUsers, this);
+    operations["group/demote"] = std::bind_front(&Guilds::DemoteUsers, this);
+    operations["group/kick"] = std::bind_front(&Guilds::KickUsers, this);
+    operations["group/ban"] = std::bind_front(&Guilds::BanUsers, this);
+}
+
+std::string Guilds::GuildOf(std::string_view userId) const {
+    return _database.Row("SELECT group_id FROM group_users WHERE user_id = ? AND state < 3", {userId})["group_id"]
+        .StringOr();
+}
+
+int Guilds::StateOf(std::string_view groupId, std::string_view userId) const {
+    return _database.Row("SELECT state FROM group_users WHERE group_id = ? AND user_id = ?", {groupId, userId})["state"]
+        .IntOr(-1);
+}
+
+std::vector<Json> Guilds::Members(std::string_view groupId) const {
+    return _database.Rows(
+        "SELECT user_id, state FROM group_users WHERE group_id = ? AND state < 3 "
+        "ORDER BY state, update_time, user_id",
+        {groupId});
+}
+
+Json Guilds::FindByName(std::string_view name) const {
+    return _database.Row("SELECT id FROM groups WHERE name = ?", {name});
+}
+
+Json Guilds::Group(std::string_view groupId) const {
+    const Json group = _database.Row("SELECT * FROM groups WHERE id = ?", {groupId});
+    if (group.IsNull()) throw Refused("No such guild");
+    const int count = static_cast<int>(Members(groupId).size());
+    return Json::Object({{"id", group["id"]},
+                         {"name", group["name"]},
+                         {"description", group["description"]},
+                         {"open", group["open"].AsLong() != 0},
+                         {"edge_count", count},
+                         {"max_count", MaxMembers},
+                         {"metadata", group["metadata"]},
+                         {"create_time", group["create_time"]}});
+}
+
+Json Guilds::GuildData(std::string_view groupId) const {
+    const Json group = Group(groupId);
+    return Json::Object({{"guild_id", group["id"]},
+                         {"name", group["name"]},
+                         {"type", group["open"].AsBool() ? 0 : 1},
+                         {"user_count", group["edge_count"]},
+                         {"desc", group["description"]},
+                         {"join_status", 0},
+                         {"meta", Json::Parse(group["metadata"].AsString())}});
+}
+
+Json Guilds::Meta(std::string_view groupId) const {
+    return Json::Parse(_database.Row("SELECT metadata FROM groups WHERE id = ?", {groupId})["metadata"].AsString());
+}
+
+void Guilds::SetMeta(std::string_view groupId, const Json& meta) {
+    _database.Run("UPDATE groups SET metadata = ? WHERE id = ?", {meta, groupId});
+}
+
+int Guilds::RequireRank(std::string_view groupId, std::string_view userId, int rank) const {
+    const int state = StateOf(groupId, userId);
+    if (state < 0 || state > rank) throw NotAllowed();
+    return state;
+}
+
+void Guilds::SetState(std::string_view groupId, std::string_view userId, int state) {
+    _database.Run("INSERT OR REPLACE INTO group_users VALUES (?, ?, ?, ?)", {groupId, userId, state, UnixNowMicros()});
+}
+
+std::string Guilds::CheckedName(const std::string& name) const {
+    const std::string trimmed = Trimmed(name);
+    if (trimmed.empty() || trimmed.size() > MaxNameBytes || HasControlCharacter(trimmed))
+        throw Refused("Bad guild name");
+    if (_social.Filter().HasBannedWord(trimmed)) throw Refused("The guild name holds a banned word");
+    return trimmed;
+}
+
+std::string Guilds::CheckedDescription(const std::string& description) const {
+    if (description.size() > MaxDescriptionBytes) throw Refused("The description is too long");
+    if (_social.Filter().HasBannedWord(description)) throw Refused("The description holds a banned word");
+    return description;
+}
+
+std::vector<std::string> Guilds::TargetsOf(const Call& call) const {
+    std::vector<std::string> targets;
+    const Json& ids = call.body["user_ids"];
+    if (!ids.IsArray() || ids.Items().size() > MaxMembers) throw Refused("Bad user_ids");
+    for (const Json& id : ids.Items()) {
+        if (!id.IsString() || id.AsString() == call.userId) throw Refused("Bad user id");
+        targets.push_back(id.AsString());
+    }
+    return targets;
+}
+
+std::string Guilds::Create(std::string_view userId, const std::string& name, const std::string& description, bool open,
+                           const Json& meta) {
+    if (!GuildOf(userId).empty()) throw ApiError(Code::FailedPrecondition, "Already in a guild");
+    const std::string clean = CheckedName(name);
+    if (!_database.Row("SELECT id FROM groups WHERE name = ?", {clean}).IsNull()) {
+        throw ApiError(Code::Internal, "group name in use", 409);
+    }
+    const std::string id = Guid::New();
+    const Json metadata = Json::Object({{"logo", std::clamp(meta["logo"].IntOr(1), 1, MaxLogo)},
+                                        {"min_level", std::clamp(meta["min_level"].IntOr(), 0, MaxMinLevel)},
+                                        {"guild_score", 0},
+                                        {"blk_v2", Json::Array()},
+                                        {"ban_users", Json::Array()},
+                                        {"leave_users", Json::Object()},
+                                        {"kick_users", Json::Object()},
+                                        {"member_logs", Json::Object({{std::string(userId), UnixNow()}})}});
+    _database.Run("INSERT INTO groups VALUES (?, ?, ?, ?, ?, ?)",
+                  {id, clean, CheckedDescription(description), open, metadata, DateTime::UtcNow().ToIso8601()});
+    SetState(id, userId, Leader);
+    _database.Run("DELETE FROM group_users WHERE user_id = ? AND state = ?", {userId, Pending});
+    return id;
+}
+
+void Guilds::JoinGuild(std::string_view userId, std::string_view groupId) {
+    const Json group = Group(groupId);
+    if (!GuildOf(userId).empty()) throw ApiError(Code::FailedPrecondition, "Already in a guild");
+    if (StateOf(groupId, userId) == Pending) return;
+    const Json meta = Json::Parse(group["metadata"].AsString());
+    if (std::ranges::find(meta["ban_users"].Items(), Json(std::string(userId))) != meta["ban_users"].Items().end()) {
+        throw ApiError(Code::PermissionDenied, "Banned from the guild");
+    }
+    const int64_t now = UnixNow();
+    if (const Json* left = meta["leave_users"].Find(userId); left && now < left->AsLong() + LeaveDays * 86400) {
+        throw ApiError(Code::FailedPrecondition, "Left the guild lately");
+    }
+    if (const Json* kicked = meta["kick_users"].Find(userId); kicked && now < kicked->AsLong() + KickDays * 86400) {
+        throw ApiError(Code::FailedPrecondition, "Kicked from the guild lately");
+    }
+    if (_accounts.Metadata(userId)["Level"].IntOr() < meta["min_level"].IntOr()) {
+        throw ApiError(Code::FailedPrecondition, "Below the guild's level");
+    }
+    if (group["edge_count"].AsInt() >= MaxMembers) throw ApiError(Code::InvalidArgument, "The guild is full");
+    if (!group["open"].AsBool()) {
+        SetState(groupId, userId, Pending);
+        for (const Json& member : Members(groupId)) {
+            if (member["state"].AsInt() <= SubLeader) {
+                _social.Notify(member["user_id"].AsString(), Social::GuildJoinRequest, userId, "join request",
+                               Json::Object({{"group_id", groupId}}));
+            }
+        }
+        return;
+    }
+    Accept(userId, groupId, userId);
+}
+
+void Guilds::Accept(std::string_view actorId, std::string_view groupId, std::string_view targetId) {
+    SetState(groupId, targetId, Member);
+    _database.Run("DELETE FROM group_users WHERE user_id = ? AND state = ?", {targetId, Pending});
+    _database.Run("DELETE FROM notifications WHERE sender_id = ? AND code = ?", {targetId, Social::GuildJoinRequest});
+    Json meta = Meta(groupId);
+    Json logs = meta["member_logs"].IsObject() ? meta["member_logs"] : Json::Object();
+    logs.Set(targetId, UnixNow());
+    SetMeta(groupId, meta.Set("member_logs", logs));
+    const bool added = actorId != targetId;
+    _realtime.Post(groupId, added ? Realtime::AddedToGroup : Realtime::Join, targetId, targetId,
+                   Json::Object({{"username", _accounts.User(targetId)["username"]}}));
+}
+
+void Guilds::Remove(std::string_view groupId, std::string_view userId, std::string_view listName, int notice,
+                    std::string_view actorId) {
+    _database.Run("DELETE FROM group_users WHERE group_id = ? AND user_id = ?", {groupId, userId});
+    Json meta = Meta(groupId);
+    if (!listName.empty()) {
+        Json list = meta[listName].IsObject() ? meta[listName] : Json::Object();
+        list.Set(userId, UnixNow());
+        meta.Set(listName, list);
+    }
+    if (meta["member_logs"].IsObject()) {
+        Json logs = meta["member_logs"];
+        logs.Remove(userId);
+        meta.Set("member_logs", logs);
+    }
+    SetMeta(groupId, meta);
+    _realtime.Post(groupId, notice, userId, userId, Json::Object({{"actor", actorId}}));
+    _realtime.Drop(userId, groupId);
+}
+
+void Guilds::Dissolve(std::string_view groupId, std::string_view lastMember) {
+    _realtime.Drop(lastMember, groupId);
+    _database.Run("DELETE FROM group_users WHERE group_id = ?", {groupId});
+    _database.Run("DELETE FROM groups WHERE id = ?", {groupId});
+    _database.Run("DELETE FROM channel_messages WHERE group_id = ?", {groupId});
+    _database.Run("DELETE FROM energy_requests WHERE group_id = ?", {groupId});
+    _database.Run("DELETE FROM guild_packages WHERE group_id = ?", {groupId});
+    _database.Run("DELETE FROM bingo_cells WHERE group_id = ?", {groupId});
+    _database.Run("DELETE FROM bingo_members WHERE group_id = ?", {groupId});
+}
+
+Json Guilds::CreateGroup(const Call& call) {
+    const std::string id = Create(call.userId, call.body["name"].StringOr(), call.body["desc"].StringOr(),
+                                  call.body["open"].BoolOr(true), call.body["meta"]);
+    return Envelope(CloudSaves::Success, Json::Object({{"guild_id", id}}));
+}
+
+Json Guilds::UpdateGroup(const Call& call) {
+    const std::string groupId = call.Text("id", 64);
+    RequireRank(groupId, call.userId, SubLeader);
+    const std::string description = CheckedDescription(call.body["desc"].StringOr());
+    Json meta = Meta(groupId);
+    meta.Set("logo", std::clamp(call.body["logo"].IntOr(meta["logo"].IntOr(1)), 1, MaxLogo));
+    meta.Set("min_level", std::clamp(call.body["min_level"].IntOr(), 0, MaxMinLevel));
+    _database.Run("UPDATE groups SET description = ?, open = ?, metadata = ? WHERE id = ?",
+                  {description, call.body["open"].BoolOr(true), meta, groupId});
+    return Envelope(CloudSaves::Success, Json::Object({{"data", GuildData(groupId)}}));
+}
+
+Json Guilds::GroupInfo(const Call& call) const {
+    const std::string groupId = call.Text("guild_id", 64);
+    Json members = Json::Array();
+    for (const Json& member : Members(groupId)) {
+        const std::string id = member["user_id"].AsString();
+        const Json metadata = _accounts.Metadata(id);
+        const int state = member["state"].AsInt();
+        members.Push(Json::Object({{"nickname", _accounts.User(id)["username"]},
+                                   {"level", metadata["Level"].IntOr()},
+                                   {"assist_count", metadata["Assist_Count"].IntOr()},
+                                   {"helped_count", metadata["Helped_Count"].IntOr()},
+                                   {"request_message_key", metadata["Request_Message_Key"].StringOr()},
+                                   {"uid", id},
+                                   {"type", state == Leader      ? 1
+                                            : state == SubLeader ? 2
+                                                                 : 3},
+                                   {"user_pic", metadata["Profile_Image"].IntOr()}}));
+    }
+    return Envelope(CloudSaves::Success, Json::Object({{"data", GuildData(groupId)}, {"member_list", members}}));
+}
+
+Json Guilds::RejectJoinUser(const Call& call) {
+    const std::string groupId = call.Text("guild_id", 64);
+    const std::string target = call.Text("target_uid", 64);
+    RequireRank(groupId, call.userId, SubLeader);
+    if (StateOf(groupId, target) != Pending) return Envelope(CloudSaves::Failure);
+    _database.Run("DELETE FROM group_users WHERE group_id = ? AND user_id = ?", {groupId, target});
+    for (const Json& member : Members(groupId)) {
+        _database.Run("DELETE FROM notifications WHERE user_id = ? AND sender_id = ? AND code = ?",
+                      {member["user_id"], target, Social::GuildJoinRequest});
+    }
+    _realtime.Post(groupId, Realtime::JoinReject, target, target, Json::Object({{"actor", call.userId}}));
+    return Envelope(CloudSaves::Success);
+}
+
+Json Guilds::GroupNotifications(const Call& call) const {
+    Json data = Json::Array();
+    const std::string groupId = GuildOf(call.userId);
+    if (!groupId.empty() && StateOf(groupId, call.userId) <= SubLeader) {
+        for (const Json& row : _database.Rows(
+                 "SELECT n.id, n.code, n.sender_id, n.content, n.create_time FROM notifications n JOIN group_users g "
+                 "ON g.user_id = n.sender_id AND g.group_id = ? AND g.state = 3 WHERE n.user_id = ? AND n.code = ? "
+                 "ORDER BY n.seq",
+                 {groupId, call.userId, Social::GuildJoinRequest})) {
+            const std::string sender = row["sender_id"].AsString();
+            data.Push(Json::Object({{"Id", row["id"]},
+                                    {"Code", row["code"]},
+                                    {"Sender_Id", sender},
+                                    {"Sender_Name", _accounts.User(sender)["username"]},
+                                    {"Send_Time", row["create_time"]},
+                                    {"Content", row["content"]},
+                                    {"Sender_Profile_Image", _accounts.Metadata(sender)["Profile_Image"].IntOr()}}));
+        }
+    }
+    return Envelope(CloudSaves::Success, Json::Object({{"Data", data}}));
+}
+
+Json Guilds::ListUserGroups(const Call& call) const {
+    const std::string userId = call.body["user_id"].StringOr(call.userId);
+    const bool own = userId == call.userId;
+    const int limit = std::clamp(call.body["limit"].IntOr(MaxPage), 1, MaxPage);
+    Json entries = Json::Array();
+    for (const Json& row :
+         _database.Rows("SELECT group_id, state FROM group_users WHERE user_id = ? ORDER BY state, update_time LIMIT ?",
+                        {userId, limit})) {
+        // Another player's requests are theirs to know.
+        if (!own && row["state"].AsInt() == Pending) continue;
+        entries.Push(Json::Object({{"group", Group(row["group_id"].AsString())}, {"state", row["state"]}}));
+    }
+    return Json::Object({{"user_groups", entries}});
+}
+
+Json Guilds::ListGroups(const Call& call) const {
+    const int limit = std::clamp(call.body["limit"].IntOr(MaxPage), 1, MaxPage);
+    const std::string name = call.body["name"].StringOr();
+    if (name.size() > 64) throw Refused("The name is too long");
+    const int maxMembers = call.body["members"].IntOr(MaxMembers);
+    Json groups = Json::Array();
+    const std::vector<Json> rows =
+        name.empty() ? _database.Rows("SELECT id FROM groups ORDER BY create_time DESC, id")
+                     : _database.Rows("SELECT id FROM groups WHERE name LIKE ? ESCAPE '\\' ORDER BY name, id", {name});
+    for (const Json& row : rows) {
+        if (static_cast<int>(groups.Items().size()) >= limit) break;
+        const Json group = Group(row["id"].AsString());
+        if (group["edge_count"].AsInt() > maxMembers) continue;
+        groups.Push(group);
+    }
+    return Json::Object({{"groups", groups}});
+}
+
+Json Guilds::ListGroupUsers(const Call& call) const {
+    const std::string groupId = call.Text("group_id", 64);
+    Group(groupId);
+    const bool manager = StateOf(groupId, call.userId) >= 0 && StateOf(groupId, call.userId) <= SubLeader;
+    const int limit = std::clamp(call.body["limit"].IntOr(MaxMembers), 1, MaxPage);
+    Json users = Json::Array();
+    for (const Json& row : _database.Rows(
+             "SELECT user_id, state FROM group_users WHERE group_id = ? ORDER BY state, update_time, user_id LIMIT ?",
+             {groupId, limit})) {
+        if (row["state"].AsInt() == Pending && !manager) continue;
+        Json user = _social.PublicUser(row["user_id"].AsString());
+        user.Set("metadata", user["metadata"].Dump());
+        users.Push(Json::Object({{"user", user}, {"state", row["state"]}}));
+    }
+    return Json::Object({{"group_users", users}});
+}
+
+Json Guilds::JoinGroup(const Call& call) {
+    JoinGuild(call.userId, call.Text("group_id", 64));
+    return Json::Object();
+}
+
+Json Guilds::LeaveGroup(const Call& call) {
+    const std::string groupId = call.Text("group_id", 64);
+    const int state = StateOf(groupId, call.userId);
+    if (state < 0) throw NotAllowed();
+    if (state == Pending) {
+        _database.Run("DELETE FROM group_users WHERE group_id = ? AND user_id = ?", {groupId, call.userId});
+        return Json::Object();
+    }
+    const std::vector<Json> members = Members(groupId);
+    if (members.size() == 1) {
+        Dissolve(groupId, call.userId);
+        return Json::Object();
+    }
+    const auto leaders = std::ranges::count_if(members, [](const Json& m) { return m["state"].AsInt() == Leader; });
+    if (state == Leader && leaders == 1) {
+        throw ApiError(Code::FailedPrecondition, "A leader hands the guild over before leaving");
+    }
+    Remove(groupId, call.userId, "leave_users", Realtime::Leave, call.userId);
+    return Json::Object();
+}
+
+Json Guilds::DeleteGroup(const Call& call) {
+    const std::string groupId = call.Text("group_id", 64);
+    RequireRank(groupId, call.userId, Leader);
+    if (Members(groupId).size() > 1) throw ApiError(Code::FailedPrecondition, "Other members remain");
+    Dissolve(groupId, call.userId);
+    return Json::Object();
+}
+
+Json Guilds::AddUsers(const Call& call) {
+    const std::string groupId = call.Text("group_id", 64);
+    RequireRank(groupId, call.userId, SubLeader);
+    for (const std::string& target : TargetsOf(call)) {
+        // Only a player who asked can be taken in.
+        if (StateOf(groupId, target) != Pending) throw Refused("No such request");
+        if (static_cast<int>(Members(groupId).size()) >= MaxMembers) throw Refused("The guild is full");
+        if (!GuildOf(target).empty()) throw ApiError(Code::FailedPrecondition, "Already in a guild");
+        Accept(call.userId, groupId, target);
+    }
+    return Json::Object();
+}
+
+Json Guilds::PromoteUsers(const Call& call) {
+    const std::string groupId = call.Text("group_id", 64);
+    RequireRank(groupId, call.userId, Leader);
+    for (const std::string& target : TargetsOf(call)) {
+        const int state = StateOf(groupId, target);
+        if (state == Member) {
+            SetState(groupId, target, SubLeader);
+        } else if (state == SubLeader) {
+            // One leader at a time: the leader steps down to sub-leader.
+            SetState(groupId, target, Leader);
+            SetState(groupId, call.userId, SubLeader);
+        } else {
+            throw Refused("Cannot promote that player");
+        }
+    }
+    return Json::Object();
+}
+
+Json Guilds::DemoteUsers(const Call& call) {
+    const std::string groupId = call.Text("group_id", 64);
+    RequireRank(groupId, call.userId, Leader);
+    for (const std::string& target : TargetsOf(call)) {
+        if (StateOf(groupId, target) != SubLeader) throw Refused("Cannot demote that player");
+        SetState(groupId, target, Member);
+    }
+    return Json::Object();
+}
+
+Json Guilds::KickUsers(const Call& call) {
+    const std::string groupId = call.Text("group_id", 64);
+    const int rank = RequireRank(groupId, call.userId, SubLeader);
+    for (const std::string& target : TargetsOf(call)) {
+        const int state = StateOf(groupId, target);
+        if (state < 0 || state == Pending || state <= rank) throw NotAllowed();
+        Remove(groupId, target, "kick_users", Realtime::Kicked, call.userId);
+    }
+    return Json::Object();
+}
+
+Json Guilds::BanUsers(const Call& call) {
+    const std::string groupId = call.Text("group_id", 64);
+    const int rank = RequireRank(groupId, call.userId, SubLeader);
+    for (const std::string& target : TargetsOf(call)) {
+        const int state = StateOf(groupId, target);
+        if (state >= 0 && state != Pending && state <= rank) throw NotAllowed();
+        if (state >= 0 && state != Pending) Remove(groupId, target, "", Realtime::Ban, call.userId);
+        if (state == Pending)
+            _database.Run("DELETE FROM group_users WHERE group_id = ? AND user_id = ?", {groupId, target});
+        Json meta = Meta(groupId);
+        Json banned = meta["ban_users"].IsArray() ? meta["ban_users"] : Json::Array();
+        if (std::ranges::find(banned.Items(), Json(target)) == banned.Items().end()) banned.Push(target);
+        SetMeta(groupId, meta.Set("ban_users", banned));
+    }
+    return Json::Object();
+}
+
+}  // namespace orvale::backend

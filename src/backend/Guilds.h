@@ -1,0 +1,84 @@
+#pragma once
+
+#include "backend/Realtime.h"
+
+namespace orvale::backend {
+
+/// Guilds: groups of up to 30 players with one leader, sub-leaders and members. Open guilds take whoever asks;
+/// closed ones hold the request until a leader or sub-leader answers it. Every right is checked against the
+/// caller's session: a body that names someone else changes nothing.
+class Guilds {
+public:
+    // States in a guild, as the game server numbers them.
+    static constexpr int Leader = 0;
+    static constexpr int SubLeader = 1;
+    static constexpr int Member = 2;
+    static constexpr int Pending = 3;
+
+    static constexpr int MaxMembers = 30;
+    static constexpr size_t MaxNameBytes = 30;
+    static constexpr size_t MaxDescriptionBytes = 100;
+    static constexpr int MaxLogo = 42;
+    static constexpr int64_t LeaveDays = 7;
+    static constexpr int64_t KickDays = 14;
+
+    Guilds(Database& database, Accounts& accounts, Social& social, Realtime& realtime, Routes& routes);
+
+    /// The guild the player is a member of; empty for none.
+    std::string GuildOf(std::string_view userId) const;
+    /// A member's state, or -1.
+    int StateOf(std::string_view groupId, std::string_view userId) const;
+    /// The members (not the requests), leader first.
+    std::vector<Json> Members(std::string_view groupId) const;
+    /// Creates a guild led by the player. Gives its id.
+    std::string Create(std::string_view userId, const std::string& name, const std::string& description, bool open,
+                       const Json& meta);
+    void JoinGuild(std::string_view userId, std::string_view groupId);
+    void Accept(std::string_view userId, std::string_view groupId, std::string_view targetId);
+    /// Seats a player in a guild without a notice, for guilds that the server founds itself.
+    void Seat(std::string_view groupId, std::string_view userId, int state) { SetState(groupId, userId, state); }
+    /// Null when there is no such guild.
+    Json FindByName(std::string_view name) const;
+
+private:
+    Json CreateGroup(const Call& call);
+    Json UpdateGroup(const Call& call);
+    Json GroupInfo(const Call& call) const;
+    Json RejectJoinUser(const Call& call);
+    Json GroupNotifications(const Call& call) const;
+
+    Json ListUserGroups(const Call& call) const;
+    Json ListGroups(const Call& call) const;
+    Json ListGroupUsers(const Call& call) const;
+    Json JoinGroup(const Call& call);
+    Json LeaveGroup(const Call& call);
+    Json DeleteGroup(const Call& call);
+    Json AddUsers(const Call& call);
+    Json PromoteUsers(const Call& call);
+    Json DemoteUsers(const Call& call);
+    Json KickUsers(const Call& call);
+    Json BanUsers(const Call& call);
+
+    Json Group(std::string_view groupId) const;
+    /// The guild in the game's form.
+    Json GuildData(std::string_view groupId) const;
+    Json Meta(std::string_view groupId) const;
+    void SetMeta(std::string_view groupId, const Json& meta);
+    /// Throws unless the caller holds at least that rank.
+    int RequireRank(std::string_view groupId, std::string_view userId, int rank) const;
+    std::vector<std::string> TargetsOf(const Call& call) const;
+    void Remove(std::string_view groupId, std::string_view userId, std::string_view listName, int notice,
+                std::string_view actorId);
+    void SetState(std::string_view groupId, std::string_view userId, int state);
+    /// Deletes the guild with its channel, requests, packages and bingo.
+    void Dissolve(std::string_view groupId, std::string_view lastMember);
+    std::string CheckedName(const std::string& name) const;
+    std::string CheckedDescription(const std::string& description) const;
+
+    Database& _database;
+    Accounts& _accounts;
+    Social& _social;
+    Realtime& _realtime;
+};
+
+}  // namespace orvale::backend

@@ -1,0 +1,363 @@
+#include "backend/Realtime.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Random.h"
+
+namespace orvale::backend {
+namespace {
+
+constexpr size_t MaxContentBytes = 2048;
+constexpr size_t MaxKeyLength = 64;
+constexpr int MaxProfileImage = 999;
+
+struct Kind {
+    int code;
+    std::string_view name;
+};
+
+constexpr Kind Kinds[] = {
+    {Realtime::ChatMessage, "CHAT_MESSAGE"},
+    {Realtime::Join, "JOIN"},
+    {Realtime::AddedToGroup, "ADDED_TO_GROUP"},
+    {Realtime::Leave, "LEAVE"},
+    {Realtime::Kicked, "KICKED_FROM_GROUP"},
+    {Realtime::Ban, "BAN"},
+    {50, "GUILD_NOTICE"},
+    {51, "REQ_JOIN"},
+    {Realtime::JoinReject, "JOIN_REJECT"},
+    {Realtime::RequestEnergy, "REQ_ENERGY"},
+    {Realtime::HelpEnergy, "HELP_ENERGY"},
+    {Realtime::BuyPackage, "BUY_PACKAGE"},
+    {Realtime::BenefitPackage, "BENEFIT_PACKAGE"},
+    {Realtime::BingoNotice, "BINGO_NOTICE"},
+};
+
+ApiError Refused(const std::string& message) { return ApiError(Code::InvalidArgument, message); }
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+/// The game reads the envelope's keys in any case.
+const Json& Member(const Json& object, std::string_view name) {
+    static const Json none;
+    for (const auto& [key, value] : object.Members()) {
+        if (SameLetters(key, name)) return value;
+    }
+    return none;
+}
+
+int KindOf(const Json& type) {
+    if (type.IsNumber()) return type.AsInt();
+    for (const Kind& kind : Kinds) {
+        if (type.IsString() && kind.name == type.AsString()) return kind.code;
+    }
+    throw Refused("Unknown message type");
+}
+
+std::string_view NameOf(int code) {
+    for (const Kind& kind : Kinds) {
+        if (kind.code == code) return kind.name;
+    }
+    throw Refused("Unknown message type");
+}
+
+/// The nested payloads are read by exact key, as the game reads them.
+Json Payload(const Json& text) {
+    if (!text.IsString()) throw Refused("The payload must be JSON text");
+    const auto payload = Json::TryParse(text.AsString());
+    if (!payload || !payload->IsObject()) throw Refused("The payload must be an object");
+    return *payload;
+}
+
+std::string Key(const Json& payload, std::string_view name) {
+    const std::string key = payload[name].StringOr();
+    if (key.empty() || key.size() > MaxKeyLength) throw Refused("Missing or invalid " + std::string(name));
+    return key;
+}
+
+bool IsEmoticon(std::string_view text) {
+    constexpr std::string_view Prefix = "Emoticon_";
+    if (!text.starts_with(Prefix) || text.size() > Prefix.size() + 2 || text.size() == Prefix.size()) return false;
+    return std::ranges::all_of(text.substr(Prefix.size()), [](unsigned char c) { return std::isdigit(c); });
+}
+
+/// Angle brackets become look-alikes, so that no screen can take a player's text for markup.
+std::string WithoutMarkup(std::string_view text) {
+    std::string plain;
+    for (const char c : text) {
+        if (c == '<') plain += "\u2039";
+        else if (c == '>') plain += "\u203a";
+        else if (c == '\n' || c == '\r' || c == '\t') plain += ' ';
+        else plain.push_back(c);
+    }
+    return plain;
+}
+
+bool IsBlank(std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
+}
+
+}  // namespace
+
+std::string CutUtf8(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end));
+}
+
+Realtime::Realtime(Database& database, Accounts& accounts, const Social& social)
+    : _database(database), _accounts(accounts), _social(social) {
+    _database.Define(R"(
+        CREATE TABLE IF NOT EXISTS channel_messages (
+            seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, group_id TEXT NOT NULL,
+            code INTEGER NOT NULL, sender_id TEXT NOT NULL, second_id TEXT NOT NULL, content TEXT NOT NULL,
+            create_time TEXT NOT NULL);
+        CREATE INDEX IF NOT EXISTS channel_messages_of_group ON channel_messages (group_id, seq);
+        CREATE TABLE IF NOT EXISTS energy_requests (
+            key TEXT PRIMARY KEY, group_id TEXT NOT NULL, user_id TEXT NOT NULL, created INTEGER NOT NULL,
+            helps INTEGER NOT NULL DEFAULT 0);
+        CREATE TABLE IF NOT EXISTS energy_helps (
+            key TEXT NOT NULL, helper_id TEXT NOT NULL, PRIMARY KEY (key, helper_id));
+        CREATE TABLE IF NOT EXISTS guild_packages (
+            key TEXT PRIMARY KEY, group_id TEXT NOT NULL, buyer_id TEXT NOT NULL, package TEXT NOT NULL);
+        CREATE TABLE IF NOT EXISTS package_claims (
+            key TEXT NOT NULL, user_id TEXT NOT NULL, PRIMARY KEY (key, user_id)))");
+}
+
+std::shared_ptr<RealtimeSession> Realtime::Open(std::string userId, std::function<void(const std::string&)> deliver) {
+    auto session = std::make_shared<RealtimeSession>(RealtimeSession{std::move(userId), std::move(deliver), {}});
+    std::erase_if(_sessions, [](const auto& weak) { return weak.expired(); });
+    _sessions.push_back(session);
+    return session;
+}
+
+void Realtime::Close(const std::shared_ptr<RealtimeSession>& session) {
+    std::erase_if(_sessions, [&](const auto& weak) { return weak.expired() || weak.lock() == session; });
+}
+
+bool Realtime::IsMember(std::string_view userId, std::string_view groupId) const {
+    return !_database
+                .Row("SELECT state FROM group_users WHERE group_id = ? AND user_id = ? AND state < 3",
+                     {groupId, userId})
+                .IsNull();
+}
+
+void Realtime::Receive(const std::shared_ptr<RealtimeSession>& session, const Json& frame) {
+    const Json cid = frame["cid"];
+    Json reply;
+    if (frame.Find("channel_join")) {
+        reply = Json::Object({{"channel", JoinChannel(session, frame["channel_join"])}});
+    } else if (frame.Find("channel_leave")) {
+        std::erase(session->channels, frame["channel_leave"]["group_id"].StringOr());
+        reply = Json::Object();
+    } else if (frame.Find("channel_history")) {
+        reply = Json::Object({{"channel_messages", History(*session, frame["channel_history"])}});
+    } else if (frame.Find("channel_message_send")) {
+        reply = Json::Object({{"channel_message_ack", Send(*session, frame["channel_message_send"])}});
+    } else {
+        throw Refused("Unknown request");
+    }
+    if (!cid.IsNull()) reply.Set("cid", cid);
+    _outbox.emplace_back(session, reply.Dump());
+}
+
+Json Realtime::JoinChannel(const std::shared_ptr<RealtimeSession>& session, const Json& request) {
+    const std::string groupId = request["group_id"].StringOr();
+    if (!IsMember(session->userId, groupId)) throw ApiError(Code::PermissionDenied, "Not a member of the guild");
+    if (std::ranges::find(session->channels, groupId) == session->channels.end()) session->channels.push_back(groupId);
+    return Json::Object({{"id", groupId}, {"group_id", groupId}});
+}
+
+Json Realtime::History(const RealtimeSession& session, const Json& request) const {
+    const std::string groupId = request["group_id"].StringOr();
+    if (!IsMember(session.userId, groupId)) throw ApiError(Code::PermissionDenied, "Not a member of the guild");
+    const int limit = std::clamp(request["limit"].IntOr(HistoryPage), 1, HistoryPage);
+    Json messages = Json::Array();
+    for (const Json& row :
+         _database.Rows("SELECT m.id, m.code, m.sender_id, m.second_id, m.content, m.create_time, u.username FROM "
+                        "channel_messages m "
+                        "LEFT JOIN users u ON u.id = m.sender_id WHERE m.group_id = ? ORDER BY m.seq DESC LIMIT ?",
+                        {groupId, limit})) {
+        messages.Push(Json::Object({{"message_id", row["id"]},
+                                    {"channel_id", groupId},
+                                    {"group_id", groupId},
+                                    {"code", row["code"]},
+                                    {"sender_id", row["sender_id"]},
+                                    {"username", row["username"].StringOr()},
+                                    {"content", row["content"]},
+                                    {"create_time", row["create_time"]},
+                                    {"second_user_id", row["second_id"]}}));
+    }
+    return messages;
+}
+
+Json Realtime::Send(const RealtimeSession& session, const Json& request) {
+    const std::string groupId = request["group_id"].StringOr(request["channel_id"].StringOr());
+    if (!IsMember(session.userId, groupId)) throw ApiError(Code::PermissionDenied, "Not a member of the guild");
+    const std::string text = request["content"].StringOr();
+    if (text.size() > MaxContentBytes) throw Refused("The message is too long");
+    const auto content = Json::TryParse(text);
+    if (!content || !content->IsObject()) throw Refused("The content must be an object");
+    return Write(session.userId, groupId, *content);
+}
+
+Json Realtime::Write(std::string_view userId, std::string_view groupId, const Json& content) {
+    return Store(groupId, ChatMessage, userId, "", Checked(userId, groupId, content).Dump());
+}
+
+Json Realtime::Checked(std::string_view userId, std::string_view groupId, Json content) {
+    const int kind = KindOf(Member(content, "MessageType"));
+    const Json& body = Member(content, "MessageContent");
+    const int picture = std::clamp(Member(content, "ProfileImage").IntOr(), 0, MaxProfileImage);
+    const std::string me(userId);
+    Json relayed;
+    switch (kind) {
+        case ChatMessage: {
+            std::string text = body.StringOr();
+            if (!IsEmoticon(text)) {
+                text = CutUtf8(_social.Filter().Mask(WithoutMarkup(text)), MaxChatBytes);
+                if (IsBlank(text)) throw Refused("The message is blank");
+            }
+            relayed = text;
+            break;
+        }
+        case RequestEnergy: {
+            const Json payload = Payload(body);
+            const std::string key = Key(payload, "requestMessageKey");
+            if (payload["sender_uid"].StringOr() != me) throw ApiError(Code::PermissionDenied, "Not the sender");
+            const int64_t since = UnixNow() - EnergyRequestSeconds;
+            if (!_database.Row("SELECT key FROM energy_requests WHERE user_id = ? AND created > ?", {me, since})
+                     .IsNull()) {
+                throw Refused("An energy request is still open");
+            }
+            _database.Run("INSERT INTO energy_requests (key, group_id, user_id, created) VALUES (?, ?, ?, ?)",
+                          {key, groupId, me, UnixNow()});
+            _accounts.UpdateMetadata(me, Json::Object({{"Request_Message_Key", key},
+                                                       {"request_message_key", key},
+                                                       {"Helped_Count", 0},
+                                                       {"helped_count", 0}}));
+            relayed = Json::Object({{"sender_uid", me}, {"target_uid", ""}, {"requestMessageKey", key}}).Dump();
+            break;
+        }
+        case HelpEnergy: {
+            const Json payload = Payload(body);
+            const std::string key = Key(payload, "requestMessageKey");
+            if (payload["sender_uid"].StringOr() != me) throw ApiError(Code::PermissionDenied, "Not the sender");
+            const Json request = _database.Row(
+                "SELECT user_id, helps, created FROM energy_requests WHERE key = ? AND group_id = ?", {key, groupId});
+            if (request.IsNull() || request["created"].AsLong() <= UnixNow() - EnergyRequestSeconds) {
+                throw Refused("No such energy request");
+            }
+            const std::string requester = request["user_id"].AsString();
+            if (requester == me) throw Refused("A player cannot help their own request");
+            if (payload["target_uid"].StringOr() != requester) throw Refused("The request is someone else's");
+            if (request["helps"].AsInt() >= MaxHelps) throw Refused("The request has all its helps");
+            if (!_database.Row("SELECT key FROM energy_helps WHERE key = ? AND helper_id = ?", {key, me}).IsNull()) {
+                throw Refused("Already helped");
+            }
+            const int helps = request["helps"].AsInt() + 1;
+            _database.Run("INSERT INTO energy_helps VALUES (?, ?)", {key, me});
+            _database.Run("UPDATE energy_requests SET helps = ? WHERE key = ?", {helps, key});
+            _accounts.UpdateMetadata(requester, Json::Object({{"Helped_Count", helps}, {"helped_count", helps}}));
+            const int assists = _accounts.Metadata(me)["Assist_Count"].IntOr() + 1;
+            _accounts.UpdateMetadata(me, Json::Object({{"Assist_Count", assists}, {"assist_count", assists}}));
+            relayed = Json::Object({{"sender_uid", me},
+                                    {"target_uid", requester},
+                                    {"requestMessageKey", key},
+                                    {"receiveCount", helps}})
+                          .Dump();
+            break;
+        }
+        case BuyPackage: {
+            const Json payload = Payload(body);
+            const std::string key = Key(payload, "requestMessageKey");
+            const std::string package = Key(payload, "packageKey");
+            _database.Run("INSERT INTO guild_packages VALUES (?, ?, ?, ?)", {key, groupId, me, package});
+            relayed = Json::Object({{"packageKey", package}, {"requestMessageKey", key}}).Dump();
+            break;
+        }
+        case BenefitPackage: {
+            const Json payload = Payload(body);
+            const std::string key = Key(payload, "requestMessageKey");
+            const Json package = _database.Row(
+                "SELECT buyer_id, package FROM guild_packages WHERE key = ? AND group_id = ?", {key, groupId});
+            if (package.IsNull()) throw Refused("No such package");
+            if (package["buyer_id"].AsString() == me) throw Refused("The buyer does not share in their own package");
+            if (_database.Run("INSERT OR IGNORE INTO package_claims VALUES (?, ?)", {key, me}) == 0) {
+                throw Refused("Already claimed");
+            }
+            const int claims =
+                _database.Row("SELECT count(*) AS n FROM package_claims WHERE key = ?", {key})["n"].AsInt();
+            relayed = Json::Object({{"key", package["package"]},
+                                    {"target_uid", package["buyer_id"]},
+                                    {"requestMessageKey", key},
+                                    {"receiveCount", claims}})
+                          .Dump();
+            break;
+        }
+        case BingoNotice: throw ApiError(Code::PermissionDenied, "Bingo notices come from the server");
+        default: throw ApiError(Code::PermissionDenied, "Only the server writes this kind of message");
+    }
+    return Json::Object({{"MessageType", NameOf(kind)}, {"MessageContent", relayed}, {"ProfileImage", picture}});
+}
+
+Json Realtime::Store(std::string_view groupId, int code, std::string_view senderId, std::string_view secondId,
+                     const std::string& content) {
+    const std::string id = Guid::New();
+    const std::string created = DateTime::UtcNow().ToIso8601();
+    _database.Run(
+        "INSERT INTO channel_messages (id, group_id, code, sender_id, second_id, content, create_time) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {id, groupId, code, senderId, secondId, content, created});
+    const Json user = _database.Row("SELECT username FROM users WHERE id = ?", {senderId});
+    const Json message = Json::Object({{"message_id", id},
+                                       {"channel_id", groupId},
+                                       {"group_id", groupId},
+                                       {"code", code},
+                                       {"sender_id", senderId},
+                                       {"username", user["username"].StringOr()},
+                                       {"content", content},
+                                       {"create_time", created},
+                                       {"second_user_id", secondId}});
+    Broadcast(groupId, Json::Object({{"channel_message", message}}));
+    return message;
+}
+
+void Realtime::Post(std::string_view groupId, int code, std::string_view senderId, std::string_view secondId,
+                    const Json& content) {
+    Store(groupId, code, senderId, secondId, content.Dump());
+}
+
+void Realtime::Drop(std::string_view userId, std::string_view groupId) {
+    for (const auto& weak : _sessions) {
+        if (const auto session = weak.lock(); session && session->userId == userId) {
+            std::erase(session->channels, std::string(groupId));
+        }
+    }
+}
+
+void Realtime::Broadcast(std::string_view groupId, const Json& frame) {
+    const std::string text = frame.Dump();
+    for (const auto& weak : _sessions) {
+        const auto session = weak.lock();
+        if (session && std::ranges::find(session->channels, groupId) != session->channels.end()) {
+            _outbox.emplace_back(session, text);
+        }
+    }
+}
+
+void Realtime::Flush() {
+    auto outbox = std::move(_outbox);
+    _outbox.clear();
+    for (const auto& [weak, frame] : outbox) {
+        if (const auto session = weak.lock(); session && session->deliver) session->deliver(frame);
+    }
+}
+
+}  // namespace orvale::backend

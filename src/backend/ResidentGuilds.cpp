@@ -1,0 +1,149 @@
+#include "backend/ResidentGuilds.h"
+
+#include "engine/base/Random.h"
+
+namespace orvale::backend {
+namespace {
+
+struct Founding {
+    const char* name;
+    const char* description;
+    bool open;
+    int minLevel;
+    int logo;
+    int firstResident;
+    int residents;
+};
+
+constexpr Founding Foundings[] = {
+    {"Lakeside Lanterns", "We light the jetty every evening. Everyone is welcome!", true, 0, 3, 1, 8},
+    {"Reed and Rowan", "Gardeners of the north shore. Ask, and we will answer.", false, 3, 11, 9, 6},
+    {"The Old Mill", "The mill's own crew. Our benches are all taken.", true, 0, 27, 15, 30},
+};
+
+// What the townsfolk say over the guild's table.
+constexpr const char* Lines[] = {
+    "Morning, everyone! The lake is like glass today.",
+    "Fresh bread at the bakery, come by before noon.",
+    "The ferry is running late again.",
+    "Lovely work on the bingo card!",
+    "Has anyone seen my lantern? The blue one.",
+    "The herons are back in the reeds.",
+    "Almost finished the garden path.",
+    "Thanks for the help, neighbours!",
+    "Rain tonight, bring the tools in.",
+    "Who needs a hand? I have time today.",
+    "The orchard smells of apples already.",
+    "Good night from the lighthouse!",
+    "Emoticon_1",
+    "Emoticon_2",
+    "Emoticon_4",
+};
+
+std::string ResidentId(int number) {
+    char id[32];
+    std::snprintf(id, sizeof id, "%s%02d", Residents::IdPrefix.data(), number);
+    return id;
+}
+
+Json Message(const char* type, Json content, int picture) {
+    return Json::Object({{"MessageType", type}, {"MessageContent", std::move(content)}, {"ProfileImage", picture}});
+}
+
+}  // namespace
+
+ResidentGuilds::ResidentGuilds(Database& database, Guilds& guilds, Realtime& realtime, Bingo& bingo)
+    : _database(database), _guilds(guilds), _realtime(realtime), _bingo(bingo) {
+    _database.Define(R"(
+        CREATE TABLE IF NOT EXISTS resident_guilds (group_id TEXT PRIMARY KEY, last_round INTEGER NOT NULL))");
+    Seed();
+}
+
+void ResidentGuilds::Seed() {
+    for (const Founding& founding : Foundings) {
+        if (!_guilds.FindByName(founding.name).IsNull()) continue;
+        const std::string leader = ResidentId(founding.firstResident);
+        if (!_guilds.GuildOf(leader).empty()) continue;
+        const std::string id =
+            _guilds.Create(leader, founding.name, founding.description, founding.open,
+                           Json::Object({{"logo", founding.logo}, {"min_level", founding.minLevel}}));
+        for (int i = 1; i < founding.residents; ++i) {
+            _guilds.Seat(id, ResidentId(founding.firstResident + i), i == 1 ? Guilds::SubLeader : Guilds::Member);
+        }
+        _database.Run("INSERT INTO resident_guilds VALUES (?, ?)", {id, UnixNow() / RoundSeconds});
+    }
+}
+
+void ResidentGuilds::ActFor(std::string_view playerId) {
+    if (Residents::IsResident(playerId)) return;
+    // A closed guild's leader answers after a minute.
+    for (const Json& request :
+         _database.Rows("SELECT g.group_id FROM group_users g JOIN resident_guilds r ON r.group_id = g.group_id "
+                        "WHERE g.user_id = ? AND g.state = 3 AND g.update_time <= ?",
+                        {playerId, UnixNowMicros() - Residents::AnswerDelaySeconds * 1'000'000})) {
+        const std::string groupId = request["group_id"].AsString();
+        if (_guilds.GuildOf(playerId).empty() && _guilds.Members(groupId).size() < size_t(Guilds::MaxMembers)) {
+            _guilds.Accept(_guilds.Members(groupId).front()["user_id"].AsString(), groupId, playerId);
+        }
+    }
+
+    const std::string groupId = _guilds.GuildOf(playerId);
+    const Json clock = _database.Row("SELECT last_round FROM resident_guilds WHERE group_id = ?", {groupId});
+    if (clock.IsNull()) return;
+    const int64_t now = UnixNow() / RoundSeconds;
+    int64_t round = clock["last_round"].AsLong();
+    // A long absence is not played out in full.
+    round = std::max(round, now - MaxRoundsAtOnce);
+    while (round < now) Round(groupId, ++round);
+    _database.Run("UPDATE resident_guilds SET last_round = ? WHERE group_id = ?", {now, groupId});
+}
+
+void ResidentGuilds::Round(std::string_view groupId, int64_t round) {
+    Random random(std::hash<std::string>{}(std::string(groupId) + ":" + std::to_string(round)));
+    std::vector<std::string> residents;
+    for (const Json& member : _guilds.Members(groupId)) {
+        const std::string id = member["user_id"].AsString();
+        if (Residents::IsResident(id)) residents.push_back(id);
+    }
+    if (residents.empty()) return;
+    const auto anyone = [&] { return residents[random.Range(0, static_cast<int>(residents.size()))]; };
+    const auto write = [&](const std::string& resident, const Json& content) {
+        try {
+            _realtime.Write(resident, groupId, content);
+        } catch (const ApiError&) {
+            // A resident keeps to the same rules as a player; a refused message is simply not said.
+        }
+    };
+
+    if (random.NextDouble() < 0.5) {
+        write(anyone(), Message("CHAT_MESSAGE", Lines[random.Range(0, std::size(Lines))], random.Range(0, 11)));
+    }
+    // A player's open energy request gets one resident's help a round.
+    for (const Json& request :
+         _database.Rows("SELECT key, user_id FROM energy_requests WHERE group_id = ? AND helps < ? AND created > ? AND "
+                        "user_id NOT LIKE 'resident-%'",
+                        {groupId, Realtime::MaxHelps, UnixNow() - Realtime::EnergyRequestSeconds})) {
+        const std::string key = request["key"].AsString();
+        for (const std::string& resident : residents) {
+            if (!_database.Row("SELECT key FROM energy_helps WHERE key = ? AND helper_id = ?", {key, resident})
+                     .IsNull()) {
+                continue;
+            }
+            const Json help = Json::Object(
+                {{"sender_uid", resident}, {"target_uid", request["user_id"]}, {"requestMessageKey", key}});
+            write(resident, Message("HELP_ENERGY", help.Dump(), 0));
+            break;
+        }
+    }
+    if (random.NextDouble() < 0.1) {
+        const std::string resident = anyone();
+        const Json ask =
+            Json::Object({{"sender_uid", resident}, {"target_uid", ""}, {"requestMessageKey", Guid::New()}});
+        write(resident, Message("REQ_ENERGY", ask.Dump(), 0));
+    }
+    if (UnixNow() < Bingo::Current().end && random.NextDouble() < 0.4) {
+        _bingo.Deliver(groupId, anyone(), random.Range(0, Bingo::Cells));
+    }
+}
+
+}  // namespace orvale::backend

@@ -1,0 +1,463 @@
+#include "backend/Social.h"
+
+#include <QString>
+#include <algorithm>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Random.h"
+
+namespace orvale::backend {
+namespace {
+
+constexpr int MaxPage = 100;
+constexpr int DefaultFriendPage = 20;
+constexpr int SuggestionCount = 10;
+constexpr size_t MaxIds = 100;
+constexpr size_t MaxSearchLength = 32;
+constexpr int MaxProfileImage = 999;
+constexpr std::string_view TagLetters = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+constexpr size_t TagLength = 8;
+
+enum GiftStatus { GiftSent = 0, NotFriends = 2, AlreadyGiven = 3 };
+
+/// What other players may read of a player's metadata, in both spellings that the game reads.
+constexpr std::string_view PublicKeys[] = {"level",
+                                           "save_timestamp",
+                                           "tag",
+                                           "user_name",
+                                           "profile_image",
+                                           "helped_count",
+                                           "assist_count",
+                                           "request_message_key",
+                                           "disabled",
+                                           "best_level",
+                                           "tortoise_power",
+                                           "tortoises_discovered",
+                                           "score",
+                                           "stars",
+                                           "Level",
+                                           "Save_Timestamp",
+                                           "Profile_Image",
+                                           "Assist_Count",
+                                           "Helped_Count",
+                                           "Request_Message_Key",
+                                           "Disabled"};
+
+std::string EscapeLike(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\\' || c == '%' || c == '_') escaped.push_back('\\');
+        escaped.push_back(c);
+    }
+    return escaped;
+}
+
+std::vector<std::string> Strings(const Json& list) {
+    std::vector<std::string> texts;
+    if (!list.IsArray()) return texts;
+    if (list.Items().size() > MaxIds) throw ApiError(Code::InvalidArgument, "Too many ids");
+    for (const Json& item : list.Items()) {
+        if (item.IsString() && !item.AsString().empty()) texts.push_back(item.AsString());
+    }
+    return texts;
+}
+
+int PageSize(const Json& limit, int fallback) { return std::clamp(limit.IntOr(fallback), 1, MaxPage); }
+
+int64_t CursorOf(const Json& cursor) {
+    const std::string text = cursor.StringOr();
+    if (text.empty()) return 0;
+    if (!std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); }) || text.size() > 18) {
+        throw ApiError(Code::InvalidArgument, "Bad cursor");
+    }
+    return std::stoll(text);
+}
+
+bool HasControlCharacter(const QString& text) {
+    return std::ranges::any_of(text, [](QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c == '\n';
+    });
+}
+
+}  // namespace
+
+int64_t NextMidnightMs() { return DateTimeOffset(DateTime::Today().AddDays(1)).ToUnixTimeMilliseconds(); }
+
+int64_t UnixNowMicros() { return DateTimeOffset::UtcNow().ToUnixTimeMilliseconds() * 1000; }
+
+int Utf16Length(std::string_view text) {
+    return static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).size());
+}
+
+Social::Social(const Config& config, Database& database, Accounts& accounts, Routes& routes)
+    : _database(database), _accounts(accounts), _filter(WordFilter::FromContent(config.contentFolder)) {
+    _database.Define(R"(
+        CREATE TABLE IF NOT EXISTS relations (
+            user_id TEXT NOT NULL, other_id TEXT NOT NULL, state INTEGER NOT NULL, update_time INTEGER NOT NULL,
+            PRIMARY KEY (user_id, other_id));
+        CREATE TABLE IF NOT EXISTS notifications (
+            seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, user_id TEXT NOT NULL,
+            code INTEGER NOT NULL, sender_id TEXT NOT NULL, subject TEXT NOT NULL, content TEXT NOT NULL,
+            create_time TEXT NOT NULL);
+        CREATE INDEX IF NOT EXISTS notifications_of_user ON notifications (user_id, seq);
+        CREATE TABLE IF NOT EXISTS gifts (
+            sender_id TEXT NOT NULL, recipient_id TEXT NOT NULL, period_end INTEGER NOT NULL,
+            PRIMARY KEY (sender_id, recipient_id, period_end)))");
+
+    auto& functions = routes.functions;
+    functions["check_user_name"] = std::bind_front(&Social::CheckUserName, this);
+    functions["create_profile"] = std::bind_front(&Social::CreateProfile, this);
+    functions["update_account"] = std::bind_front(&Social::UpdateAccount, this);
+    functions["get_metadata"] = std::bind_front(&Social::GetMetadata, this);
+    functions["find_random_suggestions"] = std::bind_front(&Social::FindSuggestions, this);
+    functions["find_user_by_tag"] = std::bind_front(&Social::FindUserByTag, this);
+    functions["send_gift"] = std::bind_front(&Social::SendGiftFunction, this);
+    functions["friend_check"] = std::bind_front(&Social::FriendCheck, this);
+    functions["update_user_stats"] = std::bind_front(&Social::UpdateStats, this);
+    functions["claim_social_reward"] = std::bind_front(&Social::ClaimSocialReward, this);
+    functions["send_social_network_invite"] = std::bind_front(&Social::SendSocialInvite, this);
+
+    auto& operations = routes.operations;
+    operations["friend/add"] = std::bind_front(&Social::AddFriends, this);
+    operations["friend/delete"] = std::bind_front(&Social::DeleteFriends, this);
+    operations["friend/block"] = std::bind_front(&Social::BlockFriends, this);
+    operations["friend/list"] = std::bind_front(&Social::ListFriends, this);
+    operations["user/get"] = std::bind_front(&Social::GetUsers, this);
+    operations["notification/list"] = std::bind_front(&Social::ListNotifications, this);
+    operations["notification/delete"] = std::bind_front(&Social::DeleteNotifications, this);
+}
+
+void Social::Notify(std::string_view userId, int code, std::string_view senderId, std::string_view subject,
+                    const Json& content) {
+    _database.Run(
+        "INSERT INTO notifications (id, user_id, code, sender_id, subject, content, create_time) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {Guid::New(), userId, code, senderId, subject, content.Dump(), DateTime::UtcNow().ToIso8601()});
+}
+
+Json Social::PublicUser(std::string_view userId) const {
+    const Json user = _accounts.User(userId);
+    const Json metadata = Json::Parse(user["metadata"].AsString());
+    Json shown = Json::Object();
+    for (const std::string_view key : PublicKeys) {
+        if (const Json* value = metadata.Find(key)) shown.Set(key, *value);
+    }
+    return Json::Object({{"id", user["id"]},
+                         {"username", user["username"]},
+                         {"display_name", ""},
+                         {"avatar_url", ""},
+                         {"metadata", shown}});
+}
+
+std::string Social::TagOf(std::string_view userId) const { return _accounts.Metadata(userId)["tag"].StringOr(); }
+
+std::string Social::CleanName(std::string_view name) const {
+    const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
+    if (text.size() < MinNameLength || text.size() > MaxNameLength || HasControlCharacter(text)) return "";
+    return _filter.Mask(text.toStdString());
+}
+
+std::string Social::SetProfile(std::string_view userId, std::string_view name, int profileImage) {
+    const std::string clean = CleanName(name);
+    if (clean.empty() || profileImage < 0 || profileImage > MaxProfileImage) return "";
+    std::string tag = TagOf(userId);
+    while (tag.empty()) {
+        std::string candidate;
+        Random random(std::hash<std::string>{}(Guid::New()));
+        for (size_t i = 0; i < TagLength; ++i) {
+            candidate.push_back(TagLetters[random.Range(0, static_cast<int>(TagLetters.size()))]);
+        }
+        if (_database.Row("SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?", {candidate}).IsNull()) {
+            tag = candidate;
+        }
+    }
+    _database.Run("UPDATE users SET username = ? WHERE id = ?", {clean, userId});
+    _accounts.UpdateMetadata(
+        userId,
+        Json::Object(
+            {{"tag", tag}, {"user_name", clean}, {"profile_image", profileImage}, {"Profile_Image", profileImage}}));
+    return tag;
+}
+
+int Social::RelationOf(std::string_view userId, std::string_view otherId) const {
+    return _database.Row("SELECT state FROM relations WHERE user_id = ? AND other_id = ?", {userId, otherId})["state"]
+        .IntOr(-1);
+}
+
+void Social::SetRelation(std::string_view userId, std::string_view otherId, int state) {
+    _database.Run("INSERT OR REPLACE INTO relations VALUES (?, ?, ?, ?)", {userId, otherId, state, UnixNowMicros()});
+}
+
+void Social::RemoveRelation(std::string_view userId, std::string_view otherId) {
+    _database.Run("DELETE FROM relations WHERE user_id = ? AND other_id = ?", {userId, otherId});
+}
+
+void Social::RemoveRequestNotifications(std::string_view fromId, std::string_view toId) {
+    _database.Run("DELETE FROM notifications WHERE code = ? AND sender_id = ? AND user_id = ?",
+                  {FriendRequest, fromId, toId});
+}
+
+bool Social::IsVisible(std::string_view userId) const {
+    return !_database
+                .Row("SELECT id FROM users WHERE id = ? AND NOT banned AND json_extract(metadata, '$.Level') > 0",
+                     {userId})
+                .IsNull();
+}
+
+void Social::AddFriend(std::string_view userId, std::string_view otherId) {
+    const int mine = RelationOf(userId, otherId);
+    const int theirs = RelationOf(otherId, userId);
+    // A block on either side ends the matter without telling the blocked player.
+    if (theirs == Blocked || mine == Blocked || mine == Friends || mine == Sent) return;
+    if (mine == Received) {
+        SetRelation(userId, otherId, Friends);
+        SetRelation(otherId, userId, Friends);
+        RemoveRequestNotifications(otherId, userId);
+        Notify(otherId, FriendAccepted, userId, "friend accepted", Json::Object());
+        return;
+    }
+    SetRelation(userId, otherId, Sent);
+    SetRelation(otherId, userId, Received);
+    Notify(otherId, FriendRequest, userId, "friend request", Json::Object());
+}
+
+Json Social::GiftsOf(std::string_view userId) const {
+    const int64_t periodEnd = NextMidnightMs();
+    Json recipients = Json::Array();
+    for (const Json& row :
+         _database.Rows("SELECT recipient_id FROM gifts WHERE sender_id = ? AND period_end = ? ORDER BY rowid",
+                        {userId, periodEnd})) {
+        recipients.Push(row["recipient_id"]);
+    }
+    return Json::Object({{"recipients", recipients}, {"reset_timestamp", periodEnd}});
+}
+
+void Social::SendGift(std::string_view userId, std::string_view otherId, std::string_view giftId) {
+    const int64_t now = UnixNowMicros();
+    _database.Run("INSERT INTO gifts VALUES (?, ?, ?)", {userId, otherId, NextMidnightMs()});
+    Notify(otherId, Gift, userId, "gift",
+           Json::Object({{"gift_id", giftId},
+                         {"reg_timestamp", now},
+                         {"expire_timestamp", now + int64_t(GiftLifetimeDays) * 86'400'000'000}}));
+}
+
+std::vector<std::string> Social::Targets(const Call& call) const {
+    std::vector<std::string> targets;
+    for (const std::string& id : Strings(call.body["ids"])) {
+        if (_database.Row("SELECT id FROM users WHERE id = ?", {id}).IsNull()) {
+            throw ApiError(Code::InvalidArgument, "No such player");
+        }
+        targets.push_back(id);
+    }
+    // A name is a friend tag, which is unique, or else a user name that only one player has.
+    for (const std::string& name : Strings(call.body["usernames"])) {
+        std::vector<Json> rows =
+            _database.Rows("SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?", {name});
+        if (rows.empty()) rows = _database.Rows("SELECT id FROM users WHERE username = ? LIMIT 2", {name});
+        if (rows.size() != 1) throw ApiError(Code::InvalidArgument, "No such player, or more than one");
+        targets.push_back(rows.front()["id"].AsString());
+    }
+    std::erase(targets, call.userId);
+    return targets;
+}
+
+Json Social::CheckUserName(const Call& call) const {
+    const std::string clean = CleanName(call.body["user_name"].StringOr());
+    if (clean.empty()) return Envelope(CloudSaves::Failure);
+    return Envelope(CloudSaves::Success, Json::Object({{"clean_word", clean}}));
+}
+
+Json Social::CreateProfile(const Call& call) {
+    const std::string tag =
+        SetProfile(call.userId, call.body["user_name"].StringOr(), call.body["profile_image"].IntOr());
+    if (tag.empty()) return Envelope(2);
+    return Envelope(0, Json::Object({{"tag", tag}}));
+}
+
+Json Social::UpdateAccount(const Call& call) {
+    const std::string tag =
+        SetProfile(call.userId, call.body["user_name"].StringOr(), call.body["profile_image"].IntOr());
+    if (tag.empty()) return Envelope(2);
+    return Envelope(0, Json::Object({{"tag", tag}}));
+}
+
+Json Social::InviteOf(std::string_view userId) const {
+    const Json metadata = _accounts.Metadata(userId);
+    const int64_t periodEnd = NextMidnightMs();
+    const bool current = metadata["invite_period_end"].LongOr() == periodEnd;
+    return Json::Object({{"rewards_claimed", metadata["rewards_claimed"].IntOr()},
+                         {"invites_sent", current ? metadata["invites_sent"].IntOr() : 0},
+                         {"reset_timestamp", periodEnd}});
+}
+
+Json Social::GetMetadata(const Call& call) const {
+    return Envelope(0, Json::Object({{"gifts", GiftsOf(call.userId)}, {"invite", InviteOf(call.userId)}}));
+}
+
+Json Social::ClaimSocialReward(const Call& call) {
+    const Json invite = InviteOf(call.userId);
+    // A reward for every few invites of the day; claiming starts the count again.
+    if (invite["invites_sent"].AsInt() < InvitesForReward) return Envelope(2);
+    _accounts.UpdateMetadata(call.userId, Json::Object({{"rewards_claimed", invite["rewards_claimed"].AsInt() + 1},
+                                                        {"invites_sent", 0},
+                                                        {"invite_period_end", invite["reset_timestamp"]}}));
+    return Envelope(0);
+}
+
+Json Social::SendSocialInvite(const Call& call) {
+    const Json invite = InviteOf(call.userId);
+    _accounts.UpdateMetadata(call.userId, Json::Object({{"invites_sent", invite["invites_sent"].AsInt() + 1},
+                                                        {"invite_period_end", invite["reset_timestamp"]}}));
+    return Envelope(0, Json::Object({{"timestamp", invite["reset_timestamp"]}}));
+}
+
+Json Social::FindSuggestions(const Call& call) const {
+    const std::string search = call.body["search"].StringOr();
+    if (search.size() > MaxSearchLength) return Envelope(2);
+    std::vector<Json> rows;
+    if (search.empty()) {
+        rows = _database.Rows(
+            "SELECT id FROM users WHERE id != ? AND NOT banned AND json_extract(metadata, '$.Level') > 0 AND id NOT IN "
+            "(SELECT other_id FROM relations WHERE user_id = ?) AND id NOT IN "
+            "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY random() LIMIT ?",
+            {call.userId, call.userId, call.userId, SuggestionCount});
+    } else {
+        rows = _database.Rows(
+            "SELECT id FROM users WHERE id != ? AND NOT banned AND json_extract(metadata, '$.Level') > 0 AND "
+            "(username LIKE ? ESCAPE '\\' OR json_extract(metadata, '$.tag') = ?) AND id NOT IN "
+            "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
+            {call.userId, "%" + EscapeLike(search) + "%", search, call.userId, SuggestionCount});
+    }
+    Json users = Json::Array();
+    for (const Json& row : rows) users.Push(PublicUser(row["id"].AsString()));
+    return Envelope(0, Json::Object({{"users", users}}));
+}
+
+Json Social::FindUserByTag(const Call& call) const {
+    const Json row =
+        _database.Row("SELECT id FROM users WHERE NOT banned AND json_extract(metadata, '$.tag') = ? AND id != ?",
+                      {call.Text("tag", 16), call.userId});
+    if (row.IsNull()) return Envelope(2);
+    return Envelope(0, Json::Object({{"user", Json::Array({PublicUser(row["id"].AsString())})}}));
+}
+
+Json Social::SendGiftFunction(const Call& call) {
+    const std::string otherId = call.Text("user_id", 64);
+    const std::string giftId = call.Text("gift_id", 64);
+    if (RelationOf(call.userId, otherId) != Friends) return Envelope(NotFriends);
+    const Json recipients = GiftsOf(call.userId)["recipients"];
+    if (std::ranges::find(recipients.Items(), Json(otherId)) != recipients.Items().end()) {
+        return Envelope(AlreadyGiven, GiftsOf(call.userId));
+    }
+    SendGift(call.userId, otherId, giftId);
+    return Envelope(GiftSent, GiftsOf(call.userId));
+}
+
+Json Social::FriendCheck(const Call& call) const {
+    Json accepted = Json::Array();
+    for (const std::string& id : Strings(call.body["userIds"])) {
+        if (id == call.userId || !IsVisible(id)) continue;
+        if (RelationOf(call.userId, id) >= 0 || RelationOf(id, call.userId) == Blocked) continue;
+        accepted.Push(id);
+    }
+    return Envelope(CloudSaves::Success, accepted);
+}
+
+Json Social::UpdateStats(const Call& call) {
+    Json stats = Json::Object({{"best_level", call.body["best_level"].StringOr().substr(0, 64)}});
+    for (const char* key : {"tortoise_power", "tortoises_discovered", "score", "stars"}) {
+        stats.Set(key, call.body[key].IntOr());
+    }
+    _accounts.UpdateMetadata(call.userId, stats);
+    return Envelope(0);
+}
+
+Json Social::AddFriends(const Call& call) {
+    for (const std::string& other : Targets(call)) AddFriend(call.userId, other);
+    return Json::Object();
+}
+
+Json Social::DeleteFriends(const Call& call) {
+    for (const std::string& other : Targets(call)) {
+        RemoveRelation(call.userId, other);
+        if (RelationOf(other, call.userId) != Blocked) RemoveRelation(other, call.userId);
+        RemoveRequestNotifications(call.userId, other);
+        RemoveRequestNotifications(other, call.userId);
+    }
+    return Json::Object();
+}
+
+Json Social::BlockFriends(const Call& call) {
+    for (const std::string& other : Targets(call)) {
+        SetRelation(call.userId, other, Blocked);
+        if (RelationOf(other, call.userId) != Blocked) RemoveRelation(other, call.userId);
+        RemoveRequestNotifications(call.userId, other);
+        RemoveRequestNotifications(other, call.userId);
+    }
+    return Json::Object();
+}
+
+Json Social::ListFriends(const Call& call) const {
+    const int limit = PageSize(call.body["limit"], DefaultFriendPage);
+    const int64_t offset = CursorOf(call.body["cursor"]);
+    const Json& state = call.body["state"];
+    const std::vector<Json> rows =
+        state.IsNull() ? _database.Rows(
+                             "SELECT other_id, state, update_time FROM relations WHERE user_id = ? "
+                             "ORDER BY update_time, other_id LIMIT ? OFFSET ?",
+                             {call.userId, limit + 1, offset})
+                       : _database.Rows(
+                             "SELECT other_id, state, update_time FROM relations WHERE user_id = ? AND state = ? "
+                             "ORDER BY update_time, other_id LIMIT ? OFFSET ?",
+                             {call.userId, state.AsInt(), limit + 1, offset});
+    Json friends = Json::Array();
+    for (size_t i = 0; i < rows.size() && i < size_t(limit); ++i) {
+        Json user = PublicUser(rows[i]["other_id"].AsString());
+        user.Set("metadata", user["metadata"].Dump());
+        friends.Push(
+            Json::Object({{"user", user}, {"state", rows[i]["state"]}, {"update_time", rows[i]["update_time"]}}));
+    }
+    const bool more = rows.size() > size_t(limit);
+    return Json::Object({{"friends", friends}, {"cursor", more ? std::to_string(offset + limit) : ""}});
+}
+
+Json Social::GetUsers(const Call& call) const {
+    Json users = Json::Array();
+    for (const std::string& id : Strings(call.body["ids"])) {
+        if (_database.Row("SELECT id FROM users WHERE id = ?", {id}).IsNull()) continue;
+        Json user = PublicUser(id);
+        user.Set("metadata", user["metadata"].Dump());
+        users.Push(user);
+    }
+    return Json::Object({{"users", users}});
+}
+
+Json Social::ListNotifications(const Call& call) const {
+    const int limit = PageSize(call.body["limit"], MaxPage);
+    const int64_t after = CursorOf(call.body["cursor"]);
+    Json notifications = Json::Array();
+    int64_t last = after;
+    for (const Json& row :
+         _database.Rows("SELECT seq, id, code, sender_id, subject, content, create_time FROM notifications "
+                        "WHERE user_id = ? AND seq > ? ORDER BY seq LIMIT ?",
+                        {call.userId, after, limit})) {
+        last = row["seq"].AsLong();
+        notifications.Push(Json::Object({{"id", row["id"]},
+                                         {"subject", row["subject"]},
+                                         {"content", row["content"]},
+                                         {"code", row["code"]},
+                                         {"sender_id", row["sender_id"]},
+                                         {"create_time", row["create_time"]},
+                                         {"persistent", true}}));
+    }
+    return Json::Object({{"notifications", notifications}, {"cacheable_cursor", last > 0 ? std::to_string(last) : ""}});
+}
+
+Json Social::DeleteNotifications(const Call& call) {
+    for (const std::string& id : Strings(call.body["ids"])) {
+        _database.Run("DELETE FROM notifications WHERE id = ? AND user_id = ?", {id, call.userId});
+    }
+    return Json::Object();
+}
+
+}  // namespace orvale::backend

@@ -1,0 +1,118 @@
+#include "backend/WordFilter.h"
+
+#include <QString>
+#include <QStringList>
+
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+
+namespace orvale::backend {
+
+struct WordFilter::Node {
+    char16_t item = 0;
+    bool isEnd = false;
+    std::vector<std::unique_ptr<Node>> children;
+
+    Node* Child(char16_t c) const {
+        for (const auto& child : children) {
+            if (child->item == c) return child.get();
+        }
+        return nullptr;
+    }
+};
+
+namespace {
+
+bool IsWordCharacter(QChar c) {
+    switch (c.category()) {
+        case QChar::Letter_Uppercase:
+        case QChar::Letter_Lowercase:
+        case QChar::Letter_Titlecase:
+        case QChar::Letter_Modifier:
+        case QChar::Letter_Other:
+        case QChar::Mark_NonSpacing:
+        case QChar::Number_DecimalDigit:
+        case QChar::Punctuation_Connector: return true;
+        default: return false;
+    }
+}
+
+std::u16string TestForm(const QString& word) {
+    std::u16string form;
+    for (const QChar c : word.toLower()) {
+        if (IsWordCharacter(c)) form.push_back(c.unicode());
+    }
+    return form;
+}
+
+}  // namespace
+
+WordFilter::WordFilter(const std::vector<std::string>& words) : _root(std::make_unique<Node>()) {
+    for (const std::string& word : words) {
+        const std::u16string units = QString::fromStdString(word).toStdU16String();
+        if (units.empty()) continue;
+        Node* node = _root.get();
+        for (const char16_t c : units) {
+            Node* next = node->Child(c);
+            if (!next) {
+                node->children.push_back(std::make_unique<Node>(Node{.item = c}));
+                next = node->children.back().get();
+            }
+            node = next;
+        }
+        node->isEnd = true;
+    }
+}
+
+WordFilter::~WordFilter() = default;
+WordFilter::WordFilter(WordFilter&&) noexcept = default;
+WordFilter& WordFilter::operator=(WordFilter&&) noexcept = default;
+
+WordFilter WordFilter::FromContent(const std::string& contentFolder) {
+    std::vector<std::string> words;
+    const auto tables = Json::TryParse(Files::Read(contentFolder + "/gde_data.json").value_or(""));
+    const QString table = QString::fromStdString(tables ? (*tables)["BannedWords"].StringOr() : "");
+    const QStringList lines = table.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) words.push_back(lines[i].section('\t', 0, 0).toStdString());
+    return WordFilter(words);
+}
+
+std::vector<int> WordFilter::MatchedPositions(std::u16string_view text) const {
+    std::vector<int> matched;
+    const int length = static_cast<int>(text.size());
+    for (int start = 0; start < length;) {
+        const Node* node = _root.get();
+        int longestEnd = -1;
+        for (int i = start; i < length; ++i) {
+            node = node->Child(text[i]);
+            if (!node) break;
+            if (node->isEnd) longestEnd = i;
+            if (node->children.empty()) break;
+        }
+        if (longestEnd < 0) {
+            ++start;
+            continue;
+        }
+        for (int i = start; i <= longestEnd; ++i) matched.push_back(i);
+        start = longestEnd + 1;
+    }
+    return matched;
+}
+
+bool WordFilter::IsDirty(std::u16string_view word) const {
+    return !MatchedPositions(TestForm(QString::fromStdU16String(std::u16string(word)))).empty();
+}
+
+std::string WordFilter::Mask(std::string_view text) const {
+    const QStringList pieces = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed().split(' ');
+    QStringList out;
+    for (const QString& piece : pieces) out.push_back(IsDirty(piece.toStdU16String()) ? QStringLiteral("***") : piece);
+    return out.join(' ').toStdString();
+}
+
+bool WordFilter::HasBannedWord(std::string_view text) const {
+    const QStringList pieces = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed().split(' ');
+    return std::ranges::any_of(pieces, [this](const QString& piece) { return IsDirty(piece.toStdU16String()); });
+}
+
+}  // namespace orvale::backend

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvale::backend {
+
+/// Finds the words of the banned list in what players write. The game runs the same rules over the same list
+/// (the "BannedWords" table), but a server never trusts a text because the game says that it checked it.
+///
+/// Texts are looked at word by word: a word (a run between spaces) is lower-cased and stripped of everything but
+/// letters, marks, digits and underscores, and it is dirty when a list entry occurs anywhere inside it.
+class WordFilter {
+public:
+    explicit WordFilter(const std::vector<std::string>& words);
+    ~WordFilter();
+    WordFilter(WordFilter&&) noexcept;
+    WordFilter& operator=(WordFilter&&) noexcept;
+
+    /// The list of the built content's "BannedWords" table; an empty filter when the table is missing.
+    static WordFilter FromContent(const std::string& contentFolder);
+
+    /// Each dirty word becomes "***"; the spaces between words stay as typed, the ends are trimmed.
+    std::string Mask(std::string_view text) const;
+    bool HasBannedWord(std::string_view text) const;
+
+    /// The positions (UTF-16 units) of the text that belong to a list entry, compared exactly. Where a longer entry
+    /// was being followed and fails, the longest entry passed on the way still counts.
+    std::vector<int> MatchedPositions(std::u16string_view text) const;
+
+private:
+    struct Node;
+    bool IsDirty(std::u16string_view word) const;
+
+    std::unique_ptr<Node> _root;
+};
+
+}  // namespace orvale::backend

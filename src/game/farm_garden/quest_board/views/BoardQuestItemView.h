@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/base/TimeSpan.h"
+#include "engine/core/Task.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace orvale {
+
+class BoardQuestController;
+class Button;
+class FarmBoardQuestIcon;
+class FundController;
+class Label;
+class LevelController;
+class QuestPassRateController;
+class RewardController;
+class ShopController;
+class Sprite;
+class UserData;
+struct DataFarmBoard;
+struct FarmBoardQuestLocal;
+struct QuestBoardKind;
+
+/// One of the nine slots of a quest board's popup: it shows its order, delivers it, swaps it, and covers a
+/// delivered slot with its cool-down until the next order comes.
+class BoardQuestItemView : public Component {
+public:
+    void Construct(UserData& userData, RewardController& rewardManager, LevelController& levelManager,
+                   FundController& fundManager, QuestPassRateController& questPassRateManager,
+                   ShopController& shopManager);
+
+    void SetView(int index);
+    int Index() const { return _index; }
+    /// Counts the player's items again.
+    void Refresh() { SetData(_index); }
+    void KillTweeners();
+
+    void OnReceiveButtonClicked();
+    Task<> OnRefreshButtonClicked();
+    /// The lobby-event points that a delivery would earn.
+    int GetPoint() const;
+    void SetText(int point);
+
+protected:
+    explicit BoardQuestItemView(const QuestBoardKind& kind) : _kind(kind) {}
+
+private:
+    void Bind(Refs& refs) override;
+    void OnDisable() override { KillTweeners(); }
+
+    void SetData(int index);
+    void SetNewQuest(int index, int beforeId);
+    void SetReward();
+    void StartTimer();
+    void SetRefreshTime(TimeSpan timeSpan);
+    Task<> StartRefresh();
+    Task<> DOScaleX(float endVar, float endDuration);
+    void GetReward();
+    void SetPriceLooks();
+    BoardQuestController& Controller() const;
+
+    const QuestBoardKind& _kind;
+    int _index = -1;
+    std::shared_ptr<DataFarmBoard> _dataFarmBoard;
+    FarmBoardQuestLocal* _farmBoardQuest = nullptr;
+    RewardController* _rewards = nullptr;
+    LevelController* _level = nullptr;
+    FundController* _fund = nullptr;
+    QuestPassRateController* _passRate = nullptr;
+    ShopController* _shop = nullptr;
+    Lifetime _timer{this};
+    bool _isAnimation = false;
+
+    Ref<FarmBoardQuestIcon> _icon;
+    Ref<Button> _btnReceive, _btnRefresh, _btnRefreshMask;
+    Ref<Node> _goRefresh, _goRefreshMask, _goReward, _rewardButtonPanel;
+    std::vector<Ref<Node>> _refreshOnList, _refreshOffList, _refreshJewelList, _refreshAdsList;
+    Ref<Label> _textRefreshTime, _textRefreshCost, _textRefreshCostOff, _textRefreshMaskCost, _textRefreshMaskCostOff;
+    Ref<Node> _goExpReward, _goGoldReward, _goSeedReward;
+    Ref<Label> _textExpReward, _textGoldReward, _textSeedReward;
+    Ref<Sprite> _imgSeed;
+};
+
+class FarmBoardQuestItemView final : public BoardQuestItemView {
+public:
+    FarmBoardQuestItemView();
+};
+
+class FlowerBoardQuestItemView final : public BoardQuestItemView {
+public:
+    FlowerBoardQuestItemView();
+};
+
+}  // namespace orvale

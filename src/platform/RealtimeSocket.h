@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Stream.h"
+#include "engine/core/Task.h"
+
+#include <memory>
+#include <string>
+
+namespace orvale {
+
+/// A live connection to the game server's realtime channels, with the player's session token: the in-process
+/// backend, or a WebSocket to the server that "serverUrl" names. Frames are JSON texts both ways. What arrives is
+/// handed out on the main thread in a later frame; nothing of a closed socket is handed out, so a replaced socket's
+/// frames are dropped.
+// TODO(guild): the guild chat keeps one of these: it connects after sign-in, joins its guild's channel and reads the
+// history after every connect, and drops the socket on an account switch.
+class RealtimeSocket final : public Object {
+public:
+    RealtimeSocket();
+    ~RealtimeSocket() override;
+
+    /// False when the server refuses the token or cannot be reached, also while "offline" or a "Down" fault holds.
+    Task<bool> ConnectAsync(std::string token);
+    /// Dropped when the socket is not connected.
+    void Send(const std::string& frame);
+    void Close();
+    bool IsConnected() const;
+
+    Stream<std::string> OnFrame() const { return _frames; }
+    /// Once, when a connected socket is closed by either side.
+    Stream<> OnClosed() const { return _closed; }
+
+private:
+    struct Link;
+    class Remote;
+    class Local;
+
+    Task<> Pump(std::shared_ptr<Link> link);
+
+    std::shared_ptr<Link> _link;
+    Subject<std::string> _frames;
+    Subject<> _closed;
+};
+
+}  // namespace orvale

@@ -1,0 +1,125 @@
+#include "backend/ServerFixture.h"
+#include "engine/base/Calendar.h"
+#include "engine/base/Crypto.h"
+
+namespace orvale::backend {
+namespace {
+
+struct BingoTest : ServerFixture {
+    std::string Player(const std::string& name) {
+        const Json session = SignIn(name);
+        Store(session, "town", 8);
+        return UserOf(session);
+    }
+
+    /// A command of the HTTP API, enciphered as the game sends it, from the device of that name.
+    Json Command(const std::string& device, const std::string& name, Json body) {
+        const std::string& key = config.networkKey;
+        body.Set("device_id", "device-of-" + device);
+        const HttpResponse response =
+            Send("/api/" + name, "", Base64::Encode(Crypto::EncryptAes128(body.Dump(), key, key)));
+        return Json::Parse(Crypto::DecryptAes128(Base64::Decode(response.body), key, key));
+    }
+
+    Json Bingo(const std::string& device, const std::string& name, Json body = Json::Object()) {
+        return Command(device, "guildBingo/" + name, body.Set("groupId", guild));
+    }
+
+    /// Delivers to a cell as often as it takes to clear it, with just enough items.
+    void Clear(const std::string& device, int mid) {
+        const Json cell = Bingo(device, "info")["data"]["missionInfo"].Items()[mid];
+        Json items = Json::Array();
+        for (int i = 0; i < cell["goal_cnt"].AsInt(); ++i) items.Push(cell["goal_id"]);
+        for (int i = cell["progress"].AsInt(); i < cell["goal_progress"].AsInt(); ++i) {
+            ASSERT_EQ(Bingo(device, "submit", Json::Object({{"mid", mid}, {"items", items}}))["code"], Json(200));
+        }
+    }
+
+    void SetUp() override {
+        // From Sunday, 1 March 2026, to Monday noon: a fresh card.
+        Calendar::Jump(TimeSpan::FromDays(1));
+        Player("Ada");
+        Player("Bob");
+        guild = Function(SignIn("Ada"), "create_group", Json::Object({{"name", "Lantern Club"}}))["payload"]["guild_id"]
+                    .AsString();
+        Send("/game/group/join", Bearer(SignIn("Bob")), Json::Object({{"group_id", guild}}).Dump());
+    }
+
+    std::string guild;
+};
+
+TEST_F(BingoTest, DeliveriesNeedTheItemsAndEarnPoints) {
+    const Json state = Bingo("Ada", "info");
+    ASSERT_EQ(state["code"], Json(200));
+    const Json& data = state["data"];
+    EXPECT_EQ(data["missionInfo"].Items().size(), 16u);
+    EXPECT_EQ(data["rewardInfo"].Items().size(), 9u);
+    EXPECT_EQ(data["need_point"], Json(50));
+    const std::vector<Json>& tiers = data["rankRewardInfos"].Items();
+    ASSERT_EQ(tiers.size(), 4u);
+    for (size_t i = 1; i < tiers.size(); ++i) EXPECT_EQ(tiers[i]["from"], tiers[i - 1]["to"]);
+
+    const Json cell = data["missionInfo"].Items()[5];
+    Json items = Json::Array({"Gold_01"});
+    for (int i = 1; i < cell["goal_cnt"].AsInt(); ++i) items.Push(cell["goal_id"]);
+    EXPECT_EQ(Bingo("Ada", "submit", Json::Object({{"mid", 5}, {"items", items}}))["code"], Json(8002));
+    items.Push(cell["goal_id"]);
+    const Json delivered = Bingo("Ada", "submit", Json::Object({{"mid", 5}, {"items", items}}));
+    EXPECT_EQ(delivered["code"], Json(200));
+    EXPECT_EQ(delivered["data"]["get_point"], Json(10));
+    EXPECT_EQ(delivered["data"]["missionInfo"].Items()[5]["progress"], Json(1));
+    EXPECT_EQ(Bingo("Bob", "info")["data"]["total_point"], Json(10));
+    EXPECT_EQ(Bingo("Bob", "info")["data"]["missionInfo"].Items()[5]["submit_count"], Json(0));
+
+    // Eve, in no guild, and Bob naming another guild get nothing.
+    Player("Eve");
+    EXPECT_EQ(Bingo("Eve", "info")["code"], Json(8001));
+    EXPECT_EQ(Command("Bob", "guildBingo/info", Json::Object({{"groupId", "other"}, {"uid", "x"}}))["code"],
+              Json(8001));
+}
+
+TEST_F(BingoTest, ALinePaysOnceFromTheNeededPointsAndTheEndPaysTheRest) {
+    std::vector<Json> heard;
+    const auto line = server.OpenRealtime(SignIn("Ada")["token"].AsString(),
+                                          [&](const std::string& frame) { heard.push_back(Json::Parse(frame)); });
+    server.Receive(line, Json::Object({{"channel_join", Json::Object({{"group_id", guild}})}}).Dump());
+    for (int mid = 0; mid < 4; ++mid) Clear("Bob", mid);
+    ASSERT_FALSE(heard.empty());
+    const Json notice = Json::Parse(heard.back()["channel_message"]["content"].AsString());
+    EXPECT_EQ(notice["MessageType"], Json(300));
+    EXPECT_EQ(notice["reward_id"], Json("Coin"));
+    EXPECT_EQ(Bingo("Ada", "rewardBingo", Json::Object({{"step", 0}}))["code"], Json(8001));
+    const Json bob = Bingo("Bob", "info")["data"];
+    ASSERT_GE(bob["my_point"].AsInt(), 50);
+    EXPECT_EQ(Bingo("Bob", "rewardBingo", Json::Object({{"step", 0}}))["code"], Json(200));
+    EXPECT_EQ(Bingo("Bob", "rewardBingo", Json::Object({{"step", 0}}))["code"], Json(8004));
+    EXPECT_EQ(Bingo("Bob", "rewardBingo", Json::Object({{"step", 4}}))["code"], Json(8003));
+    for (const int mid : {4, 8, 12}) Clear("Bob", mid);
+
+    const Json rank = Bingo("Ada", "rank")["data"];
+    ASSERT_EQ(rank["rankInfo"].Items().size(), 2u);
+    EXPECT_EQ(rank["rankInfo"].Items()[0]["my_point"], Bingo("Bob", "info")["data"]["my_point"]);
+    EXPECT_EQ(rank["rankInfo"].Items()[1]["user_level"], Json(1));
+
+    Calendar::Jump(TimeSpan::FromDays(6));  // Sunday noon: the card is over but still served
+    SignIn("Bob");
+    EXPECT_EQ(Bingo("Bob", "info")["code"], Json(8000));
+    EXPECT_EQ(Bingo("Bob", "submit", Json::Object({{"mid", 0}, {"items", Json::Array()}}))["code"], Json(8000));
+    const Json paid = Bingo("Bob", "rewardRank", Json::Object({{"step", Json::Array({0, 4, 7})}}));
+    EXPECT_EQ(paid["code"], Json(200));
+    EXPECT_EQ(paid["data"]["stepRewardInfo"], Json::Array({4}));
+    EXPECT_EQ(paid["data"]["rewardInfo"].Items().size(), 1u);
+    EXPECT_EQ(Bingo("Bob", "rewardRank", Json::Object({{"step", Json::Array({4})}}))["code"], Json(8005));
+    EXPECT_TRUE(Bingo("Ada", "rewardRank")["data"]["rewardInfo"].Items().empty());
+
+    const int bid = Bingo("Bob", "info")["data"]["bid"].AsInt();
+    Calendar::Jump(TimeSpan::FromDays(1));
+    const Json next = Bingo("Bob", "info");
+    EXPECT_EQ(next["code"], Json(200));
+    EXPECT_EQ(next["data"]["bid"], Json(bid + 1));
+    EXPECT_EQ(next["data"]["my_point"], Json(0));
+    EXPECT_EQ(Bingo("Bob", "rank")["data"]["rewarded"], Json(false));
+}
+
+}  // namespace
+}  // namespace orvale::backend

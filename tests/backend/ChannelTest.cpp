@@ -1,0 +1,201 @@
+#include "backend/ServerFixture.h"
+#include "engine/base/Calendar.h"
+#include "engine/base/Crypto.h"
+
+namespace orvale::backend {
+namespace {
+
+/// A connection that keeps every frame it is sent.
+struct Listener {
+    std::shared_ptr<RealtimeSession> session;
+    std::vector<Json> frames;
+
+    std::vector<Json> Messages() const {
+        std::vector<Json> messages;
+        for (const Json& frame : frames) {
+            if (frame.Find("channel_message")) messages.push_back(frame["channel_message"]);
+        }
+        return messages;
+    }
+    Json Last() const { return frames.empty() ? Json() : frames.back(); }
+};
+
+struct ChannelTest : ServerFixture {
+    Json Player(const std::string& name) {
+        Json session = SignIn(name);
+        Store(session, "town", 8);
+        Function(session, "create_profile", Json::Object({{"user_name", name}, {"profile_image", 3}}));
+        ids[name] = UserOf(session);
+        return session;
+    }
+
+    std::unique_ptr<Listener> Connect(const Json& session) {
+        auto listener = std::make_unique<Listener>();
+        listener->session = server.OpenRealtime(
+            session["token"].AsString(),
+            [raw = listener.get()](const std::string& frame) { raw->frames.push_back(Json::Parse(frame)); });
+        return listener;
+    }
+
+    Json Frame(Listener& listener, const std::string& kind, Json body) {
+        server.Receive(listener.session, Json::Object({{"cid", "1"}, {kind, std::move(body)}}).Dump());
+        return listener.Last();
+    }
+
+    Json Say(Listener& listener, const std::string& group, Json content) {
+        return Frame(listener, "channel_message_send",
+                     Json::Object({{"group_id", group}, {"content", content.Dump()}}));
+    }
+
+    static Json Chat(const std::string& text) {
+        return Json::Object({{"MessageType", "CHAT_MESSAGE"}, {"MessageContent", text}, {"ProfileImage", 3}});
+    }
+
+    static Json Energy(const std::string& type, const std::string& sender, const std::string& target,
+                       const std::string& key) {
+        const Json payload = Json::Object({{"sender_uid", sender}, {"target_uid", target}, {"requestMessageKey", key}});
+        return Json::Object({{"MessageType", type}, {"MessageContent", payload.Dump()}});
+    }
+
+    std::string Guild(const Json& leader, const std::vector<const Json*>& members) {
+        const std::string id = Function(leader, "create_group",
+                                        Json::Object({{"name", "Lantern Club"}, {"open", true}}))["payload"]["guild_id"]
+                                   .AsString();
+        for (const Json* member : members) {
+            Send("/game/group/join", Bearer(*member), Json::Object({{"group_id", id}}).Dump());
+        }
+        return id;
+    }
+
+    /// The text of a relayed chat line.
+    static std::string TextOf(const Json& message) {
+        return Json::Parse(message["content"].AsString())["MessageContent"].AsString();
+    }
+
+    std::map<std::string, std::string> ids;
+};
+
+TEST_F(ChannelTest, MembersShareOneChannelThatKeepsItsHistory) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    const Json eve = Player("Eve");
+    const std::string guild = Guild(ada, {&bob});
+    auto adaLine = Connect(ada);
+    auto bobLine = Connect(bob);
+    auto eveLine = Connect(eve);
+    EXPECT_TRUE(Frame(*adaLine, "channel_join", Json::Object({{"group_id", guild}})).Find("channel"));
+    Frame(*bobLine, "channel_join", Json::Object({{"group_id", guild}}));
+
+    // Eve is no member: she can neither listen, read nor write.
+    for (const char* kind : {"channel_join", "channel_history"}) {
+        EXPECT_EQ(Frame(*eveLine, kind, Json::Object({{"group_id", guild}}))["error"]["code"], Json(7)) << kind;
+    }
+    EXPECT_EQ(Say(*eveLine, guild, Chat("let me in"))["error"]["code"], Json(7));
+
+    Say(*adaLine, guild, Chat("see www now"));
+    Say(*bobLine, guild, Json::Object({{"messagetype", 0}, {"messagecontent", "Emoticon_3"}}));
+    ASSERT_EQ(adaLine->Messages().size(), 2u);
+    ASSERT_EQ(bobLine->Messages().size(), 2u);
+    EXPECT_EQ(TextOf(adaLine->Messages()[0]), "see *** now");
+    EXPECT_EQ(adaLine->Messages()[0]["sender_id"], Json(ids["Ada"]));
+    EXPECT_EQ(TextOf(bobLine->Messages()[1]), "Emoticon_3");
+    EXPECT_TRUE(eveLine->Messages().empty());
+
+    // A new connection after a drop reads the history, newest first.
+    adaLine.reset();
+    auto again = Connect(ada);
+    Frame(*again, "channel_join", Json::Object({{"group_id", guild}}));
+    const Json history = Frame(*again, "channel_history", Json::Object({{"group_id", guild}}))["channel_messages"];
+    std::vector<std::string> texts;
+    for (const Json& message : history.Items()) {
+        if (message["code"] == Json(0)) texts.push_back(TextOf(message));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Emoticon_3", "see *** now"}));
+
+    // A kicked member hears nothing more.
+    Send("/game/group/kick", Bearer(ada),
+         Json::Object({{"group_id", guild}, {"user_ids", Json::Array({ids["Bob"]})}}).Dump());
+    const size_t heard = bobLine->Messages().size();
+    Say(*again, guild, Chat("bye"));
+    EXPECT_EQ(bobLine->Messages().size(), heard);
+    EXPECT_EQ(again->Messages().back()["code"], Json(0));
+}
+
+TEST_F(ChannelTest, LinesArePlainCutAndNeverBlankOrForged) {
+    const Json ada = Player("Ada");
+    const std::string guild = Guild(ada, {});
+    auto line = Connect(ada);
+    Frame(*line, "channel_join", Json::Object({{"group_id", guild}}));
+    std::string long_text;
+    for (int i = 0; i < 60; ++i) long_text += "ñ";  // two bytes each
+    const std::pair<Json, std::string> relayed[] = {
+        {Chat("<b>hi</b> <img src=x>"), "\u2039b\u203ahi\u2039/b\u203a \u2039img src=x\u203a"},
+        {Chat("a" + long_text), "a" + long_text.substr(0, 98)},
+    };
+    for (const auto& [content, text] : relayed) {
+        Say(*line, guild, content);
+        EXPECT_EQ(TextOf(line->Messages().back()), text);
+        EXPECT_LE(TextOf(line->Messages().back()).size(), 100u);
+    }
+    const Json refused[] = {
+        Chat("   "),
+        Json::Object({{"MessageType", 300}, {"bid", 1}, {"reward_id", "Diamond"}, {"reward_cnt", 999}}),
+        Json::Object({{"MessageType", "JOIN"}}),
+        Json::Object({{"MessageType", "NOT_A_KIND"}}),
+    };
+    for (const Json& content : refused) EXPECT_TRUE(Say(*line, guild, content).Find("error")) << content.Dump();
+    EXPECT_EQ(line->Messages().size(), 2u);
+}
+
+TEST_F(ChannelTest, EnergyHelpsAreOnePerMemberAndFiveAtMost) {
+    const Json ada = Player("Ada");
+    std::vector<Json> helpers;
+    for (int i = 0; i < 6; ++i) helpers.push_back(Player("Helper" + std::to_string(i)));
+    std::vector<const Json*> members = {};
+    for (const Json& helper : helpers) members.push_back(&helper);
+    const std::string guild = Guild(ada, members);
+    auto line = Connect(ada);
+    Frame(*line, "channel_join", Json::Object({{"group_id", guild}}));
+    const std::string key = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
+    EXPECT_TRUE(Say(*line, guild, Energy("REQ_ENERGY", ids["Bob"], "", key)).Find("error"));
+    EXPECT_TRUE(Say(*line, guild, Energy("REQ_ENERGY", ids["Ada"], "", key)).Find("channel_message_ack"));
+    EXPECT_TRUE(Say(*line, guild, Energy("REQ_ENERGY", ids["Ada"], "", "another")).Find("error"));
+    EXPECT_TRUE(Say(*line, guild, Energy("HELP_ENERGY", ids["Ada"], ids["Ada"], key)).Find("error"));
+
+    for (int i = 0; i < 6; ++i) {
+        auto helper = Connect(helpers[i]);
+        const std::string id = ids["Helper" + std::to_string(i)];
+        const Json reply = Say(*helper, guild, Energy("HELP_ENERGY", id, ids["Ada"], key));
+        if (i < 5) {
+            ASSERT_TRUE(reply.Find("channel_message_ack")) << reply.Dump();
+            const Json content = Json::Parse(TextOf(reply["channel_message_ack"]));
+            EXPECT_EQ(content["receiveCount"], Json(i + 1));
+            EXPECT_TRUE(Say(*helper, guild, Energy("HELP_ENERGY", id, ids["Ada"], key)).Find("error"));
+        } else {
+            EXPECT_TRUE(reply.Find("error"));
+        }
+    }
+    const Json info = Function(ada, "group_info", Json::Object({{"guild_id", guild}}));
+    EXPECT_EQ(info["payload"]["member_list"].Items()[0]["helped_count"], Json(5));
+    EXPECT_EQ(info["payload"]["member_list"].Items()[0]["request_message_key"], Json(key));
+}
+
+TEST_F(ChannelTest, APackageIsSharedOnceWithEveryoneButItsBuyer) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    const std::string guild = Guild(ada, {&bob});
+    auto adaLine = Connect(ada);
+    auto bobLine = Connect(bob);
+    const Json bought = Json::Object({{"packageKey", "Guild_Offer_1"}, {"requestMessageKey", "p1"}});
+    Say(*adaLine, guild, Json::Object({{"MessageType", "BUY_PACKAGE"}, {"MessageContent", bought.Dump()}}));
+    const Json claim = Json::Object(
+        {{"MessageType", "BENEFIT_PACKAGE"},
+         {"MessageContent",
+          Json::Object({{"key", "Guild_Offer_1"}, {"target_uid", ids["Ada"]}, {"requestMessageKey", "p1"}}).Dump()}});
+    EXPECT_TRUE(Say(*adaLine, guild, claim).Find("error"));
+    EXPECT_TRUE(Say(*bobLine, guild, claim).Find("channel_message_ack"));
+    EXPECT_TRUE(Say(*bobLine, guild, claim).Find("error"));
+}
+
+}  // namespace
+}  // namespace orvale::backend

@@ -1,0 +1,177 @@
+#include "backend/ServerFixture.h"
+#include "engine/base/Calendar.h"
+#include "engine/base/Crypto.h"
+
+namespace orvale::backend {
+namespace {
+
+struct GuildTest : ServerFixture {
+    Json Player(const std::string& name, int level = 8) {
+        Json session = SignIn(name);
+        Store(session, "town", level);
+        Function(session, "create_profile", Json::Object({{"user_name", name}, {"profile_image", 3}}));
+        ids[name] = UserOf(session);
+        return session;
+    }
+
+    std::string Create(const Json& leader, const std::string& name, bool open = true, int minLevel = 0) {
+        const Json reply = Function(leader, "create_group",
+                                    Json::Object({{"name", name},
+                                                  {"desc", "By the lake"},
+                                                  {"open", open},
+                                                  {"meta", Json::Object({{"logo", 4}, {"min_level", minLevel}})}}));
+        EXPECT_EQ(reply["status_code"], Json(1)) << reply.Dump();
+        return reply["payload"]["guild_id"].StringOr();
+    }
+
+    HttpResponse Act(const Json& session, const std::string& operation, const std::string& group,
+                     const std::vector<std::string>& targets = {}) {
+        Json users = Json::Array();
+        for (const std::string& target : targets) users.Push(ids[target]);
+        const Json body = Json::Object({{"group_id", group}, {"user_ids", users}});
+        return Send("/game/group/" + operation, Bearer(session), body.Dump());
+    }
+
+    /// The members' names with their states, members first.
+    std::vector<std::pair<std::string, int>> RosterOf(const Json& session, const std::string& group) {
+        std::vector<std::pair<std::string, int>> roster;
+        const Json users = Operation(session, "group/users", Json::Object({{"group_id", group}}));
+        for (const Json& entry : users["group_users"].Items()) {
+            roster.emplace_back(entry["user"]["username"].AsString(), entry["state"].AsInt());
+        }
+        return roster;
+    }
+
+    std::map<std::string, std::string> ids;
+};
+
+using Roster = std::vector<std::pair<std::string, int>>;
+
+TEST_F(GuildTest, JoiningFollowsTheGuildsDoorAndItsRules) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    const Json cy = Player("Cy", 2);
+    const std::string open = Create(ada, "Lantern Club");
+    EXPECT_EQ(Send("/game/function/create_group", Bearer(bob), R"({"name":"lantern CLUB","open":true})").status, 409);
+    EXPECT_EQ(Json::Parse(Send("/game/function/create_group", Bearer(bob), R"({"name":"lantern CLUB"})").body)["code"],
+              Json(13));
+    EXPECT_EQ(Function(ada, "create_group", Json::Object({{"name", "Second"}}))["code"], Json(9));
+
+    EXPECT_EQ(Act(bob, "join", open).status, 200);
+    EXPECT_EQ(RosterOf(ada, open), (Roster{{"Ada", 0}, {"Bob", 2}}));
+    const std::string closed = Create(Player("Dee"), "Quiet Reeds", false, 5);
+    EXPECT_EQ(Act(cy, "join", closed).status, 400);
+    EXPECT_EQ(Act(Player("Eli"), "join", closed).status, 200);
+    EXPECT_EQ(RosterOf(SignIn("Dee"), closed), (Roster{{"Dee", 0}, {"Eli", 3}}));
+    EXPECT_EQ(RosterOf(bob, closed), (Roster{{"Dee", 0}}));
+    const Json requests = Function(SignIn("Dee"), "group_notifications", Json::Object())["payload"]["Data"];
+    ASSERT_EQ(requests.Items().size(), 1u);
+    EXPECT_EQ(requests.Items()[0]["Sender_Name"], Json("Eli"));
+    EXPECT_EQ(requests.Items()[0]["Sender_Profile_Image"], Json(3));
+    EXPECT_EQ(Act(SignIn("Dee"), "add", closed, {"Eli"}).status, 200);
+    EXPECT_EQ(RosterOf(SignIn("Dee"), closed), (Roster{{"Dee", 0}, {"Eli", 2}}));
+    EXPECT_TRUE(Function(SignIn("Dee"), "group_notifications", Json::Object())["payload"]["Data"].Items().empty());
+
+    for (int i = 0; i < 28; ++i) Act(Player("Fan" + std::to_string(i)), "join", open);
+    const HttpResponse full = Act(Player("Late"), "join", open);
+    EXPECT_EQ(Json::Parse(full.body)["code"], Json(3));
+}
+
+TEST_F(GuildTest, LeavingAndKicksKeepPlayersOutForAWhile) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    const Json cy = Player("Cy");
+    const std::string guild = Create(ada, "Lantern Club");
+    Act(bob, "join", guild);
+    Act(cy, "join", guild);
+    EXPECT_EQ(Act(ada, "leave", guild).status, 400);
+    EXPECT_EQ(Act(ada, "kick", guild, {"Cy"}).status, 200);
+    EXPECT_EQ(Act(bob, "leave", guild).status, 200);
+    const Json meta = Function(ada, "group_info", Json::Object({{"guild_id", guild}}))["payload"]["data"]["meta"];
+    EXPECT_TRUE(meta["leave_users"].Find(ids["Bob"]));
+    EXPECT_TRUE(meta["kick_users"].Find(ids["Cy"]));
+    EXPECT_FALSE(meta["member_logs"].Find(ids["Bob"]));
+
+    // Sessions last a day, so each player signs in again.
+    Calendar::Jump(TimeSpan::FromDays(7) - TimeSpan::FromHours(1));
+    EXPECT_EQ(Act(SignIn("Bob"), "join", guild).status, 400);
+    Calendar::Jump(TimeSpan::FromHours(2));
+    EXPECT_EQ(Act(SignIn("Bob"), "join", guild).status, 200);
+    EXPECT_EQ(Act(SignIn("Cy"), "join", guild).status, 400);
+    Calendar::Jump(TimeSpan::FromDays(7));
+    EXPECT_EQ(Act(SignIn("Cy"), "join", guild).status, 200);
+}
+
+TEST_F(GuildTest, OnlyTheRightRanksManageAGuild) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    const Json cy = Player("Cy");
+    const Json eve = Player("Eve");
+    const std::string guild = Create(ada, "Lantern Club", false);
+    const std::string other = Create(eve, "Far Shore");
+    for (const Json& member : {bob, cy}) Act(member, "join", guild);
+    Act(ada, "add", guild, {"Bob", "Cy"});
+    const Json dee = Player("Dee");
+    Act(dee, "join", guild);
+    const Roster before = RosterOf(ada, guild);
+
+    // A member, the leader of another guild, and Eve naming Ada's guild as if it were hers.
+    for (const Json* actor : {&bob, &eve}) {
+        for (const char* operation : {"kick", "ban", "promote", "demote", "add"}) {
+            EXPECT_EQ(Act(*actor, operation, guild, {operation == std::string("add") ? "Dee" : "Cy"}).status, 403)
+                << operation;
+        }
+        EXPECT_EQ(Act(*actor, "delete", guild).status, 403);
+        EXPECT_EQ(Send("/game/function/update_group", Bearer(*actor),
+                       Json::Object({{"id", guild}, {"desc", "mine now"}, {"open", true}}).Dump())
+                      .status,
+                  403);
+        EXPECT_EQ(Send("/game/function/reject_join_user", Bearer(*actor),
+                       Json::Object({{"guild_id", guild}, {"uid", ids["Ada"]}, {"target_uid", ids["Dee"]}}).Dump())
+                      .status,
+                  403);
+    }
+    EXPECT_EQ(RosterOf(ada, guild), before);
+    EXPECT_EQ(Function(ada, "group_info", Json::Object({{"guild_id", guild}}))["payload"]["data"]["desc"],
+              Json("By the lake"));
+
+    // A sub-leader takes in and removes members, but never the leader or another sub-leader.
+    EXPECT_EQ(Act(ada, "promote", guild, {"Bob"}).status, 200);
+    EXPECT_EQ(Act(bob, "add", guild, {"Dee"}).status, 200);
+    EXPECT_EQ(Act(bob, "kick", guild, {"Ada"}).status, 403);
+    EXPECT_EQ(Act(bob, "kick", guild, {"Dee"}).status, 200);
+    EXPECT_EQ(Act(ada, "delete", guild).status, 400);
+
+    // Handing over: the sub-leader becomes leader, and the old leader may go.
+    EXPECT_EQ(Act(ada, "promote", guild, {"Bob"}).status, 200);
+    EXPECT_EQ(Act(ada, "leave", guild).status, 200);
+    EXPECT_EQ(RosterOf(bob, guild), (Roster{{"Bob", 0}, {"Cy", 2}}));
+    Act(bob, "kick", guild, {"Cy"});
+    EXPECT_EQ(Act(bob, "leave", guild).status, 200);
+    EXPECT_EQ(Send("/game/function/group_info", Bearer(bob), Json::Object({{"guild_id", guild}}).Dump()).status, 400);
+    EXPECT_EQ(RosterOf(eve, other).size(), 1u);
+}
+
+TEST_F(GuildTest, SearchesTakeThePatternAndTheMemberLimit) {
+    const Json ada = Player("Ada");
+    Create(ada, "Lantern_Club");
+    Create(Player("Bob"), "Lantern Folk");
+    const Json cy = Player("Cy");
+    const auto names = [&](const Json& body) {
+        std::vector<std::string> found;
+        const Json list = Operation(cy, "group/list", body);
+        for (const Json& group : list["groups"].Items()) found.push_back(group["name"].AsString());
+        return found;
+    };
+    EXPECT_EQ(names(Json::Object({{"name", "%lantern%"}})),
+              (std::vector<std::string>{"Lakeside Lanterns", "Lantern Folk", "Lantern_Club"}));
+    EXPECT_EQ(names(Json::Object({{"name", "%n\\_C%"}})), (std::vector<std::string>{"Lantern_Club"}));
+    EXPECT_EQ(names(Json::Object({{"members", 0}})).size(), 0u);
+    EXPECT_EQ(names(Json::Object({{"members", 29}, {"limit", 1}})).size(), 1u);
+    const Json mine = Operation(ada, "group/list_user")["user_groups"];
+    ASSERT_EQ(mine.Items().size(), 1u);
+    EXPECT_EQ(mine.Items()[0]["state"], Json(0));
+}
+
+}  // namespace
+}  // namespace orvale::backend

@@ -1,0 +1,84 @@
+#include "backend/ServerFixture.h"
+#include "engine/base/Calendar.h"
+
+namespace orvale::backend {
+namespace {
+
+struct ResidentGuildTest : ServerFixture {
+    Json Player(const std::string& name) {
+        Json session = SignIn(name);
+        Store(session, "town", 8);
+        return session;
+    }
+
+    std::string GuildNamed(const Json& session, const std::string& name) {
+        const Json found = Operation(session, "group/list", Json::Object({{"name", name}}));
+        EXPECT_EQ(found["groups"].Items().size(), 1u) << name;
+        return found["groups"].Items().empty() ? "" : found["groups"].Items()[0]["id"].AsString();
+    }
+
+    int MemberCount(const Json& session, const std::string& guild) {
+        const Json info = Function(session, "group_info", Json::Object({{"guild_id", guild}}));
+        EXPECT_TRUE(info["payload"]["data"]["user_count"].IsNumber()) << info.Dump();
+        return info["payload"]["data"]["user_count"].IntOr();
+    }
+};
+
+TEST_F(ResidentGuildTest, APlayerAloneFindsAnOpenAClosedAndAFullGuild) {
+    Json ada = Player("Ada");
+    const std::string full = GuildNamed(ada, "The Old Mill");
+    EXPECT_EQ(MemberCount(ada, full), 30);
+    EXPECT_EQ(
+        Json::Parse(Send("/game/group/join", Bearer(ada), Json::Object({{"group_id", full}}).Dump()).body)["code"],
+        Json(3));
+
+    const std::string closed = GuildNamed(ada, "Reed and Rowan");
+    Send("/game/group/join", Bearer(ada), Json::Object({{"group_id", closed}}).Dump());
+    EXPECT_EQ(Operation(ada, "group/list_user")["user_groups"].Items()[0]["state"], Json(3));
+    Calendar::Jump(TimeSpan::FromSeconds(61));
+    EXPECT_EQ(Operation(ada, "group/list_user")["user_groups"].Items()[0]["state"], Json(2));
+    EXPECT_EQ(MemberCount(ada, closed), 7);
+}
+
+TEST_F(ResidentGuildTest, TheResidentsChatHelpAndFillTheBingoOverTheDay) {
+    Json ada = Player("Ada");
+    const std::string guild = GuildNamed(ada, "Lakeside Lanterns");
+    ASSERT_EQ(Send("/game/group/join", Bearer(ada), Json::Object({{"group_id", guild}}).Dump()).status, 200);
+    std::vector<Json> heard;
+    const auto line = server.OpenRealtime(ada["token"].AsString(),
+                                          [&](const std::string& frame) { heard.push_back(Json::Parse(frame)); });
+    server.Receive(line, Json::Object({{"channel_join", Json::Object({{"group_id", guild}})}}).Dump());
+    const std::string key = "9f0c2b7e-0000-4000-8000-000000000001";
+    const Json ask = Json::Object({{"sender_uid", UserOf(ada)}, {"target_uid", ""}, {"requestMessageKey", key}});
+    const Json request = Json::Object({{"MessageType", "REQ_ENERGY"}, {"MessageContent", ask.Dump()}});
+    server.Receive(
+        line, Json::Object({{"channel_message_send", Json::Object({{"group_id", guild}, {"content", request.Dump()}})}})
+                  .Dump());
+
+    // Twelve hours, with a look in every ten minutes.
+    for (int round = 0; round < 72; ++round) {
+        Calendar::Jump(TimeSpan::FromMinutes(10));
+        if (round % 24 == 23) ada = SignIn("Ada");
+        UserOf(ada);
+    }
+    int lines = 0;
+    int helps = 0;
+    for (const Json& frame : heard) {
+        if (!frame.Find("channel_message")) continue;
+        const Json content = Json::Parse(frame["channel_message"]["content"].AsString());
+        const std::string sender = frame["channel_message"]["sender_id"].AsString();
+        if (content["MessageType"] == Json("CHAT_MESSAGE") && sender.starts_with("resident-")) ++lines;
+        if (content["MessageType"] == Json("HELP_ENERGY")) ++helps;
+    }
+    EXPECT_GT(lines, 10);
+    EXPECT_EQ(helps, 5);
+    const Json info = Function(ada, "group_info", Json::Object({{"guild_id", guild}}));
+    std::string mine;
+    for (const Json& member : info["payload"]["member_list"].Items()) {
+        if (member["uid"] == Json(UserOf(ada))) mine = member.Dump();
+    }
+    EXPECT_TRUE(mine.find("\"helped_count\":5") != std::string::npos) << info.Dump();
+}
+
+}  // namespace
+}  // namespace orvale::backend

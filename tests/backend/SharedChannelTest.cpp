@@ -1,0 +1,183 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QNetworkRequest>
+#include <QWebSocket>
+
+#include "backend/Realtime.h"
+#include "engine/base/Json.h"
+#include "engine/qt/Application.h"
+#include "game/net/GameServerClient.h"
+#include "platform/Network.h"
+#include "platform/RealtimeSocket.h"
+#include "support/Await.h"
+#include "support/Devices.h"
+#include "support/ServerProcess.h"
+
+namespace orvale::backend {
+namespace {
+
+/// A game's chat connection to a real server.
+class Client {
+public:
+    explicit Client(const std::string& token) {
+        QObject::connect(&_socket, &QWebSocket::textMessageReceived,
+                         [this](const QString& text) { frames.push_back(Json::Parse(text.toStdString())); });
+        std::string url = Settings::GetString("serverUrl");
+        url.replace(0, 4, "ws");
+        QNetworkRequest request(QUrl(QString::fromStdString(url + "/ws")));
+        request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + token));
+        _socket.open(request);
+        QObject::connect(&_socket, &QWebSocket::disconnected, [this] { closed = true; });
+        Until([this] { return _socket.state() == QAbstractSocket::ConnectedState || closed; });
+    }
+
+    Json Ask(Json frame) {
+        const size_t before = frames.size();
+        _socket.sendTextMessage(QString::fromStdString(frame.Set("cid", "c").Dump()));
+        Until([&] {
+            return frames.size() > before && std::ranges::any_of(frames, [](const Json& f) { return f.Find("cid"); });
+        });
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+            if (it->Find("cid")) {
+                Json reply = *it;
+                std::erase_if(frames, [](const Json& f) { return f.Find("cid"); });
+                return reply;
+            }
+        }
+        return {};
+    }
+
+    std::vector<std::string> Heard() const {
+        std::vector<std::string> texts;
+        for (const Json& frame : frames) {
+            if (frame.Find("channel_message")) {
+                texts.push_back(
+                    Json::Parse(frame["channel_message"]["content"].AsString())["MessageContent"].StringOr());
+            }
+        }
+        return texts;
+    }
+
+    static void Until(const std::function<bool()>& done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    std::vector<Json> frames;
+    bool closed = false;
+
+private:
+    QWebSocket _socket;
+};
+
+struct SharedChannelTest : testing::Test {
+    // The network library needs the application's toolkit to be up.
+    SharedChannelTest() { const Application application; }
+
+    /// Signs a new device in, with a save of level 8 so that guilds take it.
+    SessionPtr Player(const std::string& name) {
+        const SessionPtr session = Await(client.AuthenticateDeviceAsync("device-of-" + name));
+        const Json save = Json::Object({{"data", Json::Object({{"save_player_data", "town"}})}, {"level", 8}});
+        Await(client.RpcAsync(session, "set_user_data", save));
+        Await(client.RpcAsync(session, "create_profile", Json::Object({{"user_name", name}, {"profile_image", 2}})));
+        return session;
+    }
+
+    const ServerProcess server;
+    GameServerClient client{Settings::GetString("serverUrl"), Settings::GetString("serverKey")};
+};
+
+TEST_F(SharedChannelTest, TwoGamesTalkInTheirGuildsChannelAndOthersHearNothing) {
+    const SessionPtr ada = Player("ada");
+    const SessionPtr bob = Player("bob");
+    const SessionPtr eve = Player("eve");
+    const std::string guild =
+        Await(client.RpcAsync(ada, "create_group", Json::Object({{"name", "Lantern Club"}})))["payload"]["guild_id"]
+            .AsString();
+    Await(client.CallAsync(bob, "group/join", Json::Object({{"group_id", guild}})));
+
+    Client adaLine(ada->AuthToken);
+    Client bobLine(bob->AuthToken);
+    Client eveLine(eve->AuthToken);
+    const Json join = Json::Object({{"channel_join", Json::Object({{"group_id", guild}})}});
+    EXPECT_TRUE(adaLine.Ask(join).Find("channel"));
+    EXPECT_TRUE(bobLine.Ask(join).Find("channel"));
+    EXPECT_EQ(eveLine.Ask(join)["error"]["code"], Json(7));
+
+    const Json line = Json::Object({{"MessageType", "CHAT_MESSAGE"}, {"MessageContent", "see www now"}});
+    EXPECT_TRUE(adaLine
+                    .Ask(Json::Object(
+                        {{"channel_message_send", Json::Object({{"group_id", guild}, {"content", line.Dump()}})}}))
+                    .Find("channel_message_ack"));
+    Client::Until([&] { return !bobLine.Heard().empty(); });
+    EXPECT_EQ(bobLine.Heard(), std::vector<std::string>{"see *** now"});
+    EXPECT_EQ(adaLine.Heard(), std::vector<std::string>{"see *** now"});
+    EXPECT_TRUE(eveLine.Heard().empty());
+
+    // A connection that was dropped comes back to the same channel and its history.
+    Client again(bob->AuthToken);
+    again.Ask(join);
+    const Json history = again.Ask(Json::Object({{"channel_history", Json::Object({{"group_id", guild}})}}));
+    ASSERT_FALSE(history["channel_messages"].Items().empty());
+    EXPECT_EQ(history["channel_messages"].Items()[0]["code"], Json(0));
+    Client forged("not a token");
+    Client::Until([&] { return forged.closed; });
+    EXPECT_TRUE(forged.closed);
+    EXPECT_TRUE(forged.frames.empty());
+}
+
+/// The game's own socket, against the in-process server and against a real one.
+struct GameSocketTest : testing::Test, Devices {
+    GameSocketTest() { const Application application; }
+
+    void TalkInAGuild() {
+        GameServerClient client(Network::ServerUrl(), Settings::GetString("serverKey"));
+        const SessionPtr ada = Await(client.AuthenticateDeviceAsync("device-of-ada-" + Network::ServerUrl()));
+        Await(client.RpcAsync(ada, "set_user_data",
+                              Json::Object({{"data", Json::Object({{"save_player_data", "town"}})}, {"level", 8}})));
+        const std::string guild =
+            Await(client.RpcAsync(ada, "create_group", Json::Object({{"name", "Lantern Club"}})))["payload"]["guild_id"]
+                .AsString();
+
+        RealtimeSocket refused;
+        EXPECT_FALSE(Await(refused.ConnectAsync("forged")));
+        RealtimeSocket socket;
+        std::vector<Json> frames;
+        socket.OnFrame().Subscribe(AppScope(), [&](const std::string& frame) { frames.push_back(Json::Parse(frame)); });
+        ASSERT_TRUE(Await(socket.ConnectAsync(ada->AuthToken)));
+        socket.Send(Json::Object({{"cid", "1"}, {"channel_join", Json::Object({{"group_id", guild}})}}).Dump());
+        const Json line = Json::Object({{"MessageType", "CHAT_MESSAGE"}, {"MessageContent", "hello"}});
+        socket.Send(
+            Json::Object({{"channel_message_send", Json::Object({{"group_id", guild}, {"content", line.Dump()}})}})
+                .Dump());
+        for (int frame = 0; frame < 600 && frames.size() < 3; ++frame) RunFrames();
+        ASSERT_EQ(frames.size(), 3u);
+        EXPECT_TRUE(frames[0].Find("channel"));
+        EXPECT_TRUE(frames[1].Find("channel_message"));
+
+        // Nothing of a socket that was closed comes through.
+        socket.Send(
+            Json::Object({{"channel_message_send", Json::Object({{"group_id", guild}, {"content", line.Dump()}})}})
+                .Dump());
+        socket.Close();
+        RunSeconds(0.5);
+        EXPECT_EQ(frames.size(), 3u);
+        EXPECT_FALSE(socket.IsConnected());
+    }
+};
+
+TEST_F(GameSocketTest, SpeaksToTheInProcessServer) {
+    TalkInAGuild();
+    Network::SimulateFault(BackendFault::Down);
+    RealtimeSocket socket;
+    EXPECT_FALSE(Await(socket.ConnectAsync("any")));
+}
+
+TEST_F(GameSocketTest, SpeaksToARealServer) {
+    const ServerProcess server;
+    TalkInAGuild();
+}
+
+}  // namespace
+}  // namespace orvale::backend

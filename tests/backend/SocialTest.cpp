@@ -1,0 +1,277 @@
+#include "backend/ServerFixture.h"
+#include "backend/WordFilter.h"
+#include "engine/base/Calendar.h"
+
+namespace orvale::backend {
+namespace {
+
+struct SocialTest : ServerFixture {
+    /// A player with a save, so that others can find them, and a nickname.
+    Json Player(const std::string& name, int level = 5) {
+        Json session = SignIn(name);
+        Store(session, name + "'s town", level);
+        EXPECT_EQ(Function(session, "create_profile",
+                           Json::Object({{"user_name", name}, {"profile_image", 2}}))["status_code"],
+                  Json(0));
+        return session;
+    }
+
+    Json Notifications(const Json& session) { return Operation(session, "notification/list")["notifications"]; }
+
+    std::vector<int> States(const Json& session) {
+        std::vector<int> states;
+        const Json list = Operation(session, "friend/list");
+        for (const Json& entry : list["friends"].Items()) {
+            states.push_back(entry["state"].AsInt());
+        }
+        return states;
+    }
+
+    Json Befriend(const Json& ada, const Json& bob) {
+        Operation(ada, "friend/add", Json::Object({{"ids", Json::Array({UserOf(bob)})}}));
+        Operation(bob, "friend/add", Json::Object({{"ids", Json::Array({UserOf(ada)})}}));
+        return bob;
+    }
+
+    Json Gift(const Json& from, const Json& to) {
+        return Function(from, "send_gift", Json::Object({{"user_id", UserOf(to)}, {"gift_id", "Present"}}));
+    }
+};
+
+TEST(WordFilterTest, MatchesTheLongestEntryPassedAndMasksWordByWord) {
+    const WordFilter filter({"ab", "abcd", "abc"});
+    const std::pair<std::u16string, std::vector<int>> scans[] = {
+        {u"abcd", {0, 1, 2, 3}}, {u"abx", {0, 1}}, {u"abcx", {0, 1, 2}}, {u"xab", {1, 2}}, {u"ABC", {}}, {u"", {}}};
+    for (const auto& [text, positions] : scans) {
+        EXPECT_EQ(filter.MatchedPositions(text), positions) << std::string(text.begin(), text.end());
+    }
+    const WordFilter endings({"ab", "abcd"});
+    EXPECT_EQ(endings.MatchedPositions(u"abc"), (std::vector<int>{0, 1}));
+
+    const std::pair<std::string, std::string> masks[] = {
+        {"  hello  world ", "hello  world"}, {"xxABCxx fine", "*** fine"}, {"A.b-C!", "***"}, {"ab c", "ab c"}};
+    const WordFilter words({"abc"});
+    for (const auto& [text, masked] : masks) EXPECT_EQ(words.Mask(text), masked) << text;
+    EXPECT_FALSE(words.HasBannedWord(""));
+}
+
+TEST(WordFilterTest, TheContentListCatchesLinksInAnyWord) {
+    const WordFilter filter = WordFilter::FromContent(Config::FromSettings().contentFolder);
+    EXPECT_EQ(filter.Mask("see www now"), "see *** now");
+    EXPECT_EQ(filter.Mask("https://lake.example"), "***");
+    EXPECT_EQ(filter.Mask("Lakeside Mill"), "Lakeside Mill");
+    EXPECT_TRUE(filter.HasBannedWord("eres un IDIOTA"));
+}
+
+TEST_F(SocialTest, NamesAreCheckedByLengthAndCleaned) {
+    const Json ada = SignIn("ada");
+    const std::pair<std::string, Json> cases[] = {
+        {"A", Json()},
+        {"Ada of the Lake", Json("Ada of the Lake")},
+        {"Ada of the Lakes", Json()},
+        {"ñandú sí", Json("ñandú sí")},
+        {"see www now", Json("see *** now")},
+        {"tab\there", Json()},
+    };
+    for (const auto& [name, clean] : cases) {
+        const Json reply = Function(ada, "check_user_name", Json::Object({{"user_name", name}}));
+        EXPECT_EQ(reply["status_code"], Json(clean.IsNull() ? 0 : 1)) << name;
+        EXPECT_EQ(reply["payload"]["clean_word"], clean) << name;
+    }
+    const Json created =
+        Function(ada, "create_profile", Json::Object({{"user_name", "www Ada"}, {"profile_image", 28}}));
+    ASSERT_EQ(created["status_code"], Json(0));
+    const std::string tag = created["payload"]["tag"].AsString();
+    EXPECT_EQ(tag.size(), 8u);
+    const Json renamed = Function(ada, "update_account", Json::Object({{"user_name", "Ada"}, {"profile_image", 29}}));
+    EXPECT_EQ(renamed["payload"]["tag"], Json(tag));
+    const Json account = Json::Parse(Send("/game/account", Bearer(ada)).body)["user"];
+    EXPECT_EQ(account["username"], Json("Ada"));
+    EXPECT_EQ(Json::Parse(account["metadata"].AsString())["profile_image"], Json(29));
+}
+
+TEST_F(SocialTest, RequestsBecomeFriendshipsAndAnswersClearTheirNotices) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    Operation(ada, "friend/add", Json::Object({{"ids", Json::Array({UserOf(bob)})}}));
+    EXPECT_EQ(States(ada), std::vector<int>{1});
+    EXPECT_EQ(States(bob), std::vector<int>{2});
+    ASSERT_EQ(Notifications(bob).Items().size(), 1u);
+    EXPECT_EQ(Notifications(bob).Items()[0]["code"], Json(-2));
+    EXPECT_EQ(Notifications(bob).Items()[0]["sender_id"], Json(UserOf(ada)));
+
+    // Cancelled: the request and its notice are gone, so a new request starts over.
+    Operation(ada, "friend/delete", Json::Object({{"ids", Json::Array({UserOf(bob)})}}));
+    EXPECT_TRUE(States(bob).empty());
+    EXPECT_TRUE(Notifications(bob).Items().empty());
+
+    Befriend(ada, bob);
+    EXPECT_EQ(States(ada), std::vector<int>{0});
+    EXPECT_EQ(States(bob), std::vector<int>{0});
+    EXPECT_TRUE(Notifications(bob).Items().empty());
+    ASSERT_EQ(Notifications(ada).Items().size(), 1u);
+    EXPECT_EQ(Notifications(ada).Items()[0]["code"], Json(-3));
+
+    Operation(bob, "friend/block", Json::Object({{"ids", Json::Array({UserOf(ada)})}}));
+    EXPECT_EQ(States(bob), std::vector<int>{3});
+    EXPECT_TRUE(States(ada).empty());
+    Operation(ada, "friend/add", Json::Object({{"ids", Json::Array({UserOf(bob)})}}));
+    EXPECT_TRUE(States(ada).empty());
+    EXPECT_EQ(Notifications(bob).Items().size(), 0u);
+}
+
+TEST_F(SocialTest, OnePresentPerFriendAndDay) {
+    const Json ada = Player("Ada");
+    const Json bob = Befriend(ada, Player("Bob"));
+    const Json eve = Player("Eve");
+    EXPECT_EQ(Gift(ada, eve)["status_code"], Json(2));
+
+    const Json sent = Gift(ada, bob);
+    ASSERT_EQ(sent["status_code"], Json(0));
+    EXPECT_EQ(sent["payload"]["recipients"], Json::Array({UserOf(bob)}));
+    EXPECT_EQ(Gift(ada, bob)["status_code"], Json(3));
+    const Json metadata = Function(ada, "get_metadata", Json::Object())["payload"]["gifts"];
+    EXPECT_EQ(metadata["recipients"], Json::Array({UserOf(bob)}));
+    EXPECT_EQ(metadata["reset_timestamp"].AsLong(),
+              DateTimeOffset(DateTime::Today().AddDays(1)).ToUnixTimeMilliseconds());
+
+    const Json gift = Notifications(bob).Items().back();
+    EXPECT_EQ(gift["code"], Json(10));
+    const Json content = Json::Parse(gift["content"].AsString());
+    EXPECT_EQ(content["gift_id"], Json("Present"));
+    EXPECT_EQ(content["reg_timestamp"].AsLong() / 1'000'000, DateTimeOffset::UtcNow().ToUnixTimeSeconds());
+
+    Calendar::Jump(TimeSpan::FromHours(13));  // past midnight, within the session
+    EXPECT_EQ(Gift(ada, bob)["status_code"], Json(0));
+}
+
+TEST_F(SocialTest, FourInvitesOfADayEarnASocialReward) {
+    const Json ada = Player("Ada");
+    const auto invite = [&] { return Function(ada, "get_metadata", Json::Object())["payload"]["invite"]; };
+    for (int i = 0; i < 3; ++i) Function(ada, "send_social_network_invite", Json::Object());
+    EXPECT_EQ(Function(ada, "claim_social_reward", Json::Object())["status_code"], Json(2));
+    EXPECT_EQ(invite()["invites_sent"], Json(3));
+    EXPECT_EQ(Function(ada, "send_social_network_invite", Json::Object())["payload"]["timestamp"],
+              invite()["reset_timestamp"]);
+    EXPECT_EQ(Function(ada, "claim_social_reward", Json::Object())["status_code"], Json(0));
+    EXPECT_EQ(invite()["rewards_claimed"], Json(1));
+    EXPECT_EQ(invite()["invites_sent"], Json(0));
+    Function(ada, "send_social_network_invite", Json::Object());
+    Calendar::Jump(TimeSpan::FromHours(13));  // past midnight, within the session
+    EXPECT_EQ(invite()["invites_sent"], Json(0));
+}
+
+TEST_F(SocialTest, NotificationsArePagedByCursor) {
+    const Json ada = Player("Ada");
+    for (const char* name : {"Bob", "Cy", "Dee"}) {
+        Operation(Player(name), "friend/add", Json::Object({{"ids", Json::Array({UserOf(ada)})}}));
+    }
+    const Json first = Operation(ada, "notification/list", Json::Object({{"limit", 2}}));
+    ASSERT_EQ(first["notifications"].Items().size(), 2u);
+    const Json rest =
+        Operation(ada, "notification/list", Json::Object({{"limit", 2}, {"cursor", first["cacheable_cursor"]}}));
+    ASSERT_EQ(rest["notifications"].Items().size(), 1u);
+    const Json after = Operation(ada, "notification/list", Json::Object({{"cursor", rest["cacheable_cursor"]}}));
+    EXPECT_TRUE(after["notifications"].Items().empty());
+    EXPECT_EQ(Operation(ada, "notification/list", Json::Object({{"cursor", "1 OR 1"}}))["code"], Json(3));
+
+    Operation(ada, "notification/delete",
+              Json::Object({{"ids", Json::Array({first["notifications"].Items()[0]["id"]})}}));
+    EXPECT_EQ(Notifications(ada).Items().size(), 2u);
+}
+
+TEST_F(SocialTest, AnotherPlayerCannotReadOrChangeWhatIsMine) {
+    const Json ada = Player("Ada");
+    const Json bob = Befriend(ada, Player("Bob"));
+    Gift(bob, ada);
+    const Json eve = Player("Eve");
+    const std::string adaId = UserOf(ada);
+    const Json notices = Notifications(ada);
+    ASSERT_EQ(notices.Items().size(), 2u);
+    Json noticeIds = Json::Array();
+    for (const Json& notice : notices.Items()) noticeIds.Push(notice["id"]);
+
+    // Eve names Ada everywhere a body could carry her.
+    const Json asAda = Json::Object({{"user_id", adaId}, {"userId", adaId}, {"id", adaId}});
+    EXPECT_TRUE(Operation(eve, "notification/list", asAda)["notifications"].Items().empty());
+    Operation(eve, "notification/delete", Json(asAda).Set("ids", noticeIds));
+    EXPECT_TRUE(Operation(eve, "friend/list", asAda)["friends"].Items().empty());
+    Operation(eve, "friend/delete", Json(asAda).Set("ids", Json::Array({UserOf(bob)})));
+    Operation(eve, "friend/block", Json(asAda).Set("ids", Json::Array({UserOf(bob)})));
+    Function(eve, "update_account", Json(asAda).Set("user_name", "Not Ada").Set("profile_image", 3));
+    Function(eve, "create_profile", Json(asAda).Set("user_name", "Not Ada").Set("profile_image", 3));
+    EXPECT_TRUE(Function(eve, "get_metadata", asAda)["payload"]["gifts"]["recipients"].Items().empty());
+    Function(eve, "update_user_stats", Json(asAda).Set("score", 99));
+    for (int i = 0; i < 4; ++i) Function(eve, "send_social_network_invite", asAda);
+    Function(eve, "claim_social_reward", asAda);
+    EXPECT_EQ(Function(eve, "send_gift",
+                       Json::Object({{"user_id", UserOf(bob)}, {"gift_id", "x"}, {"userId", adaId}}))["status_code"],
+              Json(2));
+
+    EXPECT_EQ(Notifications(ada), notices);
+    const Json invite = Function(ada, "get_metadata", Json::Object())["payload"]["invite"];
+    EXPECT_EQ(invite["invites_sent"], Json(0));
+    EXPECT_EQ(invite["rewards_claimed"], Json(0));
+    EXPECT_EQ(States(ada), std::vector<int>{0});
+    EXPECT_EQ(States(bob), std::vector<int>{0});
+    const Json shown = Json::Parse(Operation(bob, "user/get", Json::Object({{"ids", Json::Array({adaId})}}))["users"]
+                                       .Items()[0]["metadata"]
+                                       .AsString());
+    EXPECT_EQ(shown["user_name"], Json("Ada"));
+    EXPECT_EQ(shown["profile_image"], Json(2));
+    EXPECT_EQ(shown.Find("score"), nullptr);
+    EXPECT_EQ(shown.Find("Vip_Point"), nullptr);
+    EXPECT_EQ(shown.Find("Servoorvale_Id"), nullptr);
+}
+
+TEST_F(SocialTest, SuggestionsHideNewcomersAndTakeSearchesLiterally) {
+    const Json ada = Player("Ada");
+    Player("Bob_1");
+    Player("Bobby");
+    Player("Newcomer", 0);
+    const auto names = [&](const std::string& search) {
+        std::vector<std::string> found;
+        const Json reply = Function(ada, "find_random_suggestions", Json::Object({{"search", search}}));
+        EXPECT_EQ(reply["status_code"], Json(0));
+        for (const Json& user : reply["payload"]["users"].Items()) found.push_back(user["username"].AsString());
+        return found;
+    };
+    EXPECT_EQ(names("bob"), (std::vector<std::string>{"Bob_1", "Bobby"}));
+    EXPECT_EQ(names("b_"), (std::vector<std::string>{"Bob_1"}));
+    EXPECT_TRUE(names("%").empty());
+    EXPECT_TRUE(names("Newcomer").empty());
+    EXPECT_EQ(names("").size(), 10u);
+
+    const Json check =
+        Function(ada, "friend_check",
+                 Json::Object({{"userIds", Json::Array({UserOf(SignIn("Bobby")), UserOf(ada), "nobody"})}}));
+    EXPECT_EQ(check["status_code"], Json(1));
+    EXPECT_EQ(check["payload"], Json::Array({UserOf(SignIn("Bobby"))}));
+}
+
+TEST_F(SocialTest, ResidentsAnswerRequestsAndSendPresentsTheNextDay) {
+    const Json ada = Player("Ada");
+    const Json found = Function(ada, "find_random_suggestions", Json::Object({{"search", "Old Tobin"}}));
+    ASSERT_EQ(found["payload"]["users"].Items().size(), 1u);
+    const Json tobin = found["payload"]["users"].Items()[0];
+    EXPECT_EQ(tobin["metadata"]["level"], Json(31));
+    Operation(ada, "friend/add", Json::Object({{"ids", Json::Array({tobin["id"]})}}));
+    EXPECT_EQ(States(ada), std::vector<int>{1});
+    Calendar::Jump(TimeSpan::FromSeconds(61));
+    EXPECT_EQ(States(ada), std::vector<int>{0});
+    EXPECT_EQ(Notifications(ada).Items()[0]["code"], Json(-3));
+
+    EXPECT_EQ(
+        Function(ada, "send_gift", Json::Object({{"user_id", tobin["id"]}, {"gift_id", "Present"}}))["status_code"],
+        Json(0));
+    EXPECT_EQ(Notifications(ada).Items().size(), 1u);
+    Calendar::Jump(TimeSpan::FromHours(13));  // past midnight, within the session
+    const Json notices = Notifications(ada);
+    ASSERT_EQ(notices.Items().size(), 2u);
+    EXPECT_EQ(notices.Items()[1]["code"], Json(10));
+    EXPECT_EQ(notices.Items()[1]["sender_id"], tobin["id"]);
+    EXPECT_EQ(Notifications(ada).Items().size(), 2u);
+}
+
+}  // namespace
+}  // namespace orvale::backend

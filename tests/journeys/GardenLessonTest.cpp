@@ -1,0 +1,51 @@
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/data/UserData.h"
+#include "game/tutorial/GuideController.h"
+#include "game/tutorial/GuideLocal.h"
+#include "support/BoardJourney.h"
+
+namespace orvale {
+namespace {
+
+using enum TutorialStep;
+
+/// A player past the garden's opening who has not yet grown a flower to the top of its chain.
+struct GardenLesson : testing::Test {
+    GardenLesson() {
+        save->Tutorial->TutorialStep[FlowerGarden_SpawnMaxFlower] = std::make_shared<ReactiveProperty<bool>>(false);
+        for (const MergeBoardIdent board : {MergeBoardIdent::Main, MergeBoardIdent::FlowerGarden}) {
+            for (int x = 0; x < 3; ++x) save->GetBoard(board)->BoardItems(x, 0) = nullptr;
+        }
+    }
+    void Grow(ItemType type) {
+        game.Get<MergeBoardController>().Board()->ItemContentManager().CreateReplace(type, {_free++, 0});
+        game.Wait(1);
+    }
+    bool Finished() { return game.Get<GuideController>().IsFinish(FlowerGarden_SpawnMaxFlower); }
+
+    Driver game;
+    std::shared_ptr<UserData> save = Saves::After(100);
+    int _free = 0;
+};
+
+TEST_F(GardenLesson, TheFirstTopFlowerOnTheGardenBoardBringsTheGardenersWord) {
+    game.StartOn(*save);
+    game.OpenBoard();
+    Grow(ItemType::hua_baihe_05);
+    EXPECT_FALSE(Finished()) << "on the main board it is only a flower";
+
+    game.Tap("exitButton");
+    game.Until("flowerBoardButton");
+    game.Wait(2);
+    game.Tap("flowerBoardButton");
+    game.Until("flowerQuestBoardButton");
+    Grow(ItemType::hua_baihe_04);
+    EXPECT_FALSE(Finished()) << "not the top of its chain";
+    Grow(ItemType::hua_baihe_05);
+    EXPECT_TRUE(Finished());
+    EXPECT_TRUE(game.Shown("ViewGuideDialog"));
+}
+
+}  // namespace
+}  // namespace orvale
