@@ -2,6 +2,8 @@
 
 #include "engine/core/MessageBus.h"
 #include "game/analytics/AnalyticsController.h"
+#include "game/board/design/DataItem.h"
+#include "game/board/design/ItemDesign.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/data/ItemDataUtils.h"
@@ -178,8 +180,13 @@ void ChangeObjectController::PayItems() {
     const ItemType item = ItemOf(*_currentData, _previewed);
     const int count = _currentData->NeedItemCounts.at(_previewed);
     ItemDataUtils::RemoveTotalUsableItems(item, count);
-    // TODO(lobby_event): AddCurrentFlowerEventPoint(the item's LobbyEventPoint, count, item, slot index, its position,
-    // FlowerPlanting); when IsBoosterFlower(item), fly its sticker from the slot to the booster's HUD button
+    if (LobbyEventController::Instance) {
+        const ItemDesign* row = DataItem::GetData(item);
+        LobbyEventController::Instance->AddCurrentFlowerEventPoint(row ? row->LobbyEventPoint : 0, count, item,
+                                                                   _slot->Index(), _slot->GetNode()->Position(),
+                                                                   EventPointEarnedCategory::FlowerPlanting);
+    }
+    // TODO(lobby_event): when IsBoosterFlower(item), fly its sticker from the slot to the booster's HUD button
     // TODO(season): AddPassEXP(count * the item's PeriodicalEventPoint, the slot's place on the screen)
     ReportPlanting(EnumName(item), count);
 }

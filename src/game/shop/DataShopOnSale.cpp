@@ -1,10 +1,13 @@
 // Which entries are on sale at this moment.
 #include "game/data/UserData.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
+
+#include <algorithm>
 
 namespace orvale::DataShop {
 namespace {
@@ -31,9 +34,15 @@ bool IsPassOnSale(const BaseShopData& data) {
 }
 
 bool AreEventsRunning(const BaseShopData& data) {
-    // TODO(lobby_event): true when every key of LobbyEventKeyList is among GetCurrentEvents()
+    if (!data.LobbyEventKeyList.empty()) {
+        if (!LobbyEventController::Instance) return false;
+        const std::vector<std::string> running = LobbyEventController::Instance->GetCurrentEvents();
+        for (const std::string& key : data.LobbyEventKeyList) {
+            if (std::ranges::find(running, key) == running.end()) return false;
+        }
+    }
     // TODO(season): and PeriodicalEventKeyList holds the current periodical event
-    return data.LobbyEventKeyList.empty() && data.PeriodicalEventKeyList.empty();
+    return data.PeriodicalEventKeyList.empty();
 }
 
 bool IsOfClosedLocalEvent(const BaseShopData& data) {
