@@ -77,7 +77,7 @@ std::string DataLobbyEventShop::GetSprite() {
 
 ItemRewardViewType DataLobbyEventShop::GetItemRewardViewType() {
     if (_itemRewardType != ItemRewardViewType::None) return _itemRewardType;
-    _itemRewardType = lobbyObjectDesign    ? ItemRewardViewType::LobbyObject
+    _itemRewardType = lobbyObjectDesign     ? ItemRewardViewType::LobbyObject
                       : IsCurrency(ItemKey) ? ItemRewardViewType::Currency
                                             : ItemRewardViewType::Item;
     return _itemRewardType;

@@ -15,8 +15,9 @@ protected:
                             "Halloween_0|EventPoint||9|0|1|30|60|20211001|20211231|20211104|20211001|20211110|H\n"
                             "Christmas_0|EventPoint||9|0|1|30|60|20221001|20221231|20221104|20221001|20221110|H\n"
                             "Summer_0|EventPoint||9|0|1|30|60|20211001|20211231|20211104|20211001|20211110|S\n");
-        Earn("H|0.5|0.3|0.5|wanshengjie_jingyanzhi_01||||||\n"
-             "S|0.5|0.3|0.5|dongtian_21_jingyanzhi_01||||||\n");
+        Earn(
+            "H|0.5|0.3|0.5|wanshengjie_jingyanzhi_01||||||\n"
+            "S|0.5|0.3|0.5|dongtian_21_jingyanzhi_01||||||\n");
         manager.SetRandomSource([this] {
             ++draws;
             const float r = rolls.empty() ? 0.99f : rolls.front();

@@ -33,7 +33,9 @@ public:
     }
 
     /// Events, one row each, without the column line.
-    void Events(const std::string& rows) { Design::Install("LobbyEventDesign", std::string(EventColumns) + "\n" + rows); }
+    void Events(const std::string& rows) {
+        Design::Install("LobbyEventDesign", std::string(EventColumns) + "\n" + rows);
+    }
 
     static void At(DateTime now) { Calendar::UseVirtual(now); }
 

@@ -8,12 +8,12 @@ namespace {
 class LobbyEventPoints : public LobbyEventFixture {
 protected:
     LobbyEventPoints() {
-        Events("Halloween_0|EventPoint||9;7|0|1.5|30|60|20211001|20211231|20211104|20211001|20211110\n"
-               "Christmas_0|EventPoint||9;7|0|2|30|60|20211001|20211231|20211104|20211001|20211110\n"
-               "Spring_0|EventPass||0|0|2|30|60|20220301|20221231|20220404|20220301|20220410\n");
-        MessageBus::Receive<LobbyEventPointEarnedMsg>().Subscribe(_life, [this](const auto& msg) {
-            messages.push_back(msg.Key);
-        });
+        Events(
+            "Halloween_0|EventPoint||9;7|0|1.5|30|60|20211001|20211231|20211104|20211001|20211110\n"
+            "Christmas_0|EventPoint||9;7|0|2|30|60|20211001|20211231|20211104|20211001|20211110\n"
+            "Spring_0|EventPass||0|0|2|30|60|20220301|20221231|20220404|20220301|20220410\n");
+        MessageBus::Receive<LobbyEventPointEarnedMsg>().Subscribe(
+            _life, [this](const auto& msg) { messages.push_back(msg.Key); });
     }
 
     void RunMultiplier(const std::string& key, int minutes) {
@@ -56,8 +56,9 @@ TEST_F(LobbyEventPoints, APassEventShowsNothingForNothing) {
 }
 
 TEST_F(LobbyEventPoints, ALobbyProductPaysItsSeasonUnmultipliedEvenWhenItDoesNotRun) {
-    Design::Install("Shop_InAppDesign", "Key|InAppKey\nSpringPackage_299|br_package_lobby_299\n"
-                                        "CoinPack|br_coin_499");
+    Design::Install("Shop_InAppDesign",
+                    "Key|InAppKey\nSpringPackage_299|br_package_lobby_299\n"
+                    "CoinPack|br_coin_499");
     RunMultiplier("Halloween_0", 10);
     Controller().JustAddCurrentEventPoint("br_package_lobby_299", 30);
     EXPECT_EQ(Points("Spring_0"), 30);
@@ -83,10 +84,11 @@ TEST_F(LobbyEventPoints, TheMultipliersStateFollowsTheTimeLeft) {
 }
 
 TEST_F(LobbyEventPoints, FlowerPointsCountTheEventsOwnFlower) {
-    Design::Install("LobbyEventDesign",
-                    std::string(EventColumns) + "|FlowerItemKey|FlowerItemPoint\n" +
-                        "Halloween_0|EventPoint||3|0|1|30|60|20211001|20211231|20211104|20211001|20211110|huaquan_03|10\n"
-                        "Christmas_0|EventPoint||3|0|1|30|60|20211001|20211231|20211104|20211001|20211110|lazhu_01|10\n");
+    Design::Install(
+        "LobbyEventDesign",
+        std::string(EventColumns) + "|FlowerItemKey|FlowerItemPoint\n" +
+            "Halloween_0|EventPoint||3|0|1|30|60|20211001|20211231|20211104|20211001|20211110|huaquan_03|10\n"
+            "Christmas_0|EventPoint||3|0|1|30|60|20211001|20211231|20211104|20211001|20211110|lazhu_01|10\n");
     Controller().AddCurrentFlowerEventPoint(2, 3, ItemType::huaquan_03, 0, {},
                                             EventPointEarnedCategory::FlowerBoard_Task);
     EXPECT_EQ(Points("Halloween_0"), 30);

@@ -7,8 +7,9 @@ namespace {
 class LobbyEventRecords : public LobbyEventFixture {
 protected:
     LobbyEventRecords() {
-        Events("Spring_0|EventPass||0|0|1|30|60|20211001|20211231|20211104|20211001|20211110\n"
-               "Christmas_0|EventPoint||0|0|1|30|60|20211001|20211231|20211104|20211001|20211110\n");
+        Events(
+            "Spring_0|EventPass||0|0|1|30|60|20211001|20211231|20211104|20211001|20211110\n"
+            "Christmas_0|EventPoint||0|0|1|30|60|20211001|20211231|20211104|20211001|20211110\n");
     }
 };
 

@@ -6,9 +6,10 @@ namespace {
 class LobbyEventSchedule : public LobbyEventFixture {
 protected:
     LobbyEventSchedule() {
-        Events("Halloween_0|EventPoint|2010|9|72|2|30|60|20211001|20211231|20211104|20211001|20211110\n"
-               "Christmas_0|EventPoint||9|0|1|30|60|20211001|20211231|20211104|20211001|20211110\n"
-               "Spring_0|EventPass||4|0|1|30|60|20211001|20211231|20211104|20211001|20211110\n");
+        Events(
+            "Halloween_0|EventPoint|2010|9|72|2|30|60|20211001|20211231|20211104|20211001|20211110\n"
+            "Christmas_0|EventPoint||9|0|1|30|60|20211001|20211231|20211104|20211001|20211110\n"
+            "Spring_0|EventPass||4|0|1|30|60|20211001|20211231|20211104|20211001|20211110\n");
     }
 };
 

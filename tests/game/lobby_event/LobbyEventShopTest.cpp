@@ -11,10 +11,12 @@ using Progress = LobbyEventController::ProgressType;
 class LobbyEventShop : public LobbyEventFixture {
 protected:
     LobbyEventShop() {
-        Events("Christmas_0|EventPoint||9|0|1|30|60|20211125|20211231|20211231|20211201|20211231\n"
-               "Halloween_0|EventPoint||9|0|1|30|60|20211001|20211231|20211231|20211001|20211231\n");
-        Design::Install("LobbyObjectDesign", "Key|NameKey|IconKey\nGate|Name_Gate|gate\nLamp|Name_Lamp|lamp\n"
-                                             "Bell|Name_Bell|bell\nStar|Name_Star|star");
+        Events(
+            "Christmas_0|EventPoint||9|0|1|30|60|20211125|20211231|20211231|20211201|20211231\n"
+            "Halloween_0|EventPoint||9|0|1|30|60|20211001|20211231|20211231|20211001|20211231\n");
+        Design::Install("LobbyObjectDesign",
+                        "Key|NameKey|IconKey\nGate|Name_Gate|gate\nLamp|Name_Lamp|lamp\n"
+                        "Bell|Name_Bell|bell\nStar|Name_Star|star");
         Design::Install("LobbyEventShopDesign",
                         "Key|LobbyEvent|GroupKey|Index|Cost|PurchasableCount|ResetType|GroupMinOpenDays|"
                         "NextGroupMinBuyCount|LobbyObject|ItemKey|ItemCount|NeedCompleteQuest|NeedPurchaseItems\n"
