@@ -1,4 +1,6 @@
 #include "engine/base/Calendar.h"
+#include "engine/base/Design.h"
+#include "engine/base/Format.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/foundation/ItemType.h"
 #include "game/lobby_event/LobbyEventLocal.h"
@@ -43,6 +45,38 @@ TEST_F(Halloween, FourDaysAfterItBeganMergesEarnNothingAndItsItemsTurnToCoins) {
     EXPECT_EQ(At({3, 3}), ItemType::huayuan_gongju_02);
     EXPECT_EQ(Points(), 0);
     EXPECT_EQ(At({5, 2}), ItemType::Gold_03);
+}
+
+/// The market's first quest starts Spring, whose items the board hands out with every production here.
+struct SpringItems : BoardJourney {
+    SpringItems() {
+        save->FirstAccessDate = DateTime::Now().AddDays(-30);
+        save->Quest->Completed.Add(7000);
+    }
+    std::optional<Coord> Find(ItemType type) {
+        for (int y = 0; y < Define::BoardRow; ++y)
+            for (int x = 0; x < Define::BoardCol; ++x)
+                if (At({x, y}) == type) return Coord{x, y};
+        return std::nullopt;
+    }
+    void TapTwice(const std::string& cell) {
+        game.Tap(cell);
+        game.Wait(0.1f);
+        game.Tap(cell);
+        game.Wait(1.3f);
+    }
+};
+
+TEST_F(SpringItems, AGeneratorsTapAlsoHandsOutAPointItemWhosePointsATapCollects) {
+    Put({3, 4}, ItemType::huayuan_gongjuxiang_04);
+    Play();
+    Design::Install("LobbyEventMissiongameEarnDesign",
+                    "Key|ProductChance|SpawnItem\nSpring_0|1|chuntian_22_jingyanzhi_01");
+    TapTwice("3,4");
+    const auto item = Find(ItemType::chuntian_22_jingyanzhi_01);
+    ASSERT_TRUE(item) << "no point item beside the product";
+    TapTwice(Format("{0},{1}", item->x, item->y));
+    EXPECT_EQ(User().LobbyEventLocal->GetEventPoint("Spring_0").Value(), 1);
 }
 
 }  // namespace
