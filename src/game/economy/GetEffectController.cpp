@@ -69,8 +69,9 @@ void GetEffectController::ShowText_LobbyEvent(std::string_view textTemplate, std
                                               bool showMultiple) {
     if (!Instance || !TemplateExists(textTemplate)) return;
     if (const auto node = SpawnDespawnEffect(textTemplate)) {
+        // TODO(lobby_event): the multiplier's mark, while showMultiple.
+        (void)showMultiple;
         node->GetComponent<EffetcText>()->SetEffectAsync(std::string(text), fromPos);
-        if (const auto mark = node->FindDeep("multiple")) mark->SetActive(showMultiple);
     }
 }
 
