@@ -21,6 +21,8 @@
 #include "game/quests/QuestLocal.h"
 #include "game/season/LobbyEventPassStepData.h"
 #include "game/shop/DataShop.h"
+#include "game/shop/ShopLocal.h"
+#include "game/shop/Shop_AdvancedDesign.h"
 
 #include <algorithm>
 #include <array>
@@ -111,7 +113,21 @@ void LobbyEventController::FixPersonalEnds() {
         if (!data.EventEndTime.IsSet()) continue;
         // A design that lengthened the duration moves an earlier end up to where it now lies at the least.
         const DateTime floor = row->GetPointStartDate().AddHours(row->ShopDuration);
-        if (data.EventEndTime < floor) data.EventEndTime = std::min(floor, row->GetShopEndDate());
+        if (data.EventEndTime >= floor) continue;
+        data.EventEndTime = std::min(floor, row->GetShopEndDate());
+        ExtendOffersToEnd(row->Key, data.EventEndTime);
+    }
+}
+
+void LobbyEventController::ExtendOffersToEnd(const std::string& eventKey, DateTime newEnd) {
+    ShopLocal& shop = *_userData.Shop;
+    const std::vector<std::string> showing = shop.GetAdvancedAppearedKeys();
+    for (const Shop_AdvancedDesign& offer : Design::All<Shop_AdvancedDesign>()) {
+        if (offer.LobbyEventEnd != eventKey || offer.AppearedHours != 0) continue;
+        if (std::ranges::find(showing, offer.ShopKey) == showing.end() || !DataShop::GetData(offer.ShopKey)) continue;
+        const DateTime expires = shop.GetAdvanced(offer.ShopKey).ExpiredTime;
+        if (expires < newEnd && expires > AppUtils::GetGameTime())
+            shop.EditAdvanced(offer.ShopKey).ExpiredTime = newEnd;
     }
 }
 

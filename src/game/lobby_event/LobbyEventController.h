@@ -161,6 +161,8 @@ private:
     static const LobbyEventDesign* DesignRow(const std::string& key);
     Stream<bool> ObserveGate(std::function<bool()> gate);
     void FixPersonalEnds();
+    /// Targeted offers that show until the event's end follow it to a later one.
+    void ExtendOffersToEnd(const std::string& eventKey, DateTime newEnd);
     void LayOutGroups(const LobbyEventDesign& event, const std::vector<std::string>& order);
     /// Shows the gain: the text of a point event, the bar of a pass event.
     void ShowGain(const LobbyEventDesign& row, int from, int value, Vec2 fromPos);

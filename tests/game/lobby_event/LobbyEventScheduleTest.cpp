@@ -1,4 +1,5 @@
 #include "LobbyEventFixture.h"
+#include "game/shop/ShopLocal.h"
 
 namespace orvale {
 namespace {
@@ -58,6 +59,25 @@ TEST_F(LobbyEventSchedule, APersonalEndNeverPassesTheShopsLastSecond) {
     At(DateTime(2021, 11, 9, 12, 0, 0));
     Complete(2010);
     EXPECT_EQ(Controller().GetEventEndTime("Halloween_0").ToString(), "2021-11-10 23:59:59");
+}
+
+TEST_F(LobbyEventSchedule, ALongerDurationMovesAnEarlierEndAndTheOffersThatShowUntilIt) {
+    Design::Install("Shop_InAppDesign", "Key|InAppKey\nPack|br_pack\nOther|br_other");
+    Design::Install("Shop_AdvancedDesign",
+                    "Key|ShopKey|LobbyEventEnd|AppearedHours\n"
+                    "1|Pack|Halloween_0|0\n2|Other|Halloween_0|6");
+    Complete(2010);
+    Local().TryAddLobbyEventData("Halloween_0").EventEndTime = DateTime(2021, 10, 3, 12, 0, 0);
+    At(DateTime(2021, 10, 3, 10, 0, 0));
+    for (const char* key : {"Pack", "Other"})
+        user->Shop->EditAdvanced(key).ExpiredTime = DateTime(2021, 10, 3, 12, 0, 0);
+
+    Controller();
+    EXPECT_EQ(Local().GetLobbyEventData("Halloween_0")->EventEndTime.ToString(), "2021-10-04 00:00:00")
+        << "the first day and 72 hours";
+    EXPECT_EQ(user->Shop->GetAdvanced("Pack").ExpiredTime.ToString(), "2021-10-04 00:00:00");
+    EXPECT_EQ(user->Shop->GetAdvanced("Other").ExpiredTime.ToString(), "2021-10-03 12:00:00")
+        << "it has hours of its own";
 }
 
 TEST_F(LobbyEventSchedule, TheHalloweenNoticeOpensItsPointsButNotItsPersonalEnd) {
