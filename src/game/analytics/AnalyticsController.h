@@ -31,6 +31,8 @@ public:
     using CurrencyUsed = orvale::CurrencyUsed;
     using EarnedBy = orvale::EarnedBy;
     using EnergySpent = orvale::EnergySpent;
+    using EventPointEarnedCategory = orvale::EventPointEarnedCategory;
+    using EventPointSpentCategory = orvale::EventPointSpentCategory;
     using FirstProgress = orvale::FirstProgress;
     using FirstProgress_V2 = orvale::FirstProgress_V2;
     using JewelEarnedBy = orvale::JewelEarnedBy;
@@ -125,6 +127,13 @@ public:
     static void LogEvent_EVENT_FLOWER_BOARD_CLEAR(std::string_view item, int count, std::string_view eventKey,
                                                   std::string_view periodicalKey);
     /// A pass step's reward was claimed. The day is the pass's index for a weekly pass.
+    /// Lobby-event points, as credited.
+    static void LogEvent_EVENT_POINT_EARNED(std::string_view eventKey, int value, int questID,
+                                            EventPointEarnedCategory category);
+    static void LogEvent_EVENT_POINT_EARNED(std::string_view eventKey, int value, std::string_view productID,
+                                            EventPointEarnedCategory category);
+    static void LogEvent_EVENT_POINT_SPENT(std::string_view eventKey, int value, std::string_view shopItem,
+                                           EventPointSpentCategory category);
     static void LogEvent_SEASON_PASS_GET_ITEM(std::string_view eventKey, std::string_view reward, int step, bool isVip,
                                               int eventDay);
     /// A pass began or ended; a weekly pass's also tell its index and how many passes earned something.

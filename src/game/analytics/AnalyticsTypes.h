@@ -82,6 +82,14 @@ ORVALE_ENUM(FirstProgress_V2,
 ORVALE_ENUM(ProfilePopupOpenedBy,
     None = 0, Friend, Guild, Tutorial_Guild, Tutorial_Friend, Option, New_Profile);
 
+/// Where lobby-event points came from, and what they were spent on.
+ORVALE_ENUM(EventPointEarnedCategory,
+    Main_Task = 0, Lemon_Task = 1, Flower_Task = 2, FlowerBoard_Task = 3, FlowerPlanting = 4, Get_Gift = 5,
+    MissionGame = 6, Shop = 7, CityMan_Task = 8, Merge_Item = 9, Fortress_Task = 10, Farm_Task = 11,
+    FarmBoard_Task = 12, ETC = 99);
+ORVALE_ENUM(EventPointSpentCategory,
+    Decorate_Lobby = 0, Buy_Item = 1, ETC = 2);
+
 /// The kinds of LogDBEvent.
 ORVALE_ENUM(AppEventType,
     app = 0, user_level, quest_clear, energy_0, buy_energy, buy_inventory, buy_safe, buy_energy_box, buy_flash_sale,

@@ -29,6 +29,8 @@
 #include "game/farm_garden/quest_board/BoardQuestController.h"
 #include "game/farm_garden/records/FarmController.h"
 #include "game/farm_garden/storage/BoardStorageController.h"
+#include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/MissionGameEventManager.h"
 #include "game/offers/DeepLinkRewardController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscriptionWatcher.h"
@@ -99,9 +101,9 @@ void ControllerInstaller::Install(Container& container) {
     // TODO(friends): container.Bind<FriendsController>();
     container.Bind<ChangeObjectController>().Eager();
     container.Bind<CustomQuestController>().Eager();
-    // TODO(lobby_event): container.Bind<LobbyEventController>();
+    container.Bind<LobbyEventController>().Eager();
     container.Bind<PeriodicalEventController>();
-    // TODO(lobby_event): container.Bind<MissionGameEventManager>();
+    container.Bind<MissionGameEventManager>();
     container.Bind<LobbyObjectController>().Eager();
     container.Bind<SeasonPassQuestController>().Eager();
     container.Bind<BackButtonController>();

@@ -6,6 +6,7 @@
 #include "game/board/BoardMessages.h"
 #include "game/board/design/DataItem.h"
 #include "game/data/UserData.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/ui/UIViewController.h"
 #include "platform/Haptics.h"
 
@@ -46,8 +47,7 @@ Stream<std::string> PushedOrPoppedViews() {
 }
 
 bool ChristmasEarnsPoints() {
-    // TODO(lobby_event): LobbyEventController::Instance && CanEarnEventPoint(LobbyEvent::Christmas_0).
-    return false;
+    return LobbyEventController::Instance && LobbyEventController::Instance->CanEarnEventPoint(LobbyEvent::Christmas_0);
 }
 
 }  // namespace

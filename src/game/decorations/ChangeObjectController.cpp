@@ -3,6 +3,7 @@
 #include "engine/core/MessageBus.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/board/design/DataItem.h"
+#include "game/board/design/ItemDesign.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/data/ItemDataUtils.h"
@@ -18,6 +19,7 @@
 #include "game/decorations/slots/ChangeablePressInteractionObj.h"
 #include "game/decorations/views/ChangeObjectPopup.h"
 #include "game/foundation/CollectionUtils.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/ui/ScreenController.h"
@@ -179,8 +181,13 @@ void ChangeObjectController::PayItems() {
     const ItemType item = ItemOf(*_currentData, _previewed);
     const int count = _currentData->NeedItemCounts.at(_previewed);
     ItemDataUtils::RemoveTotalUsableItems(item, count);
-    // TODO(lobby_event): AddCurrentFlowerEventPoint(the item's LobbyEventPoint, count, item, slot index, its position,
-    // FlowerPlanting); when IsBoosterFlower(item), fly its sticker from the slot to the booster's HUD button
+    if (LobbyEventController::Instance) {
+        const ItemDesign* row = DataItem::GetData(item);
+        LobbyEventController::Instance->AddCurrentFlowerEventPoint(row ? row->LobbyEventPoint : 0, count, item,
+                                                                   _slot->Index(), _slot->GetNode()->Position(),
+                                                                   EventPointEarnedCategory::FlowerPlanting);
+    }
+    // TODO(lobby_event): when IsBoosterFlower(item), fly its sticker from the slot to the booster's HUD button
     AddPlantingPassExp(item, count);
     ReportPlanting(EnumName(item), count);
 }
@@ -209,9 +216,13 @@ void ChangeObjectController::PlaceDecoration() {
 }
 
 void ChangeObjectController::ReportPlanting(const std::string& item, int count) const {
-    // TODO(lobby_event): the first key of GetCurrentEvents()
+    std::string eventKey;
+    if (LobbyEventController::Instance) {
+        const auto running = LobbyEventController::Instance->GetCurrentEvents();
+        if (!running.empty()) eventKey = running.front();
+    }
     const auto* periodical = PeriodicalEventController::Instance.Get();
-    AnalyticsController::LogEvent_EVENT_FLOWER_PLANT(_slot->MapArea(), _slot->Index(), item, count, "",
+    AnalyticsController::LogEvent_EVENT_FLOWER_PLANT(_slot->MapArea(), _slot->Index(), item, count, eventKey,
                                                      periodical ? periodical->GetEventKey() : std::string());
 }
 

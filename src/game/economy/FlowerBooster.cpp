@@ -4,6 +4,7 @@
 #include "game/data/UserData.h"
 #include "game/decorations/ChangeableObjectDesign.h"
 #include "game/foundation/CollectionUtils.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/LobbyEventDesign.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 
@@ -32,7 +33,8 @@ DateTime WiltsAt(const ChangeableObjData& slot, const std::string& flower) {
 }  // namespace
 
 std::string FlowerBooster::CurrentEvent(const UserData& user) {
-    // TODO(lobby_event): first, the key of the first of LobbyEventController::GetCurrentFlowerEventsForce()
+    const auto running = LobbyEventController::GetCurrentFlowerEventsForce();
+    if (!running.empty()) return running.front()->Key;
     return user.LobbyEventLocal->GetOnBoosterEvent();
 }
 

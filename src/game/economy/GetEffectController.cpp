@@ -69,12 +69,23 @@ void GetEffectController::ShowText(std::string_view textTemplate, std::string_vi
     }
 }
 
-// TODO(lobby_event): ShowText_LobbyEvent and ShowSlider_LobbyEvent, through SpawnDespawnEffect
 void GetEffectController::Initialize() {
     MessageBus::Receive<PeriodicalPassExpFlown>().Subscribe(this, [](const PeriodicalPassExpFlown& gain) {
         ShowSlider_PeriodicalEvent(gain.EventKey, gain.From, gain.To, gain.FromPos);
     });
 }
+
+void GetEffectController::ShowText_LobbyEvent(std::string_view textTemplate, std::string_view text, Vec2 fromPos,
+                                              bool showMultiple) {
+    if (!Instance || !TemplateExists(textTemplate)) return;
+    if (const auto node = SpawnDespawnEffect(textTemplate)) {
+        // TODO(lobby_event): the multiplier's mark, while showMultiple.
+        (void)showMultiple;
+        node->GetComponent<EffetcText>()->SetEffectAsync(std::string(text), fromPos);
+    }
+}
+
+// TODO(lobby_event): ShowSlider_LobbyEvent, through SpawnDespawnEffect
 
 Ref<Node> GetEffectController::SpawnDespawnEffect(std::string_view effectName, NodeArg parent) {
     if (!parent.Get()) parent = Anchor(InjectId::RectTransformGetEffectParent);

@@ -38,6 +38,9 @@ public:
     static void PopFlowerInventory(ItemType type, Vec2 fromPos);
     /// A text that floats up. An empty template name means the plain one.
     static void ShowText(std::string_view textTemplate, std::string_view text, Vec2 fromPos);
+    /// An event's points, in the event's own template; nothing for an event without one.
+    static void ShowText_LobbyEvent(std::string_view textTemplate, std::string_view text, Vec2 fromPos,
+                                    bool showMultiple);
 
     /// A pooled copy of an effect's template, under `parent` or on the effect layer. It goes back to
     /// the pool when it is switched off.

@@ -12,6 +12,7 @@
 #include "game/economy/RewardHistoryLocal.h"
 #include "game/economy/ShownBoard.h"
 #include "game/farm_garden/storage/BoardStorageController.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/local_event/EventDataLocal.h"
 
 namespace orvale {
@@ -89,8 +90,10 @@ void RewardController::AddJewelItem(int amount, EarnedBy earnedBy) {
     }
 }
 
-void RewardController::AddLobbyEventPoints([[maybe_unused]] int points) {
-    // TODO(lobby_event): LobbyEventController::Instance->AddCurrentEventPoint(points, 0, {}, ETC)
+void RewardController::AddLobbyEventPoints(int points) {
+    if (LobbyEventController::Instance) {
+        LobbyEventController::Instance->AddCurrentEventPoint(points, 0, {}, EventPointEarnedCategory::ETC);
+    }
 }
 
 void RewardController::GetStackItem(ItemType item, bool isCurrentBoard, bool toLastStack) {

@@ -3,6 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Design.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Format.h"
 #include "game/data/DesignDate.h"
 #include "game/foundation/Enums.h"
 
@@ -46,6 +47,9 @@ struct LobbyEventDesign {
     std::vector<int> StartNoticeQuest;
     std::vector<int> EarnPointType;
     std::string FlowerItemKey;
+    std::string FlowerStickerIcon;
+    /// The point currency's name is the term "CategoryName_" and this.
+    std::string ItemCategoryName;
     std::string NoticeName;
     std::string EndPopupName;
     int FlowerItemPoint = 0;
@@ -69,25 +73,36 @@ struct LobbyEventDesign {
     int NoticeStartDate = 0;
     int MultipleStartDate = 0;
     int MultipleEndDate = 0;
-    ORVALE_FIELDS(Key, EventType, StartQuest, StartNoticeQuest, EarnPointType, FlowerItemKey, NoticeName, EndPopupName,
-                  FlowerItemPoint, PresentObtainedPoint, StartableVersion, StartDialogue, NoticeFirstViewCoolTime,
-                  ShopDuration, MultipleValue, AddedMultipleTime, MaxMultipleTime, MissiongameEarnType,
-                  MissiongameSpecialEarnType, PointStartDate, PointStartDateMin, PointEndDate, ShopStartDate,
-                  ShopEndDate, NoticeStartDate, MultipleStartDate, MultipleEndDate)
+    ORVALE_FIELDS(Key, EventType, StartQuest, StartNoticeQuest, EarnPointType, FlowerItemKey, FlowerStickerIcon,
+                  ItemCategoryName, NoticeName, EndPopupName, FlowerItemPoint, PresentObtainedPoint, StartableVersion,
+                  StartDialogue, NoticeFirstViewCoolTime, ShopDuration, MultipleValue, AddedMultipleTime,
+                  MaxMultipleTime, MissiongameEarnType, MissiongameSpecialEarnType, PointStartDate, PointStartDateMin,
+                  PointEndDate, ShopStartDate, ShopEndDate, NoticeStartDate, MultipleStartDate, MultipleEndDate)
 
-    DateTime GetPointStartDate() const { return DesignDate::Start(PointStartDate); }
-    DateTime GetPointStartDateMin() const { return DesignDate::Start(PointStartDateMin); }
-    DateTime GetPointEndDate() const { return DesignDate::End(PointEndDate); }
-    DateTime GetShopStartDate() const { return DesignDate::Start(ShopStartDate); }
-    DateTime GetShopEndDate() const { return DesignDate::End(ShopEndDate); }
-    DateTime GetNoticeStartDate() const { return DesignDate::Start(NoticeStartDate); }
+    DateTime GetPointStartDate() const { return Start(PointStartDate, "PointStartDate"); }
+    DateTime GetPointStartDateMin() const { return Start(PointStartDateMin, "PointStartDateMin"); }
+    DateTime GetPointEndDate() const { return End(PointEndDate, "PointEndDate"); }
+    DateTime GetShopStartDate() const { return Start(ShopStartDate, "ShopStartDate"); }
+    DateTime GetShopEndDate() const { return End(ShopEndDate, "ShopEndDate"); }
+    DateTime GetNoticeStartDate() const { return Start(NoticeStartDate, "NoticeStartDate"); }
     /// An event without a multiplier has its window on the calendar's first day.
     DateTime GetMultipleStartDate() const {
-        return MultipleStartDate ? DesignDate::Start(MultipleStartDate) : DateTime();
+        return MultipleStartDate ? Start(MultipleStartDate, "MultipleStartDate") : DateTime();
     }
     DateTime GetMultipleEndDate() const {
-        return MultipleEndDate ? DesignDate::End(MultipleEndDate) : DesignDate::LastSecondOf(DateTime());
+        return MultipleEndDate ? End(MultipleEndDate, "MultipleEndDate") : DesignDate::LastSecondOf(DateTime());
     }
+
+private:
+    /// A date that does not read is an error that names the row and the column.
+    DateTime Start(int date, const char* column) const {
+        try {
+            return DesignDate::Start(date);
+        } catch (const std::exception&) {
+            throw DesignError(Format("LobbyEventDesign {0} has no date in {1}: {2}", Key, column, date));
+        }
+    }
+    DateTime End(int date, const char* column) const { return DesignDate::LastSecondOf(Start(date, column)); }
 };
 
 /// One step of a pass, keyed "<pass key>_<step>".

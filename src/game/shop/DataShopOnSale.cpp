@@ -1,5 +1,6 @@
 // Which entries are on sale at this moment.
 #include "game/data/UserData.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventDesign.h"
 #include "game/quests/QuestLocal.h"
@@ -7,6 +8,8 @@
 #include "game/season/season_pass/SeasonPassController.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
+
+#include <algorithm>
 
 namespace orvale::DataShop {
 namespace {
@@ -38,13 +41,19 @@ bool IsPassOnSale(const BaseShopData& data) {
 }
 
 bool AreEventsRunning(const BaseShopData& data) {
-    // TODO(lobby_event): true when every key of LobbyEventKeyList is among GetCurrentEvents()
+    if (!data.LobbyEventKeyList.empty()) {
+        if (!LobbyEventController::Instance) return false;
+        const std::vector<std::string> running = LobbyEventController::Instance->GetCurrentEvents();
+        for (const std::string& key : data.LobbyEventKeyList) {
+            if (std::ranges::find(running, key) == running.end()) return false;
+        }
+    }
     if (!data.PeriodicalEventKeyList.empty()) {
         const auto* periodical = PeriodicalEventController::Instance.Get();
         if (!periodical || std::ranges::count(data.PeriodicalEventKeyList, periodical->GetEventKey()) == 0)
             return false;
     }
-    return data.LobbyEventKeyList.empty();
+    return true;
 }
 
 bool IsOfClosedLocalEvent(const BaseShopData& data) {

@@ -16,6 +16,8 @@
 #include "game/economy/FundController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/LobbyEventLocal.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/quests/QuestController.h"
 #include "game/season/periodical/PeriodicalEventController.h"
@@ -253,7 +255,10 @@ void ShopController::PurchasedMsg_Base(const BaseShopData& entry, int vipPoints)
     const auto slot = _userDataShop.GetInAppFlashSaleShopItemByInAppKey(DataShop::InAppFlashSale, entry.Key);
     const auto flight = _inFlight.find(slot ? slot->ShopKey : entry.Key);
     ProvideItems(entry, flight == _inFlight.end() ? Origins() : flight->second);
-    // TODO(lobby_event): JustAddCurrentEventPoint(entry.InAppKey, entry.LobbyEventPoint, or a piggy bank's points)
+    // TODO(offers): a lobby piggy bank's points in place of the entry's.
+    if (LobbyEventController::Instance) {
+        LobbyEventController::Instance->JustAddCurrentEventPoint(entry.InAppKey, entry.LobbyEventPoint);
+    }
     _userDataShop.AddPurchaseCount(entry.Key);
     ApplyKeyEffect(entry);
     if (entry.Has(SaleType::LimitedRepeat)) EndRotationTurn(entry);
@@ -282,7 +287,8 @@ void ShopController::ApplyKeyEffect(const BaseShopData& entry) {
         SeasonPassController::Instance->SetVip();
     }
     // TODO(local_event): the "EventProlong" keys extend the running event, and their tab, by ItemCount[0] minutes
-    // TODO(lobby_event): "SpringSeasonPass_0" and "EasterSeasonPass_0" set their events' VIP passes
+    if (entry.Key == "SpringSeasonPass_0") _userData.LobbyEventLocal->SetPassVip("Spring_0");
+    if (entry.Key == "EasterSeasonPass_0") _userData.LobbyEventLocal->SetPassVip("Easter_0");
     // TODO(guild): an entry of the tab "GuildPack" is announced in the guild's chat
 }
 

@@ -16,7 +16,10 @@ protected:
 
     /// The first wilts in ten minutes, each further one a minute later.
     void PlantEventFlowers(int count) {
-        Design::Install("LobbyEventDesign", "Key|FlowerItemKey\nSpring_0|Tulip");
+        // An event that has ended: the booster follows the event whose booster was switched on.
+        Design::Install("LobbyEventDesign",
+                        "Key|FlowerItemKey|PointStartDate|PointStartDateMin|PointEndDate|ShopStartDate|ShopEndDate\n"
+                        "Spring_0|Tulip|20200101|20200101|20200102|20200101|20200102");
         Design::Install("ChangeableObjectDesign", "Key|NeedItemTypes|ItemDurations\nBed|Tulip|10");
         const auto garden = std::make_shared<MapSaveData>();
         for (int i = 0; i < count; ++i) garden->ChangeableObjDatas[31 + i] = {"Bed", 0, DateTime::Now().AddMinutes(i)};

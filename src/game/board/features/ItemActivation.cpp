@@ -15,6 +15,7 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/views/GetEffect.h"
 #include "game/foundation/ItemType.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/season/season_pass/SeasonPassController.h"
 
 #include <algorithm>
@@ -74,11 +75,26 @@ void ItemActivation::GrantEventPoints() {
         // TODO(local_event): LocalEventController::AddEventXp(Event_XP).
         BoardAnalytics::ExperienceCollected(BoardIdent(), _record.ItemType, 0, _tap.Event_XP);
     }
-    // TODO(lobby_event): HalloweenXP, Winter21XP and LobbyEventXP (to LobbyEventKey, or to every running event) as
-    // MissionGame points.
+    GrantLobbyEventPoints();
     if (_tap.SeasonXP > 0 && SeasonPassController::Instance) SeasonPassController::Instance->AddExp(_tap.SeasonXP);
     if (_tap.Event_XP + _tap.HalloweenXP + _tap.Winter21XP + _tap.SeasonXP + _tap.LobbyEventXP > 0) {
         GameSoundController::PlaySfx(SFX::xu_qingqiao_jingyan);
+    }
+}
+
+void ItemActivation::GrantLobbyEventPoints() {
+    const auto events = LobbyEventController::Instance;
+    if (!events) return;
+    const Vec2 at = _item.ViewPosition().value_or(Vec2{});
+    constexpr auto MissionGame = EventPointEarnedCategory::MissionGame;
+    if (_tap.HalloweenXP > 0)
+        events->AddCurrentEventPoint(_tap.HalloweenXP, std::string("Halloween_0"), at, MissionGame);
+    if (_tap.Winter21XP > 0) events->AddCurrentEventPoint(_tap.Winter21XP, std::string("Christmas_0"), at, MissionGame);
+    if (_tap.LobbyEventXP <= 0) return;
+    if (_tap.LobbyEventKey.empty()) {
+        events->AddCurrentEventPoint(_tap.LobbyEventXP, 0, at, MissionGame);
+    } else {
+        events->AddCurrentEventPoint(_tap.LobbyEventXP, _tap.LobbyEventKey, at, MissionGame);
     }
 }
 

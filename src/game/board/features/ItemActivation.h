@@ -21,6 +21,7 @@ public:
 private:
     void GrantCurrencies();
     void GrantEventPoints();
+    void GrantLobbyEventPoints();
     void SkipTime();
     /// Flies the item to the counter that it feeds.
     void GetEffect() const;

@@ -3,6 +3,8 @@
 #include "game/board/ItemSpawnInfo.h"
 #include "game/board/design/DataItem.h"
 #include "game/foundation/Coord.h"
+#include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/MissionGameEventManager.h"
 
 #include <algorithm>
 
@@ -14,14 +16,22 @@ bool ItemEndEventReplace::IsEventItem(ItemType type) {
 }
 
 void ItemEndEventReplace::HandlerInitialize(const ItemSpawnInfo&) {
-    // TODO(lobby_event): expire only at the first false of ObservableCanEarnEventPoint for the item's event.
-    _expired = true;
-    ReplaceIfExpired();
+    const auto event = MissionGameEventManager::GetEventFromItem(_record.ItemType);
+    const auto events = LobbyEventController::Instance;
+    if (!event || !events || !events->CanEarnEventPoint(*event)) {
+        _expired = true;
+        ReplaceIfExpired();
+        return;
+    }
+    events->ObservableCanEarnEventPoint(*event).WhereFalse().First().Subscribe(&_item, [this] {
+        _expired = true;
+        ReplaceIfExpired();
+    });
 }
 
 void ItemEndEventReplace::ReplaceIfExpired() {
     if (_expired) {
-        const ItemType coins = std::min(DataItem::TypeOf(ItemCategory::Gold, _item.Data().Level), ItemType::Gold_06);
+        const ItemType coins = MissionGameEventManager::GetExpireReplace(_record.ItemType);
         ReplaceAtEndOfFrame([this, coins](Coord cell) { Items().CreateReplace(coins, cell); });
     }
 }

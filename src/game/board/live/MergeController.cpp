@@ -18,6 +18,7 @@
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/tutorial/GuideController.h"
 
 #include <limits>
@@ -80,13 +81,23 @@ void MergeController::Merge(IItemContent& from, IItemContent& to) {
     }
     _board.ItemContentManager().Remove(from.ItemLocal());
     _board.ItemContentManager().Unhidden(cell);
-    // TODO(lobby_event): an equal pair other than coins and experience earns 1 point (Merge_Item) at toPosition.
+    EarnMergePoint(from, to, toPosition);
 
     const ItemType result = popsBubble   ? PopBubble(to, cell)
                             : feedsMixer ? FeedMixer(from, to, cell)
                                          : MergePair(from, to, cell);
     if (result != ItemType::None) {
         MessageBus::Publish(ItemMerge{from.ItemType(), to.ItemType(), result});
+    }
+}
+
+void MergeController::EarnMergePoint(const IItemContent& from, const IItemContent& to, std::optional<Vec2> at) {
+    // Coins and experience merge for nothing: they are collected.
+    const ItemCategory category = DataItem::GetCategory(to.ItemType());
+    if (from.ItemType() != to.ItemType() || category == ItemCategory::Gold || category == ItemCategory::XP) return;
+    if (LobbyEventController::Instance) {
+        LobbyEventController::Instance->AddCurrentEventPoint(1, 0, at.value_or(Vec2{}),
+                                                             EventPointEarnedCategory::Merge_Item);
     }
 }
 

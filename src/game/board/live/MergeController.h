@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "game/foundation/Coord.h"
 #include "game/foundation/ItemType.h"
+
+#include <optional>
 
 namespace orvale {
 
@@ -23,6 +26,8 @@ private:
     static bool PossibleMergeBubblePop(const IItemContent& from, const IItemContent& to);
     static bool PossibleMergeMixer(const IItemContent& from, const IItemContent& to);
 
+    /// An equal pair other than coins and experience earns a point of the running events.
+    static void EarnMergePoint(const IItemContent& from, const IItemContent& to, std::optional<Vec2> at);
     // Each gives the new item's type, or None when the merge made none.
     ItemType PopBubble(IItemContent& bubble, Coord cell);
     ItemType FeedMixer(IItemContent& from, IItemContent& mixer, Coord cell);

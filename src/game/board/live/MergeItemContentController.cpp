@@ -13,6 +13,7 @@
 #include "game/board/live/ItemContent.h"
 #include "game/foundation/Enums.h"
 #include "game/inventory/ItemCollectionController.h"
+#include "game/lobby_event/MissionGameEventManager.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/VipLevelData.h"
 
@@ -115,9 +116,16 @@ Ref<IItemContent> MergeItemContentController::CreateByWarehouse(ItemLocalPtr rec
     return live ? live : Create({record, Coord::Invalid, ItemSpawnType::Warehouse}, SpawnedFrom::ByWarehouse);
 }
 
-void MergeItemContentController::TryCreateEventItems(Coord, EventItemCreateType, ItemType, ItemType) {
-    // TODO(lobby_event): for each type of MissionGameEventManager::GetRandomCreates, CreateFromCoord on the nearest
-    // free cell.
+void MergeItemContentController::TryCreateEventItems(Coord from, EventItemCreateType createType, ItemType fromType,
+                                                     ItemType newItemType) {
+    const auto events = MissionGameEventManager::Instance;
+    if (!events) return;
+    const auto why = static_cast<MissionGameEventManager::CreateType>(static_cast<int>(createType));
+    for (const ItemType type : events->GetRandomCreates(why, fromType, newItemType)) {
+        const std::optional<Coord> cell = _board.SlotManager().GetEmptyAnyCoord(from);
+        if (!cell) return;
+        CreateFromCoord(type, *cell, from);
+    }
 }
 
 ItemLocalPtr MergeItemContentController::NewRecord(ItemType type, Coord cell, bool isLock) const {

@@ -10,6 +10,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/inventory/views/ItemInfoPopup.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestMessages.h"
@@ -179,7 +180,11 @@ void BoardTaskItemInfo::OnClickVipCompleteQuestOrder() {
 }
 
 void BoardTaskItemInfo::OnCompleted(bool adsShown) {
-    // TODO(lobby_event): AddCurrentEventPoint(GetQuestOrderEventPoints(id), id, _btnComplete's position, Main_Task).
+    if (LobbyEventController::Instance) {
+        LobbyEventController::Instance->AddCurrentEventPoint(QuestOrderController::GetQuestOrderEventPoints(_data->Id),
+                                                             _data->Id, _btnComplete->GetNode()->Position(),
+                                                             EventPointEarnedCategory::Main_Task);
+    }
     for (const RewardData& reward : QuestOrderData::GetQuestOrderReward(_data->Id, adsShown))
         QuestRewardView::Fly(reward, _goldText->GetNode()->Position());
     MessageBus::Publish(LimitVipPointChange{});

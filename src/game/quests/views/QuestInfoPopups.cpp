@@ -7,6 +7,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/CollectionUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventDesign.h"
 #include "game/quests/CustomQuestController.h"
@@ -97,8 +98,13 @@ bool QuestInfoPopup::Complete() {
     if (!completed) return false;
     QuestRewardView::EffectReward(_rewards);
     GameSoundController::PlaySfx(SFX::xu_shiming_wanquande);
-    // TODO(lobby_event): AddCurrentEventPoint(GetQuestEventPoints(id), id, _buttonComplete's position, Main_Task), and
-    // show those points on the popup while an event takes them.
+    if (LobbyEventController::Instance) {
+        const int points = slot ? CustomQuestController::GetQuestEventPoints(quest->Id)
+                                : QuestController::GetQuestEventPoints(quest->Id);
+        LobbyEventController::Instance->AddCurrentEventPoint(points, quest->Id, _buttonComplete->GetNode()->Position(),
+                                                             EventPointEarnedCategory::Main_Task);
+    }
+    // TODO(lobby_event): show those points on the popup while an event takes them.
     return true;
 }
 

@@ -7,6 +7,9 @@
 #include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/LobbyEventLocal.h"
+#include "game/lobby_event/LobbyEventMessages.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestLocal.h"
@@ -77,6 +80,23 @@ Stream<> PopsOf(std::vector<std::string> views) {
         .AsUnit();
 }
 
+/// Each listed event earns points, and one with a pass has reached the step listed beside it.
+bool LobbyEventsReached(const Row& row) {
+    if (row.LobbyEventKeyList.empty()) return true;
+    LobbyEventController* events = LobbyEventController::Instance.Get();
+    if (!events) return false;
+    for (size_t i = 0; i < row.LobbyEventKeyList.size(); ++i) {
+        const std::string& key = row.LobbyEventKeyList[i];
+        if (!events->CanEarnEventPoint(key)) return false;
+        const auto data = UserData::Instance->LobbyEventLocal->GetLobbyEventData(key);
+        const bool hasPass = data && data->IsSeasonPassType();
+        if (hasPass && i < row.LobbyEventLevelList.size() && data->GetRewardPassStep() < row.LobbyEventLevelList[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 const Row* GetConditionData(const std::string& shopKey, int number) {
@@ -118,8 +138,7 @@ bool CheckCondition(const Row& row, Kind kind) {
         case Kind::PurchaseKeyList: return PurchaseRule(row);
         case Kind::LocalEventKey:
             return user.EventDataLocal->IsProgress() && user.EventDataLocal->EventKey.Value() == row.LocalEventKey;
-        // TODO(lobby_event): each listed event can earn points and has reached its pass step in LobbyEventLevelList
-        case Kind::LobbyEventKeyList: return row.LobbyEventKeyList.empty();
+        case Kind::LobbyEventKeyList: return LobbyEventsReached(row);
         case Kind::ShowAdvancedKeyList: return ShownRule(row);
         case Kind::NotShowAdvancedKeyList:
             return all_of(row.NotShowAdvancedKeyList,
@@ -173,8 +192,12 @@ Stream<> GetObservable(Kind kind) {
         case Kind::ConnectedDaysLess: return TimeUtil::IntervalDay();
         case Kind::PurchaseKeyList: return MessageBus::Receive<PurchasedMsg>().AsUnit();
         case Kind::LocalEventKey: return user.EventDataLocal->EventKey.AsUnit();
-        // TODO(lobby_event): whenever an event can earn points or not, and each time pass points are earned
-        case Kind::LobbyEventKeyList: return {};
+        case Kind::LobbyEventKeyList:
+            if (!LobbyEventController::Instance) return {};
+            return AnyOf(LobbyEventController::Instance->ObservableCanEarnEventPoint(),
+                         MessageBus::Receive<LobbyEventPointEarnedMsg>().Where([](const LobbyEventPointEarnedMsg& msg) {
+                             return msg.EventType == LobbyEventType::EventPass;
+                         }));
         case Kind::ShowAdvancedKeyList:
         case Kind::NotShowAdvancedKeyList:
             return PopsOf({ViewDB::ShopItemSimple, ViewDB::ShopPackMultiple, ViewDB::ShopPackTimeLimit,

@@ -9,6 +9,7 @@
 #include "game/offers/PiggyBankDataLocal.h"
 #include "game/offers/packs/views/ShopItemAdvancedButton.h"
 #include "game/offers/piggy_bank/PiggyBankController.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopDataUtils.h"
 #include "game/shop/ShopLocal.h"
@@ -31,8 +32,12 @@ bool ShowsItself(const Offer& offer) { return offer.PopupShowType != 1 || PopupO
 
 DateTime EndOfAppearance(const Offer& offer) {
     if (offer.EndDate != 0) return offer.GetEndDate();
-    // TODO(lobby_event): with LobbyEventEnd, that event's end; AppearedHours, if any, only shortens it
-    return AppUtils::GetGameTime().AddHours(offer.AppearedHours);
+    const DateTime now = AppUtils::GetGameTime();
+    if (!offer.LobbyEventEnd.empty() && LobbyEventController::Instance) {
+        const DateTime end = LobbyEventController::Instance->GetEventEndTime(offer.LobbyEventEnd);
+        return offer.AppearedHours > 0 ? std::min(end, now.AddHours(offer.AppearedHours)) : end;
+    }
+    return now.AddHours(offer.AppearedHours);
 }
 
 std::string_view SingleOfferView(const BaseShopData& entry) {

@@ -6,6 +6,7 @@
 #include "game/app/GameSoundController.h"
 #include "game/board/BoardMessages.h"
 #include "game/foundation/AppUtils.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/offers/views/VipEventView.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/ShopController.h"
@@ -171,8 +172,15 @@ Task<bool> ShopItemView::Purchase(std::vector<Vec2> origins) {
     if (origins.empty())
         for (const auto& slot : _itemInfos) origins.push_back(slot->GetIconPos());
     if (origins.empty()) origins.push_back(_purchase->GetNode()->Position());
-    // TODO(lobby_event): after a purchase, ShowEventPointAddFX(LobbyEventPoint, InAppKey) from the button
-    return _shop->TryPurchase(_shopData, _shopFrom, std::move(origins));
+    // The card may show another entry by the time the store has answered.
+    const ShopData entry = _shopData;
+    const Vec2 from = _purchase->GetNode()->Position();
+    const bool bought = co_await _shop->TryPurchase(entry, _shopFrom, std::move(origins));
+    if (bought && LobbyEventController::Instance) {
+        LobbyEventController::Instance->ShowEventPointAddFX(entry->LobbyEventPoint, entry->InAppKey, from,
+                                                            EventPointEarnedCategory::Shop);
+    }
+    co_return bought;
 }
 
 }  // namespace orvale
