@@ -1,5 +1,7 @@
 #include "game/season/season_pass/SeasonPassStepController.h"
 
+#include "game/lobby_event/LobbyEventController.h"
+
 #include "engine/base/Design.h"
 #include "engine/core/MessageBus.h"
 #include "game/analytics/AnalyticsController.h"
@@ -182,11 +184,8 @@ void SeasonPassStepController::TryStartPastRewards() {
         if (season.Name == _season.Name) row = &season;
     if (!row || !row->LobbyEvent) return;
     const LobbyEventDesign* event = row->LobbyEvent.Find();
-    // TODO(lobby_event): ask LobbyEventController::CanEarnEventPoint(event->Key), which also knows of opened events.
-    const bool canEarnPoints =
-        event && TimeUtil::IsInside(AppUtils::GetGameTime(), event->GetPointStartDate(), event->GetPointEndDate()) &&
-        std::ranges::all_of(event->StartQuest, [this](int quest) { return _user.Quest->Completed.Contains(quest); });
-    if (canEarnPoints) return;
+    const Ref<LobbyEventController> events = LobbyEventController::Instance;
+    if (event && events && events->CanEarnEventPoint(event->Key)) return;
     AcceptAllRewards();
 }
 
