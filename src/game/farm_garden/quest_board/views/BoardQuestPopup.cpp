@@ -367,6 +367,11 @@ void BoardQuestPopup::ShowPeriodicalPassExp() {
     _fromValueExp = exp;
 }
 
+void BoardQuestPopup::ShowPeriodicalCount(int count) {
+    Text_PeriodicalProgressCount->SetText(count > _maxValue ? Format("{0}/{1}", _maxValue, _maxValue)
+                                                            : Format("{0} / {1}", count, _maxValue));
+}
+
 void BoardQuestPopup::SetPeriodicalSteps(int step, int nextStep) {
     Text_PeriodicalLevel->SetText(Format("{0}", step));
     Text_PeriodicalNextLevel->SetText(Format("{0}", nextStep));
@@ -409,10 +414,7 @@ Task<> BoardQuestPopup::SetEffectAsync(std::string lobbyEvent, int fromValue, in
     _maxValue = move.FromSpan;
     if (!_prevExp) {
         _prevExp.emplace(move.FromInside);
-        _prevExp->Subscribe(this, [this](int count) {
-            Text_PeriodicalProgressCount->SetText(count > _maxValue ? Format("{0}/{1}", _maxValue, _maxValue)
-                                                                    : Format("{0} / {1}", count, _maxValue));
-        });
+        _prevExp->Subscribe(this, [this](int count) { ShowPeriodicalCount(count); });
     }
     *_prevExp = move.FromInside;
     SetPeriodicalSteps(move.Step, move.NextStep);
@@ -424,6 +426,8 @@ Task<> BoardQuestPopup::SetEffectAsync(std::string lobbyEvent, int fromValue, in
         co_await Tweens::Slide(Slider_PeriodicalEvent, 1, PassStepDuration);
         SetPeriodicalSteps(move.TargetStep, move.TargetNextStep);
         _maxValue = move.ToSpan;
+        // The count may have finished before the step-up: it is divided by the new span at once.
+        ShowPeriodicalCount(_prevExp->Value());
         SetPeriodicalReward(lobbyEvent, move.TargetStep);
         co_await Tweens::Slide(Slider_PeriodicalEvent, move.Fraction, PassStepDuration);
         co_await Delay(PassStepPause);

@@ -88,6 +88,7 @@ private:
     void Grant(const std::string& name, int amount);
     float Fraction() const;
     void SetPeriodicalSteps(int step, int nextStep);
+    void ShowPeriodicalCount(int count);
     void SetPeriodicalReward(const std::string& passKey, int step);
 
     const QuestBoardKind& _kind;
