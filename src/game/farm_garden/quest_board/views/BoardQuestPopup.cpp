@@ -204,7 +204,9 @@ void BoardQuestPopup::SetRewardView() {
 
 void BoardQuestPopup::SetProgress(bool onOff) {
     _goProgress->SetActive(onOff);
-    _goBreakTime->SetActive(!onOff);
+    // From Friday the board has no countdown of its own (the pass section has the pass's), so its caption goes too.
+    const bool periodical = _farmBoardQuest->OpenType.Value() == static_cast<int>(FarmEventType::IsPeriodical);
+    _goBreakTime->SetActive(!onOff && !periodical);
 }
 
 void BoardQuestPopup::SetLevelView(int level) {
