@@ -3,11 +3,13 @@
 #include "game/board/records/MergeItemLocal.h"
 #include "game/farm_garden/FarmBoardQuestLocal.h"
 #include "game/farm_garden/quest_board/QuestBoardKind.h"
+#include "game/foundation/AppUtils.h"
 #include "game/quests/QuestLocal.h"
 #include "game/season/LobbyEventPassStepData.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "support/BoardJourney.h"
 
+#include <cmath>
 #include <string>
 
 namespace orvale {
@@ -91,20 +93,36 @@ TEST_P(QuestBoardPass, ADeliveryRaisesThePassAndAtAStepTheNextSpanDividesTheCoun
     EXPECT_EQ(game.Text(View("textPeriodicalProgressCount")), Format("{0} / {1}", gained - 1, need2 - need1));
 }
 
-TEST_P(QuestBoardPass, WithoutARunningPassThePassGroupStaysHiddenAndDeliveriesEarnNothing) {
+TEST_P(QuestBoardPass, WithoutARunningPassTheBoardKeepsItsPlainWeekAndDeliveriesEarnNothing) {
     save->Quest->Completed.Remove(OpenQuest);
     game.StartOn(*save);
     ASSERT_FALSE(Event().IsPassEnabled().Value());
     Open();
     EXPECT_FALSE(game.Shown(View("goPeriodicalEvent")));
+    EXPECT_TRUE(game.Shown(View("schedule/mon/goFlower")));
+    EXPECT_TRUE(game.Shown(View("schedule/fri/goRest")));
+    EXPECT_FALSE(game.Shown(Prefix() + "QuestBoardButton/activityObj"));
     game.Tap(View("btnReceive"));
     ASSERT_GE(Delivered(), 0);
     EXPECT_EQ(Event().GetPassEXP().Value(), 0);
 }
 
-TEST_P(QuestBoardPass, ThePassButtonOpensThePassPopup) {
+TEST_P(QuestBoardPass, ThePassDaysCarryTheSeasonsTipAndTheButtonOpensThePass) {
     game.StartOn(*save);
     Open();
+    EXPECT_TRUE(game.Shown(Prefix() + "QuestBoardButton/activityObj"));
+    // The pass runs Monday to Friday; the weekend rests.
+    EXPECT_TRUE(game.Shown(View("schedule/thu/goBotanic")));
+    EXPECT_FALSE(game.Shown(View("schedule/thu/goRest")));
+    EXPECT_TRUE(game.Shown(View("schedule/sat/goRest")));
+
+    game.Hold(View("schedule/tue"), 0.5f);
+    ASSERT_TRUE(game.Shown(View("schedule/tooltip")));
+    const int days = static_cast<int>(std::ceil(Event().GetEventRemainTime().TotalDays()));
+    EXPECT_EQ(game.Text(View("schedule/txtRemainDays")), AppUtils::LocFormat("FlowerBoardQuest_DaysTips", days));
+    EXPECT_NE(game.Text(View("schedule/txtDayOfWeeks")).find(AppUtils::LocFormat("DayOfWeek_Short_Friday")),
+              std::string::npos);
+
     game.Tap(View("buttonPeriodicalPass"));
     game.Wait(1);
     EXPECT_TRUE(game.Shown("ViewEventPass_Botanical_0"));
