@@ -93,7 +93,7 @@ Dialog {
         active: false
 
         Sprite { x: 16; y: 10; width: 44; height: 44; sprite: "hud_plant_pass" }
-        OutlinedText { id: textPeriodicalNameKey; x: 66; y: 10; width: 360; height: 44; size: 30; align: "left"; wrap: false; tone: "purple" }
+        OutlinedText { id: textPeriodicalNameKey; x: 66; y: 10; width: 360; height: 44; size: 30; minSize: 20; align: "left"; wrap: false; tone: "purple" }
         HBox {
             x: 430; y: 10; width: 300; height: 44
             spacing: 8
