@@ -1,7 +1,8 @@
 import Orvale
 
-// A quest board: the week's deliveries toward the board's next level with that level's reward, the week strip,
-// and nine orders. The farm and the flower garden differ only in `script` and `slotDelegate`.
+// A quest board: the week's deliveries toward the board's next level with that level's reward, the botanical
+// garden's weekly pass while it runs, the week strip, and nine orders. The farm and the flower garden differ only in
+// `script` and `slotDelegate`.
 Dialog {
     id: board
 
@@ -42,11 +43,6 @@ Dialog {
 
             CaptionText { y: 0; width: parent.width - 90; height: 104; term: "BoardQuest_Waiting"; align: "left"; wrap: true; minSize: 22 }
         }
-        Node {
-            id: goPeriodicalEvent
-            x: 180; width: parent.width - 180; height: 110
-            active: false
-        }
         HBox {
             id: goProgress
             x: 180; y: 112; height: 52
@@ -86,6 +82,42 @@ Dialog {
             raycast: true
 
             BodyText { anchors.fill: parent; anchors.margins: 26; term: "BoardQuest_Help"; wrap: true; size: 28; minSize: 20 }
+        }
+    }
+
+    // The weekly pass: the step reached, the bar to the next step with its reward, and the pass's countdown.
+    Card {
+        id: goPeriodicalEvent
+        width: board.contentWidth; height: 150
+        tone: "purple"
+        active: false
+
+        Sprite { x: 16; y: 10; width: 44; height: 44; sprite: "hud_plant_pass" }
+        OutlinedText { id: textPeriodicalNameKey; x: 66; y: 10; width: 360; height: 44; size: 30; minSize: 20; align: "left"; wrap: false; tone: "purple" }
+        HBox {
+            x: 430; y: 10; width: 300; height: 44
+            spacing: 8
+            align: "center"
+
+            Sprite { width: 40; height: 40; sprite: "ui_clock" }
+            OutlinedText { id: textPeriodicalRemainTime; height: 42; size: 30; align: "left"; wrap: false }
+        }
+        Sprite { x: 16; y: 62; width: 76; height: 80; sprite: "ui_round_green" }
+        OutlinedText { id: textPeriodicalLevel; x: 16; y: 74; width: 76; height: 52; size: 38; tone: "green"; wrap: false }
+        ProgressBar {
+            id: sliderPeriodicalEvent
+            x: 86; y: 78; width: 420; height: 48; tone: "green"; interactable: false
+
+            OutlinedText { id: textPeriodicalProgressCount; anchors.centerIn: parent; width: parent.width - 20; height: 42; size: 30; wrap: false }
+        }
+        Sprite { x: 500; y: 62; width: 76; height: 80; sprite: "ui_round_gold" }
+        OutlinedText { id: textPeriodicalNextLevel; x: 500; y: 74; width: 76; height: 52; size: 38; tone: "gold"; wrap: false }
+        RewardIcon { id: rewardImgPeriodicalEvent; x: 592; y: 44; width: 96 }
+        PrimaryButton {
+            id: buttonPeriodicalPass
+            anchors.right: parent.right; anchors.rightMargin: 14; y: 40; width: 160; height: 76
+            textSize: 30
+            term: "BoardQuest_PassButton"
         }
     }
 

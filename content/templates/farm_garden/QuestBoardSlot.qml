@@ -15,6 +15,8 @@ Card {
     property var refreshAdsList: [swapAd, skipAd]
 
     QuestBoardIcon { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 6 }
+    // The garden points the order earns toward the week's pass, while a pass runs.
+    CanEarnPeriodicalEventPoint { id: canEarnPeriodicalEventPointView; x: 8; y: 10; width: 110; height: 46 }
 
     HBox {
         id: goReward

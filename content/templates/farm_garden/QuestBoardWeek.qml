@@ -1,6 +1,6 @@
 import Orvale
 
-// The week strip: Monday to Wednesday count toward the board's level, the other days rest.
+// The week strip: Monday to Wednesday count toward the board's level, the pass's days carry its tip, the others rest.
 Node {
     id: week
 
@@ -31,6 +31,6 @@ Node {
         sprite: "ui_bubble"; active: false
 
         BodyText { id: txtRemainDays; x: 20; y: 10; width: parent.width - 40; height: 50; align: "center" }
-        CaptionText { id: txtDayOfWeeks; x: 20; y: 62; width: parent.width - 40; height: 44; align: "center" }
+        CaptionText { id: txtDayOfWeeks; x: 20; y: 62; width: parent.width - 40; height: 44; align: "center"; term: "FlowerBoardQuest_PassDays" }
     }
 }

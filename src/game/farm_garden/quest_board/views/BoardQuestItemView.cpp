@@ -19,6 +19,8 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/quests/QuestPassRateController.h"
+#include "game/season/periodical/PeriodicalEventController.h"
+#include "game/season/periodical/views/PeriodicalPassExpViews.h"
 #include "game/shop/ShopController.h"
 #include "game/ui/UIViewController.h"
 
@@ -73,17 +75,20 @@ void BoardQuestItemView::Bind(Refs& refs) {
     refs("textGoldReward", _textGoldReward);
     refs("textSeedReward", _textSeedReward);
     refs("imgSeed", _imgSeed);
+    refs.Optional("canEarnPeriodicalEventPointsObjView", CanEarnPeriodicalEventPointsObjView);
+    refs.Optional("canEarnPeriodicalEventPointView", CanEarnPeriodicalEventPointView);
 }
 
 void BoardQuestItemView::Construct(UserData& userData, RewardController& rewardManager, LevelController& levelManager,
                                    FundController& fundManager, QuestPassRateController& questPassRateManager,
-                                   ShopController& shopManager) {
+                                   ShopController& shopManager, PeriodicalEventController& periodicalEventManager) {
     _farmBoardQuest = &_kind.Record(userData);
     _rewards = &rewardManager;
     _level = &levelManager;
     _fund = &fundManager;
     _passRate = &questPassRateManager;
     _shop = &shopManager;
+    _periodicalEventManager = &periodicalEventManager;
     ReactiveAssistant::OnClickSoundAsObservable(_btnReceive).Subscribe(this, [this] { OnReceiveButtonClicked(); });
     for (const Ref<Button>& button : {_btnRefresh, _btnRefreshMask}) {
         ReactiveAssistant::OnClickSoundAsObservable(button).Subscribe(this, [this] { OnRefreshButtonClicked(); });
@@ -217,15 +222,14 @@ void BoardQuestItemView::OnReceiveButtonClicked() {
     _kind.Publish(FarmBoardUpdate::UpdateType::Complete);
     // TODO(lobby_event): LobbyEventController::AddCurrentFlowerEventPoint with the need item's points, the count,
     // the item, the quest and the receive button's position, in the board's task category.
-    // TODO(season): PeriodicalEventController::AddPassEXP(passExp), counted while a weekly pass is enabled.
-    (void)passExp;
+    _periodicalEventManager->AddPassEXP(passExp);
     _passRate->SetStatus(_kind.Board, questId, QuestPassRateController::Status::Clear);
     if (_kind.ReportsToAnalytics) {
         const bool counting =
             _farmBoardQuest->OpenType.Value() == static_cast<int>(FarmBoardQuestLocal::EventType::IsProgress);
         // TODO(lobby_event): outside the progress days, the key of the first running lobby event.
-        // TODO(season): the periodical event's key as the last argument.
-        AnalyticsController::LogEvent_EVENT_FLOWER_BOARD_CLEAR(EnumName(need), count, counting ? "Flower" : "", "");
+        AnalyticsController::LogEvent_EVENT_FLOWER_BOARD_CLEAR(EnumName(need), count, counting ? "Flower" : "",
+                                                               _periodicalEventManager->GetEventKey());
     }
 }
 
@@ -248,7 +252,14 @@ void BoardQuestItemView::GetReward() {
         sprites.push_back(AtlasConfig::GetItemIcon(slot.RewardItemType));
         counts.push_back(seeds);
     }
-    // TODO(season): while the weekly pass is enabled, the pass experience's sprite and amount as a last entry.
+    if (_periodicalEventManager->IsPassEnabled().Value()) {
+        // Shown only: the delivery adds the experience itself.
+        const std::string sprite = AtlasConfig::GetSprite(_kind.PassExpAtlas, _kind.PassExpSprite);
+        if (!sprite.empty()) {
+            sprites.push_back(sprite);
+            counts.push_back(slot.GetQuestPeriodicalEventPoints(_kind) * slot.NeedItemCount(_kind));
+        }
+    }
     if (const auto popup = GetRewardPopup::Get()) popup->SetView(RewardsInfoData(sprites, counts));
 }
 
@@ -278,7 +289,11 @@ int BoardQuestItemView::GetPoint() const {
 
 void BoardQuestItemView::SetText(int) {
     // TODO(lobby_event): the lobby-event point badges of the slot show `point`.
-    // TODO(season): the pass-experience badges show the need item's periodical points times the count.
+    const int passExp =
+        _dataFarmBoard ? _dataFarmBoard->GetQuestPeriodicalEventPoints(_kind) * _dataFarmBoard->NeedItemCount(_kind)
+                       : 0;
+    if (CanEarnPeriodicalEventPointView) CanEarnPeriodicalEventPointView->SetText(passExp);
+    if (CanEarnPeriodicalEventPointsObjView) CanEarnPeriodicalEventPointsObjView->SetText(passExp);
 }
 
 }  // namespace orvale

@@ -23,6 +23,9 @@ class UserData;
 struct DataFarmBoard;
 struct FarmBoardQuestLocal;
 struct QuestBoardKind;
+class CanEarnPeriodicalEventPointView;
+class CanEarnPeriodicalEventPointsObjView;
+class PeriodicalEventController;
 
 /// One of the nine slots of a quest board's popup: it shows its order, delivers it, swaps it, and covers a
 /// delivered slot with its cool-down until the next order comes.
@@ -30,7 +33,7 @@ class BoardQuestItemView : public Component {
 public:
     void Construct(UserData& userData, RewardController& rewardManager, LevelController& levelManager,
                    FundController& fundManager, QuestPassRateController& questPassRateManager,
-                   ShopController& shopManager);
+                   ShopController& shopManager, PeriodicalEventController& periodicalEventManager);
 
     void SetView(int index);
     int Index() const { return _index; }
@@ -82,6 +85,9 @@ private:
     Ref<Node> _goExpReward, _goGoldReward, _goSeedReward;
     Ref<Label> _textExpReward, _textGoldReward, _textSeedReward;
     Ref<Sprite> _imgSeed;
+    Ref<CanEarnPeriodicalEventPointsObjView> CanEarnPeriodicalEventPointsObjView;
+    Ref<CanEarnPeriodicalEventPointView> CanEarnPeriodicalEventPointView;
+    PeriodicalEventController* _periodicalEventManager = nullptr;
 };
 
 class FarmBoardQuestItemView final : public BoardQuestItemView {

@@ -1,6 +1,7 @@
 #include "game/farm_garden/quest_board/views/BoardQuestPopup.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "game/economy/GetEffectController.h"
 #include "game/economy/RewardController.h"
 #include "game/farm_garden/quest_board/BoardQuestDesign.h"
+#include "game/farm_garden/quest_board/BoardQuestPass.h"
 #include "game/farm_garden/quest_board/BoardQuestWeek.h"
 #include "game/farm_garden/quest_board/QuestBoardKind.h"
 #include "game/farm_garden/quest_board/views/BoardQuestItemView.h"
@@ -26,11 +28,15 @@
 #include "game/foundation/AppCommonUtils.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/CollectionUtils.h"
+#include "game/foundation/LocText.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopController.h"
 #include "game/ui/ScreenController.h"
+#include "game/ui/UIViewController.h"
 #include "game/ui/widgets/PressingButton.h"
+#include "game/ui/widgets/RewardImage.h"
 
 namespace orvale {
 namespace {
@@ -39,12 +45,17 @@ constexpr float ProgressDelay = 1.0f;
 constexpr float ProgressDuration = 0.6f;
 /// Level rows are counted up to this.
 constexpr int LevelCap = 99;
+/// Pass experience earned on the board is shown once its flight has landed.
+constexpr float PassExpDelay = 1.8f;
+constexpr float PassCountDuration = 0.5f;
+constexpr float PassStepDuration = 0.3f;
+constexpr float PassMoveDuration = 0.5f;
+constexpr float PassStepPause = 0.5f;
 
 std::string LevelKey(int level) { return std::to_string(level); }
 
-BoardQuestWeek::EventState PeriodicalState() {
-    // TODO(season): PeriodicalEventController::IsEventEnabled and IsPassEnabled of the running event.
-    return {};
+BoardQuestWeek::EventState PeriodicalState(const PeriodicalEventController& event) {
+    return {event.IsEventEnabled().Value(), event.IsPassEnabled().Value()};
 }
 
 }  // namespace
@@ -73,23 +84,32 @@ void BoardQuestPopup::Bind(Refs& refs) {
     refs("imgReward", _imgReward);
     refs("sliderBoard", _sliderFarm);
     refs("buttonMoveToMissiongame", _buttonMoveToMissiongame);
+    refs("textPeriodicalRemainTime", Text_PeriodicalRemainTime);
+    refs("textPeriodicalLevel", Text_PeriodicalLevel);
+    refs("textPeriodicalNextLevel", Text_PeriodicalNextLevel);
+    refs("textPeriodicalProgressCount", Text_PeriodicalProgressCount);
+    refs("textPeriodicalNameKey", Text_PeriodicalNameKey);
+    refs("sliderPeriodicalEvent", Slider_PeriodicalEvent);
+    refs.Optional("rewardImgPeriodicalEvent", RewardImg_PeriodicalEvent);
+    refs("buttonPeriodicalPass", Button_PeriodicalPass);
 }
 
 void BoardQuestPopup::Construct(UserData& userData, RewardController& rewardManager, FundController& fundManager,
                                 EnergyController& energyManager, ShopController& shopManager,
-                                IMergeBoardController& boardManager, ScreenController& screenManager) {
+                                IMergeBoardController& boardManager, ScreenController& screenManager,
+                                PeriodicalEventController& periodicalEventManager) {
     _farmBoardQuest = &_kind.Record(userData);
     _rewards = &rewardManager;
     _fund = &fundManager;
     _energy = &energyManager;
     _shop = &shopManager;
     _boards = &boardManager;
+    _periodicalEventManager = &periodicalEventManager;
     FarmBoardQuestLocal& board = *_farmBoardQuest;
 
     _btnInfo->DoWhenPressed = [this](bool onOff) { OnInfoButtonClicked(onOff); };
     _goSubDescription->SetActive(false);
-    // TODO(season): also on every change of the weekly pass's enabled flag.
-    board.OpenType.Subscribe(this, [this] { RefreshFrame(); });
+    AnyOf(periodicalEventManager.IsPassEnabled(), board.OpenType).Subscribe(this, [this] { RefreshFrame(); });
     board.Level.Subscribe(this, [this](int level) { SetLevelView(level); });
     _beforeCount = board.SendCount.Value();
     board.OpenType.Subscribe(this, [this](int openType) { RefreshState(openType); });
@@ -106,7 +126,8 @@ void BoardQuestPopup::Construct(UserData& userData, RewardController& rewardMana
 }
 
 void BoardQuestPopup::SetView() {
-    // TODO(season): the pass section: its subscriptions once, the pass experience still, and its countdown.
+    InitializePeriodicalPass();
+    ShowPeriodicalPassExp();
     ShowBoard();
     _goSubDescription->SetActive(false);
     StartTimer();
@@ -114,6 +135,7 @@ void BoardQuestPopup::SetView() {
     SetButtons();
     SetRewardView();
     SetProgress(_farmBoardQuest->OpenType.Value() == static_cast<int>(FarmEventType::IsProgress));
+    StartTimerPeriodical();
     Show(false);
 }
 
@@ -137,12 +159,17 @@ void BoardQuestPopup::Refresh(int index) {
 void BoardQuestPopup::OnInfoButtonClicked(bool onOff) { _goSubDescription->SetActive(onOff); }
 
 void BoardQuestPopup::RefreshFrame() {
-    const bool passEnabled = PeriodicalState().passEnabled;
+    const bool passEnabled = _periodicalEventManager->IsPassEnabled().Value();
     const bool progress = _farmBoardQuest->OpenType.Value() == static_cast<int>(FarmEventType::IsProgress);
     _goPeriodicalEvent->SetActive(passEnabled);
     _goFarmEvent->SetActive(progress);
     _goWaiting->SetActive(!passEnabled && !progress);
-    _schedule->Show();
+    if (passEnabled) {
+        if (const PeriodicalEventDesign* season = _periodicalEventManager->GetEventData())
+            Text_PeriodicalNameKey->SetText(AppUtils::LocFormat(season->NameKey));
+        if (IsShown()) StartTimerPeriodical();
+    }
+    _schedule->Show(*_periodicalEventManager);
 }
 
 float BoardQuestPopup::Fraction() const {
@@ -177,7 +204,9 @@ void BoardQuestPopup::SetRewardView() {
 
 void BoardQuestPopup::SetProgress(bool onOff) {
     _goProgress->SetActive(onOff);
-    _goBreakTime->SetActive(!onOff);
+    // From Friday the board has no countdown of its own (the pass section has the pass's), so its caption goes too.
+    const bool periodical = _farmBoardQuest->OpenType.Value() == static_cast<int>(FarmEventType::IsPeriodical);
+    _goBreakTime->SetActive(!onOff && !periodical);
 }
 
 void BoardQuestPopup::SetLevelView(int level) {
@@ -281,7 +310,8 @@ Task<> BoardQuestPopup::StartTimer() {
 }
 
 void BoardQuestPopup::SetCompleteTime() {
-    BoardQuestWeek::SetCompleteTime(*_farmBoardQuest, AppUtils::GetGameTime(), PeriodicalState());
+    BoardQuestWeek::SetCompleteTime(*_farmBoardQuest, AppUtils::GetGameTime(),
+                                    PeriodicalState(*_periodicalEventManager));
     switch (static_cast<FarmEventType>(_farmBoardQuest->OpenType.Value())) {
         case FarmEventType::OnCoolTime: _textRemainTime = _textWatingRemainTime; break;
         case FarmEventType::IsProgress: _textRemainTime = _textProgressRemainTime; break;
@@ -290,7 +320,8 @@ void BoardQuestPopup::SetCompleteTime() {
 }
 
 void BoardQuestPopup::ChangeOpenDateType() {
-    BoardQuestWeek::ChangeOpenDateType(*_farmBoardQuest, AppUtils::GetGameTime(), PeriodicalState());
+    BoardQuestWeek::ChangeOpenDateType(*_farmBoardQuest, AppUtils::GetGameTime(),
+                                       PeriodicalState(*_periodicalEventManager));
 }
 
 void BoardQuestPopup::SetRemainTime(TimeSpan timeSpan) {
@@ -299,6 +330,114 @@ void BoardQuestPopup::SetRemainTime(TimeSpan timeSpan) {
     if (timeSpan.Ticks() > 0) return;
     _timer.Clear();
     ChangeOpenDateType();
+}
+
+void BoardQuestPopup::InitializePeriodicalPass() {
+    if (_isPeriodicalEventInitialized) return;
+    _isPeriodicalEventInitialized = true;
+    PeriodicalEventController& event = *_periodicalEventManager;
+    // Experience earned while the board is hidden is not animated; the next set-up shows it still.
+    event.GetPassEXP().Where([this](int) { return IsShown(); }).Delay(PassExpDelay).Subscribe(this, [this](int exp) {
+        SetExpViewPeriodical(exp);
+    });
+    Button_PeriodicalPass->OnClick().Subscribe(this, [this] {
+        if (_periodicalEventManager->IsEventValid())
+            UIViewController::ShowView(_periodicalEventManager->GetViewDBName());
+    });
+}
+
+void BoardQuestPopup::ShowPeriodicalPassExp() {
+    PeriodicalEventController& event = *_periodicalEventManager;
+    if (!event.IsEventValid()) return;
+    const std::string passKey = event.GetSeasonPassDataKeyFromUserData();
+    const int exp = event.GetPassEXP().Value();
+    BoardQuestPass::Still still;
+    try {
+        still = BoardQuestPass::GetStill(passKey, exp);
+    } catch (const DesignError& error) {
+        Log::Error(error.what());
+        return;
+    }
+    Tweens::Kill(Slider_PeriodicalEvent);
+    Slider_PeriodicalEvent->SetValue(still.Fraction);
+    Text_PeriodicalProgressCount->SetText(still.Count);
+    SetPeriodicalSteps(still.Step, still.NextStep);
+    if (RewardImg_PeriodicalEvent) {
+        if (still.Reward) RewardImg_PeriodicalEvent->SetIcon(*still.Reward);
+        else RewardImg_PeriodicalEvent->SetOff();
+    }
+    _fromValueExp = exp;
+}
+
+void BoardQuestPopup::ShowPeriodicalCount(int count) {
+    Text_PeriodicalProgressCount->SetText(count > _maxValue ? Format("{0}/{1}", _maxValue, _maxValue)
+                                                            : Format("{0} / {1}", count, _maxValue));
+}
+
+void BoardQuestPopup::SetPeriodicalSteps(int step, int nextStep) {
+    Text_PeriodicalLevel->SetText(Format("{0}", step));
+    Text_PeriodicalNextLevel->SetText(Format("{0}", nextStep));
+}
+
+void BoardQuestPopup::SetPeriodicalReward(const std::string& passKey, int step) {
+    if (!RewardImg_PeriodicalEvent) return;
+    const auto reward = BoardQuestPass::GetRewardAhead(passKey, step, _periodicalEventManager->IsPassVip());
+    if (reward) RewardImg_PeriodicalEvent->SetIcon(*reward);
+    else RewardImg_PeriodicalEvent->SetOff();
+}
+
+Task<> BoardQuestPopup::StartTimerPeriodical() {
+    co_await NextFrame();
+    _timerPeriodical.Clear();
+    TimeUtil::IntervalRemainTime().TakeUntil(WhileEnabled()).Subscribe(_timerPeriodical, [this] {
+        SetRemainTimePeriodical(_periodicalEventManager->GetPassRemainTime());
+    });
+}
+
+void BoardQuestPopup::SetRemainTimePeriodical(TimeSpan timeSpan) {
+    const int64_t figure = static_cast<int64_t>(timeSpan.TotalSeconds()) + 1;
+    AppUtils::LocSetFont(Text_PeriodicalRemainTime, AppUtils::GetSimpleDuration_Sec(static_cast<float>(figure)));
+    if (figure <= 1) _timerPeriodical.Clear();
+}
+
+void BoardQuestPopup::SetExpViewPeriodical(int exp) {
+    if (!_periodicalEventManager->IsEventValid()) return;
+    SetEffectAsync(_periodicalEventManager->GetSeasonPassDataKeyFromUserData(), _fromValueExp, exp);
+}
+
+Task<> BoardQuestPopup::SetEffectAsync(std::string lobbyEvent, int fromValue, int toValue) {
+    BoardQuestPass::Move move;
+    try {
+        move = BoardQuestPass::GetMove(lobbyEvent, fromValue, toValue);
+    } catch (const DesignError& error) {
+        Log::Error(error.what());
+        co_return;
+    }
+    _maxValue = move.FromSpan;
+    if (!_prevExp) {
+        _prevExp.emplace(move.FromInside);
+        _prevExp->Subscribe(this, [this](int count) { ShowPeriodicalCount(count); });
+    }
+    *_prevExp = move.FromInside;
+    SetPeriodicalSteps(move.Step, move.NextStep);
+    SetPeriodicalReward(lobbyEvent, move.Step);
+    Text_PeriodicalProgressCount->SetText(Format("{0}/{1}", std::min(move.FromInside, move.FromSpan), move.FromSpan));
+
+    AppCommonUtils::Anim(*_prevExp, move.ToInside, PassCountDuration, this);
+    if (move.StepUp) {
+        co_await Tweens::Slide(Slider_PeriodicalEvent, 1, PassStepDuration);
+        SetPeriodicalSteps(move.TargetStep, move.TargetNextStep);
+        _maxValue = move.ToSpan;
+        // The count may have finished before the step-up: it is divided by the new span at once.
+        ShowPeriodicalCount(_prevExp->Value());
+        SetPeriodicalReward(lobbyEvent, move.TargetStep);
+        co_await Tweens::Slide(Slider_PeriodicalEvent, move.Fraction, PassStepDuration);
+        co_await Delay(PassStepPause);
+    } else {
+        SetPeriodicalSteps(move.TargetStep, move.TargetNextStep);
+        co_await Tweens::Slide(Slider_PeriodicalEvent, move.Fraction, PassMoveDuration);
+    }
+    _fromValueExp = toValue;
 }
 
 }  // namespace orvale

@@ -3,7 +3,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/LocText.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/ui/widgets/PressingButton.h"
 
 #include <cmath>
@@ -61,7 +63,8 @@ void ScheduleFarmBoardQuestView::Bind(Refs& refs) {
     refs("slider", _slider);
 }
 
-void ScheduleFarmBoardQuestView::Show() {
+void ScheduleFarmBoardQuestView::Show(PeriodicalEventController& periodicalEventManager) {
+    _periodicalEventManager = &periodicalEventManager;
     SetActive(true);
     ShowTooltip(false, 0);
     TimeUtil::IntervalDay().TakeUntil(WhileEnabled()).Subscribe(this, [this] { RefreshWeek(); });
@@ -75,15 +78,22 @@ void ScheduleFarmBoardQuestView::RefreshWeek() {
     const DateTime now = AppUtils::GetGameTime();
     const int sinceMonday = (static_cast<int>(now.DayOfWeek()) + 6) % 7;
     const DateTime monday = now.AddDays(-sinceMonday);
-    // TODO(season): with the periodical event, the days its weekly pass covers (IsPassEnabledTime) are pass days
-    // with the tip, and the event's enabled flag shows the pass look on rest days.
-    const bool eventEnabled = false;
+    const PeriodicalEventController* event = _periodicalEventManager;
+    const bool eventEnabled = event && event->IsEventEnabled().Value();
+    using State = ScheduleItemFarmBoardQuestView::State;
     for (size_t b = 0; b < _items.size(); ++b) {
-        const DayOfWeek day = monday.AddDays(static_cast<double>(b)).DayOfWeek();
+        // Each day is judged at the time of day it is now.
+        const DateTime date = monday.AddDays(static_cast<double>(b));
+        const DayOfWeek day = date.DayOfWeek();
         const bool restDay = day == DayOfWeek::Sunday || day == DayOfWeek::Thursday || day == DayOfWeek::Friday ||
                              day == DayOfWeek::Saturday;
-        using State = ScheduleItemFarmBoardQuestView::State;
-        _items[b]->SetView(restDay ? State::Rest : State::Farm, eventEnabled, static_cast<int>(b), {});
+        // A player whom the event has not opened to yet keeps the plain week: the order days still count for them.
+        if (eventEnabled && event->IsPassEnabledTime(date)) {
+            _items[b]->SetView(State::Botanic, eventEnabled, static_cast<int>(b),
+                               [this](bool onOff, float posY) { ShowTooltip(onOff, posY); });
+        } else {
+            _items[b]->SetView(restDay ? State::Rest : State::Farm, eventEnabled, static_cast<int>(b), {});
+        }
     }
 }
 
@@ -91,8 +101,10 @@ void ScheduleFarmBoardQuestView::ShowTooltip(bool onOff, float posY) {
     _goTooltip->SetActive(onOff);
     if (!onOff) return;
     if (posY != 0) _goTooltip->SetAnchoredPosition({_goTooltip->AnchoredPosition().x, posY - TooltipDrop});
-    // TODO(season): the periodical event's remaining days, rounded up, and the short names of its pass days.
-    _txtRemainDays->SetText(AppUtils::LocFormat("FlowerBoardQuest_DaysTips", 0));
+    const PeriodicalEventController* event = _periodicalEventManager;
+    const int days = event ? static_cast<int>(std::ceil(event->GetEventRemainTime().TotalDays())) : 0;
+    _txtRemainDays->SetText(AppUtils::LocFormat("FlowerBoardQuest_DaysTips", days));
+    if (event) AppUtils::LocFormatSetParams(_txtDayOfWeeks, event->GetEventPassDayOfWeekStr(true));
 }
 
 void ScheduleFarmBoardQuestView::OnSetCloseTip() {

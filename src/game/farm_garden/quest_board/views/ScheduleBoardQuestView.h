@@ -9,6 +9,7 @@
 namespace orvale {
 
 class Label;
+class PeriodicalEventController;
 class PressingButton;
 class Slider;
 
@@ -39,7 +40,7 @@ public:
     /// Where the slider stands on each day of the week, Sunday first.
     static constexpr std::array<float, 7> progress = {1.0f, 0.0f, 0.2f, 0.35f, 0.5f, 0.65f, 0.85f};
 
-    void Show();
+    void Show(PeriodicalEventController& periodicalEventManager);
     void ShowTooltip(bool onOff, float posY);
     void OnSetCloseTip();
     /// Sets every day of the week that the game clock is in.
@@ -52,6 +53,7 @@ private:
     Ref<Node> _goTooltip;
     Ref<Label> _txtRemainDays, _txtDayOfWeeks;
     Ref<Slider> _slider;
+    PeriodicalEventController* _periodicalEventManager = nullptr;
 };
 
 class ScheduleFlowerBoardQuestView final : public ScheduleFarmBoardQuestView {};
