@@ -185,7 +185,14 @@ void SeasonPassStepController::TryStartPastRewards() {
     if (!row || !row->LobbyEvent) return;
     const LobbyEventDesign* event = row->LobbyEvent.Find();
     const Ref<LobbyEventController> events = LobbyEventController::Instance;
-    if (event && events && events->CanEarnEventPoint(event->Key)) return;
+    // Without the lobby events running (a rule test), the event's own dates and start quests decide.
+    const bool canEarnPoints =
+        event &&
+        (events ? events->CanEarnEventPoint(event->Key)
+                : TimeUtil::IsInside(AppUtils::GetGameTime(), event->GetPointStartDate(), event->GetPointEndDate()) &&
+                      std::ranges::all_of(event->StartQuest,
+                                          [this](int quest) { return _user.Quest->Completed.Contains(quest); }));
+    if (canEarnPoints) return;
     AcceptAllRewards();
 }
 
