@@ -13,6 +13,6 @@ LobbyButton {
     timer.active: true
     term: "Hud_PiggyBank"
 
-    Sprite { id: bannerIcon1; anchors.horizontalCenter: parent.horizontalCenter; y: 4; width: 104; height: 126; sprite: "pearl_jar_button_empty" }
-    Sprite { id: bannerIcon2; anchors.horizontalCenter: parent.horizontalCenter; y: 4; width: 104; height: 126; sprite: "pearl_jar_button_full"; active: false }
+    Sprite { id: bannerIcon1; anchors.horizontalCenter: parent.horizontalCenter; y: 16; width: 92; height: 110; sprite: "pearl_jar_button_empty" }
+    Sprite { id: bannerIcon2; anchors.horizontalCenter: parent.horizontalCenter; y: 16; width: 92; height: 110; sprite: "pearl_jar_button_full"; active: false }
 }
