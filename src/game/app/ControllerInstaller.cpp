@@ -25,6 +25,8 @@
 #include "game/farm_garden/factories/FactoryQuestViewController.h"
 #include "game/farm_garden/quest_board/BoardQuestController.h"
 #include "game/farm_garden/records/FarmController.h"
+#include "game/local_event/LocalEventController.h"
+#include "game/local_event/lemon/EventQuestController.h"
 #include "game/farm_garden/storage/BoardStorageController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscriptionWatcher.h"
@@ -77,7 +79,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<FlowerBoardQuestController>().Eager();
     container.Bind<FarmBoardQuestController>().Eager();
     container.Bind<FlowerGardenSwitch>();
-    // TODO(local_event): container.Bind<EventQuestController>();
+    container.Bind<EventQuestController>().Eager();
     // TODO(local_event): container.Bind<EventCityBoardQuestController>();
     container.Bind<FlowerGardenFactoryQuestViewController>().Eager();
     container.Bind<FarmFactoryQuestViewController>().Eager();
@@ -89,7 +91,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<GameSoundController>();
     container.Bind<LocalNotificationController>().Eager();
     // TODO(profile_mail): container.Bind<MailBoxController>().Eager();
-    // TODO(local_event): container.Bind<LocalEventController>();
+    container.Bind<LocalEventController>().Eager();
     // TODO(friends): container.Bind<FriendsController>();
     container.Bind<ChangeObjectController>().Eager();
     container.Bind<CustomQuestController>().Eager();

@@ -262,6 +262,15 @@ void ShopController::PurchasedMsg_Base(const BaseShopData& entry, int vipPoints)
     MessageBus::Publish(orvale::PurchasedMsg{entry.Key});
 }
 
+namespace {
+
+bool IsEventProlong(const std::string& key) {
+    return key == "EventProlong_Ads" || key == "EventProlong_0" || key == "EventProlong_1" ||
+           key == "EventProlongFortress_0";
+}
+
+}  // namespace
+
 void ShopController::ApplyKeyEffect(const BaseShopData& entry) {
     if (entry.Key == DataShop::EnergyBooster) {
         _userData.EnergyBoosterEndTime = _userDataShop.GetEnergyBoosterExpiredTime();
@@ -273,7 +282,12 @@ void ShopController::ApplyKeyEffect(const BaseShopData& entry) {
     } else if (entry.Key == SeasonPassKey && SeasonPassController::Instance) {
         SeasonPassController::Instance->SetVip();
     }
-    // TODO(local_event): the "EventProlong" keys extend the running event, and their tab, by ItemCount[0] minutes
+    if (IsEventProlong(entry.Key) && !entry.ItemCount.empty()) {
+        // The run goes on by the entry's minutes, and the offers' limits count until its new end.
+        EventDataLocal& event = *_userData.EventDataLocal;
+        event.ExpandEndTime(entry.ItemCount.front());
+        _userDataShop.GetDailyItems(entry.TabID).End = event.EndTime.Value();
+    }
     // TODO(lobby_event): "SpringSeasonPass_0" and "EasterSeasonPass_0" set their events' VIP passes
     // TODO(guild): an entry of the tab "GuildPack" is announced in the guild's chat
 }
