@@ -29,8 +29,8 @@
 namespace orvale {
 
 LocalEventController::LocalEventController(UserData& userData, Lazy<RewardController> rewards,
-                                           ScreenController& screens, Lazy<IMergeBoardController> boards,
-                                           UIViewController& views)
+                                           Lazy<ScreenController> screens, Lazy<IMergeBoardController> boards,
+                                           Lazy<UIViewController> views)
     : _userData(userData),
       _eventDataLocal(userData.EventDataLocal),
       _questLocal(userData.Quest),
@@ -58,7 +58,7 @@ LocalEventController::LocalEventController(UserData& userData, Lazy<RewardContro
 }
 
 void LocalEventController::Initialize() {
-    AnyOf(_leftTime, _screens.ScreenState(), _boards->BoardIdent()).Subscribe(this, [this] { CheckForcedExit(); });
+    AnyOf(_leftTime, _screens->ScreenState(), _boards->BoardIdent()).Subscribe(this, [this] { CheckForcedExit(); });
     TimeUtil::IntervalRemainTime().Subscribe(this, [this] { CheckEvent(); });
 }
 
@@ -112,7 +112,12 @@ void LocalEventController::RemoveSameEventQuests() {
             while (quests.Opened.Remove(ids[i])) {
             }
         const int kept = ids.front();
-        for (auto n = std::ranges::count(quests.Opened.Items(), kept); n > 1; --n) quests.Opened.Remove(kept);
+        // The first stays where it stands.
+        for (auto n = std::ranges::count(quests.Opened.Items(), kept); n > 1; --n) {
+            const auto& items = quests.Opened.Items();
+            const auto last = std::find(items.rbegin(), items.rend(), kept);
+            quests.Opened.RemoveAt(static_cast<int>(items.rend() - last) - 1);
+        }
     }
 }
 
@@ -157,10 +162,10 @@ void LocalEventController::RefreshLevelState() {
 
 void LocalEventController::CheckForcedExit() {
     if (_leftTime.Value() > TimeSpan()) return;
-    if (_screens.ScreenState().Value() != ScreenState::MissionGame) return;
+    if (_screens->ScreenState().Value() != ScreenState::MissionGame) return;
     if (!IsEventBoard(_boards->BoardIdent().Value())) return;
-    _screens.Transition(ScreenState::Lobby);
-    _views.HideAll();
+    _screens->Transition(ScreenState::Lobby);
+    _views->HideAll();
 }
 
 bool LocalEventController::CheckEventFinished() {

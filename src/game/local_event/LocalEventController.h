@@ -39,8 +39,8 @@ public:
     /// The openers of the lemon grove, in the order they come.
     static constexpr int LemonOpenQuests[] = {100000, 100010, 100020, 100030};
 
-    LocalEventController(UserData& userData, Lazy<RewardController> rewards, ScreenController& screens,
-                         Lazy<IMergeBoardController> boards, UIViewController& views);
+    LocalEventController(UserData& userData, Lazy<RewardController> rewards, Lazy<ScreenController> screens,
+                         Lazy<IMergeBoardController> boards, Lazy<UIViewController> views);
     void Initialize();
     void Dispose();
 
@@ -98,9 +98,9 @@ private:
     std::shared_ptr<EventDataLocal> _eventDataLocal;
     std::shared_ptr<QuestLocal> _questLocal;
     Lazy<RewardController> _rewardManager;
-    ScreenController& _screens;
+    Lazy<ScreenController> _screens;
     Lazy<IMergeBoardController> _boards;
-    UIViewController& _views;
+    Lazy<UIViewController> _views;
 
     ReactiveProperty<TimeSpan> _leftTime;
     ReactiveProperty<int> _startExp;
