@@ -20,6 +20,7 @@ Dialog {
             OutlinedText { id: textLevel; x: 30; y: 40; width: 90; height: 72; size: 58; tone: "purple"; wrap: false }
         }
         ProgressBar { id: sliderExp; x: 170; y: 51; width: popup.contentWidth - 170; height: 48; tone: "gold" }
+        CaptionText { name: "remainTime"; script: "EventRemainTimeText"; x: 170; y: 0; width: popup.contentWidth - 170; height: 46; align: "right" }
         CaptionText { id: textReachMax; x: 170; y: 104; width: popup.contentWidth - 170; term: "UIEventProgress_ReachMax" }
     }
     Well {

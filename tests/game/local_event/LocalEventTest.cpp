@@ -1,6 +1,7 @@
 #include "LocalEventFixture.h"
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventLevelData.h"
+#include "game/local_event/ui/EventEntryViews.h"
 
 namespace orvale {
 namespace {
@@ -171,6 +172,18 @@ TEST_F(LocalEventTest, StartUpLeavesEachEventOneOpeningQuest) {
     Start();
     Controller();
     EXPECT_EQ(user->Quest->Opened.Items(), (std::vector{9}));
+}
+
+TEST_F(LocalEventTest, TheCountdownReadsInDaysHoursOrMinutesFromAWholeUnitOn) {
+    const std::pair<TimeSpan, std::string> cases[] = {
+        {TimeSpan::FromHours(26), "1d 02h"},
+        {TimeSpan::FromHours(24), "1d 00h"},
+        {TimeSpan::FromMinutes(90), "1h 30m"},
+        {TimeSpan::FromHours(1), "1h 00m"},
+        {TimeSpan::FromSeconds(59), "00m 59s"},
+        {TimeSpan::FromHours(53), "2d 05h"},
+    };
+    for (const auto& [left, text] : cases) EXPECT_EQ(EventRemainTimeString(left), text) << text;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/data/SaveFile.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/GlobalVars.h"
+#include "game/local_event/EventDataLocal.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
@@ -75,6 +76,17 @@ void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8
 void AtLevelFour(UserData& save) { save.Level = 4; }
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
 void AsDeveloper(UserData&) { Settings::Override("developerButton", true); }
+
+/// A local event held since an hour ago: running for `hoursLeft` more, or over when it is negative.
+template <LocalEvent Event, int Exp, int HoursLeft>
+void HoldingEvent(UserData& save) {
+    EventDataLocal& event = *save.EventDataLocal;
+    event.EventKey = EnumName(Event);
+    event.Exp = Exp;
+    event.OpenTime = DateTime::Now().AddHours(std::min(-1, HoursLeft - 72));
+    event.EndTime = DateTime::Now().AddHours(HoursLeft);
+    event.ProgressQuestID = 100000;
+}
 
 void AnUpdateIsOut(Driver&) { Settings::Override("backendLatestVersion", GlobalVars::VersionNumber() + 1); }
 
@@ -158,6 +170,15 @@ const Stop Stops[] = {
     {"adPlacard", "board; back", AWeekIn},
     {"ViewInterstitialAdsPack", "board; back; tap adContinue; back; tap adsPackButton", AWeekIn},
 
+    {"ViewEventProgress", "tap lemonBoardButton; wait 1; tap eventProgressButton", HoldingEvent<LocalEvent::Lemon, 60, 30>},
+    {"ViewEventLevel", "tap lemonBoardButton", HoldingEvent<LocalEvent::Lemon, 120, -2>},
+    {"ViewEventCityManReward", "tap cityManBoardButton", HoldingEvent<LocalEvent::CityMan, 1000, 20>},
+    {"ViewEventFortressReward", "tap fortressBoardButton", HoldingEvent<LocalEvent::Fortress, 1000, 20>},
+    {"ViewEventCityManFailed", "tap cityManBoardButton", HoldingEvent<LocalEvent::CityMan, 300, -2>},
+    {"ViewEventFortressFailed", "tap fortressBoardButton", HoldingEvent<LocalEvent::Fortress, 300, -2>},
+    {"ViewEventCityManFailReward", "show EventCityManFailReward"},
+    {"ViewEventFortressFailReward", "show EventFortressFailReward"},
+    {"ViewEventStart", "show EventStart"},
     {"ViewDeveloper", "tap developerButton", AsDeveloper},
     {"ViewBoardTools", "board; tap boardToolsButton", AsDeveloper},
 };
