@@ -88,7 +88,7 @@ private:
         const int minutes = static_cast<int>(left.TotalMinutes());
         const int seconds = static_cast<int>(left.TotalSeconds()) + 1;
         AppUtils::LocSetFont(_textTime, minutes >= 1 ? AppUtils::GetTwoDuration_Min(static_cast<float>(minutes))
-                                           : AppUtils::GetDuration_Sec(static_cast<float>(seconds)));
+                                                     : AppUtils::GetDuration_Sec(static_cast<float>(seconds)));
         if (seconds <= 1) TimerComplete();
     }
 

@@ -55,7 +55,9 @@ public:
         TimeUtil::IntervalRemainTime().Where([this] { return IsAhead(); }).Subscribe(this, [this] { SetText(); });
     }
 
-    void SetText() { _text->SetText(EventRemainTimeString(_eventDataLocal->EndTime.Value() - AppUtils::GetGameTime())); }
+    void SetText() {
+        _text->SetText(EventRemainTimeString(_eventDataLocal->EndTime.Value() - AppUtils::GetGameTime()));
+    }
 
 private:
     bool IsAhead() const { return _eventDataLocal->EndTime.Value() > AppUtils::GetGameTime(); }
