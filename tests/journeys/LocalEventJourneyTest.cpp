@@ -50,6 +50,7 @@ TEST_F(LemonGrove, WhenTimeRunsOutThePlayerIsInTownAndTheEndPopupPaysTheLevelsOn
     Calendar::Jump(TimeSpan::FromHours(73));
     // Sent off on the next tick; the way back to town takes its curtain.
     game.Until([this] { return Screen() == ScreenState::Lobby; }, "the town", 4);
+    game.Wait(1);
     EXPECT_TRUE(UIViewController::Instance->IsEmpty());
 
     const int diamonds = game.Get<UserData>().Jewel.Value();
