@@ -66,5 +66,94 @@ TEST_F(LemonGrove, WhenTimeRunsOutThePlayerIsInTownAndTheEndPopupPaysTheLevelsOn
     EXPECT_TRUE(game.Get<UserData>().Quest->Opened.Contains(100010)) << "the next opener";
 }
 
+/// A story event held by a player well into the town, at `exp` experience and `hoursLeft` of its time.
+struct StoryEnd : testing::Test {
+    void Hold(LocalEvent which, int exp, int hoursLeft) {
+        EventDataLocal& event = *save->EventDataLocal;
+        event.EventKey = EnumName(which);
+        event.Exp = exp;
+        event.Level = exp >= 1000 ? 5 : 1;
+        event.OpenTime = DateTime::Now().AddHours(-10);
+        event.EndTime = DateTime::Now().AddHours(hoursLeft);
+        event.ProgressQuestID = 23999;
+        save->Jewel = 200;
+        game.StartOn(*save);
+    }
+    void PlayedToTheEndBefore(const char* key) {
+        auto history = std::make_shared<EventDataDetailLocal>();
+        history->ReachMaxLevel = history->MaxLevel = 5;
+        save->EventDataLocal->DetailLocals[key] = history;
+    }
+    UserData& User() { return game.Get<UserData>(); }
+    int Jewels() { return User().Jewel.Value(); }
+
+    Driver game;
+    std::shared_ptr<UserData> save = Saves::After(75);
+};
+
+TEST_F(StoryEnd, AFirstWinShowsItsBadgeAndOneCollectEndsTheRunAndPaysThePrize) {
+    Hold(LocalEvent::CityMan, 1000, 20);
+    game.Tap("cityManBoardButton");
+    game.Until("ViewEventCityManReward");
+    EXPECT_TRUE(game.Shown("goNew"));
+    const int diamonds = Jewels();
+    game.Tap("btnGetReward");
+    game.Wait(1);
+    EXPECT_EQ(Jewels(), diamonds + 30);
+    EXPECT_TRUE(User().EventDataLocal->EventKey.Value().empty());
+    EXPECT_EQ(User().EventDataLocal->GetReachMaxLevel("CityMan"), 5);
+    EXPECT_EQ(User().FindBoard(MergeBoardIdent::CityMan), nullptr);
+}
+
+TEST_F(StoryEnd, ARepeatedWinIsPaidOnceWhenItsRewardIsCollected) {
+    PlayedToTheEndBefore("CityMan");
+    Hold(LocalEvent::CityMan, 1000, 20);
+    const int diamonds = Jewels();
+    game.Tap("cityManBoardButton");
+    game.Until("ViewGetReward");
+    EXPECT_EQ(Jewels(), diamonds) << "paid before it was collected";
+    game.Back();
+    game.Wait(2);
+    EXPECT_EQ(Jewels(), diamonds + 30);
+    EXPECT_TRUE(User().EventDataLocal->EventKey.Value().empty());
+    EXPECT_EQ(User().EventDataLocal->GetPastCompleteCount("CityMan"), 1);
+}
+
+TEST_F(StoryEnd, DecliningMoreTimeTwiceEndsTheRunWithTheFirstLevelsRewards) {
+    Hold(LocalEvent::Fortress, 300, -2);
+    game.Tap("fortressBoardButton");
+    game.Until("ViewEventFortressFailed");
+    game.Tap("btnHide");
+    game.Until("ViewRequest");
+    game.Tap("buttonOK");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("ViewEventFortressFailed")) << "keeping on leaves the offers open";
+    EXPECT_FALSE(User().EventDataLocal->EventKey.Value().empty());
+
+    const int coins = User().Gold.Value();
+    game.Tap("btnHide");
+    game.Until("ViewRequest");
+    game.Tap("buttonNO");
+    game.Until("ViewEventFortressFailReward");
+    EXPECT_TRUE(User().EventDataLocal->EventKey.Value().empty());
+    game.Tap("btnGetReward");
+    game.Wait(1);
+    EXPECT_EQ(User().Gold.Value(), coins + 50);
+}
+
+TEST_F(StoryEnd, ADayBoughtForDiamondsTakesTheRunOnFromNow) {
+    Hold(LocalEvent::CityMan, 300, -2);
+    game.Tap("cityManBoardButton");
+    game.Until("ViewEventCityManFailed");
+    game.Wait(1);
+    game.Tap("shopItem1/buttonFace");
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("ViewEventCityManFailed"));
+    const EventDataLocal& event = *User().EventDataLocal;
+    EXPECT_TRUE(event.IsProgress());
+    EXPECT_NEAR((event.EndTime.Value() - DateTime::Now()).TotalHours(), 24, 0.1);
+    EXPECT_EQ(Jewels(), 160);
+}
+
 }  // namespace
 }  // namespace orvale
