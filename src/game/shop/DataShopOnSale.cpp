@@ -1,7 +1,7 @@
 // Which entries are on sale at this moment.
 #include "game/data/UserData.h"
 #include "game/local_event/EventDataLocal.h"
-#include "game/local_event/LocalEventDesign.h"
+#include "game/local_event/LocalEventData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
@@ -39,7 +39,7 @@ bool AreEventsRunning(const BaseShopData& data) {
 bool IsOfClosedLocalEvent(const BaseShopData& data) {
     const EventDataLocal& running = *UserData::Instance->EventDataLocal;
     if (!data.LocalEvents.empty() && std::ranges::count(data.LocalEvents, running.EventKey.Value()) == 0) return true;
-    for (const auto& event : Design::All<LocalEventDesign>()) {
+    for (const auto& event : LocalEventData::LocalEventDatas()) {
         if (event.ShopTabKey != data.TabID) continue;
         return running.EventKey.Value() != event.Key || running.Level.Value() < event.OpenedLevel ||
                !running.IsProgress();

@@ -1,6 +1,7 @@
 #include "LocalEventFixture.h"
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventLevelData.h"
+#include "game/local_event/LocalEventData.h"
 #include "game/local_event/ui/EventEntryViews.h"
 
 namespace orvale {
@@ -184,6 +185,16 @@ TEST_F(LocalEventTest, TheCountdownReadsInDaysHoursOrMinutesFromAWholeUnitOn) {
         {TimeSpan::FromHours(53), "2d 05h"},
     };
     for (const auto& [left, text] : cases) EXPECT_EQ(EventRemainTimeString(left), text) << text;
+}
+
+TEST_F(LocalEventTest, TheEventsOnOfferFollowTheLoadedTablesAndThePlayersLevel) {
+    Design::Install("LocalEventDesign", "Key|OpenedLevel\nLemon|5\nCastle|6");
+    user->Level = 5;
+    ASSERT_EQ(LocalEventData::GetAllOpenedList().size(), 1u);
+    EXPECT_EQ(LocalEventData::GetAllOpenedList().front()->Key, "Lemon");
+    Design::Install("LocalEventDesign", "Key|OpenedLevel\nFortress|1");
+    ASSERT_EQ(LocalEventData::LocalEventDatas().size(), 1u);
+    EXPECT_EQ(LocalEventData::LocalEventDatas().front().Key, "Fortress");
 }
 
 }  // namespace

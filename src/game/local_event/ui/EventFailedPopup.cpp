@@ -101,10 +101,16 @@ public:
         _eventDataLocal = user.EventDataLocal;
         _shopManager = &shop;
         _localEventManager = &localEvent;
+        _targetKey0 = _offers.keys[0];
+        _targetKey1 = _offers.keys[1];
+        _targetKey2 = _offers.keys[2];
+        btn_Purchase0 = _shopItems[0]->GetPurchaseButton();
+        btn_Purchase1 = _shopItems[1]->GetPurchaseButton();
+        btn_Purchase2 = _shopItems[2]->GetPurchaseButton();
         _btnHide->OnClick().Subscribe(this, [this] { OnTryHideButtonClicked(); });
-        for (int i = 0; i < 3; ++i) {
-            _shopItems[i]->GetPurchaseButton()->OnClick().Subscribe(this, [this, i] { OnPurchaseButtonClicked(i); });
-        }
+        btn_Purchase0->OnClick().Subscribe(this, [this] { OnPurchaseButtonClicked(0); });
+        btn_Purchase1->OnClick().Subscribe(this, [this] { OnPurchaseButtonClicked(1); });
+        btn_Purchase2->OnClick().Subscribe(this, [this] { OnPurchaseButtonClicked(2); });
     }
 
 protected:
@@ -136,7 +142,7 @@ private:
 
     /// A new run starts the offers' limits afresh; a prolonged one keeps counting them.
     void ResetShopItems() {
-        const ShopData offer = DataShop::GetData(_offers.keys[0]);
+        const ShopData offer = DataShop::GetData(_targetKey0);
         if (!offer) return;
         ShopItemDailyCollection& collection = _shopLocal->GetDailyItems(offer->TabID);
         const DateTime end = _eventDataLocal->EndTime.Value();
@@ -151,8 +157,9 @@ private:
     }
 
     void SetShopItems() {
+        const std::array<const std::string*, 3> keys = {&_targetKey0, &_targetKey1, &_targetKey2};
         for (int i = 0; i < 3; ++i) {
-            if (const ShopData entry = DataShop::GetData(_offers.keys[i])) _shopItems[i]->SetView(entry);
+            if (const ShopData entry = DataShop::GetData(*keys[i])) _shopItems[i]->SetView(entry);
             _shopItems[i]->SetButtonEnable(false);
         }
         _enabling.Clear();
@@ -221,6 +228,8 @@ private:
     LocalEventController* _localEventManager = nullptr;
     Ref<Button> _btnHide;
     std::array<Ref<ShopItemView>, 3> _shopItems;
+    Ref<Button> btn_Purchase0, btn_Purchase1, btn_Purchase2;
+    std::string _targetKey0, _targetKey1, _targetKey2;
     CityEventButton _cityEventButton = CityEventButton::CLOSE;
     Lifetime _enabling{this};
 };

@@ -29,6 +29,7 @@ public:
     }
 
     bool CanHide() override { return !_isEffecting; }
+    void SetEffecting(bool on) { _isEffecting = on; }
     void ContentOnOff(bool on) {
         if (_goContent) _goContent->SetActive(on);
         if (_goBG) _goBG->SetActive(on);
@@ -110,6 +111,8 @@ public:
         Instance = this;
         BaseConstruct(user, localEvent);
     }
+    void SetEffectingOff() { SetEffecting(false); }
+    void Test_ShowFX() { ShowFX(); }
 
 private:
     static constexpr double SoundDelay = 0.32;
