@@ -29,7 +29,6 @@ public:
     }
 
     bool CanHide() override { return !_isEffecting; }
-    void SetEffecting(bool on) { _isEffecting = on; }
     void ContentOnOff(bool on) {
         if (_goContent) _goContent->SetActive(on);
         if (_goBG) _goBG->SetActive(on);
@@ -111,8 +110,6 @@ public:
         Instance = this;
         BaseConstruct(user, localEvent);
     }
-    void SetEffectingOff() { SetEffecting(false); }
-    void Test_ShowFX() { ShowFX(); }
 
 private:
     static constexpr double SoundDelay = 0.32;
