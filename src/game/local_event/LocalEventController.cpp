@@ -49,7 +49,8 @@ LocalEventController::LocalEventController(UserData& userData, Lazy<RewardContro
               Clock::Timer(std::max(0.0, untilEnd.TotalSeconds()), TimeKind::Scaled), event.EventKey.Changes())
             .BatchFrame()
             .Share();
-    // TODO(city_objects): on each check, QuestArrowController::CheckEventEntranceArrow for the held key.
+    // TODO(local_event): on each check, QuestArrowController::CheckEventEntranceArrow for the held key, once the
+    // entrance marker is built.
 
     // At once, not at the next tick: a run that has just opened must not read as over.
     AnyOf(event.EventKey, event.OpenTime, event.EndTime).Subscribe(this, [this] { CheckEvent(); });
