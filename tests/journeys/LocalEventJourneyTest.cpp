@@ -44,6 +44,15 @@ TEST_F(LemonGrove, TheStandsQuestOpensTheGroveOnItsOwnBoardWithItsFirstOrder) {
     game.Until("ViewEventProgress");
 }
 
+TEST_F(LemonGrove, AGameKilledJustAfterTheOpeningKeepsTheRunAndNotTheOffer) {
+    OpenGrove();
+    game.Kill();
+    game.Start();
+    EXPECT_TRUE(Event().CheckEventKey(LocalEvent::Lemon));
+    EXPECT_TRUE(game.Get<UserData>().Quest->Completed.Contains(LemonOpener));
+    EXPECT_FALSE(game.Get<UserData>().Quest->Opened.Contains(LemonOpener));
+}
+
 TEST_F(LemonGrove, WhenTimeRunsOutThePlayerIsInTownAndTheEndPopupPaysTheLevelsOnce) {
     OpenGrove();
     game.Get<LocalEventController>().AddEventXp(60);
@@ -139,6 +148,17 @@ TEST_F(StoryEnd, DecliningMoreTimeTwiceEndsTheRunWithTheFirstLevelsRewards) {
     game.Tap("btnGetReward");
     game.Wait(1);
     EXPECT_EQ(User().Gold.Value(), coins + 50);
+}
+
+TEST_F(StoryEnd, TheConsolationOpenedWithoutAFinishedRunPaysNothing) {
+    Hold(LocalEvent::CityMan, 300, 20);
+    const int coins = User().Gold.Value();
+    UIViewController::ShowView(ViewDB::EventCityManFailReward);
+    game.Until("ViewEventCityManFailReward");
+    game.Tap("btnGetReward");
+    game.Wait(1);
+    EXPECT_EQ(User().Gold.Value(), coins);
+    EXPECT_TRUE(User().EventDataLocal->IsProgress());
 }
 
 TEST_F(StoryEnd, ADayBoughtForDiamondsTakesTheRunOnFromNow) {
