@@ -346,7 +346,9 @@ TEST_F(QuestJourney, EveryQuestOfTheStoryGetsItsMarkerInTurn) {
     QuestController& quests = game.Get<QuestController>();
     const auto nextMarked = [&] {
         const auto& opened = User().Quest->Opened;
-        const auto found = std::ranges::find_if(opened, HasMarker);
+        // The story's own quests; an event's opener at its entrance would take the player to the event's board.
+        const auto found = std::ranges::find_if(
+            opened, [](int id) { return HasMarker(id) && QuestData::GetData(id)->Type == "Main"; });
         return found == opened.end() || !game.Get<InteractableController>().IsInteractableUI() ? 0 : *found;
     };
     const auto story = std::ranges::count(Design::All<QuestDesign>(), "Main", &QuestDesign::Type);

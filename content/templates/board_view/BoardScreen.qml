@@ -84,6 +84,7 @@ Node {
                     anchors.verticalCenter: parent.verticalCenter
                     align: "center"
 
+                    EventProgressButton {}
                     BoardQuestButton {}
                     QuestBoardButton { name: "farmQuestBoardButton"; script: "FarmBoardQuestButton"; badgeScript: "FarmBoardQuestRedBadget" }
                     QuestBoardButton { name: "flowerQuestBoardButton"; script: "FlowerBoardQuestButton"; badgeScript: "FlowerBoardQuestRedBadget" }

@@ -32,6 +32,8 @@
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/MissionGameEventManager.h"
 #include "game/offers/DeepLinkRewardController.h"
+#include "game/local_event/LocalEventController.h"
+#include "game/local_event/lemon/EventQuestController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscriptionWatcher.h"
 #include "game/offers/VipGiftController.h"
@@ -85,7 +87,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<FlowerBoardQuestController>().Eager();
     container.Bind<FarmBoardQuestController>().Eager();
     container.Bind<FlowerGardenSwitch>();
-    // TODO(local_event): container.Bind<EventQuestController>();
+    container.Bind<EventQuestController>().Eager();
     // TODO(local_event): container.Bind<EventCityBoardQuestController>();
     container.Bind<FlowerGardenFactoryQuestViewController>().Eager();
     container.Bind<FarmFactoryQuestViewController>().Eager();
@@ -97,7 +99,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<GameSoundController>();
     container.Bind<LocalNotificationController>().Eager();
     // TODO(profile_mail): container.Bind<MailBoxController>().Eager();
-    // TODO(local_event): container.Bind<LocalEventController>();
+    container.Bind<LocalEventController>().Eager();
     // TODO(friends): container.Bind<FriendsController>();
     container.Bind<ChangeObjectController>().Eager();
     container.Bind<CustomQuestController>().Eager();

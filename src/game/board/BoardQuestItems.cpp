@@ -3,6 +3,7 @@
 #include "game/farm_garden/factories/FactoryQuestViewController.h"
 #include "game/farm_garden/quest_board/BoardQuestController.h"
 #include "game/farm_garden/quest_board/QuestBoardKind.h"
+#include "game/local_event/lemon/EventQuestController.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/season/season_pass/SeasonPassQuestController.h"
@@ -20,7 +21,8 @@ BoardQuestController* QuestBoardOnBoard(MergeBoardIdent board) {
 }  // namespace
 
 void BoardQuestItems::Init(MergeBoardIdent ident) {
-    // TODO(local_event): Init of EventCityBoardQuestController, then of EventQuestController.
+    // TODO(local_event): Init of EventCityBoardQuestController first, once the dialogue chain is built.
+    if (EventQuestController::Instance) EventQuestController::Instance->Init(ident);
     if (FlowerGardenFactoryQuestViewController::Instance) FlowerGardenFactoryQuestViewController::Instance->Init(ident);
     if (FarmFactoryQuestViewController::Instance) FarmFactoryQuestViewController::Instance->Init(ident);
 }
@@ -41,7 +43,9 @@ bool BoardQuestItems::IsQuestItem(MergeBoardIdent board, ItemType type) {
     if (board == MergeBoardIdent::Season && SeasonPassQuestController::Instance && SeasonPassStepController::Instance)
         return SeasonPassQuestController::Instance->IsQuestItem(type) ||
                SeasonPassStepController::Instance->IsNeedItem(type);
-    // TODO(local_event): on LemonTree, CityMan and Fortress, their quest controller's IsQuestItem.
+    if (board == MergeBoardIdent::LemonTree && EventQuestController::Instance)
+        return EventQuestController::Instance->IsQuestItem(type);
+    // TODO(local_event): on CityMan and Fortress, EventCityBoardQuestController's IsQuestItem.
     if (const auto* factories = FactoriesOf(board)) return factories->IsQuestItem(type);
     return false;
 }
@@ -49,7 +53,9 @@ bool BoardQuestItems::IsQuestItem(MergeBoardIdent board, ItemType type) {
 Stream<bool> BoardQuestItems::ObservableIsQuestItem(MergeBoardIdent board, ItemType type) {
     if (board == MergeBoardIdent::Main && QuestOrderController::Instance)
         return QuestOrderController::Instance->ObservableIsQuestOrderItem(type);
-    // TODO(local_event): on LemonTree, CityMan and Fortress, their quest controller's stream.
+    if (board == MergeBoardIdent::LemonTree && EventQuestController::Instance)
+        return EventQuestController::Instance->ObservableIsQuestItem(type);
+    // TODO(local_event): on CityMan and Fortress, EventCityBoardQuestController's stream.
     if (board == MergeBoardIdent::Season && SeasonPassQuestController::Instance && SeasonPassStepController::Instance) {
         // Either may want it: an open season quest, or the delivery of the next step.
         return AnyOf(SeasonPassQuestController::Instance->ObservableIsQuestItem(type).AsUnit(),

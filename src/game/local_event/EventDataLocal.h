@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace orvale {
 
@@ -89,20 +90,47 @@ struct EventDataLocal {
                   DialogueQuestID, NextDialogueQuestID, DetailLocals, DialogueSelectionPassed, CustomKeyList,
                   LemonActivityNum, CurrentLemonActivityId, ActivityEventData)
 
-    bool CheckEventKey(LocalEvent event) const { return EventKey.Value() == EnumName(event); }
+    bool CheckEventKey(LocalEvent event) const { return CheckEventKey(EnumName(event)); }
+    bool CheckEventKey(std::string_view key) const { return !EventKey.Value().empty() && EventKey.Value() == key; }
+    /// Held, and between its open and end times, both included.
+    bool IsProgressDate() const;
+    /// Within its dates, and for an event that ends at its last level, not yet there.
     bool IsProgress() const;
     /// Whether the run is over and its end popup is due.
     bool CheckGetReward() const;
+    bool IsCurrentReachMaxLevel() const;
+    /// The design row of the held event; null for none.
+    const LocalEventDesign* GetData() const;
     /// Starts a run.
     void SetEvent(const LocalEventDesign& event, int questId);
+    /// Ends the run into the history. The id of the quest that opened it, or 0 when none was held.
+    int TryFinishEvent();
+    void SetMaxLevel(const std::string& key, int level);
+    void SetReachMaxLevel(const std::string& key, int level);
+    void AddPastCompleteCount(const std::string& key);
     /// These two are 1 for an event that was never played.
     int GetMaxLevel(const std::string& key) const;
     int GetReachMaxLevel(const std::string& key) const;
+    /// An empty key asks for the held event.
+    int GetPastCompleteCount(const std::string& key) const;
     DateTime GetLatestFinishedTime(const std::string& key) const;
+    /// Moves the end, from now when it has already passed.
+    void ExpandEndTime(int minutes);
+    void SetDialogueID(int id) { DialogueQuestID = id; }
+    void AddDialogueSelection(int id) {
+        if (!DialogueSelectionPassed.Contains(id)) DialogueSelectionPassed.Add(id);
+    }
+    bool ContainsDialogueSelection(int id) const { return DialogueSelectionPassed.Contains(id); }
     /// Notes for how long an offer is on show, and reports it once for each such window.
     void TryAddActivityData(const std::string& key, DateTime start, DateTime end, const std::string& price);
     bool ContainsCustomKey(const std::string& key) const { return CustomKeyList.Contains(key); }
     void TryAddCustomKey(const std::string& key, int value) { CustomKeyList.Set(key, value); }
+    bool CheckCustomKeyValue(const std::string& key, int value) const {
+        return CustomKeyList.Contains(key) && CustomKeyList.GetOr(key) == value;
+    }
+
+private:
+    EventDataDetailLocal& Detail(const std::string& key);
 };
 
 }  // namespace orvale

@@ -10,6 +10,8 @@
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/data/UserData.h"
+#include "game/local_event/lemon/EventQuestData.h"
+#include "game/quests/QuestNeeds.h"
 
 namespace orvale {
 
@@ -35,6 +37,23 @@ std::vector<BaseOnBoardQuestController::TakenItem> BaseOnBoardQuestController::R
     for (const ItemLocalPtr& item : removed)
         if (places.contains(item)) taken.push_back({item->ItemType, places[item]});
     return taken;
+}
+
+namespace {
+
+/// An order's columns under the names that QuestNeeds reads.
+struct NeedsRow {
+    int Id;
+    const std::vector<std::string>& NeedItem;
+    const std::vector<int>& NeedItemCount;
+};
+
+}  // namespace
+
+int BaseOnBoardQuestController::GetQuestEventPoints(int id) const {
+    if (_ident != MergeBoardIdent::LemonTree) return 0;
+    const IDesignEventQuest* row = EventQuestData::GetData(_ident, id);
+    return row ? QuestNeeds(NeedsRow{row->Id(), row->NeedItem(), row->NeedItemCount()}).EventPoints() : 0;
 }
 
 }  // namespace orvale

@@ -22,7 +22,8 @@ public:
     int GetItemCount(ItemType type) const;
     /// Takes up to the counts, row by row, while the board is open. Items without a view are not listed.
     std::vector<TakenItem> RemoveBoardItem(const std::vector<ItemCount>& removeItems);
-    // TODO(local_event): GetQuestEventPoints(id) is QuestNeeds(*EventQuestData::GetData(_ident, id)).EventPoints().
+    /// What handing in an order of the bound event board is worth in a lobby event; 0 while unbound.
+    int GetQuestEventPoints(int id) const;
 
 protected:
     BaseOnBoardQuestController(UserData& userData, IMergeBoardController& boards)

@@ -2,7 +2,7 @@
 #include "game/data/UserData.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/local_event/EventDataLocal.h"
-#include "game/local_event/LocalEventDesign.h"
+#include "game/local_event/LocalEventData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/season_pass/SeasonPassController.h"
@@ -59,7 +59,7 @@ bool AreEventsRunning(const BaseShopData& data) {
 bool IsOfClosedLocalEvent(const BaseShopData& data) {
     const EventDataLocal& running = *UserData::Instance->EventDataLocal;
     if (!data.LocalEvents.empty() && std::ranges::count(data.LocalEvents, running.EventKey.Value()) == 0) return true;
-    for (const auto& event : Design::All<LocalEventDesign>()) {
+    for (const auto& event : LocalEventData::LocalEventDatas()) {
         if (event.ShopTabKey != data.TabID) continue;
         return running.EventKey.Value() != event.Key || running.Level.Value() < event.OpenedLevel ||
                !running.IsProgress();

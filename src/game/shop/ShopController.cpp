@@ -275,6 +275,15 @@ void ShopController::PurchasedMsg_Base(const BaseShopData& entry, int vipPoints)
     MessageBus::Publish(orvale::PurchasedMsg{entry.Key});
 }
 
+namespace {
+
+bool IsEventProlong(const std::string& key) {
+    return key == "EventProlong_Ads" || key == "EventProlong_0" || key == "EventProlong_1" ||
+           key == "EventProlongFortress_0";
+}
+
+}  // namespace
+
 void ShopController::ApplyKeyEffect(const BaseShopData& entry) {
     if (entry.Key == DataShop::EnergyBooster) {
         _userData.EnergyBoosterEndTime = _userDataShop.GetEnergyBoosterExpiredTime();
@@ -286,7 +295,12 @@ void ShopController::ApplyKeyEffect(const BaseShopData& entry) {
     } else if (entry.Key == SeasonPassKey && SeasonPassController::Instance) {
         SeasonPassController::Instance->SetVip();
     }
-    // TODO(local_event): the "EventProlong" keys extend the running event, and their tab, by ItemCount[0] minutes
+    if (IsEventProlong(entry.Key) && !entry.ItemCount.empty()) {
+        // The run goes on by the entry's minutes, and the offers' limits count until its new end.
+        EventDataLocal& event = *_userData.EventDataLocal;
+        event.ExpandEndTime(entry.ItemCount.front());
+        _userDataShop.GetDailyItems(entry.TabID).End = event.EndTime.Value();
+    }
     if (entry.Key == "SpringSeasonPass_0") _userData.LobbyEventLocal->SetPassVip("Spring_0");
     if (entry.Key == "EasterSeasonPass_0") _userData.LobbyEventLocal->SetPassVip("Easter_0");
     // TODO(guild): an entry of the tab "GuildPack" is announced in the guild's chat

@@ -19,6 +19,7 @@
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/offers/PiggyBankDataLocal.h"
+#include "game/local_event/EventDataLocal.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
@@ -116,6 +117,17 @@ void DaysLater(Driver& game) {
 }
 /// December, when the winter triple pack is on sale.
 void InWinter(Driver&) { Calendar::Jump(TimeSpan::FromDays(280)); }
+
+/// A local event held since an hour ago: running for `hoursLeft` more, or over when it is negative.
+template <LocalEvent Event, int Exp, int HoursLeft>
+void HoldingEvent(UserData& save) {
+    EventDataLocal& event = *save.EventDataLocal;
+    event.EventKey = EnumName(Event);
+    event.Exp = Exp;
+    event.OpenTime = DateTime::Now().AddHours(std::min(-1, HoursLeft - 72));
+    event.EndTime = DateTime::Now().AddHours(HoursLeft);
+    event.ProgressQuestID = 100000;
+}
 
 void AnUpdateIsOut(Driver&) { Settings::Override("backendLatestVersion", GlobalVars::VersionNumber() + 1); }
 
@@ -249,6 +261,15 @@ const Stop Stops[] = {
     {"ViewEventEnd_Botanical", "restart", AfterPlantSeason, DaysLater<118>},
     {"ViewEventPass_Botanical_0", "tap periodicalPassButton", InPlantSeason, DaysLater<1>},
 
+    {"ViewEventProgress", "tap lemonBoardButton; wait 1; tap eventProgressButton", HoldingEvent<LocalEvent::Lemon, 60, 30>},
+    {"ViewEventLevel", "tap lemonBoardButton", HoldingEvent<LocalEvent::Lemon, 120, -2>},
+    {"ViewEventCityManReward", "tap cityManBoardButton", HoldingEvent<LocalEvent::CityMan, 1000, 20>},
+    {"ViewEventFortressReward", "tap fortressBoardButton", HoldingEvent<LocalEvent::Fortress, 1000, 20>},
+    {"ViewEventCityManFailed", "tap cityManBoardButton", HoldingEvent<LocalEvent::CityMan, 300, -2>},
+    {"ViewEventFortressFailed", "tap fortressBoardButton", HoldingEvent<LocalEvent::Fortress, 300, -2>},
+    {"ViewEventCityManFailReward", "show EventCityManFailReward"},
+    {"ViewEventFortressFailReward", "show EventFortressFailReward"},
+    {"ViewEventStart", "show EventStart"},
     {"ViewDeveloper", "tap developerButton", AsDeveloper},
     {"ViewBoardTools", "board; tap boardToolsButton", AsDeveloper},
 };

@@ -170,6 +170,9 @@ def uneven_lists(content):
     for table, groups in PARALLEL.items():
         for row in content.rows(table):
             for group in groups:
+                # More time for a local event grants no item: its one count is the minutes.
+                if group == "ItemKey ItemCount" and row.get("PrefabName") == "ShopEventProlongItemView":
+                    continue
                 if len({len(row.list(column)) for column in group.split()}) > 1:
                     yield f"{table} {row['Key']}: the lists {group} differ in length"
 

@@ -16,6 +16,7 @@
 #include "game/economy/views/GetEffect.h"
 #include "game/foundation/ItemType.h"
 #include "game/lobby_event/LobbyEventController.h"
+#include "game/local_event/LocalEventController.h"
 #include "game/season/season_pass/SeasonPassController.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ void ItemActivation::SkipTime() {
 
 void ItemActivation::GrantEventPoints() {
     if (_tap.Event_XP > 0) {
-        // TODO(local_event): LocalEventController::AddEventXp(Event_XP).
+        if (LocalEventController::Instance) LocalEventController::Instance->AddEventXp(_tap.Event_XP);
         BoardAnalytics::ExperienceCollected(BoardIdent(), _record.ItemType, 0, _tap.Event_XP);
     }
     GrantLobbyEventPoints();

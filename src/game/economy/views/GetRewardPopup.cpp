@@ -10,6 +10,7 @@
 #include "game/foundation/LocText.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/local_event/LocalEventController.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
@@ -132,7 +133,9 @@ void GetRewardPopup::StartTimer() {
         });
     }
     if (_isClearData) {
-        // TODO(local_event): after TakeOffDelay, LocalEventController::Instance->CheckEventFinished(false)
+        Clock::After(this, TakeOffDelay, [] {
+            if (LocalEventController::Instance) LocalEventController::Instance->CheckEventFinished();
+        });
     }
 }
 

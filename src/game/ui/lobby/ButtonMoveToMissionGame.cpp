@@ -8,6 +8,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/local_event/LocalEventController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/ScreenController.h"
 
@@ -81,7 +82,9 @@ void ButtonMoveToMissionGame::OnButtonClicked() {
     GameSoundController::PlayClick();
     if (!IsLocalEvent(_boardIdent)) return OnClicked(_boardIdent);
     if (_eventDataLocal->IsProgress()) return OnClicked(BoardOf(*_eventDataLocal));
-    // TODO(local_event): while an event key is still saved, LocalEventController::ShowEventEndPopup(_boardIdent)
+    // Over, and its end popup still due.
+    if (!_eventDataLocal->EventKey.Value().empty() && LocalEventController::Instance)
+        LocalEventController::Instance->ShowEventEndPopup(_boardIdent);
 }
 
 void ButtonMoveToMissionGame::OnClicked(MergeBoardIdent boardIdent) {

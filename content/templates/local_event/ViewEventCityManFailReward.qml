@@ -1,0 +1,3 @@
+import Orvale
+
+EventFailReward { script: "EventCityManFailRewardPopup"; localEvent: "CityMan" }

@@ -1,0 +1,3 @@
+import Orvale
+
+EventSuccessReward { script: "EventCityManRewardPopup"; localEvent: "CityMan"; picture: "hud_city" }

@@ -1,0 +1,3 @@
+import Orvale
+
+EventFailed { script: "EventFortressFailedPopup" }

@@ -1,0 +1,3 @@
+import Orvale
+
+EventSuccessReward { script: "EventFortressRewardPopup"; localEvent: "Fortress"; picture: "hud_fortress" }
