@@ -25,6 +25,7 @@
 #include "game/farm_garden/factories/FactoryQuestViewController.h"
 #include "game/farm_garden/quest_board/BoardQuestController.h"
 #include "game/farm_garden/records/FarmController.h"
+#include "game/friends/FriendsController.h"
 #include "game/farm_garden/storage/BoardStorageController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscriptionWatcher.h"
@@ -90,7 +91,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<LocalNotificationController>().Eager();
     // TODO(profile_mail): container.Bind<MailBoxController>().Eager();
     // TODO(local_event): container.Bind<LocalEventController>();
-    // TODO(friends): container.Bind<FriendsController>();
+    container.Bind<FriendsController>().Eager();
     container.Bind<ChangeObjectController>().Eager();
     container.Bind<CustomQuestController>().Eager();
     // TODO(lobby_event): container.Bind<LobbyEventController>();
