@@ -56,6 +56,7 @@ Node {
         LobbyQuestButton {}
         LobbyShopButton {}
         BookButton {}
+        FriendsButton {}
     }
 
     VBox {

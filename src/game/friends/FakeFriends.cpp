@@ -139,8 +139,7 @@ bool FakeFriendData::CheckInteracted(const std::string& key, int days) const {
 bool FakeFriendData::CheckCanSendGift() const {
     const std::string& key = FriendsController::InteractionReceiveKey;
     switch (SendGiftType) {
-        case SendGiftType::Number:
-            return GetInteractionCount(key) < SendGiftValue && CheckInteracted(key, 1);
+        case SendGiftType::Number: return GetInteractionCount(key) < SendGiftValue && CheckInteracted(key, 1);
         case SendGiftType::SteadyPeriod: return CheckInteracted(key, SendGiftValue);
         case SendGiftType::SteadyTime: {
             if (!CheckInteracted(key, 1)) return false;

@@ -54,11 +54,11 @@ FriendsController::FriendsController(UserData& userData) : _friendsDataLocal(*us
     MaxFriendRequestCount = DesignValue("Friends_MaxFriendRequestCount", 20);
     NicknameChangeCost = DesignValue("SetNickname_ChangeCost", 50);
 
-    const Stream<> fakes =
-        orvale::Merge(FakeFriendsUpdate::Receive(FakeFriendStatus::Received), FakeFriendsUpdate::Receive(FakeFriendStatus::Friend));
+    const Stream<> fakes = orvale::Merge(FakeFriendsUpdate::Receive(FakeFriendStatus::Received),
+                                         FakeFriendsUpdate::Receive(FakeFriendStatus::Friend));
     orvale::Merge(_friendsDataLocal.ReceivedList.ObserveCountChanged(true).AsUnit(),
-          _friendsDataLocal.PresentList.ObserveCountChanged(true).AsUnit(),
-          _friendsDataLocal.MyList.ObserveCountChanged(true).AsUnit(), fakes)
+                  _friendsDataLocal.PresentList.ObserveCountChanged(true).AsUnit(),
+                  _friendsDataLocal.MyList.ObserveCountChanged(true).AsUnit(), fakes)
         .BatchFrame()
         .Subscribe(this, [this] { Recount(); });
 

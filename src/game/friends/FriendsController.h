@@ -16,8 +16,7 @@ class UserData;
 struct FriendsDataLocal;
 
 /// What a friend list shows, which picks a cell's buttons and a screen's reload cool-down.
-ORVALE_ENUM(FriendsViewType, None = 0, MyFriends = 1, Recommended = 2, Received = 3, Request = 4,
-            RemoveMyFriends = 5);
+ORVALE_ENUM(FriendsViewType, None = 0, MyFriends = 1, Recommended = 2, Received = 3, Request = 4, RemoveMyFriends = 5);
 
 /// The friends feature between the screens and the server: its limits, the four lists with a cool-down each, the
 /// neighbours mixed into every list, the presents that wait, and the counts that the badge shows. Every list it

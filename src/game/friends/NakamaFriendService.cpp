@@ -48,7 +48,7 @@ std::shared_ptr<UserModel::Friend> NakamaFriendService::FriendsBook::GetFriendBy
 }
 
 std::shared_ptr<UserModel::Friend> NakamaFriendService::FriendsBook::GetFriendByTag(const std::string& tag,
-                                                                                   bool includeBlocked) const {
+                                                                                    bool includeBlocked) const {
     for (const auto& entry : _friends) {
         if (entry->Tag == tag && (includeBlocked || !entry->IsBlocked)) return entry;
     }
@@ -353,8 +353,8 @@ NakamaFriendService::NotificationCategory NakamaFriendService::CategorizeNotific
                 category.acceptedInvites.push_back({notification.Id, notification.SenderId});
                 break;
             case CodeRequestReceived:
-                category.pendingInvites.push_back(std::make_shared<FriendRequestModel>(
-                    notification.SenderId, _myUser, notification.Id, "", 0));
+                category.pendingInvites.push_back(
+                    std::make_shared<FriendRequestModel>(notification.SenderId, _myUser, notification.Id, "", 0));
                 break;
             case CodeGift: {
                 FriendPayload::Gift gift;
@@ -366,9 +366,9 @@ NakamaFriendService::NotificationCategory NakamaFriendService::CategorizeNotific
                     Log::Error("Received gift [id=" + notification.Id + "] with invalid data: " + notification.Content);
                     break;
                 }
-                category.gifts.push_back(std::make_shared<GiftRequestModel>(
-                    notification.SenderId, _myUser, notification.Id, gift.gift_id, gift.reg_timestamp,
-                    gift.expire_timestamp));
+                category.gifts.push_back(std::make_shared<GiftRequestModel>(notification.SenderId, _myUser,
+                                                                            notification.Id, gift.gift_id,
+                                                                            gift.reg_timestamp, gift.expire_timestamp));
                 break;
             }
             default: break;
@@ -383,7 +383,8 @@ Task<bool> NakamaFriendService::ParseNotifications(std::vector<ApiNotification> 
     std::vector<std::string> accepted;
     for (const AcceptedInvite& invite : category.acceptedInvites) accepted.push_back(invite.notificationId);
     if (co_await Api().ConsumeNotifications(accepted)) {
-        for (const AcceptedInvite& invite : category.acceptedInvites) _friendsBook.AcceptPending(invite.friendId, false);
+        for (const AcceptedInvite& invite : category.acceptedInvites)
+            _friendsBook.AcceptPending(invite.friendId, false);
     }
 
     for (const auto& gift : category.gifts) {
@@ -504,8 +505,8 @@ Task<> NakamaFriendService::RunAuthenticate(std::function<void(bool)> callback) 
     callback(ok);
 }
 
-void NakamaFriendService::RespondFriendRequest(std::shared_ptr<FriendRequestModel> i_friendRequest,
-                                               int i_responseType, std::function<void(std::string)> i_successCallback,
+void NakamaFriendService::RespondFriendRequest(std::shared_ptr<FriendRequestModel> i_friendRequest, int i_responseType,
+                                               std::function<void(std::string)> i_successCallback,
                                                std::function<void()> i_errorCallback) {
     if (i_responseType != 0 && i_responseType != 1 && i_responseType != 3) return;
     RunRespondFriendRequest(std::move(i_friendRequest), i_responseType, std::move(i_successCallback),
@@ -513,8 +514,7 @@ void NakamaFriendService::RespondFriendRequest(std::shared_ptr<FriendRequestMode
 }
 
 Task<> NakamaFriendService::RunRespondFriendRequest(std::shared_ptr<FriendRequestModel> request, int type,
-                                                    std::function<void(std::string)> ok,
-                                                    std::function<void()> fail) {
+                                                    std::function<void(std::string)> ok, std::function<void()> fail) {
     if (!_isAuthenticated && !co_await Authenticate()) co_return fail();
     const std::string sender = request->From ? request->From->Id : request->SenderId;
     RemoveCachedSuggestion(sender);
@@ -572,9 +572,7 @@ Task<> NakamaFriendService::RunGetUserByTag(std::string tag, std::function<void(
                                             std::function<void()> fail) {
     if (!_isAuthenticated && !co_await Authenticate()) co_return fail();
     if (auto known = _friendsBook.GetFriendByTag(tag, false)) co_return ok(known);
-    Api().FindUser(tag, [ok, fail](bool found, std::shared_ptr<UserModel> user) {
-        found && user ? ok(user) : fail();
-    });
+    Api().FindUser(tag, [ok, fail](bool found, std::shared_ptr<UserModel> user) { found&& user ? ok(user) : fail(); });
 }
 
 void NakamaFriendService::BlockPlayer(std::shared_ptr<UserModel> i_userModel, std::function<void()> ok,

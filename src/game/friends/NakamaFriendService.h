@@ -136,7 +136,8 @@ public:
     std::shared_ptr<UserModel::Player> GetMyUserModel() const { return _myUser; }
     bool HasCampProfileBeenSet() const { return _myUser && !_myUser->CampName.empty(); }
     void RespondFriendRequest(std::shared_ptr<FriendRequestModel> i_friendRequest, int i_responseType,
-                              std::function<void(std::string)> i_successCallback, std::function<void()> i_errorCallback);
+                              std::function<void(std::string)> i_successCallback,
+                              std::function<void()> i_errorCallback);
     void GetFriendLists(std::function<void(FriendList)> i_successCallback, std::function<void()> i_errorCallback);
     void SetUserStats(int i_tortoisePower, int i_starCount, int i_score, int i_tortoisesDiscovered,
                       std::string i_bestLevelId, std::function<void()> i_successCallback,

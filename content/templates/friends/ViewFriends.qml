@@ -1,0 +1,30 @@
+import Orvale
+
+// The player's friends: one present to give and one to take from each, every day.
+Dialog {
+    id: popup
+
+    script: "FriendsPopup"
+    titleTerm: "UINameKey_Friends"
+    panelWidth: 1000
+
+    CaptionText { width: popup.contentWidth; height: 56; term: "UIFriends_MainDesc" }
+    Well {
+        width: popup.contentWidth + 24
+        height: Math.min(1180, popup.maxContentHeight - 80)
+
+        RecycleList {
+            id: uiMyList
+
+            property string currentFriendTabType: "MyFriend"
+
+            script: "Friends_BaseListView"
+            anchors { fill: parent; leftMargin: 14; rightMargin: 14; topMargin: 4; bottomMargin: 4 }
+            spacing: 12
+            padding: 12
+        }
+        Component { id: cellViewPrefab; FriendsItemView {} }
+        Component { id: cellViewPrefabFake; FriendsItemView { script: "FakeFriendsItemView" } }
+        Component { id: cellViewSeparator; FriendSeparatorItemView {} }
+    }
+}
