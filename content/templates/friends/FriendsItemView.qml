@@ -1,10 +1,14 @@
 import Orvale
 
-// One friend: who they are, how close, and today's present each way.
+// One friend: who they are, how close, and today's present each way; in the managing popup, the answers to a
+// request instead.
 Node {
     id: cell
 
     property bool given: false
+    property bool mine: true
+    property int viewType: 1
+    readonly property real buttonsX: cell.width - 190
 
     script: "FriendsItemView"
     height: 190
@@ -24,12 +28,14 @@ Node {
     HBox {
         x: 172; y: 128
         spacing: 6
+        active: cell.mine
+
         Sprite { width: 44; height: 44; sprite: "friends_familiarity" }
         CaptionText { id: textFamiliarity; width: 180; height: 44; align: "left"; wrap: false }
     }
     SecondaryButton {
         id: btnGet
-        x: cell.width - 376; anchors.verticalCenter: parent.verticalCenter
+        x: cell.buttonsX - 186; anchors.verticalCenter: parent.verticalCenter
         width: 170; height: 120
         icon: "friends_present"
         term: "UIFriends_Get"
@@ -37,9 +43,31 @@ Node {
     }
     PrimaryButton {
         id: btnSend
-        x: cell.width - 190; anchors.verticalCenter: parent.verticalCenter
+        x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
         width: 170; height: 120
         icon: cell.given ? "friends_present_taken" : "friends_present"
         term: cell.given ? "UIFriends_Given" : "UIFriends_Give"
+    }
+    PrimaryButton {
+        id: btnAccept
+        x: cell.buttonsX - 186; anchors.verticalCenter: parent.verticalCenter
+        width: 170; height: 120
+        term: "UIFriends_Accept"
+        active: false
+    }
+    SecondaryButton {
+        id: btnReject
+        x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
+        width: 170; height: 120
+        tone: "red"
+        term: cell.viewType === 4 ? "UIFriends_Cancel" : "UIFriends_Reject"
+        active: false
+    }
+    PrimaryButton {
+        id: btnRequest
+        x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
+        width: 170; height: 120
+        term: "UIFriends_Request"
+        active: false
     }
 }

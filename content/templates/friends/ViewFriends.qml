@@ -24,7 +24,14 @@ Dialog {
             padding: 12
         }
         Component { id: cellViewPrefab; FriendsItemView {} }
-        Component { id: cellViewPrefabFake; FriendsItemView { script: "FakeFriendsItemView" } }
+        Component { id: cellViewPrefabFake; FakeFriendsItemView {} }
         Component { id: cellViewSeparator; FriendSeparatorItemView {} }
+    }
+    PrimaryButton {
+        id: btnFriendsManaging
+        width: 460; height: 120
+        term: "UIFriends_FindFriends"
+
+        GuideFriends { tutorialType: "FriendsControllerBtn"; x: 230; y: 20; hintX: -200; hintY: -300 }
     }
 }

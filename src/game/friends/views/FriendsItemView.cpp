@@ -9,6 +9,7 @@
 #include "game/friends/FriendsDataLocal.h"
 #include "game/friends/NakamaFriendService.h"
 #include "game/friends/views/FriendsPopup.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/views/DialogPopup.h"
 
 namespace orvale {
@@ -36,11 +37,19 @@ void FriendsItemView::Bind(Refs& refs) {
     refs("textInitial", Text_Initial);
     refs("btnSend", Btn_Send);
     refs("btnGet", Btn_Get);
+    refs("btnAccept", Btn_Accept);
+    refs("btnReject", Btn_Reject);
+    refs("btnRequest", Btn_Request);
 }
 
 void FriendsItemView::Awake() {
     ReactiveAssistant::OnClickSoundAsObservable(Btn_Send).Subscribe(this, [this] { OnSendGiftButtonClicked(); });
     ReactiveAssistant::OnClickSoundAsObservable(Btn_Get).Subscribe(this, [this] { OnGetGiftButtonClicked(); });
+    ReactiveAssistant::OnClickSoundAsObservable(Btn_Accept).Subscribe(this, [this] { OnAcceptFriendButtonClicked(); });
+    ReactiveAssistant::OnClickSoundAsObservable(Btn_Reject).Subscribe(this, [this] { OnRejectFriendButtonClicked(); });
+    ReactiveAssistant::OnClickSoundAsObservable(Btn_Request).Subscribe(this, [this] {
+        OnRequestFriendButtonClicked();
+    });
 }
 
 void FriendsItemView::SetView(Friends_BaseListView* list, std::shared_ptr<IFriendData> data, Changed changed,
@@ -65,10 +74,85 @@ void FriendsItemView::Redraw() {
     Text_Initial->SetPlainText(Initial(_data->Name));
     Text_Level->SetText(AppUtils::LocFormat("UIFriends_Level", _data->GetCurrentLevel()));
     Text_Familiarity->SetText(AppUtils::LocFormat("UIFriends_Familiarity", _data->GetFamiliarity()));
+    GetNode()->Set("viewType", static_cast<int>(currentViewType));
+    const bool mine = currentViewType == FriendsViewType::MyFriends;
+    GetNode()->Set("mine", mine);
     const bool canGive = _data->CheckCanInteractionFriend(FriendsController::InteractionGiveKey);
+    Btn_Send->SetActive(mine);
     Btn_Send->SetInteractable(canGive);
     GetNode()->Set("given", !canGive);
-    Btn_Get->SetActive(HasPresent(*_data));
+    Btn_Get->SetActive(mine && HasPresent(*_data));
+    Btn_Accept->SetActive(currentViewType == FriendsViewType::Received);
+    Btn_Reject->SetActive(currentViewType == FriendsViewType::Received || currentViewType == FriendsViewType::Request);
+    Btn_Request->SetActive(currentViewType == FriendsViewType::Recommended);
+}
+
+void FriendsItemView::Toast(const std::string& term) { BubbleupNoticeView::Toast(AppUtils::LocFormat(term)); }
+
+Task<bool> FriendsItemView::Accept(std::shared_ptr<IFriendData> row) {
+    const auto [accepted, friends] = co_await NakamaFriendService::Instance().AcceptFriend(row->UniqueID);
+    if (!accepted) co_return false;
+    FriendsController::Instance->SetMyList(UserModelExtension::ConvertData(friends));
+    Saved().RemoveReceivedList(*row);
+    co_return true;
+}
+
+Task<bool> FriendsItemView::Reject(std::shared_ptr<IFriendData> row) {
+    const auto [removed, friends] = co_await NakamaFriendService::Instance().RemoveFriend(row->UniqueID);
+    if (!removed) co_return false;
+    Saved().RemoveReceivedList(*row);
+    Saved().RequestList.Remove(row->UniqueID);
+    co_return true;
+}
+
+Task<bool> FriendsItemView::Request(std::shared_ptr<IFriendData> row) {
+    auto user = row->User ? row->User : std::make_shared<UserModel>();
+    if (user->Id.empty()) user->Id = row->UniqueID;
+    if (!co_await NakamaFriendService::Instance().InviteFriend(user)) co_return false;
+    auto sent = std::dynamic_pointer_cast<FriendData>(row);
+    if (sent) Saved().AddtoRequestList(sent);
+    co_return true;
+}
+
+Task<> FriendsItemView::OnAcceptFriendButtonClicked() {
+    const auto row = _data;
+    if (!row || _busy) co_return;
+    if (FriendsController::Instance->IsMaxFriends()) co_return Toast("UIFriends_MyListFull");
+    _busy = true;
+    const bool accepted = co_await Accept(row);
+    _busy = false;
+    if (!accepted) co_return NetworkFailed();
+    if (row->FriendType == FriendType::Fake) Saved().TryTutorial(4);
+    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->RemoveData(*row);
+}
+
+Task<> FriendsItemView::OnRejectFriendButtonClicked() {
+    const auto row = _data;
+    if (!row || _busy) co_return;
+    _busy = true;
+    const bool rejected = co_await Reject(row);
+    _busy = false;
+    if (!rejected) co_return NetworkFailed();
+    if (row->FriendType == FriendType::Fake && currentViewType == FriendsViewType::Received) Saved().TryTutorial(4);
+    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->RemoveData(*row);
+}
+
+Task<> FriendsItemView::OnRequestFriendButtonClicked() {
+    const auto row = _data;
+    if (!row || _busy) co_return;
+    if (Saved().RequestList.Count() >= FriendsController::MaxFriendRequestCount) {
+        co_return Toast("UIFriends_RequestListFull");
+    }
+    if (row->FriendType == FriendType::Fake && FriendsController::Instance->IsMaxFriends()) {
+        co_return Toast("UIFriends_MyListFull");
+    }
+    _busy = true;
+    const bool sent = co_await Request(row);
+    _busy = false;
+    if (!sent) co_return NetworkFailed();
+    FriendsController::Instance->RemoveRecommend(*row);
+    Toast("Friends_Request_Sended_Tips_01");
+    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->RemoveData(*row);
 }
 
 void FriendsItemView::NetworkFailed() {
@@ -123,6 +207,21 @@ Task<> FriendsItemView::OnGetGiftButtonClicked() {
 }
 
 Task<bool> FakeFriendsItemView::Give(std::shared_ptr<IFriendData>) { co_return true; }
+
+Task<bool> FakeFriendsItemView::Accept(std::shared_ptr<IFriendData> row) {
+    row->SetFakeFriendStatus(FakeFriendStatus::Friend);
+    co_return true;
+}
+
+Task<bool> FakeFriendsItemView::Reject(std::shared_ptr<IFriendData> row) {
+    row->SetFakeFriendStatus(FakeFriendStatus::Reject);
+    co_return true;
+}
+
+Task<bool> FakeFriendsItemView::Request(std::shared_ptr<IFriendData> row) {
+    row->SetFakeFriendStatus(FakeFriendStatus::Request);
+    co_return true;
+}
 
 Task<bool> FakeFriendsItemView::Take(std::shared_ptr<IFriendData> row) {
     std::shared_ptr<FriendsPresent> present;

@@ -27,10 +27,17 @@ protected:
     /// The present given and taken; a neighbour answers at once, a player through the server.
     virtual Task<bool> Give(std::shared_ptr<IFriendData> row);
     virtual Task<bool> Take(std::shared_ptr<IFriendData> row);
+    virtual Task<bool> Accept(std::shared_ptr<IFriendData> row);
+    virtual Task<bool> Reject(std::shared_ptr<IFriendData> row);
+    virtual Task<bool> Request(std::shared_ptr<IFriendData> row);
     Task<> OnSendGiftButtonClicked();
     Task<> OnGetGiftButtonClicked();
+    Task<> OnAcceptFriendButtonClicked();
+    Task<> OnRejectFriendButtonClicked();
+    Task<> OnRequestFriendButtonClicked();
     bool HasPresent(const IFriendData& row) const;
     static void NetworkFailed();
+    static void Toast(const std::string& term);
 
     Friends_BaseListView* _uiViewFriendsBaseList = nullptr;
     std::shared_ptr<IFriendData> _data;
@@ -42,6 +49,9 @@ protected:
     Ref<Label> Text_Initial;
     Ref<Button> Btn_Send;
     Ref<Button> Btn_Get;
+    Ref<Button> Btn_Accept;
+    Ref<Button> Btn_Reject;
+    Ref<Button> Btn_Request;
     bool _busy = false;
 };
 
@@ -49,6 +59,9 @@ class FakeFriendsItemView final : public FriendsItemView {
 protected:
     Task<bool> Give(std::shared_ptr<IFriendData> row) override;
     Task<bool> Take(std::shared_ptr<IFriendData> row) override;
+    Task<bool> Accept(std::shared_ptr<IFriendData> row) override;
+    Task<bool> Reject(std::shared_ptr<IFriendData> row) override;
+    Task<bool> Request(std::shared_ptr<IFriendData> row) override;
 };
 
 /// A heading between the groups of a list.

@@ -54,7 +54,10 @@ void Friends_BaseListView::Construct(UserData& userData, FriendsController& frie
     currentFriendTabType = EnumFromName<FriendTabType>(_tabName).value_or(FriendTabType::MyFriend);
 }
 
-void Friends_BaseListView::Awake() {
+void Friends_BaseListView::Awake() { Scroller(); }
+
+RecycleList& Friends_BaseListView::Scroller() {
+    if (_scroller) return *_scroller;
     _scroller = GetComponent<RecycleList>();
     _scroller->SetSource({
         .count = [this] { return static_cast<int>(_datas.size()); },
@@ -76,13 +79,32 @@ void Friends_BaseListView::Awake() {
                                index));
                     cell.GetComponent<FriendsItemView>()->SetView(
                         this, row, [this](std::shared_ptr<IFriendData> data) { ChangeData(std::move(data)); },
-                        GetFriendsViewType());
+                        ViewTypeOf(*row));
                 } else {
                     cell.SetName(Format("FriendSeparatorItemView_{0}", index));
                     cell.GetComponent<FriendSeparatorItemView>()->SetView(this, row, GetFriendsViewType());
                 }
             },
     });
+    return *_scroller;
+}
+
+FriendsViewType Friends_BaseListView::GetFriendsViewType() const {
+    switch (currentFriendTabType) {
+        case FriendTabType::Recommended: return FriendsViewType::Recommended;
+        case FriendTabType::Received: return FriendsViewType::Received;
+        case FriendTabType::Request: return FriendsViewType::Request;
+        case FriendTabType::RemoveMyFriends: return FriendsViewType::RemoveMyFriends;
+        default: return FriendsViewType::MyFriends;
+    }
+}
+
+FriendsViewType Friends_BaseListView::ViewTypeOf(const IFriendData& row) const {
+    const FriendsViewType type = GetFriendsViewType();
+    if (type != FriendsViewType::Received && type != FriendsViewType::Request) return type;
+    const bool received = row.FriendType == FriendType::Fake ? row.GetFakeFriendStatus() == FakeFriendStatus::Received
+                                                             : _friendsDataLocal->ReceivedList.Contains(row.UniqueID);
+    return received ? FriendsViewType::Received : FriendsViewType::Request;
 }
 
 Task<> Friends_BaseListView::SetViewAsync() {
@@ -142,7 +164,7 @@ void Friends_BaseListView::RemoveData(const IFriendData& data) {
     const auto index = static_cast<float>(found - _datas.begin());
     _datas.erase(found);
     // The last row gone leaves nothing to stand near: the list goes back to the top.
-    _scroller->Reload(_datas.empty() ? 0 : index / static_cast<float>(_datas.size()));
+    Scroller().Reload(_datas.empty() ? 0 : index / static_cast<float>(_datas.size()));
     OnReloaded();
 }
 
@@ -152,11 +174,11 @@ void Friends_BaseListView::ChangeData(std::shared_ptr<IFriendData> data) {
 }
 
 void Friends_BaseListView::ReloadData() {
-    _scroller->Reload(0);
+    Scroller().Reload(0);
     OnReloaded();
 }
 
-void Friends_BaseListView::RefreshActiveCellViews() { _scroller->RefreshActiveCells(); }
+void Friends_BaseListView::RefreshActiveCellViews() { Scroller().RefreshActiveCells(); }
 
 ORVALE_COMPONENT(Friends_BaseListView)
 
@@ -165,6 +187,7 @@ ORVALE_COMPONENT(Friends_BaseListView)
 void FriendsPopup::Bind(Refs& refs) {
     BasePopup::Bind(refs);
     refs("uiMyList", uiMyList);
+    refs("btnFriendsManaging", Btn_FriendsManaging);
 }
 
 void FriendsPopup::Construct(FriendsController& friends, UserData& userData, IIndicator& indicator) {
@@ -172,6 +195,10 @@ void FriendsPopup::Construct(FriendsController& friends, UserData& userData, IIn
     _userData = &userData;
     _friendsData = userData.FriendsData.get();
     _indicator = &indicator;
+    ReactiveAssistant::OnClickSoundAsObservable(Btn_FriendsManaging).Subscribe(this, [this] {
+        _friendsData->TryTutorial(2);
+        OpenFriendsManaging();
+    });
 }
 
 void FriendsPopup::SetView() {

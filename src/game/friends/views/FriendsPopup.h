@@ -11,6 +11,7 @@
 namespace orvale {
 
 struct FriendsDataLocal;
+class Button;
 class IIndicator;
 class RecycleList;
 class UserData;
@@ -18,12 +19,19 @@ class UserData;
 /// Where a list of friends takes its rows from.
 ORVALE_ENUM(FriendTabType, None = 0, MyFriend = 1, Recommended = 2, Received = 3, Request = 4, RemoveMyFriends = 5);
 
+/// Opens the popup where friends are found and requests answered.
+void OpenFriendsManaging();
+
 /// A list of friends in a popup: fills its rows from the controller by its tab and makes the cells.
 class Friends_BaseListView : public Component {
 public:
     void Construct(UserData& userData, FriendsController& friends, IIndicator& indicator);
 
-    virtual FriendsViewType GetFriendsViewType() const { return FriendsViewType::MyFriends; }
+    virtual FriendsViewType GetFriendsViewType() const;
+    /// The buttons that a row's cell offers: a request list holds requests both ways.
+    FriendsViewType ViewTypeOf(const IFriendData& row) const;
+    void SetTab(FriendTabType tab) { currentFriendTabType = tab; }
+    FriendTabType Tab() const { return currentFriendTabType; }
     virtual Task<> SetViewAsync();
     void RemoveData(const IFriendData& data);
     void ChangeData(std::shared_ptr<IFriendData> data);
@@ -38,6 +46,7 @@ protected:
     void Bind(Refs& refs) override;
     void Awake() override;
     virtual void OnReloaded() {}
+    RecycleList& Scroller();
 
     Prefab cellViewPrefab;
     Prefab cellViewPrefabFake;
@@ -71,6 +80,7 @@ private:
     void OnStartHide() override;
 
     Ref<Friends_BaseListView> uiMyList;
+    Ref<Button> Btn_FriendsManaging;
     FriendsController* _friendsManager = nullptr;
     FriendsDataLocal* _friendsData = nullptr;
     UserData* _userData = nullptr;
