@@ -8,7 +8,7 @@ Node {
     property bool given: false
     property bool mine: true
     property int viewType: 1
-    readonly property real buttonsX: cell.width - 190
+    readonly property real buttonsX: cell.width - 230
 
     script: "FriendsItemView"
     height: 190
@@ -35,8 +35,8 @@ Node {
     }
     SecondaryButton {
         id: btnGet
-        x: cell.buttonsX - 186; anchors.verticalCenter: parent.verticalCenter
-        width: 170; height: 120
+        x: cell.buttonsX - 226; anchors.verticalCenter: parent.verticalCenter
+        width: 210; height: 120
         icon: "friends_present"
         term: "UIFriends_Get"
         active: false
@@ -44,21 +44,21 @@ Node {
     PrimaryButton {
         id: btnSend
         x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
-        width: 170; height: 120
+        width: 210; height: 120
         icon: cell.given ? "friends_present_taken" : "friends_present"
         term: cell.given ? "UIFriends_Given" : "UIFriends_Give"
     }
     PrimaryButton {
         id: btnAccept
-        x: cell.buttonsX - 186; anchors.verticalCenter: parent.verticalCenter
-        width: 170; height: 120
+        x: cell.buttonsX - 226; anchors.verticalCenter: parent.verticalCenter
+        width: 210; height: 120
         term: "UIFriends_Accept"
         active: false
     }
     SecondaryButton {
         id: btnReject
         x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
-        width: 170; height: 120
+        width: 210; height: 120
         tone: "red"
         term: cell.viewType === 4 ? "UIFriends_Cancel" : "UIFriends_Reject"
         active: false
@@ -66,7 +66,7 @@ Node {
     PrimaryButton {
         id: btnRequest
         x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
-        width: 170; height: 120
+        width: 210; height: 120
         term: "UIFriends_Request"
         active: false
     }

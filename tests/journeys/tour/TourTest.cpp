@@ -14,6 +14,7 @@
 #include "game/data/SaveFile.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/GlobalVars.h"
+#include "game/friends/FriendsDataLocal.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
@@ -71,6 +72,7 @@ void KnowingToolboxes(UserData& save) {
         save.CollectionItems[type] = 1;
 }
 
+void FriendsBegun(UserData& save) { save.FriendsData->CurrentTutorialIndex = 1; }
 void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8); }
 void AtLevelFour(UserData& save) { save.Level = 4; }
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
@@ -136,6 +138,8 @@ const Stop Stops[] = {
     {"ViewSellCheck", "board; tap 3,3; tap sellButton", Holding<Chest>},
     {"ViewRecycle", "board; tap 3,3; tap sellButton; tap recycleButton", Holding<ItemType::huayuan_gongju_01>},
     {"ViewBook", "tap bookButton", KnowingToolboxes},
+    {"ViewFriends", "tap friendsButton", FriendsBegun},
+    {"ViewFriendsManaging", "tap friendsButton; tap btnFriendsManaging", FriendsBegun},
     {"ViewItemInfo", "tap bookButton; tap tab1", KnowingToolboxes},
     {"ViewChestInfo", "tap bookButton; tap tab1; tap huayuan_gongjuxiang_04/tile", KnowingToolboxes},
 
