@@ -18,7 +18,7 @@ Node {
     Panel {
         id: hint
         x: guide.hintX; y: guide.hintY
-        width: 400; height: 130
+        width: 420; height: 150
         raycast: true
 
         BodyText { id: hintText; anchors { fill: parent; margins: 16; rightMargin: 56 } size: 30 }

@@ -17,12 +17,14 @@ Dialog {
             id: uiMyList
 
             property string currentFriendTabType: "MyFriend"
+            property int rowCount: -1
 
             script: "Friends_BaseListView"
             anchors { fill: parent; leftMargin: 14; rightMargin: 14; topMargin: 4; bottomMargin: 4 }
             spacing: 12
             padding: 12
         }
+        EmptyState { anchors.centerIn: parent; icon: "hud_friends"; term: "Text_NobodyHint"; active: uiMyList.rowCount === 0 }
         Component { id: cellViewPrefab; FriendsItemView {} }
         Component { id: cellViewPrefabFake; FakeFriendsItemView {} }
         Component { id: cellViewSeparator; FriendSeparatorItemView {} }
@@ -32,6 +34,6 @@ Dialog {
         width: 460; height: 120
         term: "UIFriends_FindFriends"
 
-        GuideFriends { tutorialType: "FriendsControllerBtn"; x: 230; y: 20; hintX: -200; hintY: -300 }
+        GuideFriends { tutorialType: "FriendsControllerBtn"; x: 230; y: 20; hintX: -440; hintY: -200 }
     }
 }

@@ -17,7 +17,7 @@ Dialog {
             term: "UIFriends_TabRequest"
             width: 340
 
-            GuideFriends { tutorialType: "FriendsRequestBtn"; x: 170; y: 40; hintX: -200; hintY: -300 }
+            GuideFriends { tutorialType: "FriendsRequestBtn"; x: 170; y: 60; hintX: -420; hintY: 130 }
         }
     }
     CaptionText { id: textMyFriends; width: popup.contentWidth; height: 50 }
@@ -29,6 +29,7 @@ Dialog {
             id: uiList
 
             property string currentFriendTabType: "Recommended"
+            property int rowCount: -1
 
             script: "Friends_BaseListView"
             anchors { fill: parent; leftMargin: 14; rightMargin: 14; topMargin: 4; bottomMargin: 4 }

@@ -178,6 +178,8 @@ void Friends_BaseListView::ReloadData() {
     OnReloaded();
 }
 
+void Friends_BaseListView::OnReloaded() { GetNode()->Set("rowCount", static_cast<int>(_datas.size())); }
+
 void Friends_BaseListView::RefreshActiveCellViews() { Scroller().RefreshActiveCells(); }
 
 ORVALE_COMPONENT(Friends_BaseListView)

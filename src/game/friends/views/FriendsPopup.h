@@ -45,7 +45,8 @@ public:
 protected:
     void Bind(Refs& refs) override;
     void Awake() override;
-    virtual void OnReloaded() {}
+    /// Tells the template how many rows there are, for its empty look.
+    virtual void OnReloaded();
     RecycleList& Scroller();
 
     Prefab cellViewPrefab;
