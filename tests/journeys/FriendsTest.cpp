@@ -47,6 +47,17 @@ TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial)
     const auto& wren = *Friends().FakeFriendSaveDatas.Find("-1");
     EXPECT_EQ(wren->GetFamiliarity(), 2);
     EXPECT_FALSE(game.Shown("FakeFriendsItemView_0/btnGet"));
+
+    // The present is given for today: the button waits for midnight.
+    Tap("FakeFriendsItemView_0/btnSend");
+    EXPECT_EQ(wren->GetInteractionCount(FriendsController::InteractionGiveKey), 1);
+    const DateTime now = AppUtils::GetGameTime();
+    Calendar::Jump(now.Date().AddDays(1) - now);
+    game.Back();
+    game.Wait(1);
+    Tap("friendsButton");
+    Tap("FakeFriendsItemView_0/btnSend");
+    EXPECT_EQ(wren->GetInteractionCount(FriendsController::InteractionGiveKey), 2);
 }
 
 TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {

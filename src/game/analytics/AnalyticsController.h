@@ -214,6 +214,7 @@ public:
     static void LogEvent_FRIENDS_FIRST_20_PEOPLE();
     static void LogEvent_FRIENDS_SEND_GIFT(int sendCount);
     static void LogEvent_FRIENDS_GET_GIFT(int getCount);
+    static void LogEvent_FRIENDS_REPEAT_POPUP(int count);
 };
 
 }  // namespace orvale

@@ -33,4 +33,8 @@ void AnalyticsController::LogEvent_FRIENDS_SEND_GIFT(int sendCount) { LogPresent
 
 void AnalyticsController::LogEvent_FRIENDS_GET_GIFT(int getCount) { LogPresents("FRIENDS_GET_GIFT", getCount); }
 
+void AnalyticsController::LogEvent_FRIENDS_REPEAT_POPUP(int count) {
+    EventParameters::Common().Add("NUMBER", count).YesNo("TYPE", EverFull()).Log("FRIENDS_REPEAT_POPUP");
+}
+
 }  // namespace orvale

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecycleList.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
@@ -214,6 +215,7 @@ void FriendsPopup::SetView() {
 
 Task<> FriendsPopup::SetViewAsync() {
     _friendsData->AppEventData.TryAddOpenCount();
+    AnalyticsController::LogEvent_FRIENDS_REPEAT_POPUP(_friendsData->AppEventData.PopupOpenCount);
     {
         const ScopeLockIndicator busy = _indicator->ScopeLock();
         _friendsManager->Init_Fake();
