@@ -100,6 +100,18 @@ TEST_F(FriendService, AnAnsweredRequestLeavesTheInboxOnTheServerToo) {
     for (const ApiNotification& notification : left.notifications) EXPECT_NE(notification.Code, -2);
 }
 
+TEST_F(FriendService, ARefusedRequestLeavesTheInbox) {
+    const std::string ada = Player("first", "Azalea");
+    const std::string bob = Player("second", "Bob");
+    ASSERT_TRUE(Await(Service().InviteFriend(User(ada))));
+
+    Player("first", "Azalea");
+    ASSERT_EQ(Await(Service().GetRequestsList())->size(), 1u);
+    EXPECT_TRUE(Await(Service().RemoveFriend(bob)).first);
+    EXPECT_EQ(Service().GetRequestCount(), 0);
+    EXPECT_FALSE(Service().Book().IsPending(bob));
+}
+
 TEST_F(FriendService, ACancelledRequestCanBeSentAgain) {
     const std::string ada = Player("first", "Azalea");
     Player("second", "Bob");
