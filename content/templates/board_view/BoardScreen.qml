@@ -50,6 +50,8 @@ Node {
                     Behavior on anchors.leftMargin { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
                     BoardTaskPanel {}
+                    WorkshopRow { board: "Farm" }
+                    WorkshopRow { board: "FlowerGarden" }
                 }
                 StackButton { id: stackButton; x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10 }
             }
@@ -70,6 +72,8 @@ Node {
                     align: "center"
 
                     InventoryButton {}
+                    StorageButton { board: "Farm" }
+                    StorageButton { board: "FlowerGarden" }
                     InventoryStrip {}
                     RecycleButton {}
                 }

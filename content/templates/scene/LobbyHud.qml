@@ -65,8 +65,10 @@ Node {
         spacing: 6
         reverse: true
 
-        BoardEntryButton { id: flowerBoardButton; injectId: "RectTransformFlowerBoardButton"; boardIdent: "FlowerGarden"; icon: "hud_garden"; term: "Hud_Garden" }
-        BoardEntryButton { id: farmBoardButton; injectId: "RectTransformFarmBoardButton"; boardIdent: "Farm"; icon: "hud_farm"; term: "Hud_Farm" }
+        BoardEntryButton { id: flowerBoardButton; injectId: "RectTransformFlowerBoardButton"; boardIdent: "FlowerGarden"; icon: "hud_garden"; term: "Hud_Garden"
+            WorkshopBadge { board: "FlowerGarden" } }
+        BoardEntryButton { id: farmBoardButton; injectId: "RectTransformFarmBoardButton"; boardIdent: "Farm"; icon: "hud_farm"; term: "Hud_Farm"
+            WorkshopBadge { board: "Farm" } }
         BoardEntryButton { id: lemonBoardButton; injectId: "RectTransformEventBoardButton"; boardIdent: "LemonTree"; icon: "hud_lemon"; term: "Hud_Event" }
         BoardEntryButton { id: cityManBoardButton; injectId: "RectTransformCityManEventBoardButton"; boardIdent: "CityMan"; icon: "hud_city"; term: "Hud_Event" }
         BoardEntryButton { id: fortressBoardButton; injectId: "RectTransformFortressEventBoardButton"; boardIdent: "Fortress"; icon: "hud_fortress"; term: "Hud_Event" }

@@ -7,7 +7,7 @@ namespace orvale {
 namespace {
 
 struct Factories : FarmRules {
-    FactoryContent& Factory(int index) { return LiveFarmFactory(index); }
+    FarmFactoryContent& Factory(int index) { return LiveFarmFactory(index); }
     FactoryContentController& Contents() { return Get<FarmFactoryContentController>(); }
     FactoryQuestViewController& Marks() { return Get<FarmFactoryQuestViewController>(); }
     /// Hands in with both items on the board.

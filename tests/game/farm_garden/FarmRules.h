@@ -69,7 +69,7 @@ struct FarmRules : BoardRules {
         SideCell(ident, cell) = MergeItemLocalFactory::CreateDefault(type);
     }
     FarmFactoryLocal& FarmFactory(int index) { return *save->FarmLocal->Factories.at(index); }
-    FactoryContent& LiveFarmFactory(int index) { return *Get<FarmFactoryContentController>().Contents()[index]; }
+    FarmFactoryContent& LiveFarmFactory(int index) { return *Get<FarmFactoryContentController>().Contents()[index]; }
 };
 
 }  // namespace orvale

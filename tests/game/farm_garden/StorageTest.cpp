@@ -1,6 +1,7 @@
 #include "FarmRules.h"
 
 #include "game/data/ItemDataUtils.h"
+#include "game/farm_garden/storage/map/StorageYard.h"
 
 namespace orvale {
 namespace {
@@ -142,6 +143,16 @@ TEST_F(Storage, EnabledOnlyWhileItsBoardIsOpen) {
     EXPECT_FALSE(Garden().EnableInventory().Value());
     Get<MergeBoardController>().Init(MergeBoardIdent::FlowerGarden);
     EXPECT_TRUE(Garden().EnableInventory().Value());
+}
+
+TEST(StorageYard, EachPlatformShowsABlockOfTwoByTwoOfTheSlots) {
+    const int expected[6][4] = {{0, 1, 6, 7},     {2, 3, 8, 9},     {4, 5, 10, 11},
+                                {12, 13, 18, 19}, {14, 15, 20, 21}, {16, 17, 22, 23}};
+    for (int group = 0; group < 6; ++group) {
+        for (int index = 0; index < 4; ++index) {
+            EXPECT_EQ(StorageYard::SlotIndexOf(group, index), expected[group][index]) << group << ", " << index;
+        }
+    }
 }
 
 }  // namespace

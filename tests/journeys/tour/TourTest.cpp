@@ -108,6 +108,8 @@ const Stop Stops[] = {
     {"ViewFlowerBoardQuest", "tap flowerBoardButton; wait 1; tap flowerQuestBoardButton", Before<13000>},
     {"ViewEventQuestFarmNotice", "look farmOrderSign; tap farmOrderSign", Before<13000>},
     {"ViewTutorialFlowerGarden", "show TutorialFlowerGarden"},
+    {"ViewFarmInventory", "tap farmBoardButton; wait 1; tap storageButton", Before<13000>},
+    {"ViewFlowerGardenInventory", "tap flowerBoardButton; wait 1; tap storageButton", Before<13000>},
     {"ViewExitGame", "back"},
 
     {"ViewSettings", "tap settingsButton"},

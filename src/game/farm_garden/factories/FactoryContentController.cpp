@@ -10,7 +10,7 @@ namespace orvale {
 void FactoryContentController::Init() {
     for (const auto& record : _side.factories(_userData)) {
         if (!record) continue;
-        auto content = std::make_shared<FactoryContent>(record, _side, *_funds, Marks());
+        auto content = std::make_shared<FarmFactoryContent>(record, _side, *_funds, Marks());
         content->Initialize();
         _contents.Add(content);
     }
@@ -27,10 +27,10 @@ void FactoryContentController::FixedTick() {
     for (const auto& content : std::vector(_contents.Items())) content->Process(Clock::FixedStep);
 }
 
-Stream<Ref<FactoryContent>> FactoryContentController::ObservableGetContainer(int index) const {
+Stream<Ref<FarmFactoryContent>> FactoryContentController::ObservableGetContainer(int index) const {
     return _contents.ObserveAdd()
         .Where([index](const auto& added) { return added.Index == index; })
-        .Select([](const auto& added) { return Ref<FactoryContent>(added.Value.get()); });
+        .Select([](const auto& added) { return Ref<FarmFactoryContent>(added.Value.get()); });
 }
 
 FarmFactoryContentController::FarmFactoryContentController(UserData& userData, Lazy<FundController> funds,

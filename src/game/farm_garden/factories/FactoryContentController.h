@@ -4,8 +4,8 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reactive.h"
-#include "game/farm_garden/factories/FactoryContent.h"
 #include "game/farm_garden/factories/FactoryQuestViewController.h"
+#include "game/farm_garden/factories/FarmFactoryContent.h"
 
 #include <memory>
 
@@ -23,8 +23,8 @@ public:
     void Dispose() { Clear(); }
 
     /// The factories made at this position from now on.
-    Stream<Ref<FactoryContent>> ObservableGetContainer(int index) const;
-    const ReactiveList<std::shared_ptr<FactoryContent>>& Contents() const { return _contents; }
+    Stream<Ref<FarmFactoryContent>> ObservableGetContainer(int index) const;
+    const ReactiveList<std::shared_ptr<FarmFactoryContent>>& Contents() const { return _contents; }
     MergeBoardIdent Board() const { return _side.board; }
 
     /// The factory views subscribe into this; it ends when the board is left.
@@ -40,7 +40,7 @@ private:
     UserData& _userData;
     const FactorySide& _side;
     Lazy<FundController> _funds;
-    ReactiveList<std::shared_ptr<FactoryContent>> _contents;
+    ReactiveList<std::shared_ptr<FarmFactoryContent>> _contents;
 };
 
 class FarmFactoryContentController final : public FactoryContentController {

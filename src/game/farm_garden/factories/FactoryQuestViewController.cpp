@@ -5,7 +5,7 @@
 #include "game/board/BoardMessages.h"
 #include "game/board/design/DataItem.h"
 #include "game/farm_garden/FarmLocal.h"
-#include "game/farm_garden/factories/FactoryContent.h"
+#include "game/farm_garden/factories/FarmFactoryContent.h"
 
 namespace orvale {
 namespace {
@@ -46,7 +46,7 @@ Stream<bool> FactoryQuestViewController::ObservableHasQuestItem(ItemType type) c
     return _check.StartWith().Select([this, type] { return HasQuestItem(type); });
 }
 
-Stream<bool> FactoryQuestViewController::ObservableIsComplete(const FactoryQuest& quest) const {
+Stream<bool> FactoryQuestViewController::ObservableIsComplete(const FarmFactoryQuest& quest) const {
     const auto complete = [this, &quest] {
         const auto& items = quest.QuestItems();
         return items.Count() == 2 && HasQuestItem(items[0]) && HasQuestItem(items[1]);
@@ -54,7 +54,7 @@ Stream<bool> FactoryQuestViewController::ObservableIsComplete(const FactoryQuest
     return AnyOf(_check, quest.QuestItems().ObserveCountChanged(true)).Select(complete);
 }
 
-std::vector<BaseOnBoardQuestController::TakenItem> FactoryQuestViewController::CompleteQuest(FactoryQuest& quest) {
+std::vector<BaseOnBoardQuestController::TakenItem> FactoryQuestViewController::CompleteQuest(FarmFactoryQuest& quest) {
     GameSoundController::PlaySfx(SFX::QuestSuccess);
     const std::vector<ItemType> items = quest.QuestItems().Items();
     quest.Complete();
@@ -63,7 +63,7 @@ std::vector<BaseOnBoardQuestController::TakenItem> FactoryQuestViewController::C
     return RemoveBoardItem(removals);
 }
 
-int FactoryQuestViewController::GetQuestEventPoints(const FactoryQuest* quest) const {
+int FactoryQuestViewController::GetQuestEventPoints(const FarmFactoryQuest* quest) const {
     if (!quest) return 0;
     int points = 0;
     for (const ItemType type : quest->QuestItems()) {

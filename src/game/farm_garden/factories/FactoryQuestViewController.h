@@ -8,7 +8,7 @@
 
 namespace orvale {
 
-class FactoryQuest;
+class FarmFactoryQuest;
 
 /// Which board items the asking factories want, and the hand-in of a request.
 class FactoryQuestViewController : public BaseOnBoardQuestController {
@@ -24,10 +24,10 @@ public:
     /// Now, then at each check.
     Stream<bool> ObservableHasQuestItem(ItemType type) const;
     /// True while the request has two items and the board holds both.
-    Stream<bool> ObservableIsComplete(const FactoryQuest& quest) const;
+    Stream<bool> ObservableIsComplete(const FarmFactoryQuest& quest) const;
     /// Starts the work and takes one of each asked-for item off the board, with where each stood.
-    std::vector<TakenItem> CompleteQuest(FactoryQuest& quest);
-    int GetQuestEventPoints(const FactoryQuest* quest) const;
+    std::vector<TakenItem> CompleteQuest(FarmFactoryQuest& quest);
+    int GetQuestEventPoints(const FarmFactoryQuest* quest) const;
 
 protected:
     FactoryQuestViewController(UserData& userData, IMergeBoardController& boards, const FactorySide& side)

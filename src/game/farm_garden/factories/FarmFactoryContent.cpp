@@ -1,4 +1,4 @@
-#include "game/farm_garden/factories/FactoryContent.h"
+#include "game/farm_garden/factories/FarmFactoryContent.h"
 
 #include "engine/base/Format.h"
 #include "engine/scene/Node.h"
@@ -34,21 +34,21 @@ int ProductsFor(int seconds) {
 
 }  // namespace
 
-bool FactoryOpen::TryOpen() {
+bool FarmFactoryOpen::TryOpen() {
     if (_record.IsOpen.Value()) return false;
     if (!_funds.UseJewel(OpenJewel, _side.unlockReason, {_side.analyticsName})) return false;
     _record.IsOpen = true;
     return true;
 }
 
-void FactoryProduct::HandlerProcess(float) {
+void FarmFactoryProduct::HandlerProcess(float) {
     if (!_record.IsOpen.Value() || !IsSet(_record.End.Value()) || !IsSet(_record.Start.Value())) return;
     const double left = (_record.End.Value() - TimeUtil::Now()).TotalSeconds();
     _remainSeconds = std::max(0, static_cast<int>(std::ceil(left)));
     if (_remainSeconds.Value() == 0) ProductComplete();
 }
 
-void FactoryProduct::ProductComplete() {
+void FarmFactoryProduct::ProductComplete() {
     if (_record.ProductAmount.Value() != 0) return;
     _remainSeconds = 0;
     _record.ProductAmount = _record.ReservAmount.Value();
@@ -59,35 +59,35 @@ void FactoryProduct::ProductComplete() {
     _record.QuestItems.Clear();
 }
 
-std::optional<ItemType> FactoryProduct::TabProduct() {
+std::optional<ItemType> FarmFactoryProduct::TabProduct() {
     if (_record.ProductAmount.Value() < 1) return std::nullopt;
     _record.ProductAmount = _record.ProductAmount.Value() - 1;
     return LinqAssistant::Random(DataItem::GetItemTypes(_side.productCategory));
 }
 
-bool FactoryQuest::PossibleQuest() const {
+bool FarmFactoryQuest::PossibleQuest() const {
     return _record.IsOpen.Value() && _record.ProductAmount.Value() == 0 && !IsSet(_record.Start.Value());
 }
 
-bool FactoryQuest::IsComplete() const {
+bool FarmFactoryQuest::IsComplete() const {
     if (_record.QuestItems.empty()) return false;
     return std::ranges::all_of(_record.QuestItems, [this](ItemType type) { return _marks.HasQuestItem(type); });
 }
 
-void FactoryQuest::Complete() {
+void FarmFactoryQuest::Complete() {
     const DateTime now = TimeUtil::Now();
     _record.Start = now;
     _record.End = now + TimeSpan::FromSeconds(_record.Duration);
 }
 
-void FactoryQuest::HandlerProcess(float) {
+void FarmFactoryQuest::HandlerProcess(float) {
     if (_record.IsOpen.Value() && _record.ProductAmount.Value() == 0 && !IsSet(_record.Start.Value()) &&
         !IsSet(_record.End.Value()) && _record.QuestItems.empty()) {
         Draw();
     }
 }
 
-void FactoryQuest::Draw() {
+void FarmFactoryQuest::Draw() {
     FactoryRequest request = _side.draw();
     if (_record.NumberProgress == 0) {
         request.first = _side.firstQuest[0];
@@ -100,7 +100,7 @@ void FactoryQuest::Draw() {
     ++_record.NumberProgress;
 }
 
-int FactoryTimeSkip::CurrentPrice() const {
+int FarmFactoryTimeSkip::CurrentPrice() const {
     if (!_record.IsOpen.Value() || _record.TimeSkipJewel.Value() < 1 || !IsSet(_record.Start.Value()) ||
         !IsSet(_record.End.Value())) {
         return 0;
@@ -111,7 +111,7 @@ int FactoryTimeSkip::CurrentPrice() const {
     return std::max(1, static_cast<int>(std::ceil(_record.TimeSkipJewel.Value() * share)));
 }
 
-bool FactoryTimeSkip::TrySpeedUp() {
+bool FarmFactoryTimeSkip::TrySpeedUp() {
     const int price = _price.Value();
     if (price <= 0) return false;
     const DateTime now = TimeUtil::Now();
@@ -123,8 +123,8 @@ bool FactoryTimeSkip::TrySpeedUp() {
     return true;
 }
 
-FactoryContent::FactoryContent(std::shared_ptr<FarmFactoryLocal> record, const FactorySide& side, FundController& funds,
-                               FactoryQuestViewController& marks)
+FarmFactoryContent::FarmFactoryContent(std::shared_ptr<FarmFactoryLocal> record, const FactorySide& side,
+                                       FundController& funds, FactoryQuestViewController& marks)
     : _record(std::move(record)),
       _side(side),
       _marks(marks),
@@ -133,19 +133,19 @@ FactoryContent::FactoryContent(std::shared_ptr<FarmFactoryLocal> record, const F
       _open(*_record, side, funds),
       _timeSkip(*_record, side, funds, _product) {}
 
-void FactoryContent::Initialize() {
+void FarmFactoryContent::Initialize() {
     _product.HandlerInitialize();
     _quest.HandlerInitialize();
     _timeSkip.HandlerInitialize();
 }
 
-void FactoryContent::Process(float deltaTime) {
+void FarmFactoryContent::Process(float deltaTime) {
     _product.HandlerProcess(deltaTime);
     _quest.HandlerProcess(deltaTime);
     _timeSkip.HandlerProcess(deltaTime);
 }
 
-void FactoryContent::HandOutProduct(Ref<Node> spawnPoint) {
+void FarmFactoryContent::HandOutProduct(Ref<Node> spawnPoint) {
     const auto product = _product.TabProduct();
     if (!product || !MergeBoardController::Instance) return;
     const Ref<MergeBoardContent> board = MergeBoardController::Instance->Board();

@@ -16,11 +16,11 @@ class FundController;
 class Node;
 
 /// Opening a closed factory for diamonds.
-class FactoryOpen {
+class FarmFactoryOpen {
 public:
     static constexpr int OpenJewel = 80;
 
-    FactoryOpen(FarmFactoryLocal& record, const FactorySide& side, FundController& funds)
+    FarmFactoryOpen(FarmFactoryLocal& record, const FactorySide& side, FundController& funds)
         : _record(record), _side(side), _funds(funds) {}
 
     int GetOpenJewel() const { return OpenJewel; }
@@ -35,9 +35,9 @@ private:
 };
 
 /// The products of a finished request, and the countdown to them.
-class FactoryProduct {
+class FarmFactoryProduct {
 public:
-    explicit FactoryProduct(FarmFactoryLocal& record, const FactorySide& side) : _record(record), _side(side) {}
+    explicit FarmFactoryProduct(FarmFactoryLocal& record, const FactorySide& side) : _record(record), _side(side) {}
 
     /// One product, drawn from the factory's category; none when there is nothing to collect.
     std::optional<ItemType> TabProduct();
@@ -56,9 +56,9 @@ private:
 };
 
 /// The two items that the factory asks for, and the start of the work when they are handed in.
-class FactoryQuest {
+class FarmFactoryQuest {
 public:
-    FactoryQuest(FarmFactoryLocal& record, const FactorySide& side, FactoryQuestViewController& marks)
+    FarmFactoryQuest(FarmFactoryLocal& record, const FactorySide& side, FactoryQuestViewController& marks)
         : _record(record), _side(side), _marks(marks) {}
 
     const ReactiveList<ItemType>& QuestItems() const { return _record.QuestItems; }
@@ -82,9 +82,10 @@ private:
 };
 
 /// Finishing the work at once for a price that falls as the work goes on.
-class FactoryTimeSkip {
+class FarmFactoryTimeSkip {
 public:
-    FactoryTimeSkip(FarmFactoryLocal& record, const FactorySide& side, FundController& funds, FactoryProduct& product)
+    FarmFactoryTimeSkip(FarmFactoryLocal& record, const FactorySide& side, FundController& funds,
+                        FarmFactoryProduct& product)
         : _record(record), _side(side), _funds(funds), _product(product) {}
 
     const ReactiveProperty<int>& TimeSkipJewel() const { return _price; }
@@ -99,25 +100,25 @@ private:
     FarmFactoryLocal& _record;
     const FactorySide& _side;
     FundController& _funds;
-    FactoryProduct& _product;
+    FarmFactoryProduct& _product;
     ReactiveProperty<int> _price;
 };
 
 /// One factory while its board is open. The features run in the order product, request, time skip,
 /// so a production that ended while the board was closed is collected before a new request is drawn.
-class FactoryContent final : public Object {
+class FarmFactoryContent final : public Object {
 public:
-    FactoryContent(std::shared_ptr<FarmFactoryLocal> record, const FactorySide& side, FundController& funds,
-                   FactoryQuestViewController& marks);
+    FarmFactoryContent(std::shared_ptr<FarmFactoryLocal> record, const FactorySide& side, FundController& funds,
+                       FactoryQuestViewController& marks);
 
     void Initialize();
     void Process(float deltaTime);
     void Dispose() { Scope().Dispose(); }
 
-    FactoryOpen& FarmFactoryOpen() { return _open; }
-    FactoryProduct& FarmFactoryProduct() { return _product; }
-    FactoryTimeSkip& FarmFactoryTimeSkip() { return _timeSkip; }
-    FactoryQuest& FarmFactoryQuest() { return _quest; }
+    orvale::FarmFactoryOpen& FarmFactoryOpen() { return _open; }
+    orvale::FarmFactoryProduct& FarmFactoryProduct() { return _product; }
+    orvale::FarmFactoryTimeSkip& FarmFactoryTimeSkip() { return _timeSkip; }
+    orvale::FarmFactoryQuest& FarmFactoryQuest() { return _quest; }
     FactoryQuestViewController& QuestMarks() const { return _marks; }
     const FactorySide& Side() const { return _side; }
     const FarmFactoryLocal& Record() const { return *_record; }
@@ -129,10 +130,10 @@ private:
     std::shared_ptr<FarmFactoryLocal> _record;
     const FactorySide& _side;
     FactoryQuestViewController& _marks;
-    FactoryProduct _product;
-    FactoryQuest _quest;
-    FactoryOpen _open;
-    FactoryTimeSkip _timeSkip;
+    orvale::FarmFactoryProduct _product;
+    orvale::FarmFactoryQuest _quest;
+    orvale::FarmFactoryOpen _open;
+    orvale::FarmFactoryTimeSkip _timeSkip;
 };
 
 }  // namespace orvale
