@@ -60,6 +60,26 @@ TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial)
     EXPECT_EQ(wren->GetInteractionCount(FriendsController::InteractionGiveKey), 2);
 }
 
+TEST_F(FriendsJourney, AFullPresentBarPaysItsRewardAndShowsTheNextGoal) {
+    auto save = Saves::After(PastTheGate);
+    save->FriendsData->CurrentPresentCount = 4;
+    game.StartOn(*save);
+    Tap("friendsButton");
+    Tap("btnFriendsManaging");
+    Tap("FakeFriendsItemView_1/btnAccept");
+    game.Back();
+    game.Wait(1);
+    EXPECT_EQ(game.Text("textGiftCount"), "4 / 5");
+
+    const int gold = game.Get<UserData>().Gold.Value();
+    Tap("FakeFriendsItemView_0/btnGet");
+    game.Wait(1);
+    EXPECT_EQ(game.Get<UserData>().Gold.Value(), gold + 100);
+    EXPECT_EQ(Friends().CurrentPresentIndex.Value(), 1);
+    EXPECT_EQ(Friends().CurrentPresentCount.Value(), 0);
+    EXPECT_EQ(game.Text("textGiftCount"), "0 / 8");
+}
+
 TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
     game.StartPastTutorial(PastTheGate);
     NakamaFriendService& service = NakamaFriendService::Instance();

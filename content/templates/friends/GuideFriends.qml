@@ -21,7 +21,7 @@ Node {
         width: 420; height: 150
         raycast: true
 
-        BodyText { id: hintText; anchors { fill: parent; margins: 16; rightMargin: 56 } size: 30 }
+        BodyText { id: hintText; anchors { fill: parent; margins: 14; rightMargin: 52 } size: 28 }
         CloseButton { id: buttonHide; anchors { right: parent.right; top: parent.top; margins: -10 } width: 64; height: 64 }
     }
 }

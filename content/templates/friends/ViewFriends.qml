@@ -9,9 +9,31 @@ Dialog {
     panelWidth: 1000
 
     CaptionText { width: popup.contentWidth; height: 56; term: "UIFriends_MainDesc" }
+    HBox {
+        spacing: 16
+        align: "center"
+
+        Sprite {
+            id: imgPresentFull
+
+            property bool full: false
+
+            width: 96; height: 96
+            sprite: "friends_present"
+            scale: full ? 1.15 : 1
+        }
+        ProgressBar {
+            id: sliderGift
+            width: popup.contentWidth - 112
+            height: 56
+            tone: "green"
+
+            OutlinedText { id: textGiftCount; anchors.fill: parent; size: 32; wrap: false }
+        }
+    }
     Well {
         width: popup.contentWidth + 24
-        height: Math.min(1180, popup.maxContentHeight - 80)
+        height: Math.min(1060, popup.maxContentHeight - 200)
 
         RecycleList {
             id: uiMyList
@@ -19,7 +41,7 @@ Dialog {
             property string currentFriendTabType: "MyFriend"
             property int rowCount: -1
 
-            script: "Friends_BaseListView"
+            script: "Friends_MyListView"
             anchors { fill: parent; leftMargin: 14; rightMargin: 14; topMargin: 4; bottomMargin: 4 }
             spacing: 12
             padding: 12

@@ -199,7 +199,7 @@ Task<> FriendsItemView::OnGetGiftButtonClicked() {
     if (!taken) co_return NetworkFailed();
     row->AddInteraction(FriendsController::InteractionReceiveKey, true);
     Saved().PresentList.Remove(row->UniqueID);
-    Saved().CurrentPresentCount = Saved().CurrentPresentCount.Value() + 1;
+    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->AddPresent(1, Btn_Get->GetNode()->Position());
     ++Saved().AppEventData.ReceivePresentCountYesterday;
     if (row->FriendType == FriendType::Fake) Saved().TryTutorial(5);
     if (dataChanged) dataChanged(row);

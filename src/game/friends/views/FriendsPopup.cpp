@@ -179,6 +179,10 @@ void Friends_BaseListView::ReloadData() {
     OnReloaded();
 }
 
+void Friends_BaseListView::AddPresent(int count, Vec2) {
+    _friendsDataLocal->CurrentPresentCount = _friendsDataLocal->CurrentPresentCount.Value() + count;
+}
+
 void Friends_BaseListView::OnReloaded() { GetNode()->Set("rowCount", static_cast<int>(_datas.size())); }
 
 void Friends_BaseListView::RefreshActiveCellViews() { Scroller().RefreshActiveCells(); }

@@ -38,6 +38,8 @@ public:
     /// Back to the top.
     void ReloadData();
     void RefreshActiveCellViews();
+    /// Presents taken count towards the friends' present bar.
+    virtual void AddPresent(int count, Vec2 fromPos);
     const std::vector<std::shared_ptr<IFriendData>>& Rows() const { return _datas; }
     FriendsController& Controller() const { return *_friendsManager; }
     FriendsDataLocal& Saved() const { return *_friendsDataLocal; }
