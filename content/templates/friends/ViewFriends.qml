@@ -51,11 +51,30 @@ Dialog {
         Component { id: cellViewPrefabFake; FakeFriendsItemView {} }
         Component { id: cellViewSeparator; FriendSeparatorItemView {} }
     }
-    PrimaryButton {
-        id: btnFriendsManaging
-        width: 460; height: 120
-        term: "UIFriends_FindFriends"
+    HBox {
+        spacing: 24
 
-        GuideFriends { tutorialType: "FriendsControllerBtn"; x: 230; y: 20; hintX: -440; hintY: -200 }
+        Node {
+            width: 380; height: 120
+
+            PrimaryButton { id: btnGiveAllOn; anchors.fill: parent; icon: "friends_present"; term: "UIFriends_GiveAll"; active: false }
+            PushButton { id: btnGiveAllOff; anchors.fill: parent; tone: "grey"; icon: "friends_present_taken"; term: "UIFriends_GiveAll"; active: false }
+            SecondaryButton {
+                id: btnReceiveAll
+                anchors.fill: parent
+                icon: "friends_present"
+                term: "UIFriends_ReceiveAll"
+                active: false
+
+                RedDot { anchors { right: parent.right; top: parent.top; margins: -10 } OutlinedText { id: textReceiveAll; anchors.fill: parent; anchors.margins: 6; size: 30; outline: 2; tone: "red"; wrap: false } }
+            }
+        }
+        PrimaryButton {
+            id: btnFriendsManaging
+            width: 380; height: 120
+            term: "UIFriends_FindFriends"
+
+            GuideFriends { tutorialType: "FriendsControllerBtn"; x: 190; y: 20; hintX: -560; hintY: -200 }
+        }
     }
 }

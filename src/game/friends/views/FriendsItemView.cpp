@@ -188,6 +188,7 @@ Task<> FriendsItemView::OnSendGiftButtonClicked() {
     if (row->FriendType == FriendType::Fake) Saved().TryTutorial(6);
     if (dataChanged) dataChanged(row);
     if (_data == row) Redraw();
+    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->OnRowsChanged();
 }
 
 Task<> FriendsItemView::OnGetGiftButtonClicked() {
@@ -204,6 +205,7 @@ Task<> FriendsItemView::OnGetGiftButtonClicked() {
     if (row->FriendType == FriendType::Fake) Saved().TryTutorial(5);
     if (dataChanged) dataChanged(row);
     if (_data == row) Redraw();
+    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->OnRowsChanged();
 }
 
 Task<bool> FakeFriendsItemView::Give(std::shared_ptr<IFriendData>) { co_return true; }

@@ -1,5 +1,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/analytics/AnalyticsController.h"
@@ -10,10 +11,16 @@
 #include "game/economy/FundController.h"
 #include "game/economy/GetEffectController.h"
 #include "game/economy/RewardController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/ReactiveAssistant.h"
 #include "game/friends/FriendsDataLocal.h"
+#include "game/friends/NakamaFriendService.h"
 #include "game/friends/views/FriendsPopup.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopController.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/Indicator.h"
+#include "game/ui/views/DialogPopup.h"
 
 // The friends popup's list, with the bar that turns presents taken into rewards.
 namespace orvale {
@@ -43,6 +50,94 @@ public:
     Task<> SetViewAsync() override {
         co_await Friends_BaseListView::SetViewAsync();
         OnTryGetPresentClicked();
+        SetButtons();
+    }
+
+    void OnRowsChanged() override { SetButtons(); }
+
+    /// One slot: take every present that waits, else give to everyone who can still be given one today.
+    void SetButtons() {
+        int receivable = 0;
+        bool givable = false;
+        for (const auto& row : _datas) {
+            receivable += CanReceive(*row);
+            givable = givable || CanGive(*row);
+        }
+        Btn_ReceiveAll->SetActive(receivable > 0);
+        Text_ReceiveAll->SetText(receivable);
+        Btn_GiveAllOn->SetActive(receivable == 0 && givable);
+        Btn_GiveAllOff->SetActive(receivable == 0 && !givable);
+    }
+
+    Task<> OnSendPresentsToAllFriends() {
+        std::vector<std::shared_ptr<IFriendData>> targets;
+        for (const auto& row : _datas) {
+            if (CanGive(*row)) targets.push_back(row);
+        }
+        int real = 0;
+        for (const auto& row : targets) real += row->FriendType == FriendType::Real;
+        if (real > 0) Saved().AppEventData.SendPresentCountYesterday += real;
+        {
+            const ScopeLockIndicator busy = _indicator->ScopeLock();
+            for (const auto& row : targets) {
+                if (row->FriendType == FriendType::Real) {
+                    auto user = row->User ? row->User : std::make_shared<UserModel>();
+                    if (user->Id.empty()) user->Id = row->UniqueID;
+                    const auto [sent, code] = co_await NakamaFriendService::Instance().SendGiftToUser(user, "0");
+                    if (!sent) {
+                        DialogPopup::Instance->DialogForget("MailBox_NetworkFailDescription", "UINameKey_Friends");
+                        continue;
+                    }
+                }
+                row->AddInteraction(FriendsController::InteractionGiveKey, true);
+            }
+        }
+        for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
+            RefreshActiveCellViews();
+            co_await Delay(FriendsController::GetAllPresentsSec);
+        }
+        SetButtons();
+        Saved().TryTutorial(6);
+    }
+
+    Task<> OnReceivePresentsFromAllFriends() {
+        std::vector<std::shared_ptr<IFriendData>> fakes, reals;
+        for (const auto& row : _datas) {
+            if (!CanReceive(*row)) continue;
+            (row->FriendType == FriendType::Fake ? fakes : reals).push_back(row);
+        }
+        Saved().AppEventData.ReceivePresentCountYesterday += static_cast<int>(reals.size());
+        int total = 0;
+        for (const auto& row : fakes) {
+            row->AddInteraction(FriendsController::InteractionReceiveKey, true);
+            Saved().PresentList.Remove(row->UniqueID);
+            ++total;
+        }
+        {
+            const ScopeLockIndicator busy = _indicator->ScopeLock();
+            std::vector<std::string> keys;
+            for (const auto& row : reals) {
+                std::shared_ptr<FriendsPresent> present;
+                if (Saved().GetPresent(row->UniqueID, present)) keys.push_back(present->requestKey);
+            }
+            const bool taken = co_await NakamaFriendService::Instance().RespondGiftRequest(keys);
+            if (taken) {
+                for (const auto& row : reals) {
+                    row->AddInteraction(FriendsController::InteractionReceiveKey, true);
+                    Saved().PresentList.Remove(row->UniqueID);
+                    ++total;
+                }
+            } else {
+                DialogPopup::Instance->DialogForget("MailBox_NetworkFailDescription", "UINameKey_Friends");
+            }
+            AddPresent(total, Btn_ReceiveAll->GetNode()->Position());
+        }
+        for (int i = 0; i < total; ++i) {
+            RefreshActiveCellViews();
+            co_await Delay(FriendsController::GetAllPresentsSec);
+        }
+        SetButtons();
+        Saved().TryTutorial(5);
     }
 
     /// Pays the bar's reward when it is full; what is left over stays on the bar.
@@ -76,6 +171,34 @@ private:
         refs("sliderGift", Slider_Gift);
         refs("textGiftCount", Text_GiftCount);
         refs("imgPresentFull", _imgPresentFull);
+        refs("btnGiveAllOn", Btn_GiveAllOn);
+        refs("btnGiveAllOff", Btn_GiveAllOff);
+        refs("btnReceiveAll", Btn_ReceiveAll);
+        refs("textReceiveAll", Text_ReceiveAll);
+    }
+
+    void Awake() override {
+        Friends_BaseListView::Awake();
+        ReactiveAssistant::OnClickSoundAsObservable(Btn_GiveAllOn).Subscribe(this, [this] {
+            OnSendPresentsToAllFriends();
+        });
+        ReactiveAssistant::OnClickSoundAsObservable(Btn_ReceiveAll).Subscribe(this, [this] {
+            OnReceivePresentsFromAllFriends();
+        });
+        ReactiveAssistant::OnClickSoundAsObservable(Btn_GiveAllOff).Subscribe(this, [] {
+            BubbleupNoticeView::Toast(AppUtils::LocFormat("Friends_Gift_Sended_Tips_01"));
+        });
+    }
+
+    bool CanReceive(const IFriendData& row) const {
+        std::shared_ptr<FriendsPresent> present;
+        return row.CheckCanInteractionFriend(FriendsController::InteractionReceiveKey) &&
+               Saved().GetPresent(row.UniqueID, present);
+    }
+    bool CanGive(const IFriendData& row) const {
+        return row.CheckCanInteractionFriend(FriendsController::InteractionGiveKey) &&
+               (row.FriendType == FriendType::Fake ||
+                Saved().CheckInteraction(row.UniqueID, FriendsController::InteractionGiveKey));
     }
 
     Ref<Slider> Sliderbar() const { return Slider_Gift; }
@@ -139,6 +262,10 @@ private:
     Ref<Slider> Slider_Gift;
     Ref<Label> Text_GiftCount;
     Ref<Node> _imgPresentFull;
+    Ref<Button> Btn_GiveAllOn;
+    Ref<Button> Btn_GiveAllOff;
+    Ref<Button> Btn_ReceiveAll;
+    Ref<Label> Text_ReceiveAll;
     int maxPresentCount = 0;
     std::vector<std::string> rewardList;
     std::vector<int> rewardCount;

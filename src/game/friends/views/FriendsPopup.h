@@ -40,6 +40,8 @@ public:
     void RefreshActiveCellViews();
     /// Presents taken count towards the friends' present bar.
     virtual void AddPresent(int count, Vec2 fromPos);
+    /// A cell gave or took a present.
+    virtual void OnRowsChanged() {}
     const std::vector<std::shared_ptr<IFriendData>>& Rows() const { return _datas; }
     FriendsController& Controller() const { return *_friendsManager; }
     FriendsDataLocal& Saved() const { return *_friendsDataLocal; }
