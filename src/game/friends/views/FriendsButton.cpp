@@ -100,7 +100,11 @@ private:
         refs("handType", handType);
     }
 
-    void OnIndex(int index) { Follow(index).CancelWith(this); }
+    /// Only the latest step counts: a hint still waiting for the last one gives way.
+    void OnIndex(int index) {
+        _following.Clear();
+        Follow(index).CancelWith(_following);
+    }
 
     Task<> Follow(int index) {
         if (tutorialType == TutorialType::FriendsBtn && index == 0) co_await Delay(1.5);
@@ -123,6 +127,7 @@ private:
     std::string _tutorialTypeName;
     Ref<Node> handType;
     Lifetime _handTweens{this};
+    Lifetime _following{this};
 };
 
 /// The town's friends button: shown once the feature is open, or once its tutorial has begun.
@@ -160,7 +165,7 @@ private:
 
     Task<> ShowGuideLater() {
         co_await Delay(1.5);
-        if (_tutorialFriends) _tutorialFriends->SetActive(true);
+        if (_tutorialFriends && _friendsDataLocal->CurrentTutorialIndex.Value() == 0) _tutorialFriends->SetActive(true);
     }
 
     void CountYesterdaysPresents() {
