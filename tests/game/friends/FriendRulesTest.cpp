@@ -166,6 +166,28 @@ TEST_F(Neighbours, EachAppearsOnceByItsConditionAndNeverAfterARejection) {
     EXPECT_EQ(Status("-3"), FakeFriendStatus::Recommended);
 }
 
+TEST_F(Neighbours, FriendsNeighboursAndPresentsOutliveARestart) {
+    controller->Init_Fake();
+    Saved("-1")->SetFakeFriendStatus(FakeFriendStatus::Friend);
+    Saved("-1")->AddInteraction(Take, true);
+    saved.SetMyList({Friend("a", 5, 28)});
+    saved.MyList.Find("a")->get()->AddInteraction(Give, true);
+    saved.AddPresent(*Friend("a"));
+
+    const auto loaded = UserData::Parse(save->Serialize());
+    const FriendsDataLocal& again = *loaded->FriendsData;
+    const auto& fake = **again.FakeFriendSaveDatas.Find("-1");
+    EXPECT_EQ(fake.Status, FakeFriendStatus::Friend);
+    EXPECT_EQ(fake.FriendType, FriendType::Fake);
+    EXPECT_EQ(fake.GetInteractionCount(Take), 1);
+    EXPECT_NE(fake.InteractedDatas.GetOr(Take, 0), 0);
+    const auto& real = **again.MyList.Find("a");
+    EXPECT_EQ(real.ProfileImg, 28);
+    EXPECT_EQ(real.GetFamiliarity(), 1);
+    EXPECT_FALSE(real.CheckCanInteractionFriend(Give));
+    EXPECT_TRUE(again.PresentList.Contains("a"));
+}
+
 TEST_F(Neighbours, ARequestSentToANeighbourIsAcceptedAtTheNextOpening) {
     save->Level = 5;
     controller->Init_Fake();
