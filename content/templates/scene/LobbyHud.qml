@@ -63,6 +63,7 @@ Node {
         LobbyQuestButton {}
         LobbyShopButton {}
         BookButton {}
+        FriendsButton {}
     }
 
     VBox {

@@ -229,6 +229,12 @@ public:
     static void LogEvent_AdValue(const AdValue& adValue, std::string_view mediationAdapterClass);
     /// Adds an impression's revenue to this device's sums.
     static void LogEvent_tROAS(const AdValue& adValue);
+
+    // Friends.
+    static void LogEvent_FRIENDS_FIRST_20_PEOPLE();
+    static void LogEvent_FRIENDS_SEND_GIFT(int sendCount);
+    static void LogEvent_FRIENDS_GET_GIFT(int getCount);
+    static void LogEvent_FRIENDS_REPEAT_POPUP(int count);
 };
 
 }  // namespace orvale

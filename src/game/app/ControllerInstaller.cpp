@@ -29,11 +29,12 @@
 #include "game/farm_garden/quest_board/BoardQuestController.h"
 #include "game/farm_garden/records/FarmController.h"
 #include "game/farm_garden/storage/BoardStorageController.h"
+#include "game/friends/FriendsController.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/MissionGameEventManager.h"
-#include "game/offers/DeepLinkRewardController.h"
 #include "game/local_event/LocalEventController.h"
 #include "game/local_event/lemon/EventQuestController.h"
+#include "game/offers/DeepLinkRewardController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscriptionWatcher.h"
 #include "game/offers/VipGiftController.h"
@@ -100,7 +101,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<LocalNotificationController>().Eager();
     // TODO(profile_mail): container.Bind<MailBoxController>().Eager();
     container.Bind<LocalEventController>().Eager();
-    // TODO(friends): container.Bind<FriendsController>();
+    container.Bind<FriendsController>().Eager();
     container.Bind<ChangeObjectController>().Eager();
     container.Bind<CustomQuestController>().Eager();
     container.Bind<LobbyEventController>().Eager();

@@ -20,6 +20,7 @@
 #include "game/foundation/GlobalVars.h"
 #include "game/offers/PiggyBankDataLocal.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/friends/FriendsDataLocal.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
@@ -84,6 +85,7 @@ void CapsuleFound(UserData& save) {
     save.MapData->MapAdditionalData.SetValue("ReceivedTimeCapsule", 1);
 }
 
+void FriendsBegun(UserData& save) { save.FriendsData->CurrentTutorialIndex = 1; }
 void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8); }
 void AtLevelFour(UserData& save) { save.Level = 4; }
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
@@ -204,6 +206,8 @@ const Stop Stops[] = {
     {"ViewSellCheck", "board; tap 3,3; tap sellButton", Holding<Chest>},
     {"ViewRecycle", "board; tap 3,3; tap sellButton; tap recycleButton", Holding<ItemType::huayuan_gongju_01>},
     {"ViewBook", "tap bookButton", KnowingToolboxes},
+    {"ViewFriends", "tap friendsButton", FriendsBegun},
+    {"ViewFriendsManaging", "tap friendsButton; tap btnFriendsManaging", FriendsBegun},
     {"ViewItemInfo", "tap bookButton; tap tab1", KnowingToolboxes},
     {"ViewChestInfo", "tap bookButton; tap tab1; tap huayuan_gongjuxiang_04/tile", KnowingToolboxes},
 

@@ -1,0 +1,16 @@
+import Orvale
+
+// Opens the friends popup; its badge counts what waits there.
+LobbyButton {
+    id: friendsButton
+
+    name: "friendsButton"
+    script: "FriendsButton"
+    injectId: "RectTransformFriendsButton"
+    icon: "hud_friends"
+    term: "UINameKey_Friends"
+    active: false
+
+    RedDot { id: badge; script: "FriendsRedBadget"; anchors.right: parent.right; property Item textCount: badge.label }
+    GuideFriends { id: tutorialFriends; tutorialType: "FriendsBtn"; x: friendsButton.width / 2; y: 40; hintX: -60; hintY: -330 }
+}

@@ -1,0 +1,278 @@
+#include "engine/anim/Tweens.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/app/GameSoundController.h"
+#include "game/data/GameBaseData.h"
+#include "game/data/UserData.h"
+#include "game/economy/EnergyController.h"
+#include "game/economy/FundController.h"
+#include "game/economy/GetEffectController.h"
+#include "game/economy/RewardController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/ReactiveAssistant.h"
+#include "game/friends/FriendsDataLocal.h"
+#include "game/friends/NakamaFriendService.h"
+#include "game/friends/views/FriendsPopup.h"
+#include "game/shop/DataShop.h"
+#include "game/shop/ShopController.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/Indicator.h"
+#include "game/ui/views/DialogPopup.h"
+
+// The friends popup's list, with the bar that turns presents taken into rewards.
+namespace orvale {
+
+class Friends_MyListView final : public Friends_BaseListView {
+public:
+    static inline Ref<Friends_MyListView> FriendsMyListView;
+
+    void Construct(UserData& userData, FriendsController& friends, IIndicator& indicator, RewardController& rewards,
+                   ShopController& shop) {
+        Friends_BaseListView::Construct(userData, friends, indicator);
+        FriendsMyListView = this;
+        _rewardManager = &rewards;
+        _shop = &shop;
+        FriendsDataLocal& saved = *userData.FriendsData;
+        saved.CurrentPresentIndex.Subscribe(this, [this](int) {
+            SetMaxPresent();
+            ShowGoal();
+        });
+        _beforePresentCount = Count();
+        ShowCount(_beforePresentCount);
+        Sliderbar()->SetValue(Ratio());
+        // The bar follows a second later, and pays once it is full.
+        saved.CurrentPresentCount.Subscribe(this, [this](int) { Follow().CancelWith(_following); });
+    }
+
+    Task<> SetViewAsync() override {
+        co_await Friends_BaseListView::SetViewAsync();
+        OnTryGetPresentClicked();
+        SetButtons();
+    }
+
+    void OnRowsChanged() override { SetButtons(); }
+
+    /// One slot: take every present that waits, else give to everyone who can still be given one today.
+    void SetButtons() {
+        int receivable = 0;
+        bool givable = false;
+        for (const auto& row : _datas) {
+            receivable += CanReceive(*row);
+            givable = givable || CanGive(*row);
+        }
+        Btn_ReceiveAll->SetActive(receivable > 0);
+        Text_ReceiveAll->SetText(receivable);
+        Btn_GiveAllOn->SetActive(receivable == 0 && givable);
+        Btn_GiveAllOff->SetActive(receivable == 0 && !givable);
+    }
+
+    Task<> OnSendPresentsToAllFriends() {
+        std::vector<std::shared_ptr<IFriendData>> targets;
+        for (const auto& row : _datas) {
+            if (CanGive(*row)) targets.push_back(row);
+        }
+        int real = 0;
+        for (const auto& row : targets) real += row->FriendType == FriendType::Real;
+        if (real > 0) Saved().AppEventData.SendPresentCountYesterday += real;
+        {
+            const ScopeLockIndicator busy = _indicator->ScopeLock();
+            for (const auto& row : targets) {
+                if (row->FriendType == FriendType::Real) {
+                    auto user = row->User ? row->User : std::make_shared<UserModel>();
+                    if (user->Id.empty()) user->Id = row->UniqueID;
+                    const auto [sent, code] = co_await NakamaFriendService::Instance().SendGiftToUser(user, "0");
+                    if (!sent) {
+                        DialogPopup::Instance->DialogForget("MailBox_NetworkFailDescription", "UINameKey_Friends");
+                        continue;
+                    }
+                }
+                row->AddInteraction(FriendsController::InteractionGiveKey, true);
+            }
+        }
+        for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
+            RefreshActiveCellViews();
+            co_await Delay(FriendsController::GetAllPresentsSec);
+        }
+        SetButtons();
+        Saved().TryTutorial(6);
+    }
+
+    Task<> OnReceivePresentsFromAllFriends() {
+        std::vector<std::shared_ptr<IFriendData>> fakes, reals;
+        for (const auto& row : _datas) {
+            if (!CanReceive(*row)) continue;
+            (row->FriendType == FriendType::Fake ? fakes : reals).push_back(row);
+        }
+        Saved().AppEventData.ReceivePresentCountYesterday += static_cast<int>(reals.size());
+        int total = 0;
+        for (const auto& row : fakes) {
+            row->AddInteraction(FriendsController::InteractionReceiveKey, true);
+            Saved().PresentList.Remove(row->UniqueID);
+            ++total;
+        }
+        {
+            const ScopeLockIndicator busy = _indicator->ScopeLock();
+            std::vector<std::string> keys;
+            for (const auto& row : reals) {
+                std::shared_ptr<FriendsPresent> present;
+                if (Saved().GetPresent(row->UniqueID, present)) keys.push_back(present->requestKey);
+            }
+            const bool taken = co_await NakamaFriendService::Instance().RespondGiftRequest(keys);
+            if (taken) {
+                for (const auto& row : reals) {
+                    row->AddInteraction(FriendsController::InteractionReceiveKey, true);
+                    Saved().PresentList.Remove(row->UniqueID);
+                    ++total;
+                }
+            } else {
+                DialogPopup::Instance->DialogForget("MailBox_NetworkFailDescription", "UINameKey_Friends");
+            }
+            AddPresent(total, Btn_ReceiveAll->GetNode()->Position());
+        }
+        for (int i = 0; i < total; ++i) {
+            RefreshActiveCellViews();
+            co_await Delay(FriendsController::GetAllPresentsSec);
+        }
+        SetButtons();
+        Saved().TryTutorial(5);
+    }
+
+    /// Pays the bar's reward when it is full; what is left over stays on the bar.
+    bool OnTryGetPresentClicked() {
+        FriendsDataLocal& saved = Saved();
+        if (maxPresentCount <= 0 || Count() < maxPresentCount) return false;
+        GameSoundController::PlayClick();
+        GameSoundController::PlaySfx(SFX::xu_qingqiao_huoli);
+        saved.CurrentPresentCount = Count() - maxPresentCount;
+        std::string keys;
+        for (size_t i = 0; i < rewardList.size(); ++i) {
+            const int amount = i < rewardCount.size() ? rewardCount[i] : 0;
+            Pay(rewardList[i], amount);
+            keys += (keys.empty() ? "" : ",") + rewardList[i];
+        }
+        if (!rewardList.empty()) Fly(rewardList.front());
+        saved.CurrentPresentIndex = saved.CurrentPresentIndex.Value() + 1;
+        ++saved.AppEventData.RewardReceiveCount;
+        return true;
+    }
+
+    void AddPresent(int count, Vec2 fromPos) override {
+        Friends_BaseListView::AddPresent(count, fromPos);
+        // TODO(lobby_event): LobbyEventController::AddCurrentFriendEventPoint(count, fromPos) once the event is here.
+        GameSoundController::PlaySfx(SFX::xu_qingqiao_huoli);
+    }
+
+private:
+    void Bind(Refs& refs) override {
+        Friends_BaseListView::Bind(refs);
+        refs("sliderGift", Slider_Gift);
+        refs("textGiftCount", Text_GiftCount);
+        refs("imgPresentFull", _imgPresentFull);
+        refs("btnGiveAllOn", Btn_GiveAllOn);
+        refs("btnGiveAllOff", Btn_GiveAllOff);
+        refs("btnReceiveAll", Btn_ReceiveAll);
+        refs("textReceiveAll", Text_ReceiveAll);
+    }
+
+    void Awake() override {
+        Friends_BaseListView::Awake();
+        ReactiveAssistant::OnClickSoundAsObservable(Btn_GiveAllOn).Subscribe(this, [this] {
+            OnSendPresentsToAllFriends();
+        });
+        ReactiveAssistant::OnClickSoundAsObservable(Btn_ReceiveAll).Subscribe(this, [this] {
+            OnReceivePresentsFromAllFriends();
+        });
+        ReactiveAssistant::OnClickSoundAsObservable(Btn_GiveAllOff).Subscribe(this, [] {
+            BubbleupNoticeView::Toast(AppUtils::LocFormat("Friends_Gift_Sended_Tips_01"));
+        });
+    }
+
+    bool CanReceive(const IFriendData& row) const {
+        std::shared_ptr<FriendsPresent> present;
+        return row.CheckCanInteractionFriend(FriendsController::InteractionReceiveKey) &&
+               Saved().GetPresent(row.UniqueID, present);
+    }
+    bool CanGive(const IFriendData& row) const {
+        return row.CheckCanInteractionFriend(FriendsController::InteractionGiveKey) &&
+               (row.FriendType == FriendType::Fake ||
+                Saved().CheckInteraction(row.UniqueID, FriendsController::InteractionGiveKey));
+    }
+
+    Ref<Slider> Sliderbar() const { return Slider_Gift; }
+    int Count() const { return Saved().CurrentPresentCount.Value(); }
+    float Ratio() const { return maxPresentCount > 0 ? static_cast<float>(Count()) / maxPresentCount : 0; }
+    void ShowCount(int count) { Text_GiftCount->SetText(Format("{0} / {1}", count, maxPresentCount)); }
+    void ShowGoal() {
+        _imgPresentFull->Set("full", maxPresentCount > 0 && Count() >= maxPresentCount);
+        ShowCount(Count());
+    }
+
+    void SetMaxPresent() {
+        FriendsDataLocal& saved = Saved();
+        const Game_BaseDesign* row =
+            GameBaseData::GetData(Format("Friends_PresentRewardKeys{0}", saved.CurrentPresentIndex.Value() + 1));
+        if (!row) {
+            // Past the last reward the bar starts from the first again.
+            if (!GameBaseData::GetData("Friends_PresentRewardKeys1")) return Log::Error("No friend gift reward data!");
+            saved.CurrentPresentIndex = 0;
+            return;
+        }
+        maxPresentCount = row->Var_1;
+        if (!row->Var_2.empty()) {
+            rewardList = row->Var_2;
+            rewardCount = row->Var_3;
+        }
+    }
+
+    Task<> Follow() {
+        co_await Delay(1);
+        ShowGoal();
+        const int from = _beforePresentCount;
+        _beforePresentCount = Count();
+        ShowCount(from);
+        co_await Tweens::Slide(Sliderbar(), std::min(1.f, Ratio()), 0.6f);
+        ShowCount(_beforePresentCount);
+        OnTryGetPresentClicked();
+    }
+
+    void Pay(const std::string& key, int amount) {
+        if (key == "Coin") return FundController::Instance->AddGold(amount, CoinEarnedBy::ETC);
+        if (key == "Diamond") return FundController::Instance->AddJewel(amount, JewelEarnedBy::Friend, {"Present"});
+        if (key == "Energy") return EnergyController::Instance->AddEnergy(amount);
+        if (DataShop::GetData(key) != nullptr) return _shop->PurchasedMsg_Force(key);
+        const auto item = EnumFromName<ItemType>(key);
+        if (!item) return Log::Error("The friends' present reward names no reward: " + key);
+        for (int i = 0; i < amount; ++i) _rewardManager->GetReward(*item, false, false, EarnedBy::FriendPresent);
+    }
+
+    void Fly(const std::string& key) {
+        const Vec2 from = _imgPresentFull->Position();
+        if (key == "Coin" || key == "Diamond" || key == "Energy" || DataShop::GetData(key) != nullptr) {
+            GetEffectController::Get("friends_present", from);
+        } else if (const auto item = EnumFromName<ItemType>(key)) {
+            GetEffectController::Get(*item, from, false);
+        }
+    }
+
+    RewardController* _rewardManager = nullptr;
+    ShopController* _shop = nullptr;
+    Ref<Slider> Slider_Gift;
+    Ref<Label> Text_GiftCount;
+    Ref<Node> _imgPresentFull;
+    Ref<Button> Btn_GiveAllOn;
+    Ref<Button> Btn_GiveAllOff;
+    Ref<Button> Btn_ReceiveAll;
+    Ref<Label> Text_ReceiveAll;
+    int maxPresentCount = 0;
+    std::vector<std::string> rewardList;
+    std::vector<int> rewardCount;
+    int _beforePresentCount = 0;
+    Lifetime _following{this};
+};
+
+ORVALE_COMPONENT(Friends_MyListView)
+
+}  // namespace orvale

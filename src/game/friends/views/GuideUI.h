@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/city_objects/TextWriter.h"
+
+#include <optional>
+
+namespace orvale {
+
+class Button;
+class Label;
+class UserData;
+
+/// A pointing hand with a typed hint, the base of the feature tutorials. A hint closed with its hide button stays
+/// closed until it is switched on again.
+class GuideUI : public Component {
+public:
+    /// Wires the hide button; a derived tutorial calls it from its own injection.
+    void Construct(UserData& userData);
+    virtual void OnOff(bool /*on*/) {}
+    /// Types the hint's term, unless it is what was typed last.
+    void TryStartWriter();
+
+protected:
+    void Bind(Refs& refs) override;
+
+    Ref<Label> _text;
+    Ref<Button> _buttonHide;
+    bool forceHide = false;
+    std::optional<TextWriter> _writer;
+    std::string _term;
+};
+
+}  // namespace orvale

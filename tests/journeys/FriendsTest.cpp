@@ -1,0 +1,134 @@
+#include "engine/base/Calendar.h"
+#include "engine/base/Settings.h"
+#include "game/foundation/AppUtils.h"
+#include "game/friends/FriendsController.h"
+#include "game/friends/FriendsDataLocal.h"
+#include "game/friends/NakamaFriendService.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "support/Await.h"
+#include "support/BoardJourney.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+/// A player for whom friends are open.
+struct FriendsJourney : testing::Test {
+    static constexpr int PastTheGate = 80;
+
+    static bool Toasted(const char* term) {
+        return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(term)) > 0;
+    }
+    void Tap(std::string_view target) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+    FriendsDataLocal& Friends() { return *game.Get<UserData>().FriendsData; }
+
+    Driver game;
+};
+
+TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial) {
+    game.StartPastTutorial(PastTheGate);
+    ASSERT_TRUE(game.Shown("friendsButton/tutorialFriends"));
+    Tap("friendsButton");
+    Tap("btnFriendsManaging");
+    EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 3);
+    ASSERT_TRUE(game.Shown("FakeFriendsItemView_1"));
+    Tap("FakeFriendsItemView_1/btnAccept");
+    game.Back();
+    game.Wait(1);
+
+    EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 4);
+    Tap("FakeFriendsItemView_0/btnGet");
+    EXPECT_EQ(Friends().CurrentPresentCount.Value(), 1);
+    Tap("FakeFriendsItemView_0/btnSend");
+    EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 6);
+    const auto& wren = *Friends().FakeFriendSaveDatas.Find("-1");
+    EXPECT_EQ(wren->GetFamiliarity(), 2);
+    EXPECT_FALSE(game.Shown("FakeFriendsItemView_0/btnGet"));
+
+    // The present is given for today: the button waits for midnight.
+    Tap("FakeFriendsItemView_0/btnSend");
+    EXPECT_EQ(wren->GetInteractionCount(FriendsController::InteractionGiveKey), 1);
+    const DateTime now = AppUtils::GetGameTime();
+    Calendar::Jump(now.Date().AddDays(1) - now);
+    game.Back();
+    game.Wait(1);
+    Tap("friendsButton");
+    Tap("FakeFriendsItemView_0/btnSend");
+    EXPECT_EQ(wren->GetInteractionCount(FriendsController::InteractionGiveKey), 2);
+}
+
+TEST_F(FriendsJourney, AFullPresentBarPaysItsRewardAndShowsTheNextGoal) {
+    auto save = Saves::After(PastTheGate);
+    save->FriendsData->CurrentPresentCount = 4;
+    game.StartOn(*save);
+    Tap("friendsButton");
+    Tap("btnFriendsManaging");
+    Tap("FakeFriendsItemView_1/btnAccept");
+    game.Back();
+    game.Wait(1);
+    EXPECT_EQ(game.Text("textGiftCount"), "4 / 5");
+
+    const int gold = game.Get<UserData>().Gold.Value();
+    Tap("FakeFriendsItemView_0/btnGet");
+    game.Wait(1);
+    EXPECT_EQ(game.Get<UserData>().Gold.Value(), gold + 100);
+    EXPECT_EQ(Friends().CurrentPresentIndex.Value(), 1);
+    EXPECT_EQ(Friends().CurrentPresentCount.Value(), 0);
+    EXPECT_EQ(game.Text("textGiftCount"), "0 / 8");
+}
+
+TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
+    game.StartPastTutorial(PastTheGate);
+    NakamaFriendService& service = NakamaFriendService::Instance();
+    const auto suggestions = Await(service.GetRecommendedFriendsListAsync(""));
+    ASSERT_TRUE(suggestions && !suggestions->empty());
+    ASSERT_TRUE(Await(service.InviteFriend(suggestions->front())));
+    Calendar::Jump(TimeSpan::FromMinutes(2));
+
+    Tap("friendsButton");
+    ASSERT_TRUE(game.Shown("FriendsItemView_0"));
+    Settings::Override("backendFault", "Down");
+    ExpectError("[Nakama] send gift failed");
+    ExpectError("api/version");
+    Tap("FriendsItemView_0/btnSend");
+    game.Until("ViewDialog");
+    EXPECT_EQ(game.Text("ViewDialog/textMsg"), AppUtils::LocFormat("MailBox_NetworkFailDescription"));
+    Tap("ViewDialog/buttonOK");
+
+    Settings::Override("backendFault", "");
+    Tap("friendsButton");
+    Tap("FriendsItemView_0/btnSend");
+    EXPECT_FALSE(game.Shown("ViewDialog"));
+    EXPECT_EQ(Friends()
+                  .MyList.Find(suggestions->front()->Id)
+                  ->get()
+                  ->GetInteractionCount(FriendsController::InteractionGiveKey),
+              1);
+}
+
+TEST_F(FriendsJourney, AFullFriendListRefusesAnotherFriend) {
+    auto save = Saves::After(PastTheGate);
+    for (int i = 0; i < 20; ++i) {
+        auto entry = std::make_shared<FriendData>();
+        entry->UniqueID = "friend-" + std::to_string(i);
+        entry->Name = "Neighbour " + std::to_string(i);
+        entry->Level = 3;
+        save->FriendsData->MyList.Add(entry->UniqueID, entry);
+    }
+    game.StartOn(*save);
+    Settings::Override("backendFault", "Down");
+    ExpectError("[Nakama] Friend sign-in failed");
+    ExpectError("api/version");
+    Tap("friendsButton");
+    Tap("btnFriendsManaging");
+    Tap("tabRequest");
+    Tap("FakeFriendsItemView_1/btnAccept");
+    EXPECT_TRUE(Toasted("UIFriends_MyListFull"));
+    EXPECT_NE((*Friends().FakeFriendSaveDatas.Find("-1"))->Status, FakeFriendStatus::Friend);
+}
+
+}  // namespace
+}  // namespace orvale
