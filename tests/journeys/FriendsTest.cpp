@@ -90,15 +90,17 @@ TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
 
     Tap("friendsButton");
     ASSERT_TRUE(game.Shown("FriendsItemView_0"));
+    // Only the present's call fails: the rest of the game keeps its server.
     Settings::Override("backendFault", "Down");
+    Settings::Override("backendFaultUrl", "send_gift");
     ExpectError("[Nakama] send gift failed");
-    ExpectError("api/version");
     Tap("FriendsItemView_0/btnSend");
     game.Until("ViewDialog");
     EXPECT_EQ(game.Text("ViewDialog/textMsg"), AppUtils::LocFormat("MailBox_NetworkFailDescription"));
     Tap("ViewDialog/buttonOK");
 
     Settings::Override("backendFault", "");
+    Settings::Override("backendFaultUrl", "");
     Tap("friendsButton");
     Tap("FriendsItemView_0/btnSend");
     EXPECT_FALSE(game.Shown("ViewDialog"));
@@ -120,8 +122,8 @@ TEST_F(FriendsJourney, AFullFriendListRefusesAnotherFriend) {
     }
     game.StartOn(*save);
     Settings::Override("backendFault", "Down");
+    Settings::Override("backendFaultUrl", "get_metadata");
     ExpectError("[Nakama] Friend sign-in failed");
-    ExpectError("api/version");
     Tap("friendsButton");
     Tap("btnFriendsManaging");
     Tap("tabRequest");
