@@ -58,7 +58,8 @@ struct BotanicalJourney : BoardJourney {
 TEST_F(BotanicalJourney, LastWeeksRewardsAreSettledOnceBeforeTheNewPassBegins) {
     OweLastWeek();
     game.Load(Json::Parse(save->Serialize()));
-    game.Until("ViewEventPass_Botanical_0/guide/receiveAll");
+    // The winter season greets the player first; its story is read through.
+    game.ReadUntil("ViewEventPass_Botanical_0/guide/receiveAll");
     EXPECT_EQ(Event().GetEventPassLocalData().Index.Value(), 8);
     // Nothing closes it before the rewards are collected.
     Press("ViewEventPass_Botanical_0/close");
