@@ -1,6 +1,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
+#include "game/quests/QuestController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/season/LobbyEventPassStepData.h"
 #include "game/season/periodical/PeriodicalEventController.h"
@@ -58,7 +59,8 @@ struct BotanicalJourney : BoardJourney {
 TEST_F(BotanicalJourney, LastWeeksRewardsAreSettledOnceBeforeTheNewPassBegins) {
     OweLastWeek();
     game.Load(Json::Parse(save->Serialize()));
-    game.Until("ViewEventPass_Botanical_0/guide/receiveAll");
+    // The winter season greets the player first; its story is read through.
+    game.ReadUntil("ViewEventPass_Botanical_0/guide/receiveAll");
     EXPECT_EQ(Event().GetEventPassLocalData().Index.Value(), 8);
     // Nothing closes it before the rewards are collected.
     Press("ViewEventPass_Botanical_0/close");
@@ -114,6 +116,35 @@ TEST_F(BotanicalJourney, FinishingTheGardenQuestMidWeekOpensThisWeeksPass) {
     EXPECT_EQ(Event().GetPassIndex(), 9);
     Event().AddPassEXP(10);
     EXPECT_EQ(Event().GetPassEXP().Value(), 10);
+}
+
+TEST_F(BotanicalJourney, TheGardenQuestDoneMidWeekBringsThePassButtonWhoseBadgeAndRulesFollowTheSteps) {
+    save->Quest->Completed.Remove(OpenQuest);
+    save->Quest->Opened.Add(OpenQuest);
+    game.StartOn(*save);
+    game.Settle();
+    EXPECT_FALSE(game.Shown("periodicalPassButton"));
+
+    QuestController::Instance->CompleteQuest_Force(OpenQuest);
+    game.Settle();
+    game.Until("periodicalPassButton");
+    EXPECT_FALSE(game.Shown("periodicalPassButton/passRedBadge"));
+
+    // Whatever earns them, points up to the first step put a mark on the button.
+    const std::string passKey = Event().GetSeasonPassDataKeyFromUserData();
+    Event().AddPassEXP(LobbyEventPassStepData::GetData(passKey, 1)->NeedXP);
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("periodicalPassButton/passRedBadge"));
+
+    // A free reward not reached yet explains the pass instead of paying.
+    Press("periodicalPassButton");
+    const std::string view = "View" + Event().GetViewDBName();
+    game.Until(view);
+    const int coins = User().Gold.Value();
+    Press(view + "/row2/free/accept");
+    game.Until("ViewTutorialEventPeriodical");
+    EXPECT_EQ(User().Gold.Value(), coins);
+    EXPECT_FALSE(Event().IsAlreadyAcceptReward(passKey, 2, false));
 }
 
 TEST_F(BotanicalJourney, TheStorageTicketOpensTheGoldRewardsAndIsRefusedOnceTheWeekIsOver) {

@@ -93,6 +93,14 @@ TEST_F(PlantSeason, TheLastPlantLightsTheBookPaysOnceAndTheSeasonsButtonGoes) {
     game.Wait(2);
     EXPECT_TRUE(game.Shown("periodicalPassButton")) << "the HUD is back, with the week's pass";
     EXPECT_FALSE(game.Shown("periodicalEventButton"));
+
+    // The season's own lotus comes to its bed at the next start, and the book says it is planted.
+    game.Restart();
+    game.Settle();
+    UIViewController::ShowView(ViewDB::PlantBook, {PeriodicalEventController::GetEventIndex("Botanical_0")});
+    game.Until("ViewPlantBook");
+    EXPECT_TRUE(game.Shown("btnShowPlanted"));
+    EXPECT_FALSE(game.Shown("btnCanPlant"));
 }
 
 TEST_F(PlantSeason, TheNoticeCountsDownToTheWeeksPassAndClosesWhenItOpens) {

@@ -17,6 +17,7 @@ Dialog {
 
             property real listLength: 0
             property real seasonCellHeight: 210
+            property real periodicalCellHeight: 205
 
             script: "QuestScrollerViewController"
             anchors { fill: parent; leftMargin: 14; rightMargin: 14; topMargin: 4; bottomMargin: 4 }
@@ -26,6 +27,7 @@ Dialog {
         EmptyState { id: emptyState; anchors.centerIn: parent; icon: "quest_list"; term: "Quest_ListEmpty" }
         Component { id: groupPrefab; QuestGroupCell {} }
         Component { id: seasonPrefab; OpenSeasonCell {} }
+        Component { id: periodicalPrefab; PeriodicalQuestCell {} }
     }
     // Hangs under the panel, so that the list keeps all its room.
     HarboPanel {

@@ -10,6 +10,7 @@
 #include "game/quests/CustomQuestController.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/season_pass/SeasonPassController.h"
 
 namespace orvale {
@@ -142,7 +143,8 @@ std::vector<QuestProgressPtr> QuestController::GetSortProgresses(bool loadEvent)
     if (const auto season = SeasonPassController::Instance; season && season->IsEnableSeasonPass().Value())
         rows.push_back(std::make_shared<SeasonProgressVisible>());
     // TODO(lobby_event): add a LobbyEventPassProgressVisible when CanEarnEventPoint(EventPass, "Spring_0").
-    // TODO(season): add a PeriodicalEventProgressVisible while PeriodicalEventController::IsPassEnabled().
+    if (const auto periodical = PeriodicalEventController::Instance; periodical && periodical->IsPassEnabled().Value())
+        rows.push_back(std::make_shared<PeriodicalEventProgressVisible>());
     SortByRank(rows);
     return rows;
 }

@@ -32,6 +32,18 @@ TEST_F(DeveloperTools, TheShiftedClockEndsWithTheCity) {
     EXPECT_NEAR(minutesAhead(), 0, 0.01);
 }
 
+TEST_F(DeveloperTools, TheWeeklyPassDateGoesOnTo96HoursIntoTheWeekAndNeverBack) {
+    const auto hoursIntoWeek = [] {
+        return (AppUtils::GetGameTime() - AppUtils::GetFlooredGameTime_Week()).TotalHours();
+    };
+    const DateTime weekStart = AppUtils::GetFlooredGameTime_Week();
+    for (const double start : {0.5, 95.0, 100.0}) {
+        AppUtils::TestTimeOffset = weekStart + TimeSpan::FromHours(start) - DateTime::Now();
+        CityDeveloper::Instance->PreiodicalDate();
+        EXPECT_NEAR(hoursIntoWeek(), std::max(start, 96.0), 0.01) << start;
+    }
+}
+
 }  // namespace
 }  // namespace orvale
 

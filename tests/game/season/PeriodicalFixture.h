@@ -71,11 +71,15 @@ struct PeriodicalRules : QuestRules {
         game->Bind<SceneDisposable>();
         game->Bind<GetEffectController>();
         game->Bind<PeriodicalEventController>();
+        if (moreBindings) moreBindings(*game);
         game->Initialize();
         // Only as long as the refresh takes, so that a start at a window's last second stays inside it.
         RunFrames(3);
         return Event();
     }
+
+    /// What a test needs bound beside the event, before the game starts.
+    std::function<void(Container&)> moreBindings;
 
     PeriodicalEventController& Event() { return game->Resolve<PeriodicalEventController>(); }
     PeriodicalEventPassLocal& Saved(int pass) { return **user->PeriodicalEventLocal->PassData.Find(pass); }

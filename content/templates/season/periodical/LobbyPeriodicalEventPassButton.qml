@@ -16,4 +16,5 @@ LobbyButton {
     term: "Hud_PlantPass"
 
     Sprite { id: soonTag; x: -6; y: -6; width: 56; height: 56; sprite: "ui_clock"; active: false }
+    PassRedBadge { name: "passRedBadge"; x: parent.width - 44; y: -6 }
 }

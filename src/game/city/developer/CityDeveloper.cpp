@@ -20,6 +20,7 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/shop/ShopLocal.h"
 
 namespace orvale {
@@ -169,6 +170,12 @@ void CityDeveloper::AddTestTime(double hours, double minutes) {
 }
 
 void CityDeveloper::ResetTestTime() { AppUtils::TestTimeOffset = {}; }
+
+void CityDeveloper::PreiodicalDate() {
+    if (PeriodicalEventController::Instance && PeriodicalEventController::Instance->IsPassEnabled().Value()) return;
+    const double hours = (AppUtils::GetGameTime() - AppUtils::GetFlooredGameTime_Week()).TotalHours();
+    if (hours < 96) AddTestTime(96 - hours, 0);
+}
 
 }  // namespace orvale
 

@@ -43,6 +43,8 @@ public:
     void Test_StackItem();
     void AddTestTime(double hours, double minutes);
     void ResetTestTime();
+    /// Unless the weekly pass runs, moves the clock on to 96 hours into the game week, when this week's pass runs.
+    void PreiodicalDate();
 
     /// The area of the last quest in the table.
     static std::string NewMap();

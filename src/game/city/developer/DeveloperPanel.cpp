@@ -96,7 +96,7 @@ class DeveloperPanel final : public BasePopup {
         // TODO(lobby_event): "Get Pearl (10000)", "Clear the quest required for the lobby event", "Get summer event
         // date" and "Until the summer event quest", with Test_PassAllQuset and AddTestTime
         // TODO(local_event): buttons that start the "Fortress" event and show "EventFortressReward"
-        // TODO(season): a button that moves the clock to 96 hours into the week
+        Add("Weekly pass date", [] { Developer().PreiodicalDate(); });
     }
 
     void AddStateButtons() {

@@ -12,6 +12,7 @@
 #include "game/offers/PiggyBankDataLocal.h"
 #include "game/offers/piggy_bank/Shop_PiggyBankDesign.h"
 #include "game/offers/piggy_bank/views/ToPiggyBankEffect.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
@@ -113,8 +114,11 @@ std::vector<std::string> PiggyBankController::GetAvailablePiggyBankList() const 
         // TODO(lobby_event): keep an entry whose LobbyEventKeyList names only running events
         // (LobbyEventController::GetCurrentEvents); until the lobby events run, none of them is.
         if (!entry->LobbyEventKeyList.empty()) continue;
-        // TODO(season): keep an entry whose PeriodicalEventKeyList holds PeriodicalEventController::GetEventKey().
-        if (!entry->PeriodicalEventKeyList.empty()) continue;
+        if (!entry->PeriodicalEventKeyList.empty()) {
+            const auto* periodical = PeriodicalEventController::Instance.Get();
+            if (!periodical || std::ranges::count(entry->PeriodicalEventKeyList, periodical->GetEventKey()) == 0)
+                continue;
+        }
         if (!entry->IsAvailableDate()) continue;
         keys.push_back(entry->Key);
     }

@@ -3,6 +3,7 @@
 #include "game/ads/views/HarboPanel.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/views/QuestGroupCell.h"
+#include "game/season/periodical/views/PeriodicalQuestCell.h"
 
 namespace orvale {
 namespace {
@@ -11,6 +12,9 @@ constexpr float CellGap = 16;
 
 /// The season pass has a cell of its own, which leads to its board.
 bool IsSeason(const QuestGroup& group) { return group.First().As<SeasonProgressVisible>() != nullptr; }
+
+/// So has the weekly garden pass, which leads to the flower garden.
+bool IsPeriodical(const QuestGroup& group) { return group.First().As<PeriodicalEventProgressVisible>() != nullptr; }
 
 }  // namespace
 
@@ -34,23 +38,32 @@ void QuestScrollerViewController::Bind(Refs& refs) {
     refs("groupPrefab", _groupPrefab);
     refs("seasonPrefab", _seasonPrefab);
     refs("seasonCellHeight", _seasonCellHeight);
+    refs("periodicalPrefab", _periodicalPrefab);
+    refs("periodicalCellHeight", _periodicalCellHeight);
     refs("emptyState", _emptyState);
 }
 
 void QuestScrollerViewController::Reload() {
     _datas = _questManager->GetQuestGroupDatas();
-    std::erase_if(_datas, std::mem_fn(&QuestGroup::IsActivity));
+    // The garden pass leads the list; the other activities wait for their events' cells.
+    std::erase_if(_datas, [](const QuestGroupPtr& group) { return group->IsActivity() && !IsPeriodical(*group); });
     _emptyState->SetActive(_datas.empty());
 
     // TODO(lobby_event): the lobby event's pass has a cell of its own.
     _scroller->SetSource({
         .count = [this] { return static_cast<int>(_datas.size()); },
-        .prefab = [this](int index) { return IsSeason(*_datas[index]) ? _seasonPrefab : _groupPrefab; },
+        .prefab =
+            [this](int index) {
+                if (IsPeriodical(*_datas[index])) return _periodicalPrefab;
+                return IsSeason(*_datas[index]) ? _seasonPrefab : _groupPrefab;
+            },
         .size = [this](int index) { return CellSize(*_datas[index]); },
         .bind =
             [this](Node& cell, int index) {
                 if (const auto group = cell.GetComponent<QuestGroupScrollerCellItemView>())
                     group->SetData(_datas[index], *this);
+                if (const auto pass = cell.GetComponent<PeriodicalEventScrollerCellItemView>())
+                    pass->SetData(_datas[index]->dataList.front());
             },
     });
     FitToGroups();
@@ -58,6 +71,7 @@ void QuestScrollerViewController::Reload() {
 }
 
 float QuestScrollerViewController::CellSize(const QuestGroup& group) const {
+    if (IsPeriodical(group)) return _periodicalCellHeight;
     return IsSeason(group) ? _seasonCellHeight : QuestGroupScrollerCellItemView::GetCellSize(group);
 }
 
@@ -65,8 +79,8 @@ float QuestScrollerViewController::CellSize(const QuestGroup& group) const {
 void QuestScrollerViewController::FitToGroups() {
     float length = CellGap;
     for (const QuestGroupPtr& group : _datas) {
-        if (IsSeason(*group)) {
-            length += _seasonCellHeight + CellGap;
+        if (IsSeason(*group) || IsPeriodical(*group)) {
+            length += CellSize(*group) + CellGap;
             continue;
         }
         QuestGroup unfolded = *group;

@@ -333,7 +333,11 @@ PlantBookStates::HavePlantType PeriodicalEventController::GetHaveType(PlantBookS
     const auto category = EnumFromName<ItemCategory>(row.ItemCategory);
     if (!category) throw DesignError("PeriodicalEventDesign " + key + ": ItemCategory " + row.ItemCategory);
     if (!_itemCollectionManager.HasCollectionReward(*category)) return PlantBookStates::HavePlantType::CanGetReward;
-    const bool planted = LobbyObjectController::Instance && LobbyObjectController::Instance->IsCurrentSelected(key);
+    // Planted is the decoration that the plant book plants: the season's own, which a themed season shares with the
+    // earlier seasons of its theme. A row that names none goes by its own key.
+    const std::string& decoration = row.LobbyObjectItem.empty() ? key : row.LobbyObjectItem;
+    const bool planted =
+        LobbyObjectController::Instance && LobbyObjectController::Instance->IsCurrentSelected(decoration);
     return planted ? PlantBookStates::HavePlantType::IsPlanted : PlantBookStates::HavePlantType::CanPlant;
 }
 
