@@ -7,6 +7,8 @@
 namespace orvale {
 
 class IContentPossible;
+class LobbyEventController;
+struct LobbyEventDesign;
 class QuestController;
 class ShopController;
 class TargetedOffers;
@@ -19,7 +21,7 @@ public:
     static inline Ref<FirstViewController> Instance;
 
     FirstViewController(UserData& userData, QuestController& quests, ShopController& shop, TargetedOffers& offers,
-                        IContentPossible& gates);
+                        IContentPossible& gates, LobbyEventController& lobbyEvents);
     void Initialize() { StartInitializeAsync(); }
 
     /// Opens a view in a second, or after that when the city has finished changing and talking.
@@ -29,6 +31,16 @@ private:
     Task<> StartInitializeAsync();
     Task<> WaitSceneGameAsync();
     Task<bool> IntroduceBoosterPack();
+
+    // A season's opening dialogue, once a player, when the season is first due.
+    Task<> StartObserveLobbyEventDialogue();
+    Task<bool> CheckStartDialogue(bool fromInit);
+    bool NeedToStartDialogue() const;
+    bool InPeriod(const LobbyEventDesign& row) const;
+    /// Easter's front gate stands on its plinth for the whole season.
+    void CheckAndShowSpecific(const LobbyEventDesign* row);
+    void SetSpecific(const LobbyEventDesign* row);
+    void PlaceEasterGate();
     void ShowFirst(bool isShowBoosterPack);
 
     // Each tells whether it opened its popup.
@@ -47,6 +59,7 @@ private:
     ShopController& _shop;
     TargetedOffers& _offers;
     IContentPossible& _gates;
+    LobbyEventController& _lobbyEvents;
 };
 
 }  // namespace orvale
