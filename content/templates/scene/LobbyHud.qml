@@ -22,6 +22,8 @@ Node {
         spacing: 6
 
         VipButton {}
+        HalloweenPointButton {}
+        HalloweenShopButton {}
     }
 
     // Time-limited offers and events, whose components implement IIconInfo.

@@ -1,4 +1,5 @@
 // Halloween's point button and popup, the balance texts, the season tutorials and the floating points.
+#include "engine/base/Design.h"
 #include "engine/core/MessageBus.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/AnalyticsController.h"
@@ -29,6 +30,13 @@ constexpr const char* Halloween = "Halloween_0";
 constexpr const char* HalloweenPointView = "HalloweenPoint";
 constexpr int HalloweenDialogue = 20211001;
 
+/// Halloween's points end with its window, or sooner with the player's own span of it.
+DateTime HalloweenPointEnd(LobbyEventController& events) {
+    const DateTime windowEnd = Design::Get<LobbyEventDesign>(Halloween).GetPointEndDate();
+    const DateTime personal = events.GetEventEndTime(Halloween);
+    return personal.IsSet() ? std::min(windowEnd, personal) : windowEnd;
+}
+
 void BindPoint(Component& owner, const Ref<Label>& label, ReactiveInt& point) {
     point.Subscribe(&owner, [label](int value) { AppUtils::LocSetFont(label, std::to_string(value)); });
 }
@@ -41,7 +49,7 @@ public:
     bool CanEarnEventPoint() override {
         return _lobbyEventManager->CanEarnEventPoint(Halloween) && !_lobbyEventManager->CanUseEventPoint(Halloween);
     }
-    DateTime GetEndTime() override { return Design::Get<LobbyEventDesign>(Halloween).GetPointEndDate(); }
+    DateTime GetEndTime() override { return HalloweenPointEnd(*_lobbyEventManager); }
     void SetText() override { BindPoint(*this, Text_Point, _lobbyEventLocal->GetEventPoint(Halloween)); }
     void ShowPopup() override { UIViewController::ShowView(HalloweenPointView); }
 
@@ -123,7 +131,7 @@ private:
         GameSoundController::PlayBGM();
     }
 
-    DateTime GetEndTime() override { return Design::Get<LobbyEventDesign>(Halloween).GetPointEndDate(); }
+    DateTime GetEndTime() override { return HalloweenPointEnd(*_lobbyEventManager); }
     bool CanEarnEventPoint() override { return _lobbyEventManager->CanEarnEventPoint(Halloween); }
     void OnHelpButtonClicked() override { UIViewController::ShowView("TutorialHalloweenPoint"); }
 

@@ -331,7 +331,8 @@ void LobbyEventShopPopup::SetDatas() {
     for (const LobbyEventShopDesign& row : _lobbyEventManager->GetShopList()) {
         if (row.LobbyEvent != _lobbyEventStr) continue;
         if (_groupKey.empty() ? !row.GroupKey.empty() : row.GroupKey != _groupKey) continue;
-        if (row.GetStartDate() > now || row.GetEndDate() < now) continue;
+        // A row without dates of its own is on sale for the whole shop.
+        if ((row.StartDate != 0 && row.GetStartDate() > now) || (row.EndDate != 0 && row.GetEndDate() < now)) continue;
         _customList.push_back(&row);
     }
 }
