@@ -11,5 +11,5 @@ LobbyButton {
     property Item text_Point: balance.label
 
     LobbyEventBalance { id: balance; anchors.horizontalCenter: parent.horizontalCenter; y: -12; icon: "wanshengjie_jingyanzhi_01" }
-    RedDot { anchors.right: parent.right; y: 30; script: "RedDotLobbyEventShopView"; property string lobbyEvent: "Halloween_0" }
+    RedDot { name: "shopDot"; anchors.right: parent.right; y: 30; script: "RedDotLobbyEventShopView"; property string lobbyEvent: "Halloween_0" }
 }
