@@ -15,7 +15,7 @@ namespace {
 constexpr int HalloweenStartQuest = 14000;
 constexpr int HalloweenDialogue = 20211001;
 /// The shop's third cell: fifty energy for forty pumpkin seeds.
-constexpr const char* EnergyCell = "LobbyEventShopItemView_0/cell#2";
+constexpr const char* EnergyCell = "LobbyEventShopItemView_0/Halloween_0_Energy";
 
 struct HalloweenShop : BoardJourney {
     HalloweenShop() {
@@ -47,7 +47,7 @@ TEST_F(HalloweenShop, TooFewSeedsBuyNothingAndEnoughAreSpentAndStaySpent) {
     game.StartOn(*save);
     Points() = 39;
     OpenShop();
-    EXPECT_EQ(game.Text("ViewHalloweenShop/text_EventPoint"), "39");
+    EXPECT_EQ(game.Text("ViewHalloweenShop/balanceText"), "39");
     const int energy = User().Energy.Value();
     game.Tap(EnergyCell);
     EXPECT_TRUE(Toasted(
@@ -58,7 +58,7 @@ TEST_F(HalloweenShop, TooFewSeedsBuyNothingAndEnoughAreSpentAndStaySpent) {
     game.Tap(EnergyCell);
     EXPECT_EQ(Points().Value(), 0);
     EXPECT_EQ(User().Energy.Value(), energy + 50);
-    EXPECT_EQ(game.Text("ViewHalloweenShop/text_EventPoint"), "0");
+    EXPECT_EQ(game.Text("ViewHalloweenShop/balanceText"), "0");
     EXPECT_TRUE(game.Shown(EnergyCell)) << "the grid is rebuilt from inside the cell's own click";
     game.Restart();
     EXPECT_EQ(Points().Value(), 0);

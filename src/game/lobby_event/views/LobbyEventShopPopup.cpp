@@ -74,6 +74,7 @@ public:
     void SetView(std::optional<DataLobbyEventShop> data, LobbyEventShopPopup& shop) {
         _shop = &shop;
         _data = std::move(data);
+        GetNode()->SetName(_data ? _data->Key : std::string("emptyCell"));
         _data ? SetData() : SetDummy();
     }
 
