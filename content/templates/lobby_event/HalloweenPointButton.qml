@@ -14,5 +14,5 @@ LobbyButton {
     property Item text_RemainTime: timerLabel
     property Item text_Point: balance.label
 
-    LobbyEventBalance { id: balance; anchors.horizontalCenter: parent.horizontalCenter; y: -12; icon: "wanshengjie_jingyanzhi_01" }
+    LobbyEventBalance { id: balance; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.label.top; anchors.bottomMargin: -4; height: 44; icon: "wanshengjie_jingyanzhi_01" }
 }

@@ -10,6 +10,6 @@ LobbyButton {
     term: "HalloweenShop_Button"
     property Item text_Point: balance.label
 
-    LobbyEventBalance { id: balance; anchors.horizontalCenter: parent.horizontalCenter; y: -12; icon: "wanshengjie_jingyanzhi_01" }
+    LobbyEventBalance { id: balance; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.label.top; anchors.bottomMargin: -4; height: 44; icon: "wanshengjie_jingyanzhi_01" }
     RedDot { name: "shopDot"; anchors.right: parent.right; y: 30; script: "RedDotLobbyEventShopView"; property string lobbyEvent: "Halloween_0" }
 }

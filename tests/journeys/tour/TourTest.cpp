@@ -74,6 +74,11 @@ void KnowingToolboxes(UserData& save) {
 void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8); }
 void AtLevelFour(UserData& save) { save.Level = 4; }
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
+/// The chapel's first quest starts Halloween, whose shop is open from its first day.
+void InHalloween(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    save.Quest->Completed.Add(14000);
+}
 void AsDeveloper(UserData&) { Settings::Override("developerButton", true); }
 
 void AnUpdateIsOut(Driver&) { Settings::Override("backendLatestVersion", GlobalVars::VersionNumber() + 1); }
@@ -157,6 +162,12 @@ const Stop Stops[] = {
     {"ViewDailyAdsGift", "tap lobbyShopButton; tap DailyDeals_2/buy"},
     {"adPlacard", "board; back", AWeekIn},
     {"ViewInterstitialAdsPack", "board; back; tap adContinue; back; tap adsPackButton", AWeekIn},
+
+    {"ViewHalloweenShop", "settle; tap halloweenShopButton", InHalloween},
+    {"ViewTutorialHalloweenPoint", "settle; tap halloweenShopButton; tap btn_Help", InHalloween},
+    {"ViewHalloweenPoint", "show HalloweenPoint", InHalloween},
+    {"ViewTutorialChristmasPoint", "show TutorialChristmasPoint"},
+    {"ViewChristmasShop", "show ChristmasShop"},
 
     {"ViewDeveloper", "tap developerButton", AsDeveloper},
     {"ViewBoardTools", "board; tap boardToolsButton", AsDeveloper},
