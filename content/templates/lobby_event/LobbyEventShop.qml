@@ -7,6 +7,8 @@ Dialog {
     property string season: ""
     property string token: ""
     property string cellViewRow: ""
+    // Set while the shop has nothing on sale today.
+    property bool empty: false
 
     panelWidth: 960
     spacing: 20
@@ -36,5 +38,6 @@ Dialog {
         width: shop.contentWidth
         height: Math.min(2 * 356 + 30, shop.maxContentHeight - 320)
         RecycleList { id: scroller; anchors.fill: parent; anchors.margins: 12; spacing: 16; paddingStart: 8; paddingEnd: 8 }
+        EmptyState { anchors.centerIn: parent; active: shop.empty; icon: shop.token; term: "LobbyEventShop_Empty" }
     }
 }

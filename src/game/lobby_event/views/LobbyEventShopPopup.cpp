@@ -3,6 +3,7 @@
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/app/GameSoundController.h"
 #include "game/data/UserData.h"
@@ -268,6 +269,127 @@ private:
 ORVALE_COMPONENT(LobbyEventShopItemView)
 ORVALE_COMPONENT(LobbyEventShopRowItemView)
 
+// The slider.
+
+/// How far a shop group, or a season's whole shop, is towards its reward levels: a bar, one mark a level.
+class SliderLobbyEventShopView final : public Component {
+public:
+    void Construct(UserData& userData, LobbyEventController& lobbyEventManager) {
+        _defaultSize = {100, 100};
+        _maxLevelSize = {116, 136};
+        _lobbyEventLocal = userData.LobbyEventLocal.get();
+        _lobbyEventManager = &lobbyEventManager;
+        _lobbyEventStr = EnumName(_lobbyEventType);
+        if (_updateOnEnable) SetSlider();
+    }
+
+    void SetGroup(std::string group) { _groupKey = std::move(group); }
+    void SetSlider(LobbyEvent lobbyEventType) {
+        _lobbyEventType = lobbyEventType;
+        _lobbyEventStr = EnumName(lobbyEventType);
+        SetSlider();
+    }
+
+    void SetSlider() {
+        const auto slider = GetComponent<Slider>();
+        if (!slider || !_lobbyEventManager || _lobbyEventStr.empty()) return;
+        slider->SetValueWithoutNotify(_lobbyEventManager->GetShopRewardLevelRatio(_lobbyEventStr, _groupKey));
+        for (const Ref<Node>& effect : _goEffectList) effect->SetActive(false);
+        SetText();
+        SetRewardImages();
+        const int level = _lobbyEventManager->GetCurrentShopRewardLevel(_lobbyEventStr, _groupKey);
+        for (size_t i = 0; i < _goRewardOnList.size(); ++i) SetRewardOnOff(i, static_cast<int>(i) < level);
+    }
+
+    /// Runs the bar up to the progress now, and flashes the marks it reaches.
+    void UpdateSlider() {
+        const auto slider = GetComponent<Slider>();
+        if (!slider) return;
+        for (const Ref<Node>& effect : _goEffectList) effect->SetActive(false);
+        _tween.Clear();
+        Tween::Value(_tween, slider->GetValue(), _lobbyEventManager->GetShopRewardLevelRatio(_lobbyEventStr, _groupKey),
+                     0.6f, [slider](float value) { slider->SetValueWithoutNotify(value); })
+            .OnComplete([this] {
+                const int level = _lobbyEventManager->GetCurrentShopRewardLevel(_lobbyEventStr, _groupKey);
+                for (size_t i = 0; i < _goRewardOnList.size(); ++i) {
+                    const bool reached = static_cast<int>(i) < level;
+                    if (reached && !_goRewardOnList[i]->ActiveSelf() && i < _goEffectList.size()) {
+                        _goEffectList[i]->SetActive(true);
+                    }
+                    SetRewardOnOff(i, reached);
+                }
+            });
+    }
+
+private:
+    void Bind(Refs& refs) override {
+        refs.Optional("_updateOnEnable", _updateOnEnable);
+        refs("_lobbyEventType", _lobbyEventType);
+        refs.Optional("_goRewardOnList", _goRewardOnList);
+        refs.Optional("_goRewardOffList", _goRewardOffList);
+        refs.Optional("_goEffectList", _goEffectList);
+        refs.Optional("_goRewardPosList", _goRewardPosList);
+        refs.Optional("_textCount", _textCount);
+        refs.Optional("_goComplete", _goComplete);
+        refs.Optional("_groupKey", _groupKey);
+    }
+
+    void OnEnable() override {
+        if (_updateOnEnable) SetSlider();
+        for (const Ref<Node>& effect : _goEffectList) effect->SetActive(false);
+    }
+
+    void SetText() {
+        if (!_textCount && !_goComplete) return;
+        const auto [cur, max] = _lobbyEventManager->GetShopRewardLevelCurrent(_lobbyEventStr, _groupKey);
+        if (_goComplete) _goComplete->SetActive(cur >= max);
+        if (!_textCount) return;
+        _textCount->SetActive(!_goComplete || cur < max);
+        AppUtils::LocSetFont(_textCount, Format("{0}/{1}", cur, max));
+    }
+
+    void SetRewardImages() {
+        if (_goRewardPosList.size() != 2) return;
+        const int top = _lobbyEventManager->GetShopRewardMaxLevel(_lobbyEventStr, _groupKey);
+        if (!_lobbyEventLocal->GetLobbyEventData(_lobbyEventStr)) return;
+        _rewardDatas = _lobbyEventManager->GetShopRewardLevelDatas(_lobbyEventStr, _groupKey);
+        if (_rewardDatas.empty() || top <= 0) return;
+        const Vec2 start = _goRewardPosList[0]->Position(), end = _goRewardPosList[1]->Position();
+        for (size_t i = 0; i < _goRewardOnList.size(); ++i) {
+            const bool shown = i < _rewardDatas.size();
+            for (auto* marks : {&_goRewardOnList, &_goRewardOffList}) {
+                if (i >= marks->size()) continue;
+                const Ref<Node>& mark = (*marks)[i];
+                mark->SetActive(shown);
+                if (!shown) continue;
+                const float at = static_cast<float>(_rewardDatas[i]->PurchaseCount) / static_cast<float>(top);
+                mark->SetPosition(start + (end - start) * at);
+                mark->SetSize(i + 1 == _rewardDatas.size() ? _maxLevelSize : _defaultSize);
+            }
+        }
+    }
+
+    void SetRewardOnOff(size_t i, bool on) {
+        const bool level = i < _rewardDatas.size();
+        if (i < _goRewardOnList.size()) _goRewardOnList[i]->SetActive(on && level);
+        if (i < _goRewardOffList.size()) _goRewardOffList[i]->SetActive(!on && level);
+    }
+
+    bool _updateOnEnable = false;
+    LobbyEvent _lobbyEventType = LobbyEvent::Default;
+    std::vector<Ref<Node>> _goRewardOnList, _goRewardOffList, _goEffectList, _goRewardPosList;
+    Ref<Label> _textCount;
+    Ref<Node> _goComplete;
+    LobbyEventLocal* _lobbyEventLocal = nullptr;
+    LobbyEventController* _lobbyEventManager = nullptr;
+    std::string _lobbyEventStr, _groupKey;
+    Vec2 _defaultSize, _maxLevelSize;
+    std::vector<const LobbyEventShopRewardDesign*> _rewardDatas;
+    Lifetime _tween{this};
+};
+
+ORVALE_COMPONENT(SliderLobbyEventShopView)
+
 // The popup.
 
 void LobbyEventShopPopup::Bind(Refs& refs) {
@@ -281,6 +403,7 @@ void LobbyEventShopPopup::Bind(Refs& refs) {
     refs("_scroller", _scroller);
     refs.Optional("_goBGs", _goBGs);
     refs.Optional("_goTutorial", _goTutorial);
+    refs.Optional("_sliderLobbyEventShop", _sliderLobbyEventShop);
 }
 
 void LobbyEventShopPopup::Construct(UserData& userData, LobbyEventController& lobbyEventManager) {
@@ -353,6 +476,7 @@ void LobbyEventShopPopup::TryShowAsync(bool init, std::string groupKey) {
         _beforeShopKey.clear();
         _groupKey = groupKey;
     }
+    if (_sliderLobbyEventShop) _sliderLobbyEventShop->SetGroup(_groupKey);
     if (Text_Title && !groupKey.empty()) {
         AppUtils::LocFormat(Text_Title, "Tooltip_DecorateTarget", AppUtils::LocFormat("NameKey_" + groupKey));
         for (const Ref<Label>& desc : Texts_Desc) AppUtils::LocFormat(desc, "popup_WinterShop_Desc_" + groupKey);
@@ -374,6 +498,7 @@ void LobbyEventShopPopup::OnStartHide() {
 
 void LobbyEventShopPopup::ReloadData(const std::string& key) {
     SetTutorialView();
+    GetNode()->Set("empty", _datas.empty());
     _scroller->SetSource({.count = [this] { return static_cast<int>(_datas.size()); },
                           .prefab = [this](int) { return cellViewRow; },
                           .size = {},

@@ -18,6 +18,7 @@
 namespace orvale {
 
 class Button;
+class SliderLobbyEventShopView;
 class LobbyEventController;
 struct LobbyEventLocal;
 struct LobbyEventShopDesign;
@@ -82,6 +83,7 @@ private:
     Prefab cellViewRow;
     Ref<RecycleList> _scroller;
     Ref<Node> _goTutorial;
+    Ref<SliderLobbyEventShopView> _sliderLobbyEventShop;
     LobbyEventController* _lobbyEventManager = nullptr;
     LobbyEventLocal* _lobbyEventLocal = nullptr;
     std::vector<LobbyEventShopLine> _datas;

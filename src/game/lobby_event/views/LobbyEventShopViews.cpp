@@ -1,6 +1,8 @@
 // The seasons' shops, the city's button to Halloween's, and the dot that says something there can be bought.
+#include "engine/base/Format.h"
 #include "engine/core/MessageBus.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "game/app/GameSoundController.h"
 #include "game/data/UserData.h"
 #include "game/decorations/LobbyObjectMessages.h"
@@ -10,6 +12,7 @@
 #include "game/foundation/TimeUtil.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/LobbyEventLocal.h"
+#include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/lobby_event/views/LobbyEventShopPopup.h"
 #include "game/quests/QuestController.h"
 #include "game/ui/UIViewController.h"
