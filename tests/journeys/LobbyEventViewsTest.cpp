@@ -1,5 +1,9 @@
+#include "engine/base/Design.h"
+#include "game/city/MapDataLocal.h"
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/data/UserData.h"
+#include "game/decorations/LobbyObjectDataLocal.h"
+#include "game/decorations/LobbyObjectDesign.h"
 #include "game/foundation/AppUtils.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/quests/QuestLocal.h"
@@ -75,6 +79,37 @@ TEST_F(HalloweenShop, ItsButtonShowsTheBalanceAndItsDotLightsWhenARowIsAffordabl
     game.Wait(0.1f);
     EXPECT_EQ(game.Text("halloweenShopButton/balanceText"), "100");
     EXPECT_TRUE(game.Shown("halloweenShopButton/shopDot"));
+}
+
+}  // namespace
+}  // namespace orvale
+
+namespace orvale {
+namespace {
+
+/// The flower fair's first quest starts Easter, whose front gate stands on its plinth for the whole season.
+struct EasterGate : BoardJourney {
+    static constexpr const char* Plinth = "Default_FrontGate_CustomBase";
+    EasterGate() {
+        save->FirstAccessDate = DateTime::Now().AddDays(-30);
+        save->Quest->Completed.Add(10000);
+    }
+    const LobbyObjectDesign& Gate() { return Design::Get<LobbyObjectDesign>(Plinth); }
+    const ChangeableObjData* Choice() { return User().MapData->GetChangeable(Gate().MapArea, Gate().ChangeableIndex); }
+};
+
+TEST_F(EasterGate, ItsOpeningHandsOverThePlinthAndLaterStartsPutItBackAsItWas) {
+    game.StartOn(*save);
+    game.Settle();
+    EXPECT_TRUE(User().LobbyObjectData->HaveObject(Plinth));
+    ASSERT_TRUE(Choice());
+    EXPECT_EQ(Choice()->DataKey, Plinth);
+
+    User().MapData->SetChangeable(Gate().MapArea, Gate().ChangeableIndex, Plinth, 2);
+    game.Restart();
+    game.Settle();
+    ASSERT_TRUE(Choice());
+    EXPECT_EQ(Choice()->ImageIndex, 0);
 }
 
 }  // namespace
