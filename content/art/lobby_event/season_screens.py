@@ -78,3 +78,51 @@ item("hud_halloween_point", point_button, fit=88, ground=False)
 item("hud_halloween_shop", shop_button, fit=88, ground=False)
 sprite("lobby_event_banner_Halloween_0", 840, 240, halloween_banner, box=(420, 120))
 sprite("lobby_event_banner_Christmas_0", 840, 240, christmas_banner, box=(420, 120))
+
+
+def blossom_banner():
+    rect(0, 0, 420, 120, SKY.light, r=16, to=MINT.light, shade=0)
+    cloud(100, 112, 150, 24, LIME, puffs=8)
+    cloud(330, 114, 140, 22, GREEN.light, puffs=8)
+    for x, y, r in ((50, 46, 30), (372, 40, 34)):
+        rect(x - 5, y, 10, 60, WOOD, r=3)
+        cloud(x, y, r, r * 0.8, PINK.light, puffs=7)
+    for x, y in ((120, 30), (170, 60), (230, 26), (290, 56), (330, 20)):
+        flower(x, y, 9, PINK, petals=5, centre=GOLD)
+    sparkles("200 80 260 40")
+
+
+def egg(x, y, r, colour, band):
+    with inside(ellipse(x, y, r * 0.78, r, colour)):
+        rect(x - r, y - r * 0.2, 2 * r, r * 0.36, band, flat=True)
+        dots(f"{x - r * 0.35} {y + r * 0.45} {x + r * 0.35} {y + r * 0.45}", r * 0.12, WHITE)
+
+
+def easter_banner():
+    rect(0, 0, 420, 120, YELLOW.light, r=16, to=LIME.light, shade=0)
+    cloud(210, 116, 230, 26, GREEN.light, puffs=10)
+    for x, r, c, b in ((52, 26, LILAC, YELLOW), (96, 20, SKY, PINK), (330, 24, PINK, SKY), (376, 20, YELLOW, LILAC)):
+        egg(x, 96 - r, r, c, b)
+    for x, y in ((160, 40), (220, 24), (270, 50)):
+        flower(x, y, 10, WHITE, petals=6, centre=GOLD)
+    sparkles("130 20 300 24")
+
+
+def summer_banner():
+    rect(0, 0, 420, 80, SKY, r=16, to=SKY.light, shade=0)
+    rect(0, 70, 420, 30, WATER, r=0, shade=0)
+    rect(0, 96, 420, 24, SAND, r=16, shade=0)
+    circle(350, 34, 22, YELLOW)
+    cloud(90, 30, 50, 14, WHITE, puffs=5)
+    cloud(220, 22, 40, 12, WHITE, puffs=4)
+    for x in (40, 120):
+        tube(f"M{x} 112Q{x - 6} 80 {x + 6} 60", 5, WOOD)
+        for rot in (-60, -20, 20, 60):
+            leaf(x + 6, 60, 30, rot, FOREST)
+    star(300, 104, 9, ORANGE)
+    sparkles("260 84 390 90")
+
+
+sprite("lobby_event_banner_Spring_0", 840, 240, blossom_banner, box=(420, 120))
+sprite("lobby_event_banner_Easter_0", 840, 240, easter_banner, box=(420, 120))
+sprite("lobby_event_banner_Summer_0", 840, 240, summer_banner, box=(420, 120))

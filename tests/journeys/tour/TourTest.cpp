@@ -168,6 +168,12 @@ const Stop Stops[] = {
     {"ViewHalloweenPoint", "show HalloweenPoint", InHalloween},
     {"ViewTutorialChristmasPoint", "show TutorialChristmasPoint"},
     {"ViewChristmasShop", "show ChristmasShop"},
+    {"ViewTutorialChristmasBooster", "show TutorialChristmasBooster"},
+    {"ViewTutorialHalloweenBooster", "show TutorialHalloweenBooster"},
+    {"ViewTutorialSpringBooster", "show TutorialSpringBooster"},
+    {"ViewTutorialSpringPass", "show TutorialSpringPass"},
+    {"ViewTutorialEasterPass", "show TutorialEasterPass"},
+    {"ViewTutorialSummerPoint", "show TutorialSummerPoint"},
 
     {"ViewDeveloper", "tap developerButton", AsDeveloper},
     {"ViewBoardTools", "board; tap boardToolsButton", AsDeveloper},

@@ -164,11 +164,23 @@ private:
 /// The season tutorials: their pages are all in their templates.
 class TutorialHalloweenPointPopup final : public BasePopup {};
 class TutorialChristmasPointPopup final : public BasePopup {};
+class TutorialChristmasBoosterPopup final : public BasePopup {};
+class TutorialHalloweenBoosterPopup final : public BasePopup {};
+class TutorialSpringBoosterPopup final : public BasePopup {};
+class TutorialSpringPassPopup final : public BasePopup {};
+class TutorialEasterPassPopup final : public BasePopup {};
+class TutorialSummerPointPopup final : public BasePopup {};
 
 ORVALE_COMPONENT(HalloweenPointButton)
 ORVALE_COMPONENT(HalloweenPointPopup)
 ORVALE_COMPONENT(LobbyEventPointText)
 ORVALE_COMPONENT(TutorialHalloweenPointPopup)
 ORVALE_COMPONENT(TutorialChristmasPointPopup)
+ORVALE_COMPONENT(TutorialChristmasBoosterPopup)
+ORVALE_COMPONENT(TutorialHalloweenBoosterPopup)
+ORVALE_COMPONENT(TutorialSpringBoosterPopup)
+ORVALE_COMPONENT(TutorialSpringPassPopup)
+ORVALE_COMPONENT(TutorialEasterPassPopup)
+ORVALE_COMPONENT(TutorialSummerPointPopup)
 
 }  // namespace orvale
