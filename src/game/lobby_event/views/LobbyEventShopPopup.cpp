@@ -95,6 +95,25 @@ public:
     }
     bool IsLocked() const { return NeedToCompleteQuests() || NeedToPurchaseItems(); }
 
+    void SetPurchased(bool on) {
+        go_Purchased->SetActive(on);
+        go_Price->SetActive(true);
+    }
+    /// The lock wins over the purchased mark.
+    void SetLock(bool on) {
+        if (go_Locked) go_Locked->SetActive(on);
+        if (!on) return;
+        go_Price->SetActive(true);
+        go_Purchased->SetActive(false);
+    }
+    /// When a daily row may be bought again; never for the others.
+    DateTime GetResetTime() const {
+        if (!_data || _data->GetPurchaseResetType() != 1) return DateTime::MaxValue();
+        const auto record = _lobbyEventLocal->GetLobbyEventData(_lobbyEventStr);
+        const DateTime latest = record ? record->GetLatestResetTime(_data->Key) : AppUtils::GetGameTime();
+        return latest.Date().AddDays(1);
+    }
+
     /// False, with a toast that says why, for a locked row.
     bool TryPurchase() const {
         const char* reason = nullptr;
@@ -158,11 +177,9 @@ private:
         }
         text_Count->SetActive(_data->ItemCount > 0);
         AppUtils::LocSetFont(text_Count, Format("x{0}", _data->ItemCount));
-        const bool locked = IsLocked();
-        go_Purchased->SetActive(IsPurchased() && !locked);
-        go_Price->SetActive(true);
-        if (go_Locked) go_Locked->SetActive(locked);
-        GetNode()->Set("dimmed", locked || IsPurchased());
+        SetPurchased(IsPurchased());
+        SetLock(IsLocked());
+        GetNode()->Set("dimmed", IsLocked() || IsPurchased());
         for (const Ref<Node>& node : listHideObjects) node->SetActive(true);
     }
 
