@@ -1,8 +1,9 @@
 import Orvale
 
-// The points that a gain earned for the season, beside a Halloween candy, floating up from where they were earned.
+// The points that a gain earned for the season, beside a Halloween candy, floating up from where they were earned,
+// with a mark while the season's multiplier runs.
 Node {
-    script: "EffetcText"
+    script: "EffectText_LobbyEvent"
     enabled: false
 
     Sprite {
@@ -10,4 +11,11 @@ Node {
         width: 76; height: 76; sprite: "wanshengjie_jingyanzhi_01"
     }
     OutlinedText { id: label; anchors.centerIn: parent; size: Theme.headingSize; tone: "gold" }
+    Pill {
+        id: multiple
+        active: false
+        anchors.left: label.right; anchors.leftMargin: 8; anchors.verticalCenter: label.verticalCenter
+        width: multipleText.width + 28; height: 52
+        OutlinedText { id: multipleText; anchors.centerIn: parent; size: 30; tone: "gold"; wrap: false; term: "LobbyEvent_MultipleMark" }
+    }
 }

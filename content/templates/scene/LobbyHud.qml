@@ -23,6 +23,8 @@ Node {
 
         VipButton {}
         SeasonPassButton {}
+        HalloweenPointButton {}
+        HalloweenShopButton {}
     }
 
     // Time-limited offers and events, whose components implement IIconInfo.

@@ -10,6 +10,7 @@
 #include "game/economy/views/EffetcText.h"
 #include "game/economy/views/GetEffect.h"
 #include "game/foundation/InjectId.h"
+#include "game/lobby_event/views/EffectText_LobbyEvent.h"
 #include "game/season/PeriodicalEventDesign.h"
 #include "game/season/periodical/PeriodicalEventMessages.h"
 #include "game/ui/ScreenController.h"
@@ -79,9 +80,11 @@ void GetEffectController::ShowText_LobbyEvent(std::string_view textTemplate, std
                                               bool showMultiple) {
     if (!Instance || !TemplateExists(textTemplate)) return;
     if (const auto node = SpawnDespawnEffect(textTemplate)) {
-        // TODO(lobby_event): the multiplier's mark, while showMultiple.
-        (void)showMultiple;
-        node->GetComponent<EffetcText>()->SetEffectAsync(std::string(text), fromPos);
+        if (const auto lobbyText = node->GetComponent<EffectText_LobbyEvent>()) {
+            lobbyText->SetEffectAsync(std::string(text), fromPos, showMultiple);
+        } else {
+            node->GetComponent<EffetcText>()->SetEffectAsync(std::string(text), fromPos);
+        }
     }
 }
 

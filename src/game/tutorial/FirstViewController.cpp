@@ -5,17 +5,27 @@
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Templates.h"
 #include "game/city/CityMessages.h"
+#include "game/city/MapDataLocal.h"
 #include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/GameBaseData.h"
 #include "game/data/UserData.h"
+#include "game/decorations/LobbyObjectController.h"
+#include "game/decorations/LobbyObjectDataLocal.h"
+#include "game/decorations/LobbyObjectDesign.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/TimeUtil.h"
+#include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/LobbyEventDesign.h"
+#include "game/lobby_event/LobbyEventLocal.h"
 #include "game/net/NetWorkController.h"
 #include "game/offers/DeepLinkRewardController.h"
 #include "game/offers/SubscribeVIPDataLocal.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestLocal.h"
+#include "game/quests/QuestMessages.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopController.h"
@@ -24,6 +34,7 @@
 #include "game/shop/targeted/TargetedOffers.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/tutorial/TutorialMessages.h"
+#include "game/ui/UIMessages.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 
@@ -33,6 +44,7 @@ namespace {
 constexpr int SettlingFrames = 5;
 constexpr int BoosterPackDialogue = 209000;
 constexpr int MysteryIslandQuest = 29999;
+constexpr const char* EasterGate = "Default_FrontGate_CustomBase";
 
 // TODO(profile_mail): drop this once the new profile pictures have their popup.
 bool HasPopup(std::string_view viewName) { return TemplateExists("UI/View/View - " + std::string(viewName)); }
@@ -54,8 +66,14 @@ bool IsIslandForSale() { return GameBaseData::GetRegularID("MysteryArea_UnlockSw
 
 FirstViewController::FirstViewController(UserData& userData, QuestController& quests, ShopController& shop,
                                          TargetedOffers& offers, IContentPossible& gates,
-                                         IDeepLinkRewardController& deepLinks)
-    : _userData(userData), _quests(quests), _shop(shop), _offers(offers), _gates(gates), _deepLinks(deepLinks) {
+                                         IDeepLinkRewardController& deepLinks, LobbyEventController& lobbyEvents)
+    : _userData(userData),
+      _quests(quests),
+      _shop(shop),
+      _offers(offers),
+      _gates(gates),
+      _deepLinks(deepLinks),
+      _lobbyEvents(lobbyEvents) {
     Instance = this;
 }
 
@@ -67,7 +85,7 @@ Task<> FirstViewController::StartInitializeAsync() {
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
-    // TODO(lobby_event): start watching for an event's opening dialogue.
+    StartObserveLobbyEventDialogue();
     MessageBus::Publish(GameInitializedDialogue{});
 
     co_await AnyOf(DialogueController::Instance->isProgress, _quests.InitializeComplete())
@@ -78,6 +96,85 @@ Task<> FirstViewController::StartInitializeAsync() {
     if (_deepLinks.FirstCheck()) co_await EndOfFrame();
     ShowFirst(isShowBoosterPack);
     MessageBus::Publish(GameInitialized{});
+}
+
+Task<> FirstViewController::StartObserveLobbyEventDialogue() {
+    if (co_await CheckStartDialogue(true)) co_return;
+    const auto questEffects = MessageBus::Receive<QuestEffectComplete>()
+                                  .Where([](const QuestEffectComplete& done) { return done.Index != 1150; })
+                                  .AsUnit();
+    const auto starterPackClosed =
+        MessageBus::Receive<UIViewPop>()
+            .Where([](const UIViewPop& pop) { return pop.View && pop.View->ViewName() == ViewDB::StarterPack; })
+            .AsUnit();
+    AnyOf(TimeUtil::IntervalDay(), questEffects, starterPackClosed, _userData.Quest->Completed.ObserveCountChanged())
+        .First([this] { return NeedToStartDialogue(); })
+        .Subscribe(SceneGame::Instance, [this] { CheckStartDialogue(false); });
+}
+
+bool FirstViewController::InPeriod(const LobbyEventDesign& row) const {
+    const DateTime now = AppUtils::GetGameTime();
+    return now <= _lobbyEvents.GetEventEndTime(row.Key) && now >= row.GetPointStartDate();
+}
+
+Task<bool> FirstViewController::CheckStartDialogue(bool fromInit) {
+    for (const LobbyEventDesign* row : _lobbyEvents.GetAllEventDatas()) {
+        if (!InPeriod(*row)) continue;
+        const auto saved = _userData.LobbyEventLocal->GetLobbyEventData(row->Key);
+        if (!saved || saved->PassDialogue != 0) {
+            SetSpecific(row);
+            continue;
+        }
+        _userData.LobbyEventLocal->SetPassDialogue(row->Key, 1);
+        if (fromInit) co_await Delay(0.5);
+        if (SceneGame::Instance && DialogueController::Instance && row->StartDialogue != 0) {
+            DialogueController::Instance->StartDiaglogue(row->StartDialogue, false);
+        }
+        CheckAndShowSpecific(row);
+        co_return true;
+    }
+    co_return false;
+}
+
+bool FirstViewController::NeedToStartDialogue() const {
+    return std::ranges::any_of(_lobbyEvents.GetAllEventDatas(), [this](const LobbyEventDesign* row) {
+        const auto saved = _userData.LobbyEventLocal->GetLobbyEventData(row->Key);
+        return std::ranges::all_of(row->StartQuest,
+                                   [this](int id) { return _userData.Quest->Completed.Contains(id); }) &&
+               _lobbyEvents.TryGetEventEndTime(row->Key) != DateTime::MinValue() && InPeriod(*row) && saved &&
+               saved->PassDialogue == 0;
+    });
+}
+
+void FirstViewController::PlaceEasterGate() {
+    const auto& gate = Design::Get<LobbyObjectDesign>(EasterGate);
+    _userData.LobbyObjectData->AddObject(EasterGate);
+    _userData.MapData->SetChangeable(gate.MapArea, gate.ChangeableIndex, EasterGate, 0);
+}
+
+void FirstViewController::CheckAndShowSpecific(const LobbyEventDesign* row) {
+    if (!row || !SceneGame::Instance || row->Key != "Easter_0") return;
+    PlaceEasterGate();
+    AnyOf(DialogueController::Instance->isProgress, _quests.InitializeComplete())
+        .Select([this] { return _quests.InitializeComplete().Value() && !DialogueController::IsProgress(); })
+        .WhereTrue()
+        .First()
+        .DelayFrame(2)
+        .Subscribe(SceneGame::Instance, [] {
+            if (!SceneGame::Instance) return;
+            SceneGame::Instance->cameraManager->UpdateScreenToMax(false);
+            if (LobbyObjectController::Instance) LobbyObjectController::Instance->ShowChangeEffect(EasterGate);
+        });
+}
+
+void FirstViewController::SetSpecific(const LobbyEventDesign* row) {
+    if (!row || !SceneGame::Instance || row->Key != "Easter_0") return;
+    if (!_userData.LobbyObjectData->HaveObject(EasterGate)) return PlaceEasterGate();
+    const auto& gate = Design::Get<LobbyObjectDesign>(EasterGate);
+    const ChangeableObjData* choice = _userData.MapData->GetChangeable(gate.MapArea, gate.ChangeableIndex);
+    if (choice && choice->ImageIndex != 0) {
+        _userData.MapData->SetChangeable(gate.MapArea, gate.ChangeableIndex, EasterGate, 0);
+    }
 }
 
 Task<> FirstViewController::WaitSceneGameAsync() {

@@ -8,6 +8,8 @@ namespace orvale {
 
 class IContentPossible;
 class IDeepLinkRewardController;
+class LobbyEventController;
+struct LobbyEventDesign;
 class QuestController;
 class ShopController;
 class TargetedOffers;
@@ -20,7 +22,8 @@ public:
     static inline Ref<FirstViewController> Instance;
 
     FirstViewController(UserData& userData, QuestController& quests, ShopController& shop, TargetedOffers& offers,
-                        IContentPossible& gates, IDeepLinkRewardController& deepLinks);
+                        IContentPossible& gates, IDeepLinkRewardController& deepLinks,
+                        LobbyEventController& lobbyEvents);
     void Initialize() { StartInitializeAsync(); }
 
     /// Opens a view in a second, or after that when the city has finished changing and talking.
@@ -30,6 +33,16 @@ private:
     Task<> StartInitializeAsync();
     Task<> WaitSceneGameAsync();
     Task<bool> IntroduceBoosterPack();
+
+    // A season's opening dialogue, once a player, when the season is first due.
+    Task<> StartObserveLobbyEventDialogue();
+    Task<bool> CheckStartDialogue(bool fromInit);
+    bool NeedToStartDialogue() const;
+    bool InPeriod(const LobbyEventDesign& row) const;
+    /// Easter's front gate stands on its plinth for the whole season.
+    void CheckAndShowSpecific(const LobbyEventDesign* row);
+    void SetSpecific(const LobbyEventDesign* row);
+    void PlaceEasterGate();
     void ShowFirst(bool isShowBoosterPack);
 
     // Each tells whether it opened its popup.
@@ -54,6 +67,7 @@ private:
     TargetedOffers& _offers;
     IContentPossible& _gates;
     IDeepLinkRewardController& _deepLinks;
+    LobbyEventController& _lobbyEvents;
 };
 
 }  // namespace orvale

@@ -89,6 +89,11 @@ void FriendsBegun(UserData& save) { save.FriendsData->CurrentTutorialIndex = 1; 
 void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8); }
 void AtLevelFour(UserData& save) { save.Level = 4; }
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
+/// The chapel's first quest starts Halloween, whose shop is open from its first day.
+void InHalloween(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    save.Quest->Completed.Add(14000);
+}
 void AsDeveloper(UserData&) { Settings::Override("developerButton", true); }
 
 /// In the lotus season, with its start dialogue seen; the tour's first day is the Sunday before a pass.
@@ -274,6 +279,18 @@ const Stop Stops[] = {
     {"ViewEventCityManFailReward", "show EventCityManFailReward"},
     {"ViewEventFortressFailReward", "show EventFortressFailReward"},
     {"ViewEventStart", "show EventStart"},
+    {"ViewHalloweenShop", "settle; tap halloweenShopButton", InHalloween},
+    {"ViewTutorialHalloweenPoint", "settle; tap halloweenShopButton; tap btn_Help", InHalloween},
+    {"ViewHalloweenPoint", "show HalloweenPoint", InHalloween},
+    {"ViewTutorialChristmasPoint", "show TutorialChristmasPoint"},
+    {"ViewChristmasShop", "show ChristmasShop"},
+    {"ViewTutorialChristmasBooster", "show TutorialChristmasBooster"},
+    {"ViewTutorialHalloweenBooster", "show TutorialHalloweenBooster"},
+    {"ViewTutorialSpringBooster", "show TutorialSpringBooster"},
+    {"ViewTutorialSpringPass", "show TutorialSpringPass"},
+    {"ViewTutorialEasterPass", "show TutorialEasterPass"},
+    {"ViewTutorialSummerPoint", "show TutorialSummerPoint"},
+
     {"ViewDeveloper", "tap developerButton", AsDeveloper},
     {"ViewBoardTools", "board; tap boardToolsButton", AsDeveloper},
 };

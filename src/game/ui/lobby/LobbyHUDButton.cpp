@@ -11,6 +11,7 @@
 #include "game/shop/Shop_BaseDesign.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/ui/lobby/ButtonMoveToMissionGame.h"
+#include "game/ui/lobby/LobbyFeatureButton.h"
 
 namespace orvale {
 
@@ -53,7 +54,10 @@ void LobbyHUDButton::Show(float duration) {
     const bool unavailable = CheckTutorial();
     if (unavailable) GetNode()->SetAlpha(1);
     else Tweens::Fade(this, 1, duration).KillWith(_tweens);
-    if (IsGated()) SetActive(!unavailable);
+    if (!IsGated()) return;
+    // A feature's button shows itself its own way, so that what it starts on showing starts now.
+    if (auto* layout = GetNode()->GetInterface<ILobbyHUDButtonLayout>()) layout->SetObject(!unavailable);
+    else SetActive(!unavailable);
 }
 
 bool LobbyHUDButton::IsGated() const {

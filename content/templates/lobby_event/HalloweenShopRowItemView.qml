@@ -1,0 +1,3 @@
+import Orvale
+
+HBox { script: "LobbyEventShopRowItemView"; property string lobbyEvent: "Halloween_0"; height: 340; spacing: 22; align: "center" }

@@ -1,0 +1,36 @@
+import Orvale
+
+// One row of a season's shop: its picture, name and count, and its price in the season's token. `dimmed` while it
+// is bought up or locked; the lock and the tick say which.
+Button {
+    id: cell
+
+    property string lobbyEvent: ""
+    property string tone: "cream"
+    property string token: ""
+    property bool dimmed: false
+    readonly property Item btn_Purchase: cell
+
+    script: "LobbyEventShopItemView"
+    width: 252
+    height: 340
+
+    Card { id: bG; anchors.fill: parent; tone: cell.dimmed ? "grey" : cell.tone }
+    OutlinedText { id: text_Name; x: 12; y: 12; width: parent.width - 24; height: 64; size: 28; minSize: 20; lineSpacing: 0.9 }
+    Sprite { id: img_Object; anchors.horizontalCenter: parent.horizontalCenter; y: 78; width: 150; height: 150; grey: cell.dimmed }
+    Sprite { id: img_Item; anchors.horizontalCenter: parent.horizontalCenter; y: 86; width: 136; height: 136; grey: cell.dimmed }
+    OutlinedText { id: text_Count; x: parent.width - 100; y: 196; width: 80; height: 40; size: 30; align: "right"; wrap: false }
+    Pill {
+        id: go_Price
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 86; width: parent.width - 40; height: 66
+        color: "#f6e7c8"
+        HBox {
+            anchors.centerIn: parent; spacing: 6; align: "center"
+            Sprite { width: 50; height: 50; sprite: cell.token }
+            OutlinedText { id: text_Cost; size: 34; wrap: false; tone: "gold" }
+        }
+    }
+    Sprite { id: go_Purchased; anchors.centerIn: img_Item; width: 110; height: 110; sprite: "ui_check"; active: false }
+    Sprite { id: go_Locked; x: parent.width - 66; y: 70; width: 56; height: 56; sprite: "item_lock"; active: false }
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RecycleList.h"
+#include "engine/ui/Sprite.h"
+#include "game/city_objects/TextWriter.h"
+#include "game/foundation/Enums.h"
+#include "game/lobby_event/DataLobbyEventShop.h"
+#include "game/ui/BasePopup.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvale {
+
+class Button;
+class SliderLobbyEventShopView;
+class LobbyEventController;
+struct LobbyEventLocal;
+struct LobbyEventShopDesign;
+struct QuestLocal;
+class UserData;
+
+/// One line of the shop's grid: up to three rows, none for an empty place.
+using LobbyEventShopLine = std::vector<std::optional<DataLobbyEventShop>>;
+
+/// The shop's rows in the order of the grid: what can still be bought first, unlocked before locked, then by index.
+/// Header rows (Index below 0) are never goods.
+std::vector<const LobbyEventShopDesign*> SortLobbyEventShopRows(LobbyEventController& events,
+                                                                const std::string& eventKey,
+                                                                std::vector<const LobbyEventShopDesign*> rows);
+/// Lines of `perLine` cells, the last filled up with empty ones.
+std::vector<LobbyEventShopLine> LayOutLobbyEventShopLines(const std::vector<const LobbyEventShopDesign*>& rows,
+                                                          int perLine);
+
+/// A season's shop: its rows for the season's points, a grid of three a line.
+class LobbyEventShopPopup : public BasePopup {
+public:
+    void Construct(UserData& userData, LobbyEventController& lobbyEventManager);
+
+    void TryShowAsync(bool init, std::string groupKey);
+    /// Buys a row that is not a decoration, or hands a decoration to its purchase popup.
+    virtual void TryPurcahse(const std::string& key, Ref<Sprite> targetImage);
+
+    void ResetList();
+    void RefreshActiveCellViews();
+    int GetDataIndex(const std::string& shopKey) const;
+    bool CanBuy(int cost) const;
+    bool CanUseEventPoint() const;
+    /// The player's own end of the season's shop.
+    DateTime GetEndTime() const;
+    const std::string& LobbyEventStr() const { return _lobbyEventStr; }
+    const std::vector<LobbyEventShopLine>& Lines() const { return _datas; }
+
+protected:
+    void Bind(Refs& refs) override;
+    void OnStartShow() override;
+    void OnStartHide() override;
+
+    virtual void Initialize() {}
+    virtual void OnHelpButtonClicked() {}
+
+    LobbyEvent _lobbyEvent = LobbyEvent::Default;
+    std::string _groupKey;
+    std::vector<Ref<Node>> _goBGs;
+    UserData* _userData = nullptr;
+
+private:
+    void SetDatas();
+    bool CheckNeedReload() const;
+    void ReloadData(const std::string& key);
+    void SetTutorialView();
+    void ShowRemainTime();
+    void UseCurrencies(const std::string& shopKey, int cost);
+
+    Ref<Label> Text_EventPoint, Text_RemainTime, Text_Title, Text_TutorialDesc;
+    std::vector<Ref<Label>> Texts_Desc;
+    Ref<Button> Btn_Help;
+    Prefab cellViewRow;
+    Ref<RecycleList> _scroller;
+    Ref<Node> _goTutorial;
+    Ref<SliderLobbyEventShopView> _sliderLobbyEventShop;
+    LobbyEventController* _lobbyEventManager = nullptr;
+    LobbyEventLocal* _lobbyEventLocal = nullptr;
+    std::vector<LobbyEventShopLine> _datas;
+    std::vector<const LobbyEventShopDesign*> _customList;
+    std::string _lobbyEventStr, _beforeShopKey;
+    int rowCount = 3;
+    DateTime _lastestLoadTime;
+    std::string _lastestGroupKey;
+    bool _loaded = false;
+    std::optional<TextWriter> _textWriter;
+    /// The cells of every line come from here and go back here.
+    std::map<std::string, NodePool> _cellPools;
+
+    friend class LobbyEventShopRowItemView;
+};
+
+}  // namespace orvale
