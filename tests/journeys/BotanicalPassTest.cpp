@@ -1,6 +1,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
+#include "game/city_objects/DialogueDataLocal.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/season/LobbyEventPassStepData.h"
@@ -15,6 +16,8 @@ namespace orvale {
 namespace {
 
 constexpr int OpenQuest = 72660;
+/// The winter season's first story, told in the town when the season starts.
+constexpr int SeasonStory = 20211220;
 /// The story's quests up to and including the one that opens the garden's event.
 constexpr int QuestsToTheGarden = 101;
 
@@ -59,8 +62,9 @@ struct BotanicalJourney : BoardJourney {
 TEST_F(BotanicalJourney, LastWeeksRewardsAreSettledOnceBeforeTheNewPassBegins) {
     OweLastWeek();
     game.Load(Json::Parse(save->Serialize()));
-    // The winter season greets the player first; its story is read through.
+    // The winter season, met at this start for the first time, tells its story in the town first.
     game.ReadUntil("ViewEventPass_Botanical_0/guide/receiveAll");
+    EXPECT_TRUE(User().DialogueData->IsCompletedOneTime(SeasonStory));
     EXPECT_EQ(Event().GetEventPassLocalData().Index.Value(), 8);
     // Nothing closes it before the rewards are collected.
     Press("ViewEventPass_Botanical_0/close");

@@ -3,6 +3,7 @@
 #include "game/board/MergeBoardContent.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeBoardLocal.h"
+#include "game/tutorial/GuideController.h"
 
 namespace orvale {
 namespace {
@@ -147,10 +148,28 @@ std::optional<Move> BoardPlanner::Produce() const {
     return best;
 }
 
+std::optional<Move> BoardPlanner::MergeHeld() const {
+    // A full board with nothing to part with: two items kept for a task become one, and the task waits for another.
+    std::vector<Item> held = _setAside;
+    held.insert(held.end(), _spare.begin(), _spare.end());
+    for (const Item from : held) {
+        for (const Item onto : _items) {
+            if (onto != from && onto->ItemType() == from->ItemType() &&
+                _board.MergeController().PossibleMerge(*from, *onto))
+                return Move{Action::Merge, *from->Coord(), *onto->Coord()};
+        }
+    }
+    return {};
+}
+
 std::optional<Move> BoardPlanner::MakeRoom() const {
     std::vector<Item> sellable = _spare;
-    std::erase_if(sellable, [](Item item) { return item->Data().SaleGold < 0 || item->Data().Chest; });
-    if (sellable.empty()) return {};
+    // Until the shop opens, only what is worth nothing can be thrown away.
+    const bool canSell = !GuideController::Instance || GuideController::Instance->PossibleShopSale();
+    std::erase_if(sellable, [canSell](Item item) {
+        return item->Data().SaleGold < 0 || item->Data().Chest || (!canSell && item->Data().SaleGold > 0);
+    });
+    if (sellable.empty()) return MergeHeld();
     const auto worth = [this](Item item) { return std::pair(IsWanted(item->Data()), item->Data().Level); };
     return Move{Sell, *std::ranges::min(sellable, {}, worth)->Coord()};
 }

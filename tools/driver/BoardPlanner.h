@@ -39,6 +39,7 @@ private:
     std::optional<Move> Unpack() const;
     std::optional<Move> Produce() const;
     std::optional<Move> MakeRoom() const;
+    std::optional<Move> MergeHeld() const;
     std::optional<Move> Retrieve() const;
     /// Whether it is wanted, or makes what is wanted.
     bool IsWanted(const ItemDesign& item) const;

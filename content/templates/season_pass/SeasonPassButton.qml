@@ -5,6 +5,7 @@ LobbyButton {
     id: seasonButton
 
     name: "seasonPassButton"
+    lobbyBtnTutorialType: "Interface"
     script: "StepSeasonButton SeasonPassLobbyIcon"
     icon: "hud_season"
     term: "UISeasonStep_Button"

@@ -128,6 +128,8 @@ void ItemCollectionController::CheckPeriodicalEventCollection() {
 }
 
 Task<> ItemCollectionController::TryShowLobbyObjectView(int index, std::string objectKey) {
+    // A board played without the town's screens (the rules alone) keeps the decoration for later.
+    if (!UIViewController::Instance || !ScreenController::Instance) co_return;
     UIViewController::ShowView(ViewDB::PlantBook_General, {index, true});
     co_await UIViewController::Instance->WaitUntilHideForce(ViewDB::PlantBook_General);
     // Before the garden's story has told of the rare plants, the decoration waits in the player's keeping.

@@ -243,7 +243,6 @@ const Stop Stops[] = {
     {"ViewSeasonPassPurchase", "tap seasonPassButton; tap getTicket", Before<1020>},
     {"ViewTutorialSeasonPass", "tap seasonPassButton; tap seasonHelp", Before<1020>},
     {"seasonBoardBar", "tap seasonBoardButton", Before<1020>},
-    {"ViewEventPass_Botanical_0", "show EventPass_Botanical_0", Before<12030>},
     {"ViewEventPass_Botanical_1", "show EventPass_Botanical_1", Before<12030>},
     {"ViewEventPass_Botanical_General", "show EventPass_Botanical_General", Before<12030>},
 
@@ -305,8 +304,6 @@ const std::pair<std::string, std::string> NotOnTheTour[] = {
     {"ViewTransferThanks", "no service takes transfer codes"},
     {"ViewTutorialWeddingCar", "nothing opens it"},
     {"ViewVIPPoints", "nothing opens it"},
-    {"ViewEventPass_Botanical_1", "is ViewEventPass_Botanical_0 for the magnolia season"},
-    {"ViewEventPass_Botanical_General", "is ViewEventPass_Botanical_0 for the themed seasons"},
     {"ViewEventPassPurchase_Botanical_1", "is ViewEventPassPurchase_Botanical_0 in the magnolia season's colours"},
     {"ViewEventPassPurchase_Botanical_General", "is ViewEventPassPurchase_Botanical_0 in the themed seasons' colours"},
 };
