@@ -10,7 +10,6 @@ LobbyButton {
     icon: "hud_season"
     term: "UISeasonStep_Button"
     // The season may begin while the HUD is away for its story: the button comes back with the HUD.
-    lobbyBtnTutorialType: "Interface"
     active: false
 
     Node {
