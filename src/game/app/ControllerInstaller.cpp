@@ -29,6 +29,8 @@
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscriptionWatcher.h"
 #include "game/offers/VipGiftController.h"
+#include "game/profile_mail/MailBoxController.h"
+#include "game/profile_mail/ProfileImageController.h"
 #include "game/quests/AdditionalItemRewardController.h"
 #include "game/quests/CustomQuestController.h"
 #include "game/quests/QuestController.h"
@@ -88,7 +90,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<GetEffectController>().Eager();
     container.Bind<GameSoundController>();
     container.Bind<LocalNotificationController>().Eager();
-    // TODO(profile_mail): container.Bind<MailBoxController>().Eager();
+    container.Bind<MailBoxController>().Eager();
     // TODO(local_event): container.Bind<LocalEventController>();
     // TODO(friends): container.Bind<FriendsController>();
     container.Bind<ChangeObjectController>().Eager();
@@ -107,7 +109,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<SubscriptionWatcher>();
     container.Bind<VipGiftController>().Eager();
     // TODO(offers): container.Bind<DeepLinkRewardController>().InitOrder(INT_MAX);
-    // TODO(profile_mail): container.Bind<ProfileImageController>().Eager();
+    container.Bind<ProfileImageController>().Eager();
     container.Bind<FirstViewController>();
     // TODO(guild): container.Bind<ChatController>();
     container.Bind<TimeSkipRewardAdController>().Eager();
