@@ -44,6 +44,7 @@ Node {
 
         DownloadAssetsButton {}
         AdsPackButton {}
+        MailBoxButton {}
     }
 
     // Tasks, shop, book, friends and guild: five fit.

@@ -148,6 +148,8 @@ const Stop Stops[] = {
     {"ViewBuyEnergyBooster", "tap energyBar; tap boosterBanner/buy", WithoutEnergy},
     {"ViewExpandBoard", "board", AtLevelFour},
     {"ViewSubscribe", "tap vipButton"},
+    {"ViewMailBox", "tap mailBoxButton"},
+    {"ViewDetailedMail", "tap mailBoxButton; tap DetailedMailItemViewBox_0/open"},
     {"passTab", ToPasses},
     {"ViewSubscribeActiva", ToPasses + "; tap Subscribe_Week_0/buy; tap storeApprove"},
 
