@@ -33,7 +33,6 @@ constexpr int BoosterPackDialogue = 209000;
 constexpr int MysteryIslandQuest = 29999;
 
 // TODO(offers): drop this once the starter pack, the booster pack and the island have their popups.
-// TODO(profile_mail): likewise for the new profile pictures.
 bool HasPopup(std::string_view viewName) { return TemplateExists("UI/View/View - " + std::string(viewName)); }
 
 /// A check that fails is logged and counts as not shown, so that the others still get their turn.

@@ -24,6 +24,7 @@
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/profile_mail/ProfileImageController.h"
 #include "game/profile_mail/ProfileServer.h"
+#include "game/profile_mail/views/ProfileScreens.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -688,3 +689,12 @@ private:
 ORVALE_COMPONENT(GuideProfile)
 
 }  // namespace orvale
+
+namespace orvale::ProfileScreens {
+
+void ShowAtPicture(int index) {
+    UIViewController::ShowView(ViewDB::SetProfile, {ProfilePopupOpenedBy::Option});
+    if (SetProfilePopup::Instance) SetProfilePopup::Instance->SetScrollInfo(index);
+}
+
+}  // namespace orvale::ProfileScreens
