@@ -8,5 +8,5 @@ LobbyButton {
     icon: "hud_mail"
     term: "MailBox_Title"
 
-    RedDot { name: "mailBadge"; script: "MailBoxRedBadget"; anchors.right: parent.right; active: false }
+    RedDot { name: "mailBadge"; script: "MailBoxRedBadget"; anchors.right: parent.right }
 }

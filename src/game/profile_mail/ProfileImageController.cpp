@@ -46,7 +46,7 @@ std::string JoinNames(const std::vector<std::string>& terms) {
 
 bool IsQuiet() {
     const auto rewards = GetRewardPopup::Instance;
-    return UIViewController::Instance && UIViewController::Instance->IsEmpty() && rewards && !rewards->IsShown() &&
+    return UIViewController::Instance && UIViewController::Instance->IsEmpty() && !(rewards && rewards->IsShown()) &&
            LobbyUIController::GetCount() == 0;
 }
 

@@ -14,6 +14,7 @@
 #include "game/data/SaveFile.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/GlobalVars.h"
+#include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
@@ -75,6 +76,13 @@ void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8
 void AtLevelFour(UserData& save) { save.Level = 4; }
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
 void AsDeveloper(UserData&) { Settings::Override("developerButton", true); }
+
+void Named(UserData& save) {
+    save.ProfileData->NickName = "Ada";
+    save.ProfileData->nickNameChangeCount = 2;
+}
+/// The player reaches the levels of two pictures while in the town.
+void LevelsUp(Driver&) { UserData::Instance->Level = 10; }
 
 void AnUpdateIsOut(Driver&) { Settings::Override("backendLatestVersion", GlobalVars::VersionNumber() + 1); }
 
@@ -150,6 +158,9 @@ const Stop Stops[] = {
     {"ViewSubscribe", "tap vipButton"},
     {"ViewMailBox", "tap mailBoxButton"},
     {"ViewDetailedMail", "tap mailBoxButton; tap DetailedMailItemViewBox_0/open"},
+    {"ViewSetProfile", "tap settingsButton; tap profileButton"},
+    {"ViewSetNickname", "tap settingsButton; tap profileButton; tap nameField; type Bea\n; tap edit", Named},
+    {"ViewNewProfile", "until ViewNewProfile", AsItIs, LevelsUp},
     {"passTab", ToPasses},
     {"ViewSubscribeActiva", ToPasses + "; tap Subscribe_Week_0/buy; tap storeApprove"},
 

@@ -480,7 +480,7 @@ private:
         AppUtils::LocSetFont(Text_Nickname, name.empty() ? AppUtils::LocFormat("UIProfile_NoName") : name);
     }
     void Done() {
-        HideForce();
+        if (IsShown()) HideForce();
         if (_onChangeAction) _onChangeAction();
     }
     Task<> DirectSave(std::string tryNickName, int picture, bool isUnchanged);
