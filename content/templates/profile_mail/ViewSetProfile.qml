@@ -24,6 +24,7 @@ Dialog {
         Node {
             id: grid
             property var rowPrefab: "ProfileImageRowItemView"
+            property real rowHeight: 170
             script: "ProfileImageScrollerView"
             anchors.fill: parent; anchors.margins: 16
             RecycleList { id: list; anchors.fill: parent; spacing: 10 }

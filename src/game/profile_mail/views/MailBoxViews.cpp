@@ -171,24 +171,27 @@ private:
     }
     void Awake() override {
         _scroller->SetSource({
-            .count = [this] { return static_cast<int>(_datas.size()); },
+            .count = [this] { return GetNumberOfCells(); },
             .prefab =
                 [this](int index) {
                     return _datas[index].MailType == MailType::DetailedItem ? cellViewPrefabMain : cellViewPrefab;
                 },
-            .size = [](int) { return 131.0f; },
-            .bind =
-                [this](Node& cell, int index) {
-                    const bool detail = _datas[index].MailType == MailType::DetailedItem;
-                    cell.SetName((detail ? "DetailedMailItemViewBox_" : "MailBoxItemView_") + std::to_string(index));
-                    cell.GetComponent<MailBoxItemView>()->SetView(*this, _datas[index]);
-                },
+            .size = [this](int index) { return GetCellViewSize(index); },
+            .bind = [this](Node& cell, int index) { GetCellView(cell, index); },
         });
         if (Btn_Receive) Btn_Receive->OnClick().Subscribe(this, [this] { OnReceiveAllButtonClicked(); });
-        Btn_Tips->OnClick().Subscribe(this, [] {
-            GameSoundController::PlayClick();
-            BubbleupNoticeView::Toast(AppUtils::LocFormat("Text_ComingSoon2"));
-        });
+        Btn_Tips->OnClick().Subscribe(this, [this] { OnClickTip(); });
+    }
+    int GetNumberOfCells() const { return static_cast<int>(_datas.size()); }
+    float GetCellViewSize(int) const { return 131; }
+    void GetCellView(Node& cell, int index) {
+        const bool detail = _datas[index].MailType == MailType::DetailedItem;
+        cell.SetName((detail ? "DetailedMailItemViewBox_" : "MailBoxItemView_") + std::to_string(index));
+        cell.GetComponent<MailBoxItemView>()->SetView(*this, _datas[index]);
+    }
+    void OnClickTip() {
+        GameSoundController::PlayClick();
+        BubbleupNoticeView::Toast(AppUtils::LocFormat("Text_ComingSoon2"));
     }
     void SetText() {
         Text_MailDescription->SetText(Format("[{0}/{1}] ", static_cast<int>(_datas.size()), maxMailCount) +

@@ -88,7 +88,7 @@ public:
     }
     void SetLocked(bool on) {
         for (const Ref<Node>& node : Obj_Locked) node->SetActive(on);
-        Img_Profiles->SetGrey(on);
+        for (const Ref<Sprite>& tint : lockGray) tint->SetGrey(on);
         if (on) SetSelected(false);
     }
     void SetSelectedBg(bool on) {
@@ -113,6 +113,7 @@ private:
         refs("select", Btn_Selected);
         Selected = {_selectedBack, _selectedRing};
         Obj_Locked = {_lock};
+        lockGray = {Img_Profiles};
     }
     void Awake() override {
         Btn_Selected->OnClick().Subscribe(this, [this] { OnImageSelected(); });
@@ -121,6 +122,7 @@ private:
     Ref<Sprite> Img_Profiles;
     Ref<Node> _selectedBack, _selectedRing, _lock, vipIcon;
     std::vector<Ref<Node>> Selected, Obj_Locked;
+    std::vector<Ref<Sprite>> lockGray;
     Ref<Button> Btn_Selected;
     std::shared_ptr<IProfileImageData> _data;
     ProfileImageScrollerView* _uiScrollerProfileImage = nullptr;
@@ -157,15 +159,17 @@ public:
         _pictures = &pictures;
         // Set before the first show, which fills the grid before the popup wakes.
         _list->SetSource({
-            .count = [this] { return static_cast<int>(dataSet.size()); },
+            .count = [this] { return GetNumberOfCells(); },
             .prefab = [this](int) { return cellViewPrefab; },
-            .size = {},
-            .bind =
-                [this](Node& cell, int index) {
-                    cell.SetName("ProfileImageRowItemView_" + std::to_string(index));
-                    cell.GetComponent<ProfileImageRowItemView>()->SetView(*this, dataSet[index], rowCount);
-                },
+            .size = [this](int index) { return GetCellViewSize(index); },
+            .bind = [this](Node& cell, int index) { GetCellView(cell, index); },
         });
+    }
+    int GetNumberOfCells() const { return static_cast<int>(dataSet.size()); }
+    float GetCellViewSize(int) const { return cellViewHeight; }
+    void GetCellView(Node& cell, int dataIndex) {
+        cell.SetName("ProfileImageRowItemView_" + std::to_string(dataIndex));
+        cell.GetComponent<ProfileImageRowItemView>()->SetView(*this, dataSet[dataIndex], rowCount);
     }
     void SetDatas() {
         SelectedIndex = _profile->Profile.Value();
@@ -201,10 +205,12 @@ private:
     void Bind(Refs& refs) override {
         refs("list", _list);
         refs("rowPrefab", cellViewPrefab);
+        refs("rowHeight", cellViewHeight);
     }
 
     Ref<RecycleList> _list;
     Prefab cellViewPrefab;
+    float cellViewHeight = 170;
     std::vector<std::vector<std::shared_ptr<IProfileImageData>>> dataSet;
     ProfileDataLocal* _profile = nullptr;
     ProfileImageController* _pictures = nullptr;
@@ -396,6 +402,7 @@ private:
             NetworkFailed("Title_Profile_Edit");
             co_return;
         }
+        AnalyticsController::LogEvent_FRIENDS_RESET_NAME(count);
         if (count >= 2 && !_fund->UseJewel(cost, JewelSpent::Etc)) co_return;
         _inputField->SetText(_nickName);
         _profileData->SetNickName(_nickName, true);
@@ -451,6 +458,7 @@ public:
             std::min(_uiScrollerProfileImage->GetDataIndex(index) * 210.0f, 1490.0f));
     }
     void OnEditButtonClicked();
+    void OnEndEditButtonClicked() { GameSoundController::PlayClick(); }
 
 private:
     void Bind(Refs& refs) override {
@@ -464,7 +472,7 @@ private:
     void Awake() override {
         Btn_Edit->OnClick().Subscribe(this, [this] { OnEditButtonClicked(); });
         AppUtils::LocSetFont(Text_MyName, AppUtils::LocFormat("Text_MyName") + " :");
-        InputField->OnEndEdit().Subscribe(this, [](const std::string&) { GameSoundController::PlayClick(); });
+        InputField->OnEndEdit().Subscribe(this, [this](const std::string&) { OnEndEditButtonClicked(); });
         _uiScrollerProfileImage->RefreshProfileViewEvent = [this](int index) {
             profileItemView->SetData(std::make_shared<ProfileImageData>(index));
             profileItemView->SetSelectedBg(true);
