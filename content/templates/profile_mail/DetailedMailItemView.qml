@@ -4,6 +4,4 @@ import Orvale
 ItemSlot {
     script: "DetailedMailItemView"
     width: 150
-    image.name: "icon"
-    label.name: "count"
 }

@@ -328,8 +328,8 @@ public:
 
 private:
     void Bind(Refs& refs) override {
-        refs("icon", Img_Item);
-        refs("count", Text_Count);
+        refs("image", Img_Item);
+        refs("label", Text_Count);
     }
     Ref<Sprite> Img_Item;
     Ref<Label> Text_Count;
