@@ -117,5 +117,22 @@ TEST_F(ProfileMailJourney, AClaimedServerMailPaysOnceAndStaysTakenAfterARestart)
     EXPECT_EQ(User().Jewel.Value(), 50);
 }
 
+TEST_F(ProfileMailJourney, TakeAllClaimsEveryListedLetter) {
+    save->Jewel = 0;
+    save->Gold = 0;
+    game.StartOn(*save);
+    auto& mail = Network::LocalBackend().GetMail();
+    mail.Add(Json::Parse(R"({"ID": 8001, "Product": "1001", "Amount": 5})"));
+    mail.Add(Json::Parse(R"({"ID": 8002, "Product": "1000", "Amount": 7})"));
+    game.Restart();
+    Tap("mailBoxButton");
+    Tap("receiveAll");
+    game.Wait(2);
+    EXPECT_EQ(User().Jewel.Value(), 5);
+    EXPECT_EQ(User().Gold.Value(), 7);
+    EXPECT_TRUE(User().MailDataLocal->FirstMail);
+    EXPECT_EQ(MailBoxController::MailCount->Value(), 0);
+}
+
 }  // namespace
 }  // namespace orvale
