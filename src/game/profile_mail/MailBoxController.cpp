@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
+#include "game/net/NetWorkController.h"
 #include "game/profile_mail/MailDataLocal.h"
 
 #include <algorithm>
@@ -35,7 +36,9 @@ MailBoxController::MailBoxController(UserData& userData) : _userData(userData) {
 
 void MailBoxController::SetMailList(const GetMailsResponse* reply) {
     if (!reply || !reply->result()) {
-        Log::Error("登录邮件数据加载错误");
+        // Offline the list is empty as a matter of course; only a server that fails is a fault.
+        const std::string line = "登录邮件数据加载错误";
+        NetWorkController::IsNetworkAvailable() ? Log::Error(line) : Log::Warning(line);
         MailDatas.emplace();
         return;
     }
