@@ -676,6 +676,7 @@ class SetNicknameButton final : public Component {
 ORVALE_COMPONENT(SetNicknameButton)
 
 /// The bubble that asks for a name while the player has none.
+// TODO(friends): build on GuideUI, and start its typewriter text when shown, once the friends tutorial's base is in.
 class GuideProfile final : public Component {
 public:
     void Construct(UserData& userData) {
