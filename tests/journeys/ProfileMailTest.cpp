@@ -134,5 +134,24 @@ TEST_F(ProfileMailJourney, TakeAllClaimsEveryListedLetter) {
     EXPECT_EQ(MailBoxController::MailCount->Value(), 0);
 }
 
+TEST_F(ProfileMailJourney, ALetterOfAMinuteCountsDownAndGoesAndAFailedFetchLeavesTheWelcome) {
+    game.StartOn(*save);
+    Network::LocalBackend().GetMail().Add(
+        Json::Parse(R"({"ID": 9001, "Duration": 60, "Product": "1000", "Amount": 1})"));
+    game.Restart();
+    Tap("mailBoxButton");
+    EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_1"));
+    game.Wait(62);
+    EXPECT_FALSE(game.Shown("DetailedMailItemViewBox_1"));
+    EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_0"));
+
+    Network::SimulateFault(BackendFault::Down);
+    AllowErrors();
+    game.Restart();
+    Tap("mailBoxButton");
+    EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_0"));
+    EXPECT_FALSE(game.Shown("DetailedMailItemViewBox_1"));
+}
+
 }  // namespace
 }  // namespace orvale
