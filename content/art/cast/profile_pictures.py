@@ -23,6 +23,7 @@ PICTURES = {
     0: (SKY, bust, WREN), 1: (LIME, bust, HOB), 2: (YELLOW, bust, PIP), 3: (GOLD, bust, MAYOR),
     4: (MINT, bust, MARNIE), 5: (PINK, bust, IRIS), 6: (LILAC, bust, CLEM), 7: (SAND, bust, THEO),
     8: (WATER, bust, OTTO), 9: (MINT, bust, WREN_IN_BLOOM, POSITIVE), 10: (CORAL, bust, ODILE),
+    11: (GREEN, bust, STUDENT), 12: (ROSE, bust, FLORIST),
     28: (TEAL, cat), 29: (YELLOW, bust, POSTIE), 30: (LILAC, bust, FINCH),
 }
 

@@ -28,7 +28,21 @@ Dialog {
             x: 24; y: 24; width: parent.width - 48
             spacing: 14; align: "center"
 
-            HeadingText { id: textUserName; width: parent.width; wrap: false }
+            HBox {
+                spacing: 20; align: "center"
+                Button {
+                    name: "profileButton"; script: "SetProfileButton"
+                    width: 130; height: 130
+                    Sprite { script: "ProfileImage"; anchors.fill: parent }
+                }
+                HeadingText { id: textUserName; width: parent.parent.width - 150; wrap: false }
+            }
+            Node {
+                width: parent.width; height: 80
+                script: "GuideProfile"
+                Sprite { anchors.fill: parent; sprite: "ui_bubble" }
+                CaptionText { anchors.fill: parent; anchors.margins: 10; term: "UIProfile_Guide"; minSize: 20 }
+            }
             BodyText { id: textSaveProgress; width: parent.width; size: 32 }
             HBox {
                 spacing: 20

@@ -53,6 +53,7 @@ Node {
         DownloadAssetsButton {}
         AdsPackButton {}
         CrossPromotionButton {}
+        MailBoxButton {}
     }
 
     // Tasks, shop, book, friends and guild: five fit.

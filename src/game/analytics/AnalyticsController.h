@@ -148,6 +148,8 @@ public:
     static void LogAppEvent_PeriodicalEventPassSettlement(std::string_view passId, int step, bool isVip);
     static void LogEvent_DeepLinkReward(const FormatArg& type, int amount);
     static void LogEvent_PROFILE_PICTURE_SET(int profileIndex, ProfilePopupOpenedBy openedBy, bool isChangedNickname);
+    /// A name was confirmed; the count is that of the namings before it.
+    static void LogEvent_FRIENDS_RESET_NAME(int changeCount);
 
     // The board.
 

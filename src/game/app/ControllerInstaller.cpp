@@ -39,6 +39,8 @@
 #include "game/offers/SubscriptionWatcher.h"
 #include "game/offers/VipGiftController.h"
 #include "game/offers/piggy_bank/PiggyBankController.h"
+#include "game/profile_mail/MailBoxController.h"
+#include "game/profile_mail/ProfileImageController.h"
 #include "game/quests/AdditionalItemRewardController.h"
 #include "game/quests/CustomQuestController.h"
 #include "game/quests/QuestController.h"
@@ -99,7 +101,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<GetEffectController>().Eager();
     container.Bind<GameSoundController>();
     container.Bind<LocalNotificationController>().Eager();
-    // TODO(profile_mail): container.Bind<MailBoxController>().Eager();
+    container.Bind<MailBoxController>().Eager();
     container.Bind<LocalEventController>().Eager();
     container.Bind<FriendsController>().Eager();
     container.Bind<ChangeObjectController>().Eager();
@@ -118,7 +120,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<SubscriptionWatcher>();
     container.Bind<VipGiftController>().Eager();
     container.Bind<DeepLinkRewardController, IDeepLinkRewardController>().InitOrder(INT_MAX);
-    // TODO(profile_mail): container.Bind<ProfileImageController>().Eager();
+    container.Bind<ProfileImageController>().Eager();
     container.Bind<FirstViewController>();
     // TODO(guild): container.Bind<ChatController>();
     container.Bind<TimeSkipRewardAdController>().Eager();

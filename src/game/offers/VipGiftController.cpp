@@ -6,6 +6,7 @@
 #include "game/economy/FundController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/offers/SubscribeVIPController.h"
+#include "game/profile_mail/ProfileImageController.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/PurchasedMsg.h"
 #include "game/shop/ShopDataUtils.h"
@@ -62,7 +63,7 @@ bool VipGiftController::ClaimLevelGift(int level) {
     const auto& row = Design::Get<VipLevelDesign>(level);
     const Finally save = UserProfileSaveController::Transaction();
     _userData.SubscribeVIP->LevelGiftPackage.Add(level);
-    // TODO(profile_mail): ProfileImageController::Instance->currentProfileIndex = level
+    if (ProfileImageController::Instance) ProfileImageController::Instance->currentProfileIndex = level;
     for (size_t i = 0; i < row.LevelGift.size(); ++i)
         ShopDataUtils::TryGetItem(row.LevelGift[i], row.LevelGistCount.at(i));
     return true;

@@ -26,6 +26,10 @@ struct MailDataLocal {
     std::vector<SimpleMail> Mid;
     std::vector<SimpleMailInfo> MailInfo;
     ORVALE_FIELDS(FirstMail, Mid, MailInfo)
+
+    /// Records a claim once, and forgets claims whose mail has expired.
+    void AddMid(int id, int64_t expiredDate);
+    bool ContainsMid(int id) const;
 };
 
 }  // namespace orvale

@@ -13,6 +13,7 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/RewardController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/profile_mail/ProfileImageController.h"
 #include "game/profile_mail/ProfileImageDesign.h"
 
 namespace orvale::ShopDataUtils {
@@ -64,8 +65,8 @@ RewardType TryGetItem(const std::string& itemKey, int itemCount, EarnedBy getFro
             return RewardType::huoli_wuqiong;
         case Kind::Decoration: LobbyObjectController::Instance->AddLobbyObject(itemKey); return RewardType::LobbyItem;
         case Kind::ProfileImage:
-            // TODO(profile_mail): grant the first picture whose NameKey contains the key
-            break;
+            ProfileImageController::Instance->GrantProfileImageReward(itemKey);
+            return RewardType::ProfileImage;
         case Kind::Item:
             // An item that is worth event points is routed to them like any other reward.
             for (int i = 0; i < itemCount; ++i) rewards.GetReward(ItemOf(itemKey), false, false);

@@ -46,7 +46,6 @@ constexpr int BoosterPackDialogue = 209000;
 constexpr int MysteryIslandQuest = 29999;
 constexpr const char* EasterGate = "Default_FrontGate_CustomBase";
 
-// TODO(profile_mail): drop this once the new profile pictures have their popup.
 bool HasPopup(std::string_view viewName) { return TemplateExists("UI/View/View - " + std::string(viewName)); }
 
 /// A check that fails is logged and counts as not shown, so that the others still get their turn.

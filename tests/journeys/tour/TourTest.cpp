@@ -21,6 +21,7 @@
 #include "game/offers/PiggyBankDataLocal.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/friends/FriendsDataLocal.h"
+#include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
@@ -135,6 +136,12 @@ void HoldingEvent(UserData& save) {
     event.EndTime = DateTime::Now().AddHours(HoursLeft);
     event.ProgressQuestID = 100000;
 }
+void Named(UserData& save) {
+    save.ProfileData->NickName = "Ada";
+    save.ProfileData->nickNameChangeCount = 2;
+}
+/// The player reaches the levels of two pictures while in the town.
+void LevelsUp(Driver&) { UserData::Instance->Level = 10; }
 
 void AnUpdateIsOut(Driver&) { Settings::Override("backendLatestVersion", GlobalVars::VersionNumber() + 1); }
 
@@ -223,6 +230,11 @@ const Stop Stops[] = {
     {"ViewBuyEnergyBooster", "tap energyBar; tap boosterBanner/buy", WithoutEnergy},
     {"ViewExpandBoard", "board", AtLevelFour},
     {"ViewSubscribe", "tap vipButton"},
+    {"ViewMailBox", "tap mailBoxButton"},
+    {"ViewDetailedMail", "tap mailBoxButton; tap DetailedMailItemViewBox_0/open"},
+    {"ViewSetProfile", "tap settingsButton; tap profileButton"},
+    {"ViewSetNickname", "tap settingsButton; tap profileButton; tap nameField; type Bea\n; tap edit", Named},
+    {"ViewNewProfile", "until ViewNewProfile", AsItIs, LevelsUp},
     {"passTab", ToPasses},
     {"ViewSubscribeActiva", ToPasses + "; tap Subscribe_Week_0/buy; tap storeApprove"},
 

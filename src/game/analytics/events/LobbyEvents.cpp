@@ -103,6 +103,12 @@ void AnalyticsController::LogEvent_PROFILE_PICTURE_SET(int profileIndex, Profile
     table.Log("PROFILE_PICTURE_SET");
 }
 
+void AnalyticsController::LogEvent_FRIENDS_RESET_NAME(int changeCount) {
+    auto table = EventParameters::Common();
+    table.UserLevel().EverPaid().ConnectedDays().Add("COUNT", changeCount);
+    table.Log("FRIENDS_RESET_NAME");
+}
+
 void AnalyticsController::LogEvent_EVENT_FLOWER_PLANT(std::string_view areaName, int areaIndex, std::string_view item,
                                                       int count, std::string_view eventKey,
                                                       std::string_view periodicalKey) {

@@ -25,6 +25,8 @@
 #include "game/net/NakamaStorageApi.h"
 #include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
+#include "game/profile_mail/MailBoxController.h"
+#include "game/profile_mail/MailPackets.h"
 
 namespace orvale {
 namespace {
@@ -85,7 +87,8 @@ Task<> StartScene::Process() {
     if (!save || save->Settings->OptionBGM.Value()) GameSoundController::JustPlayBGM(BGM::TitleBGM);
 
     co_await Progress(0.8f);
-    // TODO(profile_mail): also wait for the mails: post a GetMailsRequest, and MailBoxController::SetMailList(reply)
+    // The game scene merges what the save remembers of the mails into the list, so the list comes first.
+    co_await FetchMails();
     co_await WhenAll({Delay(MinLoadDuration), SceneLoad::LoadSceneAsync(SceneName::GameScene)});
 
     co_await Progress(0.9f);
@@ -110,6 +113,11 @@ Task<> StartScene::ReportDamagedSave() {
     if (!UserProfileSaveController::SetAsideDamagedSave()) co_return;
     _damagedSave->Show();
     co_await _damagedSave->OnHideFinished();
+}
+
+Task<> StartScene::FetchMails() {
+    const GetMailsResponse reply = co_await NetWorkController::AsyncPost<GetMailsResponse>(GetMailsRequest());
+    MailBoxController::SetMailList(&reply);
 }
 
 Task<bool> StartScene::SignIn() {

@@ -34,6 +34,7 @@ private:
     Task<> Progress(float target);
     Task<> ReportDamagedSave();
     Task<bool> SignIn();
+    Task<> FetchMails();
     Task<> VersionCheckAndTable();
     Task<> Login();
     Task<> UserDataDiff(Record local, Record server, bool initData);

@@ -13,6 +13,8 @@
 #include "game/foundation/LocText.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/offers/VipLevelData.h"
+#include "game/profile_mail/ProfileImageController.h"
+#include "game/profile_mail/views/ProfileScreens.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/ShopDataUtils.h"
@@ -93,9 +95,10 @@ void SubscribeGiftItemInfo::Bind(Refs& refs) {
 }
 
 void SubscribeGiftItemInfo::Awake() {
-    // TODO(profile_mail): a profile picture opens "SetProfile" for the reason Option, scrolled to the picture's Index
     ReactiveAssistant::OnClickSoundAsObservable(_jump->GetComponent<Button>()).Subscribe(this, [this] {
-        PreviewDecoration();
+        if (ShopDataUtils::KindOf(_name) != Kind::ProfileImage) return PreviewDecoration();
+        const ProfileImageDesign* picture = nullptr;
+        if (ProfileImageController::IsProfileImage(_name, &picture)) ProfileScreens::ShowAtPicture(picture->Index);
     });
 }
 
@@ -116,7 +119,7 @@ void SubscribeGiftItemInfo::SetItemInfo(const std::string& name, int count, bool
     _image->SetSprite(ShopDataUtils::TryGetSprite_Shop(name, count));
     _label->SetText(kind == Kind::UnlimitedEnergy ? ShopDataUtils::TryGetText(name, count) : ToText(count));
     _label->SetActive(kind != Kind::Decoration);
-    _jump->SetActive(kind == Kind::Decoration && GetNode()->Get("previews").AsBool());
+    _jump->SetActive((kind == Kind::Decoration || kind == Kind::ProfileImage) && GetNode()->Get("previews").AsBool());
 }
 
 void SubscribeGiftItemInfo::PreviewDecoration() {

@@ -1,0 +1,4 @@
+import Orvale
+
+// A letter that opens on its own page.
+MailBoxItemView { openTerm: "MailBox_Open" }

@@ -1,0 +1,113 @@
+#include "game/profile_mail/MailBoxController.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/net/NetWorkController.h"
+#include "game/profile_mail/MailDataLocal.h"
+
+#include <algorithm>
+
+namespace orvale {
+namespace {
+
+const bool resetRegistered = OnEngineReset([] { MailBoxController::CleanUp(); });
+
+int64_t Now() { return AppUtils::GetGameTime().Ticks(); }
+
+}  // namespace
+
+MailBoxController::MailBoxController(UserData& userData) : _userData(userData) {
+    Instance = this;
+    if (!MailDatas) return;
+    MailDataLocal& saved = *_userData.MailDataLocal;
+    for (MailBoxData& mail : *MailDatas) {
+        if (!mail.IsReceived && saved.ContainsMid(mail.UniqueServerID)) mail.IsReceived = true;
+        const auto info = std::ranges::find(saved.MailInfo, mail.UniqueID, &SimpleMailInfo::Id);
+        if (info != saved.MailInfo.end()) {
+            mail.ExpiredDateTicks = info->EndDataTicks;
+        } else {
+            saved.MailInfo.push_back({mail.UniqueID, mail.ExpiredDateTicks});
+        }
+    }
+    CheckMailCount();
+}
+
+void MailBoxController::SetMailList(const GetMailsResponse* reply) {
+    if (!reply || !reply->result()) {
+        // Offline the list is empty as a matter of course; only a server that fails is a fault.
+        const std::string line = "登录邮件数据加载错误";
+        NetWorkController::IsNetworkAvailable() ? Log::Error(line) : Log::Warning(line);
+        MailDatas.emplace();
+        return;
+    }
+    std::vector<MailBoxData> mails;
+    for (const orvale::Message& message : reply->ParseMessageList()) mails.emplace_back(message);
+    std::ranges::stable_sort(mails, std::greater{}, &MailBoxData::UniqueID);
+    MailDatas = std::move(mails);
+    CheckMailCount();
+}
+
+void MailBoxController::SetMail(const MailBoxData& mail) {
+    if (MailDatas) {
+        const auto found = std::ranges::find(*MailDatas, mail.UniqueID, &MailBoxData::UniqueID);
+        if (found != MailDatas->end()) *found = mail;
+    }
+    CheckMailCount();
+}
+
+void MailBoxController::CheckMailCount() {
+    if (!MailCount) MailCount = std::make_shared<ReactiveProperty<int>>(0);
+    const int64_t now = Now();
+    if (!MailDatas) return;
+    int count = 0;
+    for (MailBoxData& mail : *MailDatas) {
+        if (!mail.IsReceived && mail.ExpiredDateTicks != 0 && mail.ExpiredDateTicks <= now) mail.IsReceived = true;
+        if (!mail.IsReceived) ++count;
+    }
+    MailCount->SetValue(count);
+}
+
+void MailBoxController::AddUpdateData() {
+    FakeMessage message;
+    message.SetUpdateData();
+    MailBoxData mail(message);
+    mail.DummyType = DummyType::Firstmail;
+    if (!MailDatas) MailDatas.emplace();
+    MailDatas->push_back(std::move(mail));
+    CheckMailCount();
+}
+
+void MailBoxController::AddDummyData() {
+    using Setter = void (FakeMessage::*)();
+    constexpr Setter setters[] = {&FakeMessage::SetDummyData,  &FakeMessage::SetDummyData2, &FakeMessage::SetDummyData3,
+                                  &FakeMessage::SetDummyData4, &FakeMessage::SetDummyData5, &FakeMessage::SetDummyData6,
+                                  &FakeMessage::SetDummyData7};
+    if (!MailDatas) MailDatas.emplace();
+    for (Setter setter : setters) {
+        FakeMessage message;
+        (message.*setter)();
+        MailDatas->emplace_back(message);
+    }
+}
+
+void MailBoxController::CleanUp() {
+    MailDatas.reset();
+    MailCount.reset();
+}
+
+bool MailBoxController::Claim(MailBoxData& mail, MailDataLocal& saved, Vec2 position) {
+    if (mail.IsReceived) return false;
+    switch (mail.DummyType) {
+        case DummyType::Normal: saved.AddMid(mail.UniqueServerID, mail.ExpiredDateTicks); break;
+        case DummyType::Firstmail: saved.FirstMail = true; break;
+        case DummyType::Dummy: break;
+    }
+    mail.IsReceived = true;
+    SetMail(mail);
+    if (mail.CheckHasItem()) mail.GetReward(position);
+    return true;
+}
+
+}  // namespace orvale

@@ -1,0 +1,455 @@
+// The mailbox: the town's button with its badge, the list of letters and the letter that is opened.
+#include "engine/base/Format.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RecycleList.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "game/analytics/AppEventDataLocal.h"
+#include "game/analytics/ButtonCategories.h"
+#include "game/app/GameSoundController.h"
+#include "game/city/SceneGame.h"
+#include "game/data/UserData.h"
+#include "game/economy/GetEffectController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/LocText.h"
+#include "game/foundation/MainThreadDispatcher.h"
+#include "game/profile_mail/MailBoxController.h"
+#include "game/profile_mail/MailDataLocal.h"
+#include "game/tutorial/IContentPossible.h"
+#include "game/ui/BasePopup.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
+#include "game/ui/lobby/LobbyFeatureButton.h"
+#include "game/ui/views/DialogPopup.h"
+
+#include <algorithm>
+
+namespace orvale {
+
+class MailBoxPopup;
+
+/// Comes with the shop.
+class MailBoxButton final : public LobbyFeatureButton {
+public:
+    void Construct(IContentPossible& contentPossible, UserData& userData) {
+        _contentPossible = &contentPossible;
+        _userData = &userData;
+        contentPossible.ObsPossibleShopSale().Subscribe(this, [this] { TrySetObject(); });
+    }
+    bool CantEnable() override { return !_contentPossible->PossibleShopSale(); }
+    void OnButtonClicked() { UIViewController::ShowView(ViewDB::MailBox); }
+
+private:
+    void Awake() override {
+        GetComponent<Button>()->OnClick().Subscribe(this, [this] {
+            _userData->AppEventData->AddLobbyDailyData(LobbyHUDButtonCategory::ETC);
+            GameSoundController::PlayClick();
+            OnButtonClicked();
+        });
+    }
+
+    IContentPossible* _contentPossible = nullptr;
+    UserData* _userData = nullptr;
+};
+ORVALE_COMPONENT(MailBoxButton)
+
+/// The count of letters to open. The welcome letter joins the list only when the mailbox is first opened, so it is
+/// counted here before that.
+class MailBoxRedBadget final : public Component {
+public:
+    void Construct(UserData& userData) { _userData = &userData; }
+
+private:
+    void Bind(Refs& refs) override { refs.Optional("label", _textCount); }
+    void Start() override {
+        SetActive(false);
+        if (!MailBoxController::MailCount) return;
+        if (!_userData->MailDataLocal->FirstMail) {
+            MailBoxController::MailCount->SetValue(MailBoxController::MailCount->Value() + 1);
+        }
+        MailBoxController::MailCount->Subscribe(this, [this](int value) { OnCount(value); });
+    }
+    void OnCount(int value) {
+        if (_textCount) _textCount->SetText(value);
+        SetActive(value > 0);
+    }
+
+    UserData* _userData = nullptr;
+    Ref<Label> _textCount;
+};
+ORVALE_COMPONENT(MailBoxRedBadget)
+
+/// The mark on the mailbox's tab; counts may come from any thread.
+class MailBoxTabRedBadget final : public Component {
+    void Start() override {
+        SetActive(false);
+        if (!MailBoxController::MailCount) return;
+        MailBoxController::MailCount->Subscribe(this, [this](int value) {
+            MainThreadDispatcher::Dispatch([self = Ref<MailBoxTabRedBadget>(this), value] {
+                if (self) self->SetActive(value > 0);
+            });
+        });
+    }
+};
+ORVALE_COMPONENT(MailBoxTabRedBadget)
+
+/// One letter of the list.
+class MailBoxItemView final : public Component {
+public:
+    void SetView(MailBoxPopup& popup, const MailBoxData& mail);
+    void OnTryGetButtonClicked();
+
+private:
+    void Bind(Refs& refs) override {
+        refs("mailIcon", Img_Mail);
+        refs("shopIcon", Img_ShopMail);
+        refs("letterIcon", Img_DefaultMail);
+        refs("title", Text_MailTitle);
+        refs.Optional("duration", Text_Duration);
+        refs.Optional("count", Text_ItemCount);
+        refs("open", Btn_TryGet);
+        refs.Optional("dot", redPip);
+    }
+    void Awake() override {
+        Btn_TryGet->OnClick().Subscribe(this, [this] { OnTryGetButtonClicked(); });
+    }
+    void SetItemInfos();
+    void SetDurations();
+    void ShowRemaining(float seconds);
+
+    Ref<Sprite> Img_Mail, Img_ShopMail, Img_DefaultMail;
+    Ref<Label> Text_MailTitle, Text_Duration, Text_ItemCount;
+    Ref<Button> Btn_TryGet;
+    Ref<Node> redPip;
+    MailBoxPopup* uiViewMailBox = nullptr;
+    MailBoxData data;
+    Lifetime durationTimer{this};
+};
+ORVALE_COMPONENT(MailBoxItemView)
+
+class MailBoxPopup final : public BasePopup {
+public:
+    static constexpr float reloadCooltime_Sec = 10;
+    static constexpr int maxMailCount = 50;
+
+    void Construct(UserData& userData, MailBoxController&) {
+        _userData = &userData;
+        if (!userData.MailDataLocal->FirstMail) MailBoxController::AddUpdateData();
+    }
+
+    void OnStartShow() override {
+        BasePopup::OnStartShow();
+        SetViewAsync();
+    }
+    void SetViewAsync() {
+        const DateTime now = AppUtils::GetGameTime();
+        if (ReloadCooltime != DateTime() && now < ReloadCooltime.AddSeconds(reloadCooltime_Sec)) return;
+        ReloadCooltime = now;
+        ReloadData();
+    }
+    void ReloadData();
+    void ResetCoolTime() { ReloadCooltime = DateTime(); }
+    void OnReceiveAllButtonClicked();
+    UserData& User() { return *_userData; }
+
+private:
+    void Bind(Refs& refs) override {
+        refs("cellPrefab", cellViewPrefab);
+        refs("cellPrefabMain", cellViewPrefabMain);
+        refs("mails", _scroller);
+        refs("receiveAll", Btn_Receive);
+        refs("tips", Btn_Tips);
+        refs("description", Text_MailDescription);
+        refs.Optional("empty", Obj_NonMail);
+    }
+    void Awake() override {
+        _scroller->SetSource({
+            .count = [this] { return GetNumberOfCells(); },
+            .prefab =
+                [this](int index) {
+                    return _datas[index].MailType == MailType::DetailedItem ? cellViewPrefabMain : cellViewPrefab;
+                },
+            .size = [this](int index) { return GetCellViewSize(index); },
+            .bind = [this](Node& cell, int index) { GetCellView(cell, index); },
+        });
+        if (Btn_Receive) Btn_Receive->OnClick().Subscribe(this, [this] { OnReceiveAllButtonClicked(); });
+        Btn_Tips->OnClick().Subscribe(this, [this] { OnClickTip(); });
+    }
+    int GetNumberOfCells() const { return static_cast<int>(_datas.size()); }
+    float GetCellViewSize(int) const { return 131; }
+    void GetCellView(Node& cell, int index) {
+        const bool detail = _datas[index].MailType == MailType::DetailedItem;
+        cell.SetName((detail ? "DetailedMailItemViewBox_" : "MailBoxItemView_") + std::to_string(index));
+        cell.GetComponent<MailBoxItemView>()->SetView(*this, _datas[index]);
+    }
+    void OnClickTip() {
+        GameSoundController::PlayClick();
+        BubbleupNoticeView::Toast(AppUtils::LocFormat("Text_ComingSoon2"));
+    }
+    void SetText() {
+        Text_MailDescription->SetText(Format("[{0}/{1}] ", static_cast<int>(_datas.size()), maxMailCount) +
+                                      AppUtils::LocFormat("MailBox_PeriodDescription"));
+    }
+
+    UserData* _userData = nullptr;
+    Prefab cellViewPrefab, cellViewPrefabMain;
+    Ref<RecycleList> _scroller;
+    Ref<Button> Btn_Receive, Btn_Tips;
+    Ref<Label> Text_MailDescription;
+    Ref<Node> Obj_NonMail;
+    std::vector<MailBoxData> _datas;
+    DateTime ReloadCooltime;
+};
+ORVALE_COMPONENT(MailBoxPopup)
+
+void MailBoxPopup::ReloadData() {
+    _datas.clear();
+    if (!MailBoxController::MailDatas) {
+        Log::Error("邮件数据加载错误");
+        _scroller->Reload();
+        return;
+    }
+    const int64_t now = AppUtils::GetGameTime().Ticks();
+    for (const MailBoxData& mail : *MailBoxController::MailDatas) {
+        if (mail.ExpiredDateTicks == 0 || mail.ExpiredDateTicks > now) _datas.push_back(mail);
+    }
+    std::ranges::stable_sort(_datas, {}, &MailBoxData::GetOrder);
+    SetText();
+    _scroller->Reload();
+    if (!_datas.empty()) _scroller->JumpTo(0);
+    if (Obj_NonMail) Obj_NonMail->SetActive(_datas.empty());
+    MailBoxController::CheckMailCount();
+}
+
+void MailBoxPopup::OnReceiveAllButtonClicked() {
+    GameSoundController::PlayClick();
+    std::vector<int> ids;
+    for (const MailBoxData& mail : _datas)
+        if (!mail.IsReceived) ids.push_back(mail.UniqueID);
+    if (ids.empty() || !MailBoxController::MailDatas) return;
+    const Vec2 from = Btn_Receive->GetNode()->Position();
+    for (int id : ids) {
+        auto& list = *MailBoxController::MailDatas;
+        const auto mail = std::ranges::find(list, id, &MailBoxData::UniqueID);
+        if (mail == list.end()) continue;
+        MailBoxData claimed = *mail;
+        if (!MailBoxController::Claim(claimed, *_userData->MailDataLocal, from)) continue;
+        if (claimed.DummyType == DummyType::Firstmail) {
+            std::erase_if(list, [](const MailBoxData& m) { return m.DummyType == DummyType::Firstmail; });
+            MailBoxController::CheckMailCount();
+        }
+        for (size_t i = 0; i < claimed.ItemKeyList.size(); ++i) GetEffectController::Get(claimed.GetIcon(i), from);
+    }
+    ReloadData();
+}
+
+void MailBoxItemView::SetView(MailBoxPopup& popup, const MailBoxData& mail) {
+    uiViewMailBox = &popup;
+    data = mail;
+    if (redPip) redPip->SetActive(!data.IsReceived);
+    AppUtils::LocSetFont(Text_MailTitle, data.Title);
+    Btn_TryGet->SetInteractable(data.MailType == MailType::DetailedItem || !data.IsReceived);
+    GetNode()->Set("received", data.IsReceived);
+    SetItemInfos();
+    SetDurations();
+}
+
+void MailBoxItemView::SetItemInfos() {
+    if (Text_ItemCount) {
+        const bool many = !data.ItemCountList.empty() && data.ItemCountList.front() > 1;
+        Text_ItemCount->SetActive(many);
+        if (many) Text_ItemCount->SetText(Format("x{0}", data.ItemCountList.front()));
+    }
+    if (data.MailType == MailType::DetailedItem) return;
+    if (!data.CheckHasItem()) {
+        Img_DefaultMail->SetActive(true);
+        Img_Mail->SetActive(false);
+        Img_ShopMail->SetActive(false);
+        return;
+    }
+    Img_DefaultMail->SetActive(false);
+    const bool shop = data.CheckShopIcon(0);
+    Img_ShopMail->SetActive(shop);
+    Img_Mail->SetActive(!shop);
+    (shop ? Img_ShopMail : Img_Mail)->SetSprite(data.GetMainIcon());
+}
+
+void MailBoxItemView::ShowRemaining(float seconds) {
+    const std::string text =
+        seconds / 60 < 1 ? AppUtils::GetDuration_Sec(seconds) : AppUtils::GetTwoDuration_Min(std::floor(seconds / 60));
+    AppUtils::LocSetFont(Text_Duration, text);
+}
+
+void MailBoxItemView::SetDurations() {
+    if (!Text_Duration) return;
+    durationTimer.Clear();
+    if (data.ExpiredDateTicks == 0) {
+        Text_Duration->SetActive(false);
+        return;
+    }
+    Text_Duration->SetActive(true);
+    const int64_t remaining = data.ExpiredDateTicks - AppUtils::GetGameTime().Ticks();
+    const int64_t minutes = remaining / TimeSpan::TicksPerMinute;
+    const int seconds = static_cast<int>(remaining / TimeSpan::TicksPerSecond) + 1;
+    AppUtils::LocSetFont(Text_Duration, minutes >= 1 ? AppUtils::GetTwoDuration_Min(static_cast<float>(minutes))
+                                                     : AppUtils::GetDuration_Sec(static_cast<float>(seconds)));
+    if (seconds < 1) return;
+    AppUtils::createCountDownObservable(seconds).Subscribe(
+        durationTimer, [this](float left) { ShowRemaining(left); },
+        [this] {
+            if (SceneGame::Exist() && uiViewMailBox) uiViewMailBox->ReloadData();
+        });
+}
+
+/// One reward of the opened letter.
+class DetailedMailItemView final : public Component {
+public:
+    void SetView(const std::string& item, int64_t count) {
+        Img_Item->SetActive(true);
+        Text_Count->SetActive(true);
+        Img_Item->SetSprite(item);
+        _sprite = item;
+        Text_Count->SetText(item.find("huoli_wuqiong") != std::string::npos
+                                ? AppUtils::LocFormat("DurationInfo_Minutes", count)
+                                : Format("x{0}", count));
+    }
+    void GetEffect() {
+        GetEffectController::Get(_sprite, Img_Item->GetNode()->Position());
+        Img_Item->SetActive(false);
+        Text_Count->SetActive(false);
+    }
+
+private:
+    void Bind(Refs& refs) override {
+        refs("image", Img_Item);
+        refs("label", Text_Count);
+    }
+    Ref<Sprite> Img_Item;
+    Ref<Label> Text_Count;
+    std::string _sprite;
+};
+ORVALE_COMPONENT(DetailedMailItemView)
+
+/// An opened letter: its text, its gifts and the button that takes them.
+class DetailedMailPopup final : public BasePopup {
+public:
+    void Construct(UserData& userData) { _userData = &userData; }
+
+    void SetView(const MailBoxData& mail) {
+        SetBackOption(true);
+        _data = mail;
+        _fromMailBox = true;
+        AppUtils::LocSetFont(Text_Title, _data.Title);
+        AppUtils::LocSetFont(Text_Description, _data.Message);
+        Text_Button->SetText(AppUtils::LocFormat("Popup_btn_thankyou"));
+        FillRewards();
+        Btn_Click->SetInteractable(!_data.IsReceived);
+        Show();
+    }
+    void SetView(const std::string& titleKey, const std::string& descKey, const std::string& buttonKey,
+                 const std::vector<std::pair<std::string, int64_t>>& rewards) {
+        SetBackOption(false);
+        _fromMailBox = false;
+        _data = MailBoxData();
+        _data.SetRewardInfos(rewards);
+        Text_Title->SetText(AppUtils::LocFormat(titleKey));
+        Text_Description->SetText(AppUtils::LocFormat(descKey));
+        Text_Button->SetText(AppUtils::LocFormat(buttonKey));
+        FillRewards();
+        Show();
+    }
+    void SetBackOption(bool on) { _backOption = on; }
+    bool CanHide() override { return _backOption || !IsShown(); }
+
+private:
+    void Bind(Refs& refs) override {
+        refs("take", Btn_Click);
+        refs("title", Text_Title);
+        refs("description", Text_Description);
+        refs("takeLabel", Text_Button);
+        refs.Optional("letterBack", BG);
+        refs.Optional("itemsBack", BG_Items);
+        refs("items", Panel_Items);
+        refs("itemRow", Panel_ItemContainer);
+        refs("rewardPrefab", Icon_RewardItemPrefab);
+        refs("itemScroll", _scrollRect);
+    }
+    void Awake() override {
+        Btn_Click->OnClick().Subscribe(this, [this] { OnGetButtonClicked(); });
+    }
+    void FillRewards() {
+        for (const Ref<DetailedMailItemView>& cell : _itemViews)
+            if (cell) cell->GetNode()->Destroy();
+        _itemViews.clear();
+        for (size_t i = 0; i < _data.ItemKeyList.size(); ++i) {
+            auto cell = Instantiate<DetailedMailItemView>(Icon_RewardItemPrefab, Panel_ItemContainer);
+            cell->GetNode()->SetActive(true);
+            cell->SetView(_data.GetIcon(i), _data.ItemCountList[i]);
+            _itemViews.push_back(cell);
+        }
+        _scrollRect->SetNormalizedPosition(0);
+        const bool gifts = _data.CheckHasItem();
+        if (BG) BG->SetActive(!gifts);
+        if (BG_Items) BG_Items->SetActive(gifts);
+        Panel_Items->SetActive(gifts);
+    }
+    void OnGetButtonClicked() {
+        GameSoundController::PlayClick();
+        if (!_data.IsReceived) {
+            if (_fromMailBox) {
+                MailBoxController::Claim(_data, *_userData->MailDataLocal, Btn_Click->GetNode()->Position());
+                if (_data.DummyType == DummyType::Firstmail && MailBoxController::MailDatas) {
+                    auto& list = *MailBoxController::MailDatas;
+                    const auto first = std::ranges::find(list, DummyType::Firstmail, &MailBoxData::DummyType);
+                    if (first != list.end()) list.erase(first);
+                    MailBoxController::CheckMailCount();
+                }
+                if (const auto box = UIViewController::GetView<MailBoxPopup>(ViewDB::MailBox, false)) box->ReloadData();
+            } else {
+                _data.IsReceived = true;
+                _data.GetReward(Btn_Click->GetNode()->Position());
+            }
+            for (const Ref<DetailedMailItemView>& cell : _itemViews)
+                if (cell && cell->GetNode()->ActiveInHierarchy()) cell->GetEffect();
+        }
+        Hide();
+    }
+
+    UserData* _userData = nullptr;
+    Ref<Button> Btn_Click;
+    Ref<Label> Text_Title, Text_Description, Text_Button;
+    Ref<Node> BG, BG_Items, Panel_Items, Panel_ItemContainer;
+    Prefab Icon_RewardItemPrefab;
+    Ref<ScrollView> _scrollRect;
+    MailBoxData _data;
+    bool _fromMailBox = true;
+    bool _backOption = true;
+    std::vector<Ref<DetailedMailItemView>> _itemViews;
+};
+ORVALE_COMPONENT(DetailedMailPopup)
+
+void MailBoxItemView::OnTryGetButtonClicked() {
+    GameSoundController::PlayClick();
+    if (data.MailType == MailType::DetailedItem) {
+        if (const auto detail = UIViewController::GetView<DetailedMailPopup>(ViewDB::DetailedMail))
+            detail->SetView(data);
+        return;
+    }
+    if (data.IsReceived) {
+        DialogPopup::Instance->DialogForget("MailBox_AlreadyReceived_desc", "UINameKey_MailBox", "Dialog_OK");
+    } else {
+        MailBoxController::Claim(data, *uiViewMailBox->User().MailDataLocal, Btn_TryGet->GetNode()->Position());
+        if (redPip) redPip->SetActive(false);
+        if (data.CheckHasItem()) GetEffectController::Get(data.GetIcon(0), Img_Mail->GetNode()->Position());
+    }
+    uiViewMailBox->ReloadData();
+}
+
+}  // namespace orvale

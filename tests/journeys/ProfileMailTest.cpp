@@ -1,0 +1,157 @@
+#include "backend/Backend.h"
+#include "engine/base/Json.h"
+#include "game/foundation/AppUtils.h"
+#include "game/profile_mail/MailBoxController.h"
+#include "game/profile_mail/MailDataLocal.h"
+#include "game/profile_mail/ProfileDataLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "platform/Network.h"
+#include "support/BoardJourney.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+struct ProfileMailJourney : BoardJourney {
+    static bool Toasted(const std::string& text) {
+        return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), text) > 0;
+    }
+    void Tap(std::string_view target) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+    void OpenProfile() {
+        if (!game.Shown("profileButton")) {
+            game.Settle();
+            Tap("settingsButton");
+        }
+        Tap("profileButton");
+    }
+    void SaveName(std::string_view name) {
+        Tap("nameField");
+        game.Type(name);
+        game.Wait(0.3f);
+        Tap("edit");
+    }
+    ProfileDataLocal& Profile() { return *User().ProfileData; }
+};
+
+TEST_F(ProfileMailJourney, NamesOfTheWrongLengthAreRefusedAndOnlyTheThirdNamingCosts) {
+    save->Jewel = 100;
+    game.StartOn(*save);
+    const std::string warning = AppUtils::LocFormat("UINickname_LengthWarning2", 2, 15);
+    for (const char* name : {"A", "Sixteen letters!"}) {
+        OpenProfile();
+        SaveName(name);
+        EXPECT_TRUE(Toasted(warning)) << name;
+        EXPECT_EQ(Profile().NickName.Value(), "");
+        Tap("ViewSetProfile/close");
+    }
+
+    OpenProfile();
+    SaveName("Ada");
+    EXPECT_EQ(Profile().NickName.Value(), "Ada");
+    OpenProfile();
+    SaveName("Bea");
+    EXPECT_TRUE(game.Shown("freeGroup"));
+    Tap("btnClose");
+    EXPECT_EQ(Profile().NickName.Value(), "Bea");
+    EXPECT_EQ(User().Jewel.Value(), 100);
+
+    OpenProfile();
+    SaveName("Cleo");
+    Tap("btnClose");
+    EXPECT_EQ(Profile().NickName.Value(), "Cleo");
+    EXPECT_EQ(User().Jewel.Value(), 50);
+    EXPECT_EQ(Profile().nickNameChangeCount.Value(), 3);
+}
+
+TEST_F(ProfileMailJourney, ShortOfDiamondsTheShopOpensAndTheOldNameStays) {
+    save->Jewel = 49;
+    save->ProfileData->NickName = "Ada";
+    save->ProfileData->nickNameChangeCount = 2;
+    game.StartOn(*save);
+    OpenProfile();
+    SaveName("Bea");
+    Tap("btnClose");
+    EXPECT_EQ(Profile().NickName.Value(), "Ada");
+    EXPECT_EQ(User().Jewel.Value(), 49);
+    EXPECT_FALSE(game.Shown("ViewSetNickname"));
+}
+
+TEST_F(ProfileMailJourney, ALockedPictureTellsHowToUnlockItAndTheChoiceSurvivesARestart) {
+    game.StartOn(*save);
+    OpenProfile();
+    Tap("picture_12");
+    EXPECT_TRUE(Toasted(AppUtils::LocFormat("Toast_Profile_Level", 10)));
+    Tap("picture_28");
+    SaveName("Ada");
+    EXPECT_EQ(Profile().Profile.Value(), 28);
+    game.Restart();
+    EXPECT_EQ(User().ProfileData->Profile.Value(), 28);
+    EXPECT_EQ(User().ProfileData->NickName.Value(), "Ada");
+}
+
+TEST_F(ProfileMailJourney, AClaimedServerMailPaysOnceAndStaysTakenAfterARestart) {
+    save->Jewel = 0;
+    game.StartOn(*save);
+    auto& mail = Network::LocalBackend().GetMail();
+    mail.Add(Json::Parse(R"({"ID": 7001, "Product": "1001", "Amount": 50, "titles": {"en": "A gift from the mill"}})"));
+    mail.Add(Json::Parse(R"({"ID": 7000, "Duration": 3600, "Product": "1000", "Amount": 10, "titles": {"en": "Hi"}})"));
+    game.Restart();
+    EXPECT_EQ(game.Text("mailBadge/dotLabel"), "3");
+
+    Tap("mailBoxButton");
+    EXPECT_EQ(game.Text("description").substr(0, 7), "[3/50] ");
+    Tap("DetailedMailItemViewBox_0/open");
+    Tap("ViewDetailedMail/take");
+    EXPECT_EQ(User().Jewel.Value(), 50);
+    EXPECT_EQ(MailBoxController::MailCount->Value(), 2);
+
+    game.Restart();
+    EXPECT_EQ(User().Jewel.Value(), 50);
+    Tap("mailBoxButton");
+    Tap("DetailedMailItemViewBox_0/open");
+    EXPECT_FALSE(game.Get<UserData>().MailDataLocal->Mid.empty());
+    Tap("ViewDetailedMail/take");
+    EXPECT_EQ(User().Jewel.Value(), 50);
+}
+
+TEST_F(ProfileMailJourney, TakeAllClaimsEveryListedLetter) {
+    save->Jewel = 0;
+    save->Gold = 0;
+    game.StartOn(*save);
+    auto& mail = Network::LocalBackend().GetMail();
+    mail.Add(Json::Parse(R"({"ID": 8001, "Product": "1001", "Amount": 5})"));
+    mail.Add(Json::Parse(R"({"ID": 8002, "Product": "1000", "Amount": 7})"));
+    game.Restart();
+    Tap("mailBoxButton");
+    Tap("receiveAll");
+    game.Wait(2);
+    EXPECT_EQ(User().Jewel.Value(), 5);
+    EXPECT_EQ(User().Gold.Value(), 7);
+    EXPECT_TRUE(User().MailDataLocal->FirstMail);
+    EXPECT_EQ(MailBoxController::MailCount->Value(), 0);
+}
+
+TEST_F(ProfileMailJourney, ALetterOfAMinuteCountsDownAndGoesAndAFailedFetchLeavesTheWelcome) {
+    game.StartOn(*save);
+    Network::LocalBackend().GetMail().Add(
+        Json::Parse(R"({"ID": 9001, "Duration": 60, "Product": "1000", "Amount": 1})"));
+    game.Restart();
+    Tap("mailBoxButton");
+    EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_1"));
+    game.Wait(62);
+    EXPECT_FALSE(game.Shown("DetailedMailItemViewBox_1"));
+    EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_0"));
+
+    Network::SimulateFault(BackendFault::Down);
+    AllowErrors();
+    game.Restart();
+    Tap("mailBoxButton");
+    EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_0"));
+    EXPECT_FALSE(game.Shown("DetailedMailItemViewBox_1"));
+}
+
+}  // namespace
+}  // namespace orvale
