@@ -5,8 +5,8 @@
 #include <set>
 
 #include "driver/Script.h"
-#include "engine/base/Crypto.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Crypto.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
@@ -18,9 +18,9 @@
 #include "game/data/SaveFile.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/GlobalVars.h"
-#include "game/offers/PiggyBankDataLocal.h"
-#include "game/local_event/EventDataLocal.h"
 #include "game/friends/FriendsDataLocal.h"
+#include "game/local_event/EventDataLocal.h"
+#include "game/offers/PiggyBankDataLocal.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"

@@ -4,9 +4,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Reactive.h"
 #include "engine/core/Task.h"
+#include "game/season/PassTypes.h"
 #include "game/season/PeriodicalEventDesign.h"
 #include "game/season/PeriodicalEventLocal.h"
-#include "game/season/PassTypes.h"
 #include "game/season/season_pass/SeasonPassController.h"
 
 #include <functional>
