@@ -9,6 +9,8 @@
 #include "support/Await.h"
 #include "support/Devices.h"
 
+#include <algorithm>
+
 namespace orvale {
 namespace {
 
@@ -156,8 +158,11 @@ TEST_F(FriendService, AResidentAcceptsARequestAndSendsAPresentTheNextDay) {
     FriendsController controller(*save);
     const auto suggestions = Await(Service().GetRecommendedFriendsListAsync(""));
     ASSERT_TRUE(suggestions && !suggestions->empty());
-    const auto resident = suggestions->front();
-    ASSERT_NE(resident->ProfileImage, 0);
+    // Suggestions come in a random order and may hold the fixture's own players, who have no picture; every
+    // resident has one, and it must come over the wire.
+    const auto found = std::ranges::find_if(*suggestions, [](const auto& user) { return user->ProfileImage != 0; });
+    ASSERT_NE(found, suggestions->end()) << "no suggestion came with its picture";
+    const auto resident = *found;
     ASSERT_TRUE(Await(Service().InviteFriend(resident)));
 
     Calendar::Jump(TimeSpan::FromMinutes(2));
