@@ -21,12 +21,16 @@ QImage Drawn(QSize tile) {
     gradient.setStops({{0, QColor(250, 230, 120)}, {1, QColor(200, 90, 20, 200)}});
     const QTransform toPixels = QTransform::fromTranslate(-3, 2).scale(1.13, 0.97);
     PaintInTiles(image, toPixels, tile, [&](QPainter& painter, const QRectF&) {
+        // A path of its own for each tile, as a label builds them: painting a path fills caches in it, and a copy
+        // would share them with the other threads.
+        QPainterPath own;
+        own.addPath(path);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.strokePath(path.translated(0, 3),
+        painter.strokePath(own.translated(0, 3),
                            QPen(QColor(0, 0, 0, 80), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.strokePath(path, QPen(QBrush(gradient), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.fillPath(path, QBrush(gradient));
+        painter.strokePath(own, QPen(QBrush(gradient), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(own, QBrush(gradient));
     });
     return image;
 }
