@@ -16,9 +16,9 @@ ORVALE_ENUM(GrowType, None = 0, EXPRatio = 1);
 ORVALE_ENUM(RemovableType, Always = 0, Cant = 1);
 ORVALE_ENUM(SendGiftType, None = 0, Number = 1, SteadyPeriod = 2, SteadyTime = 3);
 
-/// A neighbour whom the game plays: when they appear, how they grow and give, and their state as a friend. The
-/// table row is the template; the save keeps a copy of each one who has appeared.
-struct FakeFriendData : IFriendData {
+/// How a neighbour is designed: looks, when they appear, how they grow and give. The table row and the saved
+/// neighbour both carry it.
+struct FakeFriendTraits {
     std::string CurrentName;
     int CurrentImage = 0;
     orvale::AppearTimingType AppearTimingType = orvale::AppearTimingType::LevelAchievement;
@@ -29,6 +29,11 @@ struct FakeFriendData : IFriendData {
     orvale::RemovableType RemovableType{};
     orvale::SendGiftType SendGiftType = orvale::SendGiftType::SteadyPeriod;
     int SendGiftValue = 1;
+};
+
+/// A neighbour whom the game plays: when they appear, how they grow and give, and their state as a friend. The
+/// table row is the template; the save keeps a copy of each one who has appeared.
+struct FakeFriendData : IFriendData, FakeFriendTraits {
     FakeFriendStatus Status{};
     orvale::FriendState FriendState{};
     ORVALE_FIELDS(CurrentName, CurrentImage, AppearTimingType, AppearTimingValue, AppearType, GrowType, GrowValue,
@@ -60,20 +65,10 @@ private:
 };
 
 /// One row of the table of neighbours, as designed.
-struct FakeFriendDesign {
+struct FakeFriendDesign : FakeFriendTraits {
     static constexpr std::string_view TableName = "FakeFriendsList";
 
     std::string Key;
-    std::string CurrentName;
-    int CurrentImage = 0;
-    orvale::AppearTimingType AppearTimingType = orvale::AppearTimingType::LevelAchievement;
-    int AppearTimingValue = 0;
-    orvale::AppearType AppearType = orvale::AppearType::Recommended;
-    orvale::GrowType GrowType = orvale::GrowType::EXPRatio;
-    float GrowValue = 1;
-    orvale::RemovableType RemovableType{};
-    orvale::SendGiftType SendGiftType = orvale::SendGiftType::SteadyPeriod;
-    int SendGiftValue = 1;
     ORVALE_FIELDS(Key, CurrentName, CurrentImage, AppearTimingType, AppearTimingValue, AppearType, GrowType, GrowValue,
                   RemovableType, SendGiftType, SendGiftValue)
 };

@@ -30,16 +30,7 @@ std::shared_ptr<FakeFriendsList> FakeFriendsList::GetInstance() {
     for (size_t i = 0; i < rows.size(); ++i) {
         const FakeFriendDesign& row = rows[i];
         auto entry = std::make_shared<FakeFriendData>();
-        entry->CurrentName = row.CurrentName;
-        entry->CurrentImage = row.CurrentImage;
-        entry->AppearTimingType = row.AppearTimingType;
-        entry->AppearTimingValue = row.AppearTimingValue;
-        entry->AppearType = row.AppearType;
-        entry->GrowType = row.GrowType;
-        entry->GrowValue = row.GrowValue;
-        entry->RemovableType = row.RemovableType;
-        entry->SendGiftType = row.SendGiftType;
-        entry->SendGiftValue = row.SendGiftValue;
+        static_cast<FakeFriendTraits&>(*entry) = row;
         const std::string term = "FakeFriends_" + entry->CurrentName;
         entry->Name = AppUtils::CheckLocKey(term) ? AppUtils::LocFormat(term) : entry->CurrentName;
         entry->ProfileImg = entry->CurrentImage;
@@ -93,16 +84,7 @@ FakeFriendData::FakeFriendData(const FakeFriendData& clone) : IFriendData() {
     LatestAccessTime = clone.LatestAccessTime;
     FriendState = clone.FriendState;
     presentUID = clone.presentUID;
-    CurrentName = clone.CurrentName;
-    CurrentImage = clone.CurrentImage;
-    AppearTimingType = clone.AppearTimingType;
-    AppearTimingValue = clone.AppearTimingValue;
-    AppearType = clone.AppearType;
-    GrowType = clone.GrowType;
-    GrowValue = clone.GrowValue;
-    RemovableType = clone.RemovableType;
-    SendGiftType = clone.SendGiftType;
-    SendGiftValue = clone.SendGiftValue;
+    static_cast<FakeFriendTraits&>(*this) = clone;
     Status = clone.Status;
 }
 
