@@ -17,6 +17,7 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/inventory/views/ItemInfoPopup.h"
+#include "game/lobby_event/LobbyEventController.h"
 
 namespace orvale {
 
@@ -186,9 +187,16 @@ private:
 
     Task<> CompleteQuest(Ref<FarmFactoryContent> content) {
         FarmFactoryQuest& quest = content->FarmFactoryQuest();
+        // Read before the hand-in, which starts the work and may ask for the next pair.
+        const int points = content->QuestMarks().GetQuestEventPoints(&quest);
+        const int progress = quest.NumberProgress();
         const auto items = content->QuestMarks().CompleteQuest(quest);
-        // TODO(lobby_event): AddCurrentEventPoint(GetQuestEventPoints, NumberProgress, the button's place, Farm_Task or
-        // Flower_Task) once the lobby events run.
+        if (points > 0 && LobbyEventController::Instance) {
+            const bool farm = content->Side().board == MergeBoardIdent::Farm;
+            LobbyEventController::Instance->AddCurrentEventPoint(
+                points, progress, _button->GetNode()->Position(),
+                farm ? EventPointEarnedCategory::Farm_Task : EventPointEarnedCategory::Flower_Task);
+        }
         GameSoundController::PlaySfx(SFX::xu_qingqiao_jingyan);
         for (size_t i = 0; i < items.size() && i < _items.size(); ++i) {
             GetEffectController::Get(items[i].type, items[i].position, _items[i]->Icon()->GetNode());
