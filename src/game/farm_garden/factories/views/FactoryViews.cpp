@@ -149,7 +149,8 @@ public:
         marks.ObservableIsComplete(quest).DistinctUntilChanged().Subscribe(disposable, [this, &content](bool complete) {
             _button->GetNode()->SetActive(complete);
             BalloonScaleAni(complete);
-            if (complete) content.Side().publishReady(Ref(GetNode()));
+            // The hand of the lesson points at what hands the pair in.
+            if (complete) content.Side().publishReady(_button->GetNode());
         });
         ReactiveAssistant::OnClickSoundAsObservable(_button)
             .Where([&quest] { return quest.IsComplete(); })
