@@ -145,8 +145,9 @@ TEST_F(DialogueChainTest, ASavedPlaceIsRenumberedOrMovedOnToTheNextRowOfThePath)
     }
 }
 
-constexpr char Paid[] = "CityMan_10|CityMan|10|0|-1|0|0|chengshi_nanxie_02;Coin|2;500|Diamond|1||\n"
-                        "CityMan_20|CityMan|20|0|-1|0|0||||||\n";
+constexpr char Paid[] =
+    "CityMan_10|CityMan|10|0|-1|0|0|chengshi_nanxie_02;Coin|2;500|Diamond|1||\n"
+    "CityMan_20|CityMan|20|0|-1|0|0||||||\n";
 
 // A request may ask for coins as well as items: the board's lists leave them out, the checks ask the wallet.
 TEST_F(DialogueChainTest, ACoinNeedIsAskedOfTheWalletAndPaidFromItOnce) {

@@ -108,9 +108,9 @@ Node {
             anchors.bottom: parent.bottom; anchors.bottomMargin: 8
             spacing: 20
 
-            EventDialogueAnswer { id: answer0; cell: line; width: line.width - 80 }
-            EventDialogueAnswer { id: answer1; cell: line; width: line.width - 80 }
-            EventDialogueAnswer { id: answer2; cell: line; width: line.width - 80 }
+            EventDialogueAnswer { id: answer0; name: "dialogueAnswer0"; cell: line; width: line.width - 80 }
+            EventDialogueAnswer { id: answer1; name: "dialogueAnswer1"; cell: line; width: line.width - 80 }
+            EventDialogueAnswer { id: answer2; name: "dialogueAnswer2"; cell: line; width: line.width - 80 }
         }
     }
 }
