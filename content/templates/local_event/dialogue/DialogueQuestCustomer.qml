@@ -25,8 +25,8 @@ Node {
         OutlinedText { id: textTitle; x: 24; y: 12; width: parent.width - 330; height: 50; size: 34; tone: "purple"; wrap: false; align: "left" }
         Label { id: textDevId; active: false }
         HBox {
-            x: 24; y: 72
-            spacing: 10
+            x: 20; y: 80
+            spacing: 8
             DialogueQuestNeed { id: slot0 }
             DialogueQuestNeed { id: slot1 }
             DialogueQuestNeed { id: slot2 }

@@ -5,7 +5,7 @@ Card {
     script: "EventDialogueQuestNeedItemView"
     property var goComplete: [tick]
 
-    width: 130; height: 130
+    width: 112; height: 112
 
     Sprite { id: imageIcon; anchors.fill: parent; anchors.margins: 10 }
     Button { id: buttonInfo; anchors.fill: parent; pressScale: 1 }

@@ -13,6 +13,8 @@ Dialog {
     default property alias extra: storyArea.data
     readonly property alias story: storyArea
     readonly property alias info: btnInfo
+    // Room that a popup keeps beside the bar for a button of its own.
+    property real headerRoom: 0
 
     panelWidth: 1000
     spacing: 16
@@ -25,7 +27,7 @@ Dialog {
         ProgressBar {
             id: slider
             script: "EventDialogueSliderView"
-            x: 130; y: 30; width: parent.width - 150; height: 48
+            x: 130; y: 30; width: parent.width - 150 - popup.headerRoom; height: 48
             maxValue: 1
 
             Node { id: rectPos; x: 4 + (slider.width - 8) * slider.ratio; y: 24 }

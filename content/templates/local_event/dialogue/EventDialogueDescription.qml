@@ -47,15 +47,15 @@ Node {
 
         OutlinedText { id: textQuestDialogue; x: 24; y: 16; width: parent.width - 48; height: 54; size: 36; tone: "gold"; wrap: false }
         HBox {
-            x: 26; y: 84
-            spacing: 10
-            EventDialogueNeed { id: need0 }
-            EventDialogueNeed { id: need1 }
-            EventDialogueNeed { id: need2 }
-            EventDialogueNeed { id: need3 }
+            x: 22; y: 86
+            spacing: 8
+            EventDialogueNeed { id: need0; width: 108; height: 108 }
+            EventDialogueNeed { id: need1; width: 108; height: 108 }
+            EventDialogueNeed { id: need2; width: 108; height: 108 }
+            EventDialogueNeed { id: need3; width: 108; height: 108 }
         }
-        PrimaryButton { id: btnComplete; name: "dialogueCompleteButton"; x: parent.width - 250; y: 90; width: 226; height: 110; term: "UIEventDialogue_Complete" }
-        PushButton { id: btnCantComplete; name: "dialogueCantCompleteButton"; x: parent.width - 250; y: 90; width: 226; height: 110; tone: "teal"; term: "UIEventDialogue_GoMake" }
-        Node { id: eventQuestReward; x: 24; y: parent.height - 86; width: parent.width - 48; height: 70 }
+        PrimaryButton { id: btnComplete; name: "dialogueCompleteButton"; x: parent.width - 250; y: parent.height - 120; width: 226; height: 104; term: "UIEventDialogue_Complete" }
+        PushButton { id: btnCantComplete; name: "dialogueCantCompleteButton"; x: parent.width - 250; y: parent.height - 120; width: 226; height: 104; tone: "teal"; term: "UIEventDialogue_GoMake" }
+        Node { id: eventQuestReward; x: 24; y: parent.height - 96; width: parent.width - 300; height: 70 }
     }
 }

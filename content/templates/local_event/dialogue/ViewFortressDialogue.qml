@@ -8,6 +8,7 @@ EventDialogue {
     titleTerm: "UIEventDialogue_FortressTitle"
     tone: "blue"
     closable: false
+    headerRoom: 230
 
     Node {
         id: panelFortress
@@ -19,8 +20,8 @@ EventDialogue {
     PushButton {
         id: btnPuzzle
         name: "fortressPuzzleButton"
-        anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 16
-        width: 250; height: 110; tone: "purple"; icon: "baolei_zhenxiang_01"; term: "UIEventDialogue_Puzzle"
+        x: parent.width - 220; y: -124
+        width: 220; height: 104; tone: "purple"; icon: "baolei_zhenxiang_01"; term: "UIEventDialogue_Puzzle"
     }
     // Where the popup's own cross would be: it first closes the puzzle, then the story.
     CloseButton { id: btnHide; name: "fortressHideButton"; x: parent.width - 24; y: -268 }
