@@ -32,6 +32,10 @@ Dialog {
 
             Node { id: rectPos; x: 4 + (slider.width - 8) * slider.ratio; y: 24 }
             Sprite { id: rectObj; width: 56; height: 56; sprite: "ui_disc"; color: "#ffc533" }
+            // The story's progress rewards, where they stand along it.
+            EventDialogueRewardMark { index: 0 }
+            EventDialogueRewardMark { index: 1 }
+            EventDialogueRewardMark { index: 2 }
         }
     }
     Node {

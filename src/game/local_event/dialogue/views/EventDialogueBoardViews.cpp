@@ -418,8 +418,10 @@ public:
         _img = GetComponent<Sprite>();
         _colorGet = Color::Rgb(0x9F9F9F);
         const std::shared_ptr<EventDataLocal> record = userData.EventDataLocal;
-        record->DialogueQuestID.Subscribe(
-            this, [this, &chain] { CheckGet(index < static_cast<int>(chain.GetPreviousAddRewardQuests().size())); });
+        record->DialogueQuestID.Subscribe(this, [this, &chain] {
+            CheckGet(index < static_cast<int>(chain.GetPreviousAddRewardQuests().size()));
+            Place(chain);
+        });
     }
     void CheckGet(bool passed) {
         if (_img) _img->SetColor(passed ? _colorGet : Color::White());
@@ -427,6 +429,20 @@ public:
     }
 
 private:
+    /// Along the bar, where its row stands in the story; hidden when the story has fewer progress rewards.
+    void Place(const LocalEventDialogueController& chain) {
+        int seen = 0;
+        for (const Row* row : chain.TargetDatas()) {
+            if (row->AddRewardItem.empty() || seen++ != index) continue;
+            const Node* bar = GetNode()->Parent();
+            const float along = static_cast<float>(row->Index) / static_cast<float>(chain.MaxDialogueID().Value());
+            GetNode()->SetActive(true);
+            GetNode()->SetLayoutPosition(Vec2{along * bar->Width() - GetNode()->Width() / 2, -14});
+            return;
+        }
+        GetNode()->SetActive(false);
+    }
+
     void Bind(Refs& refs) override {
         refs("index", index);
         refs("goCheck", _goCheck);
