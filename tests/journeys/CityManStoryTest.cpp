@@ -81,6 +81,7 @@ TEST_F(CityManStory, AtAChoiceTheBoardShowsItsMarkerAndTheAnswerPicksTheBranchTh
     game.Wait(1);
     EXPECT_TRUE(game.Shown("dialogueChoiceMarker"));
     EXPECT_FALSE(game.Shown("dialogueCustomerButton"));
+    EXPECT_TRUE(game.Shown("dialogueRedBadgeCityMan"));
 
     game.Tap("eventDialogueButtonCityMan");
     game.Until("dialogueAnswer1");
@@ -91,10 +92,17 @@ TEST_F(CityManStory, AtAChoiceTheBoardShowsItsMarkerAndTheAnswerPicksTheBranchTh
     EXPECT_FALSE(Event().ContainsDialogueSelection(120));
     const int place = Place();
     EXPECT_GE(place, 160);
+    EXPECT_EQ(Event().NextDialogueQuestID.Value(), 170) << "the picnic's request";
+    EXPECT_FALSE(game.Shown("dialogueRedBadgeCityMan"));
 
     game.Restart();
     EXPECT_EQ(Place(), place);
     EXPECT_TRUE(Event().ContainsDialogueSelection(160));
+}
+
+TEST_F(CityManStory, TheStoryButtonShowsHowFarTheStoryHasComeInWholePercents) {
+    Hold(210);
+    EXPECT_EQ(game.Text("eventDialogueButtonCityMan/textProgress"), "49%") << "210 of 421";
 }
 
 // A line's timer passes only its own row: once the place has moved on, here to a choice, it records nothing.
