@@ -4,8 +4,11 @@
 #include "game/data/UserData.h"
 #include "game/foundation/Coord.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/local_event/dialogue/views/EventDialogueViews.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/ScreenController.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -103,6 +106,26 @@ TEST_F(CityManStory, AtAChoiceTheBoardShowsItsMarkerAndTheAnswerPicksTheBranchTh
 TEST_F(CityManStory, TheStoryButtonShowsHowFarTheStoryHasComeInWholePercents) {
     Hold(210);
     EXPECT_EQ(game.Text("eventDialogueButtonCityMan/textProgress"), "49%") << "210 of 421";
+}
+
+// The rows grow from their templates' heights: 260 for a line.
+TEST_F(CityManStory, ARowOfTheSameSpeakerIsShorterARequestTallerAndAnOpenChoiceMakesRoomForItsAnswers) {
+    Hold(80);
+    game.Tap("eventDialogueButtonCityMan");
+    game.Until("ViewCityManDialogue");
+    game.Wait(1);
+    auto popup = UIViewController::GetView<CityManDialoguePopup>(ViewDB::CityManDialogue, false);
+    ASSERT_TRUE(popup);
+    const int rows = popup->GetNumberOfCells();
+    ASSERT_GE(rows, 3);
+    EXPECT_FLOAT_EQ(popup->GetCellViewSize(rows - 2), 260) << "Felix after Wren";
+    EXPECT_FLOAT_EQ(popup->GetCellViewSize(rows - 1), 260 - 50.5f + 80) << "Felix again, asking";
+    game.Back();
+
+    Event().SetDialogueID(110);
+    game.Tap("eventDialogueButtonCityMan");
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(popup->GetCellViewSize(popup->GetNumberOfCells() - 1), 260 + 380) << "two answers";
 }
 
 // A line's timer passes only its own row: once the place has moved on, here to a choice, it records nothing.
