@@ -44,6 +44,19 @@ struct CityManStory : testing::Test {
     std::shared_ptr<UserData> save = Saves::After(75);
 };
 
+TEST_F(CityManStory, TheKiosksEventQuestOpensTheStoryOnItsBoardWithItsFirstLines) {
+    game.StartOn(*save);
+    ASSERT_TRUE(game.Get<UserData>().Quest->Opened.Contains(23999)) << "offered once the kiosk is restored";
+    game.LookAt("KioskRight");
+    game.Tap("EventQuestArrow");
+    game.Tap("buttonComplete");
+    game.Until("ViewCityManDialogue");
+    EXPECT_TRUE(Event().CheckEventKey(LocalEvent::CityMan));
+    EXPECT_EQ(game.Get<ScreenController>().ScreenState().Value(), ScreenState::MissionGame);
+    game.Wait(2);
+    EXPECT_GT(Place(), 10);
+}
+
 TEST_F(CityManStory, TheLinesPassOneASecondUpToTheRequestWhoseCustomerPaysOnceForADoubleTap) {
     Hold(0, {ItemType::chengshi_nanxie_02, ItemType::chengshi_xin_02});
     EXPECT_EQ(Place(), 10) << "a new run starts at the story's first row";
