@@ -25,6 +25,7 @@ Node {
         SeasonPassButton {}
         HalloweenPointButton {}
         HalloweenShopButton {}
+        ChristmasCalendarButton {}
     }
 
     // Time-limited offers and events, whose components implement IIconInfo.
