@@ -154,3 +154,27 @@ item("hud_christmas_calendar", advent_calendar, fit=88, ground=False)
 for key, seal in (("Halloween_0", pumpkin_seal), ("Spring_0", blossom_seal), ("Easter_0", egg_seal),
                   ("Summer_0", sun_seal), ("Anniversary1st", lighthouse_seal)):
     item(f"hud_notice_{key}", notice(seal), fit=86, ground=False)
+
+
+def anniversary_banner():
+    rect(0, 0, 420, 120, PURPLE.mix(CORAL, .35), r=16, to=CORAL.light, shade=0)
+    rect(0, 88, 420, 32, WATER, r=16, shade=0)
+    cloud(330, 100, 60, 14, STONE, puffs=5)
+    poly("318 98 326 30 346 30 354 98", WHITE)
+    for y in (44, 64, 84):
+        rect(322, y, 28, 7, RED, flat=True)
+    rect(320, 22, 32, 10, CHARCOAL, r=2)
+    glow(336, 18, 26, YELLOW)
+    circle(336, 18, 7, YELLOW)
+    line("M20 20Q120 50 220 20Q270 34 310 26", CHARCOAL, width=1.6)
+    for i, x in enumerate(range(34, 300, 26)):
+        y = 24 + 12 * (1 - ((x - 120) / 100) ** 2) if x < 220 else 22 + 4 * ((x - 220) / 45)
+        poly(f"{x - 7} {y} {x + 7} {y} {x} {y + 14}", (GOLD, SKY, PINK, LIME)[i % 4], r=1)
+    for x in (60, 150, 240):
+        with at(x, 76):
+            rect(-8, -14, 16, 20, YELLOW.light, r=4)
+            rect(-10, -16, 20, 4, BROWN, r=1)
+    sparkles("110 54 200 64 390 40")
+
+
+sprite("lobby_event_banner_Anniversary1st", 840, 240, anniversary_banner, box=(420, 120))

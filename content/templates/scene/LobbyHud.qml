@@ -55,6 +55,11 @@ Node {
         AdsPackButton {}
         CrossPromotionButton {}
         MailBoxButton {}
+        HalloweenNoticeButton {}
+        LobbyEventNoticeButton { lobbyEvent: "Spring_0" }
+        LobbyEventNoticeButton { lobbyEvent: "Easter_0" }
+        LobbyEventNoticeButton { lobbyEvent: "Summer_0" }
+        LobbyEventNoticeButton { lobbyEvent: "Anniversary1st" }
     }
 
     // Tasks, shop, book, friends and guild: five fit.

@@ -140,7 +140,7 @@ void AnalyticsController::LogEvent_SEASON_STARTS_LOBBYEVENT(std::string_view eve
 }
 
 void AnalyticsController::LogEvent_SEASON_END_LOBBYEVENT(int progress, std::string_view eventId,
-                                                        std::string_view seasonId) {
+                                                         std::string_view seasonId) {
     auto table = EventParameters::Common();
     table.Add("seasonal_progress", progress).Add("season_id", seasonId).Add("event_id", eventId).Log("season_end");
 }
