@@ -178,3 +178,34 @@ def anniversary_banner():
 
 
 sprite("lobby_event_banner_Anniversary1st", 840, 240, anniversary_banner, box=(420, 120))
+
+
+def spring_dress():
+    tube("M20 80Q46 60 82 26", 4, WOOD)
+    for x, y in ((34, 66), (52, 52), (68, 38), (80, 28)):
+        leaf(x, y, 16, 30, GREEN)
+        flower(x - 4, y - 6, 10, PINK.light, petals=5, centre=GOLD)
+
+
+def summer_dress():
+    circle(40, 40, 18, YELLOW)
+    dots("40 12 40 68 12 40 68 40 20 20 60 60 20 60 60 20", 3.4, YELLOW)
+    with at(66, 70, rot=-20):
+        sym("M0 -16C10 -16 16 -4 16 6C16 12 10 16 0 16", CORAL.light, axis=0)
+        line("M0 -14V14M-8 -10L-4 12M8 -10L4 12", CORAL, width=1.6)
+
+
+def anniversary_dress():
+    line("M50 6V20", CHARCOAL, width=2)
+    rect(38, 20, 24, 6, BROWN, r=2)
+    rect(34, 26, 32, 44, YELLOW.light, r=10)
+    glow(50, 48, 26, YELLOW)
+    line("M42 30V66M58 30V66", GOLD.dark, width=1.6)
+    rect(38, 70, 24, 6, BROWN, r=2)
+    for x, c in ((24, SKY), (76, PINK)):
+        poly(f"{x - 8} 82 {x + 8} 82 {x} 96", c, r=1)
+
+
+item("lobby_event_dress_Spring_0", spring_dress, fit=94, ground=False, size=180)
+item("lobby_event_dress_Summer_0", summer_dress, fit=94, ground=False, size=180)
+item("lobby_event_dress_Anniversary1st", anniversary_dress, fit=94, ground=False, size=180)

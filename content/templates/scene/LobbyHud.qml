@@ -60,6 +60,7 @@ Node {
         LobbyEventNoticeButton { lobbyEvent: "Easter_0" }
         LobbyEventNoticeButton { lobbyEvent: "Summer_0" }
         LobbyEventNoticeButton { lobbyEvent: "Anniversary1st" }
+        FanArtContestButton {}
     }
 
     // Tasks, shop, book, friends and guild: five fit.
@@ -95,4 +96,6 @@ Node {
         id: mainBoardButton
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 22; bottomMargin: 24 }
     }
+
+    SeasonDressing { x: mainBoardButton.x - 40; y: mainBoardButton.y - 44 }
 }

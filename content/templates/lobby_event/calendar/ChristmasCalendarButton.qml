@@ -11,5 +11,14 @@ LobbyButton {
     property string lobbyEvent: "Christmas_0"
     property Item text_Point: balance.label
 
+    // The season's time left, on the button's own countdown.
+    Node {
+        script: "LobbyEventTimerView"
+        property string dataKey: "Christmas_0"
+        property Item goEnable: parent.timer
+        property Item goOver: overMark
+        property Item textTimer: parent.timerLabel
+        Node { id: overMark; active: false }
+    }
     LobbyEventBalance { id: balance; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.label.top; anchors.bottomMargin: -4; height: 44; icon: "dongtian_21_jingyanzhi_01" }
 }

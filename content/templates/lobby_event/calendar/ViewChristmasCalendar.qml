@@ -18,7 +18,8 @@ Dialog {
     Node {
         width: calendar.contentWidth; height: width * 240 / 840
         Sprite { anchors.fill: parent; sprite: "lobby_event_banner_Christmas_0" }
-        IconButton { id: btn_Info; x: parent.width - width + 10; y: -10; width: 84; icon: "sign_question"; tone: "gold" }
+        IconButton { id: btn_Info; x: parent.width - width + 10; y: -10; width: 84; icon: "sign_question"; tone: "gold"
+            script: "OnOffByLobbyEvent"; property string lobbyEvent: calendar.lobbyEvent }
         Pill { x: 20; y: 16; width: remain.width + 44; height: 64; color: "#ebfff4dc"
             PriceTag { id: remain; anchors.centerIn: parent; icon: "ui_clock"; size: Theme.bodySize } }
     }
