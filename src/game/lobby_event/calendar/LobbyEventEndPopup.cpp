@@ -75,8 +75,16 @@ std::string LobbyEventEndPopup::GetPopupName() const {
     return {};
 }
 
+bool LobbyEventEndPopup::IsCovered() const {
+    return UIViewController::Instance && UIViewController::Instance->Contains(GetComponent<UIView>());
+}
+
 void LobbyEventEndPopup::OnStartShow() {
     BasePopup::OnStartShow();
+    // Shown again after another popup covered it: what it grants, it granted when it opened.
+    _reshown = _opened;
+    if (_reshown) return;
+    _opened = true;
     _energyManager->AddEnergy(ThanksEnergy);
     if (const std::string name = GetPopupName(); !name.empty()) {
         _userData->FirstViewTime.Set(name, AppUtils::GetGameTime());
@@ -138,6 +146,8 @@ bool LobbyEventEndPopup::GetNeedToShowLobbyEventPass() {
 }
 
 void LobbyEventEndPopup::OnStartHide() {
+    if (IsCovered()) return BasePopup::OnStartHide();
+    _opened = false;
     const bool need = GetNeedToShowLobbyEventPass();
     BasePopup::OnStartHide();
     for (const Ref<Node>& part : {Rect_EventPoint, Rect_Coin, Rect_ExchangeArrow}) Tweens::Kill(part);
@@ -163,7 +173,7 @@ class ChristmasEndPopup final : public LobbyEventEndPopup {
     bool GetNeedToShowLobbyEventPass() override { return false; }
 
     void OnStartHide() override {
-        if (!IsShown()) return LobbyEventEndPopup::OnStartHide();
+        if (!IsShown() || IsCovered()) return LobbyEventEndPopup::OnStartHide();
         const auto* steps = SeasonPassStepController::Instance.Get();
         bool open = steps && steps->HaveUnreceivedRewards().has_value();
         if (!open) {
@@ -182,6 +192,7 @@ class ChristmasEndPopup final : public LobbyEventEndPopup {
 class HalloweenEndPopup final : public LobbyEventEndPopup {
     void OnStartShow() override {
         LobbyEventEndPopup::OnStartShow();
+        if (_reshown) return;
         _energyManager->AddEnergy(ThanksEnergy);
         _userData->FirstViewTime.Set("HalloweenEnd", AppUtils::GetGameTime());
     }

@@ -38,6 +38,8 @@ protected:
     virtual bool GetNeedToShowLobbyEventPass();
     virtual void OnGetButtonClicked();
     Task<> StartExchangeFXAsync();
+    /// Hidden only because another popup has come over it.
+    bool IsCovered() const;
 
     Ref<Node> Img_Item, Go_Exchange, Rect_EventPoint, Rect_Coin, Rect_ExchangeArrow;
     Ref<Label> Text_EventPoint, Text_Coin;
@@ -51,6 +53,8 @@ protected:
     int coinValue = 0;
     ReactiveInt _eventCoinValue, _coinValue;
     bool isEffecting = false;
+    /// Between opening and closing; a showing after a cover is a reshow.
+    bool _opened = false, _reshown = false;
 
 private:
     Lifetime _numbers{this};

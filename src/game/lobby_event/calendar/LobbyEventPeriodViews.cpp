@@ -27,8 +27,8 @@ struct FixedWindow {
     const char* end;
 };
 constexpr FixedWindow FixedWindows[] = {
-    {LobbyEvent::Halloween_0, "20211001", "20211104"},   {LobbyEvent::Christmas_0, "20211205", "20220201"},
-    {LobbyEvent::Spring_0, "20220303", "20220511"},      {LobbyEvent::Summer_0, "20220623", "20220830"},
+    {LobbyEvent::Halloween_0, "20211001", "20211104"},    {LobbyEvent::Christmas_0, "20211205", "20220201"},
+    {LobbyEvent::Spring_0, "20220303", "20220511"},       {LobbyEvent::Summer_0, "20220623", "20220830"},
     {LobbyEvent::Anniversary1st, "20220825", "20220907"},
 };
 
@@ -210,9 +210,9 @@ void LobbyEventTimerView::Bind(Refs& refs) {
 }
 
 void LobbyEventTimerView::OnEnable() {
-    TimeUtil::IntervalRemainTime()
-        .Where([this] { return !_dataKey.empty(); })
-        .Subscribe(WhileEnabled(), [this] { RemainTime(_lobbyEventManager->GetRemainTime(_dataKey)); });
+    TimeUtil::IntervalRemainTime().Where([this] { return !_dataKey.empty(); }).Subscribe(WhileEnabled(), [this] {
+        RemainTime(_lobbyEventManager->GetRemainTime(_dataKey));
+    });
 }
 
 void LobbyEventTimerView::RemainTime(TimeSpan time) {
@@ -259,9 +259,9 @@ private:
     void StartTimer(DateTime end) {
         _startTimer = true;
         Handle(end);
-        TimeUtil::IntervalRemainTime()
-            .Where([this] { return ActiveSelf(); })
-            .Subscribe(this, [this, end] { Handle(end); });
+        TimeUtil::IntervalRemainTime().Where([this] { return ActiveSelf(); }).Subscribe(this, [this, end] {
+            Handle(end);
+        });
     }
 
     void Handle(DateTime end) {
