@@ -62,6 +62,11 @@ TEST_F(ChristmasCalendar, OpensByItselfOnceAndListsTheManorsCornersAroundTheFixe
     Openings calendar("ChristmasCalendar");
     game.StartOn(*save);
     EXPECT_EQ(calendar.Take(), 1);
+    const LobbyEventLocal& local = *User().LobbyEventLocal;
+    EXPECT_EQ(local.SeasonalActivityStarTime, local.GetLobbyEventData("Christmas_0")->EventEndTime.Ticks())
+        << "the season's start is reported with the player's own end";
+    EXPECT_FALSE(local.IsEventEnd);
+    EXPECT_EQ(local.SeasonalActivityKeyList, std::vector<std::string>{"Christmas"});
     game.Restart();
     game.Settle();
     EXPECT_EQ(calendar.Take(), 0) << "it opens by itself only the first time";

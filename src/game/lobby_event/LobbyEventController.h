@@ -115,6 +115,10 @@ public:
     // Shop groups.
 
     void SetEventShopGroups();
+    /// Plays, in saved order, the opening dialogue of each group that has opened and has not had it.
+    Task<> TryShowShopGroupOpenFX(LobbyEvent lobbyEvent, bool openPopup);
+    /// Open groups whose dialogue has played and whose calendar tile has not yet shown its unlock.
+    std::vector<std::string> GetNeedToOpenFXShopGroups(LobbyEvent lobbyEvent) const;
     const std::vector<LobbyEventShopDesign>& GetShopList() const;
     std::vector<const LobbyEventShopDesign*> GetShopList(const std::string& eventKey,
                                                          const std::string& groupKey) const;
@@ -127,16 +131,6 @@ public:
     /// (decorations bought, the purchases of the top level).
     std::pair<int, int> GetShopRewardLevelCurrent(const std::string& eventKey, const std::string& groupKey) const;
     ProgressType GetProgressType(const std::string& eventKey, const std::string& groupKey) const;
-
-    // Opening effects of shop groups.
-
-    /// Plays, in saved order, the opening dialogue of each group that has opened and has not had it.
-    Task<> TryShowShopGroupOpenFX(LobbyEvent lobbyEvent, bool openPopup);
-    /// After a purchase: the next group's dialogue, when it is open and has not played.
-    void TryShowNextShopGroupOpenFX(LobbyEvent lobbyEvent, const std::string& currentGroup);
-    Task<> StartShowShopGroupOpenFXAsync(LobbyEvent lobbyEvent, std::string groupKey, bool showPopup);
-    /// Open groups whose dialogue has played and whose calendar tile has not yet shown its unlock.
-    std::vector<std::string> GetNeedToOpenFXShopGroups(LobbyEvent lobbyEvent) const;
 
     // The catalogue.
 

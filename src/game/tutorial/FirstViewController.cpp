@@ -357,7 +357,7 @@ bool FirstViewController::ShowLobbyEventNoticePopups() {
             return std::ranges::all_of(row->StartNoticeQuest, [this](int id) { return _quests.IsQuestClear(id); });
         };
         if (questsDone() && !(AppUtils::GetFlooredGameTime_Day() < row->GetNoticeStartDate())) {
-            ShowLobbyEventNoticePopup(*row);
+            ShowNoticePopup(*row);
             return true;
         }
         AnyOf(_userData.Quest->Completed.ObserveCountChanged().AsUnit(), TimeUtil::IntervalDay())
@@ -376,10 +376,10 @@ Task<> FirstViewController::ShowLobbyEventNoticeLater(const LobbyEventDesign* ro
         co_await SceneGame::Instance->WaitDoingQuestFinishedAsync();
     }
     if (DialogueController::IsProgress()) co_await DialogueController::Instance->isProgress.WhereFalse();
-    ShowLobbyEventNoticePopup(*row);
+    ShowNoticePopup(*row);
 }
 
-void FirstViewController::ShowLobbyEventNoticePopup(const LobbyEventDesign& row) {
+void FirstViewController::ShowNoticePopup(const LobbyEventDesign& row) {
     const DateTime now = AppUtils::GetGameTime();
     if (const DateTime* seen = _userData.FirstViewTime.Find(row.NoticeName);
         seen && !(now > seen->AddHours(row.NoticeFirstViewCoolTime))) {

@@ -54,7 +54,7 @@ private:
     bool TryShowNewProfilePopup();
     /// A season's notice before its points begin; true when one was due, even if it had been seen too lately.
     bool ShowLobbyEventNoticePopups();
-    void ShowLobbyEventNoticePopup(const LobbyEventDesign& row);
+    void ShowNoticePopup(const LobbyEventDesign& row);
     Task<> ShowLobbyEventNoticeLater(const LobbyEventDesign* row);
     bool IsLobbyEventNoticeDue(const LobbyEventDesign& row) const;
     /// Halloween's end, once, for a player who met Halloween.

@@ -135,19 +135,19 @@ TEST_F(LobbyEventNoticeRules, EachViewIsDueInItsOwnWindow) {
 
 TEST_F(LobbyEventNoticeRules, WithoutAPersonalSpanTheConditionHoldsUntilTheShopEnds) {
     At(DateTime(2022, 3, 31, 12, 0, 0));
-    EXPECT_TRUE(CheckLobbyEventNoticeCondition(Row("Summer_0"), *user->Quest));
+    EXPECT_TRUE(CheckShowCondition(Row("Summer_0"), *user->Quest));
     At(DateTime(2022, 4, 1));
-    EXPECT_FALSE(CheckLobbyEventNoticeCondition(Row("Summer_0"), *user->Quest));
+    EXPECT_FALSE(CheckShowCondition(Row("Summer_0"), *user->Quest));
 }
 
 TEST(LobbyEventNoticeTexts, AfterTheStartSpringRepeatsItsFirstLineAndSummerSaysItIsHere) {
-    EXPECT_EQ(LobbyEventNoticeText("Spring_0", false, 2), "UISpringNotice_Desc2");
-    EXPECT_EQ(LobbyEventNoticeText("Spring_0", true, 2), "UISpringNotice_ClearAreaDesc2");
-    EXPECT_EQ(LobbyEventNoticeText("Spring_0", true, 3), "UISpringNotice_ClearAreaDesc1");
-    EXPECT_EQ(LobbyEventNoticeText("Summer_0", true, 3), "UISummerNotice_Desc3");
-    EXPECT_EQ(LobbyEventNoticeText("Anniversary1st", false, 2), "");
-    EXPECT_EQ(LobbyEventNoticeText("Halloween_0", false, 1), "");
-    EXPECT_EQ(LobbyEventNoticeText("Spring_0", false, 3), "");
+    EXPECT_EQ(GetDefaultText("Spring_0", 2), "UISpringNotice_Desc2");
+    EXPECT_EQ(GetUpdateText("Spring_0", 2), "UISpringNotice_ClearAreaDesc2");
+    EXPECT_EQ(GetUpdateText("Spring_0", 3), "UISpringNotice_ClearAreaDesc1");
+    EXPECT_EQ(GetUpdateText("Summer_0", 3), "UISummerNotice_Desc3");
+    EXPECT_EQ(GetDefaultText("Anniversary1st", 2), "");
+    EXPECT_EQ(GetDefaultText("Halloween_0", 1), "");
+    EXPECT_EQ(GetDefaultText("Spring_0", 3), "");
 }
 
 // Fixed windows.

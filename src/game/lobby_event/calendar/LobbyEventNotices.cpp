@@ -52,14 +52,14 @@ bool LobbyEventNoticeDue(const LobbyEventDesign& row, LobbyEventNoticeView view,
     switch (view) {
         case LobbyEventNoticeView::ShowUpdate: return true;
         case LobbyEventNoticeView::ShowCondition:
-            if (CheckLobbyEventNoticeCondition(row, quests)) return true;
+            if (CheckShowCondition(row, quests)) return true;
             [[fallthrough]];
         case LobbyEventNoticeView::Default: return today < row.GetPointStartDate();
     }
     return false;
 }
 
-bool CheckLobbyEventNoticeCondition(const LobbyEventDesign& row, const QuestLocal& quests) {
+bool CheckShowCondition(const LobbyEventDesign& row, const QuestLocal& quests) {
     const DateTime now = AppUtils::GetGameTime();
     if (now >= row.GetShopEndDate()) return false;
     const bool waiting = !AllCompleted(row.StartQuest, quests);
@@ -67,7 +67,9 @@ bool CheckLobbyEventNoticeCondition(const LobbyEventDesign& row, const QuestLoca
     return waiting && !(now > row.GetShopEndDate().AddHours(-row.ShopDuration));
 }
 
-std::string LobbyEventNoticeText(const std::string& eventKey, bool update, int index) {
+namespace {
+
+std::string NoticeText(const std::string& eventKey, bool update, int index) {
     struct Terms {
         const char* key;
         std::array<const char*, 2> defaults;
@@ -92,6 +94,11 @@ std::string LobbyEventNoticeText(const std::string& eventKey, bool update, int i
     }
     return {};
 }
+
+}  // namespace
+
+std::string GetDefaultText(const std::string& eventKey, int index) { return NoticeText(eventKey, false, index); }
+std::string GetUpdateText(const std::string& eventKey, int index) { return NoticeText(eventKey, true, index); }
 
 bool HalloweenNoticeCanShow() {
     const auto* row = Design::Find<LobbyEventDesign>(Halloween);
@@ -241,8 +248,8 @@ void LobbyEventNoticePopup::SetText(const LobbyEventDesign& row) {
     const auto fill = [](const Ref<Label>& label, const std::string& term) {
         if (label && !term.empty()) label->SetText(AppUtils::LocFormat(term));
     };
-    fill(Text_Description1, LobbyEventNoticeText(key, started, 1));
-    fill(Text_Description2, LobbyEventNoticeText(key, started, started ? (done ? 3 : 2) : 2));
+    fill(Text_Description1, started ? GetUpdateText(key, 1) : GetDefaultText(key, 1));
+    fill(Text_Description2, started ? GetUpdateText(key, done ? 3 : 2) : GetDefaultText(key, 2));
 }
 
 void LobbyEventNoticePopup::StartTimer() {

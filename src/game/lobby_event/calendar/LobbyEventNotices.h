@@ -23,9 +23,10 @@ ORVALE_ENUM(LobbyEventNoticeView, Default = 0, ShowUpdate = 1, ShowCondition = 2
 /// From the notice's start day, while the view's condition holds.
 bool LobbyEventNoticeDue(const LobbyEventDesign& row, LobbyEventNoticeView view, const QuestLocal& quests);
 /// Before the shop's end, a start quest waits, and a personal span started now would still fit.
-bool CheckLobbyEventNoticeCondition(const LobbyEventDesign& row, const QuestLocal& quests);
-/// The notice's description term: `index` 1 or 2 before the start, 1 to 3 after it; empty for none.
-std::string LobbyEventNoticeText(const std::string& eventKey, bool update, int index);
+bool CheckShowCondition(const LobbyEventDesign& row, const QuestLocal& quests);
+/// The notice's description terms before the start (`index` 1 or 2) and after it (1 to 3); empty for none.
+std::string GetDefaultText(const std::string& eventKey, int index);
+std::string GetUpdateText(const std::string& eventKey, int index);
 /// Halloween's notice is due before its points, and always in a version that does not know the seasons.
 bool HalloweenNoticeCanShow();
 

@@ -17,6 +17,8 @@
 #include "game/ui/ViewDB.h"
 #include "game/ui/lobby/LobbyFeatureButton.h"
 
+#include <utility>
+
 namespace orvale {
 namespace {
 
@@ -94,11 +96,14 @@ void DuringJustEventPeriodView::OnEnable() { SetOnOff(CheckPeriod(_lobbyEvent) =
 
 void DuringJustEventPeriodView::SetOnOff(bool on) {
     SetActive(on);
-    if (on && _playedBGM != BGM::None) PlaySeasonMusic(_playedBGM);
+    _playing = on && _playedBGM != BGM::None;
+    if (_playing) PlaySeasonMusic(_playedBGM);
 }
 
 void DuringJustEventPeriodView::OnDisable() {
-    if (_playedBGM == BGM::None) return;
+    // Only a view that played its season's music hands the music back: one that never came on leaves the
+    // screen's own music alone.
+    if (!std::exchange(_playing, false)) return;
     if (fromTitle) GameSoundController::Stop_BGMExcept(_playedBGM);
     else PlaySeasonMusic(BGM::xu_datang_huanjing);
 }

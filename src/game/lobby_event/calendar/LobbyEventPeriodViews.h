@@ -55,6 +55,7 @@ private:
     LobbyEvent _lobbyEvent = LobbyEvent::Default;
     bool onOff = true;
     bool fromTitle = false;
+    bool _playing = false;
 };
 
 /// The same within an hour window of the day.

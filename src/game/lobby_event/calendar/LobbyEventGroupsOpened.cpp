@@ -1,4 +1,4 @@
-// The opening of a shop group: its dialogue in the city once, and later the unlock on its calendar tile once.
+// The groups that have opened: their dialogue in the city once, and later the unlock on their calendar tile once.
 #include "engine/base/Design.h"
 #include "game/city/SceneGame.h"
 #include "game/city_objects/DialogueController.h"
@@ -54,28 +54,6 @@ Task<> LobbyEventController::TryShowShopGroupOpenFX(LobbyEvent lobbyEvent, bool)
         }
     }
     co_await WaitForTheDialogue(this);
-}
-
-void LobbyEventController::TryShowNextShopGroupOpenFX(LobbyEvent lobbyEvent, const std::string& currentGroup) {
-    const std::string eventKey = EnumName(lobbyEvent);
-    const std::string next = _lobbyEventLocal.GetNextShopGroupKey(eventKey, currentGroup);
-    if (next.empty()) return;
-    const auto group = _lobbyEventLocal.GetShopGroupData(eventKey, next);
-    if (!group || group->OpenType >= GroupOpened || GetProgressType(eventKey, next) != ProgressType::Progress) return;
-    StartShowShopGroupOpenFXAsync(lobbyEvent, next, true);
-}
-
-Task<> LobbyEventController::StartShowShopGroupOpenFXAsync(LobbyEvent lobbyEvent, std::string groupKey,
-                                                           bool showPopup) {
-    const std::string eventKey = EnumName(lobbyEvent);
-    co_await WaitForTheCity(this);
-    _lobbyEventLocal.SetShopGroupOpened(eventKey, groupKey, GroupOpened);
-    const LobbyEventShopDesign* header = GetShopGroupData(eventKey, groupKey);
-    if (header && header->GroupOpenDialogue != 0 && DialogueController::Instance) {
-        co_await DialogueController::Instance->StartDiaglogue(header->GroupOpenDialogue, false);
-    }
-    co_await WaitForTheDialogue(this);
-    if (lobbyEvent == LobbyEvent::Christmas_0 && showPopup) UIViewController::ShowView("ChristmasCalendar");
 }
 
 std::vector<std::string> LobbyEventController::GetNeedToOpenFXShopGroups(LobbyEvent lobbyEvent) const {
