@@ -126,6 +126,13 @@ bool Autoplayer::Attend() {
     const bool isInteractable = _game.Get<InteractableController>().IsInteractableUI();
     if (UIView::VisibleViews().empty() && isInteractable) return false;
     if (FollowDialogue()) return true;
+    // Asked whether to let an offer go for good: yes, since this player buys nothing. Any other question is declined.
+    if (_game.Shown("ViewRequest")) {
+        const bool lettingGo =
+            _game.Shown("ViewRequest/textMsg") &&
+            _game.Text("ViewRequest/textMsg") == AppUtils::LocFormat("UIEventCityManFailedSecond_Desc");
+        if (Tap(lettingGo ? "ViewRequest/buttonOK" : "ViewRequest/buttonNO")) return true;
+    }
     // A pass that settles last week's rewards closes only once they are collected.
     for (const char* answer : {"ViewGuideDialog/buttonOK", "ViewDownloadAssets/btnDownload", "ViewGetReward/claim",
                                "buttonReward", "buttonSale", "btnHide", "guide/receiveAll"}) {
