@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecycleList.h"
 #include "engine/ui/Slider.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/app/GameSoundController.h"
@@ -15,6 +16,7 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/friends/NakamaFriendService.h"
+#include "game/friends/views/FriendsItemView.h"
 #include "game/friends/views/FriendsPopup.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopController.h"
@@ -76,7 +78,12 @@ public:
         }
         int real = 0;
         for (const auto& row : targets) real += row->FriendType == FriendType::Real;
-        if (real > 0) Saved().AppEventData.SendPresentCountYesterday += real;
+        if (real > 0) {
+            AnalyticsController::LogEvent_FRIENDS_GIFT_EVERYONE(real);
+            Saved().AppEventData.SendPresentCountYesterday += real;
+        }
+        // Only the presents that went out land on their cells.
+        std::vector<std::string> sentIds;
         {
             const ScopeLockIndicator busy = _indicator->ScopeLock();
             for (const auto& row : targets) {
@@ -90,12 +97,10 @@ public:
                     }
                 }
                 row->AddInteraction(FriendsController::InteractionGiveKey, true);
+                sentIds.push_back(row->UniqueID);
             }
         }
-        for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
-            RefreshActiveCellViews();
-            co_await Delay(FriendsController::GetAllPresentsSec);
-        }
+        co_await PlayOnCells(sentIds, true);
         SetButtons();
         Saved().TryTutorial(6);
     }
@@ -108,7 +113,9 @@ public:
         }
         Saved().AppEventData.ReceivePresentCountYesterday += static_cast<int>(reals.size());
         int total = 0;
+        std::vector<std::string> openedIds;
         for (const auto& row : fakes) {
+            openedIds.push_back(row->UniqueID);
             row->AddInteraction(FriendsController::InteractionReceiveKey, true);
             Saved().PresentList.Remove(row->UniqueID);
             ++total;
@@ -131,11 +138,11 @@ public:
                 DialogPopup::Instance->DialogForget("MailBox_NetworkFailDescription", "UINameKey_Friends");
             }
             AddPresent(total, Btn_ReceiveAll->GetNode()->Position());
+            if (taken) {
+                for (const auto& row : reals) openedIds.push_back(row->UniqueID);
+            }
         }
-        for (int i = 0; i < total; ++i) {
-            RefreshActiveCellViews();
-            co_await Delay(FriendsController::GetAllPresentsSec);
-        }
+        co_await PlayOnCells(openedIds, false);
         SetButtons();
         Saved().TryTutorial(5);
     }
@@ -156,8 +163,14 @@ public:
         if (!rewardList.empty()) Fly(rewardList.front());
         saved.CurrentPresentIndex = saved.CurrentPresentIndex.Value() + 1;
         ++saved.AppEventData.RewardReceiveCount;
+        AnalyticsController::LogEvent_FRIENDS_GET_REWARD(keys, saved.AppEventData.RewardReceiveCount);
         return true;
     }
+
+    Ref<Node> PresentBar() const override { return Slider_Gift ? Slider_Gift->GetNode() : Ref<Node>(); }
+
+    /// For the developer's tools: presents as if opened.
+    void SetPresentDebug(int num) { AddPresent(num, {}); }
 
     void AddPresent(int count, Vec2 fromPos) override {
         Friends_BaseListView::AddPresent(count, fromPos);
@@ -166,6 +179,21 @@ public:
     }
 
 private:
+    /// One cell after another, a quarter second apart: the present flies to or from each visible friend.
+    Task<> PlayOnCells(const std::vector<std::string>& ids, bool sent) {
+        const Ref<Friends_MyListView> self = this;
+        for (const std::string& id : ids) {
+            if (!self) co_return;
+            for (const Ref<Node>& node : Scroller().ActiveCells()) {
+                const auto cell = node ? node->GetComponent<FriendsItemView>() : nullptr;
+                if (!cell || !cell->GetData() || cell->GetData()->UniqueID != id) continue;
+                cell->UpdateFamiliarity();
+                sent ? cell->SendEffectAsync() : cell->GetEffectAsync();
+                co_await Delay(FriendsController::GetAllPresentsSec);
+            }
+        }
+    }
+
     void Bind(Refs& refs) override {
         Friends_BaseListView::Bind(refs);
         refs("sliderGift", Slider_Gift);
