@@ -33,29 +33,44 @@ TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial)
     ASSERT_TRUE(game.Shown("friendsButton/tutorialFriends"));
     Tap("friendsButton");
     Tap("btnFriendsManaging");
+    // The hand points at the requests; swiping to them moves the tutorial on, and away sets it back.
+    EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 2);
+    Tap("tabRequest");
     EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 3);
-    ASSERT_TRUE(game.Shown("FakeFriendsItemView_1"));
-    Tap("FakeFriendsItemView_1/btnAccept");
+    Tap("tabRecommended");
+    EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 2);
+    Tap("tabRequest");
+    ASSERT_TRUE(game.Shown("uiRequestList/FakeFriendsItemView_1"));
+    Tap("uiRequestList/FakeFriendsItemView_1/btnAccept");
     game.Back();
     game.Wait(1);
 
     EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 4);
     Tap("FakeFriendsItemView_0/btnGet");
     EXPECT_EQ(Friends().CurrentPresentCount.Value(), 1);
+    // The opened present flies to the bar over the buttons.
+    game.Wait(1);
     Tap("FakeFriendsItemView_0/btnSend");
     EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 6);
     const auto& wren = *Friends().FakeFriendSaveDatas.Find("-1");
     EXPECT_EQ(wren->GetFamiliarity(), 2);
     EXPECT_FALSE(game.Shown("FakeFriendsItemView_0/btnGet"));
 
-    // The present is given for today: the button waits for midnight.
-    Tap("FakeFriendsItemView_0/btnSend");
+    // The present is given for today: the spent button says so and waits for midnight.
+    EXPECT_FALSE(game.Shown("FakeFriendsItemView_0/btnSend"));
+    Tap("FakeFriendsItemView_0/btnPresentOff");
+    EXPECT_TRUE(Toasted("Friends_Gift_Sended_Tips_01"));
     EXPECT_EQ(wren->GetInteractionCount(FriendsController::InteractionGiveKey), 1);
     const DateTime now = AppUtils::GetGameTime();
     Calendar::Jump(now.Date().AddDays(1) - now);
     game.Back();
     game.Wait(1);
     Tap("friendsButton");
+    // A present that waits takes the slot first.
+    if (game.Shown("FakeFriendsItemView_0/btnGet")) {
+        Tap("FakeFriendsItemView_0/btnGet");
+        game.Wait(1);
+    }
     Tap("FakeFriendsItemView_0/btnSend");
     EXPECT_EQ(wren->GetInteractionCount(FriendsController::InteractionGiveKey), 2);
 }
@@ -66,7 +81,8 @@ TEST_F(FriendsJourney, AFullPresentBarPaysItsRewardAndShowsTheNextGoal) {
     game.StartOn(*save);
     Tap("friendsButton");
     Tap("btnFriendsManaging");
-    Tap("FakeFriendsItemView_1/btnAccept");
+    Tap("tabRequest");
+    Tap("uiRequestList/FakeFriendsItemView_1/btnAccept");
     game.Back();
     game.Wait(1);
     EXPECT_EQ(game.Text("textGiftCount"), "4 / 5");
@@ -127,8 +143,9 @@ TEST_F(FriendsJourney, AFullFriendListRefusesAnotherFriend) {
     Tap("friendsButton");
     Tap("btnFriendsManaging");
     Tap("tabRequest");
-    Tap("FakeFriendsItemView_1/btnAccept");
-    EXPECT_TRUE(Toasted("UIFriends_MyListFull"));
+    Tap("uiRequestList/FakeFriendsItemView_1/btnAccept");
+    game.Until("ViewDialog");
+    EXPECT_EQ(game.Text("ViewDialog/textMsg"), AppUtils::LocFormat("UIFriends_MyListFull"));
     EXPECT_NE((*Friends().FakeFriendSaveDatas.Find("-1"))->Status, FakeFriendStatus::Friend);
 }
 
