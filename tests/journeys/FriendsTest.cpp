@@ -4,6 +4,7 @@
 #include "game/friends/FriendsController.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/friends/NakamaFriendService.h"
+#include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "support/Await.h"
 #include "support/BoardJourney.h"
@@ -24,14 +25,35 @@ struct FriendsJourney : testing::Test {
         game.Wait(1);
     }
     FriendsDataLocal& Friends() { return *game.Get<UserData>().FriendsData; }
+    /// A player past the gate who has a name already.
+    static auto Named() {
+        auto save = Saves::After(PastTheGate);
+        save->ProfileData->NickName = "Wren";
+        return save;
+    }
+    /// The first tap on the friends button asks for a name; once it is saved, friends open.
+    void OpenFriendsNamed(std::string_view name) {
+        Tap("friendsButton");
+        ASSERT_TRUE(game.Shown("ViewSetProfile"));
+        EXPECT_FALSE(game.Shown("ViewFriends"));
+        Tap("nameField");
+        game.Type(name);
+        game.Wait(0.3f);
+        Tap("edit");
+        game.Wait(1);
+        EXPECT_EQ(game.Get<UserData>().ProfileData->NickName.Value(), name);
+        EXPECT_TRUE(game.Shown("ViewFriends"));
+    }
 
     Driver game;
 };
 
 TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial) {
-    game.StartPastTutorial(PastTheGate);
+    auto save = Saves::After(PastTheGate);
+    save->ProfileData->NickName = "";
+    game.StartOn(*save);
     ASSERT_TRUE(game.Shown("friendsButton/tutorialFriends"));
-    Tap("friendsButton");
+    OpenFriendsNamed("Wren");
     Tap("btnFriendsManaging");
     // The hand points at the requests; swiping to them moves the tutorial on, and away sets it back.
     EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 2);
@@ -76,7 +98,7 @@ TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial)
 }
 
 TEST_F(FriendsJourney, AFullPresentBarPaysItsRewardAndShowsTheNextGoal) {
-    auto save = Saves::After(PastTheGate);
+    auto save = Named();
     save->FriendsData->CurrentPresentCount = 4;
     game.StartOn(*save);
     Tap("friendsButton");
@@ -97,7 +119,7 @@ TEST_F(FriendsJourney, AFullPresentBarPaysItsRewardAndShowsTheNextGoal) {
 }
 
 TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
-    game.StartPastTutorial(PastTheGate);
+    game.StartOn(*Named());
     NakamaFriendService& service = NakamaFriendService::Instance();
     const auto suggestions = Await(service.GetRecommendedFriendsListAsync(""));
     ASSERT_TRUE(suggestions && !suggestions->empty());
@@ -128,7 +150,7 @@ TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
 }
 
 TEST_F(FriendsJourney, AFullFriendListRefusesAnotherFriend) {
-    auto save = Saves::After(PastTheGate);
+    auto save = Named();
     for (int i = 0; i < 20; ++i) {
         auto entry = std::make_shared<FriendData>();
         entry->UniqueID = "friend-" + std::to_string(i);
