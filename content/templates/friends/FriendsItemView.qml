@@ -6,6 +6,8 @@ Node {
     id: cell
 
     readonly property real buttonsX: cell.width - 230
+    // FriendsViewType: 1 my friends, 2 suggested, 3 and 4 requests, 5 removal.
+    property int viewType: 1
     property Item iconSend: btnSend.image
     property Item iconGet: btnGet.image
     property Item transformSlider: portrait
@@ -54,7 +56,7 @@ Node {
         spacing: 8
         active: false
 
-        CaptionText { id: textUser2; width: 200; height: 44; align: "left"; wrap: false; color: Theme.green }
+        CaptionText { id: textUser2; width: 150; minSize: 20; height: 44; align: "left"; wrap: false; color: Theme.green }
         CaptionText { id: textGetGift; width: cell.buttonsX - 440; height: 44; align: "left"; wrap: false; minSize: 20; term: "UIFriends_GetGift" }
     }
 
@@ -78,27 +80,22 @@ Node {
     Node {
         id: btnGift2
         x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
-        width: 210; height: 150
+        width: 210; height: 120
         active: false
 
-        CaptionText { id: textLatestAccesTime2; y: -4; width: parent.width; height: 34; size: 24; wrap: false; minSize: 18 }
-        SecondaryButton { id: btnGet; y: 30; width: 210; height: 120; icon: "friends_present"; term: "UIFriends_Get" }
+        SecondaryButton { id: btnGet; width: 210; height: 120; icon: "friends_present"; term: "UIFriends_Get" }
+        CaptionText { id: textLatestAccesTime2; y: 124; width: parent.width; height: 30; size: 22; wrap: false; minSize: 16 }
     }
 
     // A request: one that the player sent, one to send, or one to answer.
     Node {
         id: btnRequestFriend0
-        x: cell.buttonsX - 226; anchors.verticalCenter: parent.verticalCenter
-        width: 436; height: 120
+        x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
+        width: 210; height: 120
         active: false
 
-        Well {
-            anchors.verticalCenter: parent.verticalCenter
-            width: 210; height: 84
-
-            CaptionText { anchors.fill: parent; anchors.margins: 10; term: "UIFriends_Requested"; wrap: false; minSize: 22 }
-        }
-        SecondaryButton { id: btnRequestCancel; x: 226; width: 210; height: 120; tone: "red"; term: "UIFriends_Cancel" }
+        SecondaryButton { id: btnRequestCancel; width: 210; height: 120; tone: "red"; term: "UIFriends_Cancel" }
+        CaptionText { y: 124; width: parent.width; height: 30; size: 22; wrap: false; minSize: 16; term: "UIFriends_Requested" }
     }
     Node {
         id: btnRequestFriend1

@@ -114,6 +114,7 @@ void FriendsItemView::SetView(Friends_BaseListView* list, std::shared_ptr<IFrien
     data = std::move(row);
     dataChanged = std::move(changed);
     currentViewType = viewType;
+    GetNode()->Set("viewType", static_cast<int>(currentViewType));
     if (!data) return;
     if (Img_Profile) Img_Profile->SetSprite(AtlasConfig::GetProfileIcon(data->ProfileImg));
     // Names come from other players: shown as they are, never as markup.
