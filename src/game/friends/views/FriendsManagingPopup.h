@@ -120,7 +120,7 @@ public:
     void OnCount(int value);
 
 private:
-    void Bind(Refs& refs) override { refs.Optional("textCount", _textCount); }
+    void Bind(Refs& refs) override;
     Ref<Label> _textCount;
 };
 
@@ -131,7 +131,7 @@ public:
     void OnCount(int value);
 
 private:
-    void Bind(Refs& refs) override { refs.Optional("textCount", _textCount); }
+    void Bind(Refs& refs) override;
     Ref<Label> _textCount;
 };
 
