@@ -136,6 +136,12 @@ TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
     game.Until("ViewDialog");
     EXPECT_EQ(game.Text("ViewDialog/textMsg"), AppUtils::LocFormat("MailBox_NetworkFailDescription"));
     Tap("ViewDialog/buttonOK");
+    // Giving to all fails the same way, and no present lands on the friend's cell.
+    Tap("friendsButton");
+    Tap("btnGiveAllOn");
+    game.Until("ViewDialog");
+    EXPECT_FALSE(game.Shown("FriendsItemView_0/fxMail"));
+    Tap("ViewDialog/buttonOK");
 
     Settings::Override("backendFault", "");
     Settings::Override("backendFaultUrl", "");

@@ -38,23 +38,29 @@ TEST_F(FXUIViewTest, OverlappingHoldersKeepTheEffectUpUntilTheLastLetsGo) {
     EXPECT_FLOAT_EQ(fx->GetNode()->Scale().x, 0);
 }
 
-TEST_F(FXUIViewTest, AChangeDuringAnAnimationIsJudgedByTheStateBeforeIt) {
+TEST_F(FXUIViewTest, AChangeDuringAnAnimationTakesEffectWhenItEnds) {
     const Ref<FXUIView> fx = Effect();
-    // Let go before the pop-in ends: the effect stays shown with nobody holding it.
+    // Let go before the pop-in ends: it pops in, then out again, and does not stick.
     {
         const Finally held = fx->ScopeLock();
     }
     Pop();
     EXPECT_TRUE(fx->IsOn());
+    Pop();
+    EXPECT_FALSE(fx->IsOn());
+    EXPECT_FALSE(fx->GetNode()->ActiveSelf());
     EXPECT_EQ(fx->Count(), 0);
 
-    // Held again during the pop-out: it ends hidden with a holder.
+    // Held again during a pop-out: once it has ended, the effect pops back in for its holder.
     fx->Inc();
+    Pop();
+    EXPECT_TRUE(fx->IsOn());
     fx->Dec();
     app.Advance(0.1f);
     fx->Inc();
     Pop();
-    EXPECT_FALSE(fx->IsOn());
+    Pop();
+    EXPECT_TRUE(fx->IsOn());
     EXPECT_EQ(fx->Count(), 1);
 }
 

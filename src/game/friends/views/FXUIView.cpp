@@ -34,6 +34,9 @@ Task<> FXUIView::StartFX(bool on) {
         node->SetActive(false);
         currentOnOff = false;
     }
+    // A hold or a release that came while the animation ran was judged by the state before it: look again, so that
+    // the effect never sticks against its count.
+    if ((_count.Value() > 0) != currentOnOff) StartFX(!currentOnOff);
 }
 
 void FXUIView::OnDisable() {

@@ -31,7 +31,8 @@ public:
     IFXUIView* FX;
 };
 
-/// The effect on a cell where a sent present lands: shown while at least one present is on its way.
+/// The effect on a cell where a sent present lands: shown while at least one present is on its way. A change of the
+/// count while it pops in or out takes effect once that animation ends.
 class FXUIView final : public Component, public IFXUIView {
 public:
     using ScopeLockIndicator = FXScopeLockIndicator;
