@@ -155,6 +155,36 @@ TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
               1);
 }
 
+TEST_F(FriendsJourney, AResidentAcceptsARequestAndSendsAPresentTheNextDay) {
+    game.StartOn(*Named());
+    Tap("friendsButton");
+    Tap("btnFriendsManaging");
+    const std::string resident = game.Text("uiRecommendList/FriendsItemView_0/textUser");
+    Tap("uiRecommendList/FriendsItemView_0/btnRequest");
+    EXPECT_TRUE(Toasted("Friends_Request_Sended_Tips_01"));
+    game.Back();
+    game.Settle();
+
+    // A minute later the resident has said yes.
+    Calendar::Jump(TimeSpan::FromMinutes(2));
+    game.Wait(11);
+    Tap("friendsButton");
+    ASSERT_EQ(game.Text("FriendsItemView_0/textUser"), resident);
+    EXPECT_FALSE(game.Shown("FriendsItemView_0/btnGet"));
+
+    // The next game day a present from them waits.
+    game.Back();
+    game.Settle();
+    const DateTime now = AppUtils::GetGameTime();
+    Calendar::Jump(now.Date().AddDays(1).AddHours(2) - now);
+    game.Wait(11);
+    Tap("friendsButton");
+    ASSERT_EQ(game.Text("FriendsItemView_0/textUser"), resident);
+    EXPECT_TRUE(game.Shown("FriendsItemView_0/btnGet"));
+    Tap("FriendsItemView_0/btnGet");
+    EXPECT_EQ(Friends().CurrentPresentCount.Value(), 1);
+}
+
 TEST_F(FriendsJourney, AFullFriendListRefusesAnotherFriend) {
     auto save = Named();
     for (int i = 0; i < 20; ++i) {
