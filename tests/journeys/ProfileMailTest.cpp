@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 #include "engine/base/Json.h"
+#include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/profile_mail/MailBoxController.h"
 #include "game/profile_mail/MailDataLocal.h"
@@ -90,6 +91,25 @@ TEST_F(ProfileMailJourney, ALockedPictureTellsHowToUnlockItAndTheChoiceSurvivesA
     game.Restart();
     EXPECT_EQ(User().ProfileData->Profile.Value(), 28);
     EXPECT_EQ(User().ProfileData->NickName.Value(), "Ada");
+}
+
+TEST_F(ProfileMailJourney, ReachingAPicturesLevelOnTheBoardShowsItBackInTown) {
+    save->Level = 9;
+    game.StartOn(*save);
+    OpenProfile();
+    Tap("picture_12");
+    EXPECT_TRUE(Toasted(AppUtils::LocFormat("Toast_Profile_Level", 10)));
+    game.Settle();
+
+    game.Get<LevelController>().AddExp(100000);
+    game.Wait(0.1f);
+    Tap("levelBar");
+    Tap("buttonLevelUp");
+    game.Wait(2.5f);
+    ASSERT_EQ(User().Level.Value(), 10);
+    game.Back();
+    game.Until("ViewNewProfile");
+    EXPECT_GE(Profile().ProfileImageList.IndexOf(12), 0);
 }
 
 TEST_F(ProfileMailJourney, AClaimedServerMailPaysOnceAndStaysTakenAfterARestart) {
