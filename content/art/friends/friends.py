@@ -41,3 +41,13 @@ def mail_fx():
 
 
 item("friends_mail_fx", mail_fx, fit=90, ground=False)
+
+
+def present_ready():
+    """The bar's present once the bar is full: open to take, in a glow."""
+    glow(50, 54, 46, GOLD)
+    gift(CORAL, GOLD)
+    sparkles([(18, 24), (82, 20), (86, 70), (14, 72)])
+
+
+item("friends_present_ready", present_ready, fit=90, ground=False)

@@ -13,14 +13,12 @@ Dialog {
         spacing: 16
         align: "center"
 
-        Sprite {
-            id: imgPresentFull
-
-            property bool full: false
-
+        Node {
+            id: imgPresent
             width: 96; height: 96
-            sprite: "friends_present"
-            scale: full ? 1.15 : 1
+
+            Sprite { anchors.fill: parent; sprite: "friends_present" }
+            Sprite { anchors.fill: parent; anchors.margins: -8; sprite: "friends_present_ready"; active: false }
         }
         ProgressBar {
             id: sliderGift

@@ -45,14 +45,12 @@ Dialog {
                 x: 12; y: 0
                 spacing: 16
 
-                Sprite {
-                    id: imgPresentFull
-
-                    property bool full: false
-
+                Node {
+                    id: imgPresent
                     width: 90; height: 90
-                    sprite: "friends_present"
-                    scale: full ? 1.15 : 1
+
+                    Sprite { anchors.fill: parent; sprite: "friends_present" }
+                    Sprite { anchors.fill: parent; anchors.margins: -8; sprite: "friends_present_ready"; active: false }
                 }
                 ProgressBar {
                     id: sliderGift

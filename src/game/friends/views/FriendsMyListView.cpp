@@ -198,7 +198,7 @@ private:
         Friends_BaseListView::Bind(refs);
         refs("sliderGift", Slider_Gift);
         refs("textGiftCount", Text_GiftCount);
-        refs("imgPresentFull", _imgPresentFull);
+        refs("imgPresent", Img_Present);
         refs("btnGiveAllOn", Btn_GiveAllOn);
         refs("btnGiveAllOff", Btn_GiveAllOff);
         refs("btnReceiveAll", Btn_ReceiveAll);
@@ -234,7 +234,12 @@ private:
     float Ratio() const { return maxPresentCount > 0 ? static_cast<float>(Count()) / maxPresentCount : 0; }
     void ShowCount(int count) { Text_GiftCount->SetText(Format("{0} / {1}", count, maxPresentCount)); }
     void ShowGoal() {
-        _imgPresentFull->Set("full", maxPresentCount > 0 && Count() >= maxPresentCount);
+        // The closed present while the bar fills, the one that glows once it is full.
+        const bool full = maxPresentCount > 0 && Count() >= maxPresentCount;
+        if (Img_Present.size() >= 2) {
+            Img_Present[0]->SetActive(!full);
+            Img_Present[1]->SetActive(full);
+        }
         ShowCount(Count());
     }
 
@@ -277,7 +282,7 @@ private:
     }
 
     void Fly(const std::string& key) {
-        const Vec2 from = _imgPresentFull->Position();
+        const Vec2 from = Img_Present.size() >= 2 ? Img_Present[1]->Position() : GetNode()->Position();
         if (key == "Coin" || key == "Diamond" || key == "Energy" || DataShop::GetData(key) != nullptr) {
             GetEffectController::Get("friends_present", from);
         } else if (const auto item = EnumFromName<ItemType>(key)) {
@@ -289,7 +294,7 @@ private:
     ShopController* _shop = nullptr;
     Ref<Slider> Slider_Gift;
     Ref<Label> Text_GiftCount;
-    Ref<Node> _imgPresentFull;
+    std::vector<Ref<Node>> Img_Present;
     Ref<Button> Btn_GiveAllOn;
     Ref<Button> Btn_GiveAllOff;
     Ref<Button> Btn_ReceiveAll;
