@@ -185,6 +185,31 @@ TEST_F(FriendsJourney, AResidentAcceptsARequestAndSendsAPresentTheNextDay) {
     EXPECT_EQ(Friends().CurrentPresentCount.Value(), 1);
 }
 
+TEST_F(FriendsJourney, ACancelledRequestLeavesTheSentListAndCanBeMadeAgain) {
+    game.StartOn(*Named());
+    Tap("friendsButton");
+    Tap("btnFriendsManaging");
+    const std::string resident = game.Text("uiRecommendList/FriendsItemView_0/textUser");
+    Tap("uiRecommendList/FriendsItemView_0/btnRequest");
+    Tap("tabRequest");
+    ASSERT_EQ(game.Text("uiRequestList/FriendsItemView_3/textUser"), resident);
+    Tap("uiRequestList/FriendsItemView_3/btnRequestCancel");
+    EXPECT_EQ(Friends().RequestList.Count(), 0);
+    EXPECT_EQ(game.Text("uiRequestList/FriendSeparatorItemView_2/separatorText"),
+              AppUtils::LocFormat("Text_RequestSent", "0/20"));
+
+    // Searched by name, the same resident can be asked again.
+    Tap("tabRecommended");
+    Tap("inputFieldFriend");
+    game.Type(resident);
+    game.Wait(0.3f);
+    Tap("btnSearch");
+    ASSERT_EQ(game.Text("uiRecommendList/FriendsItemView_0/textUser"), resident);
+    Tap("uiRecommendList/FriendsItemView_0/btnRequest");
+    EXPECT_TRUE(Toasted("Friends_Request_Sended_Tips_01"));
+    EXPECT_EQ(Friends().RequestList.Count(), 1);
+}
+
 TEST_F(FriendsJourney, AFullFriendListRefusesAnotherFriend) {
     auto save = Named();
     for (int i = 0; i < 20; ++i) {
