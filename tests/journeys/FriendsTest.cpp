@@ -210,6 +210,35 @@ TEST_F(FriendsJourney, ACancelledRequestLeavesTheSentListAndCanBeMadeAgain) {
     EXPECT_EQ(Friends().RequestList.Count(), 1);
 }
 
+TEST_F(FriendsJourney, RemovingAFriendAsksFirstAndTakesThemOffTheLists) {
+    game.StartOn(*Named());
+    NakamaFriendService& service = NakamaFriendService::Instance();
+    const auto suggestions = Await(service.GetRecommendedFriendsListAsync(""));
+    ASSERT_TRUE(suggestions && !suggestions->empty());
+    const auto resident = suggestions->front();
+    ASSERT_TRUE(Await(service.InviteFriend(resident)));
+    Calendar::Jump(TimeSpan::FromMinutes(2));
+
+    Tap("friendsButton");
+    Tap("btnFriendsManaging");
+    Tap("tabRemove");
+    ASSERT_EQ(game.Text("uiRemoveList/FriendsItemView_0/textUser"), resident->Name);
+    EXPECT_EQ(game.Text("textMyFriends"), AppUtils::LocFormat("UINameKey_RemoveFriends", "(1/20)"));
+
+    // No first: nothing changes.
+    Tap("uiRemoveList/FriendsItemView_0/btnRemove");
+    ASSERT_TRUE(game.Shown("ViewRequest"));
+    Tap("ViewRequest/buttonNO");
+    EXPECT_TRUE(Friends().MyList.Contains(resident->Id));
+
+    Tap("uiRemoveList/FriendsItemView_0/btnRemove");
+    Tap("ViewRequest/buttonOK");
+    EXPECT_FALSE(Friends().MyList.Contains(resident->Id));
+    EXPECT_FALSE(game.Shown("uiRemoveList/FriendsItemView_0"));
+    EXPECT_TRUE(game.Shown("textMainDesc"));
+    EXPECT_EQ(game.Text("textMyFriends"), AppUtils::LocFormat("UINameKey_RemoveFriends", "(0/20)"));
+}
+
 TEST_F(FriendsJourney, AFullFriendListRefusesAnotherFriend) {
     auto save = Named();
     for (int i = 0; i < 20; ++i) {
