@@ -148,8 +148,9 @@ TEST_F(ProfileMailJourney, TakeAllClaimsEveryListedLetter) {
     Tap("mailBoxButton");
     Tap("receiveAll");
     game.Wait(2);
-    EXPECT_EQ(User().Jewel.Value(), 5);
-    EXPECT_EQ(User().Gold.Value(), 7);
+    // The two letters, and the town's welcome with its gift of 20 diamonds and 200 coins.
+    EXPECT_EQ(User().Jewel.Value(), 5 + 20);
+    EXPECT_EQ(User().Gold.Value(), 7 + 200);
     EXPECT_TRUE(User().MailDataLocal->FirstMail);
     EXPECT_EQ(MailBoxController::MailCount->Value(), 0);
 }
