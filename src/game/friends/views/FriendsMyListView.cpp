@@ -18,6 +18,7 @@
 #include "game/friends/NakamaFriendService.h"
 #include "game/friends/views/FriendsItemView.h"
 #include "game/friends/views/FriendsPopup.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopController.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -32,8 +33,9 @@ public:
     static inline Ref<Friends_MyListView> FriendsMyListView;
 
     void Construct(UserData& userData, FriendsController& friends, IIndicator& indicator, RewardController& rewards,
-                   ShopController& shop) {
+                   ShopController& shop, LobbyEventController& lobbyEvents) {
         Friends_BaseListView::Construct(userData, friends, indicator);
+        _lobbyEventManager = &lobbyEvents;
         FriendsMyListView = this;
         _rewardManager = &rewards;
         _shop = &shop;
@@ -174,7 +176,7 @@ public:
 
     void AddPresent(int count, Vec2 fromPos) override {
         Friends_BaseListView::AddPresent(count, fromPos);
-        // TODO(lobby_event): LobbyEventController::AddCurrentFriendEventPoint(count, fromPos) once the event is here.
+        _lobbyEventManager->AddCurrentFriendEventPoint(count, fromPos);
         GameSoundController::PlaySfx(SFX::xu_qingqiao_huoli);
     }
 
@@ -292,6 +294,7 @@ private:
 
     RewardController* _rewardManager = nullptr;
     ShopController* _shop = nullptr;
+    LobbyEventController* _lobbyEventManager = nullptr;
     Ref<Slider> Slider_Gift;
     Ref<Label> Text_GiftCount;
     std::vector<Ref<Node>> Img_Present;
