@@ -15,7 +15,10 @@ void FXUIView::Construct() {
 
 Finally FXUIView::ScopeLock() {
     auto lock = std::make_shared<ScopeLockIndicator>(*this);
-    return Finally([lock] { lock->Dispose(); });
+    // A row may be gone by the time its present lands.
+    return Finally([lock, self = Ref<FXUIView>(this)] {
+        if (self) lock->Dispose();
+    });
 }
 
 Task<> FXUIView::StartFX(bool on) {

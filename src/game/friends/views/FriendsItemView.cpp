@@ -242,13 +242,15 @@ Task<> FriendsItemView::OnGetGiftButtonClicked() {
     SetPresent();
     if (!_present || !_friendsDataLocal->CheckInteraction(row->UniqueID, Take())) co_return;
     const std::string key = _present->requestKey;
+    // The cell may be gone when the server answers: what it needs afterwards is taken now.
+    FriendsDataLocal& local = *_friendsDataLocal;
     ++_friendsDataLocal->AppEventData.ReceivePresentCountYesterday;
     const ScopeLockIndicator busy = _indicator->ScopeLock();
     if (!co_await NakamaFriendService::Instance().RespondGiftRequest({key})) {
         co_return Dialog("MailBox_NetworkFailDescription");
     }
     saved->AddInteraction(Take(), true);
-    _friendsDataLocal->PresentList.Remove(row->UniqueID);
+    local.PresentList.Remove(row->UniqueID);
     if (!self || data != row) co_return;
     data = saved;
     UpdateFamiliarity();
@@ -273,12 +275,14 @@ Task<> FriendsItemView::OnRequestFriendButtonClicked() {
     }
     const auto managing = UIViewController::CheckView<FriendsManagingPopup>(ViewDB::FriendsManaging);
     AnalyticsController::LogEvent_FRIENDS_SEND_REQUEST(managing && managing->GetRecommendList().CheckSearch());
+    FriendsDataLocal& local = *_friendsDataLocal;
+    FriendsController& friends = *_friendsManager;
     const ScopeLockIndicator busy = _indicator->ScopeLock();
     if (!co_await NakamaFriendService::Instance().InviteFriend(UserOf(*row))) {
         co_return Dialog("MailBox_NetworkFailDescription");
     }
-    if (const auto record = std::dynamic_pointer_cast<FriendData>(row)) _friendsDataLocal->AddtoRequestList(record);
-    _friendsManager->RemoveRecommend(*row);
+    if (const auto record = std::dynamic_pointer_cast<FriendData>(row)) local.AddtoRequestList(record);
+    friends.RemoveRecommend(*row);
     Toast("Friends_Request_Sended_Tips_01");
     if (!self) co_return;
     if (dataChanged) dataChanged(row);
@@ -291,15 +295,16 @@ Task<> FriendsItemView::OnRequestCancelButtonClicked() {
     const Ref<FriendsItemView> self = this;
     if (!row || _friendsDataLocal->MyList.Contains(row->UniqueID)) co_return;
     GameSoundController::PlayClick();
-    Friends_BaseListView* list = _uiViewFriendsBaseList;
+    const Ref<Friends_BaseListView> list = _uiViewFriendsBaseList;
     if (!_friendsDataLocal->RequestList.Contains(row->UniqueID)) {
         if (list) list->SetViewAsync();
         co_return;
     }
+    FriendsDataLocal& local = *_friendsDataLocal;
     const ScopeLockIndicator busy = _indicator->ScopeLock();
     const auto [ok, friends] = co_await NakamaFriendService::Instance().RemoveFriend(row->UniqueID);
     if (!ok) co_return Dialog("MailBox_NetworkFailDescription");
-    _friendsDataLocal->RequestList.Remove(row->UniqueID);
+    local.RequestList.Remove(row->UniqueID);
     if (!self) co_return;
     if (dataChanged) dataChanged(row);
     if (data == row) SetButtons();
@@ -311,7 +316,7 @@ Task<> FriendsItemView::OnRemoveFriendButtonClicked() {
     const Ref<FriendsItemView> self = this;
     if (!row || !_friendsDataLocal->MyList.Contains(row->UniqueID)) co_return;
     GameSoundController::PlayClick();
-    Friends_BaseListView* list = _uiViewFriendsBaseList;
+    const Ref<Friends_BaseListView> list = _uiViewFriendsBaseList;
     if (!UserData::Instance->FriendsData->MyList.Contains(row->UniqueID)) {
         Dialog("MailBox_NetworkFailDescription");
         if (list) list->RemoveData(*row);
@@ -320,7 +325,7 @@ Task<> FriendsItemView::OnRemoveFriendButtonClicked() {
     AnalyticsController::LogEvent_FRIENDS_DELETE(row->LatestAccessTime);
     AskRemove([this, self, row, list] {
         [](FriendsItemView* cell, Ref<FriendsItemView> self, std::shared_ptr<IFriendData> row,
-           Friends_BaseListView* list) -> Task<> {
+           Ref<Friends_BaseListView> list) -> Task<> {
             IIndicator* indicator = cell->_indicator;
             FriendsController* friendsManager = cell->_friendsManager;
             const ScopeLockIndicator busy = indicator->ScopeLock();
@@ -343,13 +348,15 @@ Task<> FriendsItemView::OnAcceptFriendButtonClicked() {
     if (_friendsDataLocal->MyList.Count() >= FriendsController::MaxFriendCount)
         co_return Dialog("UIFriends_MyListFull");
     AnalyticsController::LogEvent_FRIENDS_RESPOND(true);
-    Friends_BaseListView* list = _uiViewFriendsBaseList;
+    const Ref<Friends_BaseListView> list = _uiViewFriendsBaseList;
+    FriendsDataLocal& local = *_friendsDataLocal;
+    FriendsController& friendsManager = *_friendsManager;
     const ScopeLockIndicator busy = _indicator->ScopeLock();
     const auto [ok, friends] = co_await NakamaFriendService::Instance().AcceptFriend(row->UniqueID);
     if (!ok) co_return Dialog("MailBox_NetworkFailDescription");
-    _friendsDataLocal->RemoveReceivedList(*row);
+    local.RemoveReceivedList(*row);
     if (list) list->RemoveData(*row);
-    _friendsManager->SetMyList(UserModelExtension::ConvertData(friends));
+    friendsManager.SetMyList(UserModelExtension::ConvertData(friends));
     if (list) co_await list->SetViewAsync();
     ReloadFriendsPopup();
 }
@@ -360,12 +367,13 @@ Task<> FriendsItemView::OnRejectFriendButtonClicked() {
     if (!row || _friendsDataLocal->MyList.Contains(row->UniqueID)) co_return;
     GameSoundController::PlayClick();
     AnalyticsController::LogEvent_FRIENDS_RESPOND(false);
-    Friends_BaseListView* list = _uiViewFriendsBaseList;
+    const Ref<Friends_BaseListView> list = _uiViewFriendsBaseList;
+    FriendsDataLocal& local = *_friendsDataLocal;
     const ScopeLockIndicator busy = _indicator->ScopeLock();
     const auto [ok, friends] = co_await NakamaFriendService::Instance().RemoveFriend(row->UniqueID);
     if (!ok) co_return Dialog("MailBox_NetworkFailDescription");
-    _friendsDataLocal->RemoveReceivedList(*row);
-    if (self && self->data == row) SetButtons();
+    local.RemoveReceivedList(*row);
+    if (self && self->data == row) self->SetButtons();
     if (list) list->RemoveData(*row);
     if (list) co_await list->SetViewAsync();
 }
@@ -491,10 +499,10 @@ Task<> FakeFriendsItemView::OnRemoveFriendButtonClicked() {
     GameSoundController::PlayClick();
     const Ref<FakeFriendsItemView> self = this;
     const auto row = data;
-    Friends_BaseListView* list = _uiViewFriendsBaseList;
+    const Ref<Friends_BaseListView> list = _uiViewFriendsBaseList;
     AskRemove([this, self, saved, row, list] {
         [](FakeFriendsItemView* cell, Ref<FakeFriendsItemView> self, std::shared_ptr<FakeFriendData> saved,
-           std::shared_ptr<IFriendData> row, Friends_BaseListView* list) -> Task<> {
+           std::shared_ptr<IFriendData> row, Ref<Friends_BaseListView> list) -> Task<> {
             const ScopeLockIndicator busy = cell->_indicator->ScopeLock();
             saved->SetFakeFriendStatus(FakeFriendStatus::Reject);
             if (self && self->dataChanged) self->dataChanged(row);
