@@ -188,13 +188,10 @@ public:
     void Construct(FriendsController& friends, UserData& userData) {
         SetActive(false);
         FriendsDataLocal& saved = *userData.FriendsData;
-        const auto count = [this, &friends, &saved] {
+        friends.GetTotalObservable().Subscribe(this, [this, &friends, &saved] {
             const int requests = std::min(friends.RemainFriendsCount(), saved.ReceivedList.Count());
             OnCount(requests + saved.GetPresentCount() + saved.CountFakeFriends(FakeFriendStatus::Received));
-        };
-        // What waits already counts when the town is built, before the next change.
-        count();
-        friends.GetTotalObservable().Subscribe(this, count);
+        });
     }
 
     void OnCount(int value) {
