@@ -4,6 +4,7 @@
 #include "game/friends/FriendsController.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/friends/NakamaFriendService.h"
+#include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "support/Await.h"
 #include "support/BoardJourney.h"
@@ -24,49 +25,86 @@ struct FriendsJourney : testing::Test {
         game.Wait(1);
     }
     FriendsDataLocal& Friends() { return *game.Get<UserData>().FriendsData; }
+    /// A player past the gate who has a name already.
+    static auto Named() {
+        auto save = Saves::After(PastTheGate);
+        save->ProfileData->NickName = "Wren";
+        return save;
+    }
+    /// The first tap on the friends button asks for a name; once it is saved, friends open.
+    void OpenFriendsNamed(std::string_view name) {
+        Tap("friendsButton");
+        ASSERT_TRUE(game.Shown("ViewSetProfile"));
+        EXPECT_FALSE(game.Shown("ViewFriends"));
+        Tap("nameField");
+        game.Type(name);
+        game.Wait(0.3f);
+        Tap("edit");
+        game.Wait(1);
+        EXPECT_EQ(game.Get<UserData>().ProfileData->NickName.Value(), name);
+        EXPECT_TRUE(game.Shown("ViewFriends"));
+    }
 
     Driver game;
 };
 
 TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial) {
-    game.StartPastTutorial(PastTheGate);
+    auto save = Saves::After(PastTheGate);
+    save->ProfileData->NickName = "";
+    game.StartOn(*save);
     ASSERT_TRUE(game.Shown("friendsButton/tutorialFriends"));
-    Tap("friendsButton");
+    OpenFriendsNamed("Wren");
     Tap("btnFriendsManaging");
+    // The hand points at the requests; swiping to them moves the tutorial on, and away sets it back.
+    EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 2);
+    Tap("tabRequest");
     EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 3);
-    ASSERT_TRUE(game.Shown("FakeFriendsItemView_1"));
-    Tap("FakeFriendsItemView_1/btnAccept");
+    Tap("tabRecommended");
+    EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 2);
+    Tap("tabRequest");
+    ASSERT_TRUE(game.Shown("uiRequestList/FakeFriendsItemView_1"));
+    Tap("uiRequestList/FakeFriendsItemView_1/btnAccept");
     game.Back();
     game.Wait(1);
 
     EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 4);
     Tap("FakeFriendsItemView_0/btnGet");
     EXPECT_EQ(Friends().CurrentPresentCount.Value(), 1);
+    // The opened present flies to the bar over the buttons.
+    game.Wait(1);
     Tap("FakeFriendsItemView_0/btnSend");
     EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 6);
     const auto& wren = *Friends().FakeFriendSaveDatas.Find("-1");
     EXPECT_EQ(wren->GetFamiliarity(), 2);
     EXPECT_FALSE(game.Shown("FakeFriendsItemView_0/btnGet"));
 
-    // The present is given for today: the button waits for midnight.
-    Tap("FakeFriendsItemView_0/btnSend");
+    // The present is given for today: the spent button says so and waits for midnight.
+    EXPECT_FALSE(game.Shown("FakeFriendsItemView_0/btnSend"));
+    Tap("FakeFriendsItemView_0/btnPresentOff");
+    EXPECT_TRUE(Toasted("Friends_Gift_Sended_Tips_01"));
     EXPECT_EQ(wren->GetInteractionCount(FriendsController::InteractionGiveKey), 1);
     const DateTime now = AppUtils::GetGameTime();
     Calendar::Jump(now.Date().AddDays(1) - now);
     game.Back();
     game.Wait(1);
     Tap("friendsButton");
+    // A present that waits takes the slot first.
+    if (game.Shown("FakeFriendsItemView_0/btnGet")) {
+        Tap("FakeFriendsItemView_0/btnGet");
+        game.Wait(1);
+    }
     Tap("FakeFriendsItemView_0/btnSend");
     EXPECT_EQ(wren->GetInteractionCount(FriendsController::InteractionGiveKey), 2);
 }
 
 TEST_F(FriendsJourney, AFullPresentBarPaysItsRewardAndShowsTheNextGoal) {
-    auto save = Saves::After(PastTheGate);
+    auto save = Named();
     save->FriendsData->CurrentPresentCount = 4;
     game.StartOn(*save);
     Tap("friendsButton");
     Tap("btnFriendsManaging");
-    Tap("FakeFriendsItemView_1/btnAccept");
+    Tap("tabRequest");
+    Tap("uiRequestList/FakeFriendsItemView_1/btnAccept");
     game.Back();
     game.Wait(1);
     EXPECT_EQ(game.Text("textGiftCount"), "4 / 5");
@@ -81,7 +119,7 @@ TEST_F(FriendsJourney, AFullPresentBarPaysItsRewardAndShowsTheNextGoal) {
 }
 
 TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
-    game.StartPastTutorial(PastTheGate);
+    game.StartOn(*Named());
     NakamaFriendService& service = NakamaFriendService::Instance();
     const auto suggestions = Await(service.GetRecommendedFriendsListAsync(""));
     ASSERT_TRUE(suggestions && !suggestions->empty());
@@ -98,6 +136,12 @@ TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
     game.Until("ViewDialog");
     EXPECT_EQ(game.Text("ViewDialog/textMsg"), AppUtils::LocFormat("MailBox_NetworkFailDescription"));
     Tap("ViewDialog/buttonOK");
+    // Giving to all fails the same way, and no present lands on the friend's cell.
+    Tap("friendsButton");
+    Tap("btnGiveAllOn");
+    game.Until("ViewDialog");
+    EXPECT_FALSE(game.Shown("FriendsItemView_0/fxMail"));
+    Tap("ViewDialog/buttonOK");
 
     Settings::Override("backendFault", "");
     Settings::Override("backendFaultUrl", "");
@@ -111,8 +155,92 @@ TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
               1);
 }
 
+TEST_F(FriendsJourney, AResidentAcceptsARequestAndSendsAPresentTheNextDay) {
+    game.StartOn(*Named());
+    Tap("friendsButton");
+    Tap("btnFriendsManaging");
+    const std::string resident = game.Text("uiRecommendList/FriendsItemView_0/textUser");
+    Tap("uiRecommendList/FriendsItemView_0/btnRequest");
+    EXPECT_TRUE(Toasted("Friends_Request_Sended_Tips_01"));
+    game.Back();
+    game.Settle();
+
+    // A minute later the resident has said yes.
+    Calendar::Jump(TimeSpan::FromMinutes(2));
+    game.Wait(11);
+    Tap("friendsButton");
+    ASSERT_EQ(game.Text("FriendsItemView_0/textUser"), resident);
+    EXPECT_FALSE(game.Shown("FriendsItemView_0/btnGet"));
+
+    // The next game day a present from them waits.
+    game.Back();
+    game.Settle();
+    const DateTime now = AppUtils::GetGameTime();
+    Calendar::Jump(now.Date().AddDays(1).AddHours(2) - now);
+    game.Wait(11);
+    Tap("friendsButton");
+    ASSERT_EQ(game.Text("FriendsItemView_0/textUser"), resident);
+    EXPECT_TRUE(game.Shown("FriendsItemView_0/btnGet"));
+    Tap("FriendsItemView_0/btnGet");
+    EXPECT_EQ(Friends().CurrentPresentCount.Value(), 1);
+}
+
+TEST_F(FriendsJourney, ACancelledRequestLeavesTheSentListAndCanBeMadeAgain) {
+    game.StartOn(*Named());
+    Tap("friendsButton");
+    Tap("btnFriendsManaging");
+    const std::string resident = game.Text("uiRecommendList/FriendsItemView_0/textUser");
+    Tap("uiRecommendList/FriendsItemView_0/btnRequest");
+    Tap("tabRequest");
+    ASSERT_EQ(game.Text("uiRequestList/FriendsItemView_3/textUser"), resident);
+    Tap("uiRequestList/FriendsItemView_3/btnRequestCancel");
+    EXPECT_EQ(Friends().RequestList.Count(), 0);
+    EXPECT_EQ(game.Text("uiRequestList/FriendSeparatorItemView_2/separatorText"),
+              AppUtils::LocFormat("Text_RequestSent", "0/20"));
+
+    // Searched by name, the same resident can be asked again.
+    Tap("tabRecommended");
+    Tap("inputFieldFriend");
+    game.Type(resident);
+    game.Wait(0.3f);
+    Tap("btnSearch");
+    ASSERT_EQ(game.Text("uiRecommendList/FriendsItemView_0/textUser"), resident);
+    Tap("uiRecommendList/FriendsItemView_0/btnRequest");
+    EXPECT_TRUE(Toasted("Friends_Request_Sended_Tips_01"));
+    EXPECT_EQ(Friends().RequestList.Count(), 1);
+}
+
+TEST_F(FriendsJourney, RemovingAFriendAsksFirstAndTakesThemOffTheLists) {
+    game.StartOn(*Named());
+    NakamaFriendService& service = NakamaFriendService::Instance();
+    const auto suggestions = Await(service.GetRecommendedFriendsListAsync(""));
+    ASSERT_TRUE(suggestions && !suggestions->empty());
+    const auto resident = suggestions->front();
+    ASSERT_TRUE(Await(service.InviteFriend(resident)));
+    Calendar::Jump(TimeSpan::FromMinutes(2));
+
+    Tap("friendsButton");
+    Tap("btnFriendsManaging");
+    Tap("tabRemove");
+    ASSERT_EQ(game.Text("uiRemoveList/FriendsItemView_0/textUser"), resident->Name);
+    EXPECT_EQ(game.Text("textMyFriends"), AppUtils::LocFormat("UINameKey_RemoveFriends", "(1/20)"));
+
+    // No first: nothing changes.
+    Tap("uiRemoveList/FriendsItemView_0/btnRemove");
+    ASSERT_TRUE(game.Shown("ViewRequest"));
+    Tap("ViewRequest/buttonNO");
+    EXPECT_TRUE(Friends().MyList.Contains(resident->Id));
+
+    Tap("uiRemoveList/FriendsItemView_0/btnRemove");
+    Tap("ViewRequest/buttonOK");
+    EXPECT_FALSE(Friends().MyList.Contains(resident->Id));
+    EXPECT_FALSE(game.Shown("uiRemoveList/FriendsItemView_0"));
+    EXPECT_TRUE(game.Shown("textMainDesc"));
+    EXPECT_EQ(game.Text("textMyFriends"), AppUtils::LocFormat("UINameKey_RemoveFriends", "(0/20)"));
+}
+
 TEST_F(FriendsJourney, AFullFriendListRefusesAnotherFriend) {
-    auto save = Saves::After(PastTheGate);
+    auto save = Named();
     for (int i = 0; i < 20; ++i) {
         auto entry = std::make_shared<FriendData>();
         entry->UniqueID = "friend-" + std::to_string(i);
@@ -127,8 +255,9 @@ TEST_F(FriendsJourney, AFullFriendListRefusesAnotherFriend) {
     Tap("friendsButton");
     Tap("btnFriendsManaging");
     Tap("tabRequest");
-    Tap("FakeFriendsItemView_1/btnAccept");
-    EXPECT_TRUE(Toasted("UIFriends_MyListFull"));
+    Tap("uiRequestList/FakeFriendsItemView_1/btnAccept");
+    game.Until("ViewDialog");
+    EXPECT_EQ(game.Text("ViewDialog/textMsg"), AppUtils::LocFormat("UIFriends_MyListFull"));
     EXPECT_NE((*Friends().FakeFriendSaveDatas.Find("-1"))->Status, FakeFriendStatus::Friend);
 }
 

@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 #include "engine/base/Json.h"
+#include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/profile_mail/MailBoxController.h"
 #include "game/profile_mail/MailDataLocal.h"
@@ -92,6 +93,25 @@ TEST_F(ProfileMailJourney, ALockedPictureTellsHowToUnlockItAndTheChoiceSurvivesA
     EXPECT_EQ(User().ProfileData->NickName.Value(), "Ada");
 }
 
+TEST_F(ProfileMailJourney, ReachingAPicturesLevelOnTheBoardShowsItBackInTown) {
+    save->Level = 9;
+    game.StartOn(*save);
+    OpenProfile();
+    Tap("picture_12");
+    EXPECT_TRUE(Toasted(AppUtils::LocFormat("Toast_Profile_Level", 10)));
+    game.Settle();
+
+    game.Get<LevelController>().AddExp(100000);
+    game.Wait(0.1f);
+    Tap("levelBar");
+    Tap("buttonLevelUp");
+    game.Wait(2.5f);
+    ASSERT_EQ(User().Level.Value(), 10);
+    game.Back();
+    game.Until("ViewNewProfile");
+    EXPECT_GE(Profile().ProfileImageList.IndexOf(12), 0);
+}
+
 TEST_F(ProfileMailJourney, AClaimedServerMailPaysOnceAndStaysTakenAfterARestart) {
     save->Jewel = 0;
     game.StartOn(*save);
@@ -128,8 +148,9 @@ TEST_F(ProfileMailJourney, TakeAllClaimsEveryListedLetter) {
     Tap("mailBoxButton");
     Tap("receiveAll");
     game.Wait(2);
-    EXPECT_EQ(User().Jewel.Value(), 5);
-    EXPECT_EQ(User().Gold.Value(), 7);
+    // The two letters, and the town's welcome with its gift of 20 diamonds and 200 coins.
+    EXPECT_EQ(User().Jewel.Value(), 5 + 20);
+    EXPECT_EQ(User().Gold.Value(), 7 + 200);
     EXPECT_TRUE(User().MailDataLocal->FirstMail);
     EXPECT_EQ(MailBoxController::MailCount->Value(), 0);
 }

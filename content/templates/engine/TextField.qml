@@ -8,6 +8,7 @@ Node {
     property alias text: input.text
     property alias color: input.color
     property alias placeholderTerm: placeholder.term
+    readonly property alias placeholderItem: placeholder
     property alias editing: input.focus
     property int characterLimit: 0
     property real size: 40

@@ -1,9 +1,11 @@
 import Orvale
 
-// A heading between the groups of a friend list.
+// A heading between the groups of a friend list, with a word beside it when its group is empty.
 Node {
     script: "FriendSeparatorItemView"
     height: 70
 
-    HeadingText { id: separatorText; anchors.fill: parent; anchors.leftMargin: 16; align: "left"; size: 36; wrap: false }
+    Sprite { id: imgBG; x: 0; y: 5; width: parent.width; height: 60; sprite: "ui_pill"; color: "#33a0794f"; borderScale: 1 }
+    HeadingText { id: separatorText; x: 16; y: 5; width: parent.width * 0.46; height: 60; align: "left"; size: 34; wrap: false; minSize: 24 }
+    CaptionText { id: textNobodyHint; x: parent.width * 0.46 + 24; y: 5; width: parent.width * 0.54 - 40; height: 60; align: "right"; wrap: false; minSize: 18; active: false }
 }

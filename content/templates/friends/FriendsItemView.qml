@@ -1,14 +1,16 @@
 import Orvale
 
-// One friend: who they are, how close, and today's present each way; in the managing popup, the answers to a
-// request instead.
+// One friend: who they are, how close, and what the player can do with them here: today's present each way, a
+// request to send, cancel or answer, or the friend to remove. Code shows one group of buttons at a time.
 Node {
     id: cell
 
-    property bool given: false
-    property bool mine: true
-    property int viewType: 1
     readonly property real buttonsX: cell.width - 230
+    // FriendsViewType: 1 my friends, 2 suggested, 3 and 4 requests, 5 removal.
+    property int viewType: 1
+    property Item iconSend: btnSend.image
+    property Item iconGet: btnGet.image
+    property Item transformSlider: portrait
 
     script: "FriendsItemView"
     height: 190
@@ -17,57 +19,114 @@ Node {
     Sprite {
         id: portrait
         x: 22; anchors.verticalCenter: parent.verticalCenter
-        width: 130; height: 130
+        width: 140; height: 140
         sprite: "ui_dot"
         color: "#7fb8a4"
 
-        OutlinedText { id: textInitial; anchors.fill: parent; anchors.margins: 20; size: 60; wrap: false }
+        Sprite { id: imgProfile; anchors.fill: parent; anchors.margins: 4 }
+        RedDot { id: objGet; anchors { right: parent.right; top: parent.top; margins: -8 } width: 44; active: false }
+        Sprite {
+            id: fxMail
+            script: "FXUIView"
+            anchors { right: parent.right; bottom: parent.bottom; margins: -18 }
+            width: 76; height: 76
+            sprite: "friends_mail_fx"
+            active: false
+        }
     }
-    BodyText { id: textUser; x: 172; y: 24; width: cell.width - 560; height: 56; align: "left"; wrap: false }
-    CaptionText { id: textLevel; x: 172; y: 84; width: 200; height: 44; align: "left"; wrap: false }
+    BodyText { id: textUser; x: 180; y: 18; width: cell.buttonsX - 420; height: 56; align: "left"; wrap: false }
     HBox {
-        x: 172; y: 128
+        x: 180; y: 76
+        spacing: 16
+
+        CaptionText { id: textLevel; width: 150; height: 44; align: "left"; wrap: false }
+        CaptionText { id: textLatestAccesTime; width: cell.buttonsX - 600; height: 44; align: "left"; wrap: false; minSize: 20 }
+    }
+    HBox {
+        id: objFamiliarity
+        x: 180; y: 126
         spacing: 6
-        active: cell.mine
 
         Sprite { width: 44; height: 44; sprite: "friends_familiarity" }
         CaptionText { id: textFamiliarity; width: 180; height: 44; align: "left"; wrap: false }
     }
-    SecondaryButton {
-        id: btnGet
+    HBox {
+        id: textGreenName
+        x: 180; y: 126
+        spacing: 8
+        active: false
+
+        CaptionText { id: textUser2; width: 150; minSize: 20; height: 44; align: "left"; wrap: false; color: Theme.green }
+        CaptionText { id: textGetGift; width: cell.buttonsX - 440; height: 44; align: "left"; wrap: false; minSize: 20; term: "UIFriends_GetGift" }
+    }
+
+    // The present of the day: spent, to give, or one to open.
+    Node {
+        id: btnGift0
+        x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
+        width: 210; height: 120
+        active: false
+
+        PushButton { id: btnPresentOff; anchors.fill: parent; tone: "grey"; icon: "friends_present_taken"; term: "UIFriends_Given" }
+    }
+    Node {
+        id: btnGift1
+        x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
+        width: 210; height: 120
+        active: false
+
+        PrimaryButton { id: btnSend; anchors.fill: parent; icon: "friends_present"; term: "UIFriends_Give" }
+    }
+    Node {
+        id: btnGift2
+        x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
+        width: 210; height: 120
+        active: false
+
+        SecondaryButton { id: btnGet; width: 210; height: 120; icon: "friends_present"; term: "UIFriends_Get" }
+        CaptionText { id: textLatestAccesTime2; y: 124; width: parent.width; height: 30; size: 22; wrap: false; minSize: 16 }
+    }
+
+    // A request: one that the player sent, one to send, or one to answer.
+    Node {
+        id: btnRequestFriend0
+        x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
+        width: 210; height: 120
+        active: false
+
+        SecondaryButton { id: btnRequestCancel; width: 210; height: 120; tone: "red"; term: "UIFriends_Cancel" }
+        CaptionText { y: 124; width: parent.width; height: 30; size: 22; wrap: false; minSize: 16; term: "UIFriends_Requested" }
+    }
+    Node {
+        id: btnRequestFriend1
+        x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
+        width: 210; height: 120
+        active: false
+
+        PrimaryButton { id: btnRequest; anchors.fill: parent; term: "UIFriends_Request" }
+    }
+    Node {
+        id: btnReceivedFriend0
         x: cell.buttonsX - 226; anchors.verticalCenter: parent.verticalCenter
         width: 210; height: 120
-        icon: "friends_present"
-        term: "UIFriends_Get"
         active: false
+
+        PrimaryButton { id: btnAccept; anchors.fill: parent; term: "UIFriends_Accept" }
     }
-    PrimaryButton {
-        id: btnSend
+    Node {
+        id: btnReceivedFriend1
         x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
         width: 210; height: 120
-        icon: cell.given ? "friends_present_taken" : "friends_present"
-        term: cell.given ? "UIFriends_Given" : "UIFriends_Give"
-    }
-    PrimaryButton {
-        id: btnAccept
-        x: cell.buttonsX - 226; anchors.verticalCenter: parent.verticalCenter
-        width: 210; height: 120
-        term: "UIFriends_Accept"
         active: false
+
+        SecondaryButton { id: btnReject; anchors.fill: parent; tone: "red"; term: "UIFriends_Reject" }
     }
-    SecondaryButton {
-        id: btnReject
+    Node {
+        id: btnRemoveFriend
         x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
         width: 210; height: 120
-        tone: "red"
-        term: cell.viewType === 4 ? "UIFriends_Cancel" : "UIFriends_Reject"
         active: false
-    }
-    PrimaryButton {
-        id: btnRequest
-        x: cell.buttonsX; anchors.verticalCenter: parent.verticalCenter
-        width: 210; height: 120
-        term: "UIFriends_Request"
-        active: false
+
+        DangerButton { id: btnRemove; anchors.fill: parent; term: "UIFriends_Remove" }
     }
 }

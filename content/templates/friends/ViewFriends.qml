@@ -13,14 +13,12 @@ Dialog {
         spacing: 16
         align: "center"
 
-        Sprite {
-            id: imgPresentFull
-
-            property bool full: false
-
+        Node {
+            id: imgPresent
             width: 96; height: 96
-            sprite: "friends_present"
-            scale: full ? 1.15 : 1
+
+            Sprite { anchors.fill: parent; sprite: "friends_present" }
+            Sprite { anchors.fill: parent; anchors.margins: -8; sprite: "friends_present_ready"; active: false }
         }
         ProgressBar {
             id: sliderGift
@@ -73,6 +71,8 @@ Dialog {
             id: btnFriendsManaging
             width: 380; height: 120
             term: "UIFriends_FindFriends"
+
+            RedDot { script: "FriendsText"; anchors { right: parent.right; top: parent.top; margins: -10 } OutlinedText { id: textCount; anchors.fill: parent; anchors.margins: 6; size: 30; outline: 2; tone: "red"; wrap: false } }
 
             GuideFriends { tutorialType: "FriendsControllerBtn"; x: 190; y: 20; hintX: -560; hintY: -200 }
         }

@@ -1,43 +1,192 @@
 import Orvale
 
-// Finding friends among the suggestions, and the requests both ways.
+// Finding friends and keeping them: the player's friends, suggestions with a search, the requests both ways, and
+// the friends to remove. One page a tab, swiped sideways.
 Dialog {
     id: popup
+
+    readonly property real pageHeight: Math.min(1240, popup.maxContentHeight - 200)
+    readonly property real listHeight: popup.pageHeight - 150
+    property var tabList: ["MyFriend", "Recommended", "Request", "RemoveMyFriends"]
 
     script: "FriendsManagingPopup"
     titleTerm: "UIFriends_ManagingTitle"
     panelWidth: 1000
 
+    CaptionText { id: textMyName; width: popup.contentWidth; height: 44; wrap: false }
     HBox {
-        spacing: 16
+        id: tabs
+        spacing: 10
+        z: 2
 
-        TabButton { id: tabRecommended; term: "UIFriends_TabRecommended"; width: 340 }
+        TabButton { id: tabMyFriends; term: "UIFriends_TabMyFriends"; width: 212 }
+        TabButton { id: tabRecommended; term: "UIFriends_TabRecommended"; width: 212 }
         TabButton {
             id: tabRequest
             term: "UIFriends_TabRequest"
-            width: 340
+            width: 212
 
-            GuideFriends { tutorialType: "FriendsRequestBtn"; x: 170; y: 60; hintX: -420; hintY: 130 }
+            RedDot { script: "FriendsRequestText"; anchors { right: parent.right; top: parent.top; margins: -10 } OutlinedText { id: textCount; anchors.fill: parent; anchors.margins: 6; size: 30; outline: 2; tone: "red"; wrap: false } }
+            GuideFriends { tutorialType: "FriendsRequestBtn"; x: 106; y: 60; hintX: -560; hintY: -150 }
         }
+        TabButton { id: tabRemove; term: "UIFriends_TabRemove"; width: 212 }
     }
-    CaptionText { id: textMyFriends; width: popup.contentWidth; height: 50 }
-    Well {
+    Pager {
+        id: scrollRect
         width: popup.contentWidth + 24
-        height: Math.min(1060, popup.maxContentHeight - 240)
+        height: popup.pageHeight
+        clip: true
 
-        RecycleList {
-            id: uiList
+        // The player's friends, with the present bar.
+        Node {
+            width: scrollRect.width; height: popup.pageHeight
 
-            property string currentFriendTabType: "Recommended"
-            property int rowCount: -1
+            HBox {
+                x: 12; y: 0
+                spacing: 16
 
-            script: "Friends_BaseListView"
-            anchors { fill: parent; leftMargin: 14; rightMargin: 14; topMargin: 4; bottomMargin: 4 }
-            spacing: 12
-            padding: 12
+                Node {
+                    id: imgPresent
+                    width: 90; height: 90
+
+                    Sprite { anchors.fill: parent; sprite: "friends_present" }
+                    Sprite { anchors.fill: parent; anchors.margins: -8; sprite: "friends_present_ready"; active: false }
+                }
+                ProgressBar {
+                    id: sliderGift
+                    width: popup.contentWidth - 120 - 170
+                    height: 56
+                    tone: "green"
+
+                    OutlinedText { id: textGiftCount; anchors.fill: parent; size: 32; wrap: false }
+                }
+                CaptionText { script: "MyFriendsText"; width: 150; height: 56; wrap: false }
+            }
+            Well {
+                y: 104
+                width: scrollRect.width; height: popup.listHeight - 110
+
+                RecycleList {
+                    id: uiMyList
+
+                    property string currentFriendTabType: "MyFriend"
+                    property int rowCount: -1
+
+                    script: "Friends_MyListView"
+                    anchors { fill: parent; leftMargin: 14; rightMargin: 14; topMargin: 4; bottomMargin: 4 }
+                    spacing: 12
+                    padding: 12
+                }
+                EmptyState { anchors.centerIn: parent; icon: "hud_friends"; term: "Text_NobodyHint"; active: uiMyList.rowCount === 0 }
+            }
+            Node {
+                x: (scrollRect.width - 380) / 2; y: popup.pageHeight - 124
+                width: 380; height: 120
+
+                PrimaryButton { id: btnGiveAllOn; anchors.fill: parent; icon: "friends_present"; term: "UIFriends_GiveAll"; active: false }
+                PushButton { id: btnGiveAllOff; anchors.fill: parent; tone: "grey"; icon: "friends_present_taken"; term: "UIFriends_GiveAll"; active: false }
+                SecondaryButton {
+                    id: btnReceiveAll
+                    anchors.fill: parent
+                    icon: "friends_present"
+                    term: "UIFriends_ReceiveAll"
+                    active: false
+
+                    RedDot { anchors { right: parent.right; top: parent.top; margins: -10 } OutlinedText { id: textReceiveAll; anchors.fill: parent; anchors.margins: 6; size: 30; outline: 2; tone: "red"; wrap: false } }
+                }
+            }
         }
-        Component { id: cellViewPrefab; FriendsItemView {} }
-        Component { id: cellViewPrefabFake; FakeFriendsItemView {} }
-        Component { id: cellViewSeparator; FriendSeparatorItemView {} }
+
+        // Suggestions, and a search by name.
+        Node {
+            width: scrollRect.width; height: popup.pageHeight
+
+            HBox {
+                x: 12; y: 0
+                spacing: 12
+
+                InputField {
+                    id: inputFieldFriend
+                    width: popup.contentWidth - 2 * 112 - 12
+                    height: 100
+                    characterLimit: 15
+                    placeholderTerm: "UIFriends_SearchPlaceholder"
+
+                    IconButton { id: btnRemove; anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } width: 64; height: 64; icon: "sign_close"; active: false }
+                }
+                PrimaryButton { id: btnSearch; width: 112; height: 100; icon: "friends_search" }
+                Node {
+                    width: 112; height: 100
+
+                    SecondaryButton { id: btnRefresh; anchors.fill: parent; icon: "sign_refresh" }
+                    OutlinedText { id: textCooltime; anchors.fill: parent; size: 44; wrap: false }
+                }
+            }
+            Well {
+                y: 116
+                width: scrollRect.width; height: popup.pageHeight - 116
+
+                RecycleList {
+                    id: uiRecommendList
+
+                    property string currentFriendTabType: "Recommended"
+                    property int rowCount: -1
+                    property Item inputFieldText: inputFieldFriend.placeholderItem
+
+                    script: "Friends_RecommendListView"
+                    anchors { fill: parent; leftMargin: 14; rightMargin: 14; topMargin: 4; bottomMargin: 4 }
+                    spacing: 12
+                    padding: 12
+                }
+            }
+        }
+
+        // The requests for the player and those the player sent.
+        Node {
+            width: scrollRect.width; height: popup.pageHeight
+
+            Well {
+                width: scrollRect.width; height: popup.pageHeight
+
+                RecycleList {
+                    id: uiRequestList
+
+                    property string currentFriendTabType: "Request"
+                    property int rowCount: -1
+
+                    script: "Friends_RequestListView"
+                    anchors { fill: parent; leftMargin: 14; rightMargin: 14; topMargin: 4; bottomMargin: 4 }
+                    spacing: 12
+                    padding: 12
+                }
+            }
+        }
+
+        // The friends that can be removed.
+        Node {
+            width: scrollRect.width; height: popup.pageHeight
+
+            HeadingText { id: textMyFriends; x: 12; width: scrollRect.width - 24; height: 60; align: "left"; size: 38; wrap: false }
+            Well {
+                y: 72
+                width: scrollRect.width; height: popup.pageHeight - 72
+
+                RecycleList {
+                    id: uiRemoveList
+
+                    property string currentFriendTabType: "RemoveMyFriends"
+                    property int rowCount: -1
+
+                    script: "Friends_RemoveListView"
+                    anchors { fill: parent; leftMargin: 14; rightMargin: 14; topMargin: 4; bottomMargin: 4 }
+                    spacing: 12
+                    padding: 12
+                }
+                EmptyState { id: textMainDesc; anchors.centerIn: parent; icon: "hud_friends"; term: "UIFriends_RemoveEmpty"; active: false }
+            }
+        }
     }
+    Component { id: cellViewPrefab; FriendsItemView {} }
+    Component { id: cellViewPrefabFake; FakeFriendsItemView {} }
+    Component { id: cellViewSeparator; FriendSeparatorItemView {} }
 }

@@ -241,6 +241,12 @@ public:
     static void LogEvent_FRIENDS_SEND_GIFT(int sendCount);
     static void LogEvent_FRIENDS_GET_GIFT(int getCount);
     static void LogEvent_FRIENDS_REPEAT_POPUP(int count);
+    static void LogEvent_FRIENDS_SEND_REQUEST(bool fromSearch);
+    static void LogEvent_FRIENDS_RESPOND(bool isAccept);
+    /// `date`: the friend's last visit, in ticks of the game clock.
+    static void LogEvent_FRIENDS_DELETE(int64_t date);
+    static void LogEvent_FRIENDS_GIFT_EVERYONE(int sendCount);
+    static void LogEvent_FRIENDS_GET_REWARD(const std::string& rewardKey, int rewardCount);
 };
 
 }  // namespace orvale

@@ -35,8 +35,9 @@ std::string GameKeyOf(const std::string& id) {
 }  // namespace
 
 void FakeMessage::SetUpdateData() {
+    // The town's welcome comes with a small gift of diamonds and coins, claimed once.
     Fill(*this, -4, 0, 1, AppUtils::LocFormat("MailBox_Firstmail_title"), AppUtils::LocFormat("MailBox_Firstmail_desc"),
-         {});
+         {{"1001", 20}, {"1000", 200}});
 }
 void FakeMessage::SetDummyData() { Fill(*this, -1, Week, 2, "general data", "General Reward Mail", {{"1001", 100}}); }
 void FakeMessage::SetDummyData2() { Fill(*this, -2, Week, 1, "Notice Without Compensation", Notice, {}); }

@@ -116,7 +116,10 @@ TEST_F(MailBoxTest, AMailExpiringExactlyNowNoLongerCounts) {
     EXPECT_EQ(Count(), 1);
 }
 
-TEST_F(MailBoxTest, TheWelcomeLetterIsRememberedOnceClaimed) {
+TEST_F(MailBoxTest, TheWelcomeLetterPaysItsGiftOnceAndIsRemembered) {
+    Start();
+    user->Jewel = 0;
+    user->Gold = 0;
     MailBoxController::AddUpdateData();
     MailBoxData& letter = Find(-4);
     EXPECT_EQ(letter.DummyType, DummyType::Firstmail);
@@ -124,9 +127,13 @@ TEST_F(MailBoxTest, TheWelcomeLetterIsRememberedOnceClaimed) {
     EXPECT_EQ(letter.ExpiredDateTicks, 0);
     EXPECT_EQ(Count(), 1);
     EXPECT_TRUE(MailBoxController::Claim(letter, Saved(), {}));
+    EXPECT_EQ(user->Jewel.Value(), 20);
+    EXPECT_EQ(user->Gold.Value(), 200);
     EXPECT_TRUE(Saved().FirstMail);
     EXPECT_TRUE(Saved().Mid.empty());
     EXPECT_EQ(Count(), 0);
+    EXPECT_FALSE(MailBoxController::Claim(letter, Saved(), {}));
+    EXPECT_EQ(user->Jewel.Value(), 20);
 }
 
 }  // namespace

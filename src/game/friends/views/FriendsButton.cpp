@@ -141,7 +141,7 @@ public:
 
     void OnFriendsButtonClicked() {
         GameSoundController::PlayClick();
-        if (const auto popup = UIViewController::GetView<FriendsPopup>(ViewDB::Friends)) popup->SetView();
+        if (const auto popup = UIViewController::GetView<FriendsPopup>(ViewDB::Friends, false)) popup->SetView();
         _friendsDataLocal->TryTutorial(1);
     }
 

@@ -1,15 +1,25 @@
 #include "game/friends/views/FriendsItemView.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/app/GameSoundController.h"
+#include "game/data/AtlasConfig.h"
 #include "game/data/UserData.h"
+#include "game/economy/GetEffectController.h"
 #include "game/foundation/AppUtils.h"
-#include "game/foundation/ReactiveAssistant.h"
-#include "game/friends/FriendsDataLocal.h"
 #include "game/friends/NakamaFriendService.h"
+#include "game/friends/views/FXUIView.h"
+#include "game/friends/views/FriendsManagingPopup.h"
 #include "game/friends/views/FriendsPopup.h"
+#include "game/net/UidController.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/Indicator.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "game/ui/views/DialogPopup.h"
 
 namespace orvale {
@@ -18,222 +28,557 @@ namespace {
 /// Every present is the same one; the server only needs to know that it is a present.
 constexpr const char* GiftId = "0";
 
-FriendsDataLocal& Saved() { return *UserData::Instance->FriendsData; }
+const std::string& Give() { return FriendsController::InteractionGiveKey; }
+const std::string& Take() { return FriendsController::InteractionReceiveKey; }
 
-std::string Initial(const std::string& name) {
-    if (name.empty()) return "?";
-    // The first character, whole, however many bytes it takes.
-    size_t length = 1;
-    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) ++length;
-    return name.substr(0, length);
+/// A name typed by another player goes into a text that may carry markup: it is shown as typed.
+std::string EscapeMarkup(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::shared_ptr<UserModel> UserOf(const IFriendData& row) {
+    if (row.User) return row.User;
+    auto user = std::make_shared<UserModel>();
+    user->Id = row.UniqueID;
+    user->Name = row.Name;
+    return user;
 }
 
 }  // namespace
 
 void FriendsItemView::Bind(Refs& refs) {
+    refs.Optional("imgProfile", Img_Profile);
     refs("textUser", Text_User);
+    refs("textUser2", Text_User2);
     refs("textLevel", Text_Level);
+    refs("textLatestAccesTime", Text_LatestAccesTime);
+    refs("textLatestAccesTime2", Text_LatestAccesTime2);
+    refs("textGetGift", Text_GetGift);
     refs("textFamiliarity", Text_Familiarity);
-    refs("textInitial", Text_Initial);
+    refs("objGet", Obj_Get);
+    refs("objFamiliarity", Obj_Familiarity);
+    refs("btnGift0", Btn_Gift[0]);
+    refs("btnGift1", Btn_Gift[1]);
+    refs("btnGift2", Btn_Gift[2]);
+    refs("btnRequestFriend0", Btn_RequestFriend[0]);
+    refs("btnRequestFriend1", Btn_RequestFriend[1]);
+    refs("btnReceivedFriend0", Btn_ReceivedFriend[0]);
+    refs("btnReceivedFriend1", Btn_ReceivedFriend[1]);
+    refs("btnRemoveFriend", Btn_RemoveFriend);
     refs("btnSend", Btn_Send);
     refs("btnGet", Btn_Get);
+    refs("btnRequest", Btn_Request);
+    refs("btnRequestCancel", Btn_RequestCancel);
+    refs("btnRemove", Btn_Remove);
     refs("btnAccept", Btn_Accept);
     refs("btnReject", Btn_Reject);
-    refs("btnRequest", Btn_Request);
+    refs("iconGet", Icon_Get);
+    refs("iconSend", Icon_Send);
+    refs.Optional("textGreenName", Text_GreenName);
+    refs.Optional("btnPresentOff", Btn_PresentOff);
+    refs("transformSlider", _transformSlider);
+    refs("fxMail", _fxMail);
+}
+
+void FriendsItemView::Construct(UserData& userData, FriendsController& friendsManager, IIndicator& indicator,
+                                GetEffectController& getEffectManager) {
+    _friendsDataLocal = userData.FriendsData.get();
+    _friendsManager = &friendsManager;
+    _indicator = &indicator;
+    _getEffectManager = &getEffectManager;
 }
 
 void FriendsItemView::Awake() {
-    ReactiveAssistant::OnClickSoundAsObservable(Btn_Send).Subscribe(this, [this] { OnSendGiftButtonClicked(); });
-    ReactiveAssistant::OnClickSoundAsObservable(Btn_Get).Subscribe(this, [this] { OnGetGiftButtonClicked(); });
-    ReactiveAssistant::OnClickSoundAsObservable(Btn_Accept).Subscribe(this, [this] { OnAcceptFriendButtonClicked(); });
-    ReactiveAssistant::OnClickSoundAsObservable(Btn_Reject).Subscribe(this, [this] { OnRejectFriendButtonClicked(); });
-    ReactiveAssistant::OnClickSoundAsObservable(Btn_Request).Subscribe(this, [this] {
-        OnRequestFriendButtonClicked();
-    });
+    Btn_Send->OnClick().Subscribe(this, [this] { OnSendGiftButtonClicked(); });
+    Btn_Get->OnClick().Subscribe(this, [this] { OnGetGiftButtonClicked(); });
+    Btn_Request->OnClick().Subscribe(this, [this] { OnRequestFriendButtonClicked(); });
+    Btn_RequestCancel->OnClick().Subscribe(this, [this] { OnRequestCancelButtonClicked(); });
+    Btn_Remove->OnClick().Subscribe(this, [this] { OnRemoveFriendButtonClicked(); });
+    Btn_Accept->OnClick().Subscribe(this, [this] { OnAcceptFriendButtonClicked(); });
+    Btn_Reject->OnClick().Subscribe(this, [this] { OnRejectFriendButtonClicked(); });
+    if (Btn_PresentOff) Btn_PresentOff->OnClick().Subscribe(this, [this] { OnClickPresentOff(); });
 }
 
-void FriendsItemView::SetView(Friends_BaseListView* list, std::shared_ptr<IFriendData> data, Changed changed,
+void FriendsItemView::SetView(Friends_BaseListView* list, std::shared_ptr<IFriendData> row, Changed changed,
                               FriendsViewType viewType) {
     _uiViewFriendsBaseList = list;
-    _data = std::move(data);
+    data = std::move(row);
     dataChanged = std::move(changed);
     currentViewType = viewType;
-    Redraw();
-}
-
-bool FriendsItemView::HasPresent(const IFriendData& row) const {
-    std::shared_ptr<FriendsPresent> present;
-    return Saved().GetPresent(row.UniqueID, present) &&
-           row.CheckCanInteractionFriend(FriendsController::InteractionReceiveKey);
-}
-
-void FriendsItemView::Redraw() {
-    if (!_data) return;
-    // Names come from other players: shown as they are, never as markup.
-    Text_User->SetPlainText(_data->Name);
-    Text_Initial->SetPlainText(Initial(_data->Name));
-    Text_Level->SetText(AppUtils::LocFormat("UIFriends_Level", _data->GetCurrentLevel()));
-    Text_Familiarity->SetText(AppUtils::LocFormat("UIFriends_Familiarity", _data->GetFamiliarity()));
     GetNode()->Set("viewType", static_cast<int>(currentViewType));
+    if (!data) return;
+    if (Img_Profile) Img_Profile->SetSprite(AtlasConfig::GetProfileIcon(data->ProfileImg));
+    // Names come from other players: shown as they are, never as markup.
+    Text_User->SetPlainText(data->Name);
+    Text_User2->SetPlainText(data->Name);
+    Text_Level->SetText(AppUtils::LocFormat("UIFriends_Level", data->GetCurrentLevel()));
+    const double minutes =
+        static_cast<double>(AppUtils::GetGameTime().Ticks() - data->LatestAccessTime) / TimeSpan::TicksPerMinute;
+    const std::string away = AppUtils::LocFormat("Text_LatestAccessTime2", AppUtils::GetOneDuration_Min(minutes));
+    Text_LatestAccesTime->SetText(away);
+    Text_LatestAccesTime2->SetText(away);
+    UpdateFamiliarity();
+    SetPresent();
+    SetButtons();
+}
+
+void FriendsItemView::SetPresent() {
+    _present.reset();
+    if (data) _friendsDataLocal->GetPresent(data->UniqueID, _present);
+}
+
+void FriendsItemView::RefreshCellView() {
+    UpdateFamiliarity();
+    SetButtons();
+}
+
+void FriendsItemView::UpdateFamiliarity() {
+    if (data) Text_Familiarity->SetText(Format("{0:N0}", data->GetFamiliarity()));
+}
+
+void FriendsItemView::Show(const Ref<Node>& node, bool shown) const {
+    if (node) node->SetActive(shown);
+}
+
+void FriendsItemView::Show(const Ref<Button>& button, bool shown) const {
+    if (button) button->GetNode()->SetActive(shown);
+}
+
+void FriendsItemView::SetButtons() {
+    Btn_Get->GetNode()->SetLocalPosition({});
+    if (!data) return;
+    const std::string& id = data->UniqueID;
+    const FriendsDataLocal& saved = *_friendsDataLocal;
+    const bool isFriend = saved.MyList.Contains(id);
     const bool mine = currentViewType == FriendsViewType::MyFriends;
-    GetNode()->Set("mine", mine);
-    const bool canGive = _data->CheckCanInteractionFriend(FriendsController::InteractionGiveKey);
-    Btn_Send->SetActive(mine);
-    Btn_Send->SetInteractable(canGive);
-    GetNode()->Set("given", !canGive);
-    Btn_Get->SetActive(mine && HasPresent(*_data));
-    Btn_Accept->SetActive(currentViewType == FriendsViewType::Received);
-    Btn_Reject->SetActive(currentViewType == FriendsViewType::Received || currentViewType == FriendsViewType::Request);
-    Btn_Request->SetActive(currentViewType == FriendsViewType::Recommended);
+    const bool canGive = data->CheckCanInteractionFriend(Give()) && saved.CheckInteraction(id, Give());
+    const bool canTake = data->CheckCanInteractionFriend(Take()) && _present && saved.CheckInteraction(id, Take());
+    const bool sent = saved.CheckRequestList(id);
+    const bool self = id == UidController::Instance().Id();
+    const bool request = currentViewType == FriendsViewType::Request || currentViewType == FriendsViewType::Received;
+    const bool recommended = currentViewType == FriendsViewType::Recommended;
+
+    Show(Btn_Gift[0], isFriend && mine && !canGive && !canTake);
+    Show(Btn_Gift[1], isFriend && mine && canGive && !canTake);
+    Show(Btn_Gift[2], isFriend && mine && canTake);
+    Show(Obj_Get, isFriend && mine && canTake);
+    Show(Obj_Familiarity, isFriend && ((mine && !canTake) || currentViewType == FriendsViewType::RemoveMyFriends));
+    for (const Ref<Node>& shown : std::initializer_list<Ref<Node>>{Text_LatestAccesTime2->GetNode(),
+                                                                   Text_GetGift->GetNode(), Btn_Get->GetNode()}) {
+        Show(shown, isFriend && mine && canTake);
+    }
+    Show(Text_GreenName, isFriend && mine && canTake);
+    Show(Btn_ReceivedFriend[0], !isFriend && request && !sent && !self);
+    Show(Btn_ReceivedFriend[1], !isFriend && request && !sent && !self);
+    Show(Btn_RequestFriend[0], !isFriend && sent && (recommended || request));
+    Show(Btn_RequestFriend[1], !isFriend && !sent && recommended);
+    Show(Btn_RemoveFriend, isFriend && currentViewType == FriendsViewType::RemoveMyFriends && data->CheckCanRemove());
+}
+
+void FriendsItemView::Dialog(const std::string& term) {
+    DialogPopup::Instance->DialogForget(term, "UINameKey_Friends", "Dialog_OK");
 }
 
 void FriendsItemView::Toast(const std::string& term) { BubbleupNoticeView::Toast(AppUtils::LocFormat(term)); }
 
-Task<bool> FriendsItemView::Accept(std::shared_ptr<IFriendData> row) {
-    const auto [accepted, friends] = co_await NakamaFriendService::Instance().AcceptFriend(row->UniqueID);
-    if (!accepted) co_return false;
-    FriendsController::Instance->SetMyList(UserModelExtension::ConvertData(friends));
-    Saved().RemoveReceivedList(*row);
-    co_return true;
+void FriendsItemView::OnClickPresentOff() { Toast("Friends_Gift_Sended_Tips_01"); }
+
+bool FriendsItemView::IsMyList() const {
+    return _uiViewFriendsBaseList && _uiViewFriendsBaseList->GetFriendsViewType() == FriendsViewType::MyFriends;
 }
 
-Task<bool> FriendsItemView::Reject(std::shared_ptr<IFriendData> row) {
-    const auto [removed, friends] = co_await NakamaFriendService::Instance().RemoveFriend(row->UniqueID);
-    if (!removed) co_return false;
-    Saved().RemoveReceivedList(*row);
-    Saved().RequestList.Remove(row->UniqueID);
-    co_return true;
+void FriendsItemView::ReloadFriendsPopup() {
+    if (const auto friends = UIViewController::GetView<FriendsPopup>(ViewDB::Friends, false)) friends->ReloadData();
 }
 
-Task<bool> FriendsItemView::Request(std::shared_ptr<IFriendData> row) {
-    auto user = row->User ? row->User : std::make_shared<UserModel>();
-    if (user->Id.empty()) user->Id = row->UniqueID;
-    if (!co_await NakamaFriendService::Instance().InviteFriend(user)) co_return false;
-    auto sent = std::dynamic_pointer_cast<FriendData>(row);
-    if (sent) Saved().AddtoRequestList(sent);
-    co_return true;
+bool FriendsItemView::AskRemove(std::function<void()> onOK) const {
+    const auto dialog = UIViewController::GetView<RequestPopup>(ViewDB::Request);
+    if (!dialog) return false;
+    dialog->DialogForget(AppUtils::LocFormat("UIDescKey_RemoveFriend", EscapeMarkup(data->Name)),
+                         "UIFriends_DeleteFriend", "Dialog_OK", "Text_Cancel", std::move(onOK));
+    return true;
 }
 
-Task<> FriendsItemView::OnAcceptFriendButtonClicked() {
-    const auto row = _data;
-    if (!row || _busy) co_return;
-    if (FriendsController::Instance->IsMaxFriends()) co_return Toast("UIFriends_MyListFull");
-    _busy = true;
-    const bool accepted = co_await Accept(row);
-    _busy = false;
-    if (!accepted) co_return NetworkFailed();
-    if (row->FriendType == FriendType::Fake) Saved().TryTutorial(4);
-    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->RemoveData(*row);
-}
-
-Task<> FriendsItemView::OnRejectFriendButtonClicked() {
-    const auto row = _data;
-    if (!row || _busy) co_return;
-    _busy = true;
-    const bool rejected = co_await Reject(row);
-    _busy = false;
-    if (!rejected) co_return NetworkFailed();
-    if (row->FriendType == FriendType::Fake && currentViewType == FriendsViewType::Received) Saved().TryTutorial(4);
-    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->RemoveData(*row);
-}
-
-Task<> FriendsItemView::OnRequestFriendButtonClicked() {
-    const auto row = _data;
-    if (!row || _busy) co_return;
-    if (Saved().RequestList.Count() >= FriendsController::MaxFriendRequestCount) {
-        co_return Toast("UIFriends_RequestListFull");
-    }
-    if (row->FriendType == FriendType::Fake && FriendsController::Instance->IsMaxFriends()) {
-        co_return Toast("UIFriends_MyListFull");
-    }
-    _busy = true;
-    const bool sent = co_await Request(row);
-    _busy = false;
-    if (!sent) co_return NetworkFailed();
-    FriendsController::Instance->RemoveRecommend(*row);
-    Toast("Friends_Request_Sended_Tips_01");
-    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->RemoveData(*row);
-}
-
-void FriendsItemView::NetworkFailed() {
-    DialogPopup::Instance->DialogForget("MailBox_NetworkFailDescription", "UINameKey_Friends");
-}
-
-Task<bool> FriendsItemView::Give(std::shared_ptr<IFriendData> row) {
-    auto user = row->User;
-    if (!user) {
-        user = std::make_shared<UserModel>();
-        user->Id = row->UniqueID;
-    }
-    const auto [sent, code] = co_await NakamaFriendService::Instance().SendGiftToUser(user, GiftId);
-    co_return sent;
-}
-
-Task<bool> FriendsItemView::Take(std::shared_ptr<IFriendData> row) {
-    std::shared_ptr<FriendsPresent> present;
-    if (!Saved().GetPresent(row->UniqueID, present)) co_return false;
-    co_return co_await NakamaFriendService::Instance().RespondGiftRequest({present->requestKey});
-}
+// ---- A player on the server
 
 Task<> FriendsItemView::OnSendGiftButtonClicked() {
     // The cell may show another row by the time the server answers: the row is what was tapped.
-    const auto row = _data;
-    if (!row || _busy || !row->CheckCanInteractionFriend(FriendsController::InteractionGiveKey)) co_return;
-    _busy = true;
-    const bool sent = co_await Give(row);
-    _busy = false;
-    if (!sent) co_return NetworkFailed();
-    row->AddInteraction(FriendsController::InteractionGiveKey, true);
-    ++Saved().AppEventData.SendPresentCountYesterday;
-    if (row->FriendType == FriendType::Fake) Saved().TryTutorial(6);
-    if (dataChanged) dataChanged(row);
-    if (_data == row) Redraw();
-    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->OnRowsChanged();
+    const auto row = data;
+    const Ref<FriendsItemView> self = this;
+    if (!row || !_friendsDataLocal->MyList.Contains(row->UniqueID)) co_return;
+    GameSoundController::PlayClick();
+    const auto saved = _friendsDataLocal->MyList.GetOr(row->UniqueID);
+    if (!saved->CheckInteraction(Give(), 1) || !_friendsDataLocal->CheckInteraction(row->UniqueID, Give())) co_return;
+    // The day's count goes up before the server answers; a failed send leaves it raised.
+    ++_friendsDataLocal->AppEventData.SendPresentCountYesterday;
+    const ScopeLockIndicator busy = _indicator->ScopeLock();
+    const auto [ok, code] = co_await NakamaFriendService::Instance().SendGiftToUser(UserOf(*row), GiftId);
+    if (!ok) co_return Dialog("MailBox_NetworkFailDescription");
+    saved->AddInteraction(Give(), true);
+    if (!self || data != row) co_return;
+    data = saved;
+    UpdateFamiliarity();
+    if (dataChanged) dataChanged(data);
+    SendEffectAsync();
+    if (IsMyList()) _uiViewFriendsBaseList->OnRowsChanged();
 }
 
 Task<> FriendsItemView::OnGetGiftButtonClicked() {
-    const auto row = _data;
-    if (!row || _busy || !HasPresent(*row)) co_return;
-    _busy = true;
-    const bool taken = co_await Take(row);
-    _busy = false;
-    if (!taken) co_return NetworkFailed();
-    row->AddInteraction(FriendsController::InteractionReceiveKey, true);
-    Saved().PresentList.Remove(row->UniqueID);
-    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->AddPresent(1, Btn_Get->GetNode()->Position());
-    ++Saved().AppEventData.ReceivePresentCountYesterday;
-    if (row->FriendType == FriendType::Fake) Saved().TryTutorial(5);
+    const auto row = data;
+    const Ref<FriendsItemView> self = this;
+    if (!row || !_present || !_friendsDataLocal->MyList.Contains(row->UniqueID)) co_return;
+    GameSoundController::PlayClick();
+    const auto saved = _friendsDataLocal->MyList.GetOr(row->UniqueID);
+    if (!saved->CheckInteraction(Take(), 1)) co_return;
+    SetPresent();
+    if (!_present || !_friendsDataLocal->CheckInteraction(row->UniqueID, Take())) co_return;
+    const std::string key = _present->requestKey;
+    // The cell may be gone when the server answers: what it needs afterwards is taken now.
+    FriendsDataLocal& local = *_friendsDataLocal;
+    ++_friendsDataLocal->AppEventData.ReceivePresentCountYesterday;
+    const ScopeLockIndicator busy = _indicator->ScopeLock();
+    if (!co_await NakamaFriendService::Instance().RespondGiftRequest({key})) {
+        co_return Dialog("MailBox_NetworkFailDescription");
+    }
+    saved->AddInteraction(Take(), true);
+    local.PresentList.Remove(row->UniqueID);
+    if (!self || data != row) co_return;
+    data = saved;
+    UpdateFamiliarity();
+    if (dataChanged) dataChanged(data);
+    _present.reset();
+    GetEffectAsync();
+    if (IsMyList()) {
+        _uiViewFriendsBaseList->AddPresent(1, Btn_Get->GetNode()->Position());
+        _uiViewFriendsBaseList->OnRowsChanged();
+    }
+}
+
+Task<> FriendsItemView::OnRequestFriendButtonClicked() {
+    const auto row = data;
+    const Ref<FriendsItemView> self = this;
+    if (!row || _friendsDataLocal->MyList.Contains(row->UniqueID)) co_return;
+    GameSoundController::PlayClick();
+    if (_friendsDataLocal->MyList.Count() >= FriendsController::MaxFriendCount)
+        co_return Dialog("UIFriends_MyListFull");
+    if (_friendsDataLocal->RequestList.Count() >= FriendsController::MaxFriendRequestCount) {
+        co_return Dialog("UIFriends_RequestListFull");
+    }
+    const auto managing = UIViewController::CheckView<FriendsManagingPopup>(ViewDB::FriendsManaging);
+    AnalyticsController::LogEvent_FRIENDS_SEND_REQUEST(managing && managing->GetRecommendList().CheckSearch());
+    FriendsDataLocal& local = *_friendsDataLocal;
+    FriendsController& friends = *_friendsManager;
+    const ScopeLockIndicator busy = _indicator->ScopeLock();
+    if (!co_await NakamaFriendService::Instance().InviteFriend(UserOf(*row))) {
+        co_return Dialog("MailBox_NetworkFailDescription");
+    }
+    if (const auto record = std::dynamic_pointer_cast<FriendData>(row)) local.AddtoRequestList(record);
+    friends.RemoveRecommend(*row);
+    Toast("Friends_Request_Sended_Tips_01");
+    if (!self) co_return;
     if (dataChanged) dataChanged(row);
-    if (_data == row) Redraw();
-    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->OnRowsChanged();
+    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->RemoveData(*row);
+    if (data == row) SetButtons();
 }
 
-Task<bool> FakeFriendsItemView::Give(std::shared_ptr<IFriendData>) { co_return true; }
-
-Task<bool> FakeFriendsItemView::Accept(std::shared_ptr<IFriendData> row) {
-    row->SetFakeFriendStatus(FakeFriendStatus::Friend);
-    co_return true;
+Task<> FriendsItemView::OnRequestCancelButtonClicked() {
+    const auto row = data;
+    const Ref<FriendsItemView> self = this;
+    if (!row || _friendsDataLocal->MyList.Contains(row->UniqueID)) co_return;
+    GameSoundController::PlayClick();
+    const Ref<Friends_BaseListView> list = _uiViewFriendsBaseList;
+    if (!_friendsDataLocal->RequestList.Contains(row->UniqueID)) {
+        if (list) list->SetViewAsync();
+        co_return;
+    }
+    FriendsDataLocal& local = *_friendsDataLocal;
+    const ScopeLockIndicator busy = _indicator->ScopeLock();
+    const auto [ok, friends] = co_await NakamaFriendService::Instance().RemoveFriend(row->UniqueID);
+    if (!ok) co_return Dialog("MailBox_NetworkFailDescription");
+    local.RequestList.Remove(row->UniqueID);
+    if (!self) co_return;
+    if (dataChanged) dataChanged(row);
+    if (data == row) SetButtons();
+    if (list) co_await list->SetViewAsync();
 }
 
-Task<bool> FakeFriendsItemView::Reject(std::shared_ptr<IFriendData> row) {
-    row->SetFakeFriendStatus(FakeFriendStatus::Reject);
-    co_return true;
+Task<> FriendsItemView::OnRemoveFriendButtonClicked() {
+    const auto row = data;
+    const Ref<FriendsItemView> self = this;
+    if (!row || !_friendsDataLocal->MyList.Contains(row->UniqueID)) co_return;
+    GameSoundController::PlayClick();
+    const Ref<Friends_BaseListView> list = _uiViewFriendsBaseList;
+    if (!UserData::Instance->FriendsData->MyList.Contains(row->UniqueID)) {
+        Dialog("MailBox_NetworkFailDescription");
+        if (list) list->RemoveData(*row);
+        co_return;
+    }
+    AnalyticsController::LogEvent_FRIENDS_DELETE(row->LatestAccessTime);
+    AskRemove([this, self, row, list] {
+        [](FriendsItemView* cell, Ref<FriendsItemView> self, std::shared_ptr<IFriendData> row,
+           Ref<Friends_BaseListView> list) -> Task<> {
+            IIndicator* indicator = cell->_indicator;
+            FriendsController* friendsManager = cell->_friendsManager;
+            const ScopeLockIndicator busy = indicator->ScopeLock();
+            const auto [ok, friends] = co_await NakamaFriendService::Instance().RemoveFriend(row->UniqueID);
+            if (!ok) co_return Dialog("MailBox_NetworkFailDescription");
+            if (self && self->dataChanged) self->dataChanged(row);
+            if (list) list->RemoveData(*row);
+            if (self && self->data == row) self->SetButtons();
+            friendsManager->SetMyList(UserModelExtension::ConvertData(friends));
+            if (list) co_await list->SetViewAsync();
+            ReloadFriendsPopup();
+        }(this, self, row, list);
+    });
 }
 
-Task<bool> FakeFriendsItemView::Request(std::shared_ptr<IFriendData> row) {
-    row->SetFakeFriendStatus(FakeFriendStatus::Request);
-    co_return true;
+Task<> FriendsItemView::OnAcceptFriendButtonClicked() {
+    const auto row = data;
+    if (!row || _friendsDataLocal->MyList.Contains(row->UniqueID)) co_return;
+    GameSoundController::PlayClick();
+    if (_friendsDataLocal->MyList.Count() >= FriendsController::MaxFriendCount)
+        co_return Dialog("UIFriends_MyListFull");
+    AnalyticsController::LogEvent_FRIENDS_RESPOND(true);
+    const Ref<Friends_BaseListView> list = _uiViewFriendsBaseList;
+    FriendsDataLocal& local = *_friendsDataLocal;
+    FriendsController& friendsManager = *_friendsManager;
+    const ScopeLockIndicator busy = _indicator->ScopeLock();
+    const auto [ok, friends] = co_await NakamaFriendService::Instance().AcceptFriend(row->UniqueID);
+    if (!ok) co_return Dialog("MailBox_NetworkFailDescription");
+    local.RemoveReceivedList(*row);
+    if (list) list->RemoveData(*row);
+    friendsManager.SetMyList(UserModelExtension::ConvertData(friends));
+    if (list) co_await list->SetViewAsync();
+    ReloadFriendsPopup();
 }
 
-Task<bool> FakeFriendsItemView::Take(std::shared_ptr<IFriendData> row) {
-    std::shared_ptr<FriendsPresent> present;
-    co_return Saved().GetPresent(row->UniqueID, present);
+Task<> FriendsItemView::OnRejectFriendButtonClicked() {
+    const auto row = data;
+    const Ref<FriendsItemView> self = this;
+    if (!row || _friendsDataLocal->MyList.Contains(row->UniqueID)) co_return;
+    GameSoundController::PlayClick();
+    AnalyticsController::LogEvent_FRIENDS_RESPOND(false);
+    const Ref<Friends_BaseListView> list = _uiViewFriendsBaseList;
+    FriendsDataLocal& local = *_friendsDataLocal;
+    const ScopeLockIndicator busy = _indicator->ScopeLock();
+    const auto [ok, friends] = co_await NakamaFriendService::Instance().RemoveFriend(row->UniqueID);
+    if (!ok) co_return Dialog("MailBox_NetworkFailDescription");
+    local.RemoveReceivedList(*row);
+    if (self && self->data == row) self->SetButtons();
+    if (list) list->RemoveData(*row);
+    if (list) co_await list->SetViewAsync();
 }
 
-void FriendSeparatorItemView::Bind(Refs& refs) { refs("separatorText", _text); }
+// ---- Effects
+
+Task<> FriendsItemView::SendEffectAsync() {
+    GameSoundController::PlaySfx(SFX::xu_fasong_liwu);
+    SetButtons();
+    const Finally holding = _fxMail->ScopeLock();
+    co_await GetEffectController::Get(Icon_Send->SpriteName(), Icon_Send->GetNode()->Position(), _fxMail->GetNode());
+    co_await Delay(0.25);
+}
+
+Task<> FriendsItemView::GetEffectAsync() {
+    SetButtons();
+    Ref<Node> target = _uiViewFriendsBaseList ? _uiViewFriendsBaseList->PresentBar() : Ref<Node>();
+    if (!target) target = _transformSlider;
+    co_await GetEffectController::Get(Icon_Get->SpriteName(), Icon_Get->GetNode()->Position(), target);
+}
+
+Task<> FriendsItemView::GetBGEffectAsync() {
+    co_await Tweens::LocalMoveX(Btn_Get->GetNode(), GetNode()->Width() + 10, 0.25f);
+}
+
+// ---- A neighbour of the town
+
+std::shared_ptr<FakeFriendData> FakeFriendsItemView::Saved() const {
+    return data ? _friendsDataLocal->FakeFriendSaveDatas.GetOr(data->UniqueID) : nullptr;
+}
+
+void FakeFriendsItemView::SetButtons() {
+    Btn_Get->GetNode()->SetLocalPosition({});
+    if (!data) return;
+    const auto saved = Saved();
+    const auto status = saved ? saved->Status : FakeFriendStatus::None;
+    const bool isFriend = status == FakeFriendStatus::Friend;
+    const bool mine = currentViewType == FriendsViewType::MyFriends;
+    const bool canGive = data->CheckCanInteractionFriend(Give());
+    const bool canTake = data->CheckCanInteractionFriend(Take()) && _present;
+    const bool request = currentViewType == FriendsViewType::Request || currentViewType == FriendsViewType::Received;
+    const bool recommended = currentViewType == FriendsViewType::Recommended;
+
+    Show(Obj_Familiarity, isFriend && ((mine && !canTake) || currentViewType == FriendsViewType::RemoveMyFriends));
+    Show(Btn_Gift[0], isFriend && mine && !canGive && !canTake);
+    Show(Btn_Gift[1], isFriend && mine && canGive && !canTake);
+    for (const Ref<Node>& shown : std::initializer_list<Ref<Node>>{Btn_Gift[2], Text_LatestAccesTime2->GetNode(),
+                                                                   Obj_Get, Btn_Get->GetNode(), Text_GreenName}) {
+        Show(shown, isFriend && mine && canTake);
+    }
+    // The name stays green with the present, as on a player's cell.
+    Show(Text_GetGift->GetNode(), isFriend && mine && canTake);
+    Show(Btn_ReceivedFriend[0], status == FakeFriendStatus::Received && request && !data->UniqueID.empty());
+    Show(Btn_ReceivedFriend[1], status == FakeFriendStatus::Received && request);
+    Show(Btn_RequestFriend[0], status == FakeFriendStatus::Request && (recommended || request));
+    Show(Btn_RequestFriend[1],
+         saved && status != FakeFriendStatus::Friend && status != FakeFriendStatus::Request && recommended);
+    Show(Btn_RemoveFriend, isFriend && data->CheckCanRemove() && currentViewType == FriendsViewType::RemoveMyFriends);
+}
+
+Task<> FakeFriendsItemView::OnSendGiftButtonClicked() {
+    const auto saved = Saved();
+    if (!saved || saved->Status != FakeFriendStatus::Friend) co_return;
+    GameSoundController::PlayClick();
+    if (!saved->CheckInteraction(Give(), 1)) co_return;
+    saved->AddInteraction(Give(), true);
+    data = saved;
+    if (dataChanged) dataChanged(data);
+    UpdateFamiliarity();
+    SendEffectAsync();
+    if (IsMyList()) _uiViewFriendsBaseList->OnRowsChanged();
+    _friendsDataLocal->TryTutorial(6);
+}
+
+Task<> FakeFriendsItemView::OnGetGiftButtonClicked() {
+    const auto saved = Saved();
+    if (!saved || saved->Status != FakeFriendStatus::Friend) co_return;
+    GameSoundController::PlayClick();
+    if (!saved->CheckInteraction(Take(), 1)) co_return;
+    SetPresent();
+    if (!_present) co_return;
+    saved->AddInteraction(Take(), true);
+    data = saved;
+    _friendsDataLocal->PresentList.Remove(saved->UniqueID);
+    _present.reset();
+    if (dataChanged) dataChanged(data);
+    UpdateFamiliarity();
+    GetEffectAsync();
+    if (IsMyList()) {
+        _uiViewFriendsBaseList->AddPresent(1, Btn_Get->GetNode()->Position());
+        _uiViewFriendsBaseList->OnRowsChanged();
+    }
+    _friendsDataLocal->TryTutorial(5);
+}
+
+Task<> FakeFriendsItemView::OnRequestFriendButtonClicked() {
+    const auto saved = Saved();
+    if (!saved || saved->Status == FakeFriendStatus::Friend) co_return;
+    GameSoundController::PlayClick();
+    if (_friendsDataLocal->MyList.Count() >= FriendsController::MaxFriendCount)
+        co_return Dialog("UIFriends_MyListFull");
+    saved->SetFakeFriendStatus(FakeFriendStatus::Request);
+    if (dataChanged) dataChanged(data);
+    _friendsManager->RemoveRecommend(*data);
+    const auto row = data;
+    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->RemoveData(*row);
+    SetButtons();
+}
+
+Task<> FakeFriendsItemView::OnRequestCancelButtonClicked() {
+    const auto saved = Saved();
+    if (!saved || saved->Status != FakeFriendStatus::Request) co_return;
+    GameSoundController::PlayClick();
+    saved->SetFakeFriendStatus(FakeFriendStatus::Reject);
+    if (dataChanged) dataChanged(data);
+    SetButtons();
+    if (_uiViewFriendsBaseList) _uiViewFriendsBaseList->SetViewAsync();
+}
+
+Task<> FakeFriendsItemView::OnRemoveFriendButtonClicked() {
+    const auto saved = Saved();
+    if (!saved || saved->Status != FakeFriendStatus::Friend) co_return;
+    GameSoundController::PlayClick();
+    const Ref<FakeFriendsItemView> self = this;
+    const auto row = data;
+    const Ref<Friends_BaseListView> list = _uiViewFriendsBaseList;
+    AskRemove([this, self, saved, row, list] {
+        [](FakeFriendsItemView* cell, Ref<FakeFriendsItemView> self, std::shared_ptr<FakeFriendData> saved,
+           std::shared_ptr<IFriendData> row, Ref<Friends_BaseListView> list) -> Task<> {
+            const ScopeLockIndicator busy = cell->_indicator->ScopeLock();
+            saved->SetFakeFriendStatus(FakeFriendStatus::Reject);
+            if (self && self->dataChanged) self->dataChanged(row);
+            if (list) list->RemoveData(*row);
+            if (self && self->data == row) self->SetButtons();
+            if (list) co_await list->SetViewAsync();
+            ReloadFriendsPopup();
+        }(this, self, saved, row, list);
+    });
+}
+
+Task<> FakeFriendsItemView::OnAcceptFriendButtonClicked() {
+    _friendsDataLocal->TryTutorial(4);
+    const auto saved = Saved();
+    if (!saved || saved->Status == FakeFriendStatus::Friend) co_return;
+    GameSoundController::PlayClick();
+    if (_friendsDataLocal->MyList.Count() >= FriendsController::MaxFriendCount)
+        co_return Dialog("UIFriends_MyListFull");
+    saved->SetFakeFriendStatus(FakeFriendStatus::Friend);
+    const auto row = data;
+    if (_uiViewFriendsBaseList) {
+        _uiViewFriendsBaseList->RemoveData(*row);
+        _uiViewFriendsBaseList->SetViewAsync();
+    }
+    ReloadFriendsPopup();
+}
+
+Task<> FakeFriendsItemView::OnRejectFriendButtonClicked() {
+    _friendsDataLocal->TryTutorial(4);
+    const auto saved = Saved();
+    if (!saved || saved->Status == FakeFriendStatus::Friend) co_return;
+    GameSoundController::PlayClick();
+    saved->SetFakeFriendStatus(FakeFriendStatus::Reject);
+    if (dataChanged) dataChanged(data);
+    SetButtons();
+    const auto row = data;
+    if (_uiViewFriendsBaseList) {
+        _uiViewFriendsBaseList->RemoveData(*row);
+        _uiViewFriendsBaseList->SetViewAsync();
+    }
+}
+
+// ---- A heading
+
+void FriendSeparatorItemView::Bind(Refs& refs) {
+    refs("separatorText", Text_Name);
+    refs("imgBG", Img_BG);
+    refs.Optional("textNobodyHint", Text_NobodyHint);
+}
 
 void FriendSeparatorItemView::SetView(Friends_BaseListView*, std::shared_ptr<IFriendData> data, FriendsViewType) {
-    _text->SetText(data->Name);
+    if (data->Name.empty()) {
+        Text_Name->GetNode()->SetActive(false);
+        Img_BG->SetActive(false);
+        if (Text_NobodyHint) Text_NobodyHint->GetNode()->SetActive(false);
+        return;
+    }
+    Text_Name->GetNode()->SetActive(true);
+    Img_BG->SetActive(true);
+    Text_Name->SetText(data->Name);
+    GetRequestListCount(data->FriendRequestType);
+}
+
+Task<> FriendSeparatorItemView::GetRequestListCount(FriendRequestType type) {
+    if (!Text_NobodyHint) co_return;
+    const Ref<FriendSeparatorItemView> self = this;
+    Text_NobodyHint->GetNode()->SetActive(type != FriendRequestType::None);
+    if (type == FriendRequestType::RequestReceived) {
+        Text_NobodyHint->SetTerm("No_Friends_Request_Tips_01");
+        const FriendMap received = co_await FriendsController::Instance->GetReceivedList();
+        if (self) Text_NobodyHint->GetNode()->SetActive(received.empty());
+    } else if (type == FriendRequestType::RequestSent) {
+        Text_NobodyHint->SetTerm("Have_Not_Send_Friends_Request_01");
+        const FriendMap sent = co_await FriendsController::Instance->GetRequestList();
+        if (self) Text_NobodyHint->GetNode()->SetActive(sent.empty());
+    }
 }
 
 ORVALE_COMPONENT(FriendsItemView)

@@ -2,77 +2,142 @@
 
 #include "engine/scene/Component.h"
 #include "game/friends/FriendsController.h"
+#include "game/friends/FriendsDataLocal.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 
 namespace orvale {
 
 class Button;
+class FXUIView;
 class Friends_BaseListView;
+class GetEffectController;
+class IIndicator;
 class Label;
+class Sprite;
+class UserData;
 
-/// One friend in a list: who they are, and the present to give or take today.
+/// One friend in a list: who they are, how close, and the buttons that their relation to the player offers: the
+/// present to give or take today, a request to send, cancel or answer, or the friend to remove.
 class FriendsItemView : public Component {
 public:
     using Changed = std::function<void(std::shared_ptr<IFriendData>)>;
 
+    void Construct(UserData& userData, FriendsController& friendsManager, IIndicator& indicator,
+                   GetEffectController& getEffectManager);
     void SetView(Friends_BaseListView* list, std::shared_ptr<IFriendData> data, Changed dataChanged,
                  FriendsViewType viewType);
+    const std::shared_ptr<IFriendData>& GetData() const { return data; }
+    void SetPresent();
+
+    virtual void RefreshCellView();
+    virtual void SetButtons();
+    void UpdateFamiliarity();
+    Task<> SendEffectAsync();
+    Task<> GetEffectAsync();
+    Task<> GetBGEffectAsync();
+    void OnClickPresentOff();
+    void OnDetailViewButtonClicked() {}
+
+    /// Where the tutorial's hands point.
+    Ref<Node> GiftSlot(int index) const { return Btn_Gift[index]; }
+    Ref<Node> ReceivedSlot(int index) const { return Btn_ReceivedFriend[index]; }
 
 protected:
     void Bind(Refs& refs) override;
     void Awake() override;
-    void Redraw();
-    /// The present given and taken; a neighbour answers at once, a player through the server.
-    virtual Task<bool> Give(std::shared_ptr<IFriendData> row);
-    virtual Task<bool> Take(std::shared_ptr<IFriendData> row);
-    virtual Task<bool> Accept(std::shared_ptr<IFriendData> row);
-    virtual Task<bool> Reject(std::shared_ptr<IFriendData> row);
-    virtual Task<bool> Request(std::shared_ptr<IFriendData> row);
-    Task<> OnSendGiftButtonClicked();
-    Task<> OnGetGiftButtonClicked();
-    Task<> OnAcceptFriendButtonClicked();
-    Task<> OnRejectFriendButtonClicked();
-    Task<> OnRequestFriendButtonClicked();
-    bool HasPresent(const IFriendData& row) const;
-    static void NetworkFailed();
+
+    virtual Task<> OnSendGiftButtonClicked();
+    virtual Task<> OnGetGiftButtonClicked();
+    virtual Task<> OnRequestFriendButtonClicked();
+    virtual Task<> OnRequestCancelButtonClicked();
+    virtual Task<> OnRemoveFriendButtonClicked();
+    virtual Task<> OnAcceptFriendButtonClicked();
+    virtual Task<> OnRejectFriendButtonClicked();
+
+    static void Dialog(const std::string& term);
     static void Toast(const std::string& term);
+    /// The yes/no question before a friend goes; false when no dialog can be had.
+    bool AskRemove(std::function<void()> onOK) const;
+    /// The list asks the friends popup to show the change.
+    static void ReloadFriendsPopup();
+    bool IsMyList() const;
+    void Show(const Ref<Node>& node, bool shown) const;
+    void Show(const Ref<Button>& button, bool shown) const;
 
     Friends_BaseListView* _uiViewFriendsBaseList = nullptr;
-    std::shared_ptr<IFriendData> _data;
+    std::shared_ptr<IFriendData> data;
     Changed dataChanged;
     FriendsViewType currentViewType = FriendsViewType::MyFriends;
+    std::shared_ptr<FriendsPresent> _present;
+
+    FriendsDataLocal* _friendsDataLocal = nullptr;
+    FriendsController* _friendsManager = nullptr;
+    IIndicator* _indicator = nullptr;
+    GetEffectController* _getEffectManager = nullptr;
+
+    Ref<Sprite> Img_Profile;
     Ref<Label> Text_User;
+    Ref<Label> Text_User2;
     Ref<Label> Text_Level;
+    Ref<Label> Text_LatestAccesTime;
+    Ref<Label> Text_LatestAccesTime2;
+    Ref<Label> Text_GetGift;
     Ref<Label> Text_Familiarity;
-    Ref<Label> Text_Initial;
+    Ref<Node> Obj_Get;
+    Ref<Node> Obj_Familiarity;
+    std::array<Ref<Node>, 3> Btn_Gift;
+    std::array<Ref<Node>, 2> Btn_RequestFriend;
+    std::array<Ref<Node>, 2> Btn_ReceivedFriend;
+    Ref<Node> Btn_RemoveFriend;
     Ref<Button> Btn_Send;
     Ref<Button> Btn_Get;
+    Ref<Button> Btn_Request;
+    Ref<Button> Btn_RequestCancel;
+    Ref<Button> Btn_Remove;
     Ref<Button> Btn_Accept;
     Ref<Button> Btn_Reject;
-    Ref<Button> Btn_Request;
-    bool _busy = false;
+    Ref<Sprite> Icon_Get;
+    Ref<Sprite> Icon_Send;
+    Ref<Node> Text_GreenName;
+    Ref<Button> Btn_PresentOff;
+    Ref<Node> _transformSlider;
+    Ref<FXUIView> _fxMail;
 };
 
+/// One of the town's neighbours in a list: the same cell, answered at once by the game instead of the server.
 class FakeFriendsItemView final : public FriendsItemView {
+public:
+    void SetButtons() override;
+
 protected:
-    Task<bool> Give(std::shared_ptr<IFriendData> row) override;
-    Task<bool> Take(std::shared_ptr<IFriendData> row) override;
-    Task<bool> Accept(std::shared_ptr<IFriendData> row) override;
-    Task<bool> Reject(std::shared_ptr<IFriendData> row) override;
-    Task<bool> Request(std::shared_ptr<IFriendData> row) override;
+    Task<> OnSendGiftButtonClicked() override;
+    Task<> OnGetGiftButtonClicked() override;
+    Task<> OnRequestFriendButtonClicked() override;
+    Task<> OnRequestCancelButtonClicked() override;
+    Task<> OnRemoveFriendButtonClicked() override;
+    Task<> OnAcceptFriendButtonClicked() override;
+    Task<> OnRejectFriendButtonClicked() override;
+
+private:
+    /// The neighbour's saved copy, or none.
+    std::shared_ptr<FakeFriendData> Saved() const;
 };
 
-/// A heading between the groups of a list.
+/// A heading between the groups of a list, with a hint when its group is empty.
 class FriendSeparatorItemView final : public Component {
 public:
     void SetView(Friends_BaseListView* list, std::shared_ptr<IFriendData> data, FriendsViewType viewType);
+    Task<> GetRequestListCount(FriendRequestType type);
 
 private:
     void Bind(Refs& refs) override;
 
-    Ref<Label> _text;
+    Ref<Label> Text_Name;
+    Ref<Node> Img_BG;
+    Ref<Label> Text_NobodyHint;
 };
 
 }  // namespace orvale

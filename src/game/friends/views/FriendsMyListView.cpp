@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecycleList.h"
 #include "engine/ui/Slider.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/app/GameSoundController.h"
@@ -15,7 +16,9 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/friends/NakamaFriendService.h"
+#include "game/friends/views/FriendsItemView.h"
 #include "game/friends/views/FriendsPopup.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopController.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -30,8 +33,9 @@ public:
     static inline Ref<Friends_MyListView> FriendsMyListView;
 
     void Construct(UserData& userData, FriendsController& friends, IIndicator& indicator, RewardController& rewards,
-                   ShopController& shop) {
+                   ShopController& shop, LobbyEventController& lobbyEvents) {
         Friends_BaseListView::Construct(userData, friends, indicator);
+        _lobbyEventManager = &lobbyEvents;
         FriendsMyListView = this;
         _rewardManager = &rewards;
         _shop = &shop;
@@ -76,7 +80,12 @@ public:
         }
         int real = 0;
         for (const auto& row : targets) real += row->FriendType == FriendType::Real;
-        if (real > 0) Saved().AppEventData.SendPresentCountYesterday += real;
+        if (real > 0) {
+            AnalyticsController::LogEvent_FRIENDS_GIFT_EVERYONE(real);
+            Saved().AppEventData.SendPresentCountYesterday += real;
+        }
+        // Only the presents that went out land on their cells.
+        std::vector<std::string> sentIds;
         {
             const ScopeLockIndicator busy = _indicator->ScopeLock();
             for (const auto& row : targets) {
@@ -90,12 +99,10 @@ public:
                     }
                 }
                 row->AddInteraction(FriendsController::InteractionGiveKey, true);
+                sentIds.push_back(row->UniqueID);
             }
         }
-        for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
-            RefreshActiveCellViews();
-            co_await Delay(FriendsController::GetAllPresentsSec);
-        }
+        co_await PlayOnCells(sentIds, true);
         SetButtons();
         Saved().TryTutorial(6);
     }
@@ -108,7 +115,9 @@ public:
         }
         Saved().AppEventData.ReceivePresentCountYesterday += static_cast<int>(reals.size());
         int total = 0;
+        std::vector<std::string> openedIds;
         for (const auto& row : fakes) {
+            openedIds.push_back(row->UniqueID);
             row->AddInteraction(FriendsController::InteractionReceiveKey, true);
             Saved().PresentList.Remove(row->UniqueID);
             ++total;
@@ -131,11 +140,11 @@ public:
                 DialogPopup::Instance->DialogForget("MailBox_NetworkFailDescription", "UINameKey_Friends");
             }
             AddPresent(total, Btn_ReceiveAll->GetNode()->Position());
+            if (taken) {
+                for (const auto& row : reals) openedIds.push_back(row->UniqueID);
+            }
         }
-        for (int i = 0; i < total; ++i) {
-            RefreshActiveCellViews();
-            co_await Delay(FriendsController::GetAllPresentsSec);
-        }
+        co_await PlayOnCells(openedIds, false);
         SetButtons();
         Saved().TryTutorial(5);
     }
@@ -156,21 +165,42 @@ public:
         if (!rewardList.empty()) Fly(rewardList.front());
         saved.CurrentPresentIndex = saved.CurrentPresentIndex.Value() + 1;
         ++saved.AppEventData.RewardReceiveCount;
+        AnalyticsController::LogEvent_FRIENDS_GET_REWARD(keys, saved.AppEventData.RewardReceiveCount);
         return true;
     }
 
+    Ref<Node> PresentBar() const override { return Slider_Gift ? Slider_Gift->GetNode() : Ref<Node>(); }
+
+    /// For the developer's tools: presents as if opened.
+    void SetPresentDebug(int num) { AddPresent(num, {}); }
+
     void AddPresent(int count, Vec2 fromPos) override {
         Friends_BaseListView::AddPresent(count, fromPos);
-        // TODO(lobby_event): LobbyEventController::AddCurrentFriendEventPoint(count, fromPos) once the event is here.
+        _lobbyEventManager->AddCurrentFriendEventPoint(count, fromPos);
         GameSoundController::PlaySfx(SFX::xu_qingqiao_huoli);
     }
 
 private:
+    /// One cell after another, a quarter second apart: the present flies to or from each visible friend.
+    Task<> PlayOnCells(const std::vector<std::string>& ids, bool sent) {
+        const Ref<Friends_MyListView> self = this;
+        for (const std::string& id : ids) {
+            if (!self) co_return;
+            for (const Ref<Node>& node : Scroller().ActiveCells()) {
+                const auto cell = node ? node->GetComponent<FriendsItemView>() : nullptr;
+                if (!cell || !cell->GetData() || cell->GetData()->UniqueID != id) continue;
+                cell->UpdateFamiliarity();
+                sent ? cell->SendEffectAsync() : cell->GetEffectAsync();
+                co_await Delay(FriendsController::GetAllPresentsSec);
+            }
+        }
+    }
+
     void Bind(Refs& refs) override {
         Friends_BaseListView::Bind(refs);
         refs("sliderGift", Slider_Gift);
         refs("textGiftCount", Text_GiftCount);
-        refs("imgPresentFull", _imgPresentFull);
+        refs("imgPresent", Img_Present);
         refs("btnGiveAllOn", Btn_GiveAllOn);
         refs("btnGiveAllOff", Btn_GiveAllOff);
         refs("btnReceiveAll", Btn_ReceiveAll);
@@ -206,7 +236,12 @@ private:
     float Ratio() const { return maxPresentCount > 0 ? static_cast<float>(Count()) / maxPresentCount : 0; }
     void ShowCount(int count) { Text_GiftCount->SetText(Format("{0} / {1}", count, maxPresentCount)); }
     void ShowGoal() {
-        _imgPresentFull->Set("full", maxPresentCount > 0 && Count() >= maxPresentCount);
+        // The closed present while the bar fills, the one that glows once it is full.
+        const bool full = maxPresentCount > 0 && Count() >= maxPresentCount;
+        if (Img_Present.size() >= 2) {
+            Img_Present[0]->SetActive(!full);
+            Img_Present[1]->SetActive(full);
+        }
         ShowCount(Count());
     }
 
@@ -249,7 +284,7 @@ private:
     }
 
     void Fly(const std::string& key) {
-        const Vec2 from = _imgPresentFull->Position();
+        const Vec2 from = Img_Present.size() >= 2 ? Img_Present[1]->Position() : GetNode()->Position();
         if (key == "Coin" || key == "Diamond" || key == "Energy" || DataShop::GetData(key) != nullptr) {
             GetEffectController::Get("friends_present", from);
         } else if (const auto item = EnumFromName<ItemType>(key)) {
@@ -259,9 +294,10 @@ private:
 
     RewardController* _rewardManager = nullptr;
     ShopController* _shop = nullptr;
+    LobbyEventController* _lobbyEventManager = nullptr;
     Ref<Slider> Slider_Gift;
     Ref<Label> Text_GiftCount;
-    Ref<Node> _imgPresentFull;
+    std::vector<Ref<Node>> Img_Present;
     Ref<Button> Btn_GiveAllOn;
     Ref<Button> Btn_GiveAllOff;
     Ref<Button> Btn_ReceiveAll;

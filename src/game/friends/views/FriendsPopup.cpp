@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RecycleList.h"
 #include "game/analytics/AnalyticsController.h"
+#include "game/analytics/AnalyticsTypes.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
@@ -14,6 +15,8 @@
 #include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/Indicator.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "game/ui/views/DialogPopup.h"
 
 #include <algorithm>
@@ -213,7 +216,15 @@ void FriendsPopup::SetView() {
         DialogPopup::Instance->DialogForget("Popup_desc_friendnetworkerror", "Popup_title_networkerror");
         return;
     }
-    // TODO(profile_mail): without a nickname, open "SetProfile" for Tutorial_Friend with SetViewAsync to follow.
+    // Friends know the player by name: without one, the profile popup asks for it first and opens friends after.
+    if (_userData->ProfileData->NickName.Value().empty()) {
+        const Ref<FriendsPopup> self = this;
+        UIViewController::ShowView(ViewDB::SetProfile,
+                                   {ProfilePopupOpenedBy::Tutorial_Friend, std::function<void()>([self] {
+                                        if (self) self->SetViewAsync();
+                                    })});
+        return;
+    }
     SetViewAsync();
 }
 

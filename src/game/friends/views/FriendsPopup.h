@@ -42,6 +42,8 @@ public:
     virtual void AddPresent(int count, Vec2 fromPos);
     /// A cell gave or took a present.
     virtual void OnRowsChanged() {}
+    /// Where an opened present flies to; none leaves it to the cell.
+    virtual Ref<Node> PresentBar() const { return {}; }
     const std::vector<std::shared_ptr<IFriendData>>& Rows() const { return _datas; }
     FriendsController& Controller() const { return *_friendsManager; }
     FriendsDataLocal& Saved() const { return *_friendsDataLocal; }

@@ -20,10 +20,12 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/LocText.h"
 #include "game/foundation/UIPoolsManager.h"
+#include "game/friends/FriendsController.h"
+#include "game/friends/NakamaFriendService.h"
+#include "game/friends/views/GuideUI.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/profile_mail/ProfileImageController.h"
-#include "game/profile_mail/ProfileServer.h"
 #include "game/profile_mail/views/ProfileScreens.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/ui/BasePopup.h"
@@ -314,7 +316,7 @@ public:
         GameSoundController::PlayClick();
         const int count = _profileData->nickNameChangeCount.Value();
         // Only a change that costs something waits for the shop; naming and the first change are free.
-        if (count >= 2 && !_fund->EnoughJewel(ProfileServer::NicknameChangeCost()) && !canClick) {
+        if (count >= 2 && !_fund->EnoughJewel(FriendsController::NicknameChangeCost) && !canClick) {
             BubbleupNoticeView::Toast(AppUtils::LocFormat("Test_Version030Key_02"));
             return;
         }
@@ -357,7 +359,7 @@ private:
         text_NicknameBtn->SetActive(!confirm || count == 0);
         AppUtils::LocSetFont(text_ConfirmName, _nickName);
         Text_RepeatNameHint->SetActive(isRepeat);
-        text_NicknameCost->SetText(ProfileServer::NicknameChangeCost());
+        text_NicknameCost->SetText(FriendsController::NicknameChangeCost);
         _costGroup->SetActive(confirm && count >= 2);
         text_NicknameCost->SetActive(confirm && count > 0);
         Obj_FreeNicknameBtn->SetActive(confirm && count < 2 && count > 0);
@@ -380,7 +382,7 @@ private:
             co_return co_await Warn(AppUtils::LocFormat("UINickname_SameWarning"));
         if (!FitsLength(typed)) co_return co_await Warn(LengthWarning());
         const auto busy = _indicator->ScopeLock();
-        const auto [ok, cleaned] = co_await ProfileServer::CheckUserName(this, typed);
+        const auto [ok, cleaned] = co_await NakamaFriendService::Instance().CheckUserName(typed);
         if (!ok || _state != State::Input) {
             NetworkFailed("UINameKey_Friends");
             co_return;
@@ -389,7 +391,7 @@ private:
     }
     Task<> ConfirmStep() {
         const int count = _profileData->nickNameChangeCount.Value();
-        const int cost = ProfileServer::NicknameChangeCost();
+        const int cost = FriendsController::NicknameChangeCost;
         auto busy = _indicator->ScopeLock();
         // The player pays before the server is renamed, and only once it has been.
         if (count >= 2 && !_fund->EnoughJewel(cost)) {
@@ -397,7 +399,7 @@ private:
             co_return;
         }
         const int picture = _selectedProfileImage >= 0 ? _selectedProfileImage : _profileData->Profile.Value();
-        const bool ok = co_await ProfileServer::SetProfile(this, _nickName, picture, count > 0);
+        const bool ok = co_await NakamaFriendService::Instance().SetProfile(_nickName, picture, "");
         if (!ok || _state != State::Confirm) {
             NetworkFailed("Title_Profile_Edit");
             co_return;
@@ -526,7 +528,7 @@ void SetProfilePopup::OnEditButtonClicked() {
 
 Task<> SetProfilePopup::DirectSave(std::string tryNickName, int picture, bool isUnchanged) {
     const auto busy = _indicator->ScopeLock();
-    const auto [ok, cleaned] = co_await ProfileServer::CheckUserName(this, tryNickName);
+    const auto [ok, cleaned] = co_await NakamaFriendService::Instance().CheckUserName(tryNickName);
     if (!ok) {
         NetworkFailed("Title_Profile_Edit");
         co_return;
@@ -538,8 +540,7 @@ Task<> SetProfilePopup::DirectSave(std::string tryNickName, int picture, bool is
             });
         co_return;
     }
-    const bool created = _profileData->nickNameChangeCount.Value() > 0 || !_profileData->NickName.Value().empty();
-    if (!co_await ProfileServer::SetProfile(this, cleaned, picture, created)) {
+    if (!co_await NakamaFriendService::Instance().SetProfile(cleaned, picture, "")) {
         NetworkFailed("Title_Profile_Edit");
         co_return;
     }
@@ -553,7 +554,7 @@ Task<> SetProfilePopup::DirectSave(std::string tryNickName, int picture, bool is
 
 Task<> SetProfilePopup::ChangeRoute(std::string tryNickName, int picture) {
     const auto busy = _indicator->ScopeLock();
-    const auto [ok, cleaned] = co_await ProfileServer::CheckUserName(this, tryNickName);
+    const auto [ok, cleaned] = co_await NakamaFriendService::Instance().CheckUserName(tryNickName);
     if (!ok) {
         NetworkFailed("Title_Profile_Edit");
         co_return;
@@ -675,25 +676,25 @@ class SetNicknameButton final : public Component {
 };
 ORVALE_COMPONENT(SetNicknameButton)
 
-/// The bubble that asks for a name while the player has none.
-// TODO(friends): build on GuideUI, and start its typewriter text when shown, once the friends tutorial's base is in.
-class GuideProfile final : public Component {
+/// The bubble that asks for a name while the player has none; its hint types itself out when it shows.
+class GuideProfile final : public GuideUI {
 public:
     void Construct(UserData& userData) {
+        _term = "UIProfile_Guide";
+        if (_buttonHide) _buttonHide->OnClick().Subscribe(this, [this] { SetActive(false); });
         userData.ProfileData->NickName.Subscribe(this, [this](const std::string& name) { OnOff(name.empty()); });
     }
-    void OnOff(bool onOff) {
+    void OnOff(bool onOff) override {
         forceHide = !onOff;
         SetActive(onOff);
+        if (onOff) TryStartWriter();
     }
 
 private:
-    void Bind(Refs& refs) override { refs.Optional("hide", _buttonHide); }
-    void Awake() override {
-        if (_buttonHide) _buttonHide->OnClick().Subscribe(this, [this] { SetActive(false); });
+    void Bind(Refs& refs) override {
+        refs("hintText", _text);
+        refs.Optional("buttonHide", _buttonHide);
     }
-    Ref<Button> _buttonHide;
-    bool forceHide = false;
 };
 ORVALE_COMPONENT(GuideProfile)
 
