@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Stream.h"
+#include "engine/core/Task.h"
 #include "game/analytics/AnalyticsTypes.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/ItemType.h"
@@ -126,6 +127,11 @@ public:
     /// (decorations bought, the purchases of the top level).
     std::pair<int, int> GetShopRewardLevelCurrent(const std::string& eventKey, const std::string& groupKey) const;
     ProgressType GetProgressType(const std::string& eventKey, const std::string& groupKey) const;
+
+    /// After a purchase in `currentGroup`: plays the opening of the group after it, once, if that has just opened.
+    void TryShowNextShopGroupOpenFX(LobbyEvent lobbyEvent, const std::string& currentGroup);
+    /// The group's opening dialogue in the town; Christmas then shows its calendar.
+    Task<> StartShowShopGroupOpenFXAsync(LobbyEvent lobbyEvent, std::string groupKey, bool showPopup);
 
     // The catalogue.
 
