@@ -115,6 +115,7 @@ void LobbyEventChangeObjectPopup::Construct(UserData& userData, LobbyEventContro
 
 bool LobbyEventChangeObjectPopup::ShowTarget(const LobbyObjectDesign& decoration) {
     _changeableObjData = {};
+    _previewKind.reset();
     const LobbyEventDecorationPlace place = FindLobbyEventDecorationPlace(decoration);
     _currentMapKey = decoration.MapArea;
     _currentIndex = decoration.ChangeableIndex;
@@ -137,6 +138,7 @@ bool LobbyEventChangeObjectPopup::ShowTarget(const LobbyObjectDesign& decoration
     if (!place.design) return false;
     if (CameraController* camera = Camera()) camera->MoveTo(place.slot->GetNode(), CameraOffset);
     _changeableObjData = ChangeableObjData{.DataKey = place.design->Key, .ImageIndex = place.variant};
+    _previewKind = place.kind;
     ApplyChange(_changeableObjData, place.kind);
     TryFlashLoop(true);
     return true;
@@ -227,25 +229,46 @@ void LobbyEventChangeObjectPopup::SetTutorialView(const std::string& key) {
                              AppUtils::LocFormat("UILobbyEventChangeObject_Tutorial0_" + _lobbyEventStr), 30);
 }
 
-// Showing and hiding. Both may be asked for twice: the popup's own stack entry, the camera's lock and the slot's
-// flash follow whether it is shown, not how often it was asked.
+// Showing and hiding. Both may be asked for twice, and the popup may also be closed by others (a story dialogue
+// hides every popup) or covered and uncovered: the preview, the slot's flash and the camera's lock follow whether it
+// is on show, not how often it was asked.
 
 void LobbyEventChangeObjectPopup::TryShow() {
+    _changed = false;
     Show(false);
-    if (CameraController* camera = Camera()) camera->AllowPanAndZoom(CameraLockKey, false);
 }
 
 void LobbyEventChangeObjectPopup::TryHide(bool isChanged) {
-    if (!isChanged && _changeablePressInteractionObj) {
-        if (const ChangeableObjData* saved = _mapDataLocal->GetChangeable(_currentMapKey, _currentIndex)) {
-            ApplyChange(*saved, std::nullopt);
-        } else {
-            _changeablePressInteractionObj->Rollback(true);
-        }
+    _changed = isChanged;
+    if (IsShown()) return Hide(false);
+    // Already off the screen: the look is put back all the same.
+    if (!isChanged) RestoreSlot();
+}
+
+void LobbyEventChangeObjectPopup::OnStartShow() {
+    BasePopup::OnStartShow();
+    // Uncovered again: the preview comes back, unless it was bought meanwhile.
+    if (!_changed) {
+        ApplyChange(_changeableObjData, _previewKind);
+        TryFlashLoop(true);
     }
+    if (CameraController* camera = Camera()) camera->AllowPanAndZoom(CameraLockKey, false);
+}
+
+void LobbyEventChangeObjectPopup::OnStartHide() {
+    BasePopup::OnStartHide();
+    if (!_changed) RestoreSlot();
     TryFlashLoop(false);
-    if (IsShown()) Hide(false);
     if (CameraController* camera = Camera()) camera->AllowPanAndZoom(CameraLockKey, true);
+}
+
+void LobbyEventChangeObjectPopup::RestoreSlot() {
+    if (!_changeablePressInteractionObj) return;
+    if (const ChangeableObjData* saved = _mapDataLocal->GetChangeable(_currentMapKey, _currentIndex)) {
+        ApplyChange(*saved, std::nullopt);
+    } else {
+        _changeablePressInteractionObj->Rollback(true);
+    }
 }
 
 // Cancelling.

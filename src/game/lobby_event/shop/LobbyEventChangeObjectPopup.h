@@ -72,8 +72,11 @@ private:
     void TryFlashLoop(bool onOff);
     void TryFlash();
     void SetTutorialView(const std::string& key);
+    void OnStartShow() override;
+    void OnStartHide() override;
     void TryShow();
     void TryHide(bool isChanged);
+    void RestoreSlot();
     void ShowPopup(bool isCancel);
     void ShowPointText();
     /// Grants a level's rewards; the decorations among them get their effects once "GetReward" closes.
@@ -104,6 +107,9 @@ private:
     const LobbyObjectDesign* _lobbyObjectDesign = nullptr;
     const ChangeableObjectDesign* _changeableObjectDesign = nullptr;
     ChangeableObjData _changeableObjData;
+    std::optional<ChangeableType> _previewKind;
+    /// The hide under way keeps the look on the slot: it was bought.
+    bool _changed = false;
     Ref<ChangeablePressInteractionObj> _changeablePressInteractionObj;
     std::string _currentMapKey;
     int _currentIndex = 0;

@@ -1,0 +1,131 @@
+#include "engine/base/Design.h"
+#include "game/city/MapDataLocal.h"
+#include "game/foundation/AppUtils.h"
+#include "game/lobby_event/LobbyEventLocal.h"
+#include "game/lobby_event/shop/LobbyEventChangeObjectPopup.h"
+#include "game/lobby_event/views/LobbyEventShopPopup.h"
+#include "game/shop/ShopLocal.h"
+#include "game/ui/UIViewController.h"
+#include "support/DecorationJourney.h"
+
+namespace orvale {
+namespace {
+
+/// The manor's front lawn, reached: Halloween's pumpkins stand there. The chapel's quest has started Halloween.
+struct HalloweenDecoration : DecorationJourney {
+    static constexpr const char* Row = "Halloween_0_Mansion_FrontPumpkins";
+    static constexpr const char* Popup = "ViewLobbyEventChangeObject";
+
+    HalloweenDecoration() {
+        Reach(ChangeableType::DecoMansion_FrontPumpkins);
+        save->FirstAccessDate = DateTime::Now().AddDays(-30);
+        area = Pumpkins().MapArea;
+        number = Pumpkins().ChangeableIndex;
+    }
+    static const LobbyObjectDesign& Pumpkins() { return Design::Get<LobbyObjectDesign>(Row); }
+    ReactiveInt& Points() { return User().LobbyEventLocal->GetEventPoint("Halloween_0"); }
+    int Bought() { return User().LobbyEventLocal->GetPurchaseCount("Halloween_0", Row); }
+    const ChangeableObjData* Saved() { return User().MapData->GetChangeable(area, number); }
+
+    void OpenDecoration() {
+        game.StartOn(*save);
+        game.Settle();
+        // The manor's lawn has a word to say the first time it comes into view.
+        LookAt(&TheSlot());
+        game.Settle();
+        Tap("halloweenShopButton");
+        game.Until("ViewHalloweenShop");
+        Tap(std::string("ViewHalloweenShop/") + Row);
+        game.Until(Popup);
+    }
+    static std::string NeedMore() {
+        return AppUtils::LocFormat("LobbyObjectShop_NeedMoreCurrencies", AppUtils::LocFormat("CategoryName_Halloween"));
+    }
+};
+
+TEST_F(HalloweenDecoration, ItStandsInItsSlotWhileThePlayerLooksAndCancelPutsTheSlotBackAndReopensTheShop) {
+    save->LobbyEventLocal->GetEventPoint("Halloween_0") = 99;
+    OpenDecoration();
+    EXPECT_EQ(TheSlot().CurrentIndex(), 0) << "the pumpkins are the first look of their slot";
+    EXPECT_TRUE(IsCameraLocked("ChangeObject"));
+
+    Tap("buy");
+    EXPECT_EQ(LastToast(), NeedMore());
+    EXPECT_EQ(Points().Value(), 99);
+    EXPECT_EQ(Bought(), 0);
+    EXPECT_TRUE(game.Shown(Popup)) << "a short balance leaves the preview up";
+
+    Tap("cancel");
+    game.Until("ViewHalloweenShop");
+    EXPECT_FALSE(game.Shown(Popup));
+    EXPECT_EQ(TheSlot().CurrentIndex(), ChangeablePressInteractionObj::DefaultLook);
+    EXPECT_FALSE(Saved());
+    EXPECT_FALSE(IsCameraLocked("ChangeObject"));
+}
+
+TEST_F(HalloweenDecoration, TheBackKeyCancelsAsTheButtonDoes) {
+    save->LobbyEventLocal->GetEventPoint("Halloween_0") = 500;
+    OpenDecoration();
+    game.Back();
+    game.Until("ViewHalloweenShop");
+    EXPECT_EQ(Points().Value(), 500);
+    EXPECT_EQ(TheSlot().CurrentIndex(), ChangeablePressInteractionObj::DefaultLook);
+    EXPECT_FALSE(IsCameraLocked("ChangeObject"));
+}
+
+TEST_F(HalloweenDecoration, ItIsPaidForOnceThoughOkIsTappedTwiceAndStaysInTownAfterARestart) {
+    save->LobbyEventLocal->GetEventPoint("Halloween_0") = 100;
+    OpenDecoration();
+    game.Tap("buy");
+    game.Tap("buy");
+    game.Wait(1);
+    EXPECT_EQ(Points().Value(), 0);
+    EXPECT_EQ(Bought(), 1);
+    EXPECT_FALSE(game.Shown(Popup));
+    EXPECT_FALSE(IsCameraLocked("ChangeObject"));
+    ASSERT_TRUE(Saved());
+    EXPECT_EQ(Saved()->ImageIndex, 0);
+    EXPECT_TRUE(User().LobbyObjectData->HaveObject(Row));
+
+    Revisit();
+    // The lawn's area is loaded once the camera comes near it.
+    ASSERT_TRUE(SceneGame::Instance->mapManager->ContainsArea_Download(area));
+    EXPECT_EQ(Points().Value(), 0);
+    EXPECT_EQ(Bought(), 1);
+    EXPECT_EQ(TheSlot().CurrentIndex(), 0);
+}
+
+/// The manor's Christmas: its first decoration reaches the group's first reward level.
+struct ChristmasDecoration : DecorationJourney {
+    static constexpr const char* Row = "Christmas_0_Mansion_FrontPumpkins";
+
+    ChristmasDecoration() {
+        Reach(ChangeableType::DecoMansion_FrontPumpkins);
+        save->FirstAccessDate = DateTime::Now().AddDays(-30);
+        save->Quest->Completed.Add(17000);
+    }
+};
+
+TEST_F(ChristmasDecoration, TheFirstDecorationOfTheManorsGroupPaysItsLevelOnceWithTheRewardPopup) {
+    area = Design::Get<LobbyObjectDesign>(Row).MapArea;
+    number = Design::Get<LobbyObjectDesign>(Row).ChangeableIndex;
+    game.StartOn(*save);
+    game.Settle();
+    LookAt(&TheSlot());
+    game.Settle();
+    User().LobbyEventLocal->GetEventPoint("Christmas_0") = 1000;
+    const int coins = User().Gold.Value();
+    UIViewController::GetView<LobbyEventShopPopup>("ChristmasShop", false)->TryShowAsync(true, "Mansion");
+    game.Until("ViewChristmasShop");
+    Tap(std::string("ViewChristmasShop/") + Row);
+    game.Until("ViewLobbyEventChangeObject");
+    Tap("buy");
+    game.Until("ViewGetReward");
+    EXPECT_EQ(User().Gold.Value(), coins + 200);
+    const auto record = User().LobbyEventLocal->GetLobbyEventData("Christmas_0");
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->IsGetReward("Mansion", 1));
+}
+
+}  // namespace
+}  // namespace orvale
