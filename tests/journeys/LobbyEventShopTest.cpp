@@ -1,4 +1,6 @@
+#include "engine/base/Calendar.h"
 #include "engine/base/Design.h"
+#include "engine/base/Settings.h"
 #include "game/city/MapDataLocal.h"
 #include "game/foundation/AppUtils.h"
 #include "game/lobby_event/LobbyEventLocal.h"
@@ -125,6 +127,47 @@ TEST_F(ChristmasDecoration, TheFirstDecorationOfTheManorsGroupPaysItsLevelOnceWi
     const auto record = User().LobbyEventLocal->GetLobbyEventData("Christmas_0");
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->IsGetReward("Mansion", 1));
+}
+
+/// Christmas has begun with the manor's first quest, for a player who has never paid.
+struct ChristmasPacks : BoardJourney {
+    ChristmasPacks() {
+        Settings::Override("storeOutcome", "approve");
+        save->FirstAccessDate = DateTime::Now().AddDays(-30);
+        save->Quest->Completed.Add(17000);
+    }
+    void Tap(std::string_view target) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+};
+
+TEST_F(ChristmasPacks, TheSimpleGiftIsOfferedFirstThenNothingForADayThenTheGrandOne) {
+    game.StartOn(*save);
+    game.Settle();
+    ASSERT_TRUE(game.Shown("christmasPackButton"));
+    Tap("christmasPackButton");
+    game.Until("ViewChristmasPack");
+    EXPECT_EQ(game.Text("ViewChristmasPack/ribbonLabel"), AppUtils::LocFormat("ChristmasPack_599_Name"));
+
+    Tap("ViewChristmasPack/buy");
+    game.Wait(2);
+    game.Settle();
+    EXPECT_EQ(User().Shop->GetPurchaseCount("ChristmasPack_599"), 1);
+    EXPECT_FALSE(game.Shown("christmasPackButton")) << "the gift just bought is not offered again";
+
+    Calendar::Jump(TimeSpan::FromHours(23));
+    game.Restart();
+    game.Settle();
+    EXPECT_FALSE(game.Shown("christmasPackButton"));
+
+    Calendar::Jump(TimeSpan::FromHours(1) + TimeSpan::FromSeconds(1));
+    game.Restart();
+    game.Settle();
+    ASSERT_TRUE(game.Shown("christmasPackButton"));
+    Tap("christmasPackButton");
+    game.Until("ViewChristmasPack");
+    EXPECT_EQ(game.Text("ViewChristmasPack/ribbonLabel"), AppUtils::LocFormat("ChristmasPack_999_Name"));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ Node {
         SeasonPassButton {}
         HalloweenPointButton {}
         HalloweenShopButton {}
+        HalloweenPackButton {}
+        ChristmasPackButton {}
     }
 
     // Time-limited offers and events, whose components implement IIconInfo.
