@@ -1,10 +1,12 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Design.h"
+#include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "game/city/MapDataLocal.h"
 #include "game/foundation/AppUtils.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/lobby_event/shop/LobbyEventChangeObjectPopup.h"
+#include "game/lobby_event/shop/LobbyEventChangeables.h"
 #include "game/lobby_event/views/LobbyEventShopPopup.h"
 #include "game/shop/ShopLocal.h"
 #include "game/ui/UIViewController.h"
@@ -168,6 +170,60 @@ TEST_F(ChristmasPacks, TheSimpleGiftIsOfferedFirstThenNothingForADayThenTheGrand
     Tap("christmasPackButton");
     game.Until("ViewChristmasPack");
     EXPECT_EQ(game.Text("ViewChristmasPack/ribbonLabel"), AppUtils::LocFormat("ChristmasPack_999_Name"));
+}
+
+/// Summer is on, and sunflowers stand in the gardens' beds, planted an hour ago.
+struct SummerSunflowers : BoardJourney {
+    static constexpr int Sunflower = 4;
+
+    SummerSunflowers() {
+        save->FirstAccessDate = DateTime::Now().AddDays(-30);
+        save->Quest->Completed.Add(11000);
+    }
+    void Plant(const std::string& area, int slot, const std::string& kind) {
+        save->MapData->SetChangeable(area, slot, kind, Sunflower);
+        auto* choice = const_cast<ChangeableObjData*>(save->MapData->GetChangeable(area, slot));
+        choice->SaveTime = DateTime::Now().AddHours(-1);
+    }
+    void OpenBooster() {
+        game.StartOn(*save);
+        game.Settle();
+        UIViewController::ShowView("SummerBooster");
+        game.Until("ViewSummerBooster");
+    }
+    std::vector<bool> Markers() {
+        std::vector<bool> on;
+        for (int i = 0; i < 11; ++i) on.push_back(game.Shown(Format("ViewSummerBooster/m{0}/on", i)));
+        return on;
+    }
+};
+
+TEST_F(SummerSunflowers, TwelveInTheirBedsCountElevenAndSwitchTheBoosterOnButABedOutsideTheGardensDoesNot) {
+    for (int slot = 31; slot <= 35; ++slot) Plant("FlowerGardenCustom", slot, "Flowers_0");
+    for (int slot = 0; slot <= 6; ++slot) Plant("BotanicalGarden", slot, "BotanicalGarden_Flowers_0");
+    Plant("FlowerGardenCustom", 42, "Flowers_0");
+    OpenBooster();
+    EXPECT_EQ(game.Text("ViewSummerBooster/countBar/barLabel"), "11/11");
+    EXPECT_EQ(game.Text("ViewSummerBooster/play/buttonLabel"), AppUtils::LocFormat("Text_BeingApplied"));
+    game.Wait(2);
+    EXPECT_EQ(User().LobbyEventLocal->GetFlowerCount("Summer_0"), 11);
+}
+
+TEST_F(SummerSunflowers, TheMarkersStepFromTheCountSeenLastToTheCountNowATenthOfASecondApart) {
+    for (int slot = 31; slot <= 35; ++slot) Plant("FlowerGardenCustom", slot, "Flowers_0");
+    save->LobbyEventLocal->SetFlowerCount("Summer_0", 3);
+    game.StartOn(*save);
+    game.Settle();
+    UIViewController::ShowView("SummerBooster");
+    game.Wait(0.05f);
+    const std::vector<bool> atFirst = Markers();
+    EXPECT_EQ(std::count(atFirst.begin(), atFirst.end(), true), 3);
+    game.Wait(1);
+    const std::vector<bool> after = Markers();
+    EXPECT_EQ(std::count(after.begin(), after.end(), true), 5);
+    EXPECT_EQ(game.Text("ViewSummerBooster/countBar/barLabel"), "5/11");
+    EXPECT_EQ(game.Text("ViewSummerBooster/play/buttonLabel"), AppUtils::LocFormat("Text_Decorate"));
+    EXPECT_EQ(User().LobbyEventLocal->GetFlowerCount("Summer_0"), 5);
 }
 
 }  // namespace

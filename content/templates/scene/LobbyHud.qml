@@ -27,6 +27,7 @@ Node {
         HalloweenShopButton {}
         HalloweenPackButton {}
         ChristmasPackButton {}
+        SummerBoosterButton {}
     }
 
     // Time-limited offers and events, whose components implement IIconInfo.
