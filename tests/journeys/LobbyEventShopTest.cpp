@@ -99,6 +99,26 @@ TEST_F(HalloweenDecoration, ItIsPaidForOnceThoughOkIsTappedTwiceAndStaysInTownAf
     EXPECT_EQ(TheSlot().CurrentIndex(), 0);
 }
 
+TEST_F(HalloweenDecoration, AnOffersDecorationIsOnlyLookedAtAndTheBackKeyReturnsToTheOffer) {
+    save->LobbyEventLocal->GetEventPoint("Halloween_0") = 500;
+    game.StartOn(*save);
+    game.Settle();
+    LookAt(&TheSlot());
+    game.Settle();
+    const auto popup = UIViewController::GetView<LobbyEventChangeObjectPopup>("LobbyEventChangeObject", false);
+    popup->SetOfferView(Row, "Offer_EnergyRush_0");
+    game.Until(Popup);
+    EXPECT_FALSE(game.Shown("ViewLobbyEventChangeObject/buy"));
+    EXPECT_EQ(TheSlot().CurrentIndex(), 0);
+
+    game.Back();
+    game.Until("ViewShopPackTimeLimit2");
+    EXPECT_FALSE(game.Shown("ViewHalloweenShop")) << "the back key cancels the offer's look, not a shop";
+    EXPECT_EQ(TheSlot().CurrentIndex(), ChangeablePressInteractionObj::DefaultLook);
+    EXPECT_EQ(Points().Value(), 500);
+    EXPECT_EQ(Bought(), 0);
+}
+
 /// The manor's Christmas: its first decoration reaches the group's first reward level.
 struct ChristmasDecoration : DecorationJourney {
     static constexpr const char* Row = "Christmas_0_Mansion_FrontPumpkins";

@@ -301,6 +301,12 @@ const Stop Stops[] = {
     {"ViewTutorialSpringPass", "show TutorialSpringPass"},
     {"ViewTutorialEasterPass", "show TutorialEasterPass"},
     {"ViewTutorialSummerPoint", "show TutorialSummerPoint"},
+    {"ViewLobbyEventChangeObject",
+     "settle; tap halloweenShopButton; tap ViewHalloweenShop/Halloween_0_Mansion_FrontPumpkins", InHalloween},
+    {"ViewHalloweenPack", "settle; tap halloweenPackButton", InHalloween},
+    {"ViewChristmasPack", "show ChristmasPack"},
+    {"ViewSummerBooster", "show SummerBooster"},
+    {"ViewTutorialSummerBooster", "show SummerBooster; tap ViewSummerBooster/info"},
 
     {"ViewDeveloper", "tap developerButton", AsDeveloper},
     {"ViewBoardTools", "board; tap boardToolsButton", AsDeveloper},

@@ -78,11 +78,14 @@ void LobbyEventPackPopup::SetView(PackageType packageType) {
     if (packageType == PackageType::Pack999) _targetKey = premium;
     if (packageType == PackageType::Pack599) _targetKey = simple;
     _packageType = packageType;
-    const ShopData entry = DataShop::GetData(_targetKey);
-    if (!entry) return AppUtils::Error("LobbyEventPackPopup: no shop entry " + _targetKey);
-    if (_textTitle) AppUtils::LocFormat(_textTitle, entry->NameKey);
-    GetNode()->Set("premium", _targetKey == premium);
+    if (!DataShop::GetData(_targetKey)) return AppUtils::Error("LobbyEventPackPopup: no shop entry " + _targetKey);
     Show(false);
+}
+
+void LobbyEventPackPopup::InitializeView() {
+    const ShopData entry = DataShop::GetData(_targetKey);
+    if (_textTitle && entry) AppUtils::LocFormat(_textTitle, entry->NameKey);
+    GetNode()->Set("premium", _targetKey == GetPackageKeys(_lobbyEvent).second);
 }
 
 class ChristmasPackPopup final : public LobbyEventPackPopup {

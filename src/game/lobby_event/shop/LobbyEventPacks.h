@@ -32,6 +32,7 @@ public:
 
 protected:
     void Bind(Refs& refs) override;
+    void InitializeView() override;
 
     LobbyEvent _lobbyEvent = LobbyEvent::Christmas_0;
     PackageType _packageType = PackageType::None;
