@@ -305,6 +305,7 @@ const Stop Stops[] = {
      "settle; tap halloweenShopButton; tap ViewHalloweenShop/Halloween_0_Mansion_FrontPumpkins", InHalloween},
     {"ViewHalloweenPack", "settle; tap halloweenPackButton", InHalloween},
     {"ViewChristmasPack", "show ChristmasPack"},
+    {"ViewChristmasMultiplePack", "show ChristmasMultiplePack Offer_ThreePacks_0"},
     {"ViewSummerBooster", "show SummerBooster"},
     {"ViewTutorialSummerBooster", "show SummerBooster; tap ViewSummerBooster/info"},
 

@@ -13,6 +13,7 @@
 #include "game/foundation/TimeUtil.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/LobbyEventDesign.h"
+#include "game/offers/packs/views/MultiplePacks.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/PurchasedMsg.h"
 #include "game/shop/ShopItemLocal.h"
@@ -110,6 +111,24 @@ public:
     }
 };
 
+/// Christmas's multiple pack: a shop package that its decorations open, its packs side by side.
+class ChristmasMultiplePackPopup final : public MultiplePackPopup {
+public:
+    static inline Ref<ChristmasMultiplePackPopup> Instance;
+
+    void Construct() {
+        Instance = this;
+        BaseConstruct();
+    }
+
+    /// Opened by name with the package's key, as well as by SetView.
+    void Show(bool instantAction = false, const ViewArgs& args = {}) override {
+        if (const auto key = ArgAt<std::string>(args)) SetKey(*key);
+        MultiplePackPopup::Show(instantAction, args);
+    }
+};
+
+ORVALE_COMPONENT(ChristmasMultiplePackPopup)
 ORVALE_COMPONENT(LobbyEventPackPopup)
 ORVALE_COMPONENT(ChristmasPackPopup)
 ORVALE_COMPONENT(HalloweenPackPopup)
