@@ -113,7 +113,12 @@ void LobbyEventChangeObjectPopup::Construct(UserData& userData, LobbyEventContro
 
 // Preview.
 
-bool LobbyEventChangeObjectPopup::ShowTarget(const LobbyObjectDesign& decoration) {
+bool LobbyEventChangeObjectPopup::ShowTarget(const DataLobbyEventShop& data) {
+    _lobbyObjectDesign = data.lobbyObjectDesign;
+    return _lobbyObjectDesign && ShowOfferTarget(*_lobbyObjectDesign);
+}
+
+bool LobbyEventChangeObjectPopup::ShowOfferTarget(const LobbyObjectDesign& decoration) {
     _changeableObjData = {};
     _previewKind.reset();
     const LobbyEventDecorationPlace place = FindLobbyEventDecorationPlace(decoration);
@@ -180,11 +185,11 @@ void LobbyEventChangeObjectPopup::SetView(const std::string& key) {
     _lobbyEventShopDesign = row;
     _lobbyEvent = *lobbyEvent;
     _lobbyEventStr = EnumName(*lobbyEvent);
-    _lobbyObjectDesign = decoration;
+    const DataLobbyEventShop data(*row);
 
     for (const Ref<Node>& child : _uiItemLobbyEventShop->Children()) child->Destroy();
     if (const Ref<Node> cell = Instantiate(Prefab(CellTemplate(_lobbyEvent)), _uiItemLobbyEventShop)) {
-        ShowLobbyEventShopCell(*cell, DataLobbyEventShop(*row));
+        ShowLobbyEventShopCell(*cell, data);
     }
     _uiItemLobbyEventShop->SetActive(true);
     SetLobbyEventShopSlider(*_sliderLobbyEventShop, _lobbyEvent, row->GroupKey);
@@ -193,7 +198,7 @@ void LobbyEventChangeObjectPopup::SetView(const std::string& key) {
     _btnCancel->SetActive(true);
     _btnOfferCancel->SetActive(false);
 
-    ShowTarget(*decoration);
+    ShowTarget(data);
     SetTutorialView(key);
     TryShow();
 }
@@ -213,7 +218,7 @@ void LobbyEventChangeObjectPopup::SetOfferView(const std::string& key, const std
     _sliderLobbyEventShop->SetActive(false);
     _btnOfferCancel->SetActive(true);
 
-    ShowTarget(*decoration);
+    ShowOfferTarget(*decoration);
     _goTutorial->SetActive(true);
     if (!_textWriter) _textWriter.emplace();
     _textWriter->StartWriter(Text_TutorialDesc, AppUtils::LocFormat(offer->DescKey, 30), 30);

@@ -5,6 +5,7 @@
 #include "game/city_objects/TextWriter.h"
 #include "game/decorations/slots/ChangeablePressInteractionObj.h"
 #include "game/foundation/Enums.h"
+#include "game/lobby_event/DataLobbyEventShop.h"
 #include "game/ui/BasePopup.h"
 
 #include <optional>
@@ -67,7 +68,9 @@ public:
 private:
     void Bind(Refs& refs) override;
 
-    bool ShowTarget(const LobbyObjectDesign& decoration);
+    /// The preview of a shop row's decoration, and of any decoration; false when its slot is not in town.
+    bool ShowTarget(const DataLobbyEventShop& data);
+    bool ShowOfferTarget(const LobbyObjectDesign& decoration);
     void ApplyChange(const ChangeableObjData& data, std::optional<ChangeableType> forceChangeableType);
     void TryFlashLoop(bool onOff);
     void TryFlash();
