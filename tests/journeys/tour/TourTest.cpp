@@ -306,6 +306,7 @@ const Stop Stops[] = {
     {"ViewHalloweenPack", "settle; tap halloweenPackButton", InHalloween},
     {"ViewChristmasPack", "show ChristmasPack"},
     {"ViewChristmasMultiplePack", "show ChristmasMultiplePack Offer_ThreePacks_0"},
+    {"ViewChristmasShopPack", "show ChristmasShopPack Offer_EnergyRush_0"},
     {"ViewSummerBooster", "show SummerBooster"},
     {"ViewTutorialSummerBooster", "show SummerBooster; tap ViewSummerBooster/info"},
 
