@@ -99,6 +99,17 @@ TEST_F(HalloweenDecoration, ItIsPaidForOnceThoughOkIsTappedTwiceAndStaysInTownAf
     EXPECT_EQ(TheSlot().CurrentIndex(), 0);
 }
 
+TEST_F(HalloweenDecoration, PastThePlayersOwnEndOfTheSeasonOkRefusesAndSpendsNothing) {
+    save->LobbyEventLocal->GetEventPoint("Halloween_0") = 500;
+    OpenDecoration();
+    Calendar::Jump(TimeSpan::FromDays(5));
+    Tap("buy");
+    EXPECT_EQ(LastToast(), AppUtils::LocFormat("LobbyEventShop_Closed"));
+    EXPECT_EQ(Points().Value(), 500);
+    EXPECT_EQ(Bought(), 0);
+    EXPECT_FALSE(Saved());
+}
+
 TEST_F(HalloweenDecoration, AnOffersDecorationIsOnlyLookedAtAndTheBackKeyReturnsToTheOffer) {
     save->LobbyEventLocal->GetEventPoint("Halloween_0") = 500;
     game.StartOn(*save);
