@@ -72,8 +72,10 @@ TEST_F(OffersJourney, AStarterPackWhoseTimeRunsOutClosesAndLeavesTheStack) {
 }
 
 TEST_F(OffersJourney, ThreePacksBoughtPayTheirBonusOnceWithConfettiAndAPopup) {
-    // The winter pack is sold in December and January.
+    // The winter pack is sold in December and January, while Christmas takes points.
     Calendar::Jump(TimeSpan::FromDays(280));
+    save->FirstAccessDate = DateTime::Now().AddDays(-30);
+    save->Quest->Completed.Add(17000);
     game.StartOn(*save);
     game.Settle();
     Tap("triplePackButton");

@@ -26,6 +26,9 @@ Node {
         HalloweenPointButton {}
         HalloweenShopButton {}
         ChristmasCalendarButton {}
+        HalloweenPackButton {}
+        ChristmasPackButton {}
+        SummerBoosterButton {}
     }
 
     // Time-limited offers and events, whose components implement IIconInfo.

@@ -136,6 +136,12 @@ public:
                                             EventPointEarnedCategory category);
     static void LogEvent_EVENT_POINT_EARNED(std::string_view eventKey, int value, std::string_view productID,
                                             EventPointEarnedCategory category);
+    /// A purchase in a season's shop, with how many of its groups' decorations are bought.
+    static void LogEvent_SEASON_PROGRESS_LOBBYEVENT(int progress, std::string_view eventId, std::string_view seasonId,
+                                                    std::string_view storeType,
+                                                    const std::vector<std::string>& itemKeyList,
+                                                    std::string_view goodsId, int num, std::string_view costType,
+                                                    int costNum);
     static void LogEvent_EVENT_POINT_SPENT(std::string_view eventKey, int value, std::string_view shopItem,
                                            EventPointSpentCategory category);
     static void LogEvent_SEASON_PASS_GET_ITEM(std::string_view eventKey, std::string_view reward, int step, bool isVip,

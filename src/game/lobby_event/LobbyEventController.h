@@ -132,6 +132,11 @@ public:
     std::pair<int, int> GetShopRewardLevelCurrent(const std::string& eventKey, const std::string& groupKey) const;
     ProgressType GetProgressType(const std::string& eventKey, const std::string& groupKey) const;
 
+    /// After a purchase in `currentGroup`: plays the opening of the group after it, once, if that has just opened.
+    void TryShowNextShopGroupOpenFX(LobbyEvent lobbyEvent, const std::string& currentGroup);
+    /// The group's opening dialogue in the town; Christmas then shows its calendar.
+    Task<> StartShowShopGroupOpenFXAsync(LobbyEvent lobbyEvent, std::string groupKey, bool showPopup);
+
     // The catalogue.
 
     bool IsShopItemPurchasable(const std::string& eventKey, const std::string& key) const;

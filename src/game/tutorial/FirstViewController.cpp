@@ -19,6 +19,7 @@
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/LobbyEventDesign.h"
 #include "game/lobby_event/LobbyEventLocal.h"
+#include "game/lobby_event/shop/LobbyEventPacks.h"
 #include "game/net/NetWorkController.h"
 #include "game/offers/DeepLinkRewardController.h"
 #include "game/offers/SubscribeVIPDataLocal.h"
@@ -217,6 +218,7 @@ bool FirstViewController::ShowOffers(bool isShowBoosterPack) {
     bool shown = Attempt([this] { return ShowStarterPack(); });
     shown |= isShowBoosterPack && Attempt([] { return TryShow(ViewDB::BoosterPack); });
     shown |= Attempt([this] { return ShowMysteryIsland(); });
+    shown |= Attempt([this] { return ShowChristmasPack(); });
     if (!shown) Attempt([this] { return ShowShopAdvancedPopups(); });
     return shown;
 }
@@ -252,6 +254,22 @@ bool FirstViewController::ShowMysteryIsland() {
         })
         .Subscribe(this, show);
     return false;
+}
+
+bool FirstViewController::ShowChristmasPack() {
+    // Offered at most once a day, and only while Christmas's shop is open.
+    constexpr double CoolDownHours = 24;
+    if (!_lobbyEvents.CanUseEventPoint("Christmas_0")) return false;
+    const DateTime* last = _userData.FirstViewTime.Find(ViewDB::ChristmasPack);
+    if (last && AppUtils::GetGameTime() < last->AddHours(CoolDownHours)) return false;
+    const auto type = LobbyEventPackPopup::GetPackageType(LobbyEventPackPopup::packageSimple_Christmas_0,
+                                                          LobbyEventPackPopup::packagePremium_Christmas_0);
+    if (type == LobbyEventPackPopup::PackageType::None) return false;
+    const auto popup = UIViewController::GetView<LobbyEventPackPopup>(ViewDB::ChristmasPack, false);
+    if (!popup) return false;
+    popup->SetView(type);
+    _userData.FirstViewTime.Set(ViewDB::ChristmasPack, AppUtils::GetGameTime());
+    return true;
 }
 
 bool FirstViewController::ShowShopAdvancedPopups() {

@@ -49,6 +49,7 @@ private:
     bool ShowOffers(bool isShowBoosterPack);
     bool ShowStarterPack();
     bool ShowMysteryIsland();
+    bool ShowChristmasPack();
     bool ShowShopAdvancedPopups();
     bool ShowSubscribePopup();
     bool TryShowNewProfilePopup();

@@ -23,7 +23,6 @@ void BackButtonController::OnBack() {
 
 void BackButtonController::OnBackInCity() {
     if (UIViewController::CheckView(ViewDB::ChangeObject)) return ChangeObjectController::Instance->CancelChange();
-    // TODO(lobby_event): a shown "LobbyEventChangeObject" popup is cancelled; stop
     if (UIViewController::CheckView(ViewDB::FullDialogue) || UIViewController::CheckView(ViewDB::ExitGame)) return;
     UIViewController::ShowView(ViewDB::ExitGame);
 }

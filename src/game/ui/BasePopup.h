@@ -21,6 +21,8 @@ public:
     void HideForce();
     /// Whether the back key and the close button may close it now.
     virtual bool CanHide() { return true; }
+    /// The back key, for a popup whose closing must undo something first. True when it took the key.
+    virtual bool MoveToBack() { return false; }
 
     bool UseBackButton() const { return _useBackButton; }
     void SetBackButton(bool value) { _useBackButton = value; }

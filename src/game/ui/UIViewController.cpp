@@ -110,6 +110,7 @@ bool UIViewController::PopLastByBackButton() {
     const Ref<UIView> top = Top();
     if (!top) return false;
     const auto popup = top->GetComponent<BasePopup>();
+    if (popup && popup->MoveToBack()) return true;
     if (!popup || (popup->UseBackButton() && popup->CanHide())) top->Hide(HidesInstantly(*top));
     return true;
 }

@@ -184,8 +184,10 @@ struct TriplePack : testing::Test {
     TriplePack() {
         Settings::Override("storeOutcome", "approve");
         save->Quest->Completed.Remove(200008);
-        // The winter pack is sold in December and January.
+        // The winter pack is sold in December and January, while Christmas takes points.
         Calendar::Jump(TimeSpan::FromDays(280));
+        save->FirstAccessDate = DateTime::Now().AddDays(-30);
+        save->Quest->Completed.Add(17000);
         game.StartOn(*save);
     }
     int Bonus() { return DataShop::Require("ChristmasTriplePack")->MultipleRewardItemCount.at(0); }
@@ -195,7 +197,7 @@ struct TriplePack : testing::Test {
     Driver game;
 };
 
-TEST_F(TriplePack, ItsButtonWaitsForItsQuestAndLeavesWithItsMonths) {
+TEST_F(TriplePack, ItsButtonWaitsForItsQuestAndLeavesWithChristmas) {
     EXPECT_FALSE(game.Shown("triplePackButton"));
     game.Get<QuestController>().CompleteQuest_Force(200008);
     game.Settle();

@@ -1,13 +1,14 @@
 import Orvale
 
-// The winter triple pack, in the months of its sale, once its quests are done and while a pack is left.
+// Christmas's triple pack, while the season takes points, once its quests are done and while a pack is left.
 LobbyButton {
     property string shopKey: "ChristmasTriplePack"
+    property string lobbyEvent: "Christmas_0"
     readonly property Item textRemainTime: timerLabel
     readonly property Item redDot: dot
 
     name: "triplePackButton"
-    script: "ChristmasTriplePackButton"
+    script: "LobbyEventTriplePackButton"
     lobbyBtnTutorialType: "Interface"
     active: false
     timer.active: timerLabel.text !== ""

@@ -18,6 +18,7 @@
 #include "game/lobby_event/LobbyEventDesign.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/lobby_event/LobbyEventShopDesign.h"
+#include "game/lobby_event/shop/LobbyEventChangeObjectPopup.h"
 #include "game/lobby_event/views/LobbyEventPointButton.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/ShopDataUtils.h"
@@ -72,8 +73,8 @@ public:
     const std::string& LobbyEventStr() const { return _lobbyEventStr; }
     const std::optional<DataLobbyEventShop>& Data() const { return _data; }
 
-    void SetView(std::optional<DataLobbyEventShop> data, LobbyEventShopPopup& shop) {
-        _shop = &shop;
+    void SetView(std::optional<DataLobbyEventShop> data, LobbyEventShopPopup* shop) {
+        _shop = shop;
         _data = std::move(data);
         GetNode()->SetName(_data ? _data->Key : std::string("emptyCell"));
         _data ? SetData() : SetDummy();
@@ -184,7 +185,7 @@ private:
     }
 
     void OnTryPurchaseButtonClicked() {
-        if (!_data || !TryPurchase()) return;
+        if (!_shop || !_data || !TryPurchase()) return;
         GuideHandClick::Despawn();
         if (_shop) _shop->TryPurcahse(_data->Key, _imgTarget);
     }
@@ -269,7 +270,7 @@ private:
             if (!cell) cell = Pool().Spawn<LobbyEventShopItemView>(GetNode());
             if (!cell) continue;
             if (data) shopItems[data->Key] = cell;
-            cell->SetView(data, *_shop);
+            cell->SetView(data, _shop);
             cell->SetActive(true);
         }
         for (auto data = _datas.rbegin(); data != _datas.rend(); ++data) {
@@ -406,6 +407,17 @@ private:
 };
 
 ORVALE_COMPONENT(SliderLobbyEventShopView)
+
+void ShowLobbyEventShopCell(Node& cell, const DataLobbyEventShop& data) {
+    if (const auto view = cell.GetComponent<LobbyEventShopItemView>()) view->SetView(data, nullptr);
+}
+
+void SetLobbyEventShopSlider(Node& slider, LobbyEvent lobbyEvent, const std::string& groupKey) {
+    const auto view = slider.GetComponent<SliderLobbyEventShopView>();
+    if (!view) return;
+    view->SetGroup(groupKey);
+    view->SetSlider(lobbyEvent);
+}
 
 // The popup.
 
@@ -569,11 +581,11 @@ void LobbyEventShopPopup::TryPurcahse(const std::string& key, Ref<Sprite> target
     if (!CanUseEventPoint()) return BubbleupNoticeView::Toast(AppUtils::LocFormat("LobbyEventShop_Closed"));
     if (!row->LobbyObject.empty()) {
         _beforeShopKey = key;
-        // TODO(lobby_event): the decoration purchase popup "LobbyEventChangeObject" previews the slot, spends the
-        // points, records the purchase and reopens this shop when cancelled.
-        if (!TemplateExists("UI/View/View - LobbyEventChangeObject")) return;
+        const auto popup =
+            UIViewController::GetView<LobbyEventChangeObjectPopup>(ViewDB::LobbyEventChangeObject, false);
+        if (!popup) return;
         Hide(false);
-        UIViewController::ShowView("LobbyEventChangeObject", {key});
+        popup->SetView(key);
         return;
     }
     if (!CanBuy(row->Cost)) {

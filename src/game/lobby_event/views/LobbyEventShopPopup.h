@@ -37,6 +37,11 @@ std::vector<const LobbyEventShopDesign*> SortLobbyEventShopRows(LobbyEventContro
 std::vector<LobbyEventShopLine> LayOutLobbyEventShopLines(const std::vector<const LobbyEventShopDesign*>& rows,
                                                           int perLine);
 
+/// Shows a row in a cell of a season's shop that stands outside the shop's grid. Its taps buy nothing.
+void ShowLobbyEventShopCell(Node& cell, const DataLobbyEventShop& data);
+/// Sets a group's reward-level slider to a season's group.
+void SetLobbyEventShopSlider(Node& slider, LobbyEvent lobbyEvent, const std::string& groupKey);
+
 /// A season's shop: its rows for the season's points, a grid of three a line.
 class LobbyEventShopPopup : public BasePopup {
 public:

@@ -3,13 +3,19 @@
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/AtlasConfig.h"
+#include "game/decorations/LobbyObjectController.h"
 #include "game/economy/GetEffectController.h"
 #include "game/foundation/LocText.h"
+#include "game/foundation/ReactiveAssistant.h"
+#include "game/lobby_event/shop/LobbyEventChangeObjectPopup.h"
 #include "game/shop/ShopDataUtils.h"
 #include "game/shop/Shop_AdvancedDesign.h"
+#include "game/ui/BasePopup.h"
+#include "game/ui/UIViewController.h"
 
 namespace orvale {
 namespace {
@@ -61,6 +67,7 @@ void MultipleItemInfoView::Bind(Refs& refs) {
     refs("image", _image);
     refs("label", _label);
     refs.Optional("background", _background);
+    refs.Optional("btnInfo", _btnInfo);
     refs("viewType", _viewType);
     refs("forceShowCount", _forceShowCount);
     refs("backgrounds", _backgrounds);
@@ -95,6 +102,25 @@ void MultipleItemInfoView::OnSetInfo(const std::string& offerKey) {
     if (!offer || !_background || offer->LobbyIconDecoType2 == 1) return;
     const auto theme = static_cast<size_t>(offer->LobbyIconDecoType);
     if (theme < _backgrounds.size() && !_backgrounds[theme].empty()) _background->SetSprite(_backgrounds[theme]);
+}
+
+void MultipleItemInfoView::OnSetOfferKey(const std::string& offerKey, const std::string& itemKey) {
+    _offerKey = offerKey;
+    _itemKey = itemKey;
+    if (!_btnInfo) return;
+    _btnInfo->SetActive(!offerKey.empty() && LobbyObjectController::IsLobbyObject(itemKey));
+    if (_infoBound) return;
+    _infoBound = true;
+    ReactiveAssistant::OnClickSoundAsObservable(_btnInfo).Subscribe(this, [this] { OnClickInfoButton(); });
+}
+
+void MultipleItemInfoView::OnClickInfoButton() {
+    if (!_btnInfo) return;
+    // The offer steps aside while the decoration is looked at; the preview's Back brings it again.
+    if (const auto offer = UIViewController::CheckView<BasePopup>("ShopPackTimeLimit2")) offer->HideForce();
+    if (const auto popup = UIViewController::GetView<LobbyEventChangeObjectPopup>("LobbyEventChangeObject", false)) {
+        popup->SetOfferView(_itemKey, _offerKey);
+    }
 }
 
 }  // namespace orvale

@@ -38,8 +38,9 @@ public:
     void SetOff();
     /// Takes the background that goes with the offer's theme.
     void OnSetInfo(const std::string& offerKey);
-    // TODO(lobby_event): OnSetOfferKey and an info button that opens "LobbyEventChangeObject" with
-    // SetOfferView(itemKey, offerKey), then hides "ShopPackTimeLimit2"
+    /// The keys for the information button, which a decoration's cell shows: it looks at the decoration in town.
+    void OnSetOfferKey(const std::string& offerKey, const std::string& itemKey);
+    void OnClickInfoButton();
 
 private:
     void Bind(Refs& refs) override;
@@ -47,6 +48,9 @@ private:
 
     Ref<Sprite> _image, _background;
     Ref<Label> _label;
+    Ref<Button> _btnInfo;
+    std::string _offerKey, _itemKey;
+    bool _infoBound = false;
     ViewType _viewType = ViewType::Simple;
     bool _forceShowCount = false;
     /// By the offers' LobbyIconDecoType.

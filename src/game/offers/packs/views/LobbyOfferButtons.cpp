@@ -13,6 +13,8 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/foundation/UIPoolsManager.h"
+#include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/LobbyEventDesign.h"
 #include "game/offers/packs/OfferTime.h"
 #include "game/offers/packs/views/ShopItemAdvancedButton.h"
 #include "game/quests/QuestController.h"
@@ -372,13 +374,14 @@ protected:
         UIViewController::ShowView(ViewDB::ChristmasTriplePack);
     }
 
-private:
+protected:
     void Bind(Refs& refs) override {
         refs("shopKey", _shopKey);
         refs.Optional("textRemainTime", _textRemainTime);
         refs.Optional("redDot", _goRedDot);
     }
 
+private:
     void CheckRedDot() {
         if (!_goRedDot) return;
         if (!_shopBaseData) _shopBaseData = DataShop::GetData(_shopKey);
@@ -414,20 +417,28 @@ private:
 
 ORVALE_COMPONENT(TriplePackButton)
 
-/// The winter triple pack's button: there in the months of its sale.
-class ChristmasTriplePackButton final : public TriplePackButton {
+/// A season's triple pack: there while the season takes points, counting down to the end of its shop.
+class LobbyEventTriplePackButton final : public TriplePackButton {
 public:
-    // TODO(lobby_event): the Christmas event's dates and shop end, once the event runs.
     bool CantEnable() override {
-        const ShopData entry = DataShop::GetData(_shopKey);
-        return TriplePackButton::CantEnable() || !entry || !entry->IsAvailableDate();
+        const auto events = LobbyEventController::Instance;
+        return !events || !events->CanEarnEventPoint(_lobbyEvent) || TriplePackButton::CantEnable();
     }
     DateTime GetEndTime() override {
-        const ShopData entry = DataShop::GetData(_shopKey);
-        return entry ? OfferTime::CurrentSaleEnd(*entry) : DateTime::MinValue();
+        if (!_lobbyEventDesign) _lobbyEventDesign = Design::Find<LobbyEventDesign>(EnumName(_lobbyEvent));
+        return _lobbyEventDesign ? _lobbyEventDesign->GetShopEndDate() : DateTime::MinValue();
     }
+
+private:
+    void Bind(Refs& refs) override {
+        TriplePackButton::Bind(refs);
+        refs("lobbyEvent", _lobbyEvent);
+    }
+
+    LobbyEvent _lobbyEvent = LobbyEvent::Christmas_0;
+    const LobbyEventDesign* _lobbyEventDesign = nullptr;
 };
 
-ORVALE_COMPONENT(ChristmasTriplePackButton)
+ORVALE_COMPONENT(LobbyEventTriplePackButton)
 
 }  // namespace orvale

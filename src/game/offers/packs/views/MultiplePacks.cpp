@@ -19,6 +19,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/LocText.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/lobby_event/LobbyEventDesign.h"
 #include "game/offers/packs/OfferTime.h"
 #include "game/offers/packs/views/OfferPopups.h"
 #include "game/offers/views/RewardCells.h"
@@ -316,16 +317,30 @@ private:
 
 ORVALE_COMPONENT(ShopPackMultiple1stAnnivPopup)
 
-/// The winter triple pack. It is on sale while its shop entry's dates allow.
+/// Christmas's triple pack. It counts down to the end of Christmas's shop.
 class ChristmasTriplePackPopup final : public TriplePackPopup {
 public:
-    void Construct() { BaseConstruct(); }
+    static inline Ref<ChristmasTriplePackPopup> Instance;
+
+    void Construct(UserData& userData) {
+        _userData = &userData;
+        Instance = this;
+        BaseConstruct();
+    }
 
     DateTime GetEndTime() override {
-        // TODO(lobby_event): the Christmas event's shop end date, once the event runs.
-        const ShopData entry = DataShop::GetData(_shopKey);
-        return entry ? OfferTime::CurrentSaleEnd(*entry) : DateTime::MinValue();
+        if (!_lobbyEventDesign) _lobbyEventDesign = Design::Find<LobbyEventDesign>("Christmas_0");
+        return _lobbyEventDesign ? _lobbyEventDesign->GetShopEndDate() : DateTime::MinValue();
     }
+
+private:
+    void OnStartShow() override {
+        TriplePackPopup::OnStartShow();
+        _userData->FirstViewTime.Set(ViewDB::ChristmasTriplePack, AppUtils::GetGameTime());
+    }
+
+    UserData* _userData = nullptr;
+    const LobbyEventDesign* _lobbyEventDesign = nullptr;
 };
 
 ORVALE_COMPONENT(ChristmasTriplePackPopup)

@@ -195,8 +195,8 @@ private:
 
     void FillSlot(size_t index, const BaseShopData& entry) override {
         ShopPackTimeLimitPopup::FillSlot(index, entry);
-        // TODO(lobby_event): a slot filled from reward key i gets OnSetOfferKey(_targetKey, ItemKey[i]) for its
-        // information button.
+        const bool isReward = index < entry.ItemKey.size() && index < entry.ItemCount.size();
+        _itemInfos[index]->OnSetOfferKey(isReward ? _targetKey : std::string(), isReward ? entry.ItemKey[index] : "");
     }
 
     Ref<Node> _handObj;

@@ -1,0 +1,70 @@
+"""The seasons' holiday packs: a gift for Christmas and a basket of treats for Halloween, plain and grand, with the city's
+buttons to them."""
+from kit import *
+from kit.treasure import *
+
+
+def holly(x, y, scale=1):
+    """Two holly leaves and three berries, for the top of a present."""
+    with at(x, y, scale=scale):
+        ellipse(-7, 0, 8, 4, FOREST)
+        ellipse(7, 0, 8, 4, FOREST)
+        for dx, dy in ((-3, -3), (3, -3), (0, 1)):
+            circle(dx, dy, 3, RED)
+
+
+def christmas_pack(grand):
+    """A present wrapped in red with holly; the grand one stands beside a golden present, diamonds above."""
+    if grand:
+        glow(50, 54, 46, YELLOW)
+        put(gift, 68, 60, 0.56, colour=GOLD, ribbon=RED)
+        put(gift, 36, 58, 0.64, colour=RED, ribbon=GOLD)
+        holly(36, 40, 0.9)
+        for i, x in enumerate((50, 66, 82)):
+            diamond(x, 18 - (i % 2) * 5, 7)
+    else:
+        put(gift, 50, 56, 0.8, colour=RED, ribbon=GOLD)
+        holly(50, 36, 1.1)
+    for x, y in ((12, 16), (88, 76), (14, 78)):
+        star(x, y, 4, WHITE, points=6, inner=0.4)
+
+
+def candy(x, y, colour, rot=0):
+    with at(x, y, rot=rot):
+        for _ in mirrored(axis=0):
+            poly("6 0 14 -6 14 6", colour.light)
+        ellipse(0, 0, 8, 6, colour)
+
+
+def pumpkin(x, y, r):
+    with at(x, y, scale=r / 20):
+        tube("M0 -16C1 -22 4 -24 7 -24", 3, FOREST)
+        for dx, rx in ((-9, 10), (9, 10), (0, 11)):
+            ellipse(dx, 0, rx, 16, ORANGE)
+
+
+def halloween_pack(grand):
+    """A wicker basket of sweets with a pumpkin; the grand one spills gold coins and wears a witch's hat."""
+    if grand:
+        glow(50, 54, 46, PURPLE)
+    tube("M20 50C20 10 80 10 80 50", 5, WOOD)
+    pumpkin(40, 44, 14)
+    candy(62, 42, PINK, rot=20)
+    candy(54, 34, LIME, rot=-30)
+    if grand:
+        coin(26, 40, 7)
+        coin(74, 34, 7)
+        path("M32 32L40 10L48 32Z", PURPLE)
+        rect(28, 30, 24, 4, PURPLE.dark, r=2)
+    rect(16, 48, 68, 38, STRAW, r=8)
+    for y in (58, 70):
+        line(f"M18 {y}H82", STRAW.dark, 2)
+    sparkles("12 20 90 64")
+
+
+sprite("lobby_event_pack_Christmas_0_599", 300, 300, lambda: christmas_pack(False), box=(100, 100))
+sprite("lobby_event_pack_Christmas_0_999", 300, 300, lambda: christmas_pack(True), box=(100, 100))
+sprite("lobby_event_pack_Halloween_0_599", 300, 300, lambda: halloween_pack(False), box=(100, 100))
+sprite("lobby_event_pack_Halloween_0_999", 300, 300, lambda: halloween_pack(True), box=(100, 100))
+item("hud_christmas_pack", lambda: christmas_pack(False), fit=88, ground=False)
+item("hud_halloween_pack", lambda: halloween_pack(False), fit=88, ground=False)

@@ -1,0 +1,3 @@
+import Orvale
+
+LobbyEventPackButton { name: "christmasPackButton"; lobbyEvent: "Christmas_0"; icon: "hud_christmas_pack" }

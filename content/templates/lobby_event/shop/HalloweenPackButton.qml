@@ -1,0 +1,3 @@
+import Orvale
+
+LobbyEventPackButton { name: "halloweenPackButton"; lobbyEvent: "Halloween_0"; icon: "hud_halloween_pack" }

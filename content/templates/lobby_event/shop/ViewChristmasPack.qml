@@ -1,0 +1,3 @@
+import Orvale
+
+LobbyEventPack { script: "ChristmasPackPopup"; season: "Christmas_0"; tone: "blue" }

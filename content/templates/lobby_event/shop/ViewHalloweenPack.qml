@@ -1,0 +1,3 @@
+import Orvale
+
+LobbyEventPack { script: "HalloweenPackPopup"; season: "Halloween_0"; tone: "purple" }
