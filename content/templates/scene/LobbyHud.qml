@@ -25,6 +25,8 @@ Node {
         SeasonPassButton {}
         HalloweenPointButton {}
         HalloweenShopButton {}
+        SpringPassButton {}
+        EasterPassButton {}
     }
 
     // Time-limited offers and events, whose components implement IIconInfo.
