@@ -25,5 +25,5 @@ LobbyButton {
         interactable: false
         label.visible: false
     }
-    RedDot { script: "LobbyEventPassRedBadget"; property string lobbyEvent: passButton.lobbyEvent; x: parent.width - 44; y: -6 }
+    RedDot { name: "passRedBadge"; script: "LobbyEventPassRedBadget"; property string lobbyEvent: passButton.lobbyEvent; x: parent.width - 44; y: -6 }
 }
