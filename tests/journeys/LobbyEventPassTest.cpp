@@ -127,5 +127,35 @@ TEST_F(EasterPass, AfterTheEventItsStepsArePaidAndThePassStaysUntilTheyHaveFlown
     EXPECT_FALSE(game.Shown("ViewEventPass_Easter_0"));
 }
 
+TEST_F(EasterPass, AdsStretchTheMultiplierTwiceAndAMergeThenEarnsDouble) {
+    game.StartOn(*save);
+    OpenPass();
+    ASSERT_EQ(game.Text("multipleAd/buttonLabel"), "2/2");
+
+    // An ad closed before its end changes nothing.
+    Tap("multipleAd");
+    game.Until("adClose");
+    game.Tap("adClose");
+    game.Wait(1);
+    EXPECT_EQ(game.Text("multipleAd/buttonLabel"), "2/2");
+    EXPECT_FALSE(User().LobbyEventLocal->GetMultipleEndTime(Easter).IsSet());
+
+    Tap("multipleAd");
+    game.Until("adContinue");
+    game.Tap("adContinue");
+    game.Wait(1);
+    EXPECT_EQ(game.Text("multipleAd/buttonLabel"), "1/2");
+    EXPECT_TRUE(game.Shown("goRemainTime"));
+    const int before = Event().EventPoint.Value();
+    Earn(5);
+    EXPECT_EQ(Event().EventPoint.Value(), before + 10) << "the factor doubles what is earned";
+
+    Tap("multipleAd");
+    game.Until("adContinue");
+    game.Tap("adContinue");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("multipleAd")) << "the second ad reaches the cap";
+}
+
 }  // namespace
 }  // namespace orvale

@@ -56,9 +56,10 @@ Dialog {
             }
         }
     }
+    LobbyEventMultiple { lobbyEvent: popup.eventKey; buttonTone: popup.passTone; width: popup.contentWidth }
     Well {
         width: popup.contentWidth + 24
-        height: Math.min(980, popup.maxContentHeight - 500)
+        height: Math.min(900, popup.maxContentHeight - 640)
 
         RecycleList {
             id: lobbyEventPassScroller
