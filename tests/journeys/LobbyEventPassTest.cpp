@@ -157,5 +157,36 @@ TEST_F(EasterPass, AdsStretchTheMultiplierTwiceAndAMergeThenEarnsDouble) {
     EXPECT_FALSE(game.Shown("multipleAd")) << "the second ad reaches the cap";
 }
 
+/// Spring's pass is the compact one.
+constexpr int SpringStartQuest = 7000;
+
+TEST(SpringMiniPass, TheNextRewardIsCollectedWithOneTapUntilNoneWaits) {
+    Driver game;
+    const std::shared_ptr<UserData> save = Saves::After(20);
+    save->Quest->Completed.Add(SpringStartQuest);
+    game.StartOn(*save);
+    game.Settle();
+    UserData& user = game.Get<UserData>();
+    LobbyEventData& spring = user.LobbyEventLocal->TryAddLobbyEventData("Spring_0");
+    game.Get<LobbyEventController>().AddEventPoint("Spring_0", LobbyEventPassStepData::GetData("Spring_0", 2)->NeedXP,
+                                                   0, {}, EventPointEarnedCategory::Merge_Item);
+    game.Wait(1);
+    game.Settle();
+    game.Tap("springPassButton");
+    game.Until("ViewEventPass_Spring_0/receiveNext");
+
+    for (const int step : {1, 2}) {
+        game.Tap("ViewEventPass_Spring_0/receiveNext");
+        game.Until("ViewGetReward/claim");
+        game.Tap("ViewGetReward/claim");
+        game.Wait(1);
+        EXPECT_TRUE(spring.GetRewardStep->Contains(step));
+    }
+    EXPECT_FALSE(game.Shown("ViewEventPass_Spring_0/receiveNext")) << "nothing else waits";
+    // A step not reached only says what it waits for.
+    game.Tap("ViewEventPass_Spring_0/miniStep5/miniFreeReward");
+    game.Until("ViewTutorialPass_Spring_0");
+}
+
 }  // namespace
 }  // namespace orvale

@@ -4,7 +4,7 @@ import Orvale
 LobbyEventPassPopupBase {
     eventKey: "Easter_0"
     pointIcon: "fuhuojie_22_jingyanzhi_01"
-    helpView: "TutorialEasterPass"
+    helpView: "TutorialPass_Easter_0"
     passTone: "purple"
     tint: "#f2c94c"
     rail: "#b79be0"

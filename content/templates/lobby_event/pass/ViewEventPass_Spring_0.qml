@@ -1,11 +1,10 @@
 import Orvale
 
-// Spring's pass: blossom green.
-LobbyEventPassPopupBase {
+// Spring's pass, in the compact layout: blossom green.
+LobbyEventMiniPassBase {
     eventKey: "Spring_0"
     pointIcon: "chuntian_22_jingyanzhi_01"
-    helpView: "TutorialSpringPass"
     passTone: "green"
     tint: "#f08cb4"
-    rail: "#8cc36a"
+    reachedColour: "#3f8f3a"
 }
