@@ -172,6 +172,14 @@ TEST(SpringMiniPass, TheNextRewardIsCollectedWithOneTapUntilNoneWaits) {
                                                    0, {}, EventPointEarnedCategory::Merge_Item);
     game.Wait(1);
     game.Settle();
+    // The quest list leads there too.
+    game.Tap("questButton");
+    game.Until("toSpringPass");
+    game.Tap("toSpringPass");
+    game.Until("ViewEventPass_Spring_0/receiveNext");
+    EXPECT_FALSE(game.Shown("ViewQuest"));
+    game.Back();
+    game.Wait(1);
     game.Tap("springPassButton");
     game.Until("ViewEventPass_Spring_0/receiveNext");
 

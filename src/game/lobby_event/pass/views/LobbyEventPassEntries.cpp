@@ -13,6 +13,7 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/pass/views/MiniPassViews.h"
 #include "game/lobby_event/pass/views/PassPurchaseAfterEvent.h"
 #include "game/lobby_event/views/LobbyEventPointButton.h"
 #include "game/shop/DataShop.h"
@@ -102,6 +103,7 @@ void LobbyEventPassPurchasePopup::ShowPassAfterPurchase() {
 void LobbyEventPassButton::Bind(Refs& refs) {
     refs.Optional("Text_RemainTime", Text_RemainTime);
     refs.Optional("sliderLobbyEventPass", _sliderLobbyEventPass);
+    refs.Optional("sliderMiniPass", _sliderMiniPass);
     std::string name;
     refs("lobbyEvent", name);
     if (const auto event = EnumFromName<LobbyEvent>(name)) _lobbyEvent = *event;
@@ -123,6 +125,7 @@ void LobbyEventPassButton::SetObject(bool onOff) {
     LobbyFeatureButton::SetObject(true);
     if (!_startTimer && Text_RemainTime) StartTimer(GetEndTime());
     if (_sliderLobbyEventPass) _sliderLobbyEventPass->SetKey(Key());
+    if (_sliderMiniPass) _sliderMiniPass->SetKey(Key());
 }
 
 DateTime LobbyEventPassButton::GetEndTime() { return _lobbyEventManager->GetEventEndTime(Key()); }

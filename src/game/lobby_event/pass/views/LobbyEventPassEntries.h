@@ -52,6 +52,7 @@ private:
     Ref<Label> Text_RemainTime;
     LobbyEvent _lobbyEvent = LobbyEvent::Spring_0;
     Ref<LobbyEventPassSliderView> _sliderLobbyEventPass;
+    Ref<class MiniPassSliderView> _sliderMiniPass;
     LobbyEventController* _lobbyEventManager = nullptr;
     bool _startTimer = false;
 };
