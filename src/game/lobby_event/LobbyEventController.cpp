@@ -84,6 +84,7 @@ LobbyEventController::LobbyEventController(UserData& userData)
         SetEventShopGroups();
     });
     FixPersonalEnds();
+    SetShopPackages();
 }
 
 void LobbyEventController::Dispose() {

@@ -5,12 +5,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Stream.h"
+#include "engine/core/Task.h"
 #include "game/analytics/AnalyticsTypes.h"
 #include "game/economy/RewardData.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/ItemType.h"
 #include "game/season/PassTypes.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +25,8 @@ struct LobbyEventDesign;
 struct LobbyEventLocal;
 struct LobbyEventShopDesign;
 struct LobbyEventShopRewardDesign;
+struct BaseShopData;
+struct PurchaseLobbyObjectMsg;
 struct QuestLocal;
 
 /// How far an event's point multiplier can still be stretched.
@@ -137,6 +141,13 @@ public:
     SeasonPassStepState GetStepState(const std::string& key, int step) const;
     bool IsVip(const std::string& key) const;
 
+    // Shop packages.
+
+    /// After a decoration bought in an event's shop: opens the packages that its group's purchases reach.
+    void TryOpenShopPackage(const PurchaseLobbyObjectMsg& data, bool isImmediate);
+    /// Opens one package once its group has enough decorations bought: saves its deadline, then offers it.
+    void TryOpenShopPackage(const BaseShopData& shopData, bool isImmediate);
+
     // Shop groups.
 
     void SetEventShopGroups();
@@ -192,12 +203,16 @@ private:
     void LayOutGroups(const LobbyEventDesign& event, const std::vector<std::string>& order);
     /// Shows the gain: the text of a point event, the bar of a pass event.
     void ShowGain(const LobbyEventDesign& row, int from, int value, Vec2 fromPos);
+    /// The store's packages that event shops open, and their checks at start-up and after each purchase.
+    void SetShopPackages();
+    Task<> PresentOpenedPackage(std::string key, bool multiplePack, bool isImmediate);
 
     UserData& _userData;
     QuestLocal& _questLocal;
     LobbyEventLocal& _lobbyEventLocal;
     std::vector<const LobbyEventDesign*> _lobbyEventDatas;
     int _passTime = 30;
+    std::vector<std::shared_ptr<BaseShopData>> _shopBaseDatas;
 };
 
 }  // namespace orvale
