@@ -76,13 +76,7 @@ Task<> LobbyEventPassPurchasePopup::TryPurchase(Ref<ShopItemView> card) {
 }
 
 void LobbyEventPassPurchasePopup::AfterPurchaseAction() {
-    const ShopData entry =
-        BoughtCard() && BoughtCard()->GetShopData() ? BoughtCard()->GetShopData() : DataShop::GetData(_targetKey);
-    if (entry) {
-        const Vec2 from = _shopItem ? _shopItem->GetPurchaseButton()->GetNode()->Position() : Vec2{};
-        _lobbyEventManager->ShowEventPointAddFX(entry->LobbyEventPoint, entry->InAppKey, from,
-                                                EventPointEarnedCategory::Shop);
-    }
+    ShowBoughtEventPoints();
     ShowPassAfterPurchase();
 }
 
