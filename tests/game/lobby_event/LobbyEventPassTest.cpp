@@ -6,6 +6,7 @@
 #include "game/economy/ProductBuffController.h"
 #include "game/economy/RewardController.h"
 #include "game/inventory/ItemCollectionController.h"
+#include "game/lobby_event/pass/views/PassPurchaseAfterEvent.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/quests/QuestPassRateController.h"
 
@@ -157,6 +158,15 @@ TEST_F(LobbyEventPass, QuestionsAboutAnEventWithoutARecordAnswerNo) {
     EXPECT_EQ(Local().LobbyEventDatas.Count(), 0);
     EXPECT_EQ(Controller().GetMaxStep("Spring_0"), 3);
     EXPECT_EQ(Controller().GetPassTime(), 30);
+}
+
+TEST_F(LobbyEventPass, AnAfterEventOfferIsKeptForItsEventAndForgottenWithTheScene) {
+    Controller();
+    PassPurchaseAfterEvent::Set("Easter_0");
+    EXPECT_TRUE(PassPurchaseAfterEvent::Get("Easter_0"));
+    EXPECT_FALSE(PassPurchaseAfterEvent::Get("Spring_0")) << "a cancelled offer leaves another event's purchase plain";
+    LobbyEventController next(*user);
+    EXPECT_FALSE(PassPurchaseAfterEvent::Get("Easter_0")) << "a new game scene starts without offers";
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void Grant(const std::string& key, int step, bool isVip, const RewardData& rewar
 
 /// The quiet claim of the claim-all variants: recorded, then granted when the step has a reward of that kind. A
 /// decoration so granted goes into its slot at once, as the pass has no popup to bring it there.
-std::optional<RewardData> ReceiveQuietly(LobbyEventData& data, int step, bool isVip) {
+std::optional<RewardData> TryReceiveReward(LobbyEventData& data, int step, bool isVip) {
     if (isVip && !data.IsPassVip()) return std::nullopt;
     ReactiveList<int>& claimed = Claims(data, isVip);
     if (claimed.Contains(step)) return std::nullopt;
@@ -119,9 +119,12 @@ bool LobbyEventController::HaveUnreceivedRewardsWithoutVip(const std::string& ke
     for (int s = data->GetRewardPassStep(); s >= 0; --s) {
         const LobbyEventSeasonPassDesign* row = LobbyEventPassStepData::GetData(key, s);
         if (!row) continue;
-        const bool freePending = !row->Reward.empty() && !data->GetRewardStep->Contains(s);
         // A VIP reward counts as taken while the pass is not bought.
-        const bool vipPending = !row->RewardVip.empty() && data->IsPassVip() && !data->GetRewardStepVip->Contains(s);
+        const auto IsAlreadyAcceptRewardWithoutVip = [&](bool isVip) {
+            return isVip ? !data->IsPassVip() || data->GetRewardStepVip->Contains(s) : data->GetRewardStep->Contains(s);
+        };
+        const bool freePending = !row->Reward.empty() && !IsAlreadyAcceptRewardWithoutVip(false);
+        const bool vipPending = !row->RewardVip.empty() && !IsAlreadyAcceptRewardWithoutVip(true);
         if (freePending || vipPending) {
             step = s;
             return true;
@@ -139,8 +142,8 @@ void LobbyEventController::AcceptAllRewards(const std::string& key) {
     LobbyEventData& data = _lobbyEventLocal.TryAddLobbyEventData(key);
     const int reached = data.GetRewardPassStep();
     for (int step = 0; step <= reached; ++step) {
-        ReceiveQuietly(data, step, false);
-        ReceiveQuietly(data, step, true);
+        TryReceiveReward(data, step, false);
+        TryReceiveReward(data, step, true);
     }
 }
 
@@ -150,7 +153,7 @@ std::vector<RewardData> LobbyEventController::AcceptEveryRewards(const std::stri
     const int last = GetMaxStep(key);
     for (int step = 0; step <= last; ++step) {
         for (const bool isVip : {false, true}) {
-            if (std::optional<RewardData> reward = ReceiveQuietly(data, step, isVip))
+            if (std::optional<RewardData> reward = TryReceiveReward(data, step, isVip))
                 granted.push_back(std::move(*reward));
         }
     }
