@@ -37,10 +37,10 @@ Dialog {
         width: popup.contentWidth
         height: 110
 
-        LobbyEventPassSlider { x: 0; y: 8; width: 600; tone: popup.passTone; tint: popup.tint }
+        LobbyEventPassSlider { x: 0; y: 8; width: 540; tone: popup.passTone; tint: popup.tint }
         Node {
             script: "LobbyEventPassIsVipView"
-            x: parent.width - 230; y: 4; width: 230; height: 100
+            x: parent.width - 300; y: 4; width: 300; height: 100
 
             Node {
                 id: goOnVip
