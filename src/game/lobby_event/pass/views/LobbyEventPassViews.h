@@ -174,6 +174,8 @@ private:
 
     LobbyEvent _lobbyEvent = LobbyEvent::Spring_0;
     LobbyEventController* _lobbyEventManager = nullptr;
+    LobbyEventLocal* _lobbyEventLocal = nullptr;
+    bool _followsClaims = false;
 };
 
 // The popup and its list.

@@ -263,22 +263,26 @@ void LobbyEventPassRedBadget::Bind(Refs& refs) {
 
 void LobbyEventPassRedBadget::Construct(LobbyEventController& lobbyEventManager, UserData& userData) {
     _lobbyEventManager = &lobbyEventManager;
+    _lobbyEventLocal = userData.LobbyEventLocal.get();
     SetActive(false);
-    const std::string key(EnumName(_lobbyEvent));
-    // A claim re-checks it too, so that it goes out with the last reward taken.
     AnyOf(lobbyEventManager.ObservableCanEarnEventPoint().AsUnit(),
           MessageBus::Receive<LobbyEventPointEarnedMsg>()
               .Where([](const LobbyEventPointEarnedMsg& msg) { return msg.EventType == LobbyEventType::EventPass; })
-              .AsUnit(),
-          userData.LobbyEventLocal->GetObservablePassReceived(key))
+              .AsUnit())
         .Subscribe(this, [this] { CheckActive(); });
 }
 
 void LobbyEventPassRedBadget::CheckActive() {
     const std::string key(EnumName(_lobbyEvent));
+    const bool running = _lobbyEventManager && _lobbyEventManager->CanEarnEventPoint(_lobbyEvent);
+    // Once the event runs, a claim re-checks it too, so that it goes out with the last reward taken. Before, the
+    // event's record is left uncreated.
+    if (running && !_followsClaims) {
+        _followsClaims = true;
+        _lobbyEventLocal->GetObservablePassReceived(key).Subscribe(this, [this] { CheckActive(); });
+    }
     int step = 0;
-    SetActive(_lobbyEventManager && _lobbyEventManager->CanEarnEventPoint(_lobbyEvent) &&
-              _lobbyEventManager->HaveUnreceivedRewardsWithoutVip(key, step));
+    SetActive(running && _lobbyEventManager->HaveUnreceivedRewardsWithoutVip(key, step));
 }
 
 }  // namespace orvale
