@@ -16,6 +16,7 @@ Dialog {
         LobbyEventBalance { id: balance; icon: "wanshengjie_jingyanzhi_01"; height: 72 }
         PriceTag { id: remain; icon: "ui_clock"; size: Theme.bodySize }
     }
+    LobbyEventMultiple { lobbyEvent: "Halloween_0"; buttonTone: "purple"; width: popup.contentWidth }
     property Item text_EventPoint: balance.label
     property Item text_RemainTime: remain.label
     HBox {

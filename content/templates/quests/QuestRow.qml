@@ -14,6 +14,7 @@ Node {
 
         Repeater { model: 3; QuestNeed { width: 120 } }
     }
+    LobbyEventBadges { name: "questEventPoints"; lobbyEventEarnType: "QuestComplete"; x: parent.width - 430; y: 150 }
     PrimaryButton { id: buttonView; x: buttonFind.x; y: buttonFind.y; width: 240; height: 112; term: "Quest_Go" }
     SecondaryButton { id: buttonFind; x: parent.width - 264; y: 120; width: 240; height: 112; term: "Quest_Find" }
 }

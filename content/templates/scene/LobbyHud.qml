@@ -29,6 +29,8 @@ Node {
         HalloweenPackButton {}
         ChristmasPackButton {}
         SummerBoosterButton {}
+        SpringPassButton {}
+        EasterPassButton {}
     }
 
     // Time-limited offers and events, whose components implement IIconInfo.

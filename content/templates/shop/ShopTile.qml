@@ -33,6 +33,7 @@ ShopCard {
         text: tile.stock
         active: !tile.soldOut
     }
+    LobbyEventBadges { name: "shopEventPoints"; lobbyEventEarnType: "ShopPurchase"; anchors.right: parent.right; anchors.rightMargin: 10; y: tile.pictureTop }
     ShopBotanicalPassSelector { x: 14; y: tile.pictureTop; active: tile.periodicalPass }
     ShopPriceButton { id: priceButton; card: tile; x: 20; y: parent.height - height - 16; width: parent.width - 40 }
     ShopSaleTag { card: tile; x: -14; y: -14; width: 116 }

@@ -88,8 +88,6 @@ void GetEffectController::ShowText_LobbyEvent(std::string_view textTemplate, std
     }
 }
 
-// TODO(lobby_event): ShowSlider_LobbyEvent, through SpawnDespawnEffect
-
 Ref<Node> GetEffectController::SpawnDespawnEffect(std::string_view effectName, NodeArg parent) {
     if (!parent.Get()) parent = Anchor(InjectId::RectTransformGetEffectParent);
     if (!Instance || !parent.Get()) return {};

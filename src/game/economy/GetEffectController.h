@@ -52,6 +52,8 @@ public:
     /// The weekly pass's slider in its season's look, filling from `from` to `to` experience while an icon flies
     /// in from `fromPos`.
     static void ShowSlider_PeriodicalEvent(const std::string& eventKey, int from, int to, Vec2 fromPos);
+    /// The pop-up bar of a pass event's gain, from the old total to the new one; nothing without the event's look.
+    static void ShowSlider_LobbyEvent(const std::string& eventKey, int from, int to);
 
 private:
     static Task<> Fly(std::string_view sprite, Vec2 fromPos, NodeArg target, Invalidate::TargetType counter,

@@ -10,8 +10,16 @@ class UserData;
 /// The production buff of the paid passes: while it runs, producers hold and recharge more.
 class ProductBuffController final : public Object {
 public:
+    static inline Ref<ProductBuffController> Instance;
+
     explicit ProductBuffController(UserData& user) : _user(user) {}
-    void Initialize() { CheckBuff(); }
+    void Initialize() {
+        Instance = this;
+        CheckBuff();
+    }
+    void Dispose() {
+        if (Instance.Get() == this) Instance = nullptr;
+    }
     void FixedTick() { CheckBuff(); }
 
     /// The fraction added: 0.2 is 20 %.

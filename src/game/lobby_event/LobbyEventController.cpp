@@ -88,6 +88,7 @@ LobbyEventController::LobbyEventController(UserData& userData)
     AnyOf(ObservableCanUseEventPoint("Christmas_0").AsUnit(), TimeUtil::IntervalDay())
         .DelayFrame(1)
         .Subscribe(this, [this] { TryShowShopGroupOpenFX(LobbyEvent::Christmas_0, false); });
+    SetShopPackages();
 }
 
 void LobbyEventController::Dispose() {
@@ -390,8 +391,7 @@ void LobbyEventController::ShowGain(const LobbyEventDesign& row, int from, int v
     switch (row.EventType) {
         case LobbyEventType::EventPass:
             if (value == 0) return;
-            // The pass's progress bar runs from `from` to the new balance; it follows the message.
-            (void)from;
+            GetEffectController::ShowSlider_LobbyEvent(row.Key, from, from + value);
             MessageBus::Publish(LobbyEventPointEarnedMsg{row.Key, LobbyEventType::EventPass});
             return;
         case LobbyEventType::EventPoint:

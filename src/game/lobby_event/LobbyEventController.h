@@ -7,9 +7,12 @@
 #include "engine/core/Stream.h"
 #include "engine/core/Task.h"
 #include "game/analytics/AnalyticsTypes.h"
+#include "game/economy/RewardData.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/ItemType.h"
+#include "game/season/PassTypes.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +25,8 @@ struct LobbyEventDesign;
 struct LobbyEventLocal;
 struct LobbyEventShopDesign;
 struct LobbyEventShopRewardDesign;
+struct BaseShopData;
+struct PurchaseLobbyObjectMsg;
 struct QuestLocal;
 
 /// How far an event's point multiplier can still be stretched.
@@ -111,6 +116,37 @@ public:
 
     /// The reached step is the pass's last or beyond; false without a record.
     bool IsMaxStep(const std::string& key) const;
+    /// The days that a pass decoration's countdown runs.
+    int GetPassTime() const { return _passTime; }
+    /// The bought VIP pass: records its step 0; Spring's also raises the energy cap and buffs production to the end.
+    void SetPassVip(const std::string& key);
+    /// One claim, with its sound, reward popup and the decoration brought to town. A step without a reward of that
+    /// kind is only recorded.
+    bool AcceptReward(const std::string& key, int step, bool isVip);
+    /// False above the reached step; creates the event's record.
+    bool IsAlreadyAcceptReward(const std::string& key, int step, bool isVip);
+    /// The highest reached step with a free or VIP claim not recorded, VIP status and empty rewards aside.
+    bool HaveUnreceivedRewards(const std::string& key, int& step);
+    /// The same, counting only real rewards, and VIP ones only with the pass bought; false without a record.
+    bool HaveUnreceivedRewardsWithoutVip(const std::string& key, int& step) const;
+    /// Pays all that is reached once the event can earn no more points.
+    void TryStartPastPassRewards(const std::string& key);
+    /// Claims quietly every claimable reward up to the reached step.
+    void AcceptAllRewards(const std::string& key);
+    /// Claims every unclaimed reward up to the last step, whatever the points; what it granted, in claim order.
+    std::vector<RewardData> AcceptEveryRewards(const std::string& key);
+    /// The claimable rewards up to the reached step, claiming nothing; only rewards that a claim would grant.
+    std::vector<std::pair<int, bool>> GetAllUnreceivedPassRewards(const std::string& key);
+    int GetMaxStep(const std::string& key) const;
+    SeasonPassStepState GetStepState(const std::string& key, int step) const;
+    bool IsVip(const std::string& key) const;
+
+    // Shop packages.
+
+    /// After a decoration bought in an event's shop: opens the packages that its group's purchases reach.
+    void TryOpenShopPackage(const PurchaseLobbyObjectMsg& data, bool isImmediate);
+    /// Opens one package once its group has enough decorations bought: saves its deadline, then offers it.
+    void TryOpenShopPackage(const BaseShopData& shopData, bool isImmediate);
 
     // Shop groups.
 
@@ -176,11 +212,16 @@ private:
     void LayOutGroups(const LobbyEventDesign& event, const std::vector<std::string>& order);
     /// Shows the gain: the text of a point event, the bar of a pass event.
     void ShowGain(const LobbyEventDesign& row, int from, int value, Vec2 fromPos);
+    /// The store's packages that event shops open, and their checks at start-up and after each purchase.
+    void SetShopPackages();
+    Task<> PresentOpenedPackage(std::string key, bool multiplePack, bool isImmediate);
 
     UserData& _userData;
     QuestLocal& _questLocal;
     LobbyEventLocal& _lobbyEventLocal;
     std::vector<const LobbyEventDesign*> _lobbyEventDatas;
+    int _passTime = 30;
+    std::vector<std::shared_ptr<BaseShopData>> _shopBaseDatas;
 };
 
 }  // namespace orvale

@@ -88,6 +88,15 @@ struct SeasonProgressVisible final : IQuestProgress {
     int SortOrder() const override { return std::numeric_limits<int>::max(); }
 };
 
+/// A lobby event's pass as a row of the quest list, just below the season pass.
+struct LobbyEventPassProgressVisible final : IQuestProgress {
+    LobbyEventPassProgressVisible() = default;
+    explicit LobbyEventPassProgressVisible(std::string eventKey) : EventKey(std::move(eventKey)) {}
+    int SortOrder() const override { return std::numeric_limits<int>::max() - 1; }
+
+    std::string EventKey;
+};
+
 /// Puts the periodical event's pass at the top of the activities.
 struct PeriodicalEventProgressVisible final : IQuestProgress {
     int SortOrder() const override { return std::numeric_limits<int>::max(); }

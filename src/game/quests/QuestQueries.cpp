@@ -4,6 +4,7 @@
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/CollectionUtils.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventController.h"
 #include "game/local_event/QuestLocalEvent.h"
@@ -142,7 +143,9 @@ std::vector<QuestProgressPtr> QuestController::GetSortProgresses(bool loadEvent)
         for (const QuestProgressPtr& row : customQuests->GetCurrentQuestProgresses()) rows.push_back(row);
     if (const auto season = SeasonPassController::Instance; season && season->IsEnableSeasonPass().Value())
         rows.push_back(std::make_shared<SeasonProgressVisible>());
-    // TODO(lobby_event): add a LobbyEventPassProgressVisible when CanEarnEventPoint(EventPass, "Spring_0").
+    if (const auto lobby = LobbyEventController::Instance;
+        lobby && lobby->CanEarnEventPoint(LobbyEventType::EventPass, std::string("Spring_0")))
+        rows.push_back(std::make_shared<LobbyEventPassProgressVisible>("Spring_0"));
     if (const auto periodical = PeriodicalEventController::Instance; periodical && periodical->IsPassEnabled().Value())
         rows.push_back(std::make_shared<PeriodicalEventProgressVisible>());
     SortByRank(rows);

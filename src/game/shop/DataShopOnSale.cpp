@@ -34,7 +34,11 @@ bool IsPassOnSale(const BaseShopData& data) {
         const Ref<SeasonPassController> season = SeasonPassController::Instance;
         return season && season->IsEnableSeasonPass().Value() && !season->IsVip().Value();
     }
-    // TODO(lobby_event): the spring and Easter passes, likewise
+    if (data.TabID == SpringPass22 || data.TabID == EasterPass22) {
+        const Ref<LobbyEventController> lobby = LobbyEventController::Instance;
+        const std::string key = data.TabID == SpringPass22 ? "Spring_0" : "Easter_0";
+        return lobby && lobby->CanEarnEventPoint(key) && !lobby->IsVip(key);
+    }
     if (data.TabID == PeriodicalPass)
         return PeriodicalEventController::Instance && PeriodicalEventController::Instance->IsVipPurchasable(data.Key);
     return !IsSeasonPassTab(data.TabID);

@@ -305,8 +305,10 @@ void ShopController::ApplyKeyEffect(const BaseShopData& entry) {
         event.ExpandEndTime(entry.ItemCount.front());
         _userDataShop.GetDailyItems(entry.TabID).End = event.EndTime.Value();
     }
-    if (entry.Key == "SpringSeasonPass_0") _userData.LobbyEventLocal->SetPassVip("Spring_0");
-    if (entry.Key == "EasterSeasonPass_0") _userData.LobbyEventLocal->SetPassVip("Easter_0");
+    if (LobbyEventController::Instance) {
+        if (entry.Key == "SpringSeasonPass_0") LobbyEventController::Instance->SetPassVip("Spring_0");
+        if (entry.Key == "EasterSeasonPass_0") LobbyEventController::Instance->SetPassVip("Easter_0");
+    }
     // TODO(guild): an entry of the tab "GuildPack" is announced in the guild's chat
 }
 

@@ -13,6 +13,7 @@
 #include "game/economy/ProductBuffController.h"
 #include "game/economy/RewardController.h"
 #include "game/inventory/ItemCollectionController.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/quests/QuestLocal.h"
@@ -39,8 +40,8 @@ public:
                         "Key|Name|StartDate|EndDate|ProgressDay|ConditionQuest|LobbyEvent\n"
                         "W|Winter|20260301|20261231|28|1000|Christmas_0");
         Design::Install("LobbyEventDesign",
-                        "Key|EventType|PointStartDate|PointEndDate\nChristmas_0|EventPass|20260301|"
-                        "20261231");
+                        "Key|EventType|PointStartDate|PointEndDate|PointStartDateMin|ShopStartDate|ShopEndDate\n"
+                        "Christmas_0|EventPass|20260301|20261231|20261231|20260301|20261231");
         Design::Install("SeasonPassStepDesign",
                         "Key|Step|NeedXP|Reward|RewardCount|RewardVip|RewardVipCount|NeedItem|NeedItemCount\n"
                         "0|0|0|Coin|10|Diamond|1||\n"
@@ -63,6 +64,7 @@ public:
         _container.Bind<SeasonPassController>();
         _container.Bind<SeasonPassStepController>();
         _container.Bind<SeasonPassQuestController>();
+        _container.Bind<LobbyEventController>();
     }
 
     SeasonPassController& Season() { return _container.Resolve<SeasonPassController>(); }
@@ -70,6 +72,7 @@ public:
     SeasonPassQuestController& Quests() { return _container.Resolve<SeasonPassQuestController>(); }
     ProductBuffController& Buff() { return _container.Resolve<ProductBuffController>(); }
     RewardController& Rewards() { return _container.Resolve<RewardController>(); }
+    LobbyEventController& LobbyEvents() { return _container.Resolve<LobbyEventController>(); }
     SeasonPassLocal& Record() { return *user->SeasonPass; }
 
     void CompleteConditionQuest() { user->Quest->Completed.Add(ConditionQuest); }

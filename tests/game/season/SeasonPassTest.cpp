@@ -145,6 +145,9 @@ protected:
                         "Christmas_0_1|Christmas_0|1|50|Coin|15|Diamond|3\n"
                         "Christmas_0_2|Christmas_0|2|120|Coin|25|Diamond|5");
         Design::Install("PeriodicalEventDesign", "Key|StartDate|EndDate\nBotanical_0|20260301|20260401");
+        // The lobby event's controller owns its pass's claims.
+        LobbyEvents();
+        Rewards();
     }
     LobbyEventData& Event() { return user->LobbyEventLocal->GetOrAddData("Christmas_0"); }
 };

@@ -15,6 +15,10 @@
 #include "game/data/UserProfileSaveController.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/decorations/slots/ChangeablePressInteractionObj.h"
+#include "game/foundation/AppUtils.h"
+#include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/LobbyEventDesign.h"
+#include "game/lobby_event/LobbyEventLocal.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
@@ -61,11 +65,24 @@ void MapController::Awake() {
 Task<> MapController::Init() {
     co_await UserData::WaitUntilInstance();
     Guarded([this] { _adSpots->Init_InteractionAsync(); });
-    // TODO(lobby_event): for Easter_0 and Spring_0, when the shop has ended before a VIP record's EventEndTime:
-    // AcceptEveryRewards, and LobbyObjectController::StartChange for each LobbyItem among them
+    PayPastVipPasses();
     for (const auto& area : _mapAreaList) Restore(*area);
     IsInitialized = true;
     StartGameCanvas::TryDestroy();
+}
+
+void MapController::PayPastVipPasses() {
+    // A bought pass whose player's end outlasts its shop gets all its rewards once that shop has closed; the
+    // decorations among them go into their slots with the payout.
+    const Ref<LobbyEventController> lobby = LobbyEventController::Instance;
+    if (!lobby) return;
+    for (const char* key : {"Easter_0", "Spring_0"}) {
+        const auto* row = Design::Find<LobbyEventDesign>(key);
+        const auto data = UserData::Instance->LobbyEventLocal->GetLobbyEventData(key);
+        if (!row || !data || !data->IsPassVip()) continue;
+        const DateTime shopEnd = row->GetShopEndDate();
+        if (data->EventEndTime > shopEnd && AppUtils::GetGameTime() > shopEnd) lobby->AcceptEveryRewards(key);
+    }
 }
 
 Ref<MapAreaFacade> MapController::LoadArea(const std::string& areaKey) {

@@ -80,6 +80,8 @@ private:
     void Awake() override;
     void OnDestroy() override { IsInitialized = false; }
 
+    /// Pays the bought event passes that outlasted their shop.
+    void PayPastVipPasses();
     Ref<MapAreaFacade> LoadArea(const std::string& areaKey);
     void Restore(const MapAreaFacade& area);
     void ShowOpenQuests(const std::string& areaKey);

@@ -5,6 +5,8 @@
 #include "engine/scene/Templates.h"
 #include "game/data/UserData.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
+#include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/views/QuestPopup.h"
@@ -61,7 +63,8 @@ void QuestGroupItemCellItemView::SetData(QuestProgressPtr data) {
         QuestScrollerRowCellItemItemInfoView::ShowAll(_listItem, *quest);
     // TODO(local_event): for an EventOpen quest, CheckTargetEvent with its LocalEvent's key on each target mark; an
     // empty key for any other.
-    // TODO(lobby_event): show GetQuestEventPoints while an event takes Main_Task points.
+    if (const auto badges = GetComponentInChildren<CanEarnEventPointsObjView>(true))
+        badges->SetText(_data->As<QuestProgressItem>() ? QuestController::GetQuestEventPoints(_data->Id) : 0);
     if (_data->IsComplete() && !GuideController::Instance->IsFinish(TutorialStep::QuestClear200002)) {
         // A frame later, or the list's own opening would send the hand away. The row may show another quest by then.
         Clock::AfterFrames(this, 1, [this] {

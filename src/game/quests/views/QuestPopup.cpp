@@ -16,6 +16,9 @@ bool IsSeason(const QuestGroup& group) { return group.First().As<SeasonProgressV
 /// So has the weekly garden pass, which leads to the flower garden.
 bool IsPeriodical(const QuestGroup& group) { return group.First().As<PeriodicalEventProgressVisible>() != nullptr; }
 
+/// So has a lobby event's pass, which opens the pass.
+bool IsLobbyEventPass(const QuestGroup& group) { return group.First().As<LobbyEventPassProgressVisible>() != nullptr; }
+
 }  // namespace
 
 ORVALE_COMPONENT(QuestScrollerViewController)
@@ -40,6 +43,8 @@ void QuestScrollerViewController::Bind(Refs& refs) {
     refs("seasonCellHeight", _seasonCellHeight);
     refs("periodicalPrefab", _periodicalPrefab);
     refs("periodicalCellHeight", _periodicalCellHeight);
+    refs("lobbyEventPassPrefab", _lobbyEventPassPrefab);
+    refs("lobbyEventPassCellHeight", _lobbyEventPassCellHeight);
     refs("emptyState", _emptyState);
 }
 
@@ -49,12 +54,12 @@ void QuestScrollerViewController::Reload() {
     std::erase_if(_datas, [](const QuestGroupPtr& group) { return group->IsActivity() && !IsPeriodical(*group); });
     _emptyState->SetActive(_datas.empty());
 
-    // TODO(lobby_event): the lobby event's pass has a cell of its own.
     _scroller->SetSource({
         .count = [this] { return static_cast<int>(_datas.size()); },
         .prefab =
             [this](int index) {
                 if (IsPeriodical(*_datas[index])) return _periodicalPrefab;
+                if (IsLobbyEventPass(*_datas[index])) return _lobbyEventPassPrefab;
                 return IsSeason(*_datas[index]) ? _seasonPrefab : _groupPrefab;
             },
         .size = [this](int index) { return CellSize(*_datas[index]); },
@@ -72,6 +77,7 @@ void QuestScrollerViewController::Reload() {
 
 float QuestScrollerViewController::CellSize(const QuestGroup& group) const {
     if (IsPeriodical(group)) return _periodicalCellHeight;
+    if (IsLobbyEventPass(group)) return _lobbyEventPassCellHeight;
     return IsSeason(group) ? _seasonCellHeight : QuestGroupScrollerCellItemView::GetCellSize(group);
 }
 
@@ -79,7 +85,7 @@ float QuestScrollerViewController::CellSize(const QuestGroup& group) const {
 void QuestScrollerViewController::FitToGroups() {
     float length = CellGap;
     for (const QuestGroupPtr& group : _datas) {
-        if (IsSeason(*group) || IsPeriodical(*group)) {
+        if (IsSeason(*group) || IsPeriodical(*group) || IsLobbyEventPass(*group)) {
             length += CellSize(*group) + CellGap;
             continue;
         }

@@ -28,8 +28,8 @@ private:
 
     QuestController* _questManager = nullptr;
     Ref<RecycleList> _scroller;
-    Prefab _groupPrefab, _seasonPrefab, _periodicalPrefab;
-    float _seasonCellHeight = 0, _periodicalCellHeight = 0;
+    Prefab _groupPrefab, _seasonPrefab, _periodicalPrefab, _lobbyEventPassPrefab;
+    float _seasonCellHeight = 0, _periodicalCellHeight = 0, _lobbyEventPassCellHeight = 0;
     Ref<Node> _emptyState;
     std::vector<QuestGroupPtr> _datas;
     QuestGroupPtr _justToggled;

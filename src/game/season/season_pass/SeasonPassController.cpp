@@ -17,6 +17,7 @@
 #include "game/economy/RewardsInfoData.h"
 #include "game/economy/views/GetRewardPopup.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/quests/QuestLocal.h"
 #include "game/season/LobbyEventPassStepData.h"
@@ -215,26 +216,9 @@ SeasonPassStepState SeasonPassController::GetStepState(const std::string& key, i
 }
 
 bool SeasonPassController::AcceptReward(const std::string& key, int step, bool isVip) {
-    LobbyEventData* data = PassData(key);
-    if (!data || data->GetRewardPassStep() < step || (isVip && !data->IsPassVip())) return false;
-    ReactiveList<int>& claimed = isVip ? *data->GetRewardStepVip : *data->GetRewardStep;
-    if (claimed.Contains(step)) return false;
-    claimed.Add(step);
-    // Buying the pass records VIP step 0, which pays nothing.
-    if (isVip && step == 0) return true;
-
-    GameSoundController::PlaySfx(SFX::xu_shiming_wanquande);
-    const std::optional<RewardData> reward = LobbyEventPassStepData::GetReward(key, step, isVip);
-    if (!reward) {
-        AppUtils::Error(
-            Format("LobbyEventSeasonPassDesign {0}_{1} has no {2} reward", key, step, isVip ? "VIP" : "free"));
-        return true;
-    }
-    if (UIViewController::Instance) GetRewardPopup::Get()->SetView(RewardDataAssistant::ToRewardsInfoData(*reward));
-    _rewards->GetReward(*reward, EarnedBy::SeasonPassStepReward);
-    ShowLobbyObjectView(*reward, [] {});
-    AnalyticsController::LogEvent_SEASON_PASS_GET_ITEM(key, reward->GetRewardStr(), step, isVip, 0);
-    return true;
+    // The lobby event's controller owns its pass's claims.
+    if (!PassData(key) || !LobbyEventController::Instance) return false;
+    return LobbyEventController::Instance->AcceptReward(key, step, isVip);
 }
 
 Task<> SeasonPassController::ShowLobbyObjectView(RewardData reward, std::function<void()> onCompleted) {

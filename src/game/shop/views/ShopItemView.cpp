@@ -7,6 +7,7 @@
 #include "game/board/BoardMessages.h"
 #include "game/foundation/AppUtils.h"
 #include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
 #include "game/offers/views/VipEventView.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/ShopController.h"
@@ -75,7 +76,13 @@ void ShopItemView::SetView(ShopData data) {
     Guarded([this] { SetItemInfos(); });
     SetPrice();
     SetSaleTag();
-    // TODO(lobby_event): badges with the entry's LobbyEventPoint, while an event takes points for purchases
+    if (const auto badges = GetComponentInChildren<CanEarnEventPointsObjView>(true)) {
+        for (const auto& badge : badges->CanEarnEventPoints) {
+            if (badge)
+                badge->SetApplyMultiple(LobbyEventController::IsApplyMultiple(badge->EventKey(), _shopData->InAppKey));
+        }
+        badges->SetText(_shopData->LobbyEventPoint);
+    }
     // A card of the Gold Pass wears the look of the ticket on offer (ShopBotanicalPassSelectorItemView).
     GetNode()->Set("periodicalPass", _shopData->TabID == DataShop::PeriodicalPass);
     _shop->SetAnalyticsInfo(*_shopData);

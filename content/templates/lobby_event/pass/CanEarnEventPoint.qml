@@ -1,0 +1,26 @@
+import Orvale
+
+// What an action earns for an event: its token and the points, with the factor while the multiplier applies.
+Pill {
+    id: badge
+
+    property string lobbyEvent
+    property string token
+    property string lobbyEventEarnType: "None"
+    property var textMultiples: [factorText]
+
+    script: "CanEarnEventPointView"
+    width: 150
+    height: 52
+    color: "#e6fff6e0"
+
+    Sprite { x: 2; anchors.verticalCenter: parent.verticalCenter; width: 48; height: 48; sprite: badge.token }
+    OutlinedText { id: textPoint; x: 50; width: parent.width - 56; height: parent.height; size: 30; wrap: false }
+    Pill {
+        id: goMultiple
+        x: parent.width - 26; y: -20; width: 64; height: 40
+        color: "#e6d9482b"
+        active: false
+        Label { id: factorText; anchors.centerIn: parent; size: 24; color: "white"; wrap: false }
+    }
+}

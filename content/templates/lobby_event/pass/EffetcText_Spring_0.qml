@@ -1,0 +1,3 @@
+import Orvale
+
+LobbyEventPassEffectText { lobbyEvent: "Spring_0"; token: "chuntian_22_jingyanzhi_01"; tone: "green" }

@@ -1,0 +1,3 @@
+import Orvale
+
+LobbyEventPassLoadingSlider { eventKey: "Easter_0"; barTone: "purple"; tint: "#f2c94c" }

@@ -1,0 +1,3 @@
+import Orvale
+
+LobbyEventPassLoadingSlider { eventKey: "Spring_0"; barTone: "green"; tint: "#f08cb4" }

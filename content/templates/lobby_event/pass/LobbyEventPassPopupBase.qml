@@ -1,0 +1,106 @@
+import Orvale
+
+// The pass of one event: the banner, the points toward the next step, the VIP pass and the time left, above the
+// ladder of steps. Each event's view sets its key and its look.
+Dialog {
+    id: popup
+
+    property string eventKey
+    property string pointIcon
+    property string helpView
+    property string passTone: "green"
+    property color tint: Theme.teal
+    property color rail: "#c89a62"
+    property var buttonHides: [closePass]
+
+    script: "LobbyEventPassPopup"
+    titleTerm: "LobbyEventPass_Title_" + eventKey
+    tone: passTone
+    panelWidth: 1000
+    closable: false
+
+    Node {
+        width: popup.contentWidth
+        height: 230
+
+        Sprite { anchors.fill: parent; sprite: "lobby_event_banner_" + popup.eventKey; borderScale: 0.5 }
+        Pill {
+            x: parent.width - width - 18; y: 18; width: 280; height: 60
+            HBox {
+                anchors.centerIn: parent; spacing: 8
+                Sprite { width: 40; height: 40; sprite: "ui_clock" }
+                Label { id: textRemainTime; size: 32; color: "white"; wrap: false }
+            }
+        }
+    }
+    Node {
+        width: popup.contentWidth
+        height: 110
+
+        LobbyEventPassSlider { x: 0; y: 8; width: 540; tone: popup.passTone; tint: popup.tint }
+        Node {
+            script: "LobbyEventPassIsVipView"
+            x: parent.width - 300; y: 4; width: 300; height: 100
+
+            Node {
+                id: goOnVip
+                anchors.fill: parent
+                Sprite { x: 0; y: 10; width: 80; height: 80; sprite: "Icon_crown" }
+                CaptionText { x: 86; width: parent.width - 86; height: parent.height; valign: "center"; align: "left"; term: "LobbyEventPass_VipOn" }
+            }
+            Node {
+                id: goOffVip
+                anchors.fill: parent
+                Sprite { x: 0; y: 10; width: 80; height: 80; sprite: "Icon_crown"; grey: true }
+                CaptionText { x: 86; width: parent.width - 86; height: parent.height; valign: "center"; align: "left"; term: "LobbyEventPass_VipOff" }
+            }
+        }
+    }
+    LobbyEventMultiple { lobbyEvent: popup.eventKey; buttonTone: popup.passTone; width: popup.contentWidth }
+    Well {
+        width: popup.contentWidth + 24
+        height: Math.min(900, popup.maxContentHeight - 640)
+
+        RecycleList {
+            id: lobbyEventPassScroller
+
+            property real cellHeight: 208
+
+            name: "passSteps"
+            script: "LobbyEventPassScrollerItemController"
+            anchors { fill: parent; leftMargin: 12; rightMargin: 12; topMargin: 6; bottomMargin: 6 }
+        }
+        Component { id: templateFirst; LobbyEventPassHeader { tone: popup.passTone } }
+        Component { id: templateSecond; LobbyEventPassRow { tone: popup.passTone; tint: popup.tint; rail: popup.rail } }
+        Component { id: templateStep; LobbyEventPassRow { tone: popup.passTone; tint: popup.tint; rail: popup.rail } }
+        Component { id: templateFinal; LobbyEventPassRow { grand: true; tone: popup.passTone; tint: popup.tint; rail: popup.rail } }
+
+        IconButton { id: buttonBottom; name: "toLastStep"; anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 16; width: 96; height: 96; icon: "sign_down" }
+
+        LobbyEventPassGuide {
+            id: lobbyEventPassTutorial
+            icon: popup.pointIcon
+            tone: popup.passTone
+            active: false
+            anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+            anchors.leftMargin: 10; anchors.rightMargin: 10; anchors.bottomMargin: 10
+        }
+    }
+    HBox {
+        spacing: 24; align: "center"
+
+        IconButton { name: "passHelp"; script: "ShowViewButton"; property string opens: popup.helpView; property bool hideAll: false; width: 110; height: 110; icon: "sign_question" }
+        PushButton {
+            name: "getPass"
+            script: "ShowViewButton OnOffyLobbyEventPassPurchased"
+            property string opens: "EventPassPurchase_" + popup.eventKey
+            property bool activeWhenVip: false
+            property bool hideAll: false
+            width: 360; height: 110
+            tone: "gold"
+            icon: "Icon_crown"
+            term: "LobbyEventPass_GetPass"
+        }
+        SecondaryButton { id: closePass; name: "closePass"; width: 300; height: 110; term: "LobbyEventPass_Close" }
+    }
+}

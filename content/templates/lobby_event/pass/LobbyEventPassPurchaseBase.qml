@@ -1,0 +1,52 @@
+import Orvale
+
+// The VIP pass of an event: what it opens, and its price. Offered after the event, it says what is still to win.
+Dialog {
+    id: popup
+
+    property string dataKey
+    property string passTone: "gold"
+
+    script: "LobbyEventPassPurchasePopup"
+    titleTerm: "LobbyEventPassPurchase_Title_" + dataKey
+    tone: passTone
+
+    Node {
+        width: 420; height: 300
+
+        Spinning { anchors.centerIn: parent; width: 460; height: 460; sprite: "fx_rays"; color: "#b3ffd66b"; period: 30 }
+        Sprite { anchors.centerIn: parent; width: 300; height: 300; sprite: "lobby_event_pass_ticket_" + popup.dataKey }
+    }
+    Node {
+        id: goDefault
+        width: popup.contentWidth; height: benefits.height
+
+        VBox {
+            id: benefits
+            width: parent.width; spacing: 14
+
+            Benefit { icon: "Icon_crown"; term: "LobbyEventPassPurchase_Rewards" }
+            Benefit { icon: "icon_diamond"; term: "LobbyEventPassPurchase_Steps" }
+        }
+    }
+    Node {
+        id: goAfterEvent
+        width: popup.contentWidth; height: afterEventText.height + 30
+
+        Card { anchors.fill: parent; tone: "gold" }
+        BodyText { id: afterEventText; y: 15; width: parent.width - 40; x: 20; term: "LobbyEventPassPurchase_AfterEvent" }
+    }
+    ShopPopupPrice { id: shopItem; name: "buyPass" }
+
+    component Benefit: Card {
+        id: benefit
+
+        property alias icon: benefitIcon.sprite
+        property alias term: benefitText.term
+
+        width: popup.contentWidth; height: Math.max(120, benefitText.height + 32)
+
+        Sprite { id: benefitIcon; x: 20; anchors.verticalCenter: parent.verticalCenter; width: 84; height: 84 }
+        BodyText { id: benefitText; x: 124; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 144; align: "left"; wrap: true }
+    }
+}

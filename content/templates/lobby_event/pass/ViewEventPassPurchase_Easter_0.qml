@@ -1,0 +1,7 @@
+import Orvale
+
+// Easter's VIP pass.
+LobbyEventPassPurchaseBase {
+    dataKey: "Easter_0"
+    passTone: "purple"
+}

@@ -1,0 +1,4 @@
+import Orvale
+
+// The pass's own way to Spring's pass tutorial.
+ViewTutorialSpringPass {}
