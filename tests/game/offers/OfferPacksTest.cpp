@@ -205,6 +205,9 @@ TEST_F(TriplePack, ItsButtonWaitsForItsQuestAndLeavesWithChristmas) {
 
     Calendar::Jump(TimeSpan::FromDays(70));
     game.Restart();
+    // Christmas's end hands over to the winter pass, which stays until its rewards are collected.
+    game.Wait(4);
+    if (game.Shown("ViewSeasonStep/receiveAll")) game.Tap("ViewSeasonStep/receiveAll");
     game.Settle();
     EXPECT_FALSE(game.Shown("triplePackButton"));
 }

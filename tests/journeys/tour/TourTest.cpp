@@ -101,6 +101,15 @@ void InChristmas(UserData& save) {
     save.FirstAccessDate = DateTime::Now().AddDays(-30);
     save.Quest->Completed.Add(17000);
 }
+/// The market's first quest starts Spring, and the flower fair's Easter: the seasons with a pass.
+void InSpring(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    save.Quest->Completed.Add(7000);
+}
+void InEaster(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    save.Quest->Completed.Add(10000);
+}
 void BeforeSpring(UserData& save) {
     save.FirstAccessDate = DateTime::Now().AddDays(-30);
     save.Quest->Completed.Add(6030);
@@ -329,6 +338,12 @@ const Stop Stops[] = {
     {"ViewChristmasPack", "show ChristmasPack"},
     {"ViewChristmasMultiplePack", "show ChristmasMultiplePack Offer_ThreePacks_0"},
     {"ViewChristmasShopPack", "show ChristmasShopPack Offer_EnergyRush_0"},
+    {"ViewEventPass_Spring_0", "settle; tap springPassButton", InSpring},
+    {"ViewEventPass_Easter_0", "settle; tap easterPassButton", InEaster},
+    {"ViewEventPassPurchase_Spring_0", "settle; tap springPassButton; tap getPass", InSpring},
+    {"ViewEventPassPurchase_Easter_0", "settle; tap easterPassButton; tap getPass", InEaster},
+    {"ViewTutorialPass_Spring_0", "show TutorialPass_Spring_0"},
+    {"ViewTutorialPass_Easter_0", "show TutorialPass_Easter_0"},
     {"ViewSummerBooster", "show SummerBooster"},
     {"ViewTutorialSummerBooster", "show SummerBooster; tap ViewSummerBooster/info"},
 

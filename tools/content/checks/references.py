@@ -109,7 +109,7 @@ LITERALS = [
     ("content/templates/**/*.qml", "sprite", r'\b(?:sprite|icon|popupPicture): "([^"]+)"(?!\s*\+)'),
     ("content/templates/**/*.qml", "sound", r'\b(?:play(?:ed)?(?:SFX|BGM)|sfx|voice): "([^"]+)"'),
     ("content/templates/**/*.qml", "template", r'\b\w+Prefab: "([^"]+)"'),
-    ("content/templates/**/*.qml", "view", r'\b(?:opens|viewName): "([^"]+)"'),
+    ("content/templates/**/*.qml", "view", r'\b(?:opens|viewName): "([^"]+)"(?!\s*\+)'),
     ("content/templates/city_objects/life/**/*.qml", "QuestDesign", r"\b(?:quest|questId|\w+ableQuest): (\d+)"),
     ("content/templates/city_objects/life/**/*.qml", "dialogue", r"\bdialogueGroup: (\d+)"),
     ("content/town/*.json", "sound", r'"sound": "(?!None)([^"]+)"'),
