@@ -38,6 +38,14 @@ Dialog {
             PriceTag { icon: "Icon_crown"; text: popup.vipCap; size: Theme.bodySize; spacing: 4 }
             CaptionText { width: parent.width; wrap: false; term: popup.isVip ? "Text_Next" : "UIBuyEnergy_VipCap" }
         }
+        // The guild's energy helps, with how many wait.
+        IconButton {
+            id: guildEnergyButton
+            width: 96
+            tone: "blue"; icon: "hud_guild"
+
+            RedDot { id: guildEnergyBadge; x: 60; y: -6; width: 42; active: false }
+        }
     }
     BodyText { id: timerText; width: popup.contentWidth; height: 46; wrap: false }
     HBox {
