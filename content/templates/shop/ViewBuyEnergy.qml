@@ -19,7 +19,7 @@ Dialog {
         spacing: 16; align: "center"
 
         Node {
-            width: vipOffer.active ? 590 : 680; height: 110
+            width: vipOffer.active ? 500 : 600; height: 110
 
             ProgressBar {
                 id: barSlider
@@ -41,7 +41,7 @@ Dialog {
         // The guild's energy helps, with how many wait.
         IconButton {
             id: guildEnergyButton
-            width: 96
+            width: 88
             tone: "blue"; icon: "hud_guild"
 
             RedDot { id: guildEnergyBadge; x: 60; y: -6; width: 42; active: false }

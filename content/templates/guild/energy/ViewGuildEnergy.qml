@@ -46,9 +46,9 @@ Dialog {
     CaptionText { id: levelText; width: dialog.contentWidth }
     HBox {
         spacing: 24
-        SecondaryButton { id: goToGuild; width: 320; height: 118; term: "UIGuildEnergy_GoToGuild" }
-        PrimaryButton { id: claimAll; width: 320; height: 118; term: "UIGuildEnergy_ClaimAll" }
-        PrimaryButton { id: goToRequest; width: 320; height: 118; term: "UIGuildEnergy_GoToRequest"; active: false }
+        SecondaryButton { id: goToGuild; width: 250; height: 110; term: "UIGuildEnergy_GoToGuild" }
+        PrimaryButton { id: claimAll; width: 250; height: 110; term: "UIGuildEnergy_ClaimAll" }
+        PrimaryButton { id: goToRequest; width: 250; height: 110; term: "UIGuildEnergy_GoToRequest"; active: false }
     }
     Component { id: cellPrefab; FreeGuildEnergyItemView {} }
 }

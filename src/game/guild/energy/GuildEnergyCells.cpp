@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/data/AtlasConfig.h"
 #include "game/data/UserData.h"
 #include "game/economy/FundController.h"
@@ -128,7 +129,8 @@ Task<> GuildChatReqEnergyItemView::OnHelp() {
     }
     PlayHelpEffect();
     _help->SetInteractable(true);
-    // TODO(analytics): the energy-give event with the joined guild.
+    if (GuildController::Instance)
+        AnalyticsController::LogEvent_GUILD_ENERGY_GIVE(GuildController::Instance->guildInfoData.guild.get());
 }
 
 Task<> GuildChatReqEnergyItemView::PlayHelpEffect() {
