@@ -5,7 +5,7 @@ Node {
     id: cell
 
     script: "FreeGuildEnergyItemView"
-    width: 360; height: 300
+    width: 360; height: 330
 
     Card { anchors.fill: parent }
     Node {
@@ -32,5 +32,5 @@ Node {
         Sprite { id: energyIcon; width: 50; height: 50; sprite: "icon_energy" }
         OutlinedText { width: 70; height: 50; size: 34; wrap: false; text: "10" }
     }
-    PrimaryButton { id: claim; anchors.horizontalCenter: parent.horizontalCenter; y: 236; width: 220; height: 56; term: "UIGuildEnergy_Claim" }
+    PrimaryButton { id: claim; anchors.horizontalCenter: parent.horizontalCenter; y: 240; width: 250; height: 78; term: "UIGuildEnergy_Claim" }
 }
