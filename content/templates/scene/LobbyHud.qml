@@ -67,6 +67,7 @@ Node {
         LobbyShopButton {}
         BookButton {}
         FriendsButton {}
+        GuildButton {}
     }
 
     VBox {

@@ -166,7 +166,7 @@ public:
             _wasEmpty = empty;
             GetbingoRedInfo();
         });
-        screenController.ScreenState.Subscribe(this, [this](ScreenState state) {
+        screenController.ScreenState().Subscribe(this, [this](ScreenState state) {
             if (state == ScreenState::Lobby) GetbingoRedInfo();
         });
     }

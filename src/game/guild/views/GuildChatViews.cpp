@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecycleList.h"
@@ -162,7 +163,7 @@ private:
         refs("txtLevel", txtLevel);
         refs.Optional("txtName", txtName);
         refs("txtTime", txtTime);
-        refs("parent", _parent);
+        refs("emoticonParent", _parent);
     }
 
     Ref<Node> goLeader, goSubLeader, goLevel, _parent;
@@ -629,7 +630,7 @@ public:
 
 private:
     void Bind(Refs& refs) override {
-        refs("index", _index);
+        refs("emoticonIndex", _index);
         refs("button", _button);
         refs("emoticon", _uiItemEmoticon);
     }
@@ -648,7 +649,7 @@ private:
 void Guild_EmoticonViewView::Bind(Refs& refs) {
     refs("btnHide", _btnHide);
     refs("btnBackHide", _btnBackHide);
-    refs("parent", _parent);
+    refs("items", _parent);
 }
 
 void Guild_EmoticonViewView::Construct() {

@@ -28,7 +28,6 @@ private:
     IIndicator* _indicator = nullptr;
     UserData* _userData = nullptr;
     GuildLocal* _guild = nullptr;
-    bool _busy = false;
 };
 
 }  // namespace orvale
