@@ -1,5 +1,6 @@
 // The guild controller's calls to the game server and the bingo's to the HTTP API.
 #include "engine/core/Log.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
@@ -99,6 +100,7 @@ Task<> GuildController::ReqGuildJoin(std::string guildID) {
     if (status == GuildJoinStatus::ACCEPT) {
         GuildIdController::Instance().SetId(guildID);
         JoinToGuild(guildID);
+        AnalyticsController::LogEvent_GUILD_JOIN(guildInfoData.guild.get());
     } else if (inList != guildList.end() && inList->Type == GuildType::Type_Private) {
         inList->JoinStatus = GuildJoinStatus::REQUEST;
     }
@@ -117,6 +119,8 @@ Task<bool> GuildController::ReqGuildLeave() {
     GuildIdController::Instance().SetLogo(0);
     InitGuildInfo();
     if (ChatController::Instance) ChatController::Instance->Disconnect();
+    if (lastUser) AnalyticsController::LogEvent_GUILD_DELETE(guildInfoData.guild.get());
+    else AnalyticsController::LogEvent_GUILD_EXIT(guildInfoData.guild.get());
     co_return true;
 }
 
@@ -135,19 +139,27 @@ Task<bool> GuildController::ReqRejectJoinUser(RejectJoinUserRequest req, std::st
 }
 
 Task<bool> GuildController::ReqSubLeader(std::string guildID, std::string targetUserID) {
-    co_return co_await Api().GuildSetUserCoLeaderAsync(guildID, targetUserID);
+    if (!co_await Api().GuildSetUserCoLeaderAsync(guildID, targetUserID)) co_return false;
+    AnalyticsController::LogEvent_GUILD_SELECT_SUB_LEADER(guildInfoData.guild.get(), targetUserID, 0);
+    co_return true;
 }
 
 Task<bool> GuildController::ReqSubLeaderCancle(std::string guildID, std::string targetUserID) {
-    co_return co_await Api().GuildSetUserNormalAsync(guildID, targetUserID);
+    if (!co_await Api().GuildSetUserNormalAsync(guildID, targetUserID)) co_return false;
+    AnalyticsController::LogEvent_GUILD_CANCEL_SUB_LEADER(guildInfoData.guild.get(), targetUserID, 0);
+    co_return true;
 }
 
 Task<bool> GuildController::ReqKick(std::string guildID, std::string targetUserID) {
-    co_return co_await Api().GuildKickUserAsync(guildID, targetUserID);
+    if (!co_await Api().GuildKickUserAsync(guildID, targetUserID)) co_return false;
+    AnalyticsController::LogEvent_GUILD_FORCED_OUT(guildInfoData.guild.get(), targetUserID, 0);
+    co_return true;
 }
 
 Task<bool> GuildController::ReqBan(std::string guildID, std::string targetUserID) {
-    co_return co_await Api().GuildBanUserAsync(guildID, targetUserID);
+    if (!co_await Api().GuildBanUserAsync(guildID, targetUserID)) co_return false;
+    AnalyticsController::LogEvent_GUILD_FORCED_OUT(guildInfoData.guild.get(), targetUserID, 0);
+    co_return true;
 }
 
 Task<bool> GuildController::ConsumeNotifications(std::vector<std::string> ids) {
