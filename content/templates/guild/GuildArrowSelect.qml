@@ -4,9 +4,9 @@ import Orvale
 Node {
     id: select
 
-    readonly property alias Txt_SelectValue: selectValue
-    readonly property alias Btn_Left: toLeft
-    readonly property alias Btn_Right: toRight
+    readonly property alias txt_SelectValue: selectValue
+    readonly property alias btn_Left: toLeft
+    readonly property alias btn_Right: toRight
 
     width: 440; height: 96
 

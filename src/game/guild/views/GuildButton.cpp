@@ -39,6 +39,7 @@ void GuideGuild::Construct(UserData& userData) {
 }
 
 void GuideGuild::OnOff(bool onOff) {
+    if (!_guild) return SetActive(false);
     if (onOff && !forceHide) {
         const bool mine = _guild->CurrentTutorialIndex.Value() == static_cast<int>(_tutorialType);
         if (mine) TryStartWriter();
@@ -81,10 +82,8 @@ public:
         _profileData = userData.ProfileData.get();
         _guildManager = &guildManager;
         GetComponent<Button>()->OnClick().Subscribe(this, [this] { OnGuildButtonClicked(); });
-        contentPossible.ObsPossibleGuild().Subscribe(this, [this](bool open) {
-            SetActive(open);
-            if (open) _tutorialGuild->OnOff(true);
-        });
+        // Its hint is asked to show each time the button comes on (OnEnable).
+        contentPossible.ObsPossibleGuild().Subscribe(this, [this](bool open) { SetActive(open); });
         LoadGuildData();
     }
 

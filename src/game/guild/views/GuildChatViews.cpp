@@ -15,6 +15,7 @@
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
+#include "game/guild/energy/GuildEnergyCells.h"
 #include "game/guild/views/GuildChatCells.h"
 #include "game/guild/views/GuildViewRules.h"
 #include "game/guild/views/GuildViews.h"
@@ -505,6 +506,11 @@ Prefab Guild_ChatListView::PrefabOf(const IGuildChatData* row) const {
 void Guild_ChatListView::BindCell(Node& cell, int index) {
     cell.SetName(Format("GuildItemView_Chat_{0}", index));
     const GuildChatEntry& row = _datas[static_cast<size_t>(index)];
+    // The energy requests have cells of their own.
+    if (const auto energy = std::dynamic_pointer_cast<GuildChatEnergyData>(row)) {
+        if (const auto mine = cell.GetComponent<GuildChatEnergyItemView>()) return mine->SetView(energy);
+        if (const auto other = cell.GetComponent<GuildChatReqEnergyItemView>()) return other->SetView(energy);
+    }
     const auto view = cell.GetComponent<GuildChatBaseItemView>();
     // A row of a kind this game does not know stays an empty line.
     cell.SetActive(row && view);
