@@ -39,7 +39,6 @@ Node {
             GuildArrowSelect { id: guildLevel; script: "GuildLevelSelectPanelListView"; width: 400 }
         }
         CaptionText { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 } width: 840; height: 44; term: "UIGuild_CreatePrice"; wrap: false }
-        GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: 470; y: 360; hintX: -210; hintY: -250 }
     }
     PrimaryButton {
         id: btn_GuildCreate
@@ -48,6 +47,7 @@ Node {
         icon: "icon_diamond"
         text: "50"
     }
+    GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width / 2 + 120; y: parent.height - 90; hintX: -420; hintY: -230 }
     readonly property Item image_SelectLogo: logo.picture
     readonly property Item image_SelectLogoBG: logo.badge
 }

@@ -36,7 +36,7 @@ View {
     component Face: Node {
         id: face
 
-        default property alias pages: facePager.data
+        default property alias pages: facePager.pages
         property alias firstTerm: firstTab.term
         property alias secondTerm: secondTab.term
         property alias thirdTerm: thirdTab.term
@@ -63,7 +63,7 @@ View {
 
                 Tab { id: firstTab; current: facePager.page === 0 }
                 Tab { id: secondTab; current: facePager.page === 1 }
-                Tab { id: thirdTab; current: false; Sprite { anchors.centerIn: parent; anchors.verticalCenterOffset: 6; width: 56; height: 56; sprite: "ui_lock"; opacity: 0.8 } }
+                Tab { id: thirdTab; current: false; Sprite { anchors { right: parent.right; top: parent.top; margins: 4 } width: 48; height: 48; sprite: "ui_lock" } }
             }
         }
         Rectangle { x: 46; y: 196; width: parent.width - 92; height: 8; radius: 4; color: Theme.teal }

@@ -236,6 +236,9 @@ Task<> GuildPopup::Open(bool forced) {
     uiGuildChatList->Show();
     Show(true);
     SetTabController();
+    // The opening page counts as selected, so its hint shows too.
+    if (_isJoin) OnSelectionChange_Join();
+    else OnSelectionChange_Guild();
     if (ChatController::Instance) co_await ChatController::Instance->ReConnect(false);
 }
 
