@@ -151,6 +151,7 @@ public:
         ReloadData();
     }
     void ReloadData() {
+        if (!_scroller) _scroller = GetComponent<RecycleList>();
         const int rows = static_cast<int>(std::ceil(static_cast<double>(Datas.size()) / numberOfCellsPerRow));
         _scroller->Show<GuildLogoCellView>(
             cellViewPrefab, static_cast<size_t>(rows),
@@ -160,7 +161,9 @@ public:
             },
             true);
     }
-    void RefreshActiveCellViews() { _scroller->RefreshActiveCells(); }
+    void RefreshActiveCellViews() {
+        if (_scroller) _scroller->RefreshActiveCells();
+    }
     void ChangeData(GuildLogoItemView& item) {
         for (const auto& logo : Datas) logo->SetSelected(logo->LogoIndex == item.LogoIndex);
         SelectLog = item.LogoIndex;
@@ -178,7 +181,9 @@ private:
         refs("cellViewPrefab", cellViewPrefab);
         refs("numberOfCellsPerRow", numberOfCellsPerRow);
     }
-    void Awake() override { _scroller = GetComponent<RecycleList>(); }
+    void Awake() override {
+        if (!_scroller) _scroller = GetComponent<RecycleList>();
+    }
 
     Prefab cellViewPrefab;
     Ref<RecycleList> _scroller;

@@ -87,7 +87,10 @@ void Guilds_BaseListView::Construct(UserData&, GuildController& guildManager, II
     _indicator = &indicator;
 }
 
-void Guilds_BaseListView::Awake() {
+void Guilds_BaseListView::Awake() { SetUp(); }
+
+void Guilds_BaseListView::SetUp() {
+    if (_scroller) return;
     _scroller = GetComponent<RecycleList>();
     _scroller->SetSource({
         .count = [this] { return static_cast<int>(_datas.size()); },
@@ -115,11 +118,15 @@ Task<> Guilds_BaseListView::SetViewAsync() {
 }
 
 void Guilds_BaseListView::ReloadData() {
-    if (_scroller) _scroller->ReloadKeepingPosition();
+    SetUp();
+    _scroller->ReloadKeepingPosition();
     GetNode()->Set("rowCount", static_cast<int>(_datas.size()));
 }
 
-void Guilds_BaseListView::RefreshActiveCellViews() { _scroller->RefreshActiveCells(); }
+void Guilds_BaseListView::RefreshActiveCellViews() {
+    SetUp();
+    _scroller->RefreshActiveCells();
+}
 
 void Guilds_BaseListView::ChangeData(const DataGuild& data) {
     for (auto& guild : _datas)

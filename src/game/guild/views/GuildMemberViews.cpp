@@ -157,7 +157,10 @@ void Guild_MemberListView::Construct(UserData&, GuildController& guildManager, I
     _indicator = &indicator;
 }
 
-void Guild_MemberListView::Awake() {
+void Guild_MemberListView::Awake() { SetUp(); }
+
+void Guild_MemberListView::SetUp() {
+    if (_scroller) return;
     _scroller = GetComponent<RecycleList>();
     cellViewHeight = _scroller->PrefabSize(cellViewPrefab);
     _scroller->SetSource({
@@ -180,11 +183,12 @@ float Guild_MemberListView::GetCellViewSize(int dataIndex) const {
 
 void Guild_MemberListView::ReloadData(bool isShow) {
     IsShowLeave = isShow;
-    if (_scroller) _scroller->ReloadKeepingPosition();
+    SetUp();
+    _scroller->ReloadKeepingPosition();
 }
 
 void Guild_MemberListView::RefreshActiveCellViews() {
-    if (!_scroller) return;
+    SetUp();
     for (const auto& cell : _scroller->ActiveCells())
         if (const auto row = cell->GetComponent<GuildMemberItemView>()) row->RefreshCellView();
 }

@@ -221,6 +221,7 @@ public:
 protected:
     void Bind(Refs& refs) override;
     void Awake() override;
+    void SetUp();
 
     Prefab cellViewPrefab, cellViewGuildSearchPrefab;
     Ref<RecycleList> _scroller;
@@ -280,6 +281,7 @@ public:
 private:
     void Bind(Refs& refs) override;
     void Awake() override;
+    void SetUp();
 
     Prefab cellViewPrefab;
     Ref<RecycleList> _scroller;
