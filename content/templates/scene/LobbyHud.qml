@@ -39,6 +39,7 @@ Node {
         TriplePackButton {}
         LobbyPeriodicalEventButton {}
         LobbyPeriodicalEventPassButton {}
+        GuildShopButton {}
     }
 
     // Mail, gifts and notices.

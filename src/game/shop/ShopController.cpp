@@ -2,6 +2,7 @@
 
 #include "game/offers/views/VIPBubbleupNoticeView.h"
 
+#include "engine/base/Random.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "game/ads/AdGiftController.h"
@@ -16,6 +17,7 @@
 #include "game/economy/FundController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/guild/ChatController.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/local_event/EventDataLocal.h"
@@ -303,7 +305,10 @@ void ShopController::ApplyKeyEffect(const BaseShopData& entry) {
     }
     if (entry.Key == "SpringSeasonPass_0") _userData.LobbyEventLocal->SetPassVip("Spring_0");
     if (entry.Key == "EasterSeasonPass_0") _userData.LobbyEventLocal->SetPassVip("Easter_0");
-    // TODO(guild): an entry of the tab "GuildPack" is announced in the guild's chat
+    // The guild hears of a guild pack: each other member may claim its gift from the chat.
+    if (entry.InTab(ShopTabID::GuildPack) && ChatController::Instance)
+        ChatController::Instance->SendCustomMessage(ChatMessageType::BUY_PACKAGE,
+                                                    PackageReqVerifyor(entry.Key, Guid::New()));
 }
 
 void ShopController::EndRotationTurn(const BaseShopData& entry) {
