@@ -47,7 +47,7 @@ Node {
         icon: "icon_diamond"
         text: "50"
     }
-    GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width / 2 + 120; y: parent.height - 90; hintX: -420; hintY: -230 }
+    GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width / 2 + 120; y: parent.height - 90; hintX: -420; hintY: -330 }
     readonly property Item image_SelectLogo: logo.picture
     readonly property Item image_SelectLogoBG: logo.badge
 }
