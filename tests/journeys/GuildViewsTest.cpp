@@ -1,4 +1,5 @@
 #include "engine/base/Calendar.h"
+#include "engine/base/Settings.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildIdController.h"
@@ -200,6 +201,44 @@ TEST_F(GuildJourney, AMemberOfAnOpenGuildCannotManageAndLeavesForSevenDays) {
     game.Wait(2);
     EXPECT_TRUE(GuildIdController::Instance().Id.empty());
     ASSERT_TRUE(game.Shown("goPanelJoin"));
+
+    // The guild it left is closed to it for a week.
+    BackToTown();
+    Tap("guildButton");
+    Tap("goPanelJoin/secondTab");
+    Tap("btn_SearchGuild");
+    TypeInto("inputFieldGuildName", "Lanterns");
+    Tap("ViewGuildSearch/btn_Search");
+    Tap("uiViewGuildSearchList/GuildItemView_0");
+    game.Tap("ViewGuildInfo/btn_GuildJoin");
+    game.Wait(0.3f);
+    EXPECT_TRUE(ToastedTerm("GuildErrorMessage_LeaveGuild"));
+    EXPECT_FALSE(UIViewController::CheckView("GuildJoinCheck"));
+}
+
+TEST_F(GuildJourney, AGuildPackBoughtIsPostedToTheChatAndTheBuyerCannotClaimIt) {
+    Settings::Override("storeOutcome", "approve");
+    StartAt(6, "Ada", 100);
+    Found("Pier Crew");
+    BackToTown();
+    ASSERT_TRUE(game.Shown("guildShopButton"));
+    Tap("guildShopButton");
+    ASSERT_TRUE(game.Shown("ViewGuildShop"));
+    Tap("card1/buy");
+    game.Wait(3);
+    BackToTown();
+    Tap("guildButton");
+    game.Wait(2);
+    std::shared_ptr<GuildChatPackageData> package;
+    for (const auto& [key, entry] : game.Get<GuildController>().DicGuildChatList())
+        if (const auto found = std::dynamic_pointer_cast<GuildChatPackageData>(entry)) package = found;
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->DataKey, "Guild_Offer_1");
+    EXPECT_TRUE(package->Recieve);
+    for (int row = 0; row < 6; ++row) {
+        const std::string claim = Format("GuildItemView_Chat_{0}/goRecieve", row);
+        EXPECT_FALSE(game.Shown(claim)) << claim;
+    }
 }
 
 TEST_F(GuildJourney, AlonePlayerSeesAResidentGuildTalkOverTheDay) {

@@ -12,6 +12,6 @@ Dialog {
     HBox {
         spacing: 24
         SecondaryButton { width: 300; script: "ButtonHidePopup"; term: "UIGuild_Cancel" }
-        DangerButton { id: confirm; width: 300; term: "UIGuild_Confirm" }
+        DangerButton { id: btn_ReqBan; width: 300; term: "UIGuild_Confirm" }
     }
 }

@@ -12,6 +12,6 @@ Dialog {
     HBox {
         spacing: 24
         SecondaryButton { width: 300; script: "ButtonHidePopup"; term: "UIGuild_Cancel" }
-        PrimaryButton { id: confirm; width: 300; term: "UIGuild_Confirm" }
+        PrimaryButton { id: btn_ReqSubLeaderCancle; width: 300; term: "UIGuild_Confirm" }
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -87,6 +88,11 @@ public:
         LoadGuildData();
     }
 
+    void SettingLogoIcon(int logo) {
+        if (!Image_SelectLogo) return Log::Error("Image_SelectLogo == null");
+        SetViewLogo(logo);
+    }
+
     void SetViewLogo(int index) {
         const bool none = index < 1 || index > GuildController::GUILD_LOG;
         Image_SelectLogoGuildBG->SetActive(!none);
@@ -117,7 +123,7 @@ public:
 
 private:
     void Bind(Refs& refs) override {
-        refs("Image_SelectLogo", Image_SelectLogo);
+        refs.Optional("Image_SelectLogo", Image_SelectLogo);
         refs("defaultImage", _defaultImage);
         refs("Image_SelectLogoGuildBG", Image_SelectLogoGuildBG);
         refs("tutorialGuild", _tutorialGuild);
@@ -134,7 +140,7 @@ private:
         co_await _guildManager->GetGuildInfo("");
         if (const auto& guild = _guildManager->guildInfoData.guild; guild && !GuildIdController::Instance().Id.empty())
             GuildIdController::Instance().SetLogo(guild->Logo);
-        GuildIdController::Instance().ReactiveLogo.Subscribe(this, [this](int logo) { SetViewLogo(logo); });
+        GuildIdController::Instance().ReactiveLogo.Subscribe(this, [this](int logo) { SettingLogoIcon(logo); });
         if (ChatController::Instance) ChatController::Instance->ReConnect(true);
     }
 
@@ -159,15 +165,18 @@ public:
     void Construct(UserData& userData, ScreenController& screenController) {
         _userData = &userData;
         userData.Level.Subscribe(this, [this](int) { GetbingoRedInfo(); });
-        TimeUtil::IntervalRemainTime().Subscribe(this, [this] {
-            const bool empty = GuildIdController::Instance().Id.empty();
-            if (empty == _wasEmpty) return;
-            _wasEmpty = empty;
-            GetbingoRedInfo();
-        });
+        IsPreviewEnable().Subscribe(this, [this](bool) { GetbingoRedInfo(); });
         screenController.ScreenState().Subscribe(this, [this](ScreenState state) {
             if (state == ScreenState::Lobby) GetbingoRedInfo();
         });
+    }
+
+    /// Whether the player is in no guild, each time that changes.
+    Stream<bool> IsPreviewEnable() {
+        return TimeUtil::IntervalRemainTime()
+            .StartWith(Unit{})
+            .Select([] { return GuildIdController::Instance().Id.empty(); })
+            .DistinctUntilChanged();
     }
 
     void GetbingoRedInfo() {
@@ -189,7 +198,6 @@ private:
     Ref<Node> redPoint;
     Ref<Label> pointCount;
     UserData* _userData = nullptr;
-    std::optional<bool> _wasEmpty;
 };
 
 /// The mark without a number: chat entries the player has not seen.

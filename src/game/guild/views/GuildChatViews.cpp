@@ -683,6 +683,8 @@ void Guild_EmoticonViewView::OnClicked(int index) {
 
 class Guild_AnnouncementView final : public Component {
 public:
+    void TestOn() { SetActive(true); }
+    void TestOff() { SetActive(false); }
     void Go() {
         // TODO(guild/bingo): open "GuildBingo" with SetBingoView(false); the banner shows while
         // GuildBingoPopup::IsEventEnabled() yields true.

@@ -393,6 +393,7 @@ public:
             if (popup) popup->SetViewLogo(logo);
         });
     }
+    void ClickLogo() { ShowLogoEdit(); }
     void ModifyGuild() { ModifyGuildAsync(); }
 
 private:

@@ -37,7 +37,7 @@ bool LeaderWithoutHeir() {
            guilds.FindMembersByType(GuildMemberType::SubLeader).empty();
 }
 
-void ShowRank(const Ref<Node>& rank1, const Ref<Node>& rank2, const Ref<Node>& rank3, const Ref<Label>& normal,
+void SetViewRank(const Ref<Node>& rank1, const Ref<Node>& rank2, const Ref<Node>& rank3, const Ref<Label>& normal,
               int index) {
     rank1->SetActive(index == 0);
     rank2->SetActive(index == 1);
@@ -77,7 +77,7 @@ public:
         goLeader->SetActive(_data->Type == GuildMemberType::Leader);
         goSubLeader->SetActive(_data->Type == GuildMemberType::SubLeader);
         SelectedChanged(false);
-        ShowRank(goRank1, goRank2, goRank3, txtRankNormal, _index);
+        SetViewRank(_index);
         goEdit->SetActive(false);
         const bool mine = _data->UID == MyId();
         goBgMy->SetActive(mine);
@@ -98,9 +98,19 @@ public:
         const bool sub = _data->Type == GuildMemberType::SubLeader;
         Btn_SubLeader->SetActive(leader && !sub);
         Btn_SubLeaderCancle->SetActive(leader && sub);
+        if (trButtons) trButtons->SetSize({908, 167});
     }
     const std::shared_ptr<GuildMemberData>& Data() const { return _data; }
     int Index() const { return _index; }
+    void SetViewRank(int index) { orvale::SetViewRank(goRank1, goRank2, goRank3, txtRankNormal, index); }
+    void OnSubLeader() { Open(ViewDB::GuildSubLeader); }
+    void OnSubLeaderCancle() { Open(ViewDB::GuildSubLeaderCancle); }
+    void OnBan() { Open(ViewDB::GuildBan); }
+    void ClickLeave() {
+        GameSoundController::PlayClick();
+        if (LeaderWithoutHeir()) return GuildViews::Toast("Guild_Needsetadminfirst");
+        UIViewController::ShowView(ViewDB::GuildLeave);
+    }
 
 private:
     void Bind(Refs& refs) override {
@@ -123,23 +133,20 @@ private:
         refs("Btn_Select", Btn_Select);
         refs.Optional("BGIcon", BGIcon);
         refs("Buttonleave", Buttonleave);
+        refs.Optional("trButtons", trButtons);
     }
     void Awake() override {
         Btn_Select->OnClick().Subscribe(this, [this] {
             if (selected) selected(*this);
         });
-        Btn_SubLeader->OnClick().Subscribe(this, [this] { Open(ViewDB::GuildSubLeader); });
-        Btn_SubLeaderCancle->OnClick().Subscribe(this, [this] { Open(ViewDB::GuildSubLeaderCancle); });
-        Btn_Ban->OnClick().Subscribe(this, [this] { Open(ViewDB::GuildBan); });
-        Buttonleave->OnClick().Subscribe(this, [] {
-            GameSoundController::PlayClick();
-            if (LeaderWithoutHeir()) return GuildViews::Toast("Guild_Needsetadminfirst");
-            UIViewController::ShowView(ViewDB::GuildLeave);
-        });
+        Btn_SubLeader->OnClick().Subscribe(this, [this] { OnSubLeader(); });
+        Btn_SubLeaderCancle->OnClick().Subscribe(this, [this] { OnSubLeaderCancle(); });
+        Btn_Ban->OnClick().Subscribe(this, [this] { OnBan(); });
+        Buttonleave->OnClick().Subscribe(this, [this] { ClickLeave(); });
     }
     void Open(const char* view);
 
-    Ref<Node> goRank1, goRank2, goRank3, goBgMy, goBgOther, goEdit, goLeader, goSubLeader, BGIcon;
+    Ref<Node> goRank1, goRank2, goRank3, goBgMy, goBgOther, goEdit, goLeader, goSubLeader, BGIcon, trButtons;
     Ref<Label> txtRankNormal, txtName, txtHelp, txtLevel;
     Ref<Sprite> profileImage;
     Ref<Button> Btn_SubLeader, Btn_SubLeaderCancle, Btn_Ban, Btn_Select, Buttonleave;
@@ -220,8 +227,9 @@ public:
         txtLevel->SetText(data.Level);
         goLeader->SetActive(data.Type == GuildMemberType::Leader);
         GuildViews::ShowProfile(profileImage, data.ProfileImage);
-        ShowRank(goRank1, goRank2, goRank3, txtRankNormal, index);
+        SetViewRank(index);
     }
+    void SetViewRank(int index) { orvale::SetViewRank(goRank1, goRank2, goRank3, txtRankNormal, index); }
     GuildMemberData MemberData;
 
 private:
@@ -252,6 +260,8 @@ public:
         _indicator = &indicator;
         _confirm->OnClick().Subscribe(this, [this] { Confirm(); });
     }
+    /// The popup's one action; a second tap while it runs does nothing.
+    Task<> Confirm();
     void SetView(const GuildMemberData& data, int index) {
         _uid = data.UID;
         member->SetView(data, index);
@@ -262,14 +272,15 @@ protected:
     virtual Task<bool> Act(std::string guildId, std::string uid) = 0;
     /// False when the action may not be asked for at all.
     virtual bool Allowed() { return true; }
+    virtual const char* ButtonName() const = 0;
 
 private:
     void Bind(Refs& refs) override {
         BasePopup::Bind(refs);
         refs("member", member);
-        refs("confirm", _confirm);
+        refs(ButtonName(), _confirm);
     }
-    Task<> Confirm() {
+    Task<> ConfirmAsync() {
         if (_busy) co_return;
         GameSoundController::PlayClick();
         if (!Allowed()) co_return;
@@ -295,7 +306,14 @@ private:
     bool _busy = false;
 };
 
+Task<> GuildMemberActionPopup::Confirm() { return ConfirmAsync(); }
+
 class GuildSubLeaderPopup final : public GuildMemberActionPopup {
+public:
+    Task<> OnSubLeader() { return Confirm(); }
+
+private:
+    const char* ButtonName() const override { return "Btn_ReqSubLeader"; }
     bool Allowed() override {
         if (Guilds().FindMembersByType(GuildMemberType::SubLeader).empty()) return true;
         Hide(false);
@@ -306,10 +324,20 @@ class GuildSubLeaderPopup final : public GuildMemberActionPopup {
 };
 
 class GuildSubLeaderCanclePopup final : public GuildMemberActionPopup {
+public:
+    Task<> OnSubLeaderCancle() { return Confirm(); }
+
+private:
+    const char* ButtonName() const override { return "Btn_ReqSubLeaderCancle"; }
     Task<bool> Act(std::string guildId, std::string uid) override { return Guilds().ReqSubLeaderCancle(guildId, uid); }
 };
 
 class GuildBanPopup final : public GuildMemberActionPopup {
+public:
+    Task<> OnBan() { return Confirm(); }
+
+private:
+    const char* ButtonName() const override { return "Btn_ReqBan"; }
     Task<bool> Act(std::string guildId, std::string uid) override { return Guilds().ReqKick(guildId, uid); }
 };
 
