@@ -1,5 +1,6 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildIdController.h"
@@ -263,6 +264,44 @@ TEST_F(GuildJourney, AlonePlayerSeesAResidentGuildTalkOverTheDay) {
     EXPECT_GT(after, before);
     // The newest lines are in view.
     EXPECT_TRUE(game.Shown(Format("GuildItemView_Chat_{0}", after - 1)));
+}
+
+/// A package line of another member's, whose claim has come back from the server.
+std::shared_ptr<GuildChatPackageData> ClaimedPackage(std::string key, std::string dataKey) {
+    auto package = std::make_shared<GuildChatPackageData>();
+    package->Key = std::move(key);
+    package->CreateTime = AppUtils::GetGameTime();
+    package->Sender = "Mira Heron";
+    package->SenderUID = "resident-02";
+    package->Type = ChatType::Package;
+    package->DataKey = std::move(dataKey);
+    package->Reward = true;
+    return package;
+}
+
+TEST_F(GuildJourney, AClaimedPackageGrantsItsMinutesOnceAndAnUnknownOneNothing) {
+    StartAt(6, "Ada");
+    Found("Pier Crew");
+    BackToTown();
+    auto& chat = game.Get<GuildController>().DicGuildChatList();
+    chat["pack-known"] = ClaimedPackage("pack-known", "Guild_Offer_2");
+    chat["pack-unknown"] = ClaimedPackage("pack-unknown", "Guild_Offer_9");
+    const auto& energy = game.Get<EnergyController>();
+    ExpectError("Guild package \"Guild_Offer_9\" has no Shop_GuildDesign row");
+    Tap("guildButton");
+    game.Wait(1);
+    const double minutes = energy.GetLefthuoli_wuqiongTime().TotalMinutes();
+    EXPECT_NEAR(minutes, 60, 1);
+    const auto& packages = Save().Guild->GetPackages;
+    ASSERT_EQ(packages.size(), 1u);
+    EXPECT_EQ(packages.front().key, "pack-known");
+
+    // Shown again, the line is a claimed one: the gift is not paid twice.
+    BackToTown();
+    Tap("guildButton");
+    game.Wait(1);
+    EXPECT_NEAR(energy.GetLefthuoli_wuqiongTime().TotalMinutes(), minutes, 1);
+    EXPECT_EQ(Save().Guild->GetPackages.size(), 1u);
 }
 
 }  // namespace

@@ -122,9 +122,9 @@ private:
     void StartTimer(DateTime endTime) {
         timer.Clear();
         Write(endTime);
-        TimeUtil::IntervalRemainTime()
-            .Where([this] { return ActiveInHierarchy(); })
-            .Subscribe(timer, [this, endTime] { Write(endTime); });
+        TimeUtil::IntervalRemainTime().Where([this] { return ActiveInHierarchy(); }).Subscribe(timer, [this, endTime] {
+            Write(endTime);
+        });
     }
 
     void Write(DateTime endTime) {
@@ -193,9 +193,9 @@ private:
             return;
         }
         Write(endTime);
-        TimeUtil::IntervalRemainTime()
-            .Where([this] { return ActiveInHierarchy(); })
-            .Subscribe(_timer, [this, endTime] { Write(endTime); });
+        TimeUtil::IntervalRemainTime().Where([this] { return ActiveInHierarchy(); }).Subscribe(_timer, [this, endTime] {
+            Write(endTime);
+        });
     }
 
     void Write(DateTime endTime) {

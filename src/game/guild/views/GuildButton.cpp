@@ -115,10 +115,9 @@ public:
             return;
         }
         if (!_profileData->NickName.Value().empty()) return OpenGuild(*_guild);
-        UIViewController::ShowView(ViewDB::SetProfile,
-                                   {ProfilePopupOpenedBy::Tutorial_Guild, std::function<void()>([guild = _guild] {
-                                        OpenGuild(*guild);
-                                    })});
+        UIViewController::ShowView(
+            ViewDB::SetProfile,
+            {ProfilePopupOpenedBy::Tutorial_Guild, std::function<void()>([guild = _guild] { OpenGuild(*guild); })});
     }
 
 private:

@@ -144,7 +144,8 @@ public:
         ShowLevel(goLevel, txtLevel, _data->SenderUID);
         const int number = GuildViewRules::EmoticonNumber(_data->Chat);
         if (!_uiItemEmoticon || number != _index) {
-            if (_uiItemEmoticon && UIPoolsManager::Instance) UIPoolsManager::Instance->Despawn(_uiItemEmoticon->GetNode());
+            if (_uiItemEmoticon && UIPoolsManager::Instance)
+                UIPoolsManager::Instance->Despawn(_uiItemEmoticon->GetNode());
             _uiItemEmoticon = UIPoolsManager::Instance ? UIPoolsManager::Instance->Spawn<EmoticonItemView>(
                                                              Format("Emoticon/EmojiBox_{0}", number), true, _parent)
                                                        : nullptr;
@@ -303,7 +304,11 @@ public:
             if (diamonds > 0) image->SetSprite(ShopDataUtils::TryGetSprite_Shop("Diamond", diamonds));
         }
         if (!design || design->ItemCount.empty()) {
+            // Nothing to grant: the claim is dropped once, with a word in the log.
             if (_data->Reward) Log::Error(Format("Guild package \"{0}\" has no Shop_GuildDesign row", _data->DataKey));
+            _data->Reward = false;
+            goRecieve->SetActive(false);
+            BtnRecieve->SetInteractable(false);
             return;
         }
         txtInfinityTime->SetActive(true);
@@ -317,7 +322,8 @@ public:
         BtnRecieve->SetInteractable(false);
         goRecieve->SetActive(false);
         co_await ChatController::Instance->SendCustomMessage(
-            ChatMessageType::BENEFIT_PACKAGE, PackageGetVerifyor(data->DataKey, data->SenderUID, data->RequestMessageKey));
+            ChatMessageType::BENEFIT_PACKAGE,
+            PackageGetVerifyor(data->DataKey, data->SenderUID, data->RequestMessageKey));
     }
 
     /// Grants the guild gift and records the claim with it, before any effect flies, so that a cell shown again
@@ -326,9 +332,8 @@ public:
         const auto data = _data;
         data->Reward = false;
         GuildLocal& guild = *_userData->Guild;
-        const bool claimed = std::ranges::any_of(guild.GetPackages, [&](const GetRewardPacks& pack) {
-            return pack.key == data->Key;
-        });
+        const bool claimed =
+            std::ranges::any_of(guild.GetPackages, [&](const GetRewardPacks& pack) { return pack.key == data->Key; });
         data->Recieve = true;
         goRecieve->SetActive(false);
         BtnRecieve->SetInteractable(false);
@@ -360,7 +365,9 @@ private:
         refs("goRibbon", goRibbon);
         refs("BGList", BGList);
     }
-    void Awake() override { BtnRecieve->OnClick().Subscribe(this, [this] { OnRecieve(); }); }
+    void Awake() override {
+        BtnRecieve->OnClick().Subscribe(this, [this] { OnRecieve(); });
+    }
 
     Ref<Sprite> BGLeft;
     Ref<Label> txtSender, txtInfinityTime;
@@ -601,7 +608,8 @@ void Guild_ChatListView::AddChatHistory() {
 }
 
 void Guild_ChatListView::RemoveData(const IGuildChatData& data) {
-    const auto found = std::ranges::find_if(_datas, [&](const GuildChatEntry& row) { return row && row->Key == data.Key; });
+    const auto found =
+        std::ranges::find_if(_datas, [&](const GuildChatEntry& row) { return row && row->Key == data.Key; });
     if (found == _datas.end()) return;
     _datas.erase(found);
     ReloadData();

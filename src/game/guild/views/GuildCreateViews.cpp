@@ -169,8 +169,7 @@ public:
         SelectLog = item.LogoIndex;
     }
     const std::shared_ptr<GuildLogoData>* Entry(int index) const {
-        return index >= 1 && index <= static_cast<int>(Datas.size()) ? &Datas[static_cast<size_t>(index - 1)]
-                                                                     : nullptr;
+        return index >= 1 && index <= static_cast<int>(Datas.size()) ? &Datas[static_cast<size_t>(index - 1)] : nullptr;
     }
 
     std::vector<std::shared_ptr<GuildLogoData>> Datas;
@@ -338,7 +337,8 @@ Task<> GuildPanel_GuildCreateView::CreateGuildAsync() {
     GuildController& guilds = *GuildController::Instance;
     co_await guilds.ReqGuildList(false);
     if (!GuildIdController::Instance().Id.empty())
-        co_return GuildViews::Toast(GuildController::GetGuildToastMessageKey(GuildErrorCode::ALREADY_JOINED_GUILD_USER));
+        co_return GuildViews::Toast(
+            GuildController::GetGuildToastMessageKey(GuildErrorCode::ALREADY_JOINED_GUILD_USER));
 
     CreateGuildRequest request;
     request.name = name;
@@ -415,8 +415,8 @@ private:
         const ScopeLockIndicator busy = _indicator->ScopeLock();
         const int minLevel = guildLevel->GetSelectValue();
         if (_userData->Level.Value() < minLevel) co_return GuildViews::Toast("GuildCreateErrorLevel");
-        const std::string desc =
-            GuildViewRules::CutText(inputField_GuildDesc->Text(), GuildViewRules::DescMaxBytes, GuildViewRules::DescMaxBytes);
+        const std::string desc = GuildViewRules::CutText(inputField_GuildDesc->Text(), GuildViewRules::DescMaxBytes,
+                                                         GuildViewRules::DescMaxBytes);
         // A description may not say on an edit what it may not say at the guild's founding.
         if (HasBannedWords(desc)) co_return GuildViews::Toast("GuildCreateErrorDescSensitive");
         const auto reply = co_await NakamaGuildApi::Instance().ModifyGuildAsync(

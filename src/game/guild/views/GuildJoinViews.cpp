@@ -96,8 +96,7 @@ void Guilds_BaseListView::SetUp() {
         .count = [this] { return static_cast<int>(_datas.size()); },
         .prefab =
             [this](int index) {
-                return _datas[static_cast<size_t>(index)].UniqueID.empty() ? cellViewGuildSearchPrefab
-                                                                           : cellViewPrefab;
+                return _datas[static_cast<size_t>(index)].UniqueID.empty() ? cellViewGuildSearchPrefab : cellViewPrefab;
             },
         .size = [this](int) { return _scroller->PrefabSize(cellViewPrefab); },
         .bind =
@@ -134,7 +133,8 @@ void Guilds_BaseListView::ChangeData(const DataGuild& data) {
 }
 
 void Guilds_BaseListView::RemoveData(const DataGuild& data) {
-    const auto found = std::ranges::find_if(_datas, [&](const DataGuild& guild) { return guild.UniqueID == data.UniqueID; });
+    const auto found =
+        std::ranges::find_if(_datas, [&](const DataGuild& guild) { return guild.UniqueID == data.UniqueID; });
     if (found == _datas.end()) return;
     _datas.erase(found);
     ReloadData();

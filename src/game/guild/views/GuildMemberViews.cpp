@@ -38,7 +38,7 @@ bool LeaderWithoutHeir() {
 }
 
 void SetViewRank(const Ref<Node>& rank1, const Ref<Node>& rank2, const Ref<Node>& rank3, const Ref<Label>& normal,
-              int index) {
+                 int index) {
     rank1->SetActive(index == 0);
     rank2->SetActive(index == 1);
     rank3->SetActive(index == 2);
@@ -348,7 +348,8 @@ ORVALE_COMPONENT(GuildBanPopup)
 void GuildMemberItemView::Open(const char* view) {
     GameSoundController::PlayClick();
     goEdit->SetActive(false);
-    if (const auto popup = UIViewController::GetView<GuildMemberActionPopup>(view, true)) popup->SetView(*_data, _index);
+    if (const auto popup = UIViewController::GetView<GuildMemberActionPopup>(view, true))
+        popup->SetView(*_data, _index);
 }
 
 // ---- Leaving

@@ -167,8 +167,10 @@ void GuildPopup::Construct(UserData& userData, IIndicator& indicator, GuildContr
     _guildManager = &guildManager;
     _profileDataLocal = userData.ProfileData.get();
     guild = userData.Guild.get();
-    for (const auto& name : _joinTabNames) JoinPanel_TabList.push_back(EnumFromName<JoinTabType>(name).value_or(JoinTabType::None));
-    for (const auto& name : _guildTabNames) GuildPanel_TabList.push_back(EnumFromName<GuildTabType>(name).value_or(GuildTabType::None));
+    for (const auto& name : _joinTabNames)
+        JoinPanel_TabList.push_back(EnumFromName<JoinTabType>(name).value_or(JoinTabType::None));
+    for (const auto& name : _guildTabNames)
+        GuildPanel_TabList.push_back(EnumFromName<GuildTabType>(name).value_or(GuildTabType::None));
 
     inputFieldChat->OnEndEdit().Subscribe(this, [this](const std::string&) { ChatSendOn(); });
     inputFieldChat->OnValueChanged().Subscribe(this, [this](const std::string& text) { OnChatInputValueChange(text); });
@@ -190,9 +192,8 @@ void GuildPopup::Construct(UserData& userData, IIndicator& indicator, GuildContr
     ScrollRectGuild->OnPageChanged().Subscribe(this, [this](int) { OnSelectionChange_Guild(); });
 
     // What the chat controller tells an open popup.
-    MessageBus::Receive<GuildChatChanged>().Subscribe(this, [this](const GuildChatChanged& change) {
-        RefreshChat(change.keep);
-    });
+    MessageBus::Receive<GuildChatChanged>().Subscribe(
+        this, [this](const GuildChatChanged& change) { RefreshChat(change.keep); });
     MessageBus::Receive<GuildRequestTimerChanged>().Subscribe(this, [this] { SettingRequestTimer(); });
     MessageBus::Receive<GuildHistoryAdded>().Subscribe(this, [this] { AddHisstoryChat(); });
     MessageBus::Receive<GuildViewRebuild>().Subscribe(this, [this] { SetView(false); });
@@ -204,12 +205,12 @@ void GuildPopup::Construct(UserData& userData, IIndicator& indicator, GuildContr
 }
 
 void GuildPopup::OpenProfileFirst() {
-    UIViewController::ShowView(ViewDB::SetProfile,
-                               {ProfilePopupOpenedBy::Tutorial_Guild,
-                                std::function<void()>([popup = Ref<GuildPopup>(this)] {
-                                    // The name is set: the data are loaded, and the popup waits to be opened again.
-                                    if (popup) popup->SetViewAsync();
-                                })});
+    UIViewController::ShowView(ViewDB::SetProfile, {ProfilePopupOpenedBy::Tutorial_Guild,
+                                                    std::function<void()>([popup = Ref<GuildPopup>(this)] {
+                                                        // The name is set: the data are loaded, and the popup waits to
+                                                        // be opened again.
+                                                        if (popup) popup->SetViewAsync();
+                                                    })});
 }
 
 void GuildPopup::SetView(bool forced) {
@@ -283,7 +284,8 @@ void GuildPopup::OpenChatInput() {
 }
 
 void GuildPopup::OnChatInputValueChange(const std::string& text) {
-    const std::string cut = GuildViewRules::CutText(text, GuildViewRules::ChatMaxBytes * 2, GuildViewRules::ChatMaxBytes);
+    const std::string cut =
+        GuildViewRules::CutText(text, GuildViewRules::ChatMaxBytes * 2, GuildViewRules::ChatMaxBytes);
     if (static_cast<int>(text.size()) > GuildViewRules::ChatMaxBytes) inputFieldChat->SetText(cut);
 }
 
@@ -366,7 +368,7 @@ Task<> GuildPopup::OnBtnEnergy() {
     const std::string key = Guid::New();
     if (ChatController::Instance)
         co_await ChatController::Instance->SendCustomMessage(ChatMessageType::REQ_ENERGY,
-                                                            HelpVerifyor(UidController::Instance().Id(), "", key));
+                                                             HelpVerifyor(UidController::Instance().Id(), "", key));
     Btn_Energe->SetInteractable(true);
     // TODO(analytics): LogEvent_GUILD_ENERGY_REQUEST with the joined guild, once the request went.
 }

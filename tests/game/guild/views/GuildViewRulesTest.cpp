@@ -16,9 +16,13 @@ TEST(GuildViewRules, ANameLosesBlanksEmojiDingbatsAndPrivateCharactersButKeepsSy
     const std::vector<Case> cases{
         {"  Pier Crew  ", "Pier Crew"},
         {"Pier \xF0\x9F\x8E\xA3 Crew", "Pier  Crew"},  // a fishing pole, outside the basic plane
-        {"\xE2\x9C\x85" "Done", "Done"},                   // U+2705, a dingbat
-        {"Sun\xE2\x98\x80", "Sun\xE2\x98\x80"},         // U+2600 stays
-        {"A\xEE\x80\x80" "B", "AB"},                    // U+E000, private use
+        {"\xE2\x9C\x85"
+         "Done",
+         "Done"},                                // U+2705, a dingbat
+        {"Sun\xE2\x98\x80", "Sun\xE2\x98\x80"},  // U+2600 stays
+        {"A\xEE\x80\x80"
+         "B",
+         "AB"},  // U+E000, private use
         {"   \xF0\x9F\x98\x80 ", ""},
     };
     for (const auto& [typed, kept] : cases) EXPECT_EQ(FilterEmoji(typed), kept) << typed;
@@ -74,8 +78,8 @@ std::shared_ptr<IGuildChatData> Line(std::string key, int minute) {
 }
 
 TEST(GuildViewRules, ChatRowsGoOldestFirstAndLinesOfOneTimeKeepTheirOrder) {
-    std::vector<std::shared_ptr<IGuildChatData>> rows{Line("late", 9), Line("sameA", 5), nullptr, Line("early", 1),
-                                                      Line("sameB", 5), Line("sameC", 5)};
+    std::vector<std::shared_ptr<IGuildChatData>> rows{Line("late", 9),  Line("sameA", 5), nullptr,
+                                                      Line("early", 1), Line("sameB", 5), Line("sameC", 5)};
     SortChat(rows);
     std::vector<std::string> keys;
     for (const auto& row : rows) keys.push_back(row ? row->Key : "-");
@@ -99,10 +103,10 @@ TEST(GuildViewRules, WhoMayManageWhom) {
         bool own, allowed;
     };
     const std::vector<Case> cases{
-        {true, Leader, SubLeader, false, true},  {true, Leader, Member, false, true},
-        {true, Leader, Leader, true, false},     {true, SubLeader, Member, false, true},
+        {true, Leader, SubLeader, false, true},     {true, Leader, Member, false, true},
+        {true, Leader, Leader, true, false},        {true, SubLeader, Member, false, true},
         {true, SubLeader, SubLeader, false, false}, {true, SubLeader, Leader, false, false},
-        {true, Member, Member, false, false},    {false, Leader, Member, false, false},
+        {true, Member, Member, false, false},       {false, Leader, Member, false, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CanManage(c.member, c.player, c.row, c.own), c.allowed)
