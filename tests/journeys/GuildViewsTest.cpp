@@ -46,6 +46,16 @@ struct GuildJourney : testing::Test {
         game.Wait(1);
     }
     UserData& Save() { return game.Get<UserData>(); }
+    /// Finds a guild by a part of its name and opens it.
+    void SearchAndOpen(std::string_view name) {
+        Tap("guildButton");
+        Tap("goPanelJoin/secondTab");
+        Tap("btn_SearchGuild");
+        TypeInto("inputFieldGuildName", name);
+        Tap("ViewGuildSearch/btn_Search");
+        Tap("uiViewGuildSearchList/GuildItemView_0");
+        ASSERT_TRUE(game.Shown("ViewGuildInfo"));
+    }
     /// Back to the town, through every popup that is open.
     void BackToTown() {
         for (int i = 0; i < 6 && !game.Get<UIViewController>().IsEmpty(); ++i) {
@@ -116,18 +126,21 @@ TEST_F(GuildJourney, ATakenNameIsRefusedWithoutCharge) {
     EXPECT_TRUE(GuildIdController::Instance().Id.empty());
 }
 
-TEST_F(GuildJourney, AskingToJoinAClosedGuildMarksItsCellAndAFullGuildRefuses) {
+TEST_F(GuildJourney, AFullGuildRefusesAndAClosedOneTakesARequestThatItsLeaderAnswers) {
     StartAt(6, "Ada");
-    Tap("guildButton");
-    Tap("goPanelJoin/secondTab");
-    Tap("btn_SearchGuild");
-    TypeInto("inputFieldGuildName", "Reed");
-    Tap("ViewGuildSearch/btn_Search");
-    ASSERT_TRUE(game.Shown("uiViewGuildSearchList/GuildItemView_0"));
-    Tap("uiViewGuildSearchList/GuildItemView_0");
-    ASSERT_TRUE(game.Shown("ViewGuildInfo"));
+    // The mill's benches are all taken.
+    SearchAndOpen("Mill");
     Tap("ViewGuildInfo/btn_GuildJoin");
-    ASSERT_TRUE(game.Shown("ViewGuildJoinCheck"));
+    ExpectError("The guild is full");
+    game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
+    game.Wait(0.3f);
+    EXPECT_TRUE(ToastedTerm("GuildErrorMessage_MaxUser"));
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+
+    BackToTown();
+    SearchAndOpen("Reed");
+    Tap("ViewGuildInfo/btn_GuildJoin");
+    ASSERT_TRUE(game.Shown("ViewGuildJoinCheck/goCloseType"));
     Tap("ViewGuildJoinCheck/btn_GuildJoin");
     game.Wait(1);
     // A request is not membership.
@@ -135,20 +148,16 @@ TEST_F(GuildJourney, AskingToJoinAClosedGuildMarksItsCellAndAFullGuildRefuses) {
     Tap("goPanelJoin/secondTab");
     EXPECT_TRUE(game.Shown("uiGuildList/GuildItemView_0/goRequestWait"));
 
-    // The mill's benches are all taken.
+    // The leader lets the player in; the next opening finds the guild.
     BackToTown();
+    Calendar::Jump(TimeSpan::FromMinutes(2));
+    game.Wait(5);
     Tap("guildButton");
-    Tap("goPanelJoin/secondTab");
-    Tap("btn_SearchGuild");
-    TypeInto("inputFieldGuildName", "Mill");
-    Tap("ViewGuildSearch/btn_Search");
-    Tap("uiViewGuildSearchList/GuildItemView_0");
-    Tap("ViewGuildInfo/btn_GuildJoin");
-    ExpectError("The guild is full");
-    game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
-    game.Wait(0.3f);
-    EXPECT_TRUE(ToastedTerm("GuildErrorMessage_MaxUser"));
-    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+    game.Wait(2);
+    ASSERT_TRUE(game.Shown("goPanelGuild"));
+    Tap("goPanelGuild/secondTab");
+    EXPECT_EQ(game.Text("txt_Name"), "Reed and Rowan");
+    EXPECT_EQ(game.Text("txt_GuildMember"), "7/30");
 }
 
 TEST_F(GuildJourney, ALineIsSentMaskedAndAnEmoticonShowsOnTheSendersSide) {
