@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/core/MessageBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -284,9 +285,9 @@ void GuildPopup::OpenChatInput() {
 }
 
 void GuildPopup::OnChatInputValueChange(const std::string& text) {
-    const std::string cut =
-        GuildViewRules::CutText(text, GuildViewRules::ChatMaxBytes * 2, GuildViewRules::ChatMaxBytes);
-    if (static_cast<int>(text.size()) > GuildViewRules::ChatMaxBytes) inputFieldChat->SetText(cut);
+    // At most 100 bytes of UTF-8, cut between whole characters.
+    if (static_cast<int>(text.size()) > GuildViewRules::ChatMaxBytes)
+        inputFieldChat->SetText(Strings::ByteRange(text, 0, GuildViewRules::ChatMaxBytes));
 }
 
 Task<> GuildPopup::ChatSendOn() {
