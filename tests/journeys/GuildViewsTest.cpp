@@ -275,6 +275,32 @@ TEST_F(GuildJourney, AlonePlayerSeesAResidentGuildTalkOverTheDay) {
     EXPECT_TRUE(game.Shown(Format("GuildItemView_Chat_{0}", after - 1)));
 }
 
+TEST_F(GuildJourney, AnEditIsCheckedForBannedWordsAndOnlyASavedOneChangesTheGuild) {
+    StartAt(6, "Ada");
+    Found("Pier Crew");
+    Tap("goPanelGuild/secondTab");
+    Tap("btn_GuildEdit");
+    ASSERT_TRUE(game.Shown("ViewGuildEdit"));
+    Tap("ViewGuildEdit/guildType/toRight");
+    TypeInto("ViewGuildEdit/inputField_GuildDesc", "Good folk");
+    Tap("btn_Modify");
+    game.Wait(1);
+    EXPECT_FALSE(UIViewController::CheckView("GuildEdit"));
+    const auto& guilds = game.Get<GuildController>();
+    EXPECT_EQ(guilds.guildInfoData.guild->Type, GuildType::Type_Private);
+    EXPECT_EQ(guilds.guildInfoData.guild->Comment, "Good folk");
+    // The guild popup opens again on its chat.
+    Tap("goPanelGuild/secondTab");
+    EXPECT_EQ(game.Text("txt_Info"), "Good folk");
+    Tap("btn_GuildEdit");
+    TypeInto("ViewGuildEdit/inputField_GuildDesc", " see www");
+    game.Tap("btn_Modify");
+    game.Wait(0.3f);
+    EXPECT_TRUE(ToastedTerm("GuildCreateErrorDescSensitive"));
+    EXPECT_TRUE(game.Shown("ViewGuildEdit"));
+    EXPECT_EQ(guilds.guildInfoData.guild->Comment, "Good folk");
+}
+
 /// A package line of another member's, whose claim has come back from the server.
 std::shared_ptr<GuildChatPackageData> ClaimedPackage(std::string key, std::string dataKey) {
     auto package = std::make_shared<GuildChatPackageData>();
