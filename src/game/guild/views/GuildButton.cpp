@@ -21,6 +21,7 @@
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
+#include "platform/Network.h"
 
 namespace orvale {
 
@@ -135,6 +136,11 @@ private:
     }
 
     Task<> LoadGuildData() {
+        // Offline there is nothing to ask: the button keeps the logo it knows until the next start.
+        if (!Network::IsReachable()) {
+            GuildIdController::Instance().ReactiveLogo.Subscribe(this, [this](int logo) { SettingLogoIcon(logo); });
+            co_return;
+        }
         co_await _guildManager->ReqGuildList(false);
         co_await _guildManager->GetGuildInfo("");
         if (const auto& guild = _guildManager->guildInfoData.guild; guild && !GuildIdController::Instance().Id.empty())
