@@ -3,6 +3,7 @@
 #include "game/data/UserData.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
+#include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/net/UidController.h"
 #include "game/quests/QuestController.h"
 
@@ -38,6 +39,8 @@ GuildController::GuildController(UserData& userData, IIndicator& indicator)
     if (tutorial.Value() == 0 && GuildIdController::Instance().IsGuildJoined) tutorial.SetValue(6);
     Init_Bingo();
 }
+
+GuildController::~GuildController() { GuildBingoPopup::BingoData = nullptr; }
 
 std::string GuildController::MyId() { return UidController::Instance().Id(); }
 

@@ -31,6 +31,8 @@ public:
     static inline Ref<GuildController> Instance;
 
     GuildController(UserData& userData, IIndicator& indicator);
+    /// The bingo card belongs to the game scene: a return to the title forgets it.
+    ~GuildController() override;
 
     // State.
     std::vector<DataGuild> guildList;

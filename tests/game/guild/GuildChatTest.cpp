@@ -4,6 +4,7 @@
 #include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildHelpListController.h"
+#include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
 #include "game/net/UidController.h"
 #include "game/ui/Indicator.h"
@@ -222,6 +223,22 @@ TEST_F(GuildChatTest, UnreadableMessagesAreSkipped) {
 TEST_F(GuildChatTest, BlankOrMaskedAwayTextIsNotSent) {
     EXPECT_FALSE(Await(chat->Send("   ", false)));
     EXPECT_FALSE(Await(chat->Send("", true)));
+}
+
+TEST_F(GuildChatTest, AnotherAccountStartsWithoutTheGuildAndItsHeldHelps) {
+    GuildIdController::Instance().SetId("guild-1");
+    chat->OnMessage(Request("mine", "me", "key"));
+    chat->OnMessage(Help("h1", "lea", "key", 1));
+    ASSERT_EQ(GuildHelpListController::GetHelps().size(), 1u);
+    UidController::Instance().SetId("me");
+    RunFrames(2);
+    EXPECT_EQ(GuildIdController::Instance().Id, "guild-1");
+    UidController::Instance().SetId("someone-else");
+    RunFrames(2);
+    EXPECT_TRUE(GuildIdController::Instance().EmptyId());
+    EXPECT_TRUE(GuildHelpListController::GetHelps().empty());
+    EXPECT_TRUE(guild->DicGuildChatList().empty());
+    EXPECT_TRUE(guild->GuildMemberList().empty());
 }
 
 TEST(GuildChatCut, TheByteLimitCutsAtACharacterBoundary) {

@@ -10,8 +10,9 @@ Dialog {
 
     Node {
         id: lockedPanel
-        width: dialog.contentWidth; height: 10
+        width: dialog.contentWidth; height: 60
         active: false
+        CaptionText { id: levelText; anchors.fill: parent }
     }
     Node {
         id: joinPanel
@@ -26,7 +27,7 @@ Dialog {
         Well { anchors.fill: parent }
         ScrollView {
             anchors.fill: parent; anchors.margins: 16
-            GridBox { id: grid; width: parent.width; columns: 2; spacing: 16; rowSpacing: 16; cellWidth: 360; cellHeight: 300; align: "center" }
+            GridBox { id: grid; width: parent.width; columns: 2; spacing: 16; rowSpacing: 16; cellWidth: 360; cellHeight: 330; align: "center" }
         }
         EmptyState {
             id: emptyArea
@@ -43,7 +44,6 @@ Dialog {
         Sprite { width: 64; height: 64; sprite: "icon_energy" }
         OutlinedText { id: totalText; width: 120; height: 64; size: 44; wrap: false; align: "left" }
     }
-    CaptionText { id: levelText; width: dialog.contentWidth }
     HBox {
         spacing: 24
         SecondaryButton { id: goToGuild; width: 250; height: 110; term: "UIGuildEnergy_GoToGuild" }
