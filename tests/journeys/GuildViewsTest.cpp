@@ -15,7 +15,7 @@ namespace orvale {
 namespace {
 
 /// A player for whom the guild feature is open, against the in-process server and its resident guilds.
-struct GuildJourney : testing::Test {
+struct GuildScreensJourney : testing::Test {
     static constexpr int PastTheGate = 80;
 
     static bool Toasted(std::string_view text) {
@@ -67,7 +67,7 @@ struct GuildJourney : testing::Test {
     Driver game;
 };
 
-TEST_F(GuildJourney, TheGuildWaitsForLevelSixAndThenForANickname) {
+TEST_F(GuildScreensJourney, TheGuildWaitsForLevelSixAndThenForANickname) {
     StartAt(5, "");
     ASSERT_TRUE(game.Shown("guildButton"));
     game.Tap("guildButton");
@@ -83,7 +83,7 @@ TEST_F(GuildJourney, TheGuildWaitsForLevelSixAndThenForANickname) {
     EXPECT_EQ(Save().Guild->CurrentTutorialIndex.Value(), 0);
 }
 
-TEST_F(GuildJourney, FoundingChecksTheNameAndThePriceAndChargesOnlyAGuildThatExists) {
+TEST_F(GuildScreensJourney, FoundingChecksTheNameAndThePriceAndChargesOnlyAGuildThatExists) {
     StartAt(6, "Ada", 49);
     Tap("guildButton");
     EXPECT_EQ(Save().Guild->CurrentTutorialIndex.Value(), 1);
@@ -117,7 +117,7 @@ TEST_F(GuildJourney, FoundingChecksTheNameAndThePriceAndChargesOnlyAGuildThatExi
     EXPECT_EQ(GuildIdController::Instance().ReactiveLogo.Value(), 1);
 }
 
-TEST_F(GuildJourney, ATakenNameIsRefusedWithoutCharge) {
+TEST_F(GuildScreensJourney, ATakenNameIsRefusedWithoutCharge) {
     StartAt(6, "Ada", 100);
     ExpectError("group name in use");
     Found("Lakeside Lanterns");
@@ -126,7 +126,7 @@ TEST_F(GuildJourney, ATakenNameIsRefusedWithoutCharge) {
     EXPECT_TRUE(GuildIdController::Instance().Id.empty());
 }
 
-TEST_F(GuildJourney, AFullGuildRefusesAndAClosedOneTakesARequestThatItsLeaderAnswers) {
+TEST_F(GuildScreensJourney, AFullGuildRefusesAndAClosedOneTakesARequestThatItsLeaderAnswers) {
     StartAt(6, "Ada");
     // The mill's benches are all taken.
     SearchAndOpen("Mill");
@@ -160,7 +160,7 @@ TEST_F(GuildJourney, AFullGuildRefusesAndAClosedOneTakesARequestThatItsLeaderAns
     EXPECT_EQ(game.Text("txt_GuildMember"), "7/30");
 }
 
-TEST_F(GuildJourney, ALineIsSentMaskedAndAnEmoticonShowsOnTheSendersSide) {
+TEST_F(GuildScreensJourney, ALineIsSentMaskedAndAnEmoticonShowsOnTheSendersSide) {
     StartAt(6, "Ada");
     Found("Pier Crew");
     ASSERT_TRUE(game.Shown("chatPage/btnChat"));
@@ -187,7 +187,7 @@ TEST_F(GuildJourney, ALineIsSentMaskedAndAnEmoticonShowsOnTheSendersSide) {
     EXPECT_TRUE(game.Shown("emoticonParent/EmojiBox_3"));
 }
 
-TEST_F(GuildJourney, AMemberOfAnOpenGuildCannotManageAndLeavesForSevenDays) {
+TEST_F(GuildScreensJourney, AMemberOfAnOpenGuildCannotManageAndLeavesForSevenDays) {
     StartAt(6, "Ada");
     Tap("guildButton");
     Tap("goPanelJoin/secondTab");
@@ -226,7 +226,7 @@ TEST_F(GuildJourney, AMemberOfAnOpenGuildCannotManageAndLeavesForSevenDays) {
     EXPECT_FALSE(UIViewController::CheckView("GuildJoinCheck"));
 }
 
-TEST_F(GuildJourney, AGuildPackBoughtIsPostedToTheChatAndTheBuyerCannotClaimIt) {
+TEST_F(GuildScreensJourney, AGuildPackBoughtIsPostedToTheChatAndTheBuyerCannotClaimIt) {
     Settings::Override("storeOutcome", "approve");
     StartAt(6, "Ada", 100);
     Found("Pier Crew");
@@ -251,7 +251,7 @@ TEST_F(GuildJourney, AGuildPackBoughtIsPostedToTheChatAndTheBuyerCannotClaimIt) 
     }
 }
 
-TEST_F(GuildJourney, AlonePlayerSeesAResidentGuildTalkOverTheDay) {
+TEST_F(GuildScreensJourney, AlonePlayerSeesAResidentGuildTalkOverTheDay) {
     StartAt(6, "Ada");
     Tap("guildButton");
     Tap("goPanelJoin/secondTab");
@@ -275,7 +275,7 @@ TEST_F(GuildJourney, AlonePlayerSeesAResidentGuildTalkOverTheDay) {
     EXPECT_TRUE(game.Shown(Format("GuildItemView_Chat_{0}", after - 1)));
 }
 
-TEST_F(GuildJourney, AnEditIsCheckedForBannedWordsAndOnlyASavedOneChangesTheGuild) {
+TEST_F(GuildScreensJourney, AnEditIsCheckedForBannedWordsAndOnlyASavedOneChangesTheGuild) {
     StartAt(6, "Ada");
     Found("Pier Crew");
     Tap("goPanelGuild/secondTab");
@@ -314,7 +314,7 @@ std::shared_ptr<GuildChatPackageData> ClaimedPackage(std::string key, std::strin
     return package;
 }
 
-TEST_F(GuildJourney, AClaimedPackageGrantsItsMinutesOnceAndAnUnknownOneNothing) {
+TEST_F(GuildScreensJourney, AClaimedPackageGrantsItsMinutesOnceAndAnUnknownOneNothing) {
     StartAt(6, "Ada");
     Found("Pier Crew");
     BackToTown();
