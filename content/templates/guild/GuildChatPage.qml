@@ -122,6 +122,7 @@ Node {
             anchors.fill: parent
             active: false
 
+            Rectangle { anchors.fill: parent; color: Theme.cream }
             InputField { id: chatField; anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 6; bottomMargin: 12 } placeholderTerm: "UIGuild_ChatHint" }
         }
     }
