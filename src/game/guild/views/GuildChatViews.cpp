@@ -604,7 +604,8 @@ void Guild_ChatListView::AddChatHistory() {
     RefreshActiveCellViews(false);
     _scroller->SetScrollPosition(_scroller->ScrollSize() - before);
     _addHistory = true;
-    Btn_ChatUp->SetActive(true);
+    // Up to the oldest line, when there is anywhere to go.
+    Btn_ChatUp->SetActive(_scroller->ScrollSize() > 0);
 }
 
 void Guild_ChatListView::RemoveData(const IGuildChatData& data) {
