@@ -297,7 +297,7 @@ Task<> GuildPopup::ChatSendOn() {
         // A line that did not go stays in the field, to be sent again.
         const bool sent = co_await ChatController::Instance->Send(message, false);
         if (sent) {
-            // TODO(analytics): LogEvent_GUILD_CHAT with the joined guild and the line.
+            AnalyticsController::LogEvent_GUILD_CHAT(_guildManager->guildInfoData.guild.get(), message);
             inputFieldChat->SetText("");
         }
     }
@@ -367,11 +367,12 @@ void GuildPopup::HelpRequestTimer(Ref<Label> text, DateTime endTime) {
 
 Task<> GuildPopup::OnBtnEnergy() {
     const std::string key = Guid::New();
-    if (ChatController::Instance)
-        co_await ChatController::Instance->SendCustomMessage(ChatMessageType::REQ_ENERGY,
-                                                             HelpVerifyor(UidController::Instance().Id(), "", key));
+    const bool sent = ChatController::Instance &&
+                      co_await ChatController::Instance->SendCustomMessage(
+                          ChatMessageType::REQ_ENERGY, HelpVerifyor(UidController::Instance().Id(), "", key));
     Btn_Energe->SetInteractable(true);
-    // TODO(analytics): LogEvent_GUILD_ENERGY_REQUEST with the joined guild, once the request went.
+    // Only a request that went out is counted.
+    if (sent) AnalyticsController::LogEvent_GUILD_ENERGY_REQUEST(_guildManager->guildInfoData.guild.get());
 }
 
 void GuildPopup::OnBtnEnergyDisable() { GuildViews::Toast("UIGuildEnergy_Full"); }
