@@ -158,14 +158,20 @@ void GuildController::AddPendingShow(const IGuildChatData& entry) {
 }
 
 void GuildController::CheckPendingShow() {
-    const auto lines =
-        std::ranges::count_if(_dicGuildChatList, [](const auto& item) { return CountsAsUnseen(item.second->Type); });
-    const auto unseen = std::ranges::count_if(_pendingShowDict, [](const auto& item) { return !item.second; });
-    PendingShowCnt.SetValue(static_cast<int>(lines + unseen));
+    // Each entry counts once, and only until the player has seen it: lines of others and energy requests by
+    // themselves, the rest once registered.
+    int unseen = 0;
+    for (const auto& [key, entry] : _dicGuildChatList) {
+        const auto registered = _pendingShowDict.find(key);
+        const bool seen = registered != _pendingShowDict.end() && registered->second;
+        if (!seen && (CountsAsUnseen(entry->Type) || registered != _pendingShowDict.end())) ++unseen;
+    }
+    PendingShowCnt.SetValue(unseen);
 }
 
 void GuildController::ShownAllPendingShow() {
     for (auto& [key, seen] : _pendingShowDict) seen = true;
+    for (const auto& [key, entry] : _dicGuildChatList) _pendingShowDict[key] = true;
     PendingShowCnt.SetValue(0);
 }
 

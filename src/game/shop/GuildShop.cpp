@@ -40,7 +40,7 @@ DateTime GetGuildShopEndDate() {
 }
 
 std::vector<ShopData> GetGuildShopItems() {
-    if (GuildIdController::Instance().Id.empty()) return {};
+    if (GuildIdController::Instance().EmptyId()) return {};
     ShopLocal& shop = *UserData::Instance->Shop;
     if (AppUtils::GetFlooredTime_Week(shop.GetGuildPackageSettingTime()) < AppUtils::GetFlooredGameTime_Week())
         ChoosePacks(shop);

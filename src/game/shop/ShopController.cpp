@@ -309,10 +309,11 @@ void ShopController::ApplyKeyEffect(const BaseShopData& entry) {
     }
     if (entry.Key == "SpringSeasonPass_0") _userData.LobbyEventLocal->SetPassVip("Spring_0");
     if (entry.Key == "EasterSeasonPass_0") _userData.LobbyEventLocal->SetPassVip("Easter_0");
-    // The guild hears of a guild pack: each other member may claim its gift from the chat.
-    if (entry.InTab(ShopTabID::GuildPack) && ChatController::Instance)
+    // The guild hears of a guild package, so that its other members may claim their share.
+    if (entry.InTab(ShopTabID::GuildPack) && ChatController::Instance) {
         ChatController::Instance->SendCustomMessage(ChatMessageType::BUY_PACKAGE,
                                                     PackageReqVerifyor(entry.Key, Guid::New()));
+    }
 }
 
 void ShopController::EndRotationTurn(const BaseShopData& entry) {

@@ -173,7 +173,7 @@ TEST_F(GuildChatTest, OnlyLeadersAndSubLeadersGetJoinRequests) {
     EXPECT_FALSE(guild->DicGuildChatList().contains("n1"));
 }
 
-TEST_F(GuildChatTest, UnseenEntriesCountUntilShownAndLinesCountAgainAtTheNextRecount) {
+TEST_F(GuildChatTest, UnseenEntriesCountOnceUntilShownAndSeenOnesNeverAgain) {
     SetMembers(GuildMemberType::Leader);
     chat->OnMessage(Text("t1", "lea", "a"));
     chat->OnMessage(Text("t2", "bob", "b"));
@@ -185,7 +185,11 @@ TEST_F(GuildChatTest, UnseenEntriesCountUntilShownAndLinesCountAgainAtTheNextRec
     guild->ShownAllPendingShow();
     EXPECT_EQ(guild->PendingShowCnt.Value(), 0);
     guild->CheckPendingShow();
-    EXPECT_EQ(guild->PendingShowCnt.Value(), 4);
+    EXPECT_EQ(guild->PendingShowCnt.Value(), 0);
+    chat->OnMessage(Text("t4", "bob", "d"));
+    chat->OnMessage(Request("r5", "bob", "k5"));
+    // A request that may be helped is both a line and registered: it still counts once.
+    EXPECT_EQ(guild->PendingShowCnt.Value(), 2);
 }
 
 TEST_F(GuildChatTest, MembersSeeNoJoinRequestsNorPackagesFromBeforeTheyJoined) {
