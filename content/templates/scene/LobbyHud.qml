@@ -45,6 +45,7 @@ Node {
         TriplePackButton {}
         LobbyPeriodicalEventButton {}
         LobbyPeriodicalEventPassButton {}
+        GuildShopButton {}
     }
 
     // Mail, gifts and notices.
@@ -79,6 +80,7 @@ Node {
         LobbyShopButton {}
         BookButton {}
         FriendsButton {}
+        GuildButton {}
     }
 
     VBox {
