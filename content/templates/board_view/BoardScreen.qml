@@ -53,6 +53,7 @@ Node {
                     WorkshopRow { board: "Farm" }
                     WorkshopRow { board: "FlowerGarden" }
                     SeasonBoardBar {}
+                    EventCustomerRow {}
                 }
                 StackButton { id: stackButton; x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10 }
             }
