@@ -4,6 +4,9 @@
 #include "engine/core/Clock.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
+#include "game/city/SceneGame.h"
+#include "game/city/map/MapController.h"
+#include "game/city_objects/QuestArrowController.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileAssistant.h"
 #include "game/economy/FundController.h"
@@ -49,13 +52,25 @@ LocalEventController::LocalEventController(UserData& userData, Lazy<RewardContro
               Clock::Timer(std::max(0.0, untilEnd.TotalSeconds()), TimeKind::Scaled), event.EventKey.Changes())
             .BatchFrame()
             .Share();
-    // TODO(local_event): on each check, QuestArrowController::CheckEventEntranceArrow for the held key, once the
-    // entrance marker is built.
+    // The entrance marker in town follows the run: shown when it opens, switched by its end, gone when it finishes.
+    // Checked once the frame's changes are done, so that a run that has just opened reads as one.
+    _observableCheckEvent.Subscribe(this, [this] { CheckEntranceMarker(); });
+    MapController::IsInitialized.WhereTrue().Subscribe(this, [this] { CheckEntranceMarker(); });
 
     // At once, not at the next tick: a run that has just opened must not read as over.
     AnyOf(event.EventKey, event.OpenTime, event.EndTime).Subscribe(this, [this] { CheckEvent(); });
     event.Exp.Subscribe(this, [this](int exp) { FollowLevel(exp); });
     AnyOf(event.Exp, event.Level, event.EventKey).Subscribe(this, [this] { RefreshLevelState(); });
+}
+
+void LocalEventController::CheckEntranceMarker() {
+    if (!SceneGame::Exist() || !MapController::IsInitialized.Value()) return;
+    const std::string& key = _eventDataLocal->EventKey.Value();
+    const std::string previous = std::exchange(_entranceKey, key);
+    // A run that opens while the town stands pops its marker up; one held at start-up is simply there.
+    const bool isOpened = _entranceShown && !key.empty() && key != previous;
+    _entranceShown = true;
+    SceneGame::Instance->questMarkManager->CheckEventEntranceArrow(isOpened);
 }
 
 void LocalEventController::Initialize() {
