@@ -2,6 +2,7 @@
 
 #include "engine/base/Design.h"
 #include "engine/core/Clock.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
 #include "game/city/SceneGame.h"
@@ -188,7 +189,7 @@ bool LocalEventController::CheckEventFinished() {
     EventDataLocal& event = *_eventDataLocal;
     if (event.IsProgress()) return false;
     const std::string key = event.EventKey.Value();
-    // TODO(analytics): LogEvent_EVENT_CURRENCY with the key and GetPastCompleteCount(key) + 1.
+    if (!key.empty()) AnalyticsController::LogEvent_EVENT_CURRENCY(key, event.GetPastCompleteCount(key) + 1);
     const int before = event.GetReachMaxLevel(key);
     const int questId = event.TryFinishEvent();
     if (questId == 0) return false;
@@ -296,7 +297,7 @@ void LocalEventController::TryShowCityManEndPopup() {
             rewards = RewardData::Parse(row->Reward, row->RewardCount);
         _repeatRewardKey = key;
         GetRewardPopup::Get()->SetViewDelayed(RewardDataAssistant::ToRewardsInfoData(rewards), true);
-        // TODO(analytics): LogEvent_CITYEVENT_ENDLOG with "CityMan".
+        AnalyticsController::LogEvent_CITYEVENT_ENDLOG(key);
     } else {
         UIViewController::ShowView(ViewDB::EventCityManReward);
     }
