@@ -1,6 +1,8 @@
 #include "game/quests/views/QuestPopup.h"
 
 #include "game/ads/views/HarboPanel.h"
+#include "game/local_event/quests/EventQuestViews.h"
+#include "game/local_event/quests/OpenEventViews.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/views/QuestGroupCell.h"
 #include "game/season/periodical/views/PeriodicalQuestCell.h"
@@ -16,6 +18,16 @@ bool IsSeason(const QuestGroup& group) { return group.First().As<SeasonProgressV
 /// So has the weekly garden pass, which leads to the flower garden.
 bool IsPeriodical(const QuestGroup& group) { return group.First().As<PeriodicalEventProgressVisible>() != nullptr; }
 
+/// The local events have cells of their own: the held one, and the quests that open one.
+bool IsOpenedEvent(const QuestGroup& group) { return group.First().Type == "OpenedEvent"; }
+bool IsEventQuest(const QuestGroup& group) { return group.First().Type == "EventOpen"; }
+bool HasOwnCell(const QuestGroup& group) { return IsPeriodical(group) || IsOpenedEvent(group) || IsEventQuest(group); }
+
+/// The activities stand above the quests, in the order they came.
+void ActivitiesFirst(std::vector<QuestGroupPtr>& groups) {
+    std::ranges::stable_partition(groups, [](const QuestGroupPtr& group) { return group->IsActivity(); });
+}
+
 }  // namespace
 
 ORVALE_COMPONENT(QuestScrollerViewController)
@@ -28,7 +40,6 @@ void QuestPopup::Bind(Refs& refs) {
 
 void QuestPopup::OnStartShow() {
     BasePopup::OnStartShow();
-    // TODO(local_event): above the quests, list the groups for which IsActivity() holds, each with its event's cell.
     if (_harbo) _harbo->Reload();
     _controller->Reload();
 }
@@ -41,12 +52,17 @@ void QuestScrollerViewController::Bind(Refs& refs) {
     refs("periodicalPrefab", _periodicalPrefab);
     refs("periodicalCellHeight", _periodicalCellHeight);
     refs("emptyState", _emptyState);
+    refs("eventQuestPrefab", _eventQuestPrefab);
+    refs("eventQuestCellHeight", _eventQuestCellHeight);
+    refs("openEventPrefab", _openEventPrefab);
+    refs("openEventCellHeight", _openEventCellHeight);
 }
 
 void QuestScrollerViewController::Reload() {
     _datas = _questManager->GetQuestGroupDatas();
-    // The garden pass leads the list; the other activities wait for their events' cells.
-    std::erase_if(_datas, [](const QuestGroupPtr& group) { return group->IsActivity() && !IsPeriodical(*group); });
+    // Activities without a cell of their own are left out.
+    std::erase_if(_datas, [](const QuestGroupPtr& group) { return group->IsActivity() && !HasOwnCell(*group); });
+    ActivitiesFirst(_datas);
     _emptyState->SetActive(_datas.empty());
 
     // TODO(lobby_event): the lobby event's pass has a cell of its own.
@@ -55,6 +71,8 @@ void QuestScrollerViewController::Reload() {
         .prefab =
             [this](int index) {
                 if (IsPeriodical(*_datas[index])) return _periodicalPrefab;
+                if (IsOpenedEvent(*_datas[index])) return _openEventPrefab;
+                if (IsEventQuest(*_datas[index])) return _eventQuestPrefab;
                 return IsSeason(*_datas[index]) ? _seasonPrefab : _groupPrefab;
             },
         .size = [this](int index) { return CellSize(*_datas[index]); },
@@ -64,6 +82,10 @@ void QuestScrollerViewController::Reload() {
                     group->SetData(_datas[index], *this);
                 if (const auto pass = cell.GetComponent<PeriodicalEventScrollerCellItemView>())
                     pass->SetData(_datas[index]->dataList.front());
+                if (const auto event = cell.GetComponent<OpenEventScrollerCellItemView>())
+                    event->SetData(_datas[index]->dataList.front());
+                if (const auto quest = cell.GetComponent<EventQuestScrollerCellItemView>())
+                    quest->SetData(_datas[index]->dataList.front());
             },
     });
     FitToGroups();
@@ -72,6 +94,8 @@ void QuestScrollerViewController::Reload() {
 
 float QuestScrollerViewController::CellSize(const QuestGroup& group) const {
     if (IsPeriodical(group)) return _periodicalCellHeight;
+    if (IsOpenedEvent(group)) return _openEventCellHeight;
+    if (IsEventQuest(group)) return _eventQuestCellHeight;
     return IsSeason(group) ? _seasonCellHeight : QuestGroupScrollerCellItemView::GetCellSize(group);
 }
 
@@ -79,7 +103,7 @@ float QuestScrollerViewController::CellSize(const QuestGroup& group) const {
 void QuestScrollerViewController::FitToGroups() {
     float length = CellGap;
     for (const QuestGroupPtr& group : _datas) {
-        if (IsSeason(*group) || IsPeriodical(*group)) {
+        if (IsSeason(*group) || HasOwnCell(*group)) {
             length += CellSize(*group) + CellGap;
             continue;
         }
@@ -97,6 +121,7 @@ void QuestScrollerViewController::SetBookmarkGroup(QuestGroupPtr group) {
     QuestController::AppEventQuestListAction(QuestController::ListAction::Favorite, *group);
     for (const QuestGroupPtr& other : _datas) other->IsBookmarked = other == group && !group->AreaKey.empty();
     SortByRank(_datas);
+    ActivitiesFirst(_datas);
     _scroller->Reload();
 }
 
