@@ -1,10 +1,10 @@
 import Orvale
 
-// The time one local event has left, in the quest list; greyed once it has run out.
+// The time one local event has left, in the quest list, shown only for that event; greyed once it has run out.
 Node {
     property string targetEvent: "Lemon"
 
-    script: "OpenEventScrollerCellItemTimerView"
+    script: "TargetEventCellItemView OpenEventScrollerCellItemTimerView"
     width: 240
     height: 52
 

@@ -13,10 +13,10 @@ Node {
 
     Card { anchors.fill: parent; tone: "cream" }
 
-    Sprite { id: icon; script: "QuestScrollerCellItemIconView"; x: 20; y: 20; width: 130; height: 130 }
-    EventMark { id: markLemon; x: 96; y: 96; width: 72; height: 72; targetEvent: "Lemon"; sprite: "hud_lemon" }
-    EventMark { id: markCityMan; x: 96; y: 96; width: 72; height: 72; targetEvent: "CityMan"; sprite: "hud_city" }
-    EventMark { id: markFortress; x: 96; y: 96; width: 72; height: 72; targetEvent: "Fortress"; sprite: "hud_fortress" }
+    Sprite { id: icon; script: "QuestScrollerCellItemIconView"; x: 20; y: 30; width: 140; height: 140 }
+    EventMark { id: markLemon; x: 20; y: 30; width: 140; height: 140; targetEvent: "Lemon"; sprite: "hud_lemon" }
+    EventMark { id: markCityMan; x: 20; y: 30; width: 140; height: 140; targetEvent: "CityMan"; sprite: "hud_city" }
+    EventMark { id: markFortress; x: 20; y: 30; width: 140; height: 140; targetEvent: "Fortress"; sprite: "hud_fortress" }
 
     BodyText { id: dec; script: "QuestDescText"; x: 180; y: 16; width: parent.width - 210; height: 80; align: "left"; size: 32 }
     HBox {
@@ -36,13 +36,13 @@ Node {
         readonly property var textLevel: eventLevelBadge.label
     }
     Pill {
-        x: 20; y: 170; width: 130; height: 44
+        x: 25; y: 200; width: 130; height: 44
         color: "#cc5a3a8c"
         active: false
 
         Label { id: points; anchors.fill: parent; size: 26; color: "#ffffff"; align: "center"; wrap: false }
     }
-    Sprite { id: goIsComplete; x: parent.width - 300; y: 104; width: 60; height: 60; sprite: "ui_check" }
+    Sprite { id: goIsComplete; x: parent.width - 330; y: 195; width: 60; height: 60; sprite: "ui_check" }
 
     PrimaryButton { id: buttonShow; name: "eventQuestGo"; x: parent.width - 264; y: 170; width: 240; height: 110; term: "Quest_Go" }
     PushButton {

@@ -8,7 +8,7 @@ Node {
     width: 896
     height: 250
 
-    property var targetEventCellViews: [markLemon, markCityMan, markFortress]
+    property var targetEventCellViews: [markLemon, markCityMan, markFortress, timerLemon, timerCityMan, timerFortress]
     property var timers: [timerLemon, timerCityMan, timerFortress]
     readonly property var textExp: sliderExp.label
 
