@@ -5,6 +5,8 @@
 #include "engine/scene/Templates.h"
 #include "game/data/UserData.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/local_event/quests/EventQuestViews.h"
+#include "game/local_event/quests/OpenEventViews.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/views/QuestPopup.h"
@@ -42,6 +44,7 @@ void QuestGroupItemCellItemView::Bind(Refs& refs) {
     refs("listItem", _listItem);
     refs("buttonView", _buttonView);
     refs("buttonFind", _buttonFind);
+    refs.Optional("targetEventCellViews", _targetEventCellViews);
 }
 
 void QuestGroupItemCellItemView::Awake() {
@@ -59,8 +62,9 @@ void QuestGroupItemCellItemView::SetData(QuestProgressPtr data) {
     _dec->SetQuest(*_data);
     if (const auto* quest = _data->As<QuestProgressItem>())
         QuestScrollerRowCellItemItemInfoView::ShowAll(_listItem, *quest);
-    // TODO(local_event): for an EventOpen quest, CheckTargetEvent with its LocalEvent's key on each target mark; an
-    // empty key for any other.
+    const QuestDesign* row = _data->As<ICustomQuestProgress>() ? nullptr : QuestData::GetData(_data->Id);
+    const bool opensEvent = row && row->Type == "EventOpen" && row->LocalEvent;
+    for (const auto& mark : _targetEventCellViews) mark->CheckTargetEvent(opensEvent ? row->LocalEvent.Key : "");
     // TODO(lobby_event): show GetQuestEventPoints while an event takes Main_Task points.
     if (_data->IsComplete() && !GuideController::Instance->IsFinish(TutorialStep::QuestClear200002)) {
         // A frame later, or the list's own opening would send the hand away. The row may show another quest by then.
@@ -87,6 +91,7 @@ void QuestGroupScrollerCellItemView::Bind(Refs& refs) {
     refs("progress", _progress);
     refs("areaName", _areaName);
     refs("textLevel", _textLevel);
+    refs.Optional("eventLevel", _eventLevel);
 }
 
 void QuestGroupScrollerCellItemView::Awake() {
@@ -110,7 +115,7 @@ void QuestGroupScrollerCellItemView::SetData(QuestGroupPtr data, QuestScrollerVi
     _icon->SetIcon(_data->First());
     _progress->SetProgress(_data->First());
     ShowAreaName();
-    // TODO(local_event): a level with a TargetEvent is shown by EventQuestScrollerLevelRowCellItemView.
+    if (level && !level->TargetEvent.empty() && _eventLevel) return _eventLevel->SetData(*level);
     if (level) return _textLevel->SetText(level->LevelGoal);
 
     SetItems();
