@@ -54,6 +54,8 @@ Node {
                     WorkshopRow { board: "FlowerGarden" }
                     SeasonBoardBar {}
                     EventCustomerRow {}
+                    DialogueQuestRow { board: "CityMan"; localEvent: "CityMan" }
+                    DialogueQuestRow { board: "Fortress"; localEvent: "Fortress" }
                 }
                 StackButton { id: stackButton; x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10 }
             }
@@ -86,6 +88,8 @@ Node {
                     align: "center"
 
                     EventProgressButton {}
+                    EventDialogueButton { localEvent: "CityMan" }
+                    EventDialogueButton { localEvent: "Fortress" }
                     BoardQuestButton {}
                     QuestBoardButton { name: "farmQuestBoardButton"; script: "FarmBoardQuestButton"; badgeScript: "FarmBoardQuestRedBadget" }
                     QuestBoardButton { name: "flowerQuestBoardButton"; script: "FlowerBoardQuestButton"; badgeScript: "FlowerBoardQuestRedBadget" }

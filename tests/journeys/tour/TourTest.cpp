@@ -298,6 +298,8 @@ const Stop Stops[] = {
     {"ViewEventFortressReward", "tap fortressBoardButton", HoldingEvent<LocalEvent::Fortress, 1000, 20>},
     {"ViewEventCityManFailed", "tap cityManBoardButton", HoldingEvent<LocalEvent::CityMan, 300, -2>},
     {"ViewEventFortressFailed", "tap fortressBoardButton", HoldingEvent<LocalEvent::Fortress, 300, -2>},
+    {"ViewCityManDialogue", "tap cityManBoardButton; wait 1; tap eventDialogueButtonCityMan; wait 6", HoldingEvent<LocalEvent::CityMan, 0, 20>},
+    {"ViewFortressDialogue", "tap fortressBoardButton; wait 1; tap eventDialogueButtonFortress; wait 6", HoldingEvent<LocalEvent::Fortress, 0, 20>},
     {"ViewEventCityManFailReward", "show EventCityManFailReward"},
     {"ViewEventFortressFailReward", "show EventFortressFailReward"},
     {"ViewEventStart", "show EventStart"},
