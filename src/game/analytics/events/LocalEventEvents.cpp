@@ -6,6 +6,7 @@
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/local_event/dialogue/LocalEventDialogueController.h"
 #include "game/local_event/lemon/EventQuestData.h"
 #include "game/quests/QuestLocal.h"
 
@@ -24,9 +25,8 @@ int TaskSequence() {
     const EventDataLocal* event = Event();
     if (!event) return 0;
     if (event->CheckEventKey(LocalEvent::Lemon)) return event->Quest->Completed.Count();
-    // TODO(local_event): a story's cleared quests, LocalEventDialogueController::GetPastClearQuests(), once its
-    // chain is in.
-    return 0;
+    const auto& chain = LocalEventDialogueController::Instance;
+    return chain ? chain->GetPastClearQuests() : 0;
 }
 
 /// What every end of a story event tells.

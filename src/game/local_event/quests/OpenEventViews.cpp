@@ -20,6 +20,7 @@
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventController.h"
 #include "game/local_event/QuestLocalEvent.h"
+#include "game/local_event/dialogue/LocalEventDialogueController.h"
 #include "game/quests/QuestStage.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/ScreenController.h"
@@ -209,9 +210,9 @@ void OpenEventScrollerCellItemView::ShowProgress(const std::string& eventKey) {
         return;
     }
     if (eventKey != "CityMan" && eventKey != "Fortress") return;
-    // TODO(local_event): the chain's length, LocalEventDialogueController::MaxDialogueID, once the chain is in;
-    // until then a story reads as not begun.
-    const int maxDialogueId = 0;
+    // Before the chain is loaded, a story reads as not begun.
+    const auto& chain = LocalEventDialogueController::Instance;
+    const int maxDialogueId = chain ? chain->MaxDialogueID().Value() : 0;
     const float ratio =
         maxDialogueId >= 1 ? static_cast<float>(_eventDataLocal->DialogueQuestID.Value()) / maxDialogueId : 0.0f;
     _textExp->SetText(Format("{0} %", static_cast<int>(ratio * 100)));
