@@ -23,6 +23,28 @@ Node {
         Label { script: "EventCoinText"; x: 56; width: parent.width - 66; height: parent.height; size: 32; color: "#ffe79a"; align: "center"; wrap: false }
     }
 
+    // The grove's board grows by a row once this is bought.
+    Node {
+        property string ident: "LemonTree"
+
+        name: "lemonBoardExpand"
+        script: "LemonTreeItemContentsView"
+        x: 24; y: 90; width: 170; height: 64
+
+        Button {
+            id: btnBuy
+            anchors.fill: parent
+
+            Pill {
+                anchors.fill: parent
+                color: "#e62f7d4f"
+
+                Sprite { x: 6; y: 8; width: 48; height: 48; sprite: "sign_plus" }
+                Label { x: 56; width: parent.width - 62; height: parent.height; term: "UIEventBoard_Expand"; size: 24; minSize: 16; color: "#ffffff"; align: "center"; wrap: false }
+            }
+        }
+    }
+
     HBox {
         x: 210; spacing: 16
         height: parent.height

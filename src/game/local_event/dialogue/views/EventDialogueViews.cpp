@@ -27,6 +27,7 @@
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventController.h"
 #include "game/local_event/LocalEventDialogueQuestDesign.h"
+#include "game/local_event/board/EventBoardSideViews.h"
 #include "game/local_event/dialogue/LocalEventDialogueController.h"
 #include "game/local_event/dialogue/LocalEventDialogueQuestData.h"
 #include "game/local_event/dialogue/views/FortressTutorialUpdate.h"
@@ -346,7 +347,9 @@ void EventDialogueItemView::SetView(EventDialoguePopup* popup, const Row* data, 
         Switch(_btnCantComplete, !completable);
         if (_textQuestDialogue) _textQuestDialogue->SetText(AppUtils::LocFormat(data->TitleKey));
         IsFXProgressing = false;
-        // TODO(local_event): the quest's reward strip, EventQuestRewardItemView::SetData(data), in eventQuestReward.
+        if (const auto strip =
+                _eventQuestReward ? _eventQuestReward->GetComponent<EventQuestRewardItemView>() : nullptr)
+            strip->SetData(*data);
         TryPlayVoice(data);
         return;
     }
@@ -429,7 +432,8 @@ Task<> EventDialogueItemView::OnCompleteButtonClicked() {
         co_return;
     }
     _localEventDialogueController->CompleteQuest(*row);
-    // TODO(local_event): the reward strip's fly-out, EventQuestRewardItemView::ShowGetFX().
+    if (const auto strip = _eventQuestReward ? _eventQuestReward->GetComponent<EventQuestRewardItemView>() : nullptr)
+        strip->ShowGetFX();
     _eventDataLocal->SetDialogueID(_localEventDialogueController->GetNextIndex(*row));
     _lobbyEventManager->AddCurrentEventPoint(_localEventDialogueController->GetQuestEventPoints(row), row->Index,
                                              _btnComplete ? _btnComplete->GetNode()->Position() : Vec2{},
