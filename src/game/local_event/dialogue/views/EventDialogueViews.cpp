@@ -31,6 +31,7 @@
 #include "game/local_event/dialogue/LocalEventDialogueController.h"
 #include "game/local_event/dialogue/LocalEventDialogueQuestData.h"
 #include "game/local_event/dialogue/views/FortressTutorialUpdate.h"
+#include "game/local_event/fortress/FortressPuzzleViews.h"
 #include "game/shop/ShopCurrency.h"
 #include "game/shop/ShopDataUtils.h"
 #include "game/ui/ScreenController.h"
@@ -655,12 +656,14 @@ void FortressDialoguePopup::Construct(UserData& userData, LocalEventDialogueCont
         PanelFortress->SetActive(false);
         PosListFortress->SetActive(true);
         ImageFortress->SetActive(true);
-        // TODO(local_event): open the puzzle (FortressPuzzleView::SetView) and hide the tutorial checker.
+        if (const auto puzzle = GetNode()->GetComponentInChildren<FortressPuzzleView>()) puzzle->SetView();
+        MessageBus::Publish(FortressTutorialUpdate{});
     });
     ReactiveAssistant::OnClickSoundAsObservable(_btnHide, 0.5).Subscribe(this, [this] {
         const bool puzzleShown = PosListFortress->ActiveSelf();
         SetPanel();
-        // TODO(local_event): with the puzzle shown, FortressPuzzleView::Hide in place of closing.
+        const auto puzzle = GetNode()->GetComponentInChildren<FortressPuzzleView>();
+        if (puzzleShown && puzzle) puzzle->Hide();
         if (!puzzleShown) Hide();
     });
     BaseConstruct(userData, chain, localEvent, screens, views);
@@ -687,6 +690,7 @@ void FortressDialoguePopup::Bind(Refs& refs) {
 }
 
 void FortressDialoguePopup::OnStartShow() {
+    if (const auto puzzle = GetNode()->GetComponentInChildren<FortressPuzzleView>()) puzzle->SetObject(false);
     SetPanel();
     EventDialoguePopup::OnStartShow();
 }
