@@ -26,7 +26,9 @@ Node {
         anchors.fill: parent
         pivot: Qt.point(0.5, 0)
 
-        Sprite { y: 128; width: parent.width; height: 118; sprite: customer.ready ? "order_tray_ready" : "order_tray" }
+        Sprite { id: imageBg; y: 128; width: parent.width; height: 118; sprite: "Ui_pasture_tesk" }
+        Sprite { id: imageFrame; y: 128; width: parent.width; height: 118; sprite: "UI_frame" }
+        Sprite { id: imageLine; x: 24; y: 232; width: parent.width - 48; height: 6; sprite: "ui_pill"; color: "#d8b48e" }
         HBox {
             id: transformNeedItemParent
             anchors.horizontalCenter: parent.horizontalCenter

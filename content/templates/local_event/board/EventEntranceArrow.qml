@@ -23,15 +23,18 @@ Node {
 
         script: "Animator"
 
-        Sprite { sprite: "marker_pin_entrance" }
+        Sprite { name: "Obj_BG"; sprite: "marker_pin_entrance" }
         Node {
-            id: star
+            id: objStar
+            name: "Obj_Star"
             y: 0.92
 
-            Sprite { sprite: "marker_entrance_star"; width: 72; height: 72 }
+            Sprite { name: "Obj_DefaultStar"; sprite: "marker_entrance_star"; width: 72; height: 72 }
+            Sprite { name: "Obj_LevelStar"; sprite: "icon_xp"; width: 68; height: 68; active: false }
         }
         Node {
-            id: redDot
+            id: objRedDot
+            name: "Obj_RedDot"
             y: 0.92
             active: false
 

@@ -133,15 +133,24 @@ public:
     /// The card is green while the board holds this need; with several needs the last one decides.
     void OnSetQuestState(ItemType type, int count) {
         _colouring.Clear();
-        _quests->ObservableHasQuestItem(type, count).Subscribe(_colouring, [this](bool met) {
-            GetNode()->Set("ready", met);
-        });
+        _quests->ObservableHasQuestItem(type, count).Subscribe(_colouring, [this](bool met) { Colour(met); });
     }
     void Dispose() { _colouring.Clear(); }
 
     int EventQuestId() const { return _eventQuestId; }
 
 private:
+    /// Green while the board holds the need.
+    void Colour(bool met) {
+        GetNode()->Set("ready", met);
+        if (!_imageBg || !_imageFrame || !_imageLine) return;
+        _imageBg->SetSprite(
+            AtlasConfig::GetSprite(AtlasType::AtlasUIPasture, met ? "Ui_pasture_tesk_green" : "Ui_pasture_tesk"));
+        _imageFrame->SetSprite(met ? AtlasConfig::GetSprite(AtlasType::AtlasUIPasture, "UI_frame_Ranch_Green")
+                                   : AtlasConfig::GetSprite(AtlasType::AtlasUIMain, "UI_frame"));
+        _imageLine->SetColor(met ? Color::Rgb(0x6ea175) : Color::Rgb(0xd8b48e));
+    }
+
     void Bind(Refs& refs) override {
         refs("textRewardCoin", _textRewardCoin);
         refs("textDevId", _textDevId);
@@ -155,6 +164,9 @@ private:
         refs("transformDialog", _transformDialog);
         refs("buttonClick", _buttonClick);
         refs("points", _points);
+        refs.Optional("imageBg", _imageBg);
+        refs.Optional("imageFrame", _imageFrame);
+        refs.Optional("imageLine", _imageLine);
     }
 
     void Start() override {
@@ -210,7 +222,7 @@ private:
 
     EventQuestController* _quests = nullptr;
     Ref<Label> _textRewardCoin, _textDevId, _textDialog, _points;
-    Ref<Sprite> _imageCustomer, _imageXP, _imageCoin;
+    Ref<Sprite> _imageCustomer, _imageXP, _imageCoin, _imageBg, _imageFrame, _imageLine;
     Prefab _needPrefab;
     Ref<Node> _transformNeedItemParent, _transformQuest, _transformDialog;
     Ref<Button> _buttonClick;
@@ -251,7 +263,7 @@ public:
         Tweens::Scale(_transformDialog, 1, PopTime).SetDelay(0.15f).SetEase(Ease::OutBack);
     }
 
-    void Dispose() { _arrivals.Clear(); }
+    void Dispose() { _cts.Clear(); }
 
 private:
     void Bind(Refs& refs) override {
@@ -266,11 +278,11 @@ private:
         const ReactiveList<int>* opened = _quests->QuestOpened();
         if (!opened) return;
         for (const int id : opened->Items()) AddQuest(id, 0.5);
-        opened->ObserveAdd().Subscribe(_arrivals,
+        opened->ObserveAdd().Subscribe(_cts,
                                        [this](const ReactiveList<int>::Event& added) { AddQuest(added.Value, 5); });
     }
 
-    Task<> AddQuest(int eventQuestId, double delay) { return Arrive(_arrivals, this, eventQuestId, delay); }
+    Task<> AddQuest(int eventQuestId, double delay) { return Arrive(_cts, this, eventQuestId, delay); }
 
     static Task<> Arrive(Owner, EventCustomerViewController* self, int eventQuestId, double delay) {
         co_await Delay(delay);
@@ -297,7 +309,7 @@ private:
     std::vector<Ref<EventCustomerSlotView>> _slots;
     Ref<Node> _transformDialog;
     Ref<Label> _textDialog;
-    Lifetime _arrivals{this};
+    Lifetime _cts{this};
 };
 
 ORVALE_COMPONENT(EventNeedItemView)

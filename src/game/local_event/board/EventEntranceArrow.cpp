@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Input.h"
 #include "game/app/GameSoundController.h"
 #include "game/city/SceneGame.h"
 #include "game/city_objects/QuestArrowController.h"
@@ -10,6 +11,8 @@
 #include "game/foundation/UIPoolsManager.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventController.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "game/ui/lobby/ButtonMoveToMissionGame.h"
 
 #include <algorithm>
@@ -25,8 +28,8 @@ void EventEntranceArrow::Construct(UserData& userData, IMergeBoardController& bo
 
 void EventEntranceArrow::Bind(Refs& refs) {
     refs("sign", _animator);
-    refs("star", _star);
-    refs("redDot", _redDot);
+    refs("objStar", _star);
+    refs("objRedDot", _redDot);
 }
 
 void EventEntranceArrow::Awake() {
@@ -75,6 +78,14 @@ void EventEntranceArrow::StartOpened() {
 void EventEntranceArrow::SetRedDot(bool onOff) {
     _redDot->SetActive(onOff);
     _star->SetActive(!onOff);
+}
+
+bool EventEntranceArrow::CheckCantClick() const { return (interactableFunc && !interactableFunc()) || !onClick; }
+
+bool EventEntranceArrow::CheckCantClickFunc() const {
+    const bool changingObject = UIViewController::CheckView(ViewDB::ChangeObject);
+    return (interactableFunc && !interactableFunc()) || Input::IsPointerOverUI() ||
+           !UIViewController::Instance->IsEmpty() || changingObject;
 }
 
 bool EventEntranceArrow::IsRedDot() const { return _redDot->ActiveSelf(); }

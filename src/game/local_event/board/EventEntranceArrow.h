@@ -32,6 +32,10 @@ public:
     void Init_OnDespawn();
     void OnDespawn();
 
+    /// For a template that binds the taps itself; the touch dispatcher does not ask them.
+    bool CheckCantClick() const;
+    bool CheckCantClickFunc() const;
+
     const std::string& Key() const { return _key; }
     bool IsRedDot() const;
 
