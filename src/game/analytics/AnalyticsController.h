@@ -137,6 +137,7 @@ public:
     static void LogEvent_EVENT_FLOWER_PLANT(std::string_view areaName, int areaIndex, std::string_view item, int count,
                                             std::string_view eventKey, std::string_view periodicalKey);
     /// A level reward of the garden's order board was paid.
+    static void LogEvent_EVENT_FLOWER_BOOSTER(std::string_view eventKey);
     static void LogEvent_EVENT_FLOWER_GET_GIFT(std::string_view item, int count, std::string_view board);
     /// An order of the garden's order board was delivered.
     static void LogEvent_EVENT_FLOWER_BOARD_CLEAR(std::string_view item, int count, std::string_view eventKey,

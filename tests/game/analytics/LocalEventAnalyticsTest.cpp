@@ -123,5 +123,19 @@ TEST_F(LocalEventAnalytics, AStoryQuestClearTellsItsRetentionOnlyForTheHeldEvent
     EXPECT_FALSE(Last("STORY_EVENT_QUEST_CLEAR").Find("EVENT_RETENTION"));
 }
 
+TEST_F(LocalEventAnalytics, FlowerEventsTellTheOpenFactoriesAndTheirEvent) {
+    Analytics::LogEvent_EVENT_FLOWER_GET_GIFT("hua_baihe_02", 2, "Flower");
+    const Json& gift = Last("EVENT_FLOWER_GET_GIFT");
+    EXPECT_EQ(gift["EVENT_KEY"], "Flower");
+    EXPECT_TRUE(gift.Find("FACTORY"));
+    EXPECT_FALSE(gift.Find("WHERE"));
+
+    Analytics::LogEvent_EVENT_FLOWER_BOOSTER("Spring_0");
+    const Json& booster = Last("EVENT_FLOWER_BOOSTER");
+    EXPECT_EQ(booster["DID_PLAYER_EVER_PAY_SEED"], "NO") << "only the autumn and winter flowers have seeds";
+    EXPECT_EQ(booster["BOOSTER_COUNT"], 0);
+    EXPECT_EQ(booster["EVENT_RETENTION"], 0) << "an event that the save does not know started today";
+}
+
 }  // namespace
 }  // namespace orvale

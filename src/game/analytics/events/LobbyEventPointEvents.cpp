@@ -8,6 +8,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/lobby_event/LobbyEventShopDesign.h"
+#include "game/shop/ShopLocal.h"
 
 namespace orvale {
 namespace {
@@ -70,6 +71,24 @@ void AnalyticsController::LogEvent_EVENT_POINT_SPENT(std::string_view eventKey, 
     table.EverPaid().ConnectedDays().Add("UID", GameFacts::PlayerId());
     table.Add("EVENT_RETENTION", GetEventStartDays(event->EventStartTime)).Add("EVENT_KEY", eventKey);
     table.Add("IS_BOOSTER", booster).Log("EVENT_POINT_SPENT");
+}
+
+void AnalyticsController::LogEvent_EVENT_FLOWER_BOOSTER(std::string_view eventKey) {
+    const auto& save = UserData::Instance;
+    const std::string key(eventKey);
+    // Whether the player has bought the event's seeds.
+    const auto seedsBought = [&](const char* second, const char* third) {
+        return save && (save->Shop->GetPurchaseCount(second) >= 1 || save->Shop->GetPurchaseCount(third) > 0);
+    };
+    const bool paidSeed =
+        key == "Halloween_0"   ? seedsBought("HalloweenFlowerLimitedTime_2", "HalloweenFlowerLimitedTime_3")
+        : key == "Christmas_0" ? seedsBought("ChristmasFlowerLimitedTime_2", "ChristmasFlowerLimitedTime_3")
+                               : false;
+    auto table = EventParameters::Common();
+    table.Add("EVENT_RETENTION", Retention(eventKey));
+    table.Add("BOOSTER_COUNT", save && save->LobbyEventLocal ? save->LobbyEventLocal->GetBoosterCount(key) : 0);
+    table.EverPaid().YesNo("DID_PLAYER_EVER_PAY_SEED", paidSeed).Add("UID", GameFacts::PlayerId());
+    table.UserLevel().ConnectedDays().Add("EVENT_KEY", eventKey).Log("EVENT_FLOWER_BOOSTER");
 }
 
 }  // namespace orvale
