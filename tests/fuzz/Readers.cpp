@@ -15,6 +15,7 @@
 #include "game/net/CountryCodeUtils.h"
 #include "game/net/NakamaStorageApi.h"
 #include "game/net/NetWorkController.h"
+#include "game/offers/DeepLinkRewardController.h"
 #include "game/profile_mail/MailPackets.h"
 #include "game/quests/QuestDesign.h"
 #include "platform/AssetSystem.h"
@@ -341,6 +342,104 @@ private:
     std::vector<std::pair<std::string, std::string>> _secrets{{"$key", _config.serverKey}};
 };
 
+/// The input is one frame on the guild channels' socket, from a member of a guild with one other member.
+class FrameReader final : public Reader {
+public:
+    FrameReader() {
+        _leader = SignIn("the-first-device");
+        const std::string other = SignIn("the-second-device");
+        const Json created = Call(_leader, "function/create_group", R"({"name":"Reed Club","desc":"hi","open":true})");
+        _group = created["payload"]["guild_id"].StringOr();
+        Require(!_group.empty(), "a guild can be founded");
+        Call(other, "group/join", Json::Object({{"group_id", _group}}).Dump());
+        _session = _server.OpenRealtime(_leader, [this](const std::string& frame) { _heard.push_back(frame); });
+    }
+
+private:
+    std::vector<std::string> Seeds() override {
+        const auto chat = [](std::string type, std::string content) {
+            return Json::Object({{"MessageType", type}, {"MessageContent", content}, {"ProfileImage", 3}}).Dump();
+        };
+        const auto send = [](const std::string& content) {
+            return Json::Object(
+                       {{"cid", "1"},
+                        {"channel_message_send", Json::Object({{"group_id", "$group"}, {"content", content}})}})
+                .Dump();
+        };
+        return {
+            R"({"cid":"1","channel_join":{"group_id":"$group"}})",
+            R"({"cid":"2","channel_history":{"group_id":"$group","limit":5}})",
+            R"({"channel_leave":{"group_id":"$group"}})",
+            send(chat("CHAT_MESSAGE", "see <b>www</b> now")),
+            send(chat("CHAT_MESSAGE", "Emoticon_3")),
+            send(chat("REQ_ENERGY", R"({"sender_uid":"$me","requestMessageKey":"k1"})")),
+            send(chat("HELP_ENERGY", R"({"sender_uid":"$me","target_uid":"$me","requestMessageKey":"k1"})")),
+            send(chat("BUY_PACKAGE", R"({"packageKey":"Guild_Offer_1","requestMessageKey":"k2"})")),
+            send(chat("BINGO_NOTICE", R"({"bid":1,"reward_id":"Gold","reward_cnt":5})")),
+            send(R"({"messagetype":4,"messagecontent":"x"})"),
+        };
+    }
+
+    void Read(std::string_view input) override {
+        std::string frame = Strings::Replace(std::string(input), "$group", _group);
+        _heard.clear();
+        _server.Receive(_session, frame);
+        for (const std::string& heard : _heard) {
+            const auto reply = Json::TryParse(heard);
+            Require(reply.has_value(), "every frame sent is JSON");
+            const Json* message = reply->Find("channel_message");
+            if (!message) continue;
+            const std::string content = (*message)["content"].StringOr();
+            const auto envelope = Json::TryParse(content);
+            if (!envelope || !envelope->IsObject()) continue;
+            const std::string text = (*envelope)["MessageContent"].StringOr();
+            Require(text.find('<') == std::string::npos && text.find('>') == std::string::npos,
+                    "no chat line reaches a game as markup");
+        }
+    }
+
+    std::string SignIn(const std::string& device) {
+        const HttpResponse reply = _server.Handle({"POST",
+                                                   "http://test/session/device",
+                                                   {{"Authorization", "Key " + _config.serverKey}},
+                                                   Json::Object({{"device_id", device}}).Dump()});
+        return Json::Parse(reply.body)["token"].AsString();
+    }
+
+    Json Call(const std::string& token, const std::string& operation, const std::string& body) {
+        const HttpResponse reply =
+            _server.Handle({"POST", "http://test/game/" + operation, {{"Authorization", "Bearer " + token}}, body});
+        return Json::TryParse(reply.body).value_or(Json());
+    }
+
+    backend::Config _config = backend::Config::FromSettings();
+    backend::Backend _server{_config};
+    std::string _leader, _group;
+    std::shared_ptr<backend::RealtimeSession> _session;
+    std::vector<std::string> _heard;
+};
+
+/// The input is the deciphered query of a community link.
+class LinkReader final : public Reader {
+    std::vector<std::string> Seeds() override {
+        return {"id=spring-gift&Diamond=30&expire=2030-01-01T00:00:00", "id=x&Gold=-5", "id=y&None=10",
+                "id=z&Energy=99999999999", "Diamond=3%26Gold%3D4"};
+    }
+
+    void Read(std::string_view input) override {
+        DeepLinkdRewardInfo link(DeepLinkdRewardInfo::ParseQuery(input));
+        try {
+            const auto& reward = link.Reward();
+            if (!reward) return;
+            Require(reward->Count >= 1, "a link never gives less than one");
+            Require(reward->Currency() != Currencies::None, "a link's reward names something");
+        } catch (const FormatError&) {
+            // An amount that is no whole number is refused.
+        }
+        (void)DeepLinkRewardController::FindPayload("orvale://gift?dldata=" + std::string(input));
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<Reader> Reader::Create(std::string_view name) {
@@ -348,6 +447,8 @@ std::unique_ptr<Reader> Reader::Create(std::string_view name) {
     if (name == "table") return std::make_unique<TableReader>();
     if (name == "reply") return std::make_unique<ReplyReader>();
     if (name == "request") return std::make_unique<RequestReader>();
+    if (name == "frame") return std::make_unique<FrameReader>();
+    if (name == "link") return std::make_unique<LinkReader>();
     throw std::invalid_argument("There is no reader called " + std::string(name));
 }
 

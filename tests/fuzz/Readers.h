@@ -10,7 +10,8 @@ namespace orvale {
 /// One of the places where bytes from outside enter the game, set up to be fed anything.
 class Reader {
 public:
-    /// "save", "table", "reply" (to the game's HTTP requests) or "request" (to the backend).
+    /// "save", "table", "reply" (to the game's HTTP requests), "request" (to the backend), "frame" (on the backend's
+    /// guild socket) or "link" (a community link's deciphered query).
     static std::unique_ptr<Reader> Create(std::string_view name);
 
     virtual ~Reader() = default;

@@ -23,7 +23,7 @@ TEST_P(Readers, SurviveDamagedInput) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Readers, testing::Values("save", "table", "reply", "request"),
+INSTANTIATE_TEST_SUITE_P(, Readers, testing::Values("save", "table", "reply", "request", "frame", "link"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include "game/data/UserData.h"
 #include "game/foundation/Coord.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/local_event/dialogue/views/EventDialogueViews.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/ScreenController.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -40,6 +43,19 @@ struct CityManStory : testing::Test {
     Driver game;
     std::shared_ptr<UserData> save = Saves::After(75);
 };
+
+TEST_F(CityManStory, TheKiosksEventQuestOpensTheStoryOnItsBoardWithItsFirstLines) {
+    game.StartOn(*save);
+    ASSERT_TRUE(game.Get<UserData>().Quest->Opened.Contains(23999)) << "offered once the kiosk is restored";
+    game.LookAt("KioskRight");
+    game.Tap("EventQuestArrow");
+    game.Tap("buttonComplete");
+    game.Until("ViewCityManDialogue");
+    EXPECT_TRUE(Event().CheckEventKey(LocalEvent::CityMan));
+    EXPECT_EQ(game.Get<ScreenController>().ScreenState().Value(), ScreenState::MissionGame);
+    game.Wait(2);
+    EXPECT_GT(Place(), 10);
+}
 
 TEST_F(CityManStory, TheLinesPassOneASecondUpToTheRequestWhoseCustomerPaysOnceForADoubleTap) {
     Hold(0, {ItemType::chengshi_nanxie_02, ItemType::chengshi_xin_02});
@@ -81,6 +97,7 @@ TEST_F(CityManStory, AtAChoiceTheBoardShowsItsMarkerAndTheAnswerPicksTheBranchTh
     game.Wait(1);
     EXPECT_TRUE(game.Shown("dialogueChoiceMarker"));
     EXPECT_FALSE(game.Shown("dialogueCustomerButton"));
+    EXPECT_TRUE(game.Shown("dialogueRedBadgeCityMan"));
 
     game.Tap("eventDialogueButtonCityMan");
     game.Until("dialogueAnswer1");
@@ -91,10 +108,37 @@ TEST_F(CityManStory, AtAChoiceTheBoardShowsItsMarkerAndTheAnswerPicksTheBranchTh
     EXPECT_FALSE(Event().ContainsDialogueSelection(120));
     const int place = Place();
     EXPECT_GE(place, 160);
+    EXPECT_EQ(Event().NextDialogueQuestID.Value(), 170) << "the picnic's request";
+    EXPECT_FALSE(game.Shown("dialogueRedBadgeCityMan"));
 
     game.Restart();
     EXPECT_EQ(Place(), place);
     EXPECT_TRUE(Event().ContainsDialogueSelection(160));
+}
+
+TEST_F(CityManStory, TheStoryButtonShowsHowFarTheStoryHasComeInWholePercents) {
+    Hold(210);
+    EXPECT_EQ(game.Text("eventDialogueButtonCityMan/textProgress"), "49%") << "210 of 421";
+}
+
+// The rows grow from their templates' heights: 260 for a line.
+TEST_F(CityManStory, ARowOfTheSameSpeakerIsShorterARequestTallerAndAnOpenChoiceMakesRoomForItsAnswers) {
+    Hold(80);
+    game.Tap("eventDialogueButtonCityMan");
+    game.Until("ViewCityManDialogue");
+    game.Wait(1);
+    auto popup = UIViewController::GetView<CityManDialoguePopup>(ViewDB::CityManDialogue, false);
+    ASSERT_TRUE(popup);
+    const int rows = popup->GetNumberOfCells();
+    ASSERT_GE(rows, 3);
+    EXPECT_FLOAT_EQ(popup->GetCellViewSize(rows - 2), 260) << "Felix after Wren";
+    EXPECT_FLOAT_EQ(popup->GetCellViewSize(rows - 1), 260 - 50.5f + 80) << "Felix again, asking";
+    game.Back();
+
+    Event().SetDialogueID(110);
+    game.Tap("eventDialogueButtonCityMan");
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(popup->GetCellViewSize(popup->GetNumberOfCells() - 1), 260 + 380) << "two answers";
 }
 
 // A line's timer passes only its own row: once the place has moved on, here to a choice, it records nothing.

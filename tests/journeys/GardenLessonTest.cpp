@@ -1,8 +1,11 @@
+#include "engine/scene/Canvas.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
+#include "game/tutorial/views/GuideHandClick.h"
 #include "support/BoardJourney.h"
 
 namespace orvale {
@@ -45,6 +48,35 @@ TEST_F(GardenLesson, TheFirstTopFlowerOnTheGardenBoardBringsTheGardenersWord) {
     Grow(ItemType::hua_baihe_05);
     EXPECT_TRUE(Finished());
     EXPECT_TRUE(game.Shown("ViewGuideDialog"));
+}
+
+TEST_F(GardenLesson, TheFirstRequestThatCanBeHandedInGetsTheHandAndTheHandInTakesItAway) {
+    save = Saves::After(150);
+    for (const TutorialStep step : {FlowerGarden_FactoryFirstQuestReady, FlowerGarden_FactoryFirstWork}) {
+        save->Tutorial->TutorialStep[step] = std::make_shared<ReactiveProperty<bool>>(false);
+    }
+    auto garden = save->GetBoard(MergeBoardIdent::FlowerGarden);
+    for (ItemLocalPtr& cell : garden->BoardItems) cell = nullptr;
+    // The pair that the first workshop always asks for.
+    garden->BoardItems(2, 2) = MergeItemLocalFactory::CreateDefault(ItemType::hua_shui_03);
+    garden->BoardItems(3, 2) = MergeItemLocalFactory::CreateDefault(ItemType::hua_turang_02);
+    game.StartOn(*save);
+    game.Tap("flowerBoardButton");
+    game.Wait(2);
+    game.Until(&GuideHandClick::IsShow, "the hand on the workshop's request");
+    EXPECT_TRUE(game.Get<GuideController>().IsFinish(FlowerGarden_FactoryFirstQuestReady));
+
+    // The player taps where the hand points.
+    game.Until("workshop0/handIn");
+    game.Press(Canvas::ToWindow(GuideHandClick::Instance->Aim()));
+    game.Wait(1.5f);
+    EXPECT_FALSE(GuideHandClick::IsShow());
+    EXPECT_TRUE(game.Get<GuideController>().IsFinish(FlowerGarden_FactoryFirstWork));
+
+    game.Restart();
+    game.Tap("flowerBoardButton");
+    game.Wait(2);
+    EXPECT_FALSE(GuideHandClick::IsShow()) << "the lesson is given once";
 }
 
 }  // namespace

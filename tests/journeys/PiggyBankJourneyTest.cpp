@@ -1,6 +1,9 @@
+#include "engine/base/Settings.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
+#include "game/lobby_event/LobbyEventLocal.h"
 #include "game/offers/PiggyBankDataLocal.h"
+#include "game/quests/QuestLocal.h"
 #include "game/shop/ShopLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "support/BoardJourney.h"
@@ -67,6 +70,42 @@ TEST_F(PiggyBankJourney, AnOpenOfferWhoseJarIsLostStartsAFreshJar) {
     game.StartOn(*save);
     EXPECT_EQ(Points(), 0);
     EXPECT_GT(game.Get<UserData>().Shop->GetAdvanced(SummerJar).ExpiredTime, DateTime::Now().AddDays(2));
+}
+
+TEST_F(PiggyBankJourney, EnergySpentOnTheBoardFliesHomeAsPointsAndABoughtJarPaysTheFairWhatItHeld) {
+    Settings::Override("storeOutcome", "approve");
+    // No advertisement between the board and the town.
+    Settings::Override("adsFill", false);
+    // The windmill farm's first quest brings the summer fair, which takes points for purchases.
+    save->FirstAccessDate = DateTime::Now().AddDays(-30);
+    save->Quest->Completed.Add(11000);
+    game.StartOn(*save);
+    game.Settle();
+    game.Get<UserData>().Level = 4;
+    game.Wait(3);
+    game.Until("ViewSummerPiggyBank");
+    game.Wait(0.6f);
+    game.Back();
+    game.Wait(1);
+
+    SpendEnergy(5);
+    game.Back();
+    game.Until("ToPiggyBankEffect_LobbySummerPiggyBank");
+    EXPECT_EQ(game.Text("ToPiggyBankEffect_LobbySummerPiggyBank/amount"), "+5");
+    game.Wait(0.7f);
+    EXPECT_EQ(game.Text("ToPiggyBankEffect_LobbySummerPiggyBank/amount"), "+50");
+    game.Wait(3);
+
+    const int held = 1300;
+    game.Get<UserData>().PiggyBankData->GetData(SummerJar)->CurrentAmount = held;
+    const int before = game.Get<UserData>().LobbyEventLocal->GetEventPoint("Summer_0").Value();
+    game.Tap("PiggyBankButton");
+    game.Wait(1);
+    game.Until("ViewSummerPiggyBank");
+    game.Wait(0.6f);
+    game.Tap("ViewSummerPiggyBank/buy");
+    game.Wait(2);
+    EXPECT_EQ(game.Get<UserData>().LobbyEventLocal->GetEventPoint("Summer_0").Value(), before + held);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/shop/ShopController.h"
 
+#include "game/offers/piggy_bank/PiggyBankController.h"
 #include "game/offers/views/VIPBubbleupNoticeView.h"
 
 #include "engine/core/Log.h"
@@ -255,9 +256,12 @@ void ShopController::PurchasedMsg_Base(const BaseShopData& entry, int vipPoints)
     const auto slot = _userDataShop.GetInAppFlashSaleShopItemByInAppKey(DataShop::InAppFlashSale, entry.Key);
     const auto flight = _inFlight.find(slot ? slot->ShopKey : entry.Key);
     ProvideItems(entry, flight == _inFlight.end() ? Origins() : flight->second);
-    // TODO(offers): a lobby piggy bank's points in place of the entry's.
     if (LobbyEventController::Instance) {
-        LobbyEventController::Instance->JustAddCurrentEventPoint(entry.InAppKey, entry.LobbyEventPoint);
+        // A piggy bank pays the event the points it holds, not the entry's fixed amount.
+        const int points = entry.Has(SaleType::PiggyBank) && PiggyBankController::Instance
+                               ? PiggyBankController::Instance->GetPoints(entry.Key)
+                               : entry.LobbyEventPoint;
+        LobbyEventController::Instance->JustAddCurrentEventPoint(entry.InAppKey, points);
     }
     _userDataShop.AddPurchaseCount(entry.Key);
     ApplyKeyEffect(entry);

@@ -13,6 +13,15 @@
 
 namespace orvale {
 
+/// The economy's controllers: energy, funds, levels and rewards, with the subscription they read.
+inline void BindEconomy(Container& container) {
+    container.Bind<SubscribeVIPController>();
+    container.Bind<EnergyController>();
+    container.Bind<FundController>();
+    container.Bind<LevelController>();
+    container.Bind<RewardController>();
+}
+
 /// A new player and the economy's controllers, without a scene. Each controller is made on first use,
 /// so a test may arrange the save before that.
 class EconomyFixture : public testing::Test {
@@ -22,11 +31,7 @@ protected:
         Design::Install("VipLevelDesign", "Key|Level|ExtraEnergyLimit\n0|0|20");
         user->Init();
         _container.BindInstance(user);
-        _container.Bind<SubscribeVIPController>();
-        _container.Bind<EnergyController>();
-        _container.Bind<FundController>();
-        _container.Bind<LevelController>();
-        _container.Bind<RewardController>();
+        BindEconomy(_container);
     }
 
     EnergyController& Energy() { return _container.Resolve<EnergyController>(); }

@@ -22,6 +22,20 @@
 
 namespace orvale {
 
+/// The controllers that quests need to run and pay, as a game binds them; fixtures add their own.
+inline void BindQuestGame(Container& game) {
+    game.Bind<QuestPassRateController>();
+    game.Bind<ItemCollectionController>().Eager();
+    game.Bind<InteractableController>();
+    game.Bind<SubscribeVIPController>().Eager();
+    game.Bind<FundController>();
+    game.Bind<EnergyController>();
+    game.Bind<LevelController>();
+    game.Bind<RewardController>();
+    game.Bind<AdditionalItemRewardController>();
+    game.Bind<QuestController>();
+}
+
 /// The quest controllers without a city, over an empty main board and tables that each test writes itself.
 struct QuestRules : testing::Test {
     using Ids = std::vector<int>;
@@ -58,16 +72,7 @@ struct QuestRules : testing::Test {
         game.reset();
         game = std::make_unique<Container>();
         game->BindReference(*user);
-        game->Bind<QuestPassRateController>();
-        game->Bind<ItemCollectionController>().Eager();
-        game->Bind<InteractableController>();
-        game->Bind<SubscribeVIPController>().Eager();
-        game->Bind<FundController>();
-        game->Bind<EnergyController>();
-        game->Bind<LevelController>();
-        game->Bind<RewardController>();
-        game->Bind<AdditionalItemRewardController>();
-        game->Bind<QuestController>();
+        BindQuestGame(*game);
         game->Bind<QuestOrderController>();
         game->Bind<CustomQuestController>().Eager();
         game->Initialize();

@@ -58,16 +58,7 @@ struct PeriodicalRules : QuestRules {
         game.reset();
         game = std::make_unique<Container>();
         game->BindReference(*user);
-        game->Bind<QuestPassRateController>();
-        game->Bind<ItemCollectionController>().Eager();
-        game->Bind<InteractableController>();
-        game->Bind<SubscribeVIPController>().Eager();
-        game->Bind<FundController>();
-        game->Bind<EnergyController>();
-        game->Bind<LevelController>();
-        game->Bind<RewardController>();
-        game->Bind<AdditionalItemRewardController>();
-        game->Bind<QuestController>();
+        BindQuestGame(*game);
         game->Bind<SceneDisposable>();
         game->Bind<GetEffectController>();
         game->Bind<PeriodicalEventController>();

@@ -6,6 +6,7 @@
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/data/UserData.h"
+#include "game/economy/EconomyFixture.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/FundController.h"
 #include "game/economy/LevelController.h"
@@ -55,11 +56,7 @@ public:
         // The season's introduction needs the town; the journeys play it.
         user->DialogueData->AddCompletedOneTime(20211220);
         _container.BindInstance(user);
-        _container.Bind<SubscribeVIPController>();
-        _container.Bind<EnergyController>();
-        _container.Bind<FundController>();
-        _container.Bind<LevelController>();
-        _container.Bind<RewardController>();
+        BindEconomy(_container);
         _container.Bind<ProductBuffController>();
         _container.Bind<QuestPassRateController>();
         _container.Bind<ItemCollectionController>();

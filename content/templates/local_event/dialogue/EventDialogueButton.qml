@@ -16,6 +16,7 @@ HudButton {
         OutlinedText { id: textProgress; anchors.fill: parent; anchors.margins: 4; size: Theme.captionSize; wrap: false }
     }
     Node {
+        name: "dialogueRedBadge" + storyButton.localEvent
         script: "LocalEventDialogueRedBadget"
         property string localEvent: storyButton.localEvent
         x: parent.width - 52; y: 0; width: 52; height: 52

@@ -59,6 +59,7 @@ const QuestBoardKind QuestBoardKind::Farm{
     .PassExpSprite = "tuxiang_icon_zhiwu_Xp",
     .NativeSizeRewards = true,
     .ReportsToAnalytics = false,
+    .PointCategory = EventPointEarnedCategory::FarmBoard_Task,
 };
 
 const QuestBoardKind QuestBoardKind::Flower{
@@ -83,6 +84,7 @@ const QuestBoardKind QuestBoardKind::Flower{
     .PassExpSprite = "Icon_Book_roll",
     .NativeSizeRewards = false,
     .ReportsToAnalytics = true,
+    .PointCategory = EventPointEarnedCategory::FlowerBoard_Task,
 };
 
 const BoardLevelDesign& QuestBoardKind::LevelRow(std::string_view key) const {

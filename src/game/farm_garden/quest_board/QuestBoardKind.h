@@ -48,6 +48,8 @@ struct QuestBoardKind {
     bool NativeSizeRewards;
     /// The garden reports its gifts and deliveries to analytics.
     bool ReportsToAnalytics;
+    /// What a delivery counts as for the lobby events that take the board's points.
+    EventPointEarnedCategory PointCategory;
 
     static const QuestBoardKind Farm;
     static const QuestBoardKind Flower;

@@ -9,6 +9,7 @@
 #include "game/economy/GetEffectController.h"
 #include "game/foundation/Disposables.h"
 #include "game/foundation/InjectId.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/offers/PiggyBankDataLocal.h"
 #include "game/offers/piggy_bank/Shop_PiggyBankDesign.h"
 #include "game/offers/piggy_bank/views/ToPiggyBankEffect.h"
@@ -111,9 +112,14 @@ std::vector<std::string> PiggyBankController::GetAvailablePiggyBankList() const 
             continue;
         if (entry->Has(SaleType::LevelOpen) && entry->OpenedLevel > 0 && entry->OpenedLevel > _userData.Level.Value())
             continue;
-        // TODO(lobby_event): keep an entry whose LobbyEventKeyList names only running events
-        // (LobbyEventController::GetCurrentEvents); until the lobby events run, none of them is.
-        if (!entry->LobbyEventKeyList.empty()) continue;
+        if (!entry->LobbyEventKeyList.empty()) {
+            // Every event the entry names must be running.
+            if (!LobbyEventController::Instance) continue;
+            const auto running = LobbyEventController::Instance->GetCurrentEvents();
+            if (!std::ranges::all_of(entry->LobbyEventKeyList,
+                                     [&](const std::string& key) { return std::ranges::count(running, key) > 0; }))
+                continue;
+        }
         if (!entry->PeriodicalEventKeyList.empty()) {
             const auto* periodical = PeriodicalEventController::Instance.Get();
             if (!periodical || std::ranges::count(entry->PeriodicalEventKeyList, periodical->GetEventKey()) == 0)

@@ -24,6 +24,7 @@
 #include "game/foundation/ItemType.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/inventory/ItemCollectionController.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/season/LobbyEventPassStepData.h"
 #include "game/season/PassClaimRule.h"
@@ -53,6 +54,8 @@ constexpr int RebalancingStep = 7;
 /// The start dialogues of the garden's event with the summer's lobby event.
 constexpr int DialogueWithoutSeason = 202205120;
 constexpr int DialogueSummerNotMet = 2022081003;
+constexpr int DialogueSummerRunning = 2022072701;
+constexpr int DialogueSummerDone = 2022072700;
 constexpr const char* SummerEvent = "Summer_0";
 constexpr double SettlementDelaySeconds = 1;
 
@@ -383,8 +386,10 @@ int PeriodicalEventController::GetStartDialogueGroup() const {
     const auto* summer =
         _userData.LobbyEventLocal ? _userData.LobbyEventLocal->LobbyEventDatas.Find(SummerEvent) : nullptr;
     if (!summer || !*summer || (*summer)->PassDialogue == 0) return DialogueSummerNotMet;
-    // TODO(lobby_event): 2022072701 while Summer_0 is among LobbyEventController::GetCurrentEvents(), else
-    // 2022072700 once GetPurchasableLobbyObjectCount(Summer_0, "Terrarium") is 0.
+    if (LobbyEventController* events = LobbyEventController::Instance.Get()) {
+        if (std::ranges::count(events->GetCurrentEvents(), SummerEvent) > 0) return DialogueSummerRunning;
+        if (events->GetPurchasableLobbyObjectCount(SummerEvent, "Terrarium") == 0) return DialogueSummerDone;
+    }
     return _seasonData->StartDialogue;
 }
 

@@ -1,9 +1,11 @@
 #include "game/shop/views/ShopItemPopupBase.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/shop/DailyStock.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/views/ShopItemView.h"
@@ -66,6 +68,16 @@ Task<> ShopItemPopupBase::OnPurchaseButtonClicked(Ref<ShopItemView> card) {
     if (const auto saves = UserProfileSaveController::Instance) saves->Save(true);
     if (const auto server = UserProfileSaveServerController::Instance) server->RequestAsync();
     AfterPurchaseAction();
+}
+
+void ShopItemPopupBase::ShowBoughtEventPoints() const {
+    const Ref<ShopItemView> card = _boughtCard ? _boughtCard : _shopItem;
+    if (!card || !card->GetShopData() || !LobbyEventController::Instance) return;
+    const ShopData& entry = card->GetShopData();
+    const Ref<Button> button = card->GetPurchaseButton();
+    LobbyEventController::Instance->ShowEventPointAddFX(entry->LobbyEventPoint, entry->InAppKey,
+                                                        button ? button->GetNode()->Position() : Vec2{},
+                                                        EventPointEarnedCategory::Shop);
 }
 
 }  // namespace orvale

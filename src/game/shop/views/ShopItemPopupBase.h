@@ -31,6 +31,8 @@ protected:
     virtual Task<> OnPurchaseButtonClicked(Ref<ShopItemView> card);
     /// The card through which something was bought in this showing, if any.
     Ref<ShopItemView> BoughtCard() const { return _boughtCard; }
+    /// Shows, from the bought card's button, the lobby-event points that the purchase has added.
+    void ShowBoughtEventPoints() const;
 
     std::string _targetKey;
     Ref<ShopItemView> _shopItem;

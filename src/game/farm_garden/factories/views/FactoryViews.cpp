@@ -17,6 +17,7 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/inventory/views/ItemInfoPopup.h"
+#include "game/lobby_event/LobbyEventController.h"
 
 namespace orvale {
 
@@ -148,7 +149,8 @@ public:
         marks.ObservableIsComplete(quest).DistinctUntilChanged().Subscribe(disposable, [this, &content](bool complete) {
             _button->GetNode()->SetActive(complete);
             BalloonScaleAni(complete);
-            if (complete) content.Side().publishReady(Ref(GetNode()));
+            // The hand of the lesson points at what hands the pair in.
+            if (complete) content.Side().publishReady(_button->GetNode());
         });
         ReactiveAssistant::OnClickSoundAsObservable(_button)
             .Where([&quest] { return quest.IsComplete(); })
@@ -186,9 +188,16 @@ private:
 
     Task<> CompleteQuest(Ref<FarmFactoryContent> content) {
         FarmFactoryQuest& quest = content->FarmFactoryQuest();
+        // Read before the hand-in, which starts the work and may ask for the next pair.
+        const int points = content->QuestMarks().GetQuestEventPoints(&quest);
+        const int progress = quest.NumberProgress();
         const auto items = content->QuestMarks().CompleteQuest(quest);
-        // TODO(lobby_event): AddCurrentEventPoint(GetQuestEventPoints, NumberProgress, the button's place, Farm_Task or
-        // Flower_Task) once the lobby events run.
+        if (points > 0 && LobbyEventController::Instance) {
+            const bool farm = content->Side().board == MergeBoardIdent::Farm;
+            LobbyEventController::Instance->AddCurrentEventPoint(
+                points, progress, _button->GetNode()->Position(),
+                farm ? EventPointEarnedCategory::Farm_Task : EventPointEarnedCategory::Flower_Task);
+        }
         GameSoundController::PlaySfx(SFX::xu_qingqiao_jingyan);
         for (size_t i = 0; i < items.size() && i < _items.size(); ++i) {
             GetEffectController::Get(items[i].type, items[i].position, _items[i]->Icon()->GetNode());

@@ -18,6 +18,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/quests/QuestPassRateController.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/periodical/views/PeriodicalPassExpViews.h"
@@ -215,20 +216,27 @@ void BoardQuestItemView::OnReceiveButtonClicked() {
 
     const int questId = _dataFarmBoard->QuestID;
     const int passExp = _dataFarmBoard->GetQuestPeriodicalEventPoints(_kind) * count;
+    const int eventPoints = _dataFarmBoard->GetQuestEventPoints(_kind);
     GetReward();
     _farmBoardQuest->CompleteQuest(_index);
     if (const auto popup = UIViewController::GetView<BoardQuestPopup>(_kind.ViewName, false)) popup->Refresh(_index);
     StartRefresh();
     _kind.Publish(FarmBoardUpdate::UpdateType::Complete);
-    // TODO(lobby_event): LobbyEventController::AddCurrentFlowerEventPoint with the need item's points, the count,
-    // the item, the quest and the receive button's position, in the board's task category.
+    if (LobbyEventController::Instance) {
+        LobbyEventController::Instance->AddCurrentFlowerEventPoint(
+            eventPoints, count, need, questId, _btnReceive->GetNode()->Position(), _kind.PointCategory);
+    }
     _periodicalEventManager->AddPassEXP(passExp);
     _passRate->SetStatus(_kind.Board, questId, QuestPassRateController::Status::Clear);
     if (_kind.ReportsToAnalytics) {
         const bool counting =
             _farmBoardQuest->OpenType.Value() == static_cast<int>(FarmBoardQuestLocal::EventType::IsProgress);
-        // TODO(lobby_event): outside the progress days, the key of the first running lobby event.
-        AnalyticsController::LogEvent_EVENT_FLOWER_BOARD_CLEAR(EnumName(need), count, counting ? "Flower" : "",
+        std::string key = counting ? "Flower" : "";
+        if (!counting && LobbyEventController::Instance) {
+            const auto running = LobbyEventController::Instance->GetCurrentEvents();
+            if (!running.empty()) key = running.front();
+        }
+        AnalyticsController::LogEvent_EVENT_FLOWER_BOARD_CLEAR(EnumName(need), count, key,
                                                                _periodicalEventManager->GetEventKey());
     }
 }
@@ -282,9 +290,9 @@ Task<> BoardQuestItemView::OnRefreshButtonClicked() {
 }
 
 int BoardQuestItemView::GetPoint() const {
-    // TODO(lobby_event): 0 unless a running lobby event takes points of the board's task category; then the need
-    // item's points times the count.
-    return 0;
+    if (!_dataFarmBoard || !LobbyEventController::Instance) return 0;
+    if (LobbyEventController::Instance->GetCurrentEvents(_kind.PointCategory).empty()) return 0;
+    return _dataFarmBoard->GetQuestEventPoints(_kind) * _dataFarmBoard->NeedItemCount(_kind);
 }
 
 void BoardQuestItemView::SetText(int) {

@@ -9,6 +9,7 @@
 #include "game/foundation/LocText.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/offers/PiggyBankDataLocal.h"
 #include "game/offers/piggy_bank/PiggyBankController.h"
 #include "game/offers/piggy_bank/Shop_PiggyBankDesign.h"
@@ -155,8 +156,12 @@ private:
         GameSoundController::PlayClick();
         const ShopData entry = _uiItemShop->GetShopData() ? _uiItemShop->GetShopData() : DataShop::GetData(_targetKey);
         if (!co_await ShopController::Instance->TryPurchase(entry, std::string(GetView()->ViewName()))) co_return;
-        // TODO(lobby_event): LobbyEventController::ShowEventPointAddFX(GetPoints(_targetKey), entry->InAppKey,
-        // _btnPurchase's position, LobbyEventPointEarned::Shop)
+        if (LobbyEventController::Instance && entry) {
+            // The jar paid the points it held; the purchase has added them.
+            LobbyEventController::Instance->ShowEventPointAddFX(_piggyBank->GetPoints(_targetKey), entry->InAppKey,
+                                                                _btnPurchase->GetNode()->Position(),
+                                                                EventPointEarnedCategory::Shop);
+        }
         _uiItemShop->SetButtonEnable(false);
         Hide();
         UserProfileSaveController::Instance->Save(true);

@@ -58,7 +58,7 @@ protected:
         // Saved at once: the ticket is paid for.
         if (UserProfileSaveController::Instance) UserProfileSaveController::Instance->Save(true);
         if (UserProfileSaveServerController::Instance) UserProfileSaveServerController::Instance->RequestAsync();
-        // TODO(lobby_event): LobbyEventController::ShowEventPointAddFX with the entry's LobbyEventPoint and InAppKey
+        ShowBoughtEventPoints();
         ViewManager().HideAll();
         UIViewController::ShowView(_eventManager->GetViewDBName(), {DataKey()});
         GetEffectController::SpawnDespawnEffect("FX_Paperconfetti");

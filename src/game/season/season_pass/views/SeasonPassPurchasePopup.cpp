@@ -57,7 +57,7 @@ Task<> SeasonPassPurchasePopup::OnPurchaseButtonClicked(Ref<ShopItemView> card) 
 }
 
 void SeasonPassPurchasePopup::AfterPurchaseAction() {
-    // TODO(lobby_event): LobbyEventController::ShowEventPointAddFX with the entry's LobbyEventPoint, from the button.
+    ShowBoughtEventPoints();
     if (const auto steps = SeasonStepPopup::Get()) {
         ViewManager().HideAll();
         if (_purchaseAfterEvent) steps->ShowWithGuide(SeasonStepGuideViewType::AfterPurchase);
