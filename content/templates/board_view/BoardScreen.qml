@@ -53,6 +53,7 @@ Node {
                     WorkshopRow { board: "Farm" }
                     WorkshopRow { board: "FlowerGarden" }
                     SeasonBoardBar {}
+                    EventCustomerRow {}
                     DialogueQuestRow { board: "CityMan"; localEvent: "CityMan" }
                     DialogueQuestRow { board: "Fortress"; localEvent: "Fortress" }
                 }

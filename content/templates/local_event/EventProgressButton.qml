@@ -4,6 +4,7 @@ import Orvale
 HudButton {
     name: "eventProgressButton"
     script: "EventProgressButton"
+    injectId: "RectTransformEventButton"
     icon: "hud_lemon"
     active: false
 

@@ -61,6 +61,13 @@ Node {
             Sprite { width: 64; height: 64; sprite: group.reached ? "ui_check" : "ui_lock" }
             BodyText { id: areaLockDesc; term: "QuestTooltip_RequiredLevels" }
             LevelGoalBadge { id: badge; width: 100 }
+            // The same badge, for a level of a local event.
+            Node {
+                id: eventLevel
+                readonly property var textLevel: badge.label
+                script: "EventQuestScrollerLevelRowCellItemView"
+                ignoreLayout: true
+            }
         }
     }
 

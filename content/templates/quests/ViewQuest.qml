@@ -19,6 +19,8 @@ Dialog {
             property real seasonCellHeight: 210
             property real periodicalCellHeight: 205
             property real lobbyEventPassCellHeight: 205
+            property real eventQuestCellHeight: 300
+            property real openEventCellHeight: 250
 
             script: "QuestScrollerViewController"
             anchors { fill: parent; leftMargin: 14; rightMargin: 14; topMargin: 4; bottomMargin: 4 }
@@ -30,6 +32,8 @@ Dialog {
         Component { id: seasonPrefab; OpenSeasonCell {} }
         Component { id: periodicalPrefab; PeriodicalQuestCell {} }
         Component { id: lobbyEventPassPrefab; LobbyEventPassQuestCell {} }
+        Component { id: eventQuestPrefab; EventQuestCell {} }
+        Component { id: openEventPrefab; OpenEventCell {} }
     }
     // Hangs under the panel, so that the list keeps all its room.
     HarboPanel {

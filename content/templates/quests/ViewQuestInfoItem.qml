@@ -11,6 +11,8 @@ Dialog {
     readonly property var jewelConversionCoinText: buttonJewelConversionCoin.label
     readonly property var currentGoldText: purse.label
 
+    property var targetEventCellViews: [markLemon, markCityMan, markFortress]
+
     script: "QuestInfoItemPopup QuestTitleText"
 
     QuestHeading { id: heading }
@@ -24,6 +26,23 @@ Dialog {
             spacing: 40
 
             Repeater { model: 3; QuestNeed {} }
+        }
+        // The event that the quest opens or pays into, with the way to how it is played.
+        Node {
+            x: parent.width - 120; y: 14; width: 100; height: 100
+
+            EventMark { id: markLemon; anchors.fill: parent; targetEvent: "Lemon"; sprite: "hud_lemon"; active: false }
+            EventMark { id: markCityMan; anchors.fill: parent; targetEvent: "CityMan"; sprite: "hud_city"; active: false }
+            EventMark { id: markFortress; anchors.fill: parent; targetEvent: "Fortress"; sprite: "hud_fortress"; active: false }
+            Button {
+                id: buttonEventInfo
+                name: "eventInfoButton"
+                x: 50; y: 50; width: 64; height: 64
+                active: false
+
+                Sprite { anchors.fill: parent; sprite: "ui_disc"; color: "#ff3f8fd0" }
+                Sprite { anchors.centerIn: parent; width: 40; height: 40; sprite: "sign_info" }
+            }
         }
     }
     QuestRewardRow { id: rewardRow; active: popup.hasRewards }

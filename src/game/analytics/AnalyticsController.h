@@ -26,6 +26,8 @@ class AnalyticsController {
 public:
     using AdsButtonType = orvale::AdsButtonType;
     using AdsStepType = orvale::AdsStepType;
+    using CityEventButton = orvale::CityEventButton;
+    using CityEventOncePopup = orvale::CityEventOncePopup;
     using CoinEarnedBy = orvale::CoinEarnedBy;
     using CoinGenerated = orvale::CoinGenerated;
     using CoinSpent = orvale::CoinSpent;
@@ -120,6 +122,19 @@ public:
     static void ReportQuestFinished(int questId);
     static void LogEvent_RESTAURANT_STARTS(const QuestDesign* data);
     static void LogEvent_RESTAURANT_END(int level, int id);
+    // The local board events.
+    static void LogEvent_EVENT_TASK(MergeBoardIdent boardIdent, int questID);
+    static void LogEvent_EVENT_EXP(ItemType itemType);
+    static void LogEvent_EVENT_CURRENCY(std::string_view eventKey, int totalCount);
+    static void LogEvent_CITYEVENT_PLAYTIME(std::string_view eventKey, std::string_view quest);
+    static void LogEvent_CITYEVENT_ENDLOG(std::string_view eventKey);
+    static void LogEvent_CITYEVENT_ENDPOPUP(std::string_view eventKey, CityEventButton cityEventButton);
+    static void LogEvent_CITYEVEMT_ONCEPOPUP(std::string_view eventKey, CityEventOncePopup cityEventOncePopup);
+    static void LogEvent_STORY_EVENT_QUEST_CLEAR(std::string_view eventKey, int questID);
+    /// Whole days between the start's day and today's, by the game clock.
+    static int GetEventStartDays(DateTime startTime);
+    /// Whole hours from the start to now, by the game clock.
+    static int GetEventStartTime(DateTime startTime);
     static void LogEvent_EVENT_FLOWER_PLANT(std::string_view areaName, int areaIndex, std::string_view item, int count,
                                             std::string_view eventKey, std::string_view periodicalKey);
     /// A lobby event's season began, or ended with the progress made in its shop.
@@ -127,6 +142,7 @@ public:
                                                   bool isFirstOpen);
     static void LogEvent_SEASON_END_LOBBYEVENT(int progress, std::string_view eventId, std::string_view seasonId);
     /// A level reward of the garden's order board was paid.
+    static void LogEvent_EVENT_FLOWER_BOOSTER(std::string_view eventKey);
     static void LogEvent_EVENT_FLOWER_GET_GIFT(std::string_view item, int count, std::string_view board);
     /// An order of the garden's order board was delivered.
     static void LogEvent_EVENT_FLOWER_BOARD_CLEAR(std::string_view item, int count, std::string_view eventKey,

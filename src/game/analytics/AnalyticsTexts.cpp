@@ -106,4 +106,37 @@ std::string GetOpenedByStr(ProfilePopupOpenedBy value) {
     return Spell(value, "", {{None, ""}, {Tutorial_Guild, "Tutorial-Guild"}, {Tutorial_Friend, "Tutorial-Friend"}});
 }
 
+std::string GetEventPointEarnedStr(EventPointEarnedCategory value) {
+    using enum EventPointEarnedCategory;
+    // Only the first few sources are told apart; every later one counts as "ETC".
+    switch (value) {
+        case Main_Task:
+        case Lemon_Task:
+        case Flower_Task:
+        case Get_Gift: return Spell(value, "ETC");
+        case MissionGame: return "MissionGame";
+        default: return "ETC";
+    }
+}
+
+std::string GetEventPointSpentStr(EventPointSpentCategory value) {
+    using enum EventPointSpentCategory;
+    return value == Decorate_Lobby || value == Buy_Item ? Spell(value, "ETC") : "ETC";
+}
+
+std::string GetCityEventButtonStr(CityEventButton value) {
+    using enum CityEventButton;
+    switch (value) {
+        case ADS: return "ADS";
+        case Oneday: return "1day";
+        case Threeday: return "3day";
+        default: return "CLOSE";
+    }
+}
+
+std::string GetCityEventOncePopupStr(CityEventOncePopup value) {
+    using enum CityEventOncePopup;
+    return value == GREEN ? "GREEN" : value == RED ? "RED" : "None";
+}
+
 }  // namespace orvale::AnalyticsTexts

@@ -19,5 +19,9 @@ std::string GetAdsButtonTypeByStr(AdsButtonType value);
 std::string GetButtonStr(LobbyHUDButtonCategory value);
 std::string GetButtonStr(MissiongameButtonCategory value);
 std::string GetOpenedByStr(ProfilePopupOpenedBy value);
+std::string GetEventPointEarnedStr(EventPointEarnedCategory value);
+std::string GetEventPointSpentStr(EventPointSpentCategory value);
+std::string GetCityEventButtonStr(CityEventButton value);
+std::string GetCityEventOncePopupStr(CityEventOncePopup value);
 
 }  // namespace orvale::AnalyticsTexts

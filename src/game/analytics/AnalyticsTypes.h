@@ -90,6 +90,12 @@ ORVALE_ENUM(EventPointEarnedCategory,
 ORVALE_ENUM(EventPointSpentCategory,
     Decorate_Lobby = 0, Buy_Item = 1, ETC = 2);
 
+/// The button that closed a story event's time-up popup, and the answer to its one-time confirmation.
+ORVALE_ENUM(CityEventButton,
+    CLOSE = 0, ADS = 1, Oneday = 2, Threeday = 3);
+ORVALE_ENUM(CityEventOncePopup,
+    None = 0, GREEN = 1, RED = 2);
+
 /// The kinds of LogDBEvent.
 ORVALE_ENUM(AppEventType,
     app = 0, user_level, quest_clear, energy_0, buy_energy, buy_inventory, buy_safe, buy_energy_box, buy_flash_sale,

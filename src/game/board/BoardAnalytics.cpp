@@ -8,6 +8,7 @@
 #include "game/board/design/ItemDesign.h"
 #include "game/data/UserData.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/local_event/LocalEventController.h"
 
 #include <algorithm>
 
@@ -103,8 +104,12 @@ void BoardAnalytics::BubbleLeft(ItemType type) {
 
 void BoardAnalytics::Collected(ItemType type) { AnalyticsController::LogEvent_ItemRemoveByTap(type); }
 
-void BoardAnalytics::ExperienceCollected(MergeBoardIdent board, ItemType, int playerExp, int eventExp) {
-    // TODO(local_event): on an event board, LogEvent_EVENT_EXP with the type.
+void BoardAnalytics::ExperienceCollected(MergeBoardIdent board, ItemType type, int playerExp, int eventExp) {
+    if (LocalEventController::IsEventBoard(board)) {
+        // Once for each kind that the item grants.
+        if (playerExp > 0) AnalyticsController::LogEvent_EVENT_EXP(type);
+        if (eventExp > 0) AnalyticsController::LogEvent_EVENT_EXP(type);
+    }
     CountForEvent(board, &EventAppEventData::MainExpAcquired, playerExp);
     CountForEvent(board, &EventAppEventData::EventExpAcquired, eventExp);
 }

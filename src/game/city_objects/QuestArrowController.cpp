@@ -4,9 +4,14 @@
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
+#include "game/city/touch/InteractableController.h"
+#include "game/city_objects/DialogueController.h"
 #include "game/city_objects/QuestArrow.h"
+#include "game/data/UserData.h"
 #include "game/foundation/UIPoolsManager.h"
+#include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventDesign.h"
+#include "game/local_event/board/EventEntranceArrow.h"
 #include "game/quests/QuestDesign.h"
 #include "game/ui/UIViewController.h"
 
@@ -15,6 +20,9 @@ namespace {
 
 constexpr char PlainMarker[] = "QuestArrow";
 constexpr double EventCameraDelay = 0.5;
+constexpr double EntranceCameraDelay = 0.1;
+/// Over the entrance object, in world units.
+constexpr Vec2 EntranceOffset{0, 0.8f};
 
 /// With a separator, since an area's key may end in a digit.
 std::string KeyOf(const std::string& areaKey, int index) { return Format("{0}/{1}", areaKey, index); }
@@ -101,6 +109,45 @@ Ref<QuestArrow> QuestArrowController::FindQuestArrow(int questId) const {
         if (marker && marker->QuestId() == questId) return marker;
     }
     return nullptr;
+}
+
+void QuestArrowController::CheckEventEntranceArrow(bool isOpened) {
+    const EventDataLocal& event = *UserData::Instance->EventDataLocal;
+    const std::string& held = event.EventKey.Value();
+    for (const auto& [key, marker] : std::vector(_eventEntranceList.begin(), _eventEntranceList.end())) {
+        if (key == held) continue;
+        marker ? marker->StartDespawn() : RemoveEventEntranceArrow(key);
+    }
+    if (!held.empty()) SpawnEventEntranceArrow(held, isOpened);
+}
+
+void QuestArrowController::SpawnEventEntranceArrow(const std::string& eventKey, bool isOpened) {
+    const LocalEventDesign* row = UserData::Instance->EventDataLocal->GetData();
+    if (!row || row->Key != eventKey) return;
+    MapController& map = *SceneGame::Instance->mapManager;
+    if (!map.ContainsArea(row->MarkAreaKey)) return;
+    const Ref<Node> place = map.GetPlaceable(row->MarkAreaKey, row->MarkObjIndex);
+    if (!place) return;
+
+    Ref<EventEntranceArrow> marker = _eventEntranceList.GetOr(eventKey);
+    if (marker) {
+        marker->Init_OnDespawn();
+    } else {
+        marker = SceneGame::Instance->gamePools->Spawn<EventEntranceArrow>(row->EnterEventMark, true, place);
+        if (!marker) return;
+        _eventEntranceList[eventKey] = marker;
+    }
+    marker->GetNode()->SetParent(place, false);
+    marker->GetNode()->SetLocalPosition(EntranceOffset);
+    marker->Init(eventKey, [] { return InteractableController::Instance->IsInteractableUI(); }, nullptr);
+    // Beside the entrance, so that it stays out of the object's own animations.
+    marker->GetNode()->SetParent(place->Parent());
+    marker->GetNode()->SetScale(1);
+    if (!isOpened) return;
+    marker->StartOpened();
+    Clock::After(this, EntranceCameraDelay, [place] {
+        if (place && !DialogueController::IsProgress()) SceneGame::Instance->cameraManager->MoveTo(place);
+    });
 }
 
 }  // namespace orvale

@@ -6,6 +6,7 @@
 
 namespace orvale {
 
+class EventEntranceArrow;
 class QuestArrow;
 struct QuestDesign;
 
@@ -36,7 +37,15 @@ public:
     /// For a marker that has gone back to the pool.
     void RemoveQuestArrow(const std::string& key) { _questMarkList.Remove(key); }
 
-    // TODO(local_event): the markers of event entrances (CheckEventEntranceArrow, SpawnEventEntranceArrow)
+    /// Removes every event entrance marker when no local event is held; otherwise those of other events, and shows
+    /// the held one's. `isOpened` is for an event that has just opened: its marker pops up and the camera goes to it.
+    void CheckEventEntranceArrow(bool isOpened = false);
+    void SpawnEventEntranceArrow(const std::string& eventKey, bool isOpened);
+    /// For an entrance marker that has gone back to the pool.
+    void RemoveEventEntranceArrow(const std::string& eventKey) { _eventEntranceList.Remove(eventKey); }
+    Ref<EventEntranceArrow> FindEventEntranceArrow(const std::string& eventKey) const {
+        return _eventEntranceList.GetOr(eventKey);
+    }
 
 private:
     Ref<QuestArrow> GetQuestArrow(const std::string& key, const std::string& templateName, Ref<Node> parent);
@@ -45,6 +54,8 @@ private:
 
     /// By marker key. One that is playing its hide is still listed.
     OrderedMap<std::string, Ref<QuestArrow>> _questMarkList;
+    /// By event key.
+    OrderedMap<std::string, Ref<EventEntranceArrow>> _eventEntranceList;
 };
 
 }  // namespace orvale

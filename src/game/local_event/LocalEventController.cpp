@@ -2,8 +2,12 @@
 
 #include "engine/base/Design.h"
 #include "engine/core/Clock.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
+#include "game/city/SceneGame.h"
+#include "game/city/map/MapController.h"
+#include "game/city_objects/QuestArrowController.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileAssistant.h"
 #include "game/economy/FundController.h"
@@ -49,13 +53,25 @@ LocalEventController::LocalEventController(UserData& userData, Lazy<RewardContro
               Clock::Timer(std::max(0.0, untilEnd.TotalSeconds()), TimeKind::Scaled), event.EventKey.Changes())
             .BatchFrame()
             .Share();
-    // TODO(local_event): on each check, QuestArrowController::CheckEventEntranceArrow for the held key, once the
-    // entrance marker is built.
+    // The entrance marker in town follows the run: shown when it opens, switched by its end, gone when it finishes.
+    // Checked once the frame's changes are done, so that a run that has just opened reads as one.
+    _observableCheckEvent.Subscribe(this, [this] { CheckEntranceMarker(); });
+    MapController::IsInitialized.WhereTrue().Subscribe(this, [this] { CheckEntranceMarker(); });
 
     // At once, not at the next tick: a run that has just opened must not read as over.
     AnyOf(event.EventKey, event.OpenTime, event.EndTime).Subscribe(this, [this] { CheckEvent(); });
     event.Exp.Subscribe(this, [this](int exp) { FollowLevel(exp); });
     AnyOf(event.Exp, event.Level, event.EventKey).Subscribe(this, [this] { RefreshLevelState(); });
+}
+
+void LocalEventController::CheckEntranceMarker() {
+    if (!SceneGame::Exist() || !MapController::IsInitialized.Value()) return;
+    const std::string& key = _eventDataLocal->EventKey.Value();
+    const std::string previous = std::exchange(_entranceKey, key);
+    // A run that opens while the town stands pops its marker up; one held at start-up is simply there.
+    const bool isOpened = _entranceShown && !key.empty() && key != previous;
+    _entranceShown = true;
+    SceneGame::Instance->questMarkManager->CheckEventEntranceArrow(isOpened);
 }
 
 void LocalEventController::Initialize() {
@@ -173,7 +189,7 @@ bool LocalEventController::CheckEventFinished() {
     EventDataLocal& event = *_eventDataLocal;
     if (event.IsProgress()) return false;
     const std::string key = event.EventKey.Value();
-    // TODO(analytics): LogEvent_EVENT_CURRENCY with the key and GetPastCompleteCount(key) + 1.
+    if (!key.empty()) AnalyticsController::LogEvent_EVENT_CURRENCY(key, event.GetPastCompleteCount(key) + 1);
     const int before = event.GetReachMaxLevel(key);
     const int questId = event.TryFinishEvent();
     if (questId == 0) return false;
@@ -281,7 +297,7 @@ void LocalEventController::TryShowCityManEndPopup() {
             rewards = RewardData::Parse(row->Reward, row->RewardCount);
         _repeatRewardKey = key;
         GetRewardPopup::Get()->SetViewDelayed(RewardDataAssistant::ToRewardsInfoData(rewards), true);
-        // TODO(analytics): LogEvent_CITYEVENT_ENDLOG with "CityMan".
+        AnalyticsController::LogEvent_CITYEVENT_ENDLOG(key);
     } else {
         UIViewController::ShowView(ViewDB::EventCityManReward);
     }

@@ -89,6 +89,7 @@ private:
     void FollowLevel(int exp);
     void RefreshLevelState();
     void CheckForcedExit();
+    void CheckEntranceMarker();
     /// Adds one level's rewards to the list.
     void AddRewards(RewardList& list, const std::string& key, int level) const;
     void Grant(const RewardList& list, const std::string& key);
@@ -110,6 +111,9 @@ private:
     Stream<> _observableCheckEvent;
     /// The event whose repeated last level waits in the shared reward popup, to be paid when it is finished.
     std::string _repeatRewardKey;
+    /// The event whose entrance marker the town shows, and whether the town has shown one since it was built.
+    std::string _entranceKey;
+    bool _entranceShown = false;
 };
 
 }  // namespace orvale

@@ -14,6 +14,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ItemType.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/local_event/EventLevelData.h"
 #include "game/local_event/LocalEventDesign.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/SubscribeVIPDataLocal.h"
@@ -138,8 +139,8 @@ bool ProfileImageController::CheckCondition(const ProfileImageDesign& row, Profi
                     }
                     case LocalEvent::CityMan:
                     case LocalEvent::Fortress:
-                        // TODO(local_event): the event's highest level from its level table, once it exists.
-                        return events.GetReachMaxLevel(name) >= events.GetMaxLevel(name);
+                        // Played to its last level at least once.
+                        return events.GetReachMaxLevel(name) >= EventLevelData::GetMaxLevel(name);
                     default: return true;
                 }
             });

@@ -25,7 +25,10 @@
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
+#include "game/quests/QuestProgress.h"
 #include "game/season/PeriodicalEventLocal.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
 
 namespace orvale {
@@ -159,6 +162,14 @@ void HoldingEvent(UserData& save) {
     event.OpenTime = DateTime::Now().AddHours(std::min(-1, HoursLeft - 72));
     event.EndTime = DateTime::Now().AddHours(HoursLeft);
     event.ProgressQuestID = 100000;
+}
+/// A quest of the grove's level 3 is shown: the town's quests ask for no event level yet.
+void AsksForAGroveLevel(Driver&) {
+    auto quest = std::make_shared<QuestProgressLevel>();
+    quest->Id = 100000;
+    quest->LevelGoal = 3;
+    quest->TargetEvent = "Lemon";
+    UIViewController::ShowView(ViewDB::EventQuestInfoLevel, {QuestProgressPtr(quest)});
 }
 void Named(UserData& save) {
     save.ProfileData->NickName = "Ada";
@@ -331,6 +342,13 @@ const Stop Stops[] = {
     {"ViewEventCityManFailReward", "show EventCityManFailReward"},
     {"ViewEventFortressFailReward", "show EventFortressFailReward"},
     {"ViewEventStart", "show EventStart"},
+    {"ViewEventQuestInfoLevel", "wait 1", AsItIs, AsksForAGroveLevel},
+    {"ViewTutorialLemon", "show TutorialLemon"},
+    {"ViewTutorialEventCityManStart", "show TutorialEventCityManStart"},
+    {"ViewTutorialEventFortressStart", "show TutorialEventFortressStart"},
+    {"ViewTutorialEventCityManComplete", "show TutorialEventCityManComplete"},
+    {"ViewTutorialEventFortressComplete", "show TutorialEventFortressComplete"},
+    {"ViewTutorialStatue", "show TutorialStatue"},
     {"ViewHalloweenShop", "settle; tap halloweenShopButton", InHalloween},
     {"ViewTutorialHalloweenPoint", "settle; tap halloweenShopButton; tap btn_Help", InHalloween},
     {"ViewHalloweenPoint", "show HalloweenPoint", InHalloween},

@@ -31,7 +31,22 @@ Node {
             tone: "teal"; active: false
 
             Sprite { x: 30; y: 35; width: 120; height: 120; sprite: "sign_question" }
-            BodyText { x: 170; y: 20; width: parent.width - 200; height: parent.height - 40; valign: "center"; term: "UIEventDialogue_ChoiceWaits" }
+            BodyText { x: 170; y: 20; width: parent.width - 600; height: parent.height - 40; valign: "center"; term: "UIEventDialogue_ChoiceWaits" }
+            // What the requests after the choice will ask for.
+            Node {
+                property var questInfos: [nextNeed0, nextNeed1, nextNeed2]
+                property var goList: [nextNeeds]
+                script: "EventNextQuestNeedsItemView"
+                x: parent.width - 410; y: 35; width: 390; height: 120
+
+                HBox {
+                    id: nextNeeds
+                    spacing: 10
+                    EventDialogueNeed { id: nextNeed0 }
+                    EventDialogueNeed { id: nextNeed1 }
+                    EventDialogueNeed { id: nextNeed2 }
+                }
+            }
         }
     }
 }

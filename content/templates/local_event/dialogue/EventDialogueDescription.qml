@@ -56,6 +56,6 @@ Node {
         }
         PrimaryButton { id: btnComplete; name: "dialogueCompleteButton"; x: parent.width - 250; y: parent.height - 120; width: 226; height: 104; term: "UIEventDialogue_Complete" }
         PushButton { id: btnCantComplete; name: "dialogueCantCompleteButton"; x: parent.width - 250; y: parent.height - 120; width: 226; height: 104; tone: "teal"; term: "UIEventDialogue_GoMake" }
-        Node { id: eventQuestReward; x: 24; y: parent.height - 96; width: parent.width - 300; height: 70 }
+        EventQuestReward { id: eventQuestReward; x: 24; y: parent.height - 96; width: parent.width - 300; height: 70 }
     }
 }

@@ -87,7 +87,7 @@ Node {
             tone: "teal"; term: "UIEventDialogue_GoMake"
         }
         // What the request pays.
-        Node { id: eventQuestReward; x: 24; y: parent.height - 96; width: parent.width - 300; height: 70 }
+        EventQuestReward { id: eventQuestReward; x: 24; y: parent.height - 96; width: parent.width - 300; height: 70 }
     }
 
     Node {

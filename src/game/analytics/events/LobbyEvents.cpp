@@ -129,8 +129,9 @@ void AnalyticsController::LogEvent_EVENT_FLOWER_PLANT(std::string_view areaName,
 
 void AnalyticsController::LogEvent_EVENT_FLOWER_GET_GIFT(std::string_view item, int count, std::string_view board) {
     auto table = EventParameters::Common();
-    table.Add("CATEGORY", item).Add("AMOUNT", count).Add("WHERE", board);
-    table.UserLevel().EverPaid().ConnectedDays().Log("EVENT_FLOWER_GET_GIFT");
+    table.Add("CATEGORY", item).Add("AMOUNT", count).EverPaid().UserLevel().ConnectedDays();
+    table.Add("FACTORY", UserData::Instance ? UserData::Instance->FlowerGardenLocal->GetOpenedFactoryCount() : 0);
+    table.Add("EVENT_KEY", board).Log("EVENT_FLOWER_GET_GIFT");
 }
 
 void AnalyticsController::LogEvent_EVENT_FLOWER_BOARD_CLEAR(std::string_view item, int count, std::string_view eventKey,
@@ -138,6 +139,7 @@ void AnalyticsController::LogEvent_EVENT_FLOWER_BOARD_CLEAR(std::string_view ite
     auto table = EventParameters::Common();
     table.Add("CATEGORY", item).Add("AMOUNT", count);
     table.UserLevel().EverPaid().ConnectedDays();
+    table.Add("FACTORY", UserData::Instance ? UserData::Instance->FlowerGardenLocal->GetOpenedFactoryCount() : 0);
     table.Add("EVENT_KEY", eventKey).Add("PERIODICAL_KEY", periodicalKey).Log("EVENT_FLOWER_BOARD_CLEAR");
 }
 

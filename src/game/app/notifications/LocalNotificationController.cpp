@@ -7,7 +7,9 @@
 #include "game/data/UserData.h"
 #include "game/decorations/ChangeableObjectDesign.h"
 #include "game/economy/EnergyController.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/CollectionUtils.h"
+#include "game/local_event/EventDataLocal.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
 #include "game/shop/ShopSection.h"
@@ -49,7 +51,7 @@ void LocalNotificationController::SetNotifications() {
     // TODO(guild): above level 5, the bingo's unclaimed reward at 08:30 and its end 7, 5 and 3 days ahead
     AddFlashSale(schedule);
     AddTimedDecorations(schedule);
-    // TODO(local_event): while the lemon board is open, its end 24, 12 and 6 hours ahead
+    AddLemonTree(schedule);
     // TODO(lobby_event): the start of each announced event, and the end of a running one 7 and 3 days ahead
 
     std::vector<LocalNotification> notifications;
@@ -110,6 +112,17 @@ void LocalNotificationController::AddTimedDecorations(NotificationSchedule& sche
             if (minutes == 0 || end <= AppUtils::GetGameTime()) continue;
             schedule.AddWithReminders(NotificationType::ChangeObjectExpired, {LocalPushType::ChangeObjectExpired, end});
         }
+    }
+}
+
+void LocalNotificationController::AddLemonTree(NotificationSchedule& schedule) const {
+    const EventDataLocal& event = *_userData.EventDataLocal;
+    if (!event.CheckEventKey(LocalEvent::Lemon) || !event.IsProgress()) return;
+    // The grove's end, a day, half a day and a quarter of a day ahead.
+    for (const int hours : {24, 12, 6}) {
+        const DateTime due = event.EndTime.Value().AddHours(-hours);
+        if (due > AppUtils::GetGameTime())
+            schedule.AddPendingNotification(NotificationType::LemonTree, {LocalPushType::LemonTree, due});
     }
 }
 

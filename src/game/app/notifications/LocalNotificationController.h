@@ -22,6 +22,7 @@ private:
     void AddProducers(NotificationSchedule& schedule) const;
     void AddFlashSale(NotificationSchedule& schedule) const;
     void AddTimedDecorations(NotificationSchedule& schedule) const;
+    void AddLemonTree(NotificationSchedule& schedule) const;
 
     UserData& _userData;
     EnergyController& _energy;

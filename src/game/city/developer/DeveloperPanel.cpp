@@ -1,5 +1,6 @@
 #ifdef ORVALE_DEVELOPER
 
+#include "engine/base/Design.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
@@ -12,12 +13,17 @@
 #include "game/city/developer/TownListings.h"
 #include "game/city/map/MapController.h"
 #include "game/city/pingmu_guodu.h"
+#include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
+#include "game/local_event/EventDataLocal.h"
+#include "game/local_event/LocalEventDesign.h"
 #include "game/offers/piggy_bank/PiggyBankController.h"
 #include "game/quests/QuestController.h"
 #include "game/season/season_pass/SeasonPassStepController.h"
 #include "game/tutorial/GuideController.h"
 #include "game/ui/BasePopup.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 
 namespace orvale {
 namespace {
@@ -95,7 +101,9 @@ class DeveloperPanel final : public BasePopup {
         });
         // TODO(lobby_event): "Get Pearl (10000)", "Clear the quest required for the lobby event", "Get summer event
         // date" and "Until the summer event quest", with Test_PassAllQuset and AddTestTime
-        // TODO(local_event): buttons that start the "Fortress" event and show "EventFortressReward"
+        Add("Start Fortress event",
+            [] { UserData::Instance->EventDataLocal->SetEvent(Design::Get<LocalEventDesign>("Fortress"), 100200); });
+        Add("Show Fortress reward", [] { UIViewController::ShowView(ViewDB::EventFortressReward); });
         Add("Weekly pass date", [] { Developer().PreiodicalDate(); });
     }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/core/Log.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
 #include "game/data/AtlasConfig.h"
@@ -313,7 +314,7 @@ void LocalEventDialogueController::CompleteQuest(const Row& row) {
     }
     GetQuestReward(row);
     GetProgressReward(&row);
-    // TODO(analytics): LogEvent_CITYEVENT_PLAYTIME with the event key and row.Key.
+    AnalyticsController::LogEvent_CITYEVENT_PLAYTIME(_eventDataLocal->EventKey.Value(), row.Key);
 }
 
 void LocalEventDialogueController::CompleteQuest() {

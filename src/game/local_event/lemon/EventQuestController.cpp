@@ -120,7 +120,7 @@ std::vector<BaseOnBoardQuestController::TakenItem> EventQuestController::Complet
     GetReward(id);
     if (const IDesignEventQuest* row = EventQuestData::GetData(_ident, id))
         for (const int next : row->CompleteOpenQuest()) OpenQuest(next);
-    // TODO(analytics): LogEvent_EVENT_TASK with the board and the quest id.
+    AnalyticsController::LogEvent_EVENT_TASK(_ident, id);
     _passRate.SetStatus(_ident, id, Status::Clear);
     return RemoveBoardItem(EventQuestData::GetNeedItem(_ident, id));
 }

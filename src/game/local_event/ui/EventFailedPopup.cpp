@@ -2,7 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
-#include "game/app/GameSoundController.h"
+#include "game//app/GameSoundController.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/data/UserProfileSaveServerController.h"
@@ -23,9 +24,6 @@
 #include <array>
 
 namespace orvale {
-
-/// Which of the offers the player took, as analytics counts it.
-ORVALE_ENUM(CityEventButton, CLOSE = 0, ADS = 1, Oneday = 2, Threeday = 3);
 
 /// The consolation of a run that fell short: the event's level 1, paid when the popup closes.
 class EventFailRewardPopup : public BasePopup {
@@ -126,7 +124,7 @@ protected:
     void OnStartHide() override {
         BasePopup::OnStartHide();
         _enabling.Clear();
-        // TODO(analytics): LogEvent_CITYEVENT_ENDPOPUP with the event key and _cityEventButton.
+        AnalyticsController::LogEvent_CITYEVENT_ENDPOPUP(_offers.eventKey, _cityEventButton);
     }
 
 private:
@@ -198,12 +196,11 @@ private:
         request->DialogForgetNo(
             "UIEventCityManFailedSecond_Desc", "UIEventCityManFailedSecond_Title", "Popup_btn_BacktoGame",
             _offers.dialogSecondButton,
-            [] {
-                // TODO(analytics): LogEvent_CITYEVEMT_ONCEPOPUP with GREEN.
-            },
+            // The confirmation is counted under the city man's key, whichever story asks.
+            [] { AnalyticsController::LogEvent_CITYEVEMT_ONCEPOPUP("CityMan", CityEventOncePopup::GREEN); },
             [this, self = Ref<EventFailedPopup>(this)] {
                 if (!self) return;
-                // TODO(analytics): LogEvent_CITYEVEMT_ONCEPOPUP with RED.
+                AnalyticsController::LogEvent_CITYEVEMT_ONCEPOPUP("CityMan", CityEventOncePopup::RED);
                 GameSoundController::PlayClick();
                 HideForce();
                 EndWithConsolation();

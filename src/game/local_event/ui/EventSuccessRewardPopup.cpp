@@ -3,7 +3,8 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/app/GameSoundController.h"
+#include "game//app/GameSoundController.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/data/UserData.h"
 #include "game/foundation/LocText.h"
 #include "game/local_event/EventDataLocal.h"
@@ -39,9 +40,7 @@ protected:
         AppUtils::LocFormat(_textTitle, isNew ? "UIEventCityManReward_NewTitle" : "UIEventCityManReward_Title");
         AppUtils::LocFormat(_textDesc, isNew ? "UIEventCityManReward_NewDesc0" : "UIEventCityManReward_Desc0");
     }
-    virtual void SendAppEvent() {
-        // TODO(analytics): LogEvent_CITYEVENT_ENDLOG with lobbyEventStr.
-    }
+    virtual void SendAppEvent() { AnalyticsController::LogEvent_CITYEVENT_ENDLOG(lobbyEventStr); }
     /// The sound of the popup's entrance.
     virtual void ShowFX() {}
 

@@ -6,6 +6,8 @@
 #include "game/data/UserData.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
+#include "game/local_event/quests/EventQuestViews.h"
+#include "game/local_event/quests/OpenEventViews.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
@@ -44,6 +46,7 @@ void QuestGroupItemCellItemView::Bind(Refs& refs) {
     refs("listItem", _listItem);
     refs("buttonView", _buttonView);
     refs("buttonFind", _buttonFind);
+    refs.Optional("targetEventCellViews", _targetEventCellViews);
 }
 
 void QuestGroupItemCellItemView::Awake() {
@@ -61,8 +64,9 @@ void QuestGroupItemCellItemView::SetData(QuestProgressPtr data) {
     _dec->SetQuest(*_data);
     if (const auto* quest = _data->As<QuestProgressItem>())
         QuestScrollerRowCellItemItemInfoView::ShowAll(_listItem, *quest);
-    // TODO(local_event): for an EventOpen quest, CheckTargetEvent with its LocalEvent's key on each target mark; an
-    // empty key for any other.
+    const QuestDesign* row = _data->As<ICustomQuestProgress>() ? nullptr : QuestData::GetData(_data->Id);
+    const bool opensEvent = row && row->Type == "EventOpen" && row->LocalEvent;
+    for (const auto& mark : _targetEventCellViews) mark->CheckTargetEvent(opensEvent ? row->LocalEvent.Key : "");
     if (const auto badges = GetComponentInChildren<CanEarnEventPointsObjView>(true))
         badges->SetText(_data->As<QuestProgressItem>() ? QuestController::GetQuestEventPoints(_data->Id) : 0);
     if (_data->IsComplete() && !GuideController::Instance->IsFinish(TutorialStep::QuestClear200002)) {
@@ -90,6 +94,7 @@ void QuestGroupScrollerCellItemView::Bind(Refs& refs) {
     refs("progress", _progress);
     refs("areaName", _areaName);
     refs("textLevel", _textLevel);
+    refs.Optional("eventLevel", _eventLevel);
 }
 
 void QuestGroupScrollerCellItemView::Awake() {
@@ -113,7 +118,7 @@ void QuestGroupScrollerCellItemView::SetData(QuestGroupPtr data, QuestScrollerVi
     _icon->SetIcon(_data->First());
     _progress->SetProgress(_data->First());
     ShowAreaName();
-    // TODO(local_event): a level with a TargetEvent is shown by EventQuestScrollerLevelRowCellItemView.
+    if (level && !level->TargetEvent.empty() && _eventLevel) return _eventLevel->SetData(*level);
     if (level) return _textLevel->SetText(level->LevelGoal);
 
     SetItems();

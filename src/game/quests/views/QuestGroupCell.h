@@ -4,7 +4,9 @@
 
 namespace orvale {
 
+class EventQuestScrollerLevelRowCellItemView;
 class QuestScrollerViewController;
+class TargetEventCellItemView;
 
 /// One quest of a group: what it is, what it needs, and the button that leads to it.
 class QuestGroupItemCellItemView final : public Component {
@@ -20,6 +22,8 @@ private:
     Ref<QuestDescText> _dec;
     QuestScrollerRowCellItemItemInfoView::List _listItem;
     Ref<Button> _buttonView, _buttonFind;
+    /// Decorations for one local event each, if the row has any.
+    std::vector<Ref<TargetEventCellItemView>> _targetEventCellViews;
 };
 
 /// The quests of one area, which fold down to the first; or one quest that waits for a level.
@@ -53,6 +57,8 @@ private:
     Ref<QuestScrollerCellItemIconView> _icon;
     Ref<QuestScrollerCellItemProgressView> _progress;
     Ref<Label> _areaName, _textLevel;
+    /// The goal of a quest that waits for a level of a local event.
+    Ref<EventQuestScrollerLevelRowCellItemView> _eventLevel;
     Lifetime _tweens{this};
 };
 

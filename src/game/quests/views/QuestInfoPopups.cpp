@@ -10,6 +10,7 @@
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventDesign.h"
+#include "game/local_event/quests/OpenEventViews.h"
 #include "game/quests/CustomQuestController.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestData.h"
@@ -118,6 +119,8 @@ void QuestInfoItemPopup::Bind(Refs& refs) {
     refs("currentGoldText", _currentGoldText);
     refs("jewelOffer", _jewelOffer);
     refs("handIcon", _handIcon);
+    refs.Optional("targetEventCellViews", _targetEventCellViews);
+    refs.Optional("buttonEventInfo", _buttonEventInfo);
 }
 
 void QuestInfoItemPopup::Awake() {
@@ -125,6 +128,15 @@ void QuestInfoItemPopup::Awake() {
     OnClickSoundAsObservable(_buttonJewelConversionCoin).Subscribe(this, [this] { OnClickComplete(true); });
     Merge(OnClickSoundAsObservable(_buttonNotComplete), OnClickSoundAsObservable(_buttonNotComplete_Event))
         .Subscribe(this, [this] { OnClickNotComplete(); });
+    if (_buttonEventInfo) {
+        // How the event that the quest concerns is played.
+        OnClickSoundAsObservable(_buttonEventInfo).Subscribe(this, [this] {
+            const std::string event = EventOfQuest();
+            UIViewController::ShowView(event == "CityMan"    ? ViewDB::TutorialEventCityManStart
+                                       : event == "Fortress" ? ViewDB::TutorialEventFortressStart
+                                                             : ViewDB::TutorialLemon);
+        });
+    }
     OnClickSoundAsObservable(_buttonCantComplete_Event).Subscribe(this, [this] {
         CountLobbyClick(LobbyHUDButtonCategory::ETC);
         ExplainEventObstacle();
@@ -136,7 +148,15 @@ void QuestInfoItemPopup::ShowGoal() {
     const bool isReady = quest.IsComplete();
     const bool waitsForEvent = IsMainQuest() && QuestController::IsEventAlreadyProgress(quest.Id);
 
-    // TODO(local_event): give the event marks the quest's LocalEvent or NeedEvent.
+    // The marks of the event that the quest opens or pays into; the lemon grove's for event coins.
+    const std::string event = EventOfQuest();
+    const QuestDesign* row = IsMainQuest() ? QuestData::GetData(quest.Id) : nullptr;
+    const bool concernsEvent = row && (!event.empty() || std::ranges::count(row->NeedItem, "EventCoin") > 0);
+    for (const auto& mark : _targetEventCellViews) {
+        if (concernsEvent) mark->CheckTargetEvent(event);
+        else mark->GetNode()->SetActive(false);
+    }
+    if (_buttonEventInfo) _buttonEventInfo->SetActive(concernsEvent);
     QuestScrollerRowCellItemItemInfoView::ShowAll(_items, quest);
     _buttonComplete->SetActive(isReady && !waitsForEvent);
     _buttonCantComplete_Event->SetActive(isReady && waitsForEvent);
@@ -153,6 +173,13 @@ void QuestInfoItemPopup::ShowJewelOffer() {
     _buttonJewelConversionCoin->SetInteractable(LacksOnlyCoins(*_quest->As<QuestProgressItem>()));
     _jewelConversionCoinText->SetText(price);
     _currentGoldText->SetText(_user->Gold.Value());
+}
+
+std::string QuestInfoItemPopup::EventOfQuest() const {
+    const QuestDesign* row = IsMainQuest() ? QuestData::GetData(_quest->Id) : nullptr;
+    if (!row) return {};
+    if (row->LocalEvent) return row->LocalEvent.Key;
+    return row->NeedEvent;
 }
 
 bool QuestInfoItemPopup::ExplainEventObstacle() const {

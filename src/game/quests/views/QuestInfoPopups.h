@@ -35,6 +35,8 @@ private:
     QuestRewardView::List _rewards;
 };
 
+class TargetEventCellItemView;
+
 /// For a quest that asks for items or currencies.
 class QuestInfoItemPopup final : public QuestInfoPopup {
 private:
@@ -48,8 +50,12 @@ private:
     bool ExplainEventObstacle() const;
     void OnClickComplete(bool isJewelConversionCoin);
     void OnClickNotComplete();
+    /// The local event that the quest opens or pays into, by its key; empty for none.
+    std::string EventOfQuest() const;
 
     QuestScrollerRowCellItemItemInfoView::List _items;
+    std::vector<Ref<TargetEventCellItemView>> _targetEventCellViews;
+    Ref<Button> _buttonEventInfo;
     Ref<Button> _buttonCantComplete_Event, _buttonNotComplete_Event, _buttonJewelConversionCoin;
     Ref<Label> _jewelConversionCoinText, _currentGoldText;
     Ref<Node> _jewelOffer, _handIcon;

@@ -1,6 +1,8 @@
 #include "game/quests/views/QuestPopup.h"
 
 #include "game/ads/views/HarboPanel.h"
+#include "game/local_event/quests/EventQuestViews.h"
+#include "game/local_event/quests/OpenEventViews.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/views/QuestGroupCell.h"
 #include "game/season/periodical/views/PeriodicalQuestCell.h"
@@ -18,6 +20,17 @@ bool IsPeriodical(const QuestGroup& group) { return group.First().As<PeriodicalE
 
 /// So has a lobby event's pass, which opens the pass.
 bool IsLobbyEventPass(const QuestGroup& group) { return group.First().As<LobbyEventPassProgressVisible>() != nullptr; }
+/// The local events have cells of their own: the held one, and the quests that open one.
+bool IsOpenedEvent(const QuestGroup& group) { return group.First().Type == "OpenedEvent"; }
+bool IsEventQuest(const QuestGroup& group) { return group.First().Type == "EventOpen"; }
+bool HasOwnCell(const QuestGroup& group) {
+    return IsPeriodical(group) || IsLobbyEventPass(group) || IsOpenedEvent(group) || IsEventQuest(group);
+}
+
+/// The activities stand above the quests, in the order they came.
+void ActivitiesFirst(std::vector<QuestGroupPtr>& groups) {
+    std::ranges::stable_partition(groups, [](const QuestGroupPtr& group) { return group->IsActivity(); });
+}
 
 }  // namespace
 
@@ -31,7 +44,6 @@ void QuestPopup::Bind(Refs& refs) {
 
 void QuestPopup::OnStartShow() {
     BasePopup::OnStartShow();
-    // TODO(local_event): above the quests, list the groups for which IsActivity() holds, each with its event's cell.
     if (_harbo) _harbo->Reload();
     _controller->Reload();
 }
@@ -46,12 +58,17 @@ void QuestScrollerViewController::Bind(Refs& refs) {
     refs("lobbyEventPassPrefab", _lobbyEventPassPrefab);
     refs("lobbyEventPassCellHeight", _lobbyEventPassCellHeight);
     refs("emptyState", _emptyState);
+    refs("eventQuestPrefab", _eventQuestPrefab);
+    refs("eventQuestCellHeight", _eventQuestCellHeight);
+    refs("openEventPrefab", _openEventPrefab);
+    refs("openEventCellHeight", _openEventCellHeight);
 }
 
 void QuestScrollerViewController::Reload() {
     _datas = _questManager->GetQuestGroupDatas();
-    // The garden pass leads the list; the other activities wait for their events' cells.
-    std::erase_if(_datas, [](const QuestGroupPtr& group) { return group->IsActivity() && !IsPeriodical(*group); });
+    // Activities without a cell of their own are left out.
+    std::erase_if(_datas, [](const QuestGroupPtr& group) { return group->IsActivity() && !HasOwnCell(*group); });
+    ActivitiesFirst(_datas);
     _emptyState->SetActive(_datas.empty());
 
     _scroller->SetSource({
@@ -60,6 +77,8 @@ void QuestScrollerViewController::Reload() {
             [this](int index) {
                 if (IsPeriodical(*_datas[index])) return _periodicalPrefab;
                 if (IsLobbyEventPass(*_datas[index])) return _lobbyEventPassPrefab;
+                if (IsOpenedEvent(*_datas[index])) return _openEventPrefab;
+                if (IsEventQuest(*_datas[index])) return _eventQuestPrefab;
                 return IsSeason(*_datas[index]) ? _seasonPrefab : _groupPrefab;
             },
         .size = [this](int index) { return CellSize(*_datas[index]); },
@@ -69,6 +88,10 @@ void QuestScrollerViewController::Reload() {
                     group->SetData(_datas[index], *this);
                 if (const auto pass = cell.GetComponent<PeriodicalEventScrollerCellItemView>())
                     pass->SetData(_datas[index]->dataList.front());
+                if (const auto event = cell.GetComponent<OpenEventScrollerCellItemView>())
+                    event->SetData(_datas[index]->dataList.front());
+                if (const auto quest = cell.GetComponent<EventQuestScrollerCellItemView>())
+                    quest->SetData(_datas[index]->dataList.front());
             },
     });
     FitToGroups();
@@ -78,6 +101,8 @@ void QuestScrollerViewController::Reload() {
 float QuestScrollerViewController::CellSize(const QuestGroup& group) const {
     if (IsPeriodical(group)) return _periodicalCellHeight;
     if (IsLobbyEventPass(group)) return _lobbyEventPassCellHeight;
+    if (IsOpenedEvent(group)) return _openEventCellHeight;
+    if (IsEventQuest(group)) return _eventQuestCellHeight;
     return IsSeason(group) ? _seasonCellHeight : QuestGroupScrollerCellItemView::GetCellSize(group);
 }
 
@@ -85,7 +110,7 @@ float QuestScrollerViewController::CellSize(const QuestGroup& group) const {
 void QuestScrollerViewController::FitToGroups() {
     float length = CellGap;
     for (const QuestGroupPtr& group : _datas) {
-        if (IsSeason(*group) || IsPeriodical(*group) || IsLobbyEventPass(*group)) {
+        if (IsSeason(*group) || HasOwnCell(*group)) {
             length += CellSize(*group) + CellGap;
             continue;
         }
@@ -103,6 +128,7 @@ void QuestScrollerViewController::SetBookmarkGroup(QuestGroupPtr group) {
     QuestController::AppEventQuestListAction(QuestController::ListAction::Favorite, *group);
     for (const QuestGroupPtr& other : _datas) other->IsBookmarked = other == group && !group->AreaKey.empty();
     SortByRank(_datas);
+    ActivitiesFirst(_datas);
     _scroller->Reload();
 }
 

@@ -30,6 +30,9 @@ private:
     Ref<RecycleList> _scroller;
     Prefab _groupPrefab, _seasonPrefab, _periodicalPrefab, _lobbyEventPassPrefab;
     float _seasonCellHeight = 0, _periodicalCellHeight = 0, _lobbyEventPassCellHeight = 0;
+    /// The local events' cells: a quest that opens one, and the one that is held.
+    Prefab _eventQuestPrefab, _openEventPrefab;
+    float _eventQuestCellHeight = 0, _openEventCellHeight = 0;
     Ref<Node> _emptyState;
     std::vector<QuestGroupPtr> _datas;
     QuestGroupPtr _justToggled;

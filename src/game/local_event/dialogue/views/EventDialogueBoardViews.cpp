@@ -25,6 +25,7 @@
 #include "game/local_event/LocalEventController.h"
 #include "game/local_event/LocalEventDesign.h"
 #include "game/local_event/LocalEventDialogueQuestDesign.h"
+#include "game/local_event/board/EventBoardSideViews.h"
 #include "game/local_event/dialogue/EventCityBoardQuestController.h"
 #include "game/local_event/dialogue/LocalEventDialogueController.h"
 #include "game/local_event/dialogue/LocalEventDialogueQuestData.h"
@@ -84,7 +85,7 @@ Task<> CompleteOnBoard(Owner, LocalEvent event, Ref<LocalEventDialogueController
     co_await popup->WaitUntilReload();
     const Ref<EventDialogueItemView> cell = popup ? popup->GetLastDialogueItem() : Ref<EventDialogueItemView>();
     if (!cell) co_return;
-    // TODO(local_event): the reward strip's fly-out, EventQuestRewardItemView::ShowGetFX() of the cell.
+    if (const auto strip = cell->GetNode()->GetComponentInChildren<EventQuestRewardItemView>()) strip->ShowGetFX();
 
     if (!chain || !chain->IsCompletableQuest(row)) co_return;
     chain->CompleteQuest(*row);

@@ -27,9 +27,11 @@
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventController.h"
 #include "game/local_event/LocalEventDialogueQuestDesign.h"
+#include "game/local_event/board/EventBoardSideViews.h"
 #include "game/local_event/dialogue/LocalEventDialogueController.h"
 #include "game/local_event/dialogue/LocalEventDialogueQuestData.h"
 #include "game/local_event/dialogue/views/FortressTutorialUpdate.h"
+#include "game/local_event/fortress/FortressPuzzleViews.h"
 #include "game/shop/ShopCurrency.h"
 #include "game/shop/ShopDataUtils.h"
 #include "game/ui/ScreenController.h"
@@ -346,7 +348,9 @@ void EventDialogueItemView::SetView(EventDialoguePopup* popup, const Row* data, 
         Switch(_btnCantComplete, !completable);
         if (_textQuestDialogue) _textQuestDialogue->SetText(AppUtils::LocFormat(data->TitleKey));
         IsFXProgressing = false;
-        // TODO(local_event): the quest's reward strip, EventQuestRewardItemView::SetData(data), in eventQuestReward.
+        if (const auto strip =
+                _eventQuestReward ? _eventQuestReward->GetComponent<EventQuestRewardItemView>() : nullptr)
+            strip->SetData(*data);
         TryPlayVoice(data);
         return;
     }
@@ -429,7 +433,8 @@ Task<> EventDialogueItemView::OnCompleteButtonClicked() {
         co_return;
     }
     _localEventDialogueController->CompleteQuest(*row);
-    // TODO(local_event): the reward strip's fly-out, EventQuestRewardItemView::ShowGetFX().
+    if (const auto strip = _eventQuestReward ? _eventQuestReward->GetComponent<EventQuestRewardItemView>() : nullptr)
+        strip->ShowGetFX();
     _eventDataLocal->SetDialogueID(_localEventDialogueController->GetNextIndex(*row));
     _lobbyEventManager->AddCurrentEventPoint(_localEventDialogueController->GetQuestEventPoints(row), row->Index,
                                              _btnComplete ? _btnComplete->GetNode()->Position() : Vec2{},
@@ -651,12 +656,14 @@ void FortressDialoguePopup::Construct(UserData& userData, LocalEventDialogueCont
         PanelFortress->SetActive(false);
         PosListFortress->SetActive(true);
         ImageFortress->SetActive(true);
-        // TODO(local_event): open the puzzle (FortressPuzzleView::SetView) and hide the tutorial checker.
+        if (const auto puzzle = GetNode()->GetComponentInChildren<FortressPuzzleView>()) puzzle->SetView();
+        MessageBus::Publish(FortressTutorialUpdate{});
     });
     ReactiveAssistant::OnClickSoundAsObservable(_btnHide, 0.5).Subscribe(this, [this] {
         const bool puzzleShown = PosListFortress->ActiveSelf();
         SetPanel();
-        // TODO(local_event): with the puzzle shown, FortressPuzzleView::Hide in place of closing.
+        const auto puzzle = GetNode()->GetComponentInChildren<FortressPuzzleView>();
+        if (puzzleShown && puzzle) puzzle->Hide();
         if (!puzzleShown) Hide();
     });
     BaseConstruct(userData, chain, localEvent, screens, views);
@@ -683,6 +690,7 @@ void FortressDialoguePopup::Bind(Refs& refs) {
 }
 
 void FortressDialoguePopup::OnStartShow() {
+    if (const auto puzzle = GetNode()->GetComponentInChildren<FortressPuzzleView>()) puzzle->SetObject(false);
     SetPanel();
     EventDialoguePopup::OnStartShow();
 }
