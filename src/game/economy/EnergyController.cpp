@@ -135,7 +135,7 @@ void EnergyController::TryAddEnergyBoosterCount(bool on) {
     if (eventKey.empty() || events.GetBooster(eventKey) == on) return;
     if (!on) return events.SetBoosterOnOff(eventKey, false);
     events.AddBoosterCount(eventKey);
-    // TODO(lobby_event): AnalyticsController::LogEvent_EVENT_FLOWER_BOOSTER(eventKey)
+    AnalyticsController::LogEvent_EVENT_FLOWER_BOOSTER(eventKey);
 }
 
 void EnergyController::CheckWindows() {

@@ -441,8 +441,8 @@ bool FirstViewController::ShowLobbyEventEndPopups() {
             return true;
         }
         if (row->EventType != LobbyEventType::EventPass || points <= 0) continue;
-        // TODO(lobby_event): HaveUnreceivedRewardsWithoutVip(row->Key) of the pass's claims, once they are here.
-        const bool unclaimed = false;
+        int step = 0;
+        const bool unclaimed = _lobbyEvents.HaveUnreceivedRewardsWithoutVip(row->Key, step);
         const bool recent = now < end.AddHours(36);
         if (unclaimed || (recent && !_userData.LobbyEventLocal->IsPassVip(row->Key))) {
             if (TryShow("EventPass_" + row->Key, {row->Key, SeasonStepGuideViewType::AfterEvent})) return true;

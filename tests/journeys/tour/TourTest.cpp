@@ -89,7 +89,11 @@ void CapsuleFound(UserData& save) {
     save.MapData->MapAdditionalData.SetValue("ReceivedTimeCapsule", 1);
 }
 
-void FriendsBegun(UserData& save) { save.FriendsData->CurrentTutorialIndex = 1; }
+/// Friends open once the player has a name.
+void FriendsBegun(UserData& save) {
+    save.FriendsData->CurrentTutorialIndex = 1;
+    save.ProfileData->NickName = "Wren";
+}
 /// Old enough for a guild, named, and with the diamonds to found one.
 void GuildReady(UserData& save) {
     save.Level = 6;
@@ -383,6 +387,7 @@ const Stop Stops[] = {
     {"ViewEventPassPurchase_Easter_0", "settle; tap easterPassButton; tap getPass", InEaster},
     {"ViewTutorialPass_Spring_0", "show TutorialPass_Spring_0"},
     {"ViewTutorialPass_Easter_0", "show TutorialPass_Easter_0"},
+    {"ViewGuildEnergy", "show GuildEnergy"},
     {"ViewSummerBooster", "show SummerBooster"},
     {"ViewTutorialSummerBooster", "show SummerBooster; tap ViewSummerBooster/info"},
 

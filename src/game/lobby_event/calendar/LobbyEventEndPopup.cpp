@@ -95,8 +95,8 @@ void LobbyEventEndPopup::OnStartShow() {
     ReactiveInt& balance = _userData->LobbyEventLocal->GetEventPoint(key);
     coinValue = 0;
     if (rate > 0) {
-        // TODO(lobby_event): for an EventPass season, AcceptAllRewards(key) first, once the pass's claims are
-        // here: the balance is also the pass's progress, so steps reached and not claimed would go with it.
+        // The balance is also a pass's progress: the steps reached and not claimed are paid before it goes.
+        if (_lobbyEventDesign->EventType == LobbyEventType::EventPass) _lobbyEventManager->AcceptAllRewards(key);
         const int points = balance.Value();
         coinValue = LobbyEventExchangeCoins(rate, points, _lobbyEventDesign->MaxPointExchange);
         if (coinValue > 0) _fundManager->AddGold(coinValue, CoinEarnedBy::ETC);
@@ -134,9 +134,8 @@ bool LobbyEventEndPopup::GetNeedToShowLobbyEventPass() {
     if (!_lobbyEventDesign || !(now > _lobbyEventDesign->GetPointEndDate())) return false;
     if (_lobbyEventDesign->EventType != LobbyEventType::EventPass) return false;
     const std::string& key = _lobbyEventDesign->Key;
-    // TODO(lobby_event): HaveUnreceivedRewardsWithoutVip(key) of the pass's claims, once they are here; until then
-    // only the 36 hours after the end count.
-    const bool unclaimed = false;
+    int step = 0;
+    const bool unclaimed = _lobbyEventManager->HaveUnreceivedRewardsWithoutVip(key, step);
     if (!unclaimed) {
         if (_userData->LobbyEventLocal->IsPassVip(key)) return false;
         const DateTime end = _lobbyEventManager->TryGetEventEndTime(key);

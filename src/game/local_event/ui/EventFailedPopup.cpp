@@ -8,6 +8,7 @@
 #include "game/data/UserProfileSaveController.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventController.h"
 #include "game/local_event/ui/EventRewardSlots.h"
@@ -177,7 +178,12 @@ private:
             if (_offers.toastOnFailure) BubbleupNoticeView::Toast(AppUtils::LocFormat("StoreTips_Itemsoldout"));
             co_return;
         }
-        // TODO(lobby_event): ShowEventPointAddFX with the entry's LobbyEventPoint and InAppKey from the button.
+        if (LobbyEventController::Instance) {
+            const Ref<Button> button = card->GetPurchaseButton();
+            LobbyEventController::Instance->ShowEventPointAddFX(entry->LobbyEventPoint, entry->InAppKey,
+                                                                button ? button->GetNode()->Position() : Vec2{},
+                                                                EventPointEarnedCategory::Shop);
+        }
         card->SetButtonEnable(false);
         Hide();
         UserProfileSaveController::Instance->Save(true);
