@@ -134,9 +134,9 @@ bool Autoplayer::Attend() {
     // Asked whether to let an offer go for good: yes, since this player buys nothing. That question's "OK" is its
     // second button, beside "Go back". Any other question is declined with its second button.
     if (_game.Shown("ViewRequest") && Tap("ViewRequest/buttonNO")) return true;
-    // A pass that settles last week's rewards closes only once they are collected.
+    // A pass that settles its rewards after its season closes only once they are collected.
     for (const char* answer : {"ViewGuideDialog/buttonOK", "ViewDownloadAssets/btnDownload", "ViewGetReward/claim",
-                               "buttonReward", "buttonSale", "btnHide", "guide/receiveAll"}) {
+                               "buttonReward", "buttonSale", "btnHide", "receiveAll"}) {
         if (Tap(answer)) return true;
     }
     if (!_game.Get<UIViewController>().IsEmpty() || _game.Shown("ViewChangeObject")) {
