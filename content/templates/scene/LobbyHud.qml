@@ -26,9 +26,12 @@ Node {
         HalloweenPointButton {}
         HalloweenShopButton {}
         ChristmasCalendarButton {}
+        SummerCalendarButton {}
         HalloweenPackButton {}
         ChristmasPackButton {}
         SummerBoosterButton {}
+        HalloweenBoosterButton {}
+        SpringBoosterButton {}
         SpringPassButton {}
         EasterPassButton {}
     }
