@@ -22,7 +22,7 @@ Dialog {
         id: topValueBoard
         width: calendar.contentWidth; height: 150
         Card { anchors.fill: parent; tone: calendar.cardTone }
-        Sprite { x: parent.width - 400; y: 16; width: 380; height: 118; sprite: "lobby_event_banner_" + calendar.season }
+        Sprite { x: parent.width - 330; y: 24; width: 310; height: 102; sprite: "lobby_event_banner_" + calendar.season }
         OutlinedText { id: topValueBoardText; x: 24; y: 14; width: parent.width - 160; height: 44; size: 32; wrap: false; align: "left"; term: "SummerCalendar_Points" }
         LobbyEventBalance { id: balance; x: 24; anchors.bottom: parent.bottom; anchors.bottomMargin: 14; icon: calendar.token; height: 64 }
         Pill { x: 24 + balance.width + 20; anchors.verticalCenter: balance.verticalCenter; width: remain.width + 40; height: 56; color: "#ebfff4dc"
@@ -30,7 +30,7 @@ Dialog {
         IconButton { id: btn_InfoSummer; x: parent.width - width - 16; y: 10; width: 84; icon: "sign_question"; tone: "gold" }
         Node {
             id: btnBackGroup
-            x: parent.width - 510; y: 33; width: 84; height: 84
+            x: parent.width - 430; y: 33; width: 84; height: 84
             IconButton { id: btn_HideDecoratShop; name: "summerBack"; anchors.fill: parent; icon: "sign_left"; tone: "teal" }
         }
     }

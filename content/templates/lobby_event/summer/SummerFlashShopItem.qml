@@ -19,11 +19,12 @@ Node {
     LobbyEventShopCell { id: shopCell; width: 240; height: 300; lobbyEvent: slot.season; token: slot.token; tone: slot.tone }
     Pill { id: premium; x: -4; y: -10; width: 110; height: 40; color: "#f0e0574a"; active: false
         Label { anchors.centerIn: parent; size: 22; color: "white"; wrap: false; term: "SummerCalendar_Best" } }
+    // In place of the cell's own count: minutes for unlimited energy, a plain number for a currency.
+    OutlinedText { id: textRewardAmount; x: 96; y: 180; width: 130; height: 36; size: 28; wrap: false; align: "right" }
     Node {
         id: line
         y: 304; width: parent.width; height: 34
         CaptionText { id: textRemainCount1; anchors.fill: parent; align: "center"; size: 24 }
     }
     CaptionText { id: textRemainCount2; active: false; width: 1; height: 1 }
-    OutlinedText { id: textRewardAmount; x: 12; y: 196; width: 100; height: 36; size: 26; wrap: false; align: "left" }
 }

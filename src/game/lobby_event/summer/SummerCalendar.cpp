@@ -109,6 +109,7 @@ public:
         const std::string& eventKey = _eventKey;
         const int n = _data->ItemCount;
         if (_textRewardAmount) {
+            if (const Ref<Node> count = _cell->FindDeep("text_Count")) count->SetActive(false);
             std::string amount;
             if (n > 1) {
                 if (_data->ItemKey == DataLobbyEventShop::UnlimitedEnergyKey) {
@@ -344,7 +345,8 @@ public:
     void SetExpandTweenValue(float v) {
         _tweenGroup->SetAlpha(1 - v);
         _tweenGroup->SetScale(1 + 0.1f * v);
-        GetNode()->SetHeight(CollapsedHeight + 60 * v);
+        // The panel's head takes the tile's place as it slides in.
+        GetNode()->SetHeight(CollapsedHeight - CollapsedHeight * v);
     }
 
     static constexpr float CollapsedHeight = 170;
@@ -586,7 +588,11 @@ public:
         SetShown(_rectFlashShopDummy, v > 0);
         _rectFlashShopDummy->SetHeight(FlashShopHeight * v);
         _rectFlashShop->SetAnchoredPosition({0, (1 - v) * (FlashShopHeight + 10)});
-        for (const auto& tile : _uiItemSummerCalendars) tile->SetShrinkTweenValue(v);
+        for (const auto& tile : _uiItemSummerCalendars) {
+            tile->SetShrinkTweenValue(v);
+            // Shrunk to nothing, a tile is out of the list, as the mask would clip it.
+            if (!tile->GetGroupKey().empty()) SetShown(tile->GetNode(), v < 1);
+        }
         if (_expandShopTarget) _expandShopTarget->SetExpandTweenValue(v);
     }
 
