@@ -5,6 +5,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Tween.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
@@ -35,7 +36,6 @@
 #include "game/ui/ViewDB.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace orvale {
 
@@ -696,9 +696,10 @@ private:
     }
 
     bool CheckAndSetTweenTimer() {
-        const auto now = std::chrono::steady_clock::now();
+        // The device's clock, not the game's: a change of the clock for the season must not unlock the guard.
+        const double now = Clock::RealTime();
         if (_tweenEnableTime > now) return false;
-        _tweenEnableTime = now + std::chrono::milliseconds(static_cast<int>(_tweenDuration * 1000));
+        _tweenEnableTime = now + _tweenDuration;
         return true;
     }
 
@@ -724,7 +725,7 @@ private:
     bool isInitialized = false;
     std::vector<Tween> _tweenList;
     float _tweenDuration = 0.5f;
-    std::chrono::steady_clock::time_point _tweenEnableTime{};
+    double _tweenEnableTime = -1;
     State _state = State::None;
     SummerCalendarItemView* _expandDetailTarget = nullptr;
     SummerCalendarShopItemView* _expandShopTarget = nullptr;
