@@ -27,6 +27,7 @@ Node {
         HalloweenShopButton {}
         ChristmasCalendarButton {}
         SummerCalendarButton {}
+        SpringCalendarButton {}
         HalloweenPackButton {}
         ChristmasPackButton {}
         SummerBoosterButton {}

@@ -101,6 +101,14 @@ void InChristmas(UserData& save) {
     save.FirstAccessDate = DateTime::Now().AddDays(-30);
     save.Quest->Completed.Add(17000);
 }
+void InSummer(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    save.Quest->Completed.Add(11000);
+}
+void InSpring(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    save.Quest->Completed.Add(7000);
+}
 void BeforeSpring(UserData& save) {
     save.FirstAccessDate = DateTime::Now().AddDays(-30);
     save.Quest->Completed.Add(6030);
@@ -331,6 +339,11 @@ const Stop Stops[] = {
     {"ViewChristmasShopPack", "show ChristmasShopPack Offer_EnergyRush_0"},
     {"ViewSummerBooster", "show SummerBooster"},
     {"ViewTutorialSummerBooster", "show SummerBooster; tap ViewSummerBooster/info"},
+    {"ViewSummerCalendar", "settle; tap summerCalendarButton; wait 1; tap summerTile0/btnTouch; wait 1", InSummer},
+    {"ViewSpringCalendar", "settle; tap springCalendarButton; wait 1; tap summerFlashTile/btnTouch; wait 1", InSpring},
+    {"ViewChristmasBooster", "show ChristmasBooster"},
+    {"ViewHalloweenBooster", "show HalloweenBooster"},
+    {"ViewSpringBooster", "show SpringBooster"},
 
     {"ViewDeveloper", "tap developerButton", AsDeveloper},
     {"ViewBoardTools", "board; tap boardToolsButton", AsDeveloper},
