@@ -35,6 +35,8 @@ Dialog {
         }
     }
     property Item text_EventPoint: balance.label
+    property Item topValueBoardPoint: balance
+    property Item goFlashShop: rectFlashShop
     property Item textRemainTime: remain.label
 
     Well {
@@ -54,7 +56,14 @@ Dialog {
                     Card { anchors.fill: parent; tone: calendar.cardTone }
                     Sprite { id: imageDecoratShop; x: 12; y: 12; width: 210; height: 116 }
                     OutlinedText { id: txtDecoratShop; x: 240; y: 20; width: parent.width - 260; height: 56; size: 38; wrap: false; align: "left" }
-                    CaptionText { x: 240; y: 78; width: parent.width - 260; height: 44; term: "SummerCalendar_DecoShop" }
+                    Node {
+                        id: tweenDecoratShop
+                        x: 240; y: 78; width: parent.width - 260; height: 48
+                        Node {
+                            width: parent.width - 70; height: 36; anchors.verticalCenter: parent.verticalCenter
+                            LobbyEventShopSlider { id: currentSelectSlider; x: -parent.width * 0.25; y: -parent.height * 0.25; width: parent.width * 1.5; height: parent.height * 1.5; scale: 0.667; lobbyEventType: calendar.season; updateOnEnable: false }
+                        }
+                    }
                 }
                 SummerCalendarItem { id: tile0; season: calendar.season; tone: calendar.cardTone; token: calendar.token; name: "summerTile0" }
                 SummerCalendarItem { id: tile1; season: calendar.season; tone: calendar.cardTone; token: calendar.token; name: "summerTile1" }

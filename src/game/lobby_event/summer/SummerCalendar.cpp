@@ -166,11 +166,17 @@ private:
         const auto record = _lobbyEventLocal->GetLobbyEventData(_eventKey);
         const DateTime latest = record ? record->GetLatestResetTime(_data->Key) : AppUtils::GetGameTime();
         const DateTime next = latest.Date().AddDays(1);
-        TimeUtil::IntervalRemainTime().Subscribe(_countdown, [this, next] {
-            if (next - AppUtils::GetGameTime() <= TimeSpan()) SetData();
-        });
+        TimeUtil::IntervalRemainTime().Subscribe(_countdown,
+                                                 [this, next] { SetResetTimer(next - AppUtils::GetGameTime()); });
     }
 
+public:
+    /// Once the day has turned, the purchase count has restarted and the slot is shown afresh.
+    void SetResetTimer(TimeSpan remain) {
+        if (static_cast<int64_t>(remain.TotalSeconds()) <= 0) SetData();
+    }
+
+private:
     Ref<Node> _cell;
     std::vector<Ref<Node>> _goPremiums, _goNormals, _goLines;
     Ref<Label> _textRemainCount1, _textRemainCount2, _textRewardAmount;
@@ -525,6 +531,7 @@ public:
         }
         _state = State::List;
         _rectDecoratShop->SetActive(false);
+        if (_tweenDecoratShop) _tweenDecoratShop->SetAlpha(0);
     }
 
     void SetDetailView(SummerCalendarItemView& target) {
@@ -543,6 +550,12 @@ public:
         _imageDecoratShop->SetSprite(target.Banner()->SpriteName());
         AppUtils::LocSetFont(_txtDecoratShop, target.TitleString());
         _rectDecoratShop->SetActive(true);
+        if (_tweenDecoratShop) _tweenDecoratShop->SetAlpha(1);
+        OnSetCurrentSelectSliderInfo(target.GetCalendarData());
+    }
+
+    void OnSetCurrentSelectSliderInfo(const LobbyEventCalendarItemData& data) {
+        if (_currentSelectSlider) SetLobbyEventShopSlider(*_currentSelectSlider, _lobbyEvent, data.key);
     }
 
     void SetShopView(SummerCalendarShopItemView& target) {
@@ -556,9 +569,13 @@ public:
         _state = State::Shop;
     }
 
+    std::vector<const LobbyEventShopDesign*> GetFlashShopDatas() const {
+        return SummerFlashShopRows(*_lobbyEventManager, _lobbyEventStr, AppUtils::GetGameTime());
+    }
+
     /// Fills the flash shop's slots with today's rows; the first three have the premium look.
     void RefreshFlashShop() {
-        const auto rows = SummerFlashShopRows(*_lobbyEventManager, _lobbyEventStr, AppUtils::GetGameTime());
+        const auto rows = GetFlashShopDatas();
         for (size_t i = 0; i < _uiItemFlashShops.size(); ++i) {
             const bool shown = i < rows.size();
             _uiItemFlashShops[i]->SetActive(shown);
@@ -576,6 +593,7 @@ public:
             if (tile.Get() != _expandDetailTarget) tile->SetShrinkTweenValue(v);
             if (!tile->GetGroupKey().empty()) SetShown(tile->GetNode(), v < 1);
         }
+        SetShown(_midCalendarObj, v < 1);
         SetShown(_rectDecoratShop, v >= 1);
         _uiItemSummerCalendarShop->SetShrinkTweenValue(v);
         SetShown(_uiItemSummerCalendarShop->GetNode(), v < 1);
@@ -585,6 +603,7 @@ public:
     void SetShopViewTweenValue(float v) {
         _btnBackGroup->SetAlpha(v);
         SetTopBoard(v);
+        SetShown(_goFlashShop, v > 0);
         SetShown(_rectFlashShopDummy, v > 0);
         _rectFlashShopDummy->SetHeight(FlashShopHeight * v);
         _rectFlashShop->SetAnchoredPosition({0, (1 - v) * (FlashShopHeight + 10)});
@@ -616,6 +635,11 @@ protected:
         refs("_imageDecoratShop", _imageDecoratShop);
         refs("_txtDecoratShop", _txtDecoratShop);
         refs.Optional("_textTimer", _textTimer);
+        refs.Optional("_topValueBoardPoint", _topValueBoardPoint);
+        refs.Optional("_goFlashShop", _goFlashShop);
+        refs.Optional("_midCalendarObj", _midCalendarObj);
+        refs.Optional("_tweenDecoratShop", _tweenDecoratShop);
+        refs.Optional("_currentSelectSlider", _currentSelectSlider);
         refs("Text_EventPoint", Text_EventPoint);
         refs.Optional("Btn_InfoSummer", Btn_InfoSummer);
         refs.Optional("Btn_HideFlashShop", Btn_HideFlashShop);
@@ -693,6 +717,8 @@ private:
     void SetTopBoard(float v) {
         _topValueBoard->SetHeight(TopBoardHeight - 40 * v);
         _topValueBoardText->SetAlpha(1 - v);
+        // The balance rises into the caption's place.
+        if (_topValueBoardPoint) _topValueBoardPoint->SetAnchoredPosition({0, 20 * v});
     }
 
     bool CheckAndSetTweenTimer() {
@@ -718,6 +744,7 @@ private:
     std::vector<Ref<SummerFlashShopItemView>> _uiItemFlashShops;
     Ref<Node> _topValueBoard, _topValueBoardText, _btnBackGroup, _rectSummerShopList, _rectFlashShopDummy,
         _rectFlashShop, _rectDecoratShop;
+    Ref<Node> _topValueBoardPoint, _goFlashShop, _midCalendarObj, _tweenDecoratShop, _currentSelectSlider;
     Ref<ScrollView> _scrollRect;
     Ref<Sprite> _imageDecoratShop;
     Ref<Label> _txtDecoratShop, _textTimer, Text_EventPoint;
