@@ -90,6 +90,7 @@ Dialog {
                         width: parent.width; height: 820
                         Card { anchors.fill: parent; tone: "cream" }
                         HBox {
+                            id: tweenGroupFlashShopTop
                             x: 20; y: 14; spacing: 16; align: "center"
                             HeadingText { term: "SummerCalendar_FlashShop"; wrap: false }
                             IconButton { id: btn_HideFlashShop; name: "flashBack"; width: 72; icon: "sign_up"; tone: "teal" }

@@ -603,6 +603,7 @@ public:
     void SetShopViewTweenValue(float v) {
         _btnBackGroup->SetAlpha(v);
         SetTopBoard(v);
+        if (_tweenGroupFlashShopTop) _tweenGroupFlashShopTop->SetAlpha(v);
         SetShown(_goFlashShop, v > 0);
         SetShown(_rectFlashShopDummy, v > 0);
         _rectFlashShopDummy->SetHeight(FlashShopHeight * v);
@@ -637,6 +638,7 @@ protected:
         refs.Optional("_textTimer", _textTimer);
         refs.Optional("_topValueBoardPoint", _topValueBoardPoint);
         refs.Optional("_goFlashShop", _goFlashShop);
+        refs.Optional("_tweenGroupFlashShopTop", _tweenGroupFlashShopTop);
         refs.Optional("_midCalendarObj", _midCalendarObj);
         refs.Optional("_tweenDecoratShop", _tweenDecoratShop);
         refs.Optional("_currentSelectSlider", _currentSelectSlider);
@@ -744,7 +746,8 @@ private:
     std::vector<Ref<SummerFlashShopItemView>> _uiItemFlashShops;
     Ref<Node> _topValueBoard, _topValueBoardText, _btnBackGroup, _rectSummerShopList, _rectFlashShopDummy,
         _rectFlashShop, _rectDecoratShop;
-    Ref<Node> _topValueBoardPoint, _goFlashShop, _midCalendarObj, _tweenDecoratShop, _currentSelectSlider;
+    Ref<Node> _topValueBoardPoint, _goFlashShop, _tweenGroupFlashShopTop, _midCalendarObj, _tweenDecoratShop,
+        _currentSelectSlider;
     Ref<ScrollView> _scrollRect;
     Ref<Sprite> _imageDecoratShop;
     Ref<Label> _txtDecoratShop, _textTimer, Text_EventPoint;
