@@ -26,9 +26,13 @@ Node {
         HalloweenPointButton {}
         HalloweenShopButton {}
         ChristmasCalendarButton {}
+        SummerCalendarButton {}
+        SpringCalendarButton {}
         HalloweenPackButton {}
         ChristmasPackButton {}
         SummerBoosterButton {}
+        HalloweenBoosterButton {}
+        SpringBoosterButton {}
         SpringPassButton {}
         EasterPassButton {}
     }

@@ -114,6 +114,10 @@ void InChristmas(UserData& save) {
     save.FirstAccessDate = DateTime::Now().AddDays(-30);
     save.Quest->Completed.Add(17000);
 }
+void InSummer(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    save.Quest->Completed.Add(11000);
+}
 /// The market's first quest starts Spring, and the flower fair's Easter: the seasons with a pass.
 void InSpring(UserData& save) {
     save.FirstAccessDate = DateTime::Now().AddDays(-30);
@@ -390,6 +394,11 @@ const Stop Stops[] = {
     {"ViewGuildEnergy", "show GuildEnergy"},
     {"ViewSummerBooster", "show SummerBooster"},
     {"ViewTutorialSummerBooster", "show SummerBooster; tap ViewSummerBooster/info"},
+    {"ViewSummerCalendar", "settle; tap summerCalendarButton; wait 1; tap summerTile0/btnTouch; wait 1", InSummer},
+    {"ViewSpringCalendar", "settle; tap springCalendarButton; wait 1; tap summerFlashTile/btnTouch; wait 1", InSpring},
+    {"ViewChristmasBooster", "show ChristmasBooster"},
+    {"ViewHalloweenBooster", "show HalloweenBooster"},
+    {"ViewSpringBooster", "show SpringBooster"},
 
     {"ViewDeveloper", "tap developerButton", AsDeveloper},
     {"ViewBoardTools", "board; tap boardToolsButton", AsDeveloper},

@@ -31,6 +31,7 @@
 #include "game/quests/QuestLocal.h"
 #include "game/ui/UIMessages.h"
 #include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "game/ui/lobby/LobbyFeatureButton.h"
 #include "game/ui/lobby/LobbyIconStorage.h"
 
@@ -338,7 +339,8 @@ public:
 private:
     void Bind(Refs& refs) override { refs("lobbyEvent", _lobbyEvent); }
 
-    void OnButtonClicked() {
+protected:
+    virtual void OnButtonClicked() {
         const std::string viewName = LobbyEventChangeables::GetViewName(_lobbyEvent);
         if (!viewName.empty()) UIViewController::ShowView(viewName);
     }
@@ -350,5 +352,13 @@ private:
 };
 
 ORVALE_COMPONENT(LobbyEventChangeablesButton)
+
+/// Halloween's way to its booster, which opens Halloween's popup whatever season it is set to.
+class HalloweenBoosterButton final : public LobbyEventChangeablesButton {
+protected:
+    void OnButtonClicked() override { UIViewController::ShowView(ViewDB::HalloweenBooster); }
+};
+
+ORVALE_COMPONENT(HalloweenBoosterButton)
 
 }  // namespace orvale

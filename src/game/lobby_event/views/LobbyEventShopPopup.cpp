@@ -19,6 +19,7 @@
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/lobby_event/shop/LobbyEventChangeObjectPopup.h"
+#include "game/lobby_event/summer/SummerCalendar.h"
 #include "game/lobby_event/views/LobbyEventPointButton.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/ShopDataUtils.h"
@@ -185,7 +186,14 @@ private:
     }
 
     void OnTryPurchaseButtonClicked() {
-        if (!_shop || !_data || !TryPurchase()) return;
+        if (!_data) return;
+        if (_lobbyEvent == LobbyEvent::Summer_0 || _lobbyEvent == LobbyEvent::Spring_0) {
+            if (!TryPurchase()) return;
+            TrySummerCalendarPurchase(_data->Key, _imgTarget ? _imgTarget->SpriteName() : std::string(),
+                                      _imgTarget ? _imgTarget->GetNode()->Position() : Vec2{});
+            return;
+        }
+        if (!_shop || !TryPurchase()) return;
         GuideHandClick::Despawn();
         if (_shop) _shop->TryPurcahse(_data->Key, _imgTarget);
     }

@@ -1,0 +1,90 @@
+#include "engine/base/Calendar.h"
+#include "game/data/UserData.h"
+#include "game/lobby_event/LobbyEventLocal.h"
+#include "game/quests/QuestLocal.h"
+#include "support/BoardJourney.h"
+
+namespace orvale {
+namespace {
+
+/// Windmill Farm's first quest starts Summer.
+constexpr int SummerStartQuest = 11000;
+
+struct SummerCalendar : BoardJourney {
+    SummerCalendar() {
+        save->FirstAccessDate = DateTime::Now().AddDays(-30);
+        save->Quest->Completed.Add(SummerStartQuest);
+    }
+
+    void OpenCalendar(int points) {
+        game.StartOn(*save);
+        game.Settle();
+        User().LobbyEventLocal->GetEventPoint("Summer_0").SetValue(points);
+        game.Tap("summerCalendarButton");
+        game.Until("ViewSummerCalendar");
+        game.Wait(0.6f);
+    }
+
+    int Points() { return User().LobbyEventLocal->GetEventPoint("Summer_0").Value(); }
+};
+
+TEST_F(SummerCalendar, AnOpenGroupsTileExpandsIntoItsShopInHalfASecondAndASecondTouchFoldsItBack) {
+    OpenCalendar(100);
+    game.Tap("ViewSummerCalendar/summerTile0/btnTouch");
+    game.Wait(0.25f);
+    EXPECT_TRUE(game.Shown("ViewSummerCalendar/summerTile1")) << "halfway, the other tiles are still shrinking";
+    EXPECT_FALSE(game.Shown("ViewSummerCalendar/rectDecoratShop"));
+    game.Wait(0.35f);
+    EXPECT_TRUE(game.Shown("ViewSummerCalendar/rectDecoratShop"));
+    EXPECT_FALSE(game.Shown("ViewSummerCalendar/summerTile1"));
+    EXPECT_TRUE(game.Shown("ViewSummerCalendar/Summer_0_Fountain_Energy")) << "the group's goods are listed";
+    EXPECT_FALSE(game.Shown("ViewSummerCalendar/Summer_0_Fountain")) << "a group's header is no goods";
+
+    game.Tap("ViewSummerCalendar/summerBack");
+    game.Wait(0.6f);
+    EXPECT_TRUE(game.Shown("ViewSummerCalendar/summerTile1"));
+    EXPECT_FALSE(game.Shown("ViewSummerCalendar/rectDecoratShop"));
+}
+
+TEST_F(SummerCalendar, ADailyFlashOfferBoughtUpShowsNoneLeftAndSellsAgainAfterMidnight) {
+    OpenCalendar(100);
+    game.Tap("ViewSummerCalendar/summerFlashTile/btnTouch");
+    game.Wait(0.6f);
+    const std::string slot = "ViewSummerCalendar/slot0";
+    EXPECT_EQ(game.Text(slot + "/textRemainCount1"), "1 left");
+    const int energy = User().Energy.Value();
+
+    game.Tap(slot + "/Summer_0_Flash_Energy");
+    game.Wait(0.3f);
+    EXPECT_EQ(Points(), 70);
+    EXPECT_EQ(User().Energy.Value(), energy + 20);
+    EXPECT_EQ(game.Text(slot + "/textRemainCount1"), "0 left");
+
+    game.Tap(slot + "/Summer_0_Flash_Energy");
+    game.Wait(0.3f);
+    EXPECT_EQ(Points(), 70) << "a row bought up to its limit sells no more today";
+
+    // The clock passes midnight while the flash shop stays open.
+    const DateTime now = DateTime::Now();
+    Calendar::Jump(now.Date().AddDays(1) - now + TimeSpan::FromSeconds(5));
+    game.Wait(1.5f);
+    EXPECT_EQ(game.Text(slot + "/textRemainCount1"), "1 left");
+    game.Tap(slot + "/Summer_0_Flash_Energy");
+    game.Wait(0.3f);
+    EXPECT_EQ(Points(), 40);
+}
+
+TEST_F(SummerCalendar, WithoutEnoughPointsAFlashOfferGrantsNothing) {
+    OpenCalendar(10);
+    game.Tap("ViewSummerCalendar/summerFlashTile/btnTouch");
+    game.Wait(0.6f);
+    const int energy = User().Energy.Value();
+    game.Tap("ViewSummerCalendar/slot0/Summer_0_Flash_Energy");
+    game.Wait(0.3f);
+    EXPECT_EQ(Points(), 10);
+    EXPECT_EQ(User().Energy.Value(), energy);
+    EXPECT_EQ(game.Text("ViewSummerCalendar/slot0/textRemainCount1"), "1 left");
+}
+
+}  // namespace
+}  // namespace orvale
