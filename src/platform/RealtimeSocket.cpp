@@ -113,6 +113,11 @@ Task<> RealtimeSocket::Pump(std::shared_ptr<Link> link) {
             _frames.OnNext(frame);
         }
         link->Poll();
+        // A network that goes away takes its open connections with it.
+        if (link->state == Link::Open && IsCutOff()) {
+            if (const auto close = std::exchange(link->close, nullptr)) close();
+            link->state = Link::Closed;
+        }
         if (link->state == Link::Closed && link->incoming.empty()) {
             _link = nullptr;
             link->send = nullptr;

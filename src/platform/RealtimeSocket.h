@@ -12,14 +12,13 @@ namespace orvale {
 /// backend, or a WebSocket to the server that "serverUrl" names. Frames are JSON texts both ways. What arrives is
 /// handed out on the main thread in a later frame; nothing of a closed socket is handed out, so a replaced socket's
 /// frames are dropped.
-// TODO(guild): the guild chat keeps one of these: it connects after sign-in, joins its guild's channel and reads the
-// history after every connect, and drops the socket on an account switch.
 class RealtimeSocket final : public Object {
 public:
     RealtimeSocket();
     ~RealtimeSocket() override;
 
     /// False when the server refuses the token or cannot be reached, also while "offline" or a "Down" fault holds.
+    /// Either of those also closes a connected socket.
     Task<bool> ConnectAsync(std::string token);
     /// Dropped when the socket is not connected.
     void Send(const std::string& frame);

@@ -20,10 +20,11 @@ TEST(Monkey, FarIntoTheStoryItReachesTheFarmAndTheGardenAndBreaksNothing) {
     game.Settle();
     std::set<MergeBoardIdent> visited;
     Monkey monkey(game, 7);
-    const auto reachedBoth = [&] {
-        return visited.contains(MergeBoardIdent::Farm) && visited.contains(MergeBoardIdent::FlowerGarden);
+    const auto reachedAll = [&] {
+        return visited.contains(MergeBoardIdent::Main) && visited.contains(MergeBoardIdent::Farm) &&
+               visited.contains(MergeBoardIdent::FlowerGarden);
     };
-    for (int action = 0; action < 3000 && !reachedBoth(); ++action) {
+    for (int action = 0; action < 3000 && !reachedAll(); ++action) {
         monkey.Play(1);
         // Restarts and kills make a new game: ask the one that runs now.
         const auto* screens = Scenes::CurrentContainer().TryResolve<ScreenController>();

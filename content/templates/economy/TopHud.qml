@@ -7,7 +7,7 @@ Node {
         { flag: "Energy", bar: energy, copy: energyCopy, placeholder: energyPlace },
         { flag: "Coin", bar: coins, copy: coinsCopy, placeholder: coinsPlace },
         { flag: "Jewel", bar: diamonds, copy: diamondsCopy, placeholder: diamondsPlace },
-        // TODO(guild): the Bingo bar and its copy, and the gift badge (FreeEnergyRedBadget) on the energy bar
+        // TODO(guild): the Bingo bar and its copy
         { flag: "Shop", bar: shop, placeholder: shopPlace }
     ]
 
@@ -38,6 +38,8 @@ Node {
             name: "energyBar"; place: energyPlace; injectId: "RectTransformEnergy"
 
             EnergyBoosters {}
+            // The guild's energy helps that wait.
+            RedDot { name: "guildEnergyBadge"; script: "FreeEnergyRedBadget"; x: 30; y: -8; width: 40 }
         }
         CoinBar { id: coins; name: "coinBar"; place: coinsPlace; injectId: "RectTransformGold" }
         DiamondBar { id: diamonds; name: "diamondBar"; place: diamondsPlace; injectId: "RectTransformJewel" }

@@ -39,6 +39,7 @@ Node {
         TriplePackButton {}
         LobbyPeriodicalEventButton {}
         LobbyPeriodicalEventPassButton {}
+        GuildShopButton {}
     }
 
     // Mail, gifts and notices.
@@ -67,6 +68,7 @@ Node {
         LobbyShopButton {}
         BookButton {}
         FriendsButton {}
+        GuildButton {}
     }
 
     VBox {

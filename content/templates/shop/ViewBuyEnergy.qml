@@ -19,7 +19,7 @@ Dialog {
         spacing: 16; align: "center"
 
         Node {
-            width: vipOffer.active ? 590 : 680; height: 110
+            width: vipOffer.active ? 500 : 600; height: 110
 
             ProgressBar {
                 id: barSlider
@@ -37,6 +37,14 @@ Dialog {
 
             PriceTag { icon: "Icon_crown"; text: popup.vipCap; size: Theme.bodySize; spacing: 4 }
             CaptionText { width: parent.width; wrap: false; term: popup.isVip ? "Text_Next" : "UIBuyEnergy_VipCap" }
+        }
+        // The guild's energy helps, with how many wait.
+        IconButton {
+            id: guildEnergyButton
+            width: 88
+            tone: "blue"; icon: "hud_guild"
+
+            RedDot { id: guildEnergyBadge; x: 60; y: -6; width: 42; active: false }
         }
     }
     BodyText { id: timerText; width: popup.contentWidth; height: 46; wrap: false }

@@ -16,9 +16,12 @@ void JsonCodec<Vec2>::Read(const Json& json, Vec2& value) {
 namespace orvale::detail {
 namespace {
 
+thread_local bool exactNames = false;
+
 /// Servers are loose about letter case, so a name that matches but for that will do.
 const Json& MemberOf(const Json& object, std::string_view name) {
     if (const Json* exact = object.Find(name)) return *exact;
+    if (exactNames) return object[name];
     for (const auto& member : object.Members()) {
         if (Strings::EqualsIgnoreCase(member.name, name)) return member.value;
     }
@@ -26,6 +29,9 @@ const Json& MemberOf(const Json& object, std::string_view name) {
 }
 
 }  // namespace
+
+ExactNames::ExactNames() : _outer(std::exchange(exactNames, true)) {}
+ExactNames::~ExactNames() { exactNames = _outer; }
 
 void ReadMember(const Json& object, std::string_view name, ErasedRead read, void* member, bool emptyIfAbsent) {
     try {

@@ -42,6 +42,29 @@ T FromJson(const Json& json) {
     return value;
 }
 
+namespace detail {
+
+/// While one lives, this thread's reads match member names exactly instead of ignoring letter case.
+class ExactNames {
+public:
+    ExactNames();
+    ~ExactNames();
+    ExactNames(const ExactNames&) = delete;
+    ExactNames& operator=(const ExactNames&) = delete;
+
+private:
+    bool _outer;
+};
+
+}  // namespace detail
+
+/// FromJson for texts whose names must match exactly: a member spelled in another case is absent.
+template <class T>
+T FromJsonExact(const Json& json) {
+    const detail::ExactNames exact;
+    return FromJson<T>(json);
+}
+
 template <class T>
 std::string ToJsonText(const T& value, bool pretty = false) {
     return ToJson(value).Dump(pretty);

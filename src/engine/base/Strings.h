@@ -42,6 +42,9 @@ std::u32string ToCodePoints(std::string_view text);
 std::string FromCodePoints(std::u32string_view codePoints);
 std::u16string ToUtf16(std::string_view text);
 int Utf16Length(std::string_view text);
+/// Unicode's general categories Cn (no character there yet) and Co (private use).
+bool IsUnassigned(char32_t codePoint);
+bool IsPrivateUse(char32_t codePoint);
 
 /// The whole characters that lie within a byte range.
 std::string_view ByteRange(std::string_view text, size_t start, size_t length);

@@ -40,14 +40,27 @@ bool IsInside(const QObject* object, const QObject* ancestor) {
     return object != nullptr;
 }
 
-/// Looks in the other files that make up the item: those of its base types, and the one that uses it.
+/// Looks in the other files that make up the item: those of its base types, and the one that uses it; then in
+/// the files of the parts it is built of, nearest first, so that a part may keep its ids to itself.
 QObject* WithIdInside(const QQuickItem& item, const QString& id) {
     std::vector<const QQmlContext*> contexts{qmlContext(&item)};
-    for (const QObject* child : item.children())
-        if (std::find(contexts.begin(), contexts.end(), qmlContext(child)) == contexts.end())
-            contexts.push_back(qmlContext(child));
+    const auto add = [&contexts](const QObject* object) {
+        if (std::find(contexts.begin(), contexts.end(), qmlContext(object)) == contexts.end())
+            contexts.push_back(qmlContext(object));
+    };
+    for (const QObject* child : item.children()) add(child);
     for (const QQmlContext* context : contexts)
         if (QObject* object = WithId(context, id); IsInside(object, &item)) return object;
+    std::vector<const QObject*> level(item.children().begin(), item.children().end());
+    while (!level.empty()) {
+        std::vector<const QObject*> next;
+        for (const QObject* object : level)
+            for (const QObject* child : object->children()) {
+                next.push_back(child);
+                if (QObject* found = WithId(qmlContext(child), id); IsInside(found, &item)) return found;
+            }
+        level = std::move(next);
+    }
     return nullptr;
 }
 

@@ -45,6 +45,8 @@ public:
     void RefreshActiveCells();
 
     int Count() const { return static_cast<int>(_rows.size()); }
+    /// The length of one row made from the template, along the list.
+    float PrefabSize(const Prefab& prefab) { return TemplateSize(KindOf(prefab)); }
     /// Empty while that row is out of view.
     Ref<Node> CellAt(int index) const;
     std::vector<Ref<Node>> ActiveCells() const;

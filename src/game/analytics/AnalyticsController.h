@@ -9,6 +9,7 @@
 namespace orvale {
 
 class EventParameters;
+struct DataGuild;
 struct AdValue;
 struct BaseShopData;
 struct MergeBoardLocal;
@@ -237,6 +238,23 @@ public:
     static void LogEvent_FRIENDS_SEND_GIFT(int sendCount);
     static void LogEvent_FRIENDS_GET_GIFT(int getCount);
     static void LogEvent_FRIENDS_REPEAT_POPUP(int count);
+
+    // Guilds. Each needs the guild it reports on, and logs nothing without one.
+    static void LogEvent_GUILD_CREATE(const DataGuild* data);
+    static void LogEvent_GUILD_DELETE(const DataGuild* data);
+    static void LogEvent_GUILD_JOIN(const DataGuild* data);
+    static void LogEvent_GUILD_EXIT(const DataGuild* data);
+    static void LogEvent_GUILD_JOIN_ACCEPT(const DataGuild* data, const std::string& userID, int userLevel);
+    static void LogEvent_GUILD_JOIN_REJECT(const DataGuild* data, const std::string& userID, int userLevel);
+    static void LogEvent_GUILD_FORCED_OUT(const DataGuild* data, const std::string& targetUid, int targetLevel);
+    static void LogEvent_GUILD_CHANGE_PROFILE(const DataGuild* data);
+    static void LogEvent_GUILD_CHAT_DAY(const DataGuild* data);
+    static void LogEvent_GUILD_CHAT(const DataGuild* data, const std::string& message);
+    static void LogEvent_GUILD_SELECT_SUB_LEADER(const DataGuild* data, const std::string& targetID, int targetLevel);
+    static void LogEvent_GUILD_CANCEL_SUB_LEADER(const DataGuild* data, const std::string& targetID, int targetLevel);
+    static void LogEvent_GUILD_ENERGY_REQUEST(const DataGuild* data);
+    static void LogEvent_GUILD_ENERGY_GIVE(const DataGuild* data);
+    static void LogEvent_GUILD_ENERGY_PRODUCT_BONUS(const DataGuild* data);
 };
 
 }  // namespace orvale

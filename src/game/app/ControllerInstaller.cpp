@@ -30,6 +30,8 @@
 #include "game/farm_garden/records/FarmController.h"
 #include "game/farm_garden/storage/BoardStorageController.h"
 #include "game/friends/FriendsController.h"
+#include "game/guild/ChatController.h"
+#include "game/guild/GuildController.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/MissionGameEventManager.h"
 #include "game/local_event/LocalEventController.h"
@@ -122,11 +124,11 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<DeepLinkRewardController, IDeepLinkRewardController>().InitOrder(INT_MAX);
     container.Bind<ProfileImageController>().Eager();
     container.Bind<FirstViewController>();
-    // TODO(guild): container.Bind<ChatController>();
+    container.Bind<ChatController>().Eager();
     container.Bind<TimeSkipRewardAdController>().Eager();
     container.Bind<MemoryGCController>();
     container.Bind<ColliderTouchController>().Eager();
-    // TODO(guild): container.Bind<GuildController>();
+    container.Bind<GuildController>().Eager();
     container.Bind<BuffChargingController>().Eager();
     container.Bind<HarboController>();
 }

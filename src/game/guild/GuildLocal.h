@@ -44,6 +44,17 @@ struct GuildLocal {
     std::vector<SetHelpMembers> SetHelps;
     std::vector<GetRewardPacks> GetPackages;
     ORVALE_FIELDS(HelpRequestTime, CurrentTutorialIndex, BingoData, ReceivedHelps, SetHelps, GetPackages)
+
+    DateTime GetHelpTime() const { return HelpRequestTime; }
+    /// Now, on the game clock.
+    void ResetHelpTime();
+    void ClearHelpTime() { HelpRequestTime = DateTime::MinValue(); }
+    /// Keeps the later of the stored time and this one.
+    void TrySetHelpTime(DateTime time);
+    bool IsHelpReceived(const std::string& messageId, const std::string& senderUid) const;
+    void AddReceivedHelp(const std::string& messageId, const std::string& senderUid);
+    bool HasSetHelp(const std::string& key) const;
+    bool HasPackage(const std::string& key) const;
 };
 
 }  // namespace orvale

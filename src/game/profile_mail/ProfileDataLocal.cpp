@@ -1,5 +1,7 @@
 #include "game/profile_mail/ProfileDataLocal.h"
 
+#include "game/guild/ChatController.h"
+
 #include <algorithm>
 
 namespace orvale {
@@ -14,7 +16,7 @@ void CountUp(ReactiveInt& counter) {
 void ProfileDataLocal::SetNickName(const std::string& nickName, bool addNicknameChangeCount) {
     NickName.SetValue(nickName);
     if (addNicknameChangeCount) AddNickNameChangeCount();
-    // TODO(guild): ChatController::ChangeNickName(nickName), once the guild chat exists.
+    if (ChatController::Instance) ChatController::Instance->ChangeNickName(nickName);
 }
 
 void ProfileDataLocal::AddNickNameChangeCount() { CountUp(nickNameChangeCount); }

@@ -2,6 +2,7 @@
 
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
+#include "game/guild/GuildIdController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
 #include "game/shop/Shop_BaseDesign.h"
@@ -39,7 +40,7 @@ DateTime GetGuildShopEndDate() {
 }
 
 std::vector<ShopData> GetGuildShopItems() {
-    // TODO(guild): nothing for a player who is in no guild
+    if (GuildIdController::Instance().EmptyId()) return {};
     ShopLocal& shop = *UserData::Instance->Shop;
     if (AppUtils::GetFlooredTime_Week(shop.GetGuildPackageSettingTime()) < AppUtils::GetFlooredGameTime_Week())
         ChoosePacks(shop);

@@ -3,6 +3,7 @@
 #include "game/offers/piggy_bank/PiggyBankController.h"
 #include "game/offers/views/VIPBubbleupNoticeView.h"
 
+#include "engine/base/Random.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "game/ads/AdGiftController.h"
@@ -17,6 +18,7 @@
 #include "game/economy/FundController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/guild/ChatController.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/local_event/EventDataLocal.h"
@@ -307,7 +309,11 @@ void ShopController::ApplyKeyEffect(const BaseShopData& entry) {
     }
     if (entry.Key == "SpringSeasonPass_0") _userData.LobbyEventLocal->SetPassVip("Spring_0");
     if (entry.Key == "EasterSeasonPass_0") _userData.LobbyEventLocal->SetPassVip("Easter_0");
-    // TODO(guild): an entry of the tab "GuildPack" is announced in the guild's chat
+    // The guild hears of a guild package, so that its other members may claim their share.
+    if (entry.InTab(ShopTabID::GuildPack) && ChatController::Instance) {
+        ChatController::Instance->SendCustomMessage(ChatMessageType::BUY_PACKAGE,
+                                                    PackageReqVerifyor(entry.Key, Guid::New()));
+    }
 }
 
 void ShopController::EndRotationTurn(const BaseShopData& entry) {

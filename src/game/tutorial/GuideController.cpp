@@ -10,6 +10,7 @@
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/GameBaseData.h"
 #include "game/data/UserData.h"
+#include "game/guild/GuildController.h"
 #include "game/foundation/Define.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestLocal.h"
@@ -157,10 +158,13 @@ bool GuideController::PossibleFriends() const { return IsCleared(*_userData.Ques
 
 bool GuideController::PossibleBook() const { return IsCleared(*_userData.QuestOrder, "QuestIdBookOpen"); }
 
-// TODO(guild): these two ask GuildController::IsGuildOpened and ObsGuildOpened.
-bool GuideController::PossibleGuild() const { return false; }
+bool GuideController::PossibleGuild() const {
+    return GuildController::Instance && GuildController::Instance->IsGuildOpened();
+}
 
-Stream<bool> GuideController::ObsPossibleGuild() const { return Stream<bool>::Return(PossibleGuild()); }
+Stream<bool> GuideController::ObsPossibleGuild() const {
+    return GuildController::Instance ? GuildController::Instance->ObsGuildOpened() : Stream<bool>::Return(false);
+}
 
 Stream<bool> GuideController::ObsPossibleShopSale() const {
     return ObserveCleared(_userData.QuestOrder, "QuestIdShopOpen");

@@ -158,6 +158,31 @@ TEST_F(LifecycleTest, RefsTakeNodesPrototypesAndTuningValues) {
     EXPECT_EQ(Instantiate<Label>(taker->row, taker)->Text(), "one");
 }
 
+TEST_F(LifecycleTest, RefsFindTheIdsOfAPartThatKeepsThemInsideAndTheNearestFirst) {
+    const Ref<Taker> taker = Make(R"(Node {
+        component Badge: Node { Node { Label { id: title; text: "inner" } } }
+        script: "Taker"
+        property string mood: "Calm"
+        property var steps: []
+        Node { Badge {} }
+    })")
+                                 ->GetComponent<Taker>();
+    ASSERT_TRUE(taker->title);
+    EXPECT_EQ(taker->title->Text(), "inner");
+
+    // An id of the file itself still comes before one deep in a part.
+    const Ref<Taker> own = Make(R"(Node {
+        component Badge: Node { Node { Label { id: title; text: "inner" } } }
+        script: "Taker"
+        property string mood: "Calm"
+        property var steps: []
+        Badge {}
+        Label { id: title; text: "own" }
+    })")
+                               ->GetComponent<Taker>();
+    EXPECT_EQ(own->title->Text(), "own");
+}
+
 TEST_F(LifecycleTest, FaultyTemplatesAreReported) {
     ExpectError("Inline.qml: \"_Title\" is missing");
     Make(R"(Node { script: "Taker" })");

@@ -87,6 +87,12 @@ void CapsuleFound(UserData& save) {
 }
 
 void FriendsBegun(UserData& save) { save.FriendsData->CurrentTutorialIndex = 1; }
+/// Old enough for a guild, named, and with the diamonds to found one.
+void GuildReady(UserData& save) {
+    save.Level = 6;
+    save.ProfileData->NickName = "Ada";
+    save.Jewel = 100;
+}
 void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8); }
 void AtLevelFour(UserData& save) { save.Level = 4; }
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
@@ -170,6 +176,9 @@ constexpr ItemType Chest = ItemType::zongsede_xiongbu_01, Toolbox = ItemType::hu
 const std::string ToAccount = "tap settingsButton; tap facebook";
 const std::string ToRating = "tap questButton; tap buttonView; tap buttonComplete; read ViewInduceRating";
 const std::string ToPasses = "tap vipButton; tap toPasses";
+const std::string ToGuildList = "tap guildButton; tap goPanelJoin/secondTab; wait 1";
+const std::string ToOwnGuild =
+    "tap guildButton; tap inputField_GuildName; type Tour Guild\n; tap btn_GuildCreate; until goPanelGuild";
 
 // clang-format off
 const Stop Stops[] = {
@@ -220,6 +229,18 @@ const Stop Stops[] = {
     {"ViewBook", "tap bookButton", KnowingToolboxes},
     {"ViewFriends", "tap friendsButton", FriendsBegun},
     {"ViewFriendsManaging", "tap friendsButton; tap btnFriendsManaging", FriendsBegun},
+    {"ViewGuild", "tap guildButton", GuildReady},
+    {"ViewGuildLogoEdit", "tap guildButton; tap btn_LogoEdit", GuildReady},
+    {"ViewGuildSearch", ToGuildList + "; tap btn_SearchGuild", GuildReady},
+    {"ViewGuideGuild", ToGuildList + "; tap goPanelJoin/help", GuildReady},
+    {"ViewGuildInfo", ToGuildList + "; tap GuildItemView_0", GuildReady},
+    {"ViewGuildJoinCheck", ToGuildList + "; tap GuildItemView_0; until ViewGuildInfo; tap btn_GuildJoin", GuildReady},
+    {"ViewGuildEdit", ToOwnGuild + "; tap goPanelGuild/secondTab; tap btn_GuildEdit", GuildReady},
+    {"ViewGuildLeave", ToOwnGuild + "; tap goPanelGuild/secondTab; tap btn_GuildExit", GuildReady},
+    {"ViewGuildSubLeader", ToOwnGuild + "; show GuildSubLeader", GuildReady},
+    {"ViewGuildSubLeaderCancle", ToOwnGuild + "; show GuildSubLeaderCancle", GuildReady},
+    {"ViewGuildBan", ToOwnGuild + "; show GuildBan", GuildReady},
+    {"ViewGuildShop", ToOwnGuild + "; show GuildShop", GuildReady},
     {"ViewItemInfo", "tap bookButton; tap tab1", KnowingToolboxes},
     {"ViewChestInfo", "tap bookButton; tap tab1; tap huayuan_gongjuxiang_04/tile", KnowingToolboxes},
 

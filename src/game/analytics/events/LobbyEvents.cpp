@@ -9,6 +9,8 @@
 #include "game/data/UserData.h"
 #include "game/farm_garden/FarmLocal.h"
 #include "game/foundation/AppUtils.h"
+#include "game/guild/GuildController.h"
+#include "game/guild/GuildIdController.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestDesign.h"
@@ -97,8 +99,14 @@ void AnalyticsController::LogEvent_PROFILE_PICTURE_SET(int profileIndex, Profile
     table.UserLevel().EverPaid().ConnectedDays().Add("COUNT", profile.profileChangeCount.Value());
     table.Add("NUMBER", profileIndex);
     table.Add("CATEGORY", NicknameChangeKind(isChangedNickname, profile.nickNameChangeCount.Value()));
-    // TODO(guild): the joined guild's id, Name, MemberCnt, JoinStatus and MinimumLevel.
-    table.Add("GUILD_ID", "").Add("NAME", "").Add("MEMBER_COUNT", 0).Add("TYPE", "").Add("REQUIRED_LEVEL", 0);
+    const DataGuild* guild = GuildController::Instance && !GuildIdController::Instance().EmptyId()
+                                 ? GuildController::Instance->guildInfoData.guild.get()
+                                 : nullptr;
+    table.Add("GUILD_ID", guild ? guild->UniqueID : "")
+        .Add("NAME", guild ? guild->Name : "")
+        .Add("MEMBER_COUNT", guild ? guild->MemberCnt : 0)
+        .Add("TYPE", guild ? EnumName(guild->JoinStatus) : "")
+        .Add("REQUIRED_LEVEL", guild ? guild->MinimumLevel : 0);
     table.QuestsDone().Add("DATE_KEY", AppUtils::GetGameTime()).Add("WHERE", AnalyticsTexts::GetOpenedByStr(openedBy));
     table.Log("PROFILE_PICTURE_SET");
 }

@@ -2,21 +2,25 @@
 #include "engine/ui/Slider.h"
 #include "game/ads/AdGiftController.h"
 #include "game/ads/AdsController.h"
+#include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/guild/GuildHelpListController.h"
+#include "game/guild/GuildIdController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/views/ShopItemPopupBase.h"
 #include "game/shop/views/ShopItemView.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 
 namespace orvale {
 
-/// Shows the energy and its cap, and offers more: for diamonds, for an ad, or through the booster.
-// TODO(guild): the button to the guild's energy help, with the number of helps that wait
+/// Shows the energy and its cap, and offers more: for diamonds, for an ad, through the booster, or from the guild.
 class BuyEnergyPopup final : public ShopItemPopupBase {
 public:
     void Construct(ShopController& shop, IContentPossible& gates, EnergyController& energy, SubscribeVIPController& vip,
@@ -35,6 +39,8 @@ private:
         refs("shopBannerItem", _shopBannerItem);
         refs("barSlider", _bar);
         refs("timerText", _timerText);
+        refs("guildEnergyButton", _guildEnergyButton);
+        refs("guildEnergyBadge", _guildEnergyBadge);
     }
 
     void Awake() override {
@@ -42,6 +48,7 @@ private:
         ReactiveAssistant::OnClickSoundAsObservable(_shopItemAds->GetPurchaseButton()).Subscribe(this, [this] {
             OnAdWatchButtonClicked();
         });
+        ReactiveAssistant::OnClickSoundAsObservable(_guildEnergyButton).Subscribe(this, [] { OnGuildEnergy(); });
     }
 
     void InitializeView() override {
@@ -54,6 +61,28 @@ private:
         AnyOf(_energy->Energy(), _vip->VipStatus(), _vip->VipLevel()).Subscribe(_whileShown, [this] {
             SetEnergyBar();
         });
+        SetGuildEnergyBtn();
+    }
+
+    void SetGuildEnergyBtn() {
+        GuildHelpListController::GetHelpCnt().Subscribe(_whileShown, [this] {
+            const int waiting = static_cast<int>(GuildHelpListController::GetHelps().size());
+            _guildEnergyBadge->SetActive(waiting > 0);
+            _guildEnergyBadge->Set("text", std::to_string(waiting));
+        });
+    }
+
+    static void OnGuildEnergy() {
+        const auto& guild = GuildIdController::Instance();
+        if (UserData::Instance->Level.Value() <= 5 && !guild.IsGuildJoined) {
+            BubbleupNoticeView::Toast(AppUtils::LocFormat("GuildLevelNotEnough_Tips_01"));
+            return;
+        }
+        if (guild.EmptyId() && GuildHelpListController::GetHelps().empty()) {
+            UIViewController::ShowView(ViewDB::Guild);
+            return;
+        }
+        UIViewController::ShowView(ViewDB::GuildEnergy);
     }
 
     void OnStartHide() override {
@@ -127,6 +156,8 @@ private:
     Ref<ShopItemView> _shopItemAds, _shopBannerItem;
     Ref<Slider> _bar;
     Ref<Label> _timerText;
+    Ref<Button> _guildEnergyButton;
+    Ref<Node> _guildEnergyBadge;
     bool _isShowedAdsEnergy = false;
     int _price = 0;
     Lifetime _whileShown{this};

@@ -7,6 +7,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/shop/GuildShop.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
 #include "game/shop/views/ShopPopup.h"
@@ -108,7 +109,11 @@ private:
     void OnClick() {
         if (!_gates->PossibleShopSale()) return BubbleupNoticeView::Toast(AppUtils::LocFormat("Test_Version030Key_02"));
         if (IsStoryWaiting()) return;
-        // TODO(guild): over the guild's screens a top button opens "GuildShop", while GuildShop::CanBuyGuildShopItems()
+        // Over the guild's screens the shop is the guild's own, while it has something to sell.
+        if (UIViewController::CheckViewGuild() && GuildShop::CanBuyGuildShopItems()) {
+            UIViewController::ShowView(ViewDB::GuildShop);
+            return;
+        }
         if (_tabType == DataShop::Diamonds) CountClick(LobbyHUDButtonCategory::Jewel, MissiongameButtonCategory::Jewel);
         if (ShopPopup::ScrollIfOpen(_tabType)) return;
         UIViewController::Instance->HideAll();

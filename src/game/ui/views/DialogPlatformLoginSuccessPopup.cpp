@@ -4,6 +4,7 @@
 #include "game/app/SceneLoad.h"
 #include "game/city/SceneGame.h"
 #include "game/foundation/GlobalVars.h"
+#include "game/guild/ChatController.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
@@ -23,7 +24,7 @@ void DialogPlatformLoginSuccessPopup::Start() {
 }
 
 Task<> DialogPlatformLoginSuccessPopup::MoveToTitle() {
-    // TODO(guild): ChatController::Instance->Logout()
+    if (ChatController::Instance) ChatController::Instance->Logout();
     co_await SceneGame::DestroySelf();
     SceneLoad::LoadScene(SceneName::StartScene);
 }

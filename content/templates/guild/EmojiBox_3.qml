@@ -1,0 +1,3 @@
+import Orvale
+
+EmojiBox { picture: "Emoticon_3" }

@@ -1,0 +1,26 @@
+import Orvale
+
+// One step of the guild tutorial: a hand at the thing to tap, and a hint that the player may close. Its x and y
+// are the fingertip.
+Node {
+    id: guide
+
+    property string tutorialType: "ClickGuildButton"
+    property real hintX: -200
+    property real hintY: -250
+
+    script: "GuideGuild"
+    ignoreLayout: true
+    active: false
+
+    GuideRing {}
+    Glove { id: handType }
+    Panel {
+        x: guide.hintX; y: guide.hintY
+        width: 420; height: 150
+        raycast: true
+
+        BodyText { id: hintText; anchors { fill: parent; margins: 14; rightMargin: 52 } size: 28 }
+        CloseButton { id: buttonHide; anchors { right: parent.right; top: parent.top; margins: -10 } width: 64; height: 64 }
+    }
+}

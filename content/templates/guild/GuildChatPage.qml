@@ -1,0 +1,130 @@
+import Orvale
+
+// The guild's chat: the lines, and under them the buttons to talk, send an emoticon and ask for energy.
+Node {
+    id: page
+
+    readonly property alias list: chatList
+    readonly property alias chatView: chatArea
+    readonly property alias inputRow: chatInput
+    readonly property alias input: chatField
+    readonly property alias buttons: chatButtons
+    readonly property alias connecting: serverConnecting
+    readonly property alias energyOn: energeOn
+    readonly property alias energyOff: energeOff
+    readonly property alias energyDisable: energeDisable
+    readonly property alias requestTime: txtRequestTime
+    readonly property alias emoticonButton: btnEmoticon
+    readonly property alias chatButton: btnChat
+    readonly property alias energyButton: btnEnerge
+    readonly property alias energyDisableButton: btnEnergeDisable
+    readonly property alias energyDelayButton: btnEnergeDelay
+    readonly property alias downButton: btnChatDown
+    readonly property alias emoticons: emoticonPicker
+    readonly property alias energyHint: tutorialRequestEnergy
+    readonly property real barHeight: 150
+
+    Node {
+        id: chatWindow
+        width: parent.width; height: parent.height - page.barHeight
+        clip: true
+
+        Node {
+            id: chatArea
+            width: parent.width; height: parent.height
+
+            Well { anchors.fill: parent }
+            RecycleList {
+                id: chatList
+
+                script: "Guild_ChatListView"
+                anchors { fill: parent; margins: 10 }
+                spacing: 8
+                padding: 10
+
+                Label { id: measure; width: 630; size: 34; visible: false; ignoreLayout: true }
+                Component { id: chatLeftPrefab; GuildChatLeftItemView {} }
+                Component { id: chatRightPrefab; GuildChatRightItemView {} }
+                Component { id: emoticonLeftPrefab; GuildChatEmoticonItemView { mine: false } }
+                Component { id: emoticonRightPrefab; GuildChatEmoticonItemView { mine: true } }
+                Component { id: chatNoticePrefab; GuildChatNoticeItemView {} }
+                Component { id: chatJoinPrefab; GuildChatJoinItemView {} }
+                Component { id: chatPackagePrefab; GuildChatPackageItemView {} }
+                Component { id: chatBingoNoticePrefab; GuildChatBingoNoticeItemView {} }
+                Component { id: chatEnergyPrefab; GuildChatEnergyItemView {} }
+                Component { id: chatReqEnergyPrefab; GuildChatReqEnergyItemView {} }
+            }
+        }
+        GuildAnnouncement { anchors.horizontalCenter: parent.horizontalCenter; y: 14 }
+        IconButton { id: btn_ChatUp; anchors { right: parent.right; top: parent.top; margins: 20 } width: 96; height: 96; icon: "sign_up"; active: false }
+        IconButton { id: btnChatDown; anchors { right: parent.right; bottom: parent.bottom; margins: 20 } width: 96; height: 96; icon: "sign_down"; active: false }
+    }
+
+    Node {
+        id: bar
+        y: parent.height - page.barHeight + 16; width: parent.width; height: page.barHeight - 16
+
+        HBox {
+            id: chatButtons
+            anchors.fill: parent
+            spacing: 16
+            align: "center"
+            active: false
+
+            SecondaryButton { id: btnChat; width: 440; height: 120; icon: "sign_plus"; term: "UIGuild_ChatHint" }
+            IconButton { id: btnEmoticon; width: 120; height: 120; icon: "Emoticon_1"; tone: "gold" }
+            Node {
+                width: 332; height: 120
+
+                PrimaryButton {
+                    id: energeOn
+                    anchors.fill: parent
+                    icon: "icon_energy"
+                    term: "UIGuildEnergy_Request"
+                    textSize: 30
+
+                    Button { id: btnEnerge; anchors.fill: parent; pressScale: 0.96 }
+                    GuideGuild { id: tutorialRequestEnergy; tutorialType: "Request"; x: 166; y: 10; hintX: -380; hintY: -230 }
+                }
+                PushButton {
+                    id: energeOff
+                    anchors.fill: parent
+                    tone: "grey"
+                    icon: "ui_clock"
+                    active: false
+
+                    Label { id: txtRequestTime; anchors.centerIn: parent; anchors.horizontalCenterOffset: 30; width: 220; size: 34; color: "white"; wrap: false }
+                    Button { id: btnEnergeDelay; anchors.fill: parent; pressScale: 0.96 }
+                }
+                PushButton {
+                    id: energeDisable
+                    anchors.fill: parent
+                    tone: "grey"
+                    icon: "icon_energy"
+                    term: "UIGuildEnergy_Request"
+                    textSize: 30
+                    active: false
+
+                    Button { id: btnEnergeDisable; anchors.fill: parent; pressScale: 0.96 }
+                }
+            }
+        }
+        HBox {
+            id: serverConnecting
+            anchors.centerIn: parent
+            spacing: 18
+
+            Spinning { width: 64; height: 64 }
+            BodyText { term: "UIGuild_Connecting"; wrap: false }
+        }
+        Node {
+            id: chatInput
+            anchors.fill: parent
+            active: false
+
+            Rectangle { anchors.fill: parent; color: Theme.cream }
+            InputField { id: chatField; anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 6; bottomMargin: 12 } placeholderTerm: "UIGuild_ChatHint" }
+        }
+    }
+    GuildEmoticonPicker { id: emoticonPicker; anchors.fill: parent; active: false }
+}

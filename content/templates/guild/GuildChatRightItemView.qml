@@ -1,0 +1,3 @@
+import Orvale
+
+GuildChatTextLine { script: "GuildChatRightItemView"; mine: true }

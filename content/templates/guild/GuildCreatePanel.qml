@@ -1,0 +1,53 @@
+import Orvale
+
+// Founding a guild: its emblem, name, description, who may join and from which level.
+Node {
+    id: create
+
+    script: "GuildPanel_GuildCreateView"
+
+    Card {
+        x: 0; y: 10; width: parent.width; height: parent.height - 170
+
+        Node {
+            x: 30; y: 30; width: 190; height: 190
+            GuildLogo { id: logo; anchors.fill: parent }
+            Button { id: btn_LogoEdit; anchors.fill: parent; pressScale: 0.95 }
+            IconButton { anchors { right: parent.right; bottom: parent.bottom; margins: -10 } width: 76; height: 76; icon: "sign_plus"; enabled: false }
+            CaptionText { anchors { top: parent.bottom; topMargin: 14; horizontalCenter: parent.horizontalCenter } width: 190; height: 40; term: "UIGuild_LogoLabel"; wrap: false }
+        }
+        VBox {
+            x: 250; y: 30
+            spacing: 10
+            CaptionText { width: 620; height: 40; term: "UIGuild_NameLabel"; align: "left"; wrap: false }
+            InputField { id: inputField_GuildName; width: 620; height: 100; placeholderTerm: "UIGuild_InputGuildName" }
+        }
+        VBox {
+            x: 30; y: 290
+            spacing: 10
+            CaptionText { width: 840; height: 40; term: "UIGuild_DescLabel"; align: "left"; wrap: false }
+            InputField { id: inputField_GuildDesc; width: 840; height: 100; placeholderTerm: "UIGuild_InputGuildDesc" }
+        }
+        GridBox {
+            x: 30; y: 470
+            columns: 2
+            spacing: 40
+            rowSpacing: 10
+            CaptionText { width: 400; height: 40; term: "UIGuild_TypeLabel"; align: "left"; wrap: false }
+            CaptionText { width: 400; height: 40; term: "UIGuild_MinLevelLabel"; align: "left"; wrap: false }
+            GuildArrowSelect { id: guildType; script: "GuildTypeSelectPanelListView"; width: 400 }
+            GuildArrowSelect { id: guildLevel; script: "GuildLevelSelectPanelListView"; width: 400 }
+        }
+        CaptionText { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 } width: 840; height: 44; term: "UIGuild_CreatePrice"; wrap: false }
+    }
+    PrimaryButton {
+        id: btn_GuildCreate
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+        width: 420; height: 124
+        icon: "icon_diamond"
+        text: "50"
+    }
+    GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width / 2 + 120; y: parent.height - 90; hintX: -420; hintY: -330 }
+    readonly property Item image_SelectLogo: logo.picture
+    readonly property Item image_SelectLogoBG: logo.badge
+}

@@ -1,0 +1,385 @@
+#include "game/guild/ChatController.h"
+
+#include "engine/base/Strings.h"
+#include "engine/core/Log.h"
+#include "engine/core/MessageBus.h"
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/MainThreadDispatcher.h"
+#include "game/foundation/TimeUtil.h"
+#include "game/guild/ContentCheck.h"
+#include "game/guild/GuildController.h"
+#include "game/guild/GuildHelpListController.h"
+#include "game/guild/GuildIdController.h"
+#include "game/guild/GuildLocal.h"
+#include "game/guild/GuildMessages.h"
+#include "game/guild/NakamaGuildApi.h"
+#include "game/net/NakamaSessionApi.h"
+#include "game/net/UidController.h"
+#include "game/profile_mail/ProfileDataLocal.h"
+#include "game/ui/UIViewController.h"
+#include "platform/RealtimeSocket.h"
+
+#include <algorithm>
+
+namespace orvale {
+namespace {
+
+/// How long a request waits for the server's answer.
+constexpr double AnswerTimeoutSec = 10;
+constexpr int JoinRequestCode = -5;
+
+std::string MyId() { return UidController::Instance().Id(); }
+
+bool IsBlank(std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
+}
+
+GuildController* Guild() { return GuildController::Instance ? GuildController::Instance.Get() : nullptr; }
+
+}  // namespace
+
+ChatController::ChatController(UserData& userData)
+    : _userData(userData), _profile(userData.ProfileData), _guild(userData.Guild) {
+    Instance = this;
+    // A switch of account takes the guild, its chat and the helps that wait with it.
+    UidController::UserIdUpdate::Receive().Subscribe(this, [this] {
+        if (MyId() == _knownUserId) return;
+        _knownUserId = MyId();
+        Logout();
+    });
+    _knownUserId = MyId();
+}
+
+ChatController::~ChatController() = default;
+
+bool ChatController::IsConnected() const { return _socket && _socket->IsConnected(); }
+
+int ChatController::ProfileImage() const { return _profile ? _profile->Profile.Value() : 0; }
+
+Task<> ChatController::ReConnect(bool forced) {
+    if (!forced && _socket && (_connecting || _socket->IsConnected())) {
+        CheckNotifications();
+        co_return;
+    }
+    Disconnect();
+    if (!co_await Connect()) co_return;
+    CheckNotifications();
+    // The list was emptied for the new channel, so its history is read again after every join.
+    RequestHistory(HistoryLimit);
+}
+
+Task<bool> ChatController::Connect() {
+    if (_connecting || (_socket && _socket->IsConnected())) {
+        Log::Error("ChatController chat is already connected");
+        co_return false;
+    }
+    const std::string id = GuildIdController::Instance().Id;
+    if (id.empty()) co_return false;
+    co_return co_await JoinChannel(id);
+}
+
+Task<bool> ChatController::JoinChannel(std::string guildID) {
+    if (auto* guild = Guild()) guild->DicGuildChatList().clear();
+    if (!_profile || _profile->NickName.Value().empty()) co_return false;
+    _connecting = true;
+    const Finally done([this] { _connecting = false; });
+    _socketEvents.Clear();
+    _socket = std::make_unique<RealtimeSocket>();
+    RealtimeSocket& socket = *_socket;
+    socket.OnFrame().Subscribe(_socketEvents, [this](const std::string& frame) { OnFrame(frame); });
+    socket.OnClosed().Subscribe(_socketEvents, [this] { OnClose(); });
+    auto& session = NakamaSessionApi::Instance();
+    if (!session.IsAuthenticated() && !co_await session.Authenticate()) co_return false;
+    if (!session.Session() || !co_await socket.ConnectAsync(session.Session()->AuthToken)) {
+        Log::Error("ChatController could not open the guild chat");
+        co_return false;
+    }
+    if (_socket.get() != &socket) co_return false;
+    OnOpen();
+    const auto joined = co_await Ask("channel_join", Json::Object({{"group_id", guildID}}));
+    if (!joined) {
+        Log::Error("ChatController could not join the guild channel");
+        co_return false;
+    }
+    _channelGuildId = guildID;
+    _historyPending = true;
+    co_return true;
+}
+
+void ChatController::Disconnect() {
+    if (_socket) {
+        _socketEvents.Clear();
+        _socket->Close();
+        _socket.reset();
+        _channelGuildId.clear();
+        _joinGuildChat.SetValue(false);
+    }
+    for (auto& [cid, pending] : std::exchange(_pending, {})) pending.SetResult(std::nullopt);
+    if (auto* guild = Guild()) guild->DicGuildChatList().clear();
+}
+
+void ChatController::Logout() {
+    Disconnect();
+    GuildIdController::Instance().SetId("");
+    GuildIdController::Instance().SetLogo(0);
+    GuildHelpListController::ClearGetHelpMembers();
+    if (auto* guild = Guild()) guild->InitGuildInfo();
+}
+
+void ChatController::OnOpen() { _joinGuildChat.SetValue(true); }
+
+void ChatController::OnClose() {
+    _joinGuildChat.SetValue(false);
+    _channelGuildId.clear();
+    for (auto& [cid, pending] : std::exchange(_pending, {})) pending.SetResult(std::nullopt);
+    ReconnectLater();
+}
+
+Task<> ChatController::ReconnectLater() {
+    co_await Delay(ReconnectDelaySec);
+    co_await ReConnect(false);
+}
+
+Task<std::optional<Json>> ChatController::Ask(std::string type, Json body) {
+    if (!IsConnected()) co_return std::nullopt;
+    const std::string cid = std::to_string(++_nextCid);
+    TaskSource<std::optional<Json>> answer;
+    _pending.emplace(cid, answer);
+    Json frame = Json::Object();
+    frame.Set(type, std::move(body));
+    frame.Set("cid", cid);
+    _socket->Send(frame.Dump());
+    ExpireAnswer(cid);
+    co_return co_await answer.GetTask();
+}
+
+Task<> ChatController::ExpireAnswer(std::string cid) {
+    co_await Delay(AnswerTimeoutSec, TimeKind::Real);
+    if (const auto found = _pending.find(cid); found != _pending.end()) {
+        const auto pending = found->second;
+        _pending.erase(found);
+        pending.SetResult(std::nullopt);
+    }
+}
+
+void ChatController::OnFrame(const std::string& text) {
+    Json frame;
+    try {
+        frame = Json::Parse(text);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("ChatController could not read a frame: ") + error.what());
+        return;
+    }
+    if (const Json* cid = frame.Find("cid")) {
+        const auto found = _pending.find(cid->StringOr());
+        if (found != _pending.end()) {
+            const auto pending = found->second;
+            _pending.erase(found);
+            if (const Json* error = frame.Find("error")) {
+                Log::Warning("ChatController: the server refused: " + error->Dump());
+                pending.SetResult(std::nullopt);
+            } else {
+                pending.SetResult(frame);
+            }
+        }
+        return;
+    }
+    if (const Json* message = frame.Find("channel_message")) {
+        try {
+            const auto read = FromJson<ChannelMessage>(*message);
+            // Frames come on the socket's schedule; the chat list changes on the main thread's.
+            MainThreadDispatcher::Dispatch([self = Ref<ChatController>(this), read] {
+                if (self) self->OnMessage(read);
+            });
+        } catch (const std::exception& error) {
+            Log::Error(std::string("ChatController could not read a message: ") + error.what());
+        }
+        return;
+    }
+    if (const Json* notification = frame.Find("notification")) {
+        if ((*notification)["code"].IntOr(0) == JoinRequestCode) CheckNotifications();
+    }
+}
+
+void ChatController::OnMessage(const ChannelMessage& message) {
+    bool keep = true;
+    try {
+        keep = AddMessage(message);
+    } catch (const std::exception& error) {
+        Log::Error("ChatController skipped message " + message.message_id + ": " + error.what());
+        return;
+    }
+    MessageBus::Publish(GuildChatChanged{keep});
+    if (auto* guild = Guild()) guild->CheckPendingShow();
+}
+
+bool ChatController::AddMessage(const ChannelMessage& message) {
+    auto* guild = Guild();
+    if (!guild) return true;
+    auto& list = guild->DicGuildChatList();
+    if (list.contains(message.message_id)) return true;
+    switch (static_cast<ChatMessageType>(message.code)) {
+        case ChatMessageType::CHAT_MESSAGE: return ParseChatMessage(message);
+        case ChatMessageType::JOIN:
+        case ChatMessageType::ADDED_TO_GROUP:
+        case ChatMessageType::JOIN_REJECT:
+            guild->RemoveJoinReq(message.second_user_id);
+            if (message.second_user_id == MyId() && GuildIdController::Instance().EmptyId()) {
+                UIViewController::GetView<UIView>("Guild", false);
+                MessageBus::Publish(GuildViewRebuild{});
+            }
+            break;
+        case ChatMessageType::LEAVE:
+        case ChatMessageType::KICKED_FROM_GROUP: guild->RemoveEnergyReq(message.sender_id); break;
+        case ChatMessageType::BAN:
+        case ChatMessageType::GUILD_NOTICE: break;
+        default: return true;
+    }
+    list[message.message_id] = std::make_shared<GuildChatNoticeData>(message);
+    return true;
+}
+
+bool ChatController::ParseChatMessage(const ChannelMessage& message) {
+    auto& guild = *Guild();
+    auto& list = guild.DicGuildChatList();
+    const ChatMessageData data = ChatExtensions::GetChatMessageData(message);
+    const bool mine = message.sender_id == MyId();
+    switch (data.MessageType) {
+        case ChatMessageType::CHAT_MESSAGE:
+            list[message.message_id] = std::make_shared<GuildChatData>(message, data);
+            return !mine;
+        case ChatMessageType::REQ_ENERGY: {
+            auto entry =
+                std::make_shared<GuildChatEnergyData>(message, data, mine ? ChatType::Energy : ChatType::EnergyRequest);
+            if (mine) {
+                _guild->TrySetHelpTime(entry->CreateTime);
+                MainThreadDispatcher::Dispatch([] { MessageBus::Publish(GuildRequestTimerChanged{}); });
+            }
+            guild.RemoveEnergyReq(message.sender_id);
+            if (!mine) {
+                entry->AbleHelp = !_guild->HasSetHelp(entry->Key);
+                if (entry->AbleHelp) guild.AddPendingShow(*entry);
+            }
+            list[message.message_id] = entry;
+            return true;
+        }
+        case ChatMessageType::HELP_ENERGY: {
+            const auto args = FromJsonExact<SendExtraArgs>(Json::Parse(data.MessageContent));
+            const auto request = guild.FindEnergyRequestUser(args);
+            if (!request) return true;
+            request->HelpCnt = args.receiveCount;
+            if (mine) {
+                request->AbleHelp = false;
+                if (request->Type == ChatType::EnergyRequest) request->HelpReward = true;
+            }
+            // A help is the requester's to claim once per request and helping member; the player's own does not count.
+            if (request->Type == ChatType::Energy && !mine &&
+                !_guild->IsHelpReceived(request->Key, message.sender_id)) {
+                GuildHelpListController::AddHelp(GetHelpMembers(
+                    request->Key, DateTimeAssistant::ToUnixTimeMilliseconds(request->CreateTime), message.sender_id,
+                    message.username, guild.FindMemberPic(message.sender_id), message.message_id));
+            }
+            return true;
+        }
+        case ChatMessageType::BUY_PACKAGE: {
+            const bool received = mine || _guild->HasPackage(message.message_id);
+            auto entry = std::make_shared<GuildChatPackageData>(message, data, ChatType::Package, received);
+            if (!received) guild.AddPendingShow(*entry);
+            list[message.message_id] = entry;
+            return true;
+        }
+        case ChatMessageType::BENEFIT_PACKAGE: {
+            if (!mine) return true;
+            const auto args = FromJsonExact<SendExtraArgs>(Json::Parse(data.MessageContent));
+            if (const auto package = guild.FindPackage(args); package && !_guild->HasPackage(package->Key)) {
+                package->Reward = true;
+            }
+            return true;
+        }
+        case ChatMessageType::BINGO_NOTICE:
+            list[message.message_id] = std::make_shared<GuildChatBingoNoticeData>(message);
+            return true;
+        default: return true;
+    }
+}
+
+Task<> ChatController::RequestHistory(int limit) {
+    if (!_socket || _channelGuildId.empty() || !_historyPending) co_return;
+    const auto reply = co_await Ask("channel_history", Json::Object({{"group_id", _channelGuildId}, {"limit", limit}}));
+    if (!reply) co_return;
+    std::vector<ChannelMessage> messages;
+    for (const Json& item : (*reply)["channel_messages"].Items()) {
+        try {
+            messages.push_back(FromJson<ChannelMessage>(item));
+        } catch (const std::exception& error) {
+            Log::Error(std::string("ChatController skipped a history line: ") + error.what());
+        }
+    }
+    std::ranges::stable_sort(messages, [](const ChannelMessage& a, const ChannelMessage& b) {
+        const auto timeA = DateTimeOffset::TryParse(a.create_time);
+        const auto timeB = DateTimeOffset::TryParse(b.create_time);
+        return timeA.value_or(DateTimeOffset()) < timeB.value_or(DateTimeOffset());
+    });
+    for (const auto& message : messages) OnMessage(message);
+    _historyPending = false;
+    if (auto* guild = Guild()) guild->GuildChatRefresh();
+    MainThreadDispatcher::Dispatch([] { MessageBus::Publish(GuildHistoryAdded{}); });
+}
+
+Task<bool> ChatController::Send(std::string message, bool isEmotion) {
+    if (!isEmotion) {
+        // The mask leaves a space after every word; what is left of a blank text is nothing to send.
+        message = std::string(Strings::Trim(ContentCheck::Instance().SensitiveWordsReplace_V2(message, '*')));
+    }
+    if (message.empty() || IsBlank(message)) co_return false;
+    message = AppUtils::ByteSubstring(message, 0, MaxMessageBytes);
+    co_return co_await SendContent(ChatMessageData{ChatMessageType::CHAT_MESSAGE, message, ProfileImage()});
+}
+
+Task<bool> ChatController::SendContent(ChatMessageData content) {
+    if (!IsConnected() || _channelGuildId.empty()) {
+        co_await Connect();
+        if (!IsConnected() || _channelGuildId.empty()) co_return false;
+    }
+    const auto ack = co_await Ask("channel_message_send",
+                                  Json::Object({{"group_id", _channelGuildId}, {"content", content.ToText()}}));
+    co_return ack.has_value();
+}
+
+Task<> ChatController::CheckNotifications() {
+    const auto reply = co_await NakamaGuildApi::Instance().GetGuildNotifications();
+    if (!reply || !reply->Data) co_return;
+    bool added = false;
+    for (const auto& entry : *reply->Data) added = AddRequestJoinMessage(entry) || added;
+    if (added) MainThreadDispatcher::Dispatch([] { MessageBus::Publish(GuildChatChanged{false}); });
+}
+
+bool ChatController::AddRequestJoinMessage(const GuildNotificationData& data) {
+    auto* guild = Guild();
+    if (!guild) return false;
+    const GuildMemberType role = guild->FindMemberType(MyId());
+    if (role != GuildMemberType::Leader && role != GuildMemberType::SubLeader) return false;
+    bool added = false;
+    if (!guild->AbleJoinRequestUser(data.Sender_Id)) {
+        auto entry = std::make_shared<GuildChatJoinRequestData>(data);
+        guild->DicGuildChatList()[data.Id] = entry;
+        guild->AddPendingShow(*entry);
+        added = true;
+    }
+    guild->CheckJoinRequestCnt();
+    return added;
+}
+
+void ChatController::LeaveGuild() { LeaveGuildTask(); }
+
+Task<> ChatController::LeaveGuildTask() {
+    auto* guild = Guild();
+    if (!guild) co_return;
+    co_await guild->ReqGuildLeave();
+    if (GuildIdController::Instance().EmptyId()) co_await guild->ReqGuildList(true);
+    UIViewController::GetView<UIView>("Guild", false);
+    MessageBus::Publish(GuildViewRebuild{});
+}
+
+}  // namespace orvale

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/base/JsonMapping.h"
+#include "engine/core/Reactive.h"
+#include "engine/core/Task.h"
+#include "game/guild/ChatRecords.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace orvale {
+
+class UserData;
+class RealtimeSocket;
+struct GuildLocal;
+struct ProfileDataLocal;
+struct GuildNotificationData;
+
+/// The guild chat: one socket to the server and, on it, the guild's channel. Every message that arrives becomes an
+/// entry of the guild controller's chat list; its side effects keep the guild's energy requests, join requests and
+/// packages in step.
+class ChatController final : public Object {
+public:
+    static inline Ref<ChatController> Instance;
+    static constexpr int HistoryLimit = 60;
+    /// Bytes of UTF-8 text in one line.
+    static constexpr int MaxMessageBytes = 100;
+    static constexpr double ReconnectDelaySec = 5;
+
+    explicit ChatController(UserData& userData);
+    ~ChatController() override;
+
+    bool IsConnected() const;
+    /// True while the socket is open.
+    const ReactiveProperty<bool>& JoinGuildChat() const { return _joinGuildChat; }
+
+    /// With `forced`, a new socket and the history; otherwise only when none is open.
+    Task<> ReConnect(bool forced);
+    Task<bool> Connect();
+    Task<bool> JoinChannel(std::string guildID);
+    /// A disconnect by the game is not followed by a reconnect.
+    void Disconnect();
+    /// On an account switch.
+    void Logout();
+    Task<> RequestHistory(int limit);
+    /// False when nothing was sent: a blank text, no guild, no connection, or a refusal.
+    Task<bool> Send(std::string message, bool isEmotion);
+    template <class T>
+    Task<bool> SendCustomMessage(ChatMessageType messageType, T extraParam) {
+        return SendContent(ChatMessageData{messageType, ToJsonText(extraParam), ProfileImage()});
+    }
+    Task<> CheckNotifications();
+    void LeaveGuild();
+    /// The server takes the nickname from the account, so a channel needs nothing.
+    void ChangeNickName(const std::string&) {}
+
+    // Message handling; OnMessage runs for each message that arrives, and the history read runs the same.
+    void OnMessage(const ChannelMessage& message);
+    /// False only for the player's own text line, which scrolls the list to its end.
+    bool AddMessage(const ChannelMessage& message);
+    bool ParseChatMessage(const ChannelMessage& message);
+    bool AddRequestJoinMessage(const GuildNotificationData& data);
+
+private:
+    Task<bool> SendContent(ChatMessageData content);
+    /// The server's answer to one request, or nothing when it refused or the socket went.
+    Task<std::optional<Json>> Ask(std::string type, Json body);
+    void OnFrame(const std::string& frame);
+    void OnOpen();
+    void OnClose();
+    int ProfileImage() const;
+    Task<> LeaveGuildTask();
+    Task<> ReconnectLater();
+    Task<> ExpireAnswer(std::string cid);
+
+    UserData& _userData;
+    std::shared_ptr<ProfileDataLocal> _profile;
+    std::shared_ptr<GuildLocal> _guild;
+    std::unique_ptr<RealtimeSocket> _socket;
+    Lifetime _socketEvents{this};
+    std::string _channelGuildId;
+    ReactiveProperty<bool> _joinGuildChat{false};
+    bool _connecting = false;
+    /// Set by each channel join, cleared by the history read that follows it.
+    bool _historyPending = false;
+    std::string _knownUserId;
+    int _nextCid = 0;
+    std::map<std::string, TaskSource<std::optional<Json>>> _pending;
+};
+
+}  // namespace orvale

@@ -1,0 +1,227 @@
+// The guild controller's calls to the game server and the bingo's to the HTTP API.
+#include "engine/core/Log.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/guild/ChatController.h"
+#include "game/guild/GuildController.h"
+#include "game/guild/GuildIdController.h"
+#include "game/guild/bingo/GuildBingoPopup.h"
+#include "game/net/NakamaSessionApi.h"
+#include "game/net/NetWorkController.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "platform/Network.h"
+
+#include <algorithm>
+
+namespace orvale {
+namespace {
+
+constexpr int ListLimit = 30;
+
+NakamaGuildApi& Api() { return NakamaGuildApi::Instance(); }
+
+void ToastTerm(const std::string& key) {
+    BubbleupNoticeView::Toast(AppUtils::LocFormat(key), GuildController::GUILD_NOTICE_POS);
+}
+
+}  // namespace
+
+Task<> GuildController::ReqGuildList(bool hasRecommended) {
+    const auto own = co_await Api().ListGuildAsync(ListLimit);
+    if (own && own->data) {
+        guildList = GameGuildUtils::ConvertData(*own->data);
+    } else {
+        Log::Error("GuildListRes res == nul || res.data == null");
+    }
+    if (own && own->error_code == GuildErrorCode::SUCCESS) {
+        const auto joined = std::ranges::find_if(
+            guildList, [](const DataGuild& guild) { return guild.JoinStatus == GuildJoinStatus::ACCEPT; });
+        if (joined != guildList.end()) {
+            const std::string id = joined->UniqueID;
+            GuildIdController::Instance().SetId(id);
+            JoinToGuild(id);
+        }
+    }
+    if (!hasRecommended) co_return;
+    const auto recommended = co_await Api().SearchGuildAsync("", ListLimit);
+    if (!recommended || !recommended->data) co_return;
+    for (const auto& data : *recommended->data) {
+        const bool listed =
+            std::ranges::any_of(guildList, [&](const DataGuild& guild) { return guild.UniqueID == data.guild_id; });
+        if (!listed) guildList.emplace_back(data);
+    }
+}
+
+Task<> GuildController::ReqGuildSearchList(std::string guildName) {
+    const auto found = co_await Api().SearchGuildAsync(guildName, ListLimit);
+    // A search that failed leaves the list on screen as it was.
+    if (found && found->data) guildList = GameGuildUtils::ConvertData(*found->data);
+}
+
+Task<bool> GuildController::ReqGuildInfo(std::string guildID) {
+    const std::string id = guildID.empty() ? GuildIdController::Instance().Id : guildID;
+    if (id.empty()) co_return false;
+    const auto reply = co_await Api().GuildInfoAsync(GuildInfoRequest{id});
+    if (reply && reply->error_code == GuildErrorCode::SUCCESS) {
+        guildInfoData = GameGuildUtils::ConvertData(*reply);
+        co_return true;
+    }
+    ToastTerm("GuildJoinErrorLost");
+    co_return false;
+}
+
+Task<> GuildController::GetGuildInfo(std::string guildID) { co_await ReqGuildInfo(std::move(guildID)); }
+
+Task<bool> GuildController::ReqCheckUserCanJoin(std::string uid) {
+    const auto groups = co_await Api().ListUserGroupsAsync(uid);
+    if (!groups || !groups->data) co_return true;
+    co_return std::ranges::none_of(*groups->data,
+                                   [](const GuildData& guild) { return guild.join_status == GuildJoinStatus::ACCEPT; });
+}
+
+Task<> GuildController::ReqGuildJoin(std::string guildID) {
+    const GuildErrorCode code = co_await Api().JoinGuildAsync(guildID);
+    if (code != GuildErrorCode::NONE) {
+        ToastTerm(GetGuildToastMessageKey(code));
+        co_return;
+    }
+    // An open guild takes the player in; a closed one only files the request. The server's own list says which.
+    std::optional<GuildJoinStatus> status;
+    if (const auto own = co_await Api().ListGuildAsync(ListLimit); own && own->data) {
+        const auto listed =
+            std::ranges::find_if(*own->data, [&](const GuildData& guild) { return guild.guild_id == guildID; });
+        if (listed != own->data->end()) status = listed->join_status;
+    }
+    const auto inList =
+        std::ranges::find_if(guildList, [&](const DataGuild& guild) { return guild.UniqueID == guildID; });
+    if (!status && inList != guildList.end()) {
+        status = inList->Type == GuildType::Type_Private ? GuildJoinStatus::REQUEST : GuildJoinStatus::ACCEPT;
+    }
+    if (status == GuildJoinStatus::ACCEPT) {
+        GuildIdController::Instance().SetId(guildID);
+        JoinToGuild(guildID);
+        AnalyticsController::LogEvent_GUILD_JOIN(guildInfoData.guild.get());
+    } else if (inList != guildList.end() && inList->Type == GuildType::Type_Private) {
+        inList->JoinStatus = GuildJoinStatus::REQUEST;
+    }
+}
+
+Task<bool> GuildController::ReqGuildLeave() {
+    const std::string id = GuildIdController::Instance().Id;
+    if (id.empty()) co_return false;
+    // Whether the player is the last member is read afresh: a cached list may be stale, or of another guild.
+    if (!co_await ReqGuildInfo(id)) co_return false;
+    if (!guildInfoData.guild || guildInfoData.guild->UniqueID != id) co_return false;
+    const bool lastUser = guildInfoData.listGuildMember.size() == 1;
+    const GuildErrorCode code = co_await Api().LeaveGuildAsync(id, lastUser);
+    if (code != GuildErrorCode::SUCCESS) co_return false;
+    GuildIdController::Instance().SetId("");
+    GuildIdController::Instance().SetLogo(0);
+    InitGuildInfo();
+    if (ChatController::Instance) ChatController::Instance->Disconnect();
+    if (lastUser) AnalyticsController::LogEvent_GUILD_DELETE(guildInfoData.guild.get());
+    else AnalyticsController::LogEvent_GUILD_EXIT(guildInfoData.guild.get());
+    co_return true;
+}
+
+void GuildController::JoinToGuild(const std::string& id) {
+    if (!id.empty()) TrySetBingoData();
+}
+
+Task<bool> GuildController::ReqAcceptJoinUser(std::string targetID, std::string notificationId) {
+    if (!co_await Api().GuildAcceptJoinUserAsync(GuildIdController::Instance().Id, targetID)) co_return false;
+    co_return co_await ConsumeNotifications({notificationId});
+}
+
+Task<bool> GuildController::ReqRejectJoinUser(RejectJoinUserRequest req, std::string notificationId) {
+    if (!co_await Api().GuildRejectJoinUserAsync(req)) co_return false;
+    co_return co_await ConsumeNotifications({notificationId});
+}
+
+Task<bool> GuildController::ReqSubLeader(std::string guildID, std::string targetUserID) {
+    if (!co_await Api().GuildSetUserCoLeaderAsync(guildID, targetUserID)) co_return false;
+    AnalyticsController::LogEvent_GUILD_SELECT_SUB_LEADER(guildInfoData.guild.get(), targetUserID, 0);
+    co_return true;
+}
+
+Task<bool> GuildController::ReqSubLeaderCancle(std::string guildID, std::string targetUserID) {
+    if (!co_await Api().GuildSetUserNormalAsync(guildID, targetUserID)) co_return false;
+    AnalyticsController::LogEvent_GUILD_CANCEL_SUB_LEADER(guildInfoData.guild.get(), targetUserID, 0);
+    co_return true;
+}
+
+Task<bool> GuildController::ReqKick(std::string guildID, std::string targetUserID) {
+    if (!co_await Api().GuildKickUserAsync(guildID, targetUserID)) co_return false;
+    AnalyticsController::LogEvent_GUILD_FORCED_OUT(guildInfoData.guild.get(), targetUserID, 0);
+    co_return true;
+}
+
+Task<bool> GuildController::ReqBan(std::string guildID, std::string targetUserID) {
+    if (!co_await Api().GuildBanUserAsync(guildID, targetUserID)) co_return false;
+    AnalyticsController::LogEvent_GUILD_FORCED_OUT(guildInfoData.guild.get(), targetUserID, 0);
+    co_return true;
+}
+
+Task<bool> GuildController::ConsumeNotifications(std::vector<std::string> ids) {
+    try {
+        auto& session = NakamaSessionApi::Instance();
+        co_await session.Client().DeleteNotificationsAsync(session.Session(), ids);
+        co_return true;
+    } catch (const std::exception& error) {
+        Log::Error(std::string("consuming the guild notifications failed: ") + error.what());
+    }
+    co_return false;
+}
+
+void GuildController::Init_Bingo() {
+    const auto& guild = GuildIdController::Instance();
+    if (guild.IsGuildJoined && !guild.EmptyId()) TrySetBingoData();
+}
+
+Task<> GuildController::TrySetBingoData() { GuildBingoPopup::SetGuildBingoData(co_await PostGuildBingoInfo()); }
+
+bool GuildController::IsBingoEmpty() const { return GuildBingoPopup::BingoData == nullptr; }
+
+Task<std::optional<GuildBingoPreviewData>> GuildController::PostGuildBingoPreviewInfo() {
+    if (!Network::IsReachable()) co_return std::nullopt;
+    const auto reply =
+        co_await NetWorkController::AsyncPost<GuildBingoPreviewInfoResponse>(GuildBingoPreviewInfoRequest());
+    co_return reply.data;
+}
+
+Task<std::shared_ptr<GuildBingoData>> GuildController::PostGuildBingoInfo() {
+    if (!Network::IsReachable()) co_return nullptr;
+    const auto reply = co_await NetWorkController::AsyncPost<GuildBingoInfoResponse>(GuildBingoInfoRequest());
+    if (!reply.data || !reply.data->missionInfo) co_return nullptr;
+    co_return reply.data;
+}
+
+Task<std::shared_ptr<GuildBingoRankData>> GuildController::PostGuildBingoRank() {
+    if (!Network::IsReachable()) co_return nullptr;
+    const auto reply = co_await NetWorkController::AsyncPost<GuildBingoRankResponse>(GuildBingoRankRequest());
+    if (!reply.data || reply.code != 200) co_return nullptr;
+    std::map<std::string, GuildBingoRankData::RankInfo> byUid;
+    for (const auto& entry : reply.data->rankInfo) byUid[entry.uid] = entry;
+    std::vector<GuildBingoRankData::RankInfo> ranking;
+    for (const auto& member : GuildMemberList()) {
+        GuildBingoRankData::RankInfo info;
+        if (const auto found = byUid.find(member->UID); found != byUid.end()) {
+            info = found->second;
+        } else {
+            info.uid = member->UID;
+        }
+        info.nickname = member->Name;
+        info.level = member->Level;
+        info.user_level = static_cast<int>(member->Type);
+        info.user_pic = member->ProfileImage;
+        ranking.push_back(std::move(info));
+    }
+    std::ranges::stable_sort(ranking, [](const auto& a, const auto& b) {
+        if (a.my_point != b.my_point) return a.my_point > b.my_point;
+        return a.level > b.level;
+    });
+    reply.data->rankInfo = std::move(ranking);
+    co_return reply.data;
+}
+
+}  // namespace orvale

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+namespace orvale {
+
+/// The join tab that the guild popup opens on when it is shown with one as its first argument.
+ORVALE_ENUM(GuildJoinTab, Create = 1, Join = 2, JoinRank = 3);
+
+/// The guild chat list changed: the guild popup, when it is open, redraws its chat. With `keep`, the list holds its
+/// place unless its last line is in view.
+struct GuildChatChanged {
+    bool keep = true;
+};
+
+/// The player's energy request was seen again: the guild popup recomputes its request button.
+struct GuildRequestTimerChanged {};
+
+/// A history read filed older lines: the guild popup hands them to its chat list.
+struct GuildHistoryAdded {};
+
+/// The player's membership changed: the guild popup rebuilds itself, opening if need be.
+struct GuildViewRebuild {};
+
+}  // namespace orvale

@@ -1,0 +1,257 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RecycleList.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextField.h"
+#include "game/app/GameSoundController.h"
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/guild/GuildController.h"
+#include "game/guild/GuildLocal.h"
+#include "game/guild/views/GuildMemberPopups.h"
+#include "game/guild/views/GuildViews.h"
+#include "game/ui/Indicator.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
+
+namespace orvale {
+
+// ---- Cells
+
+/// One guild of a list: its logo, name and members, and whether the player's request waits.
+class GuildItemView final : public Component {
+public:
+    void SetView(Guilds_BaseListView& list, const DataGuild& guild, std::function<void(const DataGuild&)> changed) {
+        _list = &list;
+        data = guild;
+        dataChanged = std::move(changed);
+        Text_Name->SetPlainText(data.Name);
+        Text_MemberCnt->SetText(Format("{0}/{1}", data.MemberCnt, data.MaxMember));
+        goRequestWait->SetActive(data.JoinStatus == GuildJoinStatus::REQUEST);
+        GuildViews::ShowLogo(Image_Logo, Image_LogoBG, data.Logo);
+    }
+    void OnShowGuildinfo() {
+        GameSoundController::PlayClick();
+        if (const auto popup = UIViewController::GetView<GuildInfoPopup>(ViewDB::GuildInfo, true)) popup->SetView(data);
+    }
+
+private:
+    void Bind(Refs& refs) override {
+        refs("Text_Name", Text_Name);
+        refs("Text_MemberCnt", Text_MemberCnt);
+        refs("Btn_ShowInfo", Btn_ShowInfo);
+        refs("Image_Logo", Image_Logo);
+        refs("Image_LogoBG", Image_LogoBG);
+        refs("goRequestWait", goRequestWait);
+    }
+    void Awake() override {
+        Btn_ShowInfo->OnClick().Subscribe(this, [this] { OnShowGuildinfo(); });
+    }
+
+    Guilds_BaseListView* _list = nullptr;
+    Ref<Label> Text_Name, Text_MemberCnt;
+    Ref<Button> Btn_ShowInfo;
+    Ref<Sprite> Image_Logo, Image_LogoBG;
+    Ref<Node> goRequestWait;
+    std::function<void(const DataGuild&)> dataChanged;
+    DataGuild data;
+};
+
+/// The entry without a guild at the end of a list: shows the recommendations again.
+class GuildRecommendButtonItemView final : public Component {
+public:
+    Task<> OnSearchGuild() {
+        GameSoundController::PlayClick();
+        co_await GuildController::Instance->ReqGuildList(false);
+        if (const auto popup = UIViewController::GetView<GuildPopup>(ViewDB::Guild, false)) popup->SetView(false);
+    }
+
+private:
+    void Bind(Refs& refs) override { refs("Btn_Search", Btn_Search); }
+    void Awake() override {
+        Btn_Search->OnClick().Subscribe(this, [this] { OnSearchGuild(); });
+    }
+
+    Ref<Button> Btn_Search;
+};
+
+// ---- Lists
+
+void Guilds_BaseListView::Bind(Refs& refs) {
+    refs("cellViewPrefab", cellViewPrefab);
+    refs("cellViewGuildSearchPrefab", cellViewGuildSearchPrefab);
+}
+
+void Guilds_BaseListView::Construct(UserData&, GuildController& guildManager, IIndicator& indicator) {
+    _guildManager = &guildManager;
+    _indicator = &indicator;
+}
+
+void Guilds_BaseListView::Awake() { SetUp(); }
+
+void Guilds_BaseListView::SetUp() {
+    if (_scroller) return;
+    _scroller = GetComponent<RecycleList>();
+    _scroller->SetSource({
+        .count = [this] { return static_cast<int>(_datas.size()); },
+        .prefab =
+            [this](int index) {
+                return _datas[static_cast<size_t>(index)].UniqueID.empty() ? cellViewGuildSearchPrefab : cellViewPrefab;
+            },
+        .size = [this](int) { return _scroller->PrefabSize(cellViewPrefab); },
+        .bind =
+            [this](Node& cell, int index) {
+                cell.SetName(Format("GuildItemView_{0}", index));
+                const DataGuild& guild = _datas[static_cast<size_t>(index)];
+                if (guild.UniqueID.empty()) return;
+                cell.GetComponent<GuildItemView>()->SetView(*this, guild,
+                                                            [this](const DataGuild& changed) { ChangeData(changed); });
+            },
+    });
+}
+
+Task<> Guilds_BaseListView::SetViewAsync() {
+    co_await _guildManager->ReqGuildList(true);
+    _datas = _guildManager->guildList;
+    ReloadData();
+}
+
+void Guilds_BaseListView::ReloadData() {
+    SetUp();
+    _scroller->ReloadKeepingPosition();
+    GetNode()->Set("rowCount", static_cast<int>(_datas.size()));
+}
+
+void Guilds_BaseListView::RefreshActiveCellViews() {
+    SetUp();
+    _scroller->RefreshActiveCells();
+}
+
+void Guilds_BaseListView::ChangeData(const DataGuild& data) {
+    for (auto& guild : _datas)
+        if (guild.UniqueID == data.UniqueID) return void(guild = data);
+}
+
+void Guilds_BaseListView::RemoveData(const DataGuild& data) {
+    const auto found =
+        std::ranges::find_if(_datas, [&](const DataGuild& guild) { return guild.UniqueID == data.UniqueID; });
+    if (found == _datas.end()) return;
+    _datas.erase(found);
+    ReloadData();
+}
+
+Task<> Guilds_SearchListView::SetViewAsync(std::string guildName) {
+    co_await _guildManager->ReqGuildSearchList(guildName);
+    _datas = _guildManager->guildList;
+    ReloadData();
+}
+
+ORVALE_COMPONENT(Guilds_BaseListView)
+ORVALE_COMPONENT(Guilds_SearchListView)
+ORVALE_COMPONENT(GuildItemView)
+ORVALE_COMPONENT(GuildRecommendButtonItemView)
+
+// ---- The join page
+
+void GuildPanel_GuildJoinListView::Bind(Refs& refs) {
+    refs("uiGuildList", uiGuildList);
+    refs("goJoin", goJoin);
+    refs("goSearch", goSearch);
+    refs("goListNone", goListNone);
+    refs("Btn_SearchGuild", Btn_SearchGuild);
+    refs("Btn_SearchGuildShow", Btn_SearchGuildShow);
+    refs("Btn_SearchGuildClose", Btn_SearchGuildClose);
+    refs("tutorialGuild", _tutorialGuild);
+}
+
+void GuildPanel_GuildJoinListView::Construct(UserData& userData) { _guild = userData.Guild.get(); }
+
+void GuildPanel_GuildJoinListView::Awake() {
+    for (const auto& button : {Btn_SearchGuild, Btn_SearchGuildShow, Btn_SearchGuildClose})
+        button->OnClick().Subscribe(this, [this] { ShowSearch(); });
+}
+
+void GuildPanel_GuildJoinListView::ShowSearch() {
+    GameSoundController::PlayClick();
+    TryHideTutorial();
+    UIViewController::ShowView(ViewDB::GuildSearch);
+}
+
+Task<> GuildPanel_GuildJoinListView::SetViewAsync() {
+    co_await uiGuildList->SetViewAsync();
+    goListNone->SetActive(uiGuildList->Datas().empty());
+}
+
+void GuildPanel_GuildJoinListView::Show() {
+    _isSearch = false;
+    SetViewJoinList();
+}
+
+void GuildPanel_GuildJoinListView::OnHide() { Show(); }
+
+void GuildPanel_GuildJoinListView::SetViewJoinList() {
+    goJoin->SetActive(!_isSearch);
+    goSearch->SetActive(_isSearch);
+}
+
+void GuildPanel_GuildJoinListView::OnScrollShow() { _tutorialGuild->OnOff(true); }
+
+void GuildPanel_GuildJoinListView::OnScrollHide() { _tutorialGuild->SetActive(false); }
+
+void GuildPanel_GuildJoinListView::TryHideTutorial() {
+    GuideGuild::Raise(*_guild, 2, 3);
+    _tutorialGuild->OnOff(false);
+}
+
+ORVALE_COMPONENT(GuildPanel_GuildJoinListView)
+
+// ---- The search popup
+
+class GuildSearchPopup final : public BasePopup {
+public:
+    void Construct(UserData&, IIndicator& indicator) {
+        _indicator = &indicator;
+        Btn_Search->OnClick().Subscribe(this, [this] { OnSearchGuild(); });
+    }
+    void SetView() {
+        uiViewGuildSearchList->SetDatas({});
+        uiViewGuildSearchList->ReloadData();
+        goSearchNone->SetActive(false);
+        ClearInputField();
+    }
+    Task<> OnSearchGuild() {
+        GameSoundController::PlayClick();
+        const std::string text = _inputFieldGuildName->Text();
+        if (text.empty()) {
+            GuildViews::Toast("UIGuild_SearchEmpty");
+        } else {
+            const ScopeLockIndicator busy = _indicator->ScopeLock();
+            co_await uiViewGuildSearchList->SetViewAsync(text);
+        }
+        goSearchNone->SetActive(uiViewGuildSearchList->Datas().empty());
+    }
+    void ClearInputField() { _inputFieldGuildName->SetText(""); }
+
+private:
+    void Bind(Refs& refs) override {
+        BasePopup::Bind(refs);
+        refs("inputFieldGuildName", _inputFieldGuildName);
+        refs("Btn_Search", Btn_Search);
+        refs("uiViewGuildSearchList", uiViewGuildSearchList);
+        refs("goSearchNone", goSearchNone);
+    }
+    void OnStartShow() override {
+        BasePopup::OnStartShow();
+        SetView();
+    }
+
+    Ref<TextField> _inputFieldGuildName;
+    Ref<Button> Btn_Search;
+    Ref<Guilds_SearchListView> uiViewGuildSearchList;
+    Ref<Node> goSearchNone;
+    IIndicator* _indicator = nullptr;
+};
+
+ORVALE_COMPONENT(GuildSearchPopup)
+
+}  // namespace orvale

@@ -1,0 +1,450 @@
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/core/MessageBus.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Pager.h"
+#include "engine/ui/RecycleList.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextField.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/app/GameSoundController.h"
+#include "game/data/AtlasConfig.h"
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/MainThreadDispatcher.h"
+#include "game/guild/ChatController.h"
+#include "game/guild/GuildController.h"
+#include "game/guild/GuildHelpListController.h"
+#include "game/guild/GuildIdController.h"
+#include "game/guild/GuildLocal.h"
+#include "game/guild/GuildMessages.h"
+#include "game/guild/views/GuildViewRules.h"
+#include "game/guild/views/GuildViews.h"
+#include "game/net/UidController.h"
+#include "game/profile_mail/ProfileDataLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/Indicator.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
+
+#include <algorithm>
+
+namespace orvale {
+
+// ---- Shared by the guild screens
+
+void GuildViews::Toast(std::string_view term) {
+    BubbleupNoticeView::Toast(AppUtils::LocFormat(term), GuildController::GUILD_NOTICE_POS);
+}
+
+void GuildViews::ShowLogo(const Ref<Sprite>& logo, const Ref<Sprite>& background, int index) {
+    if (index < 1 || index > GuildController::GUILD_LOG) return;
+    if (logo) logo->SetSprite(GuildViewRules::LogoSprite(index));
+    if (background) background->SetSprite(GuildController::ImageName(index));
+}
+
+void GuildViews::ShowProfile(const Ref<Sprite>& picture, int profileImage) {
+    if (picture) picture->SetSprite(AtlasConfig::GetProfileIcon(profileImage));
+}
+
+// ---- Tabs
+
+void Guild_TabControllerView::OnTabClicked(int tabIndex) {
+    if (tabIndex == 2) {
+        GuildViews::Toast("Text_ComingSoon2");
+        return;
+    }
+    SnapScrollTabController::OnTabClicked(tabIndex);
+}
+
+ORVALE_COMPONENT(Guild_TabControllerView)
+
+// ---- The information tab
+
+void GuildPanel_GuildInfoView::Bind(Refs& refs) {
+    refs("uiGuildMemberList", uiGuildMemberList);
+    refs("Txt_Name", Txt_Name);
+    refs("Txt_Info", Txt_Info);
+    refs("Txt_Type", Txt_Type);
+    refs("Txt_MinLevel", Txt_MinLevel);
+    refs("Txt_GuildMember", Txt_GuildMember);
+    refs("Txt_Score", Txt_Score);
+    refs("Btn_GuildEdit", Btn_GuildEdit);
+    refs("Btn_GuildExit", Btn_GuildExit);
+    refs("Image_Logo", Image_Logo);
+    refs("Image_LogoBG", Image_LogoBG);
+}
+
+void GuildPanel_GuildInfoView::Construct(UserData&, IIndicator& indicator, GuildController& guildManager) {
+    _indicator = &indicator;
+    _guildManager = &guildManager;
+    Btn_GuildEdit->OnClick().Subscribe(this, [] {
+        GameSoundController::PlayClick();
+        UIViewController::ShowView(ViewDB::GuildEdit);
+        GuildViews::OpenGuildEdit();
+    });
+    Btn_GuildExit->OnClick().Subscribe(this, [] {
+        GameSoundController::PlayClick();
+        UIViewController::ShowView(ViewDB::GuildLeave);
+    });
+}
+
+std::string GuildPanel_GuildInfoView::ToString(int level) { return GuildViewRules::LevelText(level); }
+
+Task<> GuildPanel_GuildInfoView::SetViewAsync() {
+    GuildController& guilds = *_guildManager;
+    // A failed reply keeps the guild as it was: only an answer that lacks the player means the player is out.
+    const bool loaded = co_await guilds.ReqGuildInfo("");
+    if (!loaded) co_return;
+    const std::string me = UidController::Instance().Id();
+    if (!guilds.IsInMember(me) || !guilds.guildInfoData.guild) {
+        GuildIdController::Instance().SetId("");
+        GuildIdController::Instance().SetLogo(0);
+        if (ChatController::Instance) ChatController::Instance->Disconnect();
+        guilds.InitGuildInfo();
+        if (const auto popup = UIViewController::GetView<GuildPopup>(ViewDB::Guild, false)) popup->SetView(false);
+        co_return;
+    }
+    const DataGuild& guild = *guilds.guildInfoData.guild;
+    uiGuildMemberList->SetDatas(guilds.GuildMemberList());
+    Txt_Name->SetPlainText(guild.Name);
+    if (guild.Comment.empty()) Txt_Info->SetTerm("UIGuild_InputGuildDesc");
+    else Txt_Info->SetPlainText(guild.Comment);
+    Txt_Type->SetText(GuildTypeConvertToString::ToName(guild.Type));
+    Txt_MinLevel->SetText(ToString(guild.MinimumLevel));
+    Txt_Score->SetText(guild.GuildScore);
+    Txt_GuildMember->SetText(Format("{0}/{1}", guilds.GuildMemberList().size(), GuildViewRules::MemberLimit));
+    GuildViews::ShowLogo(Image_Logo, Image_LogoBG, guild.Logo);
+    const GuildMemberType role = guilds.FindMemberType(me);
+    Btn_GuildEdit->SetActive(role == GuildMemberType::Leader || role == GuildMemberType::SubLeader);
+    uiGuildMemberList->ReloadData(false);
+    GuildIdController::Instance().SetLogo(guild.Logo);
+}
+
+void GuildPanel_GuildInfoView::RefreshGuildMember() { uiGuildMemberList->RefreshActiveCellViews(); }
+
+ORVALE_COMPONENT(GuildPanel_GuildInfoView)
+
+// ---- The popup
+
+void GuildPopup::Bind(Refs& refs) {
+    BasePopup::Bind(refs);
+    refs("uiGuildChatList", uiGuildChatList);
+    refs("ScrollRectJoin", ScrollRectJoin);
+    refs("ScrollRectGuild", ScrollRectGuild);
+    refs("JoinTabController", JoinTabController);
+    refs("GuildTabController", GuildTabController);
+    refs("goPanelJoin", goPanelJoin);
+    refs("goPanelGuild", goPanelGuild);
+    refs("goChatInputField", goChatInputField);
+    refs("inputFieldChat", inputFieldChat);
+    refs("goEnergeOn", goEnergeOn);
+    refs("goEnergeOff", goEnergeOff);
+    refs("goEnergeDisable", goEnergeDisable);
+    refs("goChatBtns", goChatBtns);
+    refs("goServerConnecting", goServerConnecting);
+    refs("TxtRequestTime", TxtRequestTime);
+    refs("JoinPanel_TabList", _joinTabNames);
+    refs("GuildPanel_TabList", _guildTabNames);
+    refs("Btn_Emoticon", Btn_Emoticon);
+    refs("Btn_Chat", Btn_Chat);
+    refs("Btn_Energe", Btn_Energe);
+    refs("Btn_EnergeDisable", Btn_EnergeDisable);
+    refs("Btn_EnergeDelay", Btn_EnergeDelay);
+    refs("Btn_ChatDown", Btn_ChatDown);
+    refs("goChatView", goChatView);
+    refs("uiGuildJoinList", uiGuildJoinList);
+    refs("uiGuildInfo", uiGuildInfo);
+    refs("uiGuildCreate", uiGuildCreate);
+    refs("uiViewGuildEmoticonView", _uiViewGuildEmoticonView);
+    refs("tutorialRequestEnergy", _tutorialRequestEnergy);
+    refs("RedPoint", RedPoint);
+}
+
+void GuildPopup::Construct(UserData& userData, IIndicator& indicator, GuildController& guildManager) {
+    _userData = &userData;
+    _indicator = &indicator;
+    _guildManager = &guildManager;
+    _profileDataLocal = userData.ProfileData.get();
+    guild = userData.Guild.get();
+    for (const auto& name : _joinTabNames)
+        JoinPanel_TabList.push_back(EnumFromName<JoinTabType>(name).value_or(JoinTabType::None));
+    for (const auto& name : _guildTabNames)
+        GuildPanel_TabList.push_back(EnumFromName<GuildTabType>(name).value_or(GuildTabType::None));
+
+    inputFieldChat->OnEndEdit().Subscribe(this, [this](const std::string&) { ChatSendOn(); });
+    inputFieldChat->OnValueChanged().Subscribe(this, [this](const std::string& text) { OnChatInputValueChange(text); });
+    Btn_Chat->OnClick().Subscribe(this, [this] { OpenChatInput(); });
+    Btn_Emoticon->OnClick().Subscribe(this, [this] { _uiViewGuildEmoticonView->SetView(); });
+    Btn_Energe->OnClick().Subscribe(this, [this] {
+        Btn_Energe->SetInteractable(false);
+        GuideGuild::Raise(*guild, 5, 6);
+        _tutorialRequestEnergy->OnOff(false);
+        OnBtnEnergy();
+    });
+    Btn_EnergeDisable->OnClick().Subscribe(this, [this] { OnBtnEnergyDisable(); });
+    Btn_EnergeDelay->OnClick().Subscribe(this, [this] { OnBtnEnergyDelay(); });
+    Btn_ChatDown->OnClick().Subscribe(this, [this] { OnBtnChatDown(); });
+    uiGuildChatList->IsScrollEnd.Subscribe(this, [this](bool end) {
+        if (end) HideChatDown();
+    });
+    ScrollRectJoin->OnPageChanged().Subscribe(this, [this](int) { OnSelectionChange_Join(); });
+    ScrollRectGuild->OnPageChanged().Subscribe(this, [this](int) { OnSelectionChange_Guild(); });
+
+    // What the chat controller tells an open popup.
+    MessageBus::Receive<GuildChatChanged>().Subscribe(
+        this, [this](const GuildChatChanged& change) { RefreshChat(change.keep); });
+    MessageBus::Receive<GuildRequestTimerChanged>().Subscribe(this, [this] { SettingRequestTimer(); });
+    MessageBus::Receive<GuildHistoryAdded>().Subscribe(this, [this] { AddHisstoryChat(); });
+    MessageBus::Receive<GuildViewRebuild>().Subscribe(this, [this] { SetView(false); });
+
+    SettingRequestTimer();
+    if (ChatController::Instance)
+        ChatController::Instance->JoinGuildChat().Subscribe(this, [this](bool joined) { SetChatMenu(joined); });
+    guildManager.PendingShowCnt.Subscribe(this, [this](int count) { OnCount(count); });
+}
+
+void GuildPopup::OpenProfileFirst() {
+    UIViewController::ShowView(ViewDB::SetProfile, {ProfilePopupOpenedBy::Tutorial_Guild,
+                                                    std::function<void()>([popup = Ref<GuildPopup>(this)] {
+                                                        // The name is set: the data are loaded, and the popup waits to
+                                                        // be opened again.
+                                                        if (popup) popup->SetViewAsync();
+                                                    })});
+}
+
+void GuildPopup::SetView(bool forced) {
+    if (_profileDataLocal->NickName.Value().empty()) {
+        OpenProfileFirst();
+        return;
+    }
+    Open(forced);
+}
+
+void GuildPopup::SetView(JoinTabType tabType) {
+    _forceJoinPanelTabType = tabType;
+    if (_profileDataLocal->NickName.Value().empty()) OpenProfileFirst();
+    else SetView(true);
+}
+
+Task<> GuildPopup::Open(bool forced) {
+    co_await SetViewAsync();
+    _isJoin = GuildIdController::Instance().Id.empty();
+    if (!forced) _forceJoinPanelTabType = JoinTabType::Join;
+    SetPanel();
+    uiGuildJoinList->Show();
+    uiGuildCreate->Show();
+    uiGuildChatList->Show();
+    Show(true);
+    SetTabController();
+    // The opening page counts as selected, so its hint shows too.
+    if (_isJoin) OnSelectionChange_Join();
+    else OnSelectionChange_Guild();
+    if (ChatController::Instance) co_await ChatController::Instance->ReConnect(false);
+}
+
+Task<> GuildPopup::SetViewAsync() {
+    const ScopeLockIndicator busy = _indicator->ScopeLock();
+    if (GuildIdController::Instance().Id.empty()) co_await uiGuildJoinList->SetViewAsync();
+    if (!GuildIdController::Instance().Id.empty()) {
+        co_await uiGuildInfo->SetViewAsync();
+        _guildManager->GuildChatRefresh();
+        uiGuildChatList->SetViewAsync();
+    }
+}
+
+void GuildPopup::SetPanel() {
+    goPanelJoin->SetActive(_isJoin);
+    goPanelGuild->SetActive(!_isJoin);
+    if (!_isJoin) ScrollRectGuild->AssignPages();
+    else ScrollRectJoin->AssignPages();
+}
+
+void GuildPopup::SetTabController() {
+    if (_isJoin) {
+        _currentJoinPanelTabType = _forceJoinPanelTabType;
+        const auto found = std::ranges::find(JoinPanel_TabList, _currentJoinPanelTabType);
+        if (found != JoinPanel_TabList.end())
+            JoinTabController->OnTabClicked(static_cast<int>(found - JoinPanel_TabList.begin()));
+        return;
+    }
+    _currentGuildInfoPanelTabType = GuildTabType::Chat;
+    const auto found = std::ranges::find(GuildPanel_TabList, GuildTabType::Chat);
+    if (found == GuildPanel_TabList.end()) return;
+    const int position = static_cast<int>(found - GuildPanel_TabList.begin());
+    GuildTabController->OnTabClicked(position);
+    if (position == 0) RefreshChat(false);
+}
+
+void GuildPopup::OpenChatInput() {
+    goChatInputField->SetActive(true);
+    const float y = std::clamp(uiGuildChatList->ContentHeight() - 511.4f, 0.0f, 670.0f);
+    goChatView->SetAnchoredPosition({0, y});
+    inputFieldChat->Focus();
+}
+
+void GuildPopup::OnChatInputValueChange(const std::string& text) {
+    // At most 100 bytes of UTF-8, cut between whole characters.
+    if (static_cast<int>(text.size()) > GuildViewRules::ChatMaxBytes)
+        inputFieldChat->SetText(Strings::ByteRange(text, 0, GuildViewRules::ChatMaxBytes));
+}
+
+Task<> GuildPopup::ChatSendOn() {
+    const std::string message = GuildViewRules::TrimSpaces(inputFieldChat->Text());
+    inputFieldChat->SetText(message);
+    if (!message.empty() && ChatController::Instance) {
+        // A line that did not go stays in the field, to be sent again.
+        const bool sent = co_await ChatController::Instance->Send(message, false);
+        if (sent) {
+            // TODO(analytics): LogEvent_GUILD_CHAT with the joined guild and the line.
+            inputFieldChat->SetText("");
+        }
+    }
+    goChatInputField->SetActive(false);
+    goChatView->SetAnchoredPosition({0, 0});
+}
+
+void GuildPopup::SendEmoticon(int index) {
+    if (ChatController::Instance) ChatController::Instance->Send(Format("Emoticon_{0}", index), true);
+}
+
+void GuildPopup::RefreshChat(bool keep) {
+    if (!GetNode()->ActiveInHierarchy()) return;
+    const bool atEnd = uiGuildChatList->IsShowLastMessage();
+    uiGuildChatList->SetViewAsync();
+    uiGuildChatList->RefreshActiveCellViews(keep && !atEnd);
+    Btn_ChatDown->SetActive(!uiGuildChatList->IsShowLastMessage());
+}
+
+void GuildPopup::AddHisstoryChat() {
+    if (GetNode()->ActiveInHierarchy()) uiGuildChatList->AddChatHistory();
+}
+
+void GuildPopup::RemoveChatData(const IGuildChatData& data) { uiGuildChatList->RemoveData(data); }
+
+void GuildPopup::RefreshGuildMember() { uiGuildInfo->RefreshGuildMember(); }
+
+void GuildPopup::HideChatDown() { Btn_ChatDown->SetActive(false); }
+
+void GuildPopup::SettingRequestTimer() {
+    const bool full = GuildHelpListController::GetHelps().size() > 3;
+    goEnergeDisable->SetActive(full);
+    if (full) {
+        goEnergeOff->SetActive(false);
+        goEnergeOn->SetActive(false);
+        return;
+    }
+    const DateTime end = guild->HelpRequestTime.AddSeconds(86400);
+    const bool waiting = guild->HelpRequestTime.IsSet() && DateTime::Now() < end;
+    goEnergeOff->SetActive(waiting);
+    goEnergeOn->SetActive(!waiting);
+    if (waiting) HelpRequestTimer(TxtRequestTime, end);
+}
+
+void GuildPopup::ShowRemaining(const Ref<Label>& text, double seconds) {
+    const int whole = static_cast<int>(seconds);
+    text->SetText(whole / 60 < 1 ? AppUtils::GetDuration_Sec(static_cast<float>(whole))
+                                 : AppUtils::GetDuration_Min(static_cast<float>(whole / 60)));
+}
+
+void GuildPopup::HelpRequestTimer(Ref<Label> text, DateTime endTime) {
+    tabTimer.Clear();
+    if (endTime <= AppUtils::GetGameTime()) {
+        text->SetText(AppUtils::GetDuration_Sec(0));
+        return;
+    }
+    const int seconds = static_cast<int>((endTime - AppUtils::GetGameTime()).TotalSeconds());
+    ShowRemaining(text, seconds);
+    AppUtils::createCountDownObservable(seconds).Subscribe(
+        tabTimer,
+        [this, text, endTime](float left) {
+            if (endTime <= AppUtils::GetGameTime()) text->SetText(AppUtils::GetDuration_Sec(0));
+            else ShowRemaining(text, left);
+        },
+        [this] { TimerComplete(); });
+}
+
+Task<> GuildPopup::OnBtnEnergy() {
+    const std::string key = Guid::New();
+    if (ChatController::Instance)
+        co_await ChatController::Instance->SendCustomMessage(ChatMessageType::REQ_ENERGY,
+                                                             HelpVerifyor(UidController::Instance().Id(), "", key));
+    Btn_Energe->SetInteractable(true);
+    // TODO(analytics): LogEvent_GUILD_ENERGY_REQUEST with the joined guild, once the request went.
+}
+
+void GuildPopup::OnBtnEnergyDisable() { GuildViews::Toast("UIGuildEnergy_Full"); }
+
+void GuildPopup::OnBtnEnergyDelay() { GuildViews::Toast("UIGuildEnergy_Delay"); }
+
+void GuildPopup::OnCount(int value) {
+    MainThreadDispatcher::Dispatch([popup = Ref<GuildPopup>(this), value] {
+        if (popup) popup->RedPoint->SetActive(value > 0);
+    });
+}
+
+Task<> GuildPopup::SetChatMenu(bool show) {
+    goChatBtns->SetActive(show);
+    goServerConnecting->SetActive(!show);
+    _uiViewGuildEmoticonView->Hide();
+    co_return;
+}
+
+namespace {
+
+/// The position of the page in front among its siblings, the last tab for a position beyond the list.
+template <class Kind>
+Kind SelectedKind(const Pager& pager, const std::vector<Kind>& tabs) {
+    if (tabs.empty()) return Kind::None;
+    const auto page = pager.Page(pager.CurrentPage());
+    const int position = page ? page->SiblingIndex() : 0;
+    return tabs[std::min(static_cast<size_t>(std::max(position, 0)), tabs.size() - 1)];
+}
+
+}  // namespace
+
+void GuildPopup::OnSelectionHide() {
+    uiGuildJoinList->OnScrollHide();
+    uiGuildCreate->OnScrollHide();
+    _tutorialRequestEnergy->SetActive(false);
+}
+
+void GuildPopup::OnSelectionChange_Join() {
+    if (!CheckVisible) return;
+    const JoinTabType kind = SelectedKind(*ScrollRectJoin, JoinPanel_TabList);
+    OnSelectionHide();
+    if (kind == JoinTabType::Join) uiGuildJoinList->OnScrollShow();
+    else if (kind == JoinTabType::Create) uiGuildCreate->OnScrollShow();
+}
+
+void GuildPopup::OnSelectionChange_Guild() {
+    if (!CheckVisible) return;
+    const GuildTabType kind = SelectedKind(*ScrollRectGuild, GuildPanel_TabList);
+    OnSelectionHide();
+    if (kind == GuildTabType::Chat) {
+        _tutorialRequestEnergy->OnOff(true);
+        _guildManager->ShownAllPendingShow();
+    }
+}
+
+void GuildPopup::OnStartShow() {
+    BasePopup::OnStartShow();
+    ScrollRectJoin->AssignPages();
+    ScrollRectGuild->AssignPages();
+    SettingRequestTimer();
+    RefreshChat(false);
+    CheckVisible = true;
+}
+
+void GuildPopup::OnStartHide() {
+    uiGuildChatList->RemoveAllData();
+    uiGuildJoinList->OnHide();
+    BasePopup::OnStartHide();
+    CheckVisible = false;
+    _guildManager->ShownAllPendingShow();
+}
+
+ORVALE_COMPONENT(GuildPopup)
+
+}  // namespace orvale

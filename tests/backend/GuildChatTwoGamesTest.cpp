@@ -1,0 +1,152 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QNetworkRequest>
+#include <QWebSocket>
+
+#include "engine/base/JsonMapping.h"
+#include "engine/qt/Application.h"
+#include "game/data/UserData.h"
+#include "game/friends/NakamaFriendApi.h"
+#include "game/guild/ChatController.h"
+#include "game/guild/GuildController.h"
+#include "game/guild/GuildIdController.h"
+#include "game/net/NakamaStorageApi.h"
+#include "game/net/UidController.h"
+#include "game/profile_mail/ProfileDataLocal.h"
+#include "game/ui/Indicator.h"
+#include "support/Await.h"
+#include "support/Devices.h"
+#include "support/ServerProcess.h"
+
+namespace orvale {
+namespace {
+
+NakamaSessionApi& Session() { return NakamaSessionApi::Instance(); }
+
+struct NoIndicator final : IIndicator {
+    void Inc() override {}
+    void Dec() override {}
+    void Clear() override {}
+    ScopeLockIndicator ScopeLock() override { return ScopeLockIndicator(); }
+};
+
+/// Another game's chat connection, straight on the socket.
+class Line {
+public:
+    explicit Line(const std::string& token) {
+        QObject::connect(&_socket, &QWebSocket::textMessageReceived,
+                         [this](const QString& text) { frames.push_back(Json::Parse(text.toStdString())); });
+        std::string url = Settings::GetString("serverUrl");
+        url.replace(0, 4, "ws");
+        QNetworkRequest request(QUrl(QString::fromStdString(url + "/ws")));
+        request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + token));
+        _socket.open(request);
+        Until([this] { return _socket.state() == QAbstractSocket::ConnectedState; });
+    }
+
+    Json Ask(Json frame) {
+        _socket.sendTextMessage(QString::fromStdString(frame.Set("cid", "c").Dump()));
+        Json reply;
+        Until([&] {
+            for (const Json& f : frames) {
+                if (f.Find("cid")) reply = f;
+            }
+            return !reply.IsNull();
+        });
+        std::erase_if(frames, [](const Json& f) { return f.Find("cid"); });
+        return reply;
+    }
+
+    std::vector<std::string> Heard() const {
+        std::vector<std::string> texts;
+        for (const Json& frame : frames) {
+            if (const Json* message = frame.Find("channel_message")) {
+                texts.push_back(ChatMessageData::Parse((*message)["content"].AsString()).MessageContent);
+            }
+        }
+        return texts;
+    }
+
+    static void Until(const std::function<bool()>& done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 8000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    std::vector<Json> frames;
+
+private:
+    QWebSocket _socket;
+};
+
+/// Two games on one real server: the first plays with the guild's controllers, the second talks on a socket of its
+/// own, as its chat would.
+struct SharedGuildChat : testing::Test, Devices {
+    // The network library needs the application's toolkit to be up.
+    SharedGuildChat() { const Application application; }
+
+    std::string Player(const std::string& device, const std::string& name) {
+        Start(device);
+        EXPECT_TRUE(Await(Session().Authenticate()));
+        save = UserData::Parse(R"({"Gold":1})");
+        save->Level = 8;
+        save->ProfileData->NickName.SetValue(name);
+        EXPECT_TRUE(Await(NakamaStorageApi::Instance().SaveUserData(*save)));
+        EXPECT_TRUE(Await(NakamaFriendApi::Instance().CreateProfile(name, 28, "")).first);
+        UidController::Instance().SetId(Session().Session()->UserId);
+        return Session().Session()->UserId;
+    }
+
+    std::shared_ptr<UserData> save;
+};
+
+TEST_F(SharedGuildChat, TheOtherGameHearsTheMaskedLineAndItsAnswerIsFiledOnTheLeft) {
+    const ServerProcess server;
+    Player("first", "Azalea");
+    const auto created = Await(NakamaGuildApi::Instance().CreateGuildAsync({"Shared Reeds", "", true, {}}));
+    ASSERT_TRUE(created && !created->guild_id.empty());
+    const std::string id = created->guild_id;
+    const std::string bob = Player("second", "Bob");
+    ASSERT_EQ(Await(NakamaGuildApi::Instance().JoinGuildAsync(id)), GuildErrorCode::NONE);
+    const std::string bobToken = Session().Session()->AuthToken;
+
+    Player("first", "Azalea");
+    NoIndicator indicator;
+    GuildController guild(*save, indicator);
+    ChatController chat(*save);
+    GuildIdController::Instance().SetId(id);
+    ASSERT_TRUE(Await(guild.ReqGuildInfo(id)));
+    Await(chat.ReConnect(true));
+    ASSERT_TRUE(chat.IsConnected());
+
+    Line bobLine(bobToken);
+    const Json join = Json::Object({{"channel_join", Json::Object({{"group_id", id}})}});
+    ASSERT_TRUE(bobLine.Ask(join).Find("channel"));
+    const auto sent = chat.Send("see www now", false);
+    Line::Until([&] {
+        RunFrames();
+        return sent.IsDone() && !bobLine.Heard().empty();
+    });
+    ASSERT_TRUE(sent.Result());
+    EXPECT_EQ(bobLine.Heard(), std::vector<std::string>{"see *** now"});
+
+    const ChatMessageData answer{ChatMessageType::CHAT_MESSAGE, "hello Azalea", 4};
+    bobLine.Ask(
+        Json::Object({{"channel_message_send", Json::Object({{"group_id", id}, {"content", answer.ToText()}})}}));
+    std::shared_ptr<GuildChatData> filed;
+    Line::Until([&] {
+        RunFrames();
+        for (const auto& [key, entry] : guild.DicGuildChatList()) {
+            if (entry->SenderUID == bob && entry->Type != ChatType::Notice) {
+                filed = std::dynamic_pointer_cast<GuildChatData>(entry);
+            }
+        }
+        return filed != nullptr;
+    });
+    ASSERT_TRUE(filed);
+    EXPECT_EQ(filed->Type, ChatType::Left);
+    EXPECT_EQ(filed->Chat, "hello Azalea");
+}
+
+}  // namespace
+}  // namespace orvale

@@ -1,0 +1,193 @@
+#include "engine/base/Calendar.h"
+#include "engine/base/Random.h"
+#include "engine/base/Settings.h"
+#include "engine/scene/Templates.h"
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/guild/ChatController.h"
+#include "game/guild/GuildController.h"
+#include "game/guild/GuildHelpListController.h"
+#include "game/guild/GuildIdController.h"
+#include "game/guild/GuildLocal.h"
+#include "game/guild/energy/GuildEnergyCells.h"
+#include "game/net/UidController.h"
+#include "game/profile_mail/ProfileDataLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
+#include "support/BoardJourney.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+/// A player of level 8 with a nickname, in the residents' open guild.
+struct GuildJourney : testing::Test {
+    static constexpr int PastTheGate = 80;
+
+    void StartInTheLanterns() {
+        auto save = Saves::After(PastTheGate);
+        save->Level = 8;
+        save->ProfileData->NickName.SetValue("Ada");
+        game.StartOn(*save);
+        JoinTheLanterns();
+    }
+
+    void JoinTheLanterns() {
+        auto& guild = game.Get<GuildController>();
+        // As the guild button does: the player's own guilds first.
+        Run(guild.ReqGuildList(false), "the player's guilds");
+        Run(guild.ReqGuildSearchList("Lakeside Lanterns"), "the search");
+        ASSERT_FALSE(guild.guildList.empty());
+        const std::string id = guild.guildList.front().UniqueID;
+        if (GuildIdController::Instance().Id != id) Run(guild.ReqGuildJoin(id), "the join");
+        ASSERT_EQ(GuildIdController::Instance().Id, id);
+        Run(guild.GetGuildInfo(id), "the members");
+        Run(game.Get<ChatController>().ReConnect(true), "the chat");
+        game.Wait(1);
+        ASSERT_TRUE(game.Get<ChatController>().IsConnected());
+    }
+
+    template <class T>
+    void Run(Task<T> task, std::string_view what) {
+        game.Until([&] { return task.IsDone(); }, what);
+    }
+
+    /// The residents' rounds come every ten minutes of the server's clock, each with one help.
+    void ResidentsHelp(int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            Calendar::Jump(TimeSpan::FromMinutes(10));
+            Run(game.Get<GuildController>().ReqGuildInfo(""), "a look at the guild");
+            game.Wait(1);
+        }
+    }
+
+    std::shared_ptr<GuildChatEnergyData> MyRequest() {
+        for (const auto& [key, entry] : game.Get<GuildController>().DicGuildChatList()) {
+            if (entry->Type == ChatType::Energy) return std::dynamic_pointer_cast<GuildChatEnergyData>(entry);
+        }
+        return nullptr;
+    }
+
+    static bool Toasted(const char* term) {
+        return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(term)) > 0;
+    }
+
+    Driver game;
+};
+
+TEST_F(GuildJourney, HelpsForTheRequestAreClaimedOnceFromTheEnergyPopup) {
+    StartInTheLanterns();
+    const std::string me = UidController::Instance().Id();
+    auto& chat = game.Get<ChatController>();
+    Run(chat.SendCustomMessage(ChatMessageType::REQ_ENERGY, HelpVerifyor(me, "", Guid::New())), "the request");
+    game.Until([&] { return MyRequest() != nullptr; }, "the request in the chat");
+    EXPECT_TRUE(game.Get<UserData>().Guild->GetHelpTime().IsSet());
+
+    ResidentsHelp(2);
+    game.Until([] { return GuildHelpListController::GetHelps().size() == 2; }, "two helps");
+    EXPECT_EQ(MyRequest()->HelpCnt, 2);
+
+    game.Tap("energyBar");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("ViewBuyEnergy/guildEnergyBadge"));
+    game.Tap("ViewBuyEnergy/guildEnergyButton");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("ViewGuildEnergy"));
+    EXPECT_EQ(game.Text("ViewGuildEnergy/totalText"), "20");
+    const int energy = game.Get<UserData>().Energy.Value();
+    game.Tap("ViewGuildEnergy/claimAll");
+    game.Wait(2);
+    EXPECT_EQ(game.Get<UserData>().Energy.Value(), energy + 20);
+    EXPECT_TRUE(GuildHelpListController::GetHelps().empty());
+    EXPECT_TRUE(game.Shown("ViewGuildEnergy/emptyArea"));
+
+    // The history brings the same helps back after a restart; claimed, they are not held again.
+    game.Restart();
+    JoinTheLanterns();
+    game.Until([&] { return MyRequest() != nullptr; }, "the request read again");
+    EXPECT_TRUE(GuildHelpListController::GetHelps().empty());
+}
+
+TEST_F(GuildJourney, AHelpThatCannotBeSentPaysNothingAndMayBeTriedAgain) {
+    StartInTheLanterns();
+    auto& guild = game.Get<GuildController>();
+    // Sooner or later a resident asks the guild for energy.
+    std::shared_ptr<GuildChatEnergyData> request;
+    for (int round = 0; round < 120 && !request; ++round) {
+        ResidentsHelp(1);
+        for (const auto& [key, entry] : guild.DicGuildChatList()) {
+            if (entry->Type == ChatType::EnergyRequest) request = std::dynamic_pointer_cast<GuildChatEnergyData>(entry);
+        }
+    }
+    ASSERT_TRUE(request);
+    ASSERT_TRUE(request->AbleHelp);
+
+    // The chat's list holds such cells; here one stands over the energy popup.
+    UIViewController::ShowView(ViewDB::GuildEnergy);
+    game.Wait(1);
+    const auto popup = UIViewController::CheckView<UIView>(ViewDB::GuildEnergy);
+    ASSERT_TRUE(popup);
+    const auto cell = Instantiate<GuildChatReqEnergyItemView>("GuildChatReqEnergyItemView", popup->GetNode());
+    ASSERT_TRUE(cell);
+    cell->GetNode()->SetName("helpCell");
+    cell->GetNode()->Set("width", 900);
+    cell->GetNode()->Set("x", 90);
+    cell->GetNode()->Set("y", 800);
+    cell->SetView(request);
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Text("helpCell/slider"), std::to_string(request->HelpCnt) + "/5");
+
+    const int gold = game.Get<UserData>().Gold.Value();
+    Settings::Override("offline", true);
+    AllowErrors();
+    game.Tap("helpCell/help");
+    game.Wait(12);
+    EXPECT_EQ(game.Get<UserData>().Gold.Value(), gold);
+    EXPECT_TRUE(request->AbleHelp);
+    EXPECT_TRUE(game.Get<UserData>().Guild->SetHelps.empty());
+    EXPECT_TRUE(game.Shown("helpCell/help"));
+
+    // Once the guild can be reached, the same button helps and pays.
+    Settings::Override("offline", false);
+    game.Wait(6);
+    game.Tap("helpCell/help");
+    game.Until([&] { return !request->AbleHelp; }, "the help sent");
+    game.Wait(2);
+    EXPECT_EQ(game.Get<UserData>().Gold.Value(), gold + GuildChatReqEnergyItemView::HELP_REWARD_COIN);
+    ASSERT_EQ(game.Get<UserData>().Guild->SetHelps.size(), 1u);
+    EXPECT_EQ(game.Get<UserData>().Guild->SetHelps[0].key, request->Key);
+    EXPECT_TRUE(game.Shown("helpCell/helpDisabled"));
+}
+
+TEST_F(GuildJourney, TheChatComesBackWithItsHistoryFiveSecondsAfterTheSocketDrops) {
+    StartInTheLanterns();
+    auto& chat = game.Get<ChatController>();
+    auto& guild = game.Get<GuildController>();
+    const auto lines = [&] {
+        std::vector<std::string> mine;
+        for (const auto& [key, entry] : guild.DicGuildChatList()) {
+            if (entry->Type == ChatType::Right) mine.push_back(std::dynamic_pointer_cast<GuildChatData>(entry)->Chat);
+        }
+        std::ranges::sort(mine);
+        return mine;
+    };
+    Run(chat.Send("see www now", false), "the line");
+    Run(chat.Send("Emoticon_3", true), "the emoticon");
+    game.Until([&] { return lines().size() == 2; }, "both lines back from the channel");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Emoticon_3", "see *** now"}));
+
+    AllowErrors();
+    Settings::Override("offline", true);
+    game.Wait(0.5f);
+    EXPECT_FALSE(chat.JoinGuildChat().Value());
+    Settings::Override("offline", false);
+    game.Wait(4);
+    EXPECT_FALSE(chat.IsConnected());
+    game.Wait(2);
+    EXPECT_TRUE(chat.IsConnected());
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Emoticon_3", "see *** now"}));
+}
+
+}  // namespace
+}  // namespace orvale

@@ -1,0 +1,343 @@
+#include "engine/base/Calendar.h"
+#include "engine/base/Settings.h"
+#include "game/economy/EnergyController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/guild/GuildController.h"
+#include "game/guild/GuildIdController.h"
+#include "game/guild/GuildLocal.h"
+#include "game/profile_mail/ProfileDataLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+#include "support/BoardJourney.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+/// A player for whom the guild feature is open, against the in-process server and its resident guilds.
+struct GuildScreensJourney : testing::Test {
+    static constexpr int PastTheGate = 80;
+
+    static bool Toasted(std::string_view text) {
+        return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), std::string(text)) > 0;
+    }
+    static bool ToastedTerm(const char* term) { return Toasted(AppUtils::LocFormat(term)); }
+
+    void Tap(std::string_view target) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+    void StartAt(int level, std::string nickName, int diamonds = 100) {
+        auto save = Saves::After(PastTheGate);
+        save->Level = level;
+        save->ProfileData->NickName = std::move(nickName);
+        save->Jewel = diamonds;
+        game.StartOn(*save);
+    }
+    void TypeInto(std::string_view field, std::string_view text) {
+        game.Tap(field);
+        game.Type(text);
+        game.Type("\n");
+    }
+    void Found(std::string_view name) {
+        Tap("guildButton");
+        TypeInto("inputField_GuildName", name);
+        Tap("btn_GuildCreate");
+        game.Wait(1);
+    }
+    UserData& Save() { return game.Get<UserData>(); }
+    /// Finds a guild by a part of its name and opens it.
+    void SearchAndOpen(std::string_view name) {
+        Tap("guildButton");
+        Tap("goPanelJoin/secondTab");
+        Tap("btn_SearchGuild");
+        TypeInto("inputFieldGuildName", name);
+        Tap("ViewGuildSearch/btn_Search");
+        Tap("uiViewGuildSearchList/GuildItemView_0");
+        ASSERT_TRUE(game.Shown("ViewGuildInfo"));
+    }
+    /// Back to the town, through every popup that is open.
+    void BackToTown() {
+        for (int i = 0; i < 6 && !game.Get<UIViewController>().IsEmpty(); ++i) {
+            game.Back();
+            game.Wait(0.5f);
+        }
+    }
+
+    Driver game;
+};
+
+TEST_F(GuildScreensJourney, TheGuildWaitsForLevelSixAndThenForANickname) {
+    StartAt(5, "");
+    ASSERT_TRUE(game.Shown("guildButton"));
+    game.Tap("guildButton");
+    game.Wait(0.2f);
+    EXPECT_TRUE(Toasted(AppUtils::LocFormat("UIGuildEnergy_JoinGuildLevel", 6)));
+    EXPECT_FALSE(UIViewController::CheckView("Guild"));
+
+    Save().Level = 6;
+    Tap("guildButton");
+    EXPECT_TRUE(UIViewController::CheckView("SetProfile"));
+    EXPECT_FALSE(UIViewController::CheckView("Guild"));
+    // A new player's first visit opens on the Create tab.
+    EXPECT_EQ(Save().Guild->CurrentTutorialIndex.Value(), 0);
+}
+
+TEST_F(GuildScreensJourney, FoundingChecksTheNameAndThePriceAndChargesOnlyAGuildThatExists) {
+    StartAt(6, "Ada", 49);
+    Tap("guildButton");
+    EXPECT_EQ(Save().Guild->CurrentTutorialIndex.Value(), 1);
+    ASSERT_TRUE(game.Shown("uiGuildCreate/btn_GuildCreate"));
+
+    TypeInto("inputField_GuildName", "ab");
+    game.Tap("btn_GuildCreate");
+    game.Wait(0.2f);
+    EXPECT_TRUE(ToastedTerm("GuildCreateErrorNameShort"));
+
+    game.Wait(3);
+    TypeInto("inputField_GuildName", "Pier Crew");
+    game.Tap("btn_GuildCreate");
+    game.Wait(0.2f);
+    EXPECT_TRUE(ToastedTerm("GuildCreateErrorJewel"));
+    EXPECT_EQ(Save().Jewel.Value(), 49);
+
+    Save().Jewel = 60;
+    Tap("btn_GuildCreate");
+    game.Wait(1);
+    EXPECT_EQ(Save().Jewel.Value(), 10);
+    ASSERT_TRUE(game.Shown("goPanelGuild"));
+    EXPECT_TRUE(game.Shown("chatPage"));
+    Tap("goPanelGuild/secondTab");
+    EXPECT_EQ(game.Text("txt_GuildMember"), "1/30");
+    EXPECT_EQ(game.Text("txt_Name"), "abPier Crew");
+    game.Back();
+    game.Wait(1);
+    // The town's button wears the new guild's emblem.
+    EXPECT_FALSE(GuildIdController::Instance().Id.empty());
+    EXPECT_EQ(GuildIdController::Instance().ReactiveLogo.Value(), 1);
+}
+
+TEST_F(GuildScreensJourney, ATakenNameIsRefusedWithoutCharge) {
+    StartAt(6, "Ada", 100);
+    ExpectError("group name in use");
+    Found("Lakeside Lanterns");
+    EXPECT_TRUE(Toasted(AppUtils::LocFormat("group name in use")));
+    EXPECT_EQ(Save().Jewel.Value(), 100);
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+}
+
+TEST_F(GuildScreensJourney, AFullGuildRefusesAndAClosedOneTakesARequestThatItsLeaderAnswers) {
+    StartAt(6, "Ada");
+    // The mill's benches are all taken.
+    SearchAndOpen("Mill");
+    Tap("ViewGuildInfo/btn_GuildJoin");
+    ExpectError("The guild is full");
+    game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
+    game.Wait(0.3f);
+    EXPECT_TRUE(ToastedTerm("GuildErrorMessage_MaxUser"));
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+
+    BackToTown();
+    SearchAndOpen("Reed");
+    Tap("ViewGuildInfo/btn_GuildJoin");
+    ASSERT_TRUE(game.Shown("ViewGuildJoinCheck/goCloseType"));
+    Tap("ViewGuildJoinCheck/btn_GuildJoin");
+    game.Wait(1);
+    // A request is not membership.
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+    Tap("goPanelJoin/secondTab");
+    EXPECT_TRUE(game.Shown("uiGuildList/GuildItemView_0/goRequestWait"));
+
+    // The leader lets the player in; the next opening finds the guild.
+    BackToTown();
+    Calendar::Jump(TimeSpan::FromMinutes(2));
+    game.Wait(5);
+    Tap("guildButton");
+    game.Wait(2);
+    ASSERT_TRUE(game.Shown("goPanelGuild"));
+    Tap("goPanelGuild/secondTab");
+    EXPECT_EQ(game.Text("txt_Name"), "Reed and Rowan");
+    EXPECT_EQ(game.Text("txt_GuildMember"), "7/30");
+}
+
+TEST_F(GuildScreensJourney, ALineIsSentMaskedAndAnEmoticonShowsOnTheSendersSide) {
+    StartAt(6, "Ada");
+    Found("Pier Crew");
+    ASSERT_TRUE(game.Shown("chatPage/btnChat"));
+    Tap("chatPage/btnChat");
+    game.Type("see www now");
+    game.Type("\n");
+    game.Wait(2);
+    ASSERT_TRUE(game.Shown("GuildItemView_Chat_0"));
+    bool masked = false;
+    for (int row = 0; row < 4 && !masked; ++row)
+        masked = game.Shown(Format("GuildItemView_Chat_{0}/txtChat", row)) &&
+                 game.Text(Format("GuildItemView_Chat_{0}/txtChat", row)) == "see *** now";
+    EXPECT_TRUE(masked);
+
+    Tap("chatPage/btnEmoticon");
+    Tap("emoticonPicker/item#2");
+    game.Wait(2);
+    bool sent = false;
+    for (const auto& [key, entry] : game.Get<GuildController>().DicGuildChatList()) {
+        const auto line = std::dynamic_pointer_cast<GuildChatData>(entry);
+        sent = sent || (line && line->Chat == "Emoticon_3" && line->Type == ChatType::Right);
+    }
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(game.Shown("emoticonParent/EmojiBox_3"));
+}
+
+TEST_F(GuildScreensJourney, AMemberOfAnOpenGuildCannotManageAndLeavesForSevenDays) {
+    StartAt(6, "Ada");
+    Tap("guildButton");
+    Tap("goPanelJoin/secondTab");
+    Tap("btn_SearchGuild");
+    TypeInto("inputFieldGuildName", "Lanterns");
+    Tap("ViewGuildSearch/btn_Search");
+    Tap("uiViewGuildSearchList/GuildItemView_0");
+    Tap("ViewGuildInfo/btn_GuildJoin");
+    Tap("ViewGuildJoinCheck/btn_GuildJoin");
+    game.Wait(2);
+    ASSERT_FALSE(GuildIdController::Instance().Id.empty());
+    ASSERT_TRUE(game.Shown("goPanelGuild"));
+    Tap("goPanelGuild/secondTab");
+    EXPECT_FALSE(game.Shown("btn_GuildEdit"));
+    // A member's rows open no actions.
+    Tap("uiGuildMemberList/GuildItemView_0");
+    EXPECT_FALSE(game.Shown("uiGuildMemberList/GuildItemView_0/goEdit"));
+
+    Tap("btn_GuildExit");
+    Tap("ViewGuildLeave/btn_GuildLeave");
+    game.Wait(2);
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+    ASSERT_TRUE(game.Shown("goPanelJoin"));
+
+    // The guild it left is closed to it for a week.
+    BackToTown();
+    Tap("guildButton");
+    Tap("goPanelJoin/secondTab");
+    Tap("btn_SearchGuild");
+    TypeInto("inputFieldGuildName", "Lanterns");
+    Tap("ViewGuildSearch/btn_Search");
+    Tap("uiViewGuildSearchList/GuildItemView_0");
+    game.Tap("ViewGuildInfo/btn_GuildJoin");
+    game.Wait(0.3f);
+    EXPECT_TRUE(ToastedTerm("GuildErrorMessage_LeaveGuild"));
+    EXPECT_FALSE(UIViewController::CheckView("GuildJoinCheck"));
+}
+
+TEST_F(GuildScreensJourney, AGuildPackBoughtIsPostedToTheChatAndTheBuyerCannotClaimIt) {
+    Settings::Override("storeOutcome", "approve");
+    StartAt(6, "Ada", 100);
+    Found("Pier Crew");
+    BackToTown();
+    ASSERT_TRUE(game.Shown("guildShopButton"));
+    Tap("guildShopButton");
+    ASSERT_TRUE(game.Shown("ViewGuildShop"));
+    Tap("card1/buy");
+    game.Wait(3);
+    BackToTown();
+    Tap("guildButton");
+    game.Wait(2);
+    std::shared_ptr<GuildChatPackageData> package;
+    for (const auto& [key, entry] : game.Get<GuildController>().DicGuildChatList())
+        if (const auto found = std::dynamic_pointer_cast<GuildChatPackageData>(entry)) package = found;
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->DataKey, "Guild_Offer_1");
+    EXPECT_TRUE(package->Recieve);
+    for (int row = 0; row < 6; ++row) {
+        const std::string claim = Format("GuildItemView_Chat_{0}/goRecieve", row);
+        EXPECT_FALSE(game.Shown(claim)) << claim;
+    }
+}
+
+TEST_F(GuildScreensJourney, AlonePlayerSeesAResidentGuildTalkOverTheDay) {
+    StartAt(6, "Ada");
+    Tap("guildButton");
+    Tap("goPanelJoin/secondTab");
+    Tap("btn_SearchGuild");
+    TypeInto("inputFieldGuildName", "Lanterns");
+    Tap("ViewGuildSearch/btn_Search");
+    Tap("uiViewGuildSearchList/GuildItemView_0");
+    Tap("ViewGuildInfo/btn_GuildJoin");
+    Tap("ViewGuildJoinCheck/btn_GuildJoin");
+    game.Wait(2);
+    ASSERT_FALSE(GuildIdController::Instance().Id.empty());
+    const size_t before = game.Get<GuildController>().DicGuildChatList().size();
+    BackToTown();
+    Calendar::Jump(TimeSpan::FromHours(3));
+    game.Wait(20);
+    Tap("guildButton");
+    game.Wait(3);
+    const size_t after = game.Get<GuildController>().DicGuildChatList().size();
+    EXPECT_GT(after, before);
+    // The newest lines are in view.
+    EXPECT_TRUE(game.Shown(Format("GuildItemView_Chat_{0}", after - 1)));
+}
+
+TEST_F(GuildScreensJourney, AnEditIsCheckedForBannedWordsAndOnlyASavedOneChangesTheGuild) {
+    StartAt(6, "Ada");
+    Found("Pier Crew");
+    Tap("goPanelGuild/secondTab");
+    Tap("btn_GuildEdit");
+    ASSERT_TRUE(game.Shown("ViewGuildEdit"));
+    Tap("ViewGuildEdit/guildType/toRight");
+    TypeInto("ViewGuildEdit/inputField_GuildDesc", "Good folk");
+    Tap("btn_Modify");
+    game.Wait(1);
+    EXPECT_FALSE(UIViewController::CheckView("GuildEdit"));
+    const auto& guilds = game.Get<GuildController>();
+    EXPECT_EQ(guilds.guildInfoData.guild->Type, GuildType::Type_Private);
+    EXPECT_EQ(guilds.guildInfoData.guild->Comment, "Good folk");
+    // The guild popup opens again on its chat.
+    Tap("goPanelGuild/secondTab");
+    EXPECT_EQ(game.Text("txt_Info"), "Good folk");
+    Tap("btn_GuildEdit");
+    TypeInto("ViewGuildEdit/inputField_GuildDesc", " see www");
+    game.Tap("btn_Modify");
+    game.Wait(0.3f);
+    EXPECT_TRUE(ToastedTerm("GuildCreateErrorDescSensitive"));
+    EXPECT_TRUE(game.Shown("ViewGuildEdit"));
+    EXPECT_EQ(guilds.guildInfoData.guild->Comment, "Good folk");
+}
+
+/// A package line of another member's, whose claim has come back from the server.
+std::shared_ptr<GuildChatPackageData> ClaimedPackage(std::string key, std::string dataKey) {
+    auto package = std::make_shared<GuildChatPackageData>();
+    package->Key = std::move(key);
+    package->CreateTime = AppUtils::GetGameTime();
+    package->Sender = "Mira Heron";
+    package->SenderUID = "resident-02";
+    package->Type = ChatType::Package;
+    package->DataKey = std::move(dataKey);
+    package->Reward = true;
+    return package;
+}
+
+TEST_F(GuildScreensJourney, AClaimedPackageGrantsItsMinutesOnceAndAnUnknownOneNothing) {
+    StartAt(6, "Ada");
+    Found("Pier Crew");
+    BackToTown();
+    auto& chat = game.Get<GuildController>().DicGuildChatList();
+    chat["pack-known"] = ClaimedPackage("pack-known", "Guild_Offer_2");
+    chat["pack-unknown"] = ClaimedPackage("pack-unknown", "Guild_Offer_9");
+    const auto& energy = game.Get<EnergyController>();
+    ExpectError("Guild package \"Guild_Offer_9\" has no Shop_GuildDesign row");
+    Tap("guildButton");
+    game.Wait(1);
+    const double minutes = energy.GetLefthuoli_wuqiongTime().TotalMinutes();
+    EXPECT_NEAR(minutes, 60, 1);
+    const auto& packages = Save().Guild->GetPackages;
+    ASSERT_EQ(packages.size(), 1u);
+    EXPECT_EQ(packages.front().key, "pack-known");
+
+    // Shown again, the line is a claimed one: the gift is not paid twice.
+    BackToTown();
+    Tap("guildButton");
+    game.Wait(1);
+    EXPECT_NEAR(energy.GetLefthuoli_wuqiongTime().TotalMinutes(), minutes, 1);
+    EXPECT_EQ(Save().Guild->GetPackages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace orvale
