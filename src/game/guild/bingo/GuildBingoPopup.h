@@ -14,6 +14,7 @@
 namespace orvale {
 
 class Button;
+class Toggle;
 class Label;
 class Node;
 class Slider;
@@ -130,7 +131,8 @@ private:
     Ref<Sprite> _imgMissionIcon, _IconReward;
     Ref<Slider> _sliderMissionProgress, _barSlider;
     Ref<Button> _btnTutorial, _btnMissionFind, _btnMissionSend, _btnMissionItemClicked, _btnReward;
-    Ref<Button> _tabCard, _tabRank;
+    Ref<Toggle> _tabCard, _tabRank;
+    Ref<Button> _deselect;
     Ref<RecycleList> _rankScroller;
     Prefab _rankPrefab;
     std::vector<Ref<GuildBingoMissionItemView>> _missions;
@@ -141,6 +143,7 @@ private:
     Lifetime _countdown{this};
     Lifetime _celebration{this};
     Lifetime _tooltip{this};
+    bool _countdownRunning = false;
     bool _checkVisible = false;
     bool _isQuestView = false;
     int _currentTab = 0;
