@@ -40,6 +40,7 @@ Node {
         LobbyPeriodicalEventButton {}
         LobbyPeriodicalEventPassButton {}
         GuildShopButton {}
+        GuildBingoButton {}
     }
 
     // Mail, gifts and notices.

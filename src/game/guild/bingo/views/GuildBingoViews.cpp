@@ -30,6 +30,7 @@
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
+#include "game/guild/bingo/GuildBingoOverPopup.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/guild/views/GuildViews.h"
 #include "game/inventory/views/ItemInfoPopup.h"
@@ -850,8 +851,11 @@ Task<> GuildBingoPopup::ShowEventEnd() {
     if (_userData->Guild->BingoData.isEndPopupShowed) co_return;
     if (!BingoData) co_await PostGuildBingoInfo(this);
     if (!RankData) co_await PostGuildBingoRank();
+    if (const auto over = UIViewController::ShowView<GuildBingoOverPopup>("GuildBingoOver", {false}))
+        over->ShowAsync([self = Ref<GuildBingoPopup>(this)] {
+            if (self) self->OnEndClaimed();
+        });
     _isShowEndPopup = true;
-    // TODO(guild/bingo): the end popup "GuildBingoOver" opens here with OnEndClaimed as its success callback.
 }
 
 void GuildBingoPopup::OnEndClaimed() {
