@@ -55,6 +55,9 @@ private:
     /// The weekly pass's notice, the settlement of a past pass and the event's end popup.
     bool ShowPeriodicalEventPopups();
     Task<> ShowPeriodicalLater(bool endPopup);
+    /// The end of a guild bingo the player took part in, once its card says it is over.
+    Task<> ShowBingoEndPopups();
+    Task<> ShowBingoEndPopupLater();
     bool ShowPeriodicalNotice();
     void ShowPeriodicalEndPopup();
 
