@@ -91,7 +91,7 @@ Dialog {
                 id: missionCard
                 x: 0; y: r4.y + 150; width: parent.width; height: 300; tone: "cream"
 
-                BodyText { id: goQuestInfo; anchors.fill: parent; anchors.margins: 24; term: "UIGuildBingo_SelectHint" }
+                BodyText { id: goQuestInfo; x: 24; y: 16; width: parent.width - 48; height: 190; term: "UIGuildBingo_SelectHint" }
                 Node {
                     id: goQuest_mission
                     anchors.fill: parent; anchors.margins: 20
@@ -117,7 +117,7 @@ Dialog {
                     anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 14
                     width: parent.width - 60; height: 70
                     active: false
-                    CaptionText { id: textNeedPoint; anchors.fill: parent; anchors.margins: 8; wrap: false }
+                    Label { id: textNeedPoint; anchors.fill: parent; anchors.margins: 8; size: 28; color: "white"; wrap: false }
                 }
             }
             Sprite { id: effectComplete; anchors.centerIn: cardWell; width: 620; height: 620; sprite: "bingo_full_card"; active: false; enabled: false }
