@@ -155,7 +155,7 @@ int GuildBingoPopup::RedCount() {
     int count = 0;
     for (const auto& mission : *BingoData->missionInfo) {
         const auto type = EnumFromName<ItemType>(mission.goal_id);
-        if (type && MergeBoardLocalExtensions::GetNormalItemCount(board, *type) >= mission.goal_cnt) ++count;
+        if (type && GetMainBoardItemCount(*type) >= mission.goal_cnt) ++count;
     }
     if (BingoData->my_point >= BingoData->need_point) {
         for (const auto& reward : BingoData->rewardInfo)
@@ -179,6 +179,7 @@ int GuildBingoPopup::BingoRewardInfo() {
 bool GuildBingoPopup::IsInternetNotReachable() { return !Network::IsReachable(); }
 
 int GuildBingoPopup::GetMainBoardItemCount(ItemType item) {
+    if (item == ItemType::None) return 0;
     return MergeBoardLocalExtensions::GetNormalItemCount(MainBoard(), item);
 }
 
