@@ -44,6 +44,7 @@ public:
 private:
     void Bind(Refs& refs) override;
     void Awake() override;
+    static void ShowNetworkDialog();
 
     Ref<Button> Btn_Claim, Btn_Ok;
     Ref<Node> _goPanel, _goRewardPanel, _goRankRewardItem, _goRankRewardPanel;

@@ -76,6 +76,10 @@ std::vector<int> GuildBingoPopup::LineCells(int step) {
 
 void GuildBingoPopup::SetGuildBingoData(std::shared_ptr<GuildBingoData> data) {
     if (!data || !data->missionInfo) return;
+    if (!IsWellFormed(*data)) {
+        Log::Warning("a bingo card without its 16 cells and 9 lines in order was ignored");
+        return;
+    }
     BingoData = data;
     BingoEndTime = AppUtils::GetGameTime().AddSeconds(static_cast<double>(data->remain_sec));
     // The selection follows the new card by its cell; a card without that cell leaves nothing selected.
@@ -169,11 +173,24 @@ int GuildBingoPopup::BingoRewardInfo() {
     if (!BingoData) return 0;
     const auto& tiers = BingoData->rankRewardInfos;
     const int total = BingoData->total_point;
-    for (size_t i = 0; i < tiers.size(); ++i) {
-        if (i == 3 && tiers[i].from < total) return 3;
-        if (tiers[i].from < total && total <= tiers[i].to) return static_cast<int>(i);
+    int below = -1;
+    for (size_t i = 0; i < tiers.size() && i < 4; ++i) {
+        if (tiers[i].from >= total) continue;
+        if (i == 3 || total <= tiers[i].to) return static_cast<int>(i);
+        below = static_cast<int>(i);
     }
-    return 0;
+    // A total between two tiers (past one's end, at the next one's start) keeps the tier it has passed.
+    return below < 0 ? 0 : below;
+}
+
+bool GuildBingoPopup::IsWellFormed(const GuildBingoData& data) {
+    if (!data.missionInfo || data.missionInfo->size() != CardCells) return false;
+    if (data.rewardInfo.size() != 9) return false;
+    for (size_t i = 0; i < data.rewardInfo.size(); ++i)
+        if (data.rewardInfo[i].step != static_cast<int>(i) || data.rewardInfo[i].rewardInfo.empty()) return false;
+    for (size_t mid = 0; mid < data.missionInfo->size(); ++mid)
+        if ((*data.missionInfo)[mid].mid != static_cast<int>(mid)) return false;
+    return true;
 }
 
 bool GuildBingoPopup::IsInternetNotReachable() { return !Network::IsReachable(); }
@@ -225,7 +242,11 @@ namespace {
 /// Steps 3 to 5 of every card call: a card that comes back is kept whatever the code.
 template <class Reply>
 GuildBingoPopup::PostResult Settle(const Reply& reply) {
-    if (reply.data) GuildBingoPopup::SetGuildBingoData(reply.data);
+    if (reply.data && reply.data->missionInfo) {
+        // A card the screens could not draw is a failed call, and the old card stays.
+        if (!GuildBingoPopup::IsWellFormed(*reply.data)) return GuildBingoPopup::PostResult::Fail;
+        GuildBingoPopup::SetGuildBingoData(reply.data);
+    }
     return ResultOf(reply.code);
 }
 

@@ -47,6 +47,8 @@ public:
 
     /// Ignores a missing card or one without missions. A card of another event starts the saved progress afresh.
     static void SetGuildBingoData(std::shared_ptr<GuildBingoData> data);
+    /// 16 cells and nine lines, each in its place, and a first reward for every line.
+    static bool IsWellFormed(const GuildBingoData& data);
     static void SetGuildBingoRankData(std::shared_ptr<GuildBingoRankData> data);
     static bool IsMissionCleared(int mid);
     static bool IsLineCleared(const std::vector<int>& cells);

@@ -85,16 +85,30 @@ TEST_F(GuildBingoRulesTest, LinesAreRowsColumnsAndTheWholeCardWithoutDiagonals) 
     EXPECT_FALSE(Bingo::IsRewardEarned(3));
 }
 
-TEST_F(GuildBingoRulesTest, TheRankTierNeedsMoreThanItsStart) {
+TEST_F(GuildBingoRulesTest, TheRankTierNeedsMoreThanItsStartAndKeepsTheTierPassed) {
     auto card = Card();
     card->rankRewardInfos = {{0, 99, {}}, {100, 199, {}}, {200, 299, {}}, {300, 399, {}}};
     Bingo::SetGuildBingoData(card);
     const std::vector<std::pair<int, int>> cases = {{0, 0},   {50, 0},  {100, 0}, {150, 1}, {199, 1},
-                                                    {200, 0}, {250, 2}, {350, 3}, {5000, 3}};
+                                                    {200, 1}, {250, 2}, {350, 3}, {5000, 3}};
     for (const auto& [total, tier] : cases) {
         card->total_point = total;
         EXPECT_EQ(Bingo::BingoRewardInfo(), tier) << total;
         EXPECT_EQ(GuildBingoOverPopup::GetCurrentRank(), tier) << total;
+    }
+}
+
+TEST_F(GuildBingoRulesTest, AMalformedCardIsIgnored) {
+    Bingo::SetGuildBingoData(Card(7));
+    auto shortCard = Card(8);
+    shortCard->missionInfo->pop_back();
+    auto noLines = Card(9);
+    noLines->rewardInfo.clear();
+    auto emptyLine = Card(10);
+    emptyLine->rewardInfo[4].rewardInfo.clear();
+    for (const auto& card : {shortCard, noLines, emptyLine}) {
+        Bingo::SetGuildBingoData(card);
+        EXPECT_EQ(Bingo::BingoData->bid, 7) << card->bid;
     }
 }
 

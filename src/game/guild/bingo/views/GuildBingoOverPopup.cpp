@@ -36,6 +36,12 @@ void GuildBingoOverPopup::Grant(const std::vector<GuildBingoRewardData>& rewards
             ShopDataUtils::TryGetItem(reward->id, reward->cnt, EarnedBy::ETC, true);
 }
 
+void GuildBingoOverPopup::ShowNetworkDialog() {
+    if (DialogPopup::Instance)
+        DialogPopup::Instance->DialogForget("UIDownloadAsset_Desc_2", "Popup_title_networkerror", "Dialog_OK", true,
+                                            false);
+}
+
 int GuildBingoOverPopup::GetCurrentRank() { return GuildBingoPopup::BingoRewardInfo(); }
 
 void GuildBingoOverPopup::Construct(UserData& userData, IIndicator& indicator) {
@@ -116,8 +122,10 @@ Task<> GuildBingoOverPopup::ShowAsync(std::function<void()> onSuccess) {
             _items[k]->GetNode()->SetAlpha(1);
         }
     }
-    // Without the card or the ranking there is nothing to decide on: the popup only closes and leaves the flag.
+    // Without the card or the ranking there is nothing to decide on: the player hears of the network, the popup
+    // offers only to close, and the event stays offered.
     const bool known = card && rank;
+    if (!known) ShowNetworkDialog();
     const bool rewarded = rank && rank->rewarded;
     const bool claimable = known && !rewarded && (!_rewardSteps.empty() || card->my_point >= card->rank_need_point);
     _goRewardPanel->SetActive(!_rewardSteps.empty() && !rewarded);
@@ -140,10 +148,10 @@ Task<> GuildBingoOverPopup::OnClaimButtonClicked() {
 Task<bool> GuildBingoOverPopup::OnAllRewardClaimClicked(std::vector<int> steps) {
     const auto busy = _indicator->ScopeLock();
     const PostResult result = co_await PostGuildBingoRankReward(std::move(steps));
-    if (result == PostResult::Disconnected || result == PostResult::Fail) {
-        if (DialogPopup::Instance)
-            DialogPopup::Instance->DialogForget("UIDownloadAsset_Desc_2", "Popup_title_networkerror", "Dialog_OK", true,
-                                                false);
+    // A success that names nothing granted is no answer either.
+    if (result == PostResult::Disconnected || result == PostResult::Fail ||
+        (result == PostResult::Success && !_rankRewardData)) {
+        ShowNetworkDialog();
         co_return false;
     }
     if (result == PostResult::AlreadyRewarded) {
