@@ -260,8 +260,9 @@ Task<GuildBingoPopup::PostResult> GuildBingoPopup::PostGuildBingoInfo(Owner) {
 Task<GuildBingoPopup::PostResult> GuildBingoPopup::PostGuildBingoSubmit(Owner, int mid,
                                                                         std::vector<std::string> items) {
     if (IsInternetNotReachable()) co_return PostResult::Disconnected;
-    co_return Settle(co_await NetWorkController::AsyncPost<GuildBingoSubmitResponse>(
-        GuildBingoSubmitRequest(mid, std::move(items))));
+    const auto reply =
+        co_await NetWorkController::AsyncPost<GuildBingoSubmitResponse>(GuildBingoSubmitRequest(mid, std::move(items)));
+    co_return Settle(reply);
 }
 
 Task<GuildBingoPopup::PostResult> GuildBingoPopup::PostGuildBingoReward(Owner, int step) {

@@ -474,6 +474,8 @@ void GuildBingoPopup::OnStartHide() {
     BasePopup::OnStartHide();
     _checkVisible = false;
     _selectedMid = -1;
+    for (const auto& cell : _missions) cell->Deselect();
+    RefreshTopView();
     _currentTab = 0;
     _tabCard->SetIsOnWithoutNotify(true);
     _tabRank->SetIsOnWithoutNotify(false);
