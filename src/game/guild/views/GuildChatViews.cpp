@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/Sprite.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/data/AtlasConfig.h"
 #include "game/data/UserData.h"
 #include "game/economy/CurrenciesData.h"
@@ -239,7 +240,7 @@ public:
         if (!co_await guilds.ReqCheckUserCanJoin(data->SenderUID)) co_return;
         if (!co_await guilds.ReqAcceptJoinUser(data->SenderUID, data->NotificationId)) co_return;
         Remove(*data);
-        // TODO(analytics): LogEvent_GUILD_JOIN_ACCEPT with the guild and the new member.
+        AnalyticsController::LogEvent_GUILD_JOIN_ACCEPT(guilds.guildInfoData.guild.get(), data->SenderUID, 0);
     }
 
     Task<> OnNo() {
@@ -250,7 +251,8 @@ public:
                                             data->SenderUID};
         if (!co_await GuildController::Instance->ReqRejectJoinUser(request, data->NotificationId)) co_return;
         Remove(*data);
-        // TODO(analytics): LogEvent_GUILD_JOIN_REJECT with the guild and the requester.
+        AnalyticsController::LogEvent_GUILD_JOIN_REJECT(GuildController::Instance->guildInfoData.guild.get(),
+                                                        data->SenderUID, 0);
     }
 
 private:
@@ -344,7 +346,8 @@ public:
             if (design.ItemKey[i] == "huoli_wuqiong") minutes += design.ItemCount[i];
         if (minutes > 0 && EnergyController::Instance) EnergyController::Instance->Addhuoli_wuqiongTime(minutes);
         if (minutes > 0 && goEnergy) GetEffectController::Get(ItemType::huoli_01, goEnergy->Position());
-        // TODO(analytics): LogEvent_GUILD_ENERGY_PRODUCT_BONUS with the joined guild.
+        AnalyticsController::LogEvent_GUILD_ENERGY_PRODUCT_BONUS(
+            GuildController::Instance ? GuildController::Instance->guildInfoData.guild.get() : nullptr);
     }
 
 private:

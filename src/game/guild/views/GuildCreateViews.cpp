@@ -3,6 +3,7 @@
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextField.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/app/GameSoundController.h"
 #include "game/data/UserData.h"
 #include "game/economy/FundController.h"
@@ -357,7 +358,7 @@ Task<> GuildPanel_GuildCreateView::CreateGuildAsync() {
     co_await guilds.ReqGuildInfo(reply->guild_id);
     guilds.JoinToGuild(reply->guild_id);
     if (const auto popup = UIViewController::GetView<GuildPopup>(ViewDB::Guild, false)) popup->SetView(false);
-    // TODO(analytics): LogEvent_GUILD_CREATE with the new guild.
+    AnalyticsController::LogEvent_GUILD_CREATE(guilds.guildInfoData.guild.get());
 }
 
 ORVALE_COMPONENT(GuildPanel_GuildCreateView)
@@ -428,7 +429,7 @@ private:
         GuildController::Instance->guildInfoData.guild = guild;
         if (const auto popup = UIViewController::GetView<GuildPopup>(ViewDB::Guild, false)) popup->SetView(false);
         GuildIdController::Instance().SetLogo(guild->Logo);
-        // TODO(analytics): LogEvent_GUILD_CHANGE_PROFILE with the changed guild.
+        AnalyticsController::LogEvent_GUILD_CHANGE_PROFILE(guild.get());
         Hide(false);
     }
 

@@ -297,7 +297,8 @@ Task<> GuildPopup::ChatSendOn() {
         // A line that did not go stays in the field, to be sent again.
         const bool sent = co_await ChatController::Instance->Send(message, false);
         if (sent) {
-            // TODO(analytics): LogEvent_GUILD_CHAT with the joined guild and the line.
+            AnalyticsController::LogEvent_GUILD_CHAT(
+                GuildController::Instance ? GuildController::Instance->guildInfoData.guild.get() : nullptr, message);
             inputFieldChat->SetText("");
         }
     }
@@ -367,11 +368,13 @@ void GuildPopup::HelpRequestTimer(Ref<Label> text, DateTime endTime) {
 
 Task<> GuildPopup::OnBtnEnergy() {
     const std::string key = Guid::New();
+    bool sent = false;
     if (ChatController::Instance)
-        co_await ChatController::Instance->SendCustomMessage(ChatMessageType::REQ_ENERGY,
-                                                             HelpVerifyor(UidController::Instance().Id(), "", key));
+        sent = co_await ChatController::Instance->SendCustomMessage(
+            ChatMessageType::REQ_ENERGY, HelpVerifyor(UidController::Instance().Id(), "", key));
     Btn_Energe->SetInteractable(true);
-    // TODO(analytics): LogEvent_GUILD_ENERGY_REQUEST with the joined guild, once the request went.
+    if (sent && GuildController::Instance)
+        AnalyticsController::LogEvent_GUILD_ENERGY_REQUEST(GuildController::Instance->guildInfoData.guild.get());
 }
 
 void GuildPopup::OnBtnEnergyDisable() { GuildViews::Toast("UIGuildEnergy_Full"); }
