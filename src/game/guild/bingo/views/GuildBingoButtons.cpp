@@ -6,8 +6,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/app/GameSoundController.h"
 #include "game/app/Sounds.h"
+#include "game/board/IItemContent.h"
+#include "game/board_view/panel/SelectionView.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/TimeUtil.h"
@@ -15,6 +18,7 @@
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
+#include "game/tutorial/IContentPossible.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
@@ -166,6 +170,49 @@ private:
     DateTime _previewBingoEndTime;
 };
 ORVALE_COMPONENT(GuildBingoButton)
+
+/// The board's bingo button: a selected item that the card asks for, with the points a delivery would bring.
+class BingoButton final : public SelectionButton {
+public:
+    void Construct(UserData& userData, IContentPossible& gates) {
+        _userData = &userData;
+        _gates = &gates;
+    }
+
+    static bool PossibleBingo(const IItemContent& item) {
+        const auto& record = item.ItemLocal();
+        return record && GuildBingoPopup::IsQuestItem(record->ItemType) && !record->InsideBubble && !record->Lock &&
+               !record->IsHidden() && !record->IsDisable;
+    }
+    static int GetPoint(const IItemContent& item) { return GuildBingoPopup::GetQuestPoint(item.ItemType()); }
+
+private:
+    Stream<bool> Offered(IItemContent& item) override {
+        return _gates->ObsPossibleGuild().CombineLatest(GuildBingoPopup::IsEventEnabled(),
+                                                        [asked = Ref(&item)](bool guild, bool enabled) {
+                                                            return guild && enabled && asked && PossibleBingo(*asked);
+                                                        });
+    }
+    void Dirty(IItemContent& item) override {
+        if (PossibleBingo(item)) SetPrice(GetPoint(item));
+    }
+    void OnClick(IItemContent& item) override {
+        AnalyticsController::CountButton(MissiongameButtonCategory::Bingo);
+        if (PossibleBingo(item)) TryShowBingo(item);
+    }
+    void TryShowBingo(const IItemContent& item) {
+        if (_userData->Level.Value() <= 5) {
+            BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuildEnergy_JoinGuildLevel", BingoLevel));
+            return;
+        }
+        if (const auto popup = UIViewController::GetView<GuildBingoPopup>("GuildBingo", false))
+            popup->SetBingoView(false, item.ItemType());
+    }
+
+    UserData* _userData = nullptr;
+    IContentPossible* _gates = nullptr;
+};
+ORVALE_COMPONENT(BingoButton)
 
 /// A label of the player's own bingo points.
 class BingoText final : public Component {
