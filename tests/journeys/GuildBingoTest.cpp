@@ -1,5 +1,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+
+#include <cstdlib>
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
 #include "game/guild/GuildLocal.h"
@@ -87,6 +89,33 @@ TEST_F(GuildBingoJourney, ADeliveryTakesTheGoalItemsAndOfflineTakesNothing) {
     EXPECT_GT(Save().BingoMyPoint.Value(), 0);
     EXPECT_TRUE(Save().Guild->BingoData.isEventParticipated);
     EXPECT_TRUE(game.Shown("bingoCell0/animSubmitPoint")) << "the points earned rise from the cell";
+}
+
+TEST_F(GuildBingoJourney, AfterTheEndTheNextStartOffersWhatIsLeftOnce) {
+    game.Until("guildBingoButton");
+    game.Tap("guildBingoButton");
+    game.Wait(2);
+    const auto type = *EnumFromName<ItemType>(FirstCell().goal_id);
+    Give(type, FirstCell().goal_cnt);
+    game.Tap("bingoCell0");
+    game.Wait(0.5f);
+    game.Tap("bingoSend");
+    game.Wait(1);
+    ASSERT_TRUE(Save().Guild->BingoData.isEventParticipated);
+
+    // Sunday: the card is over but still served.
+    Calendar::UseVirtual(DateTime(2026, 3, 8, 12, 0, 0));
+    game.Restart();
+    game.Until("ViewGuildBingoOver");
+    if (std::getenv("BINGO_SHOTS")) game.Shot("/tmp/gb_over.png");
+    if (game.Shown("bingoOverClaim")) game.Tap("bingoOverClaim");
+    else game.Tap("bingoOverOk");
+    game.UntilGone("ViewGuildBingoOver");
+    EXPECT_TRUE(Save().Guild->BingoData.isEndPopupShowed);
+
+    game.Restart();
+    game.Wait(5);
+    EXPECT_FALSE(game.Shown("ViewGuildBingoOver")) << "offered once";
 }
 
 TEST_F(GuildBingoJourney, TheGuideOpensFromTheCardAndTheRankingListsThePlayer) {

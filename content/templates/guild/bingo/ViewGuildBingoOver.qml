@@ -29,6 +29,7 @@ Dialog {
                 RewardItem { id: i3 }
             }
         }
+        EmptyState { id: nothingLeft; anchors.horizontalCenter: parent.horizontalCenter; y: 150; icon: "Ui_Ranking_rewards_01"; term: "UIGuildBingoOver_Nothing"; active: false }
         Node {
             id: goRankRewardItem
             y: 380; width: parent.width; height: 130

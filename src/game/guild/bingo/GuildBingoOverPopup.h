@@ -49,6 +49,7 @@ private:
     Ref<Button> Btn_Claim, Btn_Ok;
     Ref<Node> _goPanel, _goRewardPanel, _goRankRewardItem, _goRankRewardPanel;
     Ref<Node> _goRankRewardItem_[4];
+    Ref<Node> _nothingLeft;
     std::vector<Ref<RewardItemItemView>> _items, _rankItems;
     UserData* _userData = nullptr;
     IIndicator* _indicator = nullptr;

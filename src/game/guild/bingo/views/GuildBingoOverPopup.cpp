@@ -63,6 +63,7 @@ void GuildBingoOverPopup::Bind(Refs& refs) {
     refs("goRankRewardItem_4", _goRankRewardItem_[3]);
     refs("goRankRewardPanel", _goRankRewardPanel);
     refs("rankItems", _rankItems);
+    refs("nothingLeft", _nothingLeft);
 }
 
 void GuildBingoOverPopup::Awake() {
@@ -131,6 +132,7 @@ Task<> GuildBingoOverPopup::ShowAsync(std::function<void()> onSuccess) {
     _goRewardPanel->SetActive(!_rewardSteps.empty() && !rewarded);
     Btn_Claim->GetNode()->SetActive(claimable);
     Btn_Ok->GetNode()->SetActive(!claimable);
+    _nothingLeft->SetActive(!claimable);
     if (known && !claimable) _userData->Guild->BingoData.isEndPopupShowed = true;
     Show();
     Btn_Claim->SetInteractable(true);
@@ -186,6 +188,7 @@ Task<bool> GuildBingoOverPopup::OnAllRewardClaimClicked(std::vector<int> steps) 
 
 Task<> GuildBingoOverPopup::PlayGetEffect(GuildBingoRewardRankResponse::Data data) {
     Btn_Claim->GetNode()->SetActive(false);
+    _nothingLeft->SetActive(false);
     std::vector<GuildBingoRewardData> rankRewards;
     for (const auto& entry : data.rewardInfo)
         if (const auto reward = Normalised(entry)) rankRewards.push_back(*reward);
