@@ -50,3 +50,18 @@ def bingo_cell_burst():
     star(70, 70, 62, YELLOW, points=8, inner=0.45, alpha=0.8)
     star(70, 70, 32, WHITE, points=8, inner=0.5, line=0)
     sparkles("24 24 116 28 112 110 30 112")
+
+
+# ---- The drawn balls that decorate the card
+
+
+def ball(colour):
+    def drawing():
+        circle(50, 50, 40, colour)
+        circle(50, 50, 20, WHITE, line=0.6)
+        shine("M24 36C28 24 38 16 50 14")
+    return drawing
+
+
+for name, colour in (("teal", TEAL), ("coral", CORAL), ("gold", GOLD)):
+    item(f"bingo_ball_{name}", ball(colour), fit=84, ground=False)

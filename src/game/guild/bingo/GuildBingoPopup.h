@@ -129,7 +129,7 @@ private:
     Ref<Label> _textRemainTime, _textNeedPoint, _textMissionProgress, _textMissionPoint, _barSliderText;
     Ref<Node> _goBingoPanel, _goRankPanel, _goTutorial, _redPoint, _goQuestInfo, _goQuest_noti, _goQuest_mission;
     Ref<Node> _effectComplete, _goRankRewardTooltip, _tipsArrowUp, _tipsArrowDown, _tipsSpecial, _IconRewardNode;
-    Ref<Node> _rankEmpty;
+    Ref<Node> _rankEmpty, IMG_BGO1, IMG_BGO2, IMG_BGO3;
     Ref<Sprite> _imgMissionIcon, _IconReward;
     Ref<Slider> _sliderMissionProgress, _barSlider;
     Ref<Button> _btnTutorial, _btnMissionFind, _btnMissionSend, _btnMissionItemClicked, _btnReward;

@@ -199,9 +199,10 @@ public:
     void ShowGetRewardEffect() {
         StopEffects();
         Tweens::PunchScale(_iconItem->GetNode(), 0.3f, 0.5f);
-        GetEffectController::Get(_iconItem->SpriteName(), _iconItem->GetNode()->Position());
+        GetEffectController::Get(GetTargetImage()->SpriteName(), GetTargetImage()->GetNode()->Position());
     }
     const GuildBingoData::RewardInfo& Data() const { return _data; }
+    Ref<Sprite> GetTargetImage() const { return _iconItem; }
 
 private:
     void Bind(Refs& refs) override {
@@ -287,6 +288,9 @@ public:
         const bool eligible = card && _data.my_point >= card->rank_need_point;
         SetBtnInfo(eligible ? GuildBingoPopup::BingoRewardInfo() + 1 : 0);
     }
+    void ShowRewardTooltip(int tier, Node& target, int currentIndex) {
+        if (_parent) _parent->OnRankRewardClicked(target, tier, currentIndex);
+    }
     void SetBtnInfo(int tier) {
         if (tier < 0 || tier > 4) return;
         for (int i = 0; i < 4; ++i) SetOn(_btnReward[i]->GetNode(), tier == i + 1);
@@ -315,7 +319,7 @@ private:
     void Awake() override {
         for (int i = 0; i < 4; ++i) {
             ReactiveAssistant::OnClickSoundAsObservable(_btnReward[i]).Subscribe(this, [this, i] {
-                if (_parent) _parent->OnRankRewardClicked(*_btnReward[i]->GetNode(), i + 1, indexItem);
+                ShowRewardTooltip(i + 1, *_btnReward[i]->GetNode(), indexItem);
             });
         }
     }
@@ -409,6 +413,9 @@ void GuildBingoPopup::Bind(Refs& refs) {
     refs("rankPrefab", _rankPrefab);
     refs("rankScroller", _rankScroller);
     refs("rankEmpty", _rankEmpty);
+    refs("img_BGO1", IMG_BGO1);
+    refs("img_BGO2", IMG_BGO2);
+    refs("img_BGO3", IMG_BGO3);
     refs("goRankRewardTooltip", _goRankRewardTooltip);
     refs("rankRewardTooltips", _rankRewardTooltips);
     refs("barSlider", _barSlider);
@@ -496,6 +503,7 @@ void GuildBingoPopup::ShowNetworkDialog() {
 }
 
 Task<> GuildBingoPopup::SetBingoView(bool isQuestView) {
+    for (const auto& decoration : {IMG_BGO1, IMG_BGO2, IMG_BGO3}) SetOn(decoration, true);
     _currentTab = 0;
     _isQuestView = isQuestView;
     _tabCard->SetIsOnWithoutNotify(true);
@@ -782,6 +790,7 @@ void GuildBingoPopup::OnTutorialButtonClicked() {
 }
 
 Task<> GuildBingoPopup::SetRankView() {
+    for (const auto& decoration : {IMG_BGO1, IMG_BGO2, IMG_BGO3}) SetOn(decoration, false);
     _currentTab = 1;
     _tabCard->SetIsOnWithoutNotify(false);
     _tabRank->SetIsOnWithoutNotify(true);
