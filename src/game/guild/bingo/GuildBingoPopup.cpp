@@ -26,13 +26,7 @@
 namespace orvale {
 namespace {
 
-// The card belongs to one run of the game scene: a return to the title forgets it.
-[[maybe_unused]] const bool ResetsWithEngine = OnEngineReset([] {
-    GuildBingoPopup::BingoData = nullptr;
-    GuildBingoPopup::RankData = nullptr;
-    GuildBingoPopup::BingoEndTime = DateTime();
-    GuildBingoPopup::redPointCount = 0;
-});
+[[maybe_unused]] const bool ResetsWithEngine = OnEngineReset([] { GuildBingoPopup::ForgetEvent(); });
 
 constexpr int CardCells = 16;
 constexpr int CardSide = 4;
@@ -61,6 +55,13 @@ GuildBingoPopup::PostResult ResultOf(int code) {
 }
 
 }  // namespace
+
+void GuildBingoPopup::ForgetEvent() {
+    BingoData = nullptr;
+    RankData = nullptr;
+    BingoEndTime = DateTime();
+    redPointCount = 0;
+}
 
 std::vector<int> GuildBingoPopup::LineCells(int step) {
     std::vector<int> cells;

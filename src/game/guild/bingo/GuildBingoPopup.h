@@ -42,6 +42,8 @@ public:
     static inline DateTime BingoEndTime;
     static inline int redPointCount = 0;
 
+    /// Leaving the game scene, for the title or another account, forgets the card, its end and its ranking.
+    static void ForgetEvent();
     /// The cells of each line: rows 0..3, columns 4..7, the whole card 8.
     static std::vector<int> LineCells(int step);
 

@@ -10,6 +10,7 @@
 #include "game/guild/bingo/GuildBingoOverPopup.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/net/UidController.h"
+#include "game/ui/Indicator.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Network.h"
 #include "support/Await.h"
@@ -19,6 +20,13 @@ namespace orvale {
 namespace {
 
 using Bingo = GuildBingoPopup;
+
+struct NoIndicator final : IIndicator {
+    void Inc() override {}
+    void Dec() override {}
+    void Clear() override {}
+    ScopeLockIndicator ScopeLock() override { return ScopeLockIndicator(); }
+};
 
 /// A card in memory for a player in the guild "g1", with a main board the test fills.
 struct GuildBingoRulesTest : testing::Test {
@@ -83,6 +91,19 @@ TEST_F(GuildBingoRulesTest, LinesAreRowsColumnsAndTheWholeCardWithoutDiagonals) 
     Clear({0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 14, 15});
     EXPECT_EQ(ClearedSteps(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_FALSE(Bingo::IsRewardEarned(3));
+}
+
+TEST_F(GuildBingoRulesTest, LeavingTheGameSceneForgetsTheEvent) {
+    Bingo::SetGuildBingoData(Card());
+    Bingo::SetGuildBingoRankData(std::make_shared<GuildBingoRankData>());
+    {
+        NoIndicator indicator;
+        GuildController guild(*save, indicator);
+    }
+    EXPECT_FALSE(Bingo::BingoData);
+    EXPECT_FALSE(Bingo::RankData);
+    EXPECT_EQ(Bingo::BingoEndTime, DateTime());
+    EXPECT_FALSE(Bingo::IsEventPlayableTime());
 }
 
 TEST_F(GuildBingoRulesTest, TheRankTierNeedsMoreThanItsStartAndKeepsTheTierPassed) {
