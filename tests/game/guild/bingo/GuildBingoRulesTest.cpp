@@ -1,7 +1,9 @@
 #include "engine/base/JsonMapping.h"
 #include "engine/base/Settings.h"
+#include "engine/core/Lifetime.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/board/records/MergeBoardLocal.h"
+#include "game/data/CryptoUtil.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/GuildController.h"
@@ -267,6 +269,58 @@ TEST_F(GuildBingoRulesTest, TheBingoStartIsToldOncePerCard) {
     card->bid = 4;
     AnalyticsController::LogEvent_BINGO_START(*card, &guild);
     EXPECT_EQ(AnalyticsService::Tracked("bingo_start").size(), 2u);
+}
+
+/// The card calls against the in-process server, whose replies to the card calls a test may replace.
+struct GuildBingoCallsTest : GuildBingoRulesTest {
+    /// Every "guildBingo/..." reply becomes this code and card.
+    static void Answer(int code, std::shared_ptr<GuildBingoData> card) {
+        GuildBingoInfoResponse reply;
+        reply.code = code;
+        reply.data = std::move(card);
+        const std::string body = ToJsonText(reply);
+        Network::TamperWithReplies([body](const HttpRequest& request, HttpResponse& response) {
+            if (request.url.find("guildBingo/") == std::string::npos) return;
+            response.status = 200;
+            response.body = CryptoUtil::EncryptAes128ToBase64(body, CryptoUtil::NetworkKey()).value();
+        });
+    }
+    Lifetime scope;
+    Finally untampered{[] { Network::TamperWithReplies({}); }};
+};
+
+TEST_F(GuildBingoCallsTest, EveryReplyWithACardUpdatesItWhateverItsCode) {
+    using Result = Bingo::PostResult;
+    Bingo::SetGuildBingoData(Card(1));
+    const std::vector<std::tuple<int, int, Result>> cases = {
+        {8000, 2, Result::EventEnd}, {500, 3, Result::Fail}, {200, 4, Result::Success}};
+    for (const auto& [code, bid, result] : cases) {
+        Answer(code, Card(bid));
+        EXPECT_EQ(Await(Bingo::PostGuildBingoInfo(scope)), result) << code;
+        EXPECT_EQ(Bingo::BingoData->bid, bid) << code;
+    }
+    Answer(200, nullptr);
+    EXPECT_EQ(Await(Bingo::PostGuildBingoReward(scope, 0)), Result::Success);
+    EXPECT_EQ(Bingo::BingoData->bid, 4) << "a success without a card keeps the old one";
+
+    auto malformed = Card(5);
+    malformed->missionInfo->resize(15);
+    Answer(200, malformed);
+    EXPECT_EQ(Await(Bingo::PostGuildBingoSubmit(scope, 0, {})), Result::Fail);
+    EXPECT_EQ(Bingo::BingoData->bid, 4);
+}
+
+TEST_F(GuildBingoCallsTest, OfflineNothingIsSent) {
+    using Result = Bingo::PostResult;
+    int sent = 0;
+    Network::OnRequest().Subscribe(scope, [&](const HttpRequest&) { ++sent; });
+    Settings::Override("offline", true);
+    const Finally online([] { Settings::Override("offline", false); });
+    EXPECT_EQ(Await(Bingo::PostGuildBingoInfo(scope)), Result::Disconnected);
+    EXPECT_EQ(Await(Bingo::PostGuildBingoSubmit(scope, 1, {"huapen_02"})), Result::Disconnected);
+    EXPECT_EQ(Await(Bingo::PostGuildBingoReward(scope, 0)), Result::Disconnected);
+    EXPECT_EQ(sent, 0);
+    EXPECT_FALSE(Bingo::BingoData);
 }
 
 }  // namespace
