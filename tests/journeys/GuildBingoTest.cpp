@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
 #include "game/guild/GuildLocal.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
@@ -116,6 +117,29 @@ TEST_F(GuildBingoJourney, AfterTheEndTheNextStartOffersWhatIsLeftOnce) {
     game.Restart();
     game.Wait(5);
     EXPECT_FALSE(game.Shown("ViewGuildBingoOver")) << "offered once";
+}
+
+TEST_F(GuildBingoJourney, TheBoardsBingoButtonOpensTheCardOnTheItemsSquare) {
+    game.Until("guildBingoButton");
+    game.Tap("guildBingoButton");
+    game.Wait(2);
+    const auto& cell = (*GuildBingoPopup::BingoData->missionInfo)[5];
+    const auto type = *EnumFromName<ItemType>(cell.goal_id);
+    game.Back();
+    game.Wait(0.5f);
+    Board()->BoardItems(0, 0) = MergeItemLocalFactory::CreateDefault(type);
+    game.OpenBoard();
+    game.Settle();
+    game.Tap("0,0");
+    game.Wait(0.5f);
+    if (std::getenv("BINGO_SHOTS")) game.Shot("/tmp/gb_board.png");
+    ASSERT_TRUE(game.Shown("bingoButton"));
+    game.Tap("bingoButton");
+    game.Wait(2);
+    ASSERT_TRUE(game.Shown("ViewGuildBingo"));
+    const auto popup = UIViewController::CheckView<GuildBingoPopup>("GuildBingo");
+    ASSERT_TRUE(popup && popup->SelectedMission());
+    EXPECT_EQ(popup->SelectedMission()->goal_id, cell.goal_id) << "the first square that asks for the item";
 }
 
 TEST_F(GuildBingoJourney, TheGuideOpensFromTheCardAndTheRankingListsThePlayer) {
