@@ -22,7 +22,7 @@ for number, (colour, trim, jewel, stars) in enumerate(TIERS, start=1):
 
 # ---- The card itself, for the lobby button and the guide
 
-def card(ball_colours):
+def card(ball_colours, finished=False):
     def drawing():
         rect(10, 10, 80, 80, CREAM, r=10)
         rect(10, 10, 80, 18, RED, r=8)
@@ -30,14 +30,19 @@ def card(ball_colours):
             for column in range(3):
                 x, y = 26 + column * 24, 42 + row * 16
                 circle(x, y, 6.5, ball_colours[(row * 3 + column) % len(ball_colours)] if (row + column) % 2 == 0 else SAND)
-        with at(68, 70, rot=-18):
-            circle(0, 0, 15, GOLD)
-            circle(0, 0, 8, WHITE, line=0.6)
+        if finished:
+            # Every square filled: a gold star over the card.
+            star(70, 70, 20, GOLD)
+            sparkles("16 14 88 12 90 88")
+        else:
+            with at(68, 70, rot=-18):
+                circle(0, 0, 15, GOLD)
+                circle(0, 0, 8, WHITE, line=0.6)
     return drawing
 
 
 item("icon_guild_bingo", card([TEAL, CORAL, GOLD]), fit=86, ground=False)
-item("bingo_full_card", card([GOLD, ORANGE, RED]), fit=88, ground=False)
+item("bingo_full_card", card([GOLD, ORANGE, RED], finished=True), fit=88, ground=False)
 
 
 @sprite("bingo_line", 120, 120, border="30 30 30 30")
