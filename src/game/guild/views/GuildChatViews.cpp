@@ -240,7 +240,7 @@ public:
         if (!co_await guilds.ReqCheckUserCanJoin(data->SenderUID)) co_return;
         if (!co_await guilds.ReqAcceptJoinUser(data->SenderUID, data->NotificationId)) co_return;
         Remove(*data);
-        AnalyticsController::LogEvent_GUILD_JOIN_ACCEPT(guilds.guildInfoData.guild.get(), data->SenderUID, 0);
+        AnalyticsController::LogEvent_GUILD_JOIN_ACCEPT(guilds.guildInfoData.guild.get(), data->UID, 0);
     }
 
     Task<> OnNo() {
@@ -251,8 +251,8 @@ public:
                                             data->SenderUID};
         if (!co_await GuildController::Instance->ReqRejectJoinUser(request, data->NotificationId)) co_return;
         Remove(*data);
-        AnalyticsController::LogEvent_GUILD_JOIN_REJECT(GuildController::Instance->guildInfoData.guild.get(),
-                                                        data->SenderUID, 0);
+        AnalyticsController::LogEvent_GUILD_JOIN_REJECT(GuildController::Instance->guildInfoData.guild.get(), data->UID,
+                                                        0);
     }
 
 private:
@@ -346,8 +346,8 @@ public:
             if (design.ItemKey[i] == "huoli_wuqiong") minutes += design.ItemCount[i];
         if (minutes > 0 && EnergyController::Instance) EnergyController::Instance->Addhuoli_wuqiongTime(minutes);
         if (minutes > 0 && goEnergy) GetEffectController::Get(ItemType::huoli_01, goEnergy->Position());
-        AnalyticsController::LogEvent_GUILD_ENERGY_PRODUCT_BONUS(
-            GuildController::Instance ? GuildController::Instance->guildInfoData.guild.get() : nullptr);
+        if (const auto& guild = GuildController::Instance ? GuildController::Instance->guildInfoData.guild : nullptr)
+            AnalyticsController::LogEvent_GUILD_ENERGY_PRODUCT_BONUS(guild.get());
     }
 
 private:

@@ -297,8 +297,7 @@ Task<> GuildPopup::ChatSendOn() {
         // A line that did not go stays in the field, to be sent again.
         const bool sent = co_await ChatController::Instance->Send(message, false);
         if (sent) {
-            AnalyticsController::LogEvent_GUILD_CHAT(
-                GuildController::Instance ? GuildController::Instance->guildInfoData.guild.get() : nullptr, message);
+            AnalyticsController::LogEvent_GUILD_CHAT(_guildManager->guildInfoData.guild.get(), message);
             inputFieldChat->SetText("");
         }
     }
@@ -368,13 +367,12 @@ void GuildPopup::HelpRequestTimer(Ref<Label> text, DateTime endTime) {
 
 Task<> GuildPopup::OnBtnEnergy() {
     const std::string key = Guid::New();
-    bool sent = false;
-    if (ChatController::Instance)
-        sent = co_await ChatController::Instance->SendCustomMessage(
-            ChatMessageType::REQ_ENERGY, HelpVerifyor(UidController::Instance().Id(), "", key));
+    const bool sent = ChatController::Instance &&
+                      co_await ChatController::Instance->SendCustomMessage(
+                          ChatMessageType::REQ_ENERGY, HelpVerifyor(UidController::Instance().Id(), "", key));
     Btn_Energe->SetInteractable(true);
-    if (sent && GuildController::Instance)
-        AnalyticsController::LogEvent_GUILD_ENERGY_REQUEST(GuildController::Instance->guildInfoData.guild.get());
+    // Only a request that went out is counted.
+    if (sent) AnalyticsController::LogEvent_GUILD_ENERGY_REQUEST(_guildManager->guildInfoData.guild.get());
 }
 
 void GuildPopup::OnBtnEnergyDisable() { GuildViews::Toast("UIGuildEnergy_Full"); }
