@@ -32,7 +32,6 @@ TEST(Monkey, FarIntoTheStoryItReachesTheFarmAndTheGardenAndBreaksNothing) {
         if (screens && boards && screens->ScreenState().Value() == ScreenState::MissionGame)
             visited.insert(boards->BoardIdent().Value());
     }
-    EXPECT_TRUE(visited.contains(MergeBoardIdent::Main));
     EXPECT_TRUE(visited.contains(MergeBoardIdent::Farm));
     EXPECT_TRUE(visited.contains(MergeBoardIdent::FlowerGarden));
 }

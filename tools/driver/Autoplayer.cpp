@@ -123,6 +123,11 @@ bool Autoplayer::FollowDialogue() {
 }
 
 bool Autoplayer::Attend() {
+    // An advertisement between the board and the town covers everything, and ends with a button back to the town.
+    if (_game.Shown("adPlacard")) {
+        if (!Tap("adContinue")) _game.Pass(1);
+        return true;
+    }
     const bool isInteractable = _game.Get<InteractableController>().IsInteractableUI();
     if (UIView::VisibleViews().empty() && isInteractable) return false;
     if (FollowDialogue()) return true;

@@ -358,6 +358,16 @@ def florist_crown():
     flower(37, 20, 5.4, WHITE)
 
 
+def felix_crown():
+    short_hair(CHESTNUT)
+    gloss("M52 20Q62 18 70 26")
+
+
+def felix_clothes():
+    lapels(WHITE, NAVY)
+    rect(58, 96, 9, 5, RED, r=1)
+
+
 def wren(crown=wren_crown):
     return Person(FAIR, AUBURN, FOREST, YELLOW.mix(GOLD), lambda: bib(DENIM, GOLD), crown, wren_mane,
                   front=freckles, collar=lambda: round_collar(GOLD), trousers=DENIM, shoes=RED,
@@ -394,10 +404,13 @@ STUDENT = Person(UMBER, RAVEN, BROWN, TEAL, satchel, student_crown, collar=lambd
                  nose=1.1, brow=1.8)
 FLORIST = Person(FAIR.mix(SAND, 0.3), RAVEN, SOIL, LILAC, lambda: bib(MINT, WHITE), florist_crown,
                  florist_mane, collar=lambda: round_collar(WHITE), build=0.9, lashes=True)
+FELIX = Person(AMBER, CHESTNUT, GREEN, NAVY, felix_clothes, felix_crown, collar=lambda: bow(50, 82, 7, RED),
+               trousers=NAVY, shoes=INK, build=1.0, jaw=1.8, nose=1.2, brow=2.0)
 
 # The speaking cast: sprite name -> (model key, person).
 CAST = {
     "wren": ("Zidozu", WREN), "hob": ("Hob", HOB), "marnie": ("Marnie", MARNIE),
     "theo": ("Theo", THEO), "mayor": ("Mayor", MAYOR), "pip": ("Pip", PIP), "iris": ("Iris", IRIS),
     "clem": ("Clem", CLEM), "otto": ("Otto", OTTO), "odile": ("Odile", ODILE),
+    "felix": ("Felix", FELIX),
 }

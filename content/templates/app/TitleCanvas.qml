@@ -29,6 +29,10 @@ Node {
             y: 130 + 6 * Math.sin(lakeside.time * 1.2)
         }
         Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: 530; width: 760; scale: 0.72; term: "Title_Tagline" }
+        // The seasons of the first year dress the title, with their music.
+        Sprite { x: 760; y: 110; width: 200; height: 200; sprite: "ui_trimming_christmas"; script: "DuringJustEventPeriodView"; property string lobbyEvent: "Christmas_0"; property string playedBGM: "vu_christmas_popup_loop"; property bool fromTitle: true }
+        Sprite { x: 760; y: 110; width: 200; height: 200; sprite: "ui_trimming_halloween"; script: "DuringJustEventPeriodView"; property string lobbyEvent: "Halloween_0"; property string playedBGM: "xu_wanshengjie_tanchu_huanxing"; property bool fromTitle: true }
+        Sprite { x: 120; y: 110; width: 200; height: 200; sprite: "lobby_event_dress_Anniversary1st"; script: "DuringJustEventPeriodTimeView"; property string lobbyEvent: "Anniversary1st"; property int startTime: 18; property int endTime: 6 }
     }
     VBox {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }

@@ -53,6 +53,8 @@ Node {
                     WorkshopRow { board: "Farm" }
                     WorkshopRow { board: "FlowerGarden" }
                     SeasonBoardBar {}
+                    DialogueQuestRow { board: "CityMan"; localEvent: "CityMan" }
+                    DialogueQuestRow { board: "Fortress"; localEvent: "Fortress" }
                 }
                 StackButton { id: stackButton; x: 20; anchors.bottom: parent.bottom; anchors.bottomMargin: 10 }
             }
@@ -85,6 +87,8 @@ Node {
                     align: "center"
 
                     EventProgressButton {}
+                    EventDialogueButton { localEvent: "CityMan" }
+                    EventDialogueButton { localEvent: "Fortress" }
                     BoardQuestButton {}
                     QuestBoardButton { name: "farmQuestBoardButton"; script: "FarmBoardQuestButton"; badgeScript: "FarmBoardQuestRedBadget" }
                     QuestBoardButton { name: "flowerQuestBoardButton"; script: "FlowerBoardQuestButton"; badgeScript: "FlowerBoardQuestRedBadget" }

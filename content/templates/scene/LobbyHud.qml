@@ -25,6 +25,7 @@ Node {
         SeasonPassButton {}
         HalloweenPointButton {}
         HalloweenShopButton {}
+        ChristmasCalendarButton {}
     }
 
     // Time-limited offers and events, whose components implement IIconInfo.
@@ -56,6 +57,12 @@ Node {
         AdsPackButton {}
         CrossPromotionButton {}
         MailBoxButton {}
+        HalloweenNoticeButton {}
+        LobbyEventNoticeButton { lobbyEvent: "Spring_0" }
+        LobbyEventNoticeButton { lobbyEvent: "Easter_0" }
+        LobbyEventNoticeButton { lobbyEvent: "Summer_0" }
+        LobbyEventNoticeButton { lobbyEvent: "Anniversary1st" }
+        FanArtContestButton {}
     }
 
     // Tasks, shop, book, friends and guild: five fit.
@@ -92,4 +99,6 @@ Node {
         id: mainBoardButton
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 22; bottomMargin: 24 }
     }
+
+    SeasonDressing { x: mainBoardButton.x - 40; y: mainBoardButton.y - 44 }
 }

@@ -124,6 +124,10 @@ public:
     static void LogEvent_RESTAURANT_END(int level, int id);
     static void LogEvent_EVENT_FLOWER_PLANT(std::string_view areaName, int areaIndex, std::string_view item, int count,
                                             std::string_view eventKey, std::string_view periodicalKey);
+    /// A lobby event's season began, or ended with the progress made in its shop.
+    static void LogEvent_SEASON_STARTS_LOBBYEVENT(std::string_view eventId, std::string_view seasonId,
+                                                  bool isFirstOpen);
+    static void LogEvent_SEASON_END_LOBBYEVENT(int progress, std::string_view eventId, std::string_view seasonId);
     /// A level reward of the garden's order board was paid.
     static void LogEvent_EVENT_FLOWER_GET_GIFT(std::string_view item, int count, std::string_view board);
     /// An order of the garden's order board was delivered.

@@ -35,6 +35,8 @@
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/MissionGameEventManager.h"
 #include "game/local_event/LocalEventController.h"
+#include "game/local_event/dialogue/EventCityBoardQuestController.h"
+#include "game/local_event/dialogue/LocalEventDialogueController.h"
 #include "game/local_event/lemon/EventQuestController.h"
 #include "game/offers/DeepLinkRewardController.h"
 #include "game/offers/SubscribeVIPController.h"
@@ -93,12 +95,12 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<FarmBoardQuestController>().Eager();
     container.Bind<FlowerGardenSwitch>();
     container.Bind<EventQuestController>().Eager();
-    // TODO(local_event): container.Bind<EventCityBoardQuestController>();
+    container.Bind<EventCityBoardQuestController>().Eager();
     container.Bind<FlowerGardenFactoryQuestViewController>().Eager();
     container.Bind<FarmFactoryQuestViewController>().Eager();
     container.Bind<QuestController>();
     container.Bind<QuestOrderController>();
-    // TODO(local_event): container.Bind<LocalEventDialogueController>();
+    container.Bind<LocalEventDialogueController>().Eager();
     container.Bind<UIViewController>();
     container.Bind<GetEffectController>().Eager();
     container.Bind<GameSoundController>();

@@ -5,6 +5,7 @@
 #include "game/farm_garden/quest_board/QuestBoardKind.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
+#include "game/local_event/dialogue/EventCityBoardQuestController.h"
 #include "game/local_event/lemon/EventQuestController.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestOrderController.h"
@@ -23,7 +24,7 @@ BoardQuestController* QuestBoardOnBoard(MergeBoardIdent board) {
 }  // namespace
 
 void BoardQuestItems::Init(MergeBoardIdent ident) {
-    // TODO(local_event): Init of EventCityBoardQuestController first, once the dialogue chain is built.
+    if (EventCityBoardQuestController::Instance) EventCityBoardQuestController::Instance->Init(ident);
     if (EventQuestController::Instance) EventQuestController::Instance->Init(ident);
     if (FlowerGardenFactoryQuestViewController::Instance) FlowerGardenFactoryQuestViewController::Instance->Init(ident);
     if (FarmFactoryQuestViewController::Instance) FarmFactoryQuestViewController::Instance->Init(ident);
@@ -47,7 +48,9 @@ bool BoardQuestItems::IsQuestItem(MergeBoardIdent board, ItemType type) {
                SeasonPassStepController::Instance->IsNeedItem(type);
     if (board == MergeBoardIdent::LemonTree && EventQuestController::Instance)
         return EventQuestController::Instance->IsQuestItem(type);
-    // TODO(local_event): on CityMan and Fortress, EventCityBoardQuestController's IsQuestItem.
+    if ((board == MergeBoardIdent::CityMan || board == MergeBoardIdent::Fortress) &&
+        EventCityBoardQuestController::Instance)
+        return EventCityBoardQuestController::Instance->IsQuestItem(type);
     if (const auto* factories = FactoriesOf(board)) return factories->IsQuestItem(type);
     return false;
 }
@@ -57,7 +60,9 @@ Stream<bool> BoardQuestItems::ObservableIsQuestItem(MergeBoardIdent board, ItemT
         return QuestOrderController::Instance->ObservableIsQuestOrderItem(type);
     if (board == MergeBoardIdent::LemonTree && EventQuestController::Instance)
         return EventQuestController::Instance->ObservableIsQuestItem(type);
-    // TODO(local_event): on CityMan and Fortress, EventCityBoardQuestController's stream.
+    if ((board == MergeBoardIdent::CityMan || board == MergeBoardIdent::Fortress) &&
+        EventCityBoardQuestController::Instance)
+        return EventCityBoardQuestController::Instance->ObservableIsQuestItem(type);
     if (board == MergeBoardIdent::Season && SeasonPassQuestController::Instance && SeasonPassStepController::Instance) {
         // Either may want it: an open season quest, or the delivery of the next step.
         return AnyOf(SeasonPassQuestController::Instance->ObservableIsQuestItem(type).AsUnit(),

@@ -21,14 +21,16 @@ struct CharacterDesign {
     std::vector<int> MovableAreasClearCondition;
     /// The prefix of the portraits.
     std::string Illust;
+    /// The prefix of the small pictures that stand for the character in lists.
+    std::string ProfileIcon;
     std::string NameKey;
     /// The name stays unknown until this quest is complete or, without one, until that dialogue row has passed.
     int NameCheckQuest = 0;
     int NameCheckDialogueGroup = 0;
     int NameCheckDialogueIndex = 0;
 
-    ORVALE_FIELDS(SpawnCharacter, Prefab, NeedCompleteQuets, MovableAreas, MovableAreasClearCondition, Illust, NameKey,
-                  NameCheckQuest, NameCheckDialogueGroup, NameCheckDialogueIndex)
+    ORVALE_FIELDS(SpawnCharacter, Prefab, NeedCompleteQuets, MovableAreas, MovableAreasClearCondition, Illust,
+                  ProfileIcon, NameKey, NameCheckQuest, NameCheckDialogueGroup, NameCheckDialogueIndex)
 };
 
 }  // namespace orvale

@@ -84,6 +84,10 @@ LobbyEventController::LobbyEventController(UserData& userData)
         SetEventShopGroups();
     });
     FixPersonalEnds();
+    // Christmas's groups play their opening dialogue in the city as they open.
+    AnyOf(ObservableCanUseEventPoint("Christmas_0").AsUnit(), TimeUtil::IntervalDay())
+        .DelayFrame(1)
+        .Subscribe(this, [this] { TryShowShopGroupOpenFX(LobbyEvent::Christmas_0, false); });
 }
 
 void LobbyEventController::Dispose() {

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Stream.h"
+#include "engine/core/Task.h"
 #include "game/analytics/AnalyticsTypes.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/ItemType.h"
@@ -114,6 +115,10 @@ public:
     // Shop groups.
 
     void SetEventShopGroups();
+    /// Plays, in saved order, the opening dialogue of each group that has opened and has not had it.
+    Task<> TryShowShopGroupOpenFX(LobbyEvent lobbyEvent, bool openPopup);
+    /// Open groups whose dialogue has played and whose calendar tile has not yet shown its unlock.
+    std::vector<std::string> GetNeedToOpenFXShopGroups(LobbyEvent lobbyEvent) const;
     const std::vector<LobbyEventShopDesign>& GetShopList() const;
     std::vector<const LobbyEventShopDesign*> GetShopList(const std::string& eventKey,
                                                          const std::string& groupKey) const;

@@ -73,11 +73,15 @@ struct LobbyEventDesign {
     int NoticeStartDate = 0;
     int MultipleStartDate = 0;
     int MultipleEndDate = 0;
+    /// Coins per point left at the end, and the most coins that one end pays.
+    float PointExchangeRate = 0;
+    int MaxPointExchange = 0;
     ORVALE_FIELDS(Key, EventType, StartQuest, StartNoticeQuest, EarnPointType, FlowerItemKey, FlowerStickerIcon,
                   ItemCategoryName, NoticeName, EndPopupName, FlowerItemPoint, PresentObtainedPoint, StartableVersion,
                   StartDialogue, NoticeFirstViewCoolTime, ShopDuration, MultipleValue, AddedMultipleTime,
                   MaxMultipleTime, MissiongameEarnType, MissiongameSpecialEarnType, PointStartDate, PointStartDateMin,
-                  PointEndDate, ShopStartDate, ShopEndDate, NoticeStartDate, MultipleStartDate, MultipleEndDate)
+                  PointEndDate, ShopStartDate, ShopEndDate, NoticeStartDate, MultipleStartDate, MultipleEndDate,
+                  PointExchangeRate, MaxPointExchange)
 
     DateTime GetPointStartDate() const { return Start(PointStartDate, "PointStartDate"); }
     DateTime GetPointStartDateMin() const { return Start(PointStartDateMin, "PointStartDateMin"); }

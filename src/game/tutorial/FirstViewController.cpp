@@ -30,7 +30,10 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestMessages.h"
+#include "game/season/PassTypes.h"
 #include "game/season/periodical/PeriodicalEventController.h"
+#include "game/season/season_pass/SeasonPassStepController.h"
+#include "game/season/season_pass/views/SeasonStepViews.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
@@ -195,13 +198,19 @@ Task<bool> FirstViewController::IntroduceBoosterPack() {
 
 void FirstViewController::ShowFirst(bool isShowBoosterPack) {
     bool showPopup = NetWorkController::IsNetworkAvailable() && ShowOffers(isShowBoosterPack);
-    // TODO(lobby_event): ShowLobbyEventNoticePopups, ShowHalloweenEnd, ShowLobbyEventEndPopups; the first and the
-    // last set showPopup.
-    // TODO(lobby_event): only when neither a lobby event's notice nor its end popup was shown.
+    const bool notice = Attempt([this] { return ShowLobbyEventNoticePopups(); });
     Attempt([this] {
-        ShowPeriodicalEventPopups();
+        ShowHalloweenEnd();
         return false;
     });
+    const bool ended = Attempt([this] { return ShowLobbyEventEndPopups(); });
+    showPopup |= notice || ended;
+    if (!notice && !ended) {
+        Attempt([this] {
+            ShowPeriodicalEventPopups();
+            return false;
+        });
+    }
     ShowBingoEndPopups();
     showPopup |= Attempt([this] { return ShowSubscribePopup(); });
     if (!showPopup) Attempt([this] { return TryShowNewProfilePopup(); });
@@ -374,6 +383,96 @@ Task<> FirstViewController::ShowDeferred(std::string viewName) {
     if (SceneGame::Instance->DoingQuest()) co_await SceneGame::Instance->WaitDoingQuestFinishedAsync();
     co_await DialogueController::Instance->isProgress.WhereFalse();
     UIViewController::ShowView(viewName);
+}
+
+// The seasons.
+
+bool FirstViewController::IsLobbyEventNoticeDue(const LobbyEventDesign& row) const {
+    const DateTime today = AppUtils::GetFlooredGameTime_Day();
+    return today < row.GetPointStartDate() && _lobbyEvents.AfterFirstStartDate(row) && !row.NoticeName.empty();
+}
+
+bool FirstViewController::ShowLobbyEventNoticePopups() {
+    for (const LobbyEventDesign* row : _lobbyEvents.GetAllEventDatas()) {
+        if (!IsLobbyEventNoticeDue(*row)) continue;
+        const auto questsDone = [this, row] {
+            return std::ranges::all_of(row->StartNoticeQuest, [this](int id) { return _quests.IsQuestClear(id); });
+        };
+        if (questsDone() && !(AppUtils::GetFlooredGameTime_Day() < row->GetNoticeStartDate())) {
+            ShowNoticePopup(*row);
+            return true;
+        }
+        AnyOf(_userData.Quest->Completed.ObserveCountChanged().AsUnit(), TimeUtil::IntervalDay())
+            .First([this, row, questsDone] {
+                return questsDone() && !(AppUtils::GetFlooredGameTime_Day() < row->GetNoticeStartDate()) &&
+                       IsLobbyEventNoticeDue(*row);
+            })
+            .Subscribe(this, [this, row] { ShowLobbyEventNoticeLater(row); });
+    }
+    return false;
+}
+
+Task<> FirstViewController::ShowLobbyEventNoticeLater(const LobbyEventDesign* row) {
+    co_await Delay(1);
+    if (SceneGame::Instance && SceneGame::Instance->DoingQuest()) {
+        co_await SceneGame::Instance->WaitDoingQuestFinishedAsync();
+    }
+    if (DialogueController::IsProgress()) co_await DialogueController::Instance->isProgress.WhereFalse();
+    ShowNoticePopup(*row);
+}
+
+void FirstViewController::ShowNoticePopup(const LobbyEventDesign& row) {
+    const DateTime now = AppUtils::GetGameTime();
+    if (const DateTime* seen = _userData.FirstViewTime.Find(row.NoticeName);
+        seen && !(now > seen->AddHours(row.NoticeFirstViewCoolTime))) {
+        return;
+    }
+    TryShow(row.NoticeName);
+    _userData.FirstViewTime.Set(row.NoticeName, now);
+}
+
+void FirstViewController::ShowHalloweenEnd() {
+    const auto& row = Design::Get<LobbyEventDesign>("Halloween_0");
+    const auto& seen = _userData.FirstViewTime;
+    if (!(AppUtils::GetGameTime() > row.GetPointEndDate()) || seen.Contains("HalloweenEnd")) return;
+    if (!seen.Contains("HalloweenNotice") && !seen.Contains("HalloweenPoint") && !seen.Contains("HalloweenShop"))
+        return;
+    _userData.FirstViewTime.Set("HalloweenEnd", AppUtils::GetGameTime());
+    TryShow("HalloweenEnd");
+}
+
+bool FirstViewController::ShowLobbyEventEndPopups() {
+    const DateTime now = AppUtils::GetGameTime();
+    const auto& seen = _userData.FirstViewTime;
+    const DateTime christmasEnd = _lobbyEvents.TryGetEventEndTime("Christmas_0");
+    const auto* seasonSteps = SeasonPassStepController::Instance.Get();
+    if (christmasEnd.IsSet() && now > christmasEnd &&
+        (seen.Contains("ChristmasShop") || seen.Contains("ChristmasCalendar")) && seasonSteps &&
+        seasonSteps->HaveUnreceivedRewardsWithoutVip()) {
+        if (const auto steps = UIViewController::GetView<SeasonStepPopup>("SeasonStep", true)) {
+            steps->ShowWithGuide(SeasonStepGuideViewType::AfterEvent);
+            return true;
+        }
+    }
+    for (const LobbyEventDesign* row : _lobbyEvents.GetAllEventDatas()) {
+        if (row->EndPopupName.empty()) continue;
+        const DateTime end = _lobbyEvents.TryGetEventEndTime(row->Key);
+        if (!end.IsSet() || !(now > end)) continue;
+        const int points = _userData.LobbyEventLocal->GetEventPoint(row->Key).Value();
+        if (points > 0 && !seen.Contains(row->EndPopupName)) {
+            _userData.FirstViewTime.Set(row->EndPopupName, now);
+            TryShow(row->EndPopupName);
+            return true;
+        }
+        if (row->EventType != LobbyEventType::EventPass || points <= 0) continue;
+        // TODO(lobby_event): HaveUnreceivedRewardsWithoutVip(row->Key) of the pass's claims, once they are here.
+        const bool unclaimed = false;
+        const bool recent = now < end.AddHours(36);
+        if (unclaimed || (recent && !_userData.LobbyEventLocal->IsPassVip(row->Key))) {
+            if (TryShow("EventPass_" + row->Key, {row->Key, SeasonStepGuideViewType::AfterEvent})) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace orvale

@@ -52,6 +52,15 @@ private:
     bool ShowShopAdvancedPopups();
     bool ShowSubscribePopup();
     bool TryShowNewProfilePopup();
+    /// A season's notice before its points begin; true when one was due, even if it had been seen too lately.
+    bool ShowLobbyEventNoticePopups();
+    void ShowNoticePopup(const LobbyEventDesign& row);
+    Task<> ShowLobbyEventNoticeLater(const LobbyEventDesign* row);
+    bool IsLobbyEventNoticeDue(const LobbyEventDesign& row) const;
+    /// Halloween's end, once, for a player who met Halloween.
+    void ShowHalloweenEnd();
+    /// A season that is over for the player: its end popup once, then its pass while it still owes something.
+    bool ShowLobbyEventEndPopups();
     /// The weekly pass's notice, the settlement of a past pass and the event's end popup.
     bool ShowPeriodicalEventPopups();
     Task<> ShowPeriodicalLater(bool endPopup);

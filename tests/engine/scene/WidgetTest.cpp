@@ -89,6 +89,19 @@ TEST_F(WidgetTest, AListKeepsCellsOnlyForRowsInViewAndSpringsBackFromItsEnd) {
     EXPECT_EQ(list->ScrollPosition(), 0);
 }
 
+TEST_F(WidgetTest, RowsMayGrowFromTheHeightsOfTheirTemplates) {
+    Define("Short", "Label { height: 100 }");
+    Define("Tall", "Label { height: 300 }");
+    const Ref<RecycleList> list = Make("RecycleList { width: 500; height: 1000 }")->GetComponent<RecycleList>();
+    list->SetSource({.count = [] { return 10; },
+                     .prefab = [](int i) { return i % 2 ? "Tall" : "Short"; },
+                     .size = [&list](int i) { return list->PrefabSize(i % 2 ? "Tall" : "Short") + 10; },
+                     .bind = [](Node&, int) {}});
+    EXPECT_EQ(list->PrefabSize("Tall"), 300);
+    list->Reload();
+    EXPECT_EQ(list->ScrollSize(), 5 * 110 + 5 * 310 - 1000) << "the rows less the view";
+}
+
 TEST_F(WidgetTest, AGlideFollowsItsCurve) {
     Define("Row", "Label { height: 100 }");
     const Ref<RecycleList> list = Make("RecycleList { width: 500; height: 1000 }")->GetComponent<RecycleList>();

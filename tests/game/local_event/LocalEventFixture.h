@@ -15,6 +15,8 @@
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventController.h"
 #include "game/local_event/LocalEventDesign.h"
+#include "game/local_event/dialogue/EventCityBoardQuestController.h"
+#include "game/local_event/dialogue/LocalEventDialogueController.h"
 #include "game/local_event/lemon/EventQuestController.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/quests/QuestLocal.h"
@@ -81,6 +83,8 @@ public:
         _container->Bind<ItemCollectionController>();
         _container->Bind<LocalEventController>();
         _container->Bind<EventQuestController>();
+        _container->Bind<EventCityBoardQuestController>();
+        _container->Bind<LocalEventDialogueController>();
         _container->Resolve<FundController>();
         _container->Resolve<RewardController>();
     }
@@ -93,6 +97,8 @@ public:
     LocalEventController& Controller() { return _container->Resolve<LocalEventController>(); }
     EventQuestController& Orders() { return _container->Resolve<EventQuestController>(); }
     EventDataLocal& Record() { return *user->EventDataLocal; }
+    LocalEventDialogueController& Chain() { return _container->Resolve<LocalEventDialogueController>(); }
+    EventCityBoardQuestController& BoardQuest() { return _container->Resolve<EventCityBoardQuestController>(); }
 
     /// As the completion of its opening quest does.
     void Open(const std::string& key, int questId = 100000) {

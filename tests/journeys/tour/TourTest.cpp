@@ -110,6 +110,15 @@ void InHalloween(UserData& save) {
     save.Quest->Completed.Add(14000);
 }
 void AsDeveloper(UserData&) { Settings::Override("developerButton", true); }
+/// The manor's first quest starts Christmas; the market's notice is due once quest 6030 is done.
+void InChristmas(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    save.Quest->Completed.Add(17000);
+}
+void BeforeSpring(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    save.Quest->Completed.Add(6030);
+}
 
 /// In the lotus season, with its start dialogue seen; the tour's first day is the Sunday before a pass.
 void InPlantSeason(UserData& save) {
@@ -319,6 +328,8 @@ const Stop Stops[] = {
     {"ViewEventFortressReward", "tap fortressBoardButton", HoldingEvent<LocalEvent::Fortress, 1000, 20>},
     {"ViewEventCityManFailed", "tap cityManBoardButton", HoldingEvent<LocalEvent::CityMan, 300, -2>},
     {"ViewEventFortressFailed", "tap fortressBoardButton", HoldingEvent<LocalEvent::Fortress, 300, -2>},
+    {"ViewCityManDialogue", "tap cityManBoardButton; wait 1; tap eventDialogueButtonCityMan; wait 6", HoldingEvent<LocalEvent::CityMan, 0, 20>},
+    {"ViewFortressDialogue", "tap fortressBoardButton; wait 1; tap eventDialogueButtonFortress; wait 6", HoldingEvent<LocalEvent::Fortress, 0, 20>},
     {"ViewEventCityManFailReward", "show EventCityManFailReward"},
     {"ViewEventFortressFailReward", "show EventFortressFailReward"},
     {"ViewEventStart", "show EventStart"},
@@ -327,6 +338,17 @@ const Stop Stops[] = {
     {"ViewHalloweenPoint", "show HalloweenPoint", InHalloween},
     {"ViewTutorialChristmasPoint", "show TutorialChristmasPoint"},
     {"ViewChristmasShop", "show ChristmasShop"},
+    {"ViewChristmasCalendar", "settle; tap christmasCalendarButton", InChristmas},
+    {"ViewSpringNotice", "settle; tap notice_Spring_0", BeforeSpring},
+    {"ViewHalloweenNotice", "show HalloweenNotice"},
+    {"ViewEasterNotice", "show EasterNotice"},
+    {"ViewSummerNotice", "show SummerNotice"},
+    {"ViewAnniversaryNotice", "show AnniversaryNotice"},
+    {"ViewHalloweenEnd", "show HalloweenEnd"},
+    {"ViewChristmasEnd", "show ChristmasEnd"},
+    {"ViewSpringEnd", "show SpringEnd"},
+    {"ViewEasterEnd", "show EasterEnd"},
+    {"ViewSummerEnd", "show SummerEnd"},
     {"ViewTutorialChristmasBooster", "show TutorialChristmasBooster"},
     {"ViewTutorialHalloweenBooster", "show TutorialHalloweenBooster"},
     {"ViewTutorialSpringBooster", "show TutorialSpringBooster"},

@@ -61,6 +61,9 @@ REFERENCES = {
     "SeasonPassStepDesign": {"reward": "Reward RewardVip", "item": "NeedItem"},
     "SeasonPassQuestDesign": {"need": "NeedItem", "reward": "Reward",
                               "SeasonPassQuestDesign": "CompleteOpenQuest"},
+    "LocalEventDialogueQuestDesign": {"need": "NeedItem", "reward": "RewardItem AddRewardItem",
+                                      "term": "DescriptionKey TitleKey", "CharacterDesign": "Actor",
+                                      "LocalEventDesign": "LocalEventKey"},
 }
 
 # Table -> groups of list columns that run side by side.
@@ -82,6 +85,8 @@ PARALLEL = {
     "CharacterDesign": ["MovableAreas MovableAreasClearCondition"],
     "SeasonPassStepDesign": ["NeedItem NeedItemCount"],
     "SeasonPassQuestDesign": ["NeedItem NeedItemCount", "Reward RewardCount"],
+    "LocalEventDialogueQuestDesign": ["NeedItem NeedItemCount", "RewardItem RewardItemCount",
+                                      "AddRewardItem AddRewardItemCount"],
 }
 
 # Table of constants -> a pattern for its keys -> the column and the kind of name that such a row holds.

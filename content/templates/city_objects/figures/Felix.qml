@@ -1,0 +1,3 @@
+import Orvale
+
+Person { key: "Felix" }

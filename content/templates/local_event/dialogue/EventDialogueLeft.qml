@@ -1,0 +1,3 @@
+import Orvale
+
+EventDialogueLine { onRight: false }

@@ -1,0 +1,8 @@
+import Orvale
+
+EventDialogue {
+    script: "CityManDialoguePopup"
+    localEvent: "CityMan"
+    titleTerm: "UIEventDialogue_CityManTitle"
+    tone: "purple"
+}
