@@ -371,11 +371,15 @@ Task<> FirstViewController::ShowBingoEndPopupLater() {
     if (SceneGame::Instance->DoingQuest()) co_await SceneGame::Instance->WaitDoingQuestFinishedAsync();
     co_await DialogueController::Instance->isProgress.WhereFalse();
     try {
-        if (const auto popup = UIViewController::GetView<GuildBingoPopup>("GuildBingo", false))
-            co_await popup->ShowEventEnd();
+        co_await ShowBingoEndPopup();
     } catch (const std::exception& error) {
         Log::Error(std::string("the bingo's end popup failed: ") + error.what());
     }
+}
+
+Task<> FirstViewController::ShowBingoEndPopup() {
+    if (const auto popup = UIViewController::GetView<GuildBingoPopup>("GuildBingo", false))
+        co_await popup->ShowEventEnd();
 }
 
 Task<> FirstViewController::ShowDeferred(std::string viewName) {

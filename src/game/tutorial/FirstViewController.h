@@ -67,6 +67,8 @@ private:
     /// The end of a guild bingo the player took part in, once its card says it is over.
     Task<> ShowBingoEndPopups();
     Task<> ShowBingoEndPopupLater();
+    /// The bingo screen, made without its show, fetches the last card and ranking and opens the end popup.
+    Task<> ShowBingoEndPopup();
     bool ShowPeriodicalNotice();
     void ShowPeriodicalEndPopup();
 
