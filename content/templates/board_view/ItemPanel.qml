@@ -115,6 +115,7 @@ Card {
             PanelButton { id: bubbleButton; script: "BubbleUnlockButton"; icon: "icon_diamond" }
             PanelButton { id: unlockButton; script: "UnlockButton"; term: "StatusBar_Unlock"; icon: "icon_diamond" }
             PanelButton { id: btnSpeedUpAd; script: "SpeedUpAdButton"; tone: "purple"; term: "StatusBar_Free"; icon: "sign_play" }
+            PanelButton { id: bingoButton; name: "bingoButton"; script: "BingoButton"; tone: "gold"; term: "UIGuildBingo_Lobby"; icon: "icon_guild_bingo" }
             PanelButton { id: sellButton; script: "ItemSaleButton"; tone: "gold"; term: "StatusBar_Sell"; icon: "icon_coin" }
             PanelButton { id: dumpButton; script: "ItemDumpButton"; tone: "red"; term: "StatusBar_Dump"; icon: "sign_trash" }
         }

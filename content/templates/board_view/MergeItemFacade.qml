@@ -70,6 +70,7 @@ Node {
     }
     Sprite { id: adOffer; script: "ViewFacadeSpeedUpAd"; x: 4; y: 4; width: 44; height: 44; sprite: "ui_ad"; active: false }
     Sprite { id: questMark; x: 2; y: 90; width: 46; height: 46; sprite: "ui_check"; active: false }
+    Sprite { id: bingoMark; x: 2; y: 90; width: 46; height: 46; sprite: "icon_guild_bingo"; active: false }
     Sprite { id: lockIcon; x: 84; y: 80; sprite: "item_lock"; active: false }
 
     Node {

@@ -50,6 +50,7 @@ Node {
         LobbyPeriodicalEventButton {}
         LobbyPeriodicalEventPassButton {}
         GuildShopButton {}
+        GuildBingoButton {}
     }
 
     // Mail, gifts and notices.

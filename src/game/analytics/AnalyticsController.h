@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Format.h"
+#include "engine/core/Math.h"
 #include "game/analytics/AnalyticsTypes.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/ItemType.h"
@@ -10,6 +11,7 @@ namespace orvale {
 
 class EventParameters;
 struct DataGuild;
+struct GuildBingoData;
 struct AdValue;
 struct BaseShopData;
 struct MergeBoardLocal;
@@ -287,6 +289,15 @@ public:
     static void LogEvent_GUILD_ENERGY_REQUEST(const DataGuild* data);
     static void LogEvent_GUILD_ENERGY_GIVE(const DataGuild* data);
     static void LogEvent_GUILD_ENERGY_PRODUCT_BONUS(const DataGuild* data);
+    static void LogEvent_GUILD_MISSION_BINGO(const DataGuild* data, int bingoKey, Vec2 cellIndex, ItemType itemType);
+    static void LogEvent_GUILD_MISSION_BINGO_REWARD(const DataGuild* data, int bingoKey, int cellIndex,
+                                                    ItemType itemType);
+    static void LogEvent_GUILD_MISSION_BINGO_RANK_REWARD(const DataGuild* data, int bingoKey, const std::string& reward,
+                                                         int rank, int bingoPoint);
+    /// Once for each card: a card of a new event, or of new dates, is told again.
+    static void LogEvent_BINGO_START(const GuildBingoData& bingoData, const DataGuild* guild);
+    static void LogEvent_BINGO_PROGRESS(const GuildBingoData& bingoData, const DataGuild* guild, int step);
+    static void LogEvent_BINGO_END(const GuildBingoData& bingoData, const DataGuild* guild);
 };
 
 }  // namespace orvale

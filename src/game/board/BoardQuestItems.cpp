@@ -3,6 +3,8 @@
 #include "game/farm_garden/factories/FactoryQuestViewController.h"
 #include "game/farm_garden/quest_board/BoardQuestController.h"
 #include "game/farm_garden/quest_board/QuestBoardKind.h"
+#include "game/foundation/TimeUtil.h"
+#include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/local_event/dialogue/EventCityBoardQuestController.h"
 #include "game/local_event/lemon/EventQuestController.h"
 #include "game/quests/QuestController.h"
@@ -78,9 +80,15 @@ Stream<bool> BoardQuestItems::ObservableIsQuestItem(MergeBoardIdent board, ItemT
     return Stream<bool>::Return(false);
 }
 
-Stream<bool> BoardQuestItems::ObservableIsBingoItem(MergeBoardIdent, ItemType) {
-    // TODO(guild): on Main, GuildBingoPopup::IsQuestItem at each order check.
-    return Stream<bool>::Return(false);
+Stream<bool> BoardQuestItems::ObservableIsBingoItem(MergeBoardIdent board, ItemType type) {
+    if (board != MergeBoardIdent::Main) return Stream<bool>::Return(false);
+    // The card changes with every delivery of the guild, so the mark is asked again each second.
+    return Stream<bool>::Defer([type] {
+        return TimeUtil::IntervalRemainTime()
+            .Select([type] { return GuildBingoPopup::IsQuestItem(type); })
+            .StartWith(GuildBingoPopup::IsQuestItem(type))
+            .DistinctUntilChanged();
+    });
 }
 
 }  // namespace orvale

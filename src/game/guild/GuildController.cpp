@@ -40,7 +40,7 @@ GuildController::GuildController(UserData& userData, IIndicator& indicator)
     Init_Bingo();
 }
 
-GuildController::~GuildController() { GuildBingoPopup::BingoData = nullptr; }
+GuildController::~GuildController() { GuildBingoPopup::ForgetEvent(); }
 
 std::string GuildController::MyId() { return UidController::Instance().Id(); }
 

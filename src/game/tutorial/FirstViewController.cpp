@@ -1,6 +1,7 @@
 #include "game/tutorial/FirstViewController.h"
 
 #include "engine/base/Design.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Templates.h"
@@ -16,6 +17,9 @@
 #include "game/decorations/LobbyObjectDesign.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/guild/GuildController.h"
+#include "game/guild/GuildLocal.h"
+#include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/LobbyEventDesign.h"
 #include "game/lobby_event/LobbyEventLocal.h"
@@ -208,7 +212,7 @@ void FirstViewController::ShowFirst(bool isShowBoosterPack) {
             return false;
         });
     }
-    // TODO(guild): start ShowBingoEndPopups.
+    ShowBingoEndPopups();
     showPopup |= Attempt([this] { return ShowSubscribePopup(); });
     if (!showPopup) Attempt([this] { return TryShowNewProfilePopup(); });
 }
@@ -352,6 +356,48 @@ void FirstViewController::ShowPeriodicalEndPopup() {
     if (_userData.FirstViewTime.Contains(row->EndPopupName)) return;
     if (!periodical->CheckShowPassEndPopup()) TryShow(row->EndPopupName);
     _userData.FirstViewTime.Set(row->EndPopupName, AppUtils::GetGameTime());
+}
+
+namespace {
+
+bool BingoLoaded() { return GuildController::Instance && !GuildController::Instance->IsBingoEmpty(); }
+
+bool BingoOver() {
+    return BingoLoaded() && GuildBingoPopup::BingoEndTime != DateTime() &&
+           GuildBingoPopup::BingoEndTime <= AppUtils::GetGameTime();
+}
+
+}  // namespace
+
+Task<> FirstViewController::ShowBingoEndPopups() {
+    if (_userData.Guild->BingoData.isEndPopupShowed) co_return;
+    if (!BingoLoaded()) co_await Clock::EveryUpdate().Where([] { return BingoLoaded(); });
+    co_await Delay(1);
+    if (BingoOver()) {
+        if (_userData.Guild->BingoData.isEventParticipated) ShowBingoEndPopupLater();
+        co_return;
+    }
+    if (!BingoLoaded() || GuildBingoPopup::BingoEndTime <= AppUtils::GetGameTime()) co_return;
+    // A card that ends while the game runs is offered at the next change of day.
+    TimeUtil::IntervalDay().Where([] { return BingoOver(); }).First().Subscribe(this, [this] {
+        if (_userData.Guild->BingoData.isEventParticipated) ShowBingoEndPopupLater();
+    });
+}
+
+Task<> FirstViewController::ShowBingoEndPopupLater() {
+    co_await Delay(1);
+    if (SceneGame::Instance->DoingQuest()) co_await SceneGame::Instance->WaitDoingQuestFinishedAsync();
+    co_await DialogueController::Instance->isProgress.WhereFalse();
+    try {
+        co_await ShowBingoEndPopup();
+    } catch (const std::exception& error) {
+        Log::Error(std::string("the bingo's end popup failed: ") + error.what());
+    }
+}
+
+Task<> FirstViewController::ShowBingoEndPopup() {
+    if (const auto popup = UIViewController::GetView<GuildBingoPopup>("GuildBingo", false))
+        co_await popup->ShowEventEnd();
 }
 
 Task<> FirstViewController::ShowDeferred(std::string viewName) {

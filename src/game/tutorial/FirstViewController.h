@@ -65,6 +65,11 @@ private:
     /// The weekly pass's notice, the settlement of a past pass and the event's end popup.
     bool ShowPeriodicalEventPopups();
     Task<> ShowPeriodicalLater(bool endPopup);
+    /// The end of a guild bingo the player took part in, once its card says it is over.
+    Task<> ShowBingoEndPopups();
+    Task<> ShowBingoEndPopupLater();
+    /// The bingo screen, made without its show, fetches the last card and ranking and opens the end popup.
+    Task<> ShowBingoEndPopup();
     bool ShowPeriodicalNotice();
     void ShowPeriodicalEndPopup();
 

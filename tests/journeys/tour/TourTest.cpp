@@ -100,6 +100,14 @@ void GuildReady(UserData& save) {
     save.ProfileData->NickName = "Ada";
     save.Jewel = 100;
 }
+/// The same on a Tuesday, while the week's guild bingo card runs.
+void GuildReadyOnABingoDay(UserData& save) {
+    GuildReady(save);
+    // Far enough in the story for the city's event buttons.
+    for (const auto& quest : Design::All<QuestDesign>())
+        if (quest.Type == "Main" && save.Quest->Completed.Count() < 80) save.Quest->Completed.Add(quest.Id);
+    Calendar::UseVirtual(DateTime(2026, 3, 3, 12));
+}
 void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8); }
 void AtLevelFour(UserData& save) { save.Level = 4; }
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
@@ -278,6 +286,9 @@ const Stop Stops[] = {
     {"ViewGuildSubLeaderCancle", ToOwnGuild + "; show GuildSubLeaderCancle", GuildReady},
     {"ViewGuildBan", ToOwnGuild + "; show GuildBan", GuildReady},
     {"ViewGuildShop", ToOwnGuild + "; show GuildShop", GuildReady},
+    {"ViewGuildBingo", ToOwnGuild + "; settle; until guildBingoButton; tap guildBingoButton; tap bingoCell0", GuildReadyOnABingoDay},
+    {"ViewGuideGuildBingo", ToOwnGuild + "; settle; until guildBingoButton; tap guildBingoButton; tap btnTutorial", GuildReadyOnABingoDay},
+    {"ViewGuildBingoOver", ToOwnGuild + "; show GuildBingoOver", GuildReady},
     {"ViewItemInfo", "tap bookButton; tap tab1", KnowingToolboxes},
     {"ViewChestInfo", "tap bookButton; tap tab1; tap huayuan_gongjuxiang_04/tile", KnowingToolboxes},
 

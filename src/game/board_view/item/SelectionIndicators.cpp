@@ -8,6 +8,7 @@
 #include "game/board/BoardMessages.h"
 #include "game/board_view/BoardSlotController.h"
 #include "game/board_view/item/ItemFacade.h"
+#include "game/data/UserData.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/inventory/ItemInventoryController.h"
 
@@ -71,6 +72,7 @@ class ViewFacadeQuestNotice final : public ViewFacadeIndicator {
         refs("questMark", _main);
         refs("questBG", _questBG);
         refs("questGlow", _questGlow);
+        refs.Optional("bingoMark", _bingo);
     }
 
     void Initialize(IItemContent& item, const ItemSpawnInfo&) override {
@@ -80,10 +82,14 @@ class ViewFacadeQuestNotice final : public ViewFacadeIndicator {
         ShowWhile(_questBG, wanted.CombineLatest(View().Dragged(),
                                                  [](bool isWanted, bool dragged) { return isWanted && !dragged; }));
         ShowWhile(_questGlow, wanted.CombineLatest(Highlighted(View()), std::logical_and()));
-        // TODO(guild): from level 6, the bingo mark while GuildBingoNotice holds and the quest mark is off
+        if (!_bingo) return;
+        // The guild bingo's mark, from level 6, where no order or quest already marks the item.
+        const bool levelled = UserData::Instance && UserData::Instance->Level.Value() >= 6;
+        ShowWhile(_bingo, item.GuildBingoNotice().CombineLatest(
+                              wanted, [levelled](bool bingo, bool quest) { return levelled && bingo && !quest; }));
     }
 
-    Ref<Node> _main, _questBG, _questGlow;
+    Ref<Node> _main, _questBG, _questGlow, _bingo;
 };
 
 /// The rays of a selected open chest, and the lock and unlock panel of an item in an ad slot.

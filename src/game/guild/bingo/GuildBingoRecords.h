@@ -57,6 +57,9 @@ struct GuildBingoData {
     std::string end_date;
     ORVALE_FIELDS(bid, remain_sec, my_point, total_point, get_point, need_point, rank_need_point, missionInfo,
                   rewardInfo, rewardedInfo, rankRewardInfos, start_date, end_date)
+
+    /// "Bingo_V<bid>_<start>_<end>", both days as yyMMdd in UTC: the key the bingo's analytics carry.
+    std::string EventId() const;
 };
 
 struct GuildBingoPreviewData {
@@ -102,6 +105,51 @@ struct GuildBingoRankRequest : IRequest {
     ORVALE_FIELDS(uid, groupId, Inherited<IRequest>(this))
 };
 
+struct GuildBingoSubmitRequest : IRequest {
+    GuildBingoSubmitRequest(int mid, std::vector<std::string> items);
+    std::string uid;
+    std::string groupId;
+    int mid = 0;
+    /// Every normal item of the main board, by type name, one entry per item.
+    std::vector<std::string> items;
+    ORVALE_FIELDS(uid, groupId, mid, items, Inherited<IRequest>(this))
+};
+
+struct GuildBingoRewardBingoRequest : IRequest {
+    explicit GuildBingoRewardBingoRequest(int step);
+    std::string uid;
+    std::string groupId;
+    int step = 0;
+    ORVALE_FIELDS(uid, groupId, step, Inherited<IRequest>(this))
+};
+
+struct GuildBingoRewardRankRequest : IRequest {
+    explicit GuildBingoRewardRankRequest(std::vector<int> step);
+    std::string uid;
+    std::string groupId;
+    /// The cleared lines still unclaimed, claimed together with the rank reward.
+    std::vector<int> step;
+    ORVALE_FIELDS(uid, groupId, step, Inherited<IRequest>(this))
+};
+
+/// Known to the server, but the game never sends it: a line report completes at once.
+struct GuildSetBingoRequest : IRequest {
+    GuildSetBingoRequest();
+    std::string guild_id;
+    int bid = 0;
+    int step = 0;
+    std::string reward_id;
+    int reward_cnt = 0;
+    int reward_color = 0;
+    ORVALE_FIELDS(guild_id, bid, step, reward_id, reward_cnt, reward_color, Inherited<IRequest>(this))
+};
+
+struct GuildSetBingoResponse : Recv {
+    int code = 0;
+    std::string msg;
+    ORVALE_FIELDS(Inherited<Recv>(this), code, msg)
+};
+
 struct GuildBingoPreviewInfoResponse : Recv {
     int code = 0;
     std::string msg;
@@ -113,6 +161,22 @@ struct GuildBingoInfoResponse : Recv {
     int code = 0;
     std::string msg;
     std::shared_ptr<GuildBingoData> data;
+    ORVALE_FIELDS(Inherited<Recv>(this), code, msg, data)
+};
+
+/// Submit and line-reward replies carry the whole card, as the info reply does.
+using GuildBingoSubmitResponse = GuildBingoInfoResponse;
+using GuildBingoRewardBingoResponse = GuildBingoInfoResponse;
+
+struct GuildBingoRewardRankResponse : Recv {
+    struct Data {
+        std::vector<GuildBingoRewardData> rewardInfo;
+        std::vector<int> stepRewardInfo;
+        ORVALE_FIELDS(rewardInfo, stepRewardInfo)
+    };
+    int code = 0;
+    std::string msg;
+    std::shared_ptr<Data> data;
     ORVALE_FIELDS(Inherited<Recv>(this), code, msg, data)
 };
 

@@ -19,6 +19,7 @@
 #include "game/tutorial/IContentPossible.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/ScreenController.h"
+#include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "platform/Network.h"
@@ -171,6 +172,7 @@ public:
         _userData = &userData;
         userData.Level.Subscribe(this, [this](int) { GetbingoRedInfo(); });
         IsPreviewEnable().Subscribe(this, [this](bool) { GetbingoRedInfo(); });
+        GuildBingoPopup::IsEventEnabled().Subscribe(this, [this](bool) { GetbingoRedInfo(); });
         screenController.ScreenState().Subscribe(this, [this](ScreenState state) {
             if (state == ScreenState::Lobby) GetbingoRedInfo();
         });
@@ -186,8 +188,12 @@ public:
 
     void GetbingoRedInfo() {
         if (!_userData) return;
-        // TODO(guild/bingo): while GuildBingoPopup::IsBingoEnabled() and above level 5, the mark shows
-        // GuildBingoPopup::RedCount().
+        if (GuildBingoPopup::IsBingoEnabled() && _userData->Level.Value() > 5) {
+            const int count = GuildBingoPopup::RedCount();
+            redPoint->SetActive(count > 0);
+            pointCount->SetText(count);
+            return;
+        }
         redPoint->SetActive(GuildIdController::Instance().Id.empty());
         pointCount->SetText("0");
     }

@@ -410,7 +410,8 @@ public:
     }
 
     void Go() {
-        // TODO(guild/bingo): open "GuildBingo" with SetBingoView(false) while GuildBingoPopup::IsBingoEnabled().
+        if (!GuildBingoPopup::IsBingoEnabled()) return;
+        if (const auto bingo = UIViewController::GetView<GuildBingoPopup>("GuildBingo")) bingo->SetBingoView(false);
     }
 
 private:
@@ -698,15 +699,15 @@ public:
     void TestOn() { SetActive(true); }
     void TestOff() { SetActive(false); }
     void Go() {
-        // TODO(guild/bingo): open "GuildBingo" with SetBingoView(false); the banner shows while
-        // GuildBingoPopup::IsEventEnabled() yields true.
+        if (const auto bingo = UIViewController::GetView<GuildBingoPopup>("GuildBingo")) bingo->SetBingoView(false);
     }
 
 private:
     void Bind(Refs& refs) override { refs("btnGo", _btnGo); }
     void Awake() override {
         _btnGo->OnClick().Subscribe(this, [this] { Go(); });
-        SetActive(GuildBingoPopup::BingoData != nullptr);
+        // The banner shows while the guild's card runs.
+        GuildBingoPopup::IsEventEnabled().Subscribe(this, [this](bool on) { SetActive(on); });
     }
 
     Ref<Button> _btnGo;

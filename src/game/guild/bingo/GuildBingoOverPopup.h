@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Task.h"
+#include "game/guild/bingo/GuildBingoRecords.h"
+#include "game/ui/BasePopup.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvale {
+
+class Button;
+class Node;
+class UserData;
+class IIndicator;
+class RewardItemItemView;
+
+/// "GuildBingoOver": what is left of an ended bingo event, claimed in one request.
+class GuildBingoOverPopup final : public BasePopup {
+public:
+    enum class PostResult { Disconnected = 0, Fail = 1, AlreadyRewarded = 2, EventEnd = 3, Success = 4 };
+
+    /// A reward as the game grants it: old names read as today's, an empty slot as none.
+    static std::optional<GuildBingoRewardData> Normalised(GuildBingoRewardData reward);
+    static void Grant(const std::vector<GuildBingoRewardData>& rewards);
+    static int GetCurrentRank();
+    /// The card, only from a successful reply.
+    static Task<std::shared_ptr<GuildBingoData>> PostGuildBingoInfo(Owner owner);
+
+    void Construct(UserData& userData, IIndicator& indicator);
+    Task<> ShowAsync(std::function<void()> onSuccess);
+    Task<> OnClaimButtonClicked();
+    Task<bool> OnAllRewardClaimClicked(std::vector<int> steps);
+    Task<PostResult> PostGuildBingoRankReward(std::vector<int> step);
+    Task<> PlayGetEffect(GuildBingoRewardRankResponse::Data data);
+
+    const std::vector<int>& RewardSteps() const { return _rewardSteps; }
+    const std::vector<std::pair<std::string, int>>& Rewards() const { return _rewards; }
+
+private:
+    void Bind(Refs& refs) override;
+    void Awake() override;
+    static void ShowNetworkDialog();
+
+    Ref<Button> Btn_Claim, Btn_Ok;
+    Ref<Node> _goPanel, _goRewardPanel, _goRankRewardItem, _goRankRewardPanel;
+    Ref<Node> _goRankRewardItem_[4];
+    Ref<Node> _nothingLeft;
+    std::vector<Ref<RewardItemItemView>> _items, _rankItems;
+    UserData* _userData = nullptr;
+    IIndicator* _indicator = nullptr;
+    std::vector<int> _rewardSteps;
+    std::vector<std::pair<std::string, int>> _rewards;
+    std::shared_ptr<GuildBingoRewardRankResponse::Data> _rankRewardData;
+    std::function<void()> _onSuccess;
+};
+
+}  // namespace orvale

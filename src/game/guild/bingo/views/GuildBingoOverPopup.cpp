@@ -1,0 +1,233 @@
+// The end of a guild bingo event: the line rewards never claimed and the guild's rank reward, claimed together.
+#include "game/guild/bingo/GuildBingoOverPopup.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
+#include "game/data/UserProfileSaveServerController.h"
+#include "game/foundation/ReactiveAssistant.h"
+#include "game/guild/GuildController.h"
+#include "game/guild/GuildLocal.h"
+#include "game/guild/bingo/GuildBingoPopup.h"
+#include "game/net/NetWorkController.h"
+#include "game/offers/views/RewardCells.h"
+#include "game/shop/ShopDataUtils.h"
+#include "game/ui/Indicator.h"
+#include "game/ui/views/DialogPopup.h"
+
+namespace orvale {
+
+std::optional<GuildBingoRewardData> GuildBingoOverPopup::Normalised(GuildBingoRewardData reward) {
+    // Rank tiers may name coins and energy the old way, and "0" for an empty slot.
+    if (reward.id == "0" || reward.id.empty()) return std::nullopt;
+    if (reward.id == "Gold") reward.id = "Coin";
+    if (reward.id == "Engergy") reward.id = "Energy";
+    return reward;
+}
+
+void GuildBingoOverPopup::Grant(const std::vector<GuildBingoRewardData>& rewards) {
+    for (const auto& entry : rewards)
+        if (const auto reward = Normalised(entry))
+            ShopDataUtils::TryGetItem(reward->id, reward->cnt, EarnedBy::ETC, true);
+}
+
+void GuildBingoOverPopup::ShowNetworkDialog() {
+    if (DialogPopup::Instance)
+        DialogPopup::Instance->DialogForget("UIDownloadAsset_Desc_2", "Popup_title_networkerror", "Dialog_OK", true,
+                                            false);
+}
+
+int GuildBingoOverPopup::GetCurrentRank() { return GuildBingoPopup::BingoRewardInfo(); }
+
+void GuildBingoOverPopup::Construct(UserData& userData, IIndicator& indicator) {
+    _userData = &userData;
+    _indicator = &indicator;
+}
+
+void GuildBingoOverPopup::Bind(Refs& refs) {
+    BasePopup::Bind(refs);
+    refs("btn_Claim", Btn_Claim);
+    refs("btn_Ok", Btn_Ok);
+    refs("goPanel", _goPanel);
+    refs("goRewardPanel", _goRewardPanel);
+    refs("items", _items);
+    refs("goRankRewardItem", _goRankRewardItem);
+    refs("goRankRewardItem_1", _goRankRewardItem_[0]);
+    refs("goRankRewardItem_2", _goRankRewardItem_[1]);
+    refs("goRankRewardItem_3", _goRankRewardItem_[2]);
+    refs("goRankRewardItem_4", _goRankRewardItem_[3]);
+    refs("goRankRewardPanel", _goRankRewardPanel);
+    refs("rankItems", _rankItems);
+    refs("nothingLeft", _nothingLeft);
+}
+
+void GuildBingoOverPopup::Awake() {
+    BasePopup::Awake();
+    ReactiveAssistant::OnClickSoundAsObservable(Btn_Claim).Subscribe(this, [this] { OnClaimButtonClicked(); });
+    ReactiveAssistant::OnClickSoundAsObservable(Btn_Ok).Subscribe(this, [this] { Hide(); });
+}
+
+Task<std::shared_ptr<GuildBingoData>> GuildBingoOverPopup::PostGuildBingoInfo(Owner) {
+    if (GuildBingoPopup::IsInternetNotReachable()) co_return nullptr;
+    const auto reply = co_await NetWorkController::AsyncPost<GuildBingoInfoResponse>(GuildBingoInfoRequest());
+    if (reply.code != 200 || !reply.data || !reply.data->missionInfo) co_return nullptr;
+    co_return reply.data;
+}
+
+Task<GuildBingoOverPopup::PostResult> GuildBingoOverPopup::PostGuildBingoRankReward(std::vector<int> step) {
+    _rankRewardData = nullptr;
+    if (GuildBingoPopup::IsInternetNotReachable()) co_return PostResult::Disconnected;
+    const auto reply = co_await NetWorkController::AsyncPost<GuildBingoRewardRankResponse>(
+        GuildBingoRewardRankRequest(std::move(step)));
+    if (reply.data) _rankRewardData = reply.data;
+    if (reply.code == 8005) co_return PostResult::AlreadyRewarded;
+    if (reply.code == 200) co_return PostResult::Success;
+    co_return PostResult::Fail;
+}
+
+Task<> GuildBingoOverPopup::ShowAsync(std::function<void()> onSuccess) {
+    _onSuccess = std::move(onSuccess);
+    _goPanel->SetActive(true);
+    _goRankRewardPanel->SetActive(false);
+    _rewardSteps.clear();
+    _rewards.clear();
+    if (!GuildBingoPopup::BingoData) GuildBingoPopup::SetGuildBingoData(co_await PostGuildBingoInfo(this));
+    if (!GuildBingoPopup::RankData && GuildController::Instance)
+        GuildBingoPopup::SetGuildBingoRankData(co_await GuildController::Instance->PostGuildBingoRank());
+
+    const auto& card = GuildBingoPopup::BingoData;
+    const auto& rank = GuildBingoPopup::RankData;
+    if (card && card->my_point >= card->need_point) {
+        for (const auto& line : card->rewardInfo) {
+            if (!GuildBingoPopup::IsBingoCleared(line.step) || GuildBingoPopup::IsRewardEarned(line.step)) continue;
+            _rewardSteps.push_back(line.step);
+            for (const auto& entry : line.rewardInfo) {
+                const auto reward = Normalised(entry);
+                if (!reward) continue;
+                auto found = std::ranges::find_if(_rewards, [&](const auto& pair) { return pair.first == reward->id; });
+                if (found == _rewards.end()) found = _rewards.insert(_rewards.end(), {reward->id, 0});
+                found->second += reward->cnt;
+            }
+        }
+    }
+    for (size_t k = 0; k < _items.size(); ++k) {
+        const bool used = k < _rewards.size();
+        _items[k]->GetNode()->SetActive(used);
+        if (used) {
+            _items[k]->SetView(RewardItemInfo(_rewards[k].first, _rewards[k].second));
+            _items[k]->GetNode()->SetAlpha(1);
+        }
+    }
+    // Without the card or the ranking there is nothing to decide on: the player hears of the network, the popup
+    // offers only to close, and the event stays offered.
+    const bool known = card && rank;
+    if (!known) ShowNetworkDialog();
+    const bool rewarded = rank && rank->rewarded;
+    const bool claimable = known && !rewarded && (!_rewardSteps.empty() || card->my_point >= card->rank_need_point);
+    _goRewardPanel->SetActive(!_rewardSteps.empty() && !rewarded);
+    Btn_Claim->GetNode()->SetActive(claimable);
+    Btn_Ok->GetNode()->SetActive(!claimable);
+    _nothingLeft->SetActive(!claimable);
+    if (known && !claimable) _userData->Guild->BingoData.isEndPopupShowed = true;
+    Show();
+    Btn_Claim->SetInteractable(true);
+}
+
+Task<> GuildBingoOverPopup::OnClaimButtonClicked() {
+    if (GuildBingoPopup::RankData && GuildBingoPopup::RankData->rewarded) {
+        Hide();
+        co_return;
+    }
+    Btn_Claim->SetInteractable(false);
+    if (!co_await OnAllRewardClaimClicked(_rewardSteps)) Btn_Claim->SetInteractable(true);
+}
+
+Task<bool> GuildBingoOverPopup::OnAllRewardClaimClicked(std::vector<int> steps) {
+    const auto busy = _indicator->ScopeLock();
+    const PostResult result = co_await PostGuildBingoRankReward(std::move(steps));
+    // A success that names nothing granted is no answer either.
+    if (result == PostResult::Disconnected || result == PostResult::Fail ||
+        (result == PostResult::Success && !_rankRewardData)) {
+        ShowNetworkDialog();
+        co_return false;
+    }
+    if (result == PostResult::AlreadyRewarded) {
+        Hide();
+        co_return true;
+    }
+    const auto granted = _rankRewardData ? _rankRewardData : std::make_shared<GuildBingoRewardRankResponse::Data>();
+    if (!granted->stepRewardInfo.empty()) {
+        if (!GuildBingoPopup::BingoData) GuildBingoPopup::SetGuildBingoData(co_await PostGuildBingoInfo(this));
+        if (const auto card = GuildBingoPopup::BingoData) {
+            for (int step : granted->stepRewardInfo) {
+                const auto line = std::ranges::find_if(card->rewardInfo, [&](const auto& r) { return r.step == step; });
+                if (line != card->rewardInfo.end()) Grant(line->rewardInfo);
+            }
+        }
+    }
+    Grant(granted->rewardInfo);
+    _userData->Guild->BingoData.isEndPopupShowed = true;
+    if (UserProfileSaveController::Instance) UserProfileSaveController::Instance->Save(true);
+    if (UserProfileSaveServerController::Instance) UserProfileSaveServerController::Instance->RequestAsync();
+    PlayGetEffect(*granted);
+    if (auto onSuccess = std::exchange(_onSuccess, {})) onSuccess();
+    try {
+        if (GuildBingoPopup::BingoData && GuildController::Instance)
+            AnalyticsController::LogEvent_BINGO_END(*GuildBingoPopup::BingoData,
+                                                    GuildController::Instance->guildInfoData.guild.get());
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("the end of the bingo was not logged: ") + error.what());
+    }
+    co_return true;
+}
+
+Task<> GuildBingoOverPopup::PlayGetEffect(GuildBingoRewardRankResponse::Data data) {
+    Btn_Claim->GetNode()->SetActive(false);
+    _nothingLeft->SetActive(false);
+    std::vector<GuildBingoRewardData> rankRewards;
+    for (const auto& entry : data.rewardInfo)
+        if (const auto reward = Normalised(entry)) rankRewards.push_back(*reward);
+    _goRankRewardItem->SetActive(!rankRewards.empty());
+    const int tier = GetCurrentRank();
+    for (int i = 0; i < 4; ++i) _goRankRewardItem_[i]->SetActive(i == tier);
+    for (const auto& slot : _items) {
+        if (!slot->GetNode()->ActiveSelf()) continue;
+        slot->GetEffect();
+        Tweens::Fade(slot->GetNode(), 0, 0.2f);
+        co_await Clock::Timer(0.2);
+    }
+    if (rankRewards.empty()) {
+        Hide();
+        co_return;
+    }
+    for (size_t l = 0; l < _rankItems.size(); ++l) {
+        const bool used = l < rankRewards.size();
+        _rankItems[l]->GetNode()->SetActive(used);
+        if (used) {
+            _rankItems[l]->SetView(RewardItemInfo(rankRewards[l].id, rankRewards[l].cnt));
+            _rankItems[l]->GetNode()->SetAlpha(1);
+        }
+    }
+    co_await Clock::Timer(0.3);
+    _goPanel->SetActive(false);
+    _goRankRewardPanel->SetActive(true);
+    _goRankRewardPanel->SetScale(0.6f);
+    Tweens::Scale(_goRankRewardPanel, 1.f, 0.25f);
+    co_await Clock::Timer(2.5);
+    for (const auto& slot : _rankItems) {
+        if (!slot->GetNode()->ActiveSelf()) continue;
+        slot->GetEffect();
+        Tweens::Fade(slot->GetNode(), 0, 0.2f);
+        co_await Clock::Timer(0.2);
+    }
+    Hide();
+}
+
+ORVALE_COMPONENT(GuildBingoOverPopup)
+
+}  // namespace orvale

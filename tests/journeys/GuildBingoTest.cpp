@@ -1,0 +1,162 @@
+#include "engine/base/Calendar.h"
+#include "engine/base/Settings.h"
+
+#include <cstdlib>
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
+#include "game/data/UserData.h"
+#include "game/guild/GuildLocal.h"
+#include "game/guild/bingo/GuildBingoPopup.h"
+#include "game/profile_mail/ProfileDataLocal.h"
+#include "game/ui/UIViewController.h"
+#include "support/BoardJourney.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+/// A player who founds a guild on a Tuesday, while the week's bingo card runs on the in-process server.
+struct GuildBingoJourney : testing::Test {
+    GuildBingoJourney() {
+        Calendar::UseVirtual(DateTime(2026, 3, 3, 12, 0, 0));
+        auto save = Saves::After(80);
+        save->Level = 10;
+        save->ProfileData->NickName = "Bingo Fan";
+        save->Jewel = 100;
+        game.StartOn(*save);
+        game.Tap("guildButton");
+        game.Wait(1);
+        game.Tap("inputField_GuildName");
+        game.Type("Bingo Pals");
+        game.Type("\n");
+        game.Tap("btn_GuildCreate");
+        game.Wait(2);
+        for (int i = 0; i < 4 && !game.Get<UIViewController>().IsEmpty(); ++i) {
+            game.Back();
+            game.Wait(0.5f);
+        }
+    }
+    ~GuildBingoJourney() override { Settings::Override("offline", false); }
+
+    UserData& Save() { return game.Get<UserData>(); }
+    std::shared_ptr<MergeBoardLocal> Board() { return Save().FindBoard(MergeBoardIdent::Main); }
+    /// Fills empty cells of the main board with `count` items of the type.
+    void Give(ItemType type, int count) {
+        const auto board = Board();
+        for (int cell = Define::BoardCol * Define::BoardRowMax - 1; cell >= 0 && count > 0; --cell) {
+            auto& slot = board->BoardItems(cell % Define::BoardCol, cell / Define::BoardCol);
+            if (slot) continue;
+            slot = std::make_shared<MergeItemLocal>();
+            slot->ItemType = type;
+            --count;
+        }
+    }
+    const GuildBingoData::MissionInfo& FirstCell() { return GuildBingoPopup::BingoData->missionInfo->front(); }
+
+    Driver game;
+};
+
+TEST_F(GuildBingoJourney, ADeliveryTakesTheGoalItemsAndOfflineTakesNothing) {
+    game.Until("guildBingoButton");
+    game.Tap("guildBingoButton");
+    game.Wait(2);
+    ASSERT_TRUE(game.Shown("ViewGuildBingo"));
+    ASSERT_TRUE(GuildBingoPopup::BingoData);
+    const auto type = *EnumFromName<ItemType>(FirstCell().goal_id);
+    const int need = FirstCell().goal_cnt;
+    const int before = GuildBingoPopup::GetMainBoardItemCount(type);
+    Give(type, need + 2 - before);
+    ASSERT_EQ(GuildBingoPopup::GetMainBoardItemCount(type), need + 2);
+
+    game.Tap("bingoCell0");
+    game.Wait(0.5f);
+    Settings::Override("offline", true);
+    game.Tap("bingoSend");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("ViewDialog")) << "the network dialog";
+    EXPECT_EQ(GuildBingoPopup::GetMainBoardItemCount(type), need + 2) << "nothing is taken offline";
+    EXPECT_FALSE(Save().Guild->BingoData.isEventParticipated);
+    game.Tap("ViewDialog/buttonOK");
+    game.Wait(0.5f);
+    ASSERT_TRUE(game.Shown("ViewGuildBingo")) << "a failed delivery keeps the card open";
+
+    Settings::Override("offline", false);
+    game.Tap("bingoCell0");
+    game.Wait(0.5f);
+    game.Tap("bingoSend");
+    game.Wait(1);
+    EXPECT_EQ(GuildBingoPopup::GetMainBoardItemCount(type), 2);
+    EXPECT_EQ(FirstCell().submit_count, 1);
+    EXPECT_GT(Save().BingoMyPoint.Value(), 0);
+    EXPECT_TRUE(Save().Guild->BingoData.isEventParticipated);
+    EXPECT_TRUE(game.Shown("bingoCell0/animSubmitPoint")) << "the points earned rise from the cell";
+}
+
+TEST_F(GuildBingoJourney, AfterTheEndTheNextStartOffersWhatIsLeftOnce) {
+    game.Until("guildBingoButton");
+    game.Tap("guildBingoButton");
+    game.Wait(2);
+    const auto type = *EnumFromName<ItemType>(FirstCell().goal_id);
+    Give(type, FirstCell().goal_cnt);
+    game.Tap("bingoCell0");
+    game.Wait(0.5f);
+    game.Tap("bingoSend");
+    game.Wait(1);
+    ASSERT_TRUE(Save().Guild->BingoData.isEventParticipated);
+
+    // Sunday: the card is over but still served.
+    Calendar::UseVirtual(DateTime(2026, 3, 8, 12, 0, 0));
+    game.Restart();
+    game.Until("ViewGuildBingoOver");
+    if (std::getenv("BINGO_SHOTS")) game.Shot("/tmp/gb_over.png");
+    if (game.Shown("bingoOverClaim")) game.Tap("bingoOverClaim");
+    else game.Tap("bingoOverOk");
+    game.UntilGone("ViewGuildBingoOver");
+    EXPECT_TRUE(Save().Guild->BingoData.isEndPopupShowed);
+
+    game.Restart();
+    game.Wait(5);
+    EXPECT_FALSE(game.Shown("ViewGuildBingoOver")) << "offered once";
+}
+
+TEST_F(GuildBingoJourney, TheBoardsBingoButtonOpensTheCardOnTheItemsSquare) {
+    game.Until("guildBingoButton");
+    game.Tap("guildBingoButton");
+    game.Wait(2);
+    const auto& cell = (*GuildBingoPopup::BingoData->missionInfo)[5];
+    const auto type = *EnumFromName<ItemType>(cell.goal_id);
+    game.Back();
+    game.Wait(0.5f);
+    Board()->BoardItems(0, 0) = MergeItemLocalFactory::CreateDefault(type);
+    game.OpenBoard();
+    game.Settle();
+    game.Tap("0,0");
+    game.Wait(0.5f);
+    if (std::getenv("BINGO_SHOTS")) game.Shot("/tmp/gb_board.png");
+    ASSERT_TRUE(game.Shown("bingoButton"));
+    game.Tap("bingoButton");
+    game.Wait(2);
+    ASSERT_TRUE(game.Shown("ViewGuildBingo"));
+    const auto popup = UIViewController::CheckView<GuildBingoPopup>("GuildBingo");
+    ASSERT_TRUE(popup && popup->SelectedMission());
+    EXPECT_EQ(popup->SelectedMission()->goal_id, cell.goal_id) << "the first square that asks for the item";
+}
+
+TEST_F(GuildBingoJourney, TheGuideOpensFromTheCardAndTheRankingListsThePlayer) {
+    game.Until("guildBingoButton");
+    game.Tap("guildBingoButton");
+    game.Wait(2);
+    EXPECT_EQ(Save().Guild->BingoData.tutorialStep, 1) << "the first tap on the city's button";
+    game.Tap("btnTutorial");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("ViewGuideGuildBingo"));
+    EXPECT_EQ(Save().Guild->BingoData.tutorialStep, 2);
+    game.Tap("guideBingoOk");
+    game.Wait(1);
+    game.Tap("bingoTabRank");
+    game.Wait(2);
+    EXPECT_TRUE(game.Shown("UIItem_BingoRank0"));
+}
+
+}  // namespace
+}  // namespace orvale
