@@ -44,6 +44,9 @@ public:
     /// Binds the cells in view again.
     void RefreshActiveCells();
 
+    /// The length along the list of a cell of that template, as it stands in the template; for sizes that grow from it.
+    float PrefabSize(const Prefab& prefab) { return TemplateSize(KindOf(prefab)); }
+
     int Count() const { return static_cast<int>(_rows.size()); }
     /// Empty while that row is out of view.
     Ref<Node> CellAt(int index) const;
