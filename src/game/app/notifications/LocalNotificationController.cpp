@@ -9,6 +9,7 @@
 #include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/CollectionUtils.h"
+#include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
@@ -20,6 +21,8 @@ namespace orvale {
 namespace {
 
 constexpr TimeSpan DailyDealTime(8, 30, 0);
+/// A bingo line that waits for its reward is called for at the same hour.
+constexpr TimeSpan BingoRewardTime(8, 30, 0);
 
 template <class Entries>
 void RemoveDueBefore(Entries& entries, DateTime time) {
@@ -48,7 +51,7 @@ void LocalNotificationController::SetNotifications() {
     AddDailyDeal(schedule);
     AddEnergy(schedule);
     AddProducers(schedule);
-    // TODO(guild): above level 5, the bingo's unclaimed reward at 08:30 and its end 7, 5 and 3 days ahead
+    AddBingo(schedule);
     AddFlashSale(schedule);
     AddTimedDecorations(schedule);
     AddLemonTree(schedule);
@@ -123,6 +126,28 @@ void LocalNotificationController::AddLemonTree(NotificationSchedule& schedule) c
         const DateTime due = event.EndTime.Value().AddHours(-hours);
         if (due > AppUtils::GetGameTime())
             schedule.AddPendingNotification(NotificationType::LemonTree, {LocalPushType::LemonTree, due});
+    }
+}
+
+void LocalNotificationController::AddBingo(NotificationSchedule& schedule) const {
+    const auto& card = GuildBingoPopup::BingoData;
+    if (!card || !GuildBingoPopup::IsBingoEnabled() || _userData.Level.Value() <= 5) return;
+    // The first cleared line that waits for its reward is called for this morning; lines after it are not looked at.
+    bool allCleared = true;
+    for (const auto& line : card->rewardInfo) {
+        const bool cleared = GuildBingoPopup::IsBingoCleared(line.step);
+        allCleared = allCleared && cleared;
+        if (cleared && !GuildBingoPopup::IsRewardEarned(line.step)) {
+            const DateTime morning = AppUtils::GetFlooredGameTime_Day() + BingoRewardTime;
+            schedule.AddWithReminders(NotificationType::BingoReward, {LocalPushType::BingoReward, morning});
+            break;
+        }
+    }
+    if (allCleared) return;
+    // A card with squares still to fill: a week, five days and three days before it ends.
+    for (const int days : {7, 5, 3}) {
+        schedule.AddPendingNotification(NotificationType::BingoQuest,
+                                        {LocalPushType::BingoQuest, GuildBingoPopup::BingoEndTime.AddDays(-days)});
     }
 }
 

@@ -23,6 +23,7 @@ private:
     void AddFlashSale(NotificationSchedule& schedule) const;
     void AddTimedDecorations(NotificationSchedule& schedule) const;
     void AddLemonTree(NotificationSchedule& schedule) const;
+    void AddBingo(NotificationSchedule& schedule) const;
 
     UserData& _userData;
     EnergyController& _energy;
