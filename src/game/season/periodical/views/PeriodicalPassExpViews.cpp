@@ -15,9 +15,9 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/LocText.h"
+#include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
 #include "game/season/LobbyEventPassStepData.h"
 #include "game/season/periodical/PeriodicalEventController.h"
-#include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
 #include "game/season/periodical/PeriodicalEventMessages.h"
 #include "game/season/periodical/PeriodicalTheme.h"
 #include "game/ui/widgets/LoadingSlider.h"
@@ -59,7 +59,7 @@ bool CanEarnPeriodicalEventPointView::IsPassEarnType() const {
 void CanEarnPeriodicalEventPointView::Bind(Refs& refs) {
     refs("textPoint", Text_Point);
     refs("lobbyEventEarnType", _lobbyEventEarnType);
-    refs.Optional("parent", _parent);
+    refs.Optional("parentEventPoints", _parent);
 }
 
 void CanEarnPeriodicalEventPointsObjView::SetText(int point) {

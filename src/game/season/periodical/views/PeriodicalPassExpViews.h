@@ -31,7 +31,7 @@ private:
     int _point = 10;
     LobbyEventEarnType _lobbyEventEarnType = LobbyEventEarnType::None;
     ReactiveProperty<int> _rxPoint{0};
-    /// The lobby-event badges whose earn kind this badge takes, when the template names them.
+    /// The lobby-event badges whose earn kind this badge takes, when the template names them (`parentEventPoints`).
     Ref<CanEarnEventPointsObjView> _parent;
 };
 
