@@ -17,6 +17,8 @@ Card {
     QuestBoardIcon { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 6 }
     // The garden points the order earns toward the week's pass, while a pass runs.
     CanEarnPeriodicalEventPoint { id: canEarnPeriodicalEventPointView; x: 8; y: 10; width: 110; height: 46 }
+    // And what it earns for a running season.
+    LobbyEventBadges { id: canEarnEventPointsObjView; lobbyEventEarnType: "FlowerBoardQuest"; x: parent.width - 158; y: 96 }
 
     HBox {
         id: goReward

@@ -50,6 +50,8 @@ Node {
             OutlinedText { x: 46; y: 44; width: 46; height: 40; size: 28; tone: "purple"; term: "Order_Double"; wrap: false }
         }
         VipCountdown { id: limtVip; x: -4; y: 102; width: 112 }
+        // What the order earns for a running season, on the tray's rim.
+        LobbyEventBadges { id: canEarnEventPointsObjView; lobbyEventEarnType: "QuestComplete"; x: 4; y: 64 }
 
         Node {
             id: side

@@ -46,6 +46,8 @@ Dialog {
         }
     }
     QuestRewardRow { id: rewardRow; active: popup.hasRewards }
+    // What completing the quest earns for a running season.
+    LobbyEventBadges { id: canEarnEventPointsObjView; lobbyEventEarnType: "QuestComplete" }
     HBox {
         spacing: 24
         align: "start"

@@ -11,6 +11,7 @@ Dialog {
 
     Sprite { width: 520; height: 560; sprite: "shop_board_expand" }
     BodyText { width: popup.contentWidth; size: 42; term: "Shop_BoardExpand_Desc" }
-    // TODO(lobby_event): badges with the entry's event points
+    // What the purchase earns for a running season.
+    LobbyEventBadges { id: canEarnEventPointsObjView; lobbyEventEarnType: "ShopPurchase" }
     ShopPopupPrice { id: shopItem }
 }

@@ -5,8 +5,11 @@
 #include "game/economy/GetEffectController.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
+#include "game/shop/DataShop.h"
 #include "game/shop/PurchasedMsg.h"
 #include "game/shop/ShopLocal.h"
+#include "game/shop/views/ShopEventPoints.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
@@ -27,15 +30,19 @@ private:
     static constexpr int FirstLevel = 4;
     static constexpr float ExpandSeconds = 1.2f;
 
-    void Bind(Refs& refs) override { refs("btnBuy", _btnBuy); }
+    void Bind(Refs& refs) override {
+        refs("btnBuy", _btnBuy);
+        refs.Optional("canEarnEventPointsObjView", _canEarnEventPointsObjView);
+    }
 
     void Awake() override {
         ReactiveAssistant::OnClickSoundAsObservable(_btnBuy).Subscribe(
             this, [] { UIViewController::ShowView(ViewDB::ExpandBoard); });
-        // TODO(lobby_event): show the event points that the purchase earns
     }
 
     void OnEnable() override {
+        if (!_shopData) _shopData = DataShop::GetData("BoardExpand_0");
+        ShowShopEventPoints(_canEarnEventPointsObjView.Get(), _shopData.get());
         // A frame later, so that the popup opens over the finished screen.
         Clock::AfterFrames(WhileEnabled(), 1,
                            [this] { _boards->IsShowBuyBoardAnim ? PlayAnimRefresh() : OfferOnce(); });
@@ -66,6 +73,8 @@ private:
     MergeBoardController* _boards = nullptr;
     UserData* _userData = nullptr;
     Ref<Button> _btnBuy;
+    Ref<CanEarnEventPointsObjView> _canEarnEventPointsObjView;
+    ShopData _shopData;
 };
 
 ORVALE_COMPONENT(ItemContentsView)

@@ -1,11 +1,13 @@
 #include "game/decorations/ChangeObjectController.h"
 
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Scenes.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
+#include "game/data/AtlasConfig.h"
 #include "game/data/ItemDataUtils.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
@@ -18,6 +20,7 @@
 #include "game/decorations/LobbyObjectMessages.h"
 #include "game/decorations/slots/ChangeablePressInteractionObj.h"
 #include "game/decorations/views/ChangeObjectPopup.h"
+#include "game/economy/GetEffectController.h"
 #include "game/foundation/CollectionUtils.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/offers/SubscribeVIPController.h"
@@ -187,9 +190,21 @@ void ChangeObjectController::PayItems() {
                                                                    _slot->Index(), _slot->GetNode()->Position(),
                                                                    EventPointEarnedCategory::FlowerPlanting);
     }
-    // TODO(lobby_event): when IsBoosterFlower(item), fly its sticker from the slot to the booster's HUD button
+    FlyBoosterSticker(item);
     AddPlantingPassExp(item, count);
     ReportPlanting(EnumName(item), count);
+}
+
+void ChangeObjectController::FlyBoosterSticker(ItemType item) const {
+    std::string sticker;
+    if (!LobbyEventController::Instance || !LobbyEventController::Instance->IsBoosterFlower(item, sticker) ||
+        sticker.empty())
+        return;
+    Vec2 from{};
+    if (SceneGame::Exist() && SceneGame::Instance->cameraManager)
+        from = SceneGame::Instance->cameraManager->WorldToScreenPoint(_slot->GetNode()->Position());
+    // The boosters show on the energy bar, which is where the sticker lands.
+    GetEffectController::Get(AtlasConfig::GetLobbyObject(sticker), from, FindInjected("RectTransformEnergy"));
 }
 
 void ChangeObjectController::AddPlantingPassExp(ItemType item, int count) const {

@@ -93,6 +93,8 @@ private:
     bool HasDecoration(const std::string& key) const;
     void PayItems();
     /// Planting during a weekly pass earns its experience.
+    /// A booster flower of a running season sends its sticker to the boosters on the HUD.
+    void FlyBoosterSticker(ItemType item) const;
     void AddPlantingPassExp(ItemType item, int count) const;
     void PlaceDecoration();
     void ReportPlanting(const std::string& item, int count) const;

@@ -13,6 +13,8 @@
 #include "game/economy/LevelController.h"
 #include "game/economy/RewardController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/LobbyEventDesign.h"
 #include "game/profile_mail/ProfileImageController.h"
 #include "game/profile_mail/ProfileImageDesign.h"
 
@@ -108,6 +110,20 @@ std::string TryGetSprite(const std::string& itemKey, int itemCount) {
     }
 }
 
+static ItemType LobbyEventPointIconItem() {
+    // The points of the running event wear the first item of its category; spring's when none has one.
+    if (const auto& events = LobbyEventController::Instance) {
+        for (const std::string& key : events->GetCurrentEvents()) {
+            const auto* row = Design::Find<LobbyEventDesign>(key);
+            const auto category = row ? EnumFromName<ItemCategory>(row->ItemCategoryName) : std::nullopt;
+            if (!category) continue;
+            const auto first = static_cast<ItemType>(static_cast<int>(*category) + 1);
+            if (IsEnumMember(first)) return first;
+        }
+    }
+    return ItemType::chuntian_22_jingyanzhi_01;
+}
+
 std::string TryGetSprite_Shop(const std::string& itemKey, int itemCount) {
     switch (KindOf(itemKey)) {
         case Kind::Coin: return CurrenciesData::GetCoinShopIcon(itemCount);
@@ -121,8 +137,7 @@ std::string TryGetSprite_Shop(const std::string& itemKey, int itemCount) {
             return AtlasConfig::GetLobbyObject(row.RewardIconKey.empty() ? row.IconKey : row.RewardIconKey);
         }
         case Kind::ProfileImage: return AtlasConfig::GetProfileIcon(Design::Get<ProfileImageDesign>(itemKey).Index);
-        // TODO(lobby_event): the first item of the running event's ItemCategoryName
-        case Kind::LobbyEventPoint: return AtlasConfig::GetItemIcon(ItemType::chuntian_22_jingyanzhi_01);
+        case Kind::LobbyEventPoint: return AtlasConfig::GetItemIcon(LobbyEventPointIconItem());
         case Kind::Item: return AtlasConfig::GetItemIcon(ItemOf(itemKey));
     }
 }

@@ -10,7 +10,10 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/CollectionUtils.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
+#include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/LobbyEventDesign.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/quests/QuestLocal.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
 #include "game/shop/ShopSection.h"
@@ -33,8 +36,9 @@ void RemoveDueBefore(Entries& entries, DateTime time) {
 
 }  // namespace
 
-LocalNotificationController::LocalNotificationController(UserData& userData, EnergyController& energy)
-    : _userData(userData), _energy(energy) {
+LocalNotificationController::LocalNotificationController(UserData& userData, EnergyController& energy,
+                                                         LobbyEventController& lobbyEvents)
+    : _userData(userData), _energy(energy), _lobbyEventManager(lobbyEvents) {
     if (!Notifications::IsAvailable()) return;
     Notifications::CancelAll();
     AnyOf(Application::OnPause().WhereTrue(), Application::OnQuit()).Subscribe(this, [this] { SetNotifications(); });
@@ -55,7 +59,7 @@ void LocalNotificationController::SetNotifications() {
     AddFlashSale(schedule);
     AddTimedDecorations(schedule);
     AddLemonTree(schedule);
-    // TODO(lobby_event): the start of each announced event, and the end of a running one 7 and 3 days ahead
+    AddLobbyEvents(schedule);
 
     std::vector<LocalNotification> notifications;
     for (const NotificationItem& item : schedule.Choose()) {
@@ -148,6 +152,23 @@ void LocalNotificationController::AddBingo(NotificationSchedule& schedule) const
     for (const int days : {7, 5, 3}) {
         schedule.AddPendingNotification(NotificationType::BingoQuest,
                                         {LocalPushType::BingoQuest, GuildBingoPopup::BingoEndTime.AddDays(-days)});
+    }
+}
+
+void LocalNotificationController::AddLobbyEvents(NotificationSchedule& schedule) const {
+    const DateTime today = AppUtils::GetGameTime().Date();
+    for (const LobbyEventDesign& event : Design::All<LobbyEventDesign>()) {
+        const DateTime start = event.GetPointStartDate();
+        const bool announced = std::ranges::all_of(event.StartNoticeQuest,
+                                                   [&](int id) { return _userData.Quest->Completed.Contains(id); });
+        if (announced && today < start && _lobbyEventManager.AfterFirstStartDate(event) && !event.NoticeName.empty() &&
+            today >= event.GetNoticeStartDate() && start < today.AddDays(30))
+            schedule.AddPendingNotification(NotificationType::LobbyEventNotic, {LocalPushType::LobbyEventNotic, start});
+        if (!_lobbyEventManager.CanEarnEventPoint(event)) continue;
+        const DateTime end = _lobbyEventManager.GetEventEndTime(event.Key);
+        for (const int days : {7, 3})
+            schedule.AddPendingNotification(NotificationType::LobbyEventEnd,
+                                            {LocalPushType::LobbyEventEnd, end.AddDays(-days)});
     }
 }
 

@@ -17,11 +17,18 @@
 #include "game/foundation/CollectionUtils.h"
 #include "game/foundation/UIPoolsManager.h"
 #include "game/friends/FriendsDataLocal.h"
+#include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/LobbyEventDesign.h"
+#include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/shop/ShopLocal.h"
+#include "game/ui/BasePopup.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 
 namespace orvale {
 namespace {
@@ -175,6 +182,41 @@ void CityDeveloper::PreiodicalDate() {
     if (PeriodicalEventController::Instance && PeriodicalEventController::Instance->IsPassEnabled().Value()) return;
     const double hours = (AppUtils::GetGameTime() - AppUtils::GetFlooredGameTime_Week()).TotalHours();
     if (hours < 96) AddTestTime(96 - hours, 0);
+}
+
+void CityDeveloper::AddLobbyEventPoint() {
+    if (LobbyEventController::Instance)
+        LobbyEventController::Instance->AddCurrentEventPoint(10000, 1000, {500, 500}, EventPointEarnedCategory::ETC);
+}
+
+void CityDeveloper::ClearQuestToLobbyEventShop() {
+    std::vector<int> quests;
+    for (const LobbyEventShopDesign& row : Design::All<LobbyEventShopDesign>()) {
+        if (row.LobbyEvent != "Summer_0") continue;
+        for (const int id : row.NeedCompleteQuest)
+            if (std::ranges::find(quests, id) == quests.end()) quests.push_back(id);
+    }
+    for (const int id : quests) Test_PassAllQuset(id, true);
+}
+
+void CityDeveloper::Date() {
+    const auto* summer = Design::Find<LobbyEventDesign>("Summer_0");
+    if (!summer) return AppUtils::Error("Failed to find Summer_0 in LobbyEventDesign!");
+    AddTestTime((summer->GetPointStartDate() - AppUtils::GetGameTime()).TotalHours(), 0);
+    const TimeSpan offset = AppUtils::TestTimeOffset;
+    BubbleupNoticeView::Toast(Format("GameTime\n{0}(+{1}h {2}m)", AppUtils::GetGameTime().ToString(),
+                                     static_cast<int64_t>(offset.TotalHours()), offset.Minutes()));
+}
+
+Task<> CityDeveloper::UntilQuest() {
+    if (!SceneGame::Exist()) co_return;
+    Test_TryTempPass();
+    for (const int quest : {4000, 2230, 3340, 3350, 3360, 5999}) Test_PassAllQuset(quest, true);
+    if (LobbyEventController::Instance)
+        LobbyEventController::Instance->AddCurrentEventPoint(100000, 1000, {500, 500}, EventPointEarnedCategory::ETC);
+    if (UIViewController::Instance && !UIViewController::Instance->IsEmpty())
+        co_await UIViewController::Instance->WaitUntilHideAll(2);
+    if (const auto dialogue = UIViewController::CheckView<BasePopup>(ViewDB::FullDialogue)) dialogue->Hide(false);
 }
 
 }  // namespace orvale

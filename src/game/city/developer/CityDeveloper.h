@@ -45,6 +45,14 @@ public:
     void ResetTestTime();
     /// Unless the weekly pass runs, moves the clock on to 96 hours into the game week, when this week's pass runs.
     void PreiodicalDate();
+    /// Points for the running lobby events, as a quest would give them.
+    void AddLobbyEventPoint();
+    /// Completes every quest that the summer event's shop asks for.
+    void ClearQuestToLobbyEventShop();
+    /// Moves the clock to the summer event's first day of points.
+    void Date();
+    /// Plays through to the summer event's quest, with points enough for its shop.
+    Task<> UntilQuest();
 
     /// The area of the last quest in the table.
     static std::string NewMap();

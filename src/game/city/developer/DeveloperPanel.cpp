@@ -99,8 +99,10 @@ class DeveloperPanel final : public BasePopup {
             PiggyBankController::Instance->AddAmount(100, PiggyBankController::PointEarnType::ConsumeEnergy);
             PiggyBankController::Instance->SetPoints();
         });
-        // TODO(lobby_event): "Get Pearl (10000)", "Clear the quest required for the lobby event", "Get summer event
-        // date" and "Until the summer event quest", with Test_PassAllQuset and AddTestTime
+        Add("Get Pearl (10000)", [] { Developer().AddLobbyEventPoint(); });
+        AddWhenIdle("Clear the quest required for the lobby event", [] { Developer().ClearQuestToLobbyEventShop(); });
+        Add("Get summer event date", [] { Developer().Date(); });
+        AddWhenIdle("Until the summer event quest", [] { Developer().UntilQuest(); });
         Add("Start Fortress event",
             [] { UserData::Instance->EventDataLocal->SetEvent(Design::Get<LocalEventDesign>("Fortress"), 100200); });
         Add("Show Fortress reward", [] { UIViewController::ShowView(ViewDB::EventFortressReward); });

@@ -1,7 +1,10 @@
 #include "game/decorations/views/ChangeObjectItemView.h"
 
 #include "engine/ui/Label.h"
+
+#include <algorithm>
 #include "game/board/design/DataItem.h"
+#include "game/board/design/ItemDesign.h"
 #include "game/data/AtlasConfig.h"
 #include "game/data/ItemDataUtils.h"
 #include "game/data/UserData.h"
@@ -13,6 +16,7 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/inventory/ItemCollectionController.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/season/PeriodicalEventLocal.h"
 #include "game/season/periodical/views/PeriodicalPassExpViews.h"
 
@@ -36,6 +40,7 @@ void ChangeObjectItemView::Bind(Refs& refs) {
     refs("tips", _tips);
     refs("tipsBg", _tipsBg);
     refs.Optional("periodicalBadge", _periodicalBadge);
+    refs("canEarnEventPointsObjView", _uiCanEarnEventPointsObj);
 }
 
 void ChangeObjectItemView::Construct(UserData& userData) {
@@ -77,8 +82,21 @@ void ChangeObjectItemView::SetObjectItem() {
     if (!data.IsNeedUnlock())
         _itemCount->SetText(Format("<color={0}>{1}</color>/{2}", data.IsLack() ? LackColour : EnoughColour,
                                    ItemDataUtils::GetTotalUsableItemCount(data.ItemType), data.NeedCount));
-    // TODO(lobby_event): as an ICanEarnEventPoint, badges with GetPoint(): NeedCount times the booster flower's points,
-    // or the item's LobbyEventPoint, while an event earns from FlowerPlanting
+}
+
+int ChangeObjectItemView::GetPoint() {
+    const auto& events = LobbyEventController::Instance;
+    if (!events || events->GetCurrentEvents(EventPointEarnedCategory::FlowerPlanting).empty()) return 0;
+    int perItem = 0;
+    if (!events->IsBoosterFlower(_dataChangeObject.ItemType, perItem)) {
+        const ItemDesign* item = DataItem::GetData(_dataChangeObject.ItemType);
+        perItem = item ? std::max(0, item->LobbyEventPoint) : 0;
+    }
+    return perItem * _dataChangeObject.NeedCount;
+}
+
+void ChangeObjectItemView::SetText(int point) {
+    _uiCanEarnEventPointsObj->SetText(point);
     if (_periodicalBadge) _periodicalBadge->SetText(GetPeriodicalEventPoint());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/decorations/ChangeObjectData.h"
+#include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
 
 #include <functional>
 
@@ -14,8 +15,13 @@ class Label;
 class UserData;
 
 /// One tile of the change popup.
-class ChangeObjectItemView final : public Component {
+class ChangeObjectItemView final : public Component, public ICanEarnEventPoint {
 public:
+    /// What planting the tile's item earns a running season: its booster-flower points or its own, for every
+    /// item it takes; 0 while no season takes planting points.
+    int GetPoint() override;
+    void SetText(int point) override;
+
     void Construct(UserData& userData);
 
     /// `index` is the tile's place in its grid.
@@ -42,6 +48,7 @@ private:
     Ref<Label> _title, _itemCount, _num, _countDown;
     Ref<Node> _tips, _tipsBg;
     Ref<CanEarnPeriodicalEventPointView> _periodicalBadge;
+    Ref<CanEarnEventPointsObjView> _uiCanEarnEventPointsObj;
 };
 
 }  // namespace orvale

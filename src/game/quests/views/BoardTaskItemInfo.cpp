@@ -11,6 +11,7 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestMessages.h"
@@ -85,6 +86,7 @@ void BoardTaskItemInfo::Bind(Refs& refs) {
     refs("vipSkipNum", _vipSkipNum);
     refs("vipSkipPrice", _vipSkipPrice);
     refs("limtVip", _limtVip);
+    refs.Optional("canEarnEventPointsObjView", _canEarnEventPointsObjView);
 }
 
 void BoardTaskItemInfo::Construct(QuestOrderController& orders, UserData& user) {
@@ -110,7 +112,6 @@ void BoardTaskItemInfo::SetItem(std::shared_ptr<QuestOrderProgressItem> quest) {
         if (!actor.empty()) _actor->SetSprite(actor);
         ShowRewards();
         if (_data->Id == BookOrder) PointOutOnce(_actor);
-        // TODO(lobby_event): show GetQuestOrderEventPoints while an event takes Main_Task points.
     }
     if (!isNew && !wasReady && _data->IsComplete()) GetComponent<Animator>()->Play("Cheer");
     Refresh();
@@ -129,6 +130,11 @@ void BoardTaskItemInfo::Refresh() {
     _vipJumpOrderButton->SetActive(!isReady && order.SkipCost != -1);
     _vipSkipPrice->SetText(order.SkipCost);
     ShowSkip();
+    if (_canEarnEventPointsObjView) {
+        const auto& events = LobbyEventController::Instance;
+        const bool taken = events && !events->GetCurrentEvents(EventPointEarnedCategory::Main_Task).empty();
+        _canEarnEventPointsObjView->SetText(taken ? QuestOrderController::GetQuestOrderEventPoints(order.Id) : 0);
+    }
 }
 
 void BoardTaskItemInfo::ShowNeeds(bool isUrgent) {

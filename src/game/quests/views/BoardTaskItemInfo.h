@@ -8,6 +8,7 @@
 
 namespace orvale {
 
+class CanEarnEventPointsObjView;
 class LimtVipPoint;
 class QuestOrderController;
 class UserData;
@@ -64,6 +65,7 @@ private:
     Ref<Button> _btnComplete, _btnCompleteVideo, _vipJumpOrderButton;
     Ref<Label> _goldText, _vipSkipNum, _vipSkipPrice;
     Ref<LimtVipPoint> _limtVip;
+    Ref<CanEarnEventPointsObjView> _canEarnEventPointsObjView;
 };
 
 }  // namespace orvale

@@ -105,7 +105,6 @@ bool QuestInfoPopup::Complete() {
         LobbyEventController::Instance->AddCurrentEventPoint(points, quest->Id, _buttonComplete->GetNode()->Position(),
                                                              EventPointEarnedCategory::Main_Task);
     }
-    // TODO(lobby_event): show those points on the popup while an event takes them.
     return true;
 }
 
@@ -121,6 +120,7 @@ void QuestInfoItemPopup::Bind(Refs& refs) {
     refs("handIcon", _handIcon);
     refs.Optional("targetEventCellViews", _targetEventCellViews);
     refs.Optional("buttonEventInfo", _buttonEventInfo);
+    refs.Optional("canEarnEventPointsObjView", _canEarnEventPointsObjView);
 }
 
 void QuestInfoItemPopup::Awake() {
@@ -164,7 +164,19 @@ void QuestInfoItemPopup::ShowGoal() {
     _buttonNotComplete_Event->SetActive(!isReady && LacksCurrency(quest));
     _handIcon->SetActive(isReady && !KnowsHowToComplete());
     ShowJewelOffer();
+    SetText(GetPoint());
     if (isReady && IsMainQuest()) ReportFirstTaps(quest.Id);
+}
+
+int QuestInfoItemPopup::GetPoint() {
+    const auto& events = LobbyEventController::Instance;
+    if (!events || events->GetCurrentEvents(EventPointEarnedCategory::Main_Task).empty()) return 0;
+    return IsMainQuest() ? QuestController::GetQuestEventPoints(_quest->Id)
+                         : CustomQuestController::GetQuestEventPoints(_quest->Id);
+}
+
+void QuestInfoItemPopup::SetText(int point) {
+    if (_canEarnEventPointsObjView) _canEarnEventPointsObjView->SetText(point);
 }
 
 void QuestInfoItemPopup::ShowJewelOffer() {

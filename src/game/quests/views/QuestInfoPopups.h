@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
 #include "game/quests/views/QuestRewardView.h"
 #include "game/quests/views/QuestRowViews.h"
 #include "game/ui/BasePopup.h"
@@ -38,7 +39,12 @@ private:
 class TargetEventCellItemView;
 
 /// For a quest that asks for items or currencies.
-class QuestInfoItemPopup final : public QuestInfoPopup {
+class QuestInfoItemPopup final : public QuestInfoPopup, public ICanEarnEventPoint {
+public:
+    /// The event points that completing the quest earns: 0 while no event takes quest points.
+    int GetPoint() override;
+    void SetText(int point) override;
+
 private:
     void Bind(Refs& refs) override;
     void Awake() override;
@@ -59,6 +65,7 @@ private:
     Ref<Button> _buttonCantComplete_Event, _buttonNotComplete_Event, _buttonJewelConversionCoin;
     Ref<Label> _jewelConversionCoinText, _currentGoldText;
     Ref<Node> _jewelOffer, _handIcon;
+    Ref<CanEarnEventPointsObjView> _canEarnEventPointsObjView;
 };
 
 /// For a quest that asks for a level.

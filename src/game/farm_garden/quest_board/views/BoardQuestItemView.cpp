@@ -1,4 +1,5 @@
 #include "game/farm_garden/quest_board/views/BoardQuestItemView.h"
+#include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
 
 #include "engine/anim/Tweens.h"
 #include "game/analytics/AnalyticsController.h"
@@ -78,6 +79,7 @@ void BoardQuestItemView::Bind(Refs& refs) {
     refs("imgSeed", _imgSeed);
     refs.Optional("canEarnPeriodicalEventPointsObjView", CanEarnPeriodicalEventPointsObjView);
     refs.Optional("canEarnPeriodicalEventPointView", CanEarnPeriodicalEventPointView);
+    refs.Optional("canEarnEventPointsObjView", _canEarnEventPointsObjView);
 }
 
 void BoardQuestItemView::Construct(UserData& userData, RewardController& rewardManager, LevelController& levelManager,
@@ -295,8 +297,8 @@ int BoardQuestItemView::GetPoint() const {
     return _dataFarmBoard->GetQuestEventPoints(_kind) * _dataFarmBoard->NeedItemCount(_kind);
 }
 
-void BoardQuestItemView::SetText(int) {
-    // TODO(lobby_event): the lobby-event point badges of the slot show `point`.
+void BoardQuestItemView::SetText(int point) {
+    if (_canEarnEventPointsObjView) _canEarnEventPointsObjView->SetText(point);
     const int passExp =
         _dataFarmBoard ? _dataFarmBoard->GetQuestPeriodicalEventPoints(_kind) * _dataFarmBoard->NeedItemCount(_kind)
                        : 0;

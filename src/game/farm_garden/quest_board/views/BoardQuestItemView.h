@@ -24,6 +24,7 @@ struct DataFarmBoard;
 struct FarmBoardQuestLocal;
 struct QuestBoardKind;
 class CanEarnPeriodicalEventPointView;
+class CanEarnEventPointsObjView;
 class CanEarnPeriodicalEventPointsObjView;
 class PeriodicalEventController;
 
@@ -86,6 +87,7 @@ private:
     Ref<Label> _textExpReward, _textGoldReward, _textSeedReward;
     Ref<Sprite> _imgSeed;
     Ref<CanEarnPeriodicalEventPointsObjView> CanEarnPeriodicalEventPointsObjView;
+    Ref<CanEarnEventPointsObjView> _canEarnEventPointsObjView;
     Ref<CanEarnPeriodicalEventPointView> CanEarnPeriodicalEventPointView;
     PeriodicalEventController* _periodicalEventManager = nullptr;
 };

@@ -1,6 +1,7 @@
 // The story screen of the dialogue events and its cells.
 
 #include "game/local_event/dialogue/views/EventDialogueViews.h"
+#include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/base/Design.h"
@@ -251,6 +252,8 @@ void EventDialogueItemView::Bind(Refs& refs) {
     refs.Optional("goBubbleArrowList", _goBubbleArrowList);
     refs.Optional("btnComplete", _btnComplete);
     refs.Optional("btnCantComplete", _btnCantComplete);
+    refs.Optional("canEarnEventPointsObjView", _canEarnEventPointsObjView);
+    refs.Optional("fortressEventPointsObjView", _fortressEventPointsObjView);
     refs("delaySec", delaySec);
 }
 
@@ -408,8 +411,9 @@ int EventDialogueItemView::GetPoint() const {
 }
 
 void EventDialogueItemView::SetText(int point) {
-    // TODO(lobby_event): hand the points to the CanEarnEventPointsObjView badges of the quest panel.
-    (void)point;
+    const bool fortress = _data && IsFortress(*_data);
+    if (_canEarnEventPointsObjView) _canEarnEventPointsObjView->SetText(fortress ? 0 : point);
+    if (_fortressEventPointsObjView) _fortressEventPointsObjView->SetText(fortress ? point : 0);
 }
 
 void EventDialogueItemView::TryPlayVoice(const Row* data) const {

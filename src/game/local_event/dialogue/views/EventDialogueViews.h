@@ -17,6 +17,8 @@
 
 namespace orvale {
 
+class CanEarnEventPointsObjView;
+
 class Button;
 class Label;
 class LobbyEventController;
@@ -223,6 +225,8 @@ private:
     std::vector<Ref<EventDialogueSelectInfoItemView>> _questSelectInfos;
     std::vector<Ref<Node>> _goCustomList, _goBubbleArrowList;
     Ref<Button> _btnComplete, _btnCantComplete;
+    /// The quest panel's season badges: the townsman's quests and the fortress's earn apart.
+    Ref<CanEarnEventPointsObjView> _canEarnEventPointsObjView, _fortressEventPointsObjView;
     float delaySec = 1;
 };
 

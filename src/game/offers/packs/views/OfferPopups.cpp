@@ -17,6 +17,8 @@
 #include "game/offers/views/RewardCells.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
+#include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
+#include "game/shop/views/ShopEventPoints.h"
 #include "game/shop/views/ShopItemView.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/views/DialogPopup.h"
@@ -281,12 +283,10 @@ public:
 private:
     void InitializeView() override {
         if (!shopData) shopData = DataShop::GetData(_targetKey);
-        // TODO(lobby_event): the badges under canEarnEventPointsObjView show the entry's LobbyEventPoint while an
-        // event takes points for shop purchases (GetCurrentEvents), each with IsApplyMultiple of its event and
-        // InAppKey.
+        ShowShopEventPoints(_canEarnEventPointsObjView.Get(), shopData.get());
     }
 
-    Ref<Node> _canEarnEventPointsObjView;
+    Ref<CanEarnEventPointsObjView> _canEarnEventPointsObjView;
     ShopData shopData;
 };
 

@@ -15,6 +15,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/LocText.h"
+#include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
 #include "game/season/LobbyEventPassStepData.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/periodical/PeriodicalEventMessages.h"
@@ -26,7 +27,11 @@ namespace orvale {
 
 void CanEarnPeriodicalEventPointView::Construct(PeriodicalEventController& eventManager) {
     _eventManager = &eventManager;
-    // TODO(lobby_event): the earn kind of a CanEarnEventPointsObjView on the parent, or of `_parent`, wins
+    if (const Ref<Node> parent = GetNode()->Parent()) {
+        if (const auto holder = parent->GetComponent<CanEarnEventPointsObjView>())
+            _lobbyEventEarnType = holder->lobbyEventEarnType;
+    }
+    if (_parent) _lobbyEventEarnType = _parent->lobbyEventEarnType;
     eventManager.IsPassEnabled()
         .CombineLatest(_rxPoint, [](bool enabled, int point) { return enabled && point > 0; })
         .Subscribe(this, [this](bool shown) { SetActive(shown && IsPassEarnType()); });
@@ -54,6 +59,7 @@ bool CanEarnPeriodicalEventPointView::IsPassEarnType() const {
 void CanEarnPeriodicalEventPointView::Bind(Refs& refs) {
     refs("textPoint", Text_Point);
     refs("lobbyEventEarnType", _lobbyEventEarnType);
+    refs.Optional("parentEventPoints", _parent);
 }
 
 void CanEarnPeriodicalEventPointsObjView::SetText(int point) {

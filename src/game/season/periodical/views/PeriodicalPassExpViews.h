@@ -9,6 +9,7 @@
 namespace orvale {
 
 class Label;
+class CanEarnEventPointsObjView;
 class PeriodicalEventController;
 
 /// A badge on a quest or decoration card: the weekly pass's experience that the card's action would earn. It shows
@@ -30,6 +31,8 @@ private:
     int _point = 10;
     LobbyEventEarnType _lobbyEventEarnType = LobbyEventEarnType::None;
     ReactiveProperty<int> _rxPoint{0};
+    /// The lobby-event badges whose earn kind this badge takes, when the template names them (`parentEventPoints`).
+    Ref<CanEarnEventPointsObjView> _parent;
 };
 
 /// The badges of one card, filled at once.
