@@ -7,7 +7,7 @@ Node {
         { flag: "Energy", bar: energy, copy: energyCopy, placeholder: energyPlace },
         { flag: "Coin", bar: coins, copy: coinsCopy, placeholder: coinsPlace },
         { flag: "Jewel", bar: diamonds, copy: diamondsCopy, placeholder: diamondsPlace },
-        // TODO(guild): the Bingo bar and its copy
+        { flag: "Bingo", bar: bingo, copy: bingoCopy, placeholder: bingoPlace },
         { flag: "Shop", bar: shop, placeholder: shopPlace }
     ]
 
@@ -25,12 +25,15 @@ Node {
         Node { id: energyPlace; script: "TopHudView"; x: 220; width: 232 }
         Node { id: coinsPlace; script: "TopHudView"; x: 460; width: 250 }
         Node { id: diamondsPlace; script: "TopHudView"; x: 718; width: 240 }
+        // No screen of the game asks for the bingo bar with the diamonds, so it takes their place.
+        Node { id: bingoPlace; script: "TopHudView"; x: 718; width: 240 }
         Node { id: shopPlace; script: "TopHudView"; x: 968; width: 104; active: false }
 
         LevelBar { id: levelCopy; place: levelPlace; active: false; enabled: false }
         EnergyBar { id: energyCopy; place: energyPlace; active: false; enabled: false }
         CoinBar { id: coinsCopy; place: coinsPlace; active: false; enabled: false }
         DiamondBar { id: diamondsCopy; place: diamondsPlace; active: false; enabled: false }
+        BingoBar { id: bingoCopy; place: bingoPlace; active: false; enabled: false }
 
         LevelBar { id: level; name: "levelBar"; place: levelPlace; injectId: "RectTransformLevel" }
         EnergyBar {
@@ -43,6 +46,7 @@ Node {
         }
         CoinBar { id: coins; name: "coinBar"; place: coinsPlace; injectId: "RectTransformGold" }
         DiamondBar { id: diamonds; name: "diamondBar"; place: diamondsPlace; injectId: "RectTransformJewel" }
+        BingoBar { id: bingo; name: "bingoBar"; place: bingoPlace; active: false }
 
         IconButton {
             id: shop
