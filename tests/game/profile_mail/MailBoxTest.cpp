@@ -1,7 +1,9 @@
 #include "engine/base/Calendar.h"
+#include "engine/base/JsonMapping.h"
 #include "game/foundation/AppUtils.h"
 #include "game/profile_mail/MailBoxController.h"
 #include "game/profile_mail/MailDataLocal.h"
+#include "game/profile_mail/MailPackets.h"
 #include "game/quests/QuestRules.h"
 #include "game/shop/ShopController.h"
 
@@ -134,6 +136,24 @@ TEST_F(MailBoxTest, TheWelcomeLetterPaysItsGiftOnceAndIsRemembered) {
     EXPECT_EQ(Count(), 0);
     EXPECT_FALSE(MailBoxController::Claim(letter, Saved(), {}));
     EXPECT_EQ(user->Jewel.Value(), 20);
+}
+
+TEST_F(MailBoxTest, TheDevelopersSevenTestMailsAreBuiltInUnderIdsNoServerMailTakes) {
+    Restart({});
+    MailBoxController::AddDummyData();
+    std::vector<int> ids;
+    for (const MailBoxData& mail : *MailBoxController::MailDatas)
+        if (mail.DummyType == DummyType::Dummy) ids.push_back(mail.UniqueID);
+    // The last four share one id, as the developer's table has them.
+    EXPECT_EQ(ids, (std::vector{-1, -2, -3, -5, -5, -5, -5}));
+}
+
+TEST(MailClaimRequest, NamesTheMailItClaims) {
+    const Json request = ToJson(TryGetMailRequest(-3));
+    EXPECT_EQ(request["umid"].AsInt(), -3);
+    const auto reply = FromJson<TryGetMailResponse>(Json::Parse(R"({"data":{"rewardInfo":[{"id":"1001","cnt":5}]}})"));
+    ASSERT_EQ(reply.data.rewardInfo.size(), 1u);
+    EXPECT_EQ(reply.data.rewardInfo[0].cnt, 5);
 }
 
 }  // namespace
