@@ -15,6 +15,7 @@
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/Indicator.h"
 #include "support/Await.h"
+#include "support/ChannelClient.h"
 #include "support/Devices.h"
 #include "support/ServerProcess.h"
 
@@ -31,52 +32,15 @@ struct NoIndicator final : IIndicator {
 };
 
 /// Another game's chat connection, straight on the socket.
-class Line {
+class Line : public ChannelClient {
 public:
-    explicit Line(const std::string& token) {
-        QObject::connect(&_socket, &QWebSocket::textMessageReceived,
-                         [this](const QString& text) { frames.push_back(Json::Parse(text.toStdString())); });
-        std::string url = Settings::GetString("serverUrl");
-        url.replace(0, 4, "ws");
-        QNetworkRequest request(QUrl(QString::fromStdString(url + "/ws")));
-        request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + token));
-        _socket.open(request);
-        Until([this] { return _socket.state() == QAbstractSocket::ConnectedState; });
-    }
-
-    Json Ask(Json frame) {
-        _socket.sendTextMessage(QString::fromStdString(frame.Set("cid", "c").Dump()));
-        Json reply;
-        Until([&] {
-            for (const Json& f : frames) {
-                if (f.Find("cid")) reply = f;
-            }
-            return !reply.IsNull();
-        });
-        std::erase_if(frames, [](const Json& f) { return f.Find("cid"); });
-        return reply;
-    }
+    using ChannelClient::ChannelClient;
 
     std::vector<std::string> Heard() const {
         std::vector<std::string> texts;
-        for (const Json& frame : frames) {
-            if (const Json* message = frame.Find("channel_message")) {
-                texts.push_back(ChatMessageData::Parse((*message)["content"].AsString()).MessageContent);
-            }
-        }
+        for (const std::string& content : Contents()) texts.push_back(ChatMessageData::Parse(content).MessageContent);
         return texts;
     }
-
-    static void Until(const std::function<bool()>& done) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < 8000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-
-    std::vector<Json> frames;
-
-private:
-    QWebSocket _socket;
 };
 
 /// Two games on one real server: the first plays with the guild's controllers, the second talks on a socket of its

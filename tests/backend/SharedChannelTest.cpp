@@ -10,6 +10,7 @@
 #include "platform/Network.h"
 #include "platform/RealtimeSocket.h"
 #include "support/Await.h"
+#include "support/ChannelClient.h"
 #include "support/Devices.h"
 #include "support/ServerProcess.h"
 
@@ -17,58 +18,16 @@ namespace orvale::backend {
 namespace {
 
 /// A game's chat connection to a real server.
-class Client {
+class Client : public ChannelClient {
 public:
-    explicit Client(const std::string& token) {
-        QObject::connect(&_socket, &QWebSocket::textMessageReceived,
-                         [this](const QString& text) { frames.push_back(Json::Parse(text.toStdString())); });
-        std::string url = Settings::GetString("serverUrl");
-        url.replace(0, 4, "ws");
-        QNetworkRequest request(QUrl(QString::fromStdString(url + "/ws")));
-        request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + token));
-        _socket.open(request);
-        QObject::connect(&_socket, &QWebSocket::disconnected, [this] { closed = true; });
-        Until([this] { return _socket.state() == QAbstractSocket::ConnectedState || closed; });
-    }
-
-    Json Ask(Json frame) {
-        const size_t before = frames.size();
-        _socket.sendTextMessage(QString::fromStdString(frame.Set("cid", "c").Dump()));
-        Until([&] {
-            return frames.size() > before && std::ranges::any_of(frames, [](const Json& f) { return f.Find("cid"); });
-        });
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
-            if (it->Find("cid")) {
-                Json reply = *it;
-                std::erase_if(frames, [](const Json& f) { return f.Find("cid"); });
-                return reply;
-            }
-        }
-        return {};
-    }
+    using ChannelClient::ChannelClient;
 
     std::vector<std::string> Heard() const {
         std::vector<std::string> texts;
-        for (const Json& frame : frames) {
-            if (frame.Find("channel_message")) {
-                texts.push_back(
-                    Json::Parse(frame["channel_message"]["content"].AsString())["MessageContent"].StringOr());
-            }
-        }
+        for (const std::string& content : Contents())
+            texts.push_back(Json::Parse(content)["MessageContent"].StringOr());
         return texts;
     }
-
-    static void Until(const std::function<bool()>& done) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-
-    std::vector<Json> frames;
-    bool closed = false;
-
-private:
-    QWebSocket _socket;
 };
 
 struct SharedChannelTest : testing::Test {

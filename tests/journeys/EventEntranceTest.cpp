@@ -7,33 +7,14 @@
 #include "game/local_event/LocalEventController.h"
 #include "game/local_event/board/EventEntranceArrow.h"
 #include "game/ui/ScreenController.h"
+#include "support/LemonGroveJourney.h"
 #include "support/Testing.h"
 
 namespace orvale {
 namespace {
 
-/// A player who opens the lemon grove at the restored stand and goes back to town.
-struct EventEntrance : testing::Test {
-    EventEntrance() { save->Gold = 500; }
-
-    void OpenGroveAndLeave() {
-        game.StartOn(*save);
-        game.LookAt("OrchardFrontGate");
-        game.Tap("EventQuestArrow");
-        game.Tap("buttonComplete");
-        game.Until("lemonCustomers");
-        game.Wait(1);
-        game.Tap("exitButton");
-        game.Until("lemonBoardButton");
-        game.LookAt("OrchardFrontGate");
-        game.Wait(1);
-    }
+struct EventEntrance : LemonGroveJourney {
     Ref<EventEntranceArrow> Marker() { return SceneGame::Instance->questMarkManager->FindEventEntranceArrow("Lemon"); }
-    ScreenState Screen() { return game.Get<ScreenController>().ScreenState().Value(); }
-    EventDataLocal& Event() { return *game.Get<UserData>().EventDataLocal; }
-
-    Driver game;
-    std::shared_ptr<UserData> save = Saves::After(75);
 };
 
 TEST_F(EventEntrance, TheRunningGroveHasAStarAtTheStandThatLeadsToItsBoard) {

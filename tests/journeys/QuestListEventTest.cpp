@@ -3,32 +3,13 @@
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/ui/ScreenController.h"
+#include "support/LemonGroveJourney.h"
 #include "support/Testing.h"
 
 namespace orvale {
 namespace {
 
-/// A player who has opened the lemon grove and gone back to town.
-struct QuestListEvent : testing::Test {
-    QuestListEvent() { save->Gold = 500; }
-
-    void OpenGroveAndLeave() {
-        game.StartOn(*save);
-        game.LookAt("OrchardFrontGate");
-        game.Tap("EventQuestArrow");
-        game.Tap("buttonComplete");
-        game.Until("lemonCustomers");
-        game.Wait(1);
-        game.Tap("exitButton");
-        game.Until("lemonBoardButton");
-        game.Wait(1);
-    }
-    ScreenState Screen() { return game.Get<ScreenController>().ScreenState().Value(); }
-    EventDataLocal& Event() { return *game.Get<UserData>().EventDataLocal; }
-
-    Driver game;
-    std::shared_ptr<UserData> save = Saves::After(75);
-};
+struct QuestListEvent : LemonGroveJourney {};
 
 TEST_F(QuestListEvent, TheRunningGroveLeadsTheListWithItsTimeAndPlayTakesThePlayerToItsBoard) {
     OpenGroveAndLeave();
