@@ -56,6 +56,13 @@ struct GuildScreensJourney : testing::Test {
         Tap("uiViewGuildSearchList/GuildItemView_0");
         ASSERT_TRUE(game.Shown("ViewGuildInfo"));
     }
+    /// Finds an open guild and joins it from its card.
+    void JoinBySearch(std::string_view name) {
+        SearchAndOpen(name);
+        Tap("ViewGuildInfo/btn_GuildJoin");
+        Tap("ViewGuildJoinCheck/btn_GuildJoin");
+        game.Wait(2);
+    }
     /// Back to the town, through every popup that is open.
     void BackToTown() {
         for (int i = 0; i < 6 && !game.Get<UIViewController>().IsEmpty(); ++i) {
@@ -189,15 +196,7 @@ TEST_F(GuildScreensJourney, ALineIsSentMaskedAndAnEmoticonShowsOnTheSendersSide)
 
 TEST_F(GuildScreensJourney, AMemberOfAnOpenGuildCannotManageAndLeavesForSevenDays) {
     StartAt(6, "Ada");
-    Tap("guildButton");
-    Tap("goPanelJoin/secondTab");
-    Tap("btn_SearchGuild");
-    TypeInto("inputFieldGuildName", "Lanterns");
-    Tap("ViewGuildSearch/btn_Search");
-    Tap("uiViewGuildSearchList/GuildItemView_0");
-    Tap("ViewGuildInfo/btn_GuildJoin");
-    Tap("ViewGuildJoinCheck/btn_GuildJoin");
-    game.Wait(2);
+    JoinBySearch("Lanterns");
     ASSERT_FALSE(GuildIdController::Instance().Id.empty());
     ASSERT_TRUE(game.Shown("goPanelGuild"));
     Tap("goPanelGuild/secondTab");
@@ -214,12 +213,7 @@ TEST_F(GuildScreensJourney, AMemberOfAnOpenGuildCannotManageAndLeavesForSevenDay
 
     // The guild it left is closed to it for a week.
     BackToTown();
-    Tap("guildButton");
-    Tap("goPanelJoin/secondTab");
-    Tap("btn_SearchGuild");
-    TypeInto("inputFieldGuildName", "Lanterns");
-    Tap("ViewGuildSearch/btn_Search");
-    Tap("uiViewGuildSearchList/GuildItemView_0");
+    SearchAndOpen("Lanterns");
     game.Tap("ViewGuildInfo/btn_GuildJoin");
     game.Wait(0.3f);
     EXPECT_TRUE(ToastedTerm("GuildErrorMessage_LeaveGuild"));
@@ -253,15 +247,7 @@ TEST_F(GuildScreensJourney, AGuildPackBoughtIsPostedToTheChatAndTheBuyerCannotCl
 
 TEST_F(GuildScreensJourney, AlonePlayerSeesAResidentGuildTalkOverTheDay) {
     StartAt(6, "Ada");
-    Tap("guildButton");
-    Tap("goPanelJoin/secondTab");
-    Tap("btn_SearchGuild");
-    TypeInto("inputFieldGuildName", "Lanterns");
-    Tap("ViewGuildSearch/btn_Search");
-    Tap("uiViewGuildSearchList/GuildItemView_0");
-    Tap("ViewGuildInfo/btn_GuildJoin");
-    Tap("ViewGuildJoinCheck/btn_GuildJoin");
-    game.Wait(2);
+    JoinBySearch("Lanterns");
     ASSERT_FALSE(GuildIdController::Instance().Id.empty());
     const size_t before = game.Get<GuildController>().DicGuildChatList().size();
     BackToTown();
