@@ -51,6 +51,14 @@ public:
         Take(id, member, true);
     }
 
+    /// Numbered references in order, one member each: `refs.Numbered("btnReward", 1, _btnReward)` takes "btnReward1",
+    /// "btnReward2" and so on, as many as the array holds.
+    template <class Members>
+    void Numbered(std::string_view stem, int first, Members& members) {
+        int number = first;
+        for (auto& member : members) Take(std::string(stem) + std::to_string(number++), member, true);
+    }
+
     /// As above, but a missing reference stays empty.
     template <class T>
     void Optional(std::string_view id, T& member) {

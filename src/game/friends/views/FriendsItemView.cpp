@@ -66,13 +66,9 @@ void FriendsItemView::Bind(Refs& refs) {
     refs("textFamiliarity", Text_Familiarity);
     refs("objGet", Obj_Get);
     refs("objFamiliarity", Obj_Familiarity);
-    refs("btnGift0", Btn_Gift[0]);
-    refs("btnGift1", Btn_Gift[1]);
-    refs("btnGift2", Btn_Gift[2]);
-    refs("btnRequestFriend0", Btn_RequestFriend[0]);
-    refs("btnRequestFriend1", Btn_RequestFriend[1]);
-    refs("btnReceivedFriend0", Btn_ReceivedFriend[0]);
-    refs("btnReceivedFriend1", Btn_ReceivedFriend[1]);
+    refs.Numbered("btnGift", 0, Btn_Gift);
+    refs.Numbered("btnRequestFriend", 0, Btn_RequestFriend);
+    refs.Numbered("btnReceivedFriend", 0, Btn_ReceivedFriend);
     refs("btnRemoveFriend", Btn_RemoveFriend);
     refs("btnSend", Btn_Send);
     refs("btnGet", Btn_Get);

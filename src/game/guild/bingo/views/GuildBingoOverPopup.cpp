@@ -57,10 +57,7 @@ void GuildBingoOverPopup::Bind(Refs& refs) {
     refs("goRewardPanel", _goRewardPanel);
     refs("items", _items);
     refs("goRankRewardItem", _goRankRewardItem);
-    refs("goRankRewardItem_1", _goRankRewardItem_[0]);
-    refs("goRankRewardItem_2", _goRankRewardItem_[1]);
-    refs("goRankRewardItem_3", _goRankRewardItem_[2]);
-    refs("goRankRewardItem_4", _goRankRewardItem_[3]);
+    refs.Numbered("goRankRewardItem_", 1, _goRankRewardItem_);
     refs("goRankRewardPanel", _goRankRewardPanel);
     refs("rankItems", _rankItems);
     refs("nothingLeft", _nothingLeft);

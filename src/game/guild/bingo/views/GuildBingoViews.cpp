@@ -302,10 +302,7 @@ private:
         refs("goRank1", _goRank1);
         refs("goRank2", _goRank2);
         refs("goRank3", _goRank3);
-        refs("btnReward1", _btnReward[0]);
-        refs("btnReward2", _btnReward[1]);
-        refs("btnReward3", _btnReward[2]);
-        refs("btnReward4", _btnReward[3]);
+        refs.Numbered("btnReward", 1, _btnReward);
         refs("goLeader", _goLeader);
         refs("goSubLeader", _goSubLeader);
         refs("goBgMy", _goBgMy);
