@@ -65,6 +65,10 @@ std::vector<int> Fingerprint(const MergeBoardLocal& board) {
 
 }  // namespace
 
+Autoplayer::Autoplayer(Driver& game) : _game(game), _errands(Errand::All()) {}
+
+Autoplayer::~Autoplayer() = default;
+
 void Autoplayer::Play(int quests) {
     std::string error;
     const Lifetime listening;
@@ -78,7 +82,7 @@ void Autoplayer::Play(int quests) {
         if (QuestController::Instance->IsAreaCompleted(chapter.MapKey)) _reported.insert(chapter.MapKey);
     }
 
-    const auto progress = [this] { return CompletedQuests() + User().QuestOrder->Completed.Count(); };
+    const auto progress = [this] { return CompletedQuests() + User().QuestOrder->Completed.Count() + _errandProgress; };
     for (int idleTurns = 0; CompletedQuests() < goal; ++idleTurns) {
         const int before = progress();
         Turn();
@@ -90,12 +94,20 @@ void Autoplayer::Play(int quests) {
         idleTurns = 0;
         ReportChapters();
     }
+    if (!_met.empty()) std::printf("%s", Ledger().c_str());
+    std::fflush(stdout);
 }
 
 void Autoplayer::Turn() {
+    for (const auto& errand : _errands) {
+        if (errand->Attend(*this)) return;
+    }
     if (Attend() || LevelUp()) return;
-    // The story is played on the main board; a side board that something else opened is left at once, as it has
-    // no list of quests either.
+    for (const auto& errand : _errands) {
+        if (errand->Step(*this)) return;
+    }
+    // The story is played on the main board; a side board that no errand plays is left at once, as it has no list
+    // of quests either.
     if (IsOnBoard() && !EnumAssistant::IsMainBoard(MergeBoardController::Instance->Board()->BoardIdent()) &&
         Tap("exitButton", CoverSeconds))
         return;
@@ -211,11 +223,7 @@ void Autoplayer::Make(const BoardPlanner::Move& move) {
     constexpr float Beat = 0.2f;
     using Action = BoardPlanner::Action;
     const std::string cell = NameOf(move.cell);
-    if (move.action == Action::Merge) {
-        _game.Drag(cell, NameOf(move.onto));
-        ++_touches;
-        return _game.Pass(Beat);
-    }
+    if (move.action == Action::Merge) return Drag(cell, NameOf(move.onto), Beat);
     if (move.action == Action::TakeFromStorage) {
         Tap("inventoryStrip/" + EnumName(move.item), Beat);
         return;
@@ -238,6 +246,35 @@ bool Autoplayer::Tap(std::string_view target, float seconds) {
     ++_touches;
     _game.Pass(seconds);
     return true;
+}
+
+void Autoplayer::Drag(std::string_view from, std::string_view to, float seconds) {
+    _game.Drag(from, to);
+    ++_touches;
+    _game.Pass(seconds);
+}
+
+void Autoplayer::Press(Vec2 pixel, float seconds) {
+    _game.Press(pixel);
+    ++_touches;
+    _game.Pass(seconds);
+}
+
+void Autoplayer::Met(const std::string& what) { _met.insert(what); }
+
+void Autoplayer::Finished(const std::string& what, const std::string& detail) {
+    _met.insert(what);
+    _finished[what] = detail;
+}
+
+std::string Autoplayer::Ledger() const {
+    std::string text;
+    for (const std::string& what : _met) {
+        const auto finished = _finished.find(what);
+        if (finished == _finished.end()) text += "met      " + what + "\n";
+        else text += "finished " + what + (finished->second.empty() ? "" : " (" + finished->second + ")") + "\n";
+    }
+    return text;
 }
 
 UserData& Autoplayer::User() const { return _game.Get<UserData>(); }

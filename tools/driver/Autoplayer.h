@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+
 #include "driver/BoardPlanner.h"
 #include "driver/Driver.h"
+#include "driver/Errand.h"
 
 namespace orvale {
 
@@ -11,11 +14,31 @@ class Autoplayer {
 public:
     static constexpr int WholeStory = std::numeric_limits<int>::max();
 
-    explicit Autoplayer(Driver& game) : _game(game) {}
+    explicit Autoplayer(Driver& game);
+    ~Autoplayer();
 
-    /// Until this many more main quests are complete, or none is left. Prints a line as each chapter ends.
-    /// Throws, saying where, when it is stuck or an error is logged.
+    /// Until this many more main quests are complete, or none is left. Prints a line as each chapter ends, and at
+    /// the end what the errands met and finished. Throws, saying where, when it is stuck or an error is logged.
     void Play(int quests);
+
+    // For the errands.
+    Driver& Game() { return _game; }
+    UserData& User() const;
+    bool IsOnBoard() const;
+    /// Taps a target if it is there, and lets its effect begin.
+    bool Tap(std::string_view target, float seconds = 0.6f);
+    /// Drags between two targets and lets the move begin.
+    void Drag(std::string_view from, std::string_view to, float seconds = 0.2f);
+    /// Presses a window pixel.
+    void Press(Vec2 pixel, float seconds = 0.6f);
+    /// Something the player will want to come back to, such as a side board's order, was done: the bot is not stuck.
+    void Progressed() { ++_errandProgress; }
+    /// For the report at the end: an event, pass or feature that the player came upon ("Halloween_0 event")...
+    void Met(const std::string& what);
+    /// ...and one that it saw to its end (its prize taken, its pass claimed). Details are kept per name, last wins.
+    void Finished(const std::string& what, const std::string& detail = {});
+    /// What was met and finished so far, one line each.
+    std::string Ledger() const;
 
 private:
     void Turn();
@@ -28,11 +51,7 @@ private:
     bool MoveOnBoard();
     void Make(const BoardPlanner::Move& move);
     void StayAway();
-    /// Taps a target if it is there, and lets its effect begin.
-    bool Tap(std::string_view target, float seconds = 0.6f);
 
-    UserData& User() const;
-    bool IsOnBoard() const;
     std::vector<QuestNeeds> Tasks() const;
     int CompletedQuests() const;
     void ReportChapters();
@@ -43,6 +62,10 @@ private:
     /// Board moves in a row that changed nothing.
     int _futileMoves = 0;
     std::set<std::string> _reported;
+    std::vector<std::unique_ptr<Errand>> _errands;
+    int _errandProgress = 0;
+    std::set<std::string> _met;
+    std::map<std::string, std::string> _finished;
 };
 
 }  // namespace orvale
