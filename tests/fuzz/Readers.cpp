@@ -574,8 +574,39 @@ private:
             game("group/list", R"({"name":"%Lan%","limit":30,"members":29})"),
             game("group/join", R"({"group_id":"x"})"),
             game("group/kick", R"({"group_id":"x","user_ids":["resident-04"]})"),
+            game("function/update_group", R"({"guild_id":"x","desc":"by the lake","open":true,"meta":{"logo":2}})"),
+            game("function/reject_join_user", R"({"guild_id":"x","uid":"resident-05"})"),
+            game("function/group_notifications", "{}"),
+            game("group/list_user", R"({"user_id":"$id"})"),
+            game("group/users", R"({"group_id":"x","limit":30})"),
+            game("group/add", R"({"group_id":"x","user_ids":["resident-04"]})"),
+            game("group/promote", R"({"group_id":"x","user_ids":["resident-04"]})"),
+            game("group/demote", R"({"group_id":"x","user_ids":["resident-04"]})"),
+            game("group/ban", R"({"group_id":"x","user_ids":["resident-04"]})"),
+            game("group/leave", R"({"group_id":"x"})"),
+            game("group/delete", R"({"group_id":"x"})"),
+            game("function/update_account", R"({"display_name":"Ada","avatar_url":"","profile_image":2})"),
+            game("function/get_metadata", "{}"),
+            game("function/find_user_by_tag", R"({"tag":"ABCD1234"})"),
+            game("function/update_user_stats", R"({"level":4,"play_time":60})"),
+            game("function/claim_social_reward", "{}"),
+            game("function/send_social_network_invite", R"({"network":"mail"})"),
+            game("function/set_servoorvale_id", R"({"id":"x"})"),
+            game("function/update_social_map", "{}"),
+            game("friend/delete", R"({"ids":["resident-02"]})"),
+            game("friend/block", R"({"ids":["resident-02"]})"),
             "/api/redeem/mail\n\n"
             R"({"device_id":"the-first-device"})",
+            "/api/guildBingo/prewviewInfo\n\n"
+            R"({"device_id":"the-first-device"})",
+            "/api/guildBingo/info\n\n"
+            R"({"device_id":"the-first-device","groupId":"x"})",
+            "/api/guildBingo/rewardBingo\n\n"
+            R"({"device_id":"the-first-device","groupId":"x","step":0})",
+            "/api/guildBingo/rank\n\n"
+            R"({"device_id":"the-first-device","groupId":"x"})",
+            "/api/guildBingo/rewardRank\n\n"
+            R"({"device_id":"the-first-device","groupId":"x","steps":[0,1]})",
             "/api/guildBingo/submit\n\n"
             R"({"device_id":"the-first-device","groupId":"x","mid":3,"items":["huapen_02"]})",
         };
@@ -647,6 +678,7 @@ private:
             send(chat("HELP_ENERGY", R"({"sender_uid":"$me","target_uid":"$me","requestMessageKey":"k1"})")),
             send(chat("BUY_PACKAGE", R"({"packageKey":"Guild_Offer_1","requestMessageKey":"k2"})")),
             send(chat("BINGO_NOTICE", R"({"bid":1,"reward_id":"Gold","reward_cnt":5})")),
+            send(chat("BENEFIT_PACKAGE", R"({"key":"Guild_Offer_1","target_uid":"$me","requestMessageKey":"k2"})")),
             send(R"({"messagetype":4,"messagecontent":"x"})"),
         };
     }
