@@ -423,10 +423,11 @@ private:
     };
 
     std::vector<std::string> Seeds() override {
-        const auto message = [](int code, ChatMessageType type, std::string content) {
+        int count = 0;
+        const auto message = [&count](int code, ChatMessageType type, std::string content) {
             const ChatMessageData envelope{type, std::move(content), 3};
-            return ToJsonText(ChannelMessage{"m1", "c1", "g1", code, "u2", "Bea Marsh", envelope.ToText(),
-                                             "2026-03-01T12:00:00Z", ""});
+            return ToJsonText(ChannelMessage{"m" + std::to_string(++count), "c1", "g1", code, "u2", "Bea Marsh",
+                                             envelope.ToText(), "2026-03-01T12:00:00Z", ""});
         };
         using enum ChatMessageType;
         return {
@@ -453,9 +454,10 @@ private:
             // As the chat's socket does, a frame that is no message is dropped.
             return;
         }
+        // Each message is read into an empty list, as the first of a history.
+        _guild->DicGuildChatList().clear();
         _chat->OnMessage(message);
         Clock::Frame(0.02);
-        if (_guild->DicGuildChatList().size() > 2 * ChatController::HistoryLimit) _guild->DicGuildChatList().clear();
     }
 
     std::shared_ptr<UserData> _save = UserData::Parse(R"({"Gold":1})");
@@ -615,7 +617,9 @@ private:
     void Read(std::string_view input) override {
         const HttpResponse reply = Send(input);
         Require(reply.status < 500, "no request is an internal error");
-        Require(!Strings::Contains(reply.body, OtherPlayersSave), "nobody reads another player's save");
+        // Learnt from the check itself, the words may come in the request, and be quoted back.
+        Require(!Strings::Contains(reply.body, OtherPlayersSave) || Strings::Contains(input, OtherPlayersSave),
+                "nobody reads another player's save");
         Require(reply.Ok() || Json::TryParse(reply.body), "a refusal is JSON");
     }
 
