@@ -87,13 +87,20 @@ bool IsEmoticon(std::string_view text) {
 }
 
 /// Angle brackets become look-alikes, so that no screen can take a player's text for markup.
+/// Tags become look-alike angle marks, line breaks and tabs spaces, and other control characters (terminal escapes,
+/// C1 codes) go.
 std::string WithoutMarkup(std::string_view text) {
     std::string plain;
-    for (const char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
         if (c == '<') plain += "\u2039";
         else if (c == '>') plain += "\u203a";
         else if (c == '\n' || c == '\r' || c == '\t') plain += ' ';
-        else plain.push_back(c);
+        else if (c < 0x20 || c == 0x7f) continue;
+        else if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xa0 &&
+                 static_cast<unsigned char>(text[i + 1]) >= 0x80)
+            ++i;
+        else plain.push_back(text[i]);
     }
     return plain;
 }
