@@ -11,6 +11,7 @@
 #include "game/guild/ChatController.h"
 #include "game/guild/ChatRecords.h"
 #include "game/guild/GuildIdController.h"
+#include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "platform/Network.h"
 #include "support/Testing.h"
@@ -28,6 +29,9 @@ struct PeerMarkupTest : testing::Test {
         save->Level = 6;
         save->ProfileData->NickName.SetValue("Ada");
         game.StartOn(*save);
+    }
+
+    void FoundGuild() {
         Tap("guildButton");
         game.Tap("inputField_GuildName");
         game.Type("Pier Crew");
@@ -49,8 +53,8 @@ struct PeerMarkupTest : testing::Test {
         return Json::TryParse(reply.body).value_or(Json());
     }
 
-    /// The other player signs in on her own device, takes her name, joins and says her line.
-    void PeerJoinsAndSpeaks() {
+    /// The other player signs in on her own device and takes her name; her session's token.
+    std::string Peer() {
         const auto config = backend::Config::FromSettings();
         const std::string token =
             Call("/session/device", "Key " + config.serverKey, Json::Object({{"device_id", "device-of-bea"}}))["token"]
@@ -58,10 +62,16 @@ struct PeerMarkupTest : testing::Test {
         const std::string bearer = "Bearer " + token;
         Call("/game/function/set_user_data", bearer,
              Json::Object({{"data", Json::Object({{"save_player_data", "x"}})}, {"level", 8}}));
-        ASSERT_EQ(Call("/game/function/create_profile", bearer,
+        EXPECT_EQ(Call("/game/function/create_profile", bearer,
                        Json::Object({{"user_name", std::string(PeerName)}, {"profile_image", 3}}))["status_code"],
                   Json(0));
-        Call("/game/group/join", bearer, Json::Object({{"group_id", guild}}));
+        return token;
+    }
+
+    /// She joins the guild and says her line.
+    void PeerJoinsAndSpeaks() {
+        const std::string token = Peer();
+        Call("/game/group/join", "Bearer " + token, Json::Object({{"group_id", guild}}));
         auto line = Network::LocalBackend().OpenRealtime(token, [](const std::string&) {});
         const auto send = [&](const Json& body) { Network::LocalBackend().Receive(line, body.Dump()); };
         send(Json::Object({{"cid", "1"}, {"channel_join", Json::Object({{"group_id", guild}})}}));
@@ -93,6 +103,7 @@ struct PeerMarkupTest : testing::Test {
 };
 
 TEST_F(PeerMarkupTest, ANameAndAChatLineWithTagsShowAsTheyWereWritten) {
+    FoundGuild();
     PeerJoinsAndSpeaks();
     game.Back();
     game.Wait(1);
@@ -105,6 +116,16 @@ TEST_F(PeerMarkupTest, ANameAndAChatLineWithTagsShowAsTheyWereWritten) {
     Tap("goPanelGuild/secondTab");
     const auto members = TaggedLabels();
     EXPECT_TRUE(std::ranges::count(members, std::string(PeerName)) > 0) << "the member list";
+}
+
+TEST_F(PeerMarkupTest, AFriendRequestFromATaggedNameShowsItAsWritten) {
+    const std::string token = Peer();
+    Call("/game/friend/add", "Bearer " + token, Json::Object({{"ids", Json::Array({UidController::Instance().Id()})}}));
+    Tap("friendsButton");
+    Tap("btnFriendsManaging");
+    Tap("tabRequest");
+    const auto requests = TaggedLabels();
+    EXPECT_TRUE(std::ranges::count(requests, std::string(PeerName)) > 0) << "the request list";
 }
 
 }  // namespace
