@@ -125,6 +125,7 @@ std::vector<std::function<void(UserData&, int)>> Claims() {
             Pay(6);
         },
         [](UserData& user, int n) {
+            // The server keeps which bingo lines were paid; the save keeps the lines that the player saw cleared.
             user.Guild->BingoData.clearedBingos.push_back(n);
             Pay(7);
         },
