@@ -86,9 +86,8 @@ bool IsEmoticon(std::string_view text) {
     return std::ranges::all_of(text.substr(Prefix.size()), [](unsigned char c) { return std::isdigit(c); });
 }
 
-/// Angle brackets become look-alikes, so that no screen can take a player's text for markup.
-/// Tags become look-alike angle marks, line breaks and tabs spaces, and other control characters (terminal escapes,
-/// C1 codes) go.
+/// Angle brackets become look-alikes, so that no screen can take a player's text for markup. Line breaks and tabs
+/// become spaces, and the other control characters (terminal escapes, C1 codes) go.
 std::string WithoutMarkup(std::string_view text) {
     std::string plain;
     for (size_t i = 0; i < text.size(); ++i) {
