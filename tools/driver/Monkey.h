@@ -9,7 +9,15 @@ namespace orvale {
 /// aimed at controls that a finger could reach. The same seed on the same save repeats exactly.
 class Monkey {
 public:
-    Monkey(Driver& game, uint64_t seed) : _game(game), _dice(seed) {}
+    /// Where to play more, and what never to press. Unbiased, the same seed plays as it always did.
+    struct Bias {
+        /// Buttons that open the screens to be played on, pressed now and then when they are shown.
+        std::vector<std::string> favoured;
+        /// Controls that are never pressed, nor anything inside them.
+        std::vector<std::string> avoided;
+    };
+
+    Monkey(Driver& game, uint64_t seed, Bias bias = {}) : _game(game), _dice(seed), _bias(std::move(bias)) {}
 
     /// Throws, naming the action, when an error is logged or a balance goes below zero.
     void Play(int actions);
@@ -22,9 +30,11 @@ private:
     Vec2 Somewhere();
     /// Another item of the kind that lies at `from`, so that some drags merge.
     Vec2 PartnerOf(Vec2 from);
+    bool IsAvoided(const Node* node) const;
 
     Driver& _game;
     Random _dice;
+    Bias _bias;
     std::string _doing;
 };
 

@@ -48,6 +48,17 @@ void Show(Driver& driver, const Words& words) {
     driver.Wait(1);
 }
 
+void PlayMonkey(Driver& driver, const Words& words) {
+    Monkey::Bias bias;
+    for (const std::string& word : Strings::Split(words.rest, ' ')) {
+        const auto list = [&](std::string_view prefix) { return Strings::Split(word.substr(prefix.size()), ','); };
+        if (word.starts_with("favour=")) bias.favoured = list("favour=");
+        else if (word.starts_with("avoid=")) bias.avoided = list("avoid=");
+        else if (!word.empty()) throw std::runtime_error("Neither favour= nor avoid=: " + word);
+    }
+    Monkey(driver, Random::Shared().NextBits(), std::move(bias)).Play(std::stoi(words.first));
+}
+
 void OpenLink(Driver& driver, const Words& words) {
     DeepLinks::Activate(words.all);
     driver.Wait(1);
@@ -80,7 +91,7 @@ const Command Commands[] = {
     {"load", "FILE.json", "restart on it", [](Driver& d, const Words& w) { d.Load(Json::Parse(Files::Read(w.all).value())); }},
     {"set", "A.B JSON", "restart with one value of the save replaced", [](Driver& d, const Words& w) { d.Set(w.first, Json::Parse(w.rest)); }},
     {"autoplay", "N|all", "play until this many more main quests are complete", [](Driver& d, const Words& w) { Autoplayer(d).Play(w.all == "all" ? Autoplayer::WholeStory : std::stoi(w.all)); }},
-    {"monkey", "N", "this many random actions", [](Driver& d, const Words& w) { Monkey(d, Random::Shared().NextBits()).Play(std::stoi(w.all)); }},
+    {"monkey", "N [favour=A,B] [avoid=C,D]", "this many random actions; now and then a tap on A or B, never on C or D", &PlayMonkey},
     {"show", "VIEW [KEY]", "open a view by name, to look at it, with a text argument such as an offer's shop key", &Show},
     {"link", "URL", "open a link in the running game, as the system would", &OpenLink},
 };
