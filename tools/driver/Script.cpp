@@ -81,6 +81,7 @@ const Command Commands[] = {
     {"look", "NAME", "the city's camera goes to this area or object", [](Driver& d, const Words& w) { d.LookAt(w.all); }},
     {"read", "TARGET", "tap through dialogue until it is visible", [](Driver& d, const Words& w) { d.ReadUntil(w.all); }},
     {"type", "TEXT", "", [](Driver& d, const Words& w) { d.Type(w.all); }},
+    {"enter", "", "the Enter key, which ends an edit", [](Driver& d, const Words&) { d.Type("\n"); }},
     {"back", "", "the back key", [](Driver& d, const Words&) { d.Back(); }},
     {"away", "SECONDS", "pause and resume", [](Driver& d, const Words& w) { d.Away(std::stof(w.all)); }},
     {"restart", "", "quit and start again", [](Driver& d, const Words&) { d.Restart(); }},
