@@ -67,7 +67,7 @@ void Monkey::Act() {
         {45, "back", [&] { _game.Back(); }},
         {15, "zoom", [&] { _game.Zoom(_dice.Range(-4, 5)); }},
         // Minutes as often as hours.
-        {8, "away", [&] { _game.Away(std::pow(LongestAbsence, _dice.Range(0.f, 1.f))); }},
+        {_bias.absences ? 8 : 0, "away", [&] { _game.Away(std::pow(LongestAbsence, _dice.Range(0.f, 1.f))); }},
         {1, "restart", [&] { _game.Relaunch(); }},
         {1, "kill", [&] { _game.Kill(); }},
         {_bias.favoured.empty() ? 0 : 60, "favoured",
