@@ -32,7 +32,7 @@ public:
             if (!player.Tap("bingoOverOk", 1)) player.Game().Back();
             return true;
         }
-        if (!_visiting) return false;
+        if (!_visiting || ++_turnsOnScreen > Touch::MostTurnsOnAScreen) return _visiting = false;
         if (Touch::OnTop(ViewDB::GuildBingo)) return Play(player);
         if (UIViewController::CheckView(ViewDB::GuildBingo)) return false;
         _visiting = false;
@@ -50,6 +50,7 @@ public:
         _lastVisit = AppUtils::GetGameTime();
         _turns = 0;
         _claimed.clear();
+        _turnsOnScreen = 0;
         return _visiting = player.Tap("guildBingoButton", 2);
     }
 
@@ -119,6 +120,7 @@ private:
     }
 
     DateTime _lastVisit;
+    int _turnsOnScreen = 0;
     bool _visiting = false;
     int _turns = 0;
     std::set<int> _claimed;

@@ -25,11 +25,12 @@ public:
         _given = Presents(player, FriendsController::InteractionGiveKey);
         _taken = Presents(player, FriendsController::InteractionReceiveKey);
         player.Met("Friends");
+        _turnsOnScreen = 0;
         return _visiting = player.Tap("friendsButton", 1);
     }
 
     bool Attend(Autoplayer& player) override {
-        if (!_visiting) return false;
+        if (!_visiting || ++_turnsOnScreen > Touch::MostTurnsOnAScreen) return _visiting = false;
         if (Touch::NameYourself(player)) return true;
         if (Touch::OnTop(ViewDB::FriendsManaging)) return Manage(player);
         if (Touch::OnTop(ViewDB::Friends)) return Exchange(player);
@@ -126,6 +127,7 @@ private:
 
     DateTime _lastRound;
     Round _round;
+    int _turnsOnScreen = 0;
     bool _visiting = false;
     int _given = 0, _taken = 0;
     int _totalGiven = 0, _totalTaken = 0;

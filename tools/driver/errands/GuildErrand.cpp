@@ -32,12 +32,15 @@ public:
         _lastVisit = AppUtils::GetGameTime();
         _visit = {};
         _helpsBefore = player.User().Guild->SetHelps.size();
+        _giftsBefore = player.User().Guild->GetPackages.size();
+        _turnsOnScreen = 0;
         return _visiting = player.Tap("guildButton", 2);
     }
 
     bool Attend(Autoplayer& player) override {
+        if (_claiming && ++_turnsOnScreen > Touch::MostTurnsOnAScreen) _claiming = false;
         if (_claiming) return AttendClaim(player);
-        if (!_visiting) return false;
+        if (!_visiting || ++_turnsOnScreen > Touch::MostTurnsOnAScreen) return _visiting = false;
         if (Touch::NameYourself(player)) return true;
         if (Touch::OnTop(ViewDB::GuildJoinCheck)) return AnswerJoinCheck(player);
         if (Touch::OnTop(ViewDB::GuildInfo)) {
@@ -56,15 +59,15 @@ public:
 private:
     static constexpr int GuildLevel = 6;
     static constexpr double HoursBetweenVisits = 3, HoursBetweenSearches = 20, HoursBetweenLines = 10;
-    static constexpr int MostHelps = 5, ConnectGlances = 10, GuildRows = 8;
+    static constexpr int MostHelps = 5, MostGifts = 3, ConnectGlances = 10, GuildRows = 8;
     static constexpr const char* Lines[] = {
         "Good morning, neighbours!", "The lemons are nearly ripe.", "Anyone short of energy? Ask away.",
         "Off to the board again.",   "What a day by the lake.",     "Thanks for the help, all!",
     };
 
     struct VisitState {
-        bool connected = false, packages = false, asked = false, said = false;
-        int glances = 0, helps = 0;
+        bool connected = false, asked = false, said = false;
+        int glances = 0, helps = 0, gifts = 0;
     };
 
     /// The join tab lists guilds that have room. An open one takes the player at once; a closed one only after its
@@ -110,9 +113,8 @@ private:
             player.Game().Pass(1);
             return true;
         }
-        if (!_visit.packages) {
-            _visit.packages = !Touch::TapLive(player, "chatList/btnRecieve", 2);
-            if (!_visit.packages) ++_packages;
+        if (_visit.gifts < MostGifts && Touch::TapLive(player, "chatList/btnRecieve", 2)) {
+            ++_visit.gifts;
             return true;
         }
         if (_visit.helps < MostHelps && Touch::TapLive(player, "chatList/help", 2)) {
@@ -151,6 +153,7 @@ private:
     bool ClaimHelps(Autoplayer& player) {
         _lastClaim = AppUtils::GetGameTime();
         _held = GuildHelpListController::GetHelps().size();
+        _turnsOnScreen = 0;
         return _claiming = player.Tap("energyBar", 1.5f);
     }
 
@@ -185,6 +188,12 @@ private:
             player.Progressed();
         }
         _helpsBefore = helps;
+        const size_t gifts = player.User().Guild->GetPackages.size();
+        if (gifts > _giftsBefore) {
+            _packages += static_cast<int>(gifts - _giftsBefore);
+            player.Progressed();
+        }
+        _giftsBefore = gifts;
         if (_lines > 0) player.Progressed();
         if (GuildIdController::Instance().Id.empty() || (_helped == 0 && _claimed == 0)) return;
         player.Finished("Guild", Format("lines {0}, asked {1}, helped {2}, helps claimed {3}, gifts {4}", _lines,
@@ -192,12 +201,13 @@ private:
     }
 
     DateTime _lastVisit, _lastLine, _lastClaim;
+    int _turnsOnScreen = 0;
     bool _visiting = false, _claiming = false, _claimTapped = false;
     bool _onJoinTab = false, _closedToo = false;
     std::set<int> _tried;
     bool _askedRow = false;
     VisitState _visit;
-    size_t _helpsBefore = 0, _held = 0;
+    size_t _helpsBefore = 0, _giftsBefore = 0, _held = 0;
     int _lines = 0, _asked = 0, _helped = 0, _claimed = 0, _packages = 0;
 };
 

@@ -19,11 +19,12 @@ public:
         _waiting = Waiting();
         _tookAll = false;
         player.Met("Mail");
+        _turnsOnScreen = 0;
         return _visiting = player.Tap("mailBoxButton", 1.5f);
     }
 
     bool Attend(Autoplayer& player) override {
-        if (!_visiting) return false;
+        if (!_visiting || ++_turnsOnScreen > Touch::MostTurnsOnAScreen) return _visiting = false;
         if (Touch::OnTop(ViewDB::DetailedMail)) {
             if (!Touch::TapLive(player, "ViewDetailedMail/take", 2)) Leave(player);
             return true;
@@ -65,6 +66,7 @@ private:
     }
 
     DateTime _lastVisit;
+    int _turnsOnScreen = 0;
     bool _visiting = false, _tookAll = false;
     int _waiting = 0, _opened = 0, _claimed = 0;
 };

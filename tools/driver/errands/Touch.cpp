@@ -2,7 +2,6 @@
 
 #include "driver/Autoplayer.h"
 #include "driver/Targets.h"
-#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
@@ -17,31 +16,16 @@ constexpr std::string_view BotName = "Rowan Finch";
 
 }  // namespace
 
-bool IsLive(const Node& node) {
-    const auto control = node.GetComponent<Selectable>();
-    return !control || control->Interactable();
-}
-
 bool IsLive(std::string_view target) {
     const Ref<Node> node = Targets::Find(target);
-    return node && IsLive(*node);
+    if (!node) return false;
+    const auto control = node->GetComponent<Selectable>();
+    return !control || control->Interactable();
 }
 
 bool TapLive(Autoplayer& player, std::string_view target, float seconds) {
     if (!IsLive(target)) return false;
     return player.Tap(target, seconds);
-}
-
-std::vector<Ref<Node>> AllLive(std::string_view target) {
-    std::vector<Ref<Node>> live;
-    for (const Ref<Node>& node : Targets::FindAll(target)) {
-        if (IsLive(*node)) live.insert(live.begin(), node);
-    }
-    return live;
-}
-
-void Press(Autoplayer& player, const Node& node, float seconds) {
-    player.Press(Canvas::ToWindow(Targets::ScreenRect(node).Center()), seconds);
 }
 
 bool OnTop(std::string_view view) { return UIViewController::CheckLastView(view); }
