@@ -15,6 +15,7 @@
 #include "support/Testing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace orvale {
@@ -33,6 +34,16 @@ Rect Overlap(const Rect& a, const Rect& b) {
 float Covered(const Rect& target, const Rect& picture) {
     const Rect over = Overlap(target, picture);
     return over.min.x < over.max.x && over.min.y < over.max.y ? Area(over) / std::max(1.f, Area(target)) : 0;
+}
+
+/// Where a hand lies: from its fingertip to the far corner of its picture. The picture's corner beyond the
+/// fingertip is empty.
+Rect BodyOf(const Node& glove) {
+    const Vec2 tip = Targets::ScreenRect(*glove.Parent()).Center();
+    const Rect picture = Targets::ScreenRect(glove);
+    const Vec2 far{std::abs(picture.min.x - tip.x) > std::abs(picture.max.x - tip.x) ? picture.min.x : picture.max.x,
+                   std::abs(picture.min.y - tip.y) > std::abs(picture.max.y - tip.y) ? picture.min.y : picture.max.y};
+    return {{std::min(tip.x, far.x), std::min(tip.y, far.y)}, {std::max(tip.x, far.x), std::max(tip.y, far.y)}};
 }
 
 struct Shape {
@@ -71,7 +82,7 @@ struct Hands : testing::TestWithParam<Shape> {
             const Node* target =
                 isGuide ? GuideHandClick::Instance->Target().Get() : glove->Parent()->Parent()->Parent();
             const Rect area = isGuide ? GuideHandClick::Instance->TargetRect() : Targets::ScreenRect(*target);
-            ExpectClearOf(area, Targets::ScreenRect(*glove), target->Path());
+            ExpectClearOf(area, BodyOf(*glove), target->Path());
         }
     }
 

@@ -19,7 +19,7 @@ constexpr float FadeInSeconds = 0.25f;
 constexpr float SlideSeconds = 1;
 constexpr float HalfWrist = 60;
 /// How far the fingertip reaches over the edge of what it points at.
-constexpr float Touch = 6;
+constexpr float Touch = 16;
 
 Vec2 Rotated(Vec2 vector, float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
