@@ -7,9 +7,14 @@
 namespace orvale::bench {
 namespace {
 
+/// The town, the board, the lemon grove's event board, and the title.
 void PlayRound(LateGame& game) {
     game.OpenBoard();
     game.Frames(0.1f);
+    game.Back();
+    game.Until("lemonBoardButton");
+    game.Tap("lemonBoardButton");
+    game.Frames(0.5f);
     SceneLoad::LoadScene(SceneName::StartScene);
     game.Frames(0.1f);
     game.Start();
@@ -33,7 +38,7 @@ void Memory() {
     for (int round = 0; round < Rounds; ++round) PlayRound(game);
     const double after = HeldMb();
     Report("memory, peak", PeakResidentMb(), "MB", 250);
-    Report("  growth over 50 city-board-title rounds", 100 * (after - before) / before, "%", 5);
+    Report("  growth over 50 town-board-event-title rounds", 100 * (after - before) / before, "%", 5);
     Report("  held after them", after, "MB");
 }
 

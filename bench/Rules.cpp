@@ -33,7 +33,7 @@ void WriteSave() {
         recording.Add(TimeMs([&] { UserProfileSaveController::Save(user, false); }));
         writing.Add(TimeMs([&] { UserProfileSaveController::Save(user, true); }));
     }
-    Report("writing the save, synced to the disk", writing.Median(), "ms", 5);
+    Report("writing the save, synced to the disk", writing.Median(), "ms", 2);
     Report("  of which turning it into text", recording.Median(), "ms");
     Report("  its size", static_cast<double>(user.Serialize().size()) / 1024, "kB");
 }
