@@ -505,15 +505,10 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     root->Cover(boundingRect(), moved);
     const qreal pixelsPerArtUnit = pixelsPerUnit / ArtUnitsPerWorldUnit;
 
-    // Also what lies on the tiles at the edges of the view, for the ground.
+    // Only what is in view: the part of a tile beyond it is not seen, and a picture that comes into view changes
+    // what lies on its tiles, which are drawn again then.
     const Rect view = world->ViewRect();
-    const float tile = Ground::TilePixels / pixelsPerUnit;
-    const auto outwards = [tile](Vec2 point, auto round) {
-        return Vec2{round(point.x / tile), round(point.y / tile)} * tile;
-    };
-    const Rect tiles{outwards(view.min, [](float at) { return std::floor(at); }),
-                     outwards(view.max, [](float at) { return std::ceil(at); })};
-    const std::vector<Drawn> found = Collector(*world, root->software ? tiles : view).found;
+    const std::vector<Drawn> found = Collector(*world, view).found;
     const std::vector<unsigned> changed = root->settling.Note(found, _changed, pixelsPerUnit);
 
     // The ground is what lies below every picture that has changed of late.
@@ -529,10 +524,7 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     for (size_t i = 0; i < groundEnd; ++i) pieces.push_back({&found[i], changed[i]});
     root->ground->Show(*window(), pieces, worldToItem, pixelsPerUnit, pixelsPerArtUnit, view);
 
-    std::vector<Drawn> drawn;
-    drawn.reserve(found.size() - groundEnd);
-    for (size_t i = groundEnd; i < found.size(); ++i)
-        if (view.Overlaps(found[i].bounds)) drawn.push_back(found[i]);
+    const std::vector<Drawn> drawn(found.begin() + static_cast<std::ptrdiff_t>(groundEnd), found.end());
     const std::vector<PlacedPicture*> pictures = list->Arrange(drawn);
     for (size_t i = 0; i < drawn.size(); ++i) {
         pictures[i]->Show(*window(), drawn[i], pixelsPerArtUnit, _changed.contains(drawn[i].node));

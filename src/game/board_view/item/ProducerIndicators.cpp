@@ -74,7 +74,7 @@ protected:
     }
 
 private:
-    static constexpr double RestingGap = 5;
+    static constexpr double RestingGap = 8;
     static inline double lastResting = 0;
 
     static bool TakeTurn() {
@@ -88,7 +88,8 @@ private:
 
     void FireEffect() {
         Tween::Value(_pulse, 1.f, 1.05f, 0.35f, [this](float scale) { _pulse->SetScale(scale); })
-            .SetLoops(6, LoopType::Yoyo)
+            // At rest it throbs once.
+            .SetLoops(Rest::Now() ? 2 : 6, LoopType::Yoyo)
             .SetDecoration()
             .OnKill([this] { _pulse->SetScale(1); })
             .KillWith(Binding());
