@@ -7,16 +7,25 @@
 namespace orvale::bench {
 namespace {
 
-/// The town, the board, the lemon grove's event board, and the title.
+/// The town, the board, the botanical garden's season, and the title.
 void PlayRound(LateGame& game) {
     game.OpenBoard();
     game.Frames(0.1f);
     game.Back();
-    game.Until("lemonBoardButton");
-    game.Tap("lemonBoardButton");
+    game.Until("periodicalEventButton");
+    game.Tap("periodicalEventButton");
     game.Frames(0.5f);
+    game.Back();
+    game.Frames(0.1f);
     SceneLoad::LoadScene(SceneName::StartScene);
     game.Frames(0.1f);
+    // The title may ask which of two copies to keep, this device's or the one saved online: this device's.
+    const auto asked = [&] { return game.Shown("userLocal") && game.Shown("buttonSelect"); };
+    game.Until([&] { return asked() || Scenes::CurrentName() == SceneName::GameScene; }, "the town or a choice");
+    if (asked()) {
+        game.Tap("userLocal");
+        game.Tap("buttonSelect");
+    }
     game.Start();
     game.Settle();
     game.Frames(0.1f);
