@@ -71,7 +71,11 @@ double Samples::Percentile(double percent) const {
 }
 
 void Report(std::string_view what, double value, std::string_view unit, double goal) {
-    const auto earlier = EarlierFigures().find(what);
+    // An indented row is written down under the row above it, as "that row / this one".
+    static std::string above;
+    const bool indented = what.starts_with("  ");
+    if (!indented) above = what;
+    const auto earlier = EarlierFigures().find(indented ? above + " / " + Trimmed(what) : std::string(what));
     char goalText[32] = "";
     if (goal > 0) std::snprintf(goalText, sizeof goalText, "goal %g", goal);
     const std::string was = earlier == EarlierFigures().end() ? "" : "was " + earlier->second;

@@ -384,7 +384,8 @@ public:
     std::vector<unsigned> Note(const std::vector<Drawn>& drawn, const std::unordered_set<const Node*>& changed,
                                float pixelsPerUnit) {
         _frame = static_cast<unsigned>(Clock::FrameCount()) + Frames;
-        if (_pixelsPerUnit != 0 && pixelsPerUnit != _pixelsPerUnit) _zoomed = _frame;
+        // The first frame counts as a change of zoom: a town just shown waits to stand still.
+        if (pixelsPerUnit != _pixelsPerUnit) _zoomed = _frame;
         _pixelsPerUnit = pixelsPerUnit;
         std::vector<unsigned> when;
         when.reserve(drawn.size());
