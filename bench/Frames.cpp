@@ -70,7 +70,7 @@ void Idle() {
         Report("an idle board in the real window", IdlePercent(game), "%", 5);
     }
     LateGame game(Driver::Window::Real);
-    Report("an idle city in the real window", IdlePercent(game), "%");
+    Report("an idle town in the real window", IdlePercent(game), "%", 5);
 }
 
 }  // namespace orvale::bench

@@ -7,8 +7,14 @@
 #include "game/board/design/ItemDesign.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
+#include "game/decorations/LobbyObjectController.h"
+#include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/economy/LevelData.h"
+#include "game/foundation/Enums.h"
+#include "game/lobby_event/LobbyEventShopDesign.h"
+#include "game/local_event/EventDataLocal.h"
 #include "game/quests/QuestDesign.h"
+#include "game/season/PeriodicalEventLocal.h"
 
 namespace orvale::bench {
 namespace {
@@ -40,6 +46,32 @@ void FillBoard(UserData& save) {
     while (save.Inventory.Count() < save.InventoryAmount.Value()) save.Inventory.Add(next());
 }
 
+/// The decorations that the events' shops sell, each owned.
+std::vector<std::string> OwnEventDecorations(UserData& save) {
+    std::vector<std::string> decorations;
+    for (const LobbyEventShopDesign& row : Design::All<LobbyEventShopDesign>()) {
+        if (row.LobbyObject.empty() || std::ranges::count(decorations, row.LobbyObject) > 0) continue;
+        decorations.push_back(row.LobbyObject);
+        save.LobbyObjectData->AddObject(row.LobbyObject);
+    }
+    return decorations;
+}
+
+/// A season of the calendar (its first quest is long done and the player came a month ago), the lotus season of the
+/// botanical garden, and the lemon grove's local event, held since an hour ago.
+void RunEvents(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    save.PeriodicalEventLocal->EventKey = "Botanical_0";
+    save.PeriodicalEventLocal->IsEventStarted = true;
+    save.PeriodicalEventLocal->CheckStart = true;
+    EventDataLocal& event = *save.EventDataLocal;
+    event.EventKey = EnumName(LocalEvent::Lemon);
+    event.Exp = 60;
+    event.OpenTime = DateTime::Now().AddHours(-1);
+    event.EndTime = DateTime::Now().AddHours(30);
+    event.ProgressQuestID = 100000;
+}
+
 std::shared_ptr<UserData> LateSave() {
     const auto quests = std::ranges::count(Design::All<QuestDesign>(), "Main", &QuestDesign::Type);
     const auto save = Saves::After(static_cast<int>(quests) - QuestsLeft);
@@ -47,6 +79,7 @@ std::shared_ptr<UserData> LateSave() {
     save->Level = level.Level;
     save->Exp = level.Exp;
     FillBoard(*save);
+    RunEvents(*save);
     return save;
 }
 
@@ -54,7 +87,12 @@ std::shared_ptr<UserData> LateSave() {
 
 LateGame::LateGame(Window window) : Driver({}, window) {
     Settings::Override("adsOutcome", "finish");
-    StartOn(*LateSave());
+    const std::shared_ptr<UserData> save = LateSave();
+    const std::vector<std::string> decorations = OwnEventDecorations(*save);
+    StartOn(*save);
+    // As the events' shops put them up, every slot of the town with the last of its event decorations.
+    for (const std::string& decoration : decorations) Get<LobbyObjectController>().StartChange(decoration);
+    Settle();
     App().Draw();
 }
 

@@ -43,10 +43,10 @@ void Launch() {
         title.Add(times.titleMs);
         city.Add(times.cityMs);
     }
-    Report("launch to the title's first frame", title.Median(), "ms", 500);
-    Report("launch to a playable city", city.Median(), "ms", 2000);
+    Report("launch to the title's first frame", title.Median(), "ms", 250);
+    Report("launch to a playable town", city.Median(), "ms", 1500);
     Report("  with no template compiled yet: the title", first.titleMs, "ms");
-    Report("  with no template compiled yet: the city", first.cityMs, "ms");
+    Report("  with no template compiled yet: the town", first.cityMs, "ms");
 }
 
 void TimedLaunch() {

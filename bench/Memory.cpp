@@ -7,11 +7,25 @@
 namespace orvale::bench {
 namespace {
 
+/// The town, the board, the botanical garden's season, and the title.
 void PlayRound(LateGame& game) {
     game.OpenBoard();
     game.Frames(0.1f);
+    game.Back();
+    game.Until("periodicalEventButton");
+    game.Tap("periodicalEventButton");
+    game.Frames(0.5f);
+    game.Back();
+    game.Frames(0.1f);
     SceneLoad::LoadScene(SceneName::StartScene);
     game.Frames(0.1f);
+    // The title may ask which of two copies to keep, this device's or the one saved online: this device's.
+    const auto asked = [&] { return game.Shown("userLocal") && game.Shown("buttonSelect"); };
+    game.Until([&] { return asked() || Scenes::CurrentName() == SceneName::GameScene; }, "the town or a choice");
+    if (asked()) {
+        game.Tap("userLocal");
+        game.Tap("buttonSelect");
+    }
     game.Start();
     game.Settle();
     game.Frames(0.1f);
@@ -33,7 +47,7 @@ void Memory() {
     for (int round = 0; round < Rounds; ++round) PlayRound(game);
     const double after = HeldMb();
     Report("memory, peak", PeakResidentMb(), "MB", 250);
-    Report("  growth over 50 city-board-title rounds", 100 * (after - before) / before, "%", 5);
+    Report("  growth over 50 town-board-event-title rounds", 100 * (after - before) / before, "%", 5);
     Report("  held after them", after, "MB");
 }
 

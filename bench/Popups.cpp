@@ -37,9 +37,13 @@ void OpenPopups() {
         game.Frames(0.5f);
     }
     std::ranges::sort(times, std::greater());
-    Report("opening a popup for the first time, slowest of " + std::to_string(times.size()), times[0].first, "ms", 50);
+    constexpr double Goal = 33;
+    Report("opening a popup for the first time, slowest", times[0].first, "ms", Goal);
     for (const auto& [ms, view] : std::span(times).first(SlowestShown)) Report("  " + view, ms, "ms");
-    Report("  median", times[times.size() / 2].first, "ms");
+    Report("  median of the views", times[times.size() / 2].first, "ms");
+    Report("  views opened", static_cast<double>(times.size()), "");
+    Report("  of them over the goal",
+           static_cast<double>(std::ranges::count_if(times, [](auto& time) { return time.first > Goal; })), "");
 }
 
 }  // namespace orvale::bench

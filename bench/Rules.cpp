@@ -1,6 +1,8 @@
 #include "bench/Benchmarks.h"
 #include "bench/LateGame.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/data/UserData.h"
@@ -33,9 +35,14 @@ void WriteSave() {
         recording.Add(TimeMs([&] { UserProfileSaveController::Save(user, false); }));
         writing.Add(TimeMs([&] { UserProfileSaveController::Save(user, true); }));
     }
-    Report("writing the save, synced to the disk", writing.Median(), "ms", 5);
+    // What the disk alone takes: a file of that size written and synced as the save is.
+    const std::string bytes(user.Serialize().size(), 'x');
+    Samples syncing;
+    for (int save = 0; save < Saves; ++save) syncing.Add(TimeMs([&] { Files::Write(Paths::Data("sync.bin"), bytes); }));
+    Report("writing the save, synced to the disk", writing.Median(), "ms", 2);
     Report("  of which turning it into text", recording.Median(), "ms");
-    Report("  its size", static_cast<double>(user.Serialize().size()) / 1024, "kB");
+    Report("  of which writing a file of its size, synced", syncing.Median(), "ms");
+    Report("  its size", static_cast<double>(bytes.size()) / 1024, "kB");
 }
 
 }  // namespace orvale::bench

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Rest.h"
 
 namespace orvale {
 
@@ -85,6 +86,7 @@ void Animator::Play(std::string_view name) {
     _clip = clip;
     _time = 0;
     _finished = false;
+    _held = false;
     Pose();
 }
 
@@ -133,6 +135,10 @@ void Animator::Update() {
     if (IsFinished()) return;
     const Clip& clip = *_clip;
     if (!clip.loop && !clip.decoration) Clock::NoteLiveMotion();
+    // A screen at rest keeps a looping clip at its first pose, once its round is over.
+    const bool resting = clip.loop && Rest::Now();
+    if (!resting) _held = false;
+    else if (_held) return;
     const int run = _run;
     const float from = _time;
     const float to = _time += Clock::DeltaTime() * _speed;
@@ -142,6 +148,11 @@ void Animator::Update() {
         if ((at > from || from == 0) && at <= to && run == _run) _events.OnNext(event);
     }
     if (run == _run && !clip.loop && to >= clip.duration) Finish();
+    if (run == _run && resting && to >= clip.duration) {
+        _time = 0;
+        _held = true;
+        Pose();
+    }
 }
 
 void Animator::Finish() {

@@ -18,7 +18,7 @@ namespace orvale {
 /// (multiplying it) and `alpha`. Keys are evenly spaced unless `times` gives their fractions, and eased
 /// unless the track is `linear`. A clip holds its last pose, or goes on to the clip named by `next`.
 /// A looping clip, and one marked `decoration: true`, only adorns an idle screen: while nothing else moves, the
-/// window draws fewer frames.
+/// window draws fewer frames. On a screen at rest (Rest::Now) a looping clip ends its round and holds.
 class Animator final : public Component {
 public:
     bool HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
@@ -81,6 +81,8 @@ private:
     const Clip* _clip = nullptr;
     float _time = 0, _speed = 1;
     bool _finished = false;
+    /// At rest, back at the start of its looping clip.
+    bool _held = false;
     /// Counts the plays, to notice that an event's receiver started another.
     int _run = 0;
     Subject<std::string> _events, _clipFinished;

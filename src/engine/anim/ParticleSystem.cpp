@@ -1,6 +1,7 @@
 #include "engine/anim/ParticleSystem.h"
 
 #include "engine/base/Random.h"
+#include "engine/core/Rest.h"
 
 namespace orvale {
 namespace {
@@ -67,7 +68,8 @@ void ParticleSystem::Stop(bool clear) {
 void ParticleSystem::Update() {
     const float seconds = Clock::DeltaTime();
     _time += seconds;
-    if (_emitting) {
+    // A steady stream pauses on a screen at rest; what is in flight lives on.
+    if (_emitting && !(_loop && Rest::Now())) {
         for (_owed += _rate * seconds; _owed >= 1; --_owed) Emit();
         _emitting = _loop || _time < _duration;
     }

@@ -66,16 +66,21 @@ void WriteEscaped(std::string& out, std::string_view text) {
     constexpr std::string_view special = "\"\\\b\f\n\r\t";
     constexpr std::string_view escapes = "\"\\bfnrt";
     constexpr std::string_view hex = "0123456789abcdef";
-    for (const char c : text) {
+    // What needs no escape goes in whole runs: a save holds texts of many kilobytes.
+    size_t plain = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= ' ' && c != '"' && c != '\\') {
-            out += c;
-        } else if (const size_t at = special.find(c); at != std::string_view::npos) {
-            out += {'\\', escapes[at]};
+        if (byte >= ' ' && c != '"' && c != '\\') continue;
+        out.append(text.substr(plain, at - plain));
+        plain = at + 1;
+        if (const size_t which = special.find(c); which != std::string_view::npos) {
+            out += {'\\', escapes[which]};
         } else {
             out += {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
         }
     }
+    out.append(text.substr(plain));
 }
 
 void WriteString(std::string& out, std::string_view text) {

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/Rest.h"
 
 namespace orvale {
 namespace {
@@ -65,7 +66,15 @@ struct Readings {
     float timeScale = 1;
     int64_t frame = 0;
     bool liveMotion = false;
+    /// The real time of the last touch or live motion.
+    double stirred = 0;
 } now;
+
+/// How many allow rest; the owners of an earlier run of the engine no longer count.
+struct RestAllowance {
+    int count = 0;
+    int run = 0;
+} rest;
 
 struct Queues {
     std::array<Subject<>, static_cast<size_t>(Phase::CleanUp) + 1> phases;
@@ -120,6 +129,7 @@ void Clock::Frame(double realSeconds) {
     now.unscaledDeltaTime = static_cast<float>(realSeconds);
     const double scaledSeconds = std::min<double>(realSeconds, MaxDeltaTime) * now.timeScale;
     now.deltaTime = static_cast<float>(scaledSeconds);
+    if (now.liveMotion) now.stirred = now.realTime;
     now.realTime += realSeconds;
     now.time += scaledSeconds;
     now.liveMotion = false;
@@ -149,6 +159,19 @@ void Clock::SetTimeScale(float scale) { now.timeScale = scale; }
 
 void Clock::NoteLiveMotion() { now.liveMotion = true; }
 bool Clock::HadLiveMotion() { return now.liveMotion; }
+
+void Rest::NoteTouch() { now.stirred = now.realTime; }
+
+void Rest::Allow(Owner owner) {
+    const detail::LifePtr life = owner.Life()->Branch();
+    if (life->Ended()) return;
+    ++rest.count;
+    life->OnEnd([run = rest.run, counted = true]() mutable {
+        if (std::exchange(counted, false) && run == rest.run) --rest.count;
+    });
+}
+
+bool Rest::Now() { return rest.count > 0 && now.realTime - now.stirred >= AfterSeconds; }
 
 Stream<> Clock::Every(Phase phase) { return Pending().phases[static_cast<size_t>(phase)]; }
 
@@ -190,6 +213,7 @@ void ResetEngine() {
     for (Agenda* agenda : {&queues.scaled, &queues.real, &queues.frames, &queues.endOfFrame}) agenda->Clear();
     TakePosted();
     now = {};
+    rest = {.run = rest.run + 1};
     for (const Action& reset : std::vector(queues.resets)) Guarded(reset);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Rest.h"
 
 namespace orvale {
 namespace {
@@ -46,7 +47,7 @@ struct Tween::State : std::enable_shared_from_this<State> {
     LoopType loopType = LoopType::Restart;
     TimeKind timeKind = TimeKind::Scaled;
     bool waiting = true, started = false, completed = false, paused = false, killed = false, autoKill = true,
-         nested = false, decoration = false;
+         nested = false, decoration = false, held = false;
 
     float Length() const { return loops < 0 ? std::numeric_limits<float>::infinity() : delay + duration * loops; }
 
@@ -74,6 +75,18 @@ struct Tween::State : std::enable_shared_from_this<State> {
         Call(onUpdate);
         completed = atEnd;
         if (completed) Call(onComplete);
+    }
+
+    /// On a screen at rest, a tween that loops for ever ends its round and holds its first pose. True while it holds.
+    bool HoldsAtRest(float seconds) {
+        if (held) return true;
+        const float round = duration * (loopType == LoopType::Yoyo ? 2 : 1);
+        const float played = elapsed - delay;
+        if (round <= 0 || played < 0) return false;
+        const float rounds = std::floor((played + seconds) / round);
+        if (rounds == std::floor(played / round)) return false;
+        Seek(delay + rounds * round);
+        return held = true;
     }
 
     bool IsReturning() const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
@@ -114,7 +127,10 @@ void Tick() {
         if (tween->killed || tween->paused || tween->nested) continue;
         if (!tween->decoration && tween->loops >= 0) Clock::NoteLiveMotion();
         try {
-            tween->Advance(tween->timeKind == TimeKind::Real ? Clock::UnscaledDeltaTime() : Clock::DeltaTime());
+            const float seconds = tween->timeKind == TimeKind::Real ? Clock::UnscaledDeltaTime() : Clock::DeltaTime();
+            if (tween->loops >= 0 || !Rest::Now()) tween->held = false;
+            else if (tween->HoldsAtRest(seconds)) continue;
+            tween->Advance(seconds);
         } catch (...) {
             Log::Exception(std::current_exception());
             tween->Kill();

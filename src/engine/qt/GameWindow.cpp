@@ -4,6 +4,7 @@
 #include <QQuickItem>
 
 #include "engine/core/Log.h"
+#include "engine/core/Rest.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/Stage.h"
 #include "engine/scene/Canvas.h"
@@ -72,6 +73,7 @@ void GameWindow::NoteInput(const QEvent& event) {
         case QEvent::KeyPress: break;
         default: return;
     }
+    Rest::NoteTouch();
     if (onInput) onInput();
 }
 

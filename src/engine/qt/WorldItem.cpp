@@ -1,11 +1,17 @@
 #include "engine/qt/WorldItem.h"
 
+#include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSGTransformNode>
+#include <map>
+#include <set>
+#include <unordered_map>
 
 #include "engine/qt/GraphicItem.h"
 #include "engine/qt/NodeState.h"
+#include "engine/qt/Parallel.h"
 #include "engine/qt/Stage.h"
 #include "engine/world/World.h"
 
@@ -22,6 +28,8 @@ struct Drawn {
     float y;
     /// Within a sort group: which one, and the picture's own order in it.
     int group, innerOrder;
+    /// In the world.
+    Rect bounds;
 
     auto SortKey() const { return std::tuple(order, -y, group, innerOrder); }
 };
@@ -48,7 +56,7 @@ const Rect& Reach(const NodeState& state) {
 /// Finds the pictures in view, back to front.
 class Collector {
 public:
-    explicit Collector(const World& world) : _view(world.ViewRect()), _marksVisible(world.MarksVisible()) {
+    Collector(const World& world, const Rect& view) : _view(view), _marksVisible(world.MarksVisible()) {
         for (const Node* child : world.GetNode()->State().children) Visit(*child, {}, 1, nullptr);
         std::ranges::stable_sort(found, {}, &Drawn::SortKey);
     }
@@ -72,8 +80,9 @@ private:
                           .order = group ? group->order : node.Order(),
                           .y = group ? group->y : toWorld.origin.y,
                           .group = group ? group->group : ++_groups,
-                          .innerOrder = group ? node.Order() : 0};
-        if (drawn.graphic && _view.Overlaps(toWorld.Map(OwnRect(state)))) found.push_back(drawn);
+                          .innerOrder = group ? node.Order() : 0,
+                          .bounds = toWorld.Map(OwnRect(state))};
+        if (drawn.graphic && _view.Overlaps(drawn.bounds)) found.push_back(drawn);
         if (!group && item.SortGroup()) group = &drawn;
         for (const Node* child : state.children) Visit(*child, toWorld, opacity, group);
     }
@@ -83,14 +92,27 @@ private:
     int _groups = 0;
 };
 
+/// In coarse steps, so that a zoom does not render every label anew on every frame.
+qreal ResolutionOf(const Drawn& drawn, qreal pixelsPerArtUnit) {
+    const qreal exact = pixelsPerArtUnit * std::max(drawn.toWorld.xAxis.Magnitude(), 0.5f);
+    return std::exp2(std::ceil(std::log2(exact) * 2) / 2);
+}
+
+/// From a picture's own coordinates to the world.
+QTransform OwnToWorld(const Drawn& drawn) {
+    const Affine& a = drawn.toWorld;
+    const QPointF pivot = drawn.node->State().PivotPoint();
+    return QTransform::fromTranslate(-pivot.x(), -pivot.y()) *
+           QTransform::fromScale(1 / ArtUnitsPerWorldUnit, -1 / ArtUnitsPerWorldUnit) *
+           QTransform(a.xAxis.x, a.xAxis.y, a.yAxis.x, a.yAxis.y, a.origin.x, a.origin.y);
+}
+
 /// The scene-graph nodes of one picture. Only what has changed is touched, so that the software
 /// renderer repaints only there.
 class PlacedPicture final : public QSGTransformNode {
 public:
     void Show(QQuickWindow& window, const Drawn& drawn, qreal pixelsPerArtUnit, bool changed) {
-        // In coarse steps, so that a zoom does not render every label anew on every frame.
-        const qreal exact = pixelsPerArtUnit * std::max(drawn.toWorld.xAxis.Magnitude(), 0.5f);
-        const qreal resolution = std::exp2(std::ceil(std::log2(exact) * 2) / 2);
+        const qreal resolution = ResolutionOf(drawn, pixelsPerArtUnit);
         if (changed || resolution != _resolution || drawn.opacity != _opacity) {
             Picture picture = drawn.graphic->CurrentPicture(_resolution = resolution);
             picture.opacity *= _opacity = drawn.opacity;
@@ -107,9 +129,7 @@ public:
         _placed = true;
         _toWorld = a;
         _pivot = pivot;
-        const QMatrix4x4 placement(QTransform::fromTranslate(-pivot.x(), -pivot.y()) *
-                                   QTransform::fromScale(1 / ArtUnitsPerWorldUnit, -1 / ArtUnitsPerWorldUnit) *
-                                   QTransform(a.xAxis.x, a.xAxis.y, a.yAxis.x, a.yAxis.y, a.origin.x, a.origin.y));
+        const QMatrix4x4 placement(OwnToWorld(drawn));
         if (placement != matrix()) setMatrix(placement);
     }
 
@@ -168,6 +188,245 @@ private:
     unsigned _frame = 0;
 };
 
+/// Pictures that have stood still for a while, below all that move, drawn together in tiles of screen pixels. So the
+/// town's ground, paths, water and beds are a few large pictures in place of some hundred and fifty, which the
+/// software renderer only copies, during a pan too. A tile is drawn again only when what lies on it changes.
+class Ground final : public QSGTransformNode {
+public:
+    static constexpr int TilePixels = 256;
+
+    /// A picture on the ground, and the frame in which it last changed.
+    struct Piece {
+        const Drawn* drawn;
+        unsigned changed;
+    };
+
+    ~Ground() override { Clear(); }
+
+    /// Shows the tiles over `view` (the world's view) with `pieces` back to front. `toItem` takes the world to the
+    /// item, `pixelsPerUnit` is the screen pixels of one world unit.
+    void Show(QQuickWindow& window, const std::vector<Piece>& pieces, const QTransform& toItem, float pixelsPerUnit,
+              qreal pixelsPerArtUnit, const Rect& view) {
+        if (pixelsPerUnit != _pixelsPerUnit || pieces.empty()) Clear();
+        _pixelsPerUnit = pixelsPerUnit;
+        if (pieces.empty()) return;
+        const QTransform toPixels = QTransform::fromScale(pixelsPerUnit, -pixelsPerUnit);
+        const QMatrix4x4 placement(toPixels.inverted() * toItem);
+        if (placement != matrix()) setMatrix(placement);
+
+        const QRectF seen = toPixels.mapRect(QRectF(view.min.x, view.min.y, view.Size().x, view.Size().y));
+        const auto first = [](qreal pixel) { return static_cast<int>(std::floor(pixel / TilePixels)); };
+        const auto last = [](qreal pixel) { return static_cast<int>(std::ceil(pixel / TilePixels)) - 1; };
+        std::vector<QRectF> bounds;
+        bounds.reserve(pieces.size());
+        for (const Piece& piece : pieces) {
+            const Rect& b = piece.drawn->bounds;
+            bounds.push_back(toPixels.mapRect(QRectF(b.min.x, b.min.y, b.Size().x, b.Size().y)));
+        }
+
+        // Which tiles are wanted, and which of them must be drawn (again).
+        std::vector<std::pair<Tile*, QPoint>> stale;
+        std::set<std::pair<int, int>> wanted;
+        for (int y = first(seen.top()); y <= last(seen.bottom()); ++y) {
+            for (int x = first(seen.left()); x <= last(seen.right()); ++x) {
+                wanted.emplace(x, y);
+                const QRectF area(x * TilePixels, y * TilePixels, TilePixels, TilePixels);
+                size_t signature = pieces.size();
+                for (size_t i = 0; i < pieces.size(); ++i) {
+                    if (!bounds[i].intersects(area)) continue;
+                    signature = signature * 1'000'003 ^ std::hash<const void*>()(pieces[i].drawn->node);
+                    signature = signature * 1'000'003 ^ pieces[i].changed;
+                }
+                Tile& tile = _tiles[{x, y}];
+                if (tile.image && tile.signature == signature) continue;
+                tile.signature = signature;
+                stale.emplace_back(&tile, QPoint(x, y));
+            }
+        }
+        for (auto tile = _tiles.begin(); tile != _tiles.end();) {
+            if (wanted.contains(tile->first)) ++tile;
+            else tile = (tile->second.Drop(), _tiles.erase(tile));
+        }
+        if (stale.empty()) return;
+
+        // The looks are taken here, the tiles drawn on several threads.
+        std::vector<Picture> pictures(pieces.size());
+        std::vector<QTransform> placements(pieces.size());
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const bool needed = std::ranges::any_of(stale, [&](const auto& tile) {
+                return bounds[i].intersects(QRectF(tile.second * TilePixels, QSizeF(TilePixels, TilePixels)));
+            });
+            if (!needed) continue;
+            const Drawn& drawn = *pieces[i].drawn;
+            pictures[i] = drawn.graphic->CurrentPicture(ResolutionOf(drawn, pixelsPerArtUnit));
+            pictures[i].opacity *= drawn.opacity;
+            placements[i] = OwnToWorld(drawn) * toPixels;
+            Fit(pieces[i].drawn->node, pictures[i], placements[i]);
+        }
+        std::vector<QImage> images(stale.size());
+        InParallel(static_cast<int>(stale.size()), [&](int at) {
+            const QPoint corner = stale[at].second * TilePixels;
+            const QRectF area(corner, QSizeF(TilePixels, TilePixels));
+            QImage& image = images[at];
+            image = QImage(TilePixels, TilePixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            const QTransform toTile = QTransform::fromTranslate(-corner.x(), -corner.y());
+            for (size_t i = 0; i < pieces.size(); ++i) {
+                if (pictures[i].image.isNull() || !bounds[i].intersects(area)) continue;
+                Paint(painter, pieces[i].drawn->node, pictures[i], placements[i] * toTile);
+            }
+        });
+        for (size_t at = 0; at < stale.size(); ++at) stale[at].first->Show(window, *this, images[at], stale[at].second);
+        // Fitted copies of pictures that left the ground.
+        std::erase_if(_fitted, [&](const auto& entry) {
+            return std::ranges::none_of(pieces, [&](const Piece& piece) { return piece.drawn->node == entry.first; });
+        });
+    }
+
+    void Clear() {
+        for (auto& [at, tile] : _tiles) tile.Drop();
+        _tiles.clear();
+        _fitted.clear();
+    }
+
+private:
+    struct Tile {
+        QSGImageNode* image = nullptr;
+        std::unique_ptr<QSGTexture> texture;
+        size_t signature = 0;
+
+        void Show(QQuickWindow& window, QSGNode& parent, const QImage& pixels, QPoint at) {
+            std::unique_ptr<QSGTexture> drawn(window.createTextureFromImage(pixels));
+            const bool made = !image;
+            if (made) image = window.createImageNode();
+            image->setTexture(drawn.get());
+            texture = std::move(drawn);
+            // The renderer looks at a node as soon as it joins, so it joins whole.
+            if (!made) return;
+            image->setFiltering(QSGTexture::Nearest);
+            image->setRect(QRectF(at * TilePixels, QSizeF(TilePixels, TilePixels)));
+            parent.appendChildNode(image);
+        }
+
+        void Drop() {
+            delete std::exchange(image, nullptr);
+            texture.reset();
+        }
+    };
+
+    /// A picture upright in the pixels is resampled once to the pixels that it covers and then only copied, as
+    /// PictureNode does with one that stands still, so that it looks the same on the ground as off it.
+    struct Fitted {
+        qint64 image = 0;
+        QSize pixels;
+        QImage copy;
+    };
+
+    static bool IsUpright(const QTransform& placement) {
+        return placement.type() <= QTransform::TxScale && placement.m11() > 0 && placement.m22() > 0;
+    }
+
+    static QSize CoveredPixels(const Picture& picture, const QTransform& placement) {
+        // Rounded up, so that pictures that meet leave no gap.
+        constexpr qreal Slack = 0.01;
+        const QRectF covered = placement.mapRect(picture.rect);
+        return QSize(qCeil(covered.width() - Slack), qCeil(covered.height() - Slack)).expandedTo({1, 1});
+    }
+
+    void Fit(const Node* node, const Picture& picture, const QTransform& placement) {
+        constexpr int MostFittedPixels = 3 << 20;
+        if (picture.image.isNull() || !IsUpright(placement)) return;
+        const QSize pixels = CoveredPixels(picture, placement);
+        if (pixels.width() * pixels.height() >= MostFittedPixels) return;
+        Fitted& fitted = _fitted[node];
+        if (fitted.image == picture.image.cacheKey() && fitted.pixels == pixels) return;
+        fitted = {picture.image.cacheKey(), pixels,
+                  pixels == picture.image.size()
+                      ? picture.image
+                      : picture.image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+    }
+
+    void Paint(QPainter& painter, const Node* node, const Picture& picture, const QTransform& placement) const {
+        const auto fitted = _fitted.find(node);
+        const bool copied = fitted != _fitted.end() && fitted->second.image == picture.image.cacheKey() &&
+                            IsUpright(placement) && fitted->second.pixels == CoveredPixels(picture, placement);
+        painter.setOpacity(picture.opacity);
+        if (copied) {
+            painter.setTransform({});
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(placement.map(picture.rect.topLeft()), fitted->second.copy);
+        } else {
+            painter.setTransform(placement);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter.drawImage(picture.rect, picture.image);
+        }
+        if (picture.silhouette.isNull() || picture.flash <= 0) return;
+        painter.setTransform(placement);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.setOpacity(picture.opacity * picture.flash);
+        painter.drawImage(picture.rect, picture.silhouette);
+    }
+
+    float _pixelsPerUnit = 0;
+    std::map<std::pair<int, int>, Tile> _tiles;
+    std::unordered_map<const Node*, Fitted> _fitted;
+};
+
+/// When each picture last changed, which decides whether it may lie on the ground. One that comes into view counts
+/// as steady: during a pan pictures come into view all the time, and the tiles that they join are drawn anyway.
+class Settling {
+public:
+    /// How long a picture must have stood still, in frames of the game, to lie on the ground.
+    static constexpr unsigned Frames = 30;
+
+    /// Notes the pictures of this frame and gives the frame in which each last changed.
+    std::vector<unsigned> Note(const std::vector<Drawn>& drawn, const std::unordered_set<const Node*>& changed,
+                               float pixelsPerUnit) {
+        _frame = static_cast<unsigned>(Clock::FrameCount()) + Frames;
+        // The first frame counts as a change of zoom: a town just shown waits to stand still.
+        if (pixelsPerUnit != _pixelsPerUnit) _zoomed = _frame;
+        _pixelsPerUnit = pixelsPerUnit;
+        std::vector<unsigned> when;
+        when.reserve(drawn.size());
+        for (const Drawn& picture : drawn) {
+            auto [entry, added] = _pictures.try_emplace(picture.node);
+            Entry& seen = entry->second;
+            const Affine& a = picture.toWorld;
+            if (added) {
+                seen.toWorld = a;
+                seen.opacity = picture.opacity;
+            } else if (changed.contains(picture.node) || a.xAxis != seen.toWorld.xAxis ||
+                       a.yAxis != seen.toWorld.yAxis || a.origin != seen.toWorld.origin ||
+                       picture.opacity != seen.opacity) {
+                seen.changed = _frame;
+                seen.toWorld = a;
+                seen.opacity = picture.opacity;
+            }
+            seen.seen = _frame;
+            when.push_back(seen.changed);
+        }
+        if (_pictures.size() > 2 * drawn.size() + 64)
+            std::erase_if(_pictures, [this](const auto& entry) { return entry.second.seen != _frame; });
+        return when;
+    }
+
+    bool IsSteady(unsigned changed) const { return _frame - changed >= Frames; }
+    /// Whether the zoom has stood still too.
+    bool ZoomIsSteady() const { return IsSteady(_zoomed); }
+
+private:
+    struct Entry {
+        Affine toWorld;
+        float opacity = 0;
+        unsigned changed = 0, seen = 0;
+    };
+
+    std::unordered_map<const Node*, Entry> _pictures;
+    unsigned _frame = 0, _zoomed = 0;
+    float _pixelsPerUnit = 0;
+};
+
 /// The item's own node: the pictures, between two clear rectangles over the whole item.
 ///
 /// When the camera moves every picture moves, and the software renderer would build the region to repaint from
@@ -178,9 +437,10 @@ private:
 class WorldRoot final : public QSGTransformNode {
 public:
     explicit WorldRoot(QQuickWindow& window)
-        : _software(window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        : software(window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        appendChildNode(ground);
         appendChildNode(list);
-        if (!_software) return;
+        if (!software) return;
         for (QSGRectangleNode*& clear : _clear) {
             clear = window.createRectangleNode();
             clear->setColor(Qt::transparent);
@@ -190,7 +450,7 @@ public:
     }
 
     void Cover(const QRectF& rect, bool repaintAll) {
-        if (!_software) return;
+        if (!software) return;
         for (QSGRectangleNode* clear : _clear) {
             if (clear->rect() != rect) clear->setRect(rect);
             // Two colours that are both clear, so that a change of colour paints nothing.
@@ -199,10 +459,13 @@ public:
         }
     }
 
+    /// Only the software renderer gains from drawing the ground as tiles.
+    const bool software;
+    Ground* ground = new Ground;
     PictureList* list = new PictureList;
+    Settling settling;
 
 private:
-    bool _software;
     std::array<QSGRectangleNode*, 2> _clear{};
 };
 
@@ -243,7 +506,26 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     root->Cover(boundingRect(), moved);
     const qreal pixelsPerArtUnit = pixelsPerUnit / ArtUnitsPerWorldUnit;
 
-    const std::vector<Drawn> drawn = Collector(*world).found;
+    // Only what is in view: the part of a tile beyond it is not seen, and a picture that comes into view changes
+    // what lies on its tiles, which are drawn again then.
+    const Rect view = world->ViewRect();
+    const std::vector<Drawn> found = Collector(*world, view).found;
+    const std::vector<unsigned> changed = root->settling.Note(found, _changed, pixelsPerUnit);
+
+    // The ground is what lies below every picture that has changed of late.
+    size_t groundEnd = 0;
+    if (root->software && root->settling.ZoomIsSteady()) {
+        int lowestChanging = std::numeric_limits<int>::max();
+        for (size_t i = 0; i < found.size(); ++i)
+            if (!root->settling.IsSteady(changed[i])) lowestChanging = std::min(lowestChanging, found[i].order);
+        while (groundEnd < found.size() && found[groundEnd].order < lowestChanging) ++groundEnd;
+    }
+    std::vector<Ground::Piece> pieces;
+    pieces.reserve(groundEnd);
+    for (size_t i = 0; i < groundEnd; ++i) pieces.push_back({&found[i], changed[i]});
+    root->ground->Show(*window(), pieces, worldToItem, pixelsPerUnit, pixelsPerArtUnit, view);
+
+    const std::vector<Drawn> drawn(found.begin() + static_cast<std::ptrdiff_t>(groundEnd), found.end());
     const std::vector<PlacedPicture*> pictures = list->Arrange(drawn);
     for (size_t i = 0; i < drawn.size(); ++i) {
         pictures[i]->Show(*window(), drawn[i], pixelsPerArtUnit, _changed.contains(drawn[i].node));

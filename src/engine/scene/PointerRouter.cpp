@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 
+#include "engine/core/Rest.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Stage.h"
 #include "engine/scene/Input.h"
@@ -110,6 +111,7 @@ PointerRouter::Pointer* PointerRouter::Find(int pointerId) {
 
 void PointerRouter::Press(int pointerId, Vec2 position) {
     if (Find(pointerId) || _pointers.size() >= (_multiTouch ? MostPointers : 1)) return;
+    Rest::NoteTouch();
     const PointerEvent event{
         .pointerId = pointerId, .position = position, .pressPosition = position, .hit = Input::Raycast(position)};
     const bool first = _pointers.empty();
@@ -131,6 +133,7 @@ void PointerRouter::Move(int pointerId, Vec2 position) {
     Pointer* pointer = Find(pointerId);
     if (_pointers.empty() || pointer == &_pointers.front()) _position = position;
     if (!pointer || pointer->event.position == position) return;
+    Rest::NoteTouch();
     pointer->event.delta = position - std::exchange(pointer->event.position, position);
     const bool farEnough = Distance(position, pointer->event.pressPosition) >= Input::DragThreshold;
 
@@ -171,6 +174,7 @@ void PointerRouter::ReleaseAll() {
 void PointerRouter::Lift(int pointerId, bool mayClick) {
     const Pointer* found = Find(pointerId);
     if (!found) return;
+    Rest::NoteTouch();
     const Pointer lifted = *found;
     std::erase_if(_pointers, [pointerId](const Pointer& each) { return each.event.pointerId == pointerId; });
     _upThisFrame |= pointerId == _gesture.pointerId;
@@ -190,6 +194,7 @@ void PointerRouter::Finish(PointerEvent event, bool mayClick) {
 }
 
 void PointerRouter::Wheel(Vec2 position, float notches) {
+    Rest::NoteTouch();
     _position = position;
     _wheel += notches;
     const PointerEvent event{

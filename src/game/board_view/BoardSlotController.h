@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Rest.h"
 #include "game/board/BoardView.h"
 #include "game/board_view/DropZone.h"
 
@@ -43,6 +44,8 @@ public:
 
 private:
     void Bind(Refs& refs) override;
+    /// A board that nobody touches comes to rest: its customers stand, and only now and then does an item sparkle.
+    void OnEnable() override { Rest::Allow(WhileEnabled()); }
 
     /// Row by row.
     std::vector<Ref<BoardSlot>> _slots;

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Rest.h"
 #include "engine/qt/Application.h"
 #include "support/Testing.h"
 
@@ -83,6 +84,53 @@ TEST_F(AnimationTest, OnlyMotionThatIsMoreThanDecorationCountsAsLive) {
     }
     app.Advance(0.3f);
     EXPECT_FALSE(Clock::HadLiveMotion()) << "with nothing moving";
+}
+
+// A board that nobody touches stands still, and the window has nothing to repaint.
+TEST_F(AnimationTest, AScreenAtRestHoldsItsLoopingDecorationTillATouchWakesIt) {
+    const Ref<Node> node = Make(R"(Node { width: 100; height: 100
+        Node { id: swaying; script: "Animator"; property string initial: "Sway"; property var clips: [
+            { name: "Sway", duration: 1.3, loop: true, tracks: [{ node: swaying, rotation: [0, 8, 0] }] }] }
+        Node { id: throbbing }
+        Node { id: pulsing }
+        Particles { id: stream; burst: 0; rate: 20; loop: true; life: [0.3, 0.5] } })");
+    const Ref<Node> swaying = node->Children()[0], throbbing = node->Children()[1], pulsing = node->Children()[2];
+    Tweens::Scale(throbbing, 2, 0.7f).SetLoops(-1, LoopType::Yoyo);
+    const auto looking = [&] {
+        const auto sparks = node->Children()[3]->Children();
+        return std::tuple(swaying->Rotation(), throbbing->Scale().x,
+                          std::ranges::count_if(sparks, [](const Ref<Node>& spark) { return spark->ActiveSelf(); }));
+    };
+    const auto still = std::tuple(0.f, 1.f, std::ptrdiff_t{0});
+
+    app.Advance(Rest::AfterSeconds + 3);
+    EXPECT_NE(looking(), still) << "no screen rests unless something allows it";
+
+    Lifetime board;
+    Rest::Allow(board);
+    app.Advance(Rest::AfterSeconds + 3);
+    EXPECT_TRUE(Rest::Now());
+    EXPECT_EQ(looking(), still);
+    Tweens::Scale(pulsing, 1.2f, 0.3f).SetLoops(4, LoopType::Yoyo).SetDecoration();
+    app.Advance(0.5f);
+    EXPECT_NE(pulsing->Scale().x, 1) << "a one-off throb plays at rest";
+
+    app.MouseDown({50, 50});
+    app.MouseUp({50, 50});
+    app.Advance(0.4f);
+    EXPECT_FALSE(Rest::Now());
+    EXPECT_NE(looking(), still) << "a touch wakes it";
+
+    app.Advance(Rest::AfterSeconds + 3);
+    ASSERT_EQ(looking(), still);
+    Tweens::Scale(pulsing, 3, 0.2f);
+    app.Advance(0.1f);
+    app.Advance(0.3f);
+    EXPECT_NE(looking(), still) << "live motion wakes it";
+
+    board.Dispose();
+    app.Advance(Rest::AfterSeconds + 3);
+    EXPECT_FALSE(Rest::Now()) << "once nothing allows it";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/world/World.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Templates.h"
@@ -59,6 +60,37 @@ TEST_F(WorldTest, APictureStaysWhereTheCameraShowsItWhileTheCameraMoves) {
         EXPECT_EQ(Seen(), Red) << position.x << ", " << position.y;
         EXPECT_NE(app.PixelAt(Pixel({4.5f, 2})), Red);
     }
+}
+
+// What has stood still for a while is drawn on tiles, beneath whatever moves, and a tile again when what lies on it
+// changes.
+TEST_F(WorldTest, WhatStandsStillIsDrawnOnTilesAsItWasAndAgainOnceItChanges) {
+    // Something always moves in a town, far from the two discs, so the world is drawn in every frame.
+    DefineTemplate("Walker", R"(import Orvale
+        Sprite { x: -1; y: -0.5; sprite: "ui_disc"; color: "green"; order: 9 })");
+    const Ref<Node> walker = Instantiate("Walker", world->GetNode());
+    Tweens::MoveBy(walker, {0.5f, 0}, 0.4f).SetLoops(-1, LoopType::Yoyo);
+    const auto settled = [this] {
+        app.Advance(1);
+        return Seen();
+    };
+    EXPECT_EQ(Seen(), Red);
+    EXPECT_EQ(settled(), Red);
+    Find("red")->SetActive(false);
+    EXPECT_EQ(Seen(), Blue) << "a tile is drawn again when a picture leaves it";
+    Find("red")->SetActive(true);
+    EXPECT_EQ(settled(), Red);
+    Find("blue")->SetPosition({3, 1.8f});
+    EXPECT_EQ(Seen(), Blue);
+    EXPECT_EQ(settled(), Blue);
+    Find("red")->SetOrder(1);
+    EXPECT_EQ(settled(), Red);
+    Tweens::Scale(Find("red"), 1.1f, 0.5f).SetLoops(-1, LoopType::Yoyo);
+    EXPECT_EQ(settled(), Red) << "what moves stays above what stands still";
+    Find("red")->Destroy();
+    EXPECT_EQ(settled(), Blue);
+    Find("blue")->SetActive(false);
+    EXPECT_NE(settled(), Blue);
 }
 
 TEST_F(WorldTest, EveryPressOfAColliderEndsWithARelease) {

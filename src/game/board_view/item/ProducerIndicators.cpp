@@ -1,6 +1,7 @@
 // The marks of items that do something: produce, wait, open or boost.
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Rest.h"
 #include "game/board/ItemChestController.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/features/ItemReachingProduct.h"
@@ -55,7 +56,8 @@ class ViewFacadeTimer final : public ViewFacadeIndicator {
     Ref<Sprite> _ring;
 };
 
-/// Every few seconds, an item that has something to give throbs and sparkles.
+/// Every few seconds, an item that has something to give throbs and sparkles; on a board at rest, one item at a time
+/// now and then.
 class ReadyPulse : public ViewFacadeIndicator {
 protected:
     void Bind(Refs& refs) override {
@@ -67,14 +69,27 @@ protected:
         constexpr float Interval = 4;
         ready.DistinctUntilChanged()
             .Switch([](bool isReady) { return isReady ? Clock::Interval(Interval).StartWith() : Stream<>(); })
-            .Where([record] { return !record->Stored && !record->IsDisable; })
+            .Where([record] { return !record->Stored && !record->IsDisable && TakeTurn(); })
             .Subscribe(Binding(), [this] { FireEffect(); });
     }
 
 private:
+    static constexpr double RestingGap = 8;
+    static inline double lastResting = 0;
+
+    static bool TakeTurn() {
+        if (!Rest::Now()) return true;
+        // The clock starts again with each run of the game.
+        if (Clock::RealTime() < lastResting) lastResting = 0;
+        if (lastResting > 0 && Clock::RealTime() - lastResting < RestingGap) return false;
+        lastResting = Clock::RealTime();
+        return true;
+    }
+
     void FireEffect() {
         Tween::Value(_pulse, 1.f, 1.05f, 0.35f, [this](float scale) { _pulse->SetScale(scale); })
-            .SetLoops(6, LoopType::Yoyo)
+            // At rest it throbs once.
+            .SetLoops(Rest::Now() ? 2 : 6, LoopType::Yoyo)
             .SetDecoration()
             .OnKill([this] { _pulse->SetScale(1); })
             .KillWith(Binding());
