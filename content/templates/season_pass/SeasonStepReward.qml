@@ -15,7 +15,7 @@ Button {
     property var textCount: [countText]
 
     name: vipSide ? "vipReward" : "freeReward"
-    script: "SeasonStepRewardView"
+    script: "PassRewardView"
     width: 300
     height: 184
     pressScale: 1

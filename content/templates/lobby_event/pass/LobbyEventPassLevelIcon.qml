@@ -9,7 +9,7 @@ Node {
     property var goZeros: [zeroStar]
     property var textSteps: [stepText]
 
-    script: "LobbyEventPassLevelIconVIew"
+    script: "PassStepIconView"
     width: 132
     height: 132
 

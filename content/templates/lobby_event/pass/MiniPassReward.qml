@@ -9,7 +9,7 @@ Button {
     property var goFree: []
 
     name: vipSide ? "miniVipReward" : "miniFreeReward"
-    script: "MiniPassRewardView"
+    script: "PassCompactRewardView"
     width: 140
     height: 140
     pressScale: 0.94

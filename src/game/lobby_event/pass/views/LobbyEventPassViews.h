@@ -12,7 +12,9 @@
 #include "game/city_objects/TextWriter.h"
 #include "game/economy/RewardData.h"
 #include "game/lobby_event/LobbyEventDesign.h"
+#include "game/lobby_event/pass/LobbyEventPassSteps.h"
 #include "game/season/PassTypes.h"
+#include "game/season/pass_kit/PassStepViews.h"
 #include "game/season/season_pass/views/SeasonStepViews.h"
 #include "game/ui/BasePopup.h"
 
@@ -32,72 +34,12 @@ class UserData;
 /// The rewards of a pass as (step, isVip).
 using PassRewards = std::vector<std::pair<int, bool>>;
 
-/// The view of a pass popup "EventPass_<key>" for an event key.
-std::string EventPassViewName(const std::string& key);
-/// Its purchase popup "EventPassPurchase_<key>".
-std::string EventPassPurchaseViewName(const std::string& key);
-
 // The step widgets.
-
-/// One reward of one step, free or VIP: its icon and count, the claimed mark, the VIP lock and the claim button. A
-/// tap elsewhere shakes it, and a locked VIP reward offers the pass.
-class LobbyEventPassRewardView final : public Component {
-public:
-    static constexpr float SizeIcon = 150, SizeLobby = 330, SizeGoldJewel = 300;
-
-    void Construct(LobbyEventController& lobbyEventManager, GetEffectController& getEffectManager);
-    void Init(ISeasonStepScrollerViewController* controller) { _controller = controller; }
-    void SetData(const std::string& key, int step, bool isVip);
-    void SetData(const RewardData& reward);
-    void OnClickAccept();
-    void OnPointerClick();
-    /// Flies the icon to the HUD and shows the reward claimed.
-    void GetEffect();
-    int Step() const { return _step; }
-
-private:
-    void Bind(Refs& refs) override;
-    void Awake() override;
-
-    bool _fixed = false;
-    float _sizeScale = 1;
-    Ref<Sprite> _imageIcon;
-    Ref<Node> _parentIcon;
-    std::vector<Ref<Node>> _goVip, _goFree;
-    Ref<Node> _goLock, _goAlreadyReward;
-    Ref<Button> _buttonAccept, _buttonTap;
-    std::vector<Ref<Label>> _textCount;
-    int _step = 0;
-    bool _isVip = false;
-    ISeasonStepScrollerViewController* _controller = nullptr;
-    std::optional<RewardData> _data;
-    LobbyEventController* _lobbyEventManager = nullptr;
-    GetEffectController* _getEffectManager = nullptr;
-    std::string _dataKey;
-};
-
-/// A step's number: the current step, a reached or a locked one; a star for step 0, "MAX" past the last.
-class LobbyEventPassLevelIconVIew final : public Component {
-public:
-    void Construct(LobbyEventController& lobbyEventManager, UserData& userData);
-    /// The reached step; nothing without a record.
-    void SetData(const std::string& key);
-    void SetData(const std::string& key, int step);
-
-private:
-    void Bind(Refs& refs) override;
-
-    Ref<Node> _goCurrentStep, _goAfterUnlock, _goLock;
-    std::vector<Ref<Node>> _goZeros;
-    std::vector<Ref<Label>> _textSteps;
-    LobbyEventController* _lobbyEventManager = nullptr;
-    LobbyEventLocal* _lobbyEventLocal = nullptr;
-};
 
 /// The bar within the reached step with its "{0} / {1}", and the icon of the reached or the next step.
 class LobbyEventPassSliderView final : public Component {
 public:
-    void Construct(UserData& userData);
+    void Construct(LobbyEventController& lobbyEventManager, UserData& userData);
     /// The first key stays.
     void SetKey(const std::string& key);
     const std::string& Key() const { return _dataKey.Value(); }
@@ -110,26 +52,12 @@ private:
 
     Ref<Slider> _slider;
     Ref<Label> _textExp;
-    Ref<LobbyEventPassLevelIconVIew> _lobbyEventPassLevelIcon;
+    Ref<PassStepIconView> _lobbyEventPassLevelIcon;
     bool _isCurrentLevel = false;
     ReactiveProperty<std::string> _dataKey;
-    LobbyEventLocal* _lobbyEventLocal = nullptr;
-    Lifetime _following{this};
-};
-
-/// A step row's background, reached or locked.
-class LobbyEventPassBGView final : public Component {
-public:
-    void Construct(LobbyEventController& lobbyEventManager, UserData& userData);
-    void SetData(const std::string& key, int step);
-
-private:
-    void Bind(Refs& refs) override;
-
-    Ref<Node> _goBGUnlocked, _goBGLocked;
     LobbyEventController* _lobbyEventManager = nullptr;
     LobbyEventLocal* _lobbyEventLocal = nullptr;
-    std::string _dataKey;
+    Lifetime _following{this};
 };
 
 /// Two marks: the VIP pass bought, or not. Its users call it again after a change.
@@ -208,6 +136,7 @@ public:
 /// One step: its free and VIP rewards, its number and its background.
 class EventPassItemView final : public EventPassDefaultItemView {
 public:
+    void Construct(LobbyEventController& lobbyEventManager, UserData& userData);
     void SetData(const LobbyEventSeasonPassDesign* row, ISeasonStepScrollerViewController* controller) override;
     void RefreshCellView() override;
     int GetStep() const { return _data ? _data->Step : -1; }
@@ -218,10 +147,12 @@ private:
     void Bind(Refs& refs) override;
 
     const LobbyEventSeasonPassDesign* _data = nullptr;
-    Ref<LobbyEventPassRewardView> _rewardVip, _rewardFree;
-    Ref<LobbyEventPassLevelIconVIew> _stepLevelIcon;
-    Ref<LobbyEventPassBGView> _stepBG;
+    Ref<PassRewardView> _rewardVip, _rewardFree;
+    Ref<PassStepIconView> _stepLevelIcon;
+    Ref<PassStepBGView> _stepBG;
     ISeasonStepScrollerViewController* _controller = nullptr;
+    LobbyEventController* _lobbyEventManager = nullptr;
+    LobbyEventLocal* _lobbyEventLocal = nullptr;
 };
 
 /// The pass's ladder: a header row, then every step.

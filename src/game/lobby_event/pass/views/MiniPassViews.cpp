@@ -27,7 +27,6 @@ namespace orvale {
 namespace {
 
 constexpr double ClickThrottle = 0.25;
-constexpr float ShakeStrength = 10, ShakeSeconds = 0.5f;
 constexpr float SliderSeconds = 0.5f;
 constexpr double FreeGap = 0.1, VipGap = 0.125;
 
@@ -43,11 +42,8 @@ std::function<bool(int, bool)> ClaimableIn(SeasonPassController& season, const s
     return [&season, key](int step, bool isVip) { return season.CanGetReward(key, step, isVip, true); };
 }
 
-std::string TutorialPassView(const std::string& key) { return "TutorialPass_" + key; }
-
 }  // namespace
 
-ORVALE_COMPONENT(MiniPassRewardView)
 ORVALE_COMPONENT(MiniPassItemView)
 ORVALE_COMPONENT(NextRewardMiniPassItemView)
 ORVALE_COMPONENT(LevelRewardMiniPassItemView)
@@ -118,108 +114,6 @@ MiniPassProgress::Bar MiniPassProgress::NextReward(const std::string& key, int e
     return BarOf(exp - base->NeedXP, tgt->NeedXP - base->NeedXP);
 }
 
-// A reward.
-
-void MiniPassRewardView::Construct(LobbyEventController& lobbyEventManager, SeasonPassController& seasonPassManager,
-                                   GetEffectController& getEffectManager) {
-    _lobbyEventManager = &lobbyEventManager;
-    _seasonPassManager = &seasonPassManager;
-    _getEffectManager = &getEffectManager;
-}
-
-void MiniPassRewardView::Bind(Refs& refs) {
-    refs("uiImageIcon", uiImageIcon);
-    refs("goVip", _goVip);
-    refs("goFree", _goFree);
-    refs("goLock", _goLock);
-    refs("goAlreadyReward", _goAlreadyReward);
-    refs.Optional("goCanReceive", _goCanReceive);
-    refs.Optional("buttonAccept", _buttonAccept);
-    refs.Optional("buttonItem", _buttonItem);
-}
-
-void MiniPassRewardView::Awake() {
-    if (_buttonAccept)
-        ReactiveAssistant::OnClickSoundAsObservable(_buttonAccept, ClickThrottle).Subscribe(this, [this] {
-            OnClicked();
-        });
-    if (_buttonItem)
-        ReactiveAssistant::OnClickSoundAsObservable(_buttonItem, ClickThrottle).Subscribe(this, [this] {
-            OnClickedInfo();
-        });
-}
-
-void MiniPassRewardView::SetData(const std::string& dataKey, int step, bool isVip) {
-    _dataKey = dataKey;
-    _step = step;
-    _isVip = isVip;
-    if (const auto reward = LobbyEventPassStepData::GetReward(dataKey, step, isVip)) {
-        SetData(*reward);
-    } else {
-        _data.reset();
-        uiImageIcon->SetOff();
-    }
-    const bool claimed = _lobbyEventManager->IsAlreadyAcceptReward(dataKey, step, isVip);
-    const bool claimable = _data && _seasonPassManager->CanGetReward(dataKey, step, isVip, false);
-    if (_goCanReceive) _goCanReceive->SetActive(claimable);
-    _goAlreadyReward->SetActive(claimed && _data);
-    for (const Ref<Node>& node : _goVip) node->SetActive(isVip);
-    for (const Ref<Node>& node : _goFree) node->SetActive(!isVip);
-    _goLock->SetActive(isVip && !_lobbyEventManager->IsVip(dataKey));
-}
-
-void MiniPassRewardView::SetData(const RewardData& data) {
-    _data = data;
-    uiImageIcon->SetIcon(data);
-}
-
-bool MiniPassRewardView::IsOpen() const {
-    return _lobbyEventManager->GetStepState(_dataKey, _step) == SeasonPassStepState::Unlock &&
-           (!_isVip || _lobbyEventManager->IsVip(_dataKey));
-}
-
-void MiniPassRewardView::Shake() { Tweens::Shake(GetNode(), ShakeStrength, ShakeSeconds); }
-
-void MiniPassRewardView::OnClicked() {
-    const bool claimed = _lobbyEventManager->IsAlreadyAcceptReward(_dataKey, _step, _isVip);
-    const bool open = IsOpen();
-    // A step without a reward of this kind has nothing to claim.
-    if (open && !claimed && _data) {
-        if (_lobbyEventManager->AcceptReward(_dataKey, _step, _isVip) && _controller) _controller->Refresh();
-        return;
-    }
-    Shake();
-    if (open) return;
-    const bool passBought = _lobbyEventManager->IsVip(_dataKey);
-    UIViewController::ShowView(!_isVip || passBought ? TutorialPassView(_dataKey)
-                                                     : EventPassPurchaseViewName(_dataKey));
-}
-
-void MiniPassRewardView::OnClickedInfo() {
-    const bool claimed = _lobbyEventManager->IsAlreadyAcceptReward(_dataKey, _step, _isVip);
-    const bool open = IsOpen();
-    if (open && !claimed) return;
-    Shake();
-    if (open) return;
-    if (!_isVip || _lobbyEventManager->IsVip(_dataKey)) {
-        if (_data && _data->RewardType == RewardType::MissionGameItem)
-            return ItemInfoPopup::CheckAndShow(_data->Item());
-        UIViewController::ShowView(TutorialPassView(_dataKey));
-        return;
-    }
-    UIViewController::ShowView(EventPassPurchaseViewName(_dataKey));
-}
-
-void MiniPassRewardView::GetEffect() {
-    if (_data) {
-        const std::string sprite = uiImageIcon->GetSprite();
-        const Vec2 from = uiImageIcon->GetNode()->Position();
-        if (_data->RewardType == RewardType::MissionGameItem) GetEffectController::Get(_data->Item(), from, true);
-        else if (!sprite.empty()) GetEffectController::Get(sprite, from);
-    }
-    SetData(_dataKey, _step, _isVip);
-}
-
 // A row.
 
 void MiniPassItemView::Construct(LobbyEventController& lobbyEventManager, SeasonPassController& seasonPassManager,
@@ -228,6 +122,13 @@ void MiniPassItemView::Construct(LobbyEventController& lobbyEventManager, Season
     _seasonPassManager = &seasonPassManager;
     _userData = &userData;
     InitializeInject();
+}
+
+const PassStepsRef& MiniPassItemView::StepsOf(const std::string& key) {
+    const auto* current = dynamic_cast<const LobbyEventPassSteps*>(_steps.get());
+    if (!current || current->Key() != key)
+        _steps = LobbyEventPassSteps::Make(*_lobbyEventManager, *_userData->LobbyEventLocal, key);
+    return _steps;
 }
 
 void MiniPassItemView::Bind(Refs& refs) {
@@ -242,27 +143,27 @@ void MiniPassItemView::SetData(const LobbyEventSeasonPassDesign* row, ISeasonSte
     if (!row) return;
     if (miniPassReward) {
         miniPassReward->Init(controller);
-        miniPassReward->SetData(row->DataKey, row->Step, false);
+        miniPassReward->SetData(StepsOf(row->DataKey), row->Step, false);
     }
     if (miniPassRewardVip) {
         miniPassRewardVip->Init(controller);
-        miniPassRewardVip->SetData(row->DataKey, row->Step, true);
+        miniPassRewardVip->SetData(StepsOf(row->DataKey), row->Step, true);
     }
 }
 
 void MiniPassItemView::SetData(const LobbyEventSeasonPassDesign* row, bool isVip) {
     _data = row;
     if (!row) return;
-    if (!isVip && miniPassReward) miniPassReward->SetData(row->DataKey, row->Step, false);
-    if (isVip && miniPassRewardVip) miniPassRewardVip->SetData(row->DataKey, row->Step, true);
+    if (!isVip && miniPassReward) miniPassReward->SetData(StepsOf(row->DataKey), row->Step, false);
+    if (isVip && miniPassRewardVip) miniPassRewardVip->SetData(StepsOf(row->DataKey), row->Step, true);
     if (miniPassReward) miniPassReward->SetActive(!isVip);
     if (miniPassRewardVip) miniPassRewardVip->SetActive(isVip);
 }
 
 void MiniPassItemView::Reload() {
     if (!_data) return AppUtils::Error("Reload Error");
-    if (miniPassReward) miniPassReward->SetData(_data->DataKey, _data->Step, false);
-    if (miniPassRewardVip) miniPassRewardVip->SetData(_data->DataKey, _data->Step, true);
+    if (miniPassReward) miniPassReward->SetData(StepsOf(_data->DataKey), _data->Step, false);
+    if (miniPassRewardVip) miniPassRewardVip->SetData(StepsOf(_data->DataKey), _data->Step, true);
 }
 
 Task<> MiniPassItemView::GetEffectAsync(PassRewards unreceived) {
@@ -337,7 +238,9 @@ void MiniPassStepScrollerViewController::Refresh() {
 
 // The bar.
 
-void MiniPassSliderView::Construct(UserData& userData, SeasonPassController& seasonPassManager) {
+void MiniPassSliderView::Construct(UserData& userData, SeasonPassController& seasonPassManager,
+                                   LobbyEventController& lobbyEventManager) {
+    _lobbyEventManager = &lobbyEventManager;
     _userData = &userData;
     _seasonPassManager = &seasonPassManager;
     _slider->SetValue(_slider->MinValue());
@@ -367,8 +270,10 @@ void MiniPassSliderView::Follow(const std::string& key) {
     if (key.empty() || !_seasonPassManager->GetPassEXP(key)) return;
     LobbyEventData& data = _userData->LobbyEventLocal->TryAddLobbyEventData(key);
     if (_lobbyEventPassLevelIcon) {
-        data.GetCurrentRewardStep().Subscribe(
-            this, [this, key](int step) { _lobbyEventPassLevelIcon->SetData(key, _isCurrentLevel ? step : step + 1); });
+        const PassStepsRef steps = LobbyEventPassSteps::Make(*_lobbyEventManager, *_userData->LobbyEventLocal, key);
+        data.GetCurrentRewardStep().Subscribe(this, [this, steps](int step) {
+            _lobbyEventPassLevelIcon->SetData(*steps, _isCurrentLevel ? step : step + 1);
+        });
     }
     if (_passSliderType == PassSliderType::NextReward) {
         AnyOf(data.EventPoint.AsUnit(), MessageBus::Receive<PurchasedMsg>().AsUnit(),

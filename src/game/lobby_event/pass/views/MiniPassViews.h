@@ -33,38 +33,6 @@ std::optional<std::pair<int, bool>> NextToCollect(const std::string& key, int ex
 
 }  // namespace MiniPassProgress
 
-/// One reward of a mini pass row: a tap claims it, or shakes it and says what it waits for.
-class MiniPassRewardView final : public Component {
-public:
-    void Construct(LobbyEventController& lobbyEventManager, SeasonPassController& seasonPassManager,
-                   GetEffectController& getEffectManager);
-    void Init(ISeasonStepScrollerViewController* controller) { _controller = controller; }
-    void SetData(const std::string& dataKey, int step, bool isVip);
-    void SetData(const RewardData& data);
-    void OnClicked();
-    void OnClickedInfo();
-    void GetEffect();
-
-private:
-    void Bind(Refs& refs) override;
-    void Awake() override;
-    bool IsOpen() const;
-    void Shake();
-
-    Ref<RewardImage> uiImageIcon;
-    std::vector<Ref<Node>> _goVip, _goFree;
-    Ref<Node> _goLock, _goAlreadyReward, _goCanReceive;
-    Ref<Button> _buttonAccept, _buttonItem;
-    LobbyEventController* _lobbyEventManager = nullptr;
-    GetEffectController* _getEffectManager = nullptr;
-    ISeasonStepScrollerViewController* _controller = nullptr;
-    bool _isVip = false;
-    int _step = 0;
-    std::string _dataKey;
-    std::optional<RewardData> _data;
-    SeasonPassController* _seasonPassManager = nullptr;
-};
-
 /// One row of the mini pass: the free and the VIP reward of the step at its `index`.
 class MiniPassItemView : public Component, public IEventPassDefaultItemView {
 public:
@@ -81,8 +49,12 @@ protected:
     void Bind(Refs& refs) override;
     virtual void InitializeInject() {}
 
+    /// The steps of a row's pass, made again when the key changes.
+    const PassStepsRef& StepsOf(const std::string& key);
+
     int index = 0;
-    Ref<MiniPassRewardView> miniPassReward, miniPassRewardVip;
+    Ref<PassCompactRewardView> miniPassReward, miniPassRewardVip;
+    PassStepsRef _steps;
     LobbyEventController* _lobbyEventManager = nullptr;
     UserData* _userData = nullptr;
     const LobbyEventSeasonPassDesign* _data = nullptr;
@@ -142,7 +114,8 @@ class MiniPassSliderView final : public Component {
 public:
     enum class PassSliderType { Default = 0, Full = 1, NextReward = 2 };
 
-    void Construct(UserData& userData, SeasonPassController& seasonPassManager);
+    void Construct(UserData& userData, SeasonPassController& seasonPassManager,
+                   LobbyEventController& lobbyEventManager);
     /// The first key stays.
     void SetKey(const std::string& key);
 
@@ -153,10 +126,12 @@ private:
     void Show(const std::string& key);
     void Apply(const MiniPassProgress::Bar& bar);
 
+    LobbyEventController* _lobbyEventManager = nullptr;
+
     PassSliderType _passSliderType = PassSliderType::Default;
     Ref<Slider> _slider;
     Ref<Label> _textExp;
-    Ref<LobbyEventPassLevelIconVIew> _lobbyEventPassLevelIcon;
+    Ref<PassStepIconView> _lobbyEventPassLevelIcon;
     bool _isCurrentLevel = false;
     int _targetStep = -1;
     bool _showMaxEXP = false;

@@ -12,6 +12,7 @@
 #include "game/season/season_pass/SeasonPassQuestController.h"
 #include "game/season/season_pass/SeasonPassStepController.h"
 #include "game/season/season_pass/SeasonPassStepData.h"
+#include "game/season/season_pass/SeasonPassSteps.h"
 #include "game/season/season_pass/views/SeasonStepViews.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
@@ -125,6 +126,7 @@ public:
     void Construct(SeasonPassController& season, SeasonPassStepController& steps) {
         _seasonPassManager = &season;
         _seasonPassStepManager = &steps;
+        _steps = std::make_shared<SeasonPassSteps>(steps, season);
     }
 
 private:
@@ -133,7 +135,8 @@ private:
         _slider->SetInteractable(false);
         _slider->SetValue(0);
         if (_stepIcon)
-            _seasonPassStepManager->RewardStep().Subscribe(this, [this](int step) { _stepIcon->SetData(step + 1); });
+            _seasonPassStepManager->RewardStep().Subscribe(this,
+                                                           [this](int step) { _stepIcon->SetData(*_steps, step + 1); });
         if (_textExp) _seasonPassManager->CurrentExp().Subscribe(this, [this](int exp) { Show(exp); });
     }
 
@@ -160,9 +163,10 @@ private:
 
     Ref<Slider> _slider;
     Ref<Label> _textExp;
-    Ref<SeasonStepLevelIconView> _stepIcon;
+    Ref<PassStepIconView> _stepIcon;
     SeasonPassController* _seasonPassManager = nullptr;
     SeasonPassStepController* _seasonPassStepManager = nullptr;
+    PassStepsRef _steps;
 };
 ORVALE_COMPONENT(SeasonExpSliderView)
 
