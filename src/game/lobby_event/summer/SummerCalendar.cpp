@@ -27,6 +27,7 @@
 #include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/lobby_event/calendar/LobbyEventCalendarPopup.h"
 #include "game/lobby_event/shop/LobbyEventChangeObjectPopup.h"
+#include "game/lobby_event/shop/LobbyEventShopPurchase.h"
 #include "game/lobby_event/views/LobbyEventPointButton.h"
 #include "game/lobby_event/views/LobbyEventShopPopup.h"
 #include "game/quests/QuestLocal.h"
@@ -66,13 +67,7 @@ std::vector<std::vector<std::optional<DataLobbyEventShop>>> SummerShopLines(
     std::vector<const LobbyEventShopDesign*> rows, int perLine) {
     std::erase_if(rows, [](const LobbyEventShopDesign* row) { return row->Index < 0; });
     std::ranges::stable_sort(rows, {}, [](const LobbyEventShopDesign* row) { return row->Index; });
-    std::vector<std::vector<std::optional<DataLobbyEventShop>>> lines;
-    for (const LobbyEventShopDesign* row : rows) {
-        if (lines.empty() || static_cast<int>(lines.back().size()) >= perLine) lines.emplace_back();
-        lines.back().emplace_back(DataLobbyEventShop(*row));
-    }
-    if (!lines.empty()) lines.back().resize(perLine);
-    return lines;
+    return LayOutLobbyEventShopLines(rows, perLine);
 }
 
 std::vector<const LobbyEventShopDesign*> SummerFlashShopRows(const LobbyEventController& events,
@@ -145,13 +140,8 @@ public:
 
 private:
     void Bind(Refs& refs) override {
-        refs("_cell", _cell);
-        refs.Optional("_goPremiums", _goPremiums);
-        refs.Optional("_goNormals", _goNormals);
-        refs.Optional("_goLines", _goLines);
-        refs("_textRemainCount1", _textRemainCount1);
-        refs("_textRemainCount2", _textRemainCount2);
-        refs.Optional("_textRewardAmount", _textRewardAmount);
+        ORVALE_REFS(refs, _cell, _textRemainCount1, _textRemainCount2);
+        ORVALE_OPTIONAL_REFS(refs, _goPremiums, _goNormals, _goLines, _textRewardAmount);
     }
 
     void OnDisable() override { _countdown.Clear(); }
@@ -256,16 +246,9 @@ public:
 
     /// Reloads the grid and puts the line of `key` (or of the first row still for sale) at the top.
     void ReloadData(const std::string& key) {
-        _scroller->SetSource({.count = [this] { return static_cast<int>(_datas.size()); },
-                              .prefab = [this](int) { return cellViewRow; },
-                              .size = {},
-                              .bind =
-                                  [this](Node& cell, int index) {
-                                      cell.SetName("LobbyEventShopItemView_" + std::to_string(index));
-                                      if (const auto row = cell.GetComponent<SummerCalenderShopRowView>()) {
-                                          row->SetView(_datas[index]);
-                                      }
-                                  }});
+        SetLobbyEventShopGrid(*_scroller, _datas, cellViewRow, [](Node& cell, const LobbyEventShopLine& line) {
+            if (const auto row = cell.GetComponent<SummerCalenderShopRowView>()) row->SetView(line);
+        });
         _scroller->Reload(0);
         std::string target = key;
         if (target.empty()) {
@@ -278,28 +261,18 @@ public:
         if (!target.empty()) _scroller->JumpTo(GetDataIndex(target));
     }
 
-    int GetDataIndex(const std::string& shopKey) const {
-        for (size_t i = 0; i < _datas.size(); ++i) {
-            for (const auto& cell : _datas[i]) {
-                if (cell && cell->Key == shopKey) return static_cast<int>(i);
-            }
-        }
-        return 0;
-    }
-
-    bool CanBuy(int cost) const { return _lobbyEventManager->GetEventPoint(_lobbyEventStr) >= cost; }
-    bool CanUseEventPoint() const { return _lobbyEventManager->CanUseEventPoint(_lobbyEventStr); }
+    int GetDataIndex(const std::string& shopKey) const { return LobbyEventShopLineOf(_datas, shopKey); }
 
     void TryPurchase(const std::string& key, const std::string& spriteName, Vec2 from);
+    /// Spends the points of a bought row.
+    void UseCurrencies(const std::string& shopKey, int cost) {
+        _lobbyEventManager->UseEventPoint(_lobbyEventStr, cost, shopKey, EventPointSpentCategory::Buy_Item);
+    }
 
     const std::vector<std::vector<std::optional<DataLobbyEventShop>>>& Lines() const { return _datas; }
 
 private:
-    void Bind(Refs& refs) override {
-        refs("cellViewRow", cellViewRow);
-        refs("_scroller", _scroller);
-        refs("_lobbyEvent", _lobbyEvent);
-    }
+    void Bind(Refs& refs) override { ORVALE_REFS(refs, cellViewRow, _scroller, _lobbyEvent); }
 
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
@@ -464,20 +437,9 @@ public:
 
 private:
     void Bind(Refs& refs) override {
-        refs("_tweenGroup", _tweenGroup);
-        refs.Optional("_image", _image);
-        refs.Optional("_image_locked", _image_locked);
-        refs("_textTitle", _textTitle);
-        refs("_textAreaName", _textAreaName);
-        refs.Optional("_btnTouch", _btnTouch);
-        refs("_btnProgress", _btnProgress);
-        refs.Optional("_goProgress", _goProgress);
-        refs.Optional("_goLock", _goLock);
-        refs.Optional("_goComplete", _goComplete);
-        refs.Optional("_sliderLobbyEventShop", _sliderLobbyEventShop);
-        refs.Optional("_rectComplete", _rectComplete);
-        refs.Optional("_textTimer", _textTimer);
-        refs("_banner", _banner);
+        ORVALE_REFS(refs, _tweenGroup, _textTitle, _textAreaName, _btnProgress, _banner);
+        ORVALE_OPTIONAL_REFS(refs, _image, _image_locked, _btnTouch, _goProgress, _goLock, _goComplete,
+                             _sliderLobbyEventShop, _rectComplete, _textTimer);
     }
 
     void Toast(const std::string& text) { BubbleupNoticeView::Toast(text); }
@@ -621,31 +583,12 @@ public:
 protected:
     void Bind(Refs& refs) override {
         LobbyEventCalendarPopup::Bind(refs);
-        refs("_shop", _shop);
-        refs("_uiItemSummerCalendarShop", _uiItemSummerCalendarShop);
-        refs("_uiItemSummerCalendars", _uiItemSummerCalendars);
-        refs("_uiItemFlashShops", _uiItemFlashShops);
-        refs("_topValueBoard", _topValueBoard);
-        refs("_topValueBoardText", _topValueBoardText);
-        refs("_btnBackGroup", _btnBackGroup);
-        refs("_rectSummerShopList", _rectSummerShopList);
-        refs("_scrollRect", _scrollRect);
-        refs("_rectFlashShopDummy", _rectFlashShopDummy);
-        refs("_rectFlashShop", _rectFlashShop);
-        refs("_rectDecoratShop", _rectDecoratShop);
-        refs("_imageDecoratShop", _imageDecoratShop);
-        refs("_txtDecoratShop", _txtDecoratShop);
-        refs.Optional("_textTimer", _textTimer);
-        refs.Optional("_topValueBoardPoint", _topValueBoardPoint);
-        refs.Optional("_goFlashShop", _goFlashShop);
-        refs.Optional("_tweenGroupFlashShopTop", _tweenGroupFlashShopTop);
-        refs.Optional("_midCalendarObj", _midCalendarObj);
-        refs.Optional("_tweenDecoratShop", _tweenDecoratShop);
-        refs.Optional("_currentSelectSlider", _currentSelectSlider);
-        refs("Text_EventPoint", Text_EventPoint);
-        refs.Optional("Btn_InfoSummer", Btn_InfoSummer);
-        refs.Optional("Btn_HideFlashShop", Btn_HideFlashShop);
-        refs.Optional("Btn_HideDecoratShop", Btn_HideDecoratShop);
+        ORVALE_REFS(refs, _shop, _uiItemSummerCalendarShop, _uiItemSummerCalendars, _uiItemFlashShops, _topValueBoard,
+                    _topValueBoardText, _btnBackGroup, _rectSummerShopList, _scrollRect, _rectFlashShopDummy,
+                    _rectFlashShop, _rectDecoratShop, _imageDecoratShop, _txtDecoratShop, Text_EventPoint);
+        ORVALE_OPTIONAL_REFS(refs, _textTimer, _topValueBoardPoint, _goFlashShop, _tweenGroupFlashShopTop,
+                             _midCalendarObj, _tweenDecoratShop, _currentSelectSlider, Btn_InfoSummer,
+                             Btn_HideFlashShop, Btn_HideDecoratShop);
     }
 
     void OnStartShow() override {
@@ -799,39 +742,25 @@ void SummerCalendarItemView::OnTouched() {
 }
 
 void SummerCalenderShopView::TryPurchase(const std::string& key, const std::string& spriteName, Vec2 from) {
-    const auto row = Design::Find<LobbyEventShopDesign>(key);
-    if (!row) return AppUtils::Error("LobbyEventShopDesign has no row " + key);
-    if (row->PurchasableCount != -1 &&
-        _lobbyEventLocal->GetPurchaseCount(_lobbyEventStr, key) >= row->PurchasableCount) {
-        return;
-    }
-    // A season whose own end has passed takes no more points, though its calendar may still be on the screen.
-    if (!CanUseEventPoint()) return BubbleupNoticeView::Toast(AppUtils::LocFormat("LobbyEventShop_Closed"));
-    if (!row->LobbyObject.empty()) {
-        _beforeShopKey = key;
-        const auto popup =
-            UIViewController::GetView<LobbyEventChangeObjectPopup>(ViewDB::LobbyEventChangeObject, false);
-        if (popup) popup->SetView(key);
-        if (_parent) _parent->Hide(false);
-        return;
-    }
-    if (!CanBuy(row->Cost)) {
-        BubbleupNoticeView::Toast(AppUtils::LocFormat("Season_23_FlowerNotEnough"));
-        AnalyticsController::LogEvent_CURRENCY_LACK("EventPoint", row->Cost, {"Purchase", row->Key});
-        return;
-    }
-    for (size_t i = 0; i < row->ItemKey.size(); ++i) {
-        ShopDataUtils::TryGetItem(row->ItemKey[i], i < row->ItemCount.size() ? row->ItemCount[i] : 1, EarnedBy::ETC,
-                                  true);
-    }
-    if (!spriteName.empty()) GetEffectController::Get(spriteName, from);
-    _lobbyEventLocal->PurchaseItem(_lobbyEventStr, key);
-    _lobbyEventManager->UseEventPoint(_lobbyEventStr, row->Cost, row->Key, EventPointSpentCategory::Buy_Item);
+    const LobbyEventShopPurchase purchase{
+        .EventKey = _lobbyEventStr,
+        .RowKey = key,
+        .LackText = AppUtils::LocFormat("Season_23_FlowerNotEnough"),
+        .StepAside =
+            [this, key] {
+                _beforeShopKey = key;
+                if (_parent) _parent->Hide(false);
+            },
+        .Fly =
+            [spriteName, from] {
+                if (!spriteName.empty()) GetEffectController::Get(spriteName, from);
+            },
+        .Spend = [this](const std::string& row, int cost) { UseCurrencies(row, cost); },
+    };
+    if (!purchase.Make(*_lobbyEventManager, *_lobbyEventLocal, *_userData)) return;
     ResetList();
     ReloadData(key);
     if (_parent && _parent->GetState() == SummerCalendarPopup::State::Shop) _parent->RefreshFlashShop();
-    UserProfileSaveController::Save(*_userData, true);
-    if (const auto server = UserProfileSaveServerController::Instance) server->RequestAsync();
 }
 
 bool TrySummerCalendarPurchase(const std::string& key, const std::string& spriteName, Vec2 from) {

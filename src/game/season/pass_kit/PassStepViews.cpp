@@ -39,17 +39,8 @@ ORVALE_COMPONENT(PassStepBGView)
 
 void PassRewardView::Bind(Refs& refs) {
     _buttonTap = GetComponent<Button>();
-    refs("fixed", _fixed);
-    refs("sizeScale", _sizeScale);
-    refs("emptyIcon", _emptyIcon);
-    refs("imageIcon", _imageIcon);
-    refs("parentIcon", _parentIcon);
-    refs("goVip", _goVip);
-    refs("goFree", _goFree);
-    refs("goLock", _goLock);
-    refs("goAlreadyReward", _goAlreadyReward);
-    refs("buttonAccept", _buttonAccept);
-    refs("textCount", _textCount);
+    ORVALE_REFS(refs, _fixed, _sizeScale, _emptyIcon, _imageIcon, _parentIcon, _goVip, _goFree, _goLock,
+                _goAlreadyReward, _buttonAccept, _textCount);
 }
 
 void PassRewardView::Awake() {
@@ -115,14 +106,8 @@ void PassRewardView::GetEffect() {
 // A compact pass's reward.
 
 void PassCompactRewardView::Bind(Refs& refs) {
-    refs("uiImageIcon", _uiImageIcon);
-    refs("goVip", _goVip);
-    refs("goFree", _goFree);
-    refs("goLock", _goLock);
-    refs("goAlreadyReward", _goAlreadyReward);
-    refs.Optional("goCanReceive", _goCanReceive);
-    refs.Optional("buttonAccept", _buttonAccept);
-    refs.Optional("buttonItem", _buttonItem);
+    ORVALE_REFS(refs, _uiImageIcon, _goVip, _goFree, _goLock, _goAlreadyReward);
+    ORVALE_OPTIONAL_REFS(refs, _goCanReceive, _buttonAccept, _buttonItem);
     Listen();
 }
 
@@ -190,11 +175,7 @@ void PassCompactRewardView::GetEffect() {
 // The badge and the background.
 
 void PassStepIconView::Bind(Refs& refs) {
-    refs("goCurrentStep", _goCurrentStep);
-    refs("goAfterUnlock", _goAfterUnlock);
-    refs("goLock", _goLock);
-    refs("goZeros", _goZeros);
-    refs("textSteps", _textSteps);
+    ORVALE_REFS(refs, _goCurrentStep, _goAfterUnlock, _goLock, _goZeros, _textSteps);
 }
 
 void PassStepIconView::SetData(const PassSteps& steps, int step) {
@@ -211,8 +192,7 @@ void PassStepIconView::SetData(const PassSteps& steps, int step) {
 }
 
 void PassStepBGView::Bind(Refs& refs) {
-    refs("goBGUnlocked", _goBGUnlocked);
-    refs("goBGLocked", _goBGLocked);
+    ORVALE_REFS(refs, _goBGUnlocked, _goBGLocked);
 }
 
 void PassStepBGView::SetData(const PassSteps& steps, int step) {

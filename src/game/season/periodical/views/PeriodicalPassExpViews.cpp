@@ -106,11 +106,8 @@ protected:
 private:
     void Bind(Refs& refs) override {
         PassGainSlider::Bind(refs);
-        refs("txtLevelCurrent", _txtLevelCurrent);
-        refs("title", title);
-        refs("effectObject", _effectObject);
-        refs("effectTarget", _effectTarget);
-        refs.Optional("eventPassIsVips", _eventPassIsVips);
+        ORVALE_REFS(refs, _txtLevelCurrent, title, _effectObject, _effectTarget);
+        ORVALE_OPTIONAL_REFS(refs, _eventPassIsVips);
     }
 
     Task<> StartDoEffectMove(Vec2 fromPos) {
