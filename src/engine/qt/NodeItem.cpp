@@ -32,6 +32,17 @@ void NodeItem::ApplyRaycast() {
     if (_node) _node->SetRaycastTarget(_raycast);
 }
 
+QRectF NodeItem::clipRect() const {
+    const QRectF rect = QQuickItem::clipRect().marginsRemoved(_clipInsets);
+    return QRectF(rect.topLeft(), rect.size().expandedTo(QSizeF(0, 0)));
+}
+
+void NodeItem::SetClipInsets(const QMarginsF& insets) {
+    if (_clipInsets == insets) return;
+    _clipInsets = insets;
+    update();
+}
+
 void NodeItem::ApplyVisualScale() {
     if (_node) _node->State().TransformChanged();
 }

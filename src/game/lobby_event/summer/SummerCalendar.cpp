@@ -1,6 +1,7 @@
 // Summer's calendar (and Spring's, which shares it): a tile for each group of the season's shop that expands into
 // the group's goods, a flash shop of daily items, and the season's balance.
 #include "game/lobby_event/summer/SummerCalendar.h"
+#include "game/lobby_event/summer/SummerCalendarBanner.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/base/Design.h"
@@ -525,6 +526,7 @@ public:
         StopAllTweens();
         RefreshFlashShop();
         _expandShopTarget = &target;
+        _sizeCalendarList = _maskCalendar ? _maskCalendar->Size().y : 0;
         _rectFlashShopDummy->SetSiblingIndex(target.GetNode()->SiblingIndex() + 1);
         _tweenList.push_back(
             Tween::Value(this, 0.f, 1.f, _tweenDuration, [this](float v) { SetShopViewTweenValue(v); }));
@@ -550,6 +552,7 @@ public:
     void SetDetailViewTweenValue(float v) {
         _btnBackGroup->SetAlpha(v);
         SetTopBoard(v);
+        if (_botBannerBoard) _botBannerBoard->SetHeight(BannerBoardHeight - BannerBoardHeight * v);
         _rectSummerShopList->SetHeight(v < 0.3f ? 0 : ShopListHeight * (v - 0.3f) / 0.7f);
         for (const auto& tile : _uiItemSummerCalendars) {
             if (tile.Get() != _expandDetailTarget) tile->SetShrinkTweenValue(v);
@@ -565,6 +568,8 @@ public:
     void SetShopViewTweenValue(float v) {
         _btnBackGroup->SetAlpha(v);
         SetTopBoard(v);
+        // The tiles fold up under the flash shop: the mask closes over them from below as they shrink.
+        if (_maskCalendar) _maskCalendar->SetClipInsets({.bottom = _sizeCalendarList * v});
         if (_tweenGroupFlashShopTop) _tweenGroupFlashShopTop->SetAlpha(v);
         SetShown(_goFlashShop, v > 0);
         SetShown(_rectFlashShopDummy, v > 0);
@@ -572,7 +577,7 @@ public:
         _rectFlashShop->SetAnchoredPosition({0, (1 - v) * (FlashShopHeight + 10)});
         for (const auto& tile : _uiItemSummerCalendars) {
             tile->SetShrinkTweenValue(v);
-            // Shrunk to nothing, a tile is out of the list, as the mask would clip it.
+            // Shrunk to nothing, a tile leaves the list.
             if (!tile->GetGroupKey().empty()) SetShown(tile->GetNode(), v < 1);
         }
         if (_expandShopTarget) _expandShopTarget->SetExpandTweenValue(v);
@@ -586,7 +591,7 @@ protected:
         ORVALE_REFS(refs, _shop, _uiItemSummerCalendarShop, _uiItemSummerCalendars, _uiItemFlashShops, _topValueBoard,
                     _topValueBoardText, _btnBackGroup, _rectSummerShopList, _scrollRect, _rectFlashShopDummy,
                     _rectFlashShop, _rectDecoratShop, _imageDecoratShop, _txtDecoratShop, Text_EventPoint);
-        ORVALE_OPTIONAL_REFS(refs, _textTimer, _topValueBoardPoint, _goFlashShop, _tweenGroupFlashShopTop,
+        ORVALE_OPTIONAL_REFS(refs, _banner, _botBannerBoard, _maskCalendar, _textTimer, _topValueBoardPoint, _goFlashShop, _tweenGroupFlashShopTop,
                              _midCalendarObj, _tweenDecoratShop, _currentSelectSlider, Btn_InfoSummer,
                              Btn_HideFlashShop, Btn_HideDecoratShop);
     }
@@ -599,6 +604,7 @@ protected:
     void OnFinishedShow() override {
         LobbyEventCalendarPopup::OnFinishedShow();
         if (_setDefaultViewCheck) SetDefaultView();
+        if (_banner) _banner->SetView(_lobbyEvent);
     }
 
     void OnDisable() override { StopAllTweens(); }
@@ -623,7 +629,7 @@ protected:
     }
 
 private:
-    static constexpr float ShopListHeight = 640, FlashShopHeight = 820;
+    static constexpr float ShopListHeight = 640, FlashShopHeight = 820, BannerBoardHeight = 220;
 
     Task<> ShowAsync(bool instantAction, ViewArgs args) {
         if (const auto keep = ArgAt<bool>(args); keep && *keep) {
@@ -654,6 +660,7 @@ private:
                 tile->StartUnlockFXAsync();
             }
         }
+        if (_banner) _banner->SetView(_lobbyEvent);
         _shop->Initialize(*this, _lobbyEvent);
         LobbyEventCalendarPopup::Show(instantAction, args);
         co_await _lobbyEventManager->TryShowShopGroupOpenFX(_lobbyEvent, false);
@@ -692,6 +699,9 @@ private:
     Ref<Node> _topValueBoardPoint, _goFlashShop, _tweenGroupFlashShopTop, _midCalendarObj, _tweenDecoratShop,
         _currentSelectSlider;
     Ref<ScrollView> _scrollRect;
+    Ref<SummerCalendarBannerScrollerView> _banner;
+    Ref<Node> _botBannerBoard, _maskCalendar;
+    float _sizeCalendarList = 0;
     Ref<Sprite> _imageDecoratShop;
     Ref<Label> _txtDecoratShop, _textTimer, Text_EventPoint;
     Ref<Button> Btn_InfoSummer, Btn_HideFlashShop, Btn_HideDecoratShop;
