@@ -12,7 +12,7 @@ Node {
 
     Node {
         id: stepBG
-        script: "PassStepBGView"
+        script: "SeasonStepBGView"
         anchors.fill: parent
 
         Sprite { id: goBGUnlocked; anchors.fill: parent; anchors.margins: 6; sprite: "ui_card_cream" }

@@ -7,7 +7,7 @@ Node {
     property var goZeros: [zeroStar]
     property var textSteps: [stepText]
 
-    script: "PassStepIconView"
+    script: "SeasonStepLevelIconView"
     width: 132
     height: 132
 

@@ -9,7 +9,7 @@ Node {
     property var goZeros: [zeroStar]
     property var textSteps: [stepText]
 
-    script: "PassStepIconView"
+    script: "LobbyEventPassLevelIconVIew"
     width: 132
     height: 132
 

@@ -15,7 +15,7 @@ Button {
     property var textCount: [countText]
 
     name: vipSide ? "vipReward" : "freeReward"
-    script: "PassRewardView"
+    script: "LobbyEventPassRewardView"
     width: 300
     height: 184
     pressScale: 1

@@ -15,7 +15,7 @@ Node {
 
     Node {
         id: stepBG
-        script: "PassStepBGView"
+        script: "LobbyEventPassBGView"
         anchors.fill: parent
 
         Sprite { id: goBGUnlocked; anchors.fill: parent; anchors.margins: 6; sprite: "ui_card_" + row.tone }

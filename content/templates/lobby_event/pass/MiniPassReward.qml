@@ -9,7 +9,7 @@ Button {
     property var goFree: []
 
     name: vipSide ? "miniVipReward" : "miniFreeReward"
-    script: "PassCompactRewardView"
+    script: "MiniPassRewardView"
     width: 140
     height: 140
     pressScale: 0.94

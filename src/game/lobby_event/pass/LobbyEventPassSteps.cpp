@@ -1,5 +1,6 @@
 #include "game/lobby_event/pass/LobbyEventPassSteps.h"
 
+#include "game/data/UserData.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/season/LobbyEventPassStepData.h"
@@ -10,6 +11,18 @@ namespace orvale {
 std::string EventPassViewName(const std::string& key) { return "EventPass_" + key; }
 std::string EventPassPurchaseViewName(const std::string& key) { return "EventPassPurchase_" + key; }
 std::string TutorialPassView(const std::string& key) { return "TutorialPass_" + key; }
+
+void LobbyEventPassStepsOf::Construct(LobbyEventController& lobbyEventManager, UserData& userData) {
+    _lobbyEventManager = &lobbyEventManager;
+    _lobbyEventLocal = userData.LobbyEventLocal.get();
+}
+
+const PassStepsRef& LobbyEventPassStepsOf::StepsOf(const std::string& key) {
+    const auto* current = dynamic_cast<const LobbyEventPassSteps*>(_steps.get());
+    if (!current || current->Key() != key)
+        _steps = LobbyEventPassSteps::Make(*_lobbyEventManager, *_lobbyEventLocal, key);
+    return _steps;
+}
 
 std::optional<RewardData> LobbyEventPassSteps::Reward(int step, bool isVip) const {
     return LobbyEventPassStepData::GetReward(_key, step, isVip);

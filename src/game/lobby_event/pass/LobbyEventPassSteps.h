@@ -8,6 +8,7 @@ namespace orvale {
 
 class LobbyEventController;
 struct LobbyEventLocal;
+class UserData;
 
 /// A lobby event's pass for the shared step views: the event's rows of the pass table, its points and its VIP pass.
 class LobbyEventPassSteps final : public PassSteps {
@@ -34,6 +35,21 @@ private:
     LobbyEventController& _events;
     LobbyEventLocal& _local;
     std::string _key;
+};
+
+/// What a lobby event's pass widget is handed a key for: that event's steps, made again when the key changes.
+class LobbyEventPassStepsOf {
+public:
+    void Construct(LobbyEventController& lobbyEventManager, UserData& userData);
+
+protected:
+    const PassStepsRef& StepsOf(const std::string& key);
+
+    LobbyEventController* _lobbyEventManager = nullptr;
+    LobbyEventLocal* _lobbyEventLocal = nullptr;
+
+private:
+    PassStepsRef _steps;
 };
 
 /// The view of a pass popup "EventPass_<key>" for an event key.

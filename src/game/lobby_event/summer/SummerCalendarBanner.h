@@ -23,6 +23,23 @@ struct ShopLocal;
 /// The page template of the summer calendar's pack banner.
 inline constexpr char SummerCalendarBannerPage[] = "SummerCalBanner_PearlPack";
 
+/// The summer calendar's paged banner of the event's seasonal packs from the shop; it moves on by itself.
+class SummerCalendarBannerScrollerView final : public SimpleScrollRect {
+public:
+    void Construct(UserData& userData, LobbyEventController& lobbyEventManager, ShopController& shopManager);
+    /// Makes a page for each of the event's packs that can be bought; hidden without one.
+    void SetView(LobbyEvent lobbyEvent);
+
+private:
+    void Bind(Refs& refs) override;
+
+    std::vector<ShopData> _dataList;
+    UserData* _userData = nullptr;
+    ShopController* _shopManager = nullptr;
+    /// Where the pages are made: the pager's content.
+    Ref<Node> _scrollContent;
+};
+
 /// One page of the summer calendar's pack banner: a seasonal pack's pictures, title, price and discount. A tap
 /// opens the pack's offer and steps the calendar aside.
 class SummerCalendarBannerItemView final : public SimpleScrollItem {
@@ -56,25 +73,9 @@ private:
     ShopController* _shopManager = nullptr;
     ShopLocal* _shopLocal = nullptr;
     QuestLocal* _questLocal = nullptr;
+    /// The pack shown, and its prices from the store until the page shows another.
     ShopData _data;
     Lifetime _prices{this};
-};
-
-/// The summer calendar's paged banner of the event's seasonal packs from the shop; it moves on by itself.
-class SummerCalendarBannerScrollerView final : public SimpleScrollRect {
-public:
-    void Construct(UserData& userData, LobbyEventController& lobbyEventManager, ShopController& shopManager);
-    /// Makes a page for each of the event's packs that can be bought; hidden without one.
-    void SetView(LobbyEvent lobbyEvent);
-    int PageCount() const { return static_cast<int>(_scrollItems.size()); }
-
-private:
-    void Bind(Refs& refs) override;
-
-    Ref<Node> _scrollContent;
-    std::vector<ShopData> _dataList;
-    UserData* _userData = nullptr;
-    ShopController* _shopManager = nullptr;
 };
 
 }  // namespace orvale

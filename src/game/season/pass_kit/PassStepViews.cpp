@@ -30,11 +30,6 @@ void Fly(const RewardData& reward, const std::string& sprite, Vec2 from, bool to
 
 }  // namespace
 
-ORVALE_COMPONENT(PassRewardView)
-ORVALE_COMPONENT(PassCompactRewardView)
-ORVALE_COMPONENT(PassStepIconView)
-ORVALE_COMPONENT(PassStepBGView)
-
 // A ladder's reward.
 
 void PassRewardView::Bind(Refs& refs) {
@@ -122,7 +117,7 @@ void PassCompactRewardView::Listen() {
         });
 }
 
-void PassCompactRewardView::SetData(PassStepsRef steps, int step, bool isVip) {
+void PassCompactRewardView::Show(PassStepsRef steps, int step, bool isVip) {
     _steps = std::move(steps);
     _step = step;
     _isVip = isVip;
@@ -169,7 +164,7 @@ void PassCompactRewardView::OnClickedInfo() {
 void PassCompactRewardView::GetEffect() {
     if (_data && _steps)
         Fly(*_data, _uiImageIcon->GetSprite(), _uiImageIcon->GetNode()->Position(), _steps->FliesToBoard());
-    SetData(_steps, _step, _isVip);
+    Show(_steps, _step, _isVip);
 }
 
 // The badge and the background.
@@ -191,9 +186,7 @@ void PassStepIconView::SetData(const PassSteps& steps, int step) {
     }
 }
 
-void PassStepBGView::Bind(Refs& refs) {
-    ORVALE_REFS(refs, _goBGUnlocked, _goBGLocked);
-}
+void PassStepBGView::Bind(Refs& refs) { ORVALE_REFS(refs, _goBGUnlocked, _goBGLocked); }
 
 void PassStepBGView::SetData(const PassSteps& steps, int step) {
     const bool reached = steps.IsReached(step);

@@ -16,24 +16,28 @@ namespace orvale {
 
 class RewardImage;
 
+// The step views that the passes share. Each pass has its own components on them, which give them its steps.
+
 /// One reward of a step in a pass's ladder, free or VIP: its icon and count, the claimed mark, the VIP lock and the
 /// claim button. A tap elsewhere shakes it, and a locked VIP reward offers the pass.
-class PassRewardView final : public Component {
+class PassRewardView : public Component {
 public:
     static constexpr float SizeIcon = 150, SizeLobby = 330, SizeGoldJewel = 300;
 
     void Init(PassStepList* list) { _list = list; }
     void SetData(PassStepsRef steps, int step, bool isVip);
-    void SetData(const RewardData& reward);
-    void OnClickAccept();
-    void OnPointerClick();
     /// Flies the icon to the HUD and shows the reward claimed.
     void GetEffect();
-    int Step() const { return _step; }
 
-private:
+protected:
     void Bind(Refs& refs) override;
     void Awake() override;
+
+private:
+    void SetData(const RewardData& reward);
+    /// The claim button; a tap elsewhere on the reward shakes it.
+    void OnClickAccept();
+    void OnPointerClick();
 
     bool _fixed = false;
     float _sizeScale = 1;
@@ -57,7 +61,8 @@ private:
 class PassCompactRewardView : public Component {
 public:
     void Init(PassStepList* list) { _list = list; }
-    virtual void SetData(PassStepsRef steps, int step, bool isVip);
+    /// Shows one side of one step of `steps`.
+    virtual void Show(PassStepsRef steps, int step, bool isVip);
     void OnClicked();
     void OnClickedInfo();
     /// Flies the reward to the HUD.
@@ -96,13 +101,14 @@ protected:
 };
 
 /// A step row's background, reached or locked.
-class PassStepBGView final : public Component {
+class PassStepBGView : public Component {
 public:
     void SetData(const PassSteps& steps, int step);
 
-private:
+protected:
     void Bind(Refs& refs) override;
 
+private:
     Ref<Node> _goBGUnlocked, _goBGLocked;
 };
 

@@ -27,4 +27,15 @@ private:
     SeasonPassController& _season;
 };
 
+/// What a season pass widget works on: the season pass's steps.
+class SeasonPassStepsOf {
+public:
+    void Construct(SeasonPassStepController& steps, SeasonPassController& season) {
+        _seasonSteps = std::make_shared<SeasonPassSteps>(steps, season);
+    }
+
+protected:
+    PassStepsRef _seasonSteps;
+};
+
 }  // namespace orvale

@@ -1,5 +1,4 @@
 // What a point gain of a pass event plays: the pop-up bar from the old total to the new one, and the floating text.
-#include "game/data/UserData.h"
 #include "game/economy/GetEffectController.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/pass/views/LobbyEventPassViews.h"
@@ -12,29 +11,24 @@ namespace orvale {
 /// The bar that pops up over the town when a pass event's points grow, with the event's step badges and VIP marks.
 class LoadingSlider_LobbyEventPass final : public PassGainSlider {
 public:
-    void Construct(SeasonPassController& seasonPassManager, LobbyEventController& lobbyEventManager,
-                   UserData& userData) {
-        _seasonPassManager = &seasonPassManager;
-        _lobbyEventManager = &lobbyEventManager;
-        _userData = &userData;
-    }
+    void Construct(SeasonPassController& seasonPassManager) { _seasonPassManager = &seasonPassManager; }
 
-    void SetEffectAsync(const std::string& eventKey, int fromValue, int toValue) {
-        _steps = LobbyEventPassSteps::Make(*_lobbyEventManager, *_userData->LobbyEventLocal, eventKey);
+    void SetEffectAsync(std::string eventKey, int fromValue, int toValue) {
+        _lobbyEvent = std::move(eventKey);
         if (!_setList) {
             _lobbyEventPassIsVips = GetComponentsInChildren<LobbyEventPassIsVipView>(true);
             _setList = true;
         }
-        for (const auto& mark : _lobbyEventPassIsVips) mark->SetData(eventKey);
-        Play(eventKey, fromValue, toValue, _seasonPassManager->IsPassVip(eventKey));
-        if (_lobbyEventPassLevelIconCurrent) _lobbyEventPassLevelIconCurrent->SetData(*_steps, FromStep());
-        if (_lobbyEventPassLevelIconAfter) _lobbyEventPassLevelIconAfter->SetData(*_steps, FromStep() + 1);
+        for (const auto& mark : _lobbyEventPassIsVips) mark->SetData(_lobbyEvent);
+        Play(_lobbyEvent, fromValue, toValue, _seasonPassManager->IsPassVip(_lobbyEvent));
+        if (_lobbyEventPassLevelIconCurrent) _lobbyEventPassLevelIconCurrent->SetData(_lobbyEvent, FromStep());
+        if (_lobbyEventPassLevelIconAfter) _lobbyEventPassLevelIconAfter->SetData(_lobbyEvent, FromStep() + 1);
     }
 
 protected:
     void DuringEffect() override {
-        if (_lobbyEventPassLevelIconCurrent) _lobbyEventPassLevelIconCurrent->SetData(*_steps, _steps->CurrentStep());
-        if (_lobbyEventPassLevelIconAfter) _lobbyEventPassLevelIconAfter->SetData(*_steps, ToStep() + 1);
+        if (_lobbyEventPassLevelIconCurrent) _lobbyEventPassLevelIconCurrent->SetData(_lobbyEvent);
+        if (_lobbyEventPassLevelIconAfter) _lobbyEventPassLevelIconAfter->SetData(_lobbyEvent, ToStep() + 1);
     }
 
 private:
@@ -44,13 +38,11 @@ private:
         refs.Optional("levelIconAfter", _lobbyEventPassLevelIconAfter);
     }
 
-    Ref<PassStepIconView> _lobbyEventPassLevelIconCurrent, _lobbyEventPassLevelIconAfter;
+    Ref<LobbyEventPassLevelIconVIew> _lobbyEventPassLevelIconCurrent, _lobbyEventPassLevelIconAfter;
     std::vector<Ref<LobbyEventPassIsVipView>> _lobbyEventPassIsVips;
     bool _setList = false;
-    PassStepsRef _steps;
+    std::string _lobbyEvent;
     SeasonPassController* _seasonPassManager = nullptr;
-    LobbyEventController* _lobbyEventManager = nullptr;
-    UserData* _userData = nullptr;
 };
 
 /// A pass event's points floating up, with the marks of its VIP pass.

@@ -39,11 +39,6 @@ ORVALE_COMPONENT(LobbyEventPassPopup)
 
 // A step's row.
 
-void EventPassItemView::Construct(LobbyEventController& lobbyEventManager, UserData& userData) {
-    _lobbyEventManager = &lobbyEventManager;
-    _lobbyEventLocal = userData.LobbyEventLocal.get();
-}
-
 void EventPassItemView::Bind(Refs& refs) {
     refs("rewardVip", _rewardVip);
     refs("rewardFree", _rewardFree);
@@ -57,11 +52,10 @@ void EventPassItemView::SetData(const LobbyEventSeasonPassDesign* row, ISeasonSt
     if (!row) return;
     _rewardVip->Init(controller);
     _rewardFree->Init(controller);
-    const PassStepsRef steps = LobbyEventPassSteps::Make(*_lobbyEventManager, *_lobbyEventLocal, row->DataKey);
-    _rewardVip->SetData(steps, row->Step, true);
-    _rewardFree->SetData(steps, row->Step, false);
-    if (_stepLevelIcon) _stepLevelIcon->SetData(*steps, row->Step);
-    if (_stepBG) _stepBG->SetData(*steps, row->Step);
+    _rewardVip->SetData(row->DataKey, row->Step, true);
+    _rewardFree->SetData(row->DataKey, row->Step, false);
+    if (_stepLevelIcon) _stepLevelIcon->SetData(row->DataKey, row->Step);
+    if (_stepBG) _stepBG->SetData(row->DataKey, row->Step);
 }
 
 void EventPassItemView::RefreshCellView() { SetData(_data, _controller); }

@@ -36,10 +36,31 @@ using PassRewards = std::vector<std::pair<int, bool>>;
 
 // The step widgets.
 
+/// One reward of one step, free or VIP: its icon and count, the claimed mark, the VIP lock and the claim button. A
+/// tap elsewhere shakes it, and a locked VIP reward offers the pass.
+class LobbyEventPassRewardView final : public PassRewardView, public LobbyEventPassStepsOf {
+public:
+    void SetData(const std::string& key, int step, bool isVip) { PassRewardView::SetData(StepsOf(key), step, isVip); }
+};
+
+/// A step's number: the current step, a reached or a locked one; a star for step 0, "MAX" past the last.
+class LobbyEventPassLevelIconVIew final : public PassStepIconView, public LobbyEventPassStepsOf {
+public:
+    /// The reached step; nothing without a record.
+    void SetData(const std::string& key);
+    void SetData(const std::string& key, int step) { PassStepIconView::SetData(*StepsOf(key), step); }
+};
+
+/// A step row's background, reached or locked.
+class LobbyEventPassBGView final : public PassStepBGView, public LobbyEventPassStepsOf {
+public:
+    void SetData(const std::string& key, int step) { PassStepBGView::SetData(*StepsOf(key), step); }
+};
+
 /// The bar within the reached step with its "{0} / {1}", and the icon of the reached or the next step.
 class LobbyEventPassSliderView final : public Component {
 public:
-    void Construct(LobbyEventController& lobbyEventManager, UserData& userData);
+    void Construct(UserData& userData);
     /// The first key stays.
     void SetKey(const std::string& key);
     const std::string& Key() const { return _dataKey.Value(); }
@@ -52,10 +73,9 @@ private:
 
     Ref<Slider> _slider;
     Ref<Label> _textExp;
-    Ref<PassStepIconView> _lobbyEventPassLevelIcon;
+    Ref<LobbyEventPassLevelIconVIew> _lobbyEventPassLevelIcon;
     bool _isCurrentLevel = false;
     ReactiveProperty<std::string> _dataKey;
-    LobbyEventController* _lobbyEventManager = nullptr;
     LobbyEventLocal* _lobbyEventLocal = nullptr;
     Lifetime _following{this};
 };
@@ -136,7 +156,6 @@ public:
 /// One step: its free and VIP rewards, its number and its background.
 class EventPassItemView final : public EventPassDefaultItemView {
 public:
-    void Construct(LobbyEventController& lobbyEventManager, UserData& userData);
     void SetData(const LobbyEventSeasonPassDesign* row, ISeasonStepScrollerViewController* controller) override;
     void RefreshCellView() override;
     int GetStep() const { return _data ? _data->Step : -1; }
@@ -147,12 +166,10 @@ private:
     void Bind(Refs& refs) override;
 
     const LobbyEventSeasonPassDesign* _data = nullptr;
-    Ref<PassRewardView> _rewardVip, _rewardFree;
-    Ref<PassStepIconView> _stepLevelIcon;
-    Ref<PassStepBGView> _stepBG;
+    Ref<LobbyEventPassRewardView> _rewardVip, _rewardFree;
+    Ref<LobbyEventPassLevelIconVIew> _stepLevelIcon;
+    Ref<LobbyEventPassBGView> _stepBG;
     ISeasonStepScrollerViewController* _controller = nullptr;
-    LobbyEventController* _lobbyEventManager = nullptr;
-    LobbyEventLocal* _lobbyEventLocal = nullptr;
 };
 
 /// The pass's ladder: a header row, then every step.

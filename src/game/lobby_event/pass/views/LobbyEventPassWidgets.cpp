@@ -24,15 +24,23 @@ constexpr float SliderSeconds = 0.5f;
 
 }  // namespace
 
+ORVALE_COMPONENT(LobbyEventPassRewardView)
+ORVALE_COMPONENT(LobbyEventPassLevelIconVIew)
+ORVALE_COMPONENT(LobbyEventPassBGView)
 ORVALE_COMPONENT(LobbyEventPassSliderView)
 ORVALE_COMPONENT(LobbyEventPassIsVipView)
 ORVALE_COMPONENT(OnOffyLobbyEventPassPurchased)
 ORVALE_COMPONENT(LobbyEventPassRedBadget)
 
+// A step's number.
+
+void LobbyEventPassLevelIconVIew::SetData(const std::string& key) {
+    if (const auto data = _lobbyEventLocal->GetLobbyEventData(key)) SetData(key, data->GetRewardPassStep());
+}
+
 // The bar.
 
-void LobbyEventPassSliderView::Construct(LobbyEventController& lobbyEventManager, UserData& userData) {
-    _lobbyEventManager = &lobbyEventManager;
+void LobbyEventPassSliderView::Construct(UserData& userData) {
     _lobbyEventLocal = userData.LobbyEventLocal.get();
     _slider->SetValue(_slider->MinValue());
 }
@@ -59,9 +67,8 @@ void LobbyEventPassSliderView::Follow(const std::string& key) {
     _following.Clear();
     LobbyEventData& data = _lobbyEventLocal->TryAddLobbyEventData(key);
     if (_lobbyEventPassLevelIcon) {
-        const PassStepsRef steps = LobbyEventPassSteps::Make(*_lobbyEventManager, *_lobbyEventLocal, key);
-        data.GetCurrentRewardStep().Subscribe(_following, [this, steps](int step) {
-            _lobbyEventPassLevelIcon->SetData(*steps, _isCurrentLevel ? step : step + 1);
+        data.GetCurrentRewardStep().Subscribe(_following, [this, key](int step) {
+            _lobbyEventPassLevelIcon->SetData(key, _isCurrentLevel ? step : step + 1);
         });
     }
     data.EventPoint.Subscribe(_following, [this, key](int points) { Show(key, points); });

@@ -44,6 +44,7 @@ std::function<bool(int, bool)> ClaimableIn(SeasonPassController& season, const s
 
 }  // namespace
 
+ORVALE_COMPONENT(MiniPassRewardView)
 ORVALE_COMPONENT(MiniPassItemView)
 ORVALE_COMPONENT(NextRewardMiniPassItemView)
 ORVALE_COMPONENT(LevelRewardMiniPassItemView)
@@ -124,13 +125,6 @@ void MiniPassItemView::Construct(LobbyEventController& lobbyEventManager, Season
     InitializeInject();
 }
 
-const PassStepsRef& MiniPassItemView::StepsOf(const std::string& key) {
-    const auto* current = dynamic_cast<const LobbyEventPassSteps*>(_steps.get());
-    if (!current || current->Key() != key)
-        _steps = LobbyEventPassSteps::Make(*_lobbyEventManager, *_userData->LobbyEventLocal, key);
-    return _steps;
-}
-
 void MiniPassItemView::Bind(Refs& refs) {
     refs("index", index);
     refs.Optional("miniPassReward", miniPassReward);
@@ -143,27 +137,27 @@ void MiniPassItemView::SetData(const LobbyEventSeasonPassDesign* row, ISeasonSte
     if (!row) return;
     if (miniPassReward) {
         miniPassReward->Init(controller);
-        miniPassReward->SetData(StepsOf(row->DataKey), row->Step, false);
+        miniPassReward->SetData(row->DataKey, row->Step, false);
     }
     if (miniPassRewardVip) {
         miniPassRewardVip->Init(controller);
-        miniPassRewardVip->SetData(StepsOf(row->DataKey), row->Step, true);
+        miniPassRewardVip->SetData(row->DataKey, row->Step, true);
     }
 }
 
 void MiniPassItemView::SetData(const LobbyEventSeasonPassDesign* row, bool isVip) {
     _data = row;
     if (!row) return;
-    if (!isVip && miniPassReward) miniPassReward->SetData(StepsOf(row->DataKey), row->Step, false);
-    if (isVip && miniPassRewardVip) miniPassRewardVip->SetData(StepsOf(row->DataKey), row->Step, true);
+    if (!isVip && miniPassReward) miniPassReward->SetData(row->DataKey, row->Step, false);
+    if (isVip && miniPassRewardVip) miniPassRewardVip->SetData(row->DataKey, row->Step, true);
     if (miniPassReward) miniPassReward->SetActive(!isVip);
     if (miniPassRewardVip) miniPassRewardVip->SetActive(isVip);
 }
 
 void MiniPassItemView::Reload() {
     if (!_data) return AppUtils::Error("Reload Error");
-    if (miniPassReward) miniPassReward->SetData(StepsOf(_data->DataKey), _data->Step, false);
-    if (miniPassRewardVip) miniPassRewardVip->SetData(StepsOf(_data->DataKey), _data->Step, true);
+    if (miniPassReward) miniPassReward->SetData(_data->DataKey, _data->Step, false);
+    if (miniPassRewardVip) miniPassRewardVip->SetData(_data->DataKey, _data->Step, true);
 }
 
 Task<> MiniPassItemView::GetEffectAsync(PassRewards unreceived) {
@@ -238,9 +232,7 @@ void MiniPassStepScrollerViewController::Refresh() {
 
 // The bar.
 
-void MiniPassSliderView::Construct(UserData& userData, SeasonPassController& seasonPassManager,
-                                   LobbyEventController& lobbyEventManager) {
-    _lobbyEventManager = &lobbyEventManager;
+void MiniPassSliderView::Construct(UserData& userData, SeasonPassController& seasonPassManager) {
     _userData = &userData;
     _seasonPassManager = &seasonPassManager;
     _slider->SetValue(_slider->MinValue());
@@ -270,10 +262,8 @@ void MiniPassSliderView::Follow(const std::string& key) {
     if (key.empty() || !_seasonPassManager->GetPassEXP(key)) return;
     LobbyEventData& data = _userData->LobbyEventLocal->TryAddLobbyEventData(key);
     if (_lobbyEventPassLevelIcon) {
-        const PassStepsRef steps = LobbyEventPassSteps::Make(*_lobbyEventManager, *_userData->LobbyEventLocal, key);
-        data.GetCurrentRewardStep().Subscribe(this, [this, steps](int step) {
-            _lobbyEventPassLevelIcon->SetData(*steps, _isCurrentLevel ? step : step + 1);
-        });
+        data.GetCurrentRewardStep().Subscribe(
+            this, [this, key](int step) { _lobbyEventPassLevelIcon->SetData(key, _isCurrentLevel ? step : step + 1); });
     }
     if (_passSliderType == PassSliderType::NextReward) {
         AnyOf(data.EventPoint.AsUnit(), MessageBus::Receive<PurchasedMsg>().AsUnit(),

@@ -33,6 +33,14 @@ std::optional<std::pair<int, bool>> NextToCollect(const std::string& key, int ex
 
 }  // namespace MiniPassProgress
 
+/// One reward of a mini pass row: a tap claims it, or shakes it and says what it waits for.
+class MiniPassRewardView final : public PassCompactRewardView, public LobbyEventPassStepsOf {
+public:
+    void SetData(const std::string& dataKey, int step, bool isVip) {
+        Show(StepsOf(dataKey), step, isVip);
+    }
+};
+
 /// One row of the mini pass: the free and the VIP reward of the step at its `index`.
 class MiniPassItemView : public Component, public IEventPassDefaultItemView {
 public:
@@ -49,12 +57,8 @@ protected:
     void Bind(Refs& refs) override;
     virtual void InitializeInject() {}
 
-    /// The steps of a row's pass, made again when the key changes.
-    const PassStepsRef& StepsOf(const std::string& key);
-
     int index = 0;
-    Ref<PassCompactRewardView> miniPassReward, miniPassRewardVip;
-    PassStepsRef _steps;
+    Ref<MiniPassRewardView> miniPassReward, miniPassRewardVip;
     LobbyEventController* _lobbyEventManager = nullptr;
     UserData* _userData = nullptr;
     const LobbyEventSeasonPassDesign* _data = nullptr;
@@ -114,8 +118,7 @@ class MiniPassSliderView final : public Component {
 public:
     enum class PassSliderType { Default = 0, Full = 1, NextReward = 2 };
 
-    void Construct(UserData& userData, SeasonPassController& seasonPassManager,
-                   LobbyEventController& lobbyEventManager);
+    void Construct(UserData& userData, SeasonPassController& seasonPassManager);
     /// The first key stays.
     void SetKey(const std::string& key);
 
@@ -126,12 +129,10 @@ private:
     void Show(const std::string& key);
     void Apply(const MiniPassProgress::Bar& bar);
 
-    LobbyEventController* _lobbyEventManager = nullptr;
-
     PassSliderType _passSliderType = PassSliderType::Default;
     Ref<Slider> _slider;
     Ref<Label> _textExp;
-    Ref<PassStepIconView> _lobbyEventPassLevelIcon;
+    Ref<LobbyEventPassLevelIconVIew> _lobbyEventPassLevelIcon;
     bool _isCurrentLevel = false;
     int _targetStep = -1;
     bool _showMaxEXP = false;

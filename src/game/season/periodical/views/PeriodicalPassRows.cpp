@@ -44,8 +44,8 @@ void PeriodicalEventPassRewardView::Bind(Refs& refs) {
     Listen();
 }
 
-void PeriodicalEventPassRewardView::SetData(PassStepsRef steps, int step, bool isVip) {
-    PassCompactRewardView::SetData(std::move(steps), step, isVip);
+void PeriodicalEventPassRewardView::Show(PassStepsRef steps, int step, bool isVip) {
+    PassCompactRewardView::Show(std::move(steps), step, isVip);
     if (!_steps) return;
     const bool claimable = _steps->CanReceive(step, isVip);
     if (_goCanReceive) _goCanReceive->SetActive(claimable);
@@ -116,11 +116,11 @@ void PeriodicalEventPassItemView::Reload() {
     }
     if (_passReward) {
         _passReward->Init(_strip);
-        _passReward->SetData(_steps, _data->Step, false);
+        _passReward->Show(_steps, _data->Step, false);
     }
     if (_passRewardVip) {
         _passRewardVip->Init(_strip);
-        _passRewardVip->SetData(_steps, _data->Step, true);
+        _passRewardVip->Show(_steps, _data->Step, true);
     }
     if (_passLevelIcon) _passLevelIcon->SetData(*_steps, _data->Step);
 }

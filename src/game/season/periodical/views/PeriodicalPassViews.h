@@ -27,7 +27,7 @@ using OwedRewards = std::vector<std::pair<int, bool>>;
 /// and a green card while it can be claimed.
 class PeriodicalEventPassRewardView final : public PassCompactRewardView {
 public:
-    void SetData(PassStepsRef steps, int step, bool isVip) override;
+    void Show(PassStepsRef steps, int step, bool isVip) override;
 
 private:
     void Bind(Refs& refs) override;

@@ -12,7 +12,6 @@
 #include "game/season/season_pass/SeasonPassQuestController.h"
 #include "game/season/season_pass/SeasonPassStepController.h"
 #include "game/season/season_pass/SeasonPassStepData.h"
-#include "game/season/season_pass/SeasonPassSteps.h"
 #include "game/season/season_pass/views/SeasonStepViews.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
@@ -126,7 +125,6 @@ public:
     void Construct(SeasonPassController& season, SeasonPassStepController& steps) {
         _seasonPassManager = &season;
         _seasonPassStepManager = &steps;
-        _steps = std::make_shared<SeasonPassSteps>(steps, season);
     }
 
 private:
@@ -135,8 +133,7 @@ private:
         _slider->SetInteractable(false);
         _slider->SetValue(0);
         if (_stepIcon)
-            _seasonPassStepManager->RewardStep().Subscribe(this,
-                                                           [this](int step) { _stepIcon->SetData(*_steps, step + 1); });
+            _seasonPassStepManager->RewardStep().Subscribe(this, [this](int step) { _stepIcon->SetData(step + 1); });
         if (_textExp) _seasonPassManager->CurrentExp().Subscribe(this, [this](int exp) { Show(exp); });
     }
 
@@ -163,10 +160,9 @@ private:
 
     Ref<Slider> _slider;
     Ref<Label> _textExp;
-    Ref<PassStepIconView> _stepIcon;
+    Ref<SeasonStepLevelIconView> _stepIcon;
     SeasonPassController* _seasonPassManager = nullptr;
     SeasonPassStepController* _seasonPassStepManager = nullptr;
-    PassStepsRef _steps;
 };
 ORVALE_COMPONENT(SeasonExpSliderView)
 

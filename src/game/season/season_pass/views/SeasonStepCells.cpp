@@ -34,6 +34,9 @@ bool Holds(const StepRewards& owed, int step, bool isVip) {
 }  // namespace
 
 ORVALE_COMPONENT(SeasonStepCellView)
+ORVALE_COMPONENT(SeasonStepRewardView)
+ORVALE_COMPONENT(SeasonStepLevelIconView)
+ORVALE_COMPONENT(SeasonStepBGView)
 ORVALE_COMPONENT(SeasonStepCellBaseView)
 ORVALE_COMPONENT(SeasonStepCellMissionView)
 ORVALE_COMPONENT(SeasonStepMissionView)
@@ -41,10 +44,6 @@ ORVALE_COMPONENT(SeasonStepMissionViewNeedLevelView)
 ORVALE_COMPONENT(SeasonStepMissionViewNeedItemView)
 
 // A step's row.
-
-void SeasonStepCellBaseView::Construct(SeasonPassStepController& steps, SeasonPassController& season) {
-    _steps = std::make_shared<SeasonPassSteps>(steps, season);
-}
 
 void SeasonStepCellBaseView::Bind(Refs& refs) {
     refs("rewardVip", _rewardVip);
@@ -60,14 +59,14 @@ void SeasonStepCellBaseView::SetData(const SeasonPassStepDesign* data, ISeasonSt
     if (!data) return;
     _rewardVip->Init(controller);
     _rewardFree->Init(controller);
-    _rewardVip->SetData(_steps, data->Step, true);
-    _rewardFree->SetData(_steps, data->Step, false);
+    _rewardVip->SetData(data->Step, true);
+    _rewardFree->SetData(data->Step, false);
     if (_mission) {
         _mission->Init(controller);
         _mission->SetData(data->Step);
     }
-    if (_stepLevelIcon) _stepLevelIcon->SetData(*_steps, data->Step);
-    if (_stepBG) _stepBG->SetData(*_steps, data->Step);
+    if (_stepLevelIcon) _stepLevelIcon->SetData(data->Step);
+    if (_stepBG) _stepBG->SetData(data->Step);
 }
 
 Task<> SeasonStepCellBaseView::GetEffectAsync(StepRewards unreceived) {

@@ -11,6 +11,7 @@
 #include "game/season/PassTypes.h"
 #include "game/season/pass_kit/PassStepViews.h"
 #include "game/season/season_pass/SeasonPassStepDesign.h"
+#include "game/season/season_pass/SeasonPassSteps.h"
 #include "game/ui/BasePopup.h"
 
 #include <memory>
@@ -52,6 +53,25 @@ class SeasonStepCellView : public Component {
 public:
     virtual void RefreshCellView() {}
     virtual void SetData(const SeasonPassStepDesign*, ISeasonStepScrollerViewController*) {}
+};
+
+/// One reward of a step, with its claim button, its lock and its received mark. A tap elsewhere shakes it; a
+/// locked VIP reward then offers the pass.
+class SeasonStepRewardView final : public PassRewardView, public SeasonPassStepsOf {
+public:
+    void SetData(int step, bool isVip) { PassRewardView::SetData(_seasonSteps, step, isVip); }
+};
+
+/// The step's number on its badge: the current step, an unlocked or a locked one.
+class SeasonStepLevelIconView final : public PassStepIconView, public SeasonPassStepsOf {
+public:
+    void SetData(int step) { PassStepIconView::SetData(*_seasonSteps, step); }
+};
+
+/// A step row's background, unlocked or locked.
+class SeasonStepBGView final : public PassStepBGView, public SeasonPassStepsOf {
+public:
+    void SetData(int step) { PassStepBGView::SetData(*_seasonSteps, step); }
 };
 
 /// The season level that the next step asks for.
@@ -110,7 +130,6 @@ private:
 /// A step: its free and VIP rewards, its badge and its background.
 class SeasonStepCellBaseView final : public SeasonStepCellView {
 public:
-    void Construct(SeasonPassStepController& steps, SeasonPassController& season);
     void RefreshCellView() override { SetData(_data, _controller); }
     void SetData(const SeasonPassStepDesign* data, ISeasonStepScrollerViewController* controller) override;
     int GetStep() const { return _data ? _data->Step : -1; }
@@ -121,12 +140,11 @@ private:
     void Bind(Refs& refs) override;
 
     const SeasonPassStepDesign* _data = nullptr;
-    Ref<PassRewardView> _rewardVip, _rewardFree;
+    Ref<SeasonStepRewardView> _rewardVip, _rewardFree;
     Ref<SeasonStepMissionView> _mission;
-    Ref<PassStepIconView> _stepLevelIcon;
-    Ref<PassStepBGView> _stepBG;
+    Ref<SeasonStepLevelIconView> _stepLevelIcon;
+    Ref<SeasonStepBGView> _stepBG;
     ISeasonStepScrollerViewController* _controller = nullptr;
-    PassStepsRef _steps;
 };
 
 /// The row after the last unlocked step, which says what the next one needs.
