@@ -103,7 +103,8 @@ void Node::SetSize(Vec2 size) {
 void Node::SetClipInsets(ClipInsets insets) {
     const float units = ItemUnits(*_state);
     if (auto* item = qobject_cast<NodeItem*>(Item()))
-        item->SetClipInsets(QMarginsF(insets.left * units, insets.top * units, insets.right * units, insets.bottom * units));
+        item->SetClipInsets(
+            QMarginsF(insets.left * units, insets.top * units, insets.right * units, insets.bottom * units));
 }
 
 void Node::SetWidth(float width) { Item()->setWidth(width * ItemUnits(*_state)); }
