@@ -33,7 +33,7 @@ void NodeItem::ApplyRaycast() {
 }
 
 QRectF NodeItem::clipRect() const {
-    const QRectF rect = QRectF(0, 0, width(), height()).marginsRemoved(_clipInsets);
+    const QRectF rect = QQuickItem::clipRect().marginsRemoved(_clipInsets);
     return QRectF(rect.topLeft(), rect.size().expandedTo(QSizeF(0, 0)));
 }
 
