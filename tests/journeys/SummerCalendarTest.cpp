@@ -1,6 +1,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
 #include "game/data/UserData.h"
+#include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/foundation/LocText.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/quests/QuestLocal.h"
@@ -90,6 +91,8 @@ TEST_F(SummerCalendar, WithoutEnoughPointsAFlashOfferGrantsNothing) {
 }
 
 TEST_F(SummerCalendar, ThePearlPackOnItsBannerOpensItsOfferAndLeavesTheBannerOnceBought) {
+    // The pack is offered to a player who has bought the summer's first decoration.
+    save->LobbyObjectData->AddObject("Spring_0_Fountain_Teapot_Summer");
     OpenCalendar(0);
     const std::string page = "ViewSummerCalendar/summerBannerPage";
     ASSERT_TRUE(game.Shown(page)) << "the summer's pack opened with the summer, and the banner shows it";
@@ -112,6 +115,12 @@ TEST_F(SummerCalendar, ThePearlPackOnItsBannerOpensItsOfferAndLeavesTheBannerOnc
     game.Until("ViewSummerCalendar");
     game.Wait(0.6f);
     EXPECT_FALSE(game.Shown("ViewSummerCalendar/botBannerBoard")) << "no pack is left to offer";
+}
+
+TEST_F(SummerCalendar, WithoutTheSummersFirstDecorationNoPackIsOfferedAndTheBannerStaysAway) {
+    OpenCalendar(0);
+    EXPECT_FALSE(game.Shown("ViewSummerCalendar/botBannerBoard"));
+    EXPECT_FALSE(game.Shown("ViewSummerPack"));
 }
 
 }  // namespace
