@@ -21,6 +21,9 @@ public:
     /// the end what the errands met and finished. Throws, saying where, when it is stuck or an error is logged.
     void Play(int quests);
 
+    /// One errand's step or one of the story's, for a test of what the errands do.
+    void Turn();
+
     // For the errands.
     Driver& Game() { return _game; }
     UserData& User() const;
@@ -41,7 +44,6 @@ public:
     std::string Ledger() const;
 
 private:
-    void Turn();
     /// Deals with whatever is in front of the city or the board. False when nothing is.
     bool Attend();
     bool FollowDialogue();
