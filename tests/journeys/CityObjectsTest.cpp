@@ -269,7 +269,8 @@ TEST_F(CityObjectsJourney, TheMagnoliaHasSomethingNewToSayAfterEachTwoOClock) {
     ReadRow();
 
     game.Restart();
-    game.Wait(2);
+    // The start-up offers come first.
+    game.Settle();
     Visit("Magnolia");
     EXPECT_FALSE(game.Shown("Magnolia"));
     Calendar::Jump(TimeSpan::FromHours(2));

@@ -1,7 +1,11 @@
 #include "engine/base/Calendar.h"
+#include "engine/base/Settings.h"
 #include "game/data/UserData.h"
+#include "game/decorations/LobbyObjectDataLocal.h"
+#include "game/foundation/LocText.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/quests/QuestLocal.h"
+#include "game/shop/ShopLocal.h"
 #include "support/BoardJourney.h"
 
 namespace orvale {
@@ -84,6 +88,39 @@ TEST_F(SummerCalendar, WithoutEnoughPointsAFlashOfferGrantsNothing) {
     EXPECT_EQ(Points(), 10);
     EXPECT_EQ(User().Energy.Value(), energy);
     EXPECT_EQ(game.Text("ViewSummerCalendar/slot0/textRemainCount1"), "1 left");
+}
+
+TEST_F(SummerCalendar, ThePearlPackOnItsBannerOpensItsOfferAndLeavesTheBannerOnceBought) {
+    // The pack is offered to a player who has bought the summer's first decoration.
+    save->LobbyObjectData->AddObject("Spring_0_Fountain_Teapot_Summer");
+    OpenCalendar(0);
+    const std::string page = "ViewSummerCalendar/summerBannerPage";
+    ASSERT_TRUE(game.Shown(page)) << "the summer's pack opened with the summer, and the banner shows it";
+    EXPECT_EQ(game.Text(page + "/textTitle"), AppUtils::LocFormat("SummerPearlPack_Name"));
+    EXPECT_EQ(game.Text(page + "/saleTag/percentage"), "+150%");
+    EXPECT_EQ(game.Text(page + "/textSaleDescription"), AppUtils::LocFormat("popup_text_packagetagmore"));
+
+    game.Tap(page);
+    game.Until("ViewSummerPack");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("ViewSummerCalendar")) << "the calendar steps aside for the offer";
+    Settings::Override("storeOutcome", "approve");
+    game.Tap("ViewSummerPack/buy");
+    game.Wait(3);
+    game.Settle();
+    EXPECT_EQ(User().Shop->GetPurchaseCount("SummerPearlPack_0"), 1);
+    EXPECT_EQ(Points(), 200) << "the pack brings its summer points";
+
+    game.Tap("summerCalendarButton");
+    game.Until("ViewSummerCalendar");
+    game.Wait(0.6f);
+    EXPECT_FALSE(game.Shown("ViewSummerCalendar/botBannerBoard")) << "no pack is left to offer";
+}
+
+TEST_F(SummerCalendar, WithoutTheSummersFirstDecorationNoPackIsOfferedAndTheBannerStaysAway) {
+    OpenCalendar(0);
+    EXPECT_FALSE(game.Shown("ViewSummerCalendar/botBannerBoard"));
+    EXPECT_FALSE(game.Shown("ViewSummerPack"));
 }
 
 }  // namespace

@@ -113,3 +113,35 @@ def sun_face(happy):
 
 item("hud_summer_calendar_sad", sun_face(False), fit=86, ground=False)
 item("hud_summer_calendar_happy", sun_face(True), fit=86, ground=False)
+
+
+# The calendar's pack banner: a beach at noon behind the summer's pearl pack, and the open shell that is its icon.
+BW, BH = 480, 110
+
+
+def pearl_beach():
+    rect(0, 0, BW, BH, SKY, r=12, to=SKY.light, shade=0)
+    circle(430, 26, 16, YELLOW)
+    cloud(120, 24, 34, 9, WHITE, puffs=6)
+    cloud(300, 18, 26, 7, WHITE, puffs=5)
+    rect(0, 62, BW, 22, WATER, r=0, to=WATER.light, shade=0)
+    for x in range(0, BW, 40):
+        tube(f"M{x} 66Q{x + 10} 60 {x + 20} 66", 2, WHITE)
+    rect(0, 80, BW, 30, SAND, r=12, shade=0)
+    for x, y in ((60, 94), (200, 98), (380, 92)):
+        star(x, y, 5, ORANGE)
+
+
+def pearl_shell():
+    path("M18 44Q50 -4 82 44Q50 34 18 44Z", ROSE.light)
+    for _ in around(50, 42, 5, start=-56, sweep=112):
+        tube("M0 -4L0 -30", 1.8, ROSE)
+    path("M12 60Q50 100 88 60Q50 68 12 60Z", PINK.light)
+    for x, y, r in ((36, 66, 8), (52, 64, 10), (66, 68, 7)):
+        circle(x, y, r, WHITE)
+        shine(f"M{x - r * .5:.1f} {y - r * .3:.1f}Q{x - r * .2:.1f} {y - r * .7:.1f} {x + r * .2:.1f} {y - r * .6:.1f}")
+    sparkles([(24, 30), (78, 26)])
+
+
+sprite("summer_banner_pearl_pack", 960, 220, pearl_beach, box=(BW, BH))
+item("summer_banner_pearl_pack_icon", pearl_shell, fit=86)

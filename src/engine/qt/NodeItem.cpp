@@ -32,6 +32,24 @@ void NodeItem::ApplyRaycast() {
     if (_node) _node->SetRaycastTarget(_raycast);
 }
 
+QRectF NodeItem::clipRect() const {
+    const QRectF rect = QQuickItem::clipRect().marginsRemoved(_clipInsets);
+    return QRectF(rect.topLeft(), rect.size().expandedTo(QSizeF(0, 0)));
+}
+
+void NodeItem::SetClipInsets(const QMarginsF& insets) {
+    if (_clipInsets == insets) return;
+    _clipInsets = insets;
+    if (!clip()) return;
+    // The scene graph asks for a clip's rectangle again only when the item's size changes: the height moves and
+    // comes back, and a template's binding of it is kept.
+    QPropertyBinding<qreal> binding = bindableHeight().takeBinding();
+    const qreal height = this->height();
+    setHeight(height + 1);
+    setHeight(height);
+    if (!binding.isNull()) bindableHeight().setBinding(binding);
+}
+
 void NodeItem::ApplyVisualScale() {
     if (_node) _node->State().TransformChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -73,6 +74,11 @@ public:
     /// The item has joined or left a world.
     virtual void WorldChanged() {}
 
+    /// With `clip`, how far the clip stands in from each edge.
+    const QMarginsF& ClipInsets() const { return _clipInsets; }
+    void SetClipInsets(const QMarginsF& insets);
+    QRectF clipRect() const override;
+
 private:
     friend struct NodeState;
 
@@ -83,6 +89,7 @@ private:
 
     Node* _node = nullptr;
     std::vector<ScriptName> _scripts;
+    QMarginsF _clipInsets;
 };
 
 /// Turns a property's change signal into a call.

@@ -152,6 +152,11 @@ public:
     /// Opacity of the node and everything in it.
     float Alpha() const;
     void SetAlpha(float alpha);
+    /// How far a clipping node's clip stands in from its edges; a node that does not clip ignores them.
+    struct ClipInsets {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    void SetClipInsets(ClipInsets insets);
 
     /// Whether the node lies under a world root: y up, world units, drawn and hit by the world itself.
     bool InWorld() const;

@@ -100,6 +100,13 @@ void Node::SetSize(Vec2 size) {
     SetHeight(size.y);
 }
 
+void Node::SetClipInsets(ClipInsets insets) {
+    const float units = ItemUnits(*_state);
+    if (auto* item = qobject_cast<NodeItem*>(Item()))
+        item->SetClipInsets(
+            QMarginsF(insets.left * units, insets.top * units, insets.right * units, insets.bottom * units));
+}
+
 void Node::SetWidth(float width) { Item()->setWidth(width * ItemUnits(*_state)); }
 void Node::SetHeight(float height) { Item()->setHeight(height * ItemUnits(*_state)); }
 

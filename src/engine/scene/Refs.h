@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Enum.h"
+#include "engine/base/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Value.h"
 
@@ -32,6 +33,12 @@ private:
     QObject* _prototype = nullptr;
     Ref<Node> _owner;
 };
+
+/// Takes each member from the reference of its own name: `ORVALE_REFS(refs, _price, _title);` reads `price` and
+/// `title`. A long Bind names its members once this way.
+#define ORVALE_REFS(refs, ...) (refs).Named(#__VA_ARGS__, __VA_ARGS__)
+/// As above, but a missing reference stays empty.
+#define ORVALE_OPTIONAL_REFS(refs, ...) (refs).NamedOptional(#__VA_ARGS__, __VA_ARGS__)
 
 /// Hands a component what its template provides, one line each: `refs("price", _price);`
 ///
@@ -65,6 +72,16 @@ public:
         Take(id, member, false);
     }
 
+    /// What ORVALE_REFS and ORVALE_OPTIONAL_REFS call: `names` is the members' list as written.
+    template <class... T>
+    void Named(std::string_view names, T&... members) {
+        TakeNamed(names, true, members...);
+    }
+    template <class... T>
+    void NamedOptional(std::string_view names, T&... members) {
+        TakeNamed(names, false, members...);
+    }
+
     /// Reads a tuning value or a node out of `value`; none leaves `out` as it is.
     template <class T>
     static void Read(const Value& value, T& out) {
@@ -96,6 +113,13 @@ public:
     }
 
 private:
+    template <class... T>
+    void TakeNamed(std::string_view list, bool required, T&... members) {
+        const std::vector<std::string_view> names = SplitFieldNames(list);
+        size_t index = 0;
+        (Take(names[index++], members, required), ...);
+    }
+
     template <class T>
     static Ref<T> On(Node* node) {
         if constexpr (std::is_same_v<T, Node>) return node;

@@ -69,6 +69,21 @@ private:
 };
 ORVALE_COMPONENT(Taker)
 
+class NamedTaker final : public Component {
+public:
+    Ref<Label> _title;
+    std::vector<Ref<Label>> _listed;
+    float _speed = 1;
+    Ref<Node> _absent;
+
+private:
+    void Bind(Refs& refs) override {
+        ORVALE_REFS(refs, _title, _listed, _speed);
+        ORVALE_OPTIONAL_REFS(refs, _absent);
+    }
+};
+ORVALE_COMPONENT(NamedTaker)
+
 class LifecycleTest : public SceneTest {
 protected:
     LifecycleTest() { Scenes::RootContainer().BindInstance(std::make_shared<Journal>()); }
@@ -156,6 +171,24 @@ TEST_F(LifecycleTest, RefsTakeNodesPrototypesAndTuningValues) {
     EXPECT_EQ(taker->mood, Mood::Cross);
     EXPECT_EQ(taker->steps.at(1).count, 4);
     EXPECT_EQ(Instantiate<Label>(taker->row, taker)->Text(), "one");
+}
+
+TEST_F(LifecycleTest, RefsNamedByTheirMembersTakeEachInTurn) {
+    const Ref<NamedTaker> taker = Make(R"(Node {
+        script: "NamedTaker"
+        property var listed: [two]
+        property real speed: 2.5
+        Label { id: title; text: "one" }
+        Label { id: two; text: "two" }
+    })")
+                                      ->GetComponent<NamedTaker>();
+    EXPECT_EQ(taker->_title->Text(), "one");
+    EXPECT_EQ(taker->_listed.at(0)->Text(), "two");
+    EXPECT_EQ(taker->_speed, 2.5f);
+    EXPECT_FALSE(taker->_absent);
+
+    ExpectError("\"_title\" is missing");
+    Make(R"(Node { script: "NamedTaker"; property var listed: [] })");
 }
 
 TEST_F(LifecycleTest, RefsFindTheIdsOfAPartThatKeepsThemInsideAndTheNearestFirst) {

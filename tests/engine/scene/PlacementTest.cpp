@@ -75,6 +75,27 @@ TEST_F(PlacementTest, WhatIsDrawnIsWhereGameCodeSaysItIs) {
     }
 }
 
+TEST_F(PlacementTest, AClipsInsetsCloseItFromItsEdgesAndCanOpenItAgain) {
+    // The canvas's y runs up: the node stands from 400 to 600, and its child hangs from its top to 300.
+    const Ref<Node> node = Make(R"(Node { width: 200; height: 200; pivot: Qt.point(0, 0); clip: true
+        Rectangle { width: 200; height: 300; color: "red" } })");
+    node->SetPosition({400, 400});
+    EXPECT_EQ(ColorAt({500, 590}), Red);
+    EXPECT_EQ(ColorAt({500, 410}), Red);
+    EXPECT_NE(ColorAt({500, 380}), Red) << "the clip holds the child in";
+
+    node->SetClipInsets({.top = 20, .bottom = 80});
+    EXPECT_NE(ColorAt({500, 590}), Red);
+    EXPECT_EQ(ColorAt({500, 560}), Red);
+    EXPECT_EQ(ColorAt({500, 490}), Red);
+    EXPECT_NE(ColorAt({500, 470}), Red) << "the bottom inset closes over the child";
+    EXPECT_TRUE(Near(node->Size(), {200, 200}));
+
+    node->SetClipInsets({});
+    EXPECT_EQ(ColorAt({500, 590}), Red);
+    EXPECT_EQ(ColorAt({500, 410}), Red);
+}
+
 TEST_F(PlacementTest, RaycastsFindTheFrontMostFirstAndPassOverWhatCannotBeHit) {
     const Ref<Node> root = Make(R"(Node { width: 600; height: 600; raycast: true
         Node { id: low; width: 200; height: 200; z: 1; raycast: true }

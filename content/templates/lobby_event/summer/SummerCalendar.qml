@@ -41,7 +41,7 @@ Dialog {
 
     Well {
         width: calendar.contentWidth
-        height: Math.min(1180, calendar.maxContentHeight - 170)
+        height: Math.min(1180, calendar.maxContentHeight - 186 - (botBannerBoard.active ? botBannerBoard.height + 16 : 0))
         ScrollView {
             id: scrollRect
             anchors.fill: parent; anchors.margins: 12
@@ -65,19 +65,31 @@ Dialog {
                         }
                     }
                 }
-                SummerCalendarItem { id: tile0; season: calendar.season; tone: calendar.cardTone; token: calendar.token; name: "summerTile0" }
-                SummerCalendarItem { id: tile1; season: calendar.season; tone: calendar.cardTone; token: calendar.token; name: "summerTile1" }
-                SummerCalendarItem { id: tile2; season: calendar.season; tone: calendar.cardTone; token: calendar.token; name: "summerTile2" }
+                // The group tiles and a group's shop, clipped: the clip closes over the tiles from below as they
+                // fold up under the flash shop.
                 Node {
-                    id: shop
-                    property string lobbyEvent: calendar.season
-                    property string cellViewRow: "SummerCalendarShopRow_" + calendar.season
-                    property Item scroller: shopScroller
-                    script: "SummerCalenderShopView"
-                    width: parent.width; height: 0
+                    id: maskCalendar
+                    width: parent.width; height: maskColumn.height
                     clip: true
-                    active: false
-                    RecycleList { id: shopScroller; anchors.fill: parent; spacing: 14; paddingStart: 4; paddingEnd: 4 }
+                    VBox {
+                        id: maskColumn
+                        width: parent.width
+                        spacing: 14
+                        SummerCalendarItem { id: tile0; season: calendar.season; tone: calendar.cardTone; token: calendar.token; name: "summerTile0" }
+                        SummerCalendarItem { id: tile1; season: calendar.season; tone: calendar.cardTone; token: calendar.token; name: "summerTile1" }
+                        SummerCalendarItem { id: tile2; season: calendar.season; tone: calendar.cardTone; token: calendar.token; name: "summerTile2" }
+                        Node {
+                            id: shop
+                            property string lobbyEvent: calendar.season
+                            property string cellViewRow: "SummerCalendarShopRow_" + calendar.season
+                            property Item scroller: shopScroller
+                            script: "SummerCalenderShopView"
+                            width: parent.width; height: 0
+                            clip: true
+                            active: false
+                            RecycleList { id: shopScroller; anchors.fill: parent; spacing: 14; paddingStart: 4; paddingEnd: 4 }
+                        }
+                    }
                 }
                 SummerCalendarShopTile { id: flashTile; tone: calendar.cardTone; token: calendar.token }
                 Node {
@@ -109,6 +121,18 @@ Dialog {
             }
         }
     }
+    // The event's packs from the shop, a page each; it folds away while a group's shop is open.
+    Node {
+        id: botBannerBoard
+        property Item scrollRect: bannerPager
+        property real changeTimerSec: 4
+        script: "SummerCalendarBannerScrollerView"
+        width: calendar.contentWidth; height: 220
+        clip: true
+        active: false
+        Pager { id: bannerPager; anchors.fill: parent }
+    }
+    property Item banner: botBannerBoard
     property Item uiItemSummerCalendarShop: flashTile
     property Item rectSummerShopList: shop
 }

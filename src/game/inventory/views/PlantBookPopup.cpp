@@ -392,25 +392,10 @@ void TabPlantBookTabView::Construct(UserData& userData, ItemCollectionController
 }
 
 void TabPlantBookTabView::Bind(Refs& refs) {
-    refs("uiItemPeriodicalBooks", _uiItemPeriodicalBooks);
-    refs("uiItemPlantBookFinalRewards", _uiItemPlantBookFinalRewards);
-    refs("uiItemPlantBookFinal", _uiItemPlantBookFinal);
-    refs("uiItemPlantBookChestList", _uiItemPlantBookChestList);
-    refs("textDesc", _textDesc);
-    refs("textTimer", _textTimer);
-    refs("goTimer", _goTimer);
-    refs.Optional("goHavePlant", _goHavePlant);
-    refs.Optional("goDuringEvent", _goDuringEvent);
-    refs("goCantGetPlant", _goCantGetPlant);
-    refs("goBtns", _goBtns);
-    refs("btnGoBoard", _btnGoBoard);
-    refs("btnCanGetReward", _btnCanGetReward);
-    refs("btnCanPlant", _btnCanPlant);
-    refs("btnShowPlanted", _btnShowPlanted);
-    refs.Optional("btnSeasonBook", _btnSeasonBook);
-    refs.Optional("timerBgList", _timerBgList);
-    refs("redPoint", _redPoint);
-    refs.Optional("redPointXs", _redPointXs);
+    ORVALE_REFS(refs, _uiItemPeriodicalBooks, _uiItemPlantBookFinalRewards, _uiItemPlantBookFinal,
+                _uiItemPlantBookChestList, _textDesc, _textTimer, _goTimer, _goCantGetPlant, _goBtns, _btnGoBoard,
+                _btnCanGetReward, _btnCanPlant, _btnShowPlanted, _redPoint);
+    ORVALE_OPTIONAL_REFS(refs, _goHavePlant, _goDuringEvent, _btnSeasonBook, _timerBgList, _redPointXs);
 }
 
 void TabPlantBookTabView::Awake() {

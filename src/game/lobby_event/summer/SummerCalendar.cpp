@@ -1,6 +1,7 @@
 // Summer's calendar (and Spring's, which shares it): a tile for each group of the season's shop that expands into
 // the group's goods, a flash shop of daily items, and the season's balance.
 #include "game/lobby_event/summer/SummerCalendar.h"
+#include "game/lobby_event/summer/SummerCalendarBanner.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/base/Design.h"
@@ -27,6 +28,7 @@
 #include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/lobby_event/calendar/LobbyEventCalendarPopup.h"
 #include "game/lobby_event/shop/LobbyEventChangeObjectPopup.h"
+#include "game/lobby_event/shop/LobbyEventShopPurchase.h"
 #include "game/lobby_event/views/LobbyEventPointButton.h"
 #include "game/lobby_event/views/LobbyEventShopPopup.h"
 #include "game/quests/QuestLocal.h"
@@ -66,13 +68,7 @@ std::vector<std::vector<std::optional<DataLobbyEventShop>>> SummerShopLines(
     std::vector<const LobbyEventShopDesign*> rows, int perLine) {
     std::erase_if(rows, [](const LobbyEventShopDesign* row) { return row->Index < 0; });
     std::ranges::stable_sort(rows, {}, [](const LobbyEventShopDesign* row) { return row->Index; });
-    std::vector<std::vector<std::optional<DataLobbyEventShop>>> lines;
-    for (const LobbyEventShopDesign* row : rows) {
-        if (lines.empty() || static_cast<int>(lines.back().size()) >= perLine) lines.emplace_back();
-        lines.back().emplace_back(DataLobbyEventShop(*row));
-    }
-    if (!lines.empty()) lines.back().resize(perLine);
-    return lines;
+    return LayOutLobbyEventShopLines(rows, perLine);
 }
 
 std::vector<const LobbyEventShopDesign*> SummerFlashShopRows(const LobbyEventController& events,
@@ -145,13 +141,8 @@ public:
 
 private:
     void Bind(Refs& refs) override {
-        refs("_cell", _cell);
-        refs.Optional("_goPremiums", _goPremiums);
-        refs.Optional("_goNormals", _goNormals);
-        refs.Optional("_goLines", _goLines);
-        refs("_textRemainCount1", _textRemainCount1);
-        refs("_textRemainCount2", _textRemainCount2);
-        refs.Optional("_textRewardAmount", _textRewardAmount);
+        ORVALE_REFS(refs, _cell, _textRemainCount1, _textRemainCount2);
+        ORVALE_OPTIONAL_REFS(refs, _goPremiums, _goNormals, _goLines, _textRewardAmount);
     }
 
     void OnDisable() override { _countdown.Clear(); }
@@ -256,16 +247,9 @@ public:
 
     /// Reloads the grid and puts the line of `key` (or of the first row still for sale) at the top.
     void ReloadData(const std::string& key) {
-        _scroller->SetSource({.count = [this] { return static_cast<int>(_datas.size()); },
-                              .prefab = [this](int) { return cellViewRow; },
-                              .size = {},
-                              .bind =
-                                  [this](Node& cell, int index) {
-                                      cell.SetName("LobbyEventShopItemView_" + std::to_string(index));
-                                      if (const auto row = cell.GetComponent<SummerCalenderShopRowView>()) {
-                                          row->SetView(_datas[index]);
-                                      }
-                                  }});
+        SetLobbyEventShopGrid(*_scroller, _datas, cellViewRow, [](Node& cell, const LobbyEventShopLine& line) {
+            if (const auto row = cell.GetComponent<SummerCalenderShopRowView>()) row->SetView(line);
+        });
         _scroller->Reload(0);
         std::string target = key;
         if (target.empty()) {
@@ -278,28 +262,18 @@ public:
         if (!target.empty()) _scroller->JumpTo(GetDataIndex(target));
     }
 
-    int GetDataIndex(const std::string& shopKey) const {
-        for (size_t i = 0; i < _datas.size(); ++i) {
-            for (const auto& cell : _datas[i]) {
-                if (cell && cell->Key == shopKey) return static_cast<int>(i);
-            }
-        }
-        return 0;
-    }
-
-    bool CanBuy(int cost) const { return _lobbyEventManager->GetEventPoint(_lobbyEventStr) >= cost; }
-    bool CanUseEventPoint() const { return _lobbyEventManager->CanUseEventPoint(_lobbyEventStr); }
+    int GetDataIndex(const std::string& shopKey) const { return LobbyEventShopLineOf(_datas, shopKey); }
 
     void TryPurchase(const std::string& key, const std::string& spriteName, Vec2 from);
+    /// Spends the points of a bought row.
+    void UseCurrencies(const std::string& shopKey, int cost) {
+        _lobbyEventManager->UseEventPoint(_lobbyEventStr, cost, shopKey, EventPointSpentCategory::Buy_Item);
+    }
 
     const std::vector<std::vector<std::optional<DataLobbyEventShop>>>& Lines() const { return _datas; }
 
 private:
-    void Bind(Refs& refs) override {
-        refs("cellViewRow", cellViewRow);
-        refs("_scroller", _scroller);
-        refs("_lobbyEvent", _lobbyEvent);
-    }
+    void Bind(Refs& refs) override { ORVALE_REFS(refs, cellViewRow, _scroller, _lobbyEvent); }
 
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
@@ -464,20 +438,9 @@ public:
 
 private:
     void Bind(Refs& refs) override {
-        refs("_tweenGroup", _tweenGroup);
-        refs.Optional("_image", _image);
-        refs.Optional("_image_locked", _image_locked);
-        refs("_textTitle", _textTitle);
-        refs("_textAreaName", _textAreaName);
-        refs.Optional("_btnTouch", _btnTouch);
-        refs("_btnProgress", _btnProgress);
-        refs.Optional("_goProgress", _goProgress);
-        refs.Optional("_goLock", _goLock);
-        refs.Optional("_goComplete", _goComplete);
-        refs.Optional("_sliderLobbyEventShop", _sliderLobbyEventShop);
-        refs.Optional("_rectComplete", _rectComplete);
-        refs.Optional("_textTimer", _textTimer);
-        refs("_banner", _banner);
+        ORVALE_REFS(refs, _tweenGroup, _textTitle, _textAreaName, _btnProgress, _banner);
+        ORVALE_OPTIONAL_REFS(refs, _image, _image_locked, _btnTouch, _goProgress, _goLock, _goComplete,
+                             _sliderLobbyEventShop, _rectComplete, _textTimer);
     }
 
     void Toast(const std::string& text) { BubbleupNoticeView::Toast(text); }
@@ -563,6 +526,7 @@ public:
         StopAllTweens();
         RefreshFlashShop();
         _expandShopTarget = &target;
+        _sizeCalendarList = _maskCalendar ? _maskCalendar->Size().y : 0;
         _rectFlashShopDummy->SetSiblingIndex(target.GetNode()->SiblingIndex() + 1);
         _tweenList.push_back(
             Tween::Value(this, 0.f, 1.f, _tweenDuration, [this](float v) { SetShopViewTweenValue(v); }));
@@ -588,6 +552,7 @@ public:
     void SetDetailViewTweenValue(float v) {
         _btnBackGroup->SetAlpha(v);
         SetTopBoard(v);
+        if (_botBannerBoard) _botBannerBoard->SetHeight(BannerBoardHeight - BannerBoardHeight * v);
         _rectSummerShopList->SetHeight(v < 0.3f ? 0 : ShopListHeight * (v - 0.3f) / 0.7f);
         for (const auto& tile : _uiItemSummerCalendars) {
             if (tile.Get() != _expandDetailTarget) tile->SetShrinkTweenValue(v);
@@ -603,6 +568,8 @@ public:
     void SetShopViewTweenValue(float v) {
         _btnBackGroup->SetAlpha(v);
         SetTopBoard(v);
+        // The tiles fold up under the flash shop: the mask closes over them from below as they shrink.
+        if (_maskCalendar) _maskCalendar->SetClipInsets({.bottom = _sizeCalendarList * v});
         if (_tweenGroupFlashShopTop) _tweenGroupFlashShopTop->SetAlpha(v);
         SetShown(_goFlashShop, v > 0);
         SetShown(_rectFlashShopDummy, v > 0);
@@ -610,7 +577,7 @@ public:
         _rectFlashShop->SetAnchoredPosition({0, (1 - v) * (FlashShopHeight + 10)});
         for (const auto& tile : _uiItemSummerCalendars) {
             tile->SetShrinkTweenValue(v);
-            // Shrunk to nothing, a tile is out of the list, as the mask would clip it.
+            // Shrunk to nothing, a tile leaves the list.
             if (!tile->GetGroupKey().empty()) SetShown(tile->GetNode(), v < 1);
         }
         if (_expandShopTarget) _expandShopTarget->SetExpandTweenValue(v);
@@ -621,31 +588,12 @@ public:
 protected:
     void Bind(Refs& refs) override {
         LobbyEventCalendarPopup::Bind(refs);
-        refs("_shop", _shop);
-        refs("_uiItemSummerCalendarShop", _uiItemSummerCalendarShop);
-        refs("_uiItemSummerCalendars", _uiItemSummerCalendars);
-        refs("_uiItemFlashShops", _uiItemFlashShops);
-        refs("_topValueBoard", _topValueBoard);
-        refs("_topValueBoardText", _topValueBoardText);
-        refs("_btnBackGroup", _btnBackGroup);
-        refs("_rectSummerShopList", _rectSummerShopList);
-        refs("_scrollRect", _scrollRect);
-        refs("_rectFlashShopDummy", _rectFlashShopDummy);
-        refs("_rectFlashShop", _rectFlashShop);
-        refs("_rectDecoratShop", _rectDecoratShop);
-        refs("_imageDecoratShop", _imageDecoratShop);
-        refs("_txtDecoratShop", _txtDecoratShop);
-        refs.Optional("_textTimer", _textTimer);
-        refs.Optional("_topValueBoardPoint", _topValueBoardPoint);
-        refs.Optional("_goFlashShop", _goFlashShop);
-        refs.Optional("_tweenGroupFlashShopTop", _tweenGroupFlashShopTop);
-        refs.Optional("_midCalendarObj", _midCalendarObj);
-        refs.Optional("_tweenDecoratShop", _tweenDecoratShop);
-        refs.Optional("_currentSelectSlider", _currentSelectSlider);
-        refs("Text_EventPoint", Text_EventPoint);
-        refs.Optional("Btn_InfoSummer", Btn_InfoSummer);
-        refs.Optional("Btn_HideFlashShop", Btn_HideFlashShop);
-        refs.Optional("Btn_HideDecoratShop", Btn_HideDecoratShop);
+        ORVALE_REFS(refs, _shop, _uiItemSummerCalendarShop, _uiItemSummerCalendars, _uiItemFlashShops, _topValueBoard,
+                    _topValueBoardText, _btnBackGroup, _rectSummerShopList, _scrollRect, _rectFlashShopDummy,
+                    _rectFlashShop, _rectDecoratShop, _imageDecoratShop, _txtDecoratShop, Text_EventPoint);
+        ORVALE_OPTIONAL_REFS(refs, _banner, _botBannerBoard, _maskCalendar, _textTimer, _topValueBoardPoint, _goFlashShop, _tweenGroupFlashShopTop,
+                             _midCalendarObj, _tweenDecoratShop, _currentSelectSlider, Btn_InfoSummer,
+                             Btn_HideFlashShop, Btn_HideDecoratShop);
     }
 
     void OnStartShow() override {
@@ -656,6 +604,7 @@ protected:
     void OnFinishedShow() override {
         LobbyEventCalendarPopup::OnFinishedShow();
         if (_setDefaultViewCheck) SetDefaultView();
+        if (_banner) _banner->SetView(_lobbyEvent);
     }
 
     void OnDisable() override { StopAllTweens(); }
@@ -680,7 +629,7 @@ protected:
     }
 
 private:
-    static constexpr float ShopListHeight = 640, FlashShopHeight = 820;
+    static constexpr float ShopListHeight = 640, FlashShopHeight = 820, BannerBoardHeight = 220;
 
     Task<> ShowAsync(bool instantAction, ViewArgs args) {
         if (const auto keep = ArgAt<bool>(args); keep && *keep) {
@@ -711,6 +660,7 @@ private:
                 tile->StartUnlockFXAsync();
             }
         }
+        if (_banner) _banner->SetView(_lobbyEvent);
         _shop->Initialize(*this, _lobbyEvent);
         LobbyEventCalendarPopup::Show(instantAction, args);
         co_await _lobbyEventManager->TryShowShopGroupOpenFX(_lobbyEvent, false);
@@ -749,6 +699,9 @@ private:
     Ref<Node> _topValueBoardPoint, _goFlashShop, _tweenGroupFlashShopTop, _midCalendarObj, _tweenDecoratShop,
         _currentSelectSlider;
     Ref<ScrollView> _scrollRect;
+    Ref<SummerCalendarBannerScrollerView> _banner;
+    Ref<Node> _botBannerBoard, _maskCalendar;
+    float _sizeCalendarList = 0;
     Ref<Sprite> _imageDecoratShop;
     Ref<Label> _txtDecoratShop, _textTimer, Text_EventPoint;
     Ref<Button> Btn_InfoSummer, Btn_HideFlashShop, Btn_HideDecoratShop;
@@ -799,39 +752,25 @@ void SummerCalendarItemView::OnTouched() {
 }
 
 void SummerCalenderShopView::TryPurchase(const std::string& key, const std::string& spriteName, Vec2 from) {
-    const auto row = Design::Find<LobbyEventShopDesign>(key);
-    if (!row) return AppUtils::Error("LobbyEventShopDesign has no row " + key);
-    if (row->PurchasableCount != -1 &&
-        _lobbyEventLocal->GetPurchaseCount(_lobbyEventStr, key) >= row->PurchasableCount) {
-        return;
-    }
-    // A season whose own end has passed takes no more points, though its calendar may still be on the screen.
-    if (!CanUseEventPoint()) return BubbleupNoticeView::Toast(AppUtils::LocFormat("LobbyEventShop_Closed"));
-    if (!row->LobbyObject.empty()) {
-        _beforeShopKey = key;
-        const auto popup =
-            UIViewController::GetView<LobbyEventChangeObjectPopup>(ViewDB::LobbyEventChangeObject, false);
-        if (popup) popup->SetView(key);
-        if (_parent) _parent->Hide(false);
-        return;
-    }
-    if (!CanBuy(row->Cost)) {
-        BubbleupNoticeView::Toast(AppUtils::LocFormat("Season_23_FlowerNotEnough"));
-        AnalyticsController::LogEvent_CURRENCY_LACK("EventPoint", row->Cost, {"Purchase", row->Key});
-        return;
-    }
-    for (size_t i = 0; i < row->ItemKey.size(); ++i) {
-        ShopDataUtils::TryGetItem(row->ItemKey[i], i < row->ItemCount.size() ? row->ItemCount[i] : 1, EarnedBy::ETC,
-                                  true);
-    }
-    if (!spriteName.empty()) GetEffectController::Get(spriteName, from);
-    _lobbyEventLocal->PurchaseItem(_lobbyEventStr, key);
-    _lobbyEventManager->UseEventPoint(_lobbyEventStr, row->Cost, row->Key, EventPointSpentCategory::Buy_Item);
+    const LobbyEventShopPurchase purchase{
+        .EventKey = _lobbyEventStr,
+        .RowKey = key,
+        .LackText = AppUtils::LocFormat("Season_23_FlowerNotEnough"),
+        .StepAside =
+            [this, key] {
+                _beforeShopKey = key;
+                if (_parent) _parent->Hide(false);
+            },
+        .Fly =
+            [spriteName, from] {
+                if (!spriteName.empty()) GetEffectController::Get(spriteName, from);
+            },
+        .Spend = [this](const std::string& row, int cost) { UseCurrencies(row, cost); },
+    };
+    if (!purchase.Make(*_lobbyEventManager, *_lobbyEventLocal, *_userData)) return;
     ResetList();
     ReloadData(key);
     if (_parent && _parent->GetState() == SummerCalendarPopup::State::Shop) _parent->RefreshFlashShop();
-    UserProfileSaveController::Save(*_userData, true);
-    if (const auto server = UserProfileSaveServerController::Instance) server->RequestAsync();
 }
 
 bool TrySummerCalendarPurchase(const std::string& key, const std::string& spriteName, Vec2 from) {

@@ -19,6 +19,7 @@
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/lobby_event/shop/LobbyEventChangeObjectPopup.h"
+#include "game/lobby_event/shop/LobbyEventShopPurchase.h"
 #include "game/lobby_event/summer/SummerCalendar.h"
 #include "game/lobby_event/views/LobbyEventPointButton.h"
 #include "game/quests/QuestLocal.h"
@@ -52,6 +53,28 @@ std::vector<LobbyEventShopLine> LayOutLobbyEventShopLines(const std::vector<cons
     }
     if (!lines.empty()) lines.back().resize(perLine);
     return lines;
+}
+
+int LobbyEventShopLineOf(const std::vector<LobbyEventShopLine>& lines, const std::string& shopKey) {
+    if (shopKey.empty()) return 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (const auto& cell : lines[i]) {
+            if (cell && cell->Key == shopKey) return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+void SetLobbyEventShopGrid(RecycleList& list, const std::vector<LobbyEventShopLine>& lines, Prefab row,
+                           std::function<void(Node& cell, const LobbyEventShopLine& line)> fill) {
+    list.SetSource({.count = [&lines] { return static_cast<int>(lines.size()); },
+                    .prefab = [row](int) { return row; },
+                    .size = {},
+                    .bind =
+                        [&lines, fill](Node& cell, int index) {
+                            cell.SetName("LobbyEventShopItemView_" + std::to_string(index));
+                            fill(cell, lines[index]);
+                        }});
 }
 
 // The cells.
@@ -132,18 +155,9 @@ public:
 
 private:
     void Bind(Refs& refs) override {
-        refs.Optional("btn_Purchase", btn_Purchase);
-        refs("img_Object", img_Object);
-        refs("img_Item", img_Item);
-        refs("text_Name", text_Name);
-        refs("text_Count", text_Count);
-        refs("text_Cost", text_Cost);
-        refs("go_Price", go_Price);
-        refs("go_Purchased", go_Purchased);
-        refs.Optional("go_Locked", go_Locked);
-        refs("_lobbyEvent", _lobbyEvent);
-        refs("BG", BG);
-        refs.Optional("listHideObjects", listHideObjects);
+        ORVALE_REFS(refs, img_Object, img_Item, text_Name, text_Count, text_Cost, go_Price, go_Purchased, _lobbyEvent,
+                    BG);
+        ORVALE_OPTIONAL_REFS(refs, btn_Purchase, go_Locked, listHideObjects);
     }
 
     void SetDummy() {
@@ -349,15 +363,9 @@ public:
 
 private:
     void Bind(Refs& refs) override {
-        refs.Optional("_updateOnEnable", _updateOnEnable);
-        refs("_lobbyEventType", _lobbyEventType);
-        refs.Optional("_goRewardOnList", _goRewardOnList);
-        refs.Optional("_goRewardOffList", _goRewardOffList);
-        refs.Optional("_goEffectList", _goEffectList);
-        refs.Optional("_goRewardPosList", _goRewardPosList);
-        refs.Optional("_textCount", _textCount);
-        refs.Optional("_goComplete", _goComplete);
-        refs.Optional("_groupKey", _groupKey);
+        ORVALE_REFS(refs, _lobbyEventType);
+        ORVALE_OPTIONAL_REFS(refs, _updateOnEnable, _goRewardOnList, _goRewardOffList, _goEffectList, _goRewardPosList,
+                             _textCount, _goComplete, _groupKey);
     }
 
     void OnEnable() override {
@@ -430,17 +438,9 @@ void SetLobbyEventShopSlider(Node& slider, LobbyEvent lobbyEvent, const std::str
 // The popup.
 
 void LobbyEventShopPopup::Bind(Refs& refs) {
-    refs("Text_EventPoint", Text_EventPoint);
-    refs("Text_RemainTime", Text_RemainTime);
-    refs.Optional("Text_Title", Text_Title);
-    refs.Optional("Text_TutorialDesc", Text_TutorialDesc);
-    refs.Optional("Texts_Desc", Texts_Desc);
-    refs.Optional("Btn_Help", Btn_Help);
-    refs("cellViewRow", cellViewRow);
-    refs("_scroller", _scroller);
-    refs.Optional("_goBGs", _goBGs);
-    refs.Optional("_goTutorial", _goTutorial);
-    refs.Optional("_sliderLobbyEventShop", _sliderLobbyEventShop);
+    ORVALE_REFS(refs, Text_EventPoint, Text_RemainTime, cellViewRow, _scroller);
+    ORVALE_OPTIONAL_REFS(refs, Text_Title, Text_TutorialDesc, Texts_Desc, Btn_Help, _goBGs, _goTutorial,
+                         _sliderLobbyEventShop);
 }
 
 void LobbyEventShopPopup::Construct(UserData& userData, LobbyEventController& lobbyEventManager) {
@@ -475,13 +475,7 @@ void LobbyEventShopPopup::ShowRemainTime() {
     if (shown.over && !CanUseEventPoint() && IsShown()) Hide();
 }
 
-bool LobbyEventShopPopup::CanBuy(int cost) const { return _lobbyEventManager->GetEventPoint(_lobbyEventStr) >= cost; }
-
 bool LobbyEventShopPopup::CanUseEventPoint() const { return _lobbyEventManager->CanUseEventPoint(_lobbyEventStr); }
-
-void LobbyEventShopPopup::UseCurrencies(const std::string& shopKey, int cost) {
-    _lobbyEventManager->UseEventPoint(_lobbyEventStr, cost, shopKey, EventPointSpentCategory::Buy_Item);
-}
 
 void LobbyEventShopPopup::SetDatas() {
     const DateTime now = AppUtils::GetGameTime();
@@ -536,16 +530,9 @@ void LobbyEventShopPopup::OnStartHide() {
 void LobbyEventShopPopup::ReloadData(const std::string& key) {
     SetTutorialView();
     GetNode()->Set("empty", _datas.empty());
-    _scroller->SetSource({.count = [this] { return static_cast<int>(_datas.size()); },
-                          .prefab = [this](int) { return cellViewRow; },
-                          .size = {},
-                          .bind =
-                              [this](Node& cell, int index) {
-                                  cell.SetName("LobbyEventShopItemView_" + std::to_string(index));
-                                  if (const auto row = cell.GetComponent<LobbyEventShopRowItemView>()) {
-                                      row->SetView(_datas[index], *this);
-                                  }
-                              }});
+    SetLobbyEventShopGrid(*_scroller, _datas, cellViewRow, [this](Node& cell, const LobbyEventShopLine& line) {
+        if (const auto row = cell.GetComponent<LobbyEventShopRowItemView>()) row->SetView(line, *this);
+    });
     const std::string target = key.empty() ? _beforeShopKey : key;
     _scroller->Reload(0);
     // Settles on the line of the row last handled, so that a return from its purchase finds it in view.
@@ -555,13 +542,7 @@ void LobbyEventShopPopup::ReloadData(const std::string& key) {
 void LobbyEventShopPopup::RefreshActiveCellViews() { _scroller->RefreshActiveCells(); }
 
 int LobbyEventShopPopup::GetDataIndex(const std::string& shopKey) const {
-    if (shopKey.empty()) return 0;
-    for (size_t i = 0; i < _datas.size(); ++i) {
-        for (const auto& cell : _datas[i]) {
-            if (cell && cell->Key == shopKey) return static_cast<int>(i);
-        }
-    }
-    return 0;
+    return LobbyEventShopLineOf(_datas, shopKey);
 }
 
 void LobbyEventShopPopup::SetTutorialView() {
@@ -578,41 +559,31 @@ void LobbyEventShopPopup::SetTutorialView() {
                              30);
 }
 
+void LobbyEventShopPopup::UseCurrencies(const std::string& shopKey, int cost) {
+    _lobbyEventManager->UseEventPoint(_lobbyEventStr, cost, shopKey, EventPointSpentCategory::Buy_Item);
+}
+
 void LobbyEventShopPopup::TryPurcahse(const std::string& key, Ref<Sprite> targetImage) {
-    const auto row = Design::Find<LobbyEventShopDesign>(key);
-    if (!row) return AppUtils::Error("LobbyEventShopDesign has no row " + key);
-    if (row->PurchasableCount != -1 &&
-        _lobbyEventLocal->GetPurchaseCount(_lobbyEventStr, key) >= row->PurchasableCount) {
-        return;
-    }
-    // A shop whose own end has passed takes no more points, though it may still be open on the screen.
-    if (!CanUseEventPoint()) return BubbleupNoticeView::Toast(AppUtils::LocFormat("LobbyEventShop_Closed"));
-    if (!row->LobbyObject.empty()) {
-        _beforeShopKey = key;
-        const auto popup =
-            UIViewController::GetView<LobbyEventChangeObjectPopup>(ViewDB::LobbyEventChangeObject, false);
-        if (!popup) return;
-        Hide(false);
-        popup->SetView(key);
-        return;
-    }
-    if (!CanBuy(row->Cost)) {
-        BubbleupNoticeView::Toast(AppUtils::LocFormat("LobbyObjectShop_NeedMoreCurrencies",
-                                                      LobbyEventController::GetCurrencyName(_lobbyEvent)));
-        AnalyticsController::LogEvent_CURRENCY_LACK("EventPoint", row->Cost, {"Purchase", row->Key});
-        return;
-    }
-    for (size_t i = 0; i < row->ItemKey.size(); ++i) {
-        ShopDataUtils::TryGetItem(row->ItemKey[i], i < row->ItemCount.size() ? row->ItemCount[i] : 1, EarnedBy::ETC,
-                                  true);
-    }
-    if (targetImage) GetEffectController::Get(targetImage->SpriteName(), targetImage->GetNode()->Position());
-    _lobbyEventLocal->PurchaseItem(_lobbyEventStr, key);
-    UseCurrencies(row->Key, row->Cost);
+    const LobbyEventShopPurchase purchase{
+        .EventKey = _lobbyEventStr,
+        .RowKey = key,
+        .LackText = AppUtils::LocFormat("LobbyObjectShop_NeedMoreCurrencies",
+                                        LobbyEventController::GetCurrencyName(_lobbyEvent)),
+        .StepAside =
+            [this, key] {
+                _beforeShopKey = key;
+                Hide(false);
+            },
+        .Fly =
+            [targetImage] {
+                if (targetImage)
+                    GetEffectController::Get(targetImage->SpriteName(), targetImage->GetNode()->Position());
+            },
+        .Spend = [this](const std::string& row, int cost) { UseCurrencies(row, cost); },
+    };
+    if (!purchase.Make(*_lobbyEventManager, *_lobbyEventLocal, *_userData)) return;
     ResetList();
     ReloadData(key);
-    UserProfileSaveController::Save(*_userData, true);
-    if (const auto server = UserProfileSaveServerController::Instance) server->RequestAsync();
 }
 
 }  // namespace orvale

@@ -10,6 +10,7 @@
 #include "game/lobby_event/DataLobbyEventShop.h"
 #include "game/ui/BasePopup.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,13 @@ std::vector<const LobbyEventShopDesign*> SortLobbyEventShopRows(LobbyEventContro
 std::vector<LobbyEventShopLine> LayOutLobbyEventShopLines(const std::vector<const LobbyEventShopDesign*>& rows,
                                                           int perLine);
 
+/// The line of `lines` that holds `shopKey`; 0 when none does.
+int LobbyEventShopLineOf(const std::vector<LobbyEventShopLine>& lines, const std::string& shopKey);
+/// Makes `list` show `lines` (kept by the caller), a `row` template a line named "LobbyEventShopItemView_<line>",
+/// which `fill` fills. Takes effect at the list's next reload.
+void SetLobbyEventShopGrid(RecycleList& list, const std::vector<LobbyEventShopLine>& lines, Prefab row,
+                           std::function<void(Node& cell, const LobbyEventShopLine& line)> fill);
+
 /// Shows a row in a cell of a season's shop that stands outside the shop's grid. Its taps buy nothing.
 void ShowLobbyEventShopCell(Node& cell, const DataLobbyEventShop& data);
 /// Sets a group's reward-level slider to a season's group.
@@ -50,11 +58,12 @@ public:
     void TryShowAsync(bool init, std::string groupKey);
     /// Buys a row that is not a decoration, or hands a decoration to its purchase popup.
     virtual void TryPurcahse(const std::string& key, Ref<Sprite> targetImage);
+    /// Spends the points of a bought row.
+    void UseCurrencies(const std::string& shopKey, int cost);
 
     void ResetList();
     void RefreshActiveCellViews();
     int GetDataIndex(const std::string& shopKey) const;
-    bool CanBuy(int cost) const;
     bool CanUseEventPoint() const;
     /// The player's own end of the season's shop.
     DateTime GetEndTime() const;
@@ -80,7 +89,6 @@ private:
     void ReloadData(const std::string& key);
     void SetTutorialView();
     void ShowRemainTime();
-    void UseCurrencies(const std::string& shopKey, int cost);
 
     Ref<Label> Text_EventPoint, Text_RemainTime, Text_Title, Text_TutorialDesc;
     std::vector<Ref<Label>> Texts_Desc;

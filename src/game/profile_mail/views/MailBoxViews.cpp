@@ -346,11 +346,11 @@ public:
         SetBackOption(true);
         _data = mail;
         _fromMailBox = true;
-        AppUtils::LocSetFont(Text_Title, _data.Title);
-        AppUtils::LocSetFont(Text_Description, _data.Message);
-        Text_Button->SetText(AppUtils::LocFormat("Popup_btn_thankyou"));
+        AppUtils::LocSetFont(_title, _data.Title);
+        AppUtils::LocSetFont(_description, _data.Message);
+        _takeLabel->SetText(AppUtils::LocFormat("Popup_btn_thankyou"));
         FillRewards();
-        Btn_Click->SetInteractable(!_data.IsReceived);
+        _take->SetInteractable(!_data.IsReceived);
         Show();
     }
     void SetView(const std::string& titleKey, const std::string& descKey, const std::string& buttonKey,
@@ -359,9 +359,9 @@ public:
         _fromMailBox = false;
         _data = MailBoxData();
         _data.SetRewardInfos(rewards);
-        Text_Title->SetText(AppUtils::LocFormat(titleKey));
-        Text_Description->SetText(AppUtils::LocFormat(descKey));
-        Text_Button->SetText(AppUtils::LocFormat(buttonKey));
+        _title->SetText(AppUtils::LocFormat(titleKey));
+        _description->SetText(AppUtils::LocFormat(descKey));
+        _takeLabel->SetText(AppUtils::LocFormat(buttonKey));
         FillRewards();
         Show();
     }
@@ -370,41 +370,33 @@ public:
 
 private:
     void Bind(Refs& refs) override {
-        refs("take", Btn_Click);
-        refs("title", Text_Title);
-        refs("description", Text_Description);
-        refs("takeLabel", Text_Button);
-        refs.Optional("letterBack", BG);
-        refs.Optional("itemsBack", BG_Items);
-        refs("items", Panel_Items);
-        refs("itemRow", Panel_ItemContainer);
-        refs("rewardPrefab", Icon_RewardItemPrefab);
-        refs("itemScroll", _scrollRect);
+        ORVALE_REFS(refs, _take, _title, _description, _takeLabel, _items, _itemRow, _rewardPrefab, _itemScroll);
+        ORVALE_OPTIONAL_REFS(refs, _letterBack, _itemsBack);
     }
     void Awake() override {
-        Btn_Click->OnClick().Subscribe(this, [this] { OnGetButtonClicked(); });
+        _take->OnClick().Subscribe(this, [this] { OnGetButtonClicked(); });
     }
     void FillRewards() {
         for (const Ref<DetailedMailItemView>& cell : _itemViews)
             if (cell) cell->GetNode()->Destroy();
         _itemViews.clear();
         for (size_t i = 0; i < _data.ItemKeyList.size(); ++i) {
-            auto cell = Instantiate<DetailedMailItemView>(Icon_RewardItemPrefab, Panel_ItemContainer);
+            auto cell = Instantiate<DetailedMailItemView>(_rewardPrefab, _itemRow);
             cell->GetNode()->SetActive(true);
             cell->SetView(_data.GetIcon(i), _data.ItemCountList[i]);
             _itemViews.push_back(cell);
         }
-        _scrollRect->SetNormalizedPosition(0);
+        _itemScroll->SetNormalizedPosition(0);
         const bool gifts = _data.CheckHasItem();
-        if (BG) BG->SetActive(!gifts);
-        if (BG_Items) BG_Items->SetActive(gifts);
-        Panel_Items->SetActive(gifts);
+        if (_letterBack) _letterBack->SetActive(!gifts);
+        if (_itemsBack) _itemsBack->SetActive(gifts);
+        _items->SetActive(gifts);
     }
     void OnGetButtonClicked() {
         GameSoundController::PlayClick();
         if (!_data.IsReceived) {
             if (_fromMailBox) {
-                MailBoxController::Claim(_data, *_userData->MailDataLocal, Btn_Click->GetNode()->Position());
+                MailBoxController::Claim(_data, *_userData->MailDataLocal, _take->GetNode()->Position());
                 if (_data.DummyType == DummyType::Firstmail && MailBoxController::MailDatas) {
                     auto& list = *MailBoxController::MailDatas;
                     const auto first = std::ranges::find(list, DummyType::Firstmail, &MailBoxData::DummyType);
@@ -414,7 +406,7 @@ private:
                 if (const auto box = UIViewController::GetView<MailBoxPopup>(ViewDB::MailBox, false)) box->ReloadData();
             } else {
                 _data.IsReceived = true;
-                _data.GetReward(Btn_Click->GetNode()->Position());
+                _data.GetReward(_take->GetNode()->Position());
             }
             for (const Ref<DetailedMailItemView>& cell : _itemViews)
                 if (cell && cell->GetNode()->ActiveInHierarchy()) cell->GetEffect();
@@ -423,11 +415,11 @@ private:
     }
 
     UserData* _userData = nullptr;
-    Ref<Button> Btn_Click;
-    Ref<Label> Text_Title, Text_Description, Text_Button;
-    Ref<Node> BG, BG_Items, Panel_Items, Panel_ItemContainer;
-    Prefab Icon_RewardItemPrefab;
-    Ref<ScrollView> _scrollRect;
+    Ref<Button> _take;
+    Ref<Label> _title, _description, _takeLabel;
+    Ref<Node> _letterBack, _itemsBack, _items, _itemRow;
+    Prefab _rewardPrefab;
+    Ref<ScrollView> _itemScroll;
     MailBoxData _data;
     bool _fromMailBox = true;
     bool _backOption = true;

@@ -12,7 +12,9 @@
 #include "game/city_objects/TextWriter.h"
 #include "game/economy/RewardData.h"
 #include "game/lobby_event/LobbyEventDesign.h"
+#include "game/lobby_event/pass/LobbyEventPassSteps.h"
 #include "game/season/PassTypes.h"
+#include "game/season/pass_kit/PassStepViews.h"
 #include "game/season/season_pass/views/SeasonStepViews.h"
 #include "game/ui/BasePopup.h"
 
@@ -32,66 +34,27 @@ class UserData;
 /// The rewards of a pass as (step, isVip).
 using PassRewards = std::vector<std::pair<int, bool>>;
 
-/// The view of a pass popup "EventPass_<key>" for an event key.
-std::string EventPassViewName(const std::string& key);
-/// Its purchase popup "EventPassPurchase_<key>".
-std::string EventPassPurchaseViewName(const std::string& key);
-
 // The step widgets.
 
 /// One reward of one step, free or VIP: its icon and count, the claimed mark, the VIP lock and the claim button. A
 /// tap elsewhere shakes it, and a locked VIP reward offers the pass.
-class LobbyEventPassRewardView final : public Component {
+class LobbyEventPassRewardView final : public PassRewardView, public LobbyEventPassStepsOf {
 public:
-    static constexpr float SizeIcon = 150, SizeLobby = 330, SizeGoldJewel = 300;
-
-    void Construct(LobbyEventController& lobbyEventManager, GetEffectController& getEffectManager);
-    void Init(ISeasonStepScrollerViewController* controller) { _controller = controller; }
-    void SetData(const std::string& key, int step, bool isVip);
-    void SetData(const RewardData& reward);
-    void OnClickAccept();
-    void OnPointerClick();
-    /// Flies the icon to the HUD and shows the reward claimed.
-    void GetEffect();
-    int Step() const { return _step; }
-
-private:
-    void Bind(Refs& refs) override;
-    void Awake() override;
-
-    bool _fixed = false;
-    float _sizeScale = 1;
-    Ref<Sprite> _imageIcon;
-    Ref<Node> _parentIcon;
-    std::vector<Ref<Node>> _goVip, _goFree;
-    Ref<Node> _goLock, _goAlreadyReward;
-    Ref<Button> _buttonAccept, _buttonTap;
-    std::vector<Ref<Label>> _textCount;
-    int _step = 0;
-    bool _isVip = false;
-    ISeasonStepScrollerViewController* _controller = nullptr;
-    std::optional<RewardData> _data;
-    LobbyEventController* _lobbyEventManager = nullptr;
-    GetEffectController* _getEffectManager = nullptr;
-    std::string _dataKey;
+    void SetData(const std::string& key, int step, bool isVip) { PassRewardView::SetData(StepsOf(key), step, isVip); }
 };
 
 /// A step's number: the current step, a reached or a locked one; a star for step 0, "MAX" past the last.
-class LobbyEventPassLevelIconVIew final : public Component {
+class LobbyEventPassLevelIconVIew final : public PassStepIconView, public LobbyEventPassStepsOf {
 public:
-    void Construct(LobbyEventController& lobbyEventManager, UserData& userData);
     /// The reached step; nothing without a record.
     void SetData(const std::string& key);
-    void SetData(const std::string& key, int step);
+    void SetData(const std::string& key, int step) { PassStepIconView::SetData(*StepsOf(key), step); }
+};
 
-private:
-    void Bind(Refs& refs) override;
-
-    Ref<Node> _goCurrentStep, _goAfterUnlock, _goLock;
-    std::vector<Ref<Node>> _goZeros;
-    std::vector<Ref<Label>> _textSteps;
-    LobbyEventController* _lobbyEventManager = nullptr;
-    LobbyEventLocal* _lobbyEventLocal = nullptr;
+/// A step row's background, reached or locked.
+class LobbyEventPassBGView final : public PassStepBGView, public LobbyEventPassStepsOf {
+public:
+    void SetData(const std::string& key, int step) { PassStepBGView::SetData(*StepsOf(key), step); }
 };
 
 /// The bar within the reached step with its "{0} / {1}", and the icon of the reached or the next step.
@@ -115,21 +78,6 @@ private:
     ReactiveProperty<std::string> _dataKey;
     LobbyEventLocal* _lobbyEventLocal = nullptr;
     Lifetime _following{this};
-};
-
-/// A step row's background, reached or locked.
-class LobbyEventPassBGView final : public Component {
-public:
-    void Construct(LobbyEventController& lobbyEventManager, UserData& userData);
-    void SetData(const std::string& key, int step);
-
-private:
-    void Bind(Refs& refs) override;
-
-    Ref<Node> _goBGUnlocked, _goBGLocked;
-    LobbyEventController* _lobbyEventManager = nullptr;
-    LobbyEventLocal* _lobbyEventLocal = nullptr;
-    std::string _dataKey;
 };
 
 /// Two marks: the VIP pass bought, or not. Its users call it again after a change.

@@ -20,139 +20,22 @@
 namespace orvale {
 namespace {
 
-constexpr double ClickThrottle = 0.25;
-constexpr float ShakeStrength = 10, ShakeSeconds = 0.5f;
 constexpr float SliderSeconds = 0.5f;
 
 }  // namespace
 
 ORVALE_COMPONENT(LobbyEventPassRewardView)
 ORVALE_COMPONENT(LobbyEventPassLevelIconVIew)
-ORVALE_COMPONENT(LobbyEventPassSliderView)
 ORVALE_COMPONENT(LobbyEventPassBGView)
+ORVALE_COMPONENT(LobbyEventPassSliderView)
 ORVALE_COMPONENT(LobbyEventPassIsVipView)
 ORVALE_COMPONENT(OnOffyLobbyEventPassPurchased)
 ORVALE_COMPONENT(LobbyEventPassRedBadget)
 
-std::string EventPassViewName(const std::string& key) { return "EventPass_" + key; }
-std::string EventPassPurchaseViewName(const std::string& key) { return "EventPassPurchase_" + key; }
-
-// A reward.
-
-void LobbyEventPassRewardView::Construct(LobbyEventController& lobbyEventManager,
-                                         GetEffectController& getEffectManager) {
-    _lobbyEventManager = &lobbyEventManager;
-    _getEffectManager = &getEffectManager;
-}
-
-void LobbyEventPassRewardView::Bind(Refs& refs) {
-    _buttonTap = GetComponent<Button>();
-    refs("fixed", _fixed);
-    refs("sizeScale", _sizeScale);
-    refs("imageIcon", _imageIcon);
-    refs("parentIcon", _parentIcon);
-    refs("goVip", _goVip);
-    refs("goFree", _goFree);
-    refs("goLock", _goLock);
-    refs("goAlreadyReward", _goAlreadyReward);
-    refs("buttonAccept", _buttonAccept);
-    refs("textCount", _textCount);
-}
-
-void LobbyEventPassRewardView::Awake() {
-    ReactiveAssistant::OnClickSoundAsObservable(_buttonAccept, ClickThrottle).Subscribe(this, [this] {
-        OnClickAccept();
-    });
-    if (_buttonTap) _buttonTap->OnClick().Subscribe(this, [this] { OnPointerClick(); });
-}
-
-void LobbyEventPassRewardView::SetData(const std::string& key, int step, bool isVip) {
-    _dataKey = key;
-    _step = step;
-    _isVip = isVip;
-    const std::optional<RewardData> reward = LobbyEventPassStepData::GetReward(key, step, isVip);
-    if (!_fixed) {
-        _imageIcon->SetActive(reward.has_value());
-        if (reward) {
-            SetData(*reward);
-        } else {
-            _data.reset();
-            for (const Ref<Label>& text : _textCount) text->SetText("");
-        }
-    }
-    const bool claimed = _lobbyEventManager->IsAlreadyAcceptReward(key, step, isVip);
-    const bool vip = _lobbyEventManager->IsVip(key);
-    const bool can = _lobbyEventManager->GetStepState(key, step) == SeasonPassStepState::Unlock && (!isVip || vip);
-    _goAlreadyReward->SetActive(claimed && reward.has_value());
-    // A step without a reward of this kind offers nothing to claim.
-    _buttonAccept->SetActive(can && !claimed && reward.has_value());
-    for (const Ref<Node>& node : _goVip) node->SetActive(isVip);
-    for (const Ref<Node>& node : _goFree) node->SetActive(!isVip);
-    _goLock->SetActive(isVip && !vip);
-}
-
-void LobbyEventPassRewardView::SetData(const RewardData& reward) {
-    _data = reward;
-    _imageIcon->SetSprite(AtlasConfig::GetIcon(reward));
-    float edge = SizeIcon;
-    if (reward.RewardType == RewardType::LobbyItem) edge = SizeLobby;
-    else if (reward.Currency() == Currencies::Coin || reward.Currency() == Currencies::Diamond) edge = SizeGoldJewel;
-    _parentIcon->SetSize({edge * _sizeScale, edge * _sizeScale});
-    const std::string count = reward.RewardType == RewardType::huoli_wuqiong
-                                  ? TimeUtil::ToDayTimeString(TimeSpan::FromMinutes(reward.Count))
-                                  : Format("x{0}", reward.Count);
-    for (const Ref<Label>& text : _textCount) AppUtils::LocSetFont(text, count);
-}
-
-void LobbyEventPassRewardView::OnClickAccept() {
-    if (_lobbyEventManager->AcceptReward(_dataKey, _step, _isVip) && _controller) _controller->Refresh();
-}
-
-void LobbyEventPassRewardView::OnPointerClick() {
-    if (_buttonAccept->ActiveSelf()) return;
-    Tweens::Shake(GetNode(), ShakeStrength, ShakeSeconds);
-    if (_isVip && !_lobbyEventManager->IsVip(_dataKey)) UIViewController::ShowView(EventPassPurchaseViewName(_dataKey));
-}
-
-void LobbyEventPassRewardView::GetEffect() {
-    if (_data) {
-        const Vec2 from = _imageIcon->GetNode()->Position();
-        if (_data->RewardType == RewardType::MissionGameItem) GetEffectController::Get(_data->Item(), from, true);
-        else GetEffectController::Get(AtlasConfig::GetIcon(*_data), from);
-    }
-    SetData(_dataKey, _step, _isVip);
-}
-
 // A step's number.
-
-void LobbyEventPassLevelIconVIew::Construct(LobbyEventController& lobbyEventManager, UserData& userData) {
-    _lobbyEventManager = &lobbyEventManager;
-    _lobbyEventLocal = userData.LobbyEventLocal.get();
-}
-
-void LobbyEventPassLevelIconVIew::Bind(Refs& refs) {
-    refs("goCurrentStep", _goCurrentStep);
-    refs("goAfterUnlock", _goAfterUnlock);
-    refs("goLock", _goLock);
-    refs("goZeros", _goZeros);
-    refs("textSteps", _textSteps);
-}
 
 void LobbyEventPassLevelIconVIew::SetData(const std::string& key) {
     if (const auto data = _lobbyEventLocal->GetLobbyEventData(key)) SetData(key, data->GetRewardPassStep());
-}
-
-void LobbyEventPassLevelIconVIew::SetData(const std::string& key, int step) {
-    const int reached = _lobbyEventLocal->TryAddLobbyEventData(key).GetRewardPassStep();
-    _goCurrentStep->SetActive(reached == step);
-    _goAfterUnlock->SetActive(reached >= step);
-    _goLock->SetActive(reached < step);
-    for (const Ref<Node>& zero : _goZeros) zero->SetActive(step == 0);
-    const std::string number = step > LobbyEventPassStepData::GetMaxStep(key) ? "MAX" : std::to_string(step);
-    for (const Ref<Label>& text : _textSteps) {
-        text->SetActive(step != 0);
-        text->SetText(number);
-    }
 }
 
 // The bar.
@@ -208,24 +91,7 @@ void LobbyEventPassSliderView::Show(const std::string& key, int points) {
     if (_textExp) _textExp->SetText(text);
 }
 
-// The row's background, the VIP marks and the switches.
-
-void LobbyEventPassBGView::Construct(LobbyEventController& lobbyEventManager, UserData& userData) {
-    _lobbyEventManager = &lobbyEventManager;
-    _lobbyEventLocal = userData.LobbyEventLocal.get();
-}
-
-void LobbyEventPassBGView::Bind(Refs& refs) {
-    refs("goBGUnlocked", _goBGUnlocked);
-    refs("goBGLocked", _goBGLocked);
-}
-
-void LobbyEventPassBGView::SetData(const std::string& key, int step) {
-    _dataKey = key;
-    const bool reached = _lobbyEventLocal->TryAddLobbyEventData(key).GetRewardPassStep() >= step;
-    _goBGUnlocked->SetActive(reached);
-    _goBGLocked->SetActive(!reached);
-}
+// The VIP marks and the switches.
 
 void LobbyEventPassIsVipView::Bind(Refs& refs) {
     refs("goOnVip", _goOnVip);

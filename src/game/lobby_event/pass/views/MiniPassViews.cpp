@@ -27,7 +27,6 @@ namespace orvale {
 namespace {
 
 constexpr double ClickThrottle = 0.25;
-constexpr float ShakeStrength = 10, ShakeSeconds = 0.5f;
 constexpr float SliderSeconds = 0.5f;
 constexpr double FreeGap = 0.1, VipGap = 0.125;
 
@@ -42,8 +41,6 @@ MiniPassProgress::Bar BarOf(int shown, int span) {
 std::function<bool(int, bool)> ClaimableIn(SeasonPassController& season, const std::string& key) {
     return [&season, key](int step, bool isVip) { return season.CanGetReward(key, step, isVip, true); };
 }
-
-std::string TutorialPassView(const std::string& key) { return "TutorialPass_" + key; }
 
 }  // namespace
 
@@ -116,108 +113,6 @@ MiniPassProgress::Bar MiniPassProgress::NextReward(const std::string& key, int e
         if (!base || !tgt) return {};
     }
     return BarOf(exp - base->NeedXP, tgt->NeedXP - base->NeedXP);
-}
-
-// A reward.
-
-void MiniPassRewardView::Construct(LobbyEventController& lobbyEventManager, SeasonPassController& seasonPassManager,
-                                   GetEffectController& getEffectManager) {
-    _lobbyEventManager = &lobbyEventManager;
-    _seasonPassManager = &seasonPassManager;
-    _getEffectManager = &getEffectManager;
-}
-
-void MiniPassRewardView::Bind(Refs& refs) {
-    refs("uiImageIcon", uiImageIcon);
-    refs("goVip", _goVip);
-    refs("goFree", _goFree);
-    refs("goLock", _goLock);
-    refs("goAlreadyReward", _goAlreadyReward);
-    refs.Optional("goCanReceive", _goCanReceive);
-    refs.Optional("buttonAccept", _buttonAccept);
-    refs.Optional("buttonItem", _buttonItem);
-}
-
-void MiniPassRewardView::Awake() {
-    if (_buttonAccept)
-        ReactiveAssistant::OnClickSoundAsObservable(_buttonAccept, ClickThrottle).Subscribe(this, [this] {
-            OnClicked();
-        });
-    if (_buttonItem)
-        ReactiveAssistant::OnClickSoundAsObservable(_buttonItem, ClickThrottle).Subscribe(this, [this] {
-            OnClickedInfo();
-        });
-}
-
-void MiniPassRewardView::SetData(const std::string& dataKey, int step, bool isVip) {
-    _dataKey = dataKey;
-    _step = step;
-    _isVip = isVip;
-    if (const auto reward = LobbyEventPassStepData::GetReward(dataKey, step, isVip)) {
-        SetData(*reward);
-    } else {
-        _data.reset();
-        uiImageIcon->SetOff();
-    }
-    const bool claimed = _lobbyEventManager->IsAlreadyAcceptReward(dataKey, step, isVip);
-    const bool claimable = _data && _seasonPassManager->CanGetReward(dataKey, step, isVip, false);
-    if (_goCanReceive) _goCanReceive->SetActive(claimable);
-    _goAlreadyReward->SetActive(claimed && _data);
-    for (const Ref<Node>& node : _goVip) node->SetActive(isVip);
-    for (const Ref<Node>& node : _goFree) node->SetActive(!isVip);
-    _goLock->SetActive(isVip && !_lobbyEventManager->IsVip(dataKey));
-}
-
-void MiniPassRewardView::SetData(const RewardData& data) {
-    _data = data;
-    uiImageIcon->SetIcon(data);
-}
-
-bool MiniPassRewardView::IsOpen() const {
-    return _lobbyEventManager->GetStepState(_dataKey, _step) == SeasonPassStepState::Unlock &&
-           (!_isVip || _lobbyEventManager->IsVip(_dataKey));
-}
-
-void MiniPassRewardView::Shake() { Tweens::Shake(GetNode(), ShakeStrength, ShakeSeconds); }
-
-void MiniPassRewardView::OnClicked() {
-    const bool claimed = _lobbyEventManager->IsAlreadyAcceptReward(_dataKey, _step, _isVip);
-    const bool open = IsOpen();
-    // A step without a reward of this kind has nothing to claim.
-    if (open && !claimed && _data) {
-        if (_lobbyEventManager->AcceptReward(_dataKey, _step, _isVip) && _controller) _controller->Refresh();
-        return;
-    }
-    Shake();
-    if (open) return;
-    const bool passBought = _lobbyEventManager->IsVip(_dataKey);
-    UIViewController::ShowView(!_isVip || passBought ? TutorialPassView(_dataKey)
-                                                     : EventPassPurchaseViewName(_dataKey));
-}
-
-void MiniPassRewardView::OnClickedInfo() {
-    const bool claimed = _lobbyEventManager->IsAlreadyAcceptReward(_dataKey, _step, _isVip);
-    const bool open = IsOpen();
-    if (open && !claimed) return;
-    Shake();
-    if (open) return;
-    if (!_isVip || _lobbyEventManager->IsVip(_dataKey)) {
-        if (_data && _data->RewardType == RewardType::MissionGameItem)
-            return ItemInfoPopup::CheckAndShow(_data->Item());
-        UIViewController::ShowView(TutorialPassView(_dataKey));
-        return;
-    }
-    UIViewController::ShowView(EventPassPurchaseViewName(_dataKey));
-}
-
-void MiniPassRewardView::GetEffect() {
-    if (_data) {
-        const std::string sprite = uiImageIcon->GetSprite();
-        const Vec2 from = uiImageIcon->GetNode()->Position();
-        if (_data->RewardType == RewardType::MissionGameItem) GetEffectController::Get(_data->Item(), from, true);
-        else if (!sprite.empty()) GetEffectController::Get(sprite, from);
-    }
-    SetData(_dataKey, _step, _isVip);
 }
 
 // A row.

@@ -34,35 +34,11 @@ std::optional<std::pair<int, bool>> NextToCollect(const std::string& key, int ex
 }  // namespace MiniPassProgress
 
 /// One reward of a mini pass row: a tap claims it, or shakes it and says what it waits for.
-class MiniPassRewardView final : public Component {
+class MiniPassRewardView final : public PassCompactRewardView, public LobbyEventPassStepsOf {
 public:
-    void Construct(LobbyEventController& lobbyEventManager, SeasonPassController& seasonPassManager,
-                   GetEffectController& getEffectManager);
-    void Init(ISeasonStepScrollerViewController* controller) { _controller = controller; }
-    void SetData(const std::string& dataKey, int step, bool isVip);
-    void SetData(const RewardData& data);
-    void OnClicked();
-    void OnClickedInfo();
-    void GetEffect();
-
-private:
-    void Bind(Refs& refs) override;
-    void Awake() override;
-    bool IsOpen() const;
-    void Shake();
-
-    Ref<RewardImage> uiImageIcon;
-    std::vector<Ref<Node>> _goVip, _goFree;
-    Ref<Node> _goLock, _goAlreadyReward, _goCanReceive;
-    Ref<Button> _buttonAccept, _buttonItem;
-    LobbyEventController* _lobbyEventManager = nullptr;
-    GetEffectController* _getEffectManager = nullptr;
-    ISeasonStepScrollerViewController* _controller = nullptr;
-    bool _isVip = false;
-    int _step = 0;
-    std::string _dataKey;
-    std::optional<RewardData> _data;
-    SeasonPassController* _seasonPassManager = nullptr;
+    void SetData(const std::string& dataKey, int step, bool isVip) {
+        Show(StepsOf(dataKey), step, isVip);
+    }
 };
 
 /// One row of the mini pass: the free and the VIP reward of the step at its `index`.

@@ -11,17 +11,15 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/economy/GetEffectController.h"
-#include "game/foundation/AppCommonUtils.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/LocText.h"
 #include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
 #include "game/season/LobbyEventPassStepData.h"
+#include "game/season/pass_kit/PassGainSlider.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/periodical/PeriodicalEventMessages.h"
 #include "game/season/periodical/PeriodicalTheme.h"
-#include "game/ui/widgets/LoadingSlider.h"
-#include "game/ui/widgets/RewardImage.h"
 
 namespace orvale {
 
@@ -75,85 +73,41 @@ void CanEarnPeriodicalEventPointsObjView::Bind(Refs& refs) {
     if (CanEarnEventPoints.empty()) Test_SetCanEarnPeriodicalEventPointView();
 }
 
-/// The pass's slider: it pops up at the top, an icon flies into it, the bar fills through a step when the gain
-/// crosses one, and it fades back into its pool.
-class LoadingSlider_PeriodicalEventPass final : public LoadingSlider {
+/// The weekly pass's slider: an icon flies into it as it plays the gain, under the season's title and the step
+/// number.
+class LoadingSlider_PeriodicalEventPass final : public PassGainSlider {
 public:
-    static constexpr float PopScale = 1.2f;
     static constexpr float FlyScale = 0.7f;
     static constexpr float FlySeconds = 0.5f;
-    static constexpr float HoldSeconds = 0.5f;
     static constexpr float ReturnSeconds = 0.65f;
 
-    void Construct(PeriodicalEventController& eventManager) { _eventManager = &eventManager; }
+    void Construct(PeriodicalEventController& eventManager) {
+        _eventManager = &eventManager;
+        _returnSeconds = ReturnSeconds;
+    }
 
-    void SetEffectAsync(std::string eventKey, int fromValue, int toValue, Vec2 fromPos) {
-        _toValue = toValue;
-        _lobbyEvent = eventKey;
-        _passKey = _eventManager->GetSeasonPassDataKeyFromUserData();
+    void SetEffectAsync(const std::string& eventKey, int fromValue, int toValue, Vec2 fromPos) {
         // The VIP marks are the template's, and show the pass's ticket.
         for (const Ref<Node>& mark : _eventPassIsVips) mark->Set("vip", _eventManager->IsPassVip());
         title->SetTerm(PeriodicalTheme::IsGeneral(eventKey) ? std::string("SimpleNameKey_Botanical_0")
                                                             : "SimpleNameKey_" + eventKey);
-
-        const auto from = LobbyEventPassStepData::GetStepCurrentMax(_passKey, fromValue);
-        _to = LobbyEventPassStepData::GetStepCurrentMax(_passKey, toValue);
-        const auto& fromRow = LobbyEventPassStepData::GetDataByExp(_passKey, fromValue);
-        _toStep = LobbyEventPassStepData::GetDataByExp(_passKey, toValue).Step;
-        const float fromRatio = Ratio(from.Current, from.Max);
-        _toRatio = Ratio(_to.Current, _to.Max);
-        _fromMax = from.Max;
-        maxValue = from.Max;
-        Init(fromRatio);
-        if (!_beforeCount) {
-            _beforeCount.emplace(from.Current);
-            _beforeCount->Subscribe(this, [this](int count) {
-                _textRate->SetText(count > maxValue ? Format("{0}/{1}", maxValue, maxValue)
-                                                    : Format("{0} / {1}", count, maxValue));
-            });
-        }
-        *_beforeCount = from.Current;
-        _txtLevelCurrent->SetText(fromRow.Step);
-        SetRewardIcon(fromRow.Step);
-        _text->SetText(Format("+{0}", toValue - fromValue));
-        _textRate->SetText(Format("{0}/{1}", std::min(from.Current, from.Max), from.Max));
-
+        Play(_eventManager->GetSeasonPassDataKeyFromUserData(), fromValue, toValue, _eventManager->IsPassVip());
+        _txtLevelCurrent->SetText(FromStep());
         Clock::AfterFrames(_effect, 1, [this, fromPos] {
             GetNode()->SetAnchoredPosition({});
             StartDoEffectMove(fromPos).CancelWith(_effect);
         });
-        StartDOEffect().CancelWith(_effect);
     }
 
 protected:
     /// The step that the new experience falls in.
-    void DuringEffect() override { _txtLevelCurrent->SetText(_toStep); }
+    void DuringEffect() override { _txtLevelCurrent->SetText(ToStep()); }
 
 private:
     void Bind(Refs& refs) override {
-        LoadingSlider::Bind(refs);
-        refs("panel", panel);
-        refs("txtLevelCurrent", _txtLevelCurrent);
-        refs("title", title);
-        refs.Optional("uiImageReward", _uiImageReward);
-        refs("effectObject", _effectObject);
-        refs("effectTarget", _effectTarget);
-        refs.Optional("eventPassIsVips", _eventPassIsVips);
-    }
-
-    static float Ratio(int current, int max) {
-        return max > 0 ? Clamp01(static_cast<float>(current) / static_cast<float>(max)) : 1.0f;
-    }
-
-    /// The reward of the step after `step`, or of `step` itself at the top.
-    void SetRewardIcon(int step) {
-        if (!_uiImageReward) return;
-        const bool vip = _eventManager->IsPassVip();
-        auto reward = LobbyEventPassStepData::GetReward(_passKey, step + 1, vip);
-        if (!LobbyEventPassStepData::GetData(_passKey, step + 1))
-            reward = LobbyEventPassStepData::GetReward(_passKey, step, vip);
-        if (reward) _uiImageReward->SetIcon(*reward);
-        else _uiImageReward->SetOff();
+        PassGainSlider::Bind(refs);
+        ORVALE_REFS(refs, _txtLevelCurrent, title, _effectObject, _effectTarget);
+        ORVALE_OPTIONAL_REFS(refs, _eventPassIsVips);
     }
 
     Task<> StartDoEffectMove(Vec2 fromPos) {
@@ -165,43 +119,11 @@ private:
         _effectObject->SetActive(false);
     }
 
-    Task<> StartDOEffect() {
-        Tweens::Fade(GetNode(), 1, AppearDuration);
-        co_await Tweens::Scale(panel, PopScale, AppearDuration);
-        co_await Tweens::Scale(panel, 1, AppearDuration);
-        AppCommonUtils::Anim(*_beforeCount, _to.Current, EffectDuration, this);
-        if (_to.Max > _fromMax) {
-            co_await Tweens::Slide(_slider, 1, EffectDuration / 2);
-            DuringEffect();
-            maxValue = _to.Max;
-            SetRewardIcon(_toStep);
-            co_await Tweens::Slide(_slider, _toRatio, EffectDuration / 2);
-        } else {
-            DuringEffect();
-            co_await Tweens::Slide(_slider, _toRatio, EffectDuration);
-        }
-        co_await Delay(HoldSeconds);
-        co_await Tweens::Fade(GetNode(), 0, AppearDuration);
-        co_await Delay(ReturnSeconds);
-        GetNode()->SetActive(false);
-    }
-
-    Ref<Node> panel;
     Ref<Label> _txtLevelCurrent;
     Ref<Label> title;
-    Ref<RewardImage> _uiImageReward;
     Ref<Node> _effectObject;
     Ref<Node> _effectTarget;
     std::vector<Ref<Node>> _eventPassIsVips;
-    std::string _lobbyEvent;
-    std::string _passKey;
-    int _toValue = 0;
-    int maxValue = 0;
-    int _fromMax = 0;
-    int _toStep = 0;
-    float _toRatio = 0;
-    LobbyEventPassStepData::StepProgress _to;
-    std::optional<ReactiveProperty<int>> _beforeCount;
     PeriodicalEventController* _eventManager = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/season/LobbyEventPassStepData.h"
 #include "game/season/periodical/PeriodicalEventController.h"
+#include "game/season/periodical/PeriodicalPassSteps.h"
 #include "game/season/periodical/views/PeriodicalEventPassPopup.h"
 #include "game/season/periodical/views/PeriodicalPassViews.h"
 #include "game/ui/UIViewController.h"
@@ -20,21 +21,12 @@ namespace orvale {
 
 namespace {
 
-constexpr double ClickThrottle = 0.25;
-constexpr float ShakeStrength = 10;
-constexpr float ShakeSeconds = 0.5f;
 constexpr double FreeFlightPause = 0.1;
 constexpr double VipFlightPause = 0.125;
 
 }  // namespace
 
 // Reward.
-
-void PeriodicalEventPassRewardView::Construct(PeriodicalEventController& eventManager,
-                                              GetEffectController& getEffectManager) {
-    _eventManager = &eventManager;
-    _getEffectManager = &getEffectManager;
-}
 
 void PeriodicalEventPassRewardView::Bind(Refs& refs) {
     refs("icon", _uiImageIcon);
@@ -49,88 +41,18 @@ void PeriodicalEventPassRewardView::Bind(Refs& refs) {
     refs.Optional("fx", _rewardFx);
     refs.Optional("accept", _buttonAccept);
     refs.Optional("info", _buttonItem);
-    if (_buttonAccept)
-        ReactiveAssistant::OnClickSoundAsObservable(_buttonAccept, ClickThrottle).Subscribe(this, [this] {
-            OnClicked();
-        });
-    if (_buttonItem)
-        ReactiveAssistant::OnClickSoundAsObservable(_buttonItem, ClickThrottle).Subscribe(this, [this] {
-            OnClickedInfo();
-        });
+    Listen();
 }
 
-void PeriodicalEventPassRewardView::SetData(const std::string& dataKey, int step, bool isVip) {
-    _dataKey = dataKey;
-    _step = step;
-    _isVip = isVip;
-    SetData(LobbyEventPassStepData::GetReward(dataKey, step, isVip));
-    const bool accepted = _eventManager->IsAlreadyAcceptReward(dataKey, step, isVip);
-    const bool claimable = _eventManager->CanGetReward(dataKey, step, isVip);
+void PeriodicalEventPassRewardView::Show(PassStepsRef steps, int step, bool isVip) {
+    PassCompactRewardView::Show(std::move(steps), step, isVip);
+    if (!_steps) return;
+    const bool claimable = _steps->CanReceive(step, isVip);
     if (_goCanReceive) _goCanReceive->SetActive(claimable);
     if (_rewardFx) _rewardFx->SetActive(claimable);
-    _goAlreadyReward->SetActive(accepted);
-    _goLock->SetActive(isVip && !_eventManager->IsPassVip());
-    for (const auto& mark : _goVip) mark->SetActive(isVip);
-    for (const auto& mark : _goFree) mark->SetActive(!isVip);
+    _goAlreadyReward->SetActive(_steps->IsClaimed(step, isVip));
     GetNode()->Set("vip", isVip);
     GetNode()->Set("claimable", claimable);
-}
-
-void PeriodicalEventPassRewardView::SetData(const std::optional<RewardData>& reward) {
-    _data = reward;
-    if (reward) _uiImageIcon->SetIcon(*reward);
-    else _uiImageIcon->SetOff();
-}
-
-void PeriodicalEventPassRewardView::OnClicked() {
-    if (!PeriodicalEventPassPopup::RewardClaimable) return;
-    const bool unlocked =
-        _eventManager->GetStepState(_step) == SeasonPassStepState::Unlock && (!_isVip || _eventManager->IsPassVip());
-    const bool accepted = _eventManager->IsAlreadyAcceptReward(_dataKey, _step, _isVip);
-    if (unlocked && !accepted) {
-        if (_eventManager->AcceptReward(_step, _isVip) && _controller) {
-            _controller->Refresh();
-            _controller->MoveToStep();
-        }
-        return;
-    }
-    Shake();
-    if (unlocked) return;
-    if (!_isVip || _eventManager->IsPassVip()) UIViewController::ShowView(ViewDB::TutorialEventPeriodical);
-    else OpenPurchase();
-}
-
-void PeriodicalEventPassRewardView::OnClickedInfo() {
-    const bool unlocked =
-        _eventManager->GetStepState(_step) == SeasonPassStepState::Unlock && (!_isVip || _eventManager->IsPassVip());
-    const bool accepted = _eventManager->IsAlreadyAcceptReward(_dataKey, _step, _isVip);
-    if (unlocked && !accepted) return;
-    Shake();
-    if (unlocked) return;
-    if (_isVip && !_eventManager->IsPassVip() && _eventManager->IsPassEnabled().Value()) {
-        OpenPurchase();
-    } else if (_data && _data->RewardType == RewardType::MissionGameItem) {
-        ItemInfoPopup::CheckAndShow(_data->Item(), true);
-    }
-}
-
-void PeriodicalEventPassRewardView::OpenPurchase() const {
-    if (_eventManager->GetEventData() && !_eventManager->GetPassShopKey().empty())
-        UIViewController::ShowView(_eventManager->GetPurchaseViewDBName());
-}
-
-void PeriodicalEventPassRewardView::Shake() {
-    _shake.Kill(true);
-    _shake = Tweens::Shake(GetNode(), ShakeStrength, ShakeSeconds);
-}
-
-void PeriodicalEventPassRewardView::GetEffect() {
-    if (_data) {
-        const Vec2 from = _uiImageIcon->GetNode()->Position();
-        if (_data->RewardType == RewardType::MissionGameItem) GetEffectController::Get(_data->Item(), from);
-        else GetEffectController::Get(_uiImageIcon->GetSprite(), from);
-    }
-    SetData(_dataKey, _step, _isVip);
 }
 
 // Level icon.
@@ -148,19 +70,8 @@ void PeriodicalEventPassLevelIconView::Bind(Refs& refs) {
     refs.Optional("bar", _slider);
 }
 
-void PeriodicalEventPassLevelIconView::SetData(const std::string& dataKey, int step) {
-    const int reached = _eventManager->GetPassStep(dataKey);
-    _goCurrentStep->SetActive(reached == step);
-    _goAfterUnlock->SetActive(reached >= step);
-    _goLock->SetActive(reached < step);
-    for (const auto& zero : _goZeros) zero->SetActive(step == 0);
-    for (const auto& text : _textSteps) {
-        text->SetActive(step != 0);
-        if (step == 0) continue;
-        if (step > LobbyEventPassStepData::GetMaxStep(dataKey))
-            text->SetText(AppUtils::LocFormat("UIBotanicalPass_Max"));
-        else text->SetText(step);
-    }
+void PeriodicalEventPassLevelIconView::SetData(const PassSteps& steps, int step) {
+    PassStepIconView::SetData(steps, step);
     SetSlider(step);
 }
 
@@ -199,15 +110,19 @@ void PeriodicalEventPassItemView::SetData(const LobbyEventSeasonPassDesign& data
 
 void PeriodicalEventPassItemView::Reload() {
     if (!_data) return AppUtils::Error("Reload Error");
+    if (!_steps || _stepsKey != _data->DataKey) {
+        _steps = std::make_shared<PeriodicalPassSteps>(*_eventManager, _data->DataKey);
+        _stepsKey = _data->DataKey;
+    }
     if (_passReward) {
         _passReward->Init(_strip);
-        _passReward->SetData(_data->DataKey, _data->Step, false);
+        _passReward->Show(_steps, _data->Step, false);
     }
     if (_passRewardVip) {
         _passRewardVip->Init(_strip);
-        _passRewardVip->SetData(_data->DataKey, _data->Step, true);
+        _passRewardVip->Show(_steps, _data->Step, true);
     }
-    if (_passLevelIcon) _passLevelIcon->SetData(_data->DataKey, _data->Step);
+    if (_passLevelIcon) _passLevelIcon->SetData(*_steps, _data->Step);
 }
 
 Task<> PeriodicalEventPassItemView::GetEffectAsync(OwedRewards unreceived) {

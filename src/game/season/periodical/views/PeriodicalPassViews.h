@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "game/economy/RewardData.h"
 #include "game/lobby_event/LobbyEventDesign.h"
+#include "game/season/pass_kit/PassStepViews.h"
 
 #include <optional>
 #include <string>
@@ -22,51 +23,28 @@ class RewardImage;
 
 using OwedRewards = std::vector<std::pair<int, bool>>;
 
-/// One reward of a pass row, free or VIP: its picture, lock, marks and the buttons that claim or explain it.
-class PeriodicalEventPassRewardView final : public Component {
+/// One reward of a pass row, free or VIP, on the shared compact reward with the weekly pass's own template: a glow
+/// and a green card while it can be claimed.
+class PeriodicalEventPassRewardView final : public PassCompactRewardView {
 public:
-    void Construct(PeriodicalEventController& eventManager, GetEffectController& getEffectManager);
-    void Init(PeriodicalEventPassStepScrollerViewController* controller) { _controller = controller; }
-
-    void SetData(const std::string& dataKey, int step, bool isVip);
-    void SetData(const std::optional<RewardData>& reward);
-    void OnClicked();
-    void OnClickedInfo();
-    /// Flies the reward to the HUD.
-    void GetEffect();
+    void Show(PassStepsRef steps, int step, bool isVip) override;
 
 private:
     void Bind(Refs& refs) override;
-    void Shake();
-    void OpenPurchase() const;
 
-    Ref<RewardImage> _uiImageIcon;
-    std::vector<Ref<Node>> _goVip, _goFree;
-    Ref<Node> _goLock, _goAlreadyReward, _goCanReceive, _rewardFx;
-    Ref<Button> _buttonAccept, _buttonItem;
-    PeriodicalEventPassStepScrollerViewController* _controller = nullptr;
-    PeriodicalEventController* _eventManager = nullptr;
-    GetEffectController* _getEffectManager = nullptr;
-    bool _isVip = false;
-    int _step = 0;
-    std::string _dataKey;
-    std::optional<RewardData> _data;
-    Tween _shake;
+    Ref<Node> _rewardFx;
 };
 
 /// The step number of a row, its reached and current marks, and a small bar to the next step.
-class PeriodicalEventPassLevelIconView final : public Component {
+class PeriodicalEventPassLevelIconView final : public PassStepIconView {
 public:
     void Construct(PeriodicalEventController& eventManager) { _eventManager = &eventManager; }
-    void SetData(const std::string& dataKey, int step);
+    void SetData(const PassSteps& steps, int step);
     void SetSlider(int level);
 
 private:
     void Bind(Refs& refs) override;
 
-    Ref<Node> _goCurrentStep, _goAfterUnlock, _goLock;
-    std::vector<Ref<Node>> _goZeros;
-    std::vector<Ref<Label>> _textSteps;
     Ref<Slider> _slider;
     PeriodicalEventController* _eventManager = nullptr;
 };
@@ -74,6 +52,7 @@ private:
 /// One step of the weekly pass in the popup's strip.
 class PeriodicalEventPassItemView final : public Component {
 public:
+    void Construct(PeriodicalEventController& eventManager) { _eventManager = &eventManager; }
     int Index() const { return _index; }
     void SetData(const LobbyEventSeasonPassDesign& data, PeriodicalEventPassStepScrollerViewController* strip);
     void Reload();
@@ -89,17 +68,25 @@ private:
     Ref<PeriodicalEventPassLevelIconView> _passLevelIcon;
     std::optional<LobbyEventSeasonPassDesign> _data;
     PeriodicalEventPassStepScrollerViewController* _strip = nullptr;
+    PeriodicalEventController* _eventManager = nullptr;
+    PassStepsRef _steps;
+    std::string _stepsKey;
 };
 
 /// The popup's strip of rows, one per step after the first.
-class PeriodicalEventPassStepScrollerViewController final : public Component {
+class PeriodicalEventPassStepScrollerViewController final : public Component, public PassStepList {
 public:
     /// Row width in canvas units.
     static constexpr float RowWidth = 208;
 
     void Construct(PeriodicalEventController& eventManager) { _eventManager = &eventManager; }
     void SetData(std::vector<LobbyEventSeasonPassDesign> datas);
-    void Refresh();
+    void Refresh() override;
+    /// A claim moves the strip on to the next reward to take.
+    void OnClaimed() override {
+        Refresh();
+        MoveToStep();
+    }
     void Reload() { Refresh(); }
     void ReloadCurrent() { Refresh(); }
     /// Glides to the first row whose reward the player can still take.

@@ -10,6 +10,7 @@
 #include "game/season/season_pass/SeasonPassController.h"
 #include "game/season/season_pass/SeasonPassStepController.h"
 #include "game/season/season_pass/SeasonPassStepData.h"
+#include "game/season/season_pass/SeasonPassSteps.h"
 #include "game/season/season_pass/views/SeasonQuestViews.h"
 #include "game/season/season_pass/views/SeasonStepViews.h"
 #include "game/ui/ScreenController.h"
@@ -22,7 +23,6 @@ namespace orvale {
 namespace {
 
 constexpr double ClickThrottle = 0.25;
-constexpr float ShakeStrength = 10, ShakeSeconds = 0.5f;
 constexpr double FreeThenVipGap = 0.1, VipOnlyGap = 0.125;
 constexpr float FadeInSeconds = 0.3f, FadeOutSeconds = 1;
 constexpr float UnlockScrollSeconds = 1;
@@ -34,11 +34,11 @@ bool Holds(const StepRewards& owed, int step, bool isVip) {
 }  // namespace
 
 ORVALE_COMPONENT(SeasonStepCellView)
-ORVALE_COMPONENT(SeasonStepCellBaseView)
-ORVALE_COMPONENT(SeasonStepCellMissionView)
 ORVALE_COMPONENT(SeasonStepRewardView)
 ORVALE_COMPONENT(SeasonStepLevelIconView)
 ORVALE_COMPONENT(SeasonStepBGView)
+ORVALE_COMPONENT(SeasonStepCellBaseView)
+ORVALE_COMPONENT(SeasonStepCellMissionView)
 ORVALE_COMPONENT(SeasonStepMissionView)
 ORVALE_COMPONENT(SeasonStepMissionViewNeedLevelView)
 ORVALE_COMPONENT(SeasonStepMissionViewNeedItemView)
@@ -89,127 +89,6 @@ void SeasonStepCellMissionView::SetData(const SeasonPassStepDesign* data,
     if (!data || !_mission) return;
     _mission->Init(controller);
     _mission->SetData(data->Step);
-}
-
-// A reward.
-
-void SeasonStepRewardView::Construct(SeasonPassStepController& steps, SeasonPassController& season,
-                                     GetEffectController& effects) {
-    _seasonPassStepManager = &steps;
-    _seasonPassManager = &season;
-    _getEffectManager = &effects;
-}
-
-void SeasonStepRewardView::Bind(Refs& refs) {
-    _buttonTap = GetComponent<Button>();
-    refs("fixed", _fixed);
-    refs("sizeScale", _sizeScale);
-    refs("emptyIcon", _emptyIcon);
-    refs("imageIcon", _imageIcon);
-    refs("parentIcon", _parentIcon);
-    refs("goVip", _goVip);
-    refs("goFree", _goFree);
-    refs("goLock", _goLock);
-    refs("goAlreadyReward", _goAlreadyReward);
-    refs("buttonAccept", _buttonAccept);
-    refs("textCount", _textCount);
-}
-
-void SeasonStepRewardView::Awake() {
-    ReactiveAssistant::OnClickSoundAsObservable(_buttonAccept, ClickThrottle).Subscribe(this, [this] {
-        OnClickAccept();
-    });
-    _buttonTap->OnClick().Subscribe(this, [this] { OnPointerClick(); });
-}
-
-void SeasonStepRewardView::SetData(int step, bool isVip) {
-    _step = step;
-    _isVip = isVip;
-    if (!_fixed) {
-        const std::optional<RewardData> reward = SeasonPassStepData::GetReward(step, isVip);
-        // The golden side of step 0 is the ticket itself, which pays nothing there.
-        _imageIcon->SetActive(reward.has_value() || !_emptyIcon.empty());
-        if (reward) {
-            SetData(*reward);
-        } else {
-            _data.reset();
-            if (!_emptyIcon.empty()) _imageIcon->SetSprite(_emptyIcon);
-            for (const Ref<Label>& text : _textCount) text->SetText("");
-        }
-    }
-    const bool accepted = _seasonPassStepManager->IsAlreadyAcceptReward(step, isVip);
-    const bool claimable = _seasonPassStepManager->GetStepState(step) == SeasonPassStepState::Unlock &&
-                           (!isVip || _seasonPassManager->IsVip().Value());
-    _goAlreadyReward->SetActive(accepted);
-    _buttonAccept->SetActive(claimable && !accepted);
-    for (const Ref<Node>& node : _goVip) node->SetActive(isVip);
-    for (const Ref<Node>& node : _goFree) node->SetActive(!isVip);
-    _goLock->SetActive(isVip && !_seasonPassManager->IsVip().Value());
-}
-
-void SeasonStepRewardView::SetData(const RewardData& data) {
-    _data = data;
-    _imageIcon->SetSprite(AtlasConfig::GetIcon(data));
-    float edge = SizeIcon;
-    if (data.RewardType == RewardType::LobbyItem) edge = SizeLobby;
-    else if (data.Currency() == Currencies::Coin || data.Currency() == Currencies::Diamond) edge = SizeGoldJewel;
-    _parentIcon->SetSize({edge * _sizeScale, edge * _sizeScale});
-    const std::string count = data.RewardType == RewardType::huoli_wuqiong
-                                  ? TimeUtil::ToDayTimeString(TimeSpan::FromMinutes(data.Count))
-                                  : Format("x{0}", data.Count);
-    for (const Ref<Label>& text : _textCount) AppUtils::LocSetFont(text, count);
-}
-
-void SeasonStepRewardView::OnClickAccept() {
-    if (_seasonPassStepManager->AcceptReward(_step, _isVip) && _controller) _controller->Refresh();
-}
-
-void SeasonStepRewardView::OnPointerClick() {
-    if (_buttonAccept->ActiveSelf()) return;
-    Tweens::Shake(GetNode(), ShakeStrength, ShakeSeconds);
-    if (_isVip && !_seasonPassManager->IsVip().Value()) UIViewController::ShowView(ViewDB::SeasonPassPurchase);
-}
-
-void SeasonStepRewardView::GetEffect() {
-    if (_data) {
-        const Vec2 from = _imageIcon->GetNode()->Position();
-        if (_data->RewardType == RewardType::MissionGameItem) GetEffectController::Get(_data->Item(), from, true);
-        else GetEffectController::Get(AtlasConfig::GetIcon(*_data), from);
-    }
-    SetData(_step, _isVip);
-}
-
-// The badge and the background.
-
-void SeasonStepLevelIconView::Bind(Refs& refs) {
-    refs("goCurrentStep", _goCurrentStep);
-    refs("goAfterUnlock", _goAfterUnlock);
-    refs("goLock", _goLock);
-    refs("goZeros", _goZeros);
-    refs("textSteps", _textSteps);
-}
-
-void SeasonStepLevelIconView::SetData(int step) {
-    const int unlocked = _seasonPassStepManager->UnlockStep().Value();
-    _goCurrentStep->SetActive(step == unlocked);
-    _goAfterUnlock->SetActive(_seasonPassStepManager->IsUnlocked(step));
-    _goLock->SetActive(!_seasonPassStepManager->IsUnlocked(step));
-    for (const Ref<Node>& zero : _goZeros) zero->SetActive(step == 0);
-    const std::string number = step > SeasonPassStepData::GetMaxStep() ? "MAX" : std::to_string(step);
-    for (const Ref<Label>& text : _textSteps) {
-        text->SetActive(step != 0);
-        text->SetText(number);
-    }
-}
-
-void SeasonStepBGView::Bind(Refs& refs) {
-    refs("goBGUnlocked", _goBGUnlocked);
-    refs("goBGLocked", _goBGLocked);
-}
-
-void SeasonStepBGView::SetData(int step) {
-    _goBGUnlocked->SetActive(_seasonPassStepManager->IsUnlocked(step));
-    _goBGLocked->SetActive(!_seasonPassStepManager->IsUnlocked(step));
 }
 
 // The mission.

@@ -9,7 +9,9 @@
 #include "game/economy/RewardData.h"
 #include "game/quests/QuestNeeds.h"
 #include "game/season/PassTypes.h"
+#include "game/season/pass_kit/PassStepViews.h"
 #include "game/season/season_pass/SeasonPassStepDesign.h"
+#include "game/season/season_pass/SeasonPassSteps.h"
 #include "game/ui/BasePopup.h"
 
 #include <memory>
@@ -34,13 +36,10 @@ class UIViewController;
 using StepRewards = std::vector<std::pair<int, bool>>;
 
 /// What the cells of a pass's step list may ask of the list.
-class ISeasonStepScrollerViewController {
+class ISeasonStepScrollerViewController : public PassStepList {
 public:
-    virtual ~ISeasonStepScrollerViewController() = default;
     /// Rebuilds the rows and goes to the unlocked step.
     virtual void Reload() = 0;
-    /// Binds the rows in view again.
-    virtual void Refresh() = 0;
     /// Rebuilds the rows where the list stands.
     virtual void ReloadCurrent() = 0;
     /// `step` is a row's index: the header shifts it by one against step numbers.
@@ -58,68 +57,21 @@ public:
 
 /// One reward of a step, with its claim button, its lock and its received mark. A tap elsewhere shakes it; a
 /// locked VIP reward then offers the pass.
-class SeasonStepRewardView final : public Component {
+class SeasonStepRewardView final : public PassRewardView, public SeasonPassStepsOf {
 public:
-    static constexpr float SizeIcon = 150, SizeLobby = 330, SizeGoldJewel = 300;
-
-    void Construct(SeasonPassStepController& steps, SeasonPassController& season, GetEffectController& effects);
-    void Init(ISeasonStepScrollerViewController* controller) { _controller = controller; }
-    void SetData(int step, bool isVip);
-    void SetData(const RewardData& data);
-    void OnClickAccept();
-    /// Flies the reward to the HUD and shows it received.
-    void GetEffect();
-    int Step() const { return _step; }
-
-private:
-    void Bind(Refs& refs) override;
-    void Awake() override;
-    void OnPointerClick();
-
-    bool _fixed = false;
-    float _sizeScale = 1;
-    /// Shown by a side that has no reward.
-    std::string _emptyIcon;
-    Ref<Sprite> _imageIcon;
-    Ref<Node> _parentIcon;
-    std::vector<Ref<Node>> _goVip, _goFree;
-    Ref<Node> _goLock, _goAlreadyReward;
-    Ref<Button> _buttonAccept, _buttonTap;
-    std::vector<Ref<Label>> _textCount;
-    int _step = 0;
-    bool _isVip = false;
-    ISeasonStepScrollerViewController* _controller = nullptr;
-    std::optional<RewardData> _data;
-    SeasonPassStepController* _seasonPassStepManager = nullptr;
-    SeasonPassController* _seasonPassManager = nullptr;
-    GetEffectController* _getEffectManager = nullptr;
+    void SetData(int step, bool isVip) { PassRewardView::SetData(_seasonSteps, step, isVip); }
 };
 
 /// The step's number on its badge: the current step, an unlocked or a locked one.
-class SeasonStepLevelIconView final : public Component {
+class SeasonStepLevelIconView final : public PassStepIconView, public SeasonPassStepsOf {
 public:
-    void Construct(SeasonPassStepController& steps) { _seasonPassStepManager = &steps; }
-    void SetData(int step);
-
-private:
-    void Bind(Refs& refs) override;
-
-    Ref<Node> _goCurrentStep, _goAfterUnlock, _goLock;
-    std::vector<Ref<Node>> _goZeros;
-    std::vector<Ref<Label>> _textSteps;
-    SeasonPassStepController* _seasonPassStepManager = nullptr;
+    void SetData(int step) { PassStepIconView::SetData(*_seasonSteps, step); }
 };
 
-class SeasonStepBGView final : public Component {
+/// A step row's background, unlocked or locked.
+class SeasonStepBGView final : public PassStepBGView, public SeasonPassStepsOf {
 public:
-    void Construct(SeasonPassStepController& steps) { _seasonPassStepManager = &steps; }
-    void SetData(int step);
-
-private:
-    void Bind(Refs& refs) override;
-
-    Ref<Node> _goBGUnlocked, _goBGLocked;
-    SeasonPassStepController* _seasonPassStepManager = nullptr;
+    void SetData(int step) { PassStepBGView::SetData(*_seasonSteps, step); }
 };
 
 /// The season level that the next step asks for.
