@@ -88,6 +88,8 @@ void Autoplayer::Play(int quests) {
         Turn();
         // A change of language or account, or a long absence, goes through the title again.
         if (Scenes::CurrentName() != SceneName::GameScene || _game.Shown("TitleCanvas")) _game.ReachGame();
+        // What was met so far goes with the failure, for the long runs' report.
+        if (!error.empty() || idleTurns > PatienceTurns) std::printf("%s", Ledger().c_str());
         if (!error.empty()) throw std::runtime_error(Format("Logged: {0}\n{1}", error, Situation()));
         if (idleTurns > PatienceTurns) throw std::runtime_error("Stuck. " + Situation());
         if (progress() == before) continue;

@@ -62,7 +62,11 @@ public:
         if (!_weeks.empty() && *_weeks.rbegin() != event.GetPassIndex()) {
             player.Finished(std::string(Pass), Format("{0} weeks, {1} free rewards claimed", _weeks.size(), _claimed));
         }
-        if (player.IsOnBoard() || !Claimable(event) || !player.Tap("periodicalPassButton")) return false;
+        // A pass that showed nothing to claim is looked at again once its experience has changed.
+        const std::pair looked{event.GetPassIndex(), event.GetPassEXP().Value()};
+        if (player.IsOnBoard() || looked == _looked || !Claimable(event) || !player.Tap("periodicalPassButton"))
+            return false;
+        _looked = looked;
         _open = true;
         _touches = 0;
         _absent = 0;
@@ -95,6 +99,7 @@ private:
         return top != views.rend() && "View" + (*top)->ViewName() == view;
     }
 
+    std::pair<int, int> _looked{-1, -1};
     bool _open = false;
     int _touches = 0;
     int _absent = 0;

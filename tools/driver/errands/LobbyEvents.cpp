@@ -106,7 +106,12 @@ public:
         }
         if (player.IsOnBoard()) return false;
         for (const Season& season : Seasons) {
-            if (!season.passButton.empty() && HasClaim(player, season) && player.Tap(season.passButton)) {
+            // A pass that showed nothing to claim is looked at again once the balance has changed.
+            const int balance = Balance(player, season);
+            const auto looked = _passLooked.find(season.key);
+            const bool fresh = looked == _passLooked.end() || looked->second != balance;
+            if (!season.passButton.empty() && fresh && HasClaim(player, season) && player.Tap(season.passButton)) {
+                _passLooked[season.key] = balance;
                 return Begin(season, Stage::Pass);
             }
             if (season.shop != Shop::None && Wanted(player, season) && player.Tap(season.shopButton)) {
@@ -179,6 +184,7 @@ private:
         }
         if (record && record->GetRewardStep->Count() > before) {
             _tally[season.key].claimed += record->GetRewardStep->Count() - before;
+            _passLooked.erase(season.key);
             player.Progressed();
         }
         return true;
@@ -364,6 +370,7 @@ private:
     const LobbyEventShopDesign* _buying = nullptr;
     std::map<std::string_view, std::pair<DateTime, int>> _lastVisit;
     std::map<std::string_view, Tally> _tally;
+    std::map<std::string_view, int> _passLooked;
 };
 
 const bool enrolled = Errand::Enrol(20, [] { return std::make_unique<LobbyEvents>(); });

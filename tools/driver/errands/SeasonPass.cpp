@@ -1,6 +1,7 @@
 // The winter season's pass, as a player who never buys its golden ticket follows it: the season quests that are
 // ready are handed in, a step whose items are there is unlocked, and every free reward reached is claimed.
 #include <algorithm>
+#include <array>
 
 #include "driver/Autoplayer.h"
 #include "engine/base/Format.h"
@@ -55,7 +56,12 @@ public:
         player.Met(std::string(Name));
         ReportEnd(player);
         if (player.IsOnBoard()) return false;
+        // What was looked at and left as it was is looked at again once something has changed.
         const auto quests = SeasonPassQuestController::Instance;
+        const std::array now{season.Exp.Value(), season.UnlockStep.Value(), season.GetRewardStep.Count(),
+                             quests ? quests->CompleteCount().Value() : 0};
+        if (now == _looked) return false;
+        _looked = now;
         if (quests && quests->CompleteCount().Value() > 0 && player.Tap("seasonQuestButton")) return Begin(Quests);
         const auto steps = SeasonPassStepController::Instance;
         if (!steps) return false;
@@ -98,6 +104,7 @@ private:
                                season.GetRewardStep.Count(), steps ? steps->MaxStep() + 1 : 0));
     }
 
+    std::array<int, 4> _looked{-1};
     std::string_view _open;
     int _touches = 0;
     int _absent = 0;
