@@ -70,20 +70,24 @@ Autoplayer::Autoplayer(Driver& game) : _game(game), _errands(Errand::All()) {}
 Autoplayer::~Autoplayer() = default;
 
 void Autoplayer::Play(int quests) {
+    _game.Start();
+    const auto story = std::ranges::count(Design::All<QuestDesign>(), "Main", &QuestDesign::Type);
+    const auto goal = std::min(story, int64_t{CompletedQuests()} + quests);
+    PlayUntil([&] { return CompletedQuests() >= goal; });
+}
+
+void Autoplayer::PlayUntil(const std::function<bool()>& done) {
     std::string error;
     const Lifetime listening;
     Log::Listen(listening, [&](LogLevel level, const std::string& line) {
         if (Driver::IsFault(level, line) && error.empty()) error = line;
     });
-    _game.Start();
-    const auto story = std::ranges::count(Design::All<QuestDesign>(), "Main", &QuestDesign::Type);
-    const auto goal = std::min(story, int64_t{CompletedQuests()} + quests);
     for (const auto& chapter : Design::All<MapAreaDesign>()) {
         if (QuestController::Instance->IsAreaCompleted(chapter.MapKey)) _reported.insert(chapter.MapKey);
     }
 
     const auto progress = [this] { return CompletedQuests() + User().QuestOrder->Completed.Count() + _errandProgress; };
-    for (int idleTurns = 0; CompletedQuests() < goal; ++idleTurns) {
+    for (int idleTurns = 0; !done(); ++idleTurns) {
         const int before = progress();
         Turn();
         // A change of language or account, or a long absence, goes through the title again.
