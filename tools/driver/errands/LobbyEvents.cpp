@@ -10,6 +10,8 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UIView.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/GlobalVars.h"
@@ -59,7 +61,7 @@ constexpr std::array Seasons{
 constexpr std::string_view ChangeObject = "ViewLobbyEventChangeObject";
 /// Touches within one visit to a pass or shop, after which the player closes it and goes on with the story.
 constexpr int MostTouchesAVisit = 24;
-/// A shop that sold nothing is not opened again for that long, unless the balance grew.
+/// A shop that sold nothing is not opened again for that long.
 constexpr float RetryHours = 12;
 
 std::string Path(std::string_view view, std::string_view target) { return Format("{0}/{1}", view, target); }
@@ -81,7 +83,6 @@ public:
         if (!_open) return false;
         Driver& game = player.Game();
         const Season& season = *_open;
-        if (++_touches > MostTouchesAVisit) return Close(player);
         // What the game shows over the season's screens (the reward just paid, a dialogue, a lesson) is the story's
         // to answer; the season's screen is there again afterwards.
         if (!OursOnTop()) {
@@ -89,6 +90,7 @@ public:
             return false;
         }
         _absent = 0;
+        if (++_touches > MostTouchesAVisit) return Close(player);
         if (game.Shown(ChangeObject)) return Buy(player);
         if (_stage == Stage::Pass) return ClaimPass(player, season);
         return Shop(player, season);
@@ -104,19 +106,25 @@ public:
             if (events.CanEarnEventPoint(*row) || events.CanUseEventPoint(row->Key)) player.Met(Name(season));
             ReportEnd(player, season, *row);
         }
-        if (player.IsOnBoard()) return false;
+        // A season lasts a few days: the player leaves the board for it when there is something to do.
+        if (player.IsOnBoard()) {
+            const bool due = std::ranges::any_of(Seasons, [&](const Season& season) {
+                return (!season.passButton.empty() && PassDue(player, season)) ||
+                       (season.shop != Shop::None && Wanted(player, season));
+            });
+            return due && EnumAssistant::IsMainBoard(MergeBoardController::Instance->Board()->BoardIdent()) &&
+                   player.Tap("exitButton", 2);
+        }
+        // Whether or not its button is there, what was due waits for a change, so that the player does not leave
+        // the board for it again and again.
         for (const Season& season : Seasons) {
-            // A pass that showed nothing to claim is looked at again once the balance has changed.
-            const int balance = Balance(player, season);
-            const auto looked = _passLooked.find(season.key);
-            const bool fresh = looked == _passLooked.end() || looked->second != balance;
-            if (!season.passButton.empty() && fresh && HasClaim(player, season) && player.Tap(season.passButton)) {
-                _passLooked[season.key] = balance;
-                return Begin(season, Stage::Pass);
+            if (!season.passButton.empty() && PassDue(player, season)) {
+                _passLooked[season.key] = Balance(player, season);
+                if (player.Tap(season.passButton)) return Begin(season, Stage::Pass);
             }
-            if (season.shop != Shop::None && Wanted(player, season) && player.Tap(season.shopButton)) {
-                _lastVisit[season.key] = {AppUtils::GetGameTime(), Balance(player, season)};
-                return Begin(season, Stage::Shop);
+            if (season.shop != Shop::None && Wanted(player, season)) {
+                _lastVisit[season.key] = AppUtils::GetGameTime();
+                if (player.Tap(season.shopButton)) return Begin(season, Stage::Shop);
             }
         }
         return false;
@@ -172,6 +180,13 @@ private:
         return Events(player).HaveUnreceivedRewardsWithoutVip(std::string(season.key), step);
     }
 
+    /// A pass that showed nothing to claim is looked at again once the balance has changed.
+    bool PassDue(Autoplayer& player, const Season& season) const {
+        const auto looked = _passLooked.find(season.key);
+        const bool fresh = looked == _passLooked.end() || looked->second != Balance(player, season);
+        return fresh && HasClaim(player, season);
+    }
+
     bool ClaimPass(Autoplayer& player, const Season& season) {
         if (!HasClaim(player, season)) return Close(player);
         const std::string key(season.key);
@@ -223,8 +238,7 @@ private:
         if (Offers(player, season).empty()) return false;
         const auto last = _lastVisit.find(season.key);
         if (last == _lastVisit.end()) return true;
-        const auto [when, balance] = last->second;
-        return Balance(player, season) > balance || AppUtils::GetGameTime() - when > TimeSpan::FromHours(RetryHours);
+        return AppUtils::GetGameTime() - last->second > TimeSpan::FromHours(RetryHours);
     }
 
     bool Shop(Autoplayer& player, const Season& season) {
@@ -368,7 +382,8 @@ private:
     int _absent = 0;
     int _tile = -1;
     const LobbyEventShopDesign* _buying = nullptr;
-    std::map<std::string_view, std::pair<DateTime, int>> _lastVisit;
+    /// When a shop was last opened; forgotten once something is bought there.
+    std::map<std::string_view, DateTime> _lastVisit;
     std::map<std::string_view, Tally> _tally;
     std::map<std::string_view, int> _passLooked;
 };
