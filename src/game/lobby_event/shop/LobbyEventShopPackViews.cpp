@@ -63,6 +63,8 @@ public:
     }
 
     bool CantEnable() override {
+        // Looked up again each time: the tables may have been reloaded since.
+        if (!_shopKey.empty()) _shopBaseData = DataShop::GetData(_shopKey);
         if (_shopKey.empty() || !_shopBaseData || !_shopManager->IsPurchasable(*_shopBaseData)) return true;
         if (!_shopBaseData->ChangeToTargetKey.empty()) {
             const ShopData replacement = DataShop::GetData(_shopBaseData->ChangeToTargetKey);
