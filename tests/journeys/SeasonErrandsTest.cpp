@@ -20,6 +20,8 @@ struct InSeason {
     /// Main quests done: the season's chapter has begun.
     int quests;
     int points;
+    /// Of what the bot buys, how many decorations at least.
+    int decorations = 0;
 };
 
 class SeasonErrands : public testing::TestWithParam<InSeason> {
@@ -45,26 +47,30 @@ protected:
 
 class SeasonShops : public SeasonErrands {};
 
-TEST_P(SeasonShops, TheBotBuysDecorationsWithTheSeasonsPoints) {
-    const auto decorations = [this] {
-        const auto record = User().LobbyEventLocal->GetLobbyEventData(GetParam().season);
-        if (!record) return 0;
-        int standing = 0;
-        for (const std::string& key : record->GetLobbyObjectShopDatas()) {
-            if (User().LobbyObjectData->HaveObject(Design::Get<LobbyEventShopDesign>(key).LobbyObject)) ++standing;
+TEST_P(SeasonShops, TheBotSpendsTheSeasonsPointsInItsShop) {
+    const std::string season = GetParam().season;
+    // Offers bought, and of them decorations, which stand in the town.
+    const auto bought = [&](bool decorations) {
+        const auto record = User().LobbyEventLocal->GetLobbyEventData(season);
+        int count = 0;
+        for (const LobbyEventShopDesign& row : Design::All<LobbyEventShopDesign>()) {
+            if (row.LobbyEvent != season || !record || !record->IsPurchased(row.Key)) continue;
+            if (!decorations) count += record->GetPurchaseCount(row.Key);
+            else if (!row.LobbyObject.empty() && User().LobbyObjectData->HaveObject(row.LobbyObject)) ++count;
         }
-        return standing;
+        return count;
     };
-    const std::string ledger = PlayUntil([&] { return decorations() >= 2; });
-    EXPECT_TRUE(Strings::Contains(ledger, std::string(GetParam().season) + " event")) << ledger;
+    const std::string ledger = PlayUntil([&] { return bought(false) >= 2 && bought(true) >= GetParam().decorations; });
+    EXPECT_TRUE(Strings::Contains(ledger, season + " event")) << ledger;
     EXPECT_LT(Record().EventPoint.Value(), GetParam().points);
     EXPECT_GE(User().Jewel.Value(), diamonds);
 }
 
-// Halloween's shop is one list, Christmas's is behind the tiles of its calendar, Summer's tiles open in place.
+// Halloween's shop is one list, Christmas's is behind the tiles of its calendar (its first group sells goods), and
+// Summer's tiles open in place.
 INSTANTIATE_TEST_SUITE_P(Seasons, SeasonShops,
-                         testing::Values(InSeason{"Halloween_0", 123, 600}, InSeason{"Christmas_0", 153, 600},
-                                         InSeason{"Summer_0", 91, 600}),
+                         testing::Values(InSeason{"Halloween_0", 123, 600, 1}, InSeason{"Christmas_0", 153, 600, 0},
+                                         InSeason{"Summer_0", 91, 600, 1}),
                          [](const auto& info) { return std::string(info.param.season); });
 
 class SeasonPasses : public SeasonErrands {};

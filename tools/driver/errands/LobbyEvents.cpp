@@ -6,8 +6,10 @@
 #include <map>
 
 #include "driver/Autoplayer.h"
+#include "driver/Targets.h"
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UIView.h"
 #include "game/board/MergeBoardContent.h"
@@ -61,6 +63,7 @@ constexpr std::array Seasons{
 constexpr std::string_view ChangeObject = "ViewLobbyEventChangeObject";
 /// Touches within one visit to a pass or shop, after which the player closes it and goes on with the story.
 constexpr int MostTouchesAVisit = 24;
+constexpr int MostScrolls = 4;
 /// A shop that sold nothing is not opened again for that long.
 constexpr float RetryHours = 12;
 
@@ -119,7 +122,7 @@ public:
         // the board for it again and again.
         for (const Season& season : Seasons) {
             if (!season.passButton.empty() && PassDue(player, season)) {
-                _passLooked[season.key] = Balance(player, season);
+                _passLooked[season.key] = Reached(player, season);
                 if (player.Tap(season.passButton)) return Begin(season, Stage::Pass);
             }
             if (season.shop != Shop::None && Wanted(player, season)) {
@@ -152,6 +155,7 @@ private:
         _touches = 0;
         _absent = 0;
         _tile = -1;
+        _scrolls = 0;
         return true;
     }
 
@@ -180,10 +184,16 @@ private:
         return Events(player).HaveUnreceivedRewardsWithoutVip(std::string(season.key), step);
     }
 
-    /// A pass that showed nothing to claim is looked at again once the balance has changed.
+    /// The step that the points reach.
+    static int Reached(Autoplayer& player, const Season& season) {
+        const auto record = player.User().LobbyEventLocal->GetLobbyEventData(std::string(season.key));
+        return record ? record->GetRewardPassStep() : 0;
+    }
+
+    /// A pass that showed nothing to claim is looked at again once the points reach another step.
     bool PassDue(Autoplayer& player, const Season& season) const {
         const auto looked = _passLooked.find(season.key);
-        const bool fresh = looked == _passLooked.end() || looked->second != Balance(player, season);
+        const bool fresh = looked == _passLooked.end() || looked->second != Reached(player, season);
         return fresh && HasClaim(player, season);
     }
 
@@ -195,13 +205,27 @@ private:
         // The full pass has a claim on each reached step; the compact one takes them in turn.
         if (!player.Tap(Path(season.passView, "freeReward/claim"), 1) &&
             !player.Tap(Path(season.passView, "receiveNext"), 1)) {
-            return Close(player);
+            // The list holds only the rows around the current step: the earlier ones come into it as it scrolls.
+            return ++_scrolls <= MostScrolls && Scroll(player, Path(season.passView, "passSteps")) ? true
+                                                                                                   : Close(player);
         }
         if (record && record->GetRewardStep->Count() > before) {
             _tally[season.key].claimed += record->GetRewardStep->Count() - before;
             _passLooked.erase(season.key);
             player.Progressed();
         }
+        return true;
+    }
+
+    /// Drags a list by half its height towards its start (the canvas counts up from the bottom).
+    static bool Scroll(Autoplayer& player, const std::string& list) {
+        const Ref<Node> node = Targets::Find(list);
+        if (!node) return false;
+        const Rect area = Targets::ScreenRect(*node);
+        const float x = area.Center().x;
+        player.Game().Drag(Canvas::ToWindow({x, area.min.y + area.Size().y * 0.75f}),
+                           Canvas::ToWindow({x, area.min.y + area.Size().y * 0.25f}));
+        player.Game().Pass(0.8f);
         return true;
     }
 
@@ -381,6 +405,7 @@ private:
     int _touches = 0;
     int _absent = 0;
     int _tile = -1;
+    int _scrolls = 0;
     const LobbyEventShopDesign* _buying = nullptr;
     /// When a shop was last opened; forgotten once something is bought there.
     std::map<std::string_view, DateTime> _lastVisit;

@@ -4,7 +4,9 @@
 #include <array>
 
 #include "driver/Autoplayer.h"
+#include "driver/Targets.h"
 #include "engine/base/Format.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UIView.h"
 #include "game/data/UserData.h"
@@ -22,18 +24,19 @@ namespace {
 constexpr std::string_view Name = "Season pass";
 constexpr std::string_view Steps = "ViewSeasonStep", Quests = "ViewSeasonQuest";
 constexpr int MostTouchesAVisit = 24;
+constexpr int MostScrolls = 4;
 
 class SeasonPass final : public Errand {
 public:
     bool Attend(Autoplayer& player) override {
         if (Scenes::CurrentName() != SceneName::GameScene) return false;
         if (_open.empty()) return false;
-        if (++_touches > MostTouchesAVisit) return Close(player);
         if (!OnTop(_open)) {
             if (UIView::VisibleViews().empty() && ++_absent > 3) _open = {};
             return false;
         }
         _absent = 0;
+        if (++_touches > MostTouchesAVisit) return Close(player);
         SeasonPassLocal& season = *player.User().SeasonPass;
         if (_open == Quests) {
             const int handedIn = season.QuestCompleted.Count();
@@ -45,6 +48,18 @@ public:
         if (player.Tap(Format("{0}/unlockStep", Steps), 1) || player.Tap(Format("{0}/freeReward/claim", Steps), 1)) {
             if (season.UnlockStep.Value() > unlocked || season.GetRewardStep.Count() > claimed) player.Progressed();
             return true;
+        }
+        // The list holds only the rows around the current step: the earlier ones come into it as it scrolls.
+        const auto steps = SeasonPassStepController::Instance;
+        if (steps && steps->HaveUnreceivedRewardsWithoutVip() && ++_scrolls <= MostScrolls) {
+            if (const Ref<Node> list = Targets::Find(Format("{0}/seasonSteps", Steps))) {
+                const Rect area = Targets::ScreenRect(*list);
+                const float x = area.Center().x;
+                player.Game().Drag(Canvas::ToWindow({x, area.min.y + area.Size().y * 0.75f}),
+                                   Canvas::ToWindow({x, area.min.y + area.Size().y * 0.25f}));
+                player.Game().Pass(0.8f);
+                return true;
+            }
         }
         return Close(player);
     }
@@ -77,6 +92,7 @@ private:
         _open = view;
         _touches = 0;
         _absent = 0;
+        _scrolls = 0;
         return true;
     }
 
@@ -108,6 +124,7 @@ private:
     std::string_view _open;
     int _touches = 0;
     int _absent = 0;
+    int _scrolls = 0;
 };
 
 const bool enrolled = Errand::Enrol(30, [] { return std::make_unique<SeasonPass>(); });
