@@ -26,7 +26,8 @@ public:
         PeriodicalEventController& event = player.Game().Get<PeriodicalEventController>();
         const std::string view = "View" + event.GetViewDBName();
         const std::string receiveAll = view + "/guide/receiveAll";
-        if (player.Game().Shown(receiveAll)) {
+        // Only while it is in front: a tap lands on whatever covers it.
+        if (OnTop(view) && player.Game().Shown(receiveAll)) {
             player.Tap(receiveAll, 2);
             player.Met(std::string(Pass));
             player.Progressed();

@@ -166,15 +166,20 @@ private:
         return true;
     }
 
-    /// Whether the front-most view is one of the season's screens, or the decoration's preview.
-    bool OursOnTop() const {
+    /// The template of the front-most view, such as "ViewHalloweenShop"; empty when none is up.
+    static std::string Top() {
         const auto views = UIView::VisibleViews();
         const auto top = std::ranges::find_if(views.rbegin(), views.rend(),
                                               [](const auto& view) { return view && !view->IsHiding(); });
-        if (top == views.rend()) return false;
-        const std::string name = "View" + (*top)->ViewName();
-        return name == _open->passView || name == _open->shopView || name == _open->groupShopView ||
-               name == ChangeObject;
+        return top == views.rend() ? "" : "View" + (*top)->ViewName();
+    }
+    static bool OnTop(std::string_view view) { return Top() == view; }
+
+    /// Whether the front-most view is one of the season's screens, or the decoration's preview.
+    bool OursOnTop() const {
+        const std::string name = Top();
+        return !name.empty() && (name == _open->passView || name == _open->shopView || name == _open->groupShopView ||
+                                 name == ChangeObject);
     }
 
     // The pass.
@@ -378,7 +383,10 @@ private:
         std::string detail = Format("points {0} earned, {1} bought", tally.earned, tally.bought);
         if (!season.passButton.empty()) {
             const auto record = player.User().LobbyEventLocal->GetLobbyEventData(row.Key);
-            const int claimed = record ? record->GetRewardStep->Count() : 0;
+            // Step 0 is where the pass starts, with nothing to claim.
+            const int claimed = record ? static_cast<int>(std::ranges::count_if(record->GetRewardStep->Items(),
+                                                                                [](int step) { return step > 0; }))
+                                       : 0;
             detail += Format(", pass {0}/{1} claimed", claimed, LobbyEventPassStepData::GetMaxStep(row.Key));
         }
         player.Finished(Name(season), detail);
@@ -390,7 +398,8 @@ private:
             const LobbyEventDesign* row = Row(player, season);
             if (!row || row->EndPopupName.empty()) continue;
             const std::string collect = Format("View{0}/collect", row->EndPopupName);
-            if (player.Game().Shown(collect)) {
+            // Only while it is in front: a tap lands on whatever covers it.
+            if (OnTop("View" + row->EndPopupName) && player.Game().Shown(collect)) {
                 player.Tap(collect, 1.5f);
                 player.Met(Name(season));
                 player.Progressed();
