@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UIView.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
@@ -61,6 +62,20 @@ std::vector<int> Fingerprint(const MergeBoardLocal& board) {
         if (item && item->Chest) cells.push_back(static_cast<int>(item->Chest->State.Value()));
     }
     return cells;
+}
+
+/// Whether a target lies in the front-most view, or no view is up: a tap on one that a later view covers lands on
+/// that view instead.
+bool IsInFront(std::string_view target) {
+    const Ref<Node> node = Targets::Find(target);
+    const auto views = UIView::VisibleViews();
+    const auto front =
+        std::ranges::find_if(views.rbegin(), views.rend(), [](const auto& view) { return view && !view->IsHiding(); });
+    if (!node || front == views.rend()) return node != nullptr;
+    for (const Node* at = node.Get(); at; at = at->Parent()) {
+        if (at == (*front)->GetNode()) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -155,6 +170,8 @@ bool Autoplayer::Attend() {
     // A pass that settles its rewards after its season closes only once they are collected.
     for (const char* answer : {"ViewGuideDialog/buttonOK", "ViewDownloadAssets/btnDownload", "ViewGetReward/claim",
                                "buttonReward", "buttonSale", "btnHide", "receiveAll"}) {
+        // Two passes can wait for "Collect all" at once, under whatever start-up put over them.
+        if (answer == std::string_view("receiveAll") && !IsInFront(answer)) continue;
         if (Tap(answer)) return true;
     }
     if (!_game.Get<UIViewController>().IsEmpty() || _game.Shown("ViewChangeObject")) {
