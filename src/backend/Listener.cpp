@@ -11,6 +11,8 @@
 #include <QWebSocket>
 
 #include "engine/base/Files.h"
+#include "engine/base/Format.h"
+#include "engine/core/Log.h"
 
 namespace orvale::backend {
 namespace {
@@ -75,6 +77,9 @@ private:
             .headers = {{"Authorization", incoming.value("Authorization").toStdString()}},
             .body = incoming.body().toStdString(),
         });
+        // A failure of the server's own, not of the request: whoever runs it should hear of it.
+        if (response.status >= 500)
+            Log::Error(Format("{0} answered {1}", incoming.url().path().toStdString(), response.status));
         makeResponder(incoming, socket)
             .write(QByteArray::fromStdString(response.body), "application/octet-stream",
                    static_cast<QHttpServerResponder::StatusCode>(response.status));

@@ -24,6 +24,9 @@ public:
     /// The same, on the running game, until `done` holds.
     void PlayUntil(const std::function<bool()>& done);
 
+    /// One errand's step or one of the story's, for a test of what the errands do.
+    void Turn();
+
     // For the errands.
     Driver& Game() { return _game; }
     UserData& User() const;
@@ -44,7 +47,6 @@ public:
     std::string Ledger() const;
 
 private:
-    void Turn();
     /// Deals with whatever is in front of the city or the board. False when nothing is.
     bool Attend();
     bool FollowDialogue();

@@ -67,11 +67,19 @@ void Monkey::Act() {
         {45, "back", [&] { _game.Back(); }},
         {15, "zoom", [&] { _game.Zoom(_dice.Range(-4, 5)); }},
         // Minutes as often as hours.
-        {8, "away", [&] { _game.Away(std::pow(LongestAbsence, _dice.Range(0.f, 1.f))); }},
+        {_bias.absences ? 8 : 0, "away", [&] { _game.Away(std::pow(LongestAbsence, _dice.Range(0.f, 1.f))); }},
         {1, "restart", [&] { _game.Relaunch(); }},
         {1, "kill", [&] { _game.Kill(); }},
+        {_bias.favoured.empty() ? 0 : 60, "favoured",
+         [&] {
+             const std::string& target = _bias.favoured[_dice.Range(0, static_cast<int>(_bias.favoured.size()))];
+             _doing += " " + target;
+             if (_game.Shown(target)) _game.Tap(target);
+         }},
     };
-    int draw = _dice.Range(0, 1000);
+    int total = 0;
+    for (const auto& action : actions) total += action.weight;
+    int draw = _dice.Range(0, total);
     for (const auto& action : actions) {
         if ((draw -= action.weight) >= 0) continue;
         _doing = action.name;
@@ -79,7 +87,22 @@ void Monkey::Act() {
     }
 }
 
-Vec2 Monkey::Anywhere() { return _game.App().WindowSize() * Vec2{_dice.Range(0.f, 1.f), _dice.Range(0.f, 1.f)}; }
+Vec2 Monkey::Anywhere() {
+    constexpr int Tries = 20;
+    Vec2 pixel;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        pixel = _game.App().WindowSize() * Vec2{_dice.Range(0.f, 1.f), _dice.Range(0.f, 1.f)};
+        if (_bias.avoided.empty() || !IsAvoided(Input::Raycast(Canvas::FromWindow(pixel)).Get())) break;
+    }
+    return pixel;
+}
+
+bool Monkey::IsAvoided(const Node* node) const {
+    for (; node; node = node->Parent()) {
+        if (std::ranges::count(_bias.avoided, node->Name()) > 0) return true;
+    }
+    return false;
+}
 
 Vec2 Monkey::Somewhere() {
     constexpr int OneInSoManyAnywhere = 10;
@@ -89,7 +112,7 @@ Vec2 Monkey::Somewhere() {
         std::swap(candidates[_dice.Range(0, static_cast<int>(candidates.size()))], candidates.back());
         Node& node = *candidates.back();
         candidates.pop_back();
-        if (!IsWithinReach(node)) continue;
+        if (!IsWithinReach(node) || IsAvoided(&node)) continue;
         _doing += " " + node.Path();
         return Canvas::ToWindow(CentreOf(node));
     }

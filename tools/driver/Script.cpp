@@ -48,6 +48,18 @@ void Show(Driver& driver, const Words& words) {
     driver.Wait(1);
 }
 
+void PlayMonkey(Driver& driver, const Words& words) {
+    Monkey::Bias bias;
+    for (const std::string& word : Strings::Split(words.rest, ' ')) {
+        const auto list = [&](std::string_view prefix) { return Strings::Split(word.substr(prefix.size()), ','); };
+        if (word.starts_with("favour=")) bias.favoured = list("favour=");
+        else if (word.starts_with("avoid=")) bias.avoided = list("avoid=");
+        else if (word == "present") bias.absences = false;
+        else if (!word.empty()) throw std::runtime_error("Not favour=, avoid= or present: " + word);
+    }
+    Monkey(driver, Random::Shared().NextBits(), std::move(bias)).Play(std::stoi(words.first));
+}
+
 void OpenLink(Driver& driver, const Words& words) {
     DeepLinks::Activate(words.all);
     driver.Wait(1);
@@ -70,6 +82,7 @@ const Command Commands[] = {
     {"look", "NAME", "the city's camera goes to this area or object", [](Driver& d, const Words& w) { d.LookAt(w.all); }},
     {"read", "TARGET", "tap through dialogue until it is visible", [](Driver& d, const Words& w) { d.ReadUntil(w.all); }},
     {"type", "TEXT", "", [](Driver& d, const Words& w) { d.Type(w.all); }},
+    {"enter", "", "the Enter key, which ends an edit", [](Driver& d, const Words&) { d.Type("\n"); }},
     {"back", "", "the back key", [](Driver& d, const Words&) { d.Back(); }},
     {"away", "SECONDS", "pause and resume", [](Driver& d, const Words& w) { d.Away(std::stof(w.all)); }},
     {"restart", "", "quit and start again", [](Driver& d, const Words&) { d.Restart(); }},
@@ -80,7 +93,7 @@ const Command Commands[] = {
     {"load", "FILE.json", "restart on it", [](Driver& d, const Words& w) { d.Load(Json::Parse(Files::Read(w.all).value())); }},
     {"set", "A.B JSON", "restart with one value of the save replaced", [](Driver& d, const Words& w) { d.Set(w.first, Json::Parse(w.rest)); }},
     {"autoplay", "N|all", "play until this many more main quests are complete", [](Driver& d, const Words& w) { Autoplayer(d).Play(w.all == "all" ? Autoplayer::WholeStory : std::stoi(w.all)); }},
-    {"monkey", "N", "this many random actions", [](Driver& d, const Words& w) { Monkey(d, Random::Shared().NextBits()).Play(std::stoi(w.all)); }},
+    {"monkey", "N [favour=A,B] [avoid=C,D] [present]", "this many random actions; now and then a tap on A or B, never on C or D; present: never away", &PlayMonkey},
     {"show", "VIEW [KEY]", "open a view by name, to look at it, with a text argument such as an offer's shop key", &Show},
     {"link", "URL", "open a link in the running game, as the system would", &OpenLink},
 };

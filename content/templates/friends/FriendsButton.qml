@@ -12,5 +12,6 @@ LobbyButton {
     active: false
 
     RedDot { id: badge; script: "FriendsRedBadget"; anchors.right: parent.right; property Item textCount: badge.label }
-    GuideFriends { id: tutorialFriends; tutorialType: "FriendsBtn"; x: friendsButton.width / 2; y: 40; hintX: -60; hintY: -330 }
+    // Its hint has three lines in English.
+    GuideFriends { id: tutorialFriends; tutorialType: "FriendsBtn"; x: friendsButton.width / 2; y: 40; hintX: -60; hintY: -370; hintHeight: 190 }
 }

@@ -8,6 +8,7 @@ Node {
     property string tutorialType: "FriendsBtn"
     property real hintX: -200
     property real hintY: -250
+    property real hintHeight: 150
 
     script: "GuideFriends"
     ignoreLayout: true
@@ -18,10 +19,10 @@ Node {
     Panel {
         id: hint
         x: guide.hintX; y: guide.hintY
-        width: 420; height: 150
+        width: 420; height: guide.hintHeight
         raycast: true
 
-        BodyText { id: hintText; anchors { fill: parent; margins: 14; rightMargin: 52 } size: 28 }
+        BodyText { id: hintText; anchors { fill: parent; margins: 14; leftMargin: 24; rightMargin: 52 } size: 28 }
         CloseButton { id: buttonHide; anchors { right: parent.right; top: parent.top; margins: -10 } width: 64; height: 64 }
     }
 }

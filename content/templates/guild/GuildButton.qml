@@ -29,5 +29,6 @@ LobbyButton {
         RedDot { id: redPoint; anchors.right: parent.right; active: false }
         RedDot { id: chatBadge; script: "GuildRedBadget"; anchors { left: parent.left; top: parent.top } width: 40; height: 40 }
     }
-    GuideGuild { id: tutorialGuild; tutorialType: "ClickGuildButton"; x: guildButton.width / 2; y: 40; hintX: -300; hintY: -330 }
+    // Above the button, pointing down at it; its hint stands above the friends button's.
+    GuideGuild { id: tutorialGuild; tutorialType: "ClickGuildButton"; x: guildButton.width / 2; y: 4; handAngle: -135; hintX: -60; hintY: -500 }
 }

@@ -84,7 +84,8 @@ Node {
                     textSize: 30
 
                     Button { id: btnEnerge; anchors.fill: parent; pressScale: 0.96 }
-                    GuideGuild { id: tutorialRequestEnergy; tutorialType: "Request"; x: 166; y: 10; hintX: -380; hintY: -230 }
+                    // Above the button, pointing down at it.
+                    GuideGuild { id: tutorialRequestEnergy; tutorialType: "Request"; x: 250; y: 8; handAngle: -135; hintX: -540; hintY: -250 }
                 }
                 PushButton {
                     id: energeOff

@@ -47,7 +47,8 @@ Node {
         icon: "icon_diamond"
         text: "50"
     }
-    GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width / 2 + 120; y: parent.height - 90; hintX: -420; hintY: -330 }
+    // Right of the button, pointing in at it.
+    GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width / 2 + 202; y: parent.height - 72; handAngle: -45; hintX: -500; hintY: -350 }
     readonly property Item image_SelectLogo: logo.picture
     readonly property Item image_SelectLogoBG: logo.badge
 }

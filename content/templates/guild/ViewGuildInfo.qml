@@ -38,7 +38,8 @@ Dialog {
     Node {
         width: 400; height: 124
         PrimaryButton { id: btn_GuildJoin; anchors.fill: parent; term: "UIGuild_JoinBtn" }
-        GuideGuild { id: tutorialGuild; tutorialType: "JoinGuild"; x: 200; y: 20; hintX: -210; hintY: -250 }
+        // Right of the button, pointing in at it.
+        GuideGuild { id: tutorialGuild; tutorialType: "JoinGuild"; x: 392; y: 62; handAngle: -45; hintX: -400; hintY: -290 }
     }
     readonly property Item image_Logo: logo.picture
     readonly property Item image_LogoBG: logo.badge

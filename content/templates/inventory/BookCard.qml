@@ -45,5 +45,6 @@ Button {
     BodyText { id: tabName; x: 20; y: 250; width: parent.width - 40; height: 60; wrap: false }
     ProgressBar { id: tabProgress; x: 30; y: 320; width: parent.width - 60 }
     RedDot { x: parent.width - 46; y: -8; active: card.claimable }
-    PointingHand { x: parent.width * 0.6; y: parent.height * 0.4; active: card.guided }
+    // Beside the card, at its lower right corner, pointing in.
+    PointingHand { x: parent.width - 20; y: parent.height - 20; active: card.guided }
 }

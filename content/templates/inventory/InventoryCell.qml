@@ -69,7 +69,8 @@ Node {
         }
     }
     Particles { id: expandEffect; x: parent.width / 2; y: parent.height / 2; burst: 20; active: false }
-    PointingHand { x: parent.width * 0.4; y: parent.height * 0.45; active: cell.guided }
+    // Beside the slot, at its lower right corner, pointing in.
+    PointingHand { x: parent.width - 14; y: parent.height - 14; active: cell.guided }
 
     readonly property var price: priceTag.label
 }

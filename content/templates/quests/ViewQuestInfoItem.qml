@@ -57,7 +57,8 @@ Dialog {
             width: 460
             term: "Quest_Complete"
 
-            PointingHand { id: handIcon; x: parent.width - 90; y: 60 }
+            // Beside the button, at its lower right corner, pointing in.
+            PointingHand { id: handIcon; x: parent.width - 18; y: parent.height - 14 }
         }
         PushButton { id: buttonCantComplete_Event; width: 460; greyed: true; term: "Quest_Complete" }
         SecondaryButton { id: buttonNotComplete; width: 460; term: "Quest_MakeItems" }

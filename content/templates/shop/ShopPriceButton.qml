@@ -20,5 +20,6 @@ PushButton {
         active: text !== "" && !priceButton.card.soldOut
         text: priceButton.card.formerPrice
     }
-    PointingHand { x: parent.width * 0.7; y: parent.height * 0.6; active: priceButton.card.pointedAt }
+    // Beside the price, at its lower right corner, pointing in.
+    PointingHand { x: parent.width - 14; y: parent.height - 12; active: priceButton.card.pointedAt }
 }

@@ -97,6 +97,7 @@ void FriendsBegun(UserData& save) {
 /// Old enough for a guild, named, and with the diamonds to found one.
 void GuildReady(UserData& save) {
     save.Level = 6;
+    save.Exp = 96;
     save.ProfileData->NickName = "Ada";
     save.Jewel = 100;
 }
@@ -285,7 +286,7 @@ const Stop Stops[] = {
     {"ViewGuildSubLeader", ToOwnGuild + "; show GuildSubLeader", GuildReady},
     {"ViewGuildSubLeaderCancle", ToOwnGuild + "; show GuildSubLeaderCancle", GuildReady},
     {"ViewGuildBan", ToOwnGuild + "; show GuildBan", GuildReady},
-    {"ViewGuildShop", ToOwnGuild + "; show GuildShop", GuildReady},
+    {"ViewGuildShop", ToOwnGuild + "; back; settle; tap guildShopButton", GuildReady},
     {"ViewGuildBingo", ToOwnGuild + "; settle; until guildBingoButton; tap guildBingoButton; tap bingoCell0", GuildReadyOnABingoDay},
     {"ViewGuideGuildBingo", ToOwnGuild + "; settle; until guildBingoButton; tap guildBingoButton; tap btnTutorial", GuildReadyOnABingoDay},
     {"ViewGuildBingoOver", ToOwnGuild + "; show GuildBingoOver", GuildReady},
@@ -393,7 +394,7 @@ const Stop Stops[] = {
     {"ViewLobbyEventChangeObject",
      "settle; tap halloweenShopButton; tap ViewHalloweenShop/Halloween_0_Mansion_FrontPumpkins", InHalloween},
     {"ViewHalloweenPack", "settle; tap halloweenPackButton", InHalloween},
-    {"ViewChristmasPack", "show ChristmasPack"},
+    {"ViewChristmasPack", "settle; tap christmasPackButton", InChristmas},
     {"ViewChristmasMultiplePack", "show ChristmasMultiplePack Offer_ThreePacks_0"},
     {"ViewChristmasShopPack", "show ChristmasShopPack Offer_EnergyRush_0"},
     {"ViewEventPass_Spring_0", "settle; tap springPassButton", InSpring},
@@ -402,7 +403,7 @@ const Stop Stops[] = {
     {"ViewEventPassPurchase_Easter_0", "settle; tap easterPassButton; tap getPass", InEaster},
     {"ViewTutorialPass_Spring_0", "show TutorialPass_Spring_0"},
     {"ViewTutorialPass_Easter_0", "show TutorialPass_Easter_0"},
-    {"ViewGuildEnergy", "show GuildEnergy"},
+    {"ViewGuildEnergy", ToOwnGuild + "; back; settle; tap energyBar; tap ViewBuyEnergy/guildEnergyButton", GuildReady},
     {"ViewSummerBooster", "show SummerBooster"},
     {"ViewTutorialSummerBooster", "show SummerBooster; tap ViewSummerBooster/info"},
     {"ViewSummerCalendar", "settle; tap summerCalendarButton; wait 1; tap summerTile0/btnTouch; wait 1", InSummer},
@@ -418,8 +419,8 @@ const Stop Stops[] = {
 /// Views that no stop opens, and why.
 const std::pair<std::string, std::string> NotOnTheTour[] = {
     {"ViewUserDataDiff", "is on the tour under its name in the title scene, userDataDiff"},
-    {"ViewBuyEventBoard", "waits for the local events"},
-    {"ViewNotice", "waits for the friends' screens"},
+    {"ViewBuyEventBoard", "nothing in the game opens it"},
+    {"ViewNotice", "nothing opens it by this name; the nickname and garden notices are built on it"},
     {"View1stFanArtContest", "no contest is running"},
     {"ViewTransferStart", "no service takes transfer codes"},
     {"ViewTransferThanks", "no service takes transfer codes"},

@@ -88,7 +88,8 @@ View {
             PushButton { id: garden; width: 380; height: 112; tone: "green"; term: "UIBotanicalPass_Garden" }
         }
         Node { id: complete; active: false }
-        Node { id: objectFx; x: parent.width / 2; y: 224 }
+        // The season's swaying plant stands on the banner's picture, clear of its title.
+        Node { id: objectFx; x: 56 + 24 + 110; y: 104 + 10 + 110 }
         BotanicalPassGuide { id: guide; x: 60; y: 1240; order: 5; active: false }
 
         Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -44; width: 760; tone: "green"; term: "UIBotanicalPass_Title" }

@@ -1,6 +1,7 @@
 #include "game/inventory/views/ItemInfoPopup.h"
 
 #include "engine/base/Format.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -134,7 +135,11 @@ void ItemInfoPopup::GoJumpItem(ItemType type, bool select) {
         std::ranges::find(chains, DataItem::GetCategoryData(DataItem::GetCategory(type))) - chains.begin());
     const float target = std::min(_list->CellPosition(index) - _list->CellPosition(0), _list->ScrollSize());
     if (std::abs(target - _list->ScrollPosition()) < 1) {
-        BoardToast::Show("Handbook_GetTips");
+        // Over the tab's progress, above the list, so that it covers none of the chain it announces. A toast
+        // stands in the middle of the screen.
+        constexpr float OverTheProgress = 70;
+        const float listTop = _list->GetNode()->WorldRect().max.y;
+        BoardToast::Show("Handbook_GetTips", listTop + OverTheProgress - Canvas::Size().y / 2);
     } else {
         _list->ScrollTo(target, ScrollSeconds);
     }

@@ -77,7 +77,9 @@ void GuideDialog::Place(bool high) {
 bool GuideDialog::CoversHand() const {
     const Rect box = _contentBG->WorldRect();
     const Rect around{box.min - Clearance, box.max + Clearance};
-    if (GuideHandClick::IsShow() && around.Overlaps(GuideHandClick::Instance->Bounds())) return true;
+    if (GuideHandClick::IsShow() && (around.Overlaps(GuideHandClick::Instance->Bounds()) ||
+                                     around.Overlaps(GuideHandClick::Instance->TargetRect())))
+        return true;
     return GuideHandMerge::IsShow() &&
            (around.Contains(GuideHandMerge::Instance->From()) || around.Contains(GuideHandMerge::Instance->To()));
 }

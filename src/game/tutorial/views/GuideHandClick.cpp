@@ -2,12 +2,14 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Canvas.h"
+#include "engine/world/Collider.h"
 #include "engine/world/World.h"
 #include "game/city/camera/CameraController.h"
 #include "game/tutorial/views/GuideHands.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace orvale {
@@ -16,6 +18,8 @@ namespace {
 constexpr float FadeInSeconds = 0.25f;
 constexpr float SlideSeconds = 1;
 constexpr float HalfWrist = 60;
+/// How far the fingertip reaches over the edge of what it points at.
+constexpr float Touch = 16;
 
 Vec2 Rotated(Vec2 vector, float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -81,12 +85,42 @@ void GuideHandClick::LateUpdate() {
 
 /// Near an edge of the screen it comes from the other side, so that it is seen whole.
 void GuideHandClick::Follow() {
-    const Vec2 aim = Aim(), far = aim + Reach(), screen = Canvas::Size();
+    const Vec2 aim = Aim(), screen = Canvas::Size();
     const auto side = [](float position, float size) {
         return position < HalfWrist || position > size - HalfWrist ? -1.f : 1.f;
     };
+    const Vec2 far = aim + Clearance(Vec2{1, 1}) + Reach();
+    const Vec2 mirror{side(far.x, screen.x), side(far.y, screen.y)};
     GetNode()->SetPosition(aim);
-    _mirror->SetScale(Vec2{side(far.x, screen.x), side(far.y, screen.y)});
+    _mirror->SetScale(mirror);
+    _mirror->SetLocalPosition(Clearance(mirror));
+}
+
+/// The hand stands beside its target rather than over it: from where its pose puts the fingertip, it backs away along
+/// its arm until only the tip reaches over the target's edge.
+Vec2 GuideHandClick::Clearance(Vec2 mirror) const {
+    const Rect area = TargetRect();
+    const Vec2 aim = Aim(), tip = aim + _pose.Offset * mirror;
+    const Rect inner{area.min + Vec2{Touch, Touch}, area.max - Vec2{Touch, Touch}};
+    if (inner.min.x >= inner.max.x || inner.min.y >= inner.max.y || !inner.Contains(tip)) return {};
+    const Vec2 way = (Rotated(_wrist, _pose.Angle) * mirror).Normalized();
+    const auto exit = [](float from, float towards, float low, float high) {
+        if (towards > 0) return (high - from) / towards;
+        if (towards < 0) return (low - from) / towards;
+        return std::numeric_limits<float>::infinity();
+    };
+    return way * std::min(exit(tip.x, way.x, inner.min.x, inner.max.x), exit(tip.y, way.y, inner.min.y, inner.max.y));
+}
+
+/// On the canvas.
+Rect GuideHandClick::TargetRect() const {
+    if (!_target->InWorld()) return _target->WorldRect();
+    const Ref<World> city = CameraController::Main();
+    const auto collider = _target->GetComponentInChildren<Collider>(false);
+    if (!city || !collider) return Rect::Around(Aim(), {});
+    const Rect bounds = collider->Bounds();
+    const Vec2 a = city->WorldToScreen(bounds.min), b = city->WorldToScreen(bounds.max);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
 Vec2 GuideHandClick::Aim() const {
@@ -102,7 +136,7 @@ Vec2 GuideHandClick::Reach() const {
 }
 
 Rect GuideHandClick::Bounds() const {
-    const Vec2 near = Aim(), far = near + Reach() * _mirror->Scale();
+    const Vec2 near = Aim() + _mirror->LocalPosition(), far = near + Reach() * _mirror->Scale();
     return {{std::min(near.x, far.x), std::min(near.y, far.y)}, {std::max(near.x, far.x), std::max(near.y, far.y)}};
 }
 

@@ -43,6 +43,8 @@ public:
     Vec2 Aim() const;
     /// The part of the canvas that it moves in.
     Rect Bounds() const;
+    /// What it points at, on the canvas.
+    Rect TargetRect() const;
 
 private:
     void Bind(Refs& refs) override;
@@ -53,6 +55,7 @@ private:
     void Animate();
     void Follow();
     Vec2 Reach() const;
+    Vec2 Clearance(Vec2 mirror) const;
 
     Ref<Node> _hand, _imageHand, _mirror;
     Ref<Node> _target;

@@ -1,0 +1,165 @@
+// The tutorial's hands stand beside what they point at, and Hob's box keeps clear of it, on every screen shape.
+
+#include "driver/Driver.h"
+#include "driver/Targets.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Canvas.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/data/UserData.h"
+#include "game/quests/QuestLocal.h"
+#include "game/shop/ShopLocal.h"
+#include "game/tutorial/GuideController.h"
+#include "game/tutorial/GuideLocal.h"
+#include "game/tutorial/views/GuideHandClick.h"
+#include "game/tutorial/views/GuideHandMerge.h"
+#include "support/Testing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace orvale {
+namespace {
+
+using enum TutorialStep;
+
+float Area(const Rect& rect) { return std::max(0.f, rect.Size().x) * std::max(0.f, rect.Size().y); }
+
+Rect Overlap(const Rect& a, const Rect& b) {
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
+/// The share of the target that a picture lies over.
+float Covered(const Rect& target, const Rect& picture) {
+    const Rect over = Overlap(target, picture);
+    return over.min.x < over.max.x && over.min.y < over.max.y ? Area(over) / std::max(1.f, Area(target)) : 0;
+}
+
+/// Where a hand lies: from its fingertip to the far corner of its picture. The picture's corner beyond the
+/// fingertip is empty.
+Rect BodyOf(const Node& glove) {
+    const Vec2 tip = Targets::ScreenRect(*glove.Parent()).Center();
+    const Rect picture = Targets::ScreenRect(glove);
+    const Vec2 far{std::abs(picture.min.x - tip.x) > std::abs(picture.max.x - tip.x) ? picture.min.x : picture.max.x,
+                   std::abs(picture.min.y - tip.y) > std::abs(picture.max.y - tip.y) ? picture.min.y : picture.max.y};
+    return {{std::min(tip.x, far.x), std::min(tip.y, far.y)}, {std::max(tip.x, far.x), std::max(tip.y, far.y)}};
+}
+
+struct Shape {
+    int width, height;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.width << 'x' << shape.height; }
+
+struct Hands : testing::TestWithParam<Shape> {
+    static GameOptions Window() {
+        GameOptions options;
+        options.width = GetParam().width, options.height = GetParam().height;
+        return options;
+    }
+
+    bool Finished(TutorialStep step) { return game.Get<GuideController>().IsFinish(step); }
+
+    /// What a hand points at stays in sight: the glove may reach over its edge, not lie on it, and Hob's box lies
+    /// elsewhere.
+    void ExpectClearOf(const Rect& target, const Rect& glove, const std::string& name) {
+        EXPECT_LT(Covered(target, glove), MostOfTheTarget) << name;
+        EXPECT_FALSE(glove.Contains(target.Center())) << name;
+        if (game.Shown("ViewGuideDialog/contentBG")) {
+            const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+            EXPECT_EQ(Covered(target, box), 0) << name << " under Hob's box";
+        }
+        seen.insert(name);
+    }
+
+    /// The game's pointing hand, and those that screens keep in their templates beside what they point at.
+    void ExpectHandsClear() {
+        for (const Ref<Node>& glove : Targets::FindAll("glove")) {
+            if (!Targets::IsShown(*glove)) continue;
+            const bool isGuide = GuideHandClick::IsShow() && glove->GetComponentInParent<GuideHandClick>();
+            if (GuideHandMerge::IsShow() && glove->GetComponentInParent<GuideHandMerge>()) continue;
+            const Node* target =
+                isGuide ? GuideHandClick::Instance->Target().Get() : glove->Parent()->Parent()->Parent();
+            const Rect area = isGuide ? GuideHandClick::Instance->TargetRect() : Targets::ScreenRect(*target);
+            ExpectClearOf(area, BodyOf(*glove), target->Path());
+        }
+    }
+
+    bool Pointed(std::string_view end) const {
+        return std::ranges::any_of(seen, [&](const std::string& path) { return path.ends_with(end); });
+    }
+
+    /// Waits for a hand and does what it asks, checking each pointing hand on the way.
+    void Obey() {
+        const auto isAsked = [&] {
+            return GuideHandClick::IsShow() || GuideHandMerge::IsShow() || game.Shown("handIcon") ||
+                   game.Shown("ViewFullDialogue");
+        };
+        game.Until(isAsked, "a hand", 15);
+        game.Pass(0.5f);
+        ExpectHandsClear();
+        if (const auto drag = GuideHandMerge::Instance; GuideHandMerge::IsShow()) {
+            game.Drag(Canvas::ToWindow(drag->From()), Canvas::ToWindow(drag->To()));
+        } else if (GuideHandClick::IsShow()) {
+            game.Press(Canvas::ToWindow(GuideHandClick::Instance->Aim()));
+        } else if (game.Shown("handIcon")) {
+            game.Tap("ViewQuestInfoItem/buttonComplete");
+        } else if (game.Shown("answerButton")) {
+            game.Tap("answerButton");
+        } else if (game.Shown("ViewFullDialogue")) {
+            game.Tap("ViewFullDialogue");
+        }
+    }
+
+    void ObeyUntil(TutorialStep step) {
+        for (int action = 0; !Finished(step); ++action) {
+            ASSERT_LT(action, 200) << "the hands lead in a circle before " << ToText(step);
+            Obey();
+        }
+    }
+
+    void PlayWithOnly(TutorialStep step) {
+        *save->Tutorial->TutorialStep[step] = false;
+        game.StartOn(*save);
+        game.OpenBoard();
+    }
+
+    static constexpr float MostOfTheTarget = 0.25f;
+    Driver game{Window()};
+    std::shared_ptr<UserData> save = Saves::After();
+    std::set<std::string> seen;
+};
+
+TEST_P(Hands, StandBesideTheirTargetsThroughTheFirstSitting) {
+    game.Start();
+    ObeyUntil(OpenChest);
+    Obey();
+    for (const char* target :
+         {"huayuan_gongjuxiang_04", "btnComplete", "boardQuestButton", "buttonComplete", "levelBar", "buttonLevelUp",
+          "lansede_xiongbu_01", "openChestButton", "speedChestButton"})
+        EXPECT_TRUE(Pointed(target)) << target << " was never pointed at";
+}
+
+TEST_P(Hands, StandBesideTheShopsGoods) {
+    save->Shop->IsFirstBuyFlashSaleItem = false;
+    PlayWithOnly(ShopPurchase);
+    ObeyUntil(ShopPurchase);
+    for (const char* target : {"shopButton", "FlashSale_0/buy"})
+        EXPECT_TRUE(Pointed(target)) << target << " was never pointed at";
+}
+
+TEST_P(Hands, StandBesideTheCustomerWhoOpensTheAlbumAndItsCards) {
+    save->QuestOrder->Completed.Remove(1130);
+    PlayWithOnly(UnlockBook);
+    Obey();
+    game.Wait(2);
+    ExpectHandsClear();
+    EXPECT_TRUE(Pointed("order1130/actor"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Hands, testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024}),
+                         [](const auto& shape) { return Format("{0}x{1}", shape.param.width, shape.param.height); });
+
+}  // namespace
+}  // namespace orvale
