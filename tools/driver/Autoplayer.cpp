@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UIView.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
@@ -63,6 +64,20 @@ std::vector<int> Fingerprint(const MergeBoardLocal& board) {
     return cells;
 }
 
+/// Whether a target lies in the front-most view, or no view is up: a tap on one that a later view covers lands on
+/// that view instead.
+bool IsInFront(std::string_view target) {
+    const Ref<Node> node = Targets::Find(target);
+    const auto views = UIView::VisibleViews();
+    const auto front =
+        std::ranges::find_if(views.rbegin(), views.rend(), [](const auto& view) { return view && !view->IsHiding(); });
+    if (!node || front == views.rend()) return node != nullptr;
+    for (const Node* at = node.Get(); at; at = at->Parent()) {
+        if (at == (*front)->GetNode()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Autoplayer::Autoplayer(Driver& game) : _game(game), _errands(Errand::All()) {}
@@ -70,24 +85,30 @@ Autoplayer::Autoplayer(Driver& game) : _game(game), _errands(Errand::All()) {}
 Autoplayer::~Autoplayer() = default;
 
 void Autoplayer::Play(int quests) {
+    _game.Start();
+    const auto story = std::ranges::count(Design::All<QuestDesign>(), "Main", &QuestDesign::Type);
+    const auto goal = std::min(story, int64_t{CompletedQuests()} + quests);
+    PlayUntil([&] { return CompletedQuests() >= goal; });
+}
+
+void Autoplayer::PlayUntil(const std::function<bool()>& done) {
     std::string error;
     const Lifetime listening;
     Log::Listen(listening, [&](LogLevel level, const std::string& line) {
         if (Driver::IsFault(level, line) && error.empty()) error = line;
     });
-    _game.Start();
-    const auto story = std::ranges::count(Design::All<QuestDesign>(), "Main", &QuestDesign::Type);
-    const auto goal = std::min(story, int64_t{CompletedQuests()} + quests);
     for (const auto& chapter : Design::All<MapAreaDesign>()) {
         if (QuestController::Instance->IsAreaCompleted(chapter.MapKey)) _reported.insert(chapter.MapKey);
     }
 
     const auto progress = [this] { return CompletedQuests() + User().QuestOrder->Completed.Count() + _errandProgress; };
-    for (int idleTurns = 0; CompletedQuests() < goal; ++idleTurns) {
+    for (int idleTurns = 0; !done(); ++idleTurns) {
         const int before = progress();
         Turn();
         // A change of language or account, or a long absence, goes through the title again.
         if (Scenes::CurrentName() != SceneName::GameScene || _game.Shown("TitleCanvas")) _game.ReachGame();
+        // What was met so far goes with the failure, for the long runs' report.
+        if (!error.empty() || idleTurns > PatienceTurns) std::printf("%s", Ledger().c_str());
         if (!error.empty()) throw std::runtime_error(Format("Logged: {0}\n{1}", error, Situation()));
         if (idleTurns > PatienceTurns) throw std::runtime_error("Stuck. " + Situation());
         if (progress() == before) continue;
@@ -149,6 +170,8 @@ bool Autoplayer::Attend() {
     // A pass that settles its rewards after its season closes only once they are collected.
     for (const char* answer : {"ViewGuideDialog/buttonOK", "ViewDownloadAssets/btnDownload", "ViewGetReward/claim",
                                "buttonReward", "buttonSale", "btnHide", "receiveAll"}) {
+        // Two passes can wait for "Collect all" at once, under whatever start-up put over them.
+        if (answer == std::string_view("receiveAll") && !IsInFront(answer)) continue;
         if (Tap(answer)) return true;
     }
     if (!_game.Get<UIViewController>().IsEmpty() || _game.Shown("ViewChangeObject")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "driver/BoardPlanner.h"
@@ -20,6 +21,8 @@ public:
     /// Until this many more main quests are complete, or none is left. Prints a line as each chapter ends, and at
     /// the end what the errands met and finished. Throws, saying where, when it is stuck or an error is logged.
     void Play(int quests);
+    /// The same, on the running game, until `done` holds.
+    void PlayUntil(const std::function<bool()>& done);
 
     /// One errand's step or one of the story's, for a test of what the errands do.
     void Turn();

@@ -52,7 +52,7 @@ CameraController* Camera() {
 std::string CellTemplate(LobbyEvent lobbyEvent) {
     switch (lobbyEvent) {
         case LobbyEvent::Christmas_0: return "UIItemChristmasShop";
-        case LobbyEvent::Spring_0:
+        case LobbyEvent::Spring_0: return "UIItemSpringShop";
         case LobbyEvent::Summer_0: return "UIItemSummerShop";
         default: return "HalloweenShopItemView";
     }
