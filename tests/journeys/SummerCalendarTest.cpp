@@ -6,6 +6,7 @@
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/ShopLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "support/BoardJourney.h"
 
 namespace orvale {
@@ -121,6 +122,40 @@ TEST_F(SummerCalendar, WithoutTheSummersFirstDecorationNoPackIsOfferedAndTheBann
     OpenCalendar(0);
     EXPECT_FALSE(game.Shown("ViewSummerCalendar/botBannerBoard"));
     EXPECT_FALSE(game.Shown("ViewSummerPack"));
+}
+
+/// The farm's front gate opens with this quest; its summer bucket waits for it.
+constexpr int FrontGateQuest = 200004;
+
+TEST_F(SummerCalendar, TheGatesSummerBucketWaitsForTheGateAndOnceBoughtCheersTheSunUp) {
+    save->Quest->Completed.Remove(FrontGateQuest);
+    OpenCalendar(100);
+    game.Tap("ViewSummerCalendar/summerTile0/btnTouch");
+    game.Wait(0.6f);
+    game.Tap("ViewSummerCalendar/Summer_0_FrontGate_Main");
+    game.Wait(0.3f);
+    const auto toasts = BubbleupNoticeView::Instance->LiveTexts();
+    EXPECT_NE(std::ranges::find(toasts, AppUtils::LocFormat("LobbyObjectShop_NeedToCompleteQuests_SummerGate")),
+              toasts.end());
+    EXPECT_EQ(Points(), 100);
+    EXPECT_FALSE(game.Shown("ViewLobbyEventChangeObject"));
+}
+
+TEST_F(SummerCalendar, WithTheGateRestoredItsSummerBucketIsBoughtAndTheSunCheersUp) {
+    if (!save->Quest->Completed.Contains(FrontGateQuest)) save->Quest->Completed.Add(FrontGateQuest);
+    OpenCalendar(100);
+    game.Tap("ViewSummerCalendar/summerTile0/btnTouch");
+    game.Wait(0.6f);
+    game.Tap("ViewSummerCalendar/Summer_0_FrontGate_Main");
+    game.Until("ViewLobbyEventChangeObject");
+    game.Wait(0.6f);
+    game.Tap("buy");
+    game.Wait(2);
+    game.Settle();
+    EXPECT_EQ(Points(), 40);
+    EXPECT_TRUE(User().LobbyObjectData->HaveObject("Summer_0_FrontGate_Main"));
+    EXPECT_TRUE(game.Shown("summerCalendarButton/happy"));
+    EXPECT_FALSE(game.Shown("summerCalendarButton/sad"));
 }
 
 }  // namespace

@@ -143,6 +143,17 @@ def planter_boot(s):
     flowers(s, -0.05, 0.05, 0.66, 0.17, (PINK, LILAC), 7)
 
 
+@variant
+def planter_summer(s):
+    # A seaside bucket of sunflowers, with a spade stuck in beside them.
+    s.shadow(0, 0, 0.3)
+    s.lathe(0, 0, [(0.2, 0), (0.24, 0.2), (0.28, 0.5)], SKY, stripe=WHITE, top=SOIL)
+    s.card().stroke([(-0.3, 0.5), (-0.1, 0.78), (0.1, 0.78), (0.3, 0.5)], RED, 4, smooth=True, outlined=True)
+    flowers(s, 0, 0, 0.5, 0.2, (LEMON, ORANGE), 6)
+    s.card(0.25, -0.2).stroke([(0, 0.2), (0.05, 0.9)], TIMBER, 4, outlined=True)
+    s.card(0.25, -0.2).shape([(-0.06, 0.1), (0.1, 0.1), (0.08, 0.3), (-0.04, 0.3)], RED, line=3)
+
+
 def small_tree(s, colour, fruit):
     s.drum(0, 0, 0, 0.36, 0.1, CREAM, top=SOIL)
     with s.at(z=0.1, scale=0.75):
