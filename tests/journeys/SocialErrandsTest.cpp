@@ -42,8 +42,8 @@ TEST(SocialErrands, TheBotNamesItselfJoinsAGuildExchangesPresentsAndTakesItsLett
     Autoplayer bot(game);
     const FriendsDataLocal& friends = *game.Get<UserData>().FriendsData;
     const auto done = [&] {
-        return Strings::Contains(bot.Ledger(), "finished Mail") && !GuildIdController::Instance().Id.empty() && SaidALine(game) && Letters() == 0 &&
-               Presents(friends, FriendsController::InteractionGiveKey) > 0 &&
+        return Strings::Contains(bot.Ledger(), "finished Mail") && !GuildIdController::Instance().Id.empty() &&
+               SaidALine(game) && Letters() == 0 && Presents(friends, FriendsController::InteractionGiveKey) > 0 &&
                Presents(friends, FriendsController::InteractionReceiveKey) > 0;
     };
     constexpr int MostTurns = 400;

@@ -591,9 +591,9 @@ protected:
         ORVALE_REFS(refs, _shop, _uiItemSummerCalendarShop, _uiItemSummerCalendars, _uiItemFlashShops, _topValueBoard,
                     _topValueBoardText, _btnBackGroup, _rectSummerShopList, _scrollRect, _rectFlashShopDummy,
                     _rectFlashShop, _rectDecoratShop, _imageDecoratShop, _txtDecoratShop, Text_EventPoint);
-        ORVALE_OPTIONAL_REFS(refs, _banner, _botBannerBoard, _maskCalendar, _textTimer, _topValueBoardPoint, _goFlashShop, _tweenGroupFlashShopTop,
-                             _midCalendarObj, _tweenDecoratShop, _currentSelectSlider, Btn_InfoSummer,
-                             Btn_HideFlashShop, Btn_HideDecoratShop);
+        ORVALE_OPTIONAL_REFS(refs, _banner, _botBannerBoard, _maskCalendar, _textTimer, _topValueBoardPoint,
+                             _goFlashShop, _tweenGroupFlashShopTop, _midCalendarObj, _tweenDecoratShop,
+                             _currentSelectSlider, Btn_InfoSummer, Btn_HideFlashShop, Btn_HideDecoratShop);
     }
 
     void OnStartShow() override {

@@ -36,9 +36,7 @@ std::optional<std::pair<int, bool>> NextToCollect(const std::string& key, int ex
 /// One reward of a mini pass row: a tap claims it, or shakes it and says what it waits for.
 class MiniPassRewardView final : public PassCompactRewardView, public LobbyEventPassStepsOf {
 public:
-    void SetData(const std::string& dataKey, int step, bool isVip) {
-        Show(StepsOf(dataKey), step, isVip);
-    }
+    void SetData(const std::string& dataKey, int step, bool isVip) { Show(StepsOf(dataKey), step, isVip); }
 };
 
 /// One row of the mini pass: the free and the VIP reward of the step at its `index`.
