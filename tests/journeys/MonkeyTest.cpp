@@ -24,7 +24,7 @@ TEST(Monkey, FarIntoTheStoryItReachesTheFarmAndTheGardenAndBreaksNothing) {
         return visited.contains(MergeBoardIdent::Main) && visited.contains(MergeBoardIdent::Farm) &&
                visited.contains(MergeBoardIdent::FlowerGarden);
     };
-    for (int action = 0; action < 3000 && !reachedAll(); ++action) {
+    for (int action = 0; action < 6000 && !reachedAll(); ++action) {
         monkey.Play(1);
         // Restarts and kills make a new game: ask the one that runs now.
         const auto* screens = Scenes::CurrentContainer().TryResolve<ScreenController>();

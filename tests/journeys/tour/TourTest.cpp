@@ -17,6 +17,7 @@
 #include "game/city/MapDataLocal.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserProfileSaveServerController.h"
+#include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/local_event/EventDataLocal.h"
@@ -126,6 +127,11 @@ void InChristmas(UserData& save) {
 void InSummer(UserData& save) {
     save.FirstAccessDate = DateTime::Now().AddDays(-30);
     save.Quest->Completed.Add(11000);
+}
+/// Summer, with the summer's first decoration bought: its pearl pack is on the calendar's banner.
+void InSummerWithTheTeapot(UserData& save) {
+    InSummer(save);
+    save.LobbyObjectData->AddObject("Spring_0_Fountain_Teapot_Summer");
 }
 /// The market's first quest starts Spring, and the flower fair's Easter: the seasons with a pass.
 void InSpring(UserData& save) {
@@ -407,6 +413,7 @@ const Stop Stops[] = {
     {"ViewSummerBooster", "show SummerBooster"},
     {"ViewTutorialSummerBooster", "show SummerBooster; tap ViewSummerBooster/info"},
     {"ViewSummerCalendar", "settle; tap summerCalendarButton; wait 1; tap summerTile0/btnTouch; wait 1", InSummer},
+    {"ViewSummerPack", "settle; tap summerCalendarButton; wait 1; tap summerBannerPage; wait 1", InSummerWithTheTeapot},
     {"ViewSpringCalendar", "settle; tap springCalendarButton; wait 1; tap summerFlashTile/btnTouch; wait 1", InSpring},
     {"ViewChristmasBooster", "show ChristmasBooster"},
     {"ViewHalloweenBooster", "show HalloweenBooster"},
