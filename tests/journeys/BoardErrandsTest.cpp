@@ -146,6 +146,16 @@ TEST_F(EventErrand, TheBotServesTheGrovesCustomerFromItsOwnBoard) {
     EXPECT_GT(Event().Exp.Value(), 0);
 }
 
+// The grove's slices are made on its own starting board: from its lemon, and from what its tree gives, which uncovers
+// the slices beside it.
+TEST_F(EventErrand, TheBotMakesTheFirstCustomersOrderOnTheGrovesStartingBoard) {
+    Hold("Lemon", 100000, 70);
+    save->EventDataLocal->Quest->Opened.Add(100000);
+    save->Energy = 200;
+    PlayOneQuest(game, save);
+    EXPECT_TRUE(Event().Quest->Completed.Contains(100000)) << "the first customer was served";
+}
+
 TEST_F(EventErrand, TheBotCollectsTheGroveAtTheEndOfItsTimeAndReportsIt) {
     Hold("Lemon", 100000, -1).Exp = 60;
     const int diamonds = save->Jewel.Value();

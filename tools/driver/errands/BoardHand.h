@@ -19,7 +19,8 @@ bool IsOn(Autoplayer& player, MergeBoardIdent board);
 QuestNeeds Needs(int id, const std::vector<std::pair<ItemType, int>>& items);
 
 /// One sensible move on the open board towards the tasks, the most pressing first. False when only waiting helps.
-bool Move(Autoplayer& player, const std::vector<QuestNeeds>& tasks, bool mayProduce);
+/// Exploring, a board with nothing better to do taps a generator for whatever it gives.
+bool Move(Autoplayer& player, const std::vector<QuestNeeds>& tasks, bool mayProduce, bool explore = false);
 
 /// Energy that a side errand leaves for the story.
 constexpr int StoryEnergy = 20;

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "driver/errands/BoardHand.h"
 #include "engine/base/Format.h"
 #include "game/board/design/DataItem.h"
@@ -89,7 +91,7 @@ public:
             _moves = 0;
             return true;
         }
-        if (_moves < MovesAVisit && BoardHand::Move(player, Tasks(player), true)) {
+        if (_moves < MovesAVisit && BoardHand::Move(player, Tasks(player), true, true)) {
             ++_moves;
             return true;
         }
@@ -107,8 +109,19 @@ protected:
         return Format("level {0}", player.User().EventDataLocal->Level.Value());
     }
 
+    /// A customer or request is handed over once: its hand-over takes a moment, and a tap meanwhile does nothing.
+    bool IsFirstHandOver(const std::string& what) {
+        constexpr int Seconds = 10;
+        const DateTime now = AppUtils::GetGameTime();
+        const auto last = _handedOver.find(what);
+        if (last != _handedOver.end() && now < last->second.AddSeconds(Seconds)) return false;
+        _handedOver[what] = now;
+        return true;
+    }
+
     const Event& _event;
     int _served = 0;
+    std::map<std::string, DateTime> _handedOver;
 
 private:
     /// The quest that would open the event, if the player should complete it now.
@@ -221,6 +234,8 @@ private:
         const auto* orders = EventQuestController::Instance ? EventQuestController::Instance->QuestOpened() : nullptr;
         for (const int id : orders ? orders->Items() : std::vector<int>()) {
             if (!EventQuestController::Instance->IsQuestComplete(id)) continue;
+            const std::string customer = Format("lemonCustomer_{0}/lemonCustomerButton", id);
+            if (!player.Game().Shown(customer) || !IsFirstHandOver(customer)) continue;
             if (!player.Tap(Format("lemonCustomer_{0}/lemonCustomerButton", id), 1.5f)) continue;
             ++_served;
             player.Progressed();
@@ -258,6 +273,7 @@ private:
                                  ? EventCityBoardQuestController::Instance->Quest().Value()
                                  : nullptr;
         if (request && EventCityBoardQuestController::Instance->HasAllNeeds(*request) &&
+            player.Game().Shown("dialogueCustomerButton") && IsFirstHandOver(request->Key) &&
             player.Tap("dialogueCustomerButton", 3)) {
             ++_served;
             player.Progressed();
@@ -268,6 +284,8 @@ private:
         const bool waitsForItems = place && place->IsQuest() && !chain->IsCompletableQuest(place);
         if (waitsForItems || AppUtils::GetGameTime() < _nextReading) return false;
         if (!player.Tap(Format("eventDialogueButton{0}", _event.key), 1.5f)) return false;
+        // Should the story not open, the board is played meanwhile.
+        _nextReading = AppUtils::GetGameTime().AddSeconds(30);
         _reading = true;
         _readFrom = player.User().EventDataLocal->DialogueQuestID.Value();
         _stillFor = 0;
