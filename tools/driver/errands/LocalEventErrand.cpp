@@ -67,6 +67,7 @@ public:
             game.Pass(1);
             NoteDetail(player);
             if (!player.Tap(std::string(view) + "/" + button, 1.5f)) return false;
+            if (game.Shown(view)) return true;
             if (std::string_view(button) == "btnGetReward" || std::string_view(button) == "buttonGet")
                 Ended(player, view);
             player.Progressed();
@@ -300,20 +301,22 @@ private:
             _reading = false;
             return false;
         }
-        if (Puzzle(player)) return true;
-        for (const char* answer : {"dialogueAnswer0", "dialogueCompleteButton"}) {
-            if (player.Tap(answer, 2)) {
-                _stillFor = 0;
-                _served += std::string_view(answer) == "dialogueCompleteButton";
-                player.Progressed();
-                return true;
-            }
-        }
         const int place = player.User().EventDataLocal->DialogueQuestID.Value();
         if (place != _readFrom) {
             _readFrom = place;
             _stillFor = 0;
             player.Progressed();
+        }
+        if (Puzzle(player)) return true;
+        // An answer or a hand-over that does not take is tried a few times, and then left to the board.
+        constexpr int MostTries = 6;
+        for (const char* answer : {"dialogueAnswer0", "dialogueCompleteButton"}) {
+            if (_stillFor < MostTries && player.Tap(answer, 2)) {
+                ++_stillFor;
+                const bool handsOver = std::string_view(answer) == "dialogueCompleteButton";
+                if (handsOver && IsFirstHandOver(Format("place{0}", place))) ++_served;
+                return true;
+            }
         }
         // Lines pass one a second; a place that holds still for longer waits for the board.
         constexpr int StillTurns = 4;
@@ -340,18 +343,19 @@ private:
         Driver& game = player.Game();
         if (!game.Shown("fortressPuzzle")) return false;
         if (player.Tap("fortressPuzzleDone", 1)) return true;
+        // The pieces handed in have a moment to fly in first.
+        constexpr int FlyingTurns = 2, LongestLook = 10;
+        const bool landed = ++_puzzleTurns > FlyingTurns;
         const EventDataLocal& run = *player.User().EventDataLocal;
         bool whole = true;
         for (int number = 1; number <= PuzzlePieces; ++number) {
             const std::string piece = Format("baolei_zhenxiang_{0:D2}", number);
             whole = whole && run.CheckCustomKeyValue(piece, 1);
-            if (run.CheckCustomKeyValue(piece, 0) && game.Shown("puzzlePiece_" + piece) && ++_puzzleTurns > 2) {
-                player.Tap("puzzlePiece_" + piece, 1.5f);
+            if (landed && _puzzleTurns <= LongestLook && run.CheckCustomKeyValue(piece, 0) &&
+                player.Tap("puzzlePiece_" + piece, 1.5f))
                 return true;
-            }
         }
-        constexpr int LongestLook = 8;
-        if ((whole || ++_puzzleTurns > LongestLook) && player.Tap("fortressPuzzleClose", 2)) {
+        if ((whole || _puzzleTurns > LongestLook) && player.Tap("fortressPuzzleClose", 2)) {
             _puzzleTurns = 0;
             return true;
         }
