@@ -174,8 +174,21 @@ bool Autoplayer::CompleteQuest() {
     const QuestDesign& quest = *QuestData::GetData(*ready);
     if (!Tap(IsOnBoard() ? "boardQuestButton" : "questButton")) _game.Pass(1);
     const std::string row = Format("quest{0}/buttonView", quest.Id);
+    const std::string locked = "locked" + quest.AreaGroupKey + "/buttonLocked";
     if (!_game.Shown(row)) Tap("group" + quest.AreaGroupKey + "/buttonExpand");
-    if (!Tap(row) && !Tap("locked" + quest.AreaGroupKey + "/buttonLocked")) return true;
+    // A group far down the list, such as a level goal's, is drawn only once the list is scrolled to it.
+    constexpr int MostSwipes = 6;
+    for (int swipe = 0; swipe < MostSwipes && !_game.Shown(row) && !_game.Shown(locked); ++swipe) {
+        const Ref<Node> list = Targets::Find("ViewQuest/questWell");
+        if (!list) break;
+        const Rect area = Targets::ScreenRect(*list);
+        const Vec2 low = Canvas::ToWindow({area.Center().x, area.min.y + area.Size().y * 0.2f});
+        const Vec2 high = Canvas::ToWindow({area.Center().x, area.min.y + area.Size().y * 0.8f});
+        _game.Drag(low, high);
+        ++_touches;
+        _game.Pass(0.5f);
+    }
+    if (!Tap(row) && !Tap(locked)) return true;
     constexpr int Glances = 12;
     for (int glance = 0; glance < Glances && !_game.Shown("buttonComplete"); ++glance) _game.Pass(0.5f);
     _game.Pass(0.5f);
