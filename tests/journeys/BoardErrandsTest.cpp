@@ -1,0 +1,208 @@
+#include "driver/Autoplayer.h"
+#include "engine/base/Format.h"
+#include "game/board/design/DataItem.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
+#include "game/data/UserData.h"
+#include "game/farm_garden/FarmBoardQuestLocal.h"
+#include "game/farm_garden/FarmLocal.h"
+#include "game/farm_garden/quest_board/QuestBoardKind.h"
+#include "game/foundation/Define.h"
+#include "game/local_event/EventDataLocal.h"
+#include "game/quests/QuestData.h"
+#include "game/quests/QuestDesign.h"
+#include "game/quests/QuestLocal.h"
+#include "support/Testing.h"
+
+#include <string>
+
+namespace orvale {
+namespace {
+
+/// Puts items of the type into the free cells of a board that the player can see.
+void Put(MergeBoardLocal& board, ItemType type, int count) {
+    for (int y = 0; y < Define::BoardRow - 1 && count > 0; ++y) {
+        for (int x = 0; x < Define::BoardCol && count > 0; ++x) {
+            ItemLocalPtr& item = board.BoardItems(x, y);
+            if (item) continue;
+            item = MergeItemLocalFactory::CreateDefault(type);
+            --count;
+        }
+    }
+}
+
+/// Makes the open story quests ready, so that the bot's turn of the story ends with one of them: the errands that
+/// are due come first.
+void ReadyTheStory(UserData& save) {
+    for (const int id : save.Quest->Opened) {
+        const QuestDesign* quest = QuestData::GetData(id);
+        if (!quest || quest->Type != "Main") continue;
+        for (const QuestItemData& need : QuestNeeds(*quest)) {
+            if (need.IsItem()) Put(*save.GetBoard(MergeBoardIdent::Main), need.item, need.count);
+            else if (need.currency == Currencies::Coin) save.Gold = need.count;
+        }
+    }
+}
+
+/// Plays the story's next quest, and what is due beside it. The ledger of what the errands met and finished.
+std::string PlayOneQuest(Driver& game, const std::shared_ptr<UserData>& save) {
+    game.StartOn(*save);
+    // Into the live record: the board is laid out when the game first opens it.
+    ReadyTheStory(game.Get<UserData>());
+    Autoplayer player(game);
+    player.Play(1);
+    return player.Ledger();
+}
+
+/// What tells the farm's errand from the garden's.
+struct Side {
+    const char* name;
+    MergeBoardIdent board;
+    const QuestBoardKind* kind;
+    ItemType first, second;
+    /// What the order board's slots are made to ask for, and the row that does.
+    ItemType ordered;
+    int order;
+};
+
+const Side Farm{"Farm",
+                MergeBoardIdent::Farm,
+                &QuestBoardKind::Farm,
+                ItemType::zuowu_shui_03,
+                ItemType::zuowu_fangchong_02,
+                ItemType::zuowu_tudou_01,
+                1001};
+const Side Garden{"Garden",
+                  MergeBoardIdent::FlowerGarden,
+                  &QuestBoardKind::Flower,
+                  ItemType::hua_shui_03,
+                  ItemType::hua_turang_02,
+                  ItemType::hua_baihe_01,
+                  2001};
+
+struct SideBoardErrand : testing::TestWithParam<Side> {
+    FarmFactoryLocal& Workshop(UserData& user) const {
+        return *(GetParam().board == MergeBoardIdent::Farm ? user.FarmLocal->Factories
+                                                           : user.FlowerGardenLocal->Factories)
+                    .at(0);
+    }
+    int Delivered(UserData& user) const {
+        const auto& slots = GetParam().kind->Record(user).Opened;
+        return static_cast<int>(std::ranges::count_if(slots, [](const auto& slot) { return slot->IsComplete; }));
+    }
+
+    Driver game;
+    std::shared_ptr<UserData> save = Saves::After(150);
+};
+
+INSTANTIATE_TEST_SUITE_P(Sides, SideBoardErrand, testing::Values(Farm, Garden),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The first workshop has two products waiting, and then asks for its first pair, which the board holds; every order
+// asks for what the board holds eight of.
+TEST_P(SideBoardErrand, TheBotCollectsHandsInAndDeliversOnTheSideBoardAndGoesOnWithTheStory) {
+    const Side& side = GetParam();
+    MergeBoardLocal& board = *save->GetBoard(side.board);
+    for (ItemLocalPtr& cell : board.BoardItems) cell = nullptr;
+    Put(board, side.first, 1);
+    Put(board, side.second, 1);
+    Put(board, side.ordered, 8);
+    Workshop(*save).ProductAmount = 2;
+    for (int index = 0; index < 9; ++index) side.kind->Record(*save).SetOpenedQuest(index, side.order);
+    const int story = static_cast<int>(save->Quest->Completed.Count());
+
+    const std::string ledger = PlayOneQuest(game, save);
+    UserData& user = game.Get<UserData>();
+    EXPECT_GT(static_cast<int>(user.Quest->Completed.Count()), story) << "the story went on";
+    EXPECT_GE(Delivered(user), 1);
+    EXPECT_NE(Workshop(user).Start.Value(), DateTime::MinValue()) << "the first pair was handed in";
+    EXPECT_NE(ledger.find(std::string("finished ") + side.name), std::string::npos) << ledger;
+}
+
+/// A player well into the town who holds a local event.
+struct EventErrand : testing::Test {
+    EventDataLocal& Hold(const char* key, int opener, int hoursLeft) {
+        EventDataLocal& event = *save->EventDataLocal;
+        event.EventKey = std::string(key);
+        event.OpenTime = DateTime::Now().AddHours(-10);
+        event.EndTime = DateTime::Now().AddHours(hoursLeft);
+        event.ProgressQuestID = opener;
+        save->Quest->Opened.Remove(opener);
+        save->Quest->Completed.Add(opener);
+        return event;
+    }
+    EventDataLocal& Event() { return *game.Get<UserData>().EventDataLocal; }
+
+    Driver game;
+    std::shared_ptr<UserData> save = Saves::After(75);
+};
+
+TEST_F(EventErrand, TheBotServesTheGrovesCustomerFromItsOwnBoard) {
+    Hold("Lemon", 100000, 40);
+    save->EventDataLocal->Quest->Opened.Add(100000);
+    Put(*save->GetBoard(MergeBoardIdent::LemonTree), DataItem::FindByName("ningmengrou_02")->ItemType(), 2);
+    PlayOneQuest(game, save);
+    EXPECT_TRUE(Event().Quest->Completed.Contains(100000)) << "the first customer was served";
+    EXPECT_GT(Event().Exp.Value(), 0);
+}
+
+// The grove's slices are made on its own starting board: from its lemon, and from what its tree gives, which uncovers
+// the slices beside it.
+TEST_F(EventErrand, TheBotMakesTheFirstCustomersOrderOnTheGrovesStartingBoard) {
+    Hold("Lemon", 100000, 70);
+    save->EventDataLocal->Quest->Opened.Add(100000);
+    save->Energy = 200;
+    PlayOneQuest(game, save);
+    EXPECT_TRUE(Event().Quest->Completed.Contains(100000)) << "the first customer was served";
+}
+
+TEST_F(EventErrand, TheBotCollectsTheGroveAtTheEndOfItsTimeAndReportsIt) {
+    Hold("Lemon", 100000, -1).Exp = 60;
+    const int diamonds = save->Jewel.Value();
+    const std::string ledger = PlayOneQuest(game, save);
+    EXPECT_TRUE(Event().EventKey.Value().empty());
+    EXPECT_EQ(game.Get<UserData>().Jewel.Value(), diamonds + 3) << "levels 1 to 3";
+    EXPECT_NE(ledger.find("finished Lemon event"), std::string::npos) << ledger;
+}
+
+TEST_F(EventErrand, TheBotHandsTheCityMansFirstRequestOverAndReadsOnToTheNext) {
+    Hold("CityMan", 23999, 40).DialogueQuestID = 80;
+    Put(*save->GetBoard(MergeBoardIdent::CityMan), ItemType::chengshi_nanxie_02, 1);
+    Put(*save->GetBoard(MergeBoardIdent::CityMan), ItemType::chengshi_xin_02, 1);
+    PlayOneQuest(game, save);
+    EXPECT_GT(Event().DialogueQuestID.Value(), 100) << "past the request and the lines after it";
+}
+
+TEST_F(EventErrand, TheBotAnswersTheCityMansChoice) {
+    Hold("CityMan", 23999, 40).DialogueQuestID = 100;
+    PlayOneQuest(game, save);
+    EXPECT_FALSE(Event().DialogueSelectionPassed.empty()) << "a choice was made";
+    EXPECT_GE(Event().DialogueQuestID.Value(), 120);
+}
+
+// The rest of the story is lines, up to its end and its prize.
+TEST_F(EventErrand, TheBotLaysTheFortresssLastPieceAndReadsTheStoryToItsPrize) {
+    EventDataLocal& event = Hold("Fortress", 67999, 40);
+    event.DialogueQuestID = 340;
+    for (int number = 1; number <= 12; ++number)
+        event.CustomKeyList.Set(Format("baolei_zhenxiang_{0:D2}", number), number <= 3 ? 1 : 0);
+    const std::string ledger = PlayOneQuest(game, save);
+    EXPECT_FALSE(Event().CheckEventKey("Fortress"));
+    EXPECT_EQ(Event().GetReachMaxLevel("Fortress"), 5);
+    EXPECT_NE(ledger.find("finished Fortress event"), std::string::npos) << ledger;
+}
+
+TEST_F(EventErrand, TheBotTakesAStorysPrizeAndReportsTheEventFinished) {
+    EventDataLocal& event = Hold("CityMan", 23999, 20);
+    event.Exp = 1000;
+    event.Level = 5;
+    const int diamonds = save->Jewel.Value();
+    const std::string ledger = PlayOneQuest(game, save);
+    EXPECT_FALSE(Event().CheckEventKey("CityMan"));
+    EXPECT_EQ(Event().GetReachMaxLevel("CityMan"), 5);
+    EXPECT_EQ(game.Get<UserData>().Jewel.Value(), diamonds + 30);
+    EXPECT_NE(ledger.find("finished CityMan event"), std::string::npos) << ledger;
+}
+
+}  // namespace
+}  // namespace orvale
