@@ -160,7 +160,11 @@ void ResidentGuilds::Round(std::string_view groupId, int64_t round) {
     };
 
     if (random.NextDouble() < 0.5) {
-        write(anyone(), Message("CHAT_MESSAGE", Lines[random.Range(0, std::size(Lines))], random.Range(0, 11)));
+        const std::string resident = anyone();
+        // Each speaks with the picture that their profile shows.
+        const Json user = _database.Row("SELECT metadata FROM users WHERE id = ?", {resident});
+        const int picture = Json::Parse(user["metadata"].StringOr("{}"))["Profile_Image"].IntOr();
+        write(resident, Message("CHAT_MESSAGE", Lines[random.Range(0, std::size(Lines))], picture));
     }
     // A player's open energy request gets one resident's help a round.
     for (const Json& request :

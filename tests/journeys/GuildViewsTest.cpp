@@ -287,6 +287,53 @@ TEST_F(GuildScreensJourney, AnEditIsCheckedForBannedWordsAndOnlyASavedOneChanges
     EXPECT_EQ(guilds.guildInfoData.guild->Comment, "Good folk");
 }
 
+TEST_F(GuildScreensJourney, ATownsfolksRequestReachesTheOpenChatAndTheLeaderHandsTheGuildToThem) {
+    StartAt(6, "Ada");
+    Tap("guildButton");
+    Tap("uiGuildCreate/guildType/toRight");
+    TypeInto("inputField_GuildName", "Pier Crew");
+    Tap("btn_GuildCreate");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("chatPage/btnChat"));
+
+    // A day on, a line of the player's lets the town act: a newcomer asks, and the open chat shows it at once.
+    Calendar::Jump(TimeSpan::FromHours(25));
+    Tap("chatPage/btnChat");
+    game.Type("anyone about?");
+    game.Type("\n");
+    game.Wait(2);
+    std::string request;
+    for (int row = 0; row < 6 && request.empty(); ++row) {
+        const std::string cell = Format("GuildItemView_Chat_{0}", row);
+        if (game.Shown(cell + "/btnYes")) request = cell;
+    }
+    ASSERT_FALSE(request.empty());
+    const std::string newcomer = game.Text(request + "/txtSender");
+    Tap(request + "/btnYes");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown(request + "/btnYes"));
+    BackToTown();
+    Tap("guildButton");
+    Tap("goPanelGuild/secondTab");
+    EXPECT_EQ(game.Text("txt_GuildMember"), "2/30");
+    ASSERT_EQ(game.Text("uiGuildMemberList/GuildItemView_1/txtName"), newcomer);
+
+    // The newcomer becomes sub-leader, and leads once the player has left.
+    Tap("uiGuildMemberList/GuildItemView_1");
+    Tap("uiGuildMemberList/GuildItemView_1/btn_SubLeader");
+    Tap("ViewGuildSubLeader/btn_ReqSubLeader");
+    game.Wait(1);
+    Tap("goPanelGuild/secondTab");
+    Tap("btn_GuildExit");
+    Tap("ViewGuildLeave/btn_GuildLeave");
+    game.Wait(2);
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+    BackToTown();
+    SearchAndOpen("Pier");
+    EXPECT_EQ(game.Text("ViewGuildInfo/uiGuildMemberList/GuildItemView_0/txtName"), newcomer);
+    EXPECT_TRUE(game.Shown("ViewGuildInfo/uiGuildMemberList/GuildItemView_0/leaderBadge"));
+}
+
 /// A package line of another member's, whose claim has come back from the server.
 std::shared_ptr<GuildChatPackageData> ClaimedPackage(std::string key, std::string dataKey) {
     auto package = std::make_shared<GuildChatPackageData>();
