@@ -1,7 +1,9 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "engine/scene/Canvas.h"
 #include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/friends/views/GuideUI.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
@@ -88,6 +90,24 @@ TEST_F(GuildScreensJourney, TheGuildWaitsForLevelSixAndThenForANickname) {
     EXPECT_FALSE(UIViewController::CheckView("Guild"));
     // A new player's first visit opens on the Create tab.
     EXPECT_EQ(Save().Guild->CurrentTutorialIndex.Value(), 0);
+}
+
+TEST_F(GuildScreensJourney, TheGuildsHintWaitsForTheTownsOtherHintAndNeverStandsBesideIt) {
+    StartAt(8, "Ada");
+    const auto shownHints = [] { return Canvas::Root()->GetComponentsInChildren<GuideUI>(false); };
+    for (int second = 0; second < 4; ++second) {
+        game.Wait(1);
+        EXPECT_LE(shownHints().size(), 1u) << "after " << second + 1 << " s";
+    }
+    ASSERT_EQ(shownHints().size(), 1u);
+    EXPECT_FALSE(game.Shown("guildButton/tutorialGuild"));
+
+    // Once the friends' hint has been followed, the guild's takes its turn.
+    Tap("friendsButton");
+    game.Back();
+    game.Wait(2);
+    EXPECT_TRUE(game.Shown("guildButton/tutorialGuild"));
+    EXPECT_EQ(shownHints().size(), 1u);
 }
 
 TEST_F(GuildScreensJourney, FoundingChecksTheNameAndThePriceAndChargesOnlyAGuildThatExists) {
