@@ -1,5 +1,8 @@
+#include "engine/base/Calendar.h"
+#include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "game/data/UserData.h"
+#include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildIdController.h"
@@ -165,6 +168,83 @@ TEST_F(GuildTwoGames, TheLeaderHandsOverToTheSubLeaderAndLeaversAndTheKickedWait
     BackToTown();
     Search("Harbour");
     EXPECT_FALSE(game.Shown("uiViewGuildSearchList/GuildItemView_0"));
+}
+
+/// Two members of one guild on a Friday, when the guild shop is open: Bramble buys a pack for the guild on their
+/// game, and Ada claims her share here.
+struct GuildPackTwoGames : testing::Test {
+    static inline const DateTime Friday{2027, 1, 1, 12, 0, 0};
+
+    GuildPackTwoGames() { Calendar::UseVirtual(Friday); }
+
+    void Tap(std::string_view target) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+    /// The chat row of the package, whatever its place.
+    std::string PackageRow() {
+        for (int row = 0; row < 8; ++row) {
+            const std::string cell = Format("GuildItemView_Chat_{0}", row);
+            if (game.Shown(cell + "/txtInfinityTime")) return cell;
+        }
+        return "";
+    }
+    double Minutes() { return game.Get<EnergyController>().GetLefthuoli_wuqiongTime().TotalMinutes(); }
+
+    ServerProcess server{"--now " + Friday.ToString("yyyy-MM-ddTHH:mm:ss")};
+    Driver game;
+    SecondGame bramble{Paths::Data("bramble")};
+};
+
+TEST_F(GuildPackTwoGames, AnotherMemberClaimsTheBuyersPackOnceAlsoAfterARestart) {
+    auto save = Saves::After(80);
+    save->Level = 8;
+    save->ProfileData->NickName = "Ada";
+    save->Jewel = 100;
+    game.StartOn(*save);
+    Tap("guildButton");
+    game.Tap("inputField_GuildName");
+    game.Type("Pier Lanterns");
+    game.Type("\n");
+    Tap("btn_GuildCreate");
+    game.Wait(1);
+    ASSERT_FALSE(GuildIdController::Instance().Id.empty());
+    for (int i = 0; i < 6 && !game.Get<UIViewController>().IsEmpty(); ++i) {
+        game.Back();
+        game.Wait(0.5f);
+    }
+
+    // Bramble joins and buys the first pack, the store saying yes.
+    Files::Write(Paths::Data("bramble/settings.json"), R"({"storeOutcome": "approve"})");
+    bramble.Play(Named("Bramble") + SearchScript("Pier") +
+                 "tap ViewGuildInfo/btn_GuildJoin\nwait 1\ntap ViewGuildJoinCheck/btn_GuildJoin\nwait 2\n"
+                 "until goPanelGuild\nsettle\ntap guildShopButton\nwait 1\ntap card1/buy\nwait 3\nsettle\n");
+
+    // Ada's chat offers the pack's unlimited energy, once.
+    Tap("guildButton");
+    game.Wait(1);
+    const std::string row = PackageRow();
+    ASSERT_FALSE(row.empty());
+    ASSERT_TRUE(game.Shown(row + "/goRecieve"));
+    const double before = Minutes();
+    Tap(row + "/btnRecieve");
+    game.Wait(2);
+    const double claimed = Minutes();
+    EXPECT_NEAR(claimed - before, 30, 1);
+    EXPECT_FALSE(game.Shown(row + "/goRecieve"));
+    game.Tap(row + "/btnRecieve");
+    game.Wait(1);
+    EXPECT_NEAR(Minutes(), claimed, 1);
+
+    // After a restart the claimed line stays claimed.
+    game.Restart();
+    game.Settle();
+    Tap("guildButton");
+    game.Wait(2);
+    const std::string again = PackageRow();
+    ASSERT_FALSE(again.empty());
+    EXPECT_FALSE(game.Shown(again + "/goRecieve"));
+    EXPECT_LE(Minutes(), claimed + 0.5);
 }
 
 }  // namespace
