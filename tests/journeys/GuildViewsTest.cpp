@@ -5,8 +5,10 @@
 #include "game/foundation/AppUtils.h"
 #include "game/friends/views/GuideUI.h"
 #include "game/guild/GuildController.h"
+#include "game/guild/GuildHelpListController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
+#include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
@@ -265,20 +267,47 @@ TEST_F(GuildScreensJourney, AGuildPackBoughtIsPostedToTheChatAndTheBuyerCannotCl
     }
 }
 
-TEST_F(GuildScreensJourney, AlonePlayerSeesAResidentGuildTalkOverTheDay) {
-    StartAt(6, "Ada");
+TEST_F(GuildScreensJourney, AlonePlayerSeesAResidentGuildTalkHelpAndFillTheBingoOverADay) {
+    // A Tuesday morning, while the week's bingo card runs.
+    Calendar::UseVirtual(DateTime(2026, 3, 3, 8, 0, 0));
+    StartAt(8, "Ada");
     JoinBySearch("Lanterns");
     ASSERT_FALSE(GuildIdController::Instance().Id.empty());
+    ASSERT_TRUE(game.Shown("chatPage/btnEnerge"));
+    Tap("chatPage/btnEnerge");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("chatPage/energeOff")) << "the request's countdown";
     const size_t before = game.Get<GuildController>().DicGuildChatList().size();
     BackToTown();
-    Calendar::Jump(TimeSpan::FromHours(3));
-    game.Wait(20);
+
+    // The player looks in now and then through the day.
+    for (int hour = 0; hour < 12; ++hour) {
+        Calendar::Jump(TimeSpan::FromHours(1));
+        Tap("guildButton");
+        game.Wait(1);
+        BackToTown();
+    }
     Tap("guildButton");
-    game.Wait(3);
-    const size_t after = game.Get<GuildController>().DicGuildChatList().size();
-    EXPECT_GT(after, before);
+    game.Wait(2);
+    const auto& chat = game.Get<GuildController>().DicGuildChatList();
+    EXPECT_GT(chat.size(), before + 5);
+    const auto lines = std::ranges::count_if(chat, [](const auto& entry) {
+        const auto line = std::dynamic_pointer_cast<GuildChatData>(entry.second);
+        return line && line->Type == ChatType::Left;
+    });
+    EXPECT_GT(lines, 3) << "the townsfolk talk";
     // The newest lines are in view.
-    EXPECT_TRUE(game.Shown(Format("GuildItemView_Chat_{0}", after - 1)));
+    EXPECT_TRUE(game.Shown(Format("GuildItemView_Chat_{0}", chat.size() - 1)));
+    EXPECT_EQ(GuildHelpListController::GetHelps().size(), 5u) << "five townsfolk helped";
+    BackToTown();
+
+    // The card has filled without the player.
+    game.Until("guildBingoButton");
+    Tap("guildBingoButton");
+    game.Wait(1);
+    ASSERT_TRUE(GuildBingoPopup::BingoData);
+    EXPECT_EQ(GuildBingoPopup::BingoData->my_point, 0);
+    EXPECT_GT(GuildBingoPopup::BingoData->total_point, 0);
 }
 
 TEST_F(GuildScreensJourney, AnEditIsCheckedForBannedWordsAndOnlyASavedOneChangesTheGuild) {
