@@ -170,6 +170,35 @@ TEST_F(GuildTwoGames, TheLeaderHandsOverToTheSubLeaderAndLeaversAndTheKickedWait
     EXPECT_FALSE(game.Shown("uiViewGuildSearchList/GuildItemView_0"));
 }
 
+TEST_F(GuildTwoGames, AJoinRequestReachesTheLeadersOpenChatAtOnceAndTheAnswerLetsThemIn) {
+    StartAs("Ada");
+    Tap("uiGuildCreate/guildType/toRight");
+    game.Tap("inputField_GuildName");
+    game.Type(Guild);
+    game.Type("\n");
+    Tap("btn_GuildCreate");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("chatPage/btnChat"));
+
+    // While Ada's chat stands open, Bramble asks on their game.
+    bramble.Play(Named("Bramble") + SearchScript("Harbour") +
+                 "tap ViewGuildInfo/btn_GuildJoin\nwait 1\ntap ViewGuildJoinCheck/btn_GuildJoin\nwait 2\n");
+    game.Wait(2);
+    std::string request;
+    for (int row = 0; row < 6 && request.empty(); ++row) {
+        const std::string cell = Format("GuildItemView_Chat_{0}", row);
+        if (game.Shown(cell + "/btnYes")) request = cell;
+    }
+    ASSERT_FALSE(request.empty()) << "the request, without reopening the chat";
+    EXPECT_EQ(game.Text(request + "/txtSender"), "Bramble");
+    Tap(request + "/btnYes");
+    game.Wait(1);
+
+    bramble.Play(
+        "start\nsettle\ntap guildButton\nwait 2\nuntil goPanelGuild\ntap goPanelGuild/secondTab\nwait 1\n"
+        "expect txt_GuildMember 2/30\n");
+}
+
 /// Two members of one guild on a Friday, when the guild shop is open: Bramble buys a pack for the guild on their
 /// game, and Ada claims her share here.
 struct GuildPackTwoGames : testing::Test {
