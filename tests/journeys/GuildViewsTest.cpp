@@ -110,6 +110,11 @@ TEST_F(GuildScreensJourney, TheGuildsHintWaitsForTheTownsOtherHintAndNeverStands
     game.Wait(2);
     EXPECT_TRUE(game.Shown("guildButton/tutorialGuild"));
     EXPECT_EQ(shownHints().size(), 1u);
+
+    // Closed by the player, it stays closed.
+    Tap("guildButton/tutorialGuild/buttonHide");
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("guildButton/tutorialGuild"));
 }
 
 TEST_F(GuildScreensJourney, FoundingChecksTheNameAndThePriceAndChargesOnlyAGuildThatExists) {

@@ -44,7 +44,12 @@ void GuideGuild::Construct(UserData& userData) {
     _tutorialType = EnumFromName<TutorialType>(_tutorialTypeName).value_or(TutorialType::ClickGuildButton);
     _term = Format("GuideGuild_{0}", static_cast<int>(_tutorialType));
     if (_text) _text->SetTerm(_term);
-    if (_buttonHide) _buttonHide->OnClick().Subscribe(this, [this] { SetActive(false); });
+    // Closed by the player, a hint waits for no turn.
+    if (_buttonHide)
+        _buttonHide->OnClick().Subscribe(this, [this] {
+            _turn.Clear();
+            SetActive(false);
+        });
 }
 
 void GuideGuild::OnOff(bool onOff) {
