@@ -18,8 +18,14 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+/// C0 and DEL, and the C1 codes (U+0080 to U+009F, which UTF-8 writes as C2 80 to C2 9F).
 bool HasControlCharacter(std::string_view text) {
-    return std::ranges::any_of(text, [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) return true;
+        if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xa0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -130,6 +136,10 @@ std::string Guilds::CheckedName(const std::string& name) const {
 
 std::string Guilds::CheckedDescription(const std::string& description) const {
     if (description.size() > MaxDescriptionBytes) throw Refused("The description is too long");
+    // Line breaks are the only control characters that a description may hold.
+    std::string withoutLines = description;
+    std::erase_if(withoutLines, [](char c) { return c == '\n' || c == '\r'; });
+    if (HasControlCharacter(withoutLines)) throw Refused("The description holds a control character");
     if (_social.Filter().HasBannedWord(description)) throw Refused("The description holds a banned word");
     return description;
 }

@@ -86,14 +86,20 @@ bool IsEmoticon(std::string_view text) {
     return std::ranges::all_of(text.substr(Prefix.size()), [](unsigned char c) { return std::isdigit(c); });
 }
 
-/// Angle brackets become look-alikes, so that no screen can take a player's text for markup.
+/// Angle brackets become look-alikes, so that no screen can take a player's text for markup. Line breaks and tabs
+/// become spaces, and the other control characters (terminal escapes, C1 codes) go.
 std::string WithoutMarkup(std::string_view text) {
     std::string plain;
-    for (const char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
         if (c == '<') plain += "\u2039";
         else if (c == '>') plain += "\u203a";
         else if (c == '\n' || c == '\r' || c == '\t') plain += ' ';
-        else plain.push_back(c);
+        else if (c < 0x20 || c == 0x7f) continue;
+        else if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xa0 &&
+                 static_cast<unsigned char>(text[i + 1]) >= 0x80)
+            ++i;
+        else plain.push_back(text[i]);
     }
     return plain;
 }

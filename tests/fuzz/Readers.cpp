@@ -4,6 +4,9 @@
 #include "driver/Saves.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Design.h"
+#include "engine/base/JsonMapping.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "game/board/design/ItemDesign.h"
 #include "game/data/CryptoUtil.h"
@@ -12,12 +15,22 @@
 #include "game/data/UserProfileAssistant.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/friends/NakamaFriendApi.h"
+#include "game/guild/ChatController.h"
+#include "game/guild/ChatRecords.h"
+#include "game/guild/GuildController.h"
+#include "game/guild/NakamaGuildApi.h"
+#include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/net/CountryCodeUtils.h"
 #include "game/net/NakamaStorageApi.h"
 #include "game/net/NetWorkController.h"
+#include "game/net/UidController.h"
 #include "game/offers/DeepLinkRewardController.h"
+#include "game/profile_mail/MailBoxController.h"
+#include "game/profile_mail/MailDataLocal.h"
 #include "game/profile_mail/MailPackets.h"
+#include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestDesign.h"
+#include "game/ui/Indicator.h"
 #include "platform/AssetSystem.h"
 #include "platform/Network.h"
 #include "platform/SignIn.h"
@@ -235,6 +248,266 @@ class ReplyReader final : public Reader {
     }
 };
 
+/// The game's side of a conversation with the backend: the input is four lines, the name of one of the game's calls,
+/// a path, and the status and body that replace every reply to that path while the call runs. The HTTP API's bodies
+/// are given in the clear. Each call is made by a player who has a profile and leads a guild of two.
+class CallReader : public Reader {
+public:
+    struct Call {
+        std::string name;
+        /// None may throw, and each ends: the screens that make them have no other way out.
+        std::function<void()> make;
+    };
+
+    explicit CallReader(std::vector<Call> calls) : _calls(std::move(calls)) {
+        // The players' devices share one server.
+        Settings::Override("backendFolder", _root + "/server");
+    }
+
+protected:
+    std::string _guild, _member;
+
+    std::vector<std::string> Seeds() override {
+        std::vector<std::string> seeds;
+        for (const Call& call : _calls) {
+            Prepare();
+            Network::TamperWithReplies([&](const HttpRequest& request, HttpResponse& reply) {
+                const std::string path = Url::Parse(request.url)->Path();
+                const std::string body = IsCommand(path)
+                                             ? CryptoUtil::DecryptAes128FromBase64(reply.body, CryptoUtil::NetworkKey())
+                                             : reply.body;
+                seeds.push_back(call.name + "\n" + path + "\n" + std::to_string(reply.status) + "\n" + body);
+            });
+            call.make();
+            Network::TamperWithReplies({});
+        }
+        return seeds;
+    }
+
+    void Read(std::string_view input) override {
+        const std::string name = TakeLine(input);
+        const std::string path = TakeLine(input);
+        const int status = Strings::TryParseInt(TakeLine(input)).value_or(200);
+        const auto call = std::ranges::find(_calls, name, &Call::name);
+        if (call == _calls.end()) return;
+        Prepare();
+        std::string body(input);
+        if (IsCommand(path)) body = CryptoUtil::EncryptAes128ToBase64(body, CryptoUtil::NetworkKey()).value();
+        Network::TamperWithReplies([&](const HttpRequest& request, HttpResponse& reply) {
+            if (Url::Parse(request.url)->Path() == path) reply = {status, body};
+        });
+        const Finally untampered{[] { Network::TamperWithReplies({}); }};
+        call->make();
+    }
+
+private:
+    static bool IsCommand(const std::string& path) { return path.starts_with("/api/"); }
+
+    /// A damaged reply may leave the session or the guild behind; each call starts from a sound one.
+    void Prepare() {
+        NakamaSessionApi& session = NakamaSessionApi::Instance();
+        if (!_member.empty() && !_guild.empty() && session.Session()) return;
+        ResetEngine();
+        Paths::SetData(_root + "/second");
+        _member = SignInWithProfile("Bea Marsh");
+        ResetEngine();
+        Paths::SetData(_root + "/first");
+        SignInWithProfile("Ada Reed");
+        if (_guild.empty()) {
+            const auto created = Finish(NakamaGuildApi::Instance().CreateGuildAsync({"Reed Club", "hi", true, {}}));
+            Require(created && !created->guild_id.empty(), "a guild can be founded");
+            _guild = created->guild_id;
+        }
+    }
+
+    static std::string SignInWithProfile(const std::string& name) {
+        NakamaSessionApi& session = NakamaSessionApi::Instance();
+        Require(Finish(session.Authenticate()), "a player can sign in");
+        Finish(NakamaFriendApi::Instance().CreateProfile(name, 3, ""));
+        UidController::Instance().SetId(session.Session()->UserId);
+        return session.Session()->UserId;
+    }
+
+    std::vector<Call> _calls;
+    std::string _root = Paths::Data();
+};
+
+/// Guild replies: listings, a guild's page, joins, kicks and the guild's notifications.
+class GuildReader final : public CallReader {
+public:
+    GuildReader()
+        : CallReader({
+              {"list", [] { Finish(Api().ListGuildAsync(30)); }},
+              {"search", [] { Finish(Api().SearchGuildAsync("Reed", 30)); }},
+              {"mine", [] { Finish(Api().ListUserGroupsAsync(UidController::Instance().Id())); }},
+              {"info", [this] { Finish(Api().GuildInfoAsync({_guild})); }},
+              {"notifications", [] { Finish(Api().GetGuildNotifications()); }},
+              {"join", [this] { Finish(Api().JoinGuildAsync(_guild)); }},
+              {"modify",
+               [this] { Finish(Api().ModifyGuildAsync(_guild, "by the lake", GuildType::Type_Public, 1, 2)); }},
+              {"promote", [this] { Finish(Api().GuildSetUserCoLeaderAsync(_guild, _member)); }},
+              {"kick", [this] { Finish(Api().GuildKickUserAsync(_guild, _member)); }},
+              {"create", [] { Finish(Api().CreateGuildAsync({"Second Club", "", false, {}})); }},
+          }) {}
+
+private:
+    static NakamaGuildApi& Api() { return NakamaGuildApi::Instance(); }
+};
+
+/// Friend replies: the lists, suggestions, presents and visits.
+class FriendReader final : public CallReader {
+public:
+    FriendReader()
+        : CallReader({
+              {"friends", [] { Finish(Api().GetFriends()); }},
+              {"notifications", [] { Finish(Api().GetNotifications(10, "")); }},
+              {"suggestions", [] { Finish(Api().FindSuggestions("Bea")); }},
+              {"users", [this] { Finish(Api().GetUsers({_member, "nobody"})); }},
+              {"add", [this] { Finish(Api().AddFriend(_member)); }},
+              {"gift", [this] { Finish(Api().SendGift(_member, "Present")); }},
+              {"visit", [this] { Finish(Api().VisitFriend(_member)); }},
+              {"name", [] { Finish(Api().CheckUserName("Ada Reed")); }},
+              {"metadata",
+               [] {
+                   // The one call that lets a bad reply through, to the friends' sign-in, which refuses it.
+                   try {
+                       Finish(Api().GetMetadata());
+                   } catch (const std::runtime_error&) {
+                   }
+               }},
+          }) {}
+
+private:
+    static NakamaFriendApi& Api() { return NakamaFriendApi::Instance(); }
+};
+
+/// Bingo replies: the card, a delivery and a line's reward. Each reply's card becomes the card shown.
+class BingoReader final : public CallReader {
+public:
+    BingoReader()
+        : CallReader({
+              {"card", [this] { Finish(GuildBingoPopup::PostGuildBingoInfo(_scope)); }},
+              {"deliver", [this] { Finish(GuildBingoPopup::PostGuildBingoSubmit(_scope, 1, {"huapen_02"})); }},
+              {"reward", [this] { Finish(GuildBingoPopup::PostGuildBingoReward(_scope, 0)); }},
+          }) {}
+
+private:
+    void Read(std::string_view input) override {
+        CallReader::Read(input);
+        if (const auto card = GuildBingoPopup::BingoData) {
+            Require(GuildBingoPopup::RedCount() >= 0, "a card counts no fewer than no lines");
+            for (const auto& line : card->rewardInfo)
+                for (const auto& reward : line.rewardInfo) (void)GuildBingoPopup::GetSprite(reward.id, reward.cnt);
+        }
+    }
+
+    Lifetime _scope;
+};
+
+/// The input is one message of a guild channel, as the server delivers it: its content is the envelope that a game
+/// wrote, and that envelope's content a text, an emoticon or a payload record.
+class ChatReader final : public Reader {
+public:
+    ChatReader() {
+        _save->ProfileData->NickName.SetValue("Ada Reed");
+        _guild = std::make_unique<GuildController>(*_save, _indicator);
+        _chat = std::make_unique<ChatController>(*_save);
+    }
+
+private:
+    struct NoIndicator final : IIndicator {
+        void Inc() override {}
+        void Dec() override {}
+        void Clear() override {}
+        ScopeLockIndicator ScopeLock() override { return ScopeLockIndicator(); }
+    };
+
+    std::vector<std::string> Seeds() override {
+        int count = 0;
+        const auto message = [&count](int code, ChatMessageType type, std::string content) {
+            const ChatMessageData envelope{type, std::move(content), 3};
+            return ToJsonText(ChannelMessage{"m" + std::to_string(++count), "c1", "g1", code, "u2", "Bea Marsh",
+                                             envelope.ToText(), "2026-03-01T12:00:00Z", ""});
+        };
+        using enum ChatMessageType;
+        return {
+            message(0, CHAT_MESSAGE, "see you at the lake"),
+            message(0, CHAT_MESSAGE, "Emoticon_3"),
+            message(0, REQ_ENERGY, ToJsonText(HelpVerifyor("u2", "", "k1"))),
+            message(0, HELP_ENERGY, ToJsonText(HelpVerifyor("u2", "u1", "k1"))),
+            message(0, BUY_PACKAGE, ToJsonText(PackageReqVerifyor("Guild_Offer_1", "k2"))),
+            message(0, BENEFIT_PACKAGE, ToJsonText(PackageGetVerifyor("Guild_Offer_1", "u1", "k2"))),
+            message(0, BINGO_NOTICE, R"({"bid":1,"reward_id":"Gold","reward_cnt":5})"),
+            message(3, CHAT_MESSAGE, "{}"),
+            message(6, CHAT_MESSAGE, ""),
+            R"({"message_id":"m9","code":51,"sender_id":"u3","content":"{\"user_name\":\"Cai\"}"})",
+        };
+    }
+
+    void Read(std::string_view input) override {
+        const auto json = Json::TryParse(input);
+        if (!json) return;
+        ChannelMessage message;
+        try {
+            message = FromJson<ChannelMessage>(*json);
+        } catch (const std::exception&) {
+            // As the chat's socket does, a frame that is no message is dropped.
+            return;
+        }
+        // Each message is read into an empty list, as the first of a history.
+        _guild->DicGuildChatList().clear();
+        _chat->OnMessage(message);
+        Clock::Frame(0.02);
+    }
+
+    std::shared_ptr<UserData> _save = UserData::Parse(R"({"Gold":1})");
+    NoIndicator _indicator;
+    std::unique_ptr<GuildController> _guild;
+    std::unique_ptr<ChatController> _chat;
+};
+
+/// The input is the mailbox's reply from the HTTP API, in the clear; its mails are listed, shown and remembered.
+class MailReader final : public Reader {
+    std::vector<std::string> Seeds() override {
+        GetMailsResponse reply;
+        reply.Mails.push_back({.ID = 7,
+                               .Amount = 1,
+                               .Duration = 86400,
+                               .Switch = true,
+                               .payloads = {{"1001", 30}, {"1000", 500}},
+                               .titles = {{"en", "Spring gift"}},
+                               .descriptions = {{"en", "For the <b>lake</b>"}}});
+        reply.Mails.push_back({.ID = 8, .Amount = 2, .Product = "Shop_Energy_1", .payloads = {{"huapen_02", 1}}});
+        return {ToJsonText(reply)};
+    }
+
+    void Read(std::string_view input) override {
+        const auto json = Json::TryParse(input);
+        if (!json) return;
+        GetMailsResponse reply;
+        try {
+            reply = FromJson<GetMailsResponse>(*json);
+        } catch (const std::exception&) {
+            return;
+        }
+        MailBoxController::CleanUp();
+        MailBoxController::SetMailList(&reply);
+        MailBoxController::CheckMailCount();
+        if (!MailBoxController::MailDatas) return;
+        MailDataLocal saved;
+        for (const MailBoxData& mail : *MailBoxController::MailDatas) {
+            Require(mail.ItemKeyList.size() == mail.ItemCountList.size(), "every reward of a mail has its count");
+            (void)mail.GetMainIcon();
+            for (size_t i = 0; i < mail.ItemKeyList.size(); ++i) (void)mail.GetIcon(i);
+            saved.AddMid(mail.UniqueServerID, mail.ExpiredDateTicks);
+        }
+        const auto again = FromJson<MailDataLocal>(Json::Parse(ToJsonText(saved)));
+        for (const MailBoxData& mail : *MailBoxController::MailDatas)
+            Require(again.ContainsMid(mail.UniqueServerID), "a claimed mail is remembered across a save");
+        Require(MailBoxController::MailCount->Value() >= 0, "no mailbox counts fewer than no mails");
+    }
+};
+
 /// The input is three lines: path, Authorization header and body. A word after "$" stands for a credential that could
 /// never be guessed, and the HTTP API's bodies are given in the clear.
 class RequestReader final : public Reader {
@@ -303,8 +576,39 @@ private:
             game("group/list", R"({"name":"%Lan%","limit":30,"members":29})"),
             game("group/join", R"({"group_id":"x"})"),
             game("group/kick", R"({"group_id":"x","user_ids":["resident-04"]})"),
+            game("function/update_group", R"({"guild_id":"x","desc":"by the lake","open":true,"meta":{"logo":2}})"),
+            game("function/reject_join_user", R"({"guild_id":"x","uid":"resident-05"})"),
+            game("function/group_notifications", "{}"),
+            game("group/list_user", R"({"user_id":"$id"})"),
+            game("group/users", R"({"group_id":"x","limit":30})"),
+            game("group/add", R"({"group_id":"x","user_ids":["resident-04"]})"),
+            game("group/promote", R"({"group_id":"x","user_ids":["resident-04"]})"),
+            game("group/demote", R"({"group_id":"x","user_ids":["resident-04"]})"),
+            game("group/ban", R"({"group_id":"x","user_ids":["resident-04"]})"),
+            game("group/leave", R"({"group_id":"x"})"),
+            game("group/delete", R"({"group_id":"x"})"),
+            game("function/update_account", R"({"display_name":"Ada","avatar_url":"","profile_image":2})"),
+            game("function/get_metadata", "{}"),
+            game("function/find_user_by_tag", R"({"tag":"ABCD1234"})"),
+            game("function/update_user_stats", R"({"level":4,"play_time":60})"),
+            game("function/claim_social_reward", "{}"),
+            game("function/send_social_network_invite", R"({"network":"mail"})"),
+            game("function/set_servoorvale_id", R"({"id":"x"})"),
+            game("function/update_social_map", "{}"),
+            game("friend/delete", R"({"ids":["resident-02"]})"),
+            game("friend/block", R"({"ids":["resident-02"]})"),
             "/api/redeem/mail\n\n"
             R"({"device_id":"the-first-device"})",
+            "/api/guildBingo/prewviewInfo\n\n"
+            R"({"device_id":"the-first-device"})",
+            "/api/guildBingo/info\n\n"
+            R"({"device_id":"the-first-device","groupId":"x"})",
+            "/api/guildBingo/rewardBingo\n\n"
+            R"({"device_id":"the-first-device","groupId":"x","step":0})",
+            "/api/guildBingo/rank\n\n"
+            R"({"device_id":"the-first-device","groupId":"x"})",
+            "/api/guildBingo/rewardRank\n\n"
+            R"({"device_id":"the-first-device","groupId":"x","steps":[0,1]})",
             "/api/guildBingo/submit\n\n"
             R"({"device_id":"the-first-device","groupId":"x","mid":3,"items":["huapen_02"]})",
         };
@@ -313,7 +617,9 @@ private:
     void Read(std::string_view input) override {
         const HttpResponse reply = Send(input);
         Require(reply.status < 500, "no request is an internal error");
-        Require(!Strings::Contains(reply.body, OtherPlayersSave), "nobody reads another player's save");
+        // Learnt from the check itself, the words may come in the request, and be quoted back.
+        Require(!Strings::Contains(reply.body, OtherPlayersSave) || Strings::Contains(input, OtherPlayersSave),
+                "nobody reads another player's save");
         Require(reply.Ok() || Json::TryParse(reply.body), "a refusal is JSON");
     }
 
@@ -376,6 +682,7 @@ private:
             send(chat("HELP_ENERGY", R"({"sender_uid":"$me","target_uid":"$me","requestMessageKey":"k1"})")),
             send(chat("BUY_PACKAGE", R"({"packageKey":"Guild_Offer_1","requestMessageKey":"k2"})")),
             send(chat("BINGO_NOTICE", R"({"bid":1,"reward_id":"Gold","reward_cnt":5})")),
+            send(chat("BENEFIT_PACKAGE", R"({"key":"Guild_Offer_1","target_uid":"$me","requestMessageKey":"k2"})")),
             send(R"({"messagetype":4,"messagecontent":"x"})"),
         };
     }
@@ -449,6 +756,11 @@ std::unique_ptr<Reader> Reader::Create(std::string_view name) {
     if (name == "request") return std::make_unique<RequestReader>();
     if (name == "frame") return std::make_unique<FrameReader>();
     if (name == "link") return std::make_unique<LinkReader>();
+    if (name == "guild") return std::make_unique<GuildReader>();
+    if (name == "friend") return std::make_unique<FriendReader>();
+    if (name == "bingo") return std::make_unique<BingoReader>();
+    if (name == "chat") return std::make_unique<ChatReader>();
+    if (name == "mail") return std::make_unique<MailReader>();
     throw std::invalid_argument("There is no reader called " + std::string(name));
 }
 

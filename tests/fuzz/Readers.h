@@ -11,7 +11,8 @@ namespace orvale {
 class Reader {
 public:
     /// "save", "table", "reply" (to the game's HTTP requests), "request" (to the backend), "frame" (on the backend's
-    /// guild socket) or "link" (a community link's deciphered query).
+    /// guild socket), "link" (a community link's deciphered query), "chat" (a guild channel's message), "guild",
+    /// "friend" and "bingo" (replies to those calls of the game's) or "mail" (the mailbox's reply).
     static std::unique_ptr<Reader> Create(std::string_view name);
 
     virtual ~Reader() = default;

@@ -23,7 +23,9 @@ TEST_P(Readers, SurviveDamagedInput) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Readers, testing::Values("save", "table", "reply", "request", "frame", "link"),
+INSTANTIATE_TEST_SUITE_P(, Readers,
+                         testing::Values("save", "table", "reply", "request", "frame", "link", "chat", "guild",
+                                         "friend", "bingo", "mail"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

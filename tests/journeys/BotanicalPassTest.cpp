@@ -1,6 +1,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/city_objects/DialogueDataLocal.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestLocal.h"
@@ -10,6 +11,8 @@
 #include "game/shop/ShopController.h"
 #include "game/shop/views/ShopPopup.h"
 #include "game/ui/UIViewController.h"
+#include "platform/AnalyticsService.h"
+#include "platform/Attribution.h"
 #include "support/BoardJourney.h"
 
 namespace orvale {
@@ -162,6 +165,8 @@ TEST_F(BotanicalJourney, TheStorageTicketOpensTheGoldRewardsAndIsRefusedOnceTheW
     game.Wait(2);
     EXPECT_EQ(User().InventoryAmountPeriodicalEvent.Value(), slots + 1);
     EXPECT_TRUE(Event().IsPassVip());
+    EXPECT_FALSE(AnalyticsService::Tracked("buy_smallpassgolden").empty());
+    EXPECT_EQ(std::ranges::count(Attribution::Tracked(), "purchase_smallpassgolden"), 1);
     EXPECT_TRUE(Event().CanGetReward(Event().GetSeasonPassDataKeyFromUserData(), 2, true));
     EXPECT_FALSE(Event().IsVipPurchasable("PeriodicalPass_Normal_0"));
 
@@ -198,6 +203,20 @@ TEST_F(BotanicalJourney, AReachedStepIsClaimedByTouchOnceAndTheBadgeOfItGoes) {
     EXPECT_FALSE(Event().HasUnreceivedReward());
     EXPECT_TRUE(game.Shown(firstRow + "/received"));
     EXPECT_FALSE(game.Shown(firstRow + "/claimable"));
+
+    // The analytics service hears of the step reached and the claim, under the week's own pass id.
+    const std::string passId = Format("Botanical_0_V{0}_{1}", Event().GetPassStartTime().ToString("MMdd"),
+                                      Event().GetPassEndTime().ToString("MMdd"));
+    EXPECT_EQ(AnalyticsController::GetPeriodicalEventPassID("Botanical_0"), passId);
+    EXPECT_TRUE(passId.starts_with("Botanical_0_V0302_")) << passId;
+    ASSERT_FALSE(AnalyticsService::Tracked("smallpass").empty());
+    EXPECT_EQ(AnalyticsService::Tracked("smallpass").back()["pass_stage"].AsInt(), 1);
+    const auto claims = AnalyticsService::Tracked("smallpass_claim");
+    ASSERT_FALSE(claims.empty());
+    EXPECT_EQ(claims.back()["smallpass_id"].AsString(), passId);
+    EXPECT_EQ(claims.back()["pass_stage"].AsInt(), 1);
+    EXPECT_FALSE(claims.back()["is_extraReward"].AsBool());
+    EXPECT_EQ(AnalyticsController::GetPeriodicalEventPassID("Easter_0"), "Easter_0") << "not a weekly pass";
 }
 
 TEST_F(BotanicalJourney, AfterTheSeasonAPlayerWhoEarnedPointsIsShownItsEndOnce) {

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Kills the game while it saves, again and again. Every restart must load the last finished save, or the one that
-was being written.
+was being written: its ledger of claims, purchases and their payments is one of the two that the game printed before
+the kill, so that nothing was paid twice or lost.
 
 usage: kill_test.py SAVE_LOOP KILLS [SEED]
 """
@@ -9,6 +10,7 @@ import random
 import signal
 import subprocess
 import sys
+import json
 import tempfile
 import threading
 import time
@@ -18,15 +20,22 @@ from pathlib import Path
 PATIENCE = 120
 
 
+def saves(ledger):
+    return json.loads(ledger)["coins"] if ledger else 0
+
+
 class Player:
-    """One data folder, and the coins that its save may hold."""
+    """One data folder, and the ledgers that its save may hold: the last finished save's, and the one under way."""
 
     def __init__(self, program, folder):
         self.program = program
         self.environment = {**os.environ, "XDG_DATA_HOME": str(folder)}
         self.log = folder / "log"
         self.unfinished_file = folder / "orvale/player/.data_cache.bin.tmp"
-        self.possible = {0}
+        # A new player's record, which the first launch finds.
+        self.possible = {None}
+        self.last = None
+        self.starting = set()
         self.tally = Counter()
 
     def run_until(self, moment):
@@ -55,13 +64,33 @@ class Player:
         self.hear(line)
 
     def hear(self, line):
-        word, number = line.split()
-        coins = int(number)
-        if coins not in self.possible:
-            self.fail(f"{word}: {coins} coins instead of {sorted(self.possible)}")
-        if word == "file" and len(self.possible) > 1:
-            self.tally["loaded the save under way" if coins == max(self.possible) else "loaded the last finished"] += 1
-        self.possible = {coins} if word == "file" else {coins, coins + 1}
+        word, ledger = line.split(maxsplit=1)
+        ledger = ledger.strip()
+        if word == "file":
+            if self.last is None and saves(ledger) == 0:
+                ledger = None
+            if ledger not in self.possible:
+                self.fail(f"the file holds {ledger}, which is none of\n" + "\n".join(map(str, self.possible)))
+            if len(self.possible) > 1:
+                self.tally["loaded the save under way" if ledger != self.last else "loaded the last finished"] += 1
+            self.last = ledger
+            self.possible = {ledger}
+            self.starting = {ledger}
+        elif word == "started":
+            # Starting may settle what the save left open, and may write that, until the first save of the loop.
+            self.starting.add(ledger)
+            self.last = ledger
+            self.possible = set(self.starting)
+        elif word == "pending":
+            self.possible = {self.last, ledger} | self.starting
+        elif word == "saved":
+            if ledger not in self.possible:
+                self.fail(f"saved {ledger}, which was never under way")
+            self.last = ledger
+            self.possible = {ledger}
+            self.starting = set()
+        else:
+            self.fail(f"the game said '{line.strip()}'")
 
     def await_write(self):
         """Returns while the new file is there beside the old one."""
@@ -109,7 +138,9 @@ def main(program, kills, seed=None):
             player.run_until(moments[kill % len(moments)])
         tally = ", ".join(f"{count} {what}" for what, count in sorted(player.tally.items()))
         player.run_until(lambda player: player.expect("started"))
-        print(f"{kills} kills in {min(player.possible)} saves, none lost: {tally}")
+        final = json.loads(player.last)
+        kinds = ", ".join(f"{what} {count}" for what, count in final.items() if what != "coins")
+        print(f"{kills} kills in {final['coins']} saves, none lost: {tally}\nthe save holds {kinds}")
 
 
 if __name__ == "__main__":

@@ -68,3 +68,36 @@ sprite("lobby_event_pack_Halloween_0_599", 300, 300, lambda: halloween_pack(Fals
 sprite("lobby_event_pack_Halloween_0_999", 300, 300, lambda: halloween_pack(True), box=(100, 100))
 item("hud_christmas_pack", lambda: christmas_pack(False), fit=88, ground=False)
 item("hud_halloween_pack", lambda: halloween_pack(False), fit=88, ground=False)
+
+
+def shop_package(grand):
+    """A sleigh-red sack of presents tied with gold; the grand one is a hamper with a bow and a star above."""
+    glow(50, 56, 44, YELLOW if grand else SKY)
+    if grand:
+        rect(18, 48, 64, 36, STRAW, r=8)
+        for y in (58, 70):
+            line(f"M20 {y}H80", STRAW.dark, 2)
+        put(gift, 36, 40, 0.42, colour=RED, ribbon=GOLD)
+        put(gift, 62, 38, 0.46, colour=GREEN, ribbon=WHITE)
+        tube("M20 50C20 14 80 14 80 50", 5, WOOD)
+        star(50, 14, 9, YELLOW)
+    else:
+        path("M26 88C12 88 14 56 30 46L40 40H60L70 46C86 56 88 88 74 88Z", RED)
+        path("M38 40C36 30 44 24 50 30C56 24 64 30 62 40Z", RED.dark)
+        tube("M36 42H64", 5, GOLD)
+        put(gift, 50, 30, 0.34, colour=GREEN, ribbon=GOLD)
+        holly(32, 60, 0.8)
+    for x, y in ((12, 18), (88, 24), (84, 82)):
+        star(x, y, 4, WHITE, points=6, inner=0.4)
+
+
+def shop_package_banner():
+    rect(0, 0, 440, 100, RED.dark, r=16, to=NAVY, shade=0)
+    cloud(330, 100, 170, 20, WHITE.mix(SKY, 0.2), puffs=8)
+    dots("120 18 170 70 260 14 300 60 360 22 410 70 220 40", 3, WHITE)
+    sparkles("140 30 390 40")
+
+
+item("hud_christmas_shoppack", lambda: shop_package(False), fit=88, ground=False)
+item("hud_christmas_shoppack_grand", lambda: shop_package(True), fit=88, ground=False)
+sprite("lobby_event_shoppack_banner_Christmas_0", 880, 200, shop_package_banner, box=(440, 100))

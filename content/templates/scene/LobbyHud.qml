@@ -30,6 +30,8 @@ Node {
         SpringCalendarButton {}
         HalloweenPackButton {}
         ChristmasPackButton {}
+        ChristmasShopPackButton { name: "christmasShopPackFrontGate"; shopKey: "ChristmasShopPack_FrontGate" }
+        ChristmasShopPackButton { name: "christmasShopPackMansion"; shopKey: "ChristmasShopPack_Mansion" }
         SummerBoosterButton {}
         HalloweenBoosterButton {}
         SpringBoosterButton {}

@@ -169,12 +169,15 @@ public:
     static void LogEvent_SEASON_PASS_STARTED(std::string_view eventKey);
     static void LogEvent_SEASON_PASS_END(std::string_view eventKey);
     static void LogEvent_SEASON_PASS_PURCHASED(std::string_view shopKey, std::string_view eventKey);
-    /// The weekly pass's own events: its step, its ticket, a claim, and the settlement of a past pass.
+    /// The weekly pass's own events: its step, its ticket, a claim, and the settlement of a past pass. The first
+    /// three are told only of a weekly pass.
     static void LogAppEvent_PeriodicalEventPassStep(std::string_view eventKey);
     static void LogAppEvent_PeriodicalEventPassBuyVIP(std::string_view eventKey);
     static void LogAppEvent_PeriodicalEventPassGetReward(std::string_view eventKey, int step, bool isVip,
                                                          const RewardData& reward);
     static void LogAppEvent_PeriodicalEventPassSettlement(std::string_view passId, int step, bool isVip);
+    /// A weekly pass is told by its key and its dates ("Botanical_V0303_0309"); any other pass by its key.
+    static std::string GetPeriodicalEventPassID(std::string_view eventKey);
     static void LogEvent_DeepLinkReward(const FormatArg& type, int amount);
     static void LogEvent_PROFILE_PICTURE_SET(int profileIndex, ProfilePopupOpenedBy openedBy, bool isChangedNickname);
     /// A name was confirmed; the count is that of the namings before it.

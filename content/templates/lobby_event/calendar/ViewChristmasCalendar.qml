@@ -8,6 +8,9 @@ Dialog {
     property string lobbyEvent: "Christmas_0"
     property var uiItemLobbyEventCalendars: [tile0, tile1, tile2, tile3, tile4, tile5]
     property Item unlockDescLobbyEventCalendarView: unlockPanel
+    readonly property var uiBanners: [bannerFrontGate, bannerMansion]
+    readonly property Item bannerRect: bannerPager
+    readonly property Item goBannerItems: bannerBox
 
     script: "ChristmasCalendarPopup"
     titleTerm: "ChristmasCalendar_Title"
@@ -32,6 +35,23 @@ Dialog {
         LobbyEventCalendarItem { id: tile3; season: calendar.lobbyEvent }
         LobbyEventCalendarItem { id: tile4; season: calendar.lobbyEvent }
         LobbyEventCalendarItem { id: tile5; season: calendar.lobbyEvent }
+    }
+    // The shop packages that buying has opened, one page each, turning by themselves.
+    Node {
+        id: bannerBox
+        width: calendar.contentWidth; height: 200
+        active: false
+
+        Pager {
+            id: bannerPager
+            anchors.fill: parent
+            script: "SimpleScrollRect"
+            property real changeTimerSec: 4
+            property bool assignElements: false
+
+            ChristmasShopPackBanner { id: bannerFrontGate; name: "bannerFrontGate"; width: calendar.contentWidth; height: 200; shopKey: "ChristmasShopPack_FrontGate" }
+            ChristmasShopPackBanner { id: bannerMansion; name: "bannerMansion"; width: calendar.contentWidth; height: 200; shopKey: "ChristmasShopPack_Mansion"; picture: "hud_christmas_shoppack_grand" }
+        }
     }
 
     // While a tile's conditions show, a tap anywhere on the panel puts them away.

@@ -18,7 +18,7 @@ void AnalyticsController::LogEvent_SEASON_PROGRESS_LOBBYEVENT(int progress, std:
     auto table = EventParameters::Common();
     table.Add("goods_type", goodsType).Add("seasonal_progress", progress).Add("event_id", eventId);
     table.Add("season_id", seasonId).Add("store_type", storeType).Add("goods_id", goodsId).Add("num", num);
-    table.Add("cost_type", costType).Add("cost_num", costNum).Log("season_progress");
+    table.Add("cost_type", costType).Add("cost_num", costNum).Track("season_progress");
 }
 
 }  // namespace orvale

@@ -146,13 +146,13 @@ void AnalyticsController::LogEvent_EVENT_FLOWER_BOARD_CLEAR(std::string_view ite
 void AnalyticsController::LogEvent_SEASON_STARTS_LOBBYEVENT(std::string_view eventId, std::string_view seasonId,
                                                             bool isFirstOpen) {
     auto table = EventParameters::Common();
-    table.Add("event_id", eventId).Add("season_id", seasonId).Add("is_first_open", isFirstOpen).Log("season_starts");
+    table.Add("event_id", eventId).Add("season_id", seasonId).Add("is_first_open", isFirstOpen).Track("season_starts");
 }
 
 void AnalyticsController::LogEvent_SEASON_END_LOBBYEVENT(int progress, std::string_view eventId,
                                                          std::string_view seasonId) {
     auto table = EventParameters::Common();
-    table.Add("seasonal_progress", progress).Add("season_id", seasonId).Add("event_id", eventId).Log("season_end");
+    table.Add("seasonal_progress", progress).Add("season_id", seasonId).Add("event_id", eventId).Track("season_end");
 }
 
 }  // namespace orvale

@@ -5,6 +5,7 @@
 #include "game/economy/RewardData.h"
 #include "game/season/PeriodicalEventDesign.h"
 #include "game/season/periodical/PeriodicalEventController.h"
+#include "game/season/season_pass/SeasonPassController.h"
 
 namespace orvale {
 
@@ -24,13 +25,6 @@ EventParameters PassTable(std::string_view eventKey) {
     return table;
 }
 
-EventParameters StepTable(std::string_view eventKey, const PeriodicalEventController& event) {
-    auto table = EventParameters::Common();
-    table.Add("PASS_ID", std::string(eventKey) + "_" + std::to_string(event.GetPassIndex()));
-    table.Add("STEP", event.GetPassStep(event.GetSeasonPassDataKeyFromUserData())).YesNo("VIP", event.IsPassVip());
-    return table;
-}
-
 }  // namespace
 
 void AnalyticsController::LogEvent_SEASON_PASS_STARTED(std::string_view eventKey) {
@@ -45,28 +39,64 @@ void AnalyticsController::LogEvent_SEASON_PASS_PURCHASED(std::string_view shopKe
     PassTable(eventKey).Add("SHOP_KEY", shopKey).Log("SEASON_PASS_PURCHASED");
 }
 
+std::string AnalyticsController::GetPeriodicalEventPassID(std::string_view eventKey) {
+    const std::string key(eventKey);
+    const auto* passes = SeasonPassController::Instance.Get();
+    const auto* event = RunningPass(eventKey);
+    if (!passes || passes->GetPassType(key) != SeasonPassController::PassEventType::PeriodicalEvent || !event)
+        return key;
+    return key + "_V" + event->GetPassStartTime().ToString("MMdd") + "_" + event->GetPassEndTime().ToString("MMdd");
+}
+
+namespace {
+
+/// The weekly pass that the key names, while it runs and is a weekly pass.
+const PeriodicalEventController* WeeklyPass(std::string_view eventKey) {
+    const auto* passes = SeasonPassController::Instance.Get();
+    if (!passes || passes->GetPassType(std::string(eventKey)) != SeasonPassController::PassEventType::PeriodicalEvent)
+        return nullptr;
+    return RunningPass(eventKey);
+}
+
+int CurrentStep(const PeriodicalEventController& event) {
+    return event.GetPassStep(event.GetSeasonPassDataKeyFromUserData());
+}
+
+}  // namespace
+
 void AnalyticsController::LogAppEvent_PeriodicalEventPassStep(std::string_view eventKey) {
-    if (!Design::Find<PeriodicalEventDesign>(std::string(eventKey))) return;
-    if (const auto* event = RunningPass(eventKey)) StepTable(eventKey, *event).Log("periodical_pass_step");
+    const auto* event = WeeklyPass(eventKey);
+    if (!event) return;
+    auto table = EventParameters::Common();
+    table.Add("smallpass_id", GetPeriodicalEventPassID(eventKey)).Add("is_golden", event->IsPassVip());
+    table.Add("pass_stage", CurrentStep(*event)).Track("smallpass");
 }
 
 void AnalyticsController::LogAppEvent_PeriodicalEventPassBuyVIP(std::string_view eventKey) {
-    if (const auto* event = RunningPass(eventKey)) StepTable(eventKey, *event).Log("periodical_pass_buy_vip");
+    const auto* event = WeeklyPass(eventKey);
+    if (!event) return;
+    auto table = EventParameters::Common();
+    table.Add("smallpass_id", GetPeriodicalEventPassID(eventKey)).Add("pass_stage", CurrentStep(*event));
+    table.Track("buy_smallpassgolden");
+    LogAppEvent_Attribution("purchase_smallpassgolden");
 }
 
 void AnalyticsController::LogAppEvent_PeriodicalEventPassGetReward(std::string_view eventKey, int step, bool isVip,
                                                                    const RewardData& reward) {
+    const auto* event = WeeklyPass(eventKey);
+    if (!event) return;
     auto table = EventParameters::Common();
-    table.Add("EVENT_KEY", eventKey).Add("STEP", step).YesNo("VIP", isVip);
-    table.Add("REWARD", reward.GetRewardStr()).Add("COUNT", reward.Count).Log("periodical_pass_get_reward");
+    table.Add("smallpass_id", GetPeriodicalEventPassID(eventKey)).Add("pass_stage", step);
+    table.Add("is_extraReward", isVip).Add("is_golden", event->IsPassVip()).Add("item_id", reward.GetRewardStr());
+    table.Track("smallpass_claim");
 }
 
 void AnalyticsController::LogAppEvent_PeriodicalEventPassSettlement(std::string_view passId, int step, bool isVip) {
     EventParameters::Common()
-        .Add("PASS_ID", passId)
-        .Add("STEP", step)
-        .YesNo("VIP", isVip)
-        .Log("periodical_pass_settlement");
+        .Add("smallpass_id", passId)
+        .Add("pass_stage", step)
+        .Add("is_golden", isVip)
+        .Track("smallpass_settlement");
 }
 
 }  // namespace orvale

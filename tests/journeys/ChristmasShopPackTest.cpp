@@ -1,0 +1,111 @@
+#include "engine/base/Calendar.h"
+#include "engine/base/Settings.h"
+#include "game/foundation/AppUtils.h"
+#include "game/lobby_event/LobbyEventLocal.h"
+#include "game/quests/QuestLocal.h"
+#include "game/shop/ShopLocal.h"
+#include "support/BoardJourney.h"
+
+namespace orvale {
+namespace {
+
+constexpr const char* Gate = "ChristmasShopPack_FrontGate";
+constexpr const char* GateLater = "ChristmasShopPack_FrontGate_Later";
+constexpr const char* Manor = "ChristmasShopPack_Mansion";
+
+/// Christmas has begun with the manor's first quest, and the player has bought enough of the gate's goods for its
+/// package to open two days ago less an hour, so that its 48 hours have an hour to go.
+struct ChristmasShopPack : BoardJourney {
+    ChristmasShopPack() {
+        Settings::Override("storeOutcome", "approve");
+        save->FirstAccessDate = DateTime::Now().AddDays(-30);
+        save->Quest->Completed.Add(17000);
+        save->Level = 10;
+    }
+    void OpenGate() { save->Shop->SetEndTime(Gate, DateTime::Now().AddHours(1)); }
+    void Tap(std::string_view target) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+    void OpenCalendar() {
+        Tap("christmasCalendarButton");
+        game.Until("ViewChristmasCalendar");
+        game.Wait(0.6f);
+    }
+    std::string Title() { return game.Text("ViewChristmasShopPack/dialogRibbon/ribbonLabel"); }
+    std::string SaleLine() { return game.Text("ViewChristmasShopPack/textSaledDesc"); }
+};
+
+TEST_F(ChristmasShopPack, AnUnopenedPackageHasNeitherButtonNorBannerPage) {
+    game.StartOn(*save);
+    game.Settle();
+    EXPECT_FALSE(game.Shown("christmasShopPackFrontGate"));
+    EXPECT_FALSE(game.Shown("christmasShopPackMansion"));
+    OpenCalendar();
+    EXPECT_FALSE(game.Shown("ViewChristmasCalendar/bannerBox"));
+}
+
+TEST_F(ChristmasShopPack, AnOpenedPackageCountsDownOnItsButtonThenGivesWayToItsReplacementOnTheBanner) {
+    OpenGate();
+    game.StartOn(*save);
+    game.Settle();
+    ASSERT_TRUE(game.Shown("christmasShopPackFrontGate"));
+    EXPECT_FALSE(game.Shown("christmasShopPackMansion"));
+    EXPECT_EQ(game.Text("christmasShopPackFrontGate/timerText"), "59m") << "an hour less a second";
+
+    Tap("christmasShopPackFrontGate");
+    game.Until("ViewChristmasShopPack");
+    EXPECT_EQ(Title(), AppUtils::LocFormat("ChristmasShopPack_FrontGate_Name"));
+    EXPECT_EQ(SaleLine(), AppUtils::LocFormat("Tooltip_LimitedTimeSaled"));
+    game.Back();
+    game.UntilGone("ViewChristmasShopPack");
+
+    OpenCalendar();
+    ASSERT_TRUE(game.Shown("ViewChristmasCalendar/bannerFrontGate"));
+    EXPECT_FALSE(game.Shown("ViewChristmasCalendar/bannerMansion"));
+    EXPECT_EQ(game.Text("ViewChristmasCalendar/bannerFrontGate/title"),
+              AppUtils::LocFormat("ChristmasShopPack_FrontGate_Name"));
+    EXPECT_TRUE(game.Shown("ViewChristmasCalendar/bannerFrontGate/beforeBox")) << "the price before the sale";
+    game.Back();
+    game.UntilGone("ViewChristmasCalendar");
+
+    Calendar::Jump(TimeSpan::FromHours(1) + TimeSpan::FromSeconds(1));
+    game.Wait(1.5f);
+    EXPECT_FALSE(game.Shown("christmasShopPackFrontGate")) << "the button goes at the end of its countdown";
+
+    OpenCalendar();
+    ASSERT_TRUE(game.Shown("ViewChristmasCalendar/bannerFrontGate")) << "the banner keeps a package past its deadline";
+    EXPECT_FALSE(game.Shown("ViewChristmasCalendar/bannerFrontGate/beforeBox")) << "the replacement is not on sale";
+    Tap("ViewChristmasCalendar/bannerFrontGate");
+    game.Until("ViewChristmasShopPack");
+    EXPECT_EQ(SaleLine(), AppUtils::LocFormat("popup_starterpack_text2"));
+    Tap("ViewChristmasShopPack/buy");
+    game.Wait(2);
+    game.Settle();
+    EXPECT_EQ(User().Shop->GetPurchaseCount(GateLater), 1) << "the replacement is what was bought";
+    EXPECT_EQ(User().Shop->GetPurchaseCount(Gate), 0);
+}
+
+TEST_F(ChristmasShopPack, AOneTimeHamperBoughtFromItsButtonIsOfferedNoMore) {
+    save->Shop->SetEndTime(Manor, DateTime::Now().AddHours(72));
+    game.StartOn(*save);
+    game.Settle();
+    ASSERT_TRUE(game.Shown("christmasShopPackMansion"));
+    Tap("christmasShopPackMansion");
+    game.Until("ViewChristmasShopPack");
+    EXPECT_EQ(SaleLine(), AppUtils::LocFormat("Tooltip_OneTimeSuggestion"));
+    EXPECT_FALSE(game.Shown("ViewChristmasShopPack/goRemainTime")) << "a one-time offer has no deadline of its own";
+    const int diamonds = User().Jewel.Value();
+    Tap("ViewChristmasShopPack/buy");
+    game.Wait(2);
+    game.Settle();
+    EXPECT_EQ(User().Shop->GetPurchaseCount(Manor), 1);
+    EXPECT_EQ(User().Jewel.Value(), diamonds + 200);
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Shown("christmasShopPackMansion"));
+    OpenCalendar();
+    EXPECT_FALSE(game.Shown("ViewChristmasCalendar/bannerMansion"));
+}
+
+}  // namespace
+}  // namespace orvale
