@@ -201,8 +201,9 @@ void Guilds::JoinGuild(std::string_view userId, std::string_view groupId) {
         SetState(groupId, userId, Pending);
         for (const Json& member : Members(groupId)) {
             if (member["state"].AsInt() <= SubLeader) {
-                _social.Notify(member["user_id"].AsString(), Social::GuildJoinRequest, userId, "join request",
-                               Json::Object({{"group_id", groupId}}));
+                const std::string manager = member["user_id"].AsString();
+                _realtime.Push(manager, _social.Notify(manager, Social::GuildJoinRequest, userId, "join request",
+                                                       Json::Object({{"group_id", groupId}})));
             }
         }
         return;

@@ -348,6 +348,13 @@ void Realtime::Drop(std::string_view userId, std::string_view groupId) {
     }
 }
 
+void Realtime::Push(std::string_view userId, const Json& notification) {
+    const std::string text = Json::Object({{"notification", notification}}).Dump();
+    for (const auto& weak : _sessions) {
+        if (const auto session = weak.lock(); session && session->userId == userId) _outbox.emplace_back(session, text);
+    }
+}
+
 void Realtime::Broadcast(std::string_view groupId, const Json& frame) {
     const std::string text = frame.Dump();
     for (const auto& weak : _sessions) {

@@ -50,6 +50,8 @@ public:
     /// Stores a message of the server in the guild's channel and sends it to the members who are there.
     void Post(std::string_view groupId, int code, std::string_view senderId, std::string_view secondId,
               const Json& content);
+    /// Sends a notification to every connection of the player, channel or not, so that a screen can show it at once.
+    void Push(std::string_view userId, const Json& notification);
     /// Takes the player out of the guild's channel on every connection, as leaving or a kick does.
     void Drop(std::string_view userId, std::string_view groupId);
     /// Hands out what the last work left to send. Backend calls it once that work is stored.

@@ -15,6 +15,10 @@ struct Founding {
     int residents;
 };
 
+// The townsfolk after the last founding's, who look for a player's guild.
+constexpr int FirstNewcomer = 45;
+constexpr int LastNewcomer = 48;
+
 constexpr Founding Foundings[] = {
     {"Lakeside Lanterns", "We light the jetty every evening. Everyone is welcome!", true, 0, 3, 1, 8},
     {"Reed and Rowan", "Gardeners of the north shore. Ask, and we will answer.", false, 3, 11, 9, 6},
@@ -55,7 +59,9 @@ Json Message(const char* type, Json content, int picture) {
 ResidentGuilds::ResidentGuilds(Database& database, Guilds& guilds, Realtime& realtime, Bingo& bingo)
     : _database(database), _guilds(guilds), _realtime(realtime), _bingo(bingo) {
     _database.Define(R"(
-        CREATE TABLE IF NOT EXISTS resident_guilds (group_id TEXT PRIMARY KEY, last_round INTEGER NOT NULL))");
+        CREATE TABLE IF NOT EXISTS resident_guilds (group_id TEXT PRIMARY KEY, last_round INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS newcomer_guilds (
+            group_id TEXT PRIMARY KEY, next_newcomer INTEGER NOT NULL, last_round INTEGER NOT NULL))");
     Seed();
 }
 
@@ -88,14 +94,52 @@ void ResidentGuilds::ActFor(std::string_view playerId) {
     }
 
     const std::string groupId = _guilds.GuildOf(playerId);
-    const Json clock = _database.Row("SELECT last_round FROM resident_guilds WHERE group_id = ?", {groupId});
-    if (clock.IsNull()) return;
+    if (groupId.empty()) return;
+    bool newcomers = false;
+    Json clock = _database.Row("SELECT last_round FROM resident_guilds WHERE group_id = ?", {groupId});
+    if (clock.IsNull()) {
+        if (!WelcomeNewcomers(groupId)) return;
+        newcomers = true;
+        clock = _database.Row("SELECT last_round FROM newcomer_guilds WHERE group_id = ?", {groupId});
+    }
     const int64_t now = UnixNow() / RoundSeconds;
     int64_t round = clock["last_round"].AsLong();
     // A long absence is not played out in full.
     round = std::max(round, now - MaxRoundsAtOnce);
     while (round < now) Round(groupId, ++round);
-    _database.Run("UPDATE resident_guilds SET last_round = ? WHERE group_id = ?", {now, groupId});
+    if (newcomers) _database.Run("UPDATE newcomer_guilds SET last_round = ? WHERE group_id = ?", {now, groupId});
+    else _database.Run("UPDATE resident_guilds SET last_round = ? WHERE group_id = ?", {now, groupId});
+}
+
+bool ResidentGuilds::WelcomeNewcomers(std::string_view groupId) {
+    const int64_t now = UnixNow();
+    const Json clock = _database.Row("SELECT next_newcomer FROM newcomer_guilds WHERE group_id = ?", {groupId});
+    if (clock.IsNull()) {
+        // The first newcomer comes a day after the guild is first seen.
+        _database.Run("INSERT INTO newcomer_guilds VALUES (?, ?, ?)",
+                      {groupId, now + NewcomerDaySeconds, now / RoundSeconds});
+    } else if (const int64_t due = clock["next_newcomer"].AsLong(); due <= now) {
+        const int64_t days = (now - due) / NewcomerDaySeconds + 1;
+        for (int64_t i = 0; i < std::min<int64_t>(days, MaxNewcomersAtOnce); ++i) SendNewcomer(groupId);
+        _database.Run("UPDATE newcomer_guilds SET next_newcomer = ? WHERE group_id = ?",
+                      {due + days * NewcomerDaySeconds, groupId});
+    }
+    return std::ranges::any_of(_guilds.Members(groupId),
+                               [](const Json& member) { return Residents::IsResident(member["user_id"].AsString()); });
+}
+
+void ResidentGuilds::SendNewcomer(std::string_view groupId) {
+    for (int number = FirstNewcomer; number <= LastNewcomer; ++number) {
+        const std::string resident = ResidentId(number);
+        // Already in a guild, or waiting on one.
+        if (!_database.Row("SELECT state FROM group_users WHERE user_id = ?", {resident}).IsNull()) continue;
+        try {
+            _guilds.JoinGuild(resident, groupId);
+            return;
+        } catch (const ApiError&) {
+            // Full, above their level, or closed to them: the guild's own rules say no, as they would to a player.
+        }
+    }
 }
 
 void ResidentGuilds::Round(std::string_view groupId, int64_t round) {
@@ -116,7 +160,11 @@ void ResidentGuilds::Round(std::string_view groupId, int64_t round) {
     };
 
     if (random.NextDouble() < 0.5) {
-        write(anyone(), Message("CHAT_MESSAGE", Lines[random.Range(0, std::size(Lines))], random.Range(0, 11)));
+        const std::string resident = anyone();
+        // Each speaks with the picture that their profile shows.
+        const Json user = _database.Row("SELECT metadata FROM users WHERE id = ?", {resident});
+        const int picture = Json::Parse(user["metadata"].StringOr("{}"))["Profile_Image"].IntOr();
+        write(resident, Message("CHAT_MESSAGE", Lines[random.Range(0, std::size(Lines))], picture));
     }
     // A player's open energy request gets one resident's help a round.
     for (const Json& request :

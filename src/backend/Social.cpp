@@ -127,12 +127,20 @@ Social::Social(const Config& config, Database& database, Accounts& accounts, Rou
     operations["notification/delete"] = std::bind_front(&Social::DeleteNotifications, this);
 }
 
-void Social::Notify(std::string_view userId, int code, std::string_view senderId, std::string_view subject,
+Json Social::Notify(std::string_view userId, int code, std::string_view senderId, std::string_view subject,
                     const Json& content) {
+    const std::string id = Guid::New();
+    const std::string created = DateTime::UtcNow().ToIso8601();
     _database.Run(
         "INSERT INTO notifications (id, user_id, code, sender_id, subject, content, create_time) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)",
-        {Guid::New(), userId, code, senderId, subject, content.Dump(), DateTime::UtcNow().ToIso8601()});
+        {id, userId, code, senderId, subject, content.Dump(), created});
+    return Json::Object({{"id", id},
+                         {"code", code},
+                         {"sender_id", senderId},
+                         {"subject", subject},
+                         {"content", content.Dump()},
+                         {"create_time", created}});
 }
 
 Json Social::PublicUser(std::string_view userId) const {

@@ -29,7 +29,8 @@ public:
 
     Social(const Config& config, Database& database, Accounts& accounts, Routes& routes);
 
-    void Notify(std::string_view userId, int code, std::string_view senderId, std::string_view subject,
+    /// Stores a notification for the player. Gives it in the form that the list of notifications shows.
+    Json Notify(std::string_view userId, int code, std::string_view senderId, std::string_view subject,
                 const Json& content);
     /// A player as other players see them: the metadata holds only what is shown.
     Json PublicUser(std::string_view userId) const;

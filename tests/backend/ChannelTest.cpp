@@ -121,6 +121,54 @@ TEST_F(ChannelTest, MembersShareOneChannelThatKeepsItsHistory) {
     EXPECT_EQ(again->Messages().back()["code"], Json(0));
 }
 
+TEST_F(ChannelTest, NoOneOutsideTheGuildJoinsReadsOrWritesItsChannelWhateverTheFrameSays) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    const Json kicked = Player("Kit");
+    const Json left = Player("Lee");
+    const Json eve = Player("Eve");
+    const std::string guild = Guild(ada, {&bob, &kicked, &left});
+    const std::string far =
+        Function(eve, "create_group", Json::Object({{"name", "Far Shore"}}))["payload"]["guild_id"].AsString();
+    auto adaLine = Connect(ada);
+    Frame(*adaLine, "channel_join", Json::Object({{"group_id", guild}}));
+    Say(*adaLine, guild, Chat("only for us"));
+    Send("/game/group/kick", Bearer(ada),
+         Json::Object({{"group_id", guild}, {"user_ids", Json::Array({ids["Kit"]})}}).Dump());
+    Send("/game/group/leave", Bearer(left), Json::Object({{"group_id", guild}}).Dump());
+
+    // The leader of another guild, a kicked member and one who left, each with frames that name the guild in
+    // every way the game might.
+    const std::vector<Json> names = {
+        Json::Object({{"group_id", guild}}),
+        Json::Object({{"channel_id", guild}}),
+        Json::Object({{"GROUP_ID", guild}, {"group_id", far}}),
+        Json::Object({{"group_id", Json::Array({Json(guild)})}}),
+        Json::Object({{"group_id", "Lantern Club"}}),
+    };
+    for (const Json* outsider : {&eve, &kicked, &left}) {
+        auto line = Connect(*outsider);
+        if (outsider == &eve) Frame(*line, "channel_join", Json::Object({{"group_id", far}}));
+        for (const Json& name : names) {
+            for (const char* kind : {"channel_join", "channel_history"}) {
+                const Json reply = Frame(*line, kind, name);
+                EXPECT_FALSE(reply.Find("channel") && reply["channel"]["id"] == Json(guild)) << kind << name.Dump();
+                if (!reply["channel_messages"].IsArray()) continue;
+                for (const Json& message : reply["channel_messages"].Items())
+                    EXPECT_NE(message["group_id"], Json(guild)) << kind << name.Dump();
+            }
+            Json send = name;
+            send.Set("content", Chat("let me in").Dump());
+            Frame(*line, "channel_message_send", send);
+        }
+        Say(*adaLine, guild, Chat("still only us"));
+        for (const Json& message : line->Messages()) EXPECT_NE(message["group_id"], Json(guild)) << message.Dump();
+    }
+    for (const Json& message : adaLine->Messages()) {
+        if (message["code"] == Json(0)) EXPECT_NE(TextOf(message), "let me in");
+    }
+}
+
 TEST_F(ChannelTest, LinesArePlainCutAndNeverBlankOrForged) {
     const Json ada = Player("Ada");
     const std::string guild = Guild(ada, {});

@@ -2,6 +2,8 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Crypto.h"
 
+#include <ranges>
+
 namespace orvale::backend {
 namespace {
 
@@ -100,6 +102,33 @@ TEST_F(GuildTest, LeavingAndKicksKeepPlayersOutForAWhile) {
     EXPECT_EQ(Act(SignIn("Cy"), "join", guild).status, 400);
     Calendar::Jump(TimeSpan::FromDays(7));
     EXPECT_EQ(Act(SignIn("Cy"), "join", guild).status, 200);
+}
+
+TEST_F(GuildTest, ABannedPlayerNeverComesBackNorAsksAgain) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    const Json cy = Player("Cy");
+    const std::string open = Create(ada, "Lantern Club");
+    const std::string closed = Create(Player("Dee"), "Quiet Reeds", false);
+    Act(bob, "join", open);
+    Act(cy, "join", closed);
+    EXPECT_EQ(Act(ada, "ban", open, {"Bob"}).status, 200);
+    EXPECT_EQ(Act(SignIn("Dee"), "ban", closed, {"Cy"}).status, 200);
+    EXPECT_EQ(RosterOf(ada, open), (Roster{{"Ada", 0}}));
+    EXPECT_EQ(RosterOf(SignIn("Dee"), closed), (Roster{{"Dee", 0}}));
+
+    // A month on (the townsfolk have come meanwhile), neither the open door nor a request lets them in.
+    Calendar::Jump(TimeSpan::FromDays(30));
+    EXPECT_EQ(Act(SignIn("Bob"), "join", open).status, 403);
+    EXPECT_EQ(Act(SignIn("Cy"), "join", closed).status, 403);
+    const auto holds = [&](const std::string& leader, const std::string& guild, const std::string& name) {
+        return std::ranges::count(RosterOf(SignIn(leader), guild) | std::views::keys, name) > 0;
+    };
+    EXPECT_FALSE(holds("Ada", open, "Bob"));
+    EXPECT_FALSE(holds("Dee", closed, "Cy"));
+    for (const Json& request :
+         Function(SignIn("Dee"), "group_notifications", Json::Object())["payload"]["Data"].Items())
+        EXPECT_NE(request["Sender_Id"], Json(ids["Cy"]));
 }
 
 TEST_F(GuildTest, OnlyTheRightRanksManageAGuild) {

@@ -80,5 +80,76 @@ TEST_F(ResidentGuildTest, TheResidentsChatHelpAndFillTheBingoOverTheDay) {
     EXPECT_TRUE(mine.find("\"helped_count\":5") != std::string::npos) << info.Dump();
 }
 
+/// The ids of a guild's members, leader first.
+std::vector<std::string> MemberIds(const Json& info) {
+    std::vector<std::string> ids;
+    for (const Json& member : info["payload"]["member_list"].Items()) ids.push_back(member["uid"].AsString());
+    return ids;
+}
+
+TEST_F(ResidentGuildTest, AnOpenGuildOfAPlayersGetsANewcomerADayAndTheyTakePartThere) {
+    Json ada = Player("Ada");
+    const Json created = Function(ada, "create_group", Json::Object({{"name", "Pier Crew"}, {"open", true}}));
+    const std::string guild = created["payload"]["guild_id"].AsString();
+    ASSERT_FALSE(guild.empty()) << created.Dump();
+    EXPECT_EQ(MemberCount(ada, guild), 1);
+    Calendar::Jump(TimeSpan::FromHours(20));
+    EXPECT_EQ(MemberCount(ada, guild), 1);
+
+    Calendar::Jump(TimeSpan::FromHours(5));
+    ada = SignIn("Ada");
+    const std::vector<std::string> members =
+        MemberIds(Function(ada, "group_info", Json::Object({{"guild_id", guild}})));
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], UserOf(ada));
+    EXPECT_TRUE(members[1].starts_with("resident-"));
+
+    // A week away brings two at most, and the newcomers talk in the guild's channel.
+    std::vector<Json> heard;
+    const auto line = server.OpenRealtime(ada["token"].AsString(),
+                                          [&](const std::string& frame) { heard.push_back(Json::Parse(frame)); });
+    server.Receive(line, Json::Object({{"channel_join", Json::Object({{"group_id", guild}})}}).Dump());
+    Calendar::Jump(TimeSpan::FromDays(7));
+    ada = SignIn("Ada");
+    EXPECT_EQ(MemberCount(ada, guild), 4);
+    for (int round = 0; round < 36; ++round) {
+        Calendar::Jump(TimeSpan::FromMinutes(10));
+        UserOf(ada);
+    }
+    const auto said = std::ranges::count_if(heard, [](const Json& frame) {
+        return frame.Find("channel_message") && frame["channel_message"]["code"] == Json(0) &&
+               frame["channel_message"]["sender_id"].AsString().starts_with("resident-");
+    });
+    EXPECT_GT(said, 3);
+}
+
+TEST_F(ResidentGuildTest, AClosedGuildsLeaderIsToldOfANewcomersRequestOnTheSocketAndLetsThemIn) {
+    Json ada = Player("Ada");
+    const Json created = Function(ada, "create_group", Json::Object({{"name", "Pier Crew"}, {"open", false}}));
+    const std::string guild = created["payload"]["guild_id"].AsString();
+    EXPECT_EQ(MemberCount(ada, guild), 1);
+    std::vector<Json> heard;
+    const auto line = server.OpenRealtime(ada["token"].AsString(),
+                                          [&](const std::string& frame) { heard.push_back(Json::Parse(frame)); });
+
+    Calendar::Jump(TimeSpan::FromHours(25));
+    ada = SignIn("Ada");
+    // Any frame of the player's lets the day's townsfolk act; the push comes without asking for the list.
+    server.Receive(line, Json::Object({{"channel_join", Json::Object({{"group_id", guild}})}}).Dump());
+    const auto pushed = std::ranges::find_if(heard, [](const Json& frame) { return frame.Find("notification"); });
+    ASSERT_NE(pushed, heard.end());
+    EXPECT_EQ((*pushed)["notification"]["code"], Json(-5));
+    const std::string newcomer = (*pushed)["notification"]["sender_id"].AsString();
+    EXPECT_TRUE(newcomer.starts_with("resident-"));
+    EXPECT_EQ(MemberCount(ada, guild), 1);
+
+    const Json requests = Function(ada, "group_notifications", Json::Object());
+    ASSERT_EQ(requests["payload"]["Data"].Items().size(), 1u) << requests.Dump();
+    EXPECT_EQ(requests["payload"]["Data"].Items()[0]["Sender_Id"], Json(newcomer));
+    Operation(ada, "group/add", Json::Object({{"group_id", guild}, {"user_ids", Json::Array({Json(newcomer)})}}));
+    EXPECT_EQ(MemberIds(Function(ada, "group_info", Json::Object({{"guild_id", guild}}))),
+              (std::vector<std::string>{UserOf(ada), newcomer}));
+}
+
 }  // namespace
 }  // namespace orvale::backend

@@ -2,6 +2,7 @@
 #include "engine/base/Settings.h"
 
 #include <cstdlib>
+#include "engine/ui/Toggle.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
@@ -50,6 +51,10 @@ struct GuildBingoJourney : testing::Test {
             slot->ItemType = type;
             --count;
         }
+    }
+    bool TabIsOn(std::string_view tab) {
+        const auto popup = UIViewController::CheckView<GuildBingoPopup>("GuildBingo");
+        return popup && popup->GetNode()->FindDeep(tab)->GetComponent<Toggle>()->IsOn();
     }
     const GuildBingoData::MissionInfo& FirstCell() { return GuildBingoPopup::BingoData->missionInfo->front(); }
 
@@ -156,6 +161,17 @@ TEST_F(GuildBingoJourney, TheGuideOpensFromTheCardAndTheRankingListsThePlayer) {
     game.Tap("bingoTabRank");
     game.Wait(2);
     EXPECT_TRUE(game.Shown("UIItem_BingoRank0"));
+    EXPECT_TRUE(TabIsOn("bingoTabRank"));
+
+    // A swipe turns the pages as the tabs do, and snaps onto one.
+    const Vec2 middle = game.Locate("bingoPages");
+    game.Drag(middle - Vec2{150, 0}, middle + Vec2{150, 0});
+    game.Wait(2);
+    EXPECT_TRUE(TabIsOn("bingoTabCard"));
+    EXPECT_FALSE(TabIsOn("bingoTabRank"));
+    game.Drag(middle + Vec2{150, 0}, middle - Vec2{150, 0});
+    game.Wait(2);
+    EXPECT_TRUE(TabIsOn("bingoTabRank"));
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "engine/scene/Canvas.h"
 #include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/friends/views/GuideUI.h"
 #include "game/guild/GuildController.h"
+#include "game/guild/GuildHelpListController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
+#include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
@@ -88,6 +92,29 @@ TEST_F(GuildScreensJourney, TheGuildWaitsForLevelSixAndThenForANickname) {
     EXPECT_FALSE(UIViewController::CheckView("Guild"));
     // A new player's first visit opens on the Create tab.
     EXPECT_EQ(Save().Guild->CurrentTutorialIndex.Value(), 0);
+}
+
+TEST_F(GuildScreensJourney, TheGuildsHintWaitsForTheTownsOtherHintAndNeverStandsBesideIt) {
+    StartAt(8, "Ada");
+    const auto shownHints = [] { return Canvas::Root()->GetComponentsInChildren<GuideUI>(false); };
+    for (int second = 0; second < 4; ++second) {
+        game.Wait(1);
+        EXPECT_LE(shownHints().size(), 1u) << "after " << second + 1 << " s";
+    }
+    ASSERT_EQ(shownHints().size(), 1u);
+    EXPECT_FALSE(game.Shown("guildButton/tutorialGuild"));
+
+    // Once the friends' hint has been followed, the guild's takes its turn.
+    Tap("friendsButton");
+    game.Back();
+    game.Wait(2);
+    EXPECT_TRUE(game.Shown("guildButton/tutorialGuild"));
+    EXPECT_EQ(shownHints().size(), 1u);
+
+    // Closed by the player, it stays closed.
+    Tap("guildButton/tutorialGuild/buttonHide");
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("guildButton/tutorialGuild"));
 }
 
 TEST_F(GuildScreensJourney, FoundingChecksTheNameAndThePriceAndChargesOnlyAGuildThatExists) {
@@ -245,20 +272,47 @@ TEST_F(GuildScreensJourney, AGuildPackBoughtIsPostedToTheChatAndTheBuyerCannotCl
     }
 }
 
-TEST_F(GuildScreensJourney, AlonePlayerSeesAResidentGuildTalkOverTheDay) {
-    StartAt(6, "Ada");
+TEST_F(GuildScreensJourney, AlonePlayerSeesAResidentGuildTalkHelpAndFillTheBingoOverADay) {
+    // A Tuesday morning, while the week's bingo card runs.
+    Calendar::UseVirtual(DateTime(2026, 3, 3, 8, 0, 0));
+    StartAt(8, "Ada");
     JoinBySearch("Lanterns");
     ASSERT_FALSE(GuildIdController::Instance().Id.empty());
+    ASSERT_TRUE(game.Shown("chatPage/btnEnerge"));
+    Tap("chatPage/btnEnerge");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("chatPage/energeOff")) << "the request's countdown";
     const size_t before = game.Get<GuildController>().DicGuildChatList().size();
     BackToTown();
-    Calendar::Jump(TimeSpan::FromHours(3));
-    game.Wait(20);
+
+    // The player looks in now and then through the day.
+    for (int hour = 0; hour < 12; ++hour) {
+        Calendar::Jump(TimeSpan::FromHours(1));
+        Tap("guildButton");
+        game.Wait(1);
+        BackToTown();
+    }
     Tap("guildButton");
-    game.Wait(3);
-    const size_t after = game.Get<GuildController>().DicGuildChatList().size();
-    EXPECT_GT(after, before);
+    game.Wait(2);
+    const auto& chat = game.Get<GuildController>().DicGuildChatList();
+    EXPECT_GT(chat.size(), before + 5);
+    const auto lines = std::ranges::count_if(chat, [](const auto& entry) {
+        const auto line = std::dynamic_pointer_cast<GuildChatData>(entry.second);
+        return line && line->Type == ChatType::Left;
+    });
+    EXPECT_GT(lines, 3) << "the townsfolk talk";
     // The newest lines are in view.
-    EXPECT_TRUE(game.Shown(Format("GuildItemView_Chat_{0}", after - 1)));
+    EXPECT_TRUE(game.Shown(Format("GuildItemView_Chat_{0}", chat.size() - 1)));
+    EXPECT_EQ(GuildHelpListController::GetHelps().size(), 5u) << "five townsfolk helped";
+    BackToTown();
+
+    // The card has filled without the player.
+    game.Until("guildBingoButton");
+    Tap("guildBingoButton");
+    game.Wait(1);
+    ASSERT_TRUE(GuildBingoPopup::BingoData);
+    EXPECT_EQ(GuildBingoPopup::BingoData->my_point, 0);
+    EXPECT_GT(GuildBingoPopup::BingoData->total_point, 0);
 }
 
 TEST_F(GuildScreensJourney, AnEditIsCheckedForBannedWordsAndOnlyASavedOneChangesTheGuild) {
@@ -285,6 +339,53 @@ TEST_F(GuildScreensJourney, AnEditIsCheckedForBannedWordsAndOnlyASavedOneChanges
     EXPECT_TRUE(ToastedTerm("GuildCreateErrorDescSensitive"));
     EXPECT_TRUE(game.Shown("ViewGuildEdit"));
     EXPECT_EQ(guilds.guildInfoData.guild->Comment, "Good folk");
+}
+
+TEST_F(GuildScreensJourney, ATownsfolksRequestReachesTheOpenChatAndTheLeaderHandsTheGuildToThem) {
+    StartAt(6, "Ada");
+    Tap("guildButton");
+    Tap("uiGuildCreate/guildType/toRight");
+    TypeInto("inputField_GuildName", "Pier Crew");
+    Tap("btn_GuildCreate");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("chatPage/btnChat"));
+
+    // A day on, a line of the player's lets the town act: a newcomer asks, and the open chat shows it at once.
+    Calendar::Jump(TimeSpan::FromHours(25));
+    Tap("chatPage/btnChat");
+    game.Type("anyone about?");
+    game.Type("\n");
+    game.Wait(2);
+    std::string request;
+    for (int row = 0; row < 6 && request.empty(); ++row) {
+        const std::string cell = Format("GuildItemView_Chat_{0}", row);
+        if (game.Shown(cell + "/btnYes")) request = cell;
+    }
+    ASSERT_FALSE(request.empty());
+    const std::string newcomer = game.Text(request + "/txtSender");
+    Tap(request + "/btnYes");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown(request + "/btnYes"));
+    BackToTown();
+    Tap("guildButton");
+    Tap("goPanelGuild/secondTab");
+    EXPECT_EQ(game.Text("txt_GuildMember"), "2/30");
+    ASSERT_EQ(game.Text("uiGuildMemberList/GuildItemView_1/txtName"), newcomer);
+
+    // The newcomer becomes sub-leader, and leads once the player has left.
+    Tap("uiGuildMemberList/GuildItemView_1");
+    Tap("uiGuildMemberList/GuildItemView_1/btn_SubLeader");
+    Tap("ViewGuildSubLeader/btn_ReqSubLeader");
+    game.Wait(1);
+    Tap("goPanelGuild/secondTab");
+    Tap("btn_GuildExit");
+    Tap("ViewGuildLeave/btn_GuildLeave");
+    game.Wait(2);
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+    BackToTown();
+    SearchAndOpen("Pier");
+    EXPECT_EQ(game.Text("ViewGuildInfo/uiGuildMemberList/GuildItemView_0/txtName"), newcomer);
+    EXPECT_TRUE(game.Shown("ViewGuildInfo/uiGuildMemberList/GuildItemView_0/leaderBadge"));
 }
 
 /// A package line of another member's, whose claim has come back from the server.

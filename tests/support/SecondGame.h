@@ -29,8 +29,8 @@ public:
     /// Starts a script that plays on while this game does.
     void Begin(const std::string& script) {
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("drive");
-        const std::string input = Paths::Data("second-script.txt");
-        _output = Paths::Data("second-output.txt");
+        const std::string input = _data + "-script.txt";
+        _output = _data + "-output.txt";
         Files::Write(input, script);
         const std::string now = AppUtils::GetGameTime().ToString("yyyy-MM-ddTHH:mm:ss");
         const std::string command = "'" + program + "' --server '" + Settings::GetString("serverUrl") + "' --data '" +

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "backend/Listener.h"
+#include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Strings.h"
@@ -16,6 +17,7 @@ Friends, guilds and the guild chat (a WebSocket at /ws) live on it, beside the t
   --data FOLDER        holds the database and an optional settings.json (default: the game's data folder)
   --address ADDRESS    to listen on (default: 127.0.0.1)
   --port PORT          default: 8470; 0 takes any free port
+  --now TIME           a clock that stands at this UTC time (2026-03-03T12:00:00), for tests of dated events
   --certificate FILE   with --key, serves HTTPS
   --key FILE
   --ban PLAYER_ID      bans the player and exits
@@ -41,6 +43,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
         if (name == "--data") Paths::SetData(value);
         else if (name == "--address") options.listen.address = value;
         else if (name == "--port") options.listen.port = Strings::ParseInt(value);
+        else if (name == "--now") Calendar::UseVirtual(DateTime::Parse(value));
         else if (name == "--certificate") options.listen.certificate = value;
         else if (name == "--key") options.listen.privateKey = value;
         else if (name == "--ban" || name == "--unban") options.playerId = value;

@@ -19,7 +19,16 @@ Node {
         Sprite { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 6; width: 44; height: 44; sprite: "ui_check"; active: goClear.active }
         OutlinedText { id: textCount; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 6 } height: 40; size: 30; wrap: false }
         RedDot { id: goNoti; anchors.left: parent.left; anchors.top: parent.top; anchors.margins: 4; active: false }
-        Sprite { id: goSelect; anchors.fill: parent; anchors.margins: -8; sprite: "UI_Selected_frame_01"; active: false }
+        // The board's selection: four corners.
+        Node {
+            id: goSelect
+            anchors.fill: parent; anchors.margins: -8
+            active: false
+            Sprite { sprite: "UI_Selected_frame_01" }
+            Sprite { sprite: "UI_Selected_frame_01"; flipX: true; anchors.right: parent.right }
+            Sprite { sprite: "UI_Selected_frame_02"; anchors.bottom: parent.bottom }
+            Sprite { sprite: "UI_Selected_frame_02"; flipX: true; anchors.right: parent.right; anchors.bottom: parent.bottom }
+        }
         Sprite { id: particleClear; anchors.centerIn: parent; width: 170; height: 170; sprite: "bingo_cell_burst"; active: false }
     }
     Node {

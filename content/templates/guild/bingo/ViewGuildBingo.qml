@@ -37,119 +37,129 @@ Dialog {
         TabButton { id: tabRank; name: "bingoTabRank"; term: "UIGuildBingo_TabRank" }
     }
 
-    Node {
-        id: pages
+    // The two tabs side by side; a swipe or a tab snaps to one.
+    Pager {
+        id: tabScroller
+        name: "bingoPages"
         width: popup.contentWidth; height: 1150
+        clip: true
 
         // ---- The card
         Node {
-            id: goBingoPanel
-            anchors.fill: parent
+            width: tabScroller.width; height: tabScroller.height
 
-            Button { id: deselect; name: "bingoDeselect"; anchors.fill: parent; pressScale: 1 }
-            Well { id: cardWell; x: 4; y: 4; width: 4 * popup.cell + 5 * popup.gap; height: width }
-            GridBox {
-                id: card
-                x: cardWell.x + popup.gap; y: cardWell.y + popup.gap
-                columns: 4; spacing: popup.gap; rowSpacing: popup.gap; cellWidth: popup.cell; cellHeight: popup.cell
-                GuildBingoMissionItemView { id: m0; name: "bingoCell0" }
-                GuildBingoMissionItemView { id: m1; name: "bingoCell1" }
-                GuildBingoMissionItemView { id: m2; name: "bingoCell2" }
-                GuildBingoMissionItemView { id: m3; name: "bingoCell3" }
-                GuildBingoMissionItemView { id: m4; name: "bingoCell4" }
-                GuildBingoMissionItemView { id: m5; name: "bingoCell5" }
-                GuildBingoMissionItemView { id: m6; name: "bingoCell6" }
-                GuildBingoMissionItemView { id: m7; name: "bingoCell7" }
-                GuildBingoMissionItemView { id: m8; name: "bingoCell8" }
-                GuildBingoMissionItemView { id: m9; name: "bingoCell9" }
-                GuildBingoMissionItemView { id: m10; name: "bingoCell10" }
-                GuildBingoMissionItemView { id: m11; name: "bingoCell11" }
-                GuildBingoMissionItemView { id: m12; name: "bingoCell12" }
-                GuildBingoMissionItemView { id: m13; name: "bingoCell13" }
-                GuildBingoMissionItemView { id: m14; name: "bingoCell14" }
-                GuildBingoMissionItemView { id: m15; name: "bingoCell15" }
-            }
-            // The highlight of a finished row or column.
-            Sprite { id: l0; x: card.x - 4; y: card.y - 4; width: cardWell.width - 8; height: popup.cell + 8; sprite: "bingo_line"; active: false; enabled: false }
-            Sprite { id: l1; x: card.x - 4; y: card.y - 4 + (popup.cell + popup.gap); width: l0.width; height: l0.height; sprite: "bingo_line"; active: false; enabled: false }
-            Sprite { id: l2; x: card.x - 4; y: card.y - 4 + 2 * (popup.cell + popup.gap); width: l0.width; height: l0.height; sprite: "bingo_line"; active: false; enabled: false }
-            Sprite { id: l3; x: card.x - 4; y: card.y - 4 + 3 * (popup.cell + popup.gap); width: l0.width; height: l0.height; sprite: "bingo_line"; active: false; enabled: false }
-            Sprite { id: l4; x: card.x - 4; y: card.y - 4; width: popup.cell + 8; height: cardWell.height - 8; sprite: "bingo_line"; active: false; enabled: false }
-            Sprite { id: l5; x: card.x - 4 + (popup.cell + popup.gap); y: l4.y; width: l4.width; height: l4.height; sprite: "bingo_line"; active: false; enabled: false }
-            Sprite { id: l6; x: card.x - 4 + 2 * (popup.cell + popup.gap); y: l4.y; width: l4.width; height: l4.height; sprite: "bingo_line"; active: false; enabled: false }
-            Sprite { id: l7; x: card.x - 4 + 3 * (popup.cell + popup.gap); y: l4.y; width: l4.width; height: l4.height; sprite: "bingo_line"; active: false; enabled: false }
+            Node {
+                id: goBingoPanel
+                anchors.fill: parent
 
-            // Row rewards on the right, column rewards below, the whole card in the corner.
-            GuildBingoRewardItemView { id: r0; name: "bingoReward0"; x: cardWell.x + cardWell.width + 24; y: card.y + 15 }
-            GuildBingoRewardItemView { id: r1; name: "bingoReward1"; x: r0.x; y: r0.y + popup.cell + popup.gap }
-            GuildBingoRewardItemView { id: r2; name: "bingoReward2"; x: r0.x; y: r0.y + 2 * (popup.cell + popup.gap) }
-            GuildBingoRewardItemView { id: r3; name: "bingoReward3"; x: r0.x; y: r0.y + 3 * (popup.cell + popup.gap) }
-            GuildBingoRewardItemView { id: r4; name: "bingoReward4"; x: card.x + 15; y: cardWell.y + cardWell.height + 24 }
-            GuildBingoRewardItemView { id: r5; name: "bingoReward5"; x: r4.x + popup.cell + popup.gap; y: r4.y }
-            GuildBingoRewardItemView { id: r6; name: "bingoReward6"; x: r4.x + 2 * (popup.cell + popup.gap); y: r4.y }
-            GuildBingoRewardItemView { id: r7; name: "bingoReward7"; x: r4.x + 3 * (popup.cell + popup.gap); y: r4.y }
-            GuildBingoRewardItemView { id: r8; name: "bingoReward8"; big: true; x: r0.x - 10; y: r4.y - 10; width: 140; height: 140 }
-
-            // The selected mission, or a hint while none is.
-            Card {
-                id: missionCard
-                x: 0; y: r4.y + 150; width: parent.width; height: 300; tone: "cream"
-
-                BodyText { id: goQuestInfo; x: 24; y: 16; width: parent.width - 48; height: 190; term: "UIGuildBingo_SelectHint" }
-                Node {
-                    id: goQuest_mission
-                    anchors.fill: parent; anchors.margins: 20
-                    active: false
-                    Button {
-                        id: btnMissionItemClicked
-                        width: 150; height: 150
-                        ItemSlot { anchors.fill: parent; tone: "teal" }
-                        Sprite { id: imgMissionIcon; anchors.centerIn: parent; width: 120; height: 120 }
-                    }
-                    ProgressBar { id: sliderMissionProgress; x: 180; y: 20; width: 420; height: 52; tone: "gold" }
-                    OutlinedText { id: textMissionProgress; x: 180; y: 20; width: 420; height: 52; size: 32; wrap: false }
-                    HBox {
-                        x: 180; y: 86; spacing: 8
-                        CaptionText { width: 200; height: 50; term: "UIGuildBingo_Points"; align: "left"; wrap: false }
-                        OutlinedText { id: textMissionPoint; width: 120; height: 50; size: 38; tone: "gold"; align: "left"; wrap: false }
-                    }
-                    SecondaryButton { id: btnMissionFind; name: "bingoFind"; x: 620; y: 6; width: 220; height: 110; term: "UIGuildBingo_Find" }
-                    PrimaryButton { id: btnMissionSend; name: "bingoSend"; x: 620; y: 6; width: 220; height: 110; term: "UIGuildBingo_Send" }
+                Button { id: deselect; name: "bingoDeselect"; anchors.fill: parent; pressScale: 1 }
+                Well { id: cardWell; x: 4; y: 4; width: 4 * popup.cell + 5 * popup.gap; height: width }
+                GridBox {
+                    id: card
+                    x: cardWell.x + popup.gap; y: cardWell.y + popup.gap
+                    columns: 4; spacing: popup.gap; rowSpacing: popup.gap; cellWidth: popup.cell; cellHeight: popup.cell
+                    GuildBingoMissionItemView { id: m0; name: "bingoCell0" }
+                    GuildBingoMissionItemView { id: m1; name: "bingoCell1" }
+                    GuildBingoMissionItemView { id: m2; name: "bingoCell2" }
+                    GuildBingoMissionItemView { id: m3; name: "bingoCell3" }
+                    GuildBingoMissionItemView { id: m4; name: "bingoCell4" }
+                    GuildBingoMissionItemView { id: m5; name: "bingoCell5" }
+                    GuildBingoMissionItemView { id: m6; name: "bingoCell6" }
+                    GuildBingoMissionItemView { id: m7; name: "bingoCell7" }
+                    GuildBingoMissionItemView { id: m8; name: "bingoCell8" }
+                    GuildBingoMissionItemView { id: m9; name: "bingoCell9" }
+                    GuildBingoMissionItemView { id: m10; name: "bingoCell10" }
+                    GuildBingoMissionItemView { id: m11; name: "bingoCell11" }
+                    GuildBingoMissionItemView { id: m12; name: "bingoCell12" }
+                    GuildBingoMissionItemView { id: m13; name: "bingoCell13" }
+                    GuildBingoMissionItemView { id: m14; name: "bingoCell14" }
+                    GuildBingoMissionItemView { id: m15; name: "bingoCell15" }
                 }
-                Pill {
-                    id: goQuest_noti
-                    anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 14
-                    width: parent.width - 60; height: 70
-                    active: false
-                    Label { id: textNeedPoint; anchors.fill: parent; anchors.margins: 8; size: 28; color: "white"; wrap: false }
+                // The highlight of a finished row or column.
+                Sprite { id: l0; x: card.x - 4; y: card.y - 4; width: cardWell.width - 8; height: popup.cell + 8; sprite: "bingo_line"; active: false; enabled: false }
+                Sprite { id: l1; x: card.x - 4; y: card.y - 4 + (popup.cell + popup.gap); width: l0.width; height: l0.height; sprite: "bingo_line"; active: false; enabled: false }
+                Sprite { id: l2; x: card.x - 4; y: card.y - 4 + 2 * (popup.cell + popup.gap); width: l0.width; height: l0.height; sprite: "bingo_line"; active: false; enabled: false }
+                Sprite { id: l3; x: card.x - 4; y: card.y - 4 + 3 * (popup.cell + popup.gap); width: l0.width; height: l0.height; sprite: "bingo_line"; active: false; enabled: false }
+                Sprite { id: l4; x: card.x - 4; y: card.y - 4; width: popup.cell + 8; height: cardWell.height - 8; sprite: "bingo_line"; active: false; enabled: false }
+                Sprite { id: l5; x: card.x - 4 + (popup.cell + popup.gap); y: l4.y; width: l4.width; height: l4.height; sprite: "bingo_line"; active: false; enabled: false }
+                Sprite { id: l6; x: card.x - 4 + 2 * (popup.cell + popup.gap); y: l4.y; width: l4.width; height: l4.height; sprite: "bingo_line"; active: false; enabled: false }
+                Sprite { id: l7; x: card.x - 4 + 3 * (popup.cell + popup.gap); y: l4.y; width: l4.width; height: l4.height; sprite: "bingo_line"; active: false; enabled: false }
+
+                // Row rewards on the right, column rewards below, the whole card in the corner.
+                GuildBingoRewardItemView { id: r0; name: "bingoReward0"; x: cardWell.x + cardWell.width + 24; y: card.y + 15 }
+                GuildBingoRewardItemView { id: r1; name: "bingoReward1"; x: r0.x; y: r0.y + popup.cell + popup.gap }
+                GuildBingoRewardItemView { id: r2; name: "bingoReward2"; x: r0.x; y: r0.y + 2 * (popup.cell + popup.gap) }
+                GuildBingoRewardItemView { id: r3; name: "bingoReward3"; x: r0.x; y: r0.y + 3 * (popup.cell + popup.gap) }
+                GuildBingoRewardItemView { id: r4; name: "bingoReward4"; x: card.x + 15; y: cardWell.y + cardWell.height + 24 }
+                GuildBingoRewardItemView { id: r5; name: "bingoReward5"; x: r4.x + popup.cell + popup.gap; y: r4.y }
+                GuildBingoRewardItemView { id: r6; name: "bingoReward6"; x: r4.x + 2 * (popup.cell + popup.gap); y: r4.y }
+                GuildBingoRewardItemView { id: r7; name: "bingoReward7"; x: r4.x + 3 * (popup.cell + popup.gap); y: r4.y }
+                GuildBingoRewardItemView { id: r8; name: "bingoReward8"; big: true; x: r0.x - 10; y: r4.y - 10; width: 140; height: 140 }
+
+                // The selected mission, or a hint while none is.
+                Card {
+                    id: missionCard
+                    x: 0; y: r4.y + 150; width: parent.width; height: 300; tone: "cream"
+
+                    BodyText { id: goQuestInfo; x: 24; y: 16; width: parent.width - 48; height: 190; term: "UIGuildBingo_SelectHint" }
+                    Node {
+                        id: goQuest_mission
+                        anchors.fill: parent; anchors.margins: 20
+                        active: false
+                        Button {
+                            id: btnMissionItemClicked
+                            width: 150; height: 150
+                            ItemSlot { anchors.fill: parent; tone: "teal" }
+                            Sprite { id: imgMissionIcon; anchors.centerIn: parent; width: 120; height: 120 }
+                        }
+                        ProgressBar { id: sliderMissionProgress; x: 180; y: 20; width: 420; height: 52; tone: "gold" }
+                        OutlinedText { id: textMissionProgress; x: 180; y: 20; width: 420; height: 52; size: 32; wrap: false }
+                        HBox {
+                            x: 180; y: 86; spacing: 8
+                            CaptionText { width: 200; height: 50; term: "UIGuildBingo_Points"; align: "left"; wrap: false }
+                            OutlinedText { id: textMissionPoint; width: 120; height: 50; size: 38; tone: "gold"; align: "left"; wrap: false }
+                        }
+                        SecondaryButton { id: btnMissionFind; name: "bingoFind"; x: 620; y: 6; width: 220; height: 110; term: "UIGuildBingo_Find" }
+                        PrimaryButton { id: btnMissionSend; name: "bingoSend"; x: 620; y: 6; width: 220; height: 110; term: "UIGuildBingo_Send" }
+                    }
+                    Pill {
+                        id: goQuest_noti
+                        anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 14
+                        width: parent.width - 60; height: 70
+                        active: false
+                        Label { id: textNeedPoint; anchors.fill: parent; anchors.margins: 8; size: 28; color: "white"; wrap: false }
+                    }
                 }
+                Sprite { id: effectComplete; anchors.centerIn: cardWell; width: 620; height: 620; sprite: "bingo_full_card"; active: false; enabled: false }
             }
-            Sprite { id: effectComplete; anchors.centerIn: cardWell; width: 620; height: 620; sprite: "bingo_full_card"; active: false; enabled: false }
         }
 
         // ---- The ranking
         Node {
-            id: goRankPanel
-            anchors.fill: parent
-            active: false
+            width: tabScroller.width; height: tabScroller.height
 
-            Card {
-                id: tierCard
-                width: parent.width; height: 170; tone: "cream"
-                CaptionText { x: 24; y: 14; width: 560; height: 44; term: "UIGuildBingo_GuildPoints"; align: "left"; wrap: false }
-                ProgressBar { id: barSlider; x: 24; y: 70; width: 600; height: 56; tone: "gold"
-                    OutlinedText { id: barSliderText; anchors.fill: parent; size: 34; wrap: false }
+            Node {
+                id: goRankPanel
+                anchors.fill: parent
+
+                Card {
+                    id: tierCard
+                    width: parent.width; height: 170; tone: "cream"
+                    CaptionText { x: 24; y: 14; width: 560; height: 44; term: "UIGuildBingo_GuildPoints"; align: "left"; wrap: false }
+                    ProgressBar { id: barSlider; x: 24; y: 70; width: 600; height: 56; tone: "gold"
+                        OutlinedText { id: barSliderText; anchors.fill: parent; size: 34; wrap: false }
+                    }
+                    Button {
+                        id: btnReward
+                        name: "bingoNextTier"
+                        x: parent.width - 170; anchors.verticalCenter: parent.verticalCenter; width: 140; height: 140
+                        Sprite { id: iconReward; anchors.fill: parent; sprite: "Ui_Ranking_rewards_02" }
+                    }
                 }
-                Button {
-                    id: btnReward
-                    name: "bingoNextTier"
-                    x: parent.width - 170; anchors.verticalCenter: parent.verticalCenter; width: 140; height: 140
-                    Sprite { id: iconReward; anchors.fill: parent; sprite: "Ui_Ranking_rewards_02" }
-                }
+                Well { x: 0; y: 190; width: parent.width; height: parent.height - 190 }
+                RecycleList { id: rankScroller; x: 10; y: 200; width: parent.width - 20; height: parent.height - 210; spacing: 13 }
+                EmptyState { id: rankEmpty; anchors.centerIn: parent; icon: "Ui_Icon_Clubs"; term: "UIGuildBingo_RankEmpty"; active: false }
             }
-            Well { x: 0; y: 190; width: parent.width; height: parent.height - 190 }
-            RecycleList { id: rankScroller; x: 10; y: 200; width: parent.width - 20; height: parent.height - 210; spacing: 13 }
-            EmptyState { id: rankEmpty; anchors.centerIn: parent; icon: "Ui_Icon_Clubs"; term: "UIGuildBingo_RankEmpty"; active: false }
         }
     }
 

@@ -27,6 +27,7 @@ class GuildBingoMissionItemView;
 class GuildBingoRewardItemView;
 class GuildBingoRankItemView;
 class RecycleList;
+class Pager;
 
 /// The guild bingo screen, "GuildBingo": the card of 16 delivery missions with its nine line rewards, and the
 /// guild's ranking. Its static half is the card itself, which the lobby, the board and the guild chat ask too.
@@ -92,6 +93,8 @@ public:
     Task<> SetBingoView(bool isQuestView);
     Task<> SetBingoView(bool isQuestView, ItemType itemType);
     Task<> SetRankView();
+    /// The tab of the page that the tab scroller came to rest on.
+    void OnSelectionChange();
     Task<> ShowEventEnd();
     void RefreshBingoView();
     void RefreshTopView();
@@ -113,7 +116,6 @@ private:
     void OnFinishedShow() override;
 
     void ShowNetworkDialog();
-    void SelectTab(int tab);
     void OnMissionSendButtonClicked();
     void OnMissionFindButtonClicked();
     void OnMissionItemButtonClicked();
@@ -138,6 +140,7 @@ private:
     Ref<Toggle> _tabCard, _tabRank;
     Ref<Button> _deselect;
     Ref<RecycleList> _rankScroller;
+    Ref<Pager> _tabScroller;
     Prefab _rankPrefab;
     std::vector<Ref<GuildBingoMissionItemView>> _missions;
     std::vector<Ref<GuildBingoRewardItemView>> _rewards;

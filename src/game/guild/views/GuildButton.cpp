@@ -1,5 +1,7 @@
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -28,6 +30,10 @@ namespace orvale {
 
 // ---- Hints
 
+namespace {
+constexpr double TurnCheckSeconds = 0.5;
+}
+
 void GuideGuild::Bind(Refs& refs) {
     GuideUI::Bind(refs);
     refs("tutorialType", _tutorialTypeName);
@@ -38,19 +44,49 @@ void GuideGuild::Construct(UserData& userData) {
     _tutorialType = EnumFromName<TutorialType>(_tutorialTypeName).value_or(TutorialType::ClickGuildButton);
     _term = Format("GuideGuild_{0}", static_cast<int>(_tutorialType));
     if (_text) _text->SetTerm(_term);
-    if (_buttonHide) _buttonHide->OnClick().Subscribe(this, [this] { SetActive(false); });
+    // Closed by the player, a hint waits for no turn.
+    if (_buttonHide)
+        _buttonHide->OnClick().Subscribe(this, [this] {
+            _turn.Clear();
+            SetActive(false);
+        });
 }
 
 void GuideGuild::OnOff(bool onOff) {
     if (!_guild) return SetActive(false);
     if (onOff && !forceHide) {
         const bool mine = _guild->CurrentTutorialIndex.Value() == static_cast<int>(_tutorialType);
+        if (mine && _tutorialType == TutorialType::ClickGuildButton) return WaitForTurn();
         if (mine) TryStartWriter();
         SetActive(mine);
         return;
     }
+    _turn.Clear();
     SetActive(false);
     forceHide = !onOff;
+}
+
+void GuideGuild::WaitForTurn() {
+    _turn.Clear();
+    const auto decide = [this] {
+        if (forceHide || _guild->CurrentTutorialIndex.Value() != static_cast<int>(_tutorialType)) {
+            _turn.Clear();
+            return SetActive(false);
+        }
+        // One hand at a time: two hints of the town would stand over each other.
+        const bool wait = AnotherHintShown();
+        if (!wait && !ActiveSelf()) TryStartWriter();
+        SetActive(!wait);
+    };
+    decide();
+    Clock::Interval(TurnCheckSeconds).Subscribe(_turn, decide);
+}
+
+bool GuideGuild::AnotherHintShown() const {
+    const Node* root = Canvas::Root();
+    if (!root) return false;
+    return std::ranges::any_of(root->GetComponentsInChildren<GuideUI>(false),
+                               [this](const Ref<GuideUI>& hint) { return hint.Get() != this; });
 }
 
 void GuideGuild::Raise(GuildLocal& guild, int upTo, int step) {

@@ -64,8 +64,12 @@ public:
 
 private:
     void Bind(Refs& refs) override;
+    /// The town's hint waits while another hint is shown, and steps aside for one that comes after it.
+    void WaitForTurn();
+    bool AnotherHintShown() const;
 
     TutorialType _tutorialType = TutorialType::ClickGuildButton;
+    Lifetime _turn{this};
     std::string _tutorialTypeName;
     GuildLocal* _guild = nullptr;
 };

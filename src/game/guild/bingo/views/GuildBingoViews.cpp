@@ -10,6 +10,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Pager.h"
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -267,7 +268,8 @@ public:
         _parent = &parent;
         _data = data;
         indexItem = index;
-        _txtName->SetText(data.nickname);
+        // A peer's name is data, never markup.
+        _txtName->SetPlainText(data.nickname);
         _txtLevel->SetText(data.level);
         _textPoint->SetText(data.my_point);
         SetOn(_goLeader, data.user_level == 1);
@@ -388,6 +390,7 @@ void GuildBingoPopup::Bind(Refs& refs) {
     refs("goRankPanel", _goRankPanel);
     refs("tabCard", _tabCard);
     refs("tabRank", _tabRank);
+    refs("tabScroller", _tabScroller);
     refs("btnTutorial", _btnTutorial);
     refs("goTutorial", _goTutorial);
     refs("redPoint", _redPoint);
@@ -451,8 +454,9 @@ void GuildBingoPopup::Awake() {
         OnRankRewardClicked(*_btnReward->GetNode(), BingoRewardInfo() + 2, -1);
     });
     _deselect->OnClick().Subscribe(this, [this] { OnDeselect(); });
-    _tabCard->OnClick().Subscribe(this, [this] { SelectTab(0); });
-    _tabRank->OnClick().Subscribe(this, [this] { SelectTab(1); });
+    _tabScroller->OnPageChanged().Subscribe(this, [this](int) { OnSelectionChange(); });
+    _tabCard->OnClick().Subscribe(this, [this] { _tabScroller->ScrollToPage(0); });
+    _tabRank->OnClick().Subscribe(this, [this] { _tabScroller->ScrollToPage(1); });
     SetOn(_goRankRewardTooltip, false);
 }
 
@@ -466,6 +470,7 @@ void GuildBingoPopup::OnDisable() {
 void GuildBingoPopup::OnStartShow() {
     BasePopup::OnStartShow();
     _checkVisible = true;
+    _tabScroller->AssignPages();
     SetOn(_redPoint, RedCount() > 0);
 }
 
@@ -481,14 +486,16 @@ void GuildBingoPopup::OnStartHide() {
     for (const auto& cell : _missions) cell->Deselect();
     RefreshTopView();
     _currentTab = 0;
+    _tabScroller->JumpToPage(0);
     _tabCard->SetIsOnWithoutNotify(true);
     _tabRank->SetIsOnWithoutNotify(false);
     SetOn(_goBingoPanel, BingoData != nullptr);
-    SetOn(_goRankPanel, false);
 }
 
-void GuildBingoPopup::SelectTab(int tab) {
-    if (!_checkVisible || tab == _currentTab) return;
+void GuildBingoPopup::OnSelectionChange() {
+    if (!_checkVisible) return;
+    const int tab = _tabScroller->CurrentPage();
+    if (tab == _currentTab) return;
     if (tab == 0) SetBingoView(false);
     else SetRankView();
 }
@@ -505,7 +512,7 @@ Task<> GuildBingoPopup::SetBingoView(bool isQuestView) {
     _isQuestView = isQuestView;
     _tabCard->SetIsOnWithoutNotify(true);
     _tabRank->SetIsOnWithoutNotify(false);
-    SetOn(_goRankPanel, false);
+    if (_tabScroller->CurrentPage() != 0) _tabScroller->ScrollToPage(0);
     SetOn(_goRankRewardTooltip, false);
     if (BingoData) {
         _userData->BingoMyPoint.SetValue(BingoData->my_point);
@@ -552,6 +559,7 @@ Task<> GuildBingoPopup::SetBingoView(bool isQuestView, ItemType itemType) {
         if (i < _missions.size()) _missions[i]->Select();
         break;
     }
+    _tabScroller->ScrollToPage(0);
 }
 
 void GuildBingoPopup::RefreshBingoView() {
@@ -791,8 +799,8 @@ Task<> GuildBingoPopup::SetRankView() {
     _currentTab = 1;
     _tabCard->SetIsOnWithoutNotify(false);
     _tabRank->SetIsOnWithoutNotify(true);
-    SetOn(_goBingoPanel, false);
-    SetOn(_goRankPanel, true);
+    // Opened from elsewhere than the tabs, the scroller follows.
+    if (_tabScroller->CurrentPage() != 1) _tabScroller->ScrollToPage(1);
     const DateTime now = AppUtils::GetGameTime();
     if (!RankData || _postGuildBingoRankAvailableTime <= now) {
         const auto busy = _indicator->ScopeLock();
