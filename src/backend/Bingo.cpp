@@ -109,6 +109,15 @@ Bingo::Event Bingo::Current() {
     return {static_cast<int>(week), start, start + 6 * Day, start + Week};
 }
 
+std::optional<Bingo::Event> Bingo::EventOf(const Call& call) {
+    const Event now = Current();
+    const int bid = call.body["bid"].IntOr(now.bid);
+    if (bid == now.bid) return now;
+    if (bid < 0 || bid > now.bid) return std::nullopt;
+    const int64_t start = FirstMonday + int64_t{bid} * Week;
+    return Event{bid, start, start + 6 * Day, start + Week};
+}
+
 Json Bingo::Reply(int code, Json data) {
     Json reply = Json::Object({{"code", code}, {"msg", code == Success ? "ok" : "refused"}});
     if (!data.IsNull()) reply.Set("data", std::move(data));
@@ -272,22 +281,32 @@ Json Bingo::Submit(const Call& call) {
 
 Json Bingo::RewardBingo(const Call& call) {
     const std::string groupId = GuildOfCaller(call);
-    if (groupId.empty()) return Reply(NotAllowed);
-    const Event event = Current();
-    if (UnixNow() >= event.end) return Reply(EventOver, State(event, groupId, call.userId));
+    const auto event = EventOf(call);
+    if (groupId.empty() || !event) return Reply(NotAllowed);
     const int step = call.body["step"].IntOr(-1);
-    if (step < 0 || step >= Lines) return Reply(NotAllowed);
-    Json member = Member(event, groupId, call.userId);
+    Json member = Member(*event, groupId, call.userId);
     std::vector<int> rewarded = Ints(member["rewarded"]);
+    const bool paid = std::ranges::find(rewarded, step) != rewarded.end();
+    // A claim asked after again learns which claim was paid for the line, so that the game can tell its own
+    // retry from a second claim.
+    const auto answer = [&](int code) {
+        Json reply = Reply(code, State(*event, groupId, call.userId));
+        if (paid) reply.Set("claimId", member["claims"][std::to_string(step)].StringOr());
+        return reply;
+    };
+    if (UnixNow() >= event->end) return answer(EventOver);
+    if (step < 0 || step >= Lines) return Reply(NotAllowed);
     int code = Success;
-    if (!LineCleared(Progress(event, groupId), Card(event, groupId), step)) code = NotCleared;
+    if (!LineCleared(Progress(*event, groupId), Card(*event, groupId), step)) code = NotCleared;
     else if (member["my_point"].AsInt() < NeedPoint) code = NotAllowed;
-    else if (std::ranges::find(rewarded, step) != rewarded.end()) code = AlreadyClaimed;
+    else if (paid) code = AlreadyClaimed;
     if (code == Success) {
         rewarded.push_back(step);
-        SaveMember(event, groupId, call.userId, member.Set("rewarded", IntList(rewarded)));
+        Json claims = member["claims"].IsNull() ? Json::Object() : member["claims"];
+        claims.Set(std::to_string(step), call.body["claimId"].StringOr());
+        SaveMember(*event, groupId, call.userId, member.Set("rewarded", IntList(rewarded)).Set("claims", claims));
     }
-    return Reply(code, State(event, groupId, call.userId));
+    return answer(code);
 }
 
 Json Bingo::Rank(const Call& call) {
@@ -319,12 +338,21 @@ Json Bingo::Rank(const Call& call) {
 
 Json Bingo::RewardRank(const Call& call) {
     const std::string groupId = GuildOfCaller(call);
-    if (groupId.empty()) return Reply(NotAllowed);
-    const Event event = Current();
+    const auto found = EventOf(call);
+    if (groupId.empty() || !found) return Reply(NotAllowed);
+    const Event event = *found;
     if (UnixNow() < event.end) return Reply(NotAllowed);
     Json member = Member(event, groupId, call.userId);
     const Json empty = Json::Object({{"rewardInfo", Json::Array()}, {"stepRewardInfo", Json::Array()}});
-    if (member["rank_rewarded"].AsBool()) return Reply(RankClaimed, empty);
+    if (member["rank_rewarded"].AsBool()) {
+        // Beside the empty grant: which claim was paid and what it paid, for a claim asked after again.
+        Json reply = Reply(RankClaimed, empty);
+        const Json& claim = member["rank_claim"];
+        if (!claim.IsNull()) reply.Set("claimId", claim["claimId"]).Set("claimed", claim["paid"]);
+        return reply;
+    }
+    // An earlier card is only asked after; its rank reward is no longer handed out.
+    if (event.bid != Current().bid) return Reply(EventOver, empty);
 
     const Json missions = Card(event, groupId);
     const std::vector<int> progress = Progress(event, groupId);
@@ -350,9 +378,11 @@ Json Bingo::RewardRank(const Call& call) {
         }
         rewards.Push(Json::Object({{"id", reached->reward}, {"cnt", reached->count}}));
     }
+    const Json paid = Json::Object({{"rewardInfo", rewards}, {"stepRewardInfo", steps}});
     member.Set("rewarded", IntList(rewarded)).Set("rank_rewarded", true);
+    member.Set("rank_claim", Json::Object({{"claimId", call.body["claimId"].StringOr()}, {"paid", paid}}));
     SaveMember(event, groupId, call.userId, member);
-    return Reply(Success, Json::Object({{"rewardInfo", rewards}, {"stepRewardInfo", steps}}));
+    return Reply(Success, paid);
 }
 
 }  // namespace orvale::backend
