@@ -15,6 +15,8 @@ constexpr int64_t Week = 7 * Day;
 /// 5 January 1970, a Monday.
 constexpr int64_t FirstMonday = 4 * Day;
 constexpr int MaxItems = 1000;
+/// The game's claim ids are 36 characters; longer ones are cut rather than stored whole.
+constexpr size_t MaxClaimId = 64;
 
 /// Garden tools, pots, jars and gloves of the main board, from their second to their fifth level.
 constexpr std::string_view GoalItems[] = {
@@ -64,6 +66,8 @@ std::vector<int> Ints(const Json& list) {
     for (const Json& item : list.Items()) ints.push_back(item.AsInt());
     return ints;
 }
+
+std::string ClaimIdOf(const Call& call) { return call.body["claimId"].StringOr().substr(0, MaxClaimId); }
 
 Json IntList(const std::vector<int>& ints) {
     Json list = Json::Array();
@@ -303,7 +307,7 @@ Json Bingo::RewardBingo(const Call& call) {
     if (code == Success) {
         rewarded.push_back(step);
         Json claims = member["claims"].IsNull() ? Json::Object() : member["claims"];
-        claims.Set(std::to_string(step), call.body["claimId"].StringOr());
+        claims.Set(std::to_string(step), ClaimIdOf(call));
         SaveMember(*event, groupId, call.userId, member.Set("rewarded", IntList(rewarded)).Set("claims", claims));
     }
     return answer(code);
@@ -380,7 +384,7 @@ Json Bingo::RewardRank(const Call& call) {
     }
     const Json paid = Json::Object({{"rewardInfo", rewards}, {"stepRewardInfo", steps}});
     member.Set("rewarded", IntList(rewarded)).Set("rank_rewarded", true);
-    member.Set("rank_claim", Json::Object({{"claimId", call.body["claimId"].StringOr()}, {"paid", paid}}));
+    member.Set("rank_claim", Json::Object({{"claimId", ClaimIdOf(call)}, {"paid", paid}}));
     SaveMember(event, groupId, call.userId, member);
     return Reply(Success, paid);
 }
