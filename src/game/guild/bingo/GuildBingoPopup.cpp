@@ -275,10 +275,8 @@ Task<GuildBingoPopup::PostResult> GuildBingoPopup::PostGuildBingoReward(Owner ow
         const auto line = std::ranges::find_if(lines, [&](const auto& info) { return info.step == step; });
         if (line != lines.end()) claim = GuildBingoClaims::Begin(BingoData->bid, false, {*line});
     }
-    if (!claim) {
-        co_return Settle(
-            co_await NetWorkController::AsyncPost<GuildBingoRewardBingoResponse>(GuildBingoRewardBingoRequest(step)));
-    }
+    // Without a card or a save there is nothing to keep the claim in, and nothing is sent.
+    if (!claim) co_return PostResult::Fail;
     // The claim is in the save before it leaves; its reward is granted once the answer shows this claim was paid,
     // also when an earlier answer to it was lost.
     const auto reply = co_await GuildBingoClaims::SendLine(owner, *claim);

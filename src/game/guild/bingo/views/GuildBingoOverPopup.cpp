@@ -81,21 +81,20 @@ Task<GuildBingoOverPopup::PostResult> GuildBingoOverPopup::PostGuildBingoRankRew
     _rankRewardData = nullptr;
     _granted = nullptr;
     if (GuildBingoPopup::IsInternetNotReachable()) co_return PostResult::Disconnected;
-    // The claim is in the save before it leaves, with the line rewards it asks for beside the rank reward.
-    std::optional<GuildBingoClaims::Claim> claim;
-    if (const auto card = GuildBingoPopup::BingoData) {
-        std::vector<GuildBingoData::RewardInfo> lines;
-        for (const int s : step) {
-            const auto line = std::ranges::find_if(card->rewardInfo, [&](const auto& info) { return info.step == s; });
-            lines.push_back(line != card->rewardInfo.end() ? *line : GuildBingoData::RewardInfo{.step = s});
-        }
-        claim = GuildBingoClaims::Begin(card->bid, true, std::move(lines));
+    // The claim is in the save before it leaves, with the line rewards it asks for beside the rank reward. Without
+    // a card or a save there is nothing to keep it in, and nothing is sent.
+    const auto card = GuildBingoPopup::BingoData;
+    if (!card) co_return PostResult::Fail;
+    std::vector<GuildBingoData::RewardInfo> lines;
+    for (const int s : step) {
+        const auto line = std::ranges::find_if(card->rewardInfo, [&](const auto& info) { return info.step == s; });
+        lines.push_back(line != card->rewardInfo.end() ? *line : GuildBingoData::RewardInfo{.step = s});
     }
-    const auto reply = claim ? co_await GuildBingoClaims::SendRank(this, *claim)
-                             : co_await NetWorkController::AsyncPost<GuildBingoRewardRankResponse>(
-                                   GuildBingoRewardRankRequest(std::move(step)));
+    const auto claim = GuildBingoClaims::Begin(card->bid, true, std::move(lines));
+    if (!claim) co_return PostResult::Fail;
+    const auto reply = co_await GuildBingoClaims::SendRank(this, *claim);
     if (reply.data) _rankRewardData = reply.data;
-    if (claim) _granted = GuildBingoClaims::SettleRank(claim->claimId, reply);
+    _granted = GuildBingoClaims::SettleRank(claim->claimId, reply);
     if (reply.code == 8005) co_return PostResult::AlreadyRewarded;
     if (reply.code == 200) co_return PostResult::Success;
     co_return PostResult::Fail;
