@@ -22,6 +22,7 @@ public:
 
     Accounts& GetAccounts() { return _accounts; }
     Mail& GetMail() { return _mail; }
+    Bingo& GetBingo() { return _bingo; }
 
     /// A live connection of the player whose session token it is; `deliver` gets every frame for them. Throws
     /// ApiError for a bad token.

@@ -15,6 +15,8 @@ constexpr int64_t Week = 7 * Day;
 /// 5 January 1970, a Monday.
 constexpr int64_t FirstMonday = 4 * Day;
 constexpr int MaxItems = 1000;
+/// The game's claim ids are 36 characters; longer ones are cut rather than stored whole.
+constexpr size_t MaxClaimId = 64;
 
 /// Garden tools, pots, jars and gloves of the main board, from their second to their fifth level.
 constexpr std::string_view GoalItems[] = {
@@ -65,6 +67,8 @@ std::vector<int> Ints(const Json& list) {
     return ints;
 }
 
+std::string ClaimIdOf(const Call& call) { return call.body["claimId"].StringOr().substr(0, MaxClaimId); }
+
 Json IntList(const std::vector<int>& ints) {
     Json list = Json::Array();
     for (const int i : ints) list.Push(i);
@@ -107,6 +111,15 @@ Bingo::Event Bingo::Current() {
     const int64_t week = (UnixNow() - FirstMonday) / Week;
     const int64_t start = FirstMonday + week * Week;
     return {static_cast<int>(week), start, start + 6 * Day, start + Week};
+}
+
+std::optional<Bingo::Event> Bingo::EventOf(const Call& call) {
+    const Event now = Current();
+    const int bid = call.body["bid"].IntOr(now.bid);
+    if (bid == now.bid) return now;
+    if (bid < 0 || bid > now.bid) return std::nullopt;
+    const int64_t start = FirstMonday + int64_t{bid} * Week;
+    return Event{bid, start, start + 6 * Day, start + Week};
 }
 
 Json Bingo::Reply(int code, Json data) {
@@ -272,22 +285,32 @@ Json Bingo::Submit(const Call& call) {
 
 Json Bingo::RewardBingo(const Call& call) {
     const std::string groupId = GuildOfCaller(call);
-    if (groupId.empty()) return Reply(NotAllowed);
-    const Event event = Current();
-    if (UnixNow() >= event.end) return Reply(EventOver, State(event, groupId, call.userId));
+    const auto event = EventOf(call);
+    if (groupId.empty() || !event) return Reply(NotAllowed);
     const int step = call.body["step"].IntOr(-1);
-    if (step < 0 || step >= Lines) return Reply(NotAllowed);
-    Json member = Member(event, groupId, call.userId);
+    Json member = Member(*event, groupId, call.userId);
     std::vector<int> rewarded = Ints(member["rewarded"]);
+    const bool paid = std::ranges::find(rewarded, step) != rewarded.end();
+    // A claim asked after again learns which claim was paid for the line, so that the game can tell its own
+    // retry from a second claim.
+    const auto answer = [&](int code) {
+        Json reply = Reply(code, State(*event, groupId, call.userId));
+        if (paid) reply.Set("claimId", member["claims"][std::to_string(step)].StringOr());
+        return reply;
+    };
+    if (UnixNow() >= event->end) return answer(EventOver);
+    if (step < 0 || step >= Lines) return Reply(NotAllowed);
     int code = Success;
-    if (!LineCleared(Progress(event, groupId), Card(event, groupId), step)) code = NotCleared;
+    if (!LineCleared(Progress(*event, groupId), Card(*event, groupId), step)) code = NotCleared;
     else if (member["my_point"].AsInt() < NeedPoint) code = NotAllowed;
-    else if (std::ranges::find(rewarded, step) != rewarded.end()) code = AlreadyClaimed;
+    else if (paid) code = AlreadyClaimed;
     if (code == Success) {
         rewarded.push_back(step);
-        SaveMember(event, groupId, call.userId, member.Set("rewarded", IntList(rewarded)));
+        Json claims = member["claims"].IsNull() ? Json::Object() : member["claims"];
+        claims.Set(std::to_string(step), ClaimIdOf(call));
+        SaveMember(*event, groupId, call.userId, member.Set("rewarded", IntList(rewarded)).Set("claims", claims));
     }
-    return Reply(code, State(event, groupId, call.userId));
+    return answer(code);
 }
 
 Json Bingo::Rank(const Call& call) {
@@ -319,12 +342,21 @@ Json Bingo::Rank(const Call& call) {
 
 Json Bingo::RewardRank(const Call& call) {
     const std::string groupId = GuildOfCaller(call);
-    if (groupId.empty()) return Reply(NotAllowed);
-    const Event event = Current();
+    const auto found = EventOf(call);
+    if (groupId.empty() || !found) return Reply(NotAllowed);
+    const Event event = *found;
     if (UnixNow() < event.end) return Reply(NotAllowed);
     Json member = Member(event, groupId, call.userId);
     const Json empty = Json::Object({{"rewardInfo", Json::Array()}, {"stepRewardInfo", Json::Array()}});
-    if (member["rank_rewarded"].AsBool()) return Reply(RankClaimed, empty);
+    if (member["rank_rewarded"].AsBool()) {
+        // Beside the empty grant: which claim was paid and what it paid, for a claim asked after again.
+        Json reply = Reply(RankClaimed, empty);
+        const Json& claim = member["rank_claim"];
+        if (!claim.IsNull()) reply.Set("claimId", claim["claimId"]).Set("claimed", claim["paid"]);
+        return reply;
+    }
+    // An earlier card is only asked after; its rank reward is no longer handed out.
+    if (event.bid != Current().bid) return Reply(EventOver, empty);
 
     const Json missions = Card(event, groupId);
     const std::vector<int> progress = Progress(event, groupId);
@@ -350,9 +382,11 @@ Json Bingo::RewardRank(const Call& call) {
         }
         rewards.Push(Json::Object({{"id", reached->reward}, {"cnt", reached->count}}));
     }
+    const Json paid = Json::Object({{"rewardInfo", rewards}, {"stepRewardInfo", steps}});
     member.Set("rewarded", IntList(rewarded)).Set("rank_rewarded", true);
+    member.Set("rank_claim", Json::Object({{"claimId", ClaimIdOf(call)}, {"paid", paid}}));
     SaveMember(event, groupId, call.userId, member);
-    return Reply(Success, Json::Object({{"rewardInfo", rewards}, {"stepRewardInfo", steps}}));
+    return Reply(Success, paid);
 }
 
 }  // namespace orvale::backend

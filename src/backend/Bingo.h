@@ -2,6 +2,8 @@
 
 #include "backend/Guilds.h"
 
+#include <optional>
+
 namespace orvale::backend {
 
 /// The guild bingo of the HTTP API: a weekly card of 16 delivery missions that a guild fills together. A card runs
@@ -46,6 +48,9 @@ private:
     Json Rank(const Call& call);
     Json RewardRank(const Call& call);
 
+    /// The event a reward claim names with `bid`: the current one when it names none; an earlier one when a claim
+    /// made on that card is asked after again; none for a card that never was.
+    static std::optional<Event> EventOf(const Call& call);
     /// The caller's guild, which must be the one the request names.
     std::string GuildOfCaller(const Call& call) const;
     Json Card(const Event& event, std::string_view groupId) const;

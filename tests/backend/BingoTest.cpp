@@ -121,5 +121,49 @@ TEST_F(BingoTest, ALinePaysOnceFromTheNeededPointsAndTheEndPaysTheRest) {
     EXPECT_EQ(Bingo("Bob", "rank")["data"]["rewarded"], Json(false));
 }
 
+TEST_F(BingoTest, AClaimAskedAfterAgainLearnsWhetherItWasTheOnePaid) {
+    for (int mid = 0; mid < 4; ++mid) Clear("Bob", mid);
+    const int bid = Bingo("Bob", "info")["data"]["bid"].AsInt();
+    const auto line = [&](int step, const std::string& claimId, Json bidSent = {}) {
+        Json body = Json::Object({{"step", step}, {"claimId", claimId}});
+        if (!bidSent.IsNull()) body.Set("bid", bidSent);
+        return Bingo("Bob", "rewardBingo", body);
+    };
+    EXPECT_EQ(line(0, "first")["code"], Json(200));
+    const Json retried = line(0, "first");
+    EXPECT_EQ(retried["code"], Json(8004));
+    EXPECT_EQ(retried["claimId"], Json("first")) << "the retry learns it was paid";
+    EXPECT_EQ(line(0, "second")["claimId"], Json("first")) << "a second claim learns it was not";
+    EXPECT_TRUE(line(1, "first")["claimId"].IsNull()) << "nothing paid, no claim named";
+
+    Calendar::Jump(TimeSpan::FromDays(6));
+    SignIn("Bob");
+    const auto rank = [&](const std::string& device, const std::string& claimId, Json bidSent = {}) {
+        Json body = Json::Object({{"step", Json::Array({0})}, {"claimId", claimId}});
+        if (!bidSent.IsNull()) body.Set("bid", bidSent);
+        return Bingo(device, "rewardRank", body);
+    };
+    const Json paid = rank("Bob", "end");
+    ASSERT_EQ(paid["code"], Json(200));
+    const Json again = rank("Bob", "end again");
+    EXPECT_EQ(again["code"], Json(8005));
+    EXPECT_TRUE(again["data"]["rewardInfo"].Items().empty()) << "the grant of a refused claim stays empty";
+    EXPECT_EQ(again["claimId"], Json("end"));
+    EXPECT_EQ(again["claimed"], paid["data"]);
+
+    // The next week, claims of the earlier card are answered for that card, and nothing new is paid for it.
+    Calendar::Jump(TimeSpan::FromDays(1));
+    SignIn("Bob");
+    SignIn("Ada");
+    const Json earlier = line(0, "first", bid);
+    EXPECT_EQ(earlier["code"], Json(8000));
+    EXPECT_EQ(earlier["data"]["bid"], Json(bid));
+    EXPECT_EQ(earlier["claimId"], Json("first"));
+    EXPECT_EQ(rank("Bob", "end", bid)["claimId"], Json("end"));
+    EXPECT_EQ(rank("Ada", "late", bid)["code"], Json(8000));
+    EXPECT_EQ(rank("Ada", "late", bid + 5)["code"], Json(8001));
+    EXPECT_EQ(line(0, "now")["data"]["bid"], Json(bid + 1)) << "without a card named, the current one";
+}
+
 }  // namespace
 }  // namespace orvale::backend

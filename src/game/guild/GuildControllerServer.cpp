@@ -5,6 +5,7 @@
 #include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildIdController.h"
+#include "game/guild/bingo/GuildBingoClaims.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/net/NakamaSessionApi.h"
 #include "game/net/NetWorkController.h"
@@ -178,7 +179,11 @@ void GuildController::Init_Bingo() {
     if (guild.IsGuildJoined && !guild.EmptyId()) TrySetBingoData();
 }
 
-Task<> GuildController::TrySetBingoData() { GuildBingoPopup::SetGuildBingoData(co_await PostGuildBingoInfo()); }
+Task<> GuildController::TrySetBingoData() {
+    GuildBingoPopup::SetGuildBingoData(co_await PostGuildBingoInfo());
+    // Reward claims whose answer never arrived are asked after again, with the card at hand.
+    co_await GuildBingoClaims::Resume(this);
+}
 
 bool GuildController::IsBingoEmpty() const { return GuildBingoPopup::BingoData == nullptr; }
 

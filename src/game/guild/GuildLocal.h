@@ -3,6 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Fields.h"
 #include "game/foundation/ReactiveNumbers.h"
+#include "game/guild/bingo/GuildBingoRecords.h"
 
 #include <set>
 #include <string>
@@ -25,6 +26,18 @@ struct GetRewardPacks {
 
 /// The guild's share of the save.
 struct GuildLocal {
+    /// A bingo reward claim sent to the server and not yet granted. It is saved before the request leaves, so
+    /// that a reply lost to a crash or to the network is asked after again instead of being lost.
+    struct GuildBingoClaim {
+        /// Sent with the claim; the server keeps it with the reward it pays.
+        std::string claimId;
+        int bid = 0;
+        /// The end's rank reward with the `lines` claimed beside it; otherwise the single line of `lines`.
+        bool rank = false;
+        std::vector<::orvale::GuildBingoData::RewardInfo> lines;
+        ORVALE_FIELDS(claimId, bid, rank, lines)
+    };
+
     /// What the player has been shown of the bingo event `bid`.
     struct GuildBingoData {
         int bid = 0;
@@ -33,7 +46,10 @@ struct GuildLocal {
         bool isEndPopupShowed = false;
         bool isEventParticipated = false;
         int tutorialStep = 0;
-        ORVALE_FIELDS(bid, clearedMissions, clearedBingos, isEndPopupShowed, isEventParticipated, tutorialStep)
+        /// Kept whatever the event: a claim of an earlier card is still settled with that card's server.
+        std::vector<GuildBingoClaim> claimsInProgress;
+        ORVALE_FIELDS(bid, clearedMissions, clearedBingos, isEndPopupShowed, isEventParticipated, tutorialStep,
+                      claimsInProgress)
     };
 
     DateTime HelpRequestTime;

@@ -56,6 +56,8 @@ private:
     std::vector<int> _rewardSteps;
     std::vector<std::pair<std::string, int>> _rewards;
     std::shared_ptr<GuildBingoRewardRankResponse::Data> _rankRewardData;
+    /// What the last claim granted, from this reply or from one lost before it.
+    std::shared_ptr<GuildBingoRewardRankResponse::Data> _granted;
     std::function<void()> _onSuccess;
 };
 

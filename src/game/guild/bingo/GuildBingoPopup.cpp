@@ -18,6 +18,7 @@
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
+#include "game/guild/bingo/GuildBingoClaims.h"
 #include "game/net/NetWorkController.h"
 #include "platform/Network.h"
 
@@ -266,10 +267,23 @@ Task<GuildBingoPopup::PostResult> GuildBingoPopup::PostGuildBingoSubmit(Owner, i
     co_return Settle(reply);
 }
 
-Task<GuildBingoPopup::PostResult> GuildBingoPopup::PostGuildBingoReward(Owner, int step) {
+Task<GuildBingoPopup::PostResult> GuildBingoPopup::PostGuildBingoReward(Owner owner, int step) {
     if (IsInternetNotReachable()) co_return PostResult::Disconnected;
-    co_return Settle(
-        co_await NetWorkController::AsyncPost<GuildBingoRewardBingoResponse>(GuildBingoRewardBingoRequest(step)));
+    std::optional<GuildBingoClaims::Claim> claim;
+    if (BingoData) {
+        const auto& lines = BingoData->rewardInfo;
+        const auto line = std::ranges::find_if(lines, [&](const auto& info) { return info.step == step; });
+        if (line != lines.end()) claim = GuildBingoClaims::Begin(BingoData->bid, false, {*line});
+    }
+    // Without a card or a save there is nothing to keep the claim in, and nothing is sent.
+    if (!claim) co_return PostResult::Fail;
+    // The claim is in the save before it leaves; its reward is granted once the answer shows this claim was paid,
+    // also when an earlier answer to it was lost.
+    const auto reply = co_await GuildBingoClaims::SendLine(owner, *claim);
+    const PostResult result = Settle(reply);
+    if (GuildBingoClaims::SettleLine(claim->claimId, reply)) co_return PostResult::Success;
+    // A success for a claim settled meanwhile granted its reward there: the card only needs redrawing.
+    co_return result == PostResult::Success ? PostResult::EventEnd : result;
 }
 
 Task<GuildBingoPopup::PostResult> GuildBingoPopup::PostGuildBingoRank() {

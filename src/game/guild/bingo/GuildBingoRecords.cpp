@@ -28,17 +28,22 @@ GuildBingoSubmitRequest::GuildBingoSubmitRequest(int mid, std::vector<std::strin
       mid(mid),
       items(std::move(items)) {}
 
-GuildBingoRewardBingoRequest::GuildBingoRewardBingoRequest(int step)
+GuildBingoRewardBingoRequest::GuildBingoRewardBingoRequest(int step, std::optional<int> bid, std::string claimId)
     : IRequest(Endpoint("guildBingo/rewardBingo")),
       uid(UidController::Instance().Id()),
       groupId(GuildIdController::Instance().Id),
-      step(step) {}
+      step(step),
+      bid(bid),
+      claimId(std::move(claimId)) {}
 
-GuildBingoRewardRankRequest::GuildBingoRewardRankRequest(std::vector<int> step)
+GuildBingoRewardRankRequest::GuildBingoRewardRankRequest(std::vector<int> step, std::optional<int> bid,
+                                                         std::string claimId)
     : IRequest(Endpoint("guildBingo/rewardRank")),
       uid(UidController::Instance().Id()),
       groupId(GuildIdController::Instance().Id),
-      step(std::move(step)) {}
+      step(std::move(step)),
+      bid(bid),
+      claimId(std::move(claimId)) {}
 
 GuildSetBingoRequest::GuildSetBingoRequest() : IRequest(Endpoint("guildBingo/setBingo")) {}
 

@@ -116,20 +116,26 @@ struct GuildBingoSubmitRequest : IRequest {
 };
 
 struct GuildBingoRewardBingoRequest : IRequest {
-    explicit GuildBingoRewardBingoRequest(int step);
+    explicit GuildBingoRewardBingoRequest(int step, std::optional<int> bid = {}, std::string claimId = {});
     std::string uid;
     std::string groupId;
     int step = 0;
-    ORVALE_FIELDS(uid, groupId, step, Inherited<IRequest>(this))
+    /// The card the claim was made on, and the claim's own id: asked again, the server answers for that card
+    /// and names the claim that was paid. Older servers ignore both.
+    std::optional<int> bid;
+    std::string claimId;
+    ORVALE_FIELDS(uid, groupId, step, bid, claimId, Inherited<IRequest>(this))
 };
 
 struct GuildBingoRewardRankRequest : IRequest {
-    explicit GuildBingoRewardRankRequest(std::vector<int> step);
+    explicit GuildBingoRewardRankRequest(std::vector<int> step, std::optional<int> bid = {}, std::string claimId = {});
     std::string uid;
     std::string groupId;
     /// The cleared lines still unclaimed, claimed together with the rank reward.
     std::vector<int> step;
-    ORVALE_FIELDS(uid, groupId, step, Inherited<IRequest>(this))
+    std::optional<int> bid;
+    std::string claimId;
+    ORVALE_FIELDS(uid, groupId, step, bid, claimId, Inherited<IRequest>(this))
 };
 
 /// Known to the server, but the game never sends it: a line report completes at once.
@@ -166,7 +172,11 @@ struct GuildBingoInfoResponse : Recv {
 
 /// Submit and line-reward replies carry the whole card, as the info reply does.
 using GuildBingoSubmitResponse = GuildBingoInfoResponse;
-using GuildBingoRewardBingoResponse = GuildBingoInfoResponse;
+struct GuildBingoRewardBingoResponse : GuildBingoInfoResponse {
+    /// With a line already paid: the claim that was paid for it.
+    std::string claimId;
+    ORVALE_FIELDS(Inherited<GuildBingoInfoResponse>(this), claimId)
+};
 
 struct GuildBingoRewardRankResponse : Recv {
     struct Data {
@@ -177,7 +187,10 @@ struct GuildBingoRewardRankResponse : Recv {
     int code = 0;
     std::string msg;
     std::shared_ptr<Data> data;
-    ORVALE_FIELDS(Inherited<Recv>(this), code, msg, data)
+    /// With the rank reward already paid (8005): the claim that was paid, and what it paid.
+    std::string claimId;
+    std::shared_ptr<Data> claimed;
+    ORVALE_FIELDS(Inherited<Recv>(this), code, msg, data, claimId, claimed)
 };
 
 struct GuildBingoRankResponse : Recv {

@@ -300,7 +300,7 @@ TEST_F(GuildBingoCallsTest, EveryReplyWithACardUpdatesItWhateverItsCode) {
         EXPECT_EQ(Bingo::BingoData->bid, bid) << code;
     }
     Answer(200, nullptr);
-    EXPECT_EQ(Await(Bingo::PostGuildBingoReward(scope, 0)), Result::Success);
+    EXPECT_EQ(Await(Bingo::PostGuildBingoSubmit(scope, 0, {})), Result::Success);
     EXPECT_EQ(Bingo::BingoData->bid, 4) << "a success without a card keeps the old one";
 
     auto malformed = Card(5);

@@ -13,6 +13,7 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildLocal.h"
+#include "game/guild/bingo/GuildBingoClaims.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/net/NetWorkController.h"
 #include "game/offers/views/RewardCells.h"
@@ -78,10 +79,22 @@ Task<std::shared_ptr<GuildBingoData>> GuildBingoOverPopup::PostGuildBingoInfo(Ow
 
 Task<GuildBingoOverPopup::PostResult> GuildBingoOverPopup::PostGuildBingoRankReward(std::vector<int> step) {
     _rankRewardData = nullptr;
+    _granted = nullptr;
     if (GuildBingoPopup::IsInternetNotReachable()) co_return PostResult::Disconnected;
-    const auto reply = co_await NetWorkController::AsyncPost<GuildBingoRewardRankResponse>(
-        GuildBingoRewardRankRequest(std::move(step)));
+    // The claim is in the save before it leaves, with the line rewards it asks for beside the rank reward. Without
+    // a card or a save there is nothing to keep it in, and nothing is sent.
+    const auto card = GuildBingoPopup::BingoData;
+    if (!card) co_return PostResult::Fail;
+    std::vector<GuildBingoData::RewardInfo> lines;
+    for (const int s : step) {
+        const auto line = std::ranges::find_if(card->rewardInfo, [&](const auto& info) { return info.step == s; });
+        lines.push_back(line != card->rewardInfo.end() ? *line : GuildBingoData::RewardInfo{.step = s});
+    }
+    const auto claim = GuildBingoClaims::Begin(card->bid, true, std::move(lines));
+    if (!claim) co_return PostResult::Fail;
+    const auto reply = co_await GuildBingoClaims::SendRank(this, *claim);
     if (reply.data) _rankRewardData = reply.data;
+    _granted = GuildBingoClaims::SettleRank(claim->claimId, reply);
     if (reply.code == 8005) co_return PostResult::AlreadyRewarded;
     if (reply.code == 200) co_return PostResult::Success;
     co_return PostResult::Fail;
@@ -96,6 +109,8 @@ Task<> GuildBingoOverPopup::ShowAsync(std::function<void()> onSuccess) {
     if (!GuildBingoPopup::BingoData) GuildBingoPopup::SetGuildBingoData(co_await PostGuildBingoInfo(this));
     if (!GuildBingoPopup::RankData && GuildController::Instance)
         GuildBingoPopup::SetGuildBingoRankData(co_await GuildController::Instance->PostGuildBingoRank());
+    // A claim of this end that lost its answer is settled first: what it was paid is granted, not offered again.
+    co_await GuildBingoClaims::Resume(this);
 
     const auto& card = GuildBingoPopup::BingoData;
     const auto& rank = GuildBingoPopup::RankData;
@@ -147,27 +162,17 @@ Task<> GuildBingoOverPopup::OnClaimButtonClicked() {
 Task<bool> GuildBingoOverPopup::OnAllRewardClaimClicked(std::vector<int> steps) {
     const auto busy = _indicator->ScopeLock();
     const PostResult result = co_await PostGuildBingoRankReward(std::move(steps));
-    // A success that names nothing granted is no answer either.
-    if (result == PostResult::Disconnected || result == PostResult::Fail ||
-        (result == PostResult::Success && !_rankRewardData)) {
-        ShowNetworkDialog();
-        co_return false;
-    }
-    if (result == PostResult::AlreadyRewarded) {
+    // The claim granted what the server paid for it: now, or by an earlier answer that was lost on the way.
+    const auto granted = _granted;
+    if (!granted && result == PostResult::AlreadyRewarded) {
         Hide();
         co_return true;
     }
-    const auto granted = _rankRewardData ? _rankRewardData : std::make_shared<GuildBingoRewardRankResponse::Data>();
-    if (!granted->stepRewardInfo.empty()) {
-        if (!GuildBingoPopup::BingoData) GuildBingoPopup::SetGuildBingoData(co_await PostGuildBingoInfo(this));
-        if (const auto card = GuildBingoPopup::BingoData) {
-            for (int step : granted->stepRewardInfo) {
-                const auto line = std::ranges::find_if(card->rewardInfo, [&](const auto& r) { return r.step == step; });
-                if (line != card->rewardInfo.end()) Grant(line->rewardInfo);
-            }
-        }
+    // A success that names nothing granted is no answer either.
+    if (!granted) {
+        ShowNetworkDialog();
+        co_return false;
     }
-    Grant(granted->rewardInfo);
     _userData->Guild->BingoData.isEndPopupShowed = true;
     if (UserProfileSaveController::Instance) UserProfileSaveController::Instance->Save(true);
     if (UserProfileSaveServerController::Instance) UserProfileSaveServerController::Instance->RequestAsync();

@@ -755,9 +755,7 @@ Task<bool> GuildBingoPopup::OnRewardClicked(GuildBingoData::RewardInfo data) {
     } else if (result == PostResult::EventEnd) {
         RefreshBingoView();
     } else {
-        for (const auto& reward : data.rewardInfo)
-            ShopDataUtils::TryGetItem(reward.id, reward.cnt, EarnedBy::ETC, true);
-        SaveNow();
+        // The claim granted the line's reward and saved.
         RefreshBingoView();
         for (const auto& view : _rewards)
             if (view->Data().step == data.step) view->ShowGetRewardEffect();
