@@ -18,7 +18,7 @@ Card {
     // The garden points the order earns toward the week's pass, while a pass runs.
     CanEarnPeriodicalEventPoint { id: canEarnPeriodicalEventPointView; x: 8; y: 10; width: 110; height: 46 }
     // And what it earns for a running season.
-    LobbyEventBadges { id: canEarnEventPointsObjView; lobbyEventEarnType: "FlowerBoardQuest"; x: parent.width - 158; y: 96 }
+    LobbyEventBadges { id: canEarnEventPointsObjView; lobbyEventEarnType: "FlowerBoardQuest"; anchors.right: parent.right; anchors.rightMargin: 8; y: 10 }
 
     HBox {
         id: goReward

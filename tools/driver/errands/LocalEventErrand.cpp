@@ -63,6 +63,12 @@ public:
         Driver& game = player.Game();
         for (const auto& [view, button] : _event.ends) {
             if (!game.Shown(view)) continue;
+            // Declining an offer to go on asks "Leave it?" over the popup: its first button lets the offer go.
+            if (game.Shown("ViewRequest")) {
+                if (!player.Tap("ViewRequest/buttonNO", 1)) return false;
+                player.Progressed();
+                return true;
+            }
             // The collect buttons of the end popups are dead for a moment after they open.
             game.Pass(1);
             NoteDetail(player);
