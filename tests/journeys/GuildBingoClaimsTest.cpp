@@ -11,6 +11,7 @@
 #include "game/ui/UIViewController.h"
 #include "platform/Network.h"
 #include "support/BoardJourney.h"
+#include "support/FoundGuild.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -21,18 +22,7 @@ namespace {
 struct GuildBingoClaimsJourney : testing::Test {
     GuildBingoClaimsJourney() {
         Calendar::UseVirtual(DateTime(2026, 3, 3, 12, 0, 0));
-        auto save = Saves::After(80);
-        save->Level = 10;
-        save->ProfileData->NickName = "Claim Keeper";
-        save->Jewel = 100;
-        game.StartOn(*save);
-        game.Tap("guildButton");
-        game.Wait(1);
-        game.Tap("inputField_GuildName");
-        game.Type("Lantern Keepers");
-        game.Type("\n");
-        game.Tap("btn_GuildCreate");
-        game.Wait(2);
+        FoundGuild(game, "Claim Keeper", "Lantern Keepers");
         for (int i = 0; i < 4 && !game.Get<UIViewController>().IsEmpty(); ++i) {
             game.Back();
             game.Wait(0.5f);

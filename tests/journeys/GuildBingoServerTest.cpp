@@ -10,6 +10,7 @@
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
+#include "support/FoundGuild.h"
 #include "support/ServerProcess.h"
 #include "support/Testing.h"
 
@@ -28,18 +29,7 @@ std::string At(DateTime time) { return "--now " + time.ToString("yyyy-MM-ddTHH:m
 struct GuildBingoOverTheWire : testing::Test {
     GuildBingoOverTheWire() {
         Calendar::UseVirtual(Tuesday);
-        auto save = Saves::After(80);
-        save->Level = 10;
-        save->ProfileData->NickName = "Bingo Fan";
-        save->Jewel = 100;
-        game.StartOn(*save);
-        game.Tap("guildButton");
-        game.Wait(1);
-        game.Tap("inputField_GuildName");
-        game.Type("Wire Pals");
-        game.Type("\n");
-        game.Tap("btn_GuildCreate");
-        game.Wait(2);
+        FoundGuild(game, "Bingo Fan", "Wire Pals");
         CloseAll();
     }
     ~GuildBingoOverTheWire() override { Settings::Override("offline", false); }

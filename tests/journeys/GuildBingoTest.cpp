@@ -11,6 +11,7 @@
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
+#include "support/FoundGuild.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -20,18 +21,7 @@ namespace {
 struct GuildBingoJourney : testing::Test {
     GuildBingoJourney() {
         Calendar::UseVirtual(DateTime(2026, 3, 3, 12, 0, 0));
-        auto save = Saves::After(80);
-        save->Level = 10;
-        save->ProfileData->NickName = "Bingo Fan";
-        save->Jewel = 100;
-        game.StartOn(*save);
-        game.Tap("guildButton");
-        game.Wait(1);
-        game.Tap("inputField_GuildName");
-        game.Type("Bingo Pals");
-        game.Type("\n");
-        game.Tap("btn_GuildCreate");
-        game.Wait(2);
+        FoundGuild(game, "Bingo Fan", "Bingo Pals");
         for (int i = 0; i < 4 && !game.Get<UIViewController>().IsEmpty(); ++i) {
             game.Back();
             game.Wait(0.5f);
