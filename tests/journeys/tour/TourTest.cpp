@@ -20,6 +20,9 @@
 #include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/friends/FriendsDataLocal.h"
+#include "game/lobby_event/LobbyEventDesign.h"
+#include "game/lobby_event/LobbyEventLocal.h"
+#include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/offers/PiggyBankDataLocal.h"
 #include "game/profile_mail/ProfileDataLocal.h"
@@ -113,39 +116,71 @@ void GuildReadyOnABingoDay(UserData& save) {
 void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8); }
 void AtLevelFour(UserData& save) { save.Level = 4; }
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
-/// The chapel's first quest starts Halloween, whose shop is open from its first day.
-void InHalloween(UserData& save) {
-    save.FirstAccessDate = DateTime::Now().AddDays(-30);
-    save.Quest->Completed.Add(14000);
-}
 void AsDeveloper(UserData&) { Settings::Override("developerButton", true); }
+
+/// The town's seasons. Each begins for a player when the story reaches its start quest, and runs for its own span.
+template <LobbyEvent Season>
+const LobbyEventDesign& SeasonRow() {
+    return Design::Get<LobbyEventDesign>(EnumName(Season));
+}
+/// The season's notice quest is done and its start quest waits: the notice's button stands in the city.
+template <LobbyEvent Season>
+void SeasonAnnounced(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    for (const int quest : SeasonRow<Season>().StartNoticeQuest) save.Quest->Completed.Add(quest);
+}
+/// The story has reached the season's start quest.
+template <LobbyEvent Season>
+void InSeason(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    for (const int quest : SeasonRow<Season>().StartQuest) save.Quest->Completed.Add(quest);
+}
+/// In the season with points earned, which its end turns into coins or keeps for its pass; the town's season pass,
+/// open since the first chapter, runs beside it.
+template <LobbyEvent Season>
+void EarningInSeason(UserData& save) {
+    InSeason<Season>(save);
+    save.Quest->Completed.Add(1000);
+    save.LobbyEventLocal->AddEventPoint(EnumName(Season), 40);
+}
+/// Christmas, with the flower garden open, where its calendar keeps the winter flowers' booster.
+void InChristmasWithTheFlowerGarden(UserData& save) {
+    InSeason<LobbyEvent::Christmas_0>(save);
+    save.Quest->Completed.Add(210041);
+}
+/// Three of the Christmas manor's decorations bought, which opens the manor's package.
+void InChristmasWithTheManorsDecorations(UserData& save) {
+    InSeason<LobbyEvent::Christmas_0>(save);
+    for (const char* key :
+         {"Christmas_0_Mansion_FrontPumpkins", "Christmas_0_Mansion_PoolBase", "Christmas_0_Mansion_PoolDeco"}) {
+        save.LobbyEventLocal->PurchaseItem("Christmas_0", key);
+        save.LobbyObjectData->AddObject(Design::Get<LobbyEventShopDesign>(key).LobbyObject);
+    }
+}
+/// Halloween's own notice is due in the December before the seasons' window opens.
+void HalloweenAnnounced(UserData& save) {
+    Calendar::UseVirtual(DateTime(2025, 12, 20, 12));
+    SeasonAnnounced<LobbyEvent::Halloween_0>(save);
+}
+/// The seasons' first day: Halloween's points run and its shop opens the day after.
+void OnHalloweensFirstDay(UserData& save) {
+    Calendar::UseVirtual(DateTime(2026, 1, 1, 10));
+    InSeason<LobbyEvent::Halloween_0>(save);
+}
+/// The chapel's first quest starts Halloween, whose shop is open from its first day.
+constexpr Arrange InHalloween = InSeason<LobbyEvent::Halloween_0>;
 /// The manor's first quest starts Christmas; the market's notice is due once quest 6030 is done.
-void InChristmas(UserData& save) {
-    save.FirstAccessDate = DateTime::Now().AddDays(-30);
-    save.Quest->Completed.Add(17000);
-}
-void InSummer(UserData& save) {
-    save.FirstAccessDate = DateTime::Now().AddDays(-30);
-    save.Quest->Completed.Add(11000);
-}
+constexpr Arrange InChristmas = InSeason<LobbyEvent::Christmas_0>;
+constexpr Arrange InSummer = InSeason<LobbyEvent::Summer_0>;
 /// Summer, with the summer's first decoration bought: its pearl pack is on the calendar's banner.
 void InSummerWithTheTeapot(UserData& save) {
     InSummer(save);
     save.LobbyObjectData->AddObject("Spring_0_Fountain_Teapot_Summer");
 }
 /// The market's first quest starts Spring, and the flower fair's Easter: the seasons with a pass.
-void InSpring(UserData& save) {
-    save.FirstAccessDate = DateTime::Now().AddDays(-30);
-    save.Quest->Completed.Add(7000);
-}
-void InEaster(UserData& save) {
-    save.FirstAccessDate = DateTime::Now().AddDays(-30);
-    save.Quest->Completed.Add(10000);
-}
-void BeforeSpring(UserData& save) {
-    save.FirstAccessDate = DateTime::Now().AddDays(-30);
-    save.Quest->Completed.Add(6030);
-}
+constexpr Arrange InSpring = InSeason<LobbyEvent::Spring_0>;
+constexpr Arrange InEaster = InSeason<LobbyEvent::Easter_0>;
+constexpr Arrange BeforeSpring = SeasonAnnounced<LobbyEvent::Spring_0>;
 
 /// In the lotus season, with its start dialogue seen; the tour's first day is the Sunday before a pass.
 void InPlantSeason(UserData& save) {
@@ -377,47 +412,45 @@ const Stop Stops[] = {
     {"ViewTutorialStatue", "show TutorialStatue"},
     {"ViewHalloweenShop", "settle; tap halloweenShopButton", InHalloween},
     {"ViewTutorialHalloweenPoint", "settle; tap halloweenShopButton; tap btn_Help", InHalloween},
-    {"ViewHalloweenPoint", "show HalloweenPoint", InHalloween},
-    {"ViewTutorialChristmasPoint", "show TutorialChristmasPoint"},
-    {"ViewChristmasShop", "show ChristmasShop"},
+    {"ViewHalloweenPoint", "settle; tap halloweenPointButton", OnHalloweensFirstDay},
+    {"ViewTutorialChristmasPoint", "settle; tap christmasCalendarButton; tap ViewChristmasCalendar/btn_Info#0", InChristmas},
+    {"ViewChristmasShop", "settle; tap christmasCalendarButton; tap tile0/btnTouch", InChristmas},
     {"ViewChristmasCalendar", "settle; tap christmasCalendarButton", InChristmas},
     {"ViewSpringNotice", "settle; tap notice_Spring_0", BeforeSpring},
-    {"ViewHalloweenNotice", "show HalloweenNotice"},
-    {"ViewEasterNotice", "show EasterNotice"},
-    {"ViewSummerNotice", "show SummerNotice"},
-    {"ViewAnniversaryNotice", "show AnniversaryNotice"},
-    {"ViewHalloweenEnd", "show HalloweenEnd"},
-    {"ViewChristmasEnd", "show ChristmasEnd"},
-    {"ViewSpringEnd", "show SpringEnd"},
-    {"ViewEasterEnd", "show EasterEnd"},
-    {"ViewSummerEnd", "show SummerEnd"},
-    {"ViewTutorialChristmasBooster", "show TutorialChristmasBooster"},
-    {"ViewTutorialHalloweenBooster", "show TutorialHalloweenBooster"},
-    {"ViewTutorialSpringBooster", "show TutorialSpringBooster"},
-    {"ViewTutorialSpringPass", "show TutorialSpringPass"},
-    {"ViewTutorialEasterPass", "show TutorialEasterPass"},
-    {"ViewTutorialSummerPoint", "show TutorialSummerPoint"},
+    {"ViewHalloweenNotice", "settle; tap notice_Halloween_0", HalloweenAnnounced},
+    {"ViewEasterNotice", "settle; tap notice_Easter_0", SeasonAnnounced<LobbyEvent::Easter_0>},
+    {"ViewSummerNotice", "settle; tap notice_Summer_0", SeasonAnnounced<LobbyEvent::Summer_0>},
+    {"ViewAnniversaryNotice", "settle; tap notice_Anniversary1st", SeasonAnnounced<LobbyEvent::Anniversary1st>},
+    {"ViewHalloweenEnd", "restart", EarningInSeason<LobbyEvent::Halloween_0>, DaysLater<5>},
+    // The season pass pays what it owes first; the end popup follows at the next start.
+    {"ViewChristmasEnd", "restart; restart", EarningInSeason<LobbyEvent::Christmas_0>, DaysLater<5>},
+    {"ViewSpringEnd", "restart", EarningInSeason<LobbyEvent::Spring_0>, DaysLater<5>},
+    {"ViewEasterEnd", "restart", EarningInSeason<LobbyEvent::Easter_0>, DaysLater<5>},
+    {"ViewSummerEnd", "restart", EarningInSeason<LobbyEvent::Summer_0>, DaysLater<5>},
+    {"ViewTutorialChristmasBooster", "settle; tap christmasCalendarButton; tap tile2/btnTouch; tap ViewChristmasBooster/info", InChristmasWithTheFlowerGarden},
+    {"ViewTutorialHalloweenBooster", "settle; tap halloweenBoosterButton; tap ViewHalloweenBooster/info", InSeason<LobbyEvent::Halloween_0>},
+    {"ViewTutorialSpringBooster", "settle; tap springBoosterButton; tap ViewSpringBooster/info", InSeason<LobbyEvent::Spring_0>},
+    {"ViewTutorialSummerPoint", "settle; tap summerCalendarButton; wait 1; tap btn_InfoSummer", InSummer},
     {"ViewLobbyEventChangeObject",
      "settle; tap halloweenShopButton; tap ViewHalloweenShop/Halloween_0_Mansion_FrontPumpkins", InHalloween},
     {"ViewHalloweenPack", "settle; tap halloweenPackButton", InHalloween},
     {"ViewChristmasPack", "settle; tap christmasPackButton", InChristmas},
-    {"ViewChristmasMultiplePack", "show ChristmasMultiplePack Offer_ThreePacks_0"},
-    {"ViewChristmasShopPack", "show ChristmasShopPack Offer_EnergyRush_0"},
+    {"ViewChristmasShopPack", "settle; tap christmasShopPackMansion", InChristmasWithTheManorsDecorations},
     {"ViewEventPass_Spring_0", "settle; tap springPassButton", InSpring},
     {"ViewEventPass_Easter_0", "settle; tap easterPassButton", InEaster},
     {"ViewEventPassPurchase_Spring_0", "settle; tap springPassButton; tap getPass", InSpring},
     {"ViewEventPassPurchase_Easter_0", "settle; tap easterPassButton; tap getPass", InEaster},
-    {"ViewTutorialPass_Spring_0", "show TutorialPass_Spring_0"},
-    {"ViewTutorialPass_Easter_0", "show TutorialPass_Easter_0"},
+    {"ViewTutorialPass_Spring_0", "settle; tap springPassButton; tap passHelp", InSpring},
+    {"ViewTutorialPass_Easter_0", "settle; tap easterPassButton; tap passHelp", InEaster},
     {"ViewGuildEnergy", ToOwnGuild + "; back; settle; tap energyBar; tap ViewBuyEnergy/guildEnergyButton", GuildReady},
-    {"ViewSummerBooster", "show SummerBooster"},
-    {"ViewTutorialSummerBooster", "show SummerBooster; tap ViewSummerBooster/info"},
+    {"ViewSummerBooster", "settle; tap summerBoosterButton", InSeason<LobbyEvent::Summer_0>},
+    {"ViewTutorialSummerBooster", "settle; tap summerBoosterButton; tap ViewSummerBooster/info", InSeason<LobbyEvent::Summer_0>},
     {"ViewSummerCalendar", "settle; tap summerCalendarButton; wait 1; tap summerTile0/btnTouch; wait 1", InSummer},
     {"ViewSummerPack", "settle; tap summerCalendarButton; wait 1; tap summerBannerPage; wait 1", InSummerWithTheTeapot},
     {"ViewSpringCalendar", "settle; tap springCalendarButton; wait 1; tap summerFlashTile/btnTouch; wait 1", InSpring},
-    {"ViewChristmasBooster", "show ChristmasBooster"},
-    {"ViewHalloweenBooster", "show HalloweenBooster"},
-    {"ViewSpringBooster", "show SpringBooster"},
+    {"ViewChristmasBooster", "settle; tap christmasCalendarButton; tap tile2/btnTouch", InChristmasWithTheFlowerGarden},
+    {"ViewHalloweenBooster", "settle; tap halloweenBoosterButton", InSeason<LobbyEvent::Halloween_0>},
+    {"ViewSpringBooster", "settle; tap springBoosterButton", InSeason<LobbyEvent::Spring_0>},
 
     {"ViewDeveloper", "tap developerButton", AsDeveloper},
     {"ViewBoardTools", "board; tap boardToolsButton", AsDeveloper},
@@ -435,6 +468,9 @@ const std::pair<std::string, std::string> NotOnTheTour[] = {
     {"ViewVIPPoints", "nothing opens it"},
     {"ViewEventPassPurchase_Botanical_1", "is ViewEventPassPurchase_Botanical_0 in the magnolia season's colours"},
     {"ViewEventPassPurchase_Botanical_General", "is ViewEventPassPurchase_Botanical_0 in the themed seasons' colours"},
+    {"ViewTutorialSpringPass", "is ViewTutorialPass_Spring_0, the lesson the Spring pass opens by its own name"},
+    {"ViewTutorialEasterPass", "is ViewTutorialPass_Easter_0, the lesson the Easter pass opens by its own name"},
+    {"ViewChristmasMultiplePack", "no Christmas package groups several offers: the triple pack has a popup of its own"},
 };
 // clang-format on
 
