@@ -333,6 +333,8 @@ public:
     void SetSlider() {
         const auto slider = GetComponent<Slider>();
         if (!slider || !_lobbyEventManager || _lobbyEventStr.empty()) return;
+        // A group that rewards no purchases has nothing to count: no "0/0" bar.
+        GetNode()->SetActive(_lobbyEventManager->GetShopRewardMaxLevel(_lobbyEventStr, _groupKey) > 0);
         slider->SetValueWithoutNotify(_lobbyEventManager->GetShopRewardLevelRatio(_lobbyEventStr, _groupKey));
         for (const Ref<Node>& effect : _goEffectList) effect->SetActive(false);
         SetText();
