@@ -247,17 +247,25 @@ bool FirstViewController::HasCooledDown(const std::string& viewKey) const {
 }
 
 bool FirstViewController::ShowMysteryIsland() {
-    const auto show = [] { return TryShow(ViewDB::MysteryIslandPurchase, {true}); };
     if (!_userData.FirstViewTime.Contains(ViewDB::MysteryIslandPurchase) && IsIslandForSale() &&
         _quests.IsQuestClear(MysteryIslandQuest) && _shop.GetPurchaseCount("AreaMysteryIsland_0") == 0) {
-        return show();
+        return TryShow(ViewDB::MysteryIslandPurchase, {true});
     }
     _userData.Quest->Completed.ObserveAdd()
         .First([](const ReactiveList<int>::Event& added) {
             return added.Value == MysteryIslandQuest && IsIslandForSale();
         })
-        .Subscribe(this, show);
+        .Subscribe(this, [this] { ShowMysteryIslandAfterItsQuest(); });
     return false;
+}
+
+Task<> FirstViewController::ShowMysteryIslandAfterItsQuest() {
+    // The quest's changes and dialogue begin a moment after it is marked complete.
+    co_await Delay(1);
+    if (!SceneGame::Instance) co_return;
+    if (SceneGame::Instance->DoingQuest()) co_await SceneGame::Instance->WaitDoingQuestFinishedAsync();
+    co_await DialogueController::Instance->isProgress.WhereFalse();
+    TryShow(ViewDB::MysteryIslandPurchase, {true});
 }
 
 bool FirstViewController::ShowChristmasPack() {
