@@ -31,6 +31,7 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestMessages.h"
+#include "game/quests/QuestStage.h"
 #include "game/season/PassTypes.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/season_pass/SeasonPassStepController.h"
@@ -260,11 +261,13 @@ bool FirstViewController::ShowMysteryIsland() {
 }
 
 Task<> FirstViewController::ShowMysteryIslandAfterItsQuest() {
-    // The quest's changes and dialogue begin a moment after it is marked complete.
+    // The quest's changes and dialogue begin a moment after it is marked complete; the area's own popup, which
+    // waits for the same quiet, goes first.
     co_await Delay(1);
     if (!SceneGame::Instance) co_return;
-    if (SceneGame::Instance->DoingQuest()) co_await SceneGame::Instance->WaitDoingQuestFinishedAsync();
-    co_await DialogueController::Instance->isProgress.WhereFalse();
+    co_await QuestStage::WaitUntilQuiet();
+    co_await NextFrame();
+    co_await UIViewController::Instance->WaitUntilHide(ViewDB::CompleteArea);
     TryShow(ViewDB::MysteryIslandPurchase, {true});
 }
 

@@ -49,7 +49,7 @@ private:
     bool ShowOffers(bool isShowBoosterPack);
     bool ShowStarterPack();
     bool ShowMysteryIsland();
-    /// Once the quest that sells the island has played out: its dialogue would clear the popup away.
+    /// Once the quest that sells the island has played out: its dialogue would clear the popup away unseen.
     Task<> ShowMysteryIslandAfterItsQuest();
     bool ShowChristmasPack();
     bool ShowShopAdvancedPopups();

@@ -401,7 +401,7 @@ const Stop Stops[] = {
     {"ViewChristmasTriplePack", "settle; tap triplePackButton", InChristmasWinter},
     {"ViewBoosterPack", "look CentralGarden; tap boosterCart", Before<7000>},
     {"ViewTimeCapsule", "look CentralGarden; tap timeCapsule", CapsuleFound},
-    {"ViewMysteryIslandPurchase", ToCompleteQuest + "; read ViewMysteryIslandPurchase", Before<29999>},
+    {"ViewMysteryIslandPurchase", ToCompleteQuest + "; read ViewCompleteArea; tap ViewCompleteArea/btnHide", Before<29999>},
     {"ViewShopPackTimeLimit", "tap ButtonBuyItemTime", Offered<5, 5>},
     {"ViewShopItemSimple", "restart; until ViewShopItemSimple", OfferedAfter<1060, 5>, ReachesLevel<6>},
     {"ViewShopPackMultiple", "tap ButtonBuyItemSelect", Offered<7, 100>},
