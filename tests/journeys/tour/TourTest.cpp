@@ -22,6 +22,7 @@
 #include "game/data/SaveFile.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/decorations/LobbyObjectDataLocal.h"
+#include "game/economy/LevelData.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/local_event/EventDataLocal.h"
@@ -214,6 +215,7 @@ constexpr char SummerJar[] = "SummerPiggyBank_0", SpringJar[] = "SpringPiggyBank
 template <const char* Jar>
 void WithAPearlJar(UserData& save) {
     save.Level = 9;
+    save.Exp = LevelData::GetData(9)->Exp;
     for (const char* key : {SummerJar, SpringJar}) {
         ShopAdvancedOpen& open = save.Shop->EditAdvanced(key);
         open.AppearedCount = 1;
@@ -282,7 +284,7 @@ void InChristmasWinter(UserData& save) {
 template <int Level, int Energy>
 void Offered(UserData& save) {
     save.Level = Level;
-    save.Exp = 0;
+    save.Exp = LevelData::GetData(Level)->Exp;
     save.Energy = Energy, save.LastEnergyChargeTime = DateTime::Now();
     save.Shop->SetEndTime("StarterPack_0", DateTime::Now().AddDays(-1));
 }
@@ -412,7 +414,7 @@ const Stop Stops[] = {
     {"ViewTutorialSeasonPass", "tap seasonPassButton; tap seasonHelp", Before<1020>},
     {"seasonBoardBar", "tap seasonBoardButton", Before<1020>},
     {"ViewEventPass_Botanical_1", "tap periodicalPassButton", InPlantSeasonOf<2026, 6, 29>},
-    {"ViewEventPass_Botanical_General", "tap periodicalPassButton", InPlantSeasonOf<2026, 12, 28>},
+    {"ViewEventPass_Botanical_General", "tap periodicalPassButton", InPlantSeasonOf<2028, 6, 26>},
 
     {"ViewAdsStorage", "tap adsStorageButton", AWeekIn},
     {"ViewBuffChar", "tap adsStorageButton; tap charging/claim", AWeekIn},
