@@ -24,6 +24,7 @@
 #include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/economy/LevelData.h"
 #include "game/foundation/GlobalVars.h"
+#include "game/foundation/TimeUtil.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/offers/PiggyBankDataLocal.h"
@@ -35,7 +36,6 @@
 #include "game/season/PeriodicalEventDesign.h"
 #include "game/season/PeriodicalEventLocal.h"
 #include "game/shop/ShopLocal.h"
-#include "game/foundation/TimeUtil.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
@@ -306,7 +306,8 @@ void InPlantSeasonOf(UserData& save) {
     Calendar::UseVirtual(monday);
     InPlantSeason(save);
     for (const auto& season : Design::All<PeriodicalEventDesign>())
-        if (DateTime::Now() >= TimeUtil::ParseIntToDateTime(season.StartDate)) save.PeriodicalEventLocal->EventKey = season.Key;
+        if (DateTime::Now() >= TimeUtil::ParseIntToDateTime(season.StartDate))
+            save.PeriodicalEventLocal->EventKey = season.Key;
 }
 
 /// The story has just opened a local event, with the coins for its quest.
