@@ -113,7 +113,7 @@ TEST_F(ChristmasShopPack, AnOpenedPackageCountsDownOnItsButtonThenGivesWayToItsR
     game.Settle();
     ASSERT_TRUE(game.Shown("christmasShopPackFrontGate"));
     EXPECT_FALSE(game.Shown("christmasShopPackMansion"));
-    EXPECT_EQ(game.Text("christmasShopPackFrontGate/timerText"), "59m") << "an hour less a second";
+    EXPECT_EQ(game.Text("christmasShopPackFrontGate/timerText"), "59m") << "just under an hour";
 
     Tap("christmasShopPackFrontGate");
     game.Until("ViewChristmasShopPack");
