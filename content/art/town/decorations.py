@@ -185,6 +185,20 @@ def planter_summer(s):
     s.card(0.25, -0.2).shape([(-0.06, 0.1), (0.1, 0.1), (0.08, 0.3), (-0.04, 0.3)], RED, line=3)
 
 
+def holly_leaf(card, a, b, angle, length):
+    """A holly leaf from (a, b) along `angle` (degrees, 0 to the right), three spikes a side."""
+    cos, sin = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    edge = [(0, 0)]
+    for side in (1, -1):
+        for i in range(1, 8) if side == 1 else range(7, 0, -1):
+            share = i / 8
+            edge.append((share * length, side * length * (0.26 * math.sin(math.pi * share) + 0.09 * (i % 2 == 0))))
+        if side == 1:
+            edge.append((length, 0))
+    card.shape([(a + x * cos - y * sin, b + x * sin + y * cos) for x, y in edge], HEDGE, line=1.6)
+    card.stroke([(a, b), (a + length * 0.85 * cos, b + length * 0.85 * sin)], tone(HEDGE, -1), 1.4)
+
+
 @variant
 def planter_christmas(s):
     # A red tub of holly with a dusting of snow, a gold bow on its front and a candy cane stuck in.
@@ -199,6 +213,9 @@ def planter_christmas(s):
     cane.stroke([(0.12, 0.75), (0.16, 0.71)], RED, 3)
     bush(s, 0, 0, 0.36, PINE, RED, z=0.42)
     top = s.card(0, 0, 0.42)
+    # Spiky holly leaves spill over the rim.
+    for a, b, angle in ((-0.26, 0.1, 200), (0.26, 0.12, -20), (-0.1, 0.0, 235), (0.12, 0.02, 300)):
+        holly_leaf(top, a, b, angle, 0.22)
     for a, b in ((-0.14, 0.42), (0.08, 0.46), (0.22, 0.32), (-0.25, 0.26)):
         top.oval(a, b, 0.07, 0.035, WHITE, line=1.2)
     bow = s.card(-0.19, -0.19, 0.26)
