@@ -75,6 +75,39 @@ def bench_sleigh(s):
     star(dash, 0, 0.14, 0.07)
 
 
+@variant
+def bench_garland(s):
+    # The lane's bench dressed for Christmas: snow on its seat and back, a fir garland swagged along the back with
+    # red bows and gold baubles, and a lamp lit at its end.
+    # A lamp stands at the far end of the bench.
+    s.post(0.16, 0.62, 0.78, IRON, 4)
+    lantern(s, 0.16, 0.62, 0.76, IRON, 0.7)
+    s.card(0.16, 0.62, 1.04).oval(0, 0.02, 0.095, 0.033, WHITE, line=1.2)
+    s.box(0.18, 0, 0.3, 0.06, 1.0, 0.42, WOOD, PLANKS)
+    s.box(0.18, 0, 0.72, 0.1, 1.04, 0.04, WHITE)
+    # The garland hangs in three swags from four bows.
+    for i, centre in enumerate(spread(3, 0.96)):
+        for a, b in arc(0, 0.68, 0.16, 0.13, 180, 360, 7):
+            foliage(s, 0.13, centre + a, b, 0.05, 0.045, PINE)
+        bauble = s.card(0.12, centre, 0.47)
+        bauble.stroke([(0, 0.04), (0, 0.08)], GOLD, 1.4)
+        bauble.oval(0, 0, 0.04, 0.045, (GOLD, RED, GOLD)[i], line=1.2)
+        bauble.dot(-0.013, 0.015, 0.012, WHITE, opacity=0.85)
+    for v in spread(4, 1.28):
+        bow = s.card(0.12, v, 0.68)
+        for side in (-1, 1):
+            bow.shape([(0, 0), (side * 0.08, 0.05), (side * 0.075, -0.045)], RED, line=1.4)
+            bow.shape([(0, 0), (side * 0.03, -0.1), (side * 0.065, -0.08)], RED, line=1.2)
+        bow.dot(0, 0, 0.022, tone(RED, -0.6))
+    table(s, 0, 0, 0.42, 1.0, PINE, 0.3)
+    s.box(0, 0, 0.3, 0.42, 1.0, 0.04, WOOD, PLANKS)
+    # Drifts lie along the back of the seat and in its near corner.
+    seat = s.floor(0.34)
+    seat.blob([(0.2, 0.48), (0.2, -0.2), (0.1, -0.28), (0.04, -0.12), (-0.05, -0.02), (-0.06, 0.16), (-0.15, 0.26),
+               (-0.17, 0.42), (-0.08, 0.48)], WHITE, line=1.2)
+    seat.blob([(-0.2, -0.26), (-0.18, -0.46), (0.0, -0.47), (0.02, -0.38), (-0.08, -0.34)], WHITE, line=1.2)
+
+
 variant(lambda s: cat(s.card(0, 0, pedestal(s), 1.1), GOLD), "statue_cat")
 variant(lambda s: bird(s.card(0, 0, pedestal(s), 2.0), "#c5d8ea", GOLD, 0.22), "statue_heron")
 

@@ -509,7 +509,12 @@ void LobbyEventShopPopup::TryShowAsync(bool init, std::string groupKey) {
         _beforeShopKey.clear();
         _groupKey = groupKey;
     }
-    if (_sliderLobbyEventShop) _sliderLobbyEventShop->SetGroup(_groupKey);
+    if (_sliderLobbyEventShop) {
+        _sliderLobbyEventShop->SetGroup(_groupKey);
+        // The bar hides itself while it has no group with reward levels, and a hidden bar is never enabled again:
+        // it is set for the group here.
+        _sliderLobbyEventShop->SetSlider();
+    }
     if (Text_Title && !groupKey.empty()) {
         AppUtils::LocFormat(Text_Title, "Tooltip_DecorateTarget", AppUtils::LocFormat("NameKey_" + groupKey));
         for (const Ref<Label>& desc : Texts_Desc) AppUtils::LocFormat(desc, "popup_WinterShop_Desc_" + groupKey);
