@@ -269,84 +269,84 @@ private:
     Lifetime _click{this};
 };
 
+/// Follows the board's request while the player stands on the board that `targetBoard` names, and lets it go when
+/// they leave the board screen.
+class BoardRequestFollower : public Component {
+protected:
+    void Follow(EventCityBoardQuestController& boardQuests, ScreenController& screens, IMergeBoardController& boards) {
+        _boardQuests = &boardQuests;
+        const OnBoard watch =
+            WatchBoard(screens, boards, EnumFromName<MergeBoardIdent>(_targetBoard).value_or(MergeBoardIdent::CityMan));
+        watch.entered.Subscribe(this, [this] {
+            _following.Clear();
+            _boardQuests->Quest().Subscribe(_following, [this](const Row* row) { SetData(row); });
+        });
+        watch.left.Subscribe(this, [this] {
+            _following.Clear();
+            Clear();
+        });
+    }
+    void Bind(Refs& refs) override { refs("targetBoard", _targetBoard); }
+
+    /// The board's request as it is now; none between requests.
+    virtual void SetData(const Row* row) = 0;
+    /// The player has left the board.
+    virtual void Clear() = 0;
+
+private:
+    EventCityBoardQuestController* _boardQuests = nullptr;
+    std::string _targetBoard;
+    Lifetime _following{this};
+};
+
 /// Puts the customer of the board's request beside the board while the player is on it.
-class EventDialogueQuestCustomerViewController final : public Component {
+class EventDialogueQuestCustomerViewController final : public BoardRequestFollower {
 public:
     void Construct(EventCityBoardQuestController& boardQuests, IMergeBoardController& boards, ScreenController& screens,
                    Container& container) {
-        _boardQuests = &boardQuests;
         _container = &container;
-        const OnBoard watch =
-            WatchBoard(screens, boards, EnumFromName<MergeBoardIdent>(_targetBoard).value_or(MergeBoardIdent::CityMan));
-        watch.entered.Subscribe(this, [this] { InitQuest(); });
-        watch.left.Subscribe(this, [this] { Dispose(); });
+        Follow(boardQuests, screens, boards);
     }
 
-    void InitQuest() {
-        _disposable.Clear();
-        _boardQuests->Quest().Subscribe(_disposable, [this](const Row* row) { SetData(row); });
+private:
+    void Bind(Refs& refs) override {
+        BoardRequestFollower::Bind(refs);
+        refs("customer", _customer);
+        refs("customerParent", _parent);
     }
-    void SetData(const Row* row) {
-        DestroyCustomer();
+    void SetData(const Row* row) override {
+        Clear();
         if (!row) return;
         if (const Ref<EventDialogueQuestCustomer> customer =
                 Instantiate<EventDialogueQuestCustomer>(_customer, _parent, _container))
             customer->SetData(row);
     }
-    void DestroyCustomer() { _parent->DestroyChildren(); }
-    void Dispose() {
-        _disposable.Clear();
-        DestroyCustomer();
-    }
+    void Clear() override { _parent->DestroyChildren(); }
 
-private:
-    void Bind(Refs& refs) override {
-        refs("customer", _customer);
-        refs("customerParent", _parent);
-        refs("targetBoard", _targetBoard);
-    }
-
-    EventCityBoardQuestController* _boardQuests = nullptr;
     Container* _container = nullptr;
     Prefab _customer;
     Ref<Node> _parent;
-    std::string _targetBoard;
-    Lifetime _disposable{this};
 };
 
 /// Shown in the customer's place while the story waits for a choice.
-class EventDialogueQuestSelectableOnOff final : public Component {
+class EventDialogueQuestSelectableOnOff final : public BoardRequestFollower {
 public:
     void Construct(UserData&, EventCityBoardQuestController& boardQuests, LocalEventDialogueController& chain,
                    ScreenController& screens, IMergeBoardController& boards) {
-        _boardQuests = &boardQuests;
         _chain = &chain;
-        const OnBoard watch =
-            WatchBoard(screens, boards, EnumFromName<MergeBoardIdent>(_targetBoard).value_or(MergeBoardIdent::CityMan));
-        watch.entered.Subscribe(this, [this] { InitQuest(); });
-        watch.left.Subscribe(this, [this] { Dispose(); });
-    }
-    void InitQuest() {
-        _disposable.Clear();
-        _boardQuests->Quest().Subscribe(_disposable, [this](const Row* row) { SetData(row); });
-    }
-    void SetData(const Row* row) { _marker->SetActive(!row && _chain->IsNextSelectable()); }
-    void Dispose() {
-        _disposable.Clear();
-        _marker->SetActive(false);
+        Follow(boardQuests, screens, boards);
     }
 
 private:
     void Bind(Refs& refs) override {
+        BoardRequestFollower::Bind(refs);
         refs("marker", _marker);
-        refs("targetBoard", _targetBoard);
     }
+    void SetData(const Row* row) override { _marker->SetActive(!row && _chain->IsNextSelectable()); }
+    void Clear() override { _marker->SetActive(false); }
 
-    EventCityBoardQuestController* _boardQuests = nullptr;
     LocalEventDialogueController* _chain = nullptr;
     Ref<Node> _marker;
-    std::string _targetBoard;
-    Lifetime _disposable{this};
 };
 
 /// The story's button on its board, with how far the story has come.
