@@ -18,6 +18,7 @@
 #include "support/ChannelClient.h"
 #include "support/Devices.h"
 #include "support/ServerProcess.h"
+#include "support/SignUp.h"
 
 namespace orvale {
 namespace {
@@ -50,12 +51,7 @@ struct SharedGuildChat : testing::Test, Devices {
     SharedGuildChat() { const Application application; }
 
     std::string Player(const std::string& device, const std::string& name) {
-        Start(device);
-        EXPECT_TRUE(Await(Session().Authenticate()));
-        save = UserData::Parse(R"({"Gold":1})");
-        save->Level = 8;
-        save->ProfileData->NickName.SetValue(name);
-        EXPECT_TRUE(Await(NakamaStorageApi::Instance().SaveUserData(*save)));
+        save = SignUp(*this, device, 8, name);
         EXPECT_TRUE(Await(NakamaFriendApi::Instance().CreateProfile(name, 28, "")).first);
         UidController::Instance().SetId(Session().Session()->UserId);
         return Session().Session()->UserId;

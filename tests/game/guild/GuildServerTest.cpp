@@ -12,6 +12,7 @@
 #include "game/ui/Indicator.h"
 #include "support/Await.h"
 #include "support/Devices.h"
+#include "support/SignUp.h"
 
 namespace orvale {
 namespace {
@@ -29,12 +30,7 @@ struct NoIndicator final : IIndicator {
 /// Players on the in-process server, each on a device of their own, with the guild's controllers of one game.
 struct GuildServerTest : testing::Test, Devices {
     std::string Player(const std::string& device, const std::string& name) {
-        Start(device);
-        EXPECT_TRUE(Await(Session().Authenticate()));
-        save = UserData::Parse(R"({"Gold":1})");
-        save->Level = 8;
-        save->ProfileData->NickName.SetValue(name);
-        EXPECT_TRUE(Await(NakamaStorageApi::Instance().SaveUserData(*save)));
+        save = SignUp(*this, device, 8, name);
         EXPECT_TRUE(Await(NakamaFriendApi::Instance().CreateProfile(name, 28, "")).first);
         UidController::Instance().SetId(Session().Session()->UserId);
         guild = std::make_unique<GuildController>(*save, indicator);
