@@ -57,12 +57,7 @@ struct GuildTwoGames : testing::Test {
         Tap("edit");
         game.Wait(1);
     }
-    void BackToTown() {
-        for (int i = 0; i < 6 && !game.Get<UIViewController>().IsEmpty(); ++i) {
-            game.Back();
-            game.Wait(0.5f);
-        }
-    }
+    void BackToTown() { game.CloseViews(); }
     /// The row of the member list that shows this name.
     std::string RowOf(std::string_view name) {
         for (int row = 0; row < 6; ++row) {
@@ -217,10 +212,7 @@ TEST_F(GuildPackTwoGames, AnotherMemberClaimsTheBuyersPackOnceAlsoAfterARestart)
     game.StartOn(*PastTheGuildGate("Ada", 8));
     FoundByTouch(game, "Pier Lanterns");
     ASSERT_FALSE(GuildIdController::Instance().Id.empty());
-    for (int i = 0; i < 6 && !game.Get<UIViewController>().IsEmpty(); ++i) {
-        game.Back();
-        game.Wait(0.5f);
-    }
+    game.CloseViews();
 
     // Bramble joins and buys the first pack, the store saying yes.
     Files::Write(Paths::Data("bramble/settings.json"), R"({"storeOutcome": "approve"})");

@@ -58,12 +58,7 @@ struct GuildScreensJourney : testing::Test {
         game.Wait(2);
     }
     /// Back to the town, through every popup that is open.
-    void BackToTown() {
-        for (int i = 0; i < 6 && !game.Get<UIViewController>().IsEmpty(); ++i) {
-            game.Back();
-            game.Wait(0.5f);
-        }
-    }
+    void BackToTown() { game.CloseViews(); }
 
     Driver game;
 };
