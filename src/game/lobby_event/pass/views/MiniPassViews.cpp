@@ -328,7 +328,7 @@ void MiniPassReceiveNextButton::OnClicked() {
 
 // The step labels and markers.
 
-void PassStepEffectView::ConstructBase(SeasonPassController& seasonPassManager) {
+void PassStepEffectView::Construct(UserData&, SeasonPassController& seasonPassManager) {
     _seasonPassManager = &seasonPassManager;
     _dataKey.Subscribe(this, [this](const std::string& key) {
         ReactiveInt* exp = key.empty() ? nullptr : _seasonPassManager->GetPassEXP(key);

@@ -166,7 +166,7 @@ private:
 /// A step's label or marker, drawn again whenever the pass's points move: before, at or past its `currentStep`.
 class PassStepEffectView : public MiniPassKeyedView {
 public:
-    void ConstructBase(SeasonPassController& seasonPassManager);
+    void Construct(UserData& userData, SeasonPassController& seasonPassManager);
     /// Draws the step as the pass of that key stands with those points.
     void SetExp(const std::string& key, int exp);
 

@@ -272,31 +272,36 @@ private:
 /// Follows the board's request while the player stands on the board that `targetBoard` names, and lets it go when
 /// they leave the board screen.
 class BoardRequestFollower : public Component {
+public:
+    /// Follows the board's request from now on: `SetData` at once, and again whenever it changes.
+    void InitQuest() {
+        _disposable.Clear();
+        _boardQuests->Quest().Subscribe(_disposable, [this](const Row* row) { SetData(row); });
+    }
+    /// Stops following it, and takes down what it showed.
+    void Dispose() {
+        _disposable.Clear();
+        Clear();
+    }
+    /// The board's request as it is now; none between requests.
+    virtual void SetData(const Row* row) = 0;
+
 protected:
     void Follow(EventCityBoardQuestController& boardQuests, ScreenController& screens, IMergeBoardController& boards) {
         _boardQuests = &boardQuests;
         const OnBoard watch =
             WatchBoard(screens, boards, EnumFromName<MergeBoardIdent>(_targetBoard).value_or(MergeBoardIdent::CityMan));
-        watch.entered.Subscribe(this, [this] {
-            _following.Clear();
-            _boardQuests->Quest().Subscribe(_following, [this](const Row* row) { SetData(row); });
-        });
-        watch.left.Subscribe(this, [this] {
-            _following.Clear();
-            Clear();
-        });
+        watch.entered.Subscribe(this, [this] { InitQuest(); });
+        watch.left.Subscribe(this, [this] { Dispose(); });
     }
     void Bind(Refs& refs) override { refs("targetBoard", _targetBoard); }
-
-    /// The board's request as it is now; none between requests.
-    virtual void SetData(const Row* row) = 0;
-    /// The player has left the board.
+    /// Takes down what the request showed.
     virtual void Clear() = 0;
 
 private:
     EventCityBoardQuestController* _boardQuests = nullptr;
     std::string _targetBoard;
-    Lifetime _following{this};
+    Lifetime _disposable{this};
 };
 
 /// Puts the customer of the board's request beside the board while the player is on it.
@@ -307,6 +312,14 @@ public:
         _container = &container;
         Follow(boardQuests, screens, boards);
     }
+    void SetData(const Row* row) override {
+        DestroyCustomer();
+        if (!row) return;
+        if (const Ref<EventDialogueQuestCustomer> customer =
+                Instantiate<EventDialogueQuestCustomer>(_customer, _parent, _container))
+            customer->SetData(row);
+    }
+    void DestroyCustomer() { _parent->DestroyChildren(); }
 
 private:
     void Bind(Refs& refs) override {
@@ -314,14 +327,7 @@ private:
         refs("customer", _customer);
         refs("customerParent", _parent);
     }
-    void SetData(const Row* row) override {
-        Clear();
-        if (!row) return;
-        if (const Ref<EventDialogueQuestCustomer> customer =
-                Instantiate<EventDialogueQuestCustomer>(_customer, _parent, _container))
-            customer->SetData(row);
-    }
-    void Clear() override { _parent->DestroyChildren(); }
+    void Clear() override { DestroyCustomer(); }
 
     Container* _container = nullptr;
     Prefab _customer;
@@ -336,13 +342,13 @@ public:
         _chain = &chain;
         Follow(boardQuests, screens, boards);
     }
+    void SetData(const Row* row) override { _marker->SetActive(!row && _chain->IsNextSelectable()); }
 
 private:
     void Bind(Refs& refs) override {
         BoardRequestFollower::Bind(refs);
         refs("marker", _marker);
     }
-    void SetData(const Row* row) override { _marker->SetActive(!row && _chain->IsNextSelectable()); }
     void Clear() override { _marker->SetActive(false); }
 
     LocalEventDialogueController* _chain = nullptr;
