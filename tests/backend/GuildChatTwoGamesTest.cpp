@@ -17,6 +17,7 @@
 #include "support/Await.h"
 #include "support/ChannelClient.h"
 #include "support/Devices.h"
+#include "support/NoIndicator.h"
 #include "support/ServerProcess.h"
 #include "support/SignUp.h"
 
@@ -24,13 +25,6 @@ namespace orvale {
 namespace {
 
 NakamaSessionApi& Session() { return NakamaSessionApi::Instance(); }
-
-struct NoIndicator final : IIndicator {
-    void Inc() override {}
-    void Dec() override {}
-    void Clear() override {}
-    ScopeLockIndicator ScopeLock() override { return ScopeLockIndicator(); }
-};
 
 /// Another game's chat connection, straight on the socket.
 class Line : public ChannelClient {

@@ -12,6 +12,7 @@
 #include "game/ui/Indicator.h"
 #include "support/Await.h"
 #include "support/Devices.h"
+#include "support/NoIndicator.h"
 #include "support/SignUp.h"
 
 namespace orvale {
@@ -19,13 +20,6 @@ namespace {
 
 NakamaGuildApi& Api() { return NakamaGuildApi::Instance(); }
 NakamaSessionApi& Session() { return NakamaSessionApi::Instance(); }
-
-struct NoIndicator final : IIndicator {
-    void Inc() override {}
-    void Dec() override {}
-    void Clear() override {}
-    ScopeLockIndicator ScopeLock() override { return ScopeLockIndicator(); }
-};
 
 /// Players on the in-process server, each on a device of their own, with the guild's controllers of one game.
 struct GuildServerTest : testing::Test, Devices {
