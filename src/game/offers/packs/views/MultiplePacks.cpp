@@ -189,9 +189,7 @@ void MultiplePackPopup::StartTimer(DateTime endTime) {
 }
 
 void MultiplePackPopup::ShowRemain(DateTime endTime) {
-    const TimeSpan left = OfferTime::Left(endTime);
-    AppUtils::LocSetFont(_textRemainTime, OfferTime::Text(left));
-    if (OfferTime::IsOver(left) && IsShown()) Hide();
+    if (OfferTime::ShowLeft(_textRemainTime, endTime) && IsShown()) Hide();
 }
 
 void MultiplePackPopup::SetTryHideButton() {
