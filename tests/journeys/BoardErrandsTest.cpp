@@ -175,11 +175,38 @@ TEST_F(EventErrand, TheBotHandsTheCityMansFirstRequestOverAndReadsOnToTheNext) {
     EXPECT_GT(Event().DialogueQuestID.Value(), 100) << "past the request and the lines after it";
 }
 
+// The request at the place reached is made on the story's own starting board, where its items lie covered.
+TEST_F(EventErrand, TheBotMakesTheCityMansFirstRequestOnItsStartingBoard) {
+    Hold("CityMan", 23999, 40).DialogueQuestID = 80;
+    save->Energy = 200;
+    PlayOneQuest(game, save);
+    EXPECT_GT(Event().DialogueQuestID.Value(), 80) << "the first request was handed over";
+}
+
 TEST_F(EventErrand, TheBotAnswersTheCityMansChoice) {
     Hold("CityMan", 23999, 40).DialogueQuestID = 100;
     PlayOneQuest(game, save);
     EXPECT_FALSE(Event().DialogueSelectionPassed.empty()) << "a choice was made";
     EXPECT_GE(Event().DialogueQuestID.Value(), 120);
+}
+
+// No generator makes the puzzle's pieces: they come out of the evidence as it is merged, and out of its box. The
+// last request asks for the three highest pieces, and the board has its match already: the evidence is made, not
+// what the first generator on the board gives.
+TEST_F(EventErrand, TheBotMakesEvidenceForTheFortresssPieces) {
+    Hold("Fortress", 67999, 40).DialogueQuestID = 330;
+    save->Energy = 200;
+    MergeBoardLocal& board = *save->GetBoard(MergeBoardIdent::Fortress);
+    for (ItemLocalPtr& cell : board.BoardItems) cell = nullptr;
+    Put(board, ItemType::baolei_zhentan_bao_01, 1);
+    Put(board, ItemType::baolei_zhentan_chengtaogongju_01, 1);
+    Put(board, ItemType::baolei_huochai_04, 1);
+    PlayOneQuest(game, save);
+    const MergeBoardLocal& played = *game.Get<UserData>().FindBoard(MergeBoardIdent::Fortress);
+    const auto evidence = std::ranges::count_if(played.BoardItems, [](const ItemLocalPtr& item) {
+        return item && DataItem::Require(item->ItemType).Type == DataItem::Require(ItemType::baolei_zhengju_01).Type;
+    });
+    EXPECT_GT(evidence, 0);
 }
 
 // The rest of the story is lines, up to its end and its prize.

@@ -109,6 +109,19 @@ TEST_F(GuildJourney, HelpsForTheRequestAreClaimedOnceFromTheEnergyPopup) {
     EXPECT_TRUE(GuildHelpListController::GetHelps().empty());
 }
 
+// The guild opens with less than a second left of the day between requests: the wait shows its last second and then
+// gives way to the button.
+TEST_F(GuildJourney, ARequestsWaitThatEndsWithinTheSecondTurnsBackIntoTheButton) {
+    StartInTheLanterns();
+    game.Get<UserData>().Guild->HelpRequestTime = AppUtils::GetGameTime().AddSeconds(-86400 + 0.5);
+    game.Tap("guildButton");
+    game.Wait(0.2);
+    EXPECT_TRUE(game.Shown("energeOff"));
+    game.Wait(2);
+    EXPECT_TRUE(game.Shown("energeOn"));
+    EXPECT_FALSE(game.Shown("energeOff"));
+}
+
 TEST_F(GuildJourney, AHelpThatCannotBeSentPaysNothingAndMayBeTriedAgain) {
     StartInTheLanterns();
     auto& guild = game.Get<GuildController>();

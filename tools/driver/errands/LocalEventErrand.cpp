@@ -3,6 +3,8 @@
 #include "driver/errands/BoardHand.h"
 #include "engine/base/Format.h"
 #include "game/board/design/DataItem.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
@@ -30,6 +32,9 @@ struct Event {
     const char* entry;
     /// The popups that end a run, and the button of each that collects it.
     std::vector<std::pair<const char*, const char*>> ends;
+    /// For a story whose requests ask for pieces that no generator makes: their chain, and the item that gives them.
+    const char* pieceChain = nullptr;
+    const char* pieceSource = nullptr;
 };
 
 const Event Lemon{
@@ -47,7 +52,10 @@ const Event Fortress{"Fortress",
                      "fortressBoardButton",
                      {{"ViewEventFortressReward", "btnGetReward"},
                       {"ViewEventFortressFailReward", "btnGetReward"},
-                      {"ViewEventFortressFailed", "btnHide"}}};
+                      {"ViewEventFortressFailed", "btnHide"}},
+                     // The puzzle's pieces come out of the evidence as it is merged, and from its box at the top.
+                     "baolei_zhenxiang",
+                     "baolei_zhengju_08"};
 
 /// Story rows of type 3 wait for the finished puzzle.
 constexpr int PuzzleRow = 3;
@@ -112,9 +120,8 @@ protected:
     virtual std::vector<QuestNeeds> Tasks(Autoplayer& player) const = 0;
     /// Goes on with the story's popup, for the events that tell one.
     virtual bool OnStory(Autoplayer&) { return false; }
-    virtual std::string Detail(Autoplayer& player) const {
-        return Format("level {0}", player.User().EventDataLocal->Level.Value());
-    }
+    /// The figures of the run, for the report.
+    virtual std::string Detail(Autoplayer& player) const = 0;
 
     /// A customer or request is handed over once: its hand-over takes a moment, and a tap meanwhile does nothing.
     bool IsFirstHandOver(const std::string& what) {
@@ -138,18 +145,24 @@ private:
         // The story's quests are paid first.
         int storyCoins = 0;
         const QuestDesign* opener = nullptr;
+        // Only one event runs at a time: another run of one played before waits for an event never played yet.
+        bool newcomerWaits = false;
+        const auto played = [&user](const std::string& key) {
+            return user.EventDataLocal->GetPastCompleteCount(key) > 0;
+        };
         for (const int id : user.Quest->Opened) {
             const QuestDesign* quest = QuestData::GetData(id);
             if (!quest) continue;
             if (quest->Type == "Main") {
                 for (const QuestItem& need : QuestData::GetNeedItem(id).Progress())
                     if (need.Currencies == Currencies::Coin) storyCoins += need.Goal;
-            } else if (quest->Type == "EventOpen" && quest->LocalEvent.Key == _event.key &&
-                       LocalEventController::IsOpenedEventOpenQuest(*quest)) {
-                opener = quest;
+            } else if (quest->Type == "EventOpen" && LocalEventController::IsOpenedEventOpenQuest(*quest)) {
+                if (quest->LocalEvent.Key == _event.key) opener = quest;
+                else newcomerWaits = newcomerWaits || !played(quest->LocalEvent.Key);
             }
         }
         if (!opener || AppUtils::GetGameTime() < _nextOpening) return nullptr;
+        if (played(_event.key) && newcomerWaits) return nullptr;
         // An event rests for a while after each run.
         const LocalEventDesign& design = *opener->LocalEvent;
         if (user.EventDataLocal->GetLatestFinishedTime(design.Key).AddHours(design.Cooltime) > AppUtils::GetGameTime())
@@ -210,13 +223,16 @@ private:
 
     void Ended(Autoplayer& player, std::string_view view) {
         const bool won = !std::string_view(view).ends_with("FailReward");
-        const std::string detail = Format("{0}, {1} handed over", _detail, _served);
-        if (won) player.Finished(_event.name, detail);
+        ++_runs;
+        _won += won ? 1 : 0;
+        if (won) player.Finished(_event.name, Format("{0}; runs {1}, won {2}", _detail, _runs, _won));
         else player.Met(_event.name);
         _served = 0;
     }
 
     int _opening = 0;
+    /// Runs collected, and those among them that took the prize.
+    int _runs = 0, _won = 0;
     DateTime _openingSince, _nextOpening;
     bool _visiting = false;
     int _moves = 0;
@@ -251,6 +267,10 @@ private:
         return false;
     }
 
+    std::string Detail(Autoplayer& player) const override {
+        return Format("level {0}, {1} handed over", player.User().EventDataLocal->Level.Value(), _served);
+    }
+
     std::vector<QuestNeeds> Tasks(Autoplayer& player) const override {
         std::vector<QuestNeeds> tasks;
         for (const int id : player.User().EventDataLocal->Quest->Opened)
@@ -282,7 +302,6 @@ private:
         if (request && EventCityBoardQuestController::Instance->HasAllNeeds(*request) &&
             player.Game().Shown("dialogueCustomerButton") && IsFirstHandOver(request->Key) &&
             player.Tap("dialogueCustomerButton", 3)) {
-            ++_served;
             player.Progressed();
             return true;
         }
@@ -319,8 +338,6 @@ private:
         for (const char* answer : {"dialogueAnswer0", "dialogueCompleteButton"}) {
             if (_stillFor < MostTries && player.Tap(answer, 2)) {
                 ++_stillFor;
-                const bool handsOver = std::string_view(answer) == "dialogueCompleteButton";
-                if (handsOver && IsFirstHandOver(Format("place{0}", place))) ++_served;
                 return true;
             }
         }
@@ -369,12 +386,16 @@ private:
         return true;
     }
 
-    std::vector<QuestNeeds> Tasks(Autoplayer&) const override {
+    std::vector<QuestNeeds> Tasks(Autoplayer& player) const override {
         const LocalEventDialogueController* chain = Chain();
         if (!chain) return {};
         std::vector<QuestNeeds> tasks;
         int id = 0;
-        for (const Row* row : chain->GetNextQuestDatas()) {
+        // The request at the place reached comes first: the rows ahead of it follow.
+        std::vector<const Row*> ahead = chain->GetNextQuestDatas();
+        if (const Row* place = chain->GetCurrentProgressData(); place && place->IsQuest())
+            ahead.insert(ahead.begin(), place);
+        for (const Row* row : ahead) {
             std::vector<std::pair<ItemType, int>> items;
             for (size_t index = 0; index < row->NeedItem.size() && index < row->NeedItemCount.size(); ++index) {
                 // The wallet's needs are not made on the board.
@@ -386,14 +407,37 @@ private:
             constexpr int Ahead = 2;
             if (tasks.size() >= Ahead) break;
         }
+        if (NeedsPieceSource(player, ahead))
+            tasks.push_back(BoardHand::Needs(++id, {{DataItem::FindByName(_event.pieceSource)->ItemType(), 1}}));
         return tasks;
+    }
+
+    /// Whether the story still asks for pieces and the board holds none of their source to empty: then the board
+    /// works towards one, and the pieces come out of the merges on the way.
+    bool NeedsPieceSource(Autoplayer& player, const std::vector<const Row*>& ahead) const {
+        if (!_event.pieceChain || !DataItem::FindByName(_event.pieceSource)) return false;
+        const bool asks = std::ranges::any_of(ahead, [this](const Row* row) {
+            return std::ranges::any_of(row->NeedItem,
+                                       [this](const std::string& need) { return need.starts_with(_event.pieceChain); });
+        });
+        if (!asks) return false;
+        const auto board = player.User().FindBoard(_event.board);
+        const ItemType source = DataItem::FindByName(_event.pieceSource)->ItemType();
+        return !board || std::ranges::none_of(board->BoardItems, [source](const ItemLocalPtr& item) {
+            return item && item->ItemType == source;
+        });
     }
 
     std::string Detail(Autoplayer& player) const override {
         const LocalEventDialogueController* chain = Chain();
         const int place = player.User().EventDataLocal->DialogueQuestID.Value();
         const int end = chain ? chain->MaxDialogueID().Value() : 0;
-        return Format("level {0}, story at {1} of {2}", player.User().EventDataLocal->Level.Value(), place, end);
+        // The requests behind the place reached, on the path that the answers took.
+        const auto path = chain ? chain->GetProgressDialogueQuests() : LocalEventDialogueController::Rows();
+        const auto handedOver =
+            std::ranges::count_if(path, [place](const Row* row) { return row->IsQuest() && row->Index < place; });
+        return Format("level {0}, story at {1} of {2}, {3} requests handed over",
+                      player.User().EventDataLocal->Level.Value(), place, end, handedOver);
     }
 
     bool _reading = false;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/core/MessageBus.h"
@@ -354,7 +356,9 @@ void GuildPopup::HelpRequestTimer(Ref<Label> text, DateTime endTime) {
         text->SetText(AppUtils::GetDuration_Sec(0));
         return;
     }
-    const int seconds = static_cast<int>((endTime - AppUtils::GetGameTime()).TotalSeconds());
+    // Part of a second left counts as a whole one: a countdown of none would end at once and set the timer again
+    // before the clock moves, for good.
+    const int seconds = static_cast<int>(std::ceil((endTime - AppUtils::GetGameTime()).TotalSeconds()));
     ShowRemaining(text, seconds);
     AppUtils::createCountDownObservable(seconds).Subscribe(
         tabTimer,
