@@ -121,9 +121,11 @@ private:
             ++_moves;
             return true;
         }
-        constexpr int HoursBetweenVisits = 6;
+        // Sooner while a step that the experience reached waits for its items.
+        const auto steps = SeasonPassStepController::Instance;
+        const bool behind = steps && steps->RewardStep().Value() > player.User().SeasonPass->UnlockStep.Value();
         _visiting = false;
-        _nextVisit = AppUtils::GetGameTime().AddHours(HoursBetweenVisits);
+        _nextVisit = AppUtils::GetGameTime().AddHours(behind ? 3 : 6);
         player.Tap("exitButton", 2);
         return true;
     }
@@ -164,13 +166,15 @@ private:
         const int reached = steps->RewardStep().Value();
         const int claimed = season.GetRewardStep.Count();
         const bool over = season.EndTime.Value().IsSet() && AppUtils::GetGameTime() > season.EndTime.Value();
-        const std::string detail =
-            Format("{0}: {1} quests handed in, {2} experience, steps {3}/{4} unlocked, {5}/{6} free rewards claimed{7}",
-                   season.Name, season.QuestCompleted.Count(), season.Exp.Value(), season.UnlockStep.Value(), top,
-                   claimed, top + 1,
-                   over ? std::string(", season over")
-                        : Format(", {0} days left",
-                                 (season.EndTime.Value() - AppUtils::GetGameTime()).Ticks() / TimeSpan::TicksPerDay));
+        const std::string left =
+            over ? std::string("season over")
+                 : Format("{0} days left",
+                          (season.EndTime.Value() - AppUtils::GetGameTime()).Ticks() / TimeSpan::TicksPerDay);
+        const std::string detail = Format(
+            "{0}: {1} quests handed in, {2} experience, steps {3}/{4} unlocked ({5} reached), {6}/{7} free rewards "
+            "claimed, {8}",
+            season.Name, season.QuestCompleted.Count(), season.Exp.Value(), season.UnlockStep.Value(), top, reached,
+            claimed, top + 1, left);
         const bool waiting = steps->HaveUnreceivedRewardsWithoutVip().has_value() || CanUnlock() ||
                              (!over && quests->CompleteCount().Value() > 0);
         const bool keptUp = season.UnlockStep.Value() >= 1 && season.UnlockStep.Value() >= reached && !waiting;
