@@ -115,19 +115,23 @@ private:
     bool OnBoard(Autoplayer& player) {
         if (!_visiting) return false;
         if (Look(player, "seasonQuestButton", "seasonStepsButton")) return true;
-        constexpr int MovesAVisit = 40;
+        // Longer and sooner again while a step that the experience reached waits for its items.
+        const bool behind = IsBehind(player);
+        const int movesAVisit = behind ? 80 : 40;
         const bool mayProduce = player.User().Energy.Value() > BoardHand::StoryEnergy;
-        if (_moves < MovesAVisit && BoardHand::Move(player, Tasks(player), mayProduce)) {
+        if (_moves < movesAVisit && BoardHand::Move(player, Tasks(player), mayProduce)) {
             ++_moves;
             return true;
         }
-        // Sooner while a step that the experience reached waits for its items.
-        const auto steps = SeasonPassStepController::Instance;
-        const bool behind = steps && steps->RewardStep().Value() > player.User().SeasonPass->UnlockStep.Value();
         _visiting = false;
-        _nextVisit = AppUtils::GetGameTime().AddHours(behind ? 3 : 6);
+        _nextVisit = AppUtils::GetGameTime().AddHours(behind ? 2 : 6);
         player.Tap("exitButton", 2);
         return true;
+    }
+
+    static bool IsBehind(Autoplayer& player) {
+        const auto steps = SeasonPassStepController::Instance;
+        return steps && steps->RewardStep().Value() > player.User().SeasonPass->UnlockStep.Value();
     }
 
     /// The open season quests and what unlocks the next step: that first once the experience has reached it, as
