@@ -89,8 +89,8 @@ private:
         player.Progress(std::string(Event), Format("{0}: level {1} of {2} found", plant, found, last->Level));
     }
 
-    /// A week's pass is finished when every free reward that its experience reached, in every week played, is
-    /// claimed, one at least; the top step being beyond what its deliveries earn in a week.
+    /// The weekly pass is finished when every free reward that this week's experience reached is claimed, and one
+    /// at least was; the weeks before are settled by the popup at start-up.
     void ReportPass(Autoplayer& player, PeriodicalEventController& event) const {
         const std::string key = event.GetSeasonPassDataKeyFromUserData();
         const std::string detail =

@@ -98,7 +98,7 @@ private:
         return false;
     }
 
-    /// While the season runs, its board is visited every few hours, and at once when a quest is ready.
+    /// While the season runs, its board is visited every few hours when there is energy to spare for it.
     bool Visit(Autoplayer& player) {
         const SeasonPassLocal& season = *player.User().SeasonPass;
         const DateTime now = AppUtils::GetGameTime();
