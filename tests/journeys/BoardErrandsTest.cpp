@@ -1,4 +1,5 @@
 #include "driver/Autoplayer.h"
+#include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeBoardLocal.h"
@@ -12,6 +13,9 @@
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
+#include "game/season/LobbyEventPassStepData.h"
+#include "game/season/SeasonPassLocal.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "support/Testing.h"
 
 #include <string>
@@ -117,6 +121,70 @@ TEST_P(SideBoardErrand, TheBotCollectsHandsInAndDeliversOnTheSideBoardAndGoesOnW
     EXPECT_GE(Delivered(user), 1);
     EXPECT_NE(Workshop(user).Start.Value(), DateTime::MinValue()) << "the first pair was handed in";
     EXPECT_NE(ledger.find(std::string("finished ") + side.name), std::string::npos) << ledger;
+}
+
+// A board whose order board was never opened has drawn no orders yet: the bot opens it to draw them, or it would
+// never have anything to deliver.
+TEST_P(SideBoardErrand, TheBotOpensTheOrderBoardToDrawItsFirstOrders) {
+    const Side& side = GetParam();
+    ASSERT_EQ(side.kind->Record(*save).Opened.Count(), 0);
+    PlayOneQuest(game, save);
+    EXPECT_EQ(side.kind->Record(game.Get<UserData>()).Opened.Count(), 9);
+}
+
+/// A player in the season, whose season's board holds what the first season quest and the first step ask for.
+struct SeasonBoardErrand : testing::Test {
+    SeasonPassLocal& Season() { return *game.Get<UserData>().SeasonPass; }
+
+    Driver game;
+    std::shared_ptr<UserData> save = Saves::After(75);
+};
+
+TEST_F(SeasonBoardErrand, TheBotHandsInTheSeasonsQuestsUnlocksAStepAndClaimsItOnTheSeasonsBoard) {
+    game.StartOn(*save);
+    UserData& user = game.Get<UserData>();
+    ASSERT_FALSE(Season().Name.empty()) << "the season began";
+    ASSERT_TRUE(Season().QuestOpened.Contains(200000));
+    MergeBoardLocal& board = *user.GetBoard(MergeBoardIdent::Season);
+    for (ItemLocalPtr& cell : board.BoardItems) cell = nullptr;
+    // Quests 200000 and 200008 pay 15 experience, past step 1, which then takes a third wreath.
+    Put(board, DataItem::FindByName("huaquan_02")->ItemType(), 2);
+    Put(board, DataItem::FindByName("huaquan_03")->ItemType(), 3);
+    user.Energy = 100;
+    ReadyTheStory(user);
+    Autoplayer player(game);
+    player.Play(1);
+
+    EXPECT_TRUE(Season().QuestCompleted.Contains(200000));
+    EXPECT_TRUE(Season().QuestCompleted.Contains(200008));
+    EXPECT_GE(Season().UnlockStep.Value(), 1);
+    EXPECT_TRUE(Season().GetRewardStep.Contains(1)) << "its free reward claimed";
+    EXPECT_EQ(Season().GetRewardStepVip.Count(), 0) << "nothing golden";
+    const std::string ledger = player.Ledger();
+    EXPECT_NE(ledger.find("finished Season pass"), std::string::npos) << ledger;
+}
+
+// The botanical garden's weekly pass, on Monday 2 March 2026, one of its play days: every free reward that the
+// week's experience reached is claimed from the town's pass button, and nothing golden.
+TEST(WeeklyPassErrand, TheBotClaimsEveryFreeRewardThatTheWeeksExperienceReached) {
+    Calendar::UseVirtual(DateTime(2026, 3, 2, 12, 0, 0));
+    Driver game;
+    const auto save = Saves::After(150);
+    game.StartOn(*save);
+    PeriodicalEventController& event = game.Get<PeriodicalEventController>();
+    ASSERT_TRUE(event.IsPassEnabled().Value());
+    const std::string key = event.GetSeasonPassDataKeyFromUserData();
+    constexpr int Reached = 3;
+    event.SetLocalPassDataExp(LobbyEventPassStepData::GetData(key, Reached)->NeedXP);
+    ReadyTheStory(game.Get<UserData>());
+    Autoplayer player(game);
+    player.Play(1);
+
+    for (int step = 1; step <= Reached; ++step)
+        EXPECT_TRUE(event.IsAlreadyAcceptReward(key, step, false)) << "step " << step;
+    EXPECT_FALSE(event.IsAlreadyAcceptReward(key, Reached, true));
+    const std::string ledger = player.Ledger();
+    EXPECT_NE(ledger.find("finished Weekly pass"), std::string::npos) << ledger;
 }
 
 /// A player well into the town who holds a local event.

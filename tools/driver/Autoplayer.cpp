@@ -303,11 +303,19 @@ void Autoplayer::Finished(const std::string& what, const std::string& detail) {
     _finished[what] = detail;
 }
 
+void Autoplayer::Progress(const std::string& what, const std::string& detail) {
+    _met.insert(what);
+    _finished.erase(what);
+    _progress[what] = detail;
+}
+
 std::string Autoplayer::Ledger() const {
     std::string text;
     for (const std::string& what : _met) {
         const auto finished = _finished.find(what);
-        if (finished == _finished.end()) text += "met      " + what + "\n";
+        const auto progress = _progress.find(what);
+        if (finished == _finished.end())
+            text += "met      " + what + (progress == _progress.end() ? "" : " (" + progress->second + ")") + "\n";
         else text += "finished " + what + (finished->second.empty() ? "" : " (" + finished->second + ")") + "\n";
     }
     return text;

@@ -43,6 +43,8 @@ public:
     void Met(const std::string& what);
     /// ...and one that it saw to its end (its prize taken, its pass claimed). Details are kept per name, last wins.
     void Finished(const std::string& what, const std::string& detail = {});
+    /// ...or how far one has come that is not at its end ("3/15 steps claimed"), which takes back an earlier finish.
+    void Progress(const std::string& what, const std::string& detail);
     /// What was met and finished so far, one line each.
     std::string Ledger() const;
 
@@ -70,7 +72,7 @@ private:
     std::vector<std::unique_ptr<Errand>> _errands;
     int _errandProgress = 0;
     std::set<std::string> _met;
-    std::map<std::string, std::string> _finished;
+    std::map<std::string, std::string> _finished, _progress;
 };
 
 }  // namespace orvale

@@ -8,8 +8,11 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UIView.h"
+#include "game/board/design/DataItem.h"
 #include "game/foundation/GlobalVars.h"
+#include "game/inventory/ItemCollectionController.h"
 #include "game/season/LobbyEventPassStepData.h"
+#include "game/season/PeriodicalEventDesign.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 
 namespace orvale {
@@ -42,7 +45,8 @@ public:
         _absent = 0;
         const auto step = Claimable(event);
         if (!step) return Close(player);
-        if (!player.Tap(Format("{0}/row{1}/free/accept", view, *step), 1)) return Close(player);
+        // The rows begin with step 1: step 0 pays nothing.
+        if (!player.Tap(Format("{0}/row{1}/free/accept", view, *step - 1), 1)) return Close(player);
         if (event.IsAlreadyAcceptReward(event.GetSeasonPassDataKeyFromUserData(), *step, false)) {
             ++_claimed;
             _weeks.insert(event.GetPassIndex());
@@ -55,14 +59,9 @@ public:
         if (Scenes::CurrentName() != SceneName::GameScene) return false;
         PeriodicalEventController& event = player.Game().Get<PeriodicalEventController>();
         if (!event.IsEventEnabled().Value()) return false;
-        player.Met(std::string(Event));
-        if (event.IsEventComplete()) player.Finished(std::string(Event), event.GetEventKey() + " plant grown");
+        ReportPlant(player, event);
         if (!event.IsPassEnabled().Value()) return false;
-        player.Met(std::string(Pass));
-        // A week whose rewards were claimed and that has ended is one seen to its end.
-        if (!_weeks.empty() && *_weeks.rbegin() != event.GetPassIndex()) {
-            player.Finished(std::string(Pass), Format("{0} weeks, {1} free rewards claimed", _weeks.size(), _claimed));
-        }
+        ReportPass(player, event);
         // A pass that showed nothing to claim is looked at again once its experience has changed.
         const std::pair looked{event.GetPassIndex(), event.GetPassEXP().Value()};
         if (player.IsOnBoard() || looked == _looked || !Claimable(event) || !player.Tap("periodicalPassButton"))
@@ -75,6 +74,32 @@ public:
     }
 
 private:
+    /// The season's event is finished when its plant is grown: the last of its chain found. Until then, how far the
+    /// plant has come.
+    static void ReportPlant(Autoplayer& player, PeriodicalEventController& event) {
+        const std::string plant = event.GetEventData() ? event.GetEventData()->LastItemType : std::string();
+        if (event.IsEventComplete()) return player.Finished(std::string(Event), plant + " grown");
+        const ItemDesign* last = DataItem::FindByName(plant);
+        const auto collection = ItemCollectionController::Instance;
+        if (!last || !collection) return player.Met(std::string(Event));
+        int found = 0;
+        for (const ItemType type : DataItem::GetItemTypes(last->Type)) {
+            if (collection->HasCollection(type)) found = std::max(found, DataItem::GetLevel(type));
+        }
+        player.Progress(std::string(Event), Format("{0}: level {1} of {2} found", plant, found, last->Level));
+    }
+
+    /// The weekly pass is finished when every free reward that this week's experience reached is claimed, and one
+    /// at least was; the weeks before are settled by the popup at start-up.
+    void ReportPass(Autoplayer& player, PeriodicalEventController& event) const {
+        const std::string key = event.GetSeasonPassDataKeyFromUserData();
+        const std::string detail =
+            Format("{0} weeks, {1} free rewards claimed, this week step {2}/{3}", _weeks.size(), _claimed,
+                   event.GetPassStep(key), LobbyEventPassStepData::GetMaxData(key).Step);
+        if (_claimed > 0 && !Claimable(event)) player.Finished(std::string(Pass), detail);
+        else player.Progress(std::string(Pass), detail);
+    }
+
     /// The lowest reached step whose free reward waits.
     static std::optional<int> Claimable(PeriodicalEventController& event) {
         const std::string key = event.GetSeasonPassDataKeyFromUserData();

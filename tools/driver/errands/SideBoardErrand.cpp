@@ -76,7 +76,10 @@ public:
                 return true;
             }
         }
-        if (CanDeliver(player) && player.Tap(_side.orders, 1.5f)) {
+        // The order board draws its orders when it is first opened, and deals new ones to delivered slots as they
+        // come due: it is looked at once a visit, and again whenever an order can be delivered.
+        if ((!_lookedAtOrders || CanDeliver(player)) && player.Tap(_side.orders, 1.5f)) {
+            _lookedAtOrders = true;
             _ordering = true;
             return true;
         }
@@ -97,6 +100,7 @@ private:
         if (!player.Tap(_side.entry, 2)) return false;
         player.Met(_side.name);
         _visiting = BoardHand::IsOn(player, _side.board);
+        _lookedAtOrders = false;
         _moves = 0;
         if (!_visiting) _nextVisit = AppUtils::GetGameTime().AddHours(1);
         return true;
@@ -106,10 +110,10 @@ private:
         constexpr int HoursBetweenVisits = 6;
         _visiting = false;
         _nextVisit = AppUtils::GetGameTime().AddHours(HoursBetweenVisits);
-        if (_collected > 0 && _delivered > 0) {
-            player.Finished(_side.name, Format("{0} requests handed in, {1} products collected, {2} orders delivered",
-                                               _handedIn, _collected, _delivered));
-        }
+        const std::string counts = Format("{0} requests handed in, {1} products collected, {2} orders delivered",
+                                          _handedIn, _collected, _delivered);
+        if (_collected > 0 && _delivered > 0) player.Finished(_side.name, counts);
+        else player.Progress(_side.name, counts);
         player.Tap("exitButton", 2);
         return true;
     }
@@ -148,6 +152,7 @@ private:
     const Side& _side;
     bool _visiting = false;
     bool _ordering = false;
+    bool _lookedAtOrders = false;
     int _moves = 0;
     int _handedIn = 0, _collected = 0, _delivered = 0;
     DateTime _nextVisit;
