@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <mutex>
+#include <optional>
 
 #include "engine/base/Localization.h"
 #include "engine/qt/Convert.h"
@@ -103,6 +104,43 @@ std::vector<Letter> LettersOf(const QList<QGlyphRun>& runs, QPointF offset) {
         }
     }
     return letters;
+}
+
+/// Pictures of labels drawn lately, by all that their look depends on: a list shows the same words in many rows,
+/// and a view that opens again the same texts. The images are shared with the labels that show them.
+class DrawnLabels {
+public:
+    static constexpr qsizetype KeptBytes = 8 << 20;
+
+    std::optional<Picture> Find(const QByteArray& key) {
+        const std::scoped_lock lock(_shared);
+        const Picture* picture = _pictures.object(key);
+        return picture ? std::optional(*picture) : std::nullopt;
+    }
+
+    void Keep(const QByteArray& key, const Picture& picture) {
+        const std::scoped_lock lock(_shared);
+        _pictures.insert(key, new Picture(picture), std::max<qsizetype>(picture.image.sizeInBytes(), 1));
+    }
+
+private:
+    std::mutex _shared;
+    QCache<QByteArray, Picture> _pictures{KeptBytes};
+};
+
+DrawnLabels& Drawn() {
+    static DrawnLabels drawn;
+    return drawn;
+}
+
+template <class... Values>
+void Append(QByteArray& key, const Values&... values) {
+    (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+}
+
+void Append(QByteArray& key, const QString& text) {
+    Append(key, text.size());
+    key.append(reinterpret_cast<const char*>(text.constData()), text.size() * qsizetype{sizeof(QChar)});
 }
 
 QColor Multiplied(const QColor& a, const QColor& b) {
@@ -264,9 +302,34 @@ qreal LabelItem::LayOutToFit(QTextLayout& layout, QSizeF& block) const {
     return smallest;
 }
 
+QByteArray LabelItem::LookKey(qreal resolution) const {
+    QByteArray key;
+    key.reserve(256);
+    Append(key, _markup.text);
+    for (const Markup::Span& span : _markup.spans)
+        Append(key, span.start, span.length, span.color.isValid() ? span.color.rgba() : 0u, span.color.isValid(),
+               span.size, span.bold, span.italic);
+    Append(key, resolution, width(), height(), _size, _minSize, _lineSpacing, _bold, _wrap, _visibleCharacters);
+    Append(key, _color.rgb(), _outline, _outlineColor.rgba(), _shadow, _shadowColor.rgba(), _gradientTop.rgba(),
+           _gradientBottom.rgba());
+    Append(key, _align);
+    Append(key, _valign);
+    return key;
+}
+
 void LabelItem::Render(qreal resolution) {
     _picture = {};
     _pictureColor = _color.rgb();
+    const QByteArray key = LookKey(resolution);
+    if (std::optional<Picture> drawn = Drawn().Find(key)) {
+        _picture = std::move(*drawn);
+        return;
+    }
+    Draw(resolution);
+    Drawn().Keep(key, _picture);
+}
+
+void LabelItem::Draw(qreal resolution) {
     QTextLayout layout(_markup.text);
     QSizeF block;
     const qreal size = _size * LayOutToFit(layout, block);
