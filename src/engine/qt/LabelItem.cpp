@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/base/Localization.h"
 #include "engine/qt/Convert.h"
@@ -106,26 +107,31 @@ std::vector<Letter> LettersOf(const QList<QGlyphRun>& runs, QPointF offset) {
     return letters;
 }
 
-/// Pictures of labels drawn lately, by all that their look depends on: a list shows the same words in many rows,
-/// and a view that opens again the same texts. The images are shared with the labels that show them.
+/// The pictures of the labels on show, by all that their look depends on: a list shows the same words in many rows,
+/// and each is drawn once. A picture that no label shows any more is let go.
 class DrawnLabels {
 public:
-    static constexpr qsizetype KeptBytes = 8 << 20;
-
     std::optional<Picture> Find(const QByteArray& key) {
         const std::scoped_lock lock(_shared);
-        const Picture* picture = _pictures.object(key);
-        return picture ? std::optional(*picture) : std::nullopt;
+        const auto found = _pictures.find(key);
+        return found != _pictures.end() ? std::optional(found->second) : std::nullopt;
     }
 
     void Keep(const QByteArray& key, const Picture& picture) {
+        constexpr int PruneEvery = 64;
+        if (picture.image.isNull()) return;
         const std::scoped_lock lock(_shared);
-        _pictures.insert(key, new Picture(picture), std::max<qsizetype>(picture.image.sizeInBytes(), 1));
+        if (++_kept % PruneEvery == 0) {
+            // Only this copy is left of those.
+            std::erase_if(_pictures, [](const auto& entry) { return entry.second.image.isDetached(); });
+        }
+        _pictures.insert_or_assign(key, picture);
     }
 
 private:
     std::mutex _shared;
-    QCache<QByteArray, Picture> _pictures{KeptBytes};
+    std::unordered_map<QByteArray, Picture> _pictures;
+    int _kept = 0;
 };
 
 DrawnLabels& Drawn() {
