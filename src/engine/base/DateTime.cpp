@@ -287,11 +287,30 @@ std::string DateTime::ToString(std::string_view pattern) const {
 }
 
 std::string DateTime::ToIso8601() const {
-    std::string text = ToString("yyyy-MM-ddTHH:mm:ss.fffffff");
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) {
-        text.pop_back();
+    // What ToString("yyyy-MM-ddTHH:mm:ss.fffffff") gives, less the fraction's trailing zeros, written directly: a
+    // save holds thousands of times.
+    const std::chrono::year_month_day date = CivilDate(*this);
+    char digits[32];
+    char* end = digits;
+    const auto put = [&end](int64_t value, int width, char after) {
+        for (int at = width - 1; at >= 0; --at, value /= 10) {
+            end[at] = static_cast<char>('0' + value % 10);
+        }
+        end += width;
+        if (after) *end++ = after;
+    };
+    put(int(date.year()), 4, '-');
+    put(unsigned(date.month()), 2, '-');
+    put(unsigned(date.day()), 2, 'T');
+    put(Hour(), 2, ':');
+    put(Minute(), 2, ':');
+    put(Second(), 2, 0);
+    if (const int64_t fraction = _ticks % TimeSpan::TicksPerSecond; fraction > 0) {
+        *end++ = '.';
+        put(fraction, FractionDigits, 0);
+        while (end[-1] == '0') --end;
     }
+    std::string text(digits, end);
     switch (_kind) {
         case DateTimeKind::Utc: return text + "Z";
         case DateTimeKind::Local: return text + OffsetText(Calendar::OffsetAtLocal(*this));

@@ -6,6 +6,7 @@
 #include <boost/json/parse.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -54,6 +55,11 @@ std::string Shortest(T number) {
     return {buffer, std::to_chars(buffer, std::end(buffer), number).ptr};
 }
 
+void WriteInteger(std::string& out, int64_t number) {
+    char buffer[24];
+    out.append(buffer, std::to_chars(buffer, std::end(buffer), number).ptr);
+}
+
 void WriteReal(std::string& out, double number) {
     const std::string text = std::isfinite(number) ? Shortest(number) : "null";
     out += text;
@@ -62,34 +68,70 @@ void WriteReal(std::string& out, double number) {
     }
 }
 
-void WriteEscaped(std::string& out, std::string_view text) {
-    constexpr std::string_view special = "\"\\\b\f\n\r\t";
-    constexpr std::string_view escapes = "\"\\bfnrt";
+/// For each byte, the letter after the backslash that stands for it, 'u' for \u00XX, or 0 when it goes as it is.
+constexpr std::array<char, 256> Escapes = [] {
+    std::array<char, 256> escapes{};
+    for (int byte = 0; byte < ' '; ++byte) escapes[byte] = 'u';
+    escapes['"'] = '"';
+    escapes['\\'] = '\\';
+    escapes['\b'] = 'b';
+    escapes['\f'] = 'f';
+    escapes['\n'] = 'n';
+    escapes['\r'] = 'r';
+    escapes['\t'] = 't';
+    return escapes;
+}();
+
+/// A save holds texts of many kilobytes, the store's entry the whole save: what they need is counted first, and
+/// then written in place.
+void WriteEscaped(std::string& out, std::string_view text, size_t extra) {
+    if (extra == 0) {
+        out.append(text);
+        return;
+    }
     constexpr std::string_view hex = "0123456789abcdef";
-    // What needs no escape goes in whole runs: a save holds texts of many kilobytes.
-    size_t plain = 0;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
+    const size_t start = out.size();
+    out.resize(start + text.size() + extra);
+    char* to = out.data() + start;
+    for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= ' ' && c != '"' && c != '\\') continue;
-        out.append(text.substr(plain, at - plain));
-        plain = at + 1;
-        if (const size_t which = special.find(c); which != std::string_view::npos) {
-            out += {'\\', escapes[which]};
-        } else {
-            out += {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
+        const char escape = Escapes[byte];
+        if (escape == 0) {
+            *to++ = c;
+            continue;
+        }
+        *to++ = '\\';
+        *to++ = escape;
+        if (escape == 'u') {
+            *to++ = '0';
+            *to++ = '0';
+            *to++ = hex[byte >> 4];
+            *to++ = hex[byte & 0xF];
         }
     }
-    out.append(text.substr(plain));
+}
+
+/// What escaping adds to the text, and whether any of it lies outside ASCII.
+std::pair<size_t, bool> Survey(std::string_view text) {
+    size_t extra = 0;
+    unsigned char seen = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        seen |= byte;
+        const char escape = Escapes[byte];
+        extra += escape == 0 ? 0 : escape == 'u' ? 5 : 1;
+    }
+    return {extra, (seen & 0x80) != 0};
 }
 
 void WriteString(std::string& out, std::string_view text) {
     out += '"';
-    if (std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; })) {
-        WriteEscaped(out, text);
+    if (const auto [extra, wide] = Survey(text); !wide) {
+        WriteEscaped(out, text, extra);
     } else {
         // One malformed character would make the whole document unreadable.
-        WriteEscaped(out, Strings::FromCodePoints(Strings::ToCodePoints(text)));
+        const std::string valid = Strings::FromCodePoints(Strings::ToCodePoints(text));
+        WriteEscaped(out, valid, Survey(valid).first);
     }
     out += '"';
 }
@@ -157,11 +199,13 @@ std::string Json::Dump(bool pretty) const {
     return out;
 }
 
+void Json::DumpTo(std::string& out) const { Write(out, Compact); }
+
 void Json::Write(std::string& out, int depth) const {
     switch (_type) {
         case Type::Null: out += "null"; return;
         case Type::Bool: out += _integer ? "true" : "false"; return;
-        case Type::Integer: out += std::to_string(_integer); return;
+        case Type::Integer: WriteInteger(out, _integer); return;
         case Type::Real: WriteReal(out, _real); return;
         case Type::String: WriteString(out, _text); return;
         default: break;
@@ -285,5 +329,74 @@ void Json::Push(Json item) {
 }
 
 bool Json::operator==(const Json& other) const = default;
+
+void JsonWriter::BeforeValue() {
+    if (std::exchange(_afterName, false) || _empty.empty()) return;
+    if (!_empty.back()) _out += ',';
+    _empty.back() = false;
+}
+
+void JsonWriter::Null() {
+    BeforeValue();
+    _nullAt = _out.size();
+    _out += "null";
+}
+
+void JsonWriter::Bool(bool value) {
+    BeforeValue();
+    _out += value ? "true" : "false";
+}
+
+void JsonWriter::Integer(int64_t value) {
+    BeforeValue();
+    WriteInteger(_out, value);
+}
+
+void JsonWriter::Real(double value) {
+    BeforeValue();
+    WriteReal(_out, value);
+}
+
+void JsonWriter::Real(float value) { Real(Strings::TryParseDouble(Shortest(value)).value_or(value)); }
+
+void JsonWriter::String(std::string_view text) {
+    BeforeValue();
+    WriteString(_out, text);
+}
+
+void JsonWriter::Value(const Json& value) {
+    if (value.IsNull()) return Null();
+    BeforeValue();
+    value.DumpTo(_out);
+}
+
+void JsonWriter::Open(char bracket) {
+    BeforeValue();
+    _out += bracket;
+    _empty.push_back(true);
+}
+
+void JsonWriter::Close(char bracket) {
+    _out += bracket;
+    _empty.pop_back();
+}
+
+void JsonWriter::BeginArray() { Open('['); }
+void JsonWriter::EndArray() { Close(']'); }
+void JsonWriter::BeginObject() { Open('{'); }
+void JsonWriter::EndObject() { Close('}'); }
+
+void JsonWriter::Name(std::string_view name) {
+    BeforeValue();
+    WriteString(_out, name);
+    _out += ':';
+    _afterName = true;
+}
+
+void JsonWriter::Rewind(Mark mark) {
+    _out.resize(mark.size);
+    if (!_empty.empty()) _empty.back() = mark.empty;
+    _afterName = false;
+}
 
 }  // namespace orvale

@@ -46,6 +46,8 @@ public:
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
     std::string Dump(bool pretty = false) const;
+    /// Dump's compact text, added to `out`.
+    void DumpTo(std::string& out) const;
 
     Type GetType() const { return _type; }
     bool IsNull() const { return _type == Type::Null; }
@@ -104,6 +106,49 @@ struct Json::Member {
     Json value;
 
     bool operator==(const Member&) const = default;
+};
+
+/// Writes compact JSON as it goes: the text that Json::Dump gives for the same values, without building them first.
+/// Each value goes either at the top, as an item of an array, or after the Name of a member of an object.
+class JsonWriter {
+public:
+    void Null();
+    void Bool(bool value);
+    void Integer(int64_t value);
+    void Real(double value);
+    /// As Json(float) holds it: 0.1f is written as 0.1.
+    void Real(float value);
+    void String(std::string_view text);
+    void Value(const Json& value);
+    void BeginArray();
+    void EndArray();
+    void BeginObject();
+    void EndObject();
+    void Name(std::string_view name);
+
+    /// Where the writing stands, to go back there: a member whose value came out null is left out.
+    struct Mark {
+        size_t size;
+        bool empty;
+    };
+    Mark Here() const { return {_out.size(), _empty.empty() || _empty.back()}; }
+    void Rewind(Mark mark);
+    /// Whether all that was written since `size` is one null.
+    bool OnlyNullSince(size_t size) const { return _nullAt == size && _out.size() == size + 4; }
+    size_t Size() const { return _out.size(); }
+
+    std::string Take() { return std::move(_out); }
+
+private:
+    void BeforeValue();
+    void Open(char bracket);
+    void Close(char bracket);
+
+    std::string _out;
+    /// For each open array or object, whether nothing is in it yet.
+    std::vector<bool> _empty;
+    bool _afterName = false;
+    size_t _nullAt = std::string::npos;
 };
 
 }  // namespace orvale

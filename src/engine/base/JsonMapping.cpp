@@ -6,6 +6,15 @@ namespace orvale {
 
 Json JsonCodec<Vec2>::Write(const Vec2& value) { return Json::Object({{"x", value.x}, {"y", value.y}}); }
 
+void JsonCodec<Vec2>::Write(JsonWriter& out, const Vec2& value) {
+    out.BeginObject();
+    out.Name("x");
+    out.Real(value.x);
+    out.Name("y");
+    out.Real(value.y);
+    out.EndObject();
+}
+
 void JsonCodec<Vec2>::Read(const Json& json, Vec2& value) {
     ReadJson(json["x"], value.x);
     ReadJson(json["y"], value.y);

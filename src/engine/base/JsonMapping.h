@@ -18,13 +18,23 @@ class Grid;
 struct Vec2;
 
 /// Specialise for a type that has no member list: static Json Write(const T&) and
-/// static void Read(const Json&, T&).
+/// static void Read(const Json&, T&). A codec may also write straight to text, with
+/// static void Write(JsonWriter&, const T&), which must give what Dump gives of the other.
 template <class T>
 struct JsonCodec;
 
 template <class T>
 Json ToJson(const T& value) {
     return JsonCodec<T>::Write(value);
+}
+
+template <class T>
+void WriteJson(JsonWriter& out, const T& value) {
+    if constexpr (requires { JsonCodec<T>::Write(out, value); }) {
+        JsonCodec<T>::Write(out, value);
+    } else {
+        out.Value(JsonCodec<T>::Write(value));
+    }
 }
 
 /// Reads into an existing value; null leaves it as it is. Throws JsonError or FormatError.
@@ -67,7 +77,13 @@ T FromJsonExact(const Json& json) {
 
 template <class T>
 std::string ToJsonText(const T& value, bool pretty = false) {
-    return ToJson(value).Dump(pretty);
+    if (pretty) {
+        return ToJson(value).Dump(true);
+    }
+    // Straight to text: a save is thousands of values, and a tree of them would only be taken apart again.
+    JsonWriter out;
+    WriteJson(out, value);
+    return out.Take();
 }
 
 template <class T>
@@ -127,6 +143,24 @@ struct MemberWriter {
     }
 };
 
+/// As MemberWriter, straight to text: a member that comes out null is taken back.
+struct MemberTextWriter {
+    using Writes = void;
+
+    JsonWriter& out;
+
+    template <class T>
+    void operator()(std::string_view name, const T& member) {
+        const JsonWriter::Mark mark = out.Here();
+        out.Name(name);
+        const size_t value = out.Size();
+        WriteJson(out, member);
+        if (out.OnlyNullSince(value)) {
+            out.Rewind(mark);
+        }
+    }
+};
+
 template <class K>
 std::string KeyToText(const K& key) {
     if constexpr (NamedEnum<K>) {
@@ -143,30 +177,35 @@ std::string KeyToText(const K& key) {
 template <>
 struct JsonCodec<Json> {
     static Json Write(const Json& value) { return value; }
+    static void Write(JsonWriter& out, const Json& value) { out.Value(value); }
     static void Read(const Json& json, Json& value) { value = json; }
 };
 
 template <>
 struct JsonCodec<std::string> {
     static Json Write(const std::string& value) { return value; }
+    static void Write(JsonWriter& out, const std::string& value) { out.String(value); }
     static void Read(const Json& json, std::string& value) { value = json.IsNumber() ? json.Dump() : json.AsString(); }
 };
 
 template <>
 struct JsonCodec<DateTime> {
     static Json Write(DateTime value) { return value.ToIso8601(); }
+    static void Write(JsonWriter& out, DateTime value) { out.String(value.ToIso8601()); }
     static void Read(const Json& json, DateTime& value) { value = DateTime::Parse(json.AsString()); }
 };
 
 template <>
 struct JsonCodec<DateTimeOffset> {
     static Json Write(const DateTimeOffset& value) { return value.ToString(); }
+    static void Write(JsonWriter& out, const DateTimeOffset& value) { out.String(value.ToString()); }
     static void Read(const Json& json, DateTimeOffset& value) { value = detail::ReadDateTimeOffset(json); }
 };
 
 template <>
 struct JsonCodec<TimeSpan> {
     static Json Write(TimeSpan value) { return value.ToString(); }
+    static void Write(JsonWriter& out, TimeSpan value) { out.String(value.ToString()); }
     static void Read(const Json& json, TimeSpan& value) { value = TimeSpan::Parse(json.AsString()); }
 };
 
@@ -174,6 +213,18 @@ template <class T>
     requires std::is_arithmetic_v<T>
 struct JsonCodec<T> {
     static Json Write(T value) { return value; }
+
+    static void Write(JsonWriter& out, T value) {
+        if constexpr (std::same_as<T, bool>) {
+            out.Bool(value);
+        } else if constexpr (std::same_as<T, float> || std::same_as<T, double>) {
+            out.Real(value);
+        } else if constexpr (std::is_integral_v<T>) {
+            out.Integer(static_cast<int64_t>(value));
+        } else {
+            out.Value(Json(value));
+        }
+    }
 
     static void Read(const Json& json, T& value) {
         if constexpr (std::same_as<T, bool>) {
@@ -192,6 +243,7 @@ template <class E>
     requires std::is_enum_v<E>
 struct JsonCodec<E> {
     static Json Write(E value) { return static_cast<int>(value); }
+    static void Write(JsonWriter& out, E value) { out.Integer(static_cast<int>(value)); }
 
     static void Read(const Json& json, E& value) {
         if constexpr (NamedEnum<E>) {
@@ -215,6 +267,17 @@ struct JsonCodec<T> {
         return std::move(writer.object);
     }
 
+    static void Write(JsonWriter& out, const T& value) {
+        T& record = const_cast<T&>(value);
+        if constexpr (requires { record.OnSaving(); }) {
+            record.OnSaving();
+        }
+        detail::MemberTextWriter writer{out};
+        out.BeginObject();
+        record.VisitFields(writer);
+        out.EndObject();
+    }
+
     static void Read(const Json& json, T& record) {
         json.Members();
         detail::MemberReader reader{json};
@@ -228,12 +291,14 @@ struct JsonCodec<T> {
 template <class T>
 struct JsonCodec<std::optional<T>> {
     static Json Write(const std::optional<T>& value) { return value ? ToJson(*value) : Json(); }
+    static void Write(JsonWriter& out, const std::optional<T>& value) { value ? WriteJson(out, *value) : out.Null(); }
     static void Read(const Json& json, std::optional<T>& value) { ReadJson(json, value.emplace()); }
 };
 
 template <class T>
 struct JsonCodec<std::shared_ptr<T>> {
     static Json Write(const std::shared_ptr<T>& value) { return value ? ToJson(*value) : Json(); }
+    static void Write(JsonWriter& out, const std::shared_ptr<T>& value) { value ? WriteJson(out, *value) : out.Null(); }
 
     static void Read(const Json& json, std::shared_ptr<T>& value) {
         value = std::make_shared<T>();
@@ -245,6 +310,15 @@ template <class A, class B>
 struct JsonCodec<std::pair<A, B>> {
     static Json Write(const std::pair<A, B>& pair) {
         return Json::Object({{"Item1", ToJson(pair.first)}, {"Item2", ToJson(pair.second)}});
+    }
+
+    static void Write(JsonWriter& out, const std::pair<A, B>& pair) {
+        out.BeginObject();
+        out.Name("Item1");
+        WriteJson(out, pair.first);
+        out.Name("Item2");
+        WriteJson(out, pair.second);
+        out.EndObject();
     }
 
     static void Read(const Json& json, std::pair<A, B>& pair) {
@@ -260,6 +334,7 @@ struct JsonCodec<P> {
     using Value = std::remove_cvref_t<decltype(std::declval<P&>().Value())>;
 
     static Json Write(const P& property) { return ToJson<Value>(property.Value()); }
+    static void Write(JsonWriter& out, const P& property) { WriteJson<Value>(out, property.Value()); }
     static void Read(const Json& json, P& property) { property.SetValue(FromJson<Value>(json)); }
 };
 
@@ -274,6 +349,14 @@ struct JsonCodec<L> {
             array.Push(ToJson<Item>(item));
         }
         return array;
+    }
+
+    static void Write(JsonWriter& out, const L& list) {
+        out.BeginArray();
+        for (const auto& item : list) {
+            WriteJson<Item>(out, item);
+        }
+        out.EndArray();
     }
 
     static void Read(const Json& json, L& list) {
@@ -306,6 +389,15 @@ struct JsonCodec<M> {
         return object;
     }
 
+    static void Write(JsonWriter& out, const M& map) {
+        out.BeginObject();
+        for (const auto& [key, value] : map) {
+            out.Name(detail::KeyToText<Key>(key));
+            WriteJson<Value>(out, value);
+        }
+        out.EndObject();
+    }
+
     static void Read(const Json& json, M& map) {
         if constexpr (requires { map.Clear(); }) {
             map.Clear();
@@ -325,6 +417,7 @@ struct JsonCodec<M> {
 template <>
 struct JsonCodec<Vec2> {
     static Json Write(const Vec2& value);
+    static void Write(JsonWriter& out, const Vec2& value);
     static void Read(const Json& json, Vec2& value);
 };
 
@@ -340,6 +433,18 @@ struct JsonCodec<Grid<T>> {
             lines.Push(std::move(line));
         }
         return lines;
+    }
+
+    static void Write(JsonWriter& out, const Grid<T>& grid) {
+        out.BeginArray();
+        for (int first = 0; first < grid.GetLength(0); ++first) {
+            out.BeginArray();
+            for (int second = 0; second < grid.GetLength(1); ++second) {
+                WriteJson(out, grid(first, second));
+            }
+            out.EndArray();
+        }
+        out.EndArray();
     }
 
     static void Read(const Json& json, Grid<T>& grid) {

@@ -21,8 +21,11 @@ std::string Signature(std::string_view password, std::string_view bytes) {
 
 std::string Seal(std::string_view text, std::string_view password) {
     const std::string iv = Crypto::RandomBytes(Crypto::AesBlockSize);
-    const std::string body = std::string(SealMark) + iv + Crypto::EncryptAes128(text, CipherKey(password), iv);
-    return body + Signature(password, body);
+    const std::string cipher = Crypto::EncryptAes128(text, CipherKey(password), iv);
+    std::string sealed;
+    sealed.reserve(SealMark.size() + iv.size() + cipher.size() + Crypto::Sha256Size);
+    sealed.append(SealMark).append(iv).append(cipher);
+    return sealed.append(Signature(password, sealed));
 }
 
 std::optional<std::string> Unseal(std::string_view bytes, std::string_view password) {

@@ -173,6 +173,15 @@ void Rest::Allow(Owner owner) {
 
 bool Rest::Now() { return rest.count > 0 && now.realTime - now.stirred >= AfterSeconds; }
 
+bool Rest::Turns::Take() {
+    if (!Now()) return true;
+    // The clock starts again with each run of the engine.
+    if (now.realTime < _last) _last = -1;
+    if (_last >= 0 && now.realTime - _last < _gap) return false;
+    _last = now.realTime;
+    return true;
+}
+
 Stream<> Clock::Every(Phase phase) { return Pending().phases[static_cast<size_t>(phase)]; }
 
 Stream<> Clock::Timer(double seconds, TimeKind kind) { return Stream<>::Return().Delay(seconds, kind); }

@@ -17,6 +17,19 @@ public:
     /// While `owner` lives, the screen may come to rest.
     static void Allow(Owner owner);
     static bool Now();
+
+    /// Decoration that many things play now and then, by turns: awake, each may play whenever it likes; at rest,
+    /// only one of them in each `gap` seconds, so that a still screen keeps a little life.
+    class Turns {
+    public:
+        explicit Turns(double gap) : _gap(gap) {}
+        /// Whether the caller may play now; at rest, a yes starts the next gap.
+        bool Take();
+
+    private:
+        double _gap;
+        double _last = -1;
+    };
 };
 
 }  // namespace orvale

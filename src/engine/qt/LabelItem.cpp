@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <mutex>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/base/Localization.h"
 #include "engine/qt/Convert.h"
@@ -103,6 +105,48 @@ std::vector<Letter> LettersOf(const QList<QGlyphRun>& runs, QPointF offset) {
         }
     }
     return letters;
+}
+
+/// The pictures of the labels on show, by all that their look depends on: a list shows the same words in many rows,
+/// and each is drawn once. A picture that no label shows any more is let go.
+class DrawnLabels {
+public:
+    std::optional<Picture> Find(const QByteArray& key) {
+        const std::scoped_lock lock(_shared);
+        const auto found = _pictures.find(key);
+        return found != _pictures.end() ? std::optional(found->second) : std::nullopt;
+    }
+
+    void Keep(const QByteArray& key, const Picture& picture) {
+        constexpr int PruneEvery = 64;
+        if (picture.image.isNull()) return;
+        const std::scoped_lock lock(_shared);
+        if (++_kept % PruneEvery == 0) {
+            // Only this copy is left of those.
+            std::erase_if(_pictures, [](const auto& entry) { return entry.second.image.isDetached(); });
+        }
+        _pictures.insert_or_assign(key, picture);
+    }
+
+private:
+    std::mutex _shared;
+    std::unordered_map<QByteArray, Picture> _pictures;
+    int _kept = 0;
+};
+
+DrawnLabels& Drawn() {
+    static DrawnLabels drawn;
+    return drawn;
+}
+
+template <class... Values>
+void Append(QByteArray& key, const Values&... values) {
+    (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+}
+
+void Append(QByteArray& key, const QString& text) {
+    Append(key, text.size());
+    key.append(reinterpret_cast<const char*>(text.constData()), text.size() * qsizetype{sizeof(QChar)});
 }
 
 QColor Multiplied(const QColor& a, const QColor& b) {
@@ -264,9 +308,34 @@ qreal LabelItem::LayOutToFit(QTextLayout& layout, QSizeF& block) const {
     return smallest;
 }
 
+QByteArray LabelItem::LookKey(qreal resolution) const {
+    QByteArray key;
+    key.reserve(256);
+    Append(key, _markup.text);
+    for (const Markup::Span& span : _markup.spans)
+        Append(key, span.start, span.length, span.color.isValid() ? span.color.rgba() : 0u, span.color.isValid(),
+               span.size, span.bold, span.italic);
+    Append(key, resolution, width(), height(), _size, _minSize, _lineSpacing, _bold, _wrap, _visibleCharacters);
+    Append(key, _color.rgb(), _outline, _outlineColor.rgba(), _shadow, _shadowColor.rgba(), _gradientTop.rgba(),
+           _gradientBottom.rgba());
+    Append(key, _align);
+    Append(key, _valign);
+    return key;
+}
+
 void LabelItem::Render(qreal resolution) {
     _picture = {};
     _pictureColor = _color.rgb();
+    const QByteArray key = LookKey(resolution);
+    if (std::optional<Picture> drawn = Drawn().Find(key)) {
+        _picture = std::move(*drawn);
+        return;
+    }
+    Draw(resolution);
+    Drawn().Keep(key, _picture);
+}
+
+void LabelItem::Draw(qreal resolution) {
     QTextLayout layout(_markup.text);
     QSizeF block;
     const qreal size = _size * LayOutToFit(layout, block);

@@ -60,7 +60,11 @@ private:
     QSizeF LayOut(QTextLayout& layout, qreal scale, qreal width, bool breakWords) const;
     /// Lays the text out as large as fits, and gives that scale.
     qreal LayOutToFit(QTextLayout& layout, QSizeF& block) const;
+    /// Draws the picture, or takes that of a label that looked the same.
     void Render(qreal resolution);
+    void Draw(qreal resolution);
+    /// All that the picture depends on.
+    QByteArray LookKey(qreal resolution) const;
 
     QString _shown;
     Markup _markup;

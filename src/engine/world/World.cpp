@@ -3,6 +3,7 @@
 #include <QQuickItem>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Rest.h"
 #include "engine/scene/Input.h"
 #include "engine/world/Collider.h"
 
@@ -26,6 +27,11 @@ std::vector<Ref<Collider>> World::OverlapPoint(Vec2 point) const {
         if (collider && collider->IsActiveAndEnabled() && collider->Bounds().Contains(point)) hits.push_back(collider);
     }
     return hits;
+}
+
+void World::OnEnable() {
+    Rest::Allow(WhileEnabled());
+    Redraw();
 }
 
 void World::Awake() {

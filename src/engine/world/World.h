@@ -13,6 +13,8 @@ class Collider;
 /// unit, and a sprite stands on its own pivot. They are drawn across the whole tree by `order`, and within one
 /// order from the highest y to the lowest. A node with `sortGroup: true` sorts as one thing, its content
 /// in tree order; one with `mark: true` is hidden, with its content, by SetMarksVisible.
+///
+/// A map that nobody touches comes to rest (see Rest) while it is shown; a camera that moves wakes it.
 class World final : public Component {
 public:
     static constexpr float CanvasUnitsPerWorldUnit = 100;
@@ -47,7 +49,7 @@ private:
 
     void Redraw();
     void Awake() override;
-    void OnEnable() override { Redraw(); }
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override { Release(); }
     void Press(const PointerEvent& event);

@@ -133,5 +133,24 @@ TEST_F(AnimationTest, AScreenAtRestHoldsItsLoopingDecorationTillATouchWakesIt) {
     EXPECT_FALSE(Rest::Now()) << "once nothing allows it";
 }
 
+// Many items sparkle now and then, or many townsfolk fidget; at rest they take turns, one in each gap.
+TEST_F(AnimationTest, AtRestDecorationTakesTurns) {
+    Rest::Turns turns(8);
+    EXPECT_TRUE(turns.Take());
+    EXPECT_TRUE(turns.Take()) << "awake, every one plays";
+
+    Lifetime town;
+    Rest::Allow(town);
+    app.Advance(Rest::AfterSeconds + 1);
+    ASSERT_TRUE(Rest::Now());
+    EXPECT_TRUE(turns.Take());
+    EXPECT_FALSE(turns.Take());
+    app.Advance(7.5f);
+    EXPECT_FALSE(turns.Take()) << "not before the gap is over";
+    app.Advance(0.6f);
+    EXPECT_TRUE(turns.Take());
+    EXPECT_FALSE(turns.Take());
+}
+
 }  // namespace
 }  // namespace orvale

@@ -1,11 +1,15 @@
 #include "engine/base/Design.h"
 #include "engine/base/Grid.h"
 #include "engine/base/JsonMapping.h"
+#include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Reactive.h"
 #include "support/Testing.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
 
 namespace orvale {
 namespace {
@@ -67,6 +71,93 @@ TEST(JsonMapping, WrongShapesAreErrorsThatNameTheMember) {
     } catch (const JsonError& error) {
         EXPECT_STREQ(error.what(), "Spare: Fill: expected a number, found a boolean");
     }
+}
+
+/// Every shape that a save is made of, with the empty and odd values among them.
+struct Larder {
+    Room Hall;
+    std::optional<Jar> Spare;
+    std::shared_ptr<Jar> Missing;
+    std::vector<std::shared_ptr<Jar>> Jars;
+    std::optional<std::string> Label;
+    std::string Note;
+    Json Extra;
+    Json Absent;
+    float Ratio = 0;
+    double Weight = 0;
+    int64_t Big = 0;
+    bool Open = false;
+    Shelf Where = Shelf::Top;
+    std::vector<bool> Flags;
+    std::pair<int, std::string> Pair;
+    Vec2 At;
+    std::map<std::string, std::shared_ptr<Jar>> ByName;
+    OrderedMap<Shelf, int> ByShelf;
+    ReactiveProperty<std::optional<int>> Maybe;
+    Grid<int> Cells;
+    DateTime Made;
+    DateTimeOffset Sent;
+    TimeSpan Aged;
+    std::vector<int> Empty;
+    std::vector<int> Kept;
+    ORVALE_FIELDS(Hall, Spare, Missing, Jars, Label, Note, Extra, Absent, Ratio, Weight, Big, Open, Where, Flags, Pair,
+                  At, ByName, ByShelf, Maybe, Cells, Made, Sent, Aged, OmitEmpty(Empty), OmitEmpty(Kept))
+};
+
+TEST(Json, TextsAreEscapedAndKeptWhole) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", R"("plain")"},
+        {"a\"b\\c", R"("a\"b\\c")"},
+        {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
+        {std::string("\0\x01\x1f\x7f", 4), "\"\\u0000\\u0001\\u001f\x7f\""},
+        {"ü \"", "\"ü \\\"\""},
+    };
+    for (const auto& [text, written] : cases) {
+        EXPECT_EQ(Json(text).Dump(), written);
+        EXPECT_EQ(Json::Parse(written).AsString(), text);
+    }
+    // A save within a save, as the store holds it: every byte of ASCII, many times over.
+    std::string every;
+    for (int round = 0; round < 300; ++round) {
+        for (int byte = 0; byte < 128; ++byte) every += static_cast<char>(byte);
+    }
+    EXPECT_EQ(Json::Parse(Json(every).Dump()).AsString(), every);
+    EXPECT_EQ(Json::Parse(Json("a\xff\"").Dump()).AsString().back(), '"') << "a malformed character is replaced";
+}
+
+// The save is written straight to text; that text must be what the tree of its values gives.
+TEST(JsonMapping, TextWrittenAsItGoesIsTheTextOfTheTree) {
+    Larder full;
+    full.Hall.Name = "\x01\"tab\t ü \xff";
+    full.Spare.emplace().Fill = 0.1f;
+    full.Jars = {nullptr, std::make_shared<Jar>()};
+    full.Label = "";
+    full.Extra = Json::Object({{"a", Json()}, {"b", Json::Array({1, 2.5, "c"})}});
+    full.Ratio = std::numeric_limits<float>::quiet_NaN();
+    full.Weight = -1e300;
+    full.Big = std::numeric_limits<int64_t>::min();
+    full.Open = true;
+    full.Where = Shelf::Bottom;
+    full.Flags = {true, false};
+    full.Pair = {3, "three"};
+    full.At = {0.3f, -2};
+    full.ByName = {{"gone", nullptr}, {"jar", std::make_shared<Jar>()}};
+    full.ByShelf[Shelf::Bottom] = 2;
+    full.Maybe.SetValue(4);
+    full.Cells = Grid<int>(2, 3);
+    full.Cells(1, 2) = 7;
+    full.Made = DateTime(2026, 3, 1, 12, 30, 5).AddTicks(1230000);
+    full.Sent = DateTimeOffset(DateTime(2026, 3, 1, 12), TimeSpan::FromHours(9));
+    full.Aged = TimeSpan::FromMinutes(90);
+    full.Kept = {1};
+
+    for (const Larder& larder : {Larder{}, full}) {
+        const std::string text = ToJsonText(larder);
+        EXPECT_EQ(text, ToJson(larder).Dump());
+        EXPECT_NO_THROW(Json::Parse(text)) << text;
+    }
+    EXPECT_EQ(ToJsonText(std::vector<int>{}), "[]");
+    EXPECT_EQ(ToJsonText(std::optional<int>{}), "null");
 }
 
 struct RecipeDesign {

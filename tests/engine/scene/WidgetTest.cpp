@@ -1,5 +1,6 @@
 #include "engine/core/Task.h"
 #include "engine/core/Tween.h"
+#include "engine/qt/LabelItem.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/SceneTest.h"
 #include "engine/ui/Label.h"
@@ -24,6 +25,45 @@ protected:
 private:
     std::string _heard;
 };
+
+// A list shows the same words in many rows, and they are drawn once; a label that differs in anything is drawn anew.
+TEST_F(WidgetTest, LabelsThatLookAlikeShareOnePicture) {
+    const auto picture = [](const std::string& change) {
+        std::string qml = "Label { " + change;
+        for (const char* look : {"width: 300", "height: 60", R"(text: "Claim")", "size: 30", "outline: 3"}) {
+            const std::string_view name = std::string_view(look).substr(0, std::string_view(look).find(':') + 1);
+            if (change.find(name) == std::string::npos) qml += std::string("; ") + look;
+        }
+        const Ref<Node> node = Make(qml + " }");
+        return qobject_cast<LabelItem*>(node->Item())->CurrentPicture(1).image;
+    };
+    const QImage first = picture("bold: true");
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(picture("bold: true").cacheKey(), first.cacheKey());
+    for (const char* change : {R"(text: "Claim!")",
+                               R"(text: "<color=#ff0000>Claim</color>")",
+                               R"(text: "<size=20>Claim</size>")",
+                               R"(text: "<i>Claim</i>")",
+                               "size: 31",
+                               "minSize: 29; width: 60",
+                               "outline: 2",
+                               R"(outlineColor: "red")",
+                               "shadow: 2",
+                               R"(shadowColor: "red"; shadow: 2)",
+                               R"(gradientTop: "yellow")",
+                               R"(gradientBottom: "yellow")",
+                               R"(align: "left")",
+                               R"(valign: "top")",
+                               "width: 200",
+                               "height: 40",
+                               "visibleCharacters: 3",
+                               "bold: false",
+                               R"(color: "white")",
+                               "lineSpacing: 2; width: 50; wrap: true",
+                               "wrap: false; width: 50"}) {
+        EXPECT_NE(picture(change).cacheKey(), first.cacheKey()) << change;
+    }
+}
 
 TEST_F(WidgetTest, AButtonClicksOnlyWhenUsableUncoveredAndReleasedOverIt) {
     const Ref<Node> root = Make(R"(Node { anchors.fill: parent

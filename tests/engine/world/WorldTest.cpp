@@ -1,6 +1,8 @@
 #include "engine/world/World.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Rest.h"
 #include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Templates.h"
@@ -91,6 +93,46 @@ TEST_F(WorldTest, WhatStandsStillIsDrawnOnTilesAsItWasAndAgainOnceItChanges) {
     EXPECT_EQ(settled(), Blue);
     Find("blue")->SetActive(false);
     EXPECT_NE(settled(), Blue);
+}
+
+// A town that nobody touches stands still: its insects end their round and hover, until the camera moves or a finger
+// touches the screen.
+TEST_F(WorldTest, ATownAtRestHoldsItsLoopsTillTheCameraOrATouchWakesIt) {
+    DefineTemplate("Insect", R"(import Orvale
+        Node { id: insect; x: -2; y: 1; script: "Animator"; property string initial: "Roam"; property var clips: [
+            { name: "Roam", duration: 1.7, loop: true, tracks: [{ node: insect, x: [0, 0.6, 0], rotation: [0, 20, 0] }] }]
+            Sprite { sprite: "ui_disc"; color: "yellow" } })");
+    const Ref<Node> insect = Instantiate("Insect", world->GetNode());
+    const auto pose = [&] { return std::pair(insect->AnchoredPosition().x, insect->Rotation()); };
+    const auto moves = [&] {
+        const auto before = pose();
+        app.Advance(0.3f);
+        return pose() != before;
+    };
+
+    app.Advance(Rest::AfterSeconds + 2);
+    EXPECT_TRUE(Rest::Now());
+    EXPECT_EQ(pose(), std::pair(0.f, 0.f)) << "at the first pose of its round";
+    EXPECT_FALSE(moves());
+
+    world->SetCameraPosition({1.5f, 1});
+    EXPECT_TRUE(moves()) << "a camera that moves wakes it";
+    EXPECT_FALSE(Rest::Now());
+    app.Advance(Rest::AfterSeconds + 2);
+    ASSERT_FALSE(moves());
+
+    app.MouseDown(Pixel({0, 0}));
+    app.MouseUp(Pixel({0, 0}));
+    EXPECT_TRUE(moves()) << "so does a touch";
+
+    world->GetNode()->SetActive(false);
+    world->GetNode()->SetActive(true);
+    EXPECT_TRUE(moves());
+    app.Advance(Rest::AfterSeconds + 2);
+    ASSERT_FALSE(moves());
+    world->GetNode()->SetActive(false);
+    app.Advance(0.1f);
+    EXPECT_FALSE(Rest::Now()) << "a map that is not shown allows no rest";
 }
 
 TEST_F(WorldTest, EveryPressOfAColliderEndsWithARelease) {

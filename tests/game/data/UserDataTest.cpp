@@ -77,6 +77,8 @@ TEST(UserData, AFullSaveSurvivesWritingAndReading) {
 
     ExpectContains(Json::Parse(written), WithoutStamp(stored), "");
     EXPECT_EQ(WithoutStamp(UserData::Parse(written)->Serialize()).Dump(), WithoutStamp(written).Dump());
+    // The text is written as it goes, and is what the tree of its values would give.
+    EXPECT_EQ(Json::Parse(written).Dump(), written);
 }
 
 TEST(UserData, RefusesTextThatIsNoSave) {

@@ -69,22 +69,12 @@ protected:
         constexpr float Interval = 4;
         ready.DistinctUntilChanged()
             .Switch([](bool isReady) { return isReady ? Clock::Interval(Interval).StartWith() : Stream<>(); })
-            .Where([record] { return !record->Stored && !record->IsDisable && TakeTurn(); })
+            .Where([record] { return !record->Stored && !record->IsDisable && turns.Take(); })
             .Subscribe(Binding(), [this] { FireEffect(); });
     }
 
 private:
-    static constexpr double RestingGap = 8;
-    static inline double lastResting = 0;
-
-    static bool TakeTurn() {
-        if (!Rest::Now()) return true;
-        // The clock starts again with each run of the game.
-        if (Clock::RealTime() < lastResting) lastResting = 0;
-        if (lastResting > 0 && Clock::RealTime() - lastResting < RestingGap) return false;
-        lastResting = Clock::RealTime();
-        return true;
-    }
+    static inline Rest::Turns turns{8};
 
     void FireEffect() {
         Tween::Value(_pulse, 1.f, 1.05f, 0.35f, [this](float scale) { _pulse->SetScale(scale); })

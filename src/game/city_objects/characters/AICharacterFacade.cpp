@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Rest.h"
 #include "engine/scene/Templates.h"
 #include "game/app/GameSoundController.h"
 #include "game/city/SceneGame.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr double FirstFidgetDelay = 5;
 constexpr double FidgetInterval = 7;
+/// In a town at rest, one figure at a time fidgets, and only this often.
+Rest::Turns restingFidgets{8};
 
 const CharacterManager& Manager() { return *SceneGame::Instance->characterManager; }
 
@@ -165,6 +168,7 @@ void AICharacterFacade::DOIntervalAnimation(bool fromIdle) {
     _idleTimer.Dispose();
     if (!ActiveInHierarchy()) return;
     _idleTimer = Clock::After(WhileEnabled(), fromIdle ? FirstFidgetDelay : FidgetInterval, [this] {
+        if (!restingFidgets.Take()) return DOIntervalAnimation(false);
         using enum AnimationTriggerType;
         DoAnimation(Worry, {Afraid, Broom, Clap, Cry, Hammering, Jumping, LookAround, Stretch, Surprise_A});
     });
