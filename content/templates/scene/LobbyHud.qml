@@ -32,14 +32,13 @@ Node {
         ChristmasPackButton {}
         ChristmasShopPackButton { name: "christmasShopPackFrontGate"; shopKey: "ChristmasShopPack_FrontGate" }
         ChristmasShopPackButton { name: "christmasShopPackMansion"; shopKey: "ChristmasShopPack_Mansion" }
-        SummerBoosterButton {}
-        HalloweenBoosterButton {}
-        SpringBoosterButton {}
         SpringPassButton {}
         EasterPassButton {}
     }
 
-    // Time-limited offers and events, whose components implement IIconInfo.
+    // Time-limited offers and events, whose components implement IIconInfo. The seasons' flower boosters are
+    // among them, so that a town with several seasons running folds them away instead of pushing the bar off the
+    // screen.
     LobbyIconBar {
         id: iconBar
         x: hud.margin
@@ -51,6 +50,9 @@ Node {
         TriplePackButton {}
         LobbyPeriodicalEventButton {}
         LobbyPeriodicalEventPassButton {}
+        SummerBoosterButton {}
+        HalloweenBoosterButton {}
+        SpringBoosterButton {}
         GuildShopButton {}
         GuildBingoButton {}
     }
