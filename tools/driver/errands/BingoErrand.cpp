@@ -3,6 +3,7 @@
 #include "driver/Autoplayer.h"
 #include "driver/errands/Touch.h"
 #include "engine/base/Format.h"
+#include "game/board/design/DataItem.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/GuildIdController.h"
@@ -104,11 +105,14 @@ private:
         return -1;
     }
 
-    /// Nothing that an open quest or order waits for is given away.
+    /// Nothing that an open quest or order waits for is given away, nor a working generator, which may be the only
+    /// source of its chain.
     static bool IsSpare(Autoplayer& player, ItemType type) {
         const auto wanted = [type](const auto& need) { return need.Contains(type); };
         const UserData& user = player.User();
-        return std::ranges::none_of(user.Quest->Opened, [&](int id) { return wanted(QuestData::GetNeedItem(id)); }) &&
+        const ItemDesign* item = DataItem::GetData(type);
+        return item && item->SaleGold >= 0 &&
+               std::ranges::none_of(user.Quest->Opened, [&](int id) { return wanted(QuestData::GetNeedItem(id)); }) &&
                std::ranges::none_of(user.QuestOrder->Opened.Items(),
                                     [&](int id) { return wanted(QuestOrderData::GetNeedItem(id)); });
     }
