@@ -108,10 +108,7 @@ public:
             const LobbyEventDesign* row = Row(player, season);
             if (!row || !events.HasStarted(*row)) continue;
             Count(player, season);
-            if (events.CanEarnEventPoint(*row) || events.CanUseEventPoint(row->Key)) {
-                player.Met(Name(season));
-                _met.insert(season.key);
-            }
+            if (events.CanEarnEventPoint(*row) || events.CanUseEventPoint(row->Key)) player.Met(Name(season));
             ReportEnd(player, season, *row);
         }
         // A season lasts a few days: the player leaves the board for it when there is something to do.
@@ -138,12 +135,14 @@ public:
         return false;
     }
 
-    /// A season that the player met runs until its own end, which comes after the story for those of its last
-    /// chapters.
+    /// A season that has begun for the player runs until its own end, which comes after the story for those of its
+    /// last chapters; then its end is reported.
     bool UnderWay(Autoplayer& player) override {
+        if (Scenes::CurrentName() != SceneName::GameScene) return false;
         return std::ranges::any_of(Seasons, [&](const Season& season) {
-            return _met.contains(season.key) && !_ended.contains(season.key) &&
-                   Events(player).TryGetEventEndTime(std::string(season.key)).IsSet();
+            const LobbyEventDesign* row = Row(player, season);
+            return row && Events(player).HasStarted(*row) && !_ended.contains(season.key) &&
+                   Events(player).TryGetEventEndTime(row->Key).IsSet();
         });
     }
 
@@ -438,8 +437,8 @@ private:
     std::map<std::string_view, DateTime> _lastVisit;
     std::map<std::string_view, Tally> _tally;
     std::map<std::string_view, int> _passLooked;
-    /// The seasons that the player met, and those of them that have ended.
-    std::set<std::string_view> _met, _ended;
+    /// The seasons whose end has been reported.
+    std::set<std::string_view> _ended;
 };
 
 const bool enrolled = Errand::Enrol(20, [] { return std::make_unique<LobbyEvents>(); });
