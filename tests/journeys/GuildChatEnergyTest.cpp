@@ -109,6 +109,18 @@ TEST_F(GuildJourney, HelpsForTheRequestAreClaimedOnceFromTheEnergyPopup) {
     EXPECT_TRUE(GuildHelpListController::GetHelps().empty());
 }
 
+TEST_F(GuildJourney, ARequestWaitEndingWithinTheSecondCountsDownAndOffersTheNextRequest) {
+    StartInTheLanterns();
+    // The day between two requests ends in half a second, less than the countdown's first second.
+    game.Get<UserData>().Guild->HelpRequestTime = AppUtils::GetGameTime().AddSeconds(-86400 + 0.5);
+    game.Tap("guildButton");
+    game.Wait(0.2f);
+    EXPECT_TRUE(game.Shown("ViewGuild/energeOff"));
+    game.Wait(2);
+    EXPECT_TRUE(game.Shown("ViewGuild/energeOn"));
+    EXPECT_FALSE(game.Shown("ViewGuild/energeOff"));
+}
+
 TEST_F(GuildJourney, AHelpThatCannotBeSentPaysNothingAndMayBeTriedAgain) {
     StartInTheLanterns();
     auto& guild = game.Get<GuildController>();

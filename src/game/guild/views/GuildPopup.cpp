@@ -29,6 +29,7 @@
 #include "game/ui/ViewDB.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvale {
 
@@ -354,7 +355,8 @@ void GuildPopup::HelpRequestTimer(Ref<Label> text, DateTime endTime) {
         text->SetText(AppUtils::GetDuration_Sec(0));
         return;
     }
-    const int seconds = static_cast<int>((endTime - AppUtils::GetGameTime()).TotalSeconds());
+    // A part of a second counts as one: a countdown of none would end at once and start this again, and again.
+    const int seconds = static_cast<int>(std::ceil((endTime - AppUtils::GetGameTime()).TotalSeconds()));
     ShowRemaining(text, seconds);
     AppUtils::createCountDownObservable(seconds).Subscribe(
         tabTimer,
