@@ -134,6 +134,12 @@ void Autoplayer::PlayUntil(const std::function<bool()>& done) {
 }
 
 void Autoplayer::Turn() {
+    // An advertisement between the board and the town covers everything, also the screens that an errand is on, and
+    // ends with a button back to the town.
+    if (_game.Shown("adPlacard")) {
+        if (!Tap("adContinue")) _game.Pass(1);
+        return;
+    }
     for (const auto& errand : _errands) {
         if (errand->Attend(*this)) return;
     }
@@ -170,11 +176,6 @@ bool Autoplayer::FollowDialogue() {
 }
 
 bool Autoplayer::Attend() {
-    // An advertisement between the board and the town covers everything, and ends with a button back to the town.
-    if (_game.Shown("adPlacard")) {
-        if (!Tap("adContinue")) _game.Pass(1);
-        return true;
-    }
     const bool isInteractable = _game.Get<InteractableController>().IsInteractableUI();
     if (UIView::VisibleViews().empty() && isInteractable) return false;
     if (FollowDialogue()) return true;
