@@ -18,11 +18,13 @@ constexpr int MaxItems = 1000;
 /// The game's claim ids are 36 characters; longer ones are cut rather than stored whole.
 constexpr size_t MaxClaimId = 64;
 
-/// Garden tools, pots, jars and gloves of the main board, from their second to their fifth level.
+/// Garden tools, pots, jars and gloves of the main board, from their second to their fifth level. A toolbox or a jar
+/// garden is asked for only while it is a part, before it produces: a working one may be the player's only source of
+/// its chain, which is why it cannot be sold either.
 constexpr std::string_view GoalItems[] = {
-    "huayuan_gongju_02",      "huayuan_gongju_03",      "huayuan_gongju_04",  "huayuan_gongju_05", "bolirongqi_02",
-    "bolirongqi_03",          "bolirongqi_04",          "huapen_02",          "huapen_03",         "huapen_04",
-    "huayuan_gongjuxiang_02", "huayuan_gongjuxiang_03", "huayuan_shoutao_02", "huayuan_shoutao_03"};
+    "huayuan_gongju_02",      "huayuan_gongju_03",  "huayuan_gongju_04", "huayuan_gongju_05", "bolirongqi_02",
+    "bolirongqi_03",          "huapen_02",          "huapen_03",         "huapen_04",         "huayuan_gongjuxiang_02",
+    "huayuan_gongjuxiang_03", "huayuan_shoutao_02", "huayuan_shoutao_03"};
 
 struct Tier {
     int from;

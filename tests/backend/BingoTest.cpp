@@ -1,6 +1,11 @@
+#include <map>
+#include <ranges>
+#include <set>
+
 #include "backend/ServerFixture.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Crypto.h"
+#include "engine/base/Files.h"
 
 namespace orvale::backend {
 namespace {
@@ -119,6 +124,42 @@ TEST_F(BingoTest, ALinePaysOnceFromTheNeededPointsAndTheEndPaysTheRest) {
     EXPECT_EQ(next["data"]["bid"], Json(bid + 1));
     EXPECT_EQ(next["data"]["my_point"], Json(0));
     EXPECT_EQ(Bingo("Bob", "rank")["data"]["rewarded"], Json(false));
+}
+
+/// The board's item rows of the built content, by name: its columns as the header names them.
+std::map<std::string, std::map<std::string, std::string>> ItemRows(const std::string& contentFolder) {
+    const auto tables = Json::TryParse(Files::Read(contentFolder + "/gde_data.json").value_or(""));
+    std::map<std::string, std::map<std::string, std::string>> rows;
+    std::vector<std::string> header;
+    for (const auto line : std::views::split(tables ? (*tables)["ItemDesign"].StringOr() : "", '\n')) {
+        std::vector<std::string> cells;
+        for (const auto cell : std::views::split(line, '\t')) cells.emplace_back(cell.begin(), cell.end());
+        if (cells.empty() || cells[0].starts_with('#')) continue;
+        if (header.empty()) {
+            header = cells;
+            continue;
+        }
+        for (size_t i = 0; i < cells.size() && i < header.size(); ++i) rows[cells[1]][header[i]] = cells[i];
+    }
+    return rows;
+}
+
+TEST_F(BingoTest, NoCardAsksForAWorkingGenerator) {
+    // A working generator cannot be sold, as it may be the only source of its chain: a card may not take it either.
+    const auto items = ItemRows(config.contentFolder);
+    ASSERT_FALSE(items.empty());
+    std::set<std::string> asked;
+    for (int week = 0; week < 12; ++week, Calendar::Jump(TimeSpan::FromDays(7))) {
+        SignIn("Ada");
+        const Json card = Bingo("Ada", "info");
+        ASSERT_EQ(card["code"], Json(200));
+        for (const Json& cell : card["data"]["missionInfo"].Items()) asked.insert(cell["goal_id"].AsString());
+    }
+    EXPECT_GT(asked.size(), 8u);
+    for (const std::string& goal : asked) {
+        ASSERT_TRUE(items.contains(goal)) << goal;
+        EXPECT_NE(items.at(goal).at("SaleGold"), "-1") << goal;
+    }
 }
 
 TEST_F(BingoTest, AClaimAskedAfterAgainLearnsWhetherItWasTheOnePaid) {

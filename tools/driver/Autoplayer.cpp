@@ -88,7 +88,21 @@ void Autoplayer::Play(int quests) {
     _game.Start();
     const auto story = std::ranges::count(Design::All<QuestDesign>(), "Main", &QuestDesign::Type);
     const auto goal = std::min(story, int64_t{CompletedQuests()} + quests);
-    PlayUntil([&] { return CompletedQuests() >= goal; });
+    // A season met late in the story still runs when its last quest is done: a player stays for its shop and its end.
+    const auto underWay = [&] {
+        return goal == story &&
+               std::ranges::any_of(_errands, [&](const auto& errand) { return errand->UnderWay(*this); });
+    };
+    bool playedOn = false;
+    PlayUntil([&] {
+        if (CompletedQuests() < goal) return false;
+        if (underWay()) {
+            playedOn = true;
+            return false;
+        }
+        if (playedOn) Report("Seasons closed");
+        return true;
+    });
 }
 
 void Autoplayer::PlayUntil(const std::function<bool()>& done) {
@@ -120,6 +134,12 @@ void Autoplayer::PlayUntil(const std::function<bool()>& done) {
 }
 
 void Autoplayer::Turn() {
+    // An advertisement between the board and the town covers everything, also the screens that an errand is on, and
+    // ends with a button back to the town.
+    if (_game.Shown("adPlacard")) {
+        if (!Tap("adContinue")) _game.Pass(1);
+        return;
+    }
     for (const auto& errand : _errands) {
         if (errand->Attend(*this)) return;
     }
@@ -156,11 +176,6 @@ bool Autoplayer::FollowDialogue() {
 }
 
 bool Autoplayer::Attend() {
-    // An advertisement between the board and the town covers everything, and ends with a button back to the town.
-    if (_game.Shown("adPlacard")) {
-        if (!Tap("adContinue")) _game.Pass(1);
-        return true;
-    }
     const bool isInteractable = _game.Get<InteractableController>().IsInteractableUI();
     if (UIView::VisibleViews().empty() && isInteractable) return false;
     if (FollowDialogue()) return true;
@@ -345,12 +360,16 @@ void Autoplayer::ReportChapters() {
     for (const auto& chapter : Design::All<MapAreaDesign>()) {
         if (!QuestController::Instance->IsAreaCompleted(chapter.MapKey) || !_reported.insert(chapter.MapKey).second)
             continue;
-        const UserData& user = User();
-        std::printf("%-22s day %3.0f  level %2d  touches %6d  coins %6d  diamonds %4d  energy %3d\n",
-                    chapter.MapKey.c_str(), static_cast<double>(AppUtils::GetFlooredDiffDays(user.FirstAccessDate) + 1),
-                    user.Level.Value(), _touches, user.Gold.Value(), user.Jewel.Value(), user.Energy.Value());
-        std::fflush(stdout);
+        Report(chapter.MapKey);
     }
+}
+
+void Autoplayer::Report(const std::string& stage) const {
+    const UserData& user = User();
+    std::printf("%-22s day %3.0f  level %2d  touches %6d  coins %6d  diamonds %4d  energy %3d\n", stage.c_str(),
+                static_cast<double>(AppUtils::GetFlooredDiffDays(user.FirstAccessDate) + 1), user.Level.Value(),
+                _touches, user.Gold.Value(), user.Jewel.Value(), user.Energy.Value());
+    std::fflush(stdout);
 }
 
 std::string Autoplayer::Situation() const {

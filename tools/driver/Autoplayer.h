@@ -20,6 +20,7 @@ public:
 
     /// Until this many more main quests are complete, or none is left. Prints a line as each chapter ends, and at
     /// the end what the errands met and finished. Throws, saying where, when it is stuck or an error is logged.
+    /// Once the story is over, it plays on until what it came upon on the way has run its course, as a season does.
     void Play(int quests);
     /// The same, on the running game, until `done` holds.
     void PlayUntil(const std::function<bool()>& done);
@@ -62,6 +63,8 @@ private:
     std::vector<QuestNeeds> Tasks() const;
     int CompletedQuests() const;
     void ReportChapters();
+    /// A line of the pace: the day, level, touches and balances at a stage of the game.
+    void Report(const std::string& stage) const;
     std::string Situation() const;
 
     Driver& _game;

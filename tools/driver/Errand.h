@@ -23,6 +23,9 @@ public:
     virtual bool Attend(Autoplayer&) { return false; }
     /// Begins or continues the errand when the city or the board is quiet, if it is due. True when it did something.
     virtual bool Step(Autoplayer& player) = 0;
+    /// Whether something that the player came upon still runs and keeps a player who has finished the story playing,
+    /// such as a season that has not closed yet.
+    virtual bool UnderWay(Autoplayer&) { return false; }
 
     /// Errands are asked in the order of their rank, lowest first. Returns whether it was enrolled, so that a file
     /// enrols itself with `const bool enrolled = Errand::Enrol(...)`.

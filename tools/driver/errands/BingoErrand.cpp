@@ -3,9 +3,11 @@
 #include "driver/Autoplayer.h"
 #include "driver/errands/Touch.h"
 #include "engine/base/Format.h"
+#include "game/board/design/DataItem.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/GuildIdController.h"
+#include "game/guild/GuildLocal.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
@@ -21,14 +23,22 @@ class BingoErrand final : public Errand {
 public:
     bool Attend(Autoplayer& player) override {
         // The end of a card greets the player at start-up, whether or not the bot opened anything.
+        // A claim counts once it is paid; one that keeps failing is left for a later start-up.
         if (Touch::OnTop(ViewDB::GuildBingoOver)) {
             player.Met("Bingo");
-            if (Touch::TapLive(player, "bingoOverClaim", 2)) {
+            const bool settled = player.User().Guild->BingoData.isEndPopupShowed;
+            if (_failedClaims < MostFailedClaims && Touch::TapLive(player, "bingoOverClaim", 2)) {
+                if (settled || !player.User().Guild->BingoData.isEndPopupShowed) {
+                    ++_failedClaims;
+                    return true;
+                }
+                _failedClaims = 0;
                 ++_ends;
                 player.Progressed();
                 Report(player);
                 return true;
             }
+            _failedClaims = 0;
             if (!player.Tap("bingoOverOk", 1)) player.Game().Back();
             return true;
         }
@@ -56,7 +66,7 @@ public:
 
 private:
     static constexpr double HoursBetweenLooks = 6;
-    static constexpr int MostTurns = 12, Lines = 9;
+    static constexpr int MostTurns = 12, Lines = 9, MostFailedClaims = 3;
 
     bool Play(Autoplayer& player) {
         if (++_turns > MostTurns || !GuildBingoPopup::BingoData) return Leave(player);
@@ -104,11 +114,14 @@ private:
         return -1;
     }
 
-    /// Nothing that an open quest or order waits for is given away.
+    /// Nothing that an open quest or order waits for is given away, nor a working generator, which may be the only
+    /// source of its chain.
     static bool IsSpare(Autoplayer& player, ItemType type) {
         const auto wanted = [type](const auto& need) { return need.Contains(type); };
         const UserData& user = player.User();
-        return std::ranges::none_of(user.Quest->Opened, [&](int id) { return wanted(QuestData::GetNeedItem(id)); }) &&
+        const ItemDesign* item = DataItem::GetData(type);
+        return item && item->SaleGold >= 0 &&
+               std::ranges::none_of(user.Quest->Opened, [&](int id) { return wanted(QuestData::GetNeedItem(id)); }) &&
                std::ranges::none_of(user.QuestOrder->Opened.Items(),
                                     [&](int id) { return wanted(QuestOrderData::GetNeedItem(id)); });
     }
@@ -125,6 +138,7 @@ private:
     int _turns = 0;
     std::set<int> _claimed;
     int _deliveries = 0, _lines = 0, _ends = 0;
+    int _failedClaims = 0;
 };
 
 const bool enrolled = Errand::Enrol(75, [] { return std::make_unique<BingoErrand>(); });

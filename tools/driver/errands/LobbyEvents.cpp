@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include "driver/Autoplayer.h"
 #include "driver/Targets.h"
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UIView.h"
@@ -131,6 +133,17 @@ public:
             }
         }
         return false;
+    }
+
+    /// A season that has begun for the player runs until its own end, which comes after the story for those of its
+    /// last chapters; then its end is reported.
+    bool UnderWay(Autoplayer& player) override {
+        if (Scenes::CurrentName() != SceneName::GameScene) return false;
+        return std::ranges::any_of(Seasons, [&](const Season& season) {
+            const LobbyEventDesign* row = Row(player, season);
+            return row && Events(player).HasStarted(*row) && !_ended.contains(season.key) &&
+                   Events(player).TryGetEventEndTime(row->Key).IsSet();
+        });
     }
 
 private:
@@ -380,16 +393,20 @@ private:
         const DateTime end = Events(player).TryGetEventEndTime(row.Key);
         if (!end.IsSet() || AppUtils::GetGameTime() <= end) return;
         const Tally& tally = _tally[season.key];
-        std::string detail = Format("points {0} earned, {1} bought", tally.earned, tally.bought);
+        // The anniversary is a celebration only, without points.
+        std::vector<std::string> details;
+        if (row.EventType != LobbyEventType::JustEvent) details.push_back(Format("points {0} earned", tally.earned));
+        if (season.shop != Shop::None) details.push_back(Format("{0} bought", tally.bought));
         if (!season.passButton.empty()) {
             const auto record = player.User().LobbyEventLocal->GetLobbyEventData(row.Key);
             // Step 0 is where the pass starts, with nothing to claim.
             const int claimed = record ? static_cast<int>(std::ranges::count_if(record->GetRewardStep->Items(),
                                                                                 [](int step) { return step > 0; }))
                                        : 0;
-            detail += Format(", pass {0}/{1} claimed", claimed, LobbyEventPassStepData::GetMaxStep(row.Key));
+            details.push_back(Format("pass {0}/{1} claimed", claimed, LobbyEventPassStepData::GetMaxStep(row.Key)));
         }
-        player.Finished(Name(season), detail);
+        player.Finished(Name(season), Strings::Join(details, ", "));
+        _ended.insert(season.key);
     }
 
     /// A season's end popup pays out what is left; its button collects it.
@@ -420,6 +437,8 @@ private:
     std::map<std::string_view, DateTime> _lastVisit;
     std::map<std::string_view, Tally> _tally;
     std::map<std::string_view, int> _passLooked;
+    /// The seasons whose end has been reported.
+    std::set<std::string_view> _ended;
 };
 
 const bool enrolled = Errand::Enrol(20, [] { return std::make_unique<LobbyEvents>(); });
