@@ -366,11 +366,17 @@ TEST_F(GuildScreensJourney, ATownsfolksRequestReachesTheOpenChatAndTheLeaderHand
     Tap(request + "/btnYes");
     game.Wait(1);
     EXPECT_FALSE(game.Shown(request + "/btnYes"));
-    BackToTown();
-    Tap("guildButton");
-    Tap("goPanelGuild/secondTab");
-    EXPECT_EQ(game.Text("txt_GuildMember"), "2/30");
-    ASSERT_EQ(game.Text("uiGuildMemberList/GuildItemView_1/txtName"), newcomer);
+    // The guild's page counts them at once, and again once the popup opens anew.
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened" : "still open");
+        if (reopened) {
+            BackToTown();
+            Tap("guildButton");
+        }
+        Tap("goPanelGuild/secondTab");
+        EXPECT_EQ(game.Text("txt_GuildMember"), "2/30");
+        ASSERT_EQ(game.Text("uiGuildMemberList/GuildItemView_1/txtName"), newcomer);
+    }
 
     // The newcomer becomes sub-leader, and leads once the player has left.
     Tap("uiGuildMemberList/GuildItemView_1");

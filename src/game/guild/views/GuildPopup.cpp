@@ -325,6 +325,8 @@ void GuildPopup::RemoveChatData(const IGuildChatData& data) { uiGuildChatList->R
 
 void GuildPopup::RefreshGuildMember() { uiGuildInfo->RefreshGuildMember(); }
 
+Task<> GuildPopup::ReloadGuildInfo() { return uiGuildInfo->SetViewAsync(); }
+
 void GuildPopup::HideChatDown() { Btn_ChatDown->SetActive(false); }
 
 void GuildPopup::SettingRequestTimer() {
