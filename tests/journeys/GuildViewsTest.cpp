@@ -226,6 +226,13 @@ TEST_F(GuildScreensJourney, AMemberOfAnOpenGuildCannotManageAndLeavesForSevenDay
     JoinBySearch("Lanterns");
     ASSERT_FALSE(GuildIdController::Instance().Id.empty());
     ASSERT_TRUE(game.Shown("goPanelGuild"));
+    // The guild is told the player's name, which the save had before this server knew the player.
+    std::vector<std::string> notices;
+    for (int row = 0; row < 8; ++row) {
+        const std::string cell = Format("GuildItemView_Chat_{0}/goJoin", row);
+        if (game.Shown(cell)) notices.push_back(game.Text(Format("GuildItemView_Chat_{0}/txtUser", row)));
+    }
+    EXPECT_EQ(notices, std::vector<std::string>{"Ada"});
     Tap("goPanelGuild/secondTab");
     EXPECT_FALSE(game.Shown("btn_GuildEdit"));
     // A member's rows open no actions.

@@ -13,6 +13,7 @@
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/MainThreadDispatcher.h"
+#include "game/friends/NakamaFriendService.h"
 #include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildHelpListController.h"
@@ -229,6 +230,9 @@ void GuildPopup::SetView(JoinTabType tabType) {
 }
 
 Task<> GuildPopup::Open(bool forced) {
+    // The guild shows the others the name the server holds, in its lines and its member list.
+    co_await NakamaFriendService::Instance().HandOverProfile(_profileDataLocal->NickName.Value(),
+                                                             _profileDataLocal->Profile.Value());
     co_await SetViewAsync();
     _isJoin = GuildIdController::Instance().Id.empty();
     if (!forced) _forceJoinPanelTabType = JoinTabType::Join;
