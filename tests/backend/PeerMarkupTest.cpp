@@ -116,9 +116,9 @@ TEST_F(PeerMarkupTest, ANameAndAChatLineWithTagsShowAsTheyWereWritten) {
     game.Wait(1);
     Tap("guildButton");
     ASSERT_TRUE(game.Shown("chatPage"));
+    EXPECT_EQ(game.Text("sender"), PeerName) << "her energy request";
     const auto chat = TaggedLabels();
-    EXPECT_TRUE(std::ranges::count(chat, std::string(PeerName)) > 1)
-        << "the speaker's name, on her line and her request";
+    EXPECT_TRUE(std::ranges::count(chat, std::string(PeerName)) > 0) << "the speaker's name";
     EXPECT_TRUE(std::ranges::count(chat, std::string(PeerLine)) > 0) << "the line that came whole";
 
     Tap("goPanelGuild/secondTab");
