@@ -5,38 +5,7 @@
 namespace orvale::backend {
 namespace {
 
-/// A connection that keeps every frame it is sent.
-struct Listener {
-    std::shared_ptr<RealtimeSession> session;
-    std::vector<Json> frames;
-
-    std::vector<Json> Messages() const {
-        std::vector<Json> messages;
-        for (const Json& frame : frames) {
-            if (frame.Find("channel_message")) messages.push_back(frame["channel_message"]);
-        }
-        return messages;
-    }
-    Json Last() const { return frames.empty() ? Json() : frames.back(); }
-};
-
 struct ChannelTest : ServerFixture {
-    Json Player(const std::string& name) {
-        Json session = SignIn(name);
-        Store(session, "town", 8);
-        Function(session, "create_profile", Json::Object({{"user_name", name}, {"profile_image", 3}}));
-        ids[name] = UserOf(session);
-        return session;
-    }
-
-    std::unique_ptr<Listener> Connect(const Json& session) {
-        auto listener = std::make_unique<Listener>();
-        listener->session = server.OpenRealtime(
-            session["token"].AsString(),
-            [raw = listener.get()](const std::string& frame) { raw->frames.push_back(Json::Parse(frame)); });
-        return listener;
-    }
-
     Json Frame(Listener& listener, const std::string& kind, Json body) {
         server.Receive(listener.session, Json::Object({{"cid", "1"}, {kind, std::move(body)}}).Dump());
         return listener.Last();
@@ -71,8 +40,6 @@ struct ChannelTest : ServerFixture {
     static std::string TextOf(const Json& message) {
         return Json::Parse(message["content"].AsString())["MessageContent"].AsString();
     }
-
-    std::map<std::string, std::string> ids;
 };
 
 TEST_F(ChannelTest, MembersShareOneChannelThatKeepsItsHistory) {

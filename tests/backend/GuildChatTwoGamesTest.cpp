@@ -17,19 +17,14 @@
 #include "support/Await.h"
 #include "support/ChannelClient.h"
 #include "support/Devices.h"
+#include "support/NoIndicator.h"
 #include "support/ServerProcess.h"
+#include "support/SignUp.h"
 
 namespace orvale {
 namespace {
 
 NakamaSessionApi& Session() { return NakamaSessionApi::Instance(); }
-
-struct NoIndicator final : IIndicator {
-    void Inc() override {}
-    void Dec() override {}
-    void Clear() override {}
-    ScopeLockIndicator ScopeLock() override { return ScopeLockIndicator(); }
-};
 
 /// Another game's chat connection, straight on the socket.
 class Line : public ChannelClient {
@@ -50,12 +45,7 @@ struct SharedGuildChat : testing::Test, Devices {
     SharedGuildChat() { const Application application; }
 
     std::string Player(const std::string& device, const std::string& name) {
-        Start(device);
-        EXPECT_TRUE(Await(Session().Authenticate()));
-        save = UserData::Parse(R"({"Gold":1})");
-        save->Level = 8;
-        save->ProfileData->NickName.SetValue(name);
-        EXPECT_TRUE(Await(NakamaStorageApi::Instance().SaveUserData(*save)));
+        save = SignUp(*this, device, 8, name);
         EXPECT_TRUE(Await(NakamaFriendApi::Instance().CreateProfile(name, 28, "")).first);
         UidController::Instance().SetId(Session().Session()->UserId);
         return Session().Session()->UserId;

@@ -8,14 +8,6 @@ namespace orvale::backend {
 namespace {
 
 struct GuildTest : ServerFixture {
-    Json Player(const std::string& name, int level = 8) {
-        Json session = SignIn(name);
-        Store(session, "town", level);
-        Function(session, "create_profile", Json::Object({{"user_name", name}, {"profile_image", 3}}));
-        ids[name] = UserOf(session);
-        return session;
-    }
-
     std::string Create(const Json& leader, const std::string& name, bool open = true, int minLevel = 0) {
         const Json reply = Function(leader, "create_group",
                                     Json::Object({{"name", name},
@@ -43,8 +35,6 @@ struct GuildTest : ServerFixture {
         }
         return roster;
     }
-
-    std::map<std::string, std::string> ids;
 };
 
 using Roster = std::vector<std::pair<std::string, int>>;

@@ -15,6 +15,7 @@
 #include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "platform/Network.h"
+#include "support/FoundGuild.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -25,20 +26,10 @@ constexpr std::string_view PeerLine = R"(<color=red><size=90>hi</size></color> <
 
 /// A player who founds a guild that another player, with markup in her name, joins and talks in.
 struct PeerMarkupTest : testing::Test {
-    void SetUp() override {
-        auto save = Saves::After(80);
-        save->Level = 6;
-        save->ProfileData->NickName.SetValue("Ada");
-        game.StartOn(*save);
-    }
+    void SetUp() override { game.StartOn(*PastTheGuildGate("Ada", 6)); }
 
     void FoundGuild() {
-        Tap("guildButton");
-        game.Tap("inputField_GuildName");
-        game.Type("Pier Crew");
-        game.Type("\n");
-        Tap("btn_GuildCreate");
-        game.Wait(1);
+        FoundByTouch(game, "Pier Crew");
         guild = GuildIdController::Instance().Id;
         ASSERT_FALSE(guild.empty());
     }

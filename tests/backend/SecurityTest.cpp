@@ -65,27 +65,7 @@ void ExpectSound(const Json& stored, size_t maxBytes, const std::string& what, b
     EXPECT_LE(text.size(), maxBytes) << what;
 }
 
-struct Listener {
-    std::shared_ptr<RealtimeSession> session;
-    std::vector<Json> frames;
-
-    std::vector<Json> Messages() const {
-        std::vector<Json> messages;
-        for (const Json& frame : frames)
-            if (frame.Find("channel_message")) messages.push_back(frame["channel_message"]);
-        return messages;
-    }
-};
-
 struct SecurityTest : ServerFixture {
-    Json Player(const std::string& name) {
-        Json session = SignIn(name);
-        Store(session, name + "'s town", 8);
-        Function(session, "create_profile", Json::Object({{"user_name", name}, {"profile_image", 3}}));
-        ids[name] = UserOf(session);
-        return session;
-    }
-
     std::string Guild(const Json& leader, const std::string& name, bool open = true) {
         return Function(leader, "create_group",
                         Json::Object({{"name", name}, {"desc", "By the lake"}, {"open", open}}))["payload"]["guild_id"]
@@ -105,14 +85,6 @@ struct SecurityTest : ServerFixture {
         const Json users = Operation(session, "group/users", Json::Object({{"group_id", group}}));
         for (const Json& entry : users["group_users"].Items()) names.push_back(entry["user"]["username"].AsString());
         return names;
-    }
-
-    std::unique_ptr<Listener> Connect(const Json& session) {
-        auto listener = std::make_unique<Listener>();
-        listener->session = server.OpenRealtime(
-            session["token"].AsString(),
-            [raw = listener.get()](const std::string& frame) { raw->frames.push_back(Json::Parse(frame)); });
-        return listener;
     }
 
     Json Frame(Listener& listener, const std::string& kind, Json body) {
@@ -136,8 +108,6 @@ struct SecurityTest : ServerFixture {
         if (!reply.Ok()) return Json::Object({{"status", reply.status}});
         return Json::Parse(Crypto::DecryptAes128(Base64::Decode(reply.body), key, key));
     }
-
-    std::map<std::string, std::string> ids;
 };
 
 TEST_F(SecurityTest, HostileNamesAreRefusedOrStoredAsSoundText) {

@@ -3,6 +3,9 @@
 #include "backend/Backend.h"
 #include "support/Testing.h"
 
+#include <map>
+#include <memory>
+
 namespace orvale {
 
 inline void PrintTo(const Json& json, std::ostream* out) { *out << json.Dump(); }
@@ -10,6 +13,21 @@ inline void PrintTo(const Json& json, std::ostream* out) { *out << json.Dump(); 
 }  // namespace orvale
 
 namespace orvale::backend {
+
+/// A connection that keeps every frame it is sent.
+struct Listener {
+    std::shared_ptr<RealtimeSession> session;
+    std::vector<Json> frames;
+
+    std::vector<Json> Messages() const {
+        std::vector<Json> messages;
+        for (const Json& frame : frames) {
+            if (frame.Find("channel_message")) messages.push_back(frame["channel_message"]);
+        }
+        return messages;
+    }
+    Json Last() const { return frames.empty() ? Json() : frames.back(); }
+};
 
 /// A server of its own and players who sign in by device name.
 struct ServerFixture : testing::Test {
@@ -42,8 +60,27 @@ struct ServerFixture : testing::Test {
         ASSERT_EQ(Function(session, "set_user_data", body)["status_code"], Json(1));
     }
 
+    /// A player with a save of their town at `level` and a profile under their name; `ids` keeps their id.
+    Json Player(const std::string& name, int level = 8) {
+        Json session = SignIn(name);
+        Store(session, name + "'s town", level);
+        Function(session, "create_profile", Json::Object({{"user_name", name}, {"profile_image", 3}}));
+        ids[name] = UserOf(session);
+        return session;
+    }
+
+    /// A realtime connection of that session's.
+    std::unique_ptr<Listener> Connect(const Json& session) {
+        auto listener = std::make_unique<Listener>();
+        listener->session = server.OpenRealtime(
+            session["token"].AsString(),
+            [raw = listener.get()](const std::string& frame) { raw->frames.push_back(Json::Parse(frame)); });
+        return listener;
+    }
+
     Config config = Config::FromSettings();
     Backend server{config};
+    std::map<std::string, std::string> ids;
 };
 
 }  // namespace orvale::backend

@@ -34,6 +34,7 @@
 #include "platform/AssetSystem.h"
 #include "platform/Network.h"
 #include "platform/SignIn.h"
+#include "support/NoIndicator.h"
 
 namespace orvale {
 namespace {
@@ -415,13 +416,6 @@ public:
     }
 
 private:
-    struct NoIndicator final : IIndicator {
-        void Inc() override {}
-        void Dec() override {}
-        void Clear() override {}
-        ScopeLockIndicator ScopeLock() override { return ScopeLockIndicator(); }
-    };
-
     std::vector<std::string> Seeds() override {
         int count = 0;
         const auto message = [&count](int code, ChatMessageType type, std::string content) {

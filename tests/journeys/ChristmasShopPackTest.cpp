@@ -1,5 +1,6 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/foundation/AppUtils.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/quests/QuestLocal.h"
@@ -13,16 +14,16 @@ constexpr const char* Gate = "ChristmasShopPack_FrontGate";
 constexpr const char* GateLater = "ChristmasShopPack_FrontGate_Later";
 constexpr const char* Manor = "ChristmasShopPack_Mansion";
 
-/// Christmas has begun with the manor's first quest, and the player has bought enough of the gate's goods for its
-/// package to open two days ago less an hour, so that its 48 hours have an hour to go.
+/// Christmas has begun with the manor's first quest, for a player below the level that starts it at the manor: the
+/// front gate's corner is open, with points enough for all its decorations.
 struct ChristmasShopPack : BoardJourney {
     ChristmasShopPack() {
         Settings::Override("storeOutcome", "approve");
         save->FirstAccessDate = DateTime::Now().AddDays(-30);
         save->Quest->Completed.Add(17000);
         save->Level = 10;
+        save->LobbyEventLocal->GetEventPoint("Christmas_0") = 500;
     }
-    void OpenGate() { save->Shop->SetEndTime(Gate, DateTime::Now().AddHours(1)); }
     void Tap(std::string_view target) {
         game.Tap(target);
         game.Wait(1);
@@ -31,6 +32,27 @@ struct ChristmasShopPack : BoardJourney {
         Tap("christmasCalendarButton");
         game.Until("ViewChristmasCalendar");
         game.Wait(0.6f);
+    }
+    /// From the calendar's gate corner to its shop, the decoration's look in town and Buy; then whatever the purchase
+    /// shows (a reward level, the decoration's appearance) is closed.
+    void BuyAtTheGate(const std::string& row) {
+        OpenCalendar();
+        Tap("ViewChristmasCalendar/tile0/btnTouch");
+        game.Until("ViewChristmasShop");
+        Tap("ViewChristmasShop/" + row);
+        game.Until("ViewLobbyEventChangeObject");
+        game.Wait(0.6f);
+        Tap("ViewLobbyEventChangeObject/buy");
+        game.Settle();
+        ASSERT_TRUE(User().LobbyObjectData->HaveObject(row)) << row;
+    }
+    /// The gate's package opens with its second decoration.
+    void OpenGate() {
+        BuyAtTheGate("Christmas_0_FrontGate_Main");
+        BuyAtTheGate("Christmas_0_FrontGate_Road");
+        // A package opened by a purchase is offered a moment later.
+        game.Wait(2.5f);
+        game.Settle();
     }
     std::string Title() { return game.Text("ViewChristmasShopPack/dialogRibbon/ribbonLabel"); }
     std::string SaleLine() { return game.Text("ViewChristmasShopPack/textSaledDesc"); }
@@ -45,13 +67,53 @@ TEST_F(ChristmasShopPack, AnUnopenedPackageHasNeitherButtonNorBannerPage) {
     EXPECT_FALSE(game.Shown("ViewChristmasCalendar/bannerBox"));
 }
 
-TEST_F(ChristmasShopPack, AnOpenedPackageCountsDownOnItsButtonThenGivesWayToItsReplacementOnTheBanner) {
-    OpenGate();
+TEST_F(ChristmasShopPack, TheSecondGateDecorationBoughtByTouchOpensTheGatekeepersBundleAndItsButton) {
     game.StartOn(*save);
+    game.Settle();
+    BuyAtTheGate("Christmas_0_FrontGate_Main");
+    game.Wait(2.5f);
+    EXPECT_FALSE(game.Shown("christmasShopPackFrontGate")) << "one decoration of the gate is not enough";
+    EXPECT_FALSE(User().Shop->GetEndTime(Gate).IsSet());
+
+    BuyAtTheGate("Christmas_0_FrontGate_Road");
+    const DateTime bought = DateTime::Now();
+    game.Wait(2.5f);
+    game.Settle();
+    EXPECT_EQ(User().LobbyEventLocal->GetEventPoint("Christmas_0").Value(), 500 - 60 - 80);
+    ASSERT_TRUE(User().Shop->GetEndTime(Gate).IsSet());
+    EXPECT_NEAR((User().Shop->GetEndTime(Gate) - bought).TotalHours(), 48, 0.01)
+        << "its 48 hours run from the purchase";
+    ASSERT_TRUE(game.Shown("christmasShopPackFrontGate"));
+    EXPECT_FALSE(game.Shown("christmasShopPackMansion"));
+
+    Tap("christmasShopPackFrontGate");
+    game.Until("ViewChristmasShopPack");
+    EXPECT_EQ(Title(), AppUtils::LocFormat("ChristmasShopPack_FrontGate_Name"));
+    EXPECT_EQ(game.Text("ViewChristmasShopPack/textDesc"), AppUtils::LocFormat("ChristmasShopPack_FrontGate_Desc"));
+    game.Back();
+    game.UntilGone("ViewChristmasShopPack");
+
+    // The third decoration leaves the package as it was.
+    const DateTime deadline = User().Shop->GetEndTime(Gate);
+    BuyAtTheGate("Christmas_0_FrontGate_Wall");
+    game.Wait(2.5f);
+    EXPECT_EQ(User().Shop->GetEndTime(Gate), deadline);
+    game.Restart();
+    game.Settle();
+    EXPECT_TRUE(game.Shown("christmasShopPackFrontGate")) << "the opened package outlasts a restart";
+}
+
+TEST_F(ChristmasShopPack, AnOpenedPackageCountsDownOnItsButtonThenGivesWayToItsReplacementOnTheBanner) {
+    game.StartOn(*save);
+    game.Settle();
+    OpenGate();
+    // An hour before its deadline.
+    Calendar::Jump(User().Shop->GetEndTime(Gate) - DateTime::Now() - TimeSpan::FromHours(1));
+    game.Restart();
     game.Settle();
     ASSERT_TRUE(game.Shown("christmasShopPackFrontGate"));
     EXPECT_FALSE(game.Shown("christmasShopPackMansion"));
-    EXPECT_EQ(game.Text("christmasShopPackFrontGate/timerText"), "59m") << "an hour less a second";
+    EXPECT_EQ(game.Text("christmasShopPackFrontGate/timerText"), "59m") << "just under an hour";
 
     Tap("christmasShopPackFrontGate");
     game.Until("ViewChristmasShopPack");

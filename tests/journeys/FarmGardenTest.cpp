@@ -75,6 +75,17 @@ struct SideBoard : testing::TestWithParam<Side> {
         game.Tap(side.entry);
         game.Wait(2);
     }
+    /// Out to the town, the board's free cells filled with its lower item, and in again after a restart.
+    void ReenterFull() {
+        game.Tap("exitButton");
+        game.Wait(2);
+        for (ItemLocalPtr& cell : Board(game.Get<UserData>())->BoardItems) {
+            if (!cell) cell = MergeItemLocalFactory::CreateDefault(side.lower);
+        }
+        game.Restart();
+        game.Tap(side.entry);
+        game.Wait(2);
+    }
     int CountOnBoard(ItemType type) {
         return MergeBoardLocalExtensions::GetNormalItemCount(Board(game.Get<UserData>()), type);
     }
@@ -137,14 +148,7 @@ TEST_P(SideBoard, AHandedInRequestWorksInTheTownAndGivesItsProductsOneATap) {
     game.Wait(1);
     EXPECT_EQ(Factory(0).ProductAmount.Value(), 2);
     // A full board sends the rest to its stack.
-    game.Tap("exitButton");
-    game.Wait(2);
-    for (ItemLocalPtr& cell : Board(game.Get<UserData>())->BoardItems) {
-        if (!cell) cell = MergeItemLocalFactory::CreateDefault(side.lower);
-    }
-    game.Restart();
-    game.Tap(side.entry);
-    game.Wait(2);
+    ReenterFull();
     const int stacked = Board(game.Get<UserData>())->Stack.Count();
     game.Tap("workshop0/collect");
     game.Wait(1);
@@ -211,14 +215,7 @@ TEST_P(SideBoard, TheStorageTakesTheLastOfAChainMergesItsStacksAndNeedsRoomToGiv
 
     game.Back();
     game.Wait(1);
-    game.Tap("exitButton");
-    game.Wait(2);
-    for (ItemLocalPtr& cell : Board(game.Get<UserData>())->BoardItems) {
-        if (!cell) cell = MergeItemLocalFactory::CreateDefault(side.lower);
-    }
-    game.Restart();
-    game.Tap(side.entry);
-    game.Wait(2);
+    ReenterFull();
     game.Tap("storageButton");
     game.Wait(1.5f);
     game.Tap("slot0");

@@ -23,10 +23,7 @@ struct GuildBingoClaimsJourney : testing::Test {
     GuildBingoClaimsJourney() {
         Calendar::UseVirtual(DateTime(2026, 3, 3, 12, 0, 0));
         FoundGuild(game, "Claim Keeper", "Lantern Keepers");
-        for (int i = 0; i < 4 && !game.Get<UIViewController>().IsEmpty(); ++i) {
-            game.Back();
-            game.Wait(0.5f);
-        }
+        game.CloseViews();
         // The first row, cleared by the player's own deliveries on the server: enough points for every reward.
         game.Until([] { return GuildBingoPopup::BingoData != nullptr; }, "the week's card");
         auto& bingo = Network::LocalBackend().GetBingo();

@@ -30,28 +30,13 @@ struct GuildBingoOverTheWire : testing::Test {
     GuildBingoOverTheWire() {
         Calendar::UseVirtual(Tuesday);
         FoundGuild(game, "Bingo Fan", "Wire Pals");
-        CloseAll();
+        game.CloseViews();
     }
     ~GuildBingoOverTheWire() override { Settings::Override("offline", false); }
 
-    void CloseAll() {
-        for (int i = 0; i < 4 && !game.Get<UIViewController>().IsEmpty(); ++i) {
-            game.Back();
-            game.Wait(0.5f);
-        }
-    }
     UserData& Save() { return game.Get<UserData>(); }
     /// Puts `count` items of the type on empty cells of the main board.
-    void Give(ItemType type, int count) {
-        const auto board = Save().FindBoard(MergeBoardIdent::Main);
-        for (int cell = Define::BoardCol * Define::BoardRowMax - 1; cell >= 0 && count > 0; --cell) {
-            auto& slot = board->BoardItems(cell % Define::BoardCol, cell / Define::BoardCol);
-            if (slot) continue;
-            slot = std::make_shared<MergeItemLocal>();
-            slot->ItemType = type;
-            --count;
-        }
-    }
+    void Give(ItemType type, int count) { GiveOnEmptyCells(*Save().FindBoard(MergeBoardIdent::Main), type, count); }
     static const GuildBingoData::MissionInfo& Cell(int mid) { return GuildBingoPopup::BingoData->missionInfo->at(mid); }
     /// Selects the square afresh, so that its panel counts the items on the board now; a tap on the selected
     /// square puts it down.
@@ -125,7 +110,7 @@ TEST_F(GuildBingoOverTheWire, DeliveriesPointsAndALinePayOnceAndTheEndIsSettledO
         for (int tries = 0; tries < 8 && Cell(mid).progress < Cell(mid).goal_progress; ++tries) Deliver(mid);
     }
     ASSERT_TRUE(GuildBingoPopup::IsBingoCleared(1));
-    CloseAll();
+    game.CloseViews();
     const int before = Save().Gold.Value();
 
     // On Sunday the card is over; the next start offers what is left, once.

@@ -22,26 +22,14 @@ struct GuildBingoJourney : testing::Test {
     GuildBingoJourney() {
         Calendar::UseVirtual(DateTime(2026, 3, 3, 12, 0, 0));
         FoundGuild(game, "Bingo Fan", "Bingo Pals");
-        for (int i = 0; i < 4 && !game.Get<UIViewController>().IsEmpty(); ++i) {
-            game.Back();
-            game.Wait(0.5f);
-        }
+        game.CloseViews();
     }
     ~GuildBingoJourney() override { Settings::Override("offline", false); }
 
     UserData& Save() { return game.Get<UserData>(); }
     std::shared_ptr<MergeBoardLocal> Board() { return Save().FindBoard(MergeBoardIdent::Main); }
     /// Fills empty cells of the main board with `count` items of the type.
-    void Give(ItemType type, int count) {
-        const auto board = Board();
-        for (int cell = Define::BoardCol * Define::BoardRowMax - 1; cell >= 0 && count > 0; --cell) {
-            auto& slot = board->BoardItems(cell % Define::BoardCol, cell / Define::BoardCol);
-            if (slot) continue;
-            slot = std::make_shared<MergeItemLocal>();
-            slot->ItemType = type;
-            --count;
-        }
-    }
+    void Give(ItemType type, int count) { GiveOnEmptyCells(*Board(), type, count); }
     bool TabIsOn(std::string_view tab) {
         const auto popup = UIViewController::CheckView<GuildBingoPopup>("GuildBingo");
         return popup && popup->GetNode()->FindDeep(tab)->GetComponent<Toggle>()->IsOn();

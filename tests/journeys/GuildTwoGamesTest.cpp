@@ -10,6 +10,7 @@
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
+#include "support/FoundGuild.h"
 #include "support/SecondGame.h"
 #include "support/ServerProcess.h"
 #include "support/Testing.h"
@@ -48,11 +49,7 @@ struct GuildTwoGames : testing::Test {
     UserData& Save() { return game.Get<UserData>(); }
     /// The first game's player names themselves on opening the guild.
     void StartAs(const std::string& name) {
-        auto save = Saves::After(80);
-        save->Level = 8;
-        save->ProfileData->NickName = "";
-        save->Jewel = 100;
-        game.StartOn(*save);
+        game.StartOn(*PastTheGuildGate("", 8));
         Tap("guildButton");
         Tap("nameField");
         game.Type(name);
@@ -60,12 +57,7 @@ struct GuildTwoGames : testing::Test {
         Tap("edit");
         game.Wait(1);
     }
-    void BackToTown() {
-        for (int i = 0; i < 6 && !game.Get<UIViewController>().IsEmpty(); ++i) {
-            game.Back();
-            game.Wait(0.5f);
-        }
-    }
+    void BackToTown() { game.CloseViews(); }
     /// The row of the member list that shows this name.
     std::string RowOf(std::string_view name) {
         for (int row = 0; row < 6; ++row) {
@@ -104,11 +96,7 @@ TEST_F(GuildTwoGames, TheLeaderHandsOverToTheSubLeaderAndLeaversAndTheKickedWait
     // Ada founds an open guild; Bramble and Clover join it on their own games.
     StartAs("Ada");
     ASSERT_TRUE(game.Shown("uiGuildCreate/btn_GuildCreate"));
-    game.Tap("inputField_GuildName");
-    game.Type(Guild);
-    game.Type("\n");
-    Tap("btn_GuildCreate");
-    game.Wait(1);
+    FoundByTouch(game, Guild);
     ASSERT_FALSE(GuildIdController::Instance().Id.empty());
     BackToTown();
     const std::string join = SearchScript("Harbour") +
@@ -172,12 +160,7 @@ TEST_F(GuildTwoGames, TheLeaderHandsOverToTheSubLeaderAndLeaversAndTheKickedWait
 
 TEST_F(GuildTwoGames, AJoinRequestReachesTheLeadersOpenChatAtOnceAndTheAnswerLetsThemIn) {
     StartAs("Ada");
-    Tap("uiGuildCreate/guildType/toRight");
-    game.Tap("inputField_GuildName");
-    game.Type(Guild);
-    game.Type("\n");
-    Tap("btn_GuildCreate");
-    game.Wait(1);
+    FoundByTouch(game, Guild, true);
     ASSERT_TRUE(game.Shown("chatPage/btnChat"));
 
     // While Ada's chat stands open, Bramble asks on their game.
@@ -226,22 +209,10 @@ struct GuildPackTwoGames : testing::Test {
 };
 
 TEST_F(GuildPackTwoGames, AnotherMemberClaimsTheBuyersPackOnceAlsoAfterARestart) {
-    auto save = Saves::After(80);
-    save->Level = 8;
-    save->ProfileData->NickName = "Ada";
-    save->Jewel = 100;
-    game.StartOn(*save);
-    Tap("guildButton");
-    game.Tap("inputField_GuildName");
-    game.Type("Pier Lanterns");
-    game.Type("\n");
-    Tap("btn_GuildCreate");
-    game.Wait(1);
+    game.StartOn(*PastTheGuildGate("Ada", 8));
+    FoundByTouch(game, "Pier Lanterns");
     ASSERT_FALSE(GuildIdController::Instance().Id.empty());
-    for (int i = 0; i < 6 && !game.Get<UIViewController>().IsEmpty(); ++i) {
-        game.Back();
-        game.Wait(0.5f);
-    }
+    game.CloseViews();
 
     // Bramble joins and buys the first pack, the store saying yes.
     Files::Write(Paths::Data("bramble/settings.json"), R"({"storeOutcome": "approve"})");

@@ -13,6 +13,7 @@
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
+#include "support/FoundGuild.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -20,8 +21,6 @@ namespace {
 
 /// A player for whom the guild feature is open, against the in-process server and its resident guilds.
 struct GuildScreensJourney : testing::Test {
-    static constexpr int PastTheGate = 80;
-
     static bool Toasted(std::string_view text) {
         return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), std::string(text)) > 0;
     }
@@ -31,24 +30,15 @@ struct GuildScreensJourney : testing::Test {
         game.Tap(target);
         game.Wait(1);
     }
-    void StartAt(int level, std::string nickName, int diamonds = 100) {
-        auto save = Saves::After(PastTheGate);
-        save->Level = level;
-        save->ProfileData->NickName = std::move(nickName);
-        save->Jewel = diamonds;
-        game.StartOn(*save);
+    void StartAt(int level, const std::string& nickName, int diamonds = 100) {
+        game.StartOn(*PastTheGuildGate(nickName, level, diamonds));
     }
     void TypeInto(std::string_view field, std::string_view text) {
         game.Tap(field);
         game.Type(text);
         game.Type("\n");
     }
-    void Found(std::string_view name) {
-        Tap("guildButton");
-        TypeInto("inputField_GuildName", name);
-        Tap("btn_GuildCreate");
-        game.Wait(1);
-    }
+    void Found(std::string_view name) { FoundByTouch(game, name); }
     UserData& Save() { return game.Get<UserData>(); }
     /// Finds a guild by a part of its name and opens it.
     void SearchAndOpen(std::string_view name) {
@@ -68,12 +58,7 @@ struct GuildScreensJourney : testing::Test {
         game.Wait(2);
     }
     /// Back to the town, through every popup that is open.
-    void BackToTown() {
-        for (int i = 0; i < 6 && !game.Get<UIViewController>().IsEmpty(); ++i) {
-            game.Back();
-            game.Wait(0.5f);
-        }
-    }
+    void BackToTown() { game.CloseViews(); }
 
     Driver game;
 };
@@ -350,11 +335,7 @@ TEST_F(GuildScreensJourney, AnEditIsCheckedForBannedWordsAndOnlyASavedOneChanges
 
 TEST_F(GuildScreensJourney, ATownsfolksRequestReachesTheOpenChatAndTheLeaderHandsTheGuildToThem) {
     StartAt(6, "Ada");
-    Tap("guildButton");
-    Tap("uiGuildCreate/guildType/toRight");
-    TypeInto("inputField_GuildName", "Pier Crew");
-    Tap("btn_GuildCreate");
-    game.Wait(1);
+    FoundByTouch(game, "Pier Crew", true);
     ASSERT_TRUE(game.Shown("chatPage/btnChat"));
 
     // A day on, a line of the player's lets the town act: a newcomer asks, and the open chat shows it at once.

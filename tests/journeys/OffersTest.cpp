@@ -78,8 +78,12 @@ TEST_F(OffersJourney, ThreePacksBoughtPayTheirBonusOnceWithConfettiAndAPopup) {
     save->Quest->Completed.Add(17000);
     game.StartOn(*save);
     game.Settle();
+    // Both count down to the player's own end of Christmas, not to the tables' last date for it.
+    const std::string left = "3d 23h";
+    EXPECT_NE(game.Text("triplePackButton").find(left), std::string::npos) << game.Text("triplePackButton");
     Tap("triplePackButton");
     ASSERT_TRUE(game.Shown("ViewChristmasTriplePack"));
+    EXPECT_NE(game.Text("ViewChristmasTriplePack").find(left), std::string::npos);
     EXPECT_TRUE(game.Shown("bonusClosed"));
 
     const std::vector<int> bonus = DataShop::Require("ChristmasTriplePack")->MultipleRewardItemCount;
@@ -116,14 +120,22 @@ TEST_F(OffersJourney, ThreePacksBoughtPayTheirBonusOnceWithConfettiAndAPopup) {
 namespace orvale {
 namespace {
 
-TEST_F(OffersJourney, TheIslandIsOfferedOnceAfterItsQuestAndShowsItsGateOnceClosed) {
-    save = Saves::After(128);
-    game.StartOn(*save);
-    game.Get<QuestController>().CompleteQuest_Force(29999);
-    game.Until("ViewMysteryIslandPurchase");
-    game.Wait(1);
-    EXPECT_TRUE(User().FirstViewTime.Contains("MysteryIslandPurchase"));
+struct IslandOffer : OffersJourney {
+    /// The island's quest is completed, and its dialogue read through.
+    void CompleteItsQuest() {
+        save = Saves::After(128);
+        game.StartOn(*save);
+        game.Get<QuestController>().CompleteQuest_Force(29999);
+        // After the quest's dialogue, which would otherwise sweep the offer away unseen.
+        game.ReadUntil("ViewMysteryIslandPurchase");
+        EXPECT_FALSE(game.Shown("ViewFullDialogue"));
+        game.Wait(1);
+        EXPECT_TRUE(User().FirstViewTime.Contains("MysteryIslandPurchase"));
+    }
+};
 
+TEST_F(IslandOffer, IsMadeOnceAfterItsQuestAndBoughtOpensTheIslandsStory) {
+    CompleteItsQuest();
     const int diamonds = Diamonds();
     Tap("ViewMysteryIslandPurchase/buy");
     game.Wait(2);
@@ -131,15 +143,21 @@ TEST_F(OffersJourney, TheIslandIsOfferedOnceAfterItsQuestAndShowsItsGateOnceClos
     EXPECT_FALSE(Stacked("MysteryIslandPurchase"));
     EXPECT_EQ(Diamonds(), diamonds + DataShop::Require("AreaMysteryIsland_0")->ItemCount.at(0));
     EXPECT_EQ(User().Shop->GetPurchaseCount("AreaMysteryIsland_0"), 1);
-    // Closed, it looks across at the signpost to the island.
-    game.Wait(2);
-    const auto scene = SceneGame::Instance;
-    const Vec2 signpost = scene->mapManager->GetPlaceable("FrontGate", 61)->Position();
-    EXPECT_LT(scene->cameraManager->GetDistance(signpost), 1.f);
+    EXPECT_TRUE(game.Shown("ViewFullDialogue")) << "the island's first quest opens with its dialogue";
 
     game.Restart();
     game.Settle();
     EXPECT_FALSE(game.Shown("ViewMysteryIslandPurchase"));
+}
+
+TEST_F(IslandOffer, DeclinedLooksAcrossAtTheSignpostToTheIsland) {
+    CompleteItsQuest();
+    game.Back();
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("ViewMysteryIslandPurchase"));
+    const auto scene = SceneGame::Instance;
+    const Vec2 signpost = scene->mapManager->GetPlaceable("FrontGate", 61)->Position();
+    EXPECT_LT(scene->cameraManager->GetDistance(signpost), 1.f);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
+#include "support/GuideHands.h"
 #include "support/Testing.h"
 
 #include <algorithm>
@@ -38,35 +39,8 @@ struct Tutorial : testing::Test {
         return static_cast<int>(std::ranges::count_if(EnumValues<TutorialStep>(), [&](auto s) { return Finished(s); }));
     }
 
-    /// Does what the screen asks for, if anything, as a player would who has no ideas of their own.
-    void Obey() {
-        constexpr float Reaction = 0.5f;
-        const auto isAsked = [&] {
-            return GuideHandClick::IsShow() || GuideHandMerge::IsShow() || game.Shown("handIcon") ||
-                   game.Shown("ViewFullDialogue");
-        };
-        game.Until(isAsked, "a hand", 15);
-        game.Pass(Reaction);
-        if (const auto drag = GuideHandMerge::Instance; GuideHandMerge::IsShow()) {
-            game.Drag(Canvas::ToWindow(drag->From()), Canvas::ToWindow(drag->To()));
-        } else if (GuideHandClick::IsShow()) {
-            game.Press(Canvas::ToWindow(GuideHandClick::Instance->Aim()));
-        } else if (game.Shown("handIcon")) {
-            game.Tap("ViewQuestInfoItem/buttonComplete");
-        } else if (game.Shown("answerButton")) {
-            game.Tap("answerButton");
-        } else if (game.Shown("ViewFullDialogue")) {
-            game.Tap("ViewFullDialogue");
-        }
-    }
-
-    void ObeyUntil(TutorialStep step) {
-        constexpr int MostActions = 200;
-        for (int action = 0; !Finished(step); ++action) {
-            ASSERT_LT(action, MostActions) << "The hands lead in a circle before " << ToText(step);
-            Obey();
-        }
-    }
+    void Obey() { ObeyGuide(game); }
+    void ObeyUntil(TutorialStep step) { ObeyGuideUntil(game, step); }
 
     UserData& User() { return game.Get<UserData>(); }
 

@@ -13,6 +13,7 @@
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
+#include "support/FoundGuild.h"
 #include "support/SecondGame.h"
 #include "support/ServerProcess.h"
 #include "support/Testing.h"
@@ -137,11 +138,7 @@ TEST_F(TwoGamesMonkey, FriendsInOneGuildPlayedAtOnceBreakNothingAndStillHearEach
                              "type Zephyrine", "wait 0.3", "tap edit", "wait 2", "back", "wait 1"}));
 
     // Ada names themselves, asks Zephyrine to be friends and founds a guild.
-    auto save = Saves::After(80);
-    save->Level = 8;
-    save->Jewel = 200;
-    save->ProfileData->NickName = "";
-    game.StartOn(*save);
+    game.StartOn(*PastTheGuildGate("", 8, 200));
     Tap("friendsButton");
     Tap("nameField");
     game.Type("Ada");
@@ -154,9 +151,7 @@ TEST_F(TwoGamesMonkey, FriendsInOneGuildPlayedAtOnceBreakNothingAndStillHearEach
     ASSERT_EQ(game.Text("uiRecommendList/FriendsItemView_0/textUser"), "Zephyrine");
     Tap("uiRecommendList/FriendsItemView_0/btnRequest");
     OpenGuild();
-    TypeInto("inputField_GuildName", "Twin Oaks");
-    Tap("btn_GuildCreate");
-    game.Wait(1);
+    FoundByTouch(game, "Twin Oaks");
     ASSERT_FALSE(GuildIdController::Instance().Id.empty());
     Say("hello from Ada");
 

@@ -8,6 +8,17 @@
 
 namespace orvale {
 
+/// Puts `count` items of the type on the board's empty cells, from its last cell back, as far as there is room.
+inline void GiveOnEmptyCells(MergeBoardLocal& board, ItemType type, int count) {
+    for (int cell = Define::BoardCol * Define::BoardRowMax - 1; cell >= 0 && count > 0; --cell) {
+        ItemLocalPtr& slot = board.BoardItems(cell % Define::BoardCol, cell / Define::BoardCol);
+        if (slot) continue;
+        slot = std::make_shared<MergeItemLocal>();
+        slot->ItemType = type;
+        --count;
+    }
+}
+
 /// A player past the tutorial whose main board is empty, but for its last row and what the test puts there.
 struct BoardJourney : testing::Test {
     BoardJourney() {

@@ -1,28 +1,48 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "driver/Driver.h"
+#include "driver/Saves.h"
 #include "game/data/UserData.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 
 namespace orvale {
 
-/// A named player past the guild's gates, with the 50 diamonds that founding takes and some to spare: starts the
-/// game on that save and founds a guild of this name by touch, on the guild popup's Create tab.
-inline void FoundGuild(Driver& game, const std::string& nickName, const std::string& guildName) {
+/// A save past the guild's gates, at `level`, with the 50 diamonds that founding takes and some to spare. An empty
+/// name leaves the player to name themselves on the guild popup's first opening.
+inline std::shared_ptr<UserData> PastTheGuildGate(const std::string& nickName, int level = 10, int diamonds = 100) {
     auto save = Saves::After(80);
-    save->Level = 10;
+    save->Level = level;
     save->ProfileData->NickName = nickName;
-    save->Jewel = 100;
-    game.StartOn(*save);
-    game.Tap("guildButton");
-    game.Wait(1);
+    save->Jewel = diamonds;
+    return save;
+}
+
+/// Founds a guild of this name by touch on the guild popup's Create tab, opening the popup first unless it stands
+/// open. `byRequest` founds one that players must ask to join.
+inline void FoundByTouch(Driver& game, std::string_view guildName, bool byRequest = false) {
+    if (!game.Shown("uiGuildCreate")) {
+        game.Tap("guildButton");
+        game.Wait(1);
+    }
+    if (byRequest) {
+        game.Tap("uiGuildCreate/guildType/toRight");
+        game.Wait(1);
+    }
     game.Tap("inputField_GuildName");
     game.Type(guildName);
     game.Type("\n");
     game.Tap("btn_GuildCreate");
     game.Wait(2);
+}
+
+/// A named player past the guild's gates: starts the game on that save and founds a guild of this name by touch.
+inline void FoundGuild(Driver& game, const std::string& nickName, const std::string& guildName) {
+    game.StartOn(*PastTheGuildGate(nickName));
+    FoundByTouch(game, guildName);
 }
 
 }  // namespace orvale

@@ -92,6 +92,14 @@ void Driver::Settle() {
     Until(settled, "the start-up popups to end");
 }
 
+void Driver::CloseViews(int most) {
+    constexpr float BackSeconds = 0.5f;
+    for (int i = 0; i < most && !Get<UIViewController>().IsEmpty(); ++i) {
+        Back();
+        Wait(BackSeconds);
+    }
+}
+
 void Driver::OpenBoard() {
     constexpr float CoverSeconds = 2;
     Press(Canvas::ToWindow(FindInjected(InjectId::RectTransformMainBoardButton)->WorldRect().Center()));

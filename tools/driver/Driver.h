@@ -32,6 +32,8 @@ public:
     void StartPastTutorial(int quests = Saves::TutorialQuests) { StartOn(*Saves::After(quests)); }
     /// Closes whatever start-up opens.
     void Settle();
+    /// Backs out of the popups that are open, one at a time, as far as the city: at most `most` of them.
+    void CloseViews(int most = 6);
     /// By its button, from the city.
     void OpenBoard();
     void Wait(float seconds);

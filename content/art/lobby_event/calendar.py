@@ -1,6 +1,8 @@
 """The seasons' calendars and notices: the Christmas calendar's tiles, its city button and the notice buttons."""
 from kit import *
 
+from _town_corners import fountain_basin
+
 W, H = 180, 100
 
 
@@ -37,12 +39,7 @@ def front_gate():
 
 def fountain():
     night()
-    ellipse(90, 84, 58, 12, STONE)
-    ellipse(90, 80, 50, 8, SKY.light)
-    rect(82, 44, 16, 36, MARBLE, r=3)
-    ellipse(90, 46, 26, 7, MARBLE)
-    for x in (70, 110):
-        drop(x, 60, 5, SKY.light)
+    fountain_basin(SKY.light, top=44, spray=20)
     cloud(90, 44, 20, 5, WHITE, puffs=5)
     for i, x in enumerate(range(40, 142, 14)):
         dot(x, 74 - (i % 2) * 3, 2.6, (GOLD, RED, LIME)[i % 3])

@@ -3,6 +3,8 @@ import math
 
 from kit import *
 
+from _town_corners import fountain_basin
+
 W, H = 180, 100
 
 
@@ -27,12 +29,7 @@ def petals(points, c):
 def fountain(sky, trim):
     def draw():
         sky()
-        ellipse(90, 84, 58, 12, STONE)
-        ellipse(90, 80, 50, 8, WATER.light)
-        rect(82, 46, 16, 34, MARBLE, r=3)
-        ellipse(90, 48, 26, 7, MARBLE)
-        for x in (66, 114):
-            drop(x, 62, 5, WATER.light)
+        fountain_basin(WATER.light, top=46, spray=24)
         drop(90, 30, 6, WATER.light)
         trim()
     return draw

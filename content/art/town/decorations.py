@@ -44,6 +44,70 @@ def bench_swing(s):
     garland(s, [(0, v, 1.32) for v in reversed(spread(6, 1.4))])
 
 
+@variant
+def bench_sleigh(s):
+    # A red sleigh on curled gold runners, its seat under a tartan rug: Christmas at the front gate.
+    s.shadow(0, 0, 0.5, 1.2, 0.6)
+    for u in (0.16, -0.16):
+        runner = [(u, 0.5, 0.1), (u, 0.5, 0.02), (u, -0.45, 0.02), (u, -0.62, 0.12), (u, -0.6, 0.3), (u, -0.48, 0.3)]
+        s.stroke(runner, GOLD, 5, smooth=True, outlined=True)
+        for v in (0.3, -0.3):
+            s.post(u, v, 0.18, GOLD, 3.5, 0.02)
+    back = s.left_wall(0.2, 0, 0.2)
+    back.shape([(0.45, 0), (0.45, 0.62), (0.3, 0.72), (0.1, 0.62), (-0.2, 0.55), (-0.42, 0.3), (-0.45, 0)], RED)
+    back.stroke([(0.42, 0.6), (0.28, 0.68), (0.1, 0.58), (-0.2, 0.51), (-0.4, 0.28)], GOLD, 3)
+    for wall in s.box(0, 0, 0.2, 0.42, 0.9, 0.24, RED):
+        wall.stroke([(-wall.width / 2 + 0.04, 0.12), (wall.width / 2 - 0.04, 0.12)], GOLD, 3)
+    # The rug lies over the seat and hangs down its near side.
+    seat = s.floor(0.44)
+    seat.rect(0, -0.3, 0.42, 0.5, PINE, line=1.6)
+    for v in (-0.17, 0.07):
+        seat.stroke([(-0.2, v), (0.2, v)], RED, 2.4)
+    for u in (-0.06, 0.1):
+        seat.stroke([(u, -0.29), (u, 0.19)], LEMON, 1.6)
+    rug = s.left_wall(-0.21, 0, 0.27)
+    rug.rect(0.05, 0, 0.5, 0.17, PINE, line=1.6)
+    for a in (-0.07, 0.17):
+        rug.stroke([(a, 0.01), (a, 0.16)], RED, 2.4)
+    rug.stroke([(-0.19, 0.09), (0.29, 0.09)], LEMON, 1.6)
+    dash = s.right_wall(-0.45, 0, 0.2)
+    dash.shape([(-0.21, 0), (0.21, 0), (0.21, 0.24), (0.02, 0.3), (-0.16, 0.42), (-0.26, 0.34), (-0.21, 0.24)], RED)
+    star(dash, 0, 0.14, 0.07)
+
+
+@variant
+def bench_garland(s):
+    # The lane's bench dressed for Christmas: snow on its seat and back, a fir garland swagged along the back with
+    # red bows and gold baubles, and a lamp lit at its end.
+    # A lamp stands at the far end of the bench.
+    s.post(0.16, 0.62, 0.78, IRON, 4)
+    lantern(s, 0.16, 0.62, 0.76, IRON, 0.7)
+    s.card(0.16, 0.62, 1.04).oval(0, 0.02, 0.095, 0.033, WHITE, line=1.2)
+    s.box(0.18, 0, 0.3, 0.06, 1.0, 0.42, WOOD, PLANKS)
+    s.box(0.18, 0, 0.72, 0.1, 1.04, 0.04, WHITE)
+    # The garland hangs in three swags from four bows.
+    for i, centre in enumerate(spread(3, 0.96)):
+        for a, b in arc(0, 0.68, 0.16, 0.13, 180, 360, 7):
+            foliage(s, 0.13, centre + a, b, 0.05, 0.045, PINE)
+        bauble = s.card(0.12, centre, 0.47)
+        bauble.stroke([(0, 0.04), (0, 0.08)], GOLD, 1.4)
+        bauble.oval(0, 0, 0.04, 0.045, (GOLD, RED, GOLD)[i], line=1.2)
+        bauble.dot(-0.013, 0.015, 0.012, WHITE, opacity=0.85)
+    for v in spread(4, 1.28):
+        bow = s.card(0.12, v, 0.68)
+        for side in (-1, 1):
+            bow.shape([(0, 0), (side * 0.08, 0.05), (side * 0.075, -0.045)], RED, line=1.4)
+            bow.shape([(0, 0), (side * 0.03, -0.1), (side * 0.065, -0.08)], RED, line=1.2)
+        bow.dot(0, 0, 0.022, tone(RED, -0.6))
+    table(s, 0, 0, 0.42, 1.0, PINE, 0.3)
+    s.box(0, 0, 0.3, 0.42, 1.0, 0.04, WOOD, PLANKS)
+    # Drifts lie along the back of the seat and in its near corner.
+    seat = s.floor(0.34)
+    seat.blob([(0.2, 0.48), (0.2, -0.2), (0.1, -0.28), (0.04, -0.12), (-0.05, -0.02), (-0.06, 0.16), (-0.15, 0.26),
+               (-0.17, 0.42), (-0.08, 0.48)], WHITE, line=1.2)
+    seat.blob([(-0.2, -0.26), (-0.18, -0.46), (0.0, -0.47), (0.02, -0.38), (-0.08, -0.34)], WHITE, line=1.2)
+
+
 variant(lambda s: cat(s.card(0, 0, pedestal(s), 1.1), GOLD), "statue_cat")
 variant(lambda s: bird(s.card(0, 0, pedestal(s), 2.0), "#c5d8ea", GOLD, 0.22), "statue_heron")
 
@@ -154,6 +218,46 @@ def planter_summer(s):
     s.card(0.25, -0.2).shape([(-0.06, 0.1), (0.1, 0.1), (0.08, 0.3), (-0.04, 0.3)], RED, line=3)
 
 
+def holly_leaf(card, a, b, angle, length):
+    """A holly leaf from (a, b) along `angle` (degrees, 0 to the right), three spikes a side."""
+    cos, sin = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    edge = [(0, 0)]
+    for side in (1, -1):
+        for i in range(1, 8) if side == 1 else range(7, 0, -1):
+            share = i / 8
+            edge.append((share * length, side * length * (0.26 * math.sin(math.pi * share) + 0.09 * (i % 2 == 0))))
+        if side == 1:
+            edge.append((length, 0))
+    card.shape([(a + x * cos - y * sin, b + x * sin + y * cos) for x, y in edge], HEDGE, line=1.6)
+    card.stroke([(a, b), (a + length * 0.85 * cos, b + length * 0.85 * sin)], tone(HEDGE, -1), 1.4)
+
+
+@variant
+def planter_christmas(s):
+    # A red tub of holly with a dusting of snow, a gold bow on its front and a candy cane stuck in.
+    s.lathe(0, 0, [(0.19, 0), (0.23, 0.1), (0.25, 0.4), (0.28, 0.46)], RED, top=SOIL)
+    for z in (0.12, 0.36):
+        s.floor(z).stroke(arc(0, 0, 0.245, 0.245, 135, 315), GOLD, 3.5)
+    cane = s.card(0.16, -0.2, 0.3)
+    hook = [(0, 0), (0, 0.62), (0.03, 0.72), (0.11, 0.75), (0.18, 0.69), (0.19, 0.6)]
+    cane.stroke(hook, WHITE, 5, smooth=True, outlined=True)
+    for b in (0.08, 0.22, 0.36, 0.5, 0.62):
+        cane.stroke([(-0.02, b), (0.02, b + 0.05)], RED, 3)
+    cane.stroke([(0.12, 0.75), (0.16, 0.71)], RED, 3)
+    bush(s, 0, 0, 0.36, PINE, RED, z=0.42)
+    top = s.card(0, 0, 0.42)
+    # Spiky holly leaves spill over the rim.
+    for a, b, angle in ((-0.26, 0.1, 200), (0.26, 0.12, -20), (-0.1, 0.0, 235), (0.12, 0.02, 300)):
+        holly_leaf(top, a, b, angle, 0.22)
+    for a, b in ((-0.14, 0.42), (0.08, 0.46), (0.22, 0.32), (-0.25, 0.26)):
+        top.oval(a, b, 0.07, 0.035, WHITE, line=1.2)
+    bow = s.card(-0.19, -0.19, 0.26)
+    for side in (-1, 1):
+        bow.shape([(0, 0), (side * 0.13, 0.07), (side * 0.12, -0.07)], GOLD, line=1.6)
+        bow.shape([(0, 0), (side * 0.05, -0.15), (side * 0.1, -0.12)], GOLD, line=1.4)
+    bow.dot(0, 0, 0.035, tone(GOLD, -0.6))
+
+
 def small_tree(s, colour, fruit):
     s.drum(0, 0, 0, 0.36, 0.1, CREAM, top=SOIL)
     with s.at(z=0.1, scale=0.75):
@@ -163,6 +267,29 @@ def small_tree(s, colour, fruit):
 variant(small_tree, "tree_apple", colour=LEAF, fruit=RED)
 variant(small_tree, "tree_cherry", colour=BLUSH, fruit=PINK)
 variant(small_tree, "tree_maple", colour=ORANGE, fruit=None)
+
+
+@variant
+def tree_christmas(s):
+    # A fir in the tree's tub, with snow on its boughs, a string of fairy lights and a gold star.
+    s.drum(0, 0, 0, 0.36, 0.1, CREAM, top=SOIL)
+    with s.at(z=0.1, scale=0.66):
+        pine(s)
+        card = s.card()
+        for tier in range(4):
+            wide, base = 0.8 - tier * 0.16, 0.45 + tier * 0.5
+            for a in spread(3, 1.4 * wide):
+                card.oval(a * 0.9, base + 0.2 + abs(a) * 0.1, wide * 0.2, 0.05, WHITE, line=1.4)
+        lights = (LEMON, RED, SKY, LEMON, PINK)
+        for tier in range(3):
+            wide, base = 0.72 - tier * 0.16, 0.72 + tier * 0.5
+            swag = arc(0, base + 0.3, wide, 0.22, 200, 340, 6)
+            card.stroke(swag, DARK, 1.6)
+            for i, (a, b) in enumerate(swag[1:-1]):
+                card.dot(a, b, 0.09, "#fff3a0", opacity=0.35)
+                card.oval(a, b, 0.045, 0.055, lights[(i + tier) % len(lights)], line=1.2)
+    glow(s, 0, 0, 2.08, 0.3)
+    star(s.card(0, 0, 2.05), 0, 0, 0.2)
 
 
 def topiary_pot(s):

@@ -16,6 +16,8 @@ ProgressBar {
     tone: "gold"
     height: 44
     interactable: false
+    // The count reads over a star that stands at the middle of the bar.
+    Component.onCompleted: label.z = 1
 
     Node { id: barStart; x: 0; anchors.verticalCenter: parent.verticalCenter }
     Node { id: barEnd; x: parent.width; anchors.verticalCenter: parent.verticalCenter }

@@ -30,13 +30,7 @@ GuildMemberData::GuildMemberData(const GuildInfoMemberListData& data)
       RequestMessageKey(data.request_message_key),
       Type(data.type) {}
 
-void GuildMemberData::SetSelected(bool selected) {
-    if (_selected == selected) return;
-    _selected = selected;
-    if (selectedChanged) selectedChanged(selected);
-}
-
-void GuildLogoData::SetSelected(bool selected) {
+void SelectableRecord::SetSelected(bool selected) {
     if (_selected == selected) return;
     _selected = selected;
     if (selectedChanged) selectedChanged(selected);

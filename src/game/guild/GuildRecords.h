@@ -26,6 +26,20 @@ struct GetHelpMembers;
 /// Called with the new selection of a member or a logo. Cells hold it only while they show the record.
 using SelectedChangedDelegate = std::function<void(bool)>;
 
+/// A record that a list selects: a member or a logo.
+struct SelectableRecord {
+    SelectedChangedDelegate selectedChanged;
+
+    bool Selected() const { return _selected; }
+    /// Tells `selectedChanged` of a change.
+    void SetSelected(bool selected);
+    /// Clears the selection without a call back.
+    void Init() { _selected = false; }
+
+private:
+    bool _selected = false;
+};
+
 /// A guild as a list shows it.
 struct DataGuild {
     static constexpr int GetMaxMember = 30;
@@ -50,7 +64,7 @@ struct DataGuild {
 };
 
 /// One member of the joined or looked-up guild.
-struct GuildMemberData {
+struct GuildMemberData : SelectableRecord {
     std::string Name;
     std::string UID;
     int Level = 0;
@@ -61,34 +75,17 @@ struct GuildMemberData {
     int HelpedCount = 0;
     std::string RequestMessageKey;
     GuildMemberType Type = GuildMemberType::Member;
-    SelectedChangedDelegate selectedChanged;
 
     GuildMemberData() = default;
     explicit GuildMemberData(const GuildInfoMemberListData& data);
-
-    bool Selected() const { return _selected; }
-    void SetSelected(bool selected);
-    /// Clears the selection without a call back.
-    void Init() { _selected = false; }
-
-private:
-    bool _selected = false;
 };
 
 /// One of the 42 logos a guild can wear.
-struct GuildLogoData {
+struct GuildLogoData : SelectableRecord {
     int LogoIndex = 0;
-    SelectedChangedDelegate selectedChanged;
 
     GuildLogoData() = default;
     explicit GuildLogoData(int logoIndex) : LogoIndex(logoIndex) {}
-
-    bool Selected() const { return _selected; }
-    void SetSelected(bool selected);
-    void Init() { _selected = false; }
-
-private:
-    bool _selected = false;
 };
 
 /// A guild with its members, leaders first. Members are shared so that a screen may keep one while the list is

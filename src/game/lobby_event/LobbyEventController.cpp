@@ -633,6 +633,15 @@ std::pair<int, int> LobbyEventController::GetShopRewardLevelCurrent(const std::s
     return {GetShopPurchaseCount(eventKey, groupKey), levels.back()->PurchaseCount};
 }
 
+int LobbyEventController::GetShopProgress(const std::string& eventKey) const {
+    int progress = 0;
+    for (const LobbyEventShopRewardDesign& row : Design::All<LobbyEventShopRewardDesign>()) {
+        if (row.LobbyEvent != eventKey || row.ShopGroupKey.empty()) continue;
+        progress += GetShopRewardLevelCurrent(eventKey, row.ShopGroupKey).first;
+    }
+    return progress;
+}
+
 LobbyEventController::ProgressType LobbyEventController::GetProgressType(const std::string& eventKey,
                                                                          const std::string& groupKey) const {
     const auto group = _lobbyEventLocal.GetShopGroupData(eventKey, groupKey);

@@ -166,6 +166,9 @@ public:
                                                                            const std::string& groupKey) const;
     /// (decorations bought, the purchases of the top level).
     std::pair<int, int> GetShopRewardLevelCurrent(const std::string& eventKey, const std::string& groupKey) const;
+    /// How far the season has come, for its reports: each shop group's decorations bought, counted once for each of
+    /// the group's reward levels.
+    int GetShopProgress(const std::string& eventKey) const;
     ProgressType GetProgressType(const std::string& eventKey, const std::string& groupKey) const;
 
     /// After a purchase in `currentGroup`: plays the opening of the group after it, once, if that has just opened.

@@ -1,7 +1,7 @@
 #include "game/season/LobbyEventPassStepData.h"
 
 #include "engine/base/Design.h"
-#include "game/board/design/DataItem.h"
+#include "game/season/pass_kit/StepRows.h"
 
 #include <algorithm>
 
@@ -61,24 +61,11 @@ const Row& LobbyEventPassStepData::GetMaxData(const std::string& key) {
 }
 
 std::optional<RewardData> LobbyEventPassStepData::GetReward(const std::string& key, int step, bool isVip) {
-    const Row* row = GetData(key, step);
-    if (!row) return std::nullopt;
-    // An empty cell is no reward; read as a name it would be a decoration without a key.
-    if ((isVip ? row->RewardVip : row->Reward).empty()) return std::nullopt;
-    const std::vector<RewardData> rewards = isVip ? RewardData::Parse({row->RewardVip}, {row->RewardVipCount})
-                                                  : RewardData::Parse({row->Reward}, {row->RewardCount});
-    if (rewards.empty()) return std::nullopt;
-    return rewards.front();
+    return StepRows::Reward(GetData(key, step), isVip);
 }
 
 std::vector<std::pair<ItemType, int>> LobbyEventPassStepData::GetNeedItem(const std::string& key, int step) {
-    std::vector<std::pair<ItemType, int>> needs;
-    const Row* row = GetData(key, step);
-    if (!row) return needs;
-    const size_t count = std::min(row->NeedItem.size(), row->NeedItemCount.size());
-    for (size_t i = 0; i < count; ++i)
-        needs.emplace_back(DataItem::GetItemType(row->NeedItem[i]), row->NeedItemCount[i]);
-    return needs;
+    return StepRows::Needs(GetData(key, step));
 }
 
 float LobbyEventPassStepData::GetStepRatio(const std::string& key, int exp) {

@@ -31,6 +31,7 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestMessages.h"
+#include "game/quests/QuestStage.h"
 #include "game/season/PassTypes.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/season_pass/SeasonPassStepController.h"
@@ -247,17 +248,27 @@ bool FirstViewController::HasCooledDown(const std::string& viewKey) const {
 }
 
 bool FirstViewController::ShowMysteryIsland() {
-    const auto show = [] { return TryShow(ViewDB::MysteryIslandPurchase, {true}); };
     if (!_userData.FirstViewTime.Contains(ViewDB::MysteryIslandPurchase) && IsIslandForSale() &&
         _quests.IsQuestClear(MysteryIslandQuest) && _shop.GetPurchaseCount("AreaMysteryIsland_0") == 0) {
-        return show();
+        return TryShow(ViewDB::MysteryIslandPurchase, {true});
     }
     _userData.Quest->Completed.ObserveAdd()
         .First([](const ReactiveList<int>::Event& added) {
             return added.Value == MysteryIslandQuest && IsIslandForSale();
         })
-        .Subscribe(this, show);
+        .Subscribe(this, [this] { ShowMysteryIslandAfterItsQuest(); });
     return false;
+}
+
+Task<> FirstViewController::ShowMysteryIslandAfterItsQuest() {
+    // The quest's changes and dialogue begin a moment after it is marked complete; the area's own popup, which
+    // waits for the same quiet, goes first.
+    co_await Delay(1);
+    if (!SceneGame::Instance) co_return;
+    co_await QuestStage::WaitUntilQuiet();
+    co_await NextFrame();
+    co_await UIViewController::Instance->WaitUntilHide(ViewDB::CompleteArea);
+    TryShow(ViewDB::MysteryIslandPurchase, {true});
 }
 
 bool FirstViewController::ShowChristmasPack() {

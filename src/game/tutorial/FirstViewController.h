@@ -49,6 +49,8 @@ private:
     bool ShowOffers(bool isShowBoosterPack);
     bool ShowStarterPack();
     bool ShowMysteryIsland();
+    /// Once the quest that sells the island has played out: its dialogue would clear the popup away unseen.
+    Task<> ShowMysteryIslandAfterItsQuest();
     bool ShowChristmasPack();
     bool ShowShopAdvancedPopups();
     bool ShowSubscribePopup();

@@ -8,6 +8,7 @@
 #include "game/net/UidController.h"
 #include "support/Await.h"
 #include "support/Devices.h"
+#include "support/SignUp.h"
 
 #include <algorithm>
 
@@ -26,11 +27,7 @@ std::shared_ptr<UserModel> User(const std::string& id) {
 struct FriendService : testing::Test, Devices {
     /// Signs the device in with a save of that level and a nickname; gives the player's id.
     std::string Player(const std::string& device, const std::string& name, int level = 4) {
-        Start(device);
-        EXPECT_TRUE(Await(Session().Authenticate()));
-        auto save = UserData::Parse(R"({"Gold":1})");
-        save->Level = level;
-        EXPECT_TRUE(Await(NakamaStorageApi::Instance().SaveUserData(*save)));
+        SignUp(*this, device, level);
         EXPECT_TRUE(Await(Service().SetProfile(name, 28, "")));
         return Session().Session()->UserId;
     }

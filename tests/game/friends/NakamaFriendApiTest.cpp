@@ -6,6 +6,7 @@
 #include "platform/Network.h"
 #include "support/Await.h"
 #include "support/Devices.h"
+#include "support/SignUp.h"
 
 namespace orvale {
 namespace {
@@ -16,11 +17,7 @@ NakamaSessionApi& Session() { return NakamaSessionApi::Instance(); }
 struct FriendApiTest : testing::Test, Devices {
     /// Signs the device in with a save of that level and a nickname; gives the player's id.
     std::string Player(const std::string& device, const std::string& name, int level = 4) {
-        Start(device);
-        EXPECT_TRUE(Await(Session().Authenticate()));
-        auto save = UserData::Parse(R"({"Gold":1})");
-        save->Level = level;
-        EXPECT_TRUE(Await(NakamaStorageApi::Instance().SaveUserData(*save)));
+        SignUp(*this, device, level);
         EXPECT_TRUE(Await(Api().CreateProfile(name, 28, "")).first);
         return Session().Session()->UserId;
     }

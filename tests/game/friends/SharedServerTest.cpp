@@ -5,6 +5,7 @@
 #include "support/Await.h"
 #include "support/Devices.h"
 #include "support/ServerProcess.h"
+#include "support/SignUp.h"
 
 namespace orvale {
 namespace {
@@ -17,11 +18,7 @@ struct SharedServer : testing::Test, Devices {
     SharedServer() { const Application application; }
 
     std::string Player(const std::string& device, const std::string& name) {
-        Start(device);
-        EXPECT_TRUE(Await(Session().Authenticate()));
-        auto save = UserData::Parse(R"({"Gold":1})");
-        save->Level = 6;
-        EXPECT_TRUE(Await(NakamaStorageApi::Instance().SaveUserData(*save)));
+        SignUp(*this, device, 6);
         EXPECT_TRUE(Await(Api().CreateProfile(name, 29, "")).first);
         return Session().Session()->UserId;
     }

@@ -9,16 +9,10 @@
 #include "game/net/UidController.h"
 #include "game/ui/Indicator.h"
 #include "support/Await.h"
+#include "support/NoIndicator.h"
 
 namespace orvale {
 namespace {
-
-struct NoIndicator final : IIndicator {
-    void Inc() override {}
-    void Dec() override {}
-    void Clear() override {}
-    ScopeLockIndicator ScopeLock() override { return ScopeLockIndicator(); }
-};
 
 /// A guild of three: the player "me", the leader "lea" and the member "bob", and the chat that files what arrives.
 struct GuildChatTest : testing::Test {

@@ -12,6 +12,8 @@
 #include "game/ui/Indicator.h"
 #include "support/Await.h"
 #include "support/Devices.h"
+#include "support/NoIndicator.h"
+#include "support/SignUp.h"
 
 namespace orvale {
 namespace {
@@ -19,22 +21,10 @@ namespace {
 NakamaGuildApi& Api() { return NakamaGuildApi::Instance(); }
 NakamaSessionApi& Session() { return NakamaSessionApi::Instance(); }
 
-struct NoIndicator final : IIndicator {
-    void Inc() override {}
-    void Dec() override {}
-    void Clear() override {}
-    ScopeLockIndicator ScopeLock() override { return ScopeLockIndicator(); }
-};
-
 /// Players on the in-process server, each on a device of their own, with the guild's controllers of one game.
 struct GuildServerTest : testing::Test, Devices {
     std::string Player(const std::string& device, const std::string& name) {
-        Start(device);
-        EXPECT_TRUE(Await(Session().Authenticate()));
-        save = UserData::Parse(R"({"Gold":1})");
-        save->Level = 8;
-        save->ProfileData->NickName.SetValue(name);
-        EXPECT_TRUE(Await(NakamaStorageApi::Instance().SaveUserData(*save)));
+        save = SignUp(*this, device, 8, name);
         EXPECT_TRUE(Await(NakamaFriendApi::Instance().CreateProfile(name, 28, "")).first);
         UidController::Instance().SetId(Session().Session()->UserId);
         guild = std::make_unique<GuildController>(*save, indicator);

@@ -91,6 +91,19 @@ TEST_F(LobbyEventShop, AGroupOpensWhenItsDateHasComeAndThePreviousGroupHasSold) 
     EXPECT_EQ(Controller().GetProgressType("Christmas_0", "Fountain"), Progress::Progress);
 }
 
+TEST_F(LobbyEventShop, TheSeasonsProgressCountsEachGroupsDecorationsOnceForEachOfItsRewardLevels) {
+    At(DateTime(2021, 12, 1, 9, 0, 0));
+    Controller();
+    EXPECT_EQ(Controller().GetShopProgress("Christmas_0"), 0);
+    Buy("Christmas_0_CentralRoad_Base");
+    Buy("FrontGate_Lamp");
+    Buy("FrontGate_Energy");
+    Local().PurchaseItem("Halloween_0", "Halloween_Lamp");
+    ASSERT_EQ(Controller().GetShopRewardLevelCurrent("Christmas_0", "FrontGate").first, 2) << "decorations only";
+    EXPECT_EQ(Controller().GetShopProgress("Christmas_0"), 6) << "three levels; the row without a group adds nothing";
+    EXPECT_EQ(Controller().GetShopProgress("Halloween_0"), 0) << "no reward levels";
+}
+
 TEST_F(LobbyEventShop, PurchaseLimitsAndLocks) {
     At(DateTime(2021, 12, 1, 9, 0, 0));
     Controller();

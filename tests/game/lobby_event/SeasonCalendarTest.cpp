@@ -3,6 +3,7 @@
 #include "game/quests/QuestDesign.h"
 
 #include <algorithm>
+#include <set>
 
 namespace orvale {
 namespace {
@@ -81,6 +82,38 @@ TEST_F(SeasonCalendar, EveryNewPlayerOfTheNextTenYearsMeetsEachSeasonWholeAndAlo
     for (DateTime first(2026, 12, 29, 9, 30, 0); first <= DateTime(2036, 12, 29); first = first.AddDays(37)) {
         Play(first, FastQuestsPerDay);
         Play(first, SlowQuestsPerDay);
+    }
+}
+
+/// Each group of a season's shop waits for decorations bought in the one before: a player who buys all that a
+/// group sells sees every group open in turn, on the layout of a new player's level and of a high one.
+TEST_F(SeasonCalendar, APlayerWhoBuysWhatTheShopSellsSeesEveryGroupOpen) {
+    for (const LobbyEventDesign& row : Design::All<LobbyEventDesign>()) {
+        if (!HasShopGroups(row.Key)) continue;
+        for (const int level : {3, 14}) {
+            const auto user = UserData::Parse();
+            user->Init();
+            user->Level = level;
+            const DateTime first(2026, 3, 1, 9, 0, 0);
+            user->FirstAccessDate = first;
+            UserData::Instance = user.get();
+            Calendar::UseVirtual(first);
+            for (const QuestDesign& quest : Design::All<QuestDesign>()) user->Quest->Completed.Add(quest.Id);
+            LobbyEventController controller(*user);
+            const std::vector<std::string> groups = user->LobbyEventLocal->GetShopGroupKeys(row.Key);
+            std::set<std::string> opened;
+            for (int day = 0; day * 24 < row.ShopDuration; ++day) {
+                Calendar::UseVirtual(first.AddDays(day));
+                for (const std::string& group : groups) {
+                    if (controller.GetProgressType(row.Key, group) != LobbyEventController::ProgressType::Progress)
+                        continue;
+                    opened.insert(group);
+                    for (const LobbyEventShopDesign* item : controller.GetShopList(row.Key, group))
+                        user->LobbyEventLocal->PurchaseItem(row.Key, item->Key);
+                }
+            }
+            EXPECT_EQ(opened, std::set<std::string>(groups.begin(), groups.end())) << row.Key << " at level " << level;
+        }
     }
 }
 

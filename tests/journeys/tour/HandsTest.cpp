@@ -3,7 +3,6 @@
 #include "driver/Driver.h"
 #include "driver/Targets.h"
 #include "engine/base/Format.h"
-#include "engine/scene/Canvas.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
 #include "game/quests/QuestLocal.h"
@@ -12,6 +11,7 @@
 #include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
+#include "support/GuideHands.h"
 #include "support/Testing.h"
 
 #include <algorithm>
@@ -92,31 +92,10 @@ struct Hands : testing::TestWithParam<Shape> {
 
     /// Waits for a hand and does what it asks, checking each pointing hand on the way.
     void Obey() {
-        const auto isAsked = [&] {
-            return GuideHandClick::IsShow() || GuideHandMerge::IsShow() || game.Shown("handIcon") ||
-                   game.Shown("ViewFullDialogue");
-        };
-        game.Until(isAsked, "a hand", 15);
-        game.Pass(0.5f);
-        ExpectHandsClear();
-        if (const auto drag = GuideHandMerge::Instance; GuideHandMerge::IsShow()) {
-            game.Drag(Canvas::ToWindow(drag->From()), Canvas::ToWindow(drag->To()));
-        } else if (GuideHandClick::IsShow()) {
-            game.Press(Canvas::ToWindow(GuideHandClick::Instance->Aim()));
-        } else if (game.Shown("handIcon")) {
-            game.Tap("ViewQuestInfoItem/buttonComplete");
-        } else if (game.Shown("answerButton")) {
-            game.Tap("answerButton");
-        } else if (game.Shown("ViewFullDialogue")) {
-            game.Tap("ViewFullDialogue");
-        }
+        ObeyGuide(game, [this] { ExpectHandsClear(); });
     }
-
     void ObeyUntil(TutorialStep step) {
-        for (int action = 0; !Finished(step); ++action) {
-            ASSERT_LT(action, 200) << "the hands lead in a circle before " << ToText(step);
-            Obey();
-        }
+        ObeyGuideUntil(game, step, [this] { ExpectHandsClear(); });
     }
 
     void PlayWithOnly(TutorialStep step) {

@@ -7,7 +7,11 @@
 #include "driver/Script.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Crypto.h"
+#include "engine/base/Design.h"
+#include "engine/base/Files.h"
 #include "engine/base/Format.h"
+#include "engine/base/Json.h"
+#include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/net/DeepLinks.h"
@@ -18,8 +22,13 @@
 #include "game/data/SaveFile.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/decorations/LobbyObjectDataLocal.h"
+#include "game/economy/LevelData.h"
 #include "game/foundation/GlobalVars.h"
+#include "game/foundation/TimeUtil.h"
 #include "game/friends/FriendsDataLocal.h"
+#include "game/lobby_event/LobbyEventDesign.h"
+#include "game/lobby_event/LobbyEventLocal.h"
+#include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/offers/PiggyBankDataLocal.h"
 #include "game/profile_mail/ProfileDataLocal.h"
@@ -27,7 +36,9 @@
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestProgress.h"
+#include "game/season/PeriodicalEventDesign.h"
 #include "game/season/PeriodicalEventLocal.h"
+#include "game/shop/ShopLocal.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
@@ -113,39 +124,71 @@ void GuildReadyOnABingoDay(UserData& save) {
 void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8); }
 void AtLevelFour(UserData& save) { save.Level = 4; }
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
-/// The chapel's first quest starts Halloween, whose shop is open from its first day.
-void InHalloween(UserData& save) {
-    save.FirstAccessDate = DateTime::Now().AddDays(-30);
-    save.Quest->Completed.Add(14000);
-}
 void AsDeveloper(UserData&) { Settings::Override("developerButton", true); }
+
+/// The town's seasons. Each begins for a player when the story reaches its start quest, and runs for its own span.
+template <LobbyEvent Season>
+const LobbyEventDesign& SeasonRow() {
+    return Design::Get<LobbyEventDesign>(EnumName(Season));
+}
+/// The season's notice quest is done and its start quest waits: the notice's button stands in the city.
+template <LobbyEvent Season>
+void SeasonAnnounced(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    for (const int quest : SeasonRow<Season>().StartNoticeQuest) save.Quest->Completed.Add(quest);
+}
+/// The story has reached the season's start quest.
+template <LobbyEvent Season>
+void InSeason(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    for (const int quest : SeasonRow<Season>().StartQuest) save.Quest->Completed.Add(quest);
+}
+/// In the season with points earned, which its end turns into coins or keeps for its pass; the town's season pass,
+/// open since the first chapter, runs beside it.
+template <LobbyEvent Season>
+void EarningInSeason(UserData& save) {
+    InSeason<Season>(save);
+    save.Quest->Completed.Add(1000);
+    save.LobbyEventLocal->AddEventPoint(EnumName(Season), 40);
+}
+/// Christmas, with the flower garden open, where its calendar keeps the winter flowers' booster.
+void InChristmasWithTheFlowerGarden(UserData& save) {
+    InSeason<LobbyEvent::Christmas_0>(save);
+    save.Quest->Completed.Add(210041);
+}
+/// Three of the Christmas manor's decorations bought, which opens the manor's package.
+void InChristmasWithTheManorsDecorations(UserData& save) {
+    InSeason<LobbyEvent::Christmas_0>(save);
+    for (const char* key :
+         {"Christmas_0_Mansion_FrontPumpkins", "Christmas_0_Mansion_PoolBase", "Christmas_0_Mansion_PoolDeco"}) {
+        save.LobbyEventLocal->PurchaseItem("Christmas_0", key);
+        save.LobbyObjectData->AddObject(Design::Get<LobbyEventShopDesign>(key).LobbyObject);
+    }
+}
+/// Halloween's own notice is due in the December before the seasons' window opens.
+void HalloweenAnnounced(UserData& save) {
+    Calendar::UseVirtual(DateTime(2025, 12, 20, 12));
+    SeasonAnnounced<LobbyEvent::Halloween_0>(save);
+}
+/// The seasons' first day: Halloween's points run and its shop opens the day after.
+void OnHalloweensFirstDay(UserData& save) {
+    Calendar::UseVirtual(DateTime(2026, 1, 1, 10));
+    InSeason<LobbyEvent::Halloween_0>(save);
+}
+/// The chapel's first quest starts Halloween, whose shop is open from its first day.
+constexpr Arrange InHalloween = InSeason<LobbyEvent::Halloween_0>;
 /// The manor's first quest starts Christmas; the market's notice is due once quest 6030 is done.
-void InChristmas(UserData& save) {
-    save.FirstAccessDate = DateTime::Now().AddDays(-30);
-    save.Quest->Completed.Add(17000);
-}
-void InSummer(UserData& save) {
-    save.FirstAccessDate = DateTime::Now().AddDays(-30);
-    save.Quest->Completed.Add(11000);
-}
+constexpr Arrange InChristmas = InSeason<LobbyEvent::Christmas_0>;
+constexpr Arrange InSummer = InSeason<LobbyEvent::Summer_0>;
 /// Summer, with the summer's first decoration bought: its pearl pack is on the calendar's banner.
 void InSummerWithTheTeapot(UserData& save) {
     InSummer(save);
     save.LobbyObjectData->AddObject("Spring_0_Fountain_Teapot_Summer");
 }
 /// The market's first quest starts Spring, and the flower fair's Easter: the seasons with a pass.
-void InSpring(UserData& save) {
-    save.FirstAccessDate = DateTime::Now().AddDays(-30);
-    save.Quest->Completed.Add(7000);
-}
-void InEaster(UserData& save) {
-    save.FirstAccessDate = DateTime::Now().AddDays(-30);
-    save.Quest->Completed.Add(10000);
-}
-void BeforeSpring(UserData& save) {
-    save.FirstAccessDate = DateTime::Now().AddDays(-30);
-    save.Quest->Completed.Add(6030);
-}
+constexpr Arrange InSpring = InSeason<LobbyEvent::Spring_0>;
+constexpr Arrange InEaster = InSeason<LobbyEvent::Easter_0>;
+constexpr Arrange BeforeSpring = SeasonAnnounced<LobbyEvent::Spring_0>;
 
 /// In the lotus season, with its start dialogue seen; the tour's first day is the Sunday before a pass.
 void InPlantSeason(UserData& save) {
@@ -173,8 +216,6 @@ void DaysLater(Driver& game) {
     Calendar::Jump(TimeSpan::FromDays(Days));
     game.Wait(2);
 }
-/// December, when the winter triple pack is on sale.
-void InWinter(Driver&) { Calendar::Jump(TimeSpan::FromDays(280)); }
 
 /// A local event held since an hour ago: running for `hoursLeft` more, or over when it is negative.
 template <LocalEvent Event, int Exp, int HoursLeft>
@@ -203,11 +244,20 @@ void LevelsUp(Driver&) { UserData::Instance->Level = 10; }
 
 void AnUpdateIsOut(Driver&) { Settings::Override("backendLatestVersion", GlobalVars::VersionNumber() + 1); }
 
-/// Both pearl jars open, a third full.
-void WithPearlJars(UserData& save) {
+constexpr char SummerJar[] = "SummerPiggyBank_0", SpringJar[] = "SpringPiggyBank_0";
+/// At level 9, with this pearl jar on offer since an hour ago and a third full; the other one's offer is over
+/// for a day.
+template <const char* Jar>
+void WithAPearlJar(UserData& save) {
     save.Level = 9;
-    for (const char* key : {"SummerPiggyBank_0", "SpringPiggyBank_0"})
-        save.PiggyBankData->PiggyBankDatas.Set(key, std::make_shared<PiggyBankData>(PiggyBankData{key, 1700, 0}));
+    save.Exp = LevelData::GetData(9)->Exp;
+    for (const char* key : {SummerJar, SpringJar}) {
+        ShopAdvancedOpen& open = save.Shop->EditAdvanced(key);
+        open.AppearedCount = 1;
+        open.AppearedTime = DateTime::Now().AddHours(-1);
+        open.ExpiredTime = key == Jar ? DateTime::Now().AddDays(2) : open.AppearedTime;
+    }
+    save.PiggyBankData->PiggyBankDatas.Set(Jar, std::make_shared<PiggyBankData>(PiggyBankData{Jar, 1700, 0}));
 }
 
 void AGiftLinkArrives(Driver&) {
@@ -232,6 +282,76 @@ const std::string ToGuildList = "tap guildButton; tap goPanelJoin/secondTab; wai
 const std::string ToOwnGuild =
     "tap guildButton; tap inputField_GuildName; type Tour Guild\n; tap btn_GuildCreate; until goPanelGuild";
 
+const std::string ToCompleteQuest = "tap questButton; tap buttonView; tap buttonComplete";
+/// From a local event's board, whose run has failed, to its consolation: the second thoughts are declined.
+const std::string ToConsolation = "tap btnHide; tap ViewRequest/buttonNO";
+
+/// The server hands out its own tables: the game's, with one cell of one row changed.
+struct TableCell {
+    const char* table;
+    const char* row;
+    const char* from;
+    const char* to;
+};
+template <const TableCell& Cell>
+void TablesServed(UserData&) {
+    Json tables = Json::Parse(Design::BuiltInText());
+    std::vector<std::string> rows = Strings::Split(tables[Cell.table].AsString(), '\n');
+    const auto row = std::ranges::find_if(rows, [](const std::string& text) { return text.starts_with(Cell.row); });
+    ASSERT_NE(row, rows.end()) << Cell.row;
+    ASSERT_TRUE(row->ends_with(Cell.from)) << *row;
+    *row = row->substr(0, row->size() - std::string_view(Cell.from).size()) + Cell.to;
+    tables.Set(Cell.table, Strings::Join(rows, "\n"));
+    const std::string folder = Paths::Data("served");
+    ASSERT_TRUE(Files::Write(folder + "/gde_data.json", tables.Dump()));
+    Settings::Override("backendContentFolder", folder);
+}
+/// The starter pack of the tables' second kind, which its switch in the first kind's row selects.
+constexpr TableCell TheSecondStarterPack{"Shop_BaseDesign", "StarterPack_AppearQuest\t", "\ttrue", "\tfalse"};
+
+/// December with the manor's Christmas on: the winter triple pack is on sale.
+void InChristmasWinter(UserData& save) {
+    Calendar::Jump(TimeSpan::FromDays(280));
+    InChristmas(save);
+}
+
+/// At this level and energy, with the starter pack's days over: the targeted offers that they meet open.
+template <int Level, int Energy>
+void Offered(UserData& save) {
+    save.Level = Level;
+    save.Exp = LevelData::GetData(Level)->Exp;
+    save.Energy = Energy, save.LastEnergyChargeTime = DateTime::Now();
+    save.Shop->SetEndTime("StarterPack_0", DateTime::Now().AddDays(-1));
+}
+/// As above, with the story before this quest.
+template <int QuestId, int Level>
+void OfferedAfter(UserData& save) {
+    Before<QuestId>(save);
+    Offered<Level, 100>(save);
+}
+template <int Level>
+void ReachesLevel(Driver&) {
+    UserData::Instance->Level = Level;
+}
+
+/// The first Monday of a later garden season, with its start dialogue seen.
+template <int Year, int Month, int Day>
+void InPlantSeasonOf(UserData& save) {
+    const DateTime monday(Year, Month, Day, 12);
+    Calendar::UseVirtual(monday);
+    InPlantSeason(save);
+    for (const auto& season : Design::All<PeriodicalEventDesign>())
+        if (DateTime::Now() >= TimeUtil::ParseIntToDateTime(season.StartDate))
+            save.PeriodicalEventLocal->EventKey = season.Key;
+}
+
+/// The story has just opened a local event, with the coins for its quest.
+template <int QuestId>
+void OpeningAnEvent(UserData& save) {
+    Before<QuestId>(save);
+    save.Gold = 100000;
+}
+
 // clang-format off
 const Stop Stops[] = {
     {"TitleCanvas", "relaunch"},
@@ -246,7 +366,7 @@ const Stop Stops[] = {
     {"ViewFarmBoardQuest", "tap farmBoardButton; wait 1; tap farmQuestBoardButton", Before<13000>},
     {"ViewFlowerBoardQuest", "tap flowerBoardButton; wait 1; tap flowerQuestBoardButton", Before<13000>},
     {"ViewEventQuestFarmNotice", "look farmOrderSign; tap farmOrderSign", Before<13000>},
-    {"ViewTutorialFlowerGarden", "show TutorialFlowerGarden"},
+    {"ViewTutorialFlowerGarden", ToCompleteQuest + "; read ViewTutorialFlowerGarden", Before<210041>},
     {"ViewFarmInventory", "tap farmBoardButton; wait 1; tap storageButton", Before<13000>},
     {"ViewFlowerGardenInventory", "tap flowerBoardButton; wait 1; tap storageButton", Before<13000>},
     {"ViewExitGame", "back"},
@@ -315,24 +435,22 @@ const Stop Stops[] = {
     {"ViewSubscribeActiva", ToPasses + "; tap Subscribe_Week_0/buy; tap storeApprove"},
 
     {"ViewStarterPack", "tap starterPackButton"},
-    {"ViewStarterPack1", "show StarterPack1"},
-    {"ViewChristmasTriplePack", "show ChristmasTriplePack", AsItIs, InWinter},
+    {"ViewStarterPack1", "tap starterPackButton", TablesServed<TheSecondStarterPack>},
+    {"ViewChristmasTriplePack", "settle; tap triplePackButton", InChristmasWinter},
     {"ViewBoosterPack", "look CentralGarden; tap boosterCart", Before<7000>},
     {"ViewTimeCapsule", "look CentralGarden; tap timeCapsule", CapsuleFound},
-    {"ViewMysteryIslandPurchase", "show MysteryIslandPurchase"},
-    {"ViewShopPackTimeLimit", "show ShopPackTimeLimit Offer_EnergyRush_0"},
-    {"ViewShopPackTimeLimit2", "show ShopPackTimeLimit2 Offer_OneTime_0"},
-    {"ViewShopPackTimeLimit3", "show ShopPackTimeLimit3 Offer_EnergyRush_0"},
-    {"ViewShopItemSimple", "show ShopItemSimple Offer_Builder_0"},
-    {"ViewShopPackMultiple", "show ShopPackMultiple Offer_ThreePacks_0"},
-    {"ViewShopPackMultiple1stAniv", "show ShopPackMultiple1stAniv 1st_Anniv_StatueGardenSet"},
+    {"ViewMysteryIslandPurchase", ToCompleteQuest + "; read ViewCompleteArea; tap ViewCompleteArea/btnHide", Before<29999>},
+    {"ViewShopPackTimeLimit", "tap ButtonBuyItemTime", Offered<5, 5>},
+    {"ViewShopItemSimple", "restart; until ViewShopItemSimple", OfferedAfter<1060, 5>, ReachesLevel<6>},
+    {"ViewShopPackMultiple", "tap ButtonBuyItemSelect", Offered<7, 100>},
+    {"ViewShopPackMultiple1stAniv", "tap Button1stYearPack", OfferedAfter<6020, 6>},
     {"ViewSeasonStep", "tap seasonPassButton", Before<1020>},
     {"ViewSeasonQuest", "tap seasonQuestButton", Before<1020>},
     {"ViewSeasonPassPurchase", "tap seasonPassButton; tap getTicket", Before<1020>},
     {"ViewTutorialSeasonPass", "tap seasonPassButton; tap seasonHelp", Before<1020>},
     {"seasonBoardBar", "tap seasonBoardButton", Before<1020>},
-    {"ViewEventPass_Botanical_1", "show EventPass_Botanical_1", Before<12030>},
-    {"ViewEventPass_Botanical_General", "show EventPass_Botanical_General", Before<12030>},
+    {"ViewEventPass_Botanical_1", "tap periodicalPassButton", InPlantSeasonOf<2026, 6, 29>},
+    {"ViewEventPass_Botanical_General", "tap periodicalPassButton", InPlantSeasonOf<2028, 6, 26>},
 
     {"ViewAdsStorage", "tap adsStorageButton", AWeekIn},
     {"ViewBuffChar", "tap adsStorageButton; tap charging/claim", AWeekIn},
@@ -342,9 +460,9 @@ const Stop Stops[] = {
     {"ViewInterstitialAdsPack", "board; back; tap adContinue; back; tap adsPackButton", AWeekIn},
 
     {"ViewDeepLinkReward", "wait 1", AsItIs, AGiftLinkArrives},
-    {"ViewSummerPiggyBank", "show SummerPiggyBank SummerPiggyBank_0", WithPearlJars},
-    {"ViewPiggyBank", "show PiggyBank SpringPiggyBank_0", WithPearlJars},
-    {"ViewTutorialSummerPiggyBank", "show SummerPiggyBank SummerPiggyBank_0; tap tutorialButton", WithPearlJars},
+    {"ViewSummerPiggyBank", "tap PiggyBankButton", WithAPearlJar<SummerJar>},
+    {"ViewPiggyBank", "tap PiggyBankButton", WithAPearlJar<SpringJar>},
+    {"ViewTutorialSummerPiggyBank", "tap PiggyBankButton; tap tutorialButton", WithAPearlJar<SummerJar>},
     {"ViewCrossPromotion", "wait 1; tap crossPromotionButton", WithoutEnergy},
     {"ViewEventNotice_Botanical", "tap periodicalEventButton", InPlantSeason},
     {"ViewTutorialEventPeriodicalStart", "tap periodicalEventButton; tap seasonRulesButton", InPlantSeason},
@@ -365,59 +483,55 @@ const Stop Stops[] = {
     {"ViewEventFortressFailed", "tap fortressBoardButton", HoldingEvent<LocalEvent::Fortress, 300, -2>},
     {"ViewCityManDialogue", "tap cityManBoardButton; wait 1; tap eventDialogueButtonCityMan; wait 6", HoldingEvent<LocalEvent::CityMan, 0, 20>},
     {"ViewFortressDialogue", "tap fortressBoardButton; wait 1; tap eventDialogueButtonFortress; wait 6", HoldingEvent<LocalEvent::Fortress, 0, 20>},
-    {"ViewEventCityManFailReward", "show EventCityManFailReward"},
-    {"ViewEventFortressFailReward", "show EventFortressFailReward"},
-    {"ViewEventStart", "show EventStart"},
+    {"ViewEventCityManFailReward", "tap cityManBoardButton; " + ToConsolation, HoldingEvent<LocalEvent::CityMan, 300, -2>},
+    {"ViewEventFortressFailReward", "tap fortressBoardButton; " + ToConsolation, HoldingEvent<LocalEvent::Fortress, 300, -2>},
     {"ViewEventQuestInfoLevel", "wait 1", AsItIs, AsksForAGroveLevel},
-    {"ViewTutorialLemon", "show TutorialLemon"},
-    {"ViewTutorialEventCityManStart", "show TutorialEventCityManStart"},
-    {"ViewTutorialEventFortressStart", "show TutorialEventFortressStart"},
-    {"ViewTutorialEventCityManComplete", "show TutorialEventCityManComplete"},
-    {"ViewTutorialEventFortressComplete", "show TutorialEventFortressComplete"},
-    {"ViewTutorialStatue", "show TutorialStatue"},
+    {"ViewTutorialLemon", "tap questButton; tap eventQuest100000/eventQuestGo; tap eventInfoButton", OpeningAnEvent<9030>},
+    {"ViewTutorialEventCityManStart", "tap questButton; tap eventQuest23999/eventQuestGo; tap eventInfoButton", OpeningAnEvent<8000>},
+    {"ViewTutorialEventFortressStart", "tap questButton; tap eventQuest100200/eventQuestGo; tap eventInfoButton", OpeningAnEvent<27890>},
+    {"ViewTutorialEventCityManComplete", "tap cityManBoardButton; wait 1; tap eventDialogueButtonCityMan; wait 6; tap dialogueInfoButton", HoldingEvent<LocalEvent::CityMan, 0, 20>},
+    {"ViewTutorialEventFortressComplete", "tap fortressBoardButton; wait 1; tap eventDialogueButtonFortress; wait 6; tap dialogueInfoButton", HoldingEvent<LocalEvent::Fortress, 0, 20>},
     {"ViewHalloweenShop", "settle; tap halloweenShopButton", InHalloween},
     {"ViewTutorialHalloweenPoint", "settle; tap halloweenShopButton; tap btn_Help", InHalloween},
-    {"ViewHalloweenPoint", "show HalloweenPoint", InHalloween},
-    {"ViewTutorialChristmasPoint", "show TutorialChristmasPoint"},
-    {"ViewChristmasShop", "show ChristmasShop"},
+    {"ViewHalloweenPoint", "settle; tap halloweenPointButton", OnHalloweensFirstDay},
+    {"ViewTutorialChristmasPoint", "settle; tap christmasCalendarButton; tap ViewChristmasCalendar/btn_Info#0", InChristmas},
+    {"ViewChristmasShop", "settle; tap christmasCalendarButton; tap tile0/btnTouch", InChristmas},
     {"ViewChristmasCalendar", "settle; tap christmasCalendarButton", InChristmas},
     {"ViewSpringNotice", "settle; tap notice_Spring_0", BeforeSpring},
-    {"ViewHalloweenNotice", "show HalloweenNotice"},
-    {"ViewEasterNotice", "show EasterNotice"},
-    {"ViewSummerNotice", "show SummerNotice"},
-    {"ViewAnniversaryNotice", "show AnniversaryNotice"},
-    {"ViewHalloweenEnd", "show HalloweenEnd"},
-    {"ViewChristmasEnd", "show ChristmasEnd"},
-    {"ViewSpringEnd", "show SpringEnd"},
-    {"ViewEasterEnd", "show EasterEnd"},
-    {"ViewSummerEnd", "show SummerEnd"},
-    {"ViewTutorialChristmasBooster", "show TutorialChristmasBooster"},
-    {"ViewTutorialHalloweenBooster", "show TutorialHalloweenBooster"},
-    {"ViewTutorialSpringBooster", "show TutorialSpringBooster"},
-    {"ViewTutorialSpringPass", "show TutorialSpringPass"},
-    {"ViewTutorialEasterPass", "show TutorialEasterPass"},
-    {"ViewTutorialSummerPoint", "show TutorialSummerPoint"},
+    {"ViewHalloweenNotice", "settle; tap notice_Halloween_0", HalloweenAnnounced},
+    {"ViewEasterNotice", "settle; tap notice_Easter_0", SeasonAnnounced<LobbyEvent::Easter_0>},
+    {"ViewSummerNotice", "settle; tap notice_Summer_0", SeasonAnnounced<LobbyEvent::Summer_0>},
+    {"ViewAnniversaryNotice", "settle; tap notice_Anniversary1st", SeasonAnnounced<LobbyEvent::Anniversary1st>},
+    {"ViewHalloweenEnd", "restart; wait 2", EarningInSeason<LobbyEvent::Halloween_0>, DaysLater<5>},
+    // The season pass pays what it owes first; the end popup follows at the next start.
+    {"ViewChristmasEnd", "restart; restart; wait 2", EarningInSeason<LobbyEvent::Christmas_0>, DaysLater<5>},
+    {"ViewSpringEnd", "restart; wait 2", EarningInSeason<LobbyEvent::Spring_0>, DaysLater<5>},
+    {"ViewEasterEnd", "restart; wait 2", EarningInSeason<LobbyEvent::Easter_0>, DaysLater<5>},
+    {"ViewSummerEnd", "restart; wait 2", EarningInSeason<LobbyEvent::Summer_0>, DaysLater<5>},
+    {"ViewTutorialChristmasBooster", "settle; tap christmasCalendarButton; tap tile2/btnTouch; tap ViewChristmasBooster/info", InChristmasWithTheFlowerGarden},
+    {"ViewTutorialHalloweenBooster", "settle; tap halloweenBoosterButton; tap ViewHalloweenBooster/info", InSeason<LobbyEvent::Halloween_0>},
+    {"ViewTutorialSpringBooster", "settle; tap springBoosterButton; tap ViewSpringBooster/info", InSeason<LobbyEvent::Spring_0>},
+    {"ViewTutorialSummerPoint", "settle; tap summerCalendarButton; wait 1; tap btn_InfoSummer", InSummer},
     {"ViewLobbyEventChangeObject",
      "settle; tap halloweenShopButton; tap ViewHalloweenShop/Halloween_0_Mansion_FrontPumpkins", InHalloween},
     {"ViewHalloweenPack", "settle; tap halloweenPackButton", InHalloween},
     {"ViewChristmasPack", "settle; tap christmasPackButton", InChristmas},
-    {"ViewChristmasMultiplePack", "show ChristmasMultiplePack Offer_ThreePacks_0"},
-    {"ViewChristmasShopPack", "show ChristmasShopPack Offer_EnergyRush_0"},
+    {"ViewChristmasShopPack", "settle; tap christmasShopPackMansion", InChristmasWithTheManorsDecorations},
     {"ViewEventPass_Spring_0", "settle; tap springPassButton", InSpring},
     {"ViewEventPass_Easter_0", "settle; tap easterPassButton", InEaster},
     {"ViewEventPassPurchase_Spring_0", "settle; tap springPassButton; tap getPass", InSpring},
     {"ViewEventPassPurchase_Easter_0", "settle; tap easterPassButton; tap getPass", InEaster},
-    {"ViewTutorialPass_Spring_0", "show TutorialPass_Spring_0"},
-    {"ViewTutorialPass_Easter_0", "show TutorialPass_Easter_0"},
+    {"ViewTutorialPass_Spring_0", "settle; tap springPassButton; tap passHelp", InSpring},
+    {"ViewTutorialPass_Easter_0", "settle; tap easterPassButton; tap passHelp", InEaster},
     {"ViewGuildEnergy", ToOwnGuild + "; back; settle; tap energyBar; tap ViewBuyEnergy/guildEnergyButton", GuildReady},
-    {"ViewSummerBooster", "show SummerBooster"},
-    {"ViewTutorialSummerBooster", "show SummerBooster; tap ViewSummerBooster/info"},
+    {"ViewSummerBooster", "settle; tap summerBoosterButton", InSeason<LobbyEvent::Summer_0>},
+    {"ViewTutorialSummerBooster", "settle; tap summerBoosterButton; tap ViewSummerBooster/info", InSeason<LobbyEvent::Summer_0>},
     {"ViewSummerCalendar", "settle; tap summerCalendarButton; wait 1; tap summerTile0/btnTouch; wait 1", InSummer},
     {"ViewSummerPack", "settle; tap summerCalendarButton; wait 1; tap summerBannerPage; wait 1", InSummerWithTheTeapot},
     {"ViewSpringCalendar", "settle; tap springCalendarButton; wait 1; tap summerFlashTile/btnTouch; wait 1", InSpring},
-    {"ViewChristmasBooster", "show ChristmasBooster"},
-    {"ViewHalloweenBooster", "show HalloweenBooster"},
-    {"ViewSpringBooster", "show SpringBooster"},
+    {"ViewChristmasBooster", "settle; tap christmasCalendarButton; tap tile2/btnTouch", InChristmasWithTheFlowerGarden},
+    {"ViewHalloweenBooster", "settle; tap halloweenBoosterButton", InSeason<LobbyEvent::Halloween_0>},
+    {"ViewSpringBooster", "settle; tap springBoosterButton", InSeason<LobbyEvent::Spring_0>},
 
     {"ViewDeveloper", "tap developerButton", AsDeveloper},
     {"ViewBoardTools", "board; tap boardToolsButton", AsDeveloper},
@@ -435,6 +549,13 @@ const std::pair<std::string, std::string> NotOnTheTour[] = {
     {"ViewVIPPoints", "nothing opens it"},
     {"ViewEventPassPurchase_Botanical_1", "is ViewEventPassPurchase_Botanical_0 in the magnolia season's colours"},
     {"ViewEventPassPurchase_Botanical_General", "is ViewEventPassPurchase_Botanical_0 in the themed seasons' colours"},
+    {"ViewTutorialSpringPass", "is ViewTutorialPass_Spring_0, the lesson the Spring pass opens by its own name"},
+    {"ViewTutorialEasterPass", "is ViewTutorialPass_Easter_0, the lesson the Easter pass opens by its own name"},
+    {"ViewChristmasMultiplePack", "no Christmas package groups several offers: the triple pack has a popup of its own"},
+    {"ViewEventStart", "nothing opens it"},
+    {"ViewTutorialStatue", "nothing opens it"},
+    {"ViewShopPackTimeLimit2", "no targeted offer in the tables sells a decoration"},
+    {"ViewShopPackTimeLimit3", "no targeted offer in the tables is the anniversary's statue or party garden"},
 };
 // clang-format on
 

@@ -15,6 +15,7 @@
 #include "game/tutorial/views/GuideHands.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
+#include "game/ui/widgets/CountBadge.h"
 
 // The friends button in the town, its red badge, and the hands of the friends tutorial.
 namespace orvale {
@@ -183,7 +184,7 @@ private:
 };
 
 /// The red number on the friends button: requests there is room for, presents to take, and neighbours who ask.
-class FriendsRedBadget final : public Component {
+class FriendsRedBadget final : public CountBadge {
 public:
     void Construct(FriendsController& friends, UserData& userData) {
         SetActive(false);
@@ -194,15 +195,8 @@ public:
         });
     }
 
-    void OnCount(int value) {
-        if (_textCount) _textCount->SetText(value);
-        SetActive(value > 0);
-    }
-
 private:
     void Bind(Refs& refs) override { refs("textCount", _textCount); }
-
-    Ref<Label> _textCount;
 };
 
 ORVALE_COMPONENT(GuideFriends)

@@ -257,28 +257,14 @@ void MyFriendsText::Write() {
     if (const auto text = GetComponent<Label>()) text->SetText(CountText(*_friendsData));
 }
 
-void FriendsText::Bind(Refs& refs) { refs.Optional("textCount", _textCount); }
-
 void FriendsText::Construct(FriendsController& friends) {
-    GetNode()->SetActive(false);
+    SetActive(false);
     friends.TotalCount().Subscribe(this, [this](int value) { OnCount(value); });
 }
 
-void FriendsText::OnCount(int value) {
-    if (_textCount) _textCount->SetText(value);
-    GetNode()->SetActive(value > 0);
-}
-
-void FriendsRequestText::Bind(Refs& refs) { refs.Optional("textCount", _textCount); }
-
 void FriendsRequestText::Construct(FriendsController& friends) {
-    GetNode()->SetActive(false);
+    SetActive(false);
     friends.RequestCount().Subscribe(this, [this](int value) { OnCount(value); });
-}
-
-void FriendsRequestText::OnCount(int value) {
-    if (_textCount) _textCount->SetText(value);
-    GetNode()->SetActive(value > 0);
 }
 
 ORVALE_COMPONENT(MyFriendsText)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "game/friends/views/FriendsPopup.h"
+#include "game/ui/widgets/CountBadge.h"
 
 #include <vector>
 
@@ -113,26 +114,16 @@ private:
     FriendsDataLocal* _friendsData = nullptr;
 };
 
-/// A number of things waiting, shown only above 0.
-class FriendsText final : public Component {
+/// The friends' things waiting, shown only above 0.
+class FriendsText final : public CountBadge {
 public:
     void Construct(FriendsController& friends);
-    void OnCount(int value);
-
-private:
-    void Bind(Refs& refs) override;
-    Ref<Label> _textCount;
 };
 
 /// The friend requests received, shown only above 0.
-class FriendsRequestText final : public Component {
+class FriendsRequestText final : public CountBadge {
 public:
     void Construct(FriendsController& friends);
-    void OnCount(int value);
-
-private:
-    void Bind(Refs& refs) override;
-    Ref<Label> _textCount;
 };
 
 }  // namespace orvale

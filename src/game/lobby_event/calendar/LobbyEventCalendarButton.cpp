@@ -104,12 +104,7 @@ void LobbyEventCalendarButton::OnSetActivityEndAnalycs() {
 }
 
 int LobbyEventCalendarButton::OnGetActivityProgress() const {
-    int progress = 0;
-    for (const LobbyEventShopRewardDesign& row : Design::All<LobbyEventShopRewardDesign>()) {
-        if (row.LobbyEvent != _lobbyEventStr || row.ShopGroupKey.empty()) continue;
-        progress += _lobbyEventManager->GetShopRewardLevelCurrent(_lobbyEventStr, row.ShopGroupKey).first;
-    }
-    return progress;
+    return _lobbyEventManager->GetShopProgress(_lobbyEventStr);
 }
 
 void LobbyEventCalendarButton::ShowPopup() {

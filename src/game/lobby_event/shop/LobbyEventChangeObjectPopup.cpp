@@ -477,12 +477,7 @@ Task<bool> LobbyEventChangeObjectPopup::TryShowEffect(const LobbyObjectDesign* l
 // Analytics.
 
 int LobbyEventChangeObjectPopup::OnGetActivityProgress() const {
-    int progress = 0;
-    for (const LobbyEventShopRewardDesign& row : Design::All<LobbyEventShopRewardDesign>()) {
-        if (row.LobbyEvent != _lobbyEventStr || row.ShopGroupKey.empty()) continue;
-        progress += _lobbyEventManager->GetShopRewardLevelCurrent(_lobbyEventStr, row.ShopGroupKey).first;
-    }
-    return progress;
+    return _lobbyEventManager->GetShopProgress(_lobbyEventStr);
 }
 
 void LobbyEventChangeObjectPopup::OnSetProgressAnalytics(int cost, const std::string& viewName,

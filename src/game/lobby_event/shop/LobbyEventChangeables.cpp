@@ -28,6 +28,7 @@
 #include "game/lobby_event/LobbyEventDesign.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/quests/QuestController.h"
+#include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/UIMessages.h"
 #include "game/ui/UIViewController.h"
@@ -45,6 +46,11 @@ constexpr char FlowerGarden[] = "FlowerGardenCustom";
 constexpr char BotanicalGarden[] = "BotanicalGarden";
 /// The quest after which the booster is explained, and its button may show.
 constexpr int BoosterQuest = 3060;
+
+/// A story without that quest has nothing to wait for: the button would otherwise never show.
+bool BoosterExplained(const QuestLocal& quests) {
+    return !QuestData::GetData(BoosterQuest) || quests.Completed.Contains(BoosterQuest);
+}
 
 std::string FlowerKeyOf(LobbyEvent lobbyEvent) {
     const auto* row = Design::Find<LobbyEventDesign>(EnumName(lobbyEvent));
@@ -327,7 +333,7 @@ public:
     }
 
     bool CantEnable() override {
-        return !(_lobbyEventManager->CanEarnEventPoint(_lobbyEvent) && _questLocal->Completed.Contains(BoosterQuest));
+        return !(_lobbyEventManager->CanEarnEventPoint(_lobbyEvent) && BoosterExplained(*_questLocal));
     }
 
     IconInfo Info() override {

@@ -94,9 +94,7 @@ private:
     }
 
     void ShowRemain(DateTime endTime) {
-        const TimeSpan left = OfferTime::Left(endTime);
-        AppUtils::LocSetFont(_textRemainTime, OfferTime::Text(left));
-        if (OfferTime::IsOver(left)) TrySetObject();
+        if (OfferTime::ShowLeft(_textRemainTime, endTime)) TrySetObject();
     }
 
     void OnButtonClicked() {

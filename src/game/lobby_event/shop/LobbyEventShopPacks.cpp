@@ -160,17 +160,7 @@ private:
         _timer.Clear();
         if (!_goRemainTime || !_textRemainTime) return;
         _goRemainTime->SetActive(_endTime.IsSet());
-        if (!_endTime.IsSet()) return;
-        if (_endTime <= AppUtils::GetGameTime()) return Complete();
-        WriteRemainTime();
-        const auto seconds = static_cast<int>(OfferTime::Left(_endTime).TotalSeconds());
-        AppUtils::createCountDownObservable(seconds + 1).Subscribe(_timer, [this] { WriteRemainTime(); });
-    }
-
-    void WriteRemainTime() {
-        const TimeSpan left = OfferTime::Left(_endTime);
-        AppUtils::LocSetFont(_textRemainTime, OfferTime::Text(left));
-        if (OfferTime::IsOver(left)) Complete();
+        if (_endTime.IsSet()) OfferTime::CountDown(_timer, _textRemainTime, _endTime, [this] { Complete(); });
     }
 
     void Complete() {

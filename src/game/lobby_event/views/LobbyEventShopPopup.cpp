@@ -333,6 +333,8 @@ public:
     void SetSlider() {
         const auto slider = GetComponent<Slider>();
         if (!slider || !_lobbyEventManager || _lobbyEventStr.empty()) return;
+        // A group that rewards no purchases has nothing to count: no "0/0" bar.
+        GetNode()->SetActive(_lobbyEventManager->GetShopRewardMaxLevel(_lobbyEventStr, _groupKey) > 0);
         slider->SetValueWithoutNotify(_lobbyEventManager->GetShopRewardLevelRatio(_lobbyEventStr, _groupKey));
         for (const Ref<Node>& effect : _goEffectList) effect->SetActive(false);
         SetText();
@@ -507,7 +509,12 @@ void LobbyEventShopPopup::TryShowAsync(bool init, std::string groupKey) {
         _beforeShopKey.clear();
         _groupKey = groupKey;
     }
-    if (_sliderLobbyEventShop) _sliderLobbyEventShop->SetGroup(_groupKey);
+    if (_sliderLobbyEventShop) {
+        _sliderLobbyEventShop->SetGroup(_groupKey);
+        // The bar hides itself while it has no group with reward levels, and a hidden bar is never enabled again:
+        // it is set for the group here.
+        _sliderLobbyEventShop->SetSlider();
+    }
     if (Text_Title && !groupKey.empty()) {
         AppUtils::LocFormat(Text_Title, "Tooltip_DecorateTarget", AppUtils::LocFormat("NameKey_" + groupKey));
         for (const Ref<Label>& desc : Texts_Desc) AppUtils::LocFormat(desc, "popup_WinterShop_Desc_" + groupKey);

@@ -43,9 +43,10 @@ public:
     TutorialEventCityManStartPopup() : EventStartTutorialPopup(23999, "Desc_Tutorial_CitymanOpen1") {}
 };
 
+/// Read from the quest that opens the fortress.
 class TutorialEventFortressStartPopup final : public EventStartTutorialPopup {
 public:
-    TutorialEventFortressStartPopup() : EventStartTutorialPopup(67999, "Desc_Tutorial_FortressOpen1") {}
+    TutorialEventFortressStartPopup() : EventStartTutorialPopup(100200, "Desc_Tutorial_FortressOpen1") {}
 };
 
 // These explain with their templates alone.

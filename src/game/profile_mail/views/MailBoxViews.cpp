@@ -28,6 +28,7 @@
 #include "game/ui/ViewDB.h"
 #include "game/ui/lobby/LobbyFeatureButton.h"
 #include "game/ui/views/DialogPopup.h"
+#include "game/ui/widgets/CountBadge.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ ORVALE_COMPONENT(MailBoxButton)
 
 /// The count of letters to open. The welcome letter joins the list only when the mailbox is first opened, so it is
 /// counted here before that.
-class MailBoxRedBadget final : public Component {
+class MailBoxRedBadget final : public CountBadge {
 public:
     void Construct(UserData& userData) { _userData = &userData; }
 
@@ -76,13 +77,8 @@ private:
         }
         MailBoxController::MailCount->Subscribe(this, [this](int value) { OnCount(value); });
     }
-    void OnCount(int value) {
-        if (_textCount) _textCount->SetText(value);
-        SetActive(value > 0);
-    }
 
     UserData* _userData = nullptr;
-    Ref<Label> _textCount;
 };
 ORVALE_COMPONENT(MailBoxRedBadget)
 

@@ -656,7 +656,7 @@ public:
 ORVALE_COMPONENT(ProfileImage)
 
 /// Opens the profile popup.
-class SetProfileButton final : public Component {
+class SetProfileButton : public Component {
     void Awake() override {
         GetComponent<Button>()->OnClick().Subscribe(this, [] {
             GameSoundController::PlayClick();
@@ -666,14 +666,8 @@ class SetProfileButton final : public Component {
 };
 ORVALE_COMPONENT(SetProfileButton)
 
-class SetNicknameButton final : public Component {
-    void Awake() override {
-        GetComponent<Button>()->OnClick().Subscribe(this, [] {
-            GameSoundController::PlayClick();
-            UIViewController::ShowView(ViewDB::SetProfile, {ProfilePopupOpenedBy::Option});
-        });
-    }
-};
+/// The same, beside the player's name.
+class SetNicknameButton final : public SetProfileButton {};
 ORVALE_COMPONENT(SetNicknameButton)
 
 /// The bubble that asks for a name while the player has none; its hint types itself out when it shows.

@@ -2,7 +2,7 @@
 
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
-#include "game/board/design/DataItem.h"
+#include "game/season/pass_kit/StepRows.h"
 
 namespace orvale {
 
@@ -28,24 +28,11 @@ const SeasonPassStepDesign& SeasonPassStepData::GetDataByExp(int exp) {
 }
 
 std::optional<RewardData> SeasonPassStepData::GetReward(int step, bool isVip) {
-    const SeasonPassStepDesign* row = GetData(step);
-    if (!row) return std::nullopt;
-    // An empty cell is no reward; read as a name it would be a decoration without a key.
-    if ((isVip ? row->RewardVip : row->Reward).empty()) return std::nullopt;
-    const std::vector<RewardData> rewards = isVip ? RewardData::Parse({row->RewardVip}, {row->RewardVipCount})
-                                                  : RewardData::Parse({row->Reward}, {row->RewardCount});
-    if (rewards.empty()) return std::nullopt;
-    return rewards.front();
+    return StepRows::Reward(GetData(step), isVip);
 }
 
 std::vector<std::pair<ItemType, int>> SeasonPassStepData::GetNeedItem(int step) {
-    std::vector<std::pair<ItemType, int>> needs;
-    const SeasonPassStepDesign* row = GetData(step);
-    if (!row) return needs;
-    const size_t count = std::min(row->NeedItem.size(), row->NeedItemCount.size());
-    for (size_t i = 0; i < count; ++i)
-        needs.emplace_back(DataItem::GetItemType(row->NeedItem[i]), row->NeedItemCount[i]);
-    return needs;
+    return StepRows::Needs(GetData(step));
 }
 
 std::vector<std::string> SeasonPassStepData::CheckTables() {

@@ -16,19 +16,13 @@
 #include "platform/AnalyticsService.h"
 #include "platform/Network.h"
 #include "support/Await.h"
+#include "support/NoIndicator.h"
 #include "support/Testing.h"
 
 namespace orvale {
 namespace {
 
 using Bingo = GuildBingoPopup;
-
-struct NoIndicator final : IIndicator {
-    void Inc() override {}
-    void Dec() override {}
-    void Clear() override {}
-    ScopeLockIndicator ScopeLock() override { return ScopeLockIndicator(); }
-};
 
 /// A card in memory for a player in the guild "g1", with a main board the test fills.
 struct GuildBingoRulesTest : testing::Test {

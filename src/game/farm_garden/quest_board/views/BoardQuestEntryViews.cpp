@@ -11,6 +11,7 @@
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/ui/UIViewController.h"
+#include "game/ui/widgets/CountBadge.h"
 
 namespace orvale {
 
@@ -63,7 +64,7 @@ private:
 };
 
 /// The count of a quest board's orders that the player could fill now.
-class BoardQuestRedBadget : public Component {
+class BoardQuestRedBadget : public CountBadge {
 public:
     void Construct() {
         SetActive(false);
@@ -72,19 +73,11 @@ public:
         }
     }
 
-    void OnCount(int value) {
-        if (_textCount) _textCount->SetText(value);
-        SetActive(value > 0);
-    }
-
 protected:
     explicit BoardQuestRedBadget(const QuestBoardKind& kind) : _kind(kind) {}
 
 private:
-    void Bind(Refs& refs) override { refs.Optional("textCount", _textCount); }
-
     const QuestBoardKind& _kind;
-    Ref<Label> _textCount;
 };
 
 class FarmBoardQuestButton final : public BoardQuestButton {

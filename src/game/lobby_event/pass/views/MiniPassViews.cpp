@@ -254,10 +254,6 @@ void MiniPassSliderView::Start() {
     _dataKey.Subscribe(this, [this](const std::string& key) { Follow(key); });
 }
 
-void MiniPassSliderView::SetKey(const std::string& key) {
-    if (_dataKey.Value().empty()) _dataKey = key;
-}
-
 void MiniPassSliderView::Follow(const std::string& key) {
     if (key.empty() || !_seasonPassManager->GetPassEXP(key)) return;
     LobbyEventData& data = _userData->LobbyEventLocal->TryAddLobbyEventData(key);
@@ -308,10 +304,6 @@ void MiniPassReceiveNextButton::Construct(UserData& userData, SeasonPassControll
     });
 }
 
-void MiniPassReceiveNextButton::SetKey(const std::string& key) {
-    if (_dataKey.Value().empty()) _dataKey = key;
-}
-
 void MiniPassReceiveNextButton::UpdateView() {
     const std::string& key = _dataKey.Value();
     if (const ReactiveInt* exp = key.empty() ? nullptr : _seasonPassManager->GetPassEXP(key))
@@ -336,7 +328,7 @@ void MiniPassReceiveNextButton::OnClicked() {
 
 // The step labels and markers.
 
-void PassStepEffectText::Construct(UserData&, SeasonPassController& seasonPassManager) {
+void PassStepEffectView::Construct(UserData&, SeasonPassController& seasonPassManager) {
     _seasonPassManager = &seasonPassManager;
     _dataKey.Subscribe(this, [this](const std::string& key) {
         ReactiveInt* exp = key.empty() ? nullptr : _seasonPassManager->GetPassEXP(key);
@@ -345,8 +337,14 @@ void PassStepEffectText::Construct(UserData&, SeasonPassController& seasonPassMa
     });
 }
 
+void PassStepEffectView::Bind(Refs& refs) { refs("currentStep", _currentStep); }
+
+void PassStepEffectView::SetExp(const std::string& key, int exp) {
+    ShowReached(LobbyEventPassStepData::GetDataByExp(key, exp).Step);
+}
+
 void PassStepEffectText::Bind(Refs& refs) {
-    refs("currentStep", _currentStep);
+    PassStepEffectView::Bind(refs);
     refs.Optional("goAfterStep", _goAfterStep);
     refs.Optional("goCurrentStep", _goCurrentStep);
     refs.Optional("goBeforeStep", _goBeforeStep);
@@ -355,12 +353,7 @@ void PassStepEffectText::Bind(Refs& refs) {
     refs("colBeforeStep", _colBeforeStep);
 }
 
-void PassStepEffectText::SetKey(const std::string& key) {
-    if (_dataKey.Value().empty()) _dataKey = key;
-}
-
-void PassStepEffectText::SetExp(const std::string& key, int exp) {
-    const int reached = LobbyEventPassStepData::GetDataByExp(key, exp).Step;
+void PassStepEffectText::ShowReached(int reached) {
     if (_goAfterStep) _goAfterStep->SetActive(reached < _currentStep);
     if (_goCurrentStep) _goCurrentStep->SetActive(reached == _currentStep);
     if (_goBeforeStep) _goBeforeStep->SetActive(reached > _currentStep);
@@ -371,28 +364,14 @@ void PassStepEffectText::SetExp(const std::string& key, int exp) {
     }
 }
 
-void ScalerPassStepEffectView::Construct(UserData&, SeasonPassController& seasonPassManager) {
-    _seasonPassManager = &seasonPassManager;
-    _dataKey.Subscribe(this, [this](const std::string& key) {
-        ReactiveInt* exp = key.empty() ? nullptr : _seasonPassManager->GetPassEXP(key);
-        if (!exp) return;
-        exp->Subscribe(this, [this, key](int value) { SetExp(key, value); });
-    });
-}
-
 void ScalerPassStepEffectView::Bind(Refs& refs) {
-    refs("currentStep", _currentStep);
+    PassStepEffectView::Bind(refs);
     refs("valueAfterScaler", _valueAfterScaler);
     refs("valueCurrentScaler", _valueCurrentScaler);
     refs("valueBeforeScaler", _valueBeforeScaler);
 }
 
-void ScalerPassStepEffectView::SetKey(const std::string& key) {
-    if (_dataKey.Value().empty()) _dataKey = key;
-}
-
-void ScalerPassStepEffectView::SetExp(const std::string& key, int exp) {
-    const int reached = LobbyEventPassStepData::GetDataByExp(key, exp).Step;
+void ScalerPassStepEffectView::ShowReached(int reached) {
     GetNode()->SetScale(reached > _currentStep    ? _valueAfterScaler
                         : reached == _currentStep ? _valueCurrentScaler
                                                   : _valueBeforeScaler);

@@ -111,14 +111,23 @@ private:
     std::vector<Ref<MiniPassItemView>> _uiItemMiniPassList;
 };
 
+/// A view to which the mini pass gives the key of its pass. The first key stays.
+class MiniPassKeyedView : public Component {
+public:
+    void SetKey(const std::string& key) {
+        if (_dataKey.Value().empty()) _dataKey = key;
+    }
+
+protected:
+    ReactiveProperty<std::string> _dataKey;
+};
+
 /// A pass bar in one of three modes: within the step, over the whole pass, or toward the next reward.
-class MiniPassSliderView final : public Component {
+class MiniPassSliderView final : public MiniPassKeyedView {
 public:
     enum class PassSliderType { Default = 0, Full = 1, NextReward = 2 };
 
     void Construct(UserData& userData, SeasonPassController& seasonPassManager);
-    /// The first key stays.
-    void SetKey(const std::string& key);
 
 private:
     void Bind(Refs& refs) override;
@@ -134,61 +143,61 @@ private:
     bool _isCurrentLevel = false;
     int _targetStep = -1;
     bool _showMaxEXP = false;
-    ReactiveProperty<std::string> _dataKey;
     UserData* _userData = nullptr;
     SeasonPassController* _seasonPassManager = nullptr;
 };
 
 /// Collects the next reward waiting, with one tap; hidden while none waits.
-class MiniPassReceiveNextButton final : public Component {
+class MiniPassReceiveNextButton final : public MiniPassKeyedView {
 public:
     void Construct(UserData& userData, SeasonPassController& seasonPassManager);
-    /// The first key stays.
-    void SetKey(const std::string& key);
     void UpdateView();
     void OnClicked();
 
 private:
     void SetButtonData(const std::string& key, int exp);
 
-    ReactiveProperty<std::string> _dataKey;
     UserData* _userData = nullptr;
     SeasonPassController* _seasonPassManager = nullptr;
     const LobbyEventSeasonPassDesign* _data = nullptr;
     bool _isVip = false;
 };
 
-/// A step label: what it shows and its colour follow whether its step is reached.
-class PassStepEffectText final : public Component {
+/// A step's label or marker, drawn again whenever the pass's points move: before, at or past its `currentStep`.
+class PassStepEffectView : public MiniPassKeyedView {
 public:
     void Construct(UserData& userData, SeasonPassController& seasonPassManager);
-    void SetKey(const std::string& key);
+    /// Draws the step as the pass of that key stands with those points.
     void SetExp(const std::string& key, int exp);
 
-private:
+protected:
     void Bind(Refs& refs) override;
+    /// The step that the pass has reached.
+    virtual void ShowReached(int reached) = 0;
 
     int _currentStep = 0;
-    Ref<Node> _goAfterStep, _goCurrentStep, _goBeforeStep;
-    Color _colAfterStep, _colCurrentStep, _colBeforeStep;
-    ReactiveProperty<std::string> _dataKey;
+
+private:
     SeasonPassController* _seasonPassManager = nullptr;
 };
 
-/// A step marker that grows once its step is reached.
-class ScalerPassStepEffectView final : public Component {
-public:
-    void Construct(UserData& userData, SeasonPassController& seasonPassManager);
-    void SetKey(const std::string& key);
-    void SetExp(const std::string& key, int exp);
-
+/// A step label: what it shows and its colour follow whether its step is reached.
+class PassStepEffectText final : public PassStepEffectView {
 private:
     void Bind(Refs& refs) override;
+    void ShowReached(int reached) override;
 
-    int _currentStep = 0;
+    Ref<Node> _goAfterStep, _goCurrentStep, _goBeforeStep;
+    Color _colAfterStep, _colCurrentStep, _colBeforeStep;
+};
+
+/// A step marker that grows once its step is reached.
+class ScalerPassStepEffectView final : public PassStepEffectView {
+private:
+    void Bind(Refs& refs) override;
+    void ShowReached(int reached) override;
+
     float _valueAfterScaler = 1, _valueCurrentScaler = 1, _valueBeforeScaler = 1;
-    ReactiveProperty<std::string> _dataKey;
-    SeasonPassController* _seasonPassManager = nullptr;
 };
 
 /// The compact pass: a few fixed rows, the bars, the next reward and its one-tap button.

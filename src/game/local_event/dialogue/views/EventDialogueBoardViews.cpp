@@ -269,24 +269,50 @@ private:
     Lifetime _click{this};
 };
 
-/// Puts the customer of the board's request beside the board while the player is on it.
-class EventDialogueQuestCustomerViewController final : public Component {
+/// Follows the board's request while the player stands on the board that `targetBoard` names, and lets it go when
+/// they leave the board screen.
+class BoardRequestFollower : public Component {
 public:
-    void Construct(EventCityBoardQuestController& boardQuests, IMergeBoardController& boards, ScreenController& screens,
-                   Container& container) {
+    /// Follows the board's request from now on: `SetData` at once, and again whenever it changes.
+    void InitQuest() {
+        _disposable.Clear();
+        _boardQuests->Quest().Subscribe(_disposable, [this](const Row* row) { SetData(row); });
+    }
+    /// Stops following it, and takes down what it showed.
+    void Dispose() {
+        _disposable.Clear();
+        Clear();
+    }
+    /// The board's request as it is now; none between requests.
+    virtual void SetData(const Row* row) = 0;
+
+protected:
+    void Follow(EventCityBoardQuestController& boardQuests, ScreenController& screens, IMergeBoardController& boards) {
         _boardQuests = &boardQuests;
-        _container = &container;
         const OnBoard watch =
             WatchBoard(screens, boards, EnumFromName<MergeBoardIdent>(_targetBoard).value_or(MergeBoardIdent::CityMan));
         watch.entered.Subscribe(this, [this] { InitQuest(); });
         watch.left.Subscribe(this, [this] { Dispose(); });
     }
+    void Bind(Refs& refs) override { refs("targetBoard", _targetBoard); }
+    /// Takes down what the request showed.
+    virtual void Clear() = 0;
 
-    void InitQuest() {
-        _disposable.Clear();
-        _boardQuests->Quest().Subscribe(_disposable, [this](const Row* row) { SetData(row); });
+private:
+    EventCityBoardQuestController* _boardQuests = nullptr;
+    std::string _targetBoard;
+    Lifetime _disposable{this};
+};
+
+/// Puts the customer of the board's request beside the board while the player is on it.
+class EventDialogueQuestCustomerViewController final : public BoardRequestFollower {
+public:
+    void Construct(EventCityBoardQuestController& boardQuests, IMergeBoardController& boards, ScreenController& screens,
+                   Container& container) {
+        _container = &container;
+        Follow(boardQuests, screens, boards);
     }
-    void SetData(const Row* row) {
+    void SetData(const Row* row) override {
         DestroyCustomer();
         if (!row) return;
         if (const Ref<EventDialogueQuestCustomer> customer =
@@ -294,59 +320,39 @@ public:
             customer->SetData(row);
     }
     void DestroyCustomer() { _parent->DestroyChildren(); }
-    void Dispose() {
-        _disposable.Clear();
-        DestroyCustomer();
-    }
 
 private:
     void Bind(Refs& refs) override {
+        BoardRequestFollower::Bind(refs);
         refs("customer", _customer);
         refs("customerParent", _parent);
-        refs("targetBoard", _targetBoard);
     }
+    void Clear() override { DestroyCustomer(); }
 
-    EventCityBoardQuestController* _boardQuests = nullptr;
     Container* _container = nullptr;
     Prefab _customer;
     Ref<Node> _parent;
-    std::string _targetBoard;
-    Lifetime _disposable{this};
 };
 
 /// Shown in the customer's place while the story waits for a choice.
-class EventDialogueQuestSelectableOnOff final : public Component {
+class EventDialogueQuestSelectableOnOff final : public BoardRequestFollower {
 public:
     void Construct(UserData&, EventCityBoardQuestController& boardQuests, LocalEventDialogueController& chain,
                    ScreenController& screens, IMergeBoardController& boards) {
-        _boardQuests = &boardQuests;
         _chain = &chain;
-        const OnBoard watch =
-            WatchBoard(screens, boards, EnumFromName<MergeBoardIdent>(_targetBoard).value_or(MergeBoardIdent::CityMan));
-        watch.entered.Subscribe(this, [this] { InitQuest(); });
-        watch.left.Subscribe(this, [this] { Dispose(); });
+        Follow(boardQuests, screens, boards);
     }
-    void InitQuest() {
-        _disposable.Clear();
-        _boardQuests->Quest().Subscribe(_disposable, [this](const Row* row) { SetData(row); });
-    }
-    void SetData(const Row* row) { _marker->SetActive(!row && _chain->IsNextSelectable()); }
-    void Dispose() {
-        _disposable.Clear();
-        _marker->SetActive(false);
-    }
+    void SetData(const Row* row) override { _marker->SetActive(!row && _chain->IsNextSelectable()); }
 
 private:
     void Bind(Refs& refs) override {
+        BoardRequestFollower::Bind(refs);
         refs("marker", _marker);
-        refs("targetBoard", _targetBoard);
     }
+    void Clear() override { _marker->SetActive(false); }
 
-    EventCityBoardQuestController* _boardQuests = nullptr;
     LocalEventDialogueController* _chain = nullptr;
     Ref<Node> _marker;
-    std::string _targetBoard;
-    Lifetime _disposable{this};
 };
 
 /// The story's button on its board, with how far the story has come.

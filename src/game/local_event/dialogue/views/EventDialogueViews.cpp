@@ -451,6 +451,10 @@ Task<> EventDialogueItemView::StartGetRewardFX() {
     IsFXProgressing = true;
     co_await ScaleTo(_goQuest, 1.2f, 0.25f);
     co_await ScaleTo(_goQuest, 0, 0.25f);
+    co_await PopInDefault();
+}
+
+Task<> EventDialogueItemView::PopInDefault() {
     SetView(_uiViewEventDialogue.Get(), _data, true);
     if (_goDefault) _goDefault->SetScale(0);
     co_await ScaleTo(_goDefault, 1.2f, 0.25f);
@@ -475,11 +479,7 @@ Task<> EventDialogueItemView::StartSelectFX(int index) {
     }
     co_await ScaleTo(_goSelector, 1.1f, 0.25f);
     co_await ScaleTo(_goSelector, 0, 0.25f);
-    SetView(_uiViewEventDialogue.Get(), _data, true);
-    if (_goDefault) _goDefault->SetScale(0);
-    co_await ScaleTo(_goDefault, 1.2f, 0.25f);
-    co_await ScaleTo(_goDefault, 1, 0.25f);
-    IsFXProgressing = false;
+    co_await PopInDefault();
 }
 
 // ---- The popup

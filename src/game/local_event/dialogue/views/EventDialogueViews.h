@@ -207,6 +207,8 @@ private:
     void Bind(Refs& refs) override;
     void SetCustomView();
     Task<> ScaleTo(Ref<Node> target, float endValue, float duration);
+    /// The effects' end: the line as it now stands pops in, and answers may come again.
+    Task<> PopInDefault();
     void Later(double seconds, std::function<void()> action);
 
     LocalEventDialogueController* _localEventDialogueController = nullptr;

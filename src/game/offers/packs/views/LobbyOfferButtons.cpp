@@ -14,7 +14,6 @@
 #include "game/foundation/TimeUtil.h"
 #include "game/foundation/UIPoolsManager.h"
 #include "game/lobby_event/LobbyEventController.h"
-#include "game/lobby_event/LobbyEventDesign.h"
 #include "game/offers/packs/OfferTime.h"
 #include "game/offers/packs/views/ShopItemAdvancedButton.h"
 #include "game/quests/QuestController.h"
@@ -424,9 +423,10 @@ public:
         const auto events = LobbyEventController::Instance;
         return !events || !events->CanEarnEventPoint(_lobbyEvent) || TriplePackButton::CantEnable();
     }
+    /// The season's shop closes at the player's own end of it, which the tables' last date only bounds.
     DateTime GetEndTime() override {
-        if (!_lobbyEventDesign) _lobbyEventDesign = Design::Find<LobbyEventDesign>(EnumName(_lobbyEvent));
-        return _lobbyEventDesign ? _lobbyEventDesign->GetShopEndDate() : DateTime::MinValue();
+        const auto events = LobbyEventController::Instance;
+        return events ? events->GetEventEndTime(EnumName(_lobbyEvent)) : DateTime::MinValue();
     }
 
 private:
@@ -436,7 +436,6 @@ private:
     }
 
     LobbyEvent _lobbyEvent = LobbyEvent::Christmas_0;
-    const LobbyEventDesign* _lobbyEventDesign = nullptr;
 };
 
 ORVALE_COMPONENT(LobbyEventTriplePackButton)

@@ -19,7 +19,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/LocText.h"
 #include "game/foundation/TimeUtil.h"
-#include "game/lobby_event/LobbyEventDesign.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/offers/packs/OfferTime.h"
 #include "game/offers/packs/views/OfferPopups.h"
 #include "game/offers/views/RewardCells.h"
@@ -189,9 +189,7 @@ void MultiplePackPopup::StartTimer(DateTime endTime) {
 }
 
 void MultiplePackPopup::ShowRemain(DateTime endTime) {
-    const TimeSpan left = OfferTime::Left(endTime);
-    AppUtils::LocSetFont(_textRemainTime, OfferTime::Text(left));
-    if (OfferTime::IsOver(left) && IsShown()) Hide();
+    if (OfferTime::ShowLeft(_textRemainTime, endTime) && IsShown()) Hide();
 }
 
 void MultiplePackPopup::SetTryHideButton() {
@@ -328,9 +326,10 @@ public:
         BaseConstruct();
     }
 
+    /// Christmas's shop closes at the player's own end of it, which the tables' last date only bounds.
     DateTime GetEndTime() override {
-        if (!_lobbyEventDesign) _lobbyEventDesign = Design::Find<LobbyEventDesign>("Christmas_0");
-        return _lobbyEventDesign ? _lobbyEventDesign->GetShopEndDate() : DateTime::MinValue();
+        const auto events = LobbyEventController::Instance;
+        return events ? events->GetEventEndTime("Christmas_0") : DateTime::MinValue();
     }
 
 private:
@@ -340,7 +339,6 @@ private:
     }
 
     UserData* _userData = nullptr;
-    const LobbyEventDesign* _lobbyEventDesign = nullptr;
 };
 
 ORVALE_COMPONENT(ChristmasTriplePackPopup)

@@ -143,17 +143,7 @@ void ShopPackTimeLimitPopup::StartCountdown() {
     _timer.Clear();
     const bool counts = _endTime.IsSet() && (!_shopAdvancedData || _shopAdvancedData->PopupType != 1);
     if (_goRemainTime) _goRemainTime->SetActive(counts);
-    if (!counts) return;
-    if (_endTime <= AppUtils::GetGameTime()) return Complete();
-    WriteRemainTime();
-    const auto seconds = static_cast<int>(OfferTime::Left(_endTime).TotalSeconds());
-    AppUtils::createCountDownObservable(seconds + 1).Subscribe(_timer, [this] { WriteRemainTime(); });
-}
-
-void ShopPackTimeLimitPopup::WriteRemainTime() {
-    const TimeSpan left = OfferTime::Left(_endTime);
-    AppUtils::LocSetFont(_textRemainTime, OfferTime::Text(left));
-    if (OfferTime::IsOver(left)) Complete();
+    if (counts) OfferTime::CountDown(_timer, _textRemainTime, _endTime, [this] { Complete(); });
 }
 
 void ShopPackTimeLimitPopup::Complete() {

@@ -51,7 +51,6 @@ protected:
 
 private:
     void StartCountdown();
-    void WriteRemainTime();
     void Complete();
 
     Ref<ShopViewAdvancedItemView> _uiItemShopViewAdvanced;
