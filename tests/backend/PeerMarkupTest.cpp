@@ -4,6 +4,7 @@
 #include "backend/Backend.h"
 #include "driver/Driver.h"
 #include "engine/base/Json.h"
+#include "engine/base/JsonMapping.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
@@ -69,6 +70,12 @@ struct PeerMarkupTest : testing::Test {
         const ChatMessageData said{ChatMessageType::CHAT_MESSAGE, std::string(PeerLine), 3};
         send(Json::Object(
             {{"cid", "2"}, {"channel_message_send", Json::Object({{"group_id", guild}, {"content", said.ToText()}})}}));
+        // And asks the guild for energy.
+        const std::string bea = Call("/game/account", "Bearer " + token, Json::Object())["user"]["id"].AsString();
+        const ChatMessageData asked{ChatMessageType::REQ_ENERGY, ToJsonText(ReqExtraArgs{bea, "", "bea-asks"}), 3};
+        send(
+            Json::Object({{"cid", "3"},
+                          {"channel_message_send", Json::Object({{"group_id", guild}, {"content", asked.ToText()}})}}));
         // Our server files the tags away; a line from a server that let them through arrives whole.
         ChannelMessage raw{
             "from-elsewhere",       guild, guild, 0, "bea-elsewhere", std::string(PeerName), said.ToText(),
@@ -100,6 +107,7 @@ TEST_F(PeerMarkupTest, ANameAndAChatLineWithTagsShowAsTheyWereWritten) {
     game.Wait(1);
     Tap("guildButton");
     ASSERT_TRUE(game.Shown("chatPage"));
+    EXPECT_EQ(game.Text("sender"), PeerName) << "her energy request";
     const auto chat = TaggedLabels();
     EXPECT_TRUE(std::ranges::count(chat, std::string(PeerName)) > 0) << "the speaker's name";
     EXPECT_TRUE(std::ranges::count(chat, std::string(PeerLine)) > 0) << "the line that came whole";

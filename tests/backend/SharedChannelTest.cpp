@@ -3,6 +3,9 @@
 #include <QNetworkRequest>
 #include <QWebSocket>
 
+#include <chrono>
+#include <thread>
+
 #include "backend/Realtime.h"
 #include "engine/base/Json.h"
 #include "engine/qt/Application.h"
@@ -90,27 +93,49 @@ TEST_F(SharedChannelTest, TwoGamesTalkInTheirGuildsChannelAndOthersHearNothing) 
 struct GameSocketTest : testing::Test, Devices {
     GameSocketTest() { const Application application; }
 
+    /// A real server answers in the wall clock's time, and the socket waits for its handshake, and for the close of a
+    /// refused one, by the game's clock. The bare clock would pass those waits in a few milliseconds of a busy
+    /// machine, so with a real server every frame takes the sixtieth of a second that it stands for.
+    void PacedFrames(int frames = 1) const {
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            if (realServer) std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / 60));
+        }
+    }
+
+    template <class T>
+    T Paced(const Task<T>& task) const {
+        constexpr int FrameLimit = 60 * 60;
+        for (int frame = 0; !task.IsDone(); ++frame) {
+            if (frame == FrameLimit) throw std::runtime_error("The task never ended");
+            PacedFrames();
+        }
+        return task.Result();
+    }
+
+    bool realServer = false;
+
     void TalkInAGuild() {
         GameServerClient client(Network::ServerUrl(), Settings::GetString("serverKey"));
-        const SessionPtr ada = Await(client.AuthenticateDeviceAsync("device-of-ada-" + Network::ServerUrl()));
-        Await(client.RpcAsync(ada, "set_user_data",
+        const SessionPtr ada = Paced(client.AuthenticateDeviceAsync("device-of-ada-" + Network::ServerUrl()));
+        Paced(client.RpcAsync(ada, "set_user_data",
                               Json::Object({{"data", Json::Object({{"save_player_data", "town"}})}, {"level", 8}})));
         const std::string guild =
-            Await(client.RpcAsync(ada, "create_group", Json::Object({{"name", "Lantern Club"}})))["payload"]["guild_id"]
+            Paced(client.RpcAsync(ada, "create_group", Json::Object({{"name", "Lantern Club"}})))["payload"]["guild_id"]
                 .AsString();
 
         RealtimeSocket refused;
-        EXPECT_FALSE(Await(refused.ConnectAsync("forged")));
+        EXPECT_FALSE(Paced(refused.ConnectAsync("forged")));
         RealtimeSocket socket;
         std::vector<Json> frames;
         socket.OnFrame().Subscribe(AppScope(), [&](const std::string& frame) { frames.push_back(Json::Parse(frame)); });
-        ASSERT_TRUE(Await(socket.ConnectAsync(ada->AuthToken)));
+        ASSERT_TRUE(Paced(socket.ConnectAsync(ada->AuthToken)));
         socket.Send(Json::Object({{"cid", "1"}, {"channel_join", Json::Object({{"group_id", guild}})}}).Dump());
         const Json line = Json::Object({{"MessageType", "CHAT_MESSAGE"}, {"MessageContent", "hello"}});
         socket.Send(
             Json::Object({{"channel_message_send", Json::Object({{"group_id", guild}, {"content", line.Dump()}})}})
                 .Dump());
-        for (int frame = 0; frame < 600 && frames.size() < 3; ++frame) RunFrames();
+        for (int frame = 0; frame < 600 && frames.size() < 3; ++frame) PacedFrames();
         ASSERT_EQ(frames.size(), 3u);
         EXPECT_TRUE(frames[0].Find("channel"));
         EXPECT_TRUE(frames[1].Find("channel_message"));
@@ -120,7 +145,7 @@ struct GameSocketTest : testing::Test, Devices {
             Json::Object({{"channel_message_send", Json::Object({{"group_id", guild}, {"content", line.Dump()}})}})
                 .Dump());
         socket.Close();
-        RunSeconds(0.5);
+        PacedFrames(30);
         EXPECT_EQ(frames.size(), 3u);
         EXPECT_FALSE(socket.IsConnected());
     }
@@ -130,11 +155,12 @@ TEST_F(GameSocketTest, SpeaksToTheInProcessServer) {
     TalkInAGuild();
     Network::SimulateFault(BackendFault::Down);
     RealtimeSocket socket;
-    EXPECT_FALSE(Await(socket.ConnectAsync("any")));
+    EXPECT_FALSE(Paced(socket.ConnectAsync("any")));
 }
 
 TEST_F(GameSocketTest, SpeaksToARealServer) {
     const ServerProcess server;
+    realServer = true;
     TalkInAGuild();
 }
 

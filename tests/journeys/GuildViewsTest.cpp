@@ -211,6 +211,13 @@ TEST_F(GuildScreensJourney, AMemberOfAnOpenGuildCannotManageAndLeavesForSevenDay
     JoinBySearch("Lanterns");
     ASSERT_FALSE(GuildIdController::Instance().Id.empty());
     ASSERT_TRUE(game.Shown("goPanelGuild"));
+    // The guild is told the player's name, which the save had before this server knew the player.
+    std::vector<std::string> notices;
+    for (int row = 0; row < 8; ++row) {
+        const std::string cell = Format("GuildItemView_Chat_{0}/goJoin", row);
+        if (game.Shown(cell)) notices.push_back(game.Text(Format("GuildItemView_Chat_{0}/txtUser", row)));
+    }
+    EXPECT_EQ(notices, std::vector<std::string>{"Ada"});
     Tap("goPanelGuild/secondTab");
     EXPECT_FALSE(game.Shown("btn_GuildEdit"));
     // A member's rows open no actions.
@@ -347,11 +354,17 @@ TEST_F(GuildScreensJourney, ATownsfolksRequestReachesTheOpenChatAndTheLeaderHand
     Tap(request + "/btnYes");
     game.Wait(1);
     EXPECT_FALSE(game.Shown(request + "/btnYes"));
-    BackToTown();
-    Tap("guildButton");
-    Tap("goPanelGuild/secondTab");
-    EXPECT_EQ(game.Text("txt_GuildMember"), "2/30");
-    ASSERT_EQ(game.Text("uiGuildMemberList/GuildItemView_1/txtName"), newcomer);
+    // The guild's page counts them at once, and again once the popup opens anew.
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened" : "still open");
+        if (reopened) {
+            BackToTown();
+            Tap("guildButton");
+        }
+        Tap("goPanelGuild/secondTab");
+        EXPECT_EQ(game.Text("txt_GuildMember"), "2/30");
+        ASSERT_EQ(game.Text("uiGuildMemberList/GuildItemView_1/txtName"), newcomer);
+    }
 
     // The newcomer becomes sub-leader, and leads once the player has left.
     Tap("uiGuildMemberList/GuildItemView_1");

@@ -1,4 +1,6 @@
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/farm_garden/FarmBoardQuestLocal.h"
@@ -10,6 +12,7 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
+#include "game/season/PeriodicalEventLocal.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
 
@@ -202,6 +205,50 @@ TEST_P(OrderBoard, AnAdSlotEndsItsCoolDownOnlyForAWatchedAd) {
     game.Wait(6);
     EXPECT_FALSE(Slot(0).IsComplete);
     EXPECT_EQ(Board(User()).AdsSeenCount, 1);
+}
+
+/// The order slots at a Monday of the lotus season, while Summer and Halloween both run: every order shows its garden
+/// points and two season badges, which are to stand clear of the icon, its counts, the rewards and one another.
+TEST(OrderBoardBadges, StandClearOfTheOrderAtEveryWindowSize) {
+    const std::pair<int, int> sizes[] = {{540, 960}, {540, 1260}, {768, 1024}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Calendar::UseVirtual(DateTime(2026, 3, 2, 12));
+        auto save = Saves::After(0);
+        save->Quest->Completed.Clear();
+        for (const auto& quest : Design::All<QuestDesign>()) {
+            if (quest.Id == 15000) break;
+            if (quest.Type == "Main") save->Quest->Completed.Add(quest.Id);
+        }
+        save->Quest->Completed.Add(72660);
+        save->FirstAccessDate = DateTime::Now().AddDays(-30);
+        save->PeriodicalEventLocal->EventKey = "Botanical_0";
+        save->PeriodicalEventLocal->IsEventStarted = true;
+        save->PeriodicalEventLocal->CheckStart = true;
+        Driver game(GameOptions{.width = width, .height = height});
+        game.StartOn(*save);
+        game.Tap("farmBoardButton");
+        game.Wait(2);
+        game.Tap("farmQuestBoardButton");
+        game.Wait(1.5f);
+
+        const auto rects = [](std::string_view target) {
+            std::vector<Rect> found;
+            for (const auto& node : Targets::FindAll(target)) found.push_back(Targets::ScreenRect(*node));
+            return found;
+        };
+        std::vector<Rect> badges = rects("canEarnPeriodicalEventPointView");
+        for (const char* season : {"summer", "halloween"}) std::ranges::copy(rects(season), std::back_inserter(badges));
+        ASSERT_EQ(badges.size(), 27u) << "three badges on each of the nine orders";
+        std::vector<Rect> order;
+        for (const char* part : {"info", "counts", "goReward"})
+            std::ranges::copy(rects(part), std::back_inserter(order));
+        for (size_t a = 0; a < badges.size(); ++a) {
+            for (const Rect& part : order) EXPECT_FALSE(badges[a].Overlaps(part)) << "badge " << a;
+            for (size_t b = a + 1; b < badges.size(); ++b)
+                EXPECT_FALSE(badges[a].Overlaps(badges[b])) << a << ", " << b;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, OrderBoard, testing::Values(&QuestBoardKind::Farm, &QuestBoardKind::Flower),

@@ -2,6 +2,7 @@
 #include "driver/Driver.h"
 #include "engine/base/Settings.h"
 #include "engine/net/System.h"
+#include "game/app/SceneLoad.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
@@ -171,6 +172,30 @@ TEST_F(StartUpJourney, TheCopyThatIsFurtherOnWinsWithoutAQuestion) {
     RelaunchWithLocalSave(earlier);
     game.Start();
     EXPECT_EQ(User().Exp.Value(), 5);
+}
+
+TEST_F(StartUpJourney, OnlyAnotherCopyOfTheGameIsAskedAbout) {
+    const auto backToTitle = [&] {
+        SceneLoad::LoadScene(SceneName::StartScene);
+        game.Until([] { return Scenes::CurrentName() == SceneName::StartScene; }, "the title");
+        game.Until([&] { return game.Shown("userDataDiff") || InGame(); }, "the town or a choice");
+    };
+    game.StartPastTutorial();
+    // Uploads at the change and once the changes stop, which the file on the disk has not seen.
+    User().Gold = 1;
+    game.Wait(120);
+    User().Gold = 2;
+    game.Wait(400);
+    backToTitle();
+    ASSERT_TRUE(InGame()) << "the server's copy of this very save was offered";
+    game.Settle();
+
+    // Written later elsewhere, as far on as this one.
+    game.Get<UserProfileSaveServerController>().Stop();
+    game.Wait(420);
+    Await(NakamaStorageApi::Instance().SaveUserData(*UserData::Parse(User().Serialize())));
+    backToTitle();
+    EXPECT_TRUE(game.Shown("userDataDiff"));
 }
 
 TEST_F(StartUpJourney, AServerCopyThatCouldNotBeFetchedIsNotOverwritten) {

@@ -5,6 +5,7 @@
 #include "game/board/BoardMessages.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileAssistant.h"
+#include "game/data/UserProfileSaveController.h"
 #include "game/foundation/Disposables.h"
 #include "game/net/NakamaSessionApi.h"
 #include "game/net/NakamaStorageApi.h"
@@ -67,6 +68,9 @@ Task<> UserProfileSaveServerController::SaveUserData() {
         if (!IsCompared()) co_await CompareWithServerCopy();
         if (!IsCompared() || !_async) co_return;
         _uploadAgain = false;
+        // An upload stamps the record with its time. Written here first, this device's file is never older than
+        // the server's copy of the same save, which the next title would otherwise offer as another game.
+        if (const auto saves = UserProfileSaveController::Instance) saves->Save(true);
         co_await NakamaStorageApi::Instance().SaveUserData(_userData).CancelWith(_triggers);
     } while (_uploadAgain);
 }

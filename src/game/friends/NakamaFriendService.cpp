@@ -496,6 +496,13 @@ Task<bool> NakamaFriendService::SetProfile(std::string i_campName, int i_profile
     co_return true;
 }
 
+Task<bool> NakamaFriendService::HandOverProfile(std::string nickName, int profileImage) {
+    if (nickName.empty()) co_return false;
+    if (!_isAuthenticated && !co_await Authenticate()) co_return false;
+    if (!_myUser || _myUser->IsCreated()) co_return true;
+    co_return co_await SetProfile(std::move(nickName), profileImage, "");
+}
+
 // ---- The rest of the interface
 
 void NakamaFriendService::Authenticate(std::function<void(bool)> callback) { RunAuthenticate(std::move(callback)); }

@@ -8,14 +8,17 @@ Pill {
     property string token
     property string lobbyEventEarnType: "None"
     property var textMultiples: [factorText]
+    // A tight place, such as an order slot, takes a smaller token and text.
+    property real tokenSize: 48
+    property real textSize: 30
 
     script: "CanEarnEventPointView"
     width: 150
     height: 52
     color: "#e6fff6e0"
 
-    Sprite { x: 2; anchors.verticalCenter: parent.verticalCenter; width: 48; height: 48; sprite: badge.token }
-    OutlinedText { id: textPoint; x: 50; width: parent.width - 56; height: parent.height; size: 30; wrap: false }
+    Sprite { x: 2; anchors.verticalCenter: parent.verticalCenter; width: badge.tokenSize; height: badge.tokenSize; sprite: badge.token }
+    OutlinedText { id: textPoint; x: badge.tokenSize + 2; width: parent.width - badge.tokenSize - 8; height: parent.height; size: badge.textSize; minSize: badge.textSize / 2; wrap: false }
     Pill {
         id: goMultiple
         x: parent.width - 26; y: -20; width: 64; height: 40

@@ -4,12 +4,15 @@ import Orvale
 Pill {
     property string lobbyEventEarnType: "FlowerBoardQuest"
     readonly property var textPoint: pointText
+    // A tight place, such as an order slot, takes a smaller picture and text.
+    property real iconSize: 60
+    property real textSize: 30
 
     script: "CanEarnPeriodicalEventPointView"
     width: 130
     height: 52
     active: false
 
-    Sprite { x: 2; y: -6; width: 60; height: 60; sprite: "hud_plant_pass" }
-    Label { id: pointText; x: 62; y: 6; width: 62; height: 40; size: 30; color: "white"; outline: 3; outlineColor: "#4a2c1a"; align: "left"; wrap: false }
+    Sprite { x: 2; anchors.verticalCenter: parent.verticalCenter; width: parent.iconSize; height: parent.iconSize; sprite: "hud_plant_pass" }
+    Label { id: pointText; x: parent.iconSize + 2; anchors.verticalCenter: parent.verticalCenter; width: parent.width - parent.iconSize - 6; height: 40; size: parent.textSize; minSize: parent.textSize / 2; color: "white"; outline: 3; outlineColor: "#4a2c1a"; align: "left"; wrap: false }
 }

@@ -95,7 +95,7 @@ void GuildChatReqEnergyItemView::SetView(std::shared_ptr<GuildChatEnergyData> da
     _data = std::move(data);
     _removal.Clear();
     if (!_data) return;
-    _sender->SetText(_data->Sender);
+    _sender->SetPlainText(_data->Sender);
     ShowCount(*_data, _counter, _slider);
     _help->GetNode()->SetActive(_data->AbleHelp);
     _help->SetInteractable(true);
@@ -155,7 +155,7 @@ void GuildChatEnergyItemView::SetView(std::shared_ptr<GuildChatEnergyData> data)
     _data = std::move(data);
     _removal.Clear();
     if (!_data) return;
-    _sender->SetText(_data->Sender);
+    _sender->SetPlainText(_data->Sender);
     ShowCount(*_data, _counter, _slider);
     SetProfile(_profile, _data->ProfileImage);
     ShowSender(*_data, _level, _levelBadge, _leaderBadge, _subLeaderBadge);

@@ -50,7 +50,7 @@ public:
 
     void SetView(const GuildEnergyData& data) {
         _data = data;
-        _name->SetText(data.Name);
+        _name->SetPlainText(data.Name);
         _claim->GetNode()->SetActive(true);
         _claim->SetInteractable(data.Able);
         if (_profile) _profile->SetSprite(AtlasConfig::GetProfileIcon(data.UserPic));

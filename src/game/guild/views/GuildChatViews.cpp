@@ -241,6 +241,9 @@ public:
         if (!co_await guilds.ReqAcceptJoinUser(data->SenderUID, data->NotificationId)) co_return;
         Remove(*data);
         AnalyticsController::LogEvent_GUILD_JOIN_ACCEPT(guilds.guildInfoData.guild.get(), data->UID, 0);
+        // The newcomer is on the guild's page and in its count at once, not only once the popup opens again.
+        if (const auto popup = UIViewController::CheckView<GuildPopup>(ViewDB::Guild))
+            co_await popup->ReloadGuildInfo();
     }
 
     Task<> OnNo() {

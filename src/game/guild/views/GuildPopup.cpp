@@ -15,6 +15,7 @@
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/MainThreadDispatcher.h"
+#include "game/friends/NakamaFriendService.h"
 #include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildHelpListController.h"
@@ -231,6 +232,9 @@ void GuildPopup::SetView(JoinTabType tabType) {
 }
 
 Task<> GuildPopup::Open(bool forced) {
+    // The guild shows the others the name the server holds, in its lines and its member list.
+    co_await NakamaFriendService::Instance().HandOverProfile(_profileDataLocal->NickName.Value(),
+                                                             _profileDataLocal->Profile.Value());
     co_await SetViewAsync();
     _isJoin = GuildIdController::Instance().Id.empty();
     if (!forced) _forceJoinPanelTabType = JoinTabType::Join;
@@ -326,6 +330,8 @@ void GuildPopup::AddHisstoryChat() {
 void GuildPopup::RemoveChatData(const IGuildChatData& data) { uiGuildChatList->RemoveData(data); }
 
 void GuildPopup::RefreshGuildMember() { uiGuildInfo->RefreshGuildMember(); }
+
+Task<> GuildPopup::ReloadGuildInfo() { return uiGuildInfo->SetViewAsync(); }
 
 void GuildPopup::HideChatDown() { Btn_ChatDown->SetActive(false); }
 

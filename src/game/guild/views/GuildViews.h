@@ -336,6 +336,8 @@ public:
     void AddHisstoryChat();
     void RemoveChatData(const IGuildChatData& data);
     void RefreshGuildMember();
+    /// Reads the guild afresh into its page: its members and their count.
+    Task<> ReloadGuildInfo();
     void HideChatDown();
     void SettingRequestTimer();
     void HelpRequestTimer(Ref<Label> text, DateTime endTime);
