@@ -17,7 +17,14 @@ constexpr int FriendPage = 20;
 NakamaSessionApi& Session() { return NakamaSessionApi::Instance(); }
 GameServerClient& Client() { return Session().Client(); }
 
+/// A session that the server no longer knows (it expired while the game was away) is signed in again in the
+/// background; the call has failed all the same, and is tried again when next due. Anything else is an error.
 void LogFailure(std::string_view words, const std::exception& error) {
+    if (const auto* reply = dynamic_cast<const ApiResponseException*>(&error); reply && reply->IsSessionLost()) {
+        orvale::Log::Warning("[Nakama] " + std::string(words) + error.what() + "; signing in again");
+        Session().Reauthenticate();
+        return;
+    }
     orvale::Log::Error("[Nakama] " + std::string(words) + error.what());
 }
 

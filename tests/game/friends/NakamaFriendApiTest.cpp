@@ -7,6 +7,7 @@
 #include "support/Await.h"
 #include "support/Devices.h"
 #include "support/SignUp.h"
+#include "support/Testing.h"
 
 namespace orvale {
 namespace {
@@ -29,6 +30,22 @@ struct FriendApiTest : testing::Test, Devices {
         return entries;
     }
 };
+
+// The game goes away while a call is on its way, for longer than the session lives: the server no longer takes its
+// token. The call fails quietly (any logged error fails this test), the game signs in again, and the next call goes
+// through.
+TEST_F(FriendApiTest, ASessionThatExpiredOnTheWayIsSignedInAgainWithoutAnError) {
+    Player("first", "Azalea");
+    bool away = false;
+    Network::OnRequest().Subscribe(AppScope(), [&away](const HttpRequest& request) {
+        if (away || !request.url.ends_with("notification/list")) return;
+        away = true;
+        Calendar::Jump(TimeSpan::FromDays(2));
+    });
+    EXPECT_FALSE(Await(Api().GetNotifications(10, "")).success);
+    RunSeconds(5);
+    EXPECT_TRUE(Await(Api().GetNotifications(10, "")).success);
+}
 
 TEST_F(FriendApiTest, TwoPlayersBecomeFriendsAndExchangeAPresent) {
     const std::string ada = Player("first", "Azalea");
