@@ -20,7 +20,6 @@
 #include "game/guild/GuildHelpListController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
-#include "game/guild/GuildMessages.h"
 #include "game/guild/views/GuildViews.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BasePopup.h"
