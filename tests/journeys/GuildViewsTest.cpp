@@ -150,7 +150,6 @@ TEST_F(GuildScreensJourney, AFullGuildRefusesAndAClosedOneTakesARequestThatItsLe
     // The mill's benches are all taken.
     SearchAndOpen("Mill");
     Tap("ViewGuildInfo/btn_GuildJoin");
-    ExpectError("The guild is full");
     game.Tap("ViewGuildJoinCheck/btn_GuildJoin");
     game.Wait(0.3f);
     EXPECT_TRUE(ToastedTerm("GuildErrorMessage_MaxUser"));
@@ -237,6 +236,34 @@ TEST_F(GuildScreensJourney, AMemberOfAnOpenGuildCannotManageAndLeavesForSevenDay
     game.Wait(0.3f);
     EXPECT_TRUE(ToastedTerm("GuildErrorMessage_LeaveGuild"));
     EXPECT_FALSE(UIViewController::CheckView("GuildJoinCheck"));
+}
+
+TEST_F(GuildScreensJourney, AnAnsweredRequestIsFoundFromTheEnergyPopupAndARefusedJoinIsToasted) {
+    StartAt(6, "Ada");
+    SearchAndOpen("Reed");
+    Tap("ViewGuildInfo/btn_GuildJoin");
+    Tap("ViewGuildJoinCheck/btn_GuildJoin");
+    game.Wait(1);
+    ASSERT_TRUE(GuildIdController::Instance().Id.empty());
+
+    // The leader lets the player in while the guild popup lies closed on its join list.
+    BackToTown();
+    Calendar::Jump(TimeSpan::FromMinutes(2));
+    game.Wait(5);
+    Tap("energyBar");
+    Tap("ViewBuyEnergy/guildEnergyButton");
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("goPanelJoin")) << "a member is offered no other guild to join";
+    ASSERT_TRUE(game.Shown("goPanelGuild"));
+    const std::string id = GuildIdController::Instance().Id;
+    ASSERT_FALSE(id.empty());
+
+    // Should a join be asked all the same, the server refuses it and the player is told, in the guild as before.
+    auto& guilds = game.Get<GuildController>();
+    const Task<> join = guilds.ReqGuildJoin(id);
+    game.Until([&] { return join.IsDone(); }, "the refused join");
+    EXPECT_TRUE(ToastedTerm(GuildController::GetGuildToastMessageKey(GuildErrorCode::UNKNOWN).c_str()));
+    EXPECT_EQ(GuildIdController::Instance().Id, id);
 }
 
 TEST_F(GuildScreensJourney, AGuildPackBoughtIsPostedToTheChatAndTheBuyerCannotClaimIt) {

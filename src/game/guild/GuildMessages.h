@@ -4,9 +4,6 @@
 
 namespace orvale {
 
-/// The join tab that the guild popup opens on when it is shown with one as its first argument.
-ORVALE_ENUM(GuildJoinTab, Create = 1, Join = 2, JoinRank = 3);
-
 /// The guild chat list changed: the guild popup, when it is open, redraws its chat. With `keep`, the list holds its
 /// place unless its last line is in view.
 struct GuildChatChanged {

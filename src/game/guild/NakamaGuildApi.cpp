@@ -235,7 +235,8 @@ Task<GuildErrorCode> NakamaGuildApi::JoinGuildAsync(std::string guildId) {
         co_await Client().CallAsync(Session().Session(), "group/join", Json::Object({{"group_id", guildId}}));
         co_return GuildErrorCode::NONE;
     } catch (const ApiResponseException& error) {
-        Log::Exception(error);
+        // The server's refusal is an answer, which the caller toasts, and no fault of the game.
+        Log::Warning(error.what());
         if (error.GrpcStatusCode == 3) co_return GuildErrorCode::MAX_GUILD_USER_COUNT;
     } catch (const std::exception& error) {
         Log::Exception(error);

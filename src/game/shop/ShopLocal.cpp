@@ -67,7 +67,9 @@ std::shared_ptr<ShopItemLocal> ShopLocal::CountedItem(const ShopEntryDesign& ent
     if (HasBoardSlots(tab)) {
         const MergeBoardIdent board = DataShop::GetBoardType(tab);
         item = GetShopItem(board, entry.Key);
-        if (!item && create) Log::Error(Format("No {0} on board of type {1}!", entry.Key, EnumName(board)));
+        // The slots may have been rolled anew, or not rolled yet, since the card was shown: what was paid for is
+        // granted all the same, and a count that has no slot to go to is dropped.
+        if (!item && create) Log::Warning(Format("No {0} on board of type {1}!", entry.Key, EnumName(board)));
     } else if (tab == DataShop::InAppFlashSale) {
         item = GetInAppFlashSaleShopItem(tab, entry.Key);
     } else if (tab == DataShop::InAppFlashSalePack && create) {

@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/offers/SubscribeVIPController.h"
@@ -101,6 +102,20 @@ TEST_F(Sections, AGroupedSlotKeepsItsGoodForThePeriodAndThenMovesOn) {
         EXPECT_EQ(User().Shop->GetPurchaseCount("Slot"), 0);
         PassHours(6);
     }
+}
+
+TEST_F(Sections, AFlashSaleGoodIsGrantedOnceEvenWhenItsSlotWentWhileItWasBeingPaidFor) {
+    // The count of a slot that is not rolled yet, as a guide resets it before the tab is shown.
+    User().Shop->SetPurchaseCount("Slot", 0);
+    const ShopData card = Visit("FlashSale")->Rows().at(0).at(0);
+    const int stack = User().GetBoard(MergeBoardIdent::Main)->Stack.Count();
+    // The slots are rolled anew (a reroll, the period's end) between the card's showing and its payment.
+    User().Shop->GetBoard(MergeBoardIdent::Main).Clear();
+    const Task<bool> purchase = ShopController::Instance->TryPurchase(card, "test");
+    game.Until([&] { return purchase.IsDone(); }, "the purchase");
+    EXPECT_TRUE(purchase.Result());
+    EXPECT_EQ(User().Gold.Value(), 100 - card->Cost);
+    EXPECT_EQ(User().GetBoard(MergeBoardIdent::Main)->Stack.Count(), stack + 1);
 }
 
 TEST_F(Sections, AFlashSaleStartsAfreshWhenTheClockIsPutBackOrItsGoodIsWithdrawn) {

@@ -20,7 +20,7 @@
 #include "game/guild/GuildHelpListController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
-#include "game/guild/GuildMessages.h"
+#include "game/guild/views/GuildViews.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -192,14 +192,14 @@ private:
             BubbleupNoticeView::Toast(AppUtils::LocFormat("GuildLevelNotEnough_Tips_01"));
             return;
         }
+        // The guild popup is rebuilt from what the server says now, not shown as it was last left.
         const auto open = [userData = _userData] {
+            const auto popup = UIViewController::GetView<GuildPopup>(ViewDB::Guild, false);
+            if (!popup) return;
             auto& tutorial = userData->Guild->CurrentTutorialIndex;
-            if (tutorial.Value() > 1) {
-                UIViewController::ShowView(ViewDB::Guild);
-            } else {
-                tutorial.SetValue(1);
-                UIViewController::ShowView(ViewDB::Guild, {GuildJoinTab::Create});
-            }
+            if (tutorial.Value() > 1) return popup->SetView(false);
+            tutorial.SetValue(1);
+            popup->SetView(GuildPopup::JoinTabType::Create);
         };
         if (_userData->ProfileData->NickName.Value().empty()) {
             UIViewController::ShowView(ViewDB::SetProfile,

@@ -9,6 +9,7 @@
 #include "game/foundation/TimeUtil.h"
 #include "game/guild/GuildHelpListController.h"
 #include "game/guild/GuildIdController.h"
+#include "game/guild/views/GuildViews.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/views/ShopItemPopupBase.h"
@@ -79,7 +80,8 @@ private:
             return;
         }
         if (guild.EmptyId() && GuildHelpListController::GetHelps().empty()) {
-            UIViewController::ShowView(ViewDB::Guild);
+            // Rebuilt, not shown as it was last left: a request may have been answered since.
+            if (const auto popup = UIViewController::GetView<GuildPopup>(ViewDB::Guild, false)) popup->SetView(false);
             return;
         }
         UIViewController::ShowView(ViewDB::GuildEnergy);
