@@ -3,9 +3,9 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
-#include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
 #include "support/Await.h"
+#include "support/ServedContent.h"
 
 namespace orvale {
 namespace {
@@ -14,16 +14,14 @@ using Keys = AssetSystem::Keys;
 
 struct AssetSystemTest : testing::Test {
     AssetSystemTest() {
-        Settings::Override("backendContentFolder", Paths::Data("served"));
         PublishCatalog(digest);
         Files::Write(servedBundle, bundle);
     }
 
     void PublishCatalog(const std::string& sha256) const {
-        Files::Write(Paths::Data("served/remote/catalog.json"),
-                     Format(R"({{"entries":[{{"key":"Gate","keys":["Gate","hd"]}},
+        ServedContent::Publish("remote/catalog.json", Format(R"({{"entries":[{{"key":"Gate","keys":["Gate","hd"]}},
                                 {{"key":"Maze","keys":["Maze","hd"],"size":{0},"sha256":"{1}"}}]}})",
-                            bundle.size(), sha256));
+                                                             bundle.size(), sha256));
     }
 
     static AssetSystem& Assets() { return AssetSystem::Instance(); }
@@ -36,7 +34,7 @@ struct AssetSystemTest : testing::Test {
 
     const std::string bundle = Gzip::Compress(R"({"maze.txt":"aGVkZ2U="})");
     const std::string digest = Crypto::ToHex(Crypto::Sha256(bundle));
-    const std::string servedBundle = Paths::Data("served/remote/" + digest + ".bundle");
+    const std::string servedBundle = ServedContent::Path("remote/" + digest + ".bundle");
 };
 
 TEST_F(AssetSystemTest, DownloadedContentIsThereOnAnOfflineStart) {

@@ -3,10 +3,10 @@
 #include "engine/base/Design.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
-#include "engine/base/Settings.h"
 #include "game/net/NetWorkController.h"
 #include "platform/Network.h"
 #include "support/Await.h"
+#include "support/ServedContent.h"
 
 namespace orvale {
 namespace {
@@ -19,8 +19,7 @@ struct EditionDesign {
 struct DataLoadTest : testing::Test {
     /// Puts a table text on the content server and gives its version.
     static std::string Publish(const std::string& text) {
-        Settings::Override("backendContentFolder", Paths::Data("served"));
-        Files::Write(Paths::Data("served/gde_data.json"), text);
+        ServedContent::PublishTables(text);
         return std::to_string(Await(NetWorkController::AsyncPost<VersionResponse>(VersionRequest(""))).specVersion);
     }
 

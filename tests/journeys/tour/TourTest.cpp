@@ -42,6 +42,7 @@
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
+#include "support/ServedContent.h"
 
 namespace orvale {
 namespace {
@@ -286,28 +287,11 @@ const std::string ToCompleteQuest = "tap questButton; tap buttonView; tap button
 /// From a local event's board, whose run has failed, to its consolation: the second thoughts are declined.
 const std::string ToConsolation = "tap btnHide; tap ViewRequest/buttonNO";
 
-/// The server hands out its own tables: the game's, with one cell of one row changed.
-struct TableCell {
-    const char* table;
-    const char* row;
-    const char* from;
-    const char* to;
-};
-template <const TableCell& Cell>
-void TablesServed(UserData&) {
-    Json tables = Json::Parse(Design::BuiltInText());
-    std::vector<std::string> rows = Strings::Split(tables[Cell.table].AsString(), '\n');
-    const auto row = std::ranges::find_if(rows, [](const std::string& text) { return text.starts_with(Cell.row); });
-    ASSERT_NE(row, rows.end()) << Cell.row;
-    ASSERT_TRUE(row->ends_with(Cell.from)) << *row;
-    *row = row->substr(0, row->size() - std::string_view(Cell.from).size()) + Cell.to;
-    tables.Set(Cell.table, Strings::Join(rows, "\n"));
-    const std::string folder = Paths::Data("served");
-    ASSERT_TRUE(Files::Write(folder + "/gde_data.json", tables.Dump()));
-    Settings::Override("backendContentFolder", folder);
+/// The server hands out tables of the second kind of starter pack, which a switch in the first kind's row selects.
+void TheSecondStarterPackServed(UserData&) {
+    ServedContent::PublishTables(
+        ServedContent::BuiltInTablesWith("Shop_BaseDesign", "StarterPack_AppearQuest\t", "\ttrue", "\tfalse"));
 }
-/// The starter pack of the tables' second kind, which its switch in the first kind's row selects.
-constexpr TableCell TheSecondStarterPack{"Shop_BaseDesign", "StarterPack_AppearQuest\t", "\ttrue", "\tfalse"};
 
 /// December with the manor's Christmas on: the winter triple pack is on sale.
 void InChristmasWinter(UserData& save) {
@@ -435,7 +419,7 @@ const Stop Stops[] = {
     {"ViewSubscribeActiva", ToPasses + "; tap Subscribe_Week_0/buy; tap storeApprove"},
 
     {"ViewStarterPack", "tap starterPackButton"},
-    {"ViewStarterPack1", "tap starterPackButton", TablesServed<TheSecondStarterPack>},
+    {"ViewStarterPack1", "tap starterPackButton", TheSecondStarterPackServed},
     {"ViewChristmasTriplePack", "settle; tap triplePackButton", InChristmasWinter},
     {"ViewBoosterPack", "look CentralGarden; tap boosterCart", Before<7000>},
     {"ViewTimeCapsule", "look CentralGarden; tap timeCapsule", CapsuleFound},
