@@ -1,7 +1,9 @@
 // The spring and Easter passes, played by touch: claiming steps, buying the VIP pass, and the payout after the event.
 #include "driver/Driver.h"
 #include "driver/Saves.h"
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Format.h"
 #include "game/data/UserData.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/LobbyEventDesign.h"
@@ -159,18 +161,33 @@ TEST_F(EasterPass, AdsStretchTheMultiplierTwiceAndAMergeThenEarnsDouble) {
 
 /// Spring's pass is the compact one.
 constexpr int SpringStartQuest = 7000;
+const std::string Spring = "Spring_0";
 
-TEST(SpringMiniPass, TheNextRewardIsCollectedWithOneTapUntilNoneWaits) {
+struct SpringMiniPass : testing::Test {
+    SpringMiniPass() {
+        const std::shared_ptr<UserData> save = Saves::After(20);
+        save->Quest->Completed.Add(SpringStartQuest);
+        game.StartOn(*save);
+        game.Settle();
+    }
+    LobbyEventData& Event() { return game.Get<UserData>().LobbyEventLocal->TryAddLobbyEventData(Spring); }
+    static int NeedOf(int step) { return LobbyEventPassStepData::GetData(Spring, step)->NeedXP; }
+    void EarnUpTo(int step) {
+        game.Get<LobbyEventController>().AddEventPoint(Spring, NeedOf(step) - Event().EventPoint.Value(), 0, {},
+                                                       EventPointEarnedCategory::Merge_Item);
+        game.Wait(1);
+    }
+    std::string NextRewardCount() const { return game.Text("ViewEventPass_Spring_0/nextBar/barLabel"); }
+    /// The marker of a step: its row's index is one below the step, since the mini pass leaves out step 0.
+    static float MarkerScale(int step) {
+        return Targets::Find(Format("ViewEventPass_Spring_0/miniStep{0}/stepMarker", step - 1))->Scale().x;
+    }
+
     Driver game;
-    const std::shared_ptr<UserData> save = Saves::After(20);
-    save->Quest->Completed.Add(SpringStartQuest);
-    game.StartOn(*save);
-    game.Settle();
-    UserData& user = game.Get<UserData>();
-    LobbyEventData& spring = user.LobbyEventLocal->TryAddLobbyEventData("Spring_0");
-    game.Get<LobbyEventController>().AddEventPoint("Spring_0", LobbyEventPassStepData::GetData("Spring_0", 2)->NeedXP,
-                                                   0, {}, EventPointEarnedCategory::Merge_Item);
-    game.Wait(1);
+};
+
+TEST_F(SpringMiniPass, TheNextRewardIsCollectedWithOneTapUntilNoneWaits) {
+    EarnUpTo(2);
     game.Settle();
     // The quest list leads there too.
     game.Tap("questButton");
@@ -183,17 +200,39 @@ TEST(SpringMiniPass, TheNextRewardIsCollectedWithOneTapUntilNoneWaits) {
     game.Tap("springPassButton");
     game.Until("ViewEventPass_Spring_0/receiveNext");
 
+    // Each waiting reward fills the bar toward it, and its count never passes the step's span.
+    const std::string counts[] = {Format("{0} / {0}", NeedOf(1)), Format("{0} / {0}", NeedOf(2) - NeedOf(1)),
+                                  Format("0 / {0}", NeedOf(3) - NeedOf(2))};
     for (const int step : {1, 2}) {
+        EXPECT_EQ(NextRewardCount(), counts[step - 1]);
         game.Tap("ViewEventPass_Spring_0/receiveNext");
         game.Until("ViewGetReward/claim");
         game.Tap("ViewGetReward/claim");
         game.Wait(1);
-        EXPECT_TRUE(spring.GetRewardStep->Contains(step));
+        EXPECT_TRUE(Event().GetRewardStep->Contains(step));
     }
+    EXPECT_EQ(NextRewardCount(), counts[2]);
     EXPECT_FALSE(game.Shown("ViewEventPass_Spring_0/receiveNext")) << "nothing else waits";
     // A step not reached only says what it waits for.
     game.Tap("ViewEventPass_Spring_0/miniStep5/miniFreeReward");
     game.Until("ViewTutorialPass_Spring_0");
+}
+
+TEST_F(SpringMiniPass, TheStepJustReachedStandsOutAndTheMarkersFollowThePoints) {
+    EarnUpTo(2);
+    game.Settle();
+    game.Tap("springPassButton");
+    game.Until("ViewEventPass_Spring_0/receiveNext");
+    EXPECT_GT(MarkerScale(2), MarkerScale(1)) << "the step just reached is the largest";
+    EXPECT_GT(MarkerScale(1), MarkerScale(3)) << "a step behind is larger than one to come";
+    EXPECT_EQ(MarkerScale(3), MarkerScale(10));
+    const float past = MarkerScale(1), current = MarkerScale(2), coming = MarkerScale(3);
+
+    // Points earned while the pass is open move the highlight on.
+    EarnUpTo(3);
+    EXPECT_EQ(MarkerScale(2), past);
+    EXPECT_EQ(MarkerScale(3), current);
+    EXPECT_EQ(MarkerScale(4), coming);
 }
 
 }  // namespace

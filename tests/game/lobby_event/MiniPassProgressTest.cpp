@@ -46,14 +46,33 @@ TEST_F(MiniPassProgressTest, TheWholePassBarGivesEachStepAnEqualShare) {
     EXPECT_FLOAT_EQ(MiniPassProgress::Full("P", 400).Value, 1.0f);
 }
 
-TEST_F(MiniPassProgressTest, TheNextRewardBarIsFullWhileAReachedRewardWaits) {
-    const auto waiting = MiniPassProgress::NextReward("P", 175, -1, false, Claimable(175, {}, false));
-    EXPECT_EQ(waiting.Shown, 175);
-    EXPECT_EQ(waiting.Span, 100);
-    EXPECT_FLOAT_EQ(waiting.Value, 1.0f);
-    const auto claimed = MiniPassProgress::NextReward("P", 175, -1, false, Claimable(175, {{1, false}}, false));
-    EXPECT_EQ(claimed.Shown, 75);
-    EXPECT_EQ(claimed.Span, 150);
+TEST_F(MiniPassProgressTest, TheNextRewardBarIsFullWhileAReachedRewardWaitsAndNeverCountsPastItsSpan) {
+    struct Case {
+        int exp;
+        std::set<std::pair<int, bool>> claimed;
+        bool vip;
+        int shown, span;
+        float value;
+    };
+    const Case cases[] = {
+        {0, {}, false, 0, 100, 0},
+        {99, {}, false, 99, 100, 0.99f},
+        {100, {}, false, 100, 100, 1},          // step 1 reached and waiting
+        {175, {}, false, 100, 100, 1},          // the 75 past it belong to step 2
+        {250, {}, false, 100, 100, 1},          // two wait: the lower one first
+        {100, {{1, false}}, false, 0, 150, 0},  // collected: on toward step 2
+        {175, {{1, false}}, false, 75, 150, 0.5f},
+        {249, {{1, false}}, false, 149, 150, 149.f / 150},
+        {250, {{1, false}}, false, 150, 150, 1},              // step 2 waits
+        {175, {{1, false}}, true, 100, 100, 1},               // the bought pass's reward of step 1 still waits
+        {300, {{1, false}, {2, false}}, false, 150, 150, 1},  // all collected past the last step
+    };
+    for (const Case& c : cases) {
+        const auto bar = MiniPassProgress::NextReward("P", c.exp, -1, c.vip, Claimable(c.exp, c.claimed, c.vip));
+        EXPECT_EQ(bar.Shown, c.shown) << c.exp << " points, " << c.claimed.size() << " collected, vip " << c.vip;
+        EXPECT_EQ(bar.Span, c.span) << c.exp << " points, " << c.claimed.size() << " collected, vip " << c.vip;
+        EXPECT_FLOAT_EQ(bar.Value, c.value) << c.exp << " points, " << c.claimed.size() << " collected, vip " << c.vip;
+    }
 }
 
 TEST_F(MiniPassProgressTest, TheNextToCollectIsTheLowestAndTheVipOneOnlyWithThePass) {

@@ -1,6 +1,6 @@
 import Orvale
 
-// One step of the mini pass: its number, which lights once reached, over its free and VIP rewards.
+// One step of the mini pass: its marker, which lights and grows once reached, over its free and VIP rewards.
 Card {
     id: row
 
@@ -13,16 +13,39 @@ Card {
     width: 156
     height: 360
 
-    OutlinedText {
-        script: "PassStepEffectText"
+    // The step just reached stands out; the ones still to come wait a size smaller.
+    Node {
+        id: stepMarker
+        script: "ScalerPassStepEffectView"
         property int currentStep: row.index + 1
-        property color colBeforeStep: "#9c9288"
-        property color colCurrentStep: row.reachedColour
-        property color colAfterStep: row.reachedColour
-        anchors.horizontalCenter: parent.horizontalCenter; y: 6
-        width: parent.width; height: 50; size: 38; wrap: false
-        text: row.index + 1
+        property real valueAfterScaler: 1
+        property real valueCurrentScaler: 1.2
+        property real valueBeforeScaler: 0.8
+        anchors.horizontalCenter: parent.horizontalCenter; y: 2
+        width: 54; height: 54
+
+        Node {
+            id: currentLook
+            anchors.fill: parent
+            Sprite { anchors.centerIn: parent; width: 104; height: 104; sprite: "fx_glow"; color: "#ffd34d" }
+            Sprite { anchors.fill: parent; sprite: "ui_disc"; color: row.reachedColour }
+        }
+        Sprite { id: pastLook; anchors.fill: parent; sprite: "ui_disc"; color: row.reachedColour }
+        Sprite { id: comingLook; anchors.fill: parent; sprite: "ui_disc"; color: "#cfc5b9" }
+        OutlinedText {
+            script: "PassStepEffectText"
+            property int currentStep: row.index + 1
+            property Item goAfterStep: comingLook
+            property Item goCurrentStep: currentLook
+            property Item goBeforeStep: pastLook
+            property color colBeforeStep: "#fbf7f1"
+            property color colCurrentStep: "#ffe27a"
+            property color colAfterStep: "white"
+            anchors.centerIn: parent
+            width: parent.width; height: parent.height; size: 32; wrap: false
+            text: row.index + 1
+        }
     }
-    MiniPassReward { id: miniPassReward; anchors.horizontalCenter: parent.horizontalCenter; y: 58 }
-    MiniPassReward { id: miniPassRewardVip; vipSide: true; anchors.horizontalCenter: parent.horizontalCenter; y: 208 }
+    MiniPassReward { id: miniPassReward; anchors.horizontalCenter: parent.horizontalCenter; y: 62 }
+    MiniPassReward { id: miniPassRewardVip; vipSide: true; anchors.horizontalCenter: parent.horizontalCenter; y: 210 }
 }

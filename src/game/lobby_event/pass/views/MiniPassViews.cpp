@@ -112,7 +112,10 @@ MiniPassProgress::Bar MiniPassProgress::NextReward(const std::string& key, int e
         tgt = LobbyEventPassStepData::GetData(key, last);
         if (!base || !tgt) return {};
     }
-    return BarOf(exp - base->NeedXP, tgt->NeedXP - base->NeedXP);
+    // A reached reward still waiting fills its step, and so does the count: the points past it belong to the steps
+    // after, so the count stops at the step's span rather than reading more than the bar can hold.
+    const int span = tgt->NeedXP - base->NeedXP;
+    return BarOf(span >= 1 ? std::min(exp - base->NeedXP, span) : exp - base->NeedXP, span);
 }
 
 // A row.

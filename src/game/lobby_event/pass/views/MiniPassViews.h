@@ -23,7 +23,7 @@ struct Bar {
 Bar Step(const std::string& key, int exp, int targetStep, bool fromZero);
 /// The whole pass, one equal share a step.
 Bar Full(const std::string& key, int exp);
-/// Toward the next reward to collect: full while a reached one waits.
+/// Toward the next reward to collect: full, and counted full, while a reached one waits.
 Bar NextReward(const std::string& key, int exp, int targetStep, bool passIsVip,
                const std::function<bool(int step, bool isVip)>& claimable);
 
