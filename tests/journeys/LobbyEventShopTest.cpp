@@ -1,3 +1,4 @@
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
@@ -160,6 +161,24 @@ TEST_F(ChristmasDecoration, TheFirstDecorationOfTheManorsGroupPaysItsLevelOnceWi
     const auto record = User().LobbyEventLocal->GetLobbyEventData("Christmas_0");
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->IsGetReward("Mansion", 1));
+
+    // The toast that confirms the purchase stands clear of the reward it paid, and back in the middle once that
+    // has been collected.
+    game.Until("ViewGetReward/image");
+    game.Wait(0.5f);
+    ASSERT_EQ(LastToast(), AppUtils::LocFormat("Season_23_PurchaseSuccess"));
+    ASSERT_TRUE(game.Shown("toast"));
+    const Rect toast = Targets::ScreenRect(*Targets::Find("toast"));
+    for (const char* part :
+         {"ViewGetReward/image", "ViewGetReward/label", "ViewGetReward/title", "ViewGetReward/claim"})
+        EXPECT_FALSE(toast.Overlaps(Targets::ScreenRect(*Targets::Find(part)))) << part;
+    const Vec2 middle = Targets::ScreenRect(*Targets::Find("ViewGetReward")).Center();
+    Tap("ViewGetReward/claim");
+    game.UntilGone("ViewGetReward");
+    game.Wait(3);
+    BubbleupNoticeView::Toast("later");
+    game.Wait(0.5f);
+    EXPECT_TRUE(Targets::ScreenRect(*Targets::Find("toast")).Contains(middle));
 }
 
 /// Christmas has begun with the manor's first quest, for a player who has never paid.

@@ -1,12 +1,17 @@
 import Orvale
 
-// Five toasts in a column that grows upwards from the middle of the screen.
+// Five toasts in a column that grows upwards from the middle of the screen; above the reward popup's title while
+// that is up, so that no toast covers the rewards.
 Node {
+    id: layer
+
+    property bool clearOfRewards: false
+
     script: "BubbleupNoticeView"
     anchors.fill: parent
 
     VBox {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: -60 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: layer.clearOfRewards ? 490 : -60 }
         reverse: true
         spacing: 10
 

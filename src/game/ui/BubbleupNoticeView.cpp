@@ -111,6 +111,10 @@ Vec2 BubbleupNoticeView::OffsetTo(const Item& item, size_t place) const {
     return {0, item->GetNode()->LayoutPosition().y - _toastItems[place]->GetNode()->LayoutPosition().y};
 }
 
+void BubbleupNoticeView::KeepClearOfRewards(bool on) {
+    if (Instance) Instance->GetNode()->Set("clearOfRewards", on);
+}
+
 std::vector<std::string> BubbleupNoticeView::LiveTexts() const {
     std::vector<std::string> texts;
     for (const Item& item : _liveToasts) texts.push_back(item->Text());

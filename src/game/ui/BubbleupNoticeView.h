@@ -18,6 +18,8 @@ public:
     static void Toast(std::string_view text, Vec2 addPos = {});
     /// The texts that are showing, newest first.
     std::vector<std::string> LiveTexts() const;
+    /// While the reward popup is up the column stands above it, so that no toast covers the rewards.
+    static void KeepClearOfRewards(bool on);
 
     void Inc(std::string_view text, Vec2 addPos);
 

@@ -11,6 +11,7 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/local_event/LocalEventController.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
@@ -102,6 +103,7 @@ void GetRewardPopup::Open(RewardsInfoData rewards) {
 
     _rewards = std::move(rewards);
     Show();
+    BubbleupNoticeView::KeepClearOfRewards(true);
     _isPlayAnim = true;
 }
 
@@ -122,6 +124,7 @@ void GetRewardPopup::OnStartHide() {
 
 void GetRewardPopup::StartTimer() {
     const bool stillOpen = ViewManager().Contains(GetView());
+    if (!stillOpen) BubbleupNoticeView::KeepClearOfRewards(false);
     if (stillOpen || !std::exchange(_isPlayAnim, false)) return;
 
     // Noted now: the next list may already be on display when these take off.
