@@ -4,6 +4,7 @@
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "game/decorations/LobbyObjectDataLocal.h"
+#include "game/foundation/AppUtils.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/quests/QuestLocal.h"
@@ -110,6 +111,20 @@ TEST_F(ChristmasMultiplePack, TheGatesLastDecorationOpensTheBundlesWhoseButtonSt
 
     ASSERT_TRUE(game.Shown(Button));
     EXPECT_EQ(game.Text(std::string(Button) + "/timerText"), "2d 23h");
+
+    // The calendar's banner advertises the pack to buy next and opens the bundles too.
+    Tap("christmasCalendarButton");
+    game.Until("ViewChristmasCalendar");
+    // Its page follows the gatekeeper's bundle's.
+    game.Until(
+        [&] {
+            return game.Text("ViewChristmasCalendar/bannerGateBundles/title") ==
+                   AppUtils::LocFormat("ChristmasMultiplePack_FrontGate_Name");
+        },
+        "the bundles' page");
+    Tap("ViewChristmasCalendar/bannerGateBundles");
+    game.Until(Popup);
+    game.Settle();
 
     Reopen();
     Buy(0);
