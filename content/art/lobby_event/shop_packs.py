@@ -101,3 +101,88 @@ def shop_package_banner():
 item("hud_christmas_shoppack", lambda: shop_package(False), fit=88, ground=False)
 item("hud_christmas_shoppack_grand", lambda: shop_package(True), fit=88, ground=False)
 sprite("lobby_event_shoppack_banner_Christmas_0", 880, 200, shop_package_banner, box=(440, 100))
+
+
+def wreath(x, y, r, berries=True):
+    """A ring of fir with a red bow at the bottom, as the town hangs on its gate."""
+    with at(x, y, scale=r / 30):
+        ring(0, 0, 22, 12, FOREST)
+        for _ in around(0, 0, 12, start=8):
+            leaf(-3, -22, 12, 70, GREEN)
+            leaf(3, -20, 10, -110, FOREST.light)
+        if berries:
+            for _ in around(0, 0, 5, start=-80, sweep=160):
+                circle(0, -24, 3.4, RED)
+        bow(0, 24, 15, RED)
+
+
+def lantern(x, y, scale=1):
+    """A brass lantern with its candle lit."""
+    with at(x, y, scale=scale):
+        glow(0, 4, 26, YELLOW)
+        ring(0, -30, 5, 2.6, BRASS)
+        path("M-12 -20L0 -28L12 -20Z", BRASS)
+        rect(-13, -21, 26, 5, BRASS.dark, r=2)
+        rect(-11, -16, 22, 30, GLASS, r=3, alpha=0.85)
+        rect(-4, -2, 8, 14, CREAM, r=2)
+        flame(0, -6, 5)
+        for dx in (-11, 11):
+            rect(dx - 1.8, -16, 3.6, 30, BRASS, r=1)
+        rect(-15, 14, 30, 6, BRASS.dark, r=2)
+
+
+def sleigh(colour=RED, trim=GOLD):
+    """A sleigh on golden runners, seen from the side, its high back on the left and its nose curled up on the
+    right; its load is drawn first, down to y = 60."""
+    tube("M12 88H76C88 88 94 80 90 70", 4.5, trim)
+    for x in (28, 62):
+        tube(f"M{x} 76V88", 3.5, trim)
+    path("M10 34C8 50 10 66 18 78H72C84 78 88 64 88 52C88 44 92 40 95 45C97 37 88 32 83 40C79 47 78 58 68 60H30"
+         "C25 52 24 42 22 34Z", colour)
+    line("M17 68H80", trim, 3)
+    dots("16 40 16 52", 1.8, trim)
+
+
+def gate_gifts():
+    """The gate's wreath with three small presents hung from its bow."""
+    wreath(50, 40, 30, berries=False)
+    for dx, colour, ribbon in ((-24, SKY, WHITE), (0, RED, GOLD), (24, GREEN, GOLD)):
+        put(gift, 50 + dx, 76, 0.3, colour=colour, ribbon=ribbon)
+    for x, y in ((12, 14), (88, 16)):
+        star(x, y, 4, WHITE, points=6, inner=0.4)
+
+
+def lantern_box():
+    """The first of the gate's gifts: a small blue present with a lantern set on it."""
+    put(gift, 40, 60, 0.76, colour=SKY, ribbon=WHITE)
+    lantern(76, 54, 1.1)
+    diamond(20, 16, 8)
+    for x, y in ((86, 12), (12, 44)):
+        star(x, y, 4, WHITE, points=6, inner=0.4)
+
+
+def wreath_chest():
+    """The second: a red chest with the gate's wreath on its lid."""
+    with at(0, 6):
+        chest(RED, GOLD, jewel=None)
+    wreath(50, 36, 17)
+    for i, x in enumerate((22, 78)):
+        diamond(x, 16 + i * 4, 8)
+    sparkles("12 70 90 62")
+
+
+def sleigh_trunk():
+    """The grandest: a sleigh loaded with a trunk and presents, diamonds above and a star."""
+    glow(50, 50, 46, YELLOW)
+    put(gift, 36, 46, 0.36, colour=GREEN, ribbon=GOLD)
+    put(chest, 54, 42, 0.42, colour=WOOD, trim=GOLD, jewel=SKY)
+    put(gift, 70, 50, 0.3, colour=SKY, ribbon=WHITE)
+    put(sleigh, 50, 56, 0.96)
+    for i, x in enumerate((34, 50, 66)):
+        diamond(x, 14 - (i % 2) * 5, 7)
+    star(86, 16, 6, YELLOW)
+
+
+item("hud_christmas_multipack", gate_gifts, fit=88, ground=False)
+for level, drawing in enumerate((lantern_box, wreath_chest, sleigh_trunk), 1):
+    sprite(f"christmas_multipack_{level}", 300, 300, drawing, box=(100, 100))

@@ -32,6 +32,7 @@ Node {
         ChristmasPackButton {}
         ChristmasShopPackButton { name: "christmasShopPackFrontGate"; shopKey: "ChristmasShopPack_FrontGate" }
         ChristmasShopPackButton { name: "christmasShopPackMansion"; shopKey: "ChristmasShopPack_Mansion" }
+        ChristmasMultiplePackButton { name: "christmasMultiplePackFrontGate"; shopKey: "ChristmasMultiplePack_FrontGate" }
         SpringPassButton {}
         EasterPassButton {}
     }

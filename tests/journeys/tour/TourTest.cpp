@@ -157,14 +157,23 @@ void InChristmasWithTheFlowerGarden(UserData& save) {
     InSeason<LobbyEvent::Christmas_0>(save);
     save.Quest->Completed.Add(210041);
 }
-/// Three of the Christmas manor's decorations bought, which opens the manor's package.
-void InChristmasWithTheManorsDecorations(UserData& save) {
+/// Christmas, with these of its decorations bought and standing in the town.
+void InChristmasWith(UserData& save, std::initializer_list<const char*> rows) {
     InSeason<LobbyEvent::Christmas_0>(save);
-    for (const char* key :
-         {"Christmas_0_Mansion_FrontPumpkins", "Christmas_0_Mansion_PoolBase", "Christmas_0_Mansion_PoolDeco"}) {
+    for (const char* key : rows) {
         save.LobbyEventLocal->PurchaseItem("Christmas_0", key);
         save.LobbyObjectData->AddObject(Design::Get<LobbyEventShopDesign>(key).LobbyObject);
     }
+}
+/// Three of the Christmas manor's decorations bought, which opens the manor's package.
+void InChristmasWithTheManorsDecorations(UserData& save) {
+    InChristmasWith(
+        save, {"Christmas_0_Mansion_FrontPumpkins", "Christmas_0_Mansion_PoolBase", "Christmas_0_Mansion_PoolDeco"});
+}
+/// All four of the Christmas gate's decorations bought, which opens the gate's bundles.
+void InChristmasWithTheGatesDecorations(UserData& save) {
+    InChristmasWith(save, {"Christmas_0_CentralRoad_Base", "Christmas_0_FrontGate_Main", "Christmas_0_FrontGate_Road",
+                           "Christmas_0_FrontGate_Wall"});
 }
 /// Halloween's own notice is due in the December before the seasons' window opens.
 void HalloweenAnnounced(UserData& save) {
@@ -501,6 +510,7 @@ const Stop Stops[] = {
     {"ViewHalloweenPack", "settle; tap halloweenPackButton", InHalloween},
     {"ViewChristmasPack", "settle; tap christmasPackButton", InChristmas},
     {"ViewChristmasShopPack", "settle; tap christmasShopPackMansion", InChristmasWithTheManorsDecorations},
+    {"ViewChristmasMultiplePack", "settle; tap christmasMultiplePackFrontGate", InChristmasWithTheGatesDecorations},
     {"ViewEventPass_Spring_0", "settle; tap springPassButton", InSpring},
     {"ViewEventPass_Easter_0", "settle; tap easterPassButton", InEaster},
     {"ViewEventPassPurchase_Spring_0", "settle; tap springPassButton; tap getPass", InSpring},
@@ -535,7 +545,6 @@ const std::pair<std::string, std::string> NotOnTheTour[] = {
     {"ViewEventPassPurchase_Botanical_General", "is ViewEventPassPurchase_Botanical_0 in the themed seasons' colours"},
     {"ViewTutorialSpringPass", "is ViewTutorialPass_Spring_0, the lesson the Spring pass opens by its own name"},
     {"ViewTutorialEasterPass", "is ViewTutorialPass_Easter_0, the lesson the Easter pass opens by its own name"},
-    {"ViewChristmasMultiplePack", "no Christmas package groups several offers: the triple pack has a popup of its own"},
     {"ViewEventStart", "nothing opens it"},
     {"ViewTutorialStatue", "nothing opens it"},
     {"ViewShopPackTimeLimit2", "no targeted offer in the tables sells a decoration"},

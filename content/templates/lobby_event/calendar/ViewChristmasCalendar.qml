@@ -8,7 +8,7 @@ Dialog {
     property string lobbyEvent: "Christmas_0"
     property var uiItemLobbyEventCalendars: [tile0, tile1, tile2, tile3, tile4, tile5]
     property Item unlockDescLobbyEventCalendarView: unlockPanel
-    readonly property var uiBanners: [bannerFrontGate, bannerMansion]
+    readonly property var uiBanners: [bannerFrontGate, bannerMansion, bannerGateBundles]
     readonly property Item bannerRect: bannerPager
     readonly property Item goBannerItems: bannerBox
 
@@ -51,6 +51,7 @@ Dialog {
 
             ChristmasShopPackBanner { id: bannerFrontGate; name: "bannerFrontGate"; width: calendar.contentWidth; height: 200; shopKey: "ChristmasShopPack_FrontGate" }
             ChristmasShopPackBanner { id: bannerMansion; name: "bannerMansion"; width: calendar.contentWidth; height: 200; shopKey: "ChristmasShopPack_Mansion"; picture: "hud_christmas_shoppack_grand" }
+            ChristmasShopPackBanner { id: bannerGateBundles; name: "bannerGateBundles"; width: calendar.contentWidth; height: 200; shopKey: "ChristmasMultiplePack_FrontGate"; picture: "hud_christmas_multipack" }
         }
     }
 

@@ -8,8 +8,8 @@ OfferMultiple {
     titleTerm: "ChristmasMultiplePack_Title"
     tone: "blue"
     cards: [
-        PackCard { id: pack0; picture: "offer_triple_1" },
-        PackCard { id: pack1; picture: "offer_triple_2" },
-        PackCard { id: pack2; picture: "offer_triple_3" }
+        PackCard { id: pack0; picture: "christmas_multipack_1" },
+        PackCard { id: pack1; picture: "christmas_multipack_2" },
+        PackCard { id: pack2; picture: "christmas_multipack_3" }
     ]
 }

@@ -1,5 +1,5 @@
-// Where a season's shop package is offered besides its popup: the city's side button while its deadline runs, and
-// a page of the calendar's banner.
+// Where a season's shop package is offered besides its popup: the city's side button while its deadline runs (one
+// for a single package, one for a multiple pack), and a page of the calendar's banner.
 #include "engine/base/Enum.h"
 #include "engine/core/MessageBus.h"
 #include "engine/ui/Button.h"
@@ -12,6 +12,7 @@
 #include "game/foundation/LocText.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/offers/packs/OfferTime.h"
+#include "game/offers/packs/views/MultiplePacks.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/DataShop.h"
@@ -46,15 +47,15 @@ void ShowChristmasPackage(const BaseShopData& entry, const std::string& shopKey)
 
 }  // namespace
 
-/// The city's button of a season's shop package, from the moment buying decorations opens it until its deadline,
-/// while it (and what replaces it) can still be bought.
-class LobbyEventShopPackButton final : public LobbyFeatureButton {
+/// What the city's buttons of a season's shop packages share: the package's key, a countdown to the deadline that
+/// buying decorations set when it opened, and a look again after every decoration bought and every shop grant.
+class LobbyEventPackageButton : public LobbyFeatureButton {
 public:
     void Construct(UserData& userData, ShopController& shopManager) {
         _shopLocal = userData.Shop.get();
         _shopManager = &shopManager;
         if (!_shopBaseData && !_shopKey.empty()) _shopBaseData = DataShop::GetData(_shopKey);
-        if (!_shopKey.empty() && !_shopBaseData) AppUtils::Error("LobbyEventShopPackButton: no shop entry " + _shopKey);
+        if (!_shopKey.empty() && !_shopBaseData) AppUtils::Error(Name() + ": no shop entry " + _shopKey);
         SetObject(!CantEnable());
         GetComponent<Button>()->OnClick().Subscribe(this, [this] { OnButtonClicked(); });
         Merge(MessageBus::Receive<PurchaseLobbyObjectMsg>().AsUnit(), MessageBus::Receive<PurchasedMsg>().AsUnit())
@@ -62,24 +63,35 @@ public:
             .Subscribe(this, [this] { TrySetObject(); });
     }
 
-    bool CantEnable() override {
-        // Looked up again each time: the tables may have been reloaded since.
-        if (!_shopKey.empty()) _shopBaseData = DataShop::GetData(_shopKey);
-        if (_shopKey.empty() || !_shopBaseData || !_shopManager->IsPurchasable(*_shopBaseData)) return true;
-        if (!_shopBaseData->ChangeToTargetKey.empty()) {
-            const ShopData replacement = DataShop::GetData(_shopBaseData->ChangeToTargetKey);
-            if (!replacement || !_shopManager->IsPurchasable(*replacement)) return true;
-        }
-        // A package never opened has no end, the earliest of times, so it is not shown either.
-        return _shopLocal->GetEndTime(_shopKey) < AppUtils::GetGameTime();
-    }
-
     void SetObject(bool onOff) override {
         LobbyFeatureButton::SetObject(onOff);
         if (onOff && !_startTimer && _textRemainTime) StartTimer(_shopLocal->GetEndTime(_shopKey));
     }
 
+protected:
+    /// Opens the package's popup; the tap has been checked and sounded.
+    virtual void ShowPackage() = 0;
+
+    /// The entry, looked up again: the tables may have been reloaded since.
+    ShopData Entry() {
+        if (!_shopKey.empty()) _shopBaseData = DataShop::GetData(_shopKey);
+        return _shopBaseData;
+    }
+    bool IsPurchasable(const std::string& key) const {
+        const ShopData entry = DataShop::GetData(key);
+        return entry && _shopManager->IsPurchasable(*entry);
+    }
+    /// A package never opened has no end, the earliest of times, so it is not shown either.
+    bool IsPastDeadline() const { return _shopLocal->GetEndTime(_shopKey) < AppUtils::GetGameTime(); }
+
+    std::string _shopKey;
+    ShopLocal* _shopLocal = nullptr;
+    ShopController* _shopManager = nullptr;
+    ShopData _shopBaseData;
+
 private:
+    virtual std::string Name() const = 0;
+
     void Bind(Refs& refs) override {
         refs("shopKey", _shopKey);
         refs.Optional("textRemainTime", _textRemainTime);
@@ -98,24 +110,61 @@ private:
     }
 
     void OnButtonClicked() {
-        if (_shopKey.empty() || !_shopBaseData || _shopBaseData->LobbyEventShopOpenedEventKey.empty()) return;
-        if (!_lobbyEvent) _lobbyEvent = SeasonOf(*_shopBaseData, _shopKey, false);
-        // Only Christmas has a package popup.
+        const ShopData entry = Entry();
+        if (!entry || entry->LobbyEventShopOpenedEventKey.empty()) return;
+        if (!_lobbyEvent) _lobbyEvent = SeasonOf(*entry, _shopKey, false);
+        // Only Christmas has package popups.
         if (_lobbyEvent != LobbyEvent::Christmas_0 || CantEnable()) return;
         GameSoundController::PlayClick();
-        UIViewController::ShowView(ViewDB::ChristmasShopPack, {_shopKey});
+        ShowPackage();
     }
 
-    std::string _shopKey;
     Ref<Label> _textRemainTime;
-    ShopLocal* _shopLocal = nullptr;
-    ShopController* _shopManager = nullptr;
-    ShopData _shopBaseData;
     std::optional<LobbyEvent> _lobbyEvent;
     bool _startTimer = false;
 };
 
+/// The city's button of a season's shop package, from the moment buying decorations opens it until its deadline,
+/// while it (and what replaces it) can still be bought.
+class LobbyEventShopPackButton final : public LobbyEventPackageButton {
+public:
+    bool CantEnable() override {
+        const ShopData entry = Entry();
+        if (!entry || !_shopManager->IsPurchasable(*entry)) return true;
+        if (!entry->ChangeToTargetKey.empty() && !IsPurchasable(entry->ChangeToTargetKey)) return true;
+        return IsPastDeadline();
+    }
+
+private:
+    std::string Name() const override { return "LobbyEventShopPackButton"; }
+    void ShowPackage() override { UIViewController::ShowView(ViewDB::ChristmasShopPack, {_shopKey}); }
+};
+
 ORVALE_COMPONENT(LobbyEventShopPackButton)
+
+/// The city's button of a multiple pack that buying decorations opens: there until its deadline while one of its
+/// packs is left to buy.
+class MultiplePackButton final : public LobbyEventPackageButton {
+public:
+    bool CantEnable() override {
+        const ShopData entry = Entry();
+        if (!entry) return true;
+        // Once the pack that heads the list is bought, the others keep the button.
+        if (entry->Has(SaleType::MultiplePack) && !entry->ShopKeyList.empty() && !_shopManager->IsPurchasable(*entry) &&
+            std::ranges::none_of(entry->ShopKeyList, [this](const std::string& key) { return IsPurchasable(key); }))
+            return true;
+        return IsPastDeadline();
+    }
+
+private:
+    std::string Name() const override { return "MultiplePackButton"; }
+    void ShowPackage() override {
+        if (const auto popup = UIViewController::GetView<MultiplePackPopup>(ViewDB::ChristmasMultiplePack, false))
+            popup->SetView(_shopKey);
+    }
+};
+
+ORVALE_COMPONENT(MultiplePackButton)
 
 /// A page of a season calendar's banner that advertises a shop package, a multiple pack or a triple pack, with its
 /// price; a tap opens its popup.

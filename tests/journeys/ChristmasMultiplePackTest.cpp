@@ -1,0 +1,203 @@
+#include "engine/base/Calendar.h"
+#include "engine/base/Design.h"
+#include "engine/base/Json.h"
+#include "engine/base/Settings.h"
+#include "engine/base/Strings.h"
+#include "game/decorations/LobbyObjectDataLocal.h"
+#include "game/foundation/AppUtils.h"
+#include "game/lobby_event/LobbyEventLocal.h"
+#include "game/lobby_event/LobbyEventShopDesign.h"
+#include "game/quests/QuestLocal.h"
+#include "game/shop/ShopLocal.h"
+#include "support/BoardJourney.h"
+#include "support/ServedContent.h"
+
+namespace orvale {
+namespace {
+
+constexpr const char* Bundles = "ChristmasMultiplePack_FrontGate";
+constexpr const char* Button = "christmasMultiplePackFrontGate";
+constexpr const char* Popup = "ViewChristmasMultiplePack";
+const std::vector<std::string> Packs = {Bundles, "ChristmasMultiplePack_FrontGate_1",
+                                        "ChristmasMultiplePack_FrontGate_2"};
+
+/// Christmas has begun with the manor's first quest, for a player below the level that starts it at the manor: the
+/// front gate's corner is open, its free bench already stands, and there are points enough for the rest of it.
+void AtChristmasGate(UserData& save) {
+    save.FirstAccessDate = DateTime::Now().AddDays(-30);
+    save.Quest->Completed.Add(17000);
+    save.Level = 10;
+    save.LobbyEventLocal->GetEventPoint("Christmas_0") = 500;
+    const char* bench = "Christmas_0_CentralRoad_Base";
+    save.LobbyEventLocal->PurchaseItem("Christmas_0", bench);
+    save.LobbyObjectData->AddObject(Design::Get<LobbyEventShopDesign>(bench).LobbyObject);
+}
+
+/// The game's tables, with the bundles opened by the decorations of another season.
+std::string TablesWithTheBundlesOf(const std::string& season) {
+    Json tables = Json::Parse(Design::BuiltInText());
+    const std::string text = tables["Shop_InAppDesign"].AsString();
+    const std::string opened = Strings::Replace(text, "Christmas_0;FrontGate;4", season + ";Mansion;4");
+    EXPECT_NE(opened, text);
+    tables.Set("Shop_InAppDesign", opened);
+    return tables.Dump();
+}
+
+struct ChristmasMultiplePack : BoardJourney {
+    ChristmasMultiplePack() {
+        Settings::Override("storeOutcome", "approve");
+        AtChristmasGate(*save);
+    }
+    void Tap(std::string_view target) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+    /// From the calendar's gate corner to its shop, the decoration's look in town and Buy.
+    void BuyAtTheGate(const std::string& row) {
+        Tap("christmasCalendarButton");
+        game.Until("ViewChristmasCalendar");
+        game.Wait(0.6f);
+        Tap("ViewChristmasCalendar/tile0/btnTouch");
+        game.Until("ViewChristmasShop");
+        Tap("ViewChristmasShop/" + row);
+        game.Until("ViewLobbyEventChangeObject");
+        game.Wait(0.6f);
+        Tap("ViewLobbyEventChangeObject/buy");
+    }
+    void Buy(int pack) {
+        const std::string card = "pack" + std::to_string(pack);
+        Tap(std::string(Popup) + "/" + card + "/buy");
+        game.Settle();
+        EXPECT_EQ(User().Shop->GetPurchaseCount(Packs[pack]), 1) << card;
+        EXPECT_FALSE(game.Shown(Popup)) << "a pack bought closes the popup";
+        // The button looks again a few frames after the grant.
+        game.Wait(0.5f);
+    }
+    void Reopen() {
+        Tap(Button);
+        game.Until(Popup);
+    }
+};
+
+TEST_F(ChristmasMultiplePack, TheGatesLastDecorationOpensTheBundlesWhoseButtonStaysUntilAllThreeAreBought) {
+    game.StartOn(*save);
+    game.Settle();
+    EXPECT_FALSE(game.Shown(Button)) << "not opened yet";
+
+    BuyAtTheGate("Christmas_0_FrontGate_Main");
+    game.Settle();
+    BuyAtTheGate("Christmas_0_FrontGate_Road");
+    game.Settle();
+    game.Wait(2.5f);
+    game.Settle();
+    EXPECT_FALSE(User().Shop->GetEndTime(Bundles).IsSet()) << "three of the gate's four decorations are not enough";
+    EXPECT_FALSE(game.Shown(Button));
+
+    BuyAtTheGate("Christmas_0_FrontGate_Wall");
+    const DateTime bought = DateTime::Now();
+    // The gate's third reward level and the decoration going up come first; then the bundles are offered.
+    game.Until("ViewGetReward");
+    EXPECT_FALSE(game.Shown(Popup));
+    game.Back();
+    game.Until(Popup);
+    EXPECT_NEAR((User().Shop->GetEndTime(Bundles) - bought).TotalHours(), 72, 0.01) << "72 hours from the purchase";
+    for (int pack = 0; pack < 3; ++pack) {
+        const std::string card = std::string(Popup) + "/pack" + std::to_string(pack);
+        EXPECT_FALSE(game.Text(card + "/buy").empty()) << card;
+        EXPECT_FALSE(game.Shown(card + "/bought")) << card;
+    }
+    Tap(std::string(Popup) + "/btnTryHide");
+    game.UntilGone(Popup);
+
+    ASSERT_TRUE(game.Shown(Button));
+    EXPECT_EQ(game.Text(std::string(Button) + "/timerText"), "2d 23h");
+
+    // The calendar's banner advertises the pack to buy next and opens the bundles too.
+    Tap("christmasCalendarButton");
+    game.Until("ViewChristmasCalendar");
+    // Its page follows the gatekeeper's bundle's.
+    game.Until(
+        [&] {
+            return game.Text("ViewChristmasCalendar/bannerGateBundles/title") ==
+                   AppUtils::LocFormat("ChristmasMultiplePack_FrontGate_Name");
+        },
+        "the bundles' page");
+    Tap("ViewChristmasCalendar/bannerGateBundles");
+    game.Until(Popup);
+    game.Settle();
+
+    Reopen();
+    Buy(0);
+    ASSERT_TRUE(game.Shown(Button)) << "two packs are left";
+    Reopen();
+    EXPECT_TRUE(game.Shown(std::string(Popup) + "/pack0/bought"));
+    Buy(1);
+    ASSERT_TRUE(game.Shown(Button)) << "one pack is left";
+    Reopen();
+    Buy(2);
+    EXPECT_FALSE(game.Shown(Button)) << "nothing is left to buy";
+    game.Restart();
+    game.Settle();
+    EXPECT_FALSE(game.Shown(Button));
+}
+
+TEST_F(ChristmasMultiplePack, TheButtonGoesAtTheDeadlineThoughNothingWasBought) {
+    save->Shop->SetEndTime(Bundles, DateTime::Now().AddHours(1));
+    game.StartOn(*save);
+    game.Settle();
+    ASSERT_TRUE(game.Shown(Button));
+    EXPECT_EQ(game.Text(std::string(Button) + "/timerText"), "59m");
+    Calendar::Jump(TimeSpan::FromHours(1) + TimeSpan::FromSeconds(1));
+    game.Wait(1.5f);
+    EXPECT_FALSE(game.Shown(Button));
+    game.Restart();
+    game.Settle();
+    EXPECT_FALSE(game.Shown(Button)) << "nor does it come back";
+}
+
+struct ButtonCase {
+    const char* what;
+    int deadlineHours;  // 0: never opened
+    std::vector<int> bought;
+    bool shown;
+};
+
+TEST_F(ChristmasMultiplePack, TheButtonStandsWhileThePackageIsOpenAndOneOfItsPacksIsLeft) {
+    const ButtonCase cases[] = {
+        {"never opened", 0, {}, false},
+        {"opened", 24, {}, true},
+        {"the first pack bought", 24, {0}, true},
+        {"the other two bought", 24, {1, 2}, true},
+        {"all three bought", 24, {0, 1, 2}, false},
+        {"past its deadline", -1, {}, false},
+    };
+    for (const ButtonCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto arranged = Saves::After();
+        AtChristmasGate(*arranged);
+        if (c.deadlineHours) arranged->Shop->SetEndTime(Bundles, DateTime::Now().AddHours(c.deadlineHours));
+        for (int pack : c.bought) arranged->Shop->AddPurchaseCount(Packs[pack]);
+        game.StartOn(*arranged);
+        game.Settle();
+        EXPECT_EQ(game.Shown(Button), c.shown);
+        if (!c.shown) continue;
+        Reopen();
+        for (int pack = 0; pack < 3; ++pack) {
+            const bool wasBought = std::ranges::find(c.bought, pack) != c.bought.end();
+            EXPECT_EQ(game.Shown(std::string(Popup) + "/pack" + std::to_string(pack) + "/bought"), wasBought) << pack;
+        }
+    }
+}
+
+TEST_F(ChristmasMultiplePack, ABundleThatAnotherSeasonsDecorationsOpenDoesNothingOnATap) {
+    ServedContent::PublishTables(TablesWithTheBundlesOf("Halloween_0"));
+    save->Shop->SetEndTime(Bundles, DateTime::Now().AddHours(24));
+    game.StartOn(*save);
+    game.Settle();
+    ASSERT_TRUE(game.Shown(Button));
+    Tap(Button);
+    EXPECT_FALSE(game.Shown(Popup));
+}
+
+}  // namespace
+}  // namespace orvale
