@@ -9,7 +9,7 @@
 #include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/ShopLocal.h"
-#include "support/BoardJourney.h"
+#include "support/ChristmasGateJourney.h"
 #include "support/ServedContent.h"
 
 namespace orvale {
@@ -21,13 +21,9 @@ constexpr const char* Popup = "ViewChristmasMultiplePack";
 const std::vector<std::string> Packs = {Bundles, "ChristmasMultiplePack_FrontGate_1",
                                         "ChristmasMultiplePack_FrontGate_2"};
 
-/// Christmas has begun with the manor's first quest, for a player below the level that starts it at the manor: the
-/// front gate's corner is open, its free bench already stands, and there are points enough for the rest of it.
-void AtChristmasGate(UserData& save) {
-    save.FirstAccessDate = DateTime::Now().AddDays(-30);
-    save.Quest->Completed.Add(17000);
-    save.Level = 10;
-    save.LobbyEventLocal->GetEventPoint("Christmas_0") = 500;
+/// At the gate, with its free bench already standing.
+void AtChristmasGateWithTheBench(UserData& save) {
+    AtChristmasGate(save);
     const char* bench = "Christmas_0_CentralRoad_Base";
     save.LobbyEventLocal->PurchaseItem("Christmas_0", bench);
     save.LobbyObjectData->AddObject(Design::Get<LobbyEventShopDesign>(bench).LobbyObject);
@@ -43,27 +39,8 @@ std::string TablesWithTheBundlesOf(const std::string& season) {
     return tables.Dump();
 }
 
-struct ChristmasMultiplePack : BoardJourney {
-    ChristmasMultiplePack() {
-        Settings::Override("storeOutcome", "approve");
-        AtChristmasGate(*save);
-    }
-    void Tap(std::string_view target) {
-        game.Tap(target);
-        game.Wait(1);
-    }
-    /// From the calendar's gate corner to its shop, the decoration's look in town and Buy.
-    void BuyAtTheGate(const std::string& row) {
-        Tap("christmasCalendarButton");
-        game.Until("ViewChristmasCalendar");
-        game.Wait(0.6f);
-        Tap("ViewChristmasCalendar/tile0/btnTouch");
-        game.Until("ViewChristmasShop");
-        Tap("ViewChristmasShop/" + row);
-        game.Until("ViewLobbyEventChangeObject");
-        game.Wait(0.6f);
-        Tap("ViewLobbyEventChangeObject/buy");
-    }
+struct ChristmasMultiplePack : ChristmasGateJourney {
+    ChristmasMultiplePack() { AtChristmasGateWithTheBench(*save); }
     void Buy(int pack) {
         const std::string card = "pack" + std::to_string(pack);
         Tap(std::string(Popup) + "/" + card + "/buy");
@@ -174,7 +151,7 @@ TEST_F(ChristmasMultiplePack, TheButtonStandsWhileThePackageIsOpenAndOneOfItsPac
     for (const ButtonCase& c : cases) {
         SCOPED_TRACE(c.what);
         const auto arranged = Saves::After();
-        AtChristmasGate(*arranged);
+        AtChristmasGateWithTheBench(*arranged);
         if (c.deadlineHours) arranged->Shop->SetEndTime(Bundles, DateTime::Now().AddHours(c.deadlineHours));
         for (int pack : c.bought) arranged->Shop->AddPurchaseCount(Packs[pack]);
         game.StartOn(*arranged);

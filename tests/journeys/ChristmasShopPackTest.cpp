@@ -5,7 +5,7 @@
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/ShopLocal.h"
-#include "support/BoardJourney.h"
+#include "support/ChristmasGateJourney.h"
 
 namespace orvale {
 namespace {
@@ -14,35 +14,10 @@ constexpr const char* Gate = "ChristmasShopPack_FrontGate";
 constexpr const char* GateLater = "ChristmasShopPack_FrontGate_Later";
 constexpr const char* Manor = "ChristmasShopPack_Mansion";
 
-/// Christmas has begun with the manor's first quest, for a player below the level that starts it at the manor: the
-/// front gate's corner is open, with points enough for all its decorations.
-struct ChristmasShopPack : BoardJourney {
-    ChristmasShopPack() {
-        Settings::Override("storeOutcome", "approve");
-        save->FirstAccessDate = DateTime::Now().AddDays(-30);
-        save->Quest->Completed.Add(17000);
-        save->Level = 10;
-        save->LobbyEventLocal->GetEventPoint("Christmas_0") = 500;
-    }
-    void Tap(std::string_view target) {
-        game.Tap(target);
-        game.Wait(1);
-    }
-    void OpenCalendar() {
-        Tap("christmasCalendarButton");
-        game.Until("ViewChristmasCalendar");
-        game.Wait(0.6f);
-    }
-    /// From the calendar's gate corner to its shop, the decoration's look in town and Buy; then whatever the purchase
-    /// shows (a reward level, the decoration's appearance) is closed.
+struct ChristmasShopPack : ChristmasGateJourney {
+    /// Buys a gate decoration, then closes whatever the purchase shows (a reward level, the decoration's appearance).
     void BuyAtTheGate(const std::string& row) {
-        OpenCalendar();
-        Tap("ViewChristmasCalendar/tile0/btnTouch");
-        game.Until("ViewChristmasShop");
-        Tap("ViewChristmasShop/" + row);
-        game.Until("ViewLobbyEventChangeObject");
-        game.Wait(0.6f);
-        Tap("ViewLobbyEventChangeObject/buy");
+        ChristmasGateJourney::BuyAtTheGate(row);
         game.Settle();
         ASSERT_TRUE(User().LobbyObjectData->HaveObject(row)) << row;
     }
