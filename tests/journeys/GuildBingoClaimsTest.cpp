@@ -2,6 +2,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
 #include "game/data/UserData.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
@@ -13,6 +14,10 @@
 #include "support/BoardJourney.h"
 #include "support/FoundGuild.h"
 #include "support/Testing.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace orvale {
 namespace {
@@ -145,6 +150,36 @@ TEST_F(GuildBingoClaimsJourney, TheEndsClaimWhoseAnswerWasLostIsPaidOnceAfterThe
     EXPECT_EQ(Save().Gold.Value(), gold);
     EXPECT_EQ(Save().Jewel.Value(), jewels);
 }
+
+/// The player need not watch the rewards fly: closed while they do, by the back key or by the popup's cross, the
+/// popup is closed once and stays closed.
+struct ClosedWhileTheRewardsFly : GuildBingoClaimsJourney, testing::WithParamInterface<const char*> {};
+
+TEST_P(ClosedWhileTheRewardsFly, ThePopupClosesOnce) {
+    OpenCard();
+    Save().Guild->BingoData.isEventParticipated = true;
+    Calendar::UseVirtual(DateTime(2026, 3, 8, 12, 0, 0));
+    game.Restart();
+    std::vector<std::string> warnings;
+    Log::Listen(scope, [&](LogLevel level, const std::string& line) {
+        if (level != LogLevel::Info && line.find("GuildBingoOver") != std::string::npos) warnings.push_back(line);
+    });
+    game.Until("ViewGuildBingoOver");
+    const int gold = Save().Gold.Value();
+    game.Tap("bingoOverClaim");
+    game.Wait(1);
+    ASSERT_TRUE(Save().Guild->BingoData.isEndPopupShowed) << "claimed";
+    ASSERT_TRUE(game.Shown("ViewGuildBingoOver")) << "the rank reward on its way";
+    if (std::string_view(GetParam()) == "back") game.Back();
+    else game.Tap(GetParam());
+    game.Wait(6);
+    EXPECT_FALSE(game.Shown("ViewGuildBingoOver"));
+    EXPECT_TRUE(UIViewController::CheckLastView("GuildBingo")) << "back on the card it was opened over";
+    EXPECT_GE(Save().Gold.Value(), gold + 300) << "what was claimed is kept";
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(ByBackOrCross, ClosedWhileTheRewardsFly, testing::Values("back", "ViewGuildBingoOver/close"));
 
 }  // namespace
 }  // namespace orvale

@@ -355,5 +355,41 @@ TEST_F(Tutorial, ShopLessonStopsPromisingAGiftThatAnotherPurchaseUsedUp) {
     EXPECT_FALSE(game.Shown("ViewGuideDialog"));
 }
 
+/// The lesson has no end but the gift: it waits for the player on every return to the main board. Ignored, the hand
+/// leaves at the first drag, and it never follows the player into the town, whose shop button is another.
+TEST_F(Tutorial, ShopLessonLeavesAPlayerWhoIgnoresItAloneUntilTheBoardIsShownAgain) {
+    save->Shop->IsFirstBuyFlashSaleItem = false;
+    PlayWithOnly(ShopPurchase);
+    ExpectAimOn("shopButton");
+    while (game.Shown("ViewGuideDialog/buttonOK")) {
+        game.Tap("ViewGuideDialog/buttonOK");
+        game.Pass(0.5f);
+    }
+    // A loose tool in the middle of the board.
+    const std::string item = "3,3";
+    game.Tap(item);
+    game.Pass(1);
+    EXPECT_TRUE(GuideHandClick::IsShow()) << "a tap on the board is no answer";
+    game.Drag(item, "3,2");
+    game.Pass(3);
+    EXPECT_FALSE(GuideHandClick::IsShow()) << "a drag sends the hand away";
+
+    game.Tap("exitButton");
+    game.Pass(3);
+    for (const char* view : {"questButton", "lobbyShopButton"}) {
+        game.Tap(view);
+        game.Pass(1);
+        game.CloseViews();
+        game.Pass(1);
+        EXPECT_FALSE(GuideHandClick::IsShow()) << "in the town, after " << view;
+        EXPECT_FALSE(game.Shown("ViewGuideDialog")) << "in the town, after " << view;
+    }
+    EXPECT_FALSE(Finished(ShopPurchase));
+
+    game.OpenBoard();
+    ExpectAimOn("shopButton");
+    ExpectText("TUTORIAL_UnlockShopSale");
+}
+
 }  // namespace
 }  // namespace orvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Task.h"
 #include "game/guild/bingo/GuildBingoRecords.h"
 #include "game/ui/BasePopup.h"
@@ -44,6 +45,7 @@ public:
 private:
     void Bind(Refs& refs) override;
     void Awake() override;
+    void OnStartHide() override;
     static void ShowNetworkDialog();
 
     Ref<Button> Btn_Claim, Btn_Ok;
@@ -59,6 +61,8 @@ private:
     /// What the last claim granted, from this reply or from one lost before it.
     std::shared_ptr<GuildBingoRewardRankResponse::Data> _granted;
     std::function<void()> _onSuccess;
+    /// The rewards flying out after a claim, for as long as the popup is open.
+    Lifetime _collecting{this};
 };
 
 }  // namespace orvale

@@ -70,6 +70,13 @@ void GuildBingoOverPopup::Awake() {
     ReactiveAssistant::OnClickSoundAsObservable(Btn_Ok).Subscribe(this, [this] { Hide(); });
 }
 
+void GuildBingoOverPopup::OnStartHide() {
+    BasePopup::OnStartHide();
+    // Closed by the player while the rewards fly, the popup closes once: the animation, which would close it at its
+    // end, ends here. What it shows was granted with the claim.
+    _collecting.Clear();
+}
+
 Task<std::shared_ptr<GuildBingoData>> GuildBingoOverPopup::PostGuildBingoInfo(Owner) {
     if (GuildBingoPopup::IsInternetNotReachable()) co_return nullptr;
     const auto reply = co_await NetWorkController::AsyncPost<GuildBingoInfoResponse>(GuildBingoInfoRequest());
@@ -176,7 +183,8 @@ Task<bool> GuildBingoOverPopup::OnAllRewardClaimClicked(std::vector<int> steps) 
     _userData->Guild->BingoData.isEndPopupShowed = true;
     if (UserProfileSaveController::Instance) UserProfileSaveController::Instance->Save(true);
     if (UserProfileSaveServerController::Instance) UserProfileSaveServerController::Instance->RequestAsync();
-    PlayGetEffect(*granted);
+    _collecting.Clear();
+    PlayGetEffect(*granted).CancelWith(_collecting);
     if (auto onSuccess = std::exchange(_onSuccess, {})) onSuccess();
     try {
         if (GuildBingoPopup::BingoData && GuildController::Instance)
