@@ -5,6 +5,7 @@
 #include <set>
 
 #include "driver/Script.h"
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Design.h"
@@ -16,6 +17,8 @@
 #include "engine/base/Strings.h"
 #include "engine/net/DeepLinks.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/app/SettingsLocal.h"
 #include "game/board/design/DataItem.h"
 #include "game/city/MapDataLocal.h"
@@ -554,6 +557,40 @@ GameOptions Window() {
     return options;
 }
 
+bool IsCard(const Node& node) {
+    const Ref<Sprite> sprite = node.GetComponent<Sprite>();
+    return sprite && sprite->SpriteName().starts_with("ui_card_") && Targets::IsShown(node);
+}
+
+/// The card that a text is written on: its parent, or a card laid behind it across their parent.
+const Node* CardUnder(const Node& label) {
+    const Node* parent = label.Parent();
+    if (!parent) return nullptr;
+    if (IsCard(*parent)) return parent;
+    for (const Ref<Node>& sibling : parent->Children()) {
+        if (sibling.Get() == &label) break;
+        if (IsCard(*sibling) && Targets::ScreenRect(*sibling).Contains(Targets::ScreenRect(*parent).Center()))
+            return sibling.Get();
+    }
+    return nullptr;
+}
+
+/// A running text stays on its card, however long the language makes it. Names and counts that keep to one line
+/// shrink to their width, and tags may stand over a card's edge on purpose.
+void ExpectTextsOnTheirCards(const Node& screen) {
+    constexpr float Slack = 4;
+    for (const Ref<Label>& label : screen.GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (label->Text().empty() || !node.Get("wrap").AsBool() || !Targets::IsShown(node)) continue;
+        const Node* card = CardUnder(node);
+        if (!card) continue;
+        const Rect text = Targets::ScreenRect(node), on = Targets::ScreenRect(*card);
+        EXPECT_TRUE(text.min.x >= on.min.x - Slack && text.max.x <= on.max.x + Slack &&
+                    text.min.y >= on.min.y - Slack && text.max.y <= on.max.y + Slack)
+            << '"' << label->Text() << "\" runs off its card";
+    }
+}
+
 struct Tour : testing::TestWithParam<Stop> {
     static constexpr float Settling = 1.2f;
 
@@ -585,6 +622,7 @@ TEST_P(Tour, ReachesItsScreen) {
     stop.event(game);
     Follow(stop.route);
     game.Until([&] { return game.Shown(stop.screen); }, stop.screen, 5);
+    if (const Ref<Node> screen = Targets::Find(stop.screen)) ExpectTextsOnTheirCards(*screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::ValuesIn(Stops), [](const auto& stop) { return stop.param.screen; });
