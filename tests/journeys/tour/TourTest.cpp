@@ -562,14 +562,20 @@ bool IsCard(const Node& node) {
     return sprite && sprite->SpriteName().starts_with("ui_card_") && Targets::IsShown(node);
 }
 
-/// The card that a text is written on: its parent, or a card laid behind it across their parent.
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float Slack = 4;
+    return inner.min.x >= outer.min.x - Slack && inner.max.x <= outer.max.x + Slack &&
+           inner.min.y >= outer.min.y - Slack && inner.max.y <= outer.max.y + Slack;
+}
+
+/// The card that a text is written on: its parent, or a card laid behind everything in their parent.
 const Node* CardUnder(const Node& label) {
     const Node* parent = label.Parent();
     if (!parent) return nullptr;
     if (IsCard(*parent)) return parent;
     for (const Ref<Node>& sibling : parent->Children()) {
         if (sibling.Get() == &label) break;
-        if (IsCard(*sibling) && Targets::ScreenRect(*sibling).Contains(Targets::ScreenRect(*parent).Center()))
+        if (IsCard(*sibling) && Holds(Targets::ScreenRect(*sibling), Targets::ScreenRect(*parent)))
             return sibling.Get();
     }
     return nullptr;
@@ -578,16 +584,13 @@ const Node* CardUnder(const Node& label) {
 /// A running text stays on its card, however long the language makes it. Names and counts that keep to one line
 /// shrink to their width, and tags may stand over a card's edge on purpose.
 void ExpectTextsOnTheirCards(const Node& screen) {
-    constexpr float Slack = 4;
     for (const Ref<Label>& label : screen.GetComponentsInChildren<Label>(false)) {
         const Node& node = *label->GetNode();
         if (label->Text().empty() || !node.Get("wrap").AsBool() || !Targets::IsShown(node)) continue;
-        const Node* card = CardUnder(node);
-        if (!card) continue;
-        const Rect text = Targets::ScreenRect(node), on = Targets::ScreenRect(*card);
-        EXPECT_TRUE(text.min.x >= on.min.x - Slack && text.max.x <= on.max.x + Slack &&
-                    text.min.y >= on.min.y - Slack && text.max.y <= on.max.y + Slack)
-            << '"' << label->Text() << "\" runs off its card";
+        if (const Node* card = CardUnder(node)) {
+            EXPECT_TRUE(Holds(Targets::ScreenRect(*card), Targets::ScreenRect(node)))
+                << '"' << label->Text() << "\" runs off its card";
+        }
     }
 }
 
