@@ -514,6 +514,7 @@ const Stop Stops[] = {
     {"ViewSummerBooster", "settle; tap summerBoosterButton", InSeason<LobbyEvent::Summer_0>},
     {"ViewTutorialSummerBooster", "settle; tap summerBoosterButton; tap ViewSummerBooster/info", InSeason<LobbyEvent::Summer_0>},
     {"ViewSummerCalendar", "settle; tap summerCalendarButton; wait 1; tap summerTile0/btnTouch; wait 1", InSummer},
+    {"summerBannerPage", "settle; tap summerCalendarButton; wait 1", InSummerWithTheTeapot},
     {"ViewSummerPack", "settle; tap summerCalendarButton; wait 1; tap summerBannerPage; wait 1", InSummerWithTheTeapot},
     {"ViewSpringCalendar", "settle; tap springCalendarButton; wait 1; tap summerFlashTile/btnTouch; wait 1", InSpring},
     {"ViewChristmasBooster", "settle; tap christmasCalendarButton; tap tile2/btnTouch", InChristmasWithTheFlowerGarden},
