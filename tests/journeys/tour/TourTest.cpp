@@ -609,6 +609,19 @@ struct Tour : testing::TestWithParam<Stop> {
         }
     }
 
+    /// Follows the stop's route in a language and checks the screen it ends on.
+    void Visit(const std::string& language) {
+        const Stop& stop = GetParam();
+        const auto save = Saves::After();
+        save->Settings->SelectedLanguage = language;
+        stop.arrange(*save);
+        game.StartOn(*save);
+        stop.event(game);
+        Follow(stop.route);
+        game.Until([&] { return game.Shown(stop.screen); }, stop.screen, 5);
+        if (const Ref<Node> screen = Targets::Find(stop.screen)) ExpectTextsOnTheirCards(*screen);
+    }
+
     void TearDown() override {
         const std::string folder = FromEnvironment("TOUR_SHOTS");
         if (!folder.empty()) game.Shot(Format("{0}/{1}.png", folder, GetParam().screen));
@@ -617,19 +630,34 @@ struct Tour : testing::TestWithParam<Stop> {
     Driver game{Window()};
 };
 
-TEST_P(Tour, ReachesItsScreen) {
-    const Stop& stop = GetParam();
-    const auto save = Saves::After();
-    save->Settings->SelectedLanguage = FromEnvironment("TOUR_LANGUAGE");
-    stop.arrange(*save);
-    game.StartOn(*save);
-    stop.event(game);
-    Follow(stop.route);
-    game.Until([&] { return game.Shown(stop.screen); }, stop.screen, 5);
-    if (const Ref<Node> screen = Targets::Find(stop.screen)) ExpectTextsOnTheirCards(*screen);
-}
+TEST_P(Tour, ReachesItsScreen) { Visit(FromEnvironment("TOUR_LANGUAGE")); }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::ValuesIn(Stops), [](const auto& stop) { return stop.param.screen; });
+
+/// The season screens that write whole sentences on cards, whose Spanish runs longest.
+const std::set<std::string> WithSentencesOnCards = {
+    "ViewTutorialHalloweenPoint",     "ViewTutorialChristmasPoint",    "ViewTutorialSummerPoint",
+    "ViewTutorialChristmasBooster",   "ViewTutorialHalloweenBooster",  "ViewTutorialSpringBooster",
+    "ViewTutorialSummerBooster",      "ViewTutorialPass_Spring_0",     "ViewTutorialPass_Easter_0",
+    "ViewEventPassPurchase_Spring_0", "ViewEventPassPurchase_Easter_0"};
+
+std::vector<Stop> StopsWithSentencesOnCards() {
+    std::vector<Stop> stops;
+    for (const Stop& stop : Stops)
+        if (WithSentencesOnCards.contains(stop.screen)) stops.push_back(stop);
+    return stops;
+}
+
+struct TourInSpanish : Tour {};
+
+TEST_P(TourInSpanish, KeepsItsSentencesOnTheirCards) { Visit("Spanish"); }
+
+INSTANTIATE_TEST_SUITE_P(InSpanish, TourInSpanish, testing::ValuesIn(StopsWithSentencesOnCards()),
+                         [](const auto& stop) { return stop.param.screen; });
+
+TEST(TourPlan, EveryScreenLookedAtInSpanishIsAStop) {
+    EXPECT_EQ(StopsWithSentencesOnCards().size(), WithSentencesOnCards.size());
+}
 
 TEST(TourPlan, EveryViewIsAStopOrHasAReasonNotToBe) {
     const Driver game;
