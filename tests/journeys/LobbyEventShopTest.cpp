@@ -44,7 +44,8 @@ struct HalloweenDecoration : DecorationJourney {
         game.Until(Popup);
     }
     static std::string NeedMore() {
-        return AppUtils::LocFormat("LobbyObjectShop_NeedMoreCurrencies", AppUtils::LocFormat("CategoryName_Halloween"));
+        return AppUtils::LocFormat("LobbyObjectShop_NeedMoreCurrencies",
+                                   AppUtils::LocFormat("CategoryName_wanshengjie_jingyanzhi"));
     }
 };
 

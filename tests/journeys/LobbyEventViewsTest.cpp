@@ -18,7 +18,7 @@ namespace {
 /// The chapel's first quest starts Halloween; its shop is open from the season's first day.
 constexpr int HalloweenStartQuest = 14000;
 constexpr int HalloweenDialogue = 20211001;
-/// The shop's third cell: fifty energy for forty pumpkin seeds.
+/// The shop's third cell: fifty energy for forty sweets.
 constexpr const char* EnergyCell = "LobbyEventShopItemView_0/Halloween_0_Energy";
 
 struct HalloweenShop : BoardJourney {
@@ -47,15 +47,15 @@ TEST_F(HalloweenShop, ItsOpeningDialogueIsMarkedPlayedOnceAndNotOfferedAgain) {
     EXPECT_FALSE(game.Shown("ViewFullDialogue"));
 }
 
-TEST_F(HalloweenShop, TooFewSeedsBuyNothingAndEnoughAreSpentAndStaySpent) {
+TEST_F(HalloweenShop, TooFewSweetsBuyNothingAndEnoughAreSpentAndStaySpent) {
     game.StartOn(*save);
     Points() = 39;
     OpenShop();
     EXPECT_EQ(game.Text("ViewHalloweenShop/balanceText"), "39");
     const int energy = User().Energy.Value();
     game.Tap(EnergyCell);
-    EXPECT_TRUE(Toasted(
-        AppUtils::LocFormat("LobbyObjectShop_NeedMoreCurrencies", AppUtils::LocFormat("CategoryName_Halloween"))));
+    EXPECT_TRUE(Toasted(AppUtils::LocFormat("LobbyObjectShop_NeedMoreCurrencies",
+                                            AppUtils::LocFormat("CategoryName_wanshengjie_jingyanzhi"))));
     EXPECT_EQ(Points().Value(), 39);
 
     Points() = 40;

@@ -17,9 +17,8 @@ Button {
 
     Card { id: bG; anchors.fill: parent; tone: cell.dimmed ? "grey" : cell.tone }
     OutlinedText { id: text_Name; x: 12; y: 12; width: parent.width - 24; height: 64; size: 28; minSize: 20; lineSpacing: 0.9 }
-    Sprite { id: img_Object; anchors.horizontalCenter: parent.horizontalCenter; y: 78; width: 150; height: 150; grey: cell.dimmed }
-    Sprite { id: img_Item; anchors.horizontalCenter: parent.horizontalCenter; y: 86; width: 136; height: 136; grey: cell.dimmed }
-    OutlinedText { id: text_Count; x: parent.width - 100; y: 196; width: 80; height: 40; size: 30; align: "right"; wrap: false }
+    Sprite { id: img_Object; anchors.horizontalCenter: parent.horizontalCenter; y: 78; width: Math.min(150, go_Price.y - 82); height: width; grey: cell.dimmed }
+    Sprite { id: img_Item; anchors.horizontalCenter: parent.horizontalCenter; y: 86; width: Math.min(136, go_Price.y - 90); height: width; grey: cell.dimmed }
     Pill {
         id: go_Price
         anchors.horizontalCenter: parent.horizontalCenter
@@ -31,6 +30,8 @@ Button {
             OutlinedText { id: text_Cost; size: 34; wrap: false; tone: "gold" }
         }
     }
+    // Over the picture's corner, just above the price, however tall the cell.
+    OutlinedText { id: text_Count; x: parent.width - 100; y: go_Price.y - height + 4; width: 80; height: 40; size: 30; align: "right"; wrap: false }
     Sprite { id: go_Purchased; anchors.centerIn: img_Item; width: 110; height: 110; sprite: "ui_check"; active: false }
     Sprite { id: go_Locked; x: parent.width - 66; y: 70; width: 56; height: 56; sprite: "item_lock"; active: false }
 }

@@ -16,8 +16,14 @@ ProgressBar {
     tone: "gold"
     height: 44
     interactable: false
-    // The count reads over a star that stands at the middle of the bar.
-    Component.onCompleted: label.z = 1
+    // The count stands at the start of the bar, clear of the stars, which stand at their levels further along.
+    Component.onCompleted: {
+        label.anchors.centerIn = undefined
+        label.anchors.verticalCenter = bar.verticalCenter
+        label.anchors.left = bar.left
+        label.anchors.leftMargin = 22
+        label.z = 1
+    }
 
     Node { id: barStart; x: 0; anchors.verticalCenter: parent.verticalCenter }
     Node { id: barEnd; x: parent.width; anchors.verticalCenter: parent.verticalCenter }

@@ -14,9 +14,10 @@ Dialog {
         model: tutorial.steps
         Card {
             required property var modelData
-            width: tutorial.contentWidth; height: 150
+            // A longer sentence, as some languages have, makes its card taller rather than run over its edges.
+            width: tutorial.contentWidth; height: Math.max(150, stepText.height + 44)
             Sprite { x: 20; anchors.verticalCenter: parent.verticalCenter; width: 110; height: 110; sprite: modelData.icon }
-            BodyText { x: 150; width: parent.width - 170; anchors.verticalCenter: parent.verticalCenter; align: "left"; term: modelData.term }
+            BodyText { id: stepText; x: 150; width: parent.width - 170; anchors.verticalCenter: parent.verticalCenter; align: "left"; term: modelData.term }
         }
     }
     PrimaryButton { script: "ButtonHidePopup"; term: "Dialog_OK" }

@@ -1,7 +1,14 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Design.h"
+#include "engine/base/Enum.h"
+#include "game/data/AtlasConfig.h"
 #include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/lobby_event/LobbyEventController.h"
+#include "game/lobby_event/LobbyEventDesign.h"
 #include "game/lobby_event/shop/LobbyEventPacks.h"
+#include "game/quests/QuestLocal.h"
+#include "game/shop/ShopDataUtils.h"
 #include "game/shop/ShopLocal.h"
 #include "support/Testing.h"
 
@@ -75,6 +82,35 @@ TEST_F(HolidayPacks, NothingIsOfferedOnceBothAreBoughtOrOutsideTheSimplePacksDat
 
 TEST_F(HolidayPacks, APackThatTheTableLacksIsNeverOffered) {
     EXPECT_EQ(LobbyEventPackPopup::GetPackageType("Missing", "Premium"), PackageType::None);
+}
+
+/// A pack pays points to the season that runs. On its card they wear the token that the season's own screens show,
+/// under the name of that token's chain, so that what a player reads matches the picture and the board's items.
+TEST(SeasonPoints, APacksPointsWearTheRunningSeasonsTokenAndItsName) {
+    Design::Load(Design::BuiltInText());
+    const std::pair<LobbyEvent, ItemType> tokens[] = {
+        {LobbyEvent::Spring_0, ItemType::chuntian_22_jingyanzhi_01},
+        {LobbyEvent::Easter_0, ItemType::fuhuojie_22_jingyanzhi_01},
+        {LobbyEvent::Summer_0, ItemType::xiatian_22_jingyanzhi_01},
+        {LobbyEvent::Halloween_0, ItemType::wanshengjie_jingyanzhi_01},
+        {LobbyEvent::Christmas_0, ItemType::dongtian_21_jingyanzhi_01},
+    };
+    for (const auto& [season, token] : tokens) {
+        const std::string key = EnumName(season);
+        const auto user = UserData::Parse();
+        user->Init();
+        user->FirstAccessDate = DateTime(2027, 3, 1);
+        UserData::Instance = user.get();
+        Calendar::UseVirtual(DateTime(2027, 3, 1, 12));
+        LobbyEventController controller(*user);
+        user->Quest->Completed.Add(Design::Get<LobbyEventDesign>(key).StartQuest.front());
+        ASSERT_EQ(controller.GetCurrentEvents(), std::vector<std::string>{key});
+
+        EXPECT_EQ(ShopDataUtils::TryGetSprite_Shop("LobbyEventPoint", 150), AtlasConfig::GetItemIcon(token)) << key;
+        const auto chain = static_cast<ItemCategory>(static_cast<int>(token) - 1);
+        EXPECT_EQ(LobbyEventController::GetCurrencyName(season), AppUtils::LocFormat("CategoryName_" + EnumName(chain)))
+            << key;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "driver/Script.h"
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Design.h"
@@ -16,6 +17,8 @@
 #include "engine/base/Strings.h"
 #include "engine/net/DeepLinks.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/app/SettingsLocal.h"
 #include "game/board/design/DataItem.h"
 #include "game/city/MapDataLocal.h"
@@ -521,6 +524,7 @@ const Stop Stops[] = {
     {"ViewSummerBooster", "settle; tap summerBoosterButton", InSeason<LobbyEvent::Summer_0>},
     {"ViewTutorialSummerBooster", "settle; tap summerBoosterButton; tap ViewSummerBooster/info", InSeason<LobbyEvent::Summer_0>},
     {"ViewSummerCalendar", "settle; tap summerCalendarButton; wait 1; tap summerTile0/btnTouch; wait 1", InSummer},
+    {"summerBannerPage", "settle; tap summerCalendarButton; wait 1", InSummerWithTheTeapot},
     {"ViewSummerPack", "settle; tap summerCalendarButton; wait 1; tap summerBannerPage; wait 1", InSummerWithTheTeapot},
     {"ViewSpringCalendar", "settle; tap springCalendarButton; wait 1; tap summerFlashTile/btnTouch; wait 1", InSpring},
     {"ViewChristmasBooster", "settle; tap christmasCalendarButton; tap tile2/btnTouch", InChristmasWithTheFlowerGarden},
@@ -563,6 +567,43 @@ GameOptions Window() {
     return options;
 }
 
+bool IsCard(const Node& node) {
+    const Ref<Sprite> sprite = node.GetComponent<Sprite>();
+    return sprite && sprite->SpriteName().starts_with("ui_card_") && Targets::IsShown(node);
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float Slack = 4;
+    return inner.min.x >= outer.min.x - Slack && inner.max.x <= outer.max.x + Slack &&
+           inner.min.y >= outer.min.y - Slack && inner.max.y <= outer.max.y + Slack;
+}
+
+/// The card that a text is written on: its parent, or a card laid behind everything in their parent.
+const Node* CardUnder(const Node& label) {
+    const Node* parent = label.Parent();
+    if (!parent) return nullptr;
+    if (IsCard(*parent)) return parent;
+    for (const Ref<Node>& sibling : parent->Children()) {
+        if (sibling.Get() == &label) break;
+        if (IsCard(*sibling) && Holds(Targets::ScreenRect(*sibling), Targets::ScreenRect(*parent)))
+            return sibling.Get();
+    }
+    return nullptr;
+}
+
+/// A running text stays on its card, however long the language makes it. Names and counts that keep to one line
+/// shrink to their width, and tags may stand over a card's edge on purpose.
+void ExpectTextsOnTheirCards(const Node& screen) {
+    for (const Ref<Label>& label : screen.GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (label->Text().empty() || !node.Get("wrap").AsBool() || !Targets::IsShown(node)) continue;
+        if (const Node* card = CardUnder(node)) {
+            EXPECT_TRUE(Holds(Targets::ScreenRect(*card), Targets::ScreenRect(node)))
+                << '"' << label->Text() << "\" runs off its card";
+        }
+    }
+}
+
 struct Tour : testing::TestWithParam<Stop> {
     static constexpr float Settling = 1.2f;
 
@@ -577,6 +618,19 @@ struct Tour : testing::TestWithParam<Stop> {
         }
     }
 
+    /// Follows the stop's route in a language and checks the screen it ends on.
+    void Visit(const std::string& language) {
+        const Stop& stop = GetParam();
+        const auto save = Saves::After();
+        save->Settings->SelectedLanguage = language;
+        stop.arrange(*save);
+        game.StartOn(*save);
+        stop.event(game);
+        Follow(stop.route);
+        game.Until([&] { return game.Shown(stop.screen); }, stop.screen, 5);
+        if (const Ref<Node> screen = Targets::Find(stop.screen)) ExpectTextsOnTheirCards(*screen);
+    }
+
     void TearDown() override {
         const std::string folder = FromEnvironment("TOUR_SHOTS");
         if (!folder.empty()) game.Shot(Format("{0}/{1}.png", folder, GetParam().screen));
@@ -585,18 +639,34 @@ struct Tour : testing::TestWithParam<Stop> {
     Driver game{Window()};
 };
 
-TEST_P(Tour, ReachesItsScreen) {
-    const Stop& stop = GetParam();
-    const auto save = Saves::After();
-    save->Settings->SelectedLanguage = FromEnvironment("TOUR_LANGUAGE");
-    stop.arrange(*save);
-    game.StartOn(*save);
-    stop.event(game);
-    Follow(stop.route);
-    game.Until([&] { return game.Shown(stop.screen); }, stop.screen, 5);
-}
+TEST_P(Tour, ReachesItsScreen) { Visit(FromEnvironment("TOUR_LANGUAGE")); }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::ValuesIn(Stops), [](const auto& stop) { return stop.param.screen; });
+
+/// The season screens that write whole sentences on cards, whose Spanish runs longest.
+const std::set<std::string> WithSentencesOnCards = {
+    "ViewTutorialHalloweenPoint",     "ViewTutorialChristmasPoint",    "ViewTutorialSummerPoint",
+    "ViewTutorialChristmasBooster",   "ViewTutorialHalloweenBooster",  "ViewTutorialSpringBooster",
+    "ViewTutorialSummerBooster",      "ViewTutorialPass_Spring_0",     "ViewTutorialPass_Easter_0",
+    "ViewEventPassPurchase_Spring_0", "ViewEventPassPurchase_Easter_0"};
+
+std::vector<Stop> StopsWithSentencesOnCards() {
+    std::vector<Stop> stops;
+    for (const Stop& stop : Stops)
+        if (WithSentencesOnCards.contains(stop.screen)) stops.push_back(stop);
+    return stops;
+}
+
+struct TourInSpanish : Tour {};
+
+TEST_P(TourInSpanish, KeepsItsSentencesOnTheirCards) { Visit("Spanish"); }
+
+INSTANTIATE_TEST_SUITE_P(InSpanish, TourInSpanish, testing::ValuesIn(StopsWithSentencesOnCards()),
+                         [](const auto& stop) { return stop.param.screen; });
+
+TEST(TourPlan, EveryScreenLookedAtInSpanishIsAStop) {
+    EXPECT_EQ(StopsWithSentencesOnCards().size(), WithSentencesOnCards.size());
+}
 
 TEST(TourPlan, EveryViewIsAStopOrHasAReasonNotToBe) {
     const Driver game;

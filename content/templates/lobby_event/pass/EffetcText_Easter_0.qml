@@ -1,3 +1,3 @@
 import Orvale
 
-LobbyEventPassEffectText { lobbyEvent: "Easter_0"; token: "fuhuojie_22_jingyanzhi_01"; tone: "purple" }
+LobbyEventPassEffectText { lobbyEvent: "Easter_0"; token: "fuhuojie_22_jingyanzhi_01"; tone: "gold" }

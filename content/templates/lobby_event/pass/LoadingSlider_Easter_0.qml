@@ -1,3 +1,3 @@
 import Orvale
 
-LobbyEventPassLoadingSlider { eventKey: "Easter_0"; barTone: "purple"; tint: "#f2c94c" }
+LobbyEventPassLoadingSlider { eventKey: "Easter_0"; barTone: "gold"; tint: "#f2c94c" }

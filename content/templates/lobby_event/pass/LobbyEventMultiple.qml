@@ -14,7 +14,8 @@ Card {
 
     Sprite { x: 16; anchors.verticalCenter: parent.verticalCenter; width: 96; height: 96; sprite: "hud_boost" }
     OutlinedText { id: textMultiple; x: 24; y: 60; width: 84; size: 40; tone: "gold"; wrap: false }
-    CaptionText { x: 124; y: 14; width: 250; height: 46; align: "left"; term: "LobbyEventMultiple_Title"; wrap: false }
+    // Centred while no boost runs, above its time while one does.
+    CaptionText { x: 124; y: goRemainTime.active ? 14 : (parent.height - height) / 2; width: 250; height: 46; align: "left"; term: "LobbyEventMultiple_Title"; wrap: false }
     Pill {
         id: goRemainTime
         x: 124; y: 64; width: 230; height: 48

@@ -71,9 +71,9 @@ Dialog {
             anchors { fill: parent; leftMargin: 12; rightMargin: 12; topMargin: 6; bottomMargin: 6 }
         }
         Component { id: templateFirst; LobbyEventPassHeader { tone: popup.passTone } }
-        Component { id: templateSecond; LobbyEventPassRow { tone: popup.passTone; tint: popup.tint; rail: popup.rail } }
-        Component { id: templateStep; LobbyEventPassRow { tone: popup.passTone; tint: popup.tint; rail: popup.rail } }
-        Component { id: templateFinal; LobbyEventPassRow { grand: true; tone: popup.passTone; tint: popup.tint; rail: popup.rail } }
+        Component { id: templateSecond; LobbyEventPassRow { eventKey: popup.eventKey; tone: popup.passTone; tint: popup.tint; rail: popup.rail } }
+        Component { id: templateStep; LobbyEventPassRow { eventKey: popup.eventKey; tone: popup.passTone; tint: popup.tint; rail: popup.rail } }
+        Component { id: templateFinal; LobbyEventPassRow { grand: true; eventKey: popup.eventKey; tone: popup.passTone; tint: popup.tint; rail: popup.rail } }
 
         IconButton { id: buttonBottom; name: "toLastStep"; anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 16; width: 96; height: 96; icon: "sign_down" }
 

@@ -6,6 +6,8 @@ Dialog {
 
     property string dataKey
     property string passTone: "gold"
+    // A season whose pass also quickens energy names what it gives here; it is listed with the rest.
+    property string energyTerm: ""
 
     script: "LobbyEventPassPurchasePopup"
     titleTerm: "LobbyEventPassPurchase_Title_" + dataKey
@@ -27,6 +29,7 @@ Dialog {
 
             Benefit { icon: "Icon_crown"; term: "LobbyEventPassPurchase_Rewards" }
             Benefit { icon: "icon_diamond"; term: "LobbyEventPassPurchase_Steps" }
+            Benefit { icon: "icon_energy"; term: popup.energyTerm; active: popup.energyTerm !== "" }
         }
     }
     Node {

@@ -10,6 +10,9 @@ Button {
     property string tone: "green"
     // Scales the icon boxes (150 an item, 300 coins and diamonds, 330 a decoration) to the row.
     property real sizeScale: 0.62
+    // What a side without a reward shows: the VIP side of the first step is the VIP pass itself.
+    property string ticket: ""
+    property string emptyIcon: vipSide ? ticket : ""
     property var goVip: [vipMark]
     property var goFree: [freeMark]
     property var textCount: [countText]
@@ -20,18 +23,20 @@ Button {
     height: 184
     pressScale: 1
 
-    Card { anchors.fill: parent; tone: reward.vipSide ? "gold" : "cream" }
+    // A side with nothing to show fades back, so that the step reads as the start of the pass.
+    Card { anchors.fill: parent; tone: reward.vipSide ? "gold" : "cream"; opacity: imageIcon.active ? 1 : 0.4 }
     Node {
         id: parentIcon
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -14
         width: 93; height: 93
 
-        Sprite { id: imageIcon; anchors.centerIn: parent; width: Math.min(parent.width, 150); height: Math.min(parent.height, 150) }
+        // The ticket of an empty VIP side is drawn at an item's size.
+        Sprite { id: imageIcon; anchors.centerIn: parent; width: sprite === reward.emptyIcon ? 130 : Math.min(parent.width, 150); height: sprite === reward.emptyIcon ? 130 : Math.min(parent.height, 150) }
     }
     OutlinedText { id: countText; visible: !buttonAccept.active; anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.rightMargin: 18; anchors.bottomMargin: 10; size: 38; align: "right"; wrap: false }
-    Sprite { id: vipMark; x: 8; y: 6; width: 58; height: 58; sprite: "Icon_crown" }
-    Sprite { id: freeMark; x: 10; y: 8; width: 48; height: 48; sprite: "ui_star" }
+    Sprite { id: vipMark; x: 8; y: 6; width: 58; height: 58; sprite: "Icon_crown"; opacity: imageIcon.active ? 1 : 0 }
+    Sprite { id: freeMark; x: 10; y: 8; width: 48; height: 48; sprite: "ui_star"; opacity: imageIcon.active ? 1 : 0 }
     Node {
         id: goAlreadyReward
         anchors.fill: parent

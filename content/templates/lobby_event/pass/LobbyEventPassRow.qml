@@ -8,6 +8,7 @@ Node {
     property string tone: "green"
     property color tint: Theme.teal
     property color rail: "#c89a62"
+    property string eventKey: ""
 
     script: "EventPassItemView"
     width: 880
@@ -24,6 +25,6 @@ Node {
     Sprite { x: parent.width / 2 - 9; y: -14; width: 18; height: parent.height + 28; sprite: "ui_pill"; color: row.rail }
     LobbyEventPassReward { id: rewardFree; tone: row.tone; x: 24; anchors.verticalCenter: parent.verticalCenter }
     LobbyEventPassLevelIcon { id: stepLevelIcon; tint: row.tint; tone: row.tone; anchors.centerIn: parent }
-    LobbyEventPassReward { id: rewardVip; vipSide: true; tone: row.tone; x: parent.width - width - 24; anchors.verticalCenter: parent.verticalCenter }
+    LobbyEventPassReward { id: rewardVip; vipSide: true; tone: row.tone; ticket: "lobby_event_pass_ticket_" + row.eventKey; x: parent.width - width - 24; anchors.verticalCenter: parent.verticalCenter }
     Sprite { active: row.grand; anchors.horizontalCenter: parent.horizontalCenter; y: -6; width: 84; height: 84; sprite: "ui_star" }
 }

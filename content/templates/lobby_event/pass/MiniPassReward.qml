@@ -24,6 +24,7 @@ Button {
         Sprite { anchors.fill: parent; sprite: "ui_card_grey"; color: "#99ffffff" }
         Sprite { anchors.centerIn: parent; width: 72; height: 72; sprite: "ui_check" }
     }
-    Sprite { id: goLock; x: parent.width - 44; y: parent.height - 46; width: 42; height: 42; sprite: "ui_lock" }
+    // Across from the crown, clear of the amount beneath the picture.
+    Sprite { id: goLock; x: parent.width - 44; y: 2; width: 40; height: 40; sprite: "ui_lock" }
     property Item buttonAccept: reward
 }

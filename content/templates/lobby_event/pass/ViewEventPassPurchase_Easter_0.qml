@@ -3,5 +3,5 @@ import Orvale
 // Easter's VIP pass.
 LobbyEventPassPurchaseBase {
     dataKey: "Easter_0"
-    passTone: "purple"
+    passTone: "gold"
 }

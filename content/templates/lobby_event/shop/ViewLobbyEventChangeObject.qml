@@ -6,6 +6,10 @@ View {
     id: view
 
     property string topUIType: "Empty"
+    // The season whose decoration is shown, which gives the sheet its colour.
+    property string season: ""
+    readonly property string tone: ({ Spring_0: "green", Easter_0: "gold", Summer_0: "teal", Halloween_0: "purple",
+                                      Christmas_0: "blue" })[season] || "teal"
     property Item sliderLobbyEventShop: slider
     property Item uiItemLobbyEventShop: cellHolder
     property Item textEffectPos: effectPos
@@ -49,7 +53,7 @@ View {
                 }
             }
         }
-        Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -48; width: 640; term: "LobbyEventChangeObject_Title" }
+        Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -48; width: 640; tone: view.tone; term: "LobbyEventChangeObject_Title" }
         Node { id: effectPos; anchors.horizontalCenter: parent.horizontalCenter; y: -120 }
     }
 }

@@ -20,7 +20,8 @@ Button {
     Sprite { id: imageBannerBg; anchors.fill: parent; sprite: "ui_card_gold" }
     Sprite { id: imageBanner; anchors.fill: parent; anchors.margins: 10 }
     Sprite { id: icon; x: 16; y: 14; width: 192; height: 192 }
-    OutlinedText { id: textTitle; x: 220; y: 26; width: parent.width - 484; height: 64; size: 42; wrap: false; align: "left" }
+    // The name ends short of the discount tag.
+    OutlinedText { id: textTitle; x: 220; y: 26; width: saleTag.x - x - 20; height: 64; size: 42; minSize: 26; wrap: false; align: "left" }
     VipPointsBadge { id: vipEventView; x: 220; y: 118 }
     Pill {
         x: parent.width - 268; y: 112; width: 240; height: 84

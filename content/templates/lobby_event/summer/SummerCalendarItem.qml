@@ -36,7 +36,8 @@ Node {
                     Sprite { anchors.centerIn: parent; width: 76; height: 76; sprite: "ui_lock" }
                 }
             }
-            OutlinedText { id: textTitle; x: 330; y: 14; width: parent.width - 420; height: 48; size: 36; minSize: 24; wrap: false; align: "left" }
+            // The name keeps clear of the time left, which stands at its right.
+            OutlinedText { id: textTitle; x: 330; y: 14; width: timerPill.x - x - 12; height: 48; size: 36; minSize: 22; wrap: false; align: "left" }
             CaptionText { id: textAreaName; x: 330; y: 62; width: parent.width - 420; height: 64; size: 26 }
             Node {
                 id: rectComplete
@@ -49,7 +50,7 @@ Node {
                     Label { anchors.centerIn: parent; size: 26; color: "white"; wrap: false; term: "LobbyEventCalendar_Complete" } }
                 Node { id: progressMark; active: false }
             }
-            Pill { x: parent.width - width - 14; y: 14; width: timer.width + 32; height: 44; color: "#d9ffffff"
+            Pill { id: timerPill; x: parent.width - width - 14; y: 14; width: timer.width + 32; height: 44; color: "#d9ffffff"
                 PriceTag { id: timer; anchors.centerIn: parent; icon: "ui_clock"; size: 24 } }
             Sprite { id: btnProgress; x: parent.width - 70; y: parent.height / 2 - 10; width: 52; height: 52; sprite: "sign_down" }
         }

@@ -185,6 +185,7 @@ void LobbyEventChangeObjectPopup::SetView(const std::string& key) {
     _lobbyEventShopDesign = row;
     _lobbyEvent = *lobbyEvent;
     _lobbyEventStr = EnumName(*lobbyEvent);
+    GetNode()->Set("season", _lobbyEventStr);
     const DataLobbyEventShop data(*row);
 
     for (const Ref<Node>& child : _uiItemLobbyEventShop->Children()) child->Destroy();

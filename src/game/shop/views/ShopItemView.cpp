@@ -110,8 +110,11 @@ void ShopItemView::SetItemInfos() {
     const BaseShopData& entry = *_shopData;
     for (size_t i = 0; i < _itemInfos.size(); ++i) {
         const bool isReward = i < entry.ItemCount.size(), isPicture = i == 0 && !entry.ItemIcon.empty();
-        _itemInfos[i]->SetActive(isReward || isPicture);
+        // The season's points that the product also pays stand in the slot after its rewards.
+        const bool isPoints = !isPicture && i == entry.ItemCount.size() && entry.LobbyEventPoint > 0;
+        _itemInfos[i]->SetActive(isReward || isPicture || isPoints);
         if (isPicture) _itemInfos[i]->SetShopInfo(entry.ItemIcon, isReward ? entry.ItemCount[i] : 1);
+        else if (isPoints) _itemInfos[i]->SetItemInfo("LobbyEventPoint", entry.LobbyEventPoint);
         else if (isReward && (i >= entry.ItemKey.size() || entry.ItemKey[i].empty()))
             AppUtils::Error("ShopKey Null " + entry.Key);
         else if (isReward) _itemInfos[i]->SetItemInfo(entry.ItemKey[i], entry.ItemCount[i]);
