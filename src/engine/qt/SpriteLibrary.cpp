@@ -7,10 +7,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QSet>
 #include <QThread>
+#include <condition_variable>
 #include <mutex>
 
 #include "engine/base/Paths.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/qt/Convert.h"
 
@@ -61,11 +64,25 @@ bool OnMainThread() { return QThread::currentThread() == QCoreApplication::insta
 template <class Make>
 QImage Cached(const QString& key, Make make) {
     static QCache<QString, QImage> cache(CacheBytes);
+    // Being made by some thread: one that wants the same waits for it rather than decoding it too, as the many
+    // copies of one sprite in a new screen would.
+    static QSet<QString> making;
+    static std::condition_variable made;
     {
-        const std::scoped_lock lock(shared);
-        if (const QImage* image = cache.object(key)) return *image;
+        std::unique_lock lock(shared);
+        for (;;) {
+            if (const QImage* image = cache.object(key)) return *image;
+            if (!making.contains(key)) break;
+            made.wait(lock);
+        }
+        making.insert(key);
     }
-    // Made unlocked, so that others go on meanwhile; two may then make the same, and one is kept.
+    // Made unlocked, so that others go on meanwhile.
+    const Finally done([&] {
+        const std::scoped_lock lock(shared);
+        making.remove(key);
+        made.notify_all();
+    });
     const QImage image = make();
     // A failure is left for the main thread to find again and report.
     if (image.isNull() && !OnMainThread()) return image;
