@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 #include "engine/base/Paths.h"
 #include "engine/core/Log.h"
@@ -70,11 +73,55 @@ QQmlComponent* TemplateLibrary::Load(const std::string& stem) {
         Log::Error("There is no template named " + stem);
         return nullptr;
     }
-    std::unique_ptr<QQmlComponent>& component = _defined.contains(stem) ? _defined[stem] : _loaded[stem];
-    if (!component) component = std::make_unique<QQmlComponent>(&_engine, QUrl::fromLocalFile(_files[stem]));
+    const bool defined = _defined.contains(stem);
+    std::unique_ptr<QQmlComponent>& component = defined ? _defined[stem] : _loaded[stem];
+    if (!component) {
+        // One compiled in the background is taken over here, or waited for if it is not done yet.
+        component = std::make_unique<QQmlComponent>(&_engine, QUrl::fromLocalFile(_files[stem]));
+        _anticipated.erase(stem);
+    }
+    if (!_noting.empty() && !defined && std::ranges::find(_noted, stem) == _noted.end()) _noted.push_back(stem);
     if (component->isReady()) return component.get();
     Log::Error("Template " + stem + ": " + component->errorString().trimmed().toStdString());
     return nullptr;
+}
+
+QString TemplateLibrary::NotesOf(const std::string& scene) {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/templates/" + ToQt(StemOf(scene)) +
+           ".txt";
+}
+
+void TemplateLibrary::Anticipate(const std::string& scene) {
+    _noting = scene;
+    _noted.clear();
+    QFile notes(NotesOf(scene));
+    if (!notes.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+    while (!notes.atEnd()) {
+        const std::string stem = QString::fromUtf8(notes.readLine()).trimmed().toStdString();
+        // Those that are gone, or already compiled, are passed over.
+        if (!_files.contains(stem) || _defined.contains(stem) || _loaded.contains(stem) || _anticipated.contains(stem))
+            continue;
+        _anticipated[stem] =
+            std::make_unique<QQmlComponent>(&_engine, QUrl::fromLocalFile(_files[stem]), QQmlComponent::Asynchronous);
+    }
+}
+
+void TemplateLibrary::EndAnticipation(const std::string& scene) {
+    if (_noting.empty() || _noting != scene) return;
+    QByteArray text;
+    for (const std::string& stem : _noted) text += QByteArray::fromStdString(stem) + '\n';
+    const QString path = NotesOf(std::exchange(_noting, {}));
+    _noted.clear();
+    _anticipated.clear();
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == text) return;
+    // Only a hint for the next start: one that cannot be written is no worse than none.
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile notes(path);
+    if (notes.open(QIODevice::WriteOnly)) {
+        notes.write(text);
+        notes.commit();
+    }
 }
 
 void TemplateLibrary::Define(const std::string& stem, std::string_view qml) {
