@@ -110,7 +110,7 @@ QTransform OwnToWorld(const Drawn& drawn) {
 /// Runs `take` for each of `indices`: on several threads when there are many, as on the first frame of a town, which
 /// decodes most of its art. A few are taken here, where handing them out would cost more than it saves.
 void TakeLooks(const std::vector<size_t>& indices, const std::function<void(size_t)>& take) {
-    constexpr size_t FewestShared = 8;
+    constexpr size_t FewestShared = 32;
     if (indices.size() < FewestShared) {
         for (const size_t i : indices) take(i);
         return;
