@@ -2,9 +2,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 #include "engine/base/Paths.h"
 #include "engine/core/Log.h"
@@ -12,6 +9,7 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/LabelItem.h"
 #include "engine/qt/SpriteItem.h"
+#include "engine/qt/WayIn.h"
 #include "engine/qt/WorldItem.h"
 
 namespace orvale {
@@ -86,18 +84,11 @@ QQmlComponent* TemplateLibrary::Load(const std::string& stem) {
     return nullptr;
 }
 
-QString TemplateLibrary::NotesOf(const std::string& scene) {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/templates/" + ToQt(StemOf(scene)) +
-           ".txt";
-}
-
 void TemplateLibrary::Anticipate(const std::string& scene) {
     _noting = scene;
     _noted.clear();
-    QFile notes(NotesOf(scene));
-    if (!notes.open(QIODevice::ReadOnly | QIODevice::Text)) return;
-    while (!notes.atEnd()) {
-        const std::string stem = QString::fromUtf8(notes.readLine()).trimmed().toStdString();
+    for (const QString& name : WayIn::Read("templates", ToQt(StemOf(scene)))) {
+        const std::string stem = name.toStdString();
         // Those that are gone, or already compiled, are passed over.
         if (!_files.contains(stem) || _defined.contains(stem) || _loaded.contains(stem) || _anticipated.contains(stem))
             continue;
@@ -108,20 +99,11 @@ void TemplateLibrary::Anticipate(const std::string& scene) {
 
 void TemplateLibrary::EndAnticipation(const std::string& scene) {
     if (_noting.empty() || _noting != scene) return;
-    QByteArray text;
-    for (const std::string& stem : _noted) text += QByteArray::fromStdString(stem) + '\n';
-    const QString path = NotesOf(std::exchange(_noting, {}));
+    QStringList names;
+    for (const std::string& stem : _noted) names.push_back(ToQt(stem));
+    WayIn::Write("templates", ToQt(StemOf(std::exchange(_noting, {}))), names);
     _noted.clear();
     _anticipated.clear();
-    QFile old(path);
-    if (old.open(QIODevice::ReadOnly) && old.readAll() == text) return;
-    // Only a hint for the next start: one that cannot be written is no worse than none.
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile notes(path);
-    if (notes.open(QIODevice::WriteOnly)) {
-        notes.write(text);
-        notes.commit();
-    }
 }
 
 void TemplateLibrary::Define(const std::string& stem, std::string_view qml) {

@@ -40,7 +40,6 @@ private:
     TemplateLibrary();
 
     void Scan(const QString& folder);
-    static QString NotesOf(const std::string& scene);
 
     QQmlEngine _engine;
     std::map<std::string, QString> _files;

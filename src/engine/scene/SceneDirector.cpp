@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/qt/Application.h"
 #include "engine/qt/NodeState.h"
+#include "engine/qt/SpriteLibrary.h"
 #include "engine/qt/Stage.h"
 #include "engine/qt/TemplateLibrary.h"
 #include "engine/scene/Canvas.h"
@@ -61,7 +62,10 @@ void SceneDirector::SwitchTo(std::string name) {
     // is held.
     Merge(Clock::Every(Phase::EndOfFrame).Skip(NotedFrames), Application::OnQuit())
         .Take(1)
-        .Subscribe(AppScope(), [name = _name] { TemplateLibrary::Get().EndAnticipation(name); });
+        .Subscribe(AppScope(), [name = _name] {
+            TemplateLibrary::Get().EndAnticipation(name);
+            SpriteLibrary::EndAnticipation(name);
+        });
 }
 
 void SceneDirector::Unload() {
@@ -95,6 +99,7 @@ void Scenes::LoadHeld(std::string_view scene) {
     templates.Load(TemplateLibrary::StemOf(scene));
     // After the scene's own, which is wanted first and is compiled here and now.
     templates.Anticipate(std::string(scene));
+    SpriteLibrary::Anticipate(std::string(scene));
     Director()._next = scene;
     Director()._held = true;
 }

@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "engine/qt/SpriteLibrary.h"
 #include "engine/scene/SceneTest.h"
 
 namespace orvale {
@@ -15,12 +16,12 @@ protected:
     HeldSceneTest() : _oldCache(qgetenv("XDG_CACHE_HOME")) { qputenv("XDG_CACHE_HOME", _cache.path().toUtf8()); }
     ~HeldSceneTest() override { qputenv("XDG_CACHE_HOME", _oldCache); }
 
-    static QString NotesPath() {
-        return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/templates/Held.txt";
+    static QString NotesPath(const QString& kind = "templates") {
+        return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/" + kind + "/Held.txt";
     }
 
-    static std::string Notes() {
-        QFile file(NotesPath());
+    static std::string Notes(const QString& kind = "templates") {
+        QFile file(NotesPath(kind));
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "none";
     }
 
@@ -56,6 +57,15 @@ TEST_F(HeldSceneTest, NotesTheTemplatesOfItsFirstFramesOnceAndInOrder) {
     EXPECT_TRUE(Instantiate("Card"));
     app.Advance(1, 0.02f);
     EXPECT_EQ(Notes(), "Particles\nParticle\nPill\n");
+}
+
+TEST_F(HeldSceneTest, NotesTheSpritesAskedForOnItsWayIn) {
+    EnterLoading({});
+    EXPECT_FALSE(SpriteLibrary::Image("town_grass", 1).isNull());
+    EXPECT_FALSE(SpriteLibrary::Sliced("ui_panel", {100, 60}, 1, 1).isNull());
+    EXPECT_FALSE(SpriteLibrary::Image("town_grass", 2).isNull());
+    app.Advance(1, 0.02f);
+    EXPECT_EQ(Notes("sprites"), "town_grass\nui_panel\n");
 }
 
 TEST_F(HeldSceneTest, AQuitBeforeTheEndOfTheFirstFramesKeepsWhatWasNoted) {
