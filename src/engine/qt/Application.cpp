@@ -118,6 +118,7 @@ Application::Application(const ApplicationOptions& options) {
 }
 
 Application::~Application() {
+    SpriteLibrary::AwaitForesight();
     _host->stage.reset();
     _host.reset();
     TemplateLibrary::Get().ForgetDefined();

@@ -7,12 +7,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QSet>
 #include <QThread>
+#include <QThreadPool>
+#include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 #include "engine/base/Paths.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/qt/Convert.h"
+#include "engine/qt/Parallel.h"
+#include "engine/qt/WayIn.h"
 
 namespace orvale::SpriteLibrary {
 namespace {
@@ -56,16 +63,68 @@ Added& AddedImages() {
     return added;
 }
 
+/// The sprites asked for while a scene's way in is noted, in order; see Anticipate.
+struct Noting {
+    QString scene;
+    QStringList asked;
+    QSet<QString> seen;
+};
+
+Noting& Noted() {
+    static Noting noting;
+    return noting;
+}
+
+std::atomic<bool> noting = false;
+/// Set on a thread while it decodes in the background, since what it decodes was only foreseen, not asked for.
+thread_local bool foreseeing = false;
+/// Ends the background decoding early, as the application closes.
+std::atomic<bool> stopForeseeing = false;
+
+/// A thread of its own, so that a frame's pictures are never queued behind it. Never destroyed.
+QThreadPool& Foresight() {
+    static auto* pool = [] {
+        auto* made = new QThreadPool;
+        made->setMaxThreadCount(1);
+        return made;
+    }();
+    return *pool;
+}
+
+void Note(const QString& name) {
+    if (!noting.load(std::memory_order_relaxed) || foreseeing) return;
+    const std::scoped_lock lock(shared);
+    Noting& noted = Noted();
+    if (!noted.scene.isEmpty() && !noted.seen.contains(name)) {
+        noted.seen.insert(name);
+        noted.asked.push_back(name);
+    }
+}
+
 bool OnMainThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 
 template <class Make>
 QImage Cached(const QString& key, Make make) {
     static QCache<QString, QImage> cache(CacheBytes);
+    // Being made by some thread: one that wants the same waits for it rather than decoding it too, as the many
+    // copies of one sprite in a new screen would.
+    static QSet<QString> making;
+    static std::condition_variable made;
     {
-        const std::scoped_lock lock(shared);
-        if (const QImage* image = cache.object(key)) return *image;
+        std::unique_lock lock(shared);
+        for (;;) {
+            if (const QImage* image = cache.object(key)) return *image;
+            if (!making.contains(key)) break;
+            made.wait(lock);
+        }
+        making.insert(key);
     }
-    // Made unlocked, so that others go on meanwhile; two may then make the same, and one is kept.
+    // Made unlocked, so that others go on meanwhile.
+    const Finally done([&] {
+        const std::scoped_lock lock(shared);
+        making.remove(key);
+        made.notify_all();
+    });
     const QImage image = make();
     // A failure is left for the main thread to find again and report.
     if (image.isNull() && !OnMainThread()) return image;
@@ -183,9 +242,47 @@ bool Add(std::string_view name, std::string_view encoded) {
     return true;
 }
 
+void Anticipate(const std::string& scene) {
+    QStringList known;
+    for (const QString& name : WayIn::Read("sprites", ToQt(scene)))
+        if (Find(name.toStdString())) known.push_back(name);
+    {
+        const std::scoped_lock lock(shared);
+        Noted() = {ToQt(scene), {}, {}};
+        noting = true;
+    }
+    if (known.isEmpty()) return;
+    stopForeseeing = false;
+    Foresight().start([known] {
+        InParallel(static_cast<int>(known.size()), [&](int i) {
+            if (stopForeseeing) return;
+            foreseeing = true;
+            Halved(known[i], 0);
+            foreseeing = false;
+        });
+    });
+}
+
+void EndAnticipation(const std::string& scene) {
+    QStringList asked;
+    {
+        const std::scoped_lock lock(shared);
+        if (Noted().scene != ToQt(scene)) return;
+        asked = std::exchange(Noted(), {}).asked;
+        noting = false;
+    }
+    WayIn::Write("sprites", ToQt(scene), asked);
+}
+
+void AwaitForesight() {
+    stopForeseeing = true;
+    Foresight().waitForDone();
+}
+
 QImage Image(const QString& name, qreal resolution, const SpriteLook& look) {
     const SpriteInfo* info = Find(name.toStdString());
     if (!info) return {};
+    Note(name);
     const qreal needed = info->size.x * resolution * Oversampling;
     int halvings = 0;
     while (halvings < MostHalvings && (FullWidth(name) >> (halvings + 1)) >= needed) ++halvings;
@@ -198,6 +295,7 @@ QImage Sliced(const QString& name, QSizeF size, qreal borderScale, qreal resolut
     const SpriteInfo* info = Find(name.toStdString());
     const QSize pixels = (size * resolution).toSize();
     if (!info || pixels.isEmpty()) return {};
+    Note(name);
     const QString key = QString("%1/%2x%3/%4/%5")
                             .arg(name)
                             .arg(pixels.width())

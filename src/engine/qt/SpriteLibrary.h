@@ -26,5 +26,12 @@ QImage Image(const QString& name, qreal resolution, const SpriteLook& look = {})
 /// Nine-sliced to `size` units, with borders of `borderScale` times their native size.
 QImage Sliced(const QString& name, QSizeF size, qreal borderScale, qreal resolution, const SpriteLook& look = {});
 
+/// Decodes in the background the sprites that `scene` asked for on its way in the last time, and notes those that it
+/// asks for this time, for the next; as TemplateLibrary::Anticipate does with templates.
+void Anticipate(const std::string& scene);
+void EndAnticipation(const std::string& scene);
+/// Stops the background decoding and waits for it, before the library's memory goes.
+void AwaitForesight();
+
 }  // namespace SpriteLibrary
 }  // namespace orvale

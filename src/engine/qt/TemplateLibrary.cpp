@@ -9,6 +9,7 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/LabelItem.h"
 #include "engine/qt/SpriteItem.h"
+#include "engine/qt/WayIn.h"
 #include "engine/qt/WorldItem.h"
 
 namespace orvale {
@@ -70,11 +71,39 @@ QQmlComponent* TemplateLibrary::Load(const std::string& stem) {
         Log::Error("There is no template named " + stem);
         return nullptr;
     }
-    std::unique_ptr<QQmlComponent>& component = _defined.contains(stem) ? _defined[stem] : _loaded[stem];
-    if (!component) component = std::make_unique<QQmlComponent>(&_engine, QUrl::fromLocalFile(_files[stem]));
+    const bool defined = _defined.contains(stem);
+    std::unique_ptr<QQmlComponent>& component = defined ? _defined[stem] : _loaded[stem];
+    if (!component) {
+        // One compiled in the background is taken over here, or waited for if it is not done yet.
+        component = std::make_unique<QQmlComponent>(&_engine, QUrl::fromLocalFile(_files[stem]));
+        _anticipated.erase(stem);
+    }
+    if (!_noting.empty() && !defined && std::ranges::find(_noted, stem) == _noted.end()) _noted.push_back(stem);
     if (component->isReady()) return component.get();
     Log::Error("Template " + stem + ": " + component->errorString().trimmed().toStdString());
     return nullptr;
+}
+
+void TemplateLibrary::Anticipate(const std::string& scene) {
+    _noting = scene;
+    _noted.clear();
+    for (const QString& name : WayIn::Read("templates", ToQt(StemOf(scene)))) {
+        const std::string stem = name.toStdString();
+        // Those that are gone, or already compiled, are passed over.
+        if (!_files.contains(stem) || _defined.contains(stem) || _loaded.contains(stem) || _anticipated.contains(stem))
+            continue;
+        _anticipated[stem] =
+            std::make_unique<QQmlComponent>(&_engine, QUrl::fromLocalFile(_files[stem]), QQmlComponent::Asynchronous);
+    }
+}
+
+void TemplateLibrary::EndAnticipation(const std::string& scene) {
+    if (_noting.empty() || _noting != scene) return;
+    QStringList names;
+    for (const std::string& stem : _noted) names.push_back(ToQt(stem));
+    WayIn::Write("templates", ToQt(StemOf(std::exchange(_noting, {}))), names);
+    _noted.clear();
+    _anticipated.clear();
 }
 
 void TemplateLibrary::Define(const std::string& stem, std::string_view qml) {

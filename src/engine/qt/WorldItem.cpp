@@ -107,14 +107,30 @@ QTransform OwnToWorld(const Drawn& drawn) {
            QTransform(a.xAxis.x, a.xAxis.y, a.yAxis.x, a.yAxis.y, a.origin.x, a.origin.y);
 }
 
+/// Runs `take` for each of `indices`: on several threads when there are many, as on the first frame of a town, which
+/// decodes most of its art. A few are taken here, where handing them out would cost more than it saves.
+void TakeLooks(const std::vector<size_t>& indices, const std::function<void(size_t)>& take) {
+    constexpr size_t FewestShared = 32;
+    if (indices.size() < FewestShared) {
+        for (const size_t i : indices) take(i);
+        return;
+    }
+    InParallel(static_cast<int>(indices.size()), [&](int at) { take(indices[static_cast<size_t>(at)]); });
+}
+
 /// The scene-graph nodes of one picture. Only what has changed is touched, so that the software
 /// renderer repaints only there.
 class PlacedPicture final : public QSGTransformNode {
 public:
-    void Show(QQuickWindow& window, const Drawn& drawn, qreal pixelsPerArtUnit, bool changed) {
-        const qreal resolution = ResolutionOf(drawn, pixelsPerArtUnit);
-        if (changed || resolution != _resolution || drawn.opacity != _opacity) {
-            Picture picture = drawn.graphic->CurrentPicture(_resolution = resolution);
+    /// Whether Show needs the picture's look anew.
+    bool Wants(const Drawn& drawn, qreal pixelsPerArtUnit, bool changed) const {
+        return changed || ResolutionOf(drawn, pixelsPerArtUnit) != _resolution || drawn.opacity != _opacity;
+    }
+
+    /// `picture` is the look taken at ResolutionOf(drawn) when Wants was true, and is ignored otherwise.
+    void Show(QQuickWindow& window, const Drawn& drawn, qreal pixelsPerArtUnit, bool changed, Picture& picture) {
+        if (Wants(drawn, pixelsPerArtUnit, changed)) {
+            _resolution = ResolutionOf(drawn, pixelsPerArtUnit);
             picture.opacity *= _opacity = drawn.opacity;
             QSGNode* image = SyncPictureNode(window, firstChild(), picture);
             if (image && !image->parent()) appendChildNode(image);
@@ -252,17 +268,23 @@ public:
         // The looks are taken here, the tiles drawn on several threads.
         std::vector<Picture> pictures(pieces.size());
         std::vector<QTransform> placements(pieces.size());
+        std::vector<size_t> needed;
         for (size_t i = 0; i < pieces.size(); ++i) {
-            const bool needed = std::ranges::any_of(stale, [&](const auto& tile) {
+            const bool onStale = std::ranges::any_of(stale, [&](const auto& tile) {
                 return bounds[i].intersects(QRectF(tile.second * TilePixels, QSizeF(TilePixels, TilePixels)));
             });
-            if (!needed) continue;
+            if (!onStale) continue;
+            needed.push_back(i);
+            // Made here, so that the threads below only fill entries that are there already.
+            _fitted.try_emplace(pieces[i].drawn->node);
+        }
+        TakeLooks(needed, [&](size_t i) {
             const Drawn& drawn = *pieces[i].drawn;
             pictures[i] = drawn.graphic->CurrentPicture(ResolutionOf(drawn, pixelsPerArtUnit));
             pictures[i].opacity *= drawn.opacity;
             placements[i] = OwnToWorld(drawn) * toPixels;
-            Fit(pieces[i].drawn->node, pictures[i], placements[i]);
-        }
+            Fit(_fitted.at(drawn.node), pictures[i], placements[i]);
+        });
         std::vector<QImage> images(stale.size());
         InParallel(static_cast<int>(stale.size()), [&](int at) {
             const QPoint corner = stale[at].second * TilePixels;
@@ -334,12 +356,11 @@ private:
         return QSize(qCeil(covered.width() - Slack), qCeil(covered.height() - Slack)).expandedTo({1, 1});
     }
 
-    void Fit(const Node* node, const Picture& picture, const QTransform& placement) {
+    static void Fit(Fitted& fitted, const Picture& picture, const QTransform& placement) {
         constexpr int MostFittedPixels = 3 << 20;
         if (picture.image.isNull() || !IsUpright(placement)) return;
         const QSize pixels = CoveredPixels(picture, placement);
         if (pixels.width() * pixels.height() >= MostFittedPixels) return;
-        Fitted& fitted = _fitted[node];
         if (fitted.image == picture.image.cacheKey() && fitted.pixels == pixels) return;
         fitted = {picture.image.cacheKey(), pixels,
                   pixels == picture.image.size()
@@ -527,9 +548,17 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
     const std::vector<Drawn> drawn(found.begin() + static_cast<std::ptrdiff_t>(groundEnd), found.end());
     const std::vector<PlacedPicture*> pictures = list->Arrange(drawn);
+    std::vector<char> changedNow(drawn.size());
+    std::vector<size_t> wanted;
     for (size_t i = 0; i < drawn.size(); ++i) {
-        pictures[i]->Show(*window(), drawn[i], pixelsPerArtUnit, _changed.contains(drawn[i].node));
+        changedNow[i] = _changed.contains(drawn[i].node);
+        if (pictures[i]->Wants(drawn[i], pixelsPerArtUnit, changedNow[i])) wanted.push_back(i);
     }
+    std::vector<Picture> looks(drawn.size());
+    TakeLooks(wanted,
+              [&](size_t i) { looks[i] = drawn[i].graphic->CurrentPicture(ResolutionOf(drawn[i], pixelsPerArtUnit)); });
+    for (size_t i = 0; i < drawn.size(); ++i)
+        pictures[i]->Show(*window(), drawn[i], pixelsPerArtUnit, changedNow[i], looks[i]);
     _changed.clear();
     return root;
 }

@@ -1,13 +1,19 @@
 #include "engine/scene/SceneDirector.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/qt/Application.h"
 #include "engine/qt/NodeState.h"
+#include "engine/qt/SpriteLibrary.h"
 #include "engine/qt/Stage.h"
 #include "engine/qt/TemplateLibrary.h"
 #include "engine/scene/Canvas.h"
 
 namespace orvale {
 namespace {
+
+/// How long after a switch the templates that a scene loads still count as part of its way in.
+constexpr int NotedFrames = 30;
 
 SceneDirector& Director() { return *Stage::Current().scenes; }
 
@@ -52,6 +58,14 @@ void SceneDirector::SwitchTo(std::string name) {
     Lifecycle::Release(root);
     Guarded([&] { _container->Initialize(); });
     _loaded.OnNext(_name);
+    // What the scene loads in its first frames, or before a quit that comes sooner, is noted for the next time it
+    // is held.
+    Merge(Clock::Every(Phase::EndOfFrame).Skip(NotedFrames), Application::OnQuit())
+        .Take(1)
+        .Subscribe(AppScope(), [name = _name] {
+            TemplateLibrary::Get().EndAnticipation(name);
+            SpriteLibrary::EndAnticipation(name);
+        });
 }
 
 void SceneDirector::Unload() {
@@ -81,7 +95,11 @@ void Scenes::Load(std::string_view scene) {
 }
 
 void Scenes::LoadHeld(std::string_view scene) {
-    TemplateLibrary::Get().Load(TemplateLibrary::StemOf(scene));
+    TemplateLibrary& templates = TemplateLibrary::Get();
+    templates.Load(TemplateLibrary::StemOf(scene));
+    // After the scene's own, which is wanted first and is compiled here and now.
+    templates.Anticipate(std::string(scene));
+    SpriteLibrary::Anticipate(std::string(scene));
     Director()._next = scene;
     Director()._held = true;
 }

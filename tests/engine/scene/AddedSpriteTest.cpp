@@ -1,6 +1,8 @@
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/qt/Application.h"
+#include "engine/qt/Parallel.h"
+#include "engine/qt/SpriteLibrary.h"
 #include "engine/ui/Sprite.h"
 #include "support/Testing.h"
 
@@ -21,6 +23,16 @@ TEST(AddedSpriteTest, ADownloadedPictureBecomesASpriteOfItsPixelSizeAndGarbageDo
     // A name that is taken keeps its picture.
     EXPECT_TRUE(Sprite::AddImage("pearl_jar_point", *png));
     EXPECT_NE(Sprite::Find("pearl_jar_point")->size, (Vec2{124, 124}));
+}
+
+TEST(AddedSpriteTest, ManyThreadsAskingForOnePictureShareOneDecoding) {
+    Application app;
+    // As a new screen full of the same tile asks for it, several at once: each gets the one picture decoded.
+    constexpr int Asks = 24;
+    std::vector<QImage> images(Asks);
+    InParallel(Asks, [&](int i) { images[static_cast<size_t>(i)] = SpriteLibrary::Image("town_grass", 1); });
+    ASSERT_FALSE(images[0].isNull());
+    for (const QImage& image : images) EXPECT_EQ(image.cacheKey(), images[0].cacheKey());
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "engine/qt/SpriteLibrary.h"
+#include "engine/scene/SceneTest.h"
+
+namespace orvale {
+namespace {
+
+/// A held scene remembers the templates that it loaded on its way in, so that the next start can compile them while
+/// the scene waits to be shown.
+class HeldSceneTest : public SceneTest {
+protected:
+    HeldSceneTest() : _oldCache(qgetenv("XDG_CACHE_HOME")) { qputenv("XDG_CACHE_HOME", _cache.path().toUtf8()); }
+    ~HeldSceneTest() override { qputenv("XDG_CACHE_HOME", _oldCache); }
+
+    static QString NotesPath(const QString& kind = "templates") {
+        return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/" + kind + "/Held.txt";
+    }
+
+    static std::string Notes(const QString& kind = "templates") {
+        QFile file(NotesPath(kind));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "none";
+    }
+
+    static void WriteNotes(const QByteArray& text) {
+        QDir().mkpath(QFileInfo(NotesPath()).path());
+        QFile file(NotesPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    /// Holds the scene, lets it in, and loads `stems` in its first frame.
+    void EnterLoading(const std::vector<std::string>& stems) {
+        Define("Held", "Node {}");
+        Scenes::LoadHeld("Held");
+        app.Step();
+        Scenes::AllowActivation();
+        app.Step();
+        for (const std::string& stem : stems) EXPECT_TRUE(Instantiate(stem)) << stem;
+    }
+
+private:
+    QTemporaryDir _cache;
+    QByteArray _oldCache;
+};
+
+TEST_F(HeldSceneTest, NotesTheTemplatesOfItsFirstFramesOnceAndInOrder) {
+    EnterLoading({"Particles", "Particle", "Particles", "Pill"});
+    EXPECT_EQ(Notes(), "none") << "noted before its first frames are over";
+    app.Advance(1, 0.02f);
+    EXPECT_EQ(Notes(), "Particles\nParticle\nPill\n");
+
+    // What comes later belongs to the player's play, not to the way in.
+    EXPECT_TRUE(Instantiate("Card"));
+    app.Advance(1, 0.02f);
+    EXPECT_EQ(Notes(), "Particles\nParticle\nPill\n");
+}
+
+TEST_F(HeldSceneTest, NotesTheSpritesAskedForOnItsWayIn) {
+    EnterLoading({});
+    EXPECT_FALSE(SpriteLibrary::Image("town_grass", 1).isNull());
+    EXPECT_FALSE(SpriteLibrary::Sliced("ui_panel", {100, 60}, 1, 1).isNull());
+    EXPECT_FALSE(SpriteLibrary::Image("town_grass", 2).isNull());
+    app.Advance(1, 0.02f);
+    EXPECT_EQ(Notes("sprites"), "town_grass\nui_panel\n");
+}
+
+TEST_F(HeldSceneTest, AQuitBeforeTheEndOfTheFirstFramesKeepsWhatWasNoted) {
+    EnterLoading({"Pill"});
+    app.InjectQuit();
+    EXPECT_EQ(Notes(), "Pill\n");
+}
+
+TEST_F(HeldSceneTest, NotesOfTemplatesThatAreGoneOrBrokenAreOnlyAHint) {
+    WriteNotes("NoSuchTemplate\n\nParticle\nPill");
+    EnterLoading({"Particle"});
+    app.Advance(1, 0.02f);
+    EXPECT_EQ(Notes(), "Particle\n");
+}
+
+}  // namespace
+}  // namespace orvale
