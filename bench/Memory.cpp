@@ -7,13 +7,18 @@
 namespace orvale::bench {
 namespace {
 
-/// The town, the board, the botanical garden's season, and the title.
+/// The town, the board, the botanical garden's weekly pass, and the title.
 void PlayRound(LateGame& game) {
     game.OpenBoard();
     game.Frames(0.1f);
     game.Back();
-    game.Until("periodicalEventButton");
-    game.Tap("periodicalEventButton");
+    // Back in town the game may offer something first (the VIP popup of a player who never paid).
+    game.Frames(1.5f);
+    game.CloseViews();
+    // The season's own button leaves once its book is complete, which the late game's first round makes it: its
+    // week's pass stays.
+    game.Until("periodicalPassButton");
+    game.Tap("periodicalPassButton");
     game.Frames(0.5f);
     game.Back();
     game.Frames(0.1f);

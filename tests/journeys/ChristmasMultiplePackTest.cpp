@@ -3,11 +3,14 @@
 #include "engine/base/Json.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
+#include "game/city_objects/DialogueDataLocal.h"
 #include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/foundation/AppUtils.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/quests/QuestLocal.h"
+#include "game/season/SeasonPassDesign.h"
+#include "game/season/SeasonPassLocal.h"
 #include "game/shop/ShopLocal.h"
 #include "support/ChristmasGateJourney.h"
 #include "support/ServedContent.h"
@@ -174,6 +177,31 @@ TEST_F(ChristmasMultiplePack, ABundleThatAnotherSeasonsDecorationsOpenDoesNothin
     ASSERT_TRUE(game.Shown(Button));
     Tap(Button);
     EXPECT_FALSE(game.Shown(Popup));
+}
+
+TEST_F(ChristmasMultiplePack, WithEveryChristmasOfferOpenTheBarOfOffersAndEventsKeepsItsRoom) {
+    // The season pass runs too, with its season quests beside it.
+    save->Quest->Completed.Add(1000);
+    save->SeasonPass->Name = Design::All<SeasonPassDesign>().back().Name;
+    save->SeasonPass->StartTime = DateTime::Now();
+    save->SeasonPass->EndTime = DateTime::Now().AddDays(28);
+    save->DialogueData->AddCompletedOneTime(20211220);
+    save->GetBoard(MergeBoardIdent::Season);
+    for (const char* package : {Bundles, "ChristmasShopPack_FrontGate", "ChristmasShopPack_Mansion"})
+        save->Shop->SetEndTime(package, DateTime::Now().AddHours(24));
+    game.StartOn(*save);
+    game.Settle();
+    for (const char* button : {"seasonPassButton", "christmasCalendarButton", "christmasPackButton",
+                               "christmasShopPackFrontGate", "christmasShopPackMansion", Button})
+        ASSERT_TRUE(game.Shown(button)) << button;
+
+    const auto find = [](std::string_view name) { return Scenes::Root()->FindDeep(name); };
+    const Ref<Node> bar = find("iconBar");
+    ASSERT_TRUE(bar);
+    EXPECT_GE(bar->Get("openHeight").AsFloat(), 380) << "room for three of its icons at least";
+    const Rect room = {bar->WorldRect().min, bar->WorldRect().min + Vec2{166, bar->Get("openHeight").AsFloat()}};
+    EXPECT_FALSE(room.Overlaps(find("leftColumn")->WorldRect()));
+    EXPECT_FALSE(room.Overlaps(find("bottomBar")->WorldRect()));
 }
 
 }  // namespace

@@ -40,10 +40,15 @@ Node {
     // Time-limited offers and events, whose components implement IIconInfo. The seasons' flower boosters are
     // among them, so that a town with several seasons running folds them away instead of pushing the bar off the
     // screen.
+    // Under the passes while there is room for it; when a season's offers fill that column, beside it, below the
+    // season pass and the season quests that stand beside the pass.
     LobbyIconBar {
         id: iconBar
-        x: hud.margin
-        y: leftColumn.y + leftColumn.height + 6
+        // The room under the column is kept for three icons and the folding arrow.
+        readonly property real under: leftColumn.y + leftColumn.height + 6
+        readonly property bool beside: bottomBar.y - 50 - under < 380
+        x: beside ? leftColumn.x + leftColumn.width + 8 : hud.margin
+        y: beside ? hud.columnTop + 350 : under
         openHeight: bottomBar.y - y - 50
 
         DailyShopButton {}
