@@ -5,7 +5,9 @@
 #include "engine/base/Settings.h"
 #include "game/city/MapDataLocal.h"
 #include "game/foundation/AppUtils.h"
+#include "game/lobby_event/LobbyEventDesign.h"
 #include "game/lobby_event/LobbyEventLocal.h"
+#include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/lobby_event/shop/LobbyEventChangeObjectPopup.h"
 #include "game/lobby_event/shop/LobbyEventChangeables.h"
 #include "game/lobby_event/views/LobbyEventShopPopup.h"
@@ -16,18 +18,21 @@
 namespace orvale {
 namespace {
 
-/// The manor's front lawn, reached: Halloween's pumpkins stand there. The chapel's quest has started Halloween.
+/// The quay, restored long before the chapel's quest, which has started Halloween: its pumpkin lantern post goes in
+/// the quay's lamp slot, after the slot's three lamps.
 struct HalloweenDecoration : DecorationJourney {
-    static constexpr const char* Row = "Halloween_0_Mansion_FrontPumpkins";
+    static constexpr const char* Row = "Halloween_0_Kiosk_Lamp";
     static constexpr const char* Popup = "ViewLobbyEventChangeObject";
+    static constexpr int PostLook = 3;
 
     HalloweenDecoration() {
-        Reach(ChangeableType::DecoMansion_FrontPumpkins);
+        ReachQuest(Design::Get<LobbyEventDesign>("Halloween_0").StartQuest.front());
         save->FirstAccessDate = DateTime::Now().AddDays(-30);
-        area = Pumpkins().MapArea;
-        number = Pumpkins().ChangeableIndex;
+        area = Post().MapArea;
+        number = Post().ChangeableIndex;
     }
-    static const LobbyObjectDesign& Pumpkins() { return Design::Get<LobbyObjectDesign>(Row); }
+    static const LobbyObjectDesign& Post() { return Design::Get<LobbyObjectDesign>(Row); }
+    static int Price() { return Design::Get<LobbyEventShopDesign>(Row).Cost; }
     ReactiveInt& Points() { return User().LobbyEventLocal->GetEventPoint("Halloween_0"); }
     int Bought() { return User().LobbyEventLocal->GetPurchaseCount("Halloween_0", Row); }
     const ChangeableObjData* Saved() { return User().MapData->GetChangeable(area, number); }
@@ -35,7 +40,6 @@ struct HalloweenDecoration : DecorationJourney {
     void OpenDecoration() {
         game.StartOn(*save);
         game.Settle();
-        // The manor's lawn has a word to say the first time it comes into view.
         LookAt(&TheSlot());
         game.Settle();
         Tap("halloweenShopButton");
@@ -50,14 +54,14 @@ struct HalloweenDecoration : DecorationJourney {
 };
 
 TEST_F(HalloweenDecoration, ItStandsInItsSlotWhileThePlayerLooksAndCancelPutsTheSlotBackAndReopensTheShop) {
-    save->LobbyEventLocal->GetEventPoint("Halloween_0") = 99;
+    save->LobbyEventLocal->GetEventPoint("Halloween_0") = Price() - 1;
     OpenDecoration();
-    EXPECT_EQ(TheSlot().CurrentIndex(), 0) << "the pumpkins are the first look of their slot";
+    EXPECT_EQ(TheSlot().CurrentIndex(), PostLook) << "the post stands where the lamp was";
     EXPECT_TRUE(IsCameraLocked("ChangeObject"));
 
     Tap("buy");
     EXPECT_EQ(LastToast(), NeedMore());
-    EXPECT_EQ(Points().Value(), 99);
+    EXPECT_EQ(Points().Value(), Price() - 1);
     EXPECT_EQ(Bought(), 0);
     EXPECT_TRUE(game.Shown(Popup)) << "a short balance leaves the preview up";
 
@@ -80,7 +84,7 @@ TEST_F(HalloweenDecoration, TheBackKeyCancelsAsTheButtonDoes) {
 }
 
 TEST_F(HalloweenDecoration, ItIsPaidForOnceThoughOkIsTappedTwiceAndStaysInTownAfterARestart) {
-    save->LobbyEventLocal->GetEventPoint("Halloween_0") = 100;
+    save->LobbyEventLocal->GetEventPoint("Halloween_0") = Price();
     OpenDecoration();
     game.Tap("buy");
     game.Tap("buy");
@@ -90,15 +94,14 @@ TEST_F(HalloweenDecoration, ItIsPaidForOnceThoughOkIsTappedTwiceAndStaysInTownAf
     EXPECT_FALSE(game.Shown(Popup));
     EXPECT_FALSE(IsCameraLocked("ChangeObject"));
     ASSERT_TRUE(Saved());
-    EXPECT_EQ(Saved()->ImageIndex, 0);
+    EXPECT_EQ(Saved()->ImageIndex, PostLook);
     EXPECT_TRUE(User().LobbyObjectData->HaveObject(Row));
 
     Revisit();
-    // The lawn's area is loaded once the camera comes near it.
     ASSERT_TRUE(SceneGame::Instance->mapManager->ContainsArea_Download(area));
     EXPECT_EQ(Points().Value(), 0);
     EXPECT_EQ(Bought(), 1);
-    EXPECT_EQ(TheSlot().CurrentIndex(), 0);
+    EXPECT_EQ(TheSlot().CurrentIndex(), PostLook);
 }
 
 TEST_F(HalloweenDecoration, PastThePlayersOwnEndOfTheSeasonOkRefusesAndSpendsNothing) {
@@ -122,7 +125,7 @@ TEST_F(HalloweenDecoration, AnOffersDecorationIsOnlyLookedAtAndTheBackKeyReturns
     popup->SetOfferView(Row, "Offer_EnergyRush_0");
     game.Until(Popup);
     EXPECT_FALSE(game.Shown("ViewLobbyEventChangeObject/buy"));
-    EXPECT_EQ(TheSlot().CurrentIndex(), 0);
+    EXPECT_EQ(TheSlot().CurrentIndex(), PostLook);
 
     game.Back();
     game.Until("ViewShopPackTimeLimit2");

@@ -18,8 +18,8 @@ namespace {
 /// The chapel's first quest starts Halloween; its shop is open from the season's first day.
 constexpr int HalloweenStartQuest = 14000;
 constexpr int HalloweenDialogue = 20211001;
-/// The shop's third cell: fifty energy for forty sweets.
-constexpr const char* EnergyCell = "LobbyEventShopItemView_0/Halloween_0_Energy";
+/// The first cell of the shop's second line, after the three decorations: fifty energy for forty sweets.
+constexpr const char* EnergyCell = "LobbyEventShopItemView_1/Halloween_0_Energy";
 
 struct HalloweenShop : BoardJourney {
     HalloweenShop() {

@@ -27,8 +27,9 @@ struct DecorationJourney : BoardJourney {
     }
 
     /// Arranges the save: the story is done up to the quest that opens that kind of slot, or up to just before it.
-    void Reach(ChangeableType type, bool isOpen = true) {
-        const int opening = KindOf(type).NeedCompleteQuest.back();
+    void Reach(ChangeableType type, bool isOpen = true) { ReachQuest(KindOf(type).NeedCompleteQuest.back(), isOpen); }
+    /// The story is done up to this main quest, or up to just before it.
+    void ReachQuest(int opening, bool isOpen = true) {
         save->Quest->Completed.Clear();
         for (const auto& quest : Design::All<QuestDesign>()) {
             if (quest.Type == "Main" && (isOpen || quest.Id != opening)) save->Quest->Completed.Add(quest.Id);

@@ -156,6 +156,21 @@ def fountain_frog(s):
     card.stroke(arc(0, 0.26, 0.14, 0.07, 190, 350), HEDGE, 2.5)
 
 
+def jack(card, a, b, size, lit=True):
+    """A carved pumpkin on a card, its face lit from within."""
+    for x, wide in ((-0.09, 0.13), (0.09, 0.13), (0, 0.11)):
+        card.ball(a + x * size, b + 0.13 * size, wide * size, 0.15 * size, ORANGE)
+    card.stroke([(a, b + 0.27 * size), (a + 0.03 * size, b + 0.35 * size)], HEDGE, 4 * size, outlined=True)
+    face = "#fff07a" if lit else DARK
+    for x in (-0.06, 0.06):
+        card.shape([(a + (x - 0.035) * size, b + 0.15 * size), (a + (x + 0.035) * size, b + 0.15 * size),
+                    (a + x * size, b + 0.21 * size)], face, line=1.1)
+    mouth = [(a + x * size, b + y * size) for x, y in
+             ((-0.09, 0.1), (-0.05, 0.07), (-0.02, 0.09), (0.02, 0.07), (0.05, 0.09), (0.09, 0.1), (0.05, 0.04),
+              (-0.05, 0.04))]
+    card.shape(mouth, face, line=1.1)
+
+
 @variant
 def lamp_globe(s):
     column(s, 0, 0, 0, 1.3, IRON, 0.045)
@@ -183,6 +198,28 @@ def lamp_mushroom(s):
             s.dome(0, 0, 0.8, 0.34, 0.36, colour)
             for a, b in ((-0.25, 0.85), (0, 1.02), (0.22, 0.8), (-0.03, 0.72)):
                 s.card().dot(a, b, 0.05, "#fff3a0")
+
+
+@variant
+def lamp_pumpkin(s):
+    # A crooked iron post on the quay hung with lit jack-o'-lanterns, one more at its foot and a bat on its crook.
+    s.shadow(0, 0, 0.3)
+    column(s, 0, 0, 0, 1.45, IRON, 0.045)
+    crook = s.card()
+    crook.stroke([(0, 1.4), (0.06, 1.64), (0.32, 1.76), (0.58, 1.62)], IRON, 4, smooth=True, outlined=True)
+    crook.stroke([(0, 1.12), (-0.52, 1.2)], IRON, 3.5, outlined=True)
+    for a, top, size in ((0.58, 1.62, 1.15), (-0.5, 1.2, 1.05)):
+        b = top - 0.16 - 0.35 * size
+        crook.stroke([(a, top), (a, b + 0.3 * size)], DARK, 1.6)
+        glow(s, a / 2, -a / 2, b + 0.15 * size, 0.22 * size)
+        jack(crook, a, b, size)
+    glow(s, -0.2, -0.3, 0.2, 0.3)
+    jack(s.card(-0.2, -0.3), 0, 0, 1.4)
+    bat = s.card(0, 0, 1.84)
+    bat.shape([(0.1, 0.07), (0.18, 0.0), (0.22, 0.06), (0.26, -0.01), (0.3, 0.06), (0.34, 0.0), (0.42, 0.07),
+               (0.36, -0.08), (0.26, -0.07), (0.16, -0.08)], DARK, line=1.2)
+    for a in (0.24, 0.28):
+        bat.dot(a, -0.02, 0.012, LEMON)
 
 
 @variant
@@ -256,6 +293,25 @@ def planter_christmas(s):
         bow.shape([(0, 0), (side * 0.13, 0.07), (side * 0.12, -0.07)], GOLD, line=1.6)
         bow.shape([(0, 0), (side * 0.05, -0.15), (side * 0.1, -0.12)], GOLD, line=1.4)
     bow.dot(0, 0, 0.035, tone(GOLD, -0.6))
+
+
+@variant
+def planter_cauldron(s):
+    # A witch's black cauldron on stubby feet, brimming with purple asters, a broom leant against its side.
+    s.shadow(0, 0, 0.34)
+    for u, v in ((0.15, 0.12), (-0.17, 0.1), (0.02, -0.2)):
+        s.post(u, v, 0.1, "#3b3644", 5)
+    s.lathe(0, 0, [(0.16, 0.06), (0.26, 0.16), (0.3, 0.32), (0.26, 0.46), (0.27, 0.5)], "#4a4552", top=SOIL)
+    s.floor(0.48).stroke(arc(0, 0, 0.27, 0.27, 135, 315), "#6d6778", 3)
+    flowers(s, 0, 0, 0.5, 0.2, (PURPLE, LILAC, ORANGE), 9)
+    wisp = s.card(0, 0, 0.78)
+    for a in (-0.08, 0.1):
+        wisp.stroke([(a, 0), (a + 0.05, 0.1), (a - 0.02, 0.2), (a + 0.04, 0.3)], "#b8f07a", 3, smooth=True, opacity=0.55)
+    broom = s.card(0.05, -0.32)
+    broom.stroke([(0.02, 0.1), (0.22, 0.95)], TIMBER, 4, outlined=True)
+    broom.shape([(-0.08, 0.0), (0.1, 0.0), (0.08, 0.26), (0.01, 0.3), (-0.04, 0.28)], STRAW, line=1.6)
+    broom.stroke([(-0.04, 0.22), (0.08, 0.22)], RED, 2.4)
+    jack(s.card(-0.32, -0.12), 0, 0, 1.0)
 
 
 def small_tree(s, colour, fruit):
@@ -367,6 +423,24 @@ def ornament_birdhouse(s):
     front.oval(0, 0.17, 0.06, 0.07, DARK)
     hip_roof(s, 0, 0, 1.12, 0.2, 0.2, 0.3, TEAL)
     bird(s.card(0, 0, 1.4, 0.6), LEMON)
+
+
+@variant
+def ornament_jackolantern(s):
+    # A big carved pumpkin on a hay bale, a little one at its foot and a crow on the bale's far corner.
+    s.shadow(0, 0, 0.4, 0.45)
+    for wall in s.box(0, 0, 0, 0.5, 0.62, 0.3, "#e3c46a", top="#efd585"):
+        for b in (0.1, 0.2):
+            wall.stroke([(-wall.width / 2 + 0.04, b), (wall.width / 2 - 0.04, b)], "#c9a54a", 1.6)
+    crow = s.card(0.18, -0.26, 0.3)
+    crow.ball(0, 0.08, 0.07, 0.06, DARK)
+    crow.ball(0.05, 0.15, 0.04, 0.04, DARK)
+    crow.shape([(0.08, 0.16), (0.15, 0.14), (0.08, 0.13)], GOLD, line=1)
+    crow.shape([(-0.05, 0.07), (-0.17, 0.03), (-0.06, 0.03)], DARK, line=1)
+    glow(s, 0, 0, 0.5, 0.36)
+    jack(s.card(0.02, 0.05, 0.3), 0, 0, 2.0)
+    jack(s.card(-0.3, -0.3), 0, 0, 1.0)
+    flowers(s, -0.3, 0.25, 0, 0.12, (ORANGE, LEMON), 3)
 
 
 def bed(s, plant, count=9):

@@ -1,10 +1,12 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Design.h"
 #include "game/data/UserData.h"
+#include "game/decorations/ChangeableObjectDesign.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/LobbyEventDesign.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/lobby_event/LobbyEventShopDesign.h"
+#include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/ShopDesign.h"
 #include "support/Testing.h"
@@ -68,6 +70,27 @@ TEST_F(SeasonShopGroups, EveryShopPackageAsksForNoMoreDecorationsThanItsGroupSel
         EXPECT_GE(DecorationsOf(eventKey, groupKey), std::stoi(row.LobbyEventShopOpened[2])) << row.Key;
     }
     EXPECT_GE(packages, 2);
+}
+
+TEST_F(SeasonShopGroups, HalloweensDecorationsGoInSlotsThatAreOpenWhenHalloweenBegins) {
+    // A decoration bought for a slot that opens later in the story can be neither previewed nor seen.
+    std::vector<int> story;
+    for (const QuestDesign& quest : Design::All<QuestDesign>())
+        if (quest.Type == "Main") story.push_back(quest.Id);
+    const auto place = [&](int quest) { return std::ranges::find(story, quest) - story.begin(); };
+    const auto begins = place(Design::Get<LobbyEventDesign>("Halloween_0").StartQuest.front());
+    int decorations = 0;
+    for (const LobbyEventShopDesign& row : Design::All<LobbyEventShopDesign>()) {
+        if (row.LobbyEvent != "Halloween_0" || row.LobbyObject.empty()) continue;
+        ++decorations;
+        const auto kind = std::ranges::find_if(Design::All<ChangeableObjectDesign>(), [&](const auto& slot) {
+            return std::ranges::find(slot.NeedLobbyObjects, row.LobbyObject) != slot.NeedLobbyObjects.end();
+        });
+        ASSERT_NE(kind, Design::All<ChangeableObjectDesign>().end()) << row.Key << " goes in no slot";
+        ASSERT_FALSE(kind->NeedCompleteQuest.empty()) << kind->Key;
+        EXPECT_LE(place(kind->NeedCompleteQuest.back()), begins) << row.Key << " in " << kind->Key;
+    }
+    EXPECT_GE(decorations, 2);
 }
 
 }  // namespace

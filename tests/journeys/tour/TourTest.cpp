@@ -509,7 +509,7 @@ const Stop Stops[] = {
     {"ViewTutorialSpringBooster", "settle; tap springBoosterButton; tap ViewSpringBooster/info", InSeason<LobbyEvent::Spring_0>},
     {"ViewTutorialSummerPoint", "settle; tap summerCalendarButton; wait 1; tap btn_InfoSummer", InSummer},
     {"ViewLobbyEventChangeObject",
-     "settle; tap halloweenShopButton; tap ViewHalloweenShop/Halloween_0_Mansion_FrontPumpkins", InHalloween},
+     "settle; tap halloweenShopButton; tap ViewHalloweenShop/Halloween_0_Kiosk_Lamp", InHalloween},
     {"ViewHalloweenPack", "settle; tap halloweenPackButton", InHalloween},
     {"ViewChristmasPack", "settle; tap christmasPackButton", InChristmas},
     {"ViewChristmasShopPack", "settle; tap christmasShopPackMansion", InChristmasWithTheManorsDecorations},
