@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Settings.h"
 #include "engine/world/World.h"
 #include "game/ads/AdsController.h"
 #include "game/city/SceneGame.h"
@@ -10,6 +11,7 @@
 #include "game/data/UserData.h"
 #include "game/quests/QuestController.h"
 #include "game/shop/ShopLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "platform/Network.h"
 #include "support/Testing.h"
@@ -81,6 +83,16 @@ TEST_F(CityJourney, CloudsStayUntilTheirAreaCanBeFetchedAndThenForGood) {
     game.Tap("Download_MazeGarden");
     game.Wait(2);
     EXPECT_FALSE(Map().ContainsArea("MazeGarden"));
+
+    // Offline it is no fault of the game's: no error, and the player is told what the clouds need.
+    Settings::Override("offline", true);
+    game.Tap("Download_MazeGarden");
+    game.Wait(0.5f);
+    EXPECT_FALSE(Map().ContainsArea("MazeGarden"));
+    EXPECT_TRUE(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), "You need an internet connection.") > 0);
+    game.Wait(2);
+    EXPECT_TRUE(game.Shown("Download_MazeGarden"));
+    Settings::Override("offline", false);
 
     Network::SimulateFault(BackendFault::None);
     game.Tap("Download_MazeGarden");

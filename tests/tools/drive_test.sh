@@ -19,6 +19,18 @@ grep -q '^GameScene @' "$work/out" || fail "The tree does not show the scene"
 # Offline, the failed requests that start-up logs are expected, and the bot and the monkey play on.
 run start 'autoplay 2' 'monkey 50' || fail "The bot or the monkey stopped offline: $(cat "$work/err")"
 
+# A game that ends while its templates are still being compiled in the background ends well. The list of what the
+# town loaded on its way in last time names every template, so that the compiling outlasts the title.
+export XDG_CACHE_HOME=$work/cache
+mkdir -p "$XDG_CACHE_HOME/orvale/templates"
+root=$(cd "$(dirname "$0")/../.." && pwd)
+find "$root/content/templates" "$root/build/content/templates" -name '*.qml' -printf '%f\n' 2>/dev/null |
+    sed 's/\.qml$//; s/[ -]//g' >"$XDG_CACHE_HOME/orvale/templates/GameScene.txt"
+for script in 'wait 4' 'start;relaunch;wait 4'; do
+    IFS=';' read -ra lines <<<"$script"
+    run "${lines[@]}" || fail "'$script' ended badly while templates were compiling: $(tail -3 "$work/err")"
+done
+
 # Each failing script, and what the driver must say of its last line.
 while IFS='|' read -r script reason; do
     IFS=';' read -ra lines <<<"$script"

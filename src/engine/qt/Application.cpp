@@ -119,6 +119,7 @@ Application::Application(const ApplicationOptions& options) {
 
 Application::~Application() {
     SpriteLibrary::AwaitForesight();
+    TemplateLibrary::Get().AwaitAnticipation();
     _host->stage.reset();
     _host.reset();
     TemplateLibrary::Get().ForgetDefined();

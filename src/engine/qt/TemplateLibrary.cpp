@@ -103,7 +103,16 @@ void TemplateLibrary::EndAnticipation(const std::string& scene) {
     for (const std::string& stem : _noted) names.push_back(ToQt(stem));
     WayIn::Write("templates", ToQt(StemOf(std::exchange(_noting, {}))), names);
     _noted.clear();
-    _anticipated.clear();
+    // Those still compiling are kept until they are done: their compile goes on whether or not they are kept, and
+    // only a kept one can be waited for.
+    std::erase_if(_anticipated, [](const auto& entry) { return !entry.second->isLoading(); });
+}
+
+void TemplateLibrary::AwaitAnticipation() {
+    // A synchronous load of a file that is being compiled in the background waits for that compile to end.
+    for (const auto& [stem, component] : _anticipated) {
+        if (component->isLoading()) const QQmlComponent waited(&_engine, component->url());
+    }
 }
 
 void TemplateLibrary::Define(const std::string& stem, std::string_view qml) {

@@ -29,8 +29,11 @@ public:
     /// next. Compiling them changes nothing that the game shows: Load still makes each one when it is asked for.
     void Anticipate(const std::string& scene);
     /// Ends the noting that Anticipate began for `scene`, keeps what was noted for the next start, and lets go of what
-    /// was compiled in the background but never asked for.
+    /// was compiled in the background but never asked for, once it is compiled.
     void EndAnticipation(const std::string& scene);
+    /// Waits until nothing is being compiled in the background. The engine outlives the applications, so its loading
+    /// thread would otherwise go on working while the process ends and the runtime it uses is taken down.
+    void AwaitAnticipation();
 
     void Define(const std::string& stem, std::string_view qml);
     void ForgetDefined();

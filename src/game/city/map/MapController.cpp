@@ -19,9 +19,11 @@
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/LobbyEventDesign.h"
 #include "game/lobby_event/LobbyEventLocal.h"
+#include "game/net/NetWorkController.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
 
 namespace orvale {
 namespace {
@@ -128,7 +130,14 @@ Task<bool> MapController::Init_MapAreaAsync(std::string areaKey, std::function<v
     const AssetDeliveryController::Keys keys{areaKey, delivery.GetAtlasDownloadKey(areaKey)};
     if (co_await delivery.DownloadResources(keys, {.onProgress = onDownloadProgress}))
         co_return Init_MapArea(areaKey, false);
-    AppUtils::Error(areaKey + " 区域可寻址下载失败!");
+    // Offline the download cannot start, which is no fault of the game: the player is told what it needs.
+    const std::string line = areaKey + " 区域可寻址下载失败!";
+    if (NetWorkController::IsNetworkAvailable()) {
+        AppUtils::Error(line);
+    } else {
+        Log::Warning(line);
+        BubbleupNoticeView::Toast(AppUtils::LocFormat("DownloadAssets_NeedInternet"));
+    }
     co_return false;
 }
 
