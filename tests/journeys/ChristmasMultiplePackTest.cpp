@@ -95,7 +95,9 @@ TEST_F(ChristmasMultiplePack, TheGatesLastDecorationOpensTheBundlesWhoseButtonSt
     // The calendar's banner advertises the pack to buy next and opens the bundles too.
     Tap("christmasCalendarButton");
     game.Until("ViewChristmasCalendar");
-    // Its page follows the gatekeeper's bundle's.
+    // Its page follows the gatekeeper's bundle's, and is not blank while it waits for its turn.
+    EXPECT_EQ(game.Text("ViewChristmasCalendar/bannerGateBundles/title"),
+              AppUtils::LocFormat("ChristmasMultiplePack_FrontGate_Name"));
     game.Until(
         [&] {
             return game.Text("ViewChristmasCalendar/bannerGateBundles/title") ==

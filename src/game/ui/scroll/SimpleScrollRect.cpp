@@ -24,6 +24,8 @@ void SimpleScrollRect::AssignElements() {
     _isAssigned = true;
     _scrollRect->AssignPages();
     _scrollRect->SetEnabled(true);
+    // Every page is filled at once, so that none slides in blank; the one in front is filled again as it comes.
+    for (const int index : AvailableIndices()) _scrollItems[static_cast<size_t>(index)]->SetView();
     OnSelectionChange(_scrollRect->CurrentPage());
 }
 
