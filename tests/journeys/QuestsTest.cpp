@@ -206,6 +206,25 @@ TEST_F(QuestJourney, QuestsOpenTogetherHaveMarkersOfTheirOwn) {
     EXPECT_FALSE(rectOf(Yard).Overlaps(rectOf(Well)));
 }
 
+// The list may be open while a restoration's quests end and open, as they do after its effects.
+TEST_F(QuestJourney, AnOpenListFollowsQuestsThatEndAndOpenMeanwhile) {
+    constexpr int Yard = 1040;
+    StandBefore(Yard);
+    save->Quest->Opened.Assign({Yard});
+    game.StartOn(*save);
+    game.Tap("questButton");
+    game.Until(Format("quest{0}", Yard));
+    QuestController& quests = game.Get<QuestController>();
+    ASSERT_TRUE(quests.CompleteQuest_Force(Yard));
+    game.Wait(0.5f);
+    ASSERT_TRUE(User().Quest->Completed.Contains(Yard));
+    ASSERT_GT(User().Quest->Opened.Count(), 0);
+    ASSERT_TRUE(game.Shown("ViewQuest"));
+    EXPECT_FALSE(game.Shown(Format("quest{0}", Yard)));
+    for (const int opened : User().Quest->Opened.Items())
+        if (QuestData::GetData(opened)->Type == "Main") EXPECT_TRUE(game.Shown(Format("quest{0}", opened))) << opened;
+}
+
 TEST_F(QuestJourney, AChapterIsCelebratedAfterItsClosingDialogue) {
     StandBefore(LastGateQuest);
     Provide(QuestData::GetNeedItem(LastGateQuest));

@@ -3,12 +3,14 @@
 
 #include "driver/LeakSuppressions.h"
 #include "driver/Script.h"
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Canvas.h"
 
 using namespace orvale;
 
@@ -19,7 +21,8 @@ constexpr const char* Usage = R"(usage: tools/drive [OPTION...] < SCRIPT
   --now 2026-03-01T12:00:00   --seed N   --size 540x960   --offline   --server URL
   --scene TEMPLATE        show this template instead of the game
   --keep-going            do not stop at a logged error
-  --evidence NAME         when a command fails, leave the screen in NAME.png and the save in NAME.json
+  --evidence NAME         when a command fails, leave the screen in NAME.png, what is on it in NAME.txt and the
+                          save in NAME.json
 
 One command a line. A TARGET is a node's name, names along its path (ViewShop/close; name#1 is the
 second match), a board cell 3,4 or window pixels @270,480.
@@ -68,6 +71,7 @@ int Play(const Options& options) {
             std::cerr << "line " << number << ": " << line << ": " << failure.what() << "\n";
             if (options.evidence.empty()) return 1;
             Script::RunLine(driver, "shot " + options.evidence + ".png");
+            Files::Write(options.evidence + ".txt", Targets::Describe(*Canvas::Root()));
             Script::RunLine(driver, "save " + options.evidence + ".json");
             return 1;
         }

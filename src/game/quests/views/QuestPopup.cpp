@@ -1,9 +1,11 @@
 #include "game/quests/views/QuestPopup.h"
 
 #include "game/ads/views/HarboPanel.h"
+#include "game/data/UserData.h"
 #include "game/local_event/quests/EventQuestViews.h"
 #include "game/local_event/quests/OpenEventViews.h"
 #include "game/quests/QuestController.h"
+#include "game/quests/QuestLocal.h"
 #include "game/quests/views/QuestGroupCell.h"
 #include "game/season/periodical/views/PeriodicalQuestCell.h"
 
@@ -42,10 +44,22 @@ void QuestPopup::Bind(Refs& refs) {
     refs.Optional("harbo", _harbo);
 }
 
+void QuestPopup::Construct(UserData& userData) { _quests = userData.Quest.get(); }
+
 void QuestPopup::OnStartShow() {
     BasePopup::OnStartShow();
     if (_harbo) _harbo->Reload();
     _controller->Reload();
+    _watching.Clear();
+    if (!_quests) return;
+    AnyOf(_quests->Opened.ObserveCountChanged(), _quests->Completed.ObserveCountChanged())
+        .BatchFrame()
+        .Subscribe(_watching, [this] { _controller->Reload(); });
+}
+
+void QuestPopup::OnStartHide() {
+    _watching.Clear();
+    BasePopup::OnStartHide();
 }
 
 void QuestScrollerViewController::Bind(Refs& refs) {

@@ -8,6 +8,8 @@ namespace orvale {
 
 class HarboPanel;
 class QuestController;
+struct QuestLocal;
+class UserData;
 
 /// Fills the quest list, on whose node it lies, with a cell for each group of quests.
 class QuestScrollerViewController final : public Component {
@@ -40,12 +42,19 @@ private:
 
 /// The list of everything that there is to do in the town.
 class QuestPopup final : public BasePopup {
+public:
+    void Construct(UserData& userData);
+
 private:
     void Bind(Refs& refs) override;
     void OnStartShow() override;
+    void OnStartHide() override;
 
     Ref<QuestScrollerViewController> _controller;
     Ref<HarboPanel> _harbo;
+    QuestLocal* _quests = nullptr;
+    /// While shown: quests that open or end meanwhile, as those of a restoration that is still playing do.
+    Lifetime _watching{this};
 };
 
 }  // namespace orvale
