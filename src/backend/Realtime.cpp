@@ -173,7 +173,8 @@ Realtime::Realtime(Database& database, Accounts& accounts, const Social& social)
     Upgrade();
     _database.Define(R"(
         CREATE INDEX IF NOT EXISTS channel_messages_by_shelf ON channel_messages (group_id, deed, seq);
-        CREATE INDEX IF NOT EXISTS channel_messages_by_age ON channel_messages (group_id, create_time))");
+        CREATE INDEX IF NOT EXISTS channel_messages_by_age ON channel_messages (group_id, create_time);
+        CREATE INDEX IF NOT EXISTS energy_requests_of_group ON energy_requests (group_id, created))");
 }
 
 void Realtime::Upgrade() {
@@ -270,8 +271,8 @@ Json Realtime::History(const RealtimeSession& session, const Json& request) cons
              "channel_messages m LEFT JOIN users u ON u.id = m.sender_id "
              "WHERE m.group_id = ? AND m.deed = 1 AND m.seq < ? AND ("
              "(m.kind IN (?, ?) AND m.key IN (SELECT key FROM energy_requests WHERE group_id = ? AND created > ?))"
-             " OR (m.kind = ? AND m.sender_id != ? AND m.key NOT IN "
-             "(SELECT key FROM package_claims WHERE user_id = ?))) ORDER BY m.seq DESC LIMIT ?",
+             " OR (m.kind = ? AND m.sender_id != ? AND NOT EXISTS "
+             "(SELECT 1 FROM package_claims c WHERE c.key = m.key AND c.user_id = ?))) ORDER BY m.seq DESC LIMIT ?",
              {groupId, oldest, RequestEnergy, HelpEnergy, groupId, UnixNow() - EnergyRequestSeconds, BuyPackage,
               session.userId, session.userId, MostOpenServed})) {
         open.Push(MessageOf(row, groupId));
