@@ -104,6 +104,19 @@ const std::vector<Json>& ItemsOf(const Json& value) {
     return value.IsArray() ? value.Items() : none;
 }
 
+/// Energy requests, helps and packages, which the history keeps apart from the talk. The server writes the type of
+/// its own messages as a number.
+bool IsDeed(const Json& type) {
+    using backend::Realtime;
+    if (type.IsNumber()) {
+        const int kind = type.AsInt();
+        return kind == Realtime::RequestEnergy || kind == Realtime::HelpEnergy || kind == Realtime::BuyPackage ||
+               kind == Realtime::BenefitPackage;
+    }
+    const std::string name = type.IsString() ? type.AsString() : "";
+    return name == "REQ_ENERGY" || name == "HELP_ENERGY" || name == "BUY_PACKAGE" || name == "BENEFIT_PACKAGE";
+}
+
 /// The server program beside this one, on a port that stays the same across restarts.
 class Server {
 public:
@@ -234,6 +247,10 @@ std::vector<Guild> guilds;
 class Player {
 public:
     Player(int index, std::mt19937& dice) : _index(index), _dice(dice()) {}
+    // A socket that closes as it goes must not call back into what is already gone.
+    ~Player() {
+        if (_socket) QObject::disconnect(_socket.get(), nullptr, nullptr, nullptr);
+    }
 
     void Begin() {
         Post("/session/device", "Key " + Settings::GetString("serverKey"),
@@ -352,8 +369,7 @@ private:
                 if (seen->contains(id)) check->Lose(check->lines, "chat line " + id + " came twice in the history");
                 (*seen)[id] = message["create_time"].StringOr();
                 const auto content = Json::TryParse(message["content"].StringOr());
-                const std::string type = content && content->IsObject() ? (*content)["MessageType"].StringOr() : "";
-                if (type != "REQ_ENERGY" && type != "HELP_ENERGY" && type != "BUY_PACKAGE" && type != "BENEFIT_PACKAGE")
+                if (!content || !content->IsObject() || !IsDeed((*content)["MessageType"]))
                     talk->push_back((*seen)[id]);
             }
             const std::string next = reply["cursor"].IsString() ? reply["cursor"].AsString() : "";
