@@ -21,6 +21,9 @@ struct Config {
     int latestVersion = 0;
     /// What the country lookup answers.
     std::string country;
+    /// A fault for proving the load tool's checks: at each start the server forgets the last chat lines and presents
+    /// that it acknowledged, as a disk that lost its last writes would. Never on a real server.
+    bool loseAcknowledged = false;
 
     static Config FromSettings();
 };
