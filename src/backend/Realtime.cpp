@@ -104,9 +104,7 @@ std::string WithoutMarkup(std::string_view text) {
     return plain;
 }
 
-bool IsBlank(std::string_view text) {
-    return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
-}
+bool IsBlank(std::string_view text) { return IsBlankText(text); }
 
 }  // namespace
 

@@ -162,6 +162,7 @@ std::string Social::TagOf(std::string_view userId) const { return _accounts.Meta
 std::string Social::CleanName(std::string_view name) const {
     const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
     if (text.size() < MinNameLength || text.size() > MaxNameLength || HasControlCharacter(text)) return "";
+    if (NameFault(text.toStdString())) return "";
     return _filter.Mask(text.toStdString());
 }
 

@@ -175,6 +175,41 @@ TEST_F(SecurityTest, HostileChatLinesReachTheGuildAsPlainSoundText) {
         ExpectSound(Json::Parse(message["content"].AsString())["MessageContent"], 100, "the history");
 }
 
+TEST_F(SecurityTest, NamesWithMarkupOrDirectionControlsAndInvisibleTextsAreRefused) {
+    const Json ada = Player("Ada");
+    const std::string unfit[] = {"<b>Bea</b>", "Bea<",         "\u202eaeB",         "Lake\u2066side\u2069",
+                                 "\u200fBea",  "\u3164\u3164", "\u200b\u200b\u200b"};
+    for (const std::string& name : unfit) {
+        EXPECT_EQ(Function(ada, "check_user_name", Json::Object({{"user_name", name}}))["status_code"], Json(0))
+            << name;
+        EXPECT_EQ(
+            Function(ada, "update_account", Json::Object({{"user_name", name}, {"profile_image", 3}}))["status_code"],
+            Json(2))
+            << name;
+        const Json created =
+            Function(ada, "create_group", Json::Object({{"name", name}, {"desc", ""}, {"open", true}}));
+        EXPECT_EQ(created["code"], Json(3)) << name << " " << created.Dump();
+    }
+    EXPECT_EQ(Json::Parse(Send("/game/account", Bearer(ada)).body)["user"]["username"], Json("Ada"));
+
+    // A banned word in look-alike letters is still one, in a guild's name and description.
+    const Json folded =
+        Function(ada, "create_group", Json::Object({{"name", "\uff57\uff57\uff57 Club"}, {"desc", ""}}));
+    EXPECT_EQ(folded["code"], Json(3)) << folded.Dump();
+    const Json described =
+        Function(ada, "create_group", Json::Object({{"name", "Lantern Club"}, {"desc", "see h\u200btt\u0440 now"}}));
+    EXPECT_EQ(described["code"], Json(3)) << described.Dump();
+
+    const std::string guild = Guild(ada, "Lantern Club");
+    auto line = Connect(ada);
+    Frame(*line, "channel_join", Json::Object({{"group_id", guild}}));
+    EXPECT_TRUE(Say(*line, guild, "\u200b\u2060\u200b").Find("error"));
+    EXPECT_TRUE(Say(*line, guild, "\u3164 \u2800").Find("error"));
+    Say(*line, guild, "oh sh\u0456t");
+    ASSERT_EQ(line->Messages().size(), 1u);
+    EXPECT_EQ(Json::Parse(line->Messages()[0]["content"].AsString())["MessageContent"], Json("oh ***"));
+}
+
 TEST_F(SecurityTest, ABannedPlayerStaysOutOfTheGuildItsChannelAndItsBingo) {
     const Json ada = Player("Ada");
     const Json bob = Player("Bob");

@@ -55,6 +55,44 @@ TEST(WordFilterTest, MatchesTheLongestEntryPassedAndMasksWordByWord) {
     EXPECT_FALSE(words.HasBannedWord(""));
 }
 
+TEST(WordFilterTest, LookalikesAndInvisibleCharactersAreFoldedBeforeMatching) {
+    const WordFilter filter({"bad"});
+    const std::pair<const char*, std::string> dirty[] = {
+        {"fullwidth letters", "\uff42\uff41\uff44"},
+        {"a Cyrillic a", "b\u0430d"},
+        {"Greek and Cyrillic capitals", "\u0412\u0391D"},
+        {"circled letters", "\u24d1\u24d0\u24d3"},
+        {"mathematical bold letters", "\U0001d41b\U0001d41a\U0001d41d"},
+        {"a zero-width space", "b\u200bad"},
+        {"a zero-width joiner and a word joiner", "b\u200da\u2060d"},
+        {"a soft hyphen and a byte-order mark", "b\u00ada\ufeffd"},
+        {"a direction override", "\u202ebad\u202c"},
+        {"an isolate and a mark", "\u2067b\u200ead\u2069"},
+    };
+    for (const auto& [what, text] : dirty) {
+        EXPECT_TRUE(filter.HasBannedWord(text)) << what;
+        EXPECT_EQ(filter.Mask("so " + text), "so ***") << what;
+    }
+    // Letters of other scripts that look like no Latin letter stay as they are, and so do clean words.
+    for (const std::string clean : {"\u0431\u0430\u0434", "bed", "\uff47\uff4f\uff4f\uff44", "b\u00e1d"}) {
+        EXPECT_FALSE(filter.HasBannedWord(clean)) << clean;
+        EXPECT_EQ(filter.Mask(clean), clean);
+    }
+}
+
+TEST(WordFilterTest, TextsOfInvisibleCharactersAreBlankAndNamesHoldNoMarkupOrDirectionControls) {
+    for (const char* blank : {"", "   ", "\u200b\u200d", "\u3164\u3164", " \u2800\ufeff ", "\u202e\u2066"})
+        EXPECT_TRUE(IsBlankText(blank)) << blank;
+    for (const char* shown : {"a", "\u200ba", "\u3164\u00f1"}) EXPECT_FALSE(IsBlankText(shown)) << shown;
+
+    const std::pair<std::string, bool> names[] = {
+        {"Bea Marsh", true},     {"\u00f1and\u00fa", true}, {"<b>Bea</b>", false},      {"Bea>", false},
+        {"\u202eaeB", false},    {"Be\u200ea", false},      {"\u2067Bea\u2069", false}, {"\u3164\u3164", false},
+        {"\u200b\u200b", false},
+    };
+    for (const auto& [name, fit] : names) EXPECT_EQ(NameFault(name) == nullptr, fit) << name;
+}
+
 TEST(WordFilterTest, TheContentListCatchesLinksInAnyWord) {
     const WordFilter filter = WordFilter::FromContent(Config::FromSettings().contentFolder);
     EXPECT_EQ(filter.Mask("see www now"), "see *** now");
