@@ -1,11 +1,14 @@
+#include "backend/Backend.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
 #include "game/foundation/AppUtils.h"
 #include "game/friends/FriendsController.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/friends/NakamaFriendService.h"
+#include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "platform/Network.h"
 #include "support/Await.h"
 #include "support/BoardJourney.h"
 #include "support/Testing.h"
@@ -259,6 +262,62 @@ TEST_F(FriendsJourney, AFullFriendListRefusesAnotherFriend) {
     game.Until("ViewDialog");
     EXPECT_EQ(game.Text("ViewDialog/textMsg"), AppUtils::LocFormat("UIFriends_MyListFull"));
     EXPECT_NE((*Friends().FakeFriendSaveDatas.Find("-1"))->Status, FakeFriendStatus::Friend);
+}
+
+/// Another player on the same server, who signs in on her own device: her calls go to the server as the game's do.
+struct Neighbour {
+    explicit Neighbour(const std::string& name) {
+        const auto config = backend::Config::FromSettings();
+        const Json session =
+            Call("/session/device", "Key " + config.serverKey, Json::Object({{"device_id", "device-of-" + name}}));
+        bearer = "Bearer " + session["token"].AsString();
+        Call("/game/function/set_user_data",
+             Json::Object({{"data", Json::Object({{"save_player_data", "x"}})}, {"level", 8}}));
+        Call("/game/function/create_profile", Json::Object({{"user_name", name}, {"profile_image", 3}}));
+    }
+
+    Json Call(const std::string& path, const Json& body) { return Call(path, bearer, body); }
+    static Json Call(const std::string& path, const std::string& authorization, const Json& body) {
+        const HttpResponse reply = Network::LocalBackend().Handle(
+            {"POST", "http://test" + path, {{"Authorization", authorization}}, body.Dump()});
+        return Json::TryParse(reply.body).value_or(Json());
+    }
+    void Befriend(const std::string& id) { Call("/game/friend/add", Json::Object({{"ids", Json::Array({id})}})); }
+
+    std::string bearer;
+};
+
+TEST_F(FriendsJourney, AcceptingARequestFromSomeoneWhoseListFilledSinceSaysThatTheirListIsFull) {
+    game.StartOn(*Named());
+    // Bea asks Wren, then fills her friend list with the townsfolk, who answer a minute later.
+    Neighbour bea("Bea");
+    bea.Befriend(UidController::Instance().Id());
+    for (int number = 1; number <= FriendsController::MaxFriendCount; ++number) {
+        char resident[16];
+        std::snprintf(resident, sizeof resident, "resident-%02d", number);
+        bea.Befriend(resident);
+        if (number == FriendsController::MaxFriendRequestCount - 1) {
+            Calendar::Jump(TimeSpan::FromMinutes(2));
+            bea.Call("/game/friend/list", Json::Object());
+        }
+    }
+    Calendar::Jump(TimeSpan::FromMinutes(2));
+    const Json friends = bea.Call("/game/friend/list", Json::Object({{"state", 0}, {"limit", 100}}))["friends"];
+    ASSERT_EQ(friends.Items().size(), size_t(FriendsController::MaxFriendCount));
+
+    Tap("friendsButton");
+    Tap("btnFriendsManaging");
+    Tap("tabRequest");
+    std::string row;
+    for (int i = 0; i < 8 && row.empty(); ++i) {
+        const std::string cell = "uiRequestList/FriendsItemView_" + std::to_string(i);
+        if (game.Shown(cell + "/textUser") && game.Text(cell + "/textUser") == "Bea") row = cell;
+    }
+    ASSERT_FALSE(row.empty());
+    Tap(row + "/btnAccept");
+    game.Until("ViewDialog");
+    EXPECT_EQ(game.Text("ViewDialog/textMsg"), AppUtils::LocFormat("UIFriends_TheirListFull"));
+    EXPECT_EQ(Friends().MyList.Count(), 0);
 }
 
 }  // namespace
