@@ -30,6 +30,9 @@ HttpResponse Malformed(const std::exception& error) {
 Backend::Backend(Config config) : _config(std::move(config)), _database(DatabasePath(_config.dataFolder)) {
     AddGameInfoRoutes(_config, _database, _content, _routes);
     AddPromotionRoutes(_config, _routes);
+    _accounts.onDeviceLeft = [this](const std::string& userId, const std::string& device) {
+        _realtime.EndDevice(userId, device);
+    };
 }
 
 HttpResponse Backend::Handle(const HttpRequest& request) {
@@ -58,7 +61,9 @@ std::shared_ptr<RealtimeSession> Backend::OpenRealtime(const std::string& token,
                                                        std::function<void(const std::string&)> deliver) {
     const Call call =
         _accounts.Authorize({.method = "GET", .url = "", .headers = {{"Authorization", "Bearer " + token}}});
-    return _realtime.Open(call.userId, std::move(deliver));
+    auto session = _realtime.Open(call.userId, std::move(deliver));
+    session->device = _accounts.DeviceOfSession(token);
+    return session;
 }
 
 void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::string_view frame) {
@@ -66,6 +71,7 @@ void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::stri
     try {
         const Json request = Json::Parse(frame);
         cid = request["cid"];
+        if (session->ended) throw ApiError(Code::Unauthenticated, "The session's device has left this account");
         _database.Transact([&] {
             _residents.ActFor(session->userId);
             _residentGuilds.ActFor(session->userId);

@@ -145,6 +145,19 @@ void Realtime::Close(const std::shared_ptr<RealtimeSession>& session) {
     std::erase_if(_sessions, [&](const auto& weak) { return weak.expired() || weak.lock() == session; });
 }
 
+void Realtime::EndDevice(std::string_view userId, std::string_view device) {
+    std::vector<std::shared_ptr<RealtimeSession>> ended;
+    for (const auto& weak : _sessions) {
+        const auto session = weak.lock();
+        if (session && session->userId == userId && session->device == device) ended.push_back(session);
+    }
+    for (const auto& session : ended) {
+        session->ended = true;
+        Close(session);
+        if (session->end) session->end();
+    }
+}
+
 bool Realtime::IsMember(std::string_view userId, std::string_view groupId) const {
     return !_database
                 .Row("SELECT state FROM group_users WHERE group_id = ? AND user_id = ? AND state < 3",

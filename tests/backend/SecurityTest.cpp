@@ -242,6 +242,61 @@ TEST_F(SecurityTest, ABannedPlayerStaysOutOfTheGuildItsChannelAndItsBingo) {
     }
 }
 
+TEST_F(SecurityTest, ADeviceThatMovesToAnotherAccountLeavesItsSessionsThereBehind) {
+    const auto account = [&](const std::string& name) {
+        return Json::Parse(Send("/sign-in", "", Json::Object({{"provider", "google"}, {"name", name}}).Dump()).body);
+    };
+    const auto prove = [&](const Json& session, const Json& google) {
+        return Function(session, "sync_data_with_auth",
+                        Json::Object({{"provider", "googlesign"},
+                                      {"userId", google["id"]},
+                                      {"token", google["token"]},
+                                      {"keys", Json::Array({"save_player_data"})}}));
+    };
+    const auto link = [&](const Json& session, const Json& google) {
+        prove(session, google);
+        ASSERT_EQ(Function(session, "hijack_google_link", Json::Object({{"google_id", google["id"]}}))["status_code"],
+                  Json(0));
+    };
+    const auto moveTo = [&](const Json& session, const Json& google) {
+        prove(session, google);
+        const Json body = Json::Object({{"device_id", "device-of-Eve"}, {"google_user_id", google["id"]}});
+        EXPECT_EQ(Function(session, "set_as_secondary_device", body)["status_code"], Json(0));
+    };
+    const auto refresh = [&](const Json& session) {
+        const Json body = Json::Object({{"refresh_token", session["refresh_token"]}});
+        return Send("/session/refresh", "Key " + config.serverKey, body.Dump()).status;
+    };
+    const Json ada = Player("Ada");
+    const Json adaAccount = account("ada"), eveAccount = account("eve");
+    link(ada, adaAccount);
+    const Json eve = Player("Eve");
+    link(eve, eveAccount);
+    const Json eveAgain = SignIn("Eve");
+    const std::string guild = Guild(eve, "Far Shore");
+    auto line = Connect(eve);
+    Frame(*line, "channel_join", Json::Object({{"group_id", guild}}));
+
+    moveTo(eveAgain, adaAccount);
+    for (const Json* session : {&eve, &eveAgain}) {
+        EXPECT_EQ(Send("/game/account", Bearer(*session)).status, 401);
+        EXPECT_EQ(refresh(*session), 401);
+    }
+    EXPECT_TRUE(line->session->ended);
+    EXPECT_EQ(Frame(*line, "channel_history", Json::Object({{"group_id", guild}}))["error"]["code"], Json(16));
+    EXPECT_EQ(Send("/game/account", Bearer(ada)).status, 200);
+    EXPECT_EQ(refresh(ada), 200);
+
+    // The device now opens Ada's account. Moved back, it does not bring Eve's old sessions back to life.
+    const Json asAda = SignIn("Eve");
+    EXPECT_EQ(UserOf(asAda), ids["Ada"]);
+    EXPECT_EQ(refresh(asAda), 200);
+    moveTo(asAda, eveAccount);
+    EXPECT_EQ(Send("/game/account", Bearer(asAda)).status, 401);
+    EXPECT_EQ(UserOf(SignIn("Eve")), ids["Eve"]);
+    for (const Json* session : {&eve, &eveAgain}) EXPECT_EQ(Send("/game/account", Bearer(*session)).status, 401);
+}
+
 TEST_F(SecurityTest, NoSaveOrGuildCallReachesAnotherPlayersRecords) {
     const Json ada = Player("Ada");
     const Json eve = Player("Eve");
