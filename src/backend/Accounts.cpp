@@ -36,6 +36,7 @@ Accounts::Accounts(const Config& config, Database& database, const Tokens& token
             avatar_url TEXT NOT NULL DEFAULT '', metadata TEXT NOT NULL DEFAULT '{}',
             create_time TEXT NOT NULL, update_time TEXT NOT NULL, banned INTEGER NOT NULL DEFAULT 0);
         CREATE TABLE IF NOT EXISTS devices (digest TEXT PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users);
+        CREATE TABLE IF NOT EXISTS device_moves (digest TEXT PRIMARY KEY, moves INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS links (
             provider TEXT NOT NULL, platform_id TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES users,
             PRIMARY KEY (provider, platform_id), UNIQUE (user_id, provider)))");
@@ -54,13 +55,23 @@ Call Accounts::Authorize(const HttpRequest& request) const {
     return call;
 }
 
-std::string Accounts::UserOfDevice(std::string_view deviceId) const {
-    return _database.Row("SELECT user_id FROM devices WHERE digest = ?", {DeviceDigest(deviceId)})["user_id"]
-        .StringOr();
-}
+std::string Accounts::UserOfDevice(std::string_view deviceId) const { return UserOfDigest(DeviceDigest(deviceId)); }
 
 void Accounts::MoveDevice(std::string_view deviceId, std::string_view userId) {
-    _database.Run("INSERT OR REPLACE INTO devices VALUES (?, ?)", {DeviceDigest(deviceId), userId});
+    const std::string digest = DeviceDigest(deviceId);
+    const std::string before = UserOfDigest(digest);
+    // Every session that the device holds names its count of moves, so that a move ends them all, even those of an
+    // account that the device comes back to.
+    if (!before.empty() && before != userId) {
+        _database.Run("INSERT INTO device_moves VALUES (?, 1) ON CONFLICT (digest) DO UPDATE SET moves = moves + 1",
+                      {digest});
+        if (onDeviceLeft) onDeviceLeft(before, digest);
+    }
+    _database.Run("INSERT OR REPLACE INTO devices VALUES (?, ?)", {digest, userId});
+}
+
+std::string Accounts::DeviceOfSession(std::string_view token) const {
+    return _tokens.Verify("session", token)["device"].StringOr();
 }
 
 Json Accounts::User(std::string_view userId) const {
@@ -89,12 +100,15 @@ Json Accounts::SignInDevice(const Call& call) {
     std::string userId = UserOfDevice(deviceId);
     if (userId.empty()) userId = CreateAccount(deviceId);
     RequireGoodStanding(userId);
-    return IssueSession(userId, Guid::New());
+    const std::string digest = DeviceDigest(deviceId);
+    return IssueSession(
+        Json::Object({{"user", userId}, {"session", Guid::New()}, {"device", digest}, {"moves", MovesOf(digest)}}));
 }
 
 Json Accounts::Refresh(const Call& call) const {
-    const Call caller = CallerOf("refresh", call.Text("refresh_token"));
-    return IssueSession(caller.userId, caller.sessionId);
+    Json claims = VerifiedClaims("refresh", call.Text("refresh_token"));
+    for (const char* issued : {"kind", "exp"}) claims.Remove(issued);
+    return IssueSession(claims);
 }
 
 Json Accounts::Account(const Call& call) const {
@@ -107,8 +121,11 @@ Json Accounts::Account(const Call& call) const {
 }
 
 Json Accounts::UnlinkDevice(const Call& call) {
-    _database.Run("DELETE FROM devices WHERE digest = ? AND user_id = ?",
-                  {DeviceDigest(call.Text("device_id")), call.userId});
+    const std::string digest = DeviceDigest(call.Text("device_id"));
+    if (_database.Run("DELETE FROM devices WHERE digest = ? AND user_id = ?", {digest, call.userId}) > 0 &&
+        onDeviceLeft) {
+        onDeviceLeft(call.userId, digest);
+    }
     return Json::Object();
 }
 
@@ -121,17 +138,36 @@ std::string Accounts::CreateAccount(std::string_view deviceId) {
     return userId;
 }
 
-Json Accounts::IssueSession(const std::string& userId, const std::string& sessionId) const {
-    const Json claims = Json::Object({{"user", userId}, {"session", sessionId}});
+Json Accounts::IssueSession(const Json& claims) const {
     return Json::Object({{"token", _tokens.Issue("session", claims, SessionValidity)},
                          {"refresh_token", _tokens.Issue("refresh", claims, RefreshValidity)}});
 }
 
-Call Accounts::CallerOf(std::string_view tokenKind, std::string_view token) const {
+int64_t Accounts::MovesOf(std::string_view digest) const {
+    return _database.Row("SELECT moves FROM device_moves WHERE digest = ?", {digest})["moves"].LongOr();
+}
+
+Json Accounts::VerifiedClaims(std::string_view tokenKind, std::string_view token) const {
     const Json claims = _tokens.Verify(tokenKind, token);
     if (claims.IsNull()) throw ApiError(Code::Unauthenticated, "The token is invalid or has expired");
+    // A session belongs to the device that signed in: once the device has moved to another account, or left this
+    // one, what it held here stops working.
+    const std::string digest = claims["device"].StringOr();
+    if (digest.empty() || UserOfDigest(digest) != claims["user"].StringOr() ||
+        MovesOf(digest) != claims["moves"].LongOr()) {
+        throw ApiError(Code::Unauthenticated, "The session's device has left this account");
+    }
     RequireGoodStanding(claims["user"].AsString());
+    return claims;
+}
+
+Call Accounts::CallerOf(std::string_view tokenKind, std::string_view token) const {
+    const Json claims = VerifiedClaims(tokenKind, token);
     return {claims["user"].AsString(), claims["session"].AsString()};
+}
+
+std::string Accounts::UserOfDigest(std::string_view digest) const {
+    return _database.Row("SELECT user_id FROM devices WHERE digest = ?", {digest})["user_id"].StringOr();
 }
 
 void Accounts::RequireGoodStanding(std::string_view userId) const {

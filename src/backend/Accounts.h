@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "backend/Api.h"
 #include "backend/Config.h"
 #include "backend/Tokens.h"
@@ -15,7 +17,13 @@ public:
     Call Authorize(const HttpRequest& request) const;
     /// Empty for a device without an account.
     std::string UserOfDevice(std::string_view deviceId) const;
+    /// Ties the device to that player. A device that leaves another player ends every session that it held there.
     void MoveDevice(std::string_view deviceId, std::string_view userId);
+
+    /// The device (its digest) whose session the token is; empty for a token that is no good.
+    std::string DeviceOfSession(std::string_view token) const;
+    /// Told of a device that leaves a player's account, so that the connections it opened there end too.
+    std::function<void(const std::string& userId, const std::string& device)> onDeviceLeft;
 
     /// What other players may see of a player.
     Json User(std::string_view userId) const;
@@ -33,7 +41,12 @@ private:
     Json UnlinkDevice(const Call& call);
 
     std::string CreateAccount(std::string_view deviceId);
-    Json IssueSession(const std::string& userId, const std::string& sessionId) const;
+    /// A session's claims: the player, the session's id, the device (its digest) and its count of moves.
+    Json IssueSession(const Json& claims) const;
+    std::string UserOfDigest(std::string_view digest) const;
+    int64_t MovesOf(std::string_view digest) const;
+    /// The claims of a token of that kind whose device is still this player's; throws otherwise.
+    Json VerifiedClaims(std::string_view tokenKind, std::string_view token) const;
     Call CallerOf(std::string_view tokenKind, std::string_view token) const;
     void RequireGoodStanding(std::string_view userId) const;
 

@@ -44,6 +44,9 @@ Backend::Backend(Config config) : _config(std::move(config)), _database(Database
             "LIMIT ?)",
             {ForgottenAtStart});
     }
+    _accounts.onDeviceLeft = [this](const std::string& userId, const std::string& device) {
+        _realtime.EndDevice(userId, device);
+    };
 }
 
 HttpResponse Backend::Handle(const HttpRequest& request) {
@@ -72,7 +75,9 @@ std::shared_ptr<RealtimeSession> Backend::OpenRealtime(const std::string& token,
                                                        std::function<void(const std::string&)> deliver) {
     const Call call =
         _accounts.Authorize({.method = "GET", .url = "", .headers = {{"Authorization", "Bearer " + token}}});
-    return _realtime.Open(call.userId, std::move(deliver));
+    auto session = _realtime.Open(call.userId, std::move(deliver));
+    session->device = _accounts.DeviceOfSession(token);
+    return session;
 }
 
 void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::string_view frame) {
@@ -80,6 +85,7 @@ void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::stri
     try {
         const Json request = Json::Parse(frame);
         cid = request["cid"];
+        if (session->ended) throw ApiError(Code::Unauthenticated, "The session's device has left this account");
         _database.Transact([&] {
             _residents.ActFor(session->userId);
             _residentGuilds.ActFor(session->userId);

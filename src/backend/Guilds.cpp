@@ -130,6 +130,7 @@ std::string Guilds::CheckedName(const std::string& name) const {
     const std::string trimmed = Trimmed(name);
     if (trimmed.empty() || trimmed.size() > MaxNameBytes || HasControlCharacter(trimmed))
         throw Refused("Bad guild name");
+    if (const char* fault = NameFault(trimmed)) throw Refused(fault);
     if (_social.Filter().HasBannedWord(trimmed)) throw Refused("The guild name holds a banned word");
     return trimmed;
 }

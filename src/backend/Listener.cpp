@@ -107,6 +107,9 @@ private:
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, error.what());
             return;
         }
+        session->end = [socket = QPointer(socket)] {
+            if (socket) socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "The session has ended");
+        };
         connect(socket, &QWebSocket::textMessageReceived, socket,
                 [this, session](const QString& frame) { _backend.Receive(session, frame.toStdString()); });
         connect(socket, &QWebSocket::disconnected, this, [this, session] { _backend.CloseRealtime(session); });

@@ -105,9 +105,7 @@ std::string WithoutMarkup(std::string_view text) {
     return plain;
 }
 
-bool IsBlank(std::string_view text) {
-    return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
-}
+bool IsBlank(std::string_view text) { return IsBlankText(text); }
 
 /// Energy requests, helps and packages: messages that members act on, kept apart from the talk.
 bool IsDeed(int kind) {
@@ -209,6 +207,19 @@ std::shared_ptr<RealtimeSession> Realtime::Open(std::string userId, std::functio
 
 void Realtime::Close(const std::shared_ptr<RealtimeSession>& session) {
     std::erase_if(_sessions, [&](const auto& weak) { return weak.expired() || weak.lock() == session; });
+}
+
+void Realtime::EndDevice(std::string_view userId, std::string_view device) {
+    std::vector<std::shared_ptr<RealtimeSession>> ended;
+    for (const auto& weak : _sessions) {
+        const auto session = weak.lock();
+        if (session && session->userId == userId && session->device == device) ended.push_back(session);
+    }
+    for (const auto& session : ended) {
+        session->ended = true;
+        Close(session);
+        if (session->end) session->end();
+    }
 }
 
 bool Realtime::IsMember(std::string_view userId, std::string_view groupId) const {

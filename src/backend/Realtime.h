@@ -13,6 +13,12 @@ struct RealtimeSession {
     std::function<void(const std::string&)> deliver;
     /// The guild channels that this connection has joined.
     std::vector<std::string> channels;
+    /// The digest of the device whose session opened it.
+    std::string device;
+    /// Set once the session that opened it has ended: its frames are refused.
+    bool ended = false;
+    /// Closes the connection itself, where there is one to close (a WebSocket).
+    std::function<void()> end;
 };
 
 /// The guild channels: one lasting channel for each guild, open to its members only. A message reaches every
@@ -53,6 +59,8 @@ public:
 
     std::shared_ptr<RealtimeSession> Open(std::string userId, std::function<void(const std::string&)> deliver);
     void Close(const std::shared_ptr<RealtimeSession>& session);
+    /// Ends the player's connections that the device opened, when the device leaves the player's account.
+    void EndDevice(std::string_view userId, std::string_view device);
     /// Answers one frame of the session. Throws ApiError to refuse it; the caller reports that to the session.
     void Receive(const std::shared_ptr<RealtimeSession>& session, const Json& frame);
     /// Stores a message of the server in the guild's channel and sends it to the members who are there.

@@ -1,9 +1,13 @@
 #include "backend/Social.h"
 
+#include "backend/Residents.h"
+
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Files.h"
 #include "engine/base/Random.h"
 
 namespace orvale::backend {
@@ -73,6 +77,28 @@ int64_t CursorOf(const Json& cursor) {
     return std::stoll(text);
 }
 
+/// The caps that the game reads from its friend table, so that the server holds the same ones.
+constexpr std::string_view FriendCapKey = "Friends_MaxFriendCount";
+constexpr std::string_view SentRequestCapKey = "Friends_MaxFriendRequestCount";
+constexpr int DefaultFriendCap = 20;
+
+/// A number ("Var_1") of the built content's "Game_BaseDesign" table; the fallback when the table or the row is not
+/// there.
+int BaseDesignNumber(const std::string& contentFolder, std::string_view key, int fallback) {
+    const auto tables = Json::TryParse(Files::Read(contentFolder + "/gde_data.json").value_or(""));
+    const QStringList lines = QString::fromStdString(tables ? (*tables)["Game_BaseDesign"].StringOr() : "").split('\n');
+    const qsizetype column = lines.front().split('\t').indexOf(QStringLiteral("Var_1"));
+    if (column < 0) return fallback;
+    for (const QString& line : lines) {
+        const QStringList cells = line.split('\t');
+        if (cells.front() != QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))) continue;
+        bool number = false;
+        const int value = cells.value(column).toInt(&number);
+        return number && value > 0 ? value : fallback;
+    }
+    return fallback;
+}
+
 bool HasControlCharacter(const QString& text) {
     return std::ranges::any_of(text, [](QChar c) {
         return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c == '\n';
@@ -90,7 +116,11 @@ int Utf16Length(std::string_view text) {
 }
 
 Social::Social(const Config& config, Database& database, Accounts& accounts, Routes& routes)
-    : _database(database), _accounts(accounts), _filter(WordFilter::FromContent(config.contentFolder)) {
+    : _database(database),
+      _accounts(accounts),
+      _filter(WordFilter::FromContent(config.contentFolder)),
+      _maxFriends(BaseDesignNumber(config.contentFolder, FriendCapKey, DefaultFriendCap)),
+      _maxSentRequests(BaseDesignNumber(config.contentFolder, SentRequestCapKey, DefaultFriendCap)) {
     _database.Define(R"(
         CREATE TABLE IF NOT EXISTS relations (
             user_id TEXT NOT NULL, other_id TEXT NOT NULL, state INTEGER NOT NULL, update_time INTEGER NOT NULL,
@@ -162,6 +192,7 @@ std::string Social::TagOf(std::string_view userId) const { return _accounts.Meta
 std::string Social::CleanName(std::string_view name) const {
     const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
     if (text.size() < MinNameLength || text.size() > MaxNameLength || HasControlCharacter(text)) return "";
+    if (NameFault(text.toStdString())) return "";
     return _filter.Mask(text.toStdString());
 }
 
@@ -212,21 +243,49 @@ bool Social::IsVisible(std::string_view userId) const {
                 .IsNull();
 }
 
-void Social::AddFriend(std::string_view userId, std::string_view otherId) {
+int Social::CountRelations(std::string_view userId, int state) const {
+    return _database.Row("SELECT count(*) AS n FROM relations WHERE user_id = ? AND state = ?", {userId, state})["n"]
+        .AsInt();
+}
+
+std::optional<ApiError> Social::CapRefusal(std::string_view userId, std::string_view otherId) const {
+    const int mine = RelationOf(userId, otherId);
+    const int theirs = RelationOf(otherId, userId);
+    if (theirs == Blocked || mine == Blocked || mine == Friends || mine == Sent) return std::nullopt;
+    const auto capped = [](std::string_view id) { return !Residents::IsResident(id); };
+    if (capped(userId) && CountRelations(userId, Friends) >= _maxFriends) {
+        return ApiError(Code::ResourceExhausted, "Your friend list is full");
+    }
+    if (mine != Received) {
+        if (capped(userId) && CountRelations(userId, Sent) >= _maxSentRequests) {
+            return ApiError(Code::ResourceExhausted,
+                            "You have as many friend requests waiting for an answer as you may");
+        }
+        return std::nullopt;
+    }
+    if (capped(otherId) && CountRelations(otherId, Friends) >= _maxFriends) {
+        return ApiError(Code::FailedPrecondition, "That player's friend list is full");
+    }
+    return std::nullopt;
+}
+
+bool Social::AddFriend(std::string_view userId, std::string_view otherId) {
+    if (CapRefusal(userId, otherId)) return false;
     const int mine = RelationOf(userId, otherId);
     const int theirs = RelationOf(otherId, userId);
     // A block on either side ends the matter without telling the blocked player.
-    if (theirs == Blocked || mine == Blocked || mine == Friends || mine == Sent) return;
+    if (theirs == Blocked || mine == Blocked || mine == Friends || mine == Sent) return true;
     if (mine == Received) {
         SetRelation(userId, otherId, Friends);
         SetRelation(otherId, userId, Friends);
         RemoveRequestNotifications(otherId, userId);
         Notify(otherId, FriendAccepted, userId, "friend accepted", Json::Object());
-        return;
+        return true;
     }
     SetRelation(userId, otherId, Sent);
     SetRelation(otherId, userId, Received);
     Notify(otherId, FriendRequest, userId, "friend request", Json::Object());
+    return true;
 }
 
 Json Social::GiftsOf(std::string_view userId) const {
@@ -381,7 +440,11 @@ Json Social::UpdateStats(const Call& call) {
 }
 
 Json Social::AddFriends(const Call& call) {
-    for (const std::string& other : Targets(call)) AddFriend(call.userId, other);
+    // A refusal takes back the whole call, so that a list of many players never fills the list half-way.
+    for (const std::string& other : Targets(call)) {
+        if (const std::optional<ApiError> refusal = CapRefusal(call.userId, other)) throw *refusal;
+        AddFriend(call.userId, other);
+    }
     return Json::Object();
 }
 

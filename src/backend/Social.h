@@ -3,6 +3,8 @@
 #include "backend/CloudSaves.h"
 #include "backend/WordFilter.h"
 
+#include <optional>
+
 namespace orvale::backend {
 
 /// Friends, the friend profile (nickname, tag, picture), notifications and presents.
@@ -42,8 +44,9 @@ public:
     /// Sets the nickname and the picture, creating the friend profile when there is none. Gives the tag.
     std::string SetProfile(std::string_view userId, std::string_view name, int profileImage);
 
-    /// What a resident does through the same rules as a player.
-    void AddFriend(std::string_view userId, std::string_view otherId);
+    /// What a resident does through the same rules as a player. False, and nothing changes, when a cap of the
+    /// friend table refuses it (CapRefusal).
+    bool AddFriend(std::string_view userId, std::string_view otherId);
     void SendGift(std::string_view userId, std::string_view otherId, std::string_view giftId);
     int RelationOf(std::string_view userId, std::string_view otherId) const;
 
@@ -68,6 +71,11 @@ private:
     Json ListNotifications(const Call& call) const;
     Json DeleteNotifications(const Call& call);
 
+    /// Why a request from the player to the other, or the player's answer to the other's request, goes beyond a cap
+    /// of the friend table: the player's own friends or sent requests (ResourceExhausted), or the friends of the
+    /// other (FailedPrecondition). Residents have no caps of their own. Null when nothing is beyond one.
+    std::optional<ApiError> CapRefusal(std::string_view userId, std::string_view otherId) const;
+    int CountRelations(std::string_view userId, int state) const;
     /// The players named by "ids" and "usernames" of a request, without the caller.
     std::vector<std::string> Targets(const Call& call) const;
     void SetRelation(std::string_view userId, std::string_view otherId, int state);
@@ -80,6 +88,9 @@ private:
     Database& _database;
     Accounts& _accounts;
     WordFilter _filter;
+    /// The friend table's caps: friends, and requests sent and not yet answered.
+    int _maxFriends;
+    int _maxSentRequests;
 };
 
 /// The start of the next day by the server's clock, in milliseconds.

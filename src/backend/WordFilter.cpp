@@ -5,6 +5,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/Unicode.h"
 
 namespace orvale::backend {
 
@@ -37,15 +38,41 @@ bool IsWordCharacter(QChar c) {
     }
 }
 
+/// Look-alike and compatibility letters are folded first, so that "ｂａｄ", "bаd" with a Cyrillic а and "b\u200Bad"
+/// all read as "bad".
 std::u16string TestForm(const QString& word) {
     std::u16string form;
-    for (const QChar c : word.toLower()) {
+    const QString folded = QString::fromStdU16String(Unicode::FoldLookalikes(word.toStdU16String()));
+    for (const QChar c : folded.toLower()) {
         if (IsWordCharacter(c)) form.push_back(c.unicode());
     }
     return form;
 }
 
+bool IsDirectionControl(char32_t point) {
+    return point == 0x061C || point == 0x200E || point == 0x200F || (point >= 0x202A && point <= 0x202E) ||
+           (point >= 0x2066 && point <= 0x2069);
+}
+
+QList<uint> PointsOf(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
+}
+
 }  // namespace
+
+bool IsBlankText(std::string_view text) {
+    return std::ranges::all_of(PointsOf(text),
+                               [](char32_t point) { return Unicode::IsInvisible(point) || QChar::isSpace(point); });
+}
+
+const char* NameFault(std::string_view name) {
+    const QList<uint> points = PointsOf(name);
+    if (std::ranges::any_of(points, [](char32_t point) { return point == '<' || point == '>'; }))
+        return "A name may hold no markup characters";
+    if (std::ranges::any_of(points, IsDirectionControl)) return "A name may hold no direction controls";
+    if (IsBlankText(name)) return "The name is blank";
+    return nullptr;
+}
 
 WordFilter::WordFilter(const std::vector<std::string>& words) : _root(std::make_unique<Node>()) {
     for (const std::string& word : words) {

@@ -36,4 +36,11 @@ private:
     std::unique_ptr<Node> _root;
 };
 
+/// True when nothing but spaces is left once the characters that show nothing (zero-width ones, direction controls,
+/// fillers) are gone.
+bool IsBlankText(std::string_view text);
+/// Why a player's or a guild's name cannot be taken: it is blank, or holds a markup character ('<', '>') or a
+/// direction control (a mark, an embedding, an override or an isolate); null when it can be.
+const char* NameFault(std::string_view name);
+
 }  // namespace orvale::backend

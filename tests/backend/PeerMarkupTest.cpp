@@ -2,6 +2,7 @@
 // colour, size or embolden the game's labels, nor load a picture.
 
 #include "backend/Backend.h"
+#include "backend/Database.h"
 #include "driver/Driver.h"
 #include "engine/base/Json.h"
 #include "engine/base/JsonMapping.h"
@@ -55,8 +56,13 @@ struct PeerMarkupTest : testing::Test {
         Call("/game/function/set_user_data", bearer,
              Json::Object({{"data", Json::Object({{"save_player_data", "x"}})}, {"level", 8}}));
         EXPECT_EQ(Call("/game/function/create_profile", bearer,
-                       Json::Object({{"user_name", std::string(PeerName)}, {"profile_image", 3}}))["status_code"],
+                       Json::Object({{"user_name", "Bea"}, {"profile_image", 3}}))["status_code"],
                   Json(0));
+        // Our server refuses tags in a name, but one that an older server stored has them still.
+        const std::string bea = Call("/game/account", bearer, Json::Object())["user"]["id"].AsString();
+        backend::Database stored(config.dataFolder + "/orvale.db");
+        stored.Run("UPDATE users SET username = ?, metadata = json_set(metadata, '$.user_name', ?) WHERE id = ?",
+                   {PeerName, PeerName, bea});
         return token;
     }
 

@@ -175,6 +175,41 @@ TEST_F(SecurityTest, HostileChatLinesReachTheGuildAsPlainSoundText) {
         ExpectSound(Json::Parse(message["content"].AsString())["MessageContent"], 100, "the history");
 }
 
+TEST_F(SecurityTest, NamesWithMarkupOrDirectionControlsAndInvisibleTextsAreRefused) {
+    const Json ada = Player("Ada");
+    const std::string unfit[] = {"<b>Bea</b>", "Bea<",         "\u202eaeB",         "Lake\u2066side\u2069",
+                                 "\u200fBea",  "\u3164\u3164", "\u200b\u200b\u200b"};
+    for (const std::string& name : unfit) {
+        EXPECT_EQ(Function(ada, "check_user_name", Json::Object({{"user_name", name}}))["status_code"], Json(0))
+            << name;
+        EXPECT_EQ(
+            Function(ada, "update_account", Json::Object({{"user_name", name}, {"profile_image", 3}}))["status_code"],
+            Json(2))
+            << name;
+        const Json created =
+            Function(ada, "create_group", Json::Object({{"name", name}, {"desc", ""}, {"open", true}}));
+        EXPECT_EQ(created["code"], Json(3)) << name << " " << created.Dump();
+    }
+    EXPECT_EQ(Json::Parse(Send("/game/account", Bearer(ada)).body)["user"]["username"], Json("Ada"));
+
+    // A banned word in look-alike letters is still one, in a guild's name and description.
+    const Json folded =
+        Function(ada, "create_group", Json::Object({{"name", "\uff57\uff57\uff57 Club"}, {"desc", ""}}));
+    EXPECT_EQ(folded["code"], Json(3)) << folded.Dump();
+    const Json described =
+        Function(ada, "create_group", Json::Object({{"name", "Lantern Club"}, {"desc", "see h\u200btt\u0440 now"}}));
+    EXPECT_EQ(described["code"], Json(3)) << described.Dump();
+
+    const std::string guild = Guild(ada, "Lantern Club");
+    auto line = Connect(ada);
+    Frame(*line, "channel_join", Json::Object({{"group_id", guild}}));
+    EXPECT_TRUE(Say(*line, guild, "\u200b\u2060\u200b").Find("error"));
+    EXPECT_TRUE(Say(*line, guild, "\u3164 \u2800").Find("error"));
+    Say(*line, guild, "oh sh\u0456t");
+    ASSERT_EQ(line->Messages().size(), 1u);
+    EXPECT_EQ(Json::Parse(line->Messages()[0]["content"].AsString())["MessageContent"], Json("oh ***"));
+}
+
 TEST_F(SecurityTest, ABannedPlayerStaysOutOfTheGuildItsChannelAndItsBingo) {
     const Json ada = Player("Ada");
     const Json bob = Player("Bob");
@@ -205,6 +240,61 @@ TEST_F(SecurityTest, ABannedPlayerStaysOutOfTheGuildItsChannelAndItsBingo) {
         EXPECT_NE(reply["code"], Json(200)) << path << " " << reply.Dump();
         EXPECT_FALSE(reply["data"].IsObject() && reply["data"].Find("missionInfo")) << path;
     }
+}
+
+TEST_F(SecurityTest, ADeviceThatMovesToAnotherAccountLeavesItsSessionsThereBehind) {
+    const auto account = [&](const std::string& name) {
+        return Json::Parse(Send("/sign-in", "", Json::Object({{"provider", "google"}, {"name", name}}).Dump()).body);
+    };
+    const auto prove = [&](const Json& session, const Json& google) {
+        return Function(session, "sync_data_with_auth",
+                        Json::Object({{"provider", "googlesign"},
+                                      {"userId", google["id"]},
+                                      {"token", google["token"]},
+                                      {"keys", Json::Array({"save_player_data"})}}));
+    };
+    const auto link = [&](const Json& session, const Json& google) {
+        prove(session, google);
+        ASSERT_EQ(Function(session, "hijack_google_link", Json::Object({{"google_id", google["id"]}}))["status_code"],
+                  Json(0));
+    };
+    const auto moveTo = [&](const Json& session, const Json& google) {
+        prove(session, google);
+        const Json body = Json::Object({{"device_id", "device-of-Eve"}, {"google_user_id", google["id"]}});
+        EXPECT_EQ(Function(session, "set_as_secondary_device", body)["status_code"], Json(0));
+    };
+    const auto refresh = [&](const Json& session) {
+        const Json body = Json::Object({{"refresh_token", session["refresh_token"]}});
+        return Send("/session/refresh", "Key " + config.serverKey, body.Dump()).status;
+    };
+    const Json ada = Player("Ada");
+    const Json adaAccount = account("ada"), eveAccount = account("eve");
+    link(ada, adaAccount);
+    const Json eve = Player("Eve");
+    link(eve, eveAccount);
+    const Json eveAgain = SignIn("Eve");
+    const std::string guild = Guild(eve, "Far Shore");
+    auto line = Connect(eve);
+    Frame(*line, "channel_join", Json::Object({{"group_id", guild}}));
+
+    moveTo(eveAgain, adaAccount);
+    for (const Json* session : {&eve, &eveAgain}) {
+        EXPECT_EQ(Send("/game/account", Bearer(*session)).status, 401);
+        EXPECT_EQ(refresh(*session), 401);
+    }
+    EXPECT_TRUE(line->session->ended);
+    EXPECT_EQ(Frame(*line, "channel_history", Json::Object({{"group_id", guild}}))["error"]["code"], Json(16));
+    EXPECT_EQ(Send("/game/account", Bearer(ada)).status, 200);
+    EXPECT_EQ(refresh(ada), 200);
+
+    // The device now opens Ada's account. Moved back, it does not bring Eve's old sessions back to life.
+    const Json asAda = SignIn("Eve");
+    EXPECT_EQ(UserOf(asAda), ids["Ada"]);
+    EXPECT_EQ(refresh(asAda), 200);
+    moveTo(asAda, eveAccount);
+    EXPECT_EQ(Send("/game/account", Bearer(asAda)).status, 401);
+    EXPECT_EQ(UserOf(SignIn("Eve")), ids["Eve"]);
+    for (const Json* session : {&eve, &eveAgain}) EXPECT_EQ(Send("/game/account", Bearer(*session)).status, 401);
 }
 
 TEST_F(SecurityTest, NoSaveOrGuildCallReachesAnotherPlayersRecords) {

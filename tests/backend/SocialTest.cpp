@@ -1,6 +1,8 @@
+#include "backend/Residents.h"
 #include "backend/ServerFixture.h"
 #include "backend/WordFilter.h"
 #include "engine/base/Calendar.h"
+#include "support/ServedContent.h"
 
 namespace orvale::backend {
 namespace {
@@ -38,6 +40,32 @@ struct SocialTest : ServerFixture {
     }
 };
 
+/// The server's content before the server is made: the friend table caps friends at 3 and requests at 3.
+struct SmallFriendCaps {
+    static constexpr int Cap = 3;
+    SmallFriendCaps() {
+        Json tables = Json::Parse(Design::BuiltInText());
+        std::vector<std::string> rows = Strings::Split(tables["Game_BaseDesign"].AsString(), '\n');
+        for (const char* key : {"Friends_MaxFriendCount\t", "Friends_MaxFriendRequestCount\t"}) {
+            const auto row = std::ranges::find_if(rows, [&](const std::string& text) { return text.starts_with(key); });
+            EXPECT_TRUE(row != rows.end() && row->ends_with("\t20")) << key;
+            if (row != rows.end()) *row = row->substr(0, row->size() - 2) + std::to_string(Cap);
+        }
+        tables.Set("Game_BaseDesign", Strings::Join(rows, "\n"));
+        ServedContent::PublishTables(tables.Dump());
+    }
+};
+
+struct FriendCapTest : SmallFriendCaps, SocialTest {
+    /// The code of the refusal; 0 when the call went through.
+    int Add(const Json& from, const Json& to) {
+        const Json reply = Operation(from, "friend/add", Json::Object({{"ids", Json::Array({UserOf(to)})}}));
+        return reply["code"].IntOr();
+    }
+
+    int CountOf(const Json& session, int state) { return static_cast<int>(std::ranges::count(States(session), state)); }
+};
+
 TEST(WordFilterTest, MatchesTheLongestEntryPassedAndMasksWordByWord) {
     const WordFilter filter({"ab", "abcd", "abc"});
     const std::pair<std::u16string, std::vector<int>> scans[] = {
@@ -53,6 +81,44 @@ TEST(WordFilterTest, MatchesTheLongestEntryPassedAndMasksWordByWord) {
     const WordFilter words({"abc"});
     for (const auto& [text, masked] : masks) EXPECT_EQ(words.Mask(text), masked) << text;
     EXPECT_FALSE(words.HasBannedWord(""));
+}
+
+TEST(WordFilterTest, LookalikesAndInvisibleCharactersAreFoldedBeforeMatching) {
+    const WordFilter filter({"bad"});
+    const std::pair<const char*, std::string> dirty[] = {
+        {"fullwidth letters", "\uff42\uff41\uff44"},
+        {"a Cyrillic a", "b\u0430d"},
+        {"Greek and Cyrillic capitals", "\u0412\u0391D"},
+        {"circled letters", "\u24d1\u24d0\u24d3"},
+        {"mathematical bold letters", "\U0001d41b\U0001d41a\U0001d41d"},
+        {"a zero-width space", "b\u200bad"},
+        {"a zero-width joiner and a word joiner", "b\u200da\u2060d"},
+        {"a soft hyphen and a byte-order mark", "b\u00ada\ufeffd"},
+        {"a direction override", "\u202ebad\u202c"},
+        {"an isolate and a mark", "\u2067b\u200ead\u2069"},
+    };
+    for (const auto& [what, text] : dirty) {
+        EXPECT_TRUE(filter.HasBannedWord(text)) << what;
+        EXPECT_EQ(filter.Mask("so " + text), "so ***") << what;
+    }
+    // Letters of other scripts that look like no Latin letter stay as they are, and so do clean words.
+    for (const std::string clean : {"\u0431\u0430\u0434", "bed", "\uff47\uff4f\uff4f\uff44", "b\u00e1d"}) {
+        EXPECT_FALSE(filter.HasBannedWord(clean)) << clean;
+        EXPECT_EQ(filter.Mask(clean), clean);
+    }
+}
+
+TEST(WordFilterTest, TextsOfInvisibleCharactersAreBlankAndNamesHoldNoMarkupOrDirectionControls) {
+    for (const char* blank : {"", "   ", "\u200b\u200d", "\u3164\u3164", " \u2800\ufeff ", "\u202e\u2066"})
+        EXPECT_TRUE(IsBlankText(blank)) << blank;
+    for (const char* shown : {"a", "\u200ba", "\u3164\u00f1"}) EXPECT_FALSE(IsBlankText(shown)) << shown;
+
+    const std::pair<std::string, bool> names[] = {
+        {"Bea Marsh", true},     {"\u00f1and\u00fa", true}, {"<b>Bea</b>", false},      {"Bea>", false},
+        {"\u202eaeB", false},    {"Be\u200ea", false},      {"\u2067Bea\u2069", false}, {"\u3164\u3164", false},
+        {"\u200b\u200b", false},
+    };
+    for (const auto& [name, fit] : names) EXPECT_EQ(NameFault(name) == nullptr, fit) << name;
 }
 
 TEST(WordFilterTest, TheContentListCatchesLinksInAnyWord) {
@@ -271,6 +337,62 @@ TEST_F(SocialTest, ResidentsAnswerRequestsAndSendPresentsTheNextDay) {
     EXPECT_EQ(notices.Items()[1]["code"], Json(10));
     EXPECT_EQ(notices.Items()[1]["sender_id"], tobin["id"]);
     EXPECT_EQ(Notifications(ada).Items().size(), 2u);
+}
+
+TEST_F(FriendCapTest, TheTablesCapsHoldForRequestsAndAnswersAndNothingIsHalfDone) {
+    constexpr int Full = 8, TheirsFull = 9;
+    const Json ada = Player("Ada");
+    const Json tobin = Function(ada, "find_random_suggestions", Json::Object({{"search", "Old Tobin"}}));
+    const std::string tobinId = tobin["payload"]["users"].Items().at(0)["id"].AsString();
+    Json bob = Player("Bob"), cy = Player("Cy"), dee = Player("Dee"), eve = Player("Eve"), gus = Player("Gus");
+
+    // Three requests wait for an answer: a fourth is refused, and its player hears nothing of it.
+    EXPECT_EQ(Add(ada, bob), 0);
+    EXPECT_EQ(Add(ada, cy), 0);
+    EXPECT_EQ(Operation(ada, "friend/add", Json::Object({{"ids", Json::Array({tobinId})}}))["code"].IntOr(), 0);
+    const Json refused = Operation(ada, "friend/add", Json::Object({{"ids", Json::Array({UserOf(dee)})}}));
+    EXPECT_EQ(refused["code"], Json(Full));
+    EXPECT_NE(refused["message"].StringOr().find("requests"), std::string::npos) << refused.Dump();
+    EXPECT_TRUE(Notifications(dee).Items().empty());
+
+    // Answers make room for requests; three friends fill the list.
+    Add(bob, ada);
+    EXPECT_EQ(Add(ada, gus), 0);
+    Add(cy, ada);
+    EXPECT_EQ(Add(ada, dee), 0);
+    Add(dee, ada);
+    EXPECT_EQ(CountOf(ada, Social::Friends), SmallFriendCaps::Cap);
+    const Json full = Operation(ada, "friend/add", Json::Object({{"ids", Json::Array({UserOf(eve)})}}));
+    EXPECT_EQ(full["code"], Json(Full));
+    EXPECT_NE(full["message"].StringOr().find("friend list is full"), std::string::npos) << full.Dump();
+
+    // A request sent while there was room cannot be accepted once the list is full, nor can Ada accept one.
+    const Json theirs = Operation(gus, "friend/add", Json::Object({{"ids", Json::Array({UserOf(ada)})}}));
+    EXPECT_EQ(theirs["code"], Json(TheirsFull)) << theirs.Dump();
+    EXPECT_EQ(CountOf(gus, Social::Friends), 0);
+    EXPECT_EQ(Add(eve, ada), 0);
+    EXPECT_EQ(Add(ada, eve), Full);
+    Calendar::Jump(TimeSpan::FromSeconds(Residents::AnswerDelaySeconds + 1));
+    EXPECT_EQ(CountOf(ada, Social::Friends), SmallFriendCaps::Cap) << "the resident answered beyond the cap";
+    EXPECT_EQ(CountOf(ada, Social::Sent), 2);
+
+    // Once a friend goes, the resident's answer comes.
+    Operation(ada, "friend/delete", Json::Object({{"ids", Json::Array({UserOf(bob)})}}));
+    Calendar::Jump(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(CountOf(ada, Social::Friends), SmallFriendCaps::Cap);
+    const Json friends = Operation(ada, "friend/list", Json::Object({{"state", Social::Friends}}))["friends"];
+    EXPECT_TRUE(
+        std::ranges::any_of(friends.Items(), [&](const Json& entry) { return entry["user"]["id"] == Json(tobinId); }));
+
+    // A call that names more players than there is room for is refused whole.
+    const Json hal = Player("Hal");
+    Json many = Json::Array();
+    for (const Json* other : {&bob, &cy, &dee, &eve}) many.Push(UserOf(*other));
+    EXPECT_EQ(Operation(hal, "friend/add", Json::Object({{"ids", many}}))["code"], Json(Full));
+    EXPECT_TRUE(States(hal).empty());
+    for (const Json* other : {&bob, &cy, &dee, &eve}) {
+        for (const Json& notice : Notifications(*other).Items()) EXPECT_NE(notice["sender_id"], Json(UserOf(hal)));
+    }
 }
 
 }  // namespace

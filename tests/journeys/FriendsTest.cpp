@@ -1,11 +1,15 @@
+#include "backend/Backend.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
 #include "game/foundation/AppUtils.h"
 #include "game/friends/FriendsController.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/friends/NakamaFriendService.h"
+#include "game/net/NakamaSessionApi.h"
+#include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "platform/Network.h"
 #include "support/Await.h"
 #include "support/BoardJourney.h"
 #include "support/Testing.h"
@@ -259,6 +263,76 @@ TEST_F(FriendsJourney, AFullFriendListRefusesAnotherFriend) {
     game.Until("ViewDialog");
     EXPECT_EQ(game.Text("ViewDialog/textMsg"), AppUtils::LocFormat("UIFriends_MyListFull"));
     EXPECT_NE((*Friends().FakeFriendSaveDatas.Find("-1"))->Status, FakeFriendStatus::Friend);
+}
+
+/// Another player on the same server, or the game's own player behind its back: calls that go to the server as a
+/// game's do.
+struct Neighbour {
+    /// She signs in on her own device and takes her name.
+    static Neighbour SignedIn(const std::string& name) {
+        const auto config = backend::Config::FromSettings();
+        const Json session =
+            Call("/session/device", "Key " + config.serverKey, Json::Object({{"device_id", "device-of-" + name}}));
+        Neighbour neighbour{"Bearer " + session["token"].AsString()};
+        neighbour.Call("/game/function/set_user_data",
+                       Json::Object({{"data", Json::Object({{"save_player_data", "x"}})}, {"level", 8}}));
+        neighbour.Call("/game/function/create_profile", Json::Object({{"user_name", name}, {"profile_image", 3}}));
+        return neighbour;
+    }
+
+    Json Call(const std::string& path, const Json& body) { return Call(path, bearer, body); }
+    static Json Call(const std::string& path, const std::string& authorization, const Json& body) {
+        const HttpResponse reply = Network::LocalBackend().Handle(
+            {"POST", "http://test" + path, {{"Authorization", authorization}}, body.Dump()});
+        return Json::TryParse(reply.body).value_or(Json());
+    }
+    void Befriend(const std::string& id) { Call("/game/friend/add", Json::Object({{"ids", Json::Array({id})}})); }
+    /// As many townsfolk as the friend list holds, who answer a minute after they are asked, ten at a time.
+    void FillWithTownsfolk() {
+        for (int number = 1; number <= FriendsController::MaxFriendCount; ++number) {
+            char resident[16];
+            std::snprintf(resident, sizeof resident, "resident-%02d", number);
+            Befriend(resident);
+            if (number % 10 == 0 || number == FriendsController::MaxFriendCount) {
+                Calendar::Jump(TimeSpan::FromMinutes(2));
+                Call("/game/friend/list", Json::Object());
+            }
+        }
+        const Json friends = Call("/game/friend/list", Json::Object({{"state", 0}, {"limit", 100}}))["friends"];
+        EXPECT_EQ(friends.Items().size(), size_t(FriendsController::MaxFriendCount));
+    }
+
+    std::string bearer;
+};
+
+TEST_F(FriendsJourney, AcceptingARequestThatNoLongerFitsSaysWhoseFriendListIsFull) {
+    game.StartOn(*Named());
+    // Bea asks Wren, then fills her friend list with the townsfolk.
+    Neighbour bea = Neighbour::SignedIn("Bea");
+    bea.Befriend(UidController::Instance().Id());
+    bea.FillWithTownsfolk();
+
+    Tap("friendsButton");
+    Tap("btnFriendsManaging");
+    Tap("tabRequest");
+    std::string row;
+    for (int i = 0; i < 8 && row.empty(); ++i) {
+        const std::string cell = "uiRequestList/FriendsItemView_" + std::to_string(i);
+        if (game.Shown(cell + "/textUser") && game.Text(cell + "/textUser") == "Bea") row = cell;
+    }
+    ASSERT_FALSE(row.empty());
+    Tap(row + "/btnAccept");
+    game.Until("ViewDialog");
+    EXPECT_EQ(game.Text("ViewDialog/textMsg"), AppUtils::LocFormat("UIFriends_TheirListFull"));
+    EXPECT_EQ(Friends().MyList.Count(), 0);
+    Tap("ViewDialog/buttonOK");
+
+    // Meanwhile Wren's own list fills on another device: the server says so, and the game catches up with it.
+    Neighbour{"Bearer " + NakamaSessionApi::Instance().Session()->AuthToken}.FillWithTownsfolk();
+    Tap(row + "/btnAccept");
+    game.Until("ViewDialog");
+    EXPECT_EQ(game.Text("ViewDialog/textMsg"), AppUtils::LocFormat("UIFriends_MyListFull"));
+    EXPECT_EQ(Friends().MyList.Count(), FriendsController::MaxFriendCount);
 }
 
 }  // namespace

@@ -1,10 +1,24 @@
 #pragma once
 
-/// Character properties of single UTF-16 code units, by the Unicode tables.
+#include <string>
+#include <string_view>
+
+/// Character properties of single UTF-16 code units, by the Unicode tables, and the folded form in which texts are
+/// compared with lists of words.
 namespace orvale::Unicode {
 
 /// Letters of every category, non-spacing marks, decimal digits and connector punctuation such as '_'.
 bool IsWordCharacter(char16_t unit);
 char16_t ToLower(char16_t unit);
+
+/// A character that shows nothing: the format characters (zero-width spaces and joiners, direction marks, overrides
+/// and isolates, the soft hyphen, the byte-order mark), the blank fillers of Hangul and Braille, and the variation
+/// selectors.
+bool IsInvisible(char32_t point);
+
+/// The text as a list of words is compared with it: compatibility forms (fullwidth, circled and mathematical
+/// letters) become their plain letters, Cyrillic and Greek letters that look like Latin ones become those, and the
+/// invisible characters go. Case is kept.
+std::u16string FoldLookalikes(std::u16string_view text);
 
 }  // namespace orvale::Unicode

@@ -57,9 +57,10 @@ int DataFarmBoard::RefreshCost(const QuestBoardKind& kind) const {
 int DataFarmBoard::GetValue(const std::vector<int>& list) const {
     if (list.empty()) return 0;
     if (list.size() == 1) return list[0];
-    // Single precision and halves to even, so that a slot's figures stay what they were when it was drawn.
-    const float value = static_cast<float>(list[0]) + Rate * static_cast<float>(list[1] - list[0]);
-    return static_cast<int>(std::nearbyint(value));
+    // The share of the difference is what is rounded, in single precision and halves to even, and only then added
+    // to the first entry: rounding the sum would give another figure whenever the first entry is odd.
+    const float share = Rate * static_cast<float>(list[1] - list[0]);
+    return list[0] + static_cast<int>(std::nearbyint(share));
 }
 
 int DataFarmBoard::GetQuestEventPoints(const QuestBoardKind& kind) const {

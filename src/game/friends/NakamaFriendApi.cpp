@@ -28,6 +28,16 @@ void LogFailure(std::string_view words, const std::exception& error) {
     orvale::Log::Error("[Nakama] " + std::string(words) + error.what());
 }
 
+/// A full friend list is the server's answer, not a failure of the call: it is shown, not logged.
+FriendAnswer AnswerOf(std::string_view words, const std::exception& error) {
+    if (const auto* reply = dynamic_cast<const ApiResponseException*>(&error)) {
+        if (reply->GrpcStatusCode == ApiResponseException::ResourceExhausted) return {FriendAnswer::ListFull};
+        if (reply->GrpcStatusCode == ApiResponseException::FailedPrecondition) return {FriendAnswer::TheirListFull};
+    }
+    LogFailure(words, error);
+    return {FriendAnswer::Failed};
+}
+
 template <class T>
 T PayloadAs(const Json& payload) {
     if (payload.IsNull()) throw JsonError("The reply has no payload");
@@ -145,14 +155,13 @@ Task<> NakamaFriendApi::ReportInvite(std::function<void(bool, int64_t)> callback
     callback(ok, timestamp);
 }
 
-Task<bool> NakamaFriendApi::AcceptInvitation(std::string id, std::string notificationId) {
+Task<FriendAnswer> NakamaFriendApi::AcceptInvitation(std::string id, std::string notificationId) {
     try {
         co_await Client().AddFriendsAsync(Session().Session(), {id});
         if (!notificationId.empty()) co_await Client().DeleteNotificationsAsync(Session().Session(), {notificationId});
-        co_return true;
+        co_return FriendAnswer{FriendAnswer::Taken};
     } catch (const std::exception& error) {
-        LogFailure("accept invitation failed: ", error);
-        co_return false;
+        co_return AnswerOf("accept invitation failed: ", error);
     }
 }
 
@@ -259,13 +268,12 @@ Task<std::optional<std::vector<ApiFriend>>> NakamaFriendApi::GetFriends() {
     co_return entries;
 }
 
-Task<bool> NakamaFriendApi::AddFriend(std::string userId) {
+Task<FriendAnswer> NakamaFriendApi::AddFriend(std::string userId) {
     try {
         co_await Client().AddFriendsAsync(Session().Session(), {userId});
-        co_return true;
+        co_return FriendAnswer{FriendAnswer::Taken};
     } catch (const std::exception& error) {
-        LogFailure("add friend failed: ", error);
-        co_return false;
+        co_return AnswerOf("add friend failed: ", error);
     }
 }
 

@@ -9,6 +9,15 @@
 
 namespace orvale {
 
+/// How a friend request, or the answer to one, went. True when the server took it; otherwise it tells a full friend
+/// list, of the player's own (or their requests) or of the other player's, from any other failure.
+struct FriendAnswer {
+    enum Outcome { Taken, Failed, ListFull, TheirListFull };
+    Outcome outcome = Failed;
+
+    explicit operator bool() const { return outcome == Taken; }
+};
+
 /// The friend features' calls to the game server, with the player's current session. Each turns every failure into
 /// a logged line and a failure result; only GetMetadata lets its error through.
 class NakamaFriendApi final : public Object {
@@ -70,7 +79,7 @@ public:
     Task<bool> UpdateInfo(std::string userName, int profileImage, std::string avatarUrl);
     void ClaimSocialReward(std::function<void(bool)> callback);
     void SendSocialNetworkInvite(std::function<void(bool, int64_t)> callback);
-    Task<bool> AcceptInvitation(std::string id, std::string notificationId);
+    Task<FriendAnswer> AcceptInvitation(std::string id, std::string notificationId);
     Task<bool> DeclineInvitation(std::string tag, std::string notificationId, bool block);
     Task<NotificationResponse> GetNotifications(int limit, std::string cursor);
     Task<bool> ConsumeNotifications(std::vector<std::string> ids);
@@ -79,7 +88,7 @@ public:
     void FindUser(std::string tag, std::function<void(bool, std::shared_ptr<UserModel>)> callback);
     /// Friends (state 0), then sent requests, received requests and blocked players: the first 20 of each.
     Task<std::optional<std::vector<ApiFriend>>> GetFriends();
-    Task<bool> AddFriend(std::string userId);
+    Task<FriendAnswer> AddFriend(std::string userId);
     Task<bool> RemoveFriend(std::string userId);
     void BlockUser(std::string userId, std::function<void(bool)> callback);
     void UnblockUser(std::string userId, std::function<void(bool)> callback);

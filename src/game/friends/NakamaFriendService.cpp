@@ -268,22 +268,24 @@ std::string NakamaFriendService::PendingRequestKey(const std::string& senderId) 
     return "";
 }
 
-Task<bool> NakamaFriendService::InviteFriend(std::shared_ptr<UserModel> user) {
-    if (!_isAuthenticated && !co_await Authenticate()) co_return false;
-    if (!co_await Api().AddFriend(user->Id)) co_return false;
+Task<FriendAnswer> NakamaFriendService::InviteFriend(std::shared_ptr<UserModel> user) {
+    if (!_isAuthenticated && !co_await Authenticate()) co_return FriendAnswer{};
+    const FriendAnswer answer = co_await Api().AddFriend(user->Id);
+    if (!answer) co_return answer;
     // A request cancelled and sent again is pending still: the server took it, so it is no error.
     if (!_friendsBook.IsPending(user->Id)) _friendsBook.AddPendingRequest(user);
     RemoveCachedSuggestion(user->Id);
-    co_return true;
+    co_return answer;
 }
 
-Task<std::pair<bool, NakamaFriendService::FriendList>> NakamaFriendService::AcceptFriend(std::string id) {
+Task<std::pair<FriendAnswer, NakamaFriendService::FriendList>> NakamaFriendService::AcceptFriend(std::string id) {
     // The answered request's notification goes with it, so that it does not take a place in the inbox for good.
     const std::string key = PendingRequestKey(id);
-    if (!co_await Api().AcceptInvitation(id, key)) co_return {false, _friendsBook.GetList()};
+    const FriendAnswer answer = co_await Api().AcceptInvitation(id, key);
+    if (!answer) co_return {answer, _friendsBook.GetList()};
     if (!key.empty()) _notifications.Remove(key);
     _friendsBook.AcceptPending(id, true);
-    co_return {true, _friendsBook.GetList()};
+    co_return {answer, _friendsBook.GetList()};
 }
 
 Task<std::pair<bool, NakamaFriendService::FriendList>> NakamaFriendService::RemoveFriend(std::string id) {

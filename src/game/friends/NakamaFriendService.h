@@ -110,8 +110,8 @@ public:
     NotificationsBook& Notifications() { return _notifications; }
 
     // Requests, gifts and suggestions.
-    Task<bool> InviteFriend(std::shared_ptr<UserModel> user);
-    Task<std::pair<bool, FriendList>> AcceptFriend(std::string id);
+    Task<FriendAnswer> InviteFriend(std::shared_ptr<UserModel> user);
+    Task<std::pair<FriendAnswer, FriendList>> AcceptFriend(std::string id);
     Task<std::pair<bool, FriendList>> RemoveFriend(std::string id);
     Task<std::pair<bool, int>> SendGiftToUser(std::shared_ptr<UserModel> i_user, std::string giftId);
     Task<bool> RespondGiftRequest(std::vector<std::string> giftKeys);

@@ -137,7 +137,7 @@ std::optional<std::vector<std::string>> ContentCheck::FindSensitiveWords(const s
 
 bool ContentCheck::IsDirtyPiece(const std::string& piece) const {
     std::u16string test;
-    for (const char16_t unit : Strings::ToUtf16(piece)) {
+    for (const char16_t unit : Unicode::FoldLookalikes(Strings::ToUtf16(piece))) {
         const char16_t lower = Unicode::ToLower(unit);
         if (Unicode::IsWordCharacter(lower)) test.push_back(lower);
     }

@@ -11,7 +11,15 @@ namespace orvale {
 class ApiResponseException : public std::runtime_error {
 public:
     /// The gRPC status codes that the game tells apart.
-    enum Code { Unknown = 2, NotFound = 5, AlreadyExists = 6, PermissionDenied = 7, Unauthenticated = 16 };
+    enum Code {
+        Unknown = 2,
+        NotFound = 5,
+        AlreadyExists = 6,
+        PermissionDenied = 7,
+        ResourceExhausted = 8,
+        FailedPrecondition = 9,
+        Unauthenticated = 16
+    };
 
     ApiResponseException(int httpStatus, int grpcStatus, const std::string& message)
         : std::runtime_error(message), StatusCode(httpStatus), GrpcStatusCode(grpcStatus) {}

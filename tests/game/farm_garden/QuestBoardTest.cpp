@@ -27,8 +27,19 @@ TEST_F(QuestBoard, SlotValuesLieBetweenTheirBoundsAndRoundHalvesToEven) {
         float rate;
         int value;
     } cases[] = {
-        {{}, 0.5f, 0},         {{10}, 0.9f, 10},         {{10, 20}, 0.25f, 12},
-        {{10, 20}, 0.75f, 18}, {{10, 20, 99}, 1.0f, 20}, {{10, 20}, 0.0f, 10},
+        {{}, 0.5f, 0},
+        {{10}, 0.9f, 10},
+        {{10, 20}, 0.25f, 12},
+        {{10, 20}, 0.75f, 18},
+        {{10, 20, 99}, 1.0f, 20},
+        {{10, 20}, 0.0f, 10},
+        // An odd first entry with an exact half: the share rounds to even, not the sum.
+        {{11, 21}, 0.25f, 13},
+        {{11, 21}, 0.75f, 19},
+        {{11, 12}, 0.5f, 11},
+        {{3, 8}, 0.5f, 5},
+        {{21, 11}, 0.25f, 19},
+        {{7, 10}, 0.5f, 9},
     };
     DataFarmBoard slot;
     for (const auto& each : cases) {

@@ -1,6 +1,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/JsonMapping.h"
 #include "game/data/UserData.h"
+#include "game/friends/FriendsController.h"
 #include "game/friends/NakamaFriendApi.h"
 #include "game/net/NakamaStorageApi.h"
 #include "platform/Network.h"
@@ -144,6 +145,41 @@ TEST_F(FriendApiTest, FailuresAreLoggedAndReportedAsResults) {
     Api().BlockUser(ada, [&](bool ok) { reported = ok; });
     RunSeconds(30);
     EXPECT_FALSE(reported);
+}
+
+// The server holds the friend table's caps. A full list is its answer, which the game shows; it is no failure to log
+// (a logged error fails this test).
+TEST_F(FriendApiTest, AFullFriendListIsTheServersAnswerAndSaysWhoseListIsFull) {
+    const std::string ada = Player("first", "Azalea");
+    Player("second", "Bob");
+    const auto resident = [](int number) {
+        char id[16];
+        std::snprintf(id, sizeof id, "resident-%02d", number);
+        return std::string(id);
+    };
+    // The townsfolk answer a request a minute later, when the player next calls.
+    const auto answered = [] {
+        Calendar::Jump(TimeSpan::FromMinutes(2));
+        Await(Api().GetFriends());
+    };
+    ASSERT_TRUE(Await(Api().AddFriend(ada)));
+    for (int number = 1; number < FriendsController::MaxFriendRequestCount; ++number)
+        ASSERT_TRUE(Await(Api().AddFriend(resident(number))));
+    EXPECT_EQ(Await(Api().AddFriend(resident(40))).outcome, FriendAnswer::ListFull) << "too many requests";
+
+    answered();
+    ASSERT_EQ(FriendsController::MaxFriendRequestCount, FriendsController::MaxFriendCount);
+    ASSERT_TRUE(Await(Api().AddFriend(resident(FriendsController::MaxFriendCount))));
+    answered();
+    EXPECT_EQ(std::ranges::count(Friends(), 0, [](const auto& entry) { return entry.second; }),
+              FriendsController::MaxFriendCount);
+    EXPECT_EQ(Await(Api().AddFriend(resident(40))).outcome, FriendAnswer::ListFull) << "too many friends";
+
+    Start("first");
+    ASSERT_TRUE(Await(Session().Authenticate()));
+    const auto request = Await(Api().GetNotifications(10, "")).notifications.at(0);
+    EXPECT_EQ(Await(Api().AcceptInvitation(request.SenderId, request.Id)).outcome, FriendAnswer::TheirListFull);
+    EXPECT_EQ(Friends(), (std::vector<std::pair<std::string, int>>{{"Bob", 2}}));
 }
 
 TEST_F(FriendApiTest, FriendCheckKeepsTheAcceptedUsersInTheirOrder) {

@@ -157,6 +157,10 @@ TEST(BannedWords, WordsAreJudgedWholeAfterLowerCasingAndDroppingPunctuation) {
         {"Upper", "Upper "},
         {"", " "},
         {"Ärger ünd", "Ärger ünd "},
+        // Look-alike letters are folded as the server folds them.
+        {"\uff41\uff42\uff43 ok", "*** ok "},
+        {"\u0430b\u0441", "*** "},
+        {"\u24e6\u24e6\u24e6", "*** "},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(check.SensitiveWordsReplace_V2(test.text, '*'), test.masked) << test.text;

@@ -184,6 +184,15 @@ void FriendsItemView::Dialog(const std::string& term) {
     DialogPopup::Instance->DialogForget(term, "UINameKey_Friends", "Dialog_OK");
 }
 
+Task<> FriendsItemView::ShowRefusal(FriendAnswer answer, bool sending) {
+    if (answer.outcome == FriendAnswer::TheirListFull) co_return Dialog("UIFriends_TheirListFull");
+    if (answer.outcome != FriendAnswer::ListFull) co_return Dialog("MailBox_NetworkFailDescription");
+    FriendsDataLocal& local = *_friendsDataLocal;
+    co_await _friendsManager->RefreshFriends();
+    const bool requestsFull = sending && local.RequestList.Count() >= FriendsController::MaxFriendRequestCount;
+    Dialog(requestsFull ? "UIFriends_RequestListFull" : "UIFriends_MyListFull");
+}
+
 void FriendsItemView::Toast(const std::string& term) { BubbleupNoticeView::Toast(AppUtils::LocFormat(term)); }
 
 void FriendsItemView::OnClickPresentOff() { Toast("Friends_Gift_Sended_Tips_01"); }
@@ -274,8 +283,8 @@ Task<> FriendsItemView::OnRequestFriendButtonClicked() {
     FriendsDataLocal& local = *_friendsDataLocal;
     FriendsController& friends = *_friendsManager;
     const ScopeLockIndicator busy = _indicator->ScopeLock();
-    if (!co_await NakamaFriendService::Instance().InviteFriend(UserOf(*row))) {
-        co_return Dialog("MailBox_NetworkFailDescription");
+    if (const FriendAnswer answer = co_await NakamaFriendService::Instance().InviteFriend(UserOf(*row)); !answer) {
+        co_return co_await ShowRefusal(answer, true);
     }
     if (const auto record = std::dynamic_pointer_cast<FriendData>(row)) local.AddtoRequestList(record);
     friends.RemoveRecommend(*row);
@@ -348,8 +357,8 @@ Task<> FriendsItemView::OnAcceptFriendButtonClicked() {
     FriendsDataLocal& local = *_friendsDataLocal;
     FriendsController& friendsManager = *_friendsManager;
     const ScopeLockIndicator busy = _indicator->ScopeLock();
-    const auto [ok, friends] = co_await NakamaFriendService::Instance().AcceptFriend(row->UniqueID);
-    if (!ok) co_return Dialog("MailBox_NetworkFailDescription");
+    const auto [answer, friends] = co_await NakamaFriendService::Instance().AcceptFriend(row->UniqueID);
+    if (!answer) co_return co_await ShowRefusal(answer, false);
     local.RemoveReceivedList(*row);
     if (list) list->RemoveData(*row);
     friendsManager.SetMyList(UserModelExtension::ConvertData(friends));

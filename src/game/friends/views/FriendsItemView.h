@@ -12,6 +12,7 @@ namespace orvale {
 
 class Button;
 class FXUIView;
+struct FriendAnswer;
 class Friends_BaseListView;
 class GetEffectController;
 class IIndicator;
@@ -58,6 +59,9 @@ protected:
     virtual Task<> OnRejectFriendButtonClicked();
 
     static void Dialog(const std::string& term);
+    /// Why the server refused a request or an answer. A full list there means that this game's lists were behind
+    /// the server's, so they are fetched again before the dialog says which list is full.
+    Task<> ShowRefusal(FriendAnswer answer, bool sending);
     static void Toast(const std::string& term);
     /// The yes/no question before a friend goes; false when no dialog can be had.
     bool AskRemove(std::function<void()> onOK) const;
