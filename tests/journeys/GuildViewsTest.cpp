@@ -79,6 +79,12 @@ TEST_F(GuildScreensJourney, TheGuildWaitsForLevelSixAndThenForANickname) {
     EXPECT_EQ(Save().Guild->CurrentTutorialIndex.Value(), 0);
 }
 
+TEST_F(GuildScreensJourney, APlayerInNoGuildIsInvitedByADotWithoutACount) {
+    StartAt(6, "Bea");
+    ASSERT_TRUE(game.Shown("guildButton/redPoint"));
+    EXPECT_EQ(game.Text("guildButton/redPoint"), "");
+}
+
 TEST_F(GuildScreensJourney, TheGuildsHintWaitsForTheTownsOtherHintAndNeverStandsBesideIt) {
     StartAt(8, "Ada");
     const auto shownHints = [] { return Canvas::Root()->GetComponentsInChildren<GuideUI>(false); };
