@@ -7,6 +7,7 @@ namespace {
 
 struct Founding {
     const char* name;
+    /// A term of the game's texts, so that each player reads it in their own language.
     const char* description;
     bool open;
     int minLevel;
@@ -20,9 +21,9 @@ constexpr int FirstNewcomer = 45;
 constexpr int LastNewcomer = 48;
 
 constexpr Founding Foundings[] = {
-    {"Lakeside Lanterns", "We light the jetty every evening. Everyone is welcome!", true, 0, 3, 1, 8},
-    {"Reed and Rowan", "Gardeners of the north shore. Ask, and we will answer.", false, 3, 11, 9, 6},
-    {"The Old Mill", "The mill's own crew. Our benches are all taken.", true, 0, 27, 15, 30},
+    {"Lakeside Lanterns", "GuildDesc_Resident_Lanterns", true, 0, 3, 1, 8},
+    {"Reed and Rowan", "GuildDesc_Resident_ReedRowan", false, 3, 11, 9, 6},
+    {"The Old Mill", "GuildDesc_Resident_OldMill", true, 0, 27, 15, 30},
 };
 
 // What the townsfolk say over the guild's table.

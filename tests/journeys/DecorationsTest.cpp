@@ -1,3 +1,4 @@
+#include "driver/Targets.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/ItemDataUtils.h"
@@ -103,13 +104,17 @@ TEST_F(Decorating, APreviewIsUndoneHoweverThePopupCloses) {
 
 TEST_F(Decorating, ABedIsOnlyPlantedWithEnoughFlowers) {
     VisitPoolBed(1);
+    const auto greyed = [] { return Targets::Find("btnSelect")->Get("greyed").AsBool(); };
     Hold();
+    EXPECT_TRUE(greyed());
     Tap("btnSelect");
     EXPECT_EQ(LastToast(), LocFormat("UIChangeObject_SelectFlower"));
     Tap("variant1");
+    EXPECT_TRUE(greyed());
     Tap("btnSelect");
     EXPECT_EQ(LastToast(), LocFormat("UIChangeObject_NeedUnlockFlower"));
     Tap("variant3");
+    EXPECT_TRUE(greyed());
     Tap("btnSelect");
     EXPECT_EQ(LastToast(), LocFormat("UIChangeObject_LackFlower", 2));
     EXPECT_EQ(game.Text("variant3/itemCount"), "<color=#bc4545>1</color>/3");
@@ -181,6 +186,7 @@ TEST_F(Decorating, ADecorationWaitsForItsPlaceToBeMended) {
         QuestController::Instance->CompleteQuest_Force(TheSlot().Kind()->NeedCompleteQuest.back());
         ReadUntil([&] { return IsPopupShown(); });
         game.Wait(1);
+        EXPECT_FALSE(Targets::Find("btnSelect")->Get("greyed").AsBool());
         Tap("btnSelect");
         EXPECT_EQ(Look(), "deco_bench_swing");
         EXPECT_EQ(SavedVariant(), 2);

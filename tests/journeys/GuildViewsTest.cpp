@@ -1,6 +1,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Canvas.h"
+#include "game/app/SettingsLocal.h"
 #include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/friends/views/GuideUI.h"
@@ -77,6 +78,21 @@ TEST_F(GuildScreensJourney, TheGuildWaitsForLevelSixAndThenForANickname) {
     EXPECT_FALSE(UIViewController::CheckView("Guild"));
     // A new player's first visit opens on the Create tab.
     EXPECT_EQ(Save().Guild->CurrentTutorialIndex.Value(), 0);
+}
+
+TEST_F(GuildScreensJourney, APlayerInNoGuildIsInvitedByADotWithoutACount) {
+    StartAt(6, "Bea");
+    ASSERT_TRUE(game.Shown("guildButton/redPoint"));
+    EXPECT_EQ(game.Text("guildButton/redPoint"), "");
+}
+
+TEST_F(GuildScreensJourney, AResidentGuildIsDescribedInThePlayersLanguage) {
+    const auto save = PastTheGuildGate("Bea", 6);
+    save->Settings->SelectedLanguage = "Spanish";
+    game.StartOn(*save);
+    SearchAndOpen("Lakeside");
+    EXPECT_EQ(game.Text("ViewGuildInfo/txt_Info"), AppUtils::LocFormat("GuildDesc_Resident_Lanterns"));
+    EXPECT_NE(game.Text("ViewGuildInfo/txt_Info").find("embarcadero"), std::string::npos) << "in Spanish";
 }
 
 TEST_F(GuildScreensJourney, TheGuildsHintWaitsForTheTownsOtherHintAndNeverStandsBesideIt) {

@@ -73,6 +73,23 @@ TEST_F(HalloweenDecoration, ItStandsInItsSlotWhileThePlayerLooksAndCancelPutsThe
     EXPECT_FALSE(IsCameraLocked("ChangeObject"));
 }
 
+TEST_F(HalloweenDecoration, UnlimitedEnergyIsSoldByTheMinuteAndItemsByTheCount) {
+    game.StartOn(*save);
+    game.Settle();
+    Tap("halloweenShopButton");
+    game.Until("ViewHalloweenShop");
+    int minutes = 0;
+    for (const auto& row : Design::All<LobbyEventShopDesign>()) {
+        const std::string cell = "ViewHalloweenShop/" + row.Key;
+        if (row.LobbyEvent != "Halloween_0" || row.ItemKey.empty() || !game.Shown(cell + "/text_Count")) continue;
+        const std::string count = game.Text(cell + "/text_Count");
+        if (row.ItemKey.front() != "huoli_wuqiong") EXPECT_EQ(count, Format("x{0}", row.ItemCount.front())) << row.Key;
+        else EXPECT_EQ(count, AppUtils::LocFormat("DurationInfo_Minutes", row.ItemCount.front())) << row.Key;
+        minutes += row.ItemKey.front() == "huoli_wuqiong";
+    }
+    EXPECT_GT(minutes, 0) << "the shop sells unlimited energy";
+}
+
 TEST_F(HalloweenDecoration, TheBackKeyCancelsAsTheButtonDoes) {
     save->LobbyEventLocal->GetEventPoint("Halloween_0") = 500;
     OpenDecoration();

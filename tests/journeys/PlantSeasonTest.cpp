@@ -1,5 +1,7 @@
 // The rare-plant season as a player meets it in the town: its buttons, its books and its notices.
 
+#include <set>
+
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/ui/Label.h"
@@ -101,6 +103,18 @@ TEST_F(PlantSeason, TheLastPlantLightsTheBookPaysOnceAndTheSeasonsButtonGoes) {
     game.Until("ViewPlantBook");
     EXPECT_TRUE(game.Shown("btnShowPlanted"));
     EXPECT_FALSE(game.Shown("btnCanPlant"));
+}
+
+TEST_F(PlantSeason, APlantThatComesBackHasATabNameOfItsOwn) {
+    StartOnAPassDay();
+    UIViewController::ShowView(ViewDB::PlantBook, {PeriodicalEventController::GetEventIndex("Botanical_0")});
+    game.Until("ViewPlantBook");
+    std::set<std::string> names;
+    for (const char* tab : {"tab1", "tab2", "tab3", "tab4", "tab5", "tab6"}) {
+        ASSERT_TRUE(game.Shown(tab)) << tab;
+        names.insert(game.Text(tab));
+    }
+    EXPECT_EQ(names.size(), 6u) << "the lotus and the magnolia come twice among the first six seasons";
 }
 
 TEST_F(PlantSeason, TheNoticeCountsDownToTheWeeksPassAndClosesWhenItOpens) {

@@ -12,7 +12,7 @@ HudBar {
     Label {
         id: barLabel
         name: "amount"
-        x: 88; y: 20; width: parent.width - 104; height: 58
+        x: 98; y: 20; width: parent.width - 112; height: 58
         size: 42; minSize: 22; color: "#97391e"; outline: 3; outlineColor: "#fff7d2"
         align: "center"; valign: "center"; wrap: false
     }

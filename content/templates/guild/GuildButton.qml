@@ -14,6 +14,8 @@ LobbyButton {
     term: "UINameKey_Guild"
     active: false
     image.z: 1
+    // Smaller than the other buttons' pictures: the pennant's pole would reach down through the caption.
+    image.width: guildButton.width - 50
 
     Sprite { id: badge; anchors.horizontalCenter: parent.horizontalCenter; y: 12; width: parent.width - 34; height: width; sprite: "ui_badges_pale_blue"; active: false }
     Node { id: defaultImage; width: 1; height: 1 }

@@ -16,7 +16,9 @@ Button {
     OutlinedText {
         id: buttonLabel
         anchors.bottom: parent.bottom
-        width: parent.width; height: 44
+        // As wide as the card, so that a long word shrinks rather than running past it.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 28; height: 44
         size: Theme.captionSize
         wrap: false
     }

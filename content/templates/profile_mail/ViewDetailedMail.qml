@@ -11,17 +11,28 @@ Dialog {
     panelWidth: 940
 
     Node {
-        width: dialog.contentWidth
-        height: Math.min(items.active ? 1000 : 780, dialog.maxContentHeight)
+        // Below the letter: its gifts and the button.
+        readonly property int footHeight: 150 + (items.active ? 220 : 0)
 
-        Well { id: letterBack; x: 0; y: 0; width: parent.width; height: parent.height - 150 - (items.active ? 220 : 0) }
+        width: dialog.contentWidth
+        // Tall enough for the whole letter where the screen allows; a longer one scrolls, and its bar says so.
+        height: Math.min(Math.max(items.active ? 1000 : 780, letter.height + 48 + footHeight), dialog.maxContentHeight)
+
+        Well { id: letterBack; x: 0; y: 0; width: parent.width; height: parent.height - parent.footHeight }
         ScrollView {
             id: letterScroll
             x: 30; y: 24; width: parent.width - 60; height: letterBack.height - 48
             Node {
+                id: letter
                 width: letterScroll.width; height: description.height + 24
                 BodyText { id: description; width: parent.width; align: "left"; wrap: true }
             }
+        }
+        ListScrollbar {
+            scroller: letterScroll
+            autoHide: false
+            x: letterBack.width - 22; y: 24; height: letterScroll.height
+            active: letter.height > letterScroll.height + 1
         }
         Node {
             id: items

@@ -15,6 +15,6 @@ ShopTile {
     slot.active: false
 
     Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 60; width: 120; height: 120; sprite: "ui_clock" }
-    HeadingText { y: 180; width: parent.width; size: 60; color: "#A84213"; text: prolong.amount }
-    BodyText { y: 240; width: parent.width; color: "#A84213"; text: prolong.unit }
+    // "+1d", "+2h": the short units read right for every count, as every other duration does.
+    HeadingText { y: 196; width: parent.width; size: 64; color: "#A84213"; text: prolong.amount + prolong.unit }
 }

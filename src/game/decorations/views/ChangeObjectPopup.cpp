@@ -159,6 +159,8 @@ void ChangeObjectPopup::Fill(Grid& grid, bool withItems) {
 void ChangeObjectPopup::RefreshViews() {
     for (const Grid* grid : {&_itemGrid, &_objectGrid})
         for (int index = 0; index < grid->count; ++index) grid->cells[index]->Refresh(_selectedIndex);
+    // Greyed where it would refuse; a press still says why.
+    if (_kind) _btnSelect->GetNode()->Set("greyed", !Refusal().empty());
 }
 
 void ChangeObjectPopup::OnSetSelectIndex(int variant) {

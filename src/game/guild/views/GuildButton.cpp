@@ -230,8 +230,9 @@ public:
             pointCount->SetText(count);
             return;
         }
+        // A plain dot that invites a player in no guild to join one: a count shows only above 0.
         redPoint->SetActive(GuildIdController::Instance().Id.empty());
-        pointCount->SetText("0");
+        pointCount->SetText("");
     }
 
 private:

@@ -377,7 +377,7 @@ public:
         const auto& guild = GuildController::Instance->guildInfoData.guild;
         if (!guild) return;
         Txt_Name->SetPlainText(guild->Name);
-        inputField_GuildDesc->SetText(guild->Comment);
+        inputField_GuildDesc->SetText(GuildViews::DescriptionText(guild->Comment));
         guildType->SetValue(guild->Type);
         guildLevel->SetValue(guild->MinimumLevel);
         SetViewLogo(guild->Logo);

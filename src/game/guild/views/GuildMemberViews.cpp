@@ -11,6 +11,7 @@
 #include "game/guild/GuildLocal.h"
 #include "game/guild/views/GuildMemberPopups.h"
 #include "game/guild/views/GuildViewRules.h"
+#include "game/guild/views/GuildViews.h"
 #include "game/net/UidController.h"
 #include "game/ui/Indicator.h"
 #include "game/ui/UIViewController.h"
@@ -516,7 +517,7 @@ Task<bool> GuildInfoPopup::SetViewAsync(std::string guildID) {
     const auto& guild = guilds.guildInfoData.guild;
     if (!guild || guild->UniqueID != guildID) co_return false;
     Txt_Name->SetPlainText(guild->Name);
-    Txt_Info->SetPlainText(guild->Comment);
+    GuildViews::ShowDescription(Txt_Info, guild->Comment);
     Txt_Type->SetText(GuildTypeConvertToString::ToName(guild->Type));
     Txt_MinLevel->SetText(ToString(guild->MinimumLevel));
     Txt_Score->SetText(guild->GuildScore);

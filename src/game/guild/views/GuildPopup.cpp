@@ -51,6 +51,26 @@ void GuildViews::ShowProfile(const Ref<Sprite>& picture, int profileImage) {
     if (picture) picture->SetSprite(AtlasConfig::GetProfileIcon(profileImage));
 }
 
+namespace {
+
+// The description that the server gives the townsfolk's own guilds.
+constexpr std::string_view ResidentDescription = "GuildDesc_Resident_";
+
+bool IsResidentTerm(const std::string& description) {
+    return description.starts_with(ResidentDescription) && AppUtils::CheckLocKey(description);
+}
+
+}  // namespace
+
+void GuildViews::ShowDescription(const Ref<Label>& text, const std::string& description) {
+    if (IsResidentTerm(description)) text->SetTerm(description);
+    else text->SetPlainText(description);
+}
+
+std::string GuildViews::DescriptionText(const std::string& description) {
+    return IsResidentTerm(description) ? AppUtils::LocFormat(description) : description;
+}
+
 // ---- Tabs
 
 void Guild_TabControllerView::OnTabClicked(int tabIndex) {
@@ -113,7 +133,7 @@ Task<> GuildPanel_GuildInfoView::SetViewAsync() {
     uiGuildMemberList->SetDatas(guilds.GuildMemberList());
     Txt_Name->SetPlainText(guild.Name);
     if (guild.Comment.empty()) Txt_Info->SetTerm("UIGuild_InputGuildDesc");
-    else Txt_Info->SetPlainText(guild.Comment);
+    else GuildViews::ShowDescription(Txt_Info, guild.Comment);
     Txt_Type->SetText(GuildTypeConvertToString::ToName(guild.Type));
     Txt_MinLevel->SetText(ToString(guild.MinimumLevel));
     Txt_Score->SetText(guild.GuildScore);

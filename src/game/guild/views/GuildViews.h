@@ -41,6 +41,12 @@ void ShowLogo(const Ref<Sprite>& logo, const Ref<Sprite>& background, int index)
 /// The profile picture of a member, or nothing when the cell has no picture.
 void ShowProfile(const Ref<Sprite>& picture, int profileImage);
 
+/// A guild's description as its players wrote it; the townsfolk's guilds keep a term there, which shows in the
+/// player's language.
+void ShowDescription(const Ref<Label>& text, const std::string& description);
+/// The description as the edit field takes it.
+std::string DescriptionText(const std::string& description);
+
 /// Opens the edit popup on the joined guild.
 void OpenGuildEdit();
 

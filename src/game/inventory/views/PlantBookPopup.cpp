@@ -62,6 +62,25 @@ std::optional<ItemCategory> CategoryOf(const PeriodicalEventDesign& row) {
     return EnumFromName<ItemCategory>(row.ItemCategory);
 }
 
+/// Which season of its plant the row is, from 1. A plant that comes back has a tab for each of its seasons, and the
+/// later ones carry their number so that the tabs can be told apart.
+int SeasonOfPlant(const PeriodicalEventDesign& row) {
+    int season = 0;
+    for (const PeriodicalEventDesign& each : Design::All<PeriodicalEventDesign>()) {
+        if (each.ItemCategory == row.ItemCategory) ++season;
+        if (each.Key == row.Key) break;
+    }
+    return season;
+}
+
+std::string RomanNumeral(int number) {
+    static constexpr std::pair<int, const char*> Digits[] = {{10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}};
+    std::string numeral;
+    for (const auto& [value, letters] : Digits)
+        for (; number >= value; number -= value) numeral += letters;
+    return numeral;
+}
+
 /// The top of the chain, from the number after the last "_" of the plant's name.
 int TopLevelOf(const PeriodicalEventDesign& row) {
     const auto cut = row.LastItemType.rfind('_');
@@ -256,8 +275,12 @@ public:
         _index = index;
         const auto category = CategoryOf(row);
         const ItemCategoryDesign* chain = category ? DataItem::GetCategoryData(*category) : nullptr;
-        for (const Ref<Label>& text : _textList)
-            if (chain) AppUtils::LocFormat(text, chain->NameKey);
+        const int season = SeasonOfPlant(row);
+        for (const Ref<Label>& text : _textList) {
+            if (!chain) continue;
+            AppUtils::LocFormat(text, chain->NameKey);
+            if (season > 1) text->SetText(Format("{0} {1}", text->Text(), RomanNumeral(season)));
+        }
     }
 
     void SetOnOff(int index) {

@@ -52,7 +52,8 @@ void RewardItemItemView::SetView(RewardItemInfo rewardItemData) {
                                                : ShopDataUtils::TryGetSprite(key, count));
     if (!_textCount) return;
     _textCount->SetActive(count > 0);
-    _textCount->SetText(Format("x{0}", count));
+    const bool minutes = type == ItemType::None && ShopDataUtils::KindOf(key) == ShopDataUtils::Kind::UnlimitedEnergy;
+    _textCount->SetText(minutes ? ShopDataUtils::TryGetText(key, count) : Format("x{0}", count));
 }
 
 void RewardItemItemView::GetEffect() const {

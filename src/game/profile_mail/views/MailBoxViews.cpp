@@ -33,6 +33,15 @@
 #include <algorithm>
 
 namespace orvale {
+namespace {
+
+/// How many of a gift, by its key or its picture's name: unlimited energy counts minutes.
+std::string CountText(const std::string& item, int64_t count) {
+    return item.find("huoli_wuqiong") != std::string::npos ? AppUtils::LocFormat("DurationInfo_Minutes", count)
+                                                           : Format("x{0}", count);
+}
+
+}  // namespace
 
 class MailBoxPopup;
 
@@ -261,7 +270,7 @@ void MailBoxItemView::SetItemInfos() {
     if (Text_ItemCount) {
         const bool many = !data.ItemCountList.empty() && data.ItemCountList.front() > 1;
         Text_ItemCount->SetActive(many);
-        if (many) Text_ItemCount->SetText(Format("x{0}", data.ItemCountList.front()));
+        if (many) Text_ItemCount->SetText(CountText(data.ItemKeyList.front(), data.ItemCountList.front()));
     }
     if (data.MailType == MailType::DetailedItem) return;
     if (!data.CheckHasItem()) {
@@ -312,9 +321,7 @@ public:
         Text_Count->SetActive(true);
         Img_Item->SetSprite(item);
         _sprite = item;
-        Text_Count->SetText(item.find("huoli_wuqiong") != std::string::npos
-                                ? AppUtils::LocFormat("DurationInfo_Minutes", count)
-                                : Format("x{0}", count));
+        Text_Count->SetText(CountText(item, count));
     }
     void GetEffect() {
         GetEffectController::Get(_sprite, Img_Item->GetNode()->Position());
