@@ -27,7 +27,7 @@ PackCard {
         y: 450; width: parent.width - 24; height: 180
         tone: "teal"
 
-        CaptionText { anchors.horizontalCenter: parent.horizontalCenter; y: 8; width: parent.width - 16; height: 40; term: "UIGuildShop_GuildGift"; color: "white"; wrap: false }
+        CaptionText { anchors.horizontalCenter: parent.horizontalCenter; y: 8; width: parent.width - 16; height: 40; term: "UIGuildShop_GuildGift"; color: Theme.edge.teal; wrap: false }
         PackCell { id: uiItemInfoView_Guild; anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 118; viewType: "Simple" }
     }
 }
