@@ -13,9 +13,10 @@ Sprite {
     width: 720
     height: 136
 
+    // The tails keep their width and the band stretches with the height, so the label follows the band's face.
     OutlinedText {
         id: ribbonLabel
-        x: 80; y: 8; width: parent.width - 160; height: 92
+        x: 80; y: parent.height * 8 / 136; width: parent.width - 160; height: parent.height * 92 / 136
         size: Theme.titleSize
         tone: ribbon.tone
         wrap: false

@@ -16,7 +16,7 @@ Button {
     height: 340
 
     Card { id: bG; anchors.fill: parent; tone: cell.dimmed ? "grey" : cell.tone }
-    OutlinedText { id: text_Name; x: 12; y: 12; width: parent.width - 24; height: 64; size: 28; minSize: 20; lineSpacing: 0.9 }
+    OutlinedText { id: text_Name; x: 18; y: 18; width: parent.width - 36; height: 60; size: 28; minSize: 20; lineSpacing: 0.9 }
     Sprite { id: img_Object; anchors.horizontalCenter: parent.horizontalCenter; y: 78; width: Math.min(150, go_Price.y - 82); height: width; grey: cell.dimmed }
     Sprite { id: img_Item; anchors.horizontalCenter: parent.horizontalCenter; y: 86; width: Math.min(136, go_Price.y - 90); height: width; grey: cell.dimmed }
     Pill {

@@ -43,7 +43,8 @@ View {
         y: Theme.topHudHeight - 6
         sprite: "shop_sign"
 
-        OutlinedText { x: 60; y: 16; width: parent.width - 120; height: 84; size: Theme.titleSize; wrap: false; term: "Shop_Title" }
+        // Clear of the nails and the flowers at the sign's ends.
+        OutlinedText { x: 80; y: 16; width: parent.width - 160; height: 84; size: Theme.titleSize; wrap: false; term: "Shop_Title" }
     }
     CloseButton { id: close; script: "ButtonHidePopup"; x: scroller.x + scroller.width - width - 4; y: Theme.topHudHeight }
 }

@@ -116,7 +116,7 @@ Dialog {
                         OutlinedText { id: textMissionProgress; x: 180; y: 20; width: 420; height: 52; size: 32; wrap: false }
                         HBox {
                             x: 180; y: 86; spacing: 8
-                            CaptionText { width: 200; height: 50; term: "UIGuildBingo_Points"; align: "left"; wrap: false }
+                            CaptionText { maxWidth: 300; height: 50; term: "UIGuildBingo_Points"; align: "left"; wrap: false }
                             OutlinedText { id: textMissionPoint; width: 120; height: 50; size: 38; tone: "gold"; align: "left"; wrap: false }
                         }
                         SecondaryButton { id: btnMissionFind; name: "bingoFind"; x: 620; y: 6; width: 220; height: 110; term: "UIGuildBingo_Find" }

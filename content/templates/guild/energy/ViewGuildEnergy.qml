@@ -44,11 +44,12 @@ Dialog {
         Sprite { width: 64; height: 64; sprite: "icon_energy" }
         OutlinedText { id: totalText; width: 120; height: 64; size: 44; wrap: false; align: "left" }
     }
+    // One text size for the row, so that the longest caption does not shrink alone.
     HBox {
-        spacing: 24
-        SecondaryButton { id: goToGuild; width: 250; height: 110; term: "UIGuildEnergy_GoToGuild" }
-        PrimaryButton { id: claimAll; width: 250; height: 110; term: "UIGuildEnergy_ClaimAll" }
-        PrimaryButton { id: goToRequest; width: 250; height: 110; term: "UIGuildEnergy_GoToRequest"; active: false }
+        spacing: 16
+        SecondaryButton { id: goToGuild; width: 256; height: 110; textSize: 28; term: "UIGuildEnergy_GoToGuild" }
+        PrimaryButton { id: claimAll; width: 256; height: 110; textSize: 28; term: "UIGuildEnergy_ClaimAll" }
+        PrimaryButton { id: goToRequest; width: 256; height: 110; textSize: 28; term: "UIGuildEnergy_GoToRequest"; active: false }
     }
     Component { id: cellPrefab; FreeGuildEnergyItemView {} }
 }

@@ -12,14 +12,15 @@ PackCard {
     picture: "shop_pack_" + Math.min(card.number, 4)
     height: 760
 
+    // A narrow ribbon is mostly tails: its name takes the whole band, or it shrinks to nothing.
     Node {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -30; width: parent.width; height: 64
-        Ribbon { id: title1; anchors.fill: parent; tone: "green"; term: "UIGuildShop_Pack_1"; label.size: 28; active: false }
-        Ribbon { id: title2; anchors.fill: parent; tone: "blue"; term: "UIGuildShop_Pack_2"; label.size: 28; active: false }
-        Ribbon { id: title3; anchors.fill: parent; tone: "purple"; term: "UIGuildShop_Pack_3"; label.size: 28; active: false }
-        Ribbon { id: title4; anchors.fill: parent; tone: "red"; term: "UIGuildShop_Pack_3"; label.size: 28; active: false }
-        Ribbon { id: title5; anchors.fill: parent; tone: "gold"; term: "UIGuildShop_Pack_3"; label.size: 28; active: false }
+        Ribbon { id: title1; anchors.fill: parent; tone: "green"; term: "UIGuildShop_Pack_1"; label.size: 28; label.x: 64; label.width: width - 128; active: false }
+        Ribbon { id: title2; anchors.fill: parent; tone: "blue"; term: "UIGuildShop_Pack_2"; label.size: 28; label.x: 64; label.width: width - 128; active: false }
+        Ribbon { id: title3; anchors.fill: parent; tone: "purple"; term: "UIGuildShop_Pack_3"; label.size: 28; label.x: 64; label.width: width - 128; active: false }
+        Ribbon { id: title4; anchors.fill: parent; tone: "red"; term: "UIGuildShop_Pack_3"; label.size: 28; label.x: 64; label.width: width - 128; active: false }
+        Ribbon { id: title5; anchors.fill: parent; tone: "gold"; term: "UIGuildShop_Pack_3"; label.size: 28; label.x: 64; label.width: width - 128; active: false }
     }
     Node { id: many; width: 1; height: 1; active: false }
     Card {
@@ -27,7 +28,7 @@ PackCard {
         y: 450; width: parent.width - 24; height: 180
         tone: "teal"
 
-        CaptionText { anchors.horizontalCenter: parent.horizontalCenter; y: 8; width: parent.width - 16; height: 40; term: "UIGuildShop_GuildGift"; color: "white"; wrap: false }
+        CaptionText { anchors.horizontalCenter: parent.horizontalCenter; y: 8; width: parent.width - 16; height: 40; term: "UIGuildShop_GuildGift"; color: Theme.edge.teal; wrap: false }
         PackCell { id: uiItemInfoView_Guild; anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 118; viewType: "Simple" }
     }
 }

@@ -23,9 +23,15 @@ Dialog {
         width: popup.contentWidth
         height: 230
 
-        Sprite { anchors.fill: parent; sprite: "lobby_event_banner_" + popup.eventKey; borderScale: 0.5 }
+        // The banner keeps its shape, so the time left sits on the picture, not past its edge.
+        Sprite {
+            id: banner
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, parent.height * 840 / 240); height: parent.height
+            sprite: "lobby_event_banner_" + popup.eventKey; borderScale: 0.5
+        }
         Pill {
-            x: parent.width - width - 18; y: 18; width: 280; height: 60
+            x: banner.x + banner.width - width - 18; y: 18; width: 280; height: 60
             HBox {
                 anchors.centerIn: parent; spacing: 8
                 Sprite { width: 40; height: 40; sprite: "ui_clock" }

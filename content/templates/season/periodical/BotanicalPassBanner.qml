@@ -9,5 +9,6 @@ Node {
 
     Sprite { id: plantImage; x: 24; y: 10; width: 220; height: 220 }
     OutlinedText { id: bannerTitle; x: 260; y: 40; width: parent.width - 290; height: 80; size: Theme.titleSize; tone: "teal"; wrap: false }
-    OutlinedText { x: 260; y: 128; width: parent.width - 290; height: 70; size: Theme.bodySize; tone: "teal"; term: "UIBotanicalPass_Tagline"; wrap: true }
+    // Plain dark text: an outline at this size runs the letters together on the pale card.
+    BodyText { x: 260; y: 128; width: parent.width - 290; height: 80; color: Theme.edge.teal; term: "UIBotanicalPass_Tagline" }
 }

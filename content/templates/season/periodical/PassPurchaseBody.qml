@@ -29,10 +29,11 @@ Dialog {
                 Node {
                     id: goItemInventory
                     width: parent.width; height: 250
+                    // Both texts keep to the card's height: they shrink rather than run over its edge.
                     VBox {
                         spacing: 12
-                        BodyText { width: 440; size: 34; align: "left"; term: "EventPassPurchase_Vip" }
-                        HBox { id: inventorySlot; spacing: 12; Sprite { width: 70; height: 70; sprite: "inventory_crate" } BodyText { width: 360; size: 32; align: "left"; term: "EventPassPurchase_Storage" } }
+                        BodyText { width: 440; height: 136; size: 34; align: "left"; term: "EventPassPurchase_Vip" }
+                        HBox { id: inventorySlot; spacing: 12; Sprite { width: 70; height: 70; sprite: "inventory_crate" } BodyText { width: 360; height: 100; size: 32; align: "left"; term: "EventPassPurchase_Storage" } }
                     }
                 }
                 Node {
