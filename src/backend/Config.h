@@ -21,6 +21,9 @@ struct Config {
     int latestVersion = 0;
     /// What the country lookup answers.
     std::string country;
+    /// The chat lines that one player may write at once, and how many a second come back.
+    int chatBurst = 5;
+    double chatLinesPerSecond = 2;
 
     static Config FromSettings();
 };

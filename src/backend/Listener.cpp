@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <limits>
+
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/core/Log.h"
@@ -22,6 +24,11 @@ constexpr int IdleTimeoutMs = 60'000;
 /// Keeps a quiet chat connection from looking idle.
 constexpr int PingIntervalMs = 20'000;
 constexpr qint64 MaxFrameSize = 64 << 10;
+/// What may wait to be sent on one chat connection. A connection that reads too slowly for it is ended, so that a
+/// player who never reads holds no more than this on each of their few connections.
+constexpr qint64 MaxUnsentBytes = 256 << 10;
+/// A connection with frames waiting that takes none of them for this long (up to twice as long) has stopped reading.
+constexpr int StalledMs = 5'000;
 
 /// Closes a connection that stays silent or sends too much: the HTTP parser would buffer without limit.
 class ConnectionGuard final : public QTimer {
@@ -100,9 +107,9 @@ private:
             // The token comes in the handshake's header, so that no address holds it.
             const QByteArray header = socket->request().rawHeader("Authorization");
             const QByteArray token = header.startsWith("Bearer ") ? header.mid(7) : QByteArray();
-            session = _backend.OpenRealtime(token.toStdString(), [socket = QPointer(socket)](const std::string& frame) {
-                if (socket) socket->sendTextMessage(QString::fromStdString(frame));
-            });
+            session = _backend.OpenRealtime(
+                token.toStdString(), [socket = QPointer(socket)](const std::string& frame) { Deliver(socket, frame); },
+                [socket = QPointer(socket)] { End(socket, "Closed by the server"); });
         } catch (const ApiError& error) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, error.what());
             return;
@@ -113,6 +120,56 @@ private:
         auto* pings = new QTimer(socket);
         connect(pings, &QTimer::timeout, socket, [socket] { socket->ping(); });
         pings->start(PingIntervalMs);
+        WatchForStall(socket);
+        if (session->expires > 0) {
+            // At the moment the token runs out, and not at the next frame, which may never come.
+            const int64_t left = std::max<int64_t>(session->expires - UnixNow(), 0);
+            auto* expiry = new QTimer(socket);
+            expiry->setSingleShot(true);
+            connect(expiry, &QTimer::timeout, socket, [this, session, socket] {
+                _backend.CloseRealtime(session);
+                End(socket, "The session has expired");
+            });
+            expiry->start(static_cast<int>(std::min<int64_t>(left * 1000, std::numeric_limits<int>::max())));
+        }
+    }
+
+    /// Sends the frame, or ends a connection that has more waiting than it may.
+    static void Deliver(const QPointer<QWebSocket>& socket, const std::string& frame) {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState) return;
+        if (socket->bytesToWrite() + static_cast<qint64>(frame.size()) > MaxUnsentBytes) {
+            // A close frame would only wait behind the others: the connection goes at once, and its buffers with it.
+            socket->abort();
+            return;
+        }
+        socket->sendTextMessage(QString::fromStdString(frame));
+    }
+
+    /// Ends the connection with a close frame, and for good if the other side does not answer it.
+    static void End(const QPointer<QWebSocket>& socket, const QString& reason) {
+        if (!socket) return;
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason);
+        QTimer::singleShot(StalledMs, socket, [socket] {
+            if (socket) socket->abort();
+        });
+    }
+
+    /// Ends a connection whose frames wait while it reads none of them: frames waited at one look and at the next,
+    /// and none was taken in between.
+    static void WatchForStall(QWebSocket* socket) {
+        auto* watch = new QTimer(socket);
+        struct Seen {
+            bool waiting = false;
+            bool written = false;
+        };
+        auto seen = std::make_shared<Seen>();
+        connect(socket, &QWebSocket::bytesWritten, watch, [seen] { seen->written = true; });
+        connect(watch, &QTimer::timeout, socket, [socket, seen] {
+            const bool waiting = socket->bytesToWrite() > 0;
+            if (waiting && seen->waiting && !seen->written) socket->abort();
+            *seen = {.waiting = waiting, .written = false};
+        });
+        watch->start(StalledMs);
     }
 
     Backend& _backend;

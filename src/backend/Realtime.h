@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <map>
 #include <memory>
 
 #include "backend/Social.h"
@@ -13,6 +15,16 @@ struct RealtimeSession {
     std::function<void(const std::string&)> deliver;
     /// The guild channels that this connection has joined.
     std::vector<std::string> channels;
+    /// Ends the connection from the server's side. Empty for one that the game holds in-process.
+    std::function<void()> close;
+    /// When the connection's token runs out, in Unix seconds.
+    int64_t expires = 0;
+};
+
+/// How fast one player may write chat lines: a bucket of `burst` lines that refills at `linesPerSecond`.
+struct ChatLimit {
+    int burst = 5;
+    double linesPerSecond = 2;
 };
 
 /// The guild channels: one lasting channel for each guild, open to its members only. A message reaches every
@@ -40,11 +52,20 @@ public:
     static constexpr int MaxHelps = 5;
     static constexpr int64_t EnergyRequestSeconds = 24 * 3600;
     static constexpr int HistoryPage = 100;
+    /// Open connections of one player. A new one beyond it closes the oldest, so that no player holds the server's
+    /// memory with connections that they never read.
+    static constexpr int MaxConnections = 8;
 
-    Realtime(Database& database, Accounts& accounts, const Social& social);
+    Realtime(Database& database, Accounts& accounts, const Social& social, ChatLimit chatLimit = {});
 
-    std::shared_ptr<RealtimeSession> Open(std::string userId, std::function<void(const std::string&)> deliver);
+    std::shared_ptr<RealtimeSession> Open(RealtimeSession session);
     void Close(const std::shared_ptr<RealtimeSession>& session);
+    /// Ends every connection of the player once the work in hand is stored and its frames are handed out: for a
+    /// player banned from their guild, or whose sessions stop working.
+    void CloseSessionsOf(std::string_view userId);
+    /// Refuses a chat line that comes while the player's bucket is empty, before any work is done for it, so that a
+    /// flood costs the server next to nothing.
+    void Throttle(const RealtimeSession& session, const Json& frame);
     /// Answers one frame of the session. Throws ApiError to refuse it; the caller reports that to the session.
     void Receive(const std::shared_ptr<RealtimeSession>& session, const Json& frame);
     /// Stores a message of the server in the guild's channel and sends it to the members who are there.
@@ -57,7 +78,10 @@ public:
     /// Hands out what the last work left to send. Backend calls it once that work is stored.
     void Flush();
     /// Forgets what was left to send, when the work that made it was not stored.
-    void Discard() { _outbox.clear(); }
+    void Discard() {
+        _outbox.clear();
+        _closing.clear();
+    }
 
     bool IsMember(std::string_view userId, std::string_view groupId) const;
     /// Writes a member's message under the rules of its kind, as a residents' guild does for its townsfolk.
@@ -76,8 +100,19 @@ private:
     Database& _database;
     Accounts& _accounts;
     const Social& _social;
+    struct Bucket {
+        double lines;
+        std::chrono::steady_clock::time_point filled;
+    };
+    /// The player's chat bucket, refilled to this moment.
+    Bucket& ChatBucket(const std::string& userId);
+
+    ChatLimit _chatLimit;
+    std::map<std::string, Bucket, std::less<>> _chatBuckets;
     std::vector<std::weak_ptr<RealtimeSession>> _sessions;
     std::vector<std::pair<std::weak_ptr<RealtimeSession>, std::string>> _outbox;
+    /// Connections to end after the outbox is handed out.
+    std::vector<std::weak_ptr<RealtimeSession>> _closing;
 };
 
 /// UTF-8 text cut to at most that many bytes, never inside a character.

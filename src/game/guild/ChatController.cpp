@@ -17,6 +17,7 @@
 #include "game/net/NakamaSessionApi.h"
 #include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "platform/RealtimeSocket.h"
 
@@ -28,6 +29,8 @@ namespace {
 /// How long a request waits for the server's answer.
 constexpr double AnswerTimeoutSec = 10;
 constexpr int JoinRequestCode = -5;
+/// The server's code for a line that came too soon after the others.
+constexpr int TooManyLinesCode = 8;
 
 std::string MyId() { return UidController::Instance().Id(); }
 
@@ -178,6 +181,10 @@ void ChatController::OnFrame(const std::string& text) {
             _pending.erase(found);
             if (const Json* error = frame.Find("error")) {
                 Log::Warning("ChatController: the server refused: " + error->Dump());
+                if ((*error)["code"] == Json(TooManyLinesCode)) {
+                    MainThreadDispatcher::Dispatch(
+                        [] { BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuildChat_TooFast")); });
+                }
                 pending.SetResult(std::nullopt);
             } else {
                 pending.SetResult(frame);
