@@ -38,6 +38,16 @@ bool IsBlank(std::string_view text) {
     return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
 }
 
+/// One toast however many lines were refused while it shows.
+void ToastTooFast() {
+    const std::string text = AppUtils::LocFormat("UIGuildChat_TooFast");
+    if (const auto& view = BubbleupNoticeView::Instance) {
+        const std::vector<std::string> live = view->LiveTexts();
+        if (std::ranges::find(live, text) != live.end()) return;
+    }
+    BubbleupNoticeView::Toast(text);
+}
+
 GuildController* Guild() { return GuildController::Instance ? GuildController::Instance.Get() : nullptr; }
 
 }  // namespace
@@ -181,10 +191,7 @@ void ChatController::OnFrame(const std::string& text) {
             _pending.erase(found);
             if (const Json* error = frame.Find("error")) {
                 Log::Warning("ChatController: the server refused: " + error->Dump());
-                if ((*error)["code"] == Json(TooManyLinesCode)) {
-                    MainThreadDispatcher::Dispatch(
-                        [] { BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuildChat_TooFast")); });
-                }
+                if ((*error)["code"] == Json(TooManyLinesCode)) MainThreadDispatcher::Dispatch(&ToastTooFast);
                 pending.SetResult(std::nullopt);
             } else {
                 pending.SetResult(frame);
