@@ -46,11 +46,25 @@ ApiError RefusalOf(const std::exception_ptr& thrown, bool readBody = false) {
     }
 }
 
+/// What the lossy fault forgets at each start.
+constexpr int ForgottenAtStart = 5;
+
 }  // namespace
 
 Backend::Backend(Config config) : _config(std::move(config)), _database(DatabasePath(_config.dataFolder)) {
     AddGameInfoRoutes(_config, _database, _content, _routes);
     AddPromotionRoutes(_config, _routes);
+    if (_config.loseAcknowledged) {
+        Log::Warning("This server forgets some of what it acknowledged, for a test");
+        _database.Run(
+            "DELETE FROM channel_messages WHERE seq IN (SELECT seq FROM channel_messages WHERE code = 0 AND kind = 0 "
+            "ORDER BY seq DESC LIMIT ?)",
+            {ForgottenAtStart});
+        _database.Run(
+            "DELETE FROM notifications WHERE seq IN (SELECT seq FROM notifications WHERE code = 10 ORDER BY seq DESC "
+            "LIMIT ?)",
+            {ForgottenAtStart});
+    }
 }
 
 HttpResponse Backend::Handle(const HttpRequest& request) {

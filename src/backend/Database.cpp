@@ -35,7 +35,10 @@ Json ValueOf(const SQLite::Column& column) {
 Database::Database(const std::string& path)
     : _connection(
           std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs)) {
-    Define("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    // Every commit reaches the disk before the request is answered: what the server acknowledged, a present or a
+    // purchase, outlasts a power cut. (NORMAL would sync only at checkpoints, and a power cut could take the last
+    // acknowledged transactions with it.)
+    Define("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
 }
 
 Database::~Database() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
@@ -119,6 +120,40 @@ bool IsBlank(std::string_view text) {
     return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
 }
 
+/// Energy requests, helps and packages: messages that members act on, kept apart from the talk.
+bool IsDeed(int kind) {
+    return kind == Realtime::RequestEnergy || kind == Realtime::HelpEnergy || kind == Realtime::BuyPackage ||
+           kind == Realtime::BenefitPackage;
+}
+
+/// The request or package that a deed of the relayed content is about.
+std::string KeyOf(int kind, const Json& content) {
+    if (!IsDeed(kind)) return "";
+    const auto payload = Json::TryParse(Member(content, "MessageContent").StringOr());
+    return payload && payload->IsObject() ? (*payload)["requestMessageKey"].StringOr() : "";
+}
+
+/// Where the next page starts: the sequence number of the oldest message of the last one.
+std::optional<int64_t> CursorOf(const Json& cursor) {
+    if (cursor.IsNull() || (cursor.IsString() && cursor.AsString().empty())) return std::nullopt;
+    const std::string text = cursor.IsString() ? cursor.AsString() : "";
+    if (text.empty() || text.size() > 18 || !std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); }))
+        throw Refused("Unreadable cursor");
+    return std::stoll(text);
+}
+
+Json MessageOf(const Json& row, std::string_view groupId) {
+    return Json::Object({{"message_id", row["id"]},
+                         {"channel_id", groupId},
+                         {"group_id", groupId},
+                         {"code", row["code"]},
+                         {"sender_id", row["sender_id"]},
+                         {"username", row["username"].StringOr()},
+                         {"content", row["content"]},
+                         {"create_time", row["create_time"]},
+                         {"second_user_id", row["second_id"]}});
+}
+
 }  // namespace
 
 std::string CutUtf8(std::string_view text, size_t maxBytes) {
@@ -134,7 +169,8 @@ Realtime::Realtime(Database& database, Accounts& accounts, const Social& social,
         CREATE TABLE IF NOT EXISTS channel_messages (
             seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, group_id TEXT NOT NULL,
             code INTEGER NOT NULL, sender_id TEXT NOT NULL, second_id TEXT NOT NULL, content TEXT NOT NULL,
-            create_time TEXT NOT NULL);
+            create_time TEXT NOT NULL, kind INTEGER NOT NULL DEFAULT 0, key TEXT NOT NULL DEFAULT '',
+            deed INTEGER NOT NULL DEFAULT 0);
         CREATE INDEX IF NOT EXISTS channel_messages_of_group ON channel_messages (group_id, seq);
         CREATE TABLE IF NOT EXISTS energy_requests (
             key TEXT PRIMARY KEY, group_id TEXT NOT NULL, user_id TEXT NOT NULL, created INTEGER NOT NULL,
@@ -145,6 +181,34 @@ Realtime::Realtime(Database& database, Accounts& accounts, const Social& social,
             key TEXT PRIMARY KEY, group_id TEXT NOT NULL, buyer_id TEXT NOT NULL, package TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS package_claims (
             key TEXT NOT NULL, user_id TEXT NOT NULL, PRIMARY KEY (key, user_id)))");
+    Upgrade();
+    _database.Define(R"(
+        CREATE INDEX IF NOT EXISTS channel_messages_by_shelf ON channel_messages (group_id, deed, seq);
+        CREATE INDEX IF NOT EXISTS channel_messages_by_age ON channel_messages (group_id, create_time);
+        CREATE INDEX IF NOT EXISTS energy_requests_of_group ON energy_requests (group_id, created))");
+}
+
+void Realtime::Upgrade() {
+    const auto columns = _database.Rows("PRAGMA table_info(channel_messages)");
+    if (std::ranges::any_of(columns, [](const Json& column) { return column["name"].StringOr() == "deed"; })) return;
+    _database.Transact([&] {
+        _database.Define(R"(
+            ALTER TABLE channel_messages ADD COLUMN kind INTEGER NOT NULL DEFAULT 0;
+            ALTER TABLE channel_messages ADD COLUMN key TEXT NOT NULL DEFAULT '';
+            ALTER TABLE channel_messages ADD COLUMN deed INTEGER NOT NULL DEFAULT 0;
+            UPDATE channel_messages SET kind = code WHERE code != 0)");
+        for (const Json& row : _database.Rows("SELECT seq, content FROM channel_messages WHERE code = 0")) {
+            const auto content = Json::TryParse(row["content"].StringOr());
+            if (!content || !content->IsObject()) continue;
+            try {
+                const int kind = KindOf(Member(*content, "MessageType"));
+                _database.Run("UPDATE channel_messages SET kind = ?, key = ?, deed = ? WHERE seq = ?",
+                              {kind, KeyOf(kind, *content), IsDeed(kind), row["seq"]});
+            } catch (const ApiError&) {
+                // A line of a kind that no longer exists stays a chat line.
+            }
+        }
+    });
 }
 
 std::shared_ptr<RealtimeSession> Realtime::Open(RealtimeSession opened) {
@@ -206,7 +270,7 @@ void Realtime::Receive(const std::shared_ptr<RealtimeSession>& session, const Js
         std::erase(session->channels, TextField(frame["channel_leave"], "group_id"));
         reply = Json::Object();
     } else if (frame.Find("channel_history")) {
-        reply = Json::Object({{"channel_messages", History(*session, frame["channel_history"])}});
+        reply = History(*session, frame["channel_history"]);
     } else if (frame.Find("channel_message_send")) {
         reply = Json::Object({{"channel_message_ack", Send(*session, frame["channel_message_send"])}});
     } else {
@@ -227,23 +291,37 @@ Json Realtime::History(const RealtimeSession& session, const Json& request) cons
     const std::string groupId = request["group_id"].StringOr();
     if (!IsMember(session.userId, groupId)) throw ApiError(Code::PermissionDenied, "Not a member of the guild");
     const int limit = std::clamp(request["limit"].IntOr(HistoryPage), 1, HistoryPage);
+    const std::optional<int64_t> before = CursorOf(request["cursor"]);
+    // One more than the page, to tell whether an older page follows.
+    auto rows = _database.Rows(
+        "SELECT m.seq, m.id, m.code, m.sender_id, m.second_id, m.content, m.create_time, u.username FROM "
+        "channel_messages m LEFT JOIN users u ON u.id = m.sender_id "
+        "WHERE m.group_id = ? AND m.seq < ? ORDER BY m.seq DESC LIMIT ?",
+        {groupId, before.value_or(INT64_MAX), limit + 1});
+    const bool more = std::cmp_greater(rows.size(), limit);
+    if (more) rows.pop_back();
     Json messages = Json::Array();
-    for (const Json& row :
-         _database.Rows("SELECT m.id, m.code, m.sender_id, m.second_id, m.content, m.create_time, u.username FROM "
-                        "channel_messages m "
-                        "LEFT JOIN users u ON u.id = m.sender_id WHERE m.group_id = ? ORDER BY m.seq DESC LIMIT ?",
-                        {groupId, limit})) {
-        messages.Push(Json::Object({{"message_id", row["id"]},
-                                    {"channel_id", groupId},
-                                    {"group_id", groupId},
-                                    {"code", row["code"]},
-                                    {"sender_id", row["sender_id"]},
-                                    {"username", row["username"].StringOr()},
-                                    {"content", row["content"]},
-                                    {"create_time", row["create_time"]},
-                                    {"second_user_id", row["second_id"]}}));
+    for (const Json& row : rows) messages.Push(MessageOf(row, groupId));
+    Json page = Json::Object({{"channel_messages", messages}});
+    if (!more) return page;
+    const int64_t oldest = rows.back()["seq"].AsLong();
+    page.Set("cursor", std::to_string(oldest));
+    if (before) return page;
+
+    Json open = Json::Array();
+    for (const Json& row : _database.Rows(
+             "SELECT m.seq, m.id, m.code, m.sender_id, m.second_id, m.content, m.create_time, u.username FROM "
+             "channel_messages m LEFT JOIN users u ON u.id = m.sender_id "
+             "WHERE m.group_id = ? AND m.deed = 1 AND m.seq < ? AND ("
+             "(m.kind IN (?, ?) AND m.key IN (SELECT key FROM energy_requests WHERE group_id = ? AND created > ?))"
+             " OR (m.kind = ? AND m.sender_id != ? AND NOT EXISTS "
+             "(SELECT 1 FROM package_claims c WHERE c.key = m.key AND c.user_id = ?))) ORDER BY m.seq DESC LIMIT ?",
+             {groupId, oldest, RequestEnergy, HelpEnergy, groupId, UnixNow() - EnergyRequestSeconds, BuyPackage,
+              session.userId, session.userId, MostOpenServed})) {
+        open.Push(MessageOf(row, groupId));
     }
-    return messages;
+    page.Set("open_messages", open);
+    return page;
 }
 
 Json Realtime::Send(const RealtimeSession& session, const Json& request) {
@@ -282,7 +360,9 @@ Realtime::Bucket& Realtime::ChatBucket(const std::string& userId) {
 }
 
 Json Realtime::Write(std::string_view userId, std::string_view groupId, const Json& content) {
-    return Store(groupId, ChatMessage, userId, "", Checked(userId, groupId, content).Dump());
+    const Json relayed = Checked(userId, groupId, content);
+    const int kind = KindOf(relayed["MessageType"]);
+    return Store(groupId, ChatMessage, kind, KeyOf(kind, relayed), userId, "", relayed.Dump());
 }
 
 Json Realtime::Checked(std::string_view userId, std::string_view groupId, Json content) {
@@ -381,14 +461,16 @@ Json Realtime::Checked(std::string_view userId, std::string_view groupId, Json c
     return Json::Object({{"MessageType", NameOf(kind)}, {"MessageContent", relayed}, {"ProfileImage", picture}});
 }
 
-Json Realtime::Store(std::string_view groupId, int code, std::string_view senderId, std::string_view secondId,
-                     const std::string& content) {
+Json Realtime::Store(std::string_view groupId, int code, int kind, std::string_view key, std::string_view senderId,
+                     std::string_view secondId, const std::string& content) {
     const std::string id = Guid::New();
     const std::string created = DateTime::UtcNow().ToIso8601();
     _database.Run(
-        "INSERT INTO channel_messages (id, group_id, code, sender_id, second_id, content, create_time) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?)",
-        {id, groupId, code, senderId, secondId, content, created});
+        "INSERT INTO channel_messages (id, group_id, code, sender_id, second_id, content, create_time, kind, key, "
+        "deed) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {id, groupId, code, senderId, secondId, content, created, kind, key, IsDeed(kind)});
+    Prune(groupId, IsDeed(kind));
     const Json user = _database.Row("SELECT username FROM users WHERE id = ?", {senderId});
     const Json message = Json::Object({{"message_id", id},
                                        {"channel_id", groupId},
@@ -403,9 +485,22 @@ Json Realtime::Store(std::string_view groupId, int code, std::string_view sender
     return message;
 }
 
+void Realtime::Prune(std::string_view groupId, bool deed) {
+    const Json last = _database.Row(
+        "SELECT seq FROM channel_messages WHERE group_id = ? AND deed = ? ORDER BY seq DESC LIMIT 1 OFFSET ?",
+        {groupId, deed, KeptLines});
+    if (!last.IsNull()) {
+        _database.Run("DELETE FROM channel_messages WHERE group_id = ? AND deed = ? AND seq <= ?",
+                      {groupId, deed, last["seq"]});
+    }
+    _database.Run("DELETE FROM channel_messages WHERE group_id = ? AND create_time < ?",
+                  {groupId, DateTime::UtcNow().AddDays(-KeptDays).ToIso8601()});
+}
+
 void Realtime::Post(std::string_view groupId, int code, std::string_view senderId, std::string_view secondId,
                     const Json& content) {
-    Store(groupId, code, senderId, secondId, content.Dump());
+    const int kind = code != ChatMessage ? code : KindOf(Member(content, "MessageType"));
+    Store(groupId, code, kind, KeyOf(kind, content), senderId, secondId, content.Dump());
 }
 
 void Realtime::Drop(std::string_view userId, std::string_view groupId) {

@@ -51,10 +51,18 @@ public:
     static constexpr int MaxChatBytes = 100;
     static constexpr int MaxHelps = 5;
     static constexpr int64_t EnergyRequestSeconds = 24 * 3600;
+    /// The most messages of one history page.
     static constexpr int HistoryPage = 100;
     /// Open connections of one player. A new one beyond it closes the oldest, so that no player holds the server's
     /// memory with connections that they never read.
     static constexpr int MaxConnections = 8;
+    /// What a guild's history keeps: the newest lines of each shelf, none older than the days. Chat lines and
+    /// notices share one shelf; energy requests, helps and packages have their own, so that no flood of talk pushes
+    /// them out.
+    static constexpr int KeptLines = 1000;
+    static constexpr int KeptDays = 30;
+    /// The most open requests, helps and packages that the newest page brings beyond its own lines.
+    static constexpr int MostOpenServed = 300;
 
     Realtime(Database& database, Accounts& accounts, const Social& social, ChatLimit chatLimit = {});
 
@@ -89,12 +97,18 @@ public:
 
 private:
     Json JoinChannel(const std::shared_ptr<RealtimeSession>& session, const Json& request);
+    /// A page of the history, newest first, with the cursor of the next older page. The newest page also brings
+    /// what the member may still act on: open energy requests with their helps, and packages they have not claimed.
     Json History(const RealtimeSession& session, const Json& request) const;
     Json Send(const RealtimeSession& session, const Json& request);
     /// The content as it is relayed, after the rules of its kind.
     Json Checked(std::string_view me, std::string_view groupId, Json content);
-    Json Store(std::string_view groupId, int code, std::string_view senderId, std::string_view secondId,
-               const std::string& content);
+    Json Store(std::string_view groupId, int code, int kind, std::string_view key, std::string_view senderId,
+               std::string_view secondId, const std::string& content);
+    /// Drops what the guild's history no longer keeps on the shelf of that kind.
+    void Prune(std::string_view groupId, bool deed);
+    /// Gives databases of an earlier version the columns that sort messages onto their shelves.
+    void Upgrade();
     void Broadcast(std::string_view groupId, const Json& frame);
 
     Database& _database;

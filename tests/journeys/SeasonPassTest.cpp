@@ -1,5 +1,6 @@
 // The season pass, played by touch: its start, its quests and steps, and its golden ticket.
 #include "driver/Driver.h"
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/city_objects/DialogueDataLocal.h"
@@ -139,6 +140,23 @@ TEST_F(SeasonJourney, HandingInRaisesTheBarAndItemsUnlockTheStepThatPaysOnce) {
     EXPECT_EQ(User().Gold.Value(), coins + SeasonPassStepData::GetReward(0, false)->Count);
     EXPECT_EQ(User().Energy.Value(), energy + SeasonPassStepData::GetReward(1, false)->Count);
     EXPECT_FALSE(game.Shown("claim"));
+}
+
+TEST_F(SeasonJourney, EachQuestRowSaysWhatItAsksForAndHowMuchEachRewardIs) {
+    InSeason();
+    game.StartOn(*save);
+    game.Settle();
+    Tap("seasonQuestButton");
+
+    const auto tasks = Targets::FindAll("ViewSeasonQuest/textTask");
+    ASSERT_GE(tasks.size(), 3u);
+    for (const auto& task : tasks) EXPECT_TRUE(Targets::TextOf(*task).starts_with("Bring: ")) << Targets::TextOf(*task);
+    // The opening quests ask for two Holly Sprigs first, and one of them pays a Spark.
+    EXPECT_TRUE(
+        std::ranges::any_of(tasks, [](const auto& task) { return Targets::TextOf(*task) == "Bring: Holly Sprig ×2"; }));
+    const auto items = Targets::FindAll("ViewSeasonQuest/itemSlot/value");
+    ASSERT_FALSE(items.empty()) << "an opening quest pays an item";
+    for (const auto& value : items) EXPECT_EQ(Targets::TextOf(*value), "1");
 }
 
 TEST_F(SeasonJourney, TheTopStepIsClaimedInTheListLikeAnyOther) {

@@ -1,3 +1,4 @@
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
 #include "game/data/UserData.h"
@@ -49,6 +50,38 @@ TEST_F(SummerCalendar, AnOpenGroupsTileExpandsIntoItsShopInHalfASecondAndASecond
     game.Wait(0.6f);
     EXPECT_TRUE(game.Shown("ViewSummerCalendar/summerTile1"));
     EXPECT_FALSE(game.Shown("ViewSummerCalendar/rectDecoratShop"));
+}
+
+// The panel ends under what it shows: a group with one line of goods and a flash shop of two offers leave no
+// half-empty panel, and the season's banner has the board's width.
+TEST_F(SummerCalendar, ThePanelIsAsTallAsTheGoodsItShowsAndTheBannerHasTheBoardsWidth) {
+    OpenCalendar(100);
+    const auto rect = [](std::string_view target) { return Targets::ScreenRect(*Targets::Find(target)); };
+    const float board = rect("ViewSummerCalendar/topValueBoard").Size().x;
+    const float unit = board / 840;
+    EXPECT_GT(rect("ViewSummerCalendar/seasonBanner").Size().x, 0.95f * board);
+
+    const auto emptyUnder = [&](std::string_view last) {
+        // The canvas counts upwards: the bottom of a rectangle is its least y.
+        return (rect(last).min.y - rect("ViewSummerCalendar/scrollRect").min.y) / unit;
+    };
+    EXPECT_LT(emptyUnder("ViewSummerCalendar/summerFlashTile"), 60) << "the tiles fill the list";
+
+    game.Tap("ViewSummerCalendar/summerTile0/btnTouch");
+    game.Wait(0.6f);
+    EXPECT_LT(emptyUnder("ViewSummerCalendar/Summer_0_Fountain_Energy"), 60) << "one line of goods, and no more room";
+
+    game.Tap("ViewSummerCalendar/summerBack");
+    game.Wait(0.6f);
+    game.Tap("ViewSummerCalendar/summerFlashTile/btnTouch");
+    game.Wait(0.6f);
+    std::string last;
+    for (int slot = 0; slot < 6; ++slot) {
+        const std::string target = "ViewSummerCalendar/slot" + std::to_string(slot);
+        if (game.Shown(target) && (last.empty() || rect(target).min.y < rect(last).min.y)) last = target;
+    }
+    ASSERT_FALSE(last.empty());
+    EXPECT_LT(emptyUnder(last), 90) << "the flash shop's card ends under its last line of offers";
 }
 
 TEST_F(SummerCalendar, ADailyFlashOfferBoughtUpShowsNoneLeftAndSellsAgainAfterMidnight) {

@@ -1,6 +1,7 @@
 // Puts a crowd of made-up players on a server of its own, on the loopback address, for a bounded time: they sign in,
 // save, chat, give presents, change guilds and deliver to the bingo, while the server may be killed and started
-// again. Then it checks that nothing that the server accepted was lost, and prints what the server held.
+// again. After every restart, and at the end, it reads back everything that the server acknowledged (every save, every
+// present and, page by page, every chat line that the history still keeps) and prints what it found.
 
 #include <signal.h>
 
@@ -22,6 +23,7 @@
 #include <random>
 #include <set>
 
+#include "backend/Realtime.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Json.h"
 #include "engine/base/Settings.h"
@@ -30,10 +32,13 @@
 namespace orvale::load {
 namespace {
 
-constexpr const char* Usage = R"(usage: tools/load [--players N] [--seconds N] [--restarts N]
+constexpr const char* Usage = R"(usage: tools/load [--players N] [--seconds N] [--restarts N] [--fault NAME]
 Starts a server of its own on 127.0.0.1 and plays N made-up players against it (default 200, for 600 seconds,
-killing and restarting the server twice on the way). Prints the requests and socket messages per second, the
-latency, the server's memory, and whether everything that the server accepted can be read back.
+killing and restarting the server twice on the way). After every restart and at the end, reads back every save,
+present and chat line that the server acknowledged, and prints how many of each were acknowledged, read back and
+lost. Then prints the requests and socket messages per second, the latency and the server's memory. Exits with 1
+when anything was lost or the server failed.
+  --fault NAME   starts the server with that fault (lose-acknowledged), to see the checks fail
 )";
 
 constexpr int MostPlayers = 1000;
@@ -44,6 +49,30 @@ struct Options {
     int players = 200;
     int seconds = 600;
     int restarts = 2;
+    std::string fault;
+};
+
+/// What one check found of one kind of thing.
+struct Tally {
+    int64_t acknowledged = 0;
+    int64_t readBack = 0;
+    /// Chat lines that the history no longer keeps, being older than its limit.
+    int64_t beyondLimit = 0;
+    int64_t lost = 0;
+};
+
+/// One reading back of everything acknowledged so far.
+struct Check {
+    std::string when;
+    Tally lines, presents, saves;
+    std::vector<std::string> losses;
+    /// Requests that got no answer, so that their part was never checked.
+    int unanswered = 0;
+
+    void Lose(Tally& tally, std::string what, int64_t count = 1) {
+        tally.lost += count;
+        losses.push_back(std::move(what));
+    }
 };
 
 /// What the run measured.
@@ -55,9 +84,7 @@ struct Figures {
     int64_t unreachable = 0;
     int64_t framesSent = 0;
     int64_t framesHeard = 0;
-    std::vector<std::string> losses;
-    /// What the checks read back and found as it should be.
-    int64_t savesRead = 0, presentsFound = 0, linesFound = 0;
+    std::vector<Check> checks;
 
     double Percentile(double p) const {
         if (latencies.empty()) return 0;
@@ -68,6 +95,8 @@ struct Figures {
 };
 
 Figures figures;
+/// The check under way.
+Check* check = nullptr;
 
 /// The items of a list, or none when the value is no list.
 const std::vector<Json>& ItemsOf(const Json& value) {
@@ -75,17 +104,32 @@ const std::vector<Json>& ItemsOf(const Json& value) {
     return value.IsArray() ? value.Items() : none;
 }
 
+/// Energy requests, helps and packages, which the history keeps apart from the talk. The server writes the type of
+/// its own messages as a number.
+bool IsDeed(const Json& type) {
+    using backend::Realtime;
+    if (type.IsNumber()) {
+        const int kind = type.AsInt();
+        return kind == Realtime::RequestEnergy || kind == Realtime::HelpEnergy || kind == Realtime::BuyPackage ||
+               kind == Realtime::BenefitPackage;
+    }
+    const std::string name = type.IsString() ? type.AsString() : "";
+    return name == "REQ_ENERGY" || name == "HELP_ENERGY" || name == "BUY_PACKAGE" || name == "BENEFIT_PACKAGE";
+}
+
 /// The server program beside this one, on a port that stays the same across restarts.
 class Server {
 public:
-    explicit Server(std::string folder) : _folder(std::move(folder)) {}
+    Server(std::string folder, std::string fault) : _folder(std::move(folder)), _fault(std::move(fault)) {}
 
     void Start() {
         const QString program = QCoreApplication::applicationDirPath() + "/orvale-serve";
         _process = std::make_unique<QProcess>();
         _process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        _process->start(program, {"--address", "127.0.0.1", "--port", QString::number(_port), "--data",
-                                  QString::fromStdString(_folder)});
+        QStringList arguments = {
+            "--address", "127.0.0.1", "--port", QString::number(_port), "--data", QString::fromStdString(_folder)};
+        if (!_fault.empty()) arguments << "--fault" << QString::fromStdString(_fault);
+        _process->start(program, arguments);
         if (!_process->waitForStarted(10000) || !_process->waitForReadyRead(30000))
             throw std::runtime_error("The server did not start");
         const std::string url(Strings::Trim(_process->readLine().toStdString()));
@@ -93,7 +137,8 @@ public:
         _url = url;
     }
 
-    /// As a power cut would: no chance to finish anything.
+    /// As a crash would: the process gets no chance to finish anything. (What was committed is on the disk all the
+    /// same; only a power cut tests the database's sync setting.)
     void Kill() {
         if (!_process) return;
         ::kill(static_cast<pid_t>(_process->processId()), SIGKILL);
@@ -123,6 +168,7 @@ public:
 
 private:
     std::string _folder;
+    std::string _fault;
     std::unique_ptr<QProcess> _process;
     int _port = 0;
     std::string _url;
@@ -192,6 +238,8 @@ struct Guild {
     std::string id;
     /// The chat lines that the server acknowledged: id and time.
     std::map<std::string, std::string> acknowledged;
+    /// Its founder, who never leaves it, and so can always read its history.
+    class Player* founder = nullptr;
 };
 
 std::vector<Guild> guilds;
@@ -199,6 +247,10 @@ std::vector<Guild> guilds;
 class Player {
 public:
     Player(int index, std::mt19937& dice) : _index(index), _dice(dice()) {}
+    // A socket that closes as it goes must not call back into what is already gone.
+    ~Player() {
+        if (_socket) QObject::disconnect(_socket.get(), nullptr, nullptr, nullptr);
+    }
 
     void Begin() {
         Post("/session/device", "Key " + Settings::GetString("serverKey"),
@@ -231,47 +283,35 @@ public:
         else Game("friend/list", Json::Object({{"limit", 20}}), [idle](const Answer&) { idle(); });
     }
 
-    /// Whatever this player had the server keep, read back.
+    /// Whatever this player had the server keep, read back: the save, then every page of notifications.
     void Check(const std::function<void()>& done) {
         Function("save_download", Json::Object({{"keys", Json::Array({"save_player_data"})}}),
                  [this, done](const Answer& answer) {
+                     if (!answer.Ok()) {
+                         ++check->unanswered;
+                         return done();
+                     }
                      const std::string read = answer.body["payload"]["save_player_data"].StringOr();
-                     if (!_saved.empty() && read != _saved)
-                         figures.losses.push_back(Name() + " saved " + _saved + " but reads " + read);
-                     else if (!_saved.empty()) ++figures.savesRead;
-                     Game("notification/list", Json::Object({{"limit", 100}}), [this, done](const Answer& answer) {
-                         std::map<std::string, int> presents;
-                         for (const Json& note : ItemsOf(answer.body["notifications"]))
-                             if (note["code"].IntOr() == 10) ++presents[note["sender_id"].StringOr()];
-                         for (const auto& [giver, count] : received)
-                             if (presents[giver] != count)
-                                 figures.losses.push_back(Format(giver, count, presents[giver]));
-                             else figures.presentsFound += count;
-                         done();
-                     });
+                     if (!_saved.empty()) {
+                         ++check->saves.acknowledged;
+                         // A save whose answer was lost to a kill may have been kept all the same.
+                         if (read == _saved || _unconfirmed.contains(read)) ++check->saves.readBack;
+                         else check->Lose(check->saves, Name() + " saved " + _saved + " but reads " + read);
+                     }
+                     ReadPresents("", {}, done);
                  });
     }
 
-    void ReadHistory(const Guild& guild, const std::function<void()>& done) {
-        Ask(Json::Object({{"channel_history", Json::Object({{"group_id", guild.id}, {"limit", 100}})}}),
-            [&guild, done](const Json& reply) {
-                std::map<std::string, int> seen;
-                // Times are ISO dates of one form, so they sort as text.
-                std::string oldest = "~";
-                for (const Json& message : ItemsOf(reply["channel_messages"])) {
-                    ++seen[message["message_id"].StringOr()];
-                    oldest = std::min(oldest, message["create_time"].StringOr());
-                }
-                for (const auto& [id, count] : seen)
-                    if (count != 1)
-                        figures.losses.push_back("chat line " + id + " is in the history " + std::to_string(count) +
-                                                 " times");
-                for (const auto& [id, time] : guild.acknowledged)
-                    if (time > oldest && !seen.contains(id))
-                        figures.losses.push_back("chat line " + id + " of guild " + guild.id + " is lost");
-                    else if (time > oldest) ++figures.linesFound;
-                done();
-            });
+    /// Pages through the chat history of the guild, newest first, back to its limit.
+    void ReadHistory(Guild& guild, const std::function<void()>& done) {
+        auto seen = std::make_shared<std::map<std::string, std::string>>();
+        auto talk = std::make_shared<std::vector<std::string>>();
+        ReadPage(guild, "", seen, talk, 0, done);
+    }
+
+    void Connected(std::function<void()> done, int tries = 20) {
+        if (_joined || tries == 0) return done();
+        Retry([this, tries, done = std::move(done)] { Connected(done, tries - 1); });
     }
 
     const std::string& Id() const { return _id; }
@@ -286,6 +326,66 @@ private:
     std::string GuildId() const { return _guild >= 0 ? guilds[_guild].id : ""; }
     static std::string Format(const std::string& giver, int sent, int found) {
         return "presents from " + giver + ": " + std::to_string(sent) + " sent, " + std::to_string(found) + " arrived";
+    }
+
+    void ReadPresents(const std::string& cursor, std::map<std::string, int> presents,
+                      const std::function<void()>& done) {
+        Json body = Json::Object({{"limit", 100}});
+        if (!cursor.empty()) body.Set("cursor", cursor);
+        Game("notification/list", body, [this, cursor, presents, done](const Answer& answer) mutable {
+            if (!answer.Ok()) {
+                ++check->unanswered;
+                return done();
+            }
+            const auto& notes = ItemsOf(answer.body["notifications"]);
+            for (const Json& note : notes)
+                if (note["code"].IntOr() == 10) ++presents[note["sender_id"].StringOr()];
+            const std::string next = answer.body["cacheable_cursor"].StringOr();
+            if (!notes.empty() && next != cursor) return ReadPresents(next, std::move(presents), done);
+            for (const auto& [giver, count] : received) {
+                check->presents.acknowledged += count;
+                const int found = presents[giver];
+                check->presents.readBack += std::min(found, count);
+                if (found < count) check->Lose(check->presents, Format(giver, count, found), count - found);
+            }
+            done();
+        });
+    }
+
+    void ReadPage(Guild& guild, const std::string& cursor, std::shared_ptr<std::map<std::string, std::string>> seen,
+                  std::shared_ptr<std::vector<std::string>> talk, int tries, const std::function<void()>& done) {
+        Json request = Json::Object({{"group_id", guild.id}, {"limit", backend::Realtime::HistoryPage}});
+        if (!cursor.empty()) request.Set("cursor", cursor);
+        Ask(Json::Object({{"channel_history", request}}), [=, this, &guild](const Json& reply) {
+            if (!reply.Find("channel_messages")) {
+                // The socket may still be coming back after a restart.
+                if (tries < 20)
+                    return Retry([=, this, &guild] { ReadPage(guild, cursor, seen, talk, tries + 1, done); });
+                check->Lose(check->lines, "the history of guild " + guild.id + " could not be read: " + reply.Dump());
+                return done();
+            }
+            for (const Json& message : ItemsOf(reply["channel_messages"])) {
+                const std::string id = message["message_id"].StringOr();
+                if (seen->contains(id)) check->Lose(check->lines, "chat line " + id + " came twice in the history");
+                (*seen)[id] = message["create_time"].StringOr();
+                const auto content = Json::TryParse(message["content"].StringOr());
+                if (!content || !content->IsObject() || !IsDeed((*content)["MessageType"]))
+                    talk->push_back((*seen)[id]);
+            }
+            const std::string next = reply["cursor"].IsString() ? reply["cursor"].AsString() : "";
+            if (!next.empty()) return ReadPage(guild, next, seen, talk, 0, done);
+            // The history keeps the newest lines of talk: what is older than the oldest of a full shelf went by its
+            // limit. Times are ISO dates of one form, so they sort as text.
+            const bool full = std::cmp_greater_equal(talk->size(), backend::Realtime::KeptLines);
+            const std::string oldest = full ? *std::ranges::min_element(*talk) : "";
+            for (const auto& [id, time] : guild.acknowledged) {
+                ++check->lines.acknowledged;
+                if (seen->contains(id)) ++check->lines.readBack;
+                else if (time <= oldest) ++check->lines.beyondLimit;
+                else check->Lose(check->lines, "chat line " + id + " of guild " + guild.id + " is lost");
+            }
+            done();
+        });
     }
 
     void Retry(std::function<void()> again) {
@@ -305,7 +405,12 @@ private:
             "set_user_data",
             Json::Object({{"data", Json::Object({{"save_player_data", value}})}, {"level", 8}, {"play_time", _saves}}),
             [this, value, done = std::move(done)](const Answer& answer) {
-                if (answer.Ok() && answer.body["status_code"].IntOr() == 1) _saved = value;
+                if (answer.Ok() && answer.body["status_code"].IntOr() == 1) {
+                    _saved = value;
+                    _unconfirmed.clear();
+                } else if (answer.status == 0) {
+                    _unconfirmed.insert(value);
+                }
                 done();
             });
     }
@@ -338,6 +443,7 @@ private:
 
     void Founded(int guild, const std::string& id) {
         guilds[guild].id = id;
+        guilds[guild].founder = this;
         _guild = guild;
         _leader = true;
         Connect();
@@ -468,6 +574,8 @@ private:
     int _index;
     std::mt19937 _dice;
     std::string _token, _id, _saved;
+    /// Saves sent after the last acknowledged one whose answer never came.
+    std::set<std::string> _unconfirmed;
     int _saves = 0, _lines = 0, _guild = -1;
     int64_t _asked = 0;
     bool _leader = false, _busy = false, _joined = false, _befriended = false;
@@ -483,6 +591,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
         if (args[i] == "--players") options.players = value;
         else if (args[i] == "--seconds") options.seconds = value;
         else if (args[i] == "--restarts") options.restarts = value;
+        else if (args[i] == "--fault" && args[i + 1] == "lose-acknowledged") options.fault = args[i + 1];
         else return std::nullopt;
     }
     // Bounded, so that nobody floods the machine by a slip of the finger.
@@ -498,9 +607,49 @@ void Wait(int milliseconds) {
     while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+void Print(const char* what, const Tally& tally, bool lines = false) {
+    std::printf("  %-11s acknowledged %7lld  read back %7lld", what, static_cast<long long>(tally.acknowledged),
+                static_cast<long long>(tally.readBack));
+    if (lines) std::printf("  beyond the history's limit %6lld", static_cast<long long>(tally.beyondLimit));
+    std::printf("  lost %lld\n", static_cast<long long>(tally.lost));
+}
+
+/// Reads back what every player and guild had the server keep, while nobody acts.
+void CheckAll(const std::string& when, std::vector<std::unique_ptr<Player>>& players) {
+    Check& current = figures.checks.emplace_back();
+    current.when = when;
+    check = &current;
+    int checking = 0;
+    for (auto& player : players) {
+        ++checking;
+        player->Check([&] { --checking; });
+        Wait(20);
+    }
+    for (Guild& guild : guilds) {
+        if (guild.id.empty() || !guild.founder) continue;
+        ++checking;
+        guild.founder->Connected([&] { guild.founder->ReadHistory(guild, [&] { --checking; }); });
+    }
+    for (int second = 0; second < 120 && checking > 0; ++second) Wait(1000);
+    if (checking > 0) current.losses.push_back(std::to_string(checking) + " checks got no answer");
+    if (current.unanswered > 0)
+        current.losses.push_back(std::to_string(current.unanswered) + " reads got no answer from the server");
+    check = nullptr;
+
+    std::printf("read back %s:\n", when.c_str());
+    Print("chat lines", current.lines, true);
+    Print("presents", current.presents);
+    Print("saves", current.saves);
+    constexpr size_t MostShown = 20;
+    for (size_t i = 0; i < current.losses.size() && i < MostShown; ++i)
+        std::printf("  LOST: %s\n", current.losses[i].c_str());
+    if (current.losses.size() > MostShown) std::printf("  LOST: and %zu more\n", current.losses.size() - MostShown);
+    std::fflush(stdout);
+}
+
 int Run(const Options& options) {
     QTemporaryDir folder;
-    Server host(folder.path().toStdString());
+    Server host(folder.path().toStdString(), options.fault);
     server = &host;
     QNetworkAccessManager manager;
     network = &manager;
@@ -525,43 +674,44 @@ int Run(const Options& options) {
     });
     acting.start(100);
 
+    // The clock of the play alone: the checks stop it.
     QElapsedTimer clock;
     clock.start();
+    int64_t checkingMs = 0, checkRequests = 0, checkFrames = 0;
+    const auto played = [&] { return clock.elapsed() - checkingMs; };
+    const auto checkAll = [&](const std::string& when) {
+        acting.stop();
+        QElapsedTimer spent;
+        spent.start();
+        const int64_t requests = figures.requests, frames = figures.framesHeard;
+        // Answers under way arrive, and the sockets come back after a restart.
+        Wait(5000);
+        CheckAll(when, players);
+        checkRequests += figures.requests - requests;
+        checkFrames += figures.framesHeard - frames;
+        checkingMs += spent.elapsed();
+        acting.start(100);
+    };
     const int64_t total = options.seconds * 1000LL;
     for (int restart = 1; restart <= options.restarts; ++restart) {
-        Wait(static_cast<int>(total * restart / (options.restarts + 1) - clock.elapsed()));
-        std::printf("killing the server at %llds\n", static_cast<long long>(clock.elapsed() / 1000));
+        Wait(static_cast<int>(total * restart / (options.restarts + 1) - played()));
+        std::printf("killing the server at %llds\n", static_cast<long long>(played() / 1000));
         std::fflush(stdout);
         host.Kill();
         Wait(3000);
         host.Start();
+        checkAll("after restart " + std::to_string(restart));
     }
-    Wait(static_cast<int>(total - clock.elapsed()));
+    Wait(static_cast<int>(total - played()));
     const double memoryAtEnd = host.MemoryMb();
-    const double elapsed = static_cast<double>(clock.elapsed()) / 1000;
+    const double elapsed = static_cast<double>(played()) / 1000;
     acting.stop();
-    const int64_t requests = figures.requests, frames = figures.framesHeard;
-    Wait(5000);
-
-    // What the server accepted must all be there.
-    int checking = 0;
-    for (auto& player : players) {
-        ++checking;
-        player->Check([&] { --checking; });
-        Wait(20);
-    }
-    for (const Guild& guild : guilds) {
-        for (auto& player : players) {
-            if (guild.id.empty() || player->GuildIndex() < 0 || guilds[player->GuildIndex()].id != guild.id) continue;
-            ++checking;
-            player->ReadHistory(guild, [&] { --checking; });
-            break;
-        }
-    }
-    for (int second = 0; second < 60 && checking > 0; ++second) Wait(1000);
+    const int64_t requests = figures.requests - checkRequests, frames = figures.framesHeard - checkFrames;
+    checkAll("at the end");
+    acting.stop();
     host.Stop();
 
-    std::printf("players %d, %.0f s, %d restarts\n", options.players, elapsed, options.restarts);
+    std::printf("players %d, %.0f s of play, %d restarts\n", options.players, elapsed, options.restarts);
     std::printf("requests %lld (%.1f/s), socket frames heard %lld (%.1f/s), sent %lld\n",
                 static_cast<long long>(requests), static_cast<double>(requests) / elapsed,
                 static_cast<long long>(frames), static_cast<double>(frames) / elapsed,
@@ -574,13 +724,17 @@ int Run(const Options& options) {
     size_t lines = 0;
     for (const Guild& guild : guilds) lines += guild.acknowledged.size();
     std::printf("chat lines acknowledged %zu in %zu guilds\n", lines, guilds.size());
-    std::printf("read back: %lld saves, %lld presents, %lld chat lines of the latest pages\n",
-                static_cast<long long>(figures.savesRead), static_cast<long long>(figures.presentsFound),
-                static_cast<long long>(figures.linesFound));
-    if (checking > 0) figures.losses.push_back(std::to_string(checking) + " checks got no answer");
-    for (const std::string& loss : figures.losses) std::printf("LOST: %s\n", loss.c_str());
-    const bool sound = figures.losses.empty() && figures.serverErrors == 0;
-    std::printf("%s\n", sound ? "nothing lost, no server errors" : "FAILED");
+    int64_t lost = 0;
+    size_t losses = 0;
+    for (const Check& done : figures.checks) {
+        lost += done.lines.lost + done.presents.lost + done.saves.lost;
+        losses += done.losses.size();
+    }
+    const bool sound = losses == 0 && figures.serverErrors == 0;
+    if (sound) std::printf("nothing lost, no server errors\n");
+    else
+        std::printf("FAILED: %lld losses found over %zu checks, %lld server errors\n", static_cast<long long>(lost),
+                    figures.checks.size(), static_cast<long long>(figures.serverErrors));
     return sound ? 0 : 1;
 }
 

@@ -24,6 +24,9 @@ Friends, guilds and the guild chat (a WebSocket at /ws) live on it, beside the t
   --unban PLAYER_ID
   --add-mail FILE      adds the mail that the JSON file describes and exits (see tools/mail)
   --remove-mail ID     takes a mail away and exits
+  --fault lose-acknowledged
+                       for tests of tools/load only: at each start, forgets the last chat lines and presents that
+                       it acknowledged, as a disk that lost its last writes would
 )";
 
 struct Options {
@@ -32,6 +35,7 @@ struct Options {
     bool ban = false;
     std::string mailFile;
     int removedMail = 0;
+    bool loseAcknowledged = false;
 };
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
@@ -49,6 +53,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
         else if (name == "--ban" || name == "--unban") options.playerId = value;
         else if (name == "--add-mail") options.mailFile = value;
         else if (name == "--remove-mail") options.removedMail = Strings::ParseInt(value);
+        else if (name == "--fault" && value == "lose-acknowledged") options.loseAcknowledged = true;
         else return std::nullopt;
         options.ban |= name == "--ban";
     }
@@ -56,7 +61,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
 }
 
 void Run(const Options& options) {
-    backend::Backend server(backend::Config::FromSettings());
+    backend::Config config = backend::Config::FromSettings();
+    config.loseAcknowledged = options.loseAcknowledged;
+    backend::Backend server(config);
     if (!options.mailFile.empty()) {
         const auto text = Files::Read(options.mailFile);
         if (!text) throw std::runtime_error("Cannot read " + options.mailFile);

@@ -16,5 +16,5 @@ Node {
         width: 86; height: 86
         sprite: slot.type === 0 ? "icon_coin" : slot.type === 1 ? "icon_season_xp" : ""
     }
-    OutlinedText { id: value; active: slot.type !== 2; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; size: 34; wrap: false }
+    OutlinedText { id: value; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; size: 34; wrap: false }
 }

@@ -13,13 +13,15 @@ Node {
 
     Card { id: goIncomplete; anchors.fill: parent; anchors.margins: 8; tone: "cream" }
     Card { id: goComplete; anchors.fill: parent; anchors.margins: 8; tone: "green" }
+    // What the quest asks for in words, over the needs; it keeps clear of the rewards at its right.
+    CaptionText { id: textTask; x: 30; y: 16; width: parent.width - 410; height: 48; size: 30; color: Theme.ink; align: "left"; wrap: false; minSize: 18 }
     HBox {
-        x: 30; y: 30
+        x: 30; y: 76
         spacing: 12
 
-        QuestNeed { id: needA; width: 150 }
-        QuestNeed { id: needB; width: 150 }
-        QuestNeed { id: needC; width: 150 }
+        QuestNeed { id: needA; width: 130 }
+        QuestNeed { id: needB; width: 130 }
+        QuestNeed { id: needC; width: 130 }
     }
     Label { id: textDevId; x: 20; y: 12; size: 20; color: Theme.faintInk }
     Node {

@@ -117,6 +117,7 @@ Task<bool> ChatController::JoinChannel(std::string guildID) {
     }
     _channelGuildId = guildID;
     _historyPending = true;
+    _historyCursor.clear();
     co_return true;
 }
 
@@ -319,15 +320,26 @@ bool ChatController::ParseChatMessage(const ChannelMessage& message) {
 }
 
 Task<> ChatController::RequestHistory(int limit) {
-    if (!_socket || _channelGuildId.empty() || !_historyPending) co_return;
-    const auto reply = co_await Ask("channel_history", Json::Object({{"group_id", _channelGuildId}, {"limit", limit}}));
-    if (!reply) co_return;
+    if (!_socket || _channelGuildId.empty() || _historyReading) co_return;
+    if (!_historyPending && _historyCursor.empty()) co_return;
+    Json request = Json::Object({{"group_id", _channelGuildId}, {"limit", limit}});
+    if (!_historyPending) request.Set("cursor", _historyCursor);
+    _historyReading = true;
+    const Finally done([this] { _historyReading = false; });
+    const std::string channel = _channelGuildId;
+    const auto reply = co_await Ask("channel_history", std::move(request));
+    // A page of a channel that was left while it came has nothing to add to the new one.
+    if (!reply || channel != _channelGuildId) co_return;
     std::vector<ChannelMessage> messages;
-    for (const Json& item : (*reply)["channel_messages"].Items()) {
-        try {
-            messages.push_back(FromJson<ChannelMessage>(item));
-        } catch (const std::exception& error) {
-            Log::Error(std::string("ChatController skipped a history line: ") + error.what());
+    for (const char* list : {"channel_messages", "open_messages"}) {
+        const Json& items = (*reply)[list];
+        if (!items.IsArray()) continue;
+        for (const Json& item : items.Items()) {
+            try {
+                messages.push_back(FromJson<ChannelMessage>(item));
+            } catch (const std::exception& error) {
+                Log::Error(std::string("ChatController skipped a history line: ") + error.what());
+            }
         }
     }
     std::ranges::stable_sort(messages, [](const ChannelMessage& a, const ChannelMessage& b) {
@@ -337,6 +349,8 @@ Task<> ChatController::RequestHistory(int limit) {
     });
     for (const auto& message : messages) OnMessage(message);
     _historyPending = false;
+    const Json& cursor = (*reply)["cursor"];
+    _historyCursor = cursor.IsString() ? cursor.AsString() : "";
     if (auto* guild = Guild()) guild->GuildChatRefresh();
     MainThreadDispatcher::Dispatch([] { MessageBus::Publish(GuildHistoryAdded{}); });
 }

@@ -43,6 +43,8 @@ public:
     void Disconnect();
     /// On an account switch.
     void Logout();
+    /// The first call after a channel join reads the newest page, with what the player may still act on (open energy
+    /// requests and their helps, unclaimed packages); each later call reads the next older page, until the oldest.
     Task<> RequestHistory(int limit);
     /// False when nothing was sent: a blank text, no guild, no connection, or a refusal.
     Task<bool> Send(std::string message, bool isEmotion);
@@ -84,6 +86,9 @@ private:
     bool _connecting = false;
     /// Set by each channel join, cleared by the history read that follows it.
     bool _historyPending = false;
+    /// Where the next older page of the history starts; empty once the oldest page is filed.
+    std::string _historyCursor;
+    bool _historyReading = false;
     std::string _knownUserId;
     int _nextCid = 0;
     std::map<std::string, TaskSource<std::optional<Json>>> _pending;

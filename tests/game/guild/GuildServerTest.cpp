@@ -165,5 +165,40 @@ TEST_F(GuildServerTest, TheChatMasksWhatIsSentAndReadsItsHistoryAgainAfterADrop)
     EXPECT_EQ(texts, (std::vector<std::string>{"Emoticon_3", "see *** now"}));
 }
 
+TEST_F(GuildServerTest, AChatThatComesBackReadsItsRequestAtOnceAndEveryMissedLinePageByPage) {
+    const std::string me = Player("first", "Azalea");
+    const std::string id = Create("Chatty Reeds", true);
+    GuildIdController::Instance().SetId(id);
+    ASSERT_TRUE(Await(guild->ReqGuildInfo(id)));
+    Await(chat->ReConnect(true));
+    ASSERT_TRUE(Await(chat->SendCustomMessage(ChatMessageType::REQ_ENERGY, HelpVerifyor(me, "", "r1"))));
+    constexpr int Missed = 150;
+    for (int i = 0; i < Missed; ++i) ASSERT_TRUE(Await(chat->Send("line " + std::to_string(i), false)));
+
+    // Back after a drop: the newest page, and the request far behind it.
+    chat = std::make_unique<ChatController>(*save);
+    Await(chat->ReConnect(true));
+    RunSeconds(0.2);
+    const auto request = [&] {
+        return std::ranges::count_if(guild->DicGuildChatList(),
+                                     [](const auto& item) { return item.second->Type == ChatType::Energy; });
+    };
+    EXPECT_EQ(request(), 1);
+    EXPECT_EQ(ChatTexts().size(), static_cast<size_t>(ChatController::HistoryLimit));
+
+    // Each scroll to the top brings the next older page, until every line is there once.
+    for (int page = 0; page < 5; ++page) {
+        Await(chat->RequestHistory(ChatController::HistoryLimit));
+        RunSeconds(0.1);
+    }
+    auto texts = ChatTexts();
+    std::ranges::sort(texts);
+    std::vector<std::string> expected;
+    for (int i = 0; i < Missed; ++i) expected.push_back("line " + std::to_string(i));
+    std::ranges::sort(expected);
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(request(), 1);
+}
+
 }  // namespace
 }  // namespace orvale

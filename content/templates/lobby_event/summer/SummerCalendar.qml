@@ -20,17 +20,22 @@ Dialog {
 
     Node {
         id: topValueBoard
-        width: calendar.contentWidth; height: 150
+        width: calendar.contentWidth; height: 190
         Card { anchors.fill: parent; tone: calendar.cardTone }
-        Sprite { x: parent.width - 330; y: 24; width: 310; height: 102; sprite: "lobby_event_banner_" + calendar.season }
-        OutlinedText { id: topValueBoardText; x: 24; y: 14; width: parent.width - 160; height: 44; size: 32; wrap: false; align: "left"; term: "SummerCalendar_Points" }
-        LobbyEventBalance { id: balance; x: 24; anchors.bottom: parent.bottom; anchors.bottomMargin: 14; icon: calendar.token; height: 64 }
+        // The season's banner across the board, cut to the board's height from its middle.
+        Node {
+            x: 8; y: 8; width: parent.width - 16; height: parent.height - 16
+            clip: true
+            Sprite { id: seasonBanner; anchors.centerIn: parent; width: parent.width; height: width * 240 / 840; sprite: "lobby_event_banner_" + calendar.season }
+        }
+        OutlinedText { id: topValueBoardText; x: 24; y: 14; width: parent.width - 260; height: 44; size: 32; wrap: false; align: "left"; term: "SummerCalendar_Points" }
+        LobbyEventBalance { id: balance; x: 24; anchors.bottom: parent.bottom; anchors.bottomMargin: 18; icon: calendar.token; height: 64 }
         Pill { x: 24 + balance.width + 20; anchors.verticalCenter: balance.verticalCenter; width: remain.width + 40; height: 56; color: "#ebfff4dc"
             PriceTag { id: remain; anchors.centerIn: parent; icon: "ui_clock"; size: Theme.captionSize } }
-        IconButton { id: btn_InfoSummer; x: parent.width - width - 16; y: 10; width: 84; icon: "sign_question"; tone: "gold" }
+        IconButton { id: btn_InfoSummer; x: parent.width - width - 16; y: 14; width: 84; icon: "sign_question"; tone: "gold" }
         Node {
             id: btnBackGroup
-            x: parent.width - 430; y: 33; width: 84; height: 84
+            x: parent.width - 200; y: 14; width: 84; height: 84
             IconButton { id: btn_HideDecoratShop; name: "summerBack"; anchors.fill: parent; icon: "sign_left"; tone: "teal" }
         }
     }
@@ -41,7 +46,8 @@ Dialog {
 
     Well {
         width: calendar.contentWidth
-        height: Math.min(1180, calendar.maxContentHeight - 186 - (botBannerBoard.active ? botBannerBoard.height + 16 : 0))
+        // As tall as what it holds, up to the room that the panel has: two cards leave no half-empty panel.
+        height: Math.min(rectCalendar.height + 24, 1180, calendar.maxContentHeight - topValueBoard.height - 36 - (botBannerBoard.active ? botBannerBoard.height + 16 : 0))
         ScrollView {
             id: scrollRect
             anchors.fill: parent; anchors.margins: 12
@@ -99,7 +105,7 @@ Dialog {
                     active: false
                     Node {
                         id: rectFlashShop
-                        width: parent.width; height: 820
+                        width: parent.width; height: flashGrid.y + flashGrid.height + 28
                         Card { anchors.fill: parent; tone: "cream" }
                         HBox {
                             id: tweenGroupFlashShopTop
@@ -108,6 +114,7 @@ Dialog {
                             IconButton { id: btn_HideFlashShop; name: "flashBack"; width: 72; icon: "sign_up"; tone: "teal" }
                         }
                         GridBox {
+                            id: flashGrid
                             x: 14; y: 100; columns: 3; spacing: 12; rowSpacing: 12
                             SummerFlashShopItem { id: slot0; season: calendar.season; token: calendar.token }
                             SummerFlashShopItem { id: slot1; season: calendar.season; token: calendar.token }

@@ -264,6 +264,9 @@ public:
 
     int GetDataIndex(const std::string& shopKey) const { return LobbyEventShopLineOf(_datas, shopKey); }
 
+    /// The length of every line of the grid together, with the list's own spacing and padding.
+    float ListLength() const { return _scroller->Content()->Size().y; }
+
     void TryPurchase(const std::string& key, const std::string& spriteName, Vec2 from);
     /// Spends the points of a bought row.
     void UseCurrencies(const std::string& shopKey, int cost) {
@@ -553,7 +556,7 @@ public:
         _btnBackGroup->SetAlpha(v);
         SetTopBoard(v);
         if (_botBannerBoard) _botBannerBoard->SetHeight(BannerBoardHeight - BannerBoardHeight * v);
-        _rectSummerShopList->SetHeight(v < 0.3f ? 0 : ShopListHeight * (v - 0.3f) / 0.7f);
+        _rectSummerShopList->SetHeight(v < 0.3f ? 0 : GroupShopHeight() * (v - 0.3f) / 0.7f);
         for (const auto& tile : _uiItemSummerCalendars) {
             if (tile.Get() != _expandDetailTarget) tile->SetShrinkTweenValue(v);
             if (!tile->GetGroupKey().empty()) SetShown(tile->GetNode(), v < 1);
@@ -573,8 +576,10 @@ public:
         if (_tweenGroupFlashShopTop) _tweenGroupFlashShopTop->SetAlpha(v);
         SetShown(_goFlashShop, v > 0);
         SetShown(_rectFlashShopDummy, v > 0);
-        _rectFlashShopDummy->SetHeight(FlashShopHeight * v);
-        _rectFlashShop->SetAnchoredPosition({0, (1 - v) * (FlashShopHeight + 10)});
+        // The flash shop's card is as tall as today's offers make it.
+        const float flashShopHeight = _rectFlashShop->Size().y;
+        _rectFlashShopDummy->SetHeight(flashShopHeight * v);
+        _rectFlashShop->SetAnchoredPosition({0, (1 - v) * (flashShopHeight + 10)});
         for (const auto& tile : _uiItemSummerCalendars) {
             tile->SetShrinkTweenValue(v);
             // Shrunk to nothing, a tile leaves the list.
@@ -629,7 +634,10 @@ protected:
     }
 
 private:
-    static constexpr float ShopListHeight = 640, FlashShopHeight = 820, BannerBoardHeight = 220;
+    static constexpr float MaxShopListHeight = 640, BannerBoardHeight = 220;
+
+    /// The group's goods take the room of their lines, two at the most before they scroll.
+    float GroupShopHeight() const { return std::min(MaxShopListHeight, _shop->ListLength()); }
 
     Task<> ShowAsync(bool instantAction, ViewArgs args) {
         if (const auto keep = ArgAt<bool>(args); keep && *keep) {
@@ -688,7 +696,7 @@ private:
 
     std::string RemainText() const;
 
-    static constexpr float TopBoardHeight = 150;
+    static constexpr float TopBoardHeight = 190;
 
     Ref<SummerCalenderShopView> _shop;
     Ref<SummerCalendarShopItemView> _uiItemSummerCalendarShop;

@@ -2,8 +2,12 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/base/Format.h"
+#include "engine/base/Localization.h"
+#include "game/board/design/DataItem.h"
 #include "game/data/AtlasConfig.h"
 #include "game/economy/GetEffectController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/LocText.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/views/QuestRowViews.h"
@@ -30,6 +34,17 @@ void ShowNeeds(const std::vector<Ref<QuestScrollerRowCellItemItemInfoView>>& vie
         views[i]->SetActive(true);
         views[i]->SetData(items[i], quest);
     }
+}
+
+/// What the row asks for in words: "Bring: Holly Wreath ×2, Candle ×1", each need with its count.
+std::string TaskText(const std::vector<QuestItem>& items) {
+    std::string list;
+    for (const QuestItem& item : items) {
+        if (item.Type == ItemType::None) continue;
+        if (!list.empty()) list += ", ";
+        list += Localization::Get(DataItem::GetNameLocKey(item.Type)) + " ×" + std::to_string(item.Goal);
+    }
+    return list;
 }
 
 void OpenStepPopup() {
@@ -176,6 +191,7 @@ void SeasonQuestScrollerCellItemRewardViewItemView::PlayFly() {
 
 void SeasonQuestScrollerCellItemView::Bind(Refs& refs) {
     refs("textDevId", _textDevId);
+    refs.Optional("textTask", _textTask);
     refs("needs", _needs);
     refs("buttonComplete", _buttonComplete);
     refs("goComplete", _goComplete);
@@ -208,13 +224,18 @@ void SeasonQuestScrollerCellItemView::SetData(std::shared_ptr<SeasonQuestProgres
     using Type = SeasonQuestScrollerCellItemRewardViewItemView::Type;
     for (const RewardData& reward : _entry->Rewards) {
         if (reward.RewardType == RewardType::MissionGameItem) {
-            if (const auto slot = firstOf(Type::Item)) slot->SetItem(reward.Item());
+            // The item with how many of it: an energy reward says how much energy.
+            if (const auto slot = firstOf(Type::Item)) {
+                slot->SetItem(reward.Item());
+                slot->SetAmount(reward.Count);
+            }
         } else if (reward.RewardType == RewardType::Currency) {
             if (const auto slot = firstOf(reward.Currency() == Currencies::Coin ? Type::Coin : Type::SeasonXP))
                 slot->SetAmount(reward.Count);
         }
     }
     _textDevId->SetText("");
+    if (_textTask) AppUtils::LocFormat(_textTask, "UISeasonQuest_Task", TaskText(_entry->Items));
 }
 
 void SeasonQuestScrollerCellItemView::HandIn() {

@@ -101,7 +101,7 @@ private:
     void Awake() override;
     void HandIn();
 
-    Ref<Label> _textDevId;
+    Ref<Label> _textDevId, _textTask;
     std::vector<Ref<QuestScrollerRowCellItemItemInfoView>> _needs;
     Ref<Button> _buttonComplete;
     Ref<Node> _goComplete, _goIncomplete;

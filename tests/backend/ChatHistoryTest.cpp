@@ -1,0 +1,246 @@
+#include "backend/Database.h"
+#include "backend/ServerFixture.h"
+#include "engine/base/Calendar.h"
+#include "engine/base/Files.h"
+#include "engine/base/Settings.h"
+
+#include <set>
+
+namespace orvale::backend {
+namespace {
+
+/// Lines as fast as the test writes them: what is read back here is the history, not the chat's rate limit.
+struct UnlimitedChat {
+    UnlimitedChat() {
+        Settings::Override("backendChatBurst", 1'000'000);
+        Settings::Override("backendChatLinesPerSecond", 1'000'000);
+    }
+};
+
+struct ChatHistoryTest : UnlimitedChat, ServerFixture {
+    Json Frame(Listener& listener, const std::string& kind, Json body) {
+        server.Receive(listener.session, Json::Object({{"cid", "1"}, {kind, std::move(body)}}).Dump());
+        return listener.Last();
+    }
+
+    Json Say(Listener& listener, Json content) {
+        return Frame(listener, "channel_message_send",
+                     Json::Object({{"group_id", guild}, {"content", content.Dump()}}));
+    }
+
+    /// Lines of chat, each with its own text.
+    void Talk(Listener& listener, int lines, int first = 0, const std::string& prefix = "line ") {
+        for (int i = first; i < first + lines; ++i) {
+            const Json ack = Say(listener, Json::Object({{"MessageType", "CHAT_MESSAGE"},
+                                                         {"MessageContent", prefix + std::to_string(i)},
+                                                         {"ProfileImage", 1}}));
+            ASSERT_TRUE(ack.Find("channel_message_ack")) << ack.Dump();
+        }
+    }
+
+    static Json Deed(const std::string& type, const Json& payload) {
+        return Json::Object({{"MessageType", type}, {"MessageContent", payload.Dump()}});
+    }
+
+    void MakeGuild(const Json& leader, const std::vector<const Json*>& members) {
+        guild = Function(leader, "create_group",
+                         Json::Object({{"name", "Lantern Club"}, {"open", true}}))["payload"]["guild_id"]
+                    .AsString();
+        Json asked = Json::Array();
+        for (const Json* member : members) {
+            Operation(*member, "group/join", Json::Object({{"group_id", guild}}));
+            asked.Push(UserOf(*member));
+        }
+        if (!members.empty()) Operation(leader, "group/add", Json::Object({{"group_id", guild}, {"user_ids", asked}}));
+    }
+
+    /// Every page of the history from the newest on, as a member who came back reads it.
+    struct Read {
+        std::vector<Json> messages;
+        Json firstPage;
+        int pages = 0;
+    };
+    Read ReadAll(Listener& listener, int limit) {
+        Read read;
+        Json cursor;
+        do {
+            Json request = Json::Object({{"group_id", guild}, {"limit", limit}});
+            if (!cursor.IsNull()) request.Set("cursor", cursor);
+            const Json page = Frame(listener, "channel_history", request);
+            EXPECT_FALSE(page.Find("error")) << page.Dump();
+            if (read.pages++ == 0) read.firstPage = page;
+            EXPECT_LE(page["channel_messages"].Items().size(), static_cast<size_t>(limit));
+            for (const Json& message : page["channel_messages"].Items()) read.messages.push_back(message);
+            cursor = page["cursor"];
+        } while (!cursor.IsNull() && read.pages < 100);
+        return read;
+    }
+
+    /// The messages of the test's own players, without what the townsfolk who come to a guild say.
+    std::vector<Json> Ours(const std::vector<Json>& messages) const {
+        std::vector<Json> ours;
+        for (const Json& message : messages) {
+            if (std::ranges::any_of(ids, [&](const auto& id) { return message["sender_id"] == Json(id.second); }))
+                ours.push_back(message);
+        }
+        return ours;
+    }
+
+    static std::vector<std::string> Texts(const std::vector<Json>& messages) {
+        std::vector<std::string> texts;
+        for (const Json& message : messages) {
+            const Json content = Json::Parse(message["content"].AsString());
+            if (content["MessageType"] == Json("CHAT_MESSAGE")) texts.push_back(content["MessageContent"].AsString());
+        }
+        return texts;
+    }
+
+    static std::vector<std::string> Lines(int from, int to, const std::string& prefix = "line ") {
+        std::vector<std::string> texts;
+        for (int i = to - 1; i >= from; --i) texts.push_back(prefix + std::to_string(i));
+        return texts;
+    }
+
+    std::string guild;
+};
+
+TEST_F(ChatHistoryTest, AMemberWhoComesBackReadsEveryMissedLinePageByPageBackToTheLimit) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    MakeGuild(ada, {&bob});
+    auto adaLine = Connect(ada);
+    auto bobLine = Connect(bob);
+
+    // Lines sent while Bob was away, the page size that he asks for, and the lines that the history still has.
+    struct Case {
+        int sent;
+        int limit;
+        int kept;
+    };
+    int total = 0;
+    for (const Case& test : {Case{150, 100, 150}, Case{0, 60, 150}, Case{90, 1000, 240},
+                             Case{Realtime::KeptLines + 250, 100, Realtime::KeptLines}}) {
+        Talk(*adaLine, test.sent, total);
+        total += test.sent;
+        const Read read = ReadAll(*bobLine, test.limit);
+        // Newest first, each once, and no empty page at the end.
+        EXPECT_EQ(Texts(read.messages), Lines(total - test.kept, total)) << test.sent;
+        const size_t page = std::min(test.limit, Realtime::HistoryPage);
+        EXPECT_EQ(static_cast<size_t>(read.pages), (read.messages.size() + page - 1) / page) << test.sent;
+        std::set<std::string> ids;
+        for (const Json& message : read.messages) ids.insert(message["message_id"].AsString());
+        EXPECT_EQ(ids.size(), read.messages.size()) << "a message came twice";
+    }
+}
+
+TEST_F(ChatHistoryTest, LinesOlderThanTheKeptDaysGoWhenTheGuildTalksAgain) {
+    const Json ada = Player("Ada");
+    MakeGuild(ada, {});
+    auto line = Connect(ada);
+    Talk(*line, 3, 0, "old ");
+    Calendar::Jump(TimeSpan::FromDays(Realtime::KeptDays - 1));
+    Talk(*line, 1, 0, "recent ");
+    EXPECT_EQ(Texts(Ours(ReadAll(*line, 100).messages)),
+              (std::vector<std::string>{"recent 0", "old 2", "old 1", "old 0"}));
+    Calendar::Jump(TimeSpan::FromDays(2));
+    Talk(*line, 1, 0, "new ");
+    EXPECT_EQ(Texts(Ours(ReadAll(*line, 100).messages)), (std::vector<std::string>{"new 0", "recent 0"}));
+}
+
+TEST_F(ChatHistoryTest, AFloodOfTalkLeavesOpenRequestsAndPackagesWithinReach) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    const Json cy = Player("Cy");
+    const Json eve = Player("Eve");
+    MakeGuild(ada, {&bob, &cy, &eve});
+    auto adaLine = Connect(ada);
+    auto bobLine = Connect(bob);
+    auto cyLine = Connect(cy);
+    auto eveLine = Connect(eve);
+    const auto energy = [&](const std::string& type, const std::string& sender, const std::string& target) {
+        return Deed(type,
+                    Json::Object({{"sender_uid", ids[sender]}, {"target_uid", target}, {"requestMessageKey", "r1"}}));
+    };
+    ASSERT_TRUE(Say(*adaLine, energy("REQ_ENERGY", "Ada", "")).Find("channel_message_ack"));
+    ASSERT_TRUE(Say(*bobLine, energy("HELP_ENERGY", "Bob", ids["Ada"])).Find("channel_message_ack"));
+    ASSERT_TRUE(
+        Say(*bobLine, Deed("BUY_PACKAGE", Json::Object({{"packageKey", "Guild_Offer_1"}, {"requestMessageKey", "p1"}})))
+            .Find("channel_message_ack"));
+    Talk(*cyLine, Realtime::KeptLines + 200);
+
+    const auto kinds = [](const std::vector<Json>& messages) {
+        std::multiset<std::string> found;
+        for (const Json& message : messages) {
+            if (message["code"] == Json(0))
+                found.insert(Json::Parse(message["content"].AsString())["MessageType"].AsString());
+        }
+        found.erase("CHAT_MESSAGE");
+        return found;
+    };
+    const std::multiset<std::string> deeds = {"BUY_PACKAGE", "HELP_ENERGY", "REQ_ENERGY"};
+    // The newest page is all talk, and brings what Eve may still act on beside it; paging back finds it too.
+    const Read read = ReadAll(*eveLine, 60);
+    EXPECT_TRUE(kinds(read.firstPage["channel_messages"].Items()).empty());
+    EXPECT_EQ(kinds(read.firstPage["open_messages"].Items()), deeds);
+    EXPECT_EQ(kinds(read.messages), deeds);
+    EXPECT_EQ(Texts(read.messages).size(), static_cast<size_t>(Realtime::KeptLines));
+
+    // Eve helps and claims after the flood; the claimed package is no longer hers to act on.
+    EXPECT_TRUE(Say(*eveLine, energy("HELP_ENERGY", "Eve", ids["Ada"])).Find("channel_message_ack"));
+    const Json claim =
+        Json::Object({{"key", "Guild_Offer_1"}, {"target_uid", ids["Bob"]}, {"requestMessageKey", "p1"}});
+    EXPECT_TRUE(Say(*eveLine, Deed("BENEFIT_PACKAGE", claim)).Find("channel_message_ack"));
+    Talk(*cyLine, 100, 0, "more ");
+    const Json page = Frame(*eveLine, "channel_history", Json::Object({{"group_id", guild}, {"limit", 60}}));
+    EXPECT_EQ(kinds(page["open_messages"].Items()),
+              (std::multiset<std::string>{"HELP_ENERGY", "HELP_ENERGY", "REQ_ENERGY"}));
+
+    // A day on, the request is closed and nothing is open for Eve; the deeds are still in the history.
+    Calendar::Jump(TimeSpan::FromDays(1.5));
+    Talk(*cyLine, 1, 0, "later ");
+    const Read later = ReadAll(*eveLine, 100);
+    EXPECT_TRUE(Ours(later.firstPage["open_messages"].Items()).empty());
+    EXPECT_EQ(kinds(Ours(later.messages)).size(), 5u);
+}
+
+TEST_F(ChatHistoryTest, AnUnreadableCursorIsRefused) {
+    const Json ada = Player("Ada");
+    MakeGuild(ada, {});
+    auto line = Connect(ada);
+    for (const Json& cursor : {Json("abc"), Json("-1"), Json("12 OR 1"), Json(5), Json("1234567890123456789012"),
+                               Json(Json::Array({Json("5")}))}) {
+        const Json reply = Frame(*line, "channel_history", Json::Object({{"group_id", guild}, {"cursor", cursor}}));
+        EXPECT_EQ(reply["error"]["code"], Json(static_cast<int>(Code::InvalidArgument))) << cursor.Dump();
+        EXPECT_EQ(reply["error"]["message"], Json("Unreadable cursor"));
+    }
+}
+
+TEST(ChatHistoryUpgradeTest, AHistoryOfTheEarlierFormKeepsItsLinesAndOpenRequests) {
+    const Config config = Config::FromSettings();
+    Files::CreateFolder(config.dataFolder);
+    {
+        Database old(config.dataFolder + "/orvale.db");
+        old.Define(R"(
+            CREATE TABLE channel_messages (
+                seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, group_id TEXT NOT NULL,
+                code INTEGER NOT NULL, sender_id TEXT NOT NULL, second_id TEXT NOT NULL, content TEXT NOT NULL,
+                create_time TEXT NOT NULL);
+            INSERT INTO channel_messages (id, group_id, code, sender_id, second_id, content, create_time) VALUES
+                ('m1', 'g', 3, 'u', 'u', '{}', '2026-03-01T11:00:00.000Z'),
+                ('m2', 'g', 0, 'u', '', '{"MessageType":"REQ_ENERGY","MessageContent":"{\"requestMessageKey\":\"r\"}"}',
+                 '2026-03-01T11:01:00.000Z'),
+                ('m3', 'g', 0, 'u', '', '{"MessageType":"CHAT_MESSAGE","MessageContent":"hi"}',
+                 '2026-03-01T11:02:00.000Z'))");
+    }
+    Backend server(config);
+    Database after(config.dataFolder + "/orvale.db");
+    std::vector<std::string> shelves;
+    for (const Json& row : after.Rows("SELECT id, kind, key, deed FROM channel_messages ORDER BY seq"))
+        shelves.push_back(row.Dump());
+    EXPECT_EQ(shelves, (std::vector<std::string>{R"({"id":"m1","kind":3,"key":"","deed":0})",
+                                                 R"({"id":"m2","kind":100,"key":"r","deed":1})",
+                                                 R"({"id":"m3","kind":0,"key":"","deed":0})"}));
+}
+
+}  // namespace
+}  // namespace orvale::backend
