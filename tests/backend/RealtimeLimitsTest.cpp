@@ -73,14 +73,16 @@ TEST_F(RealtimeLimitsTest, AFloodOfChatLinesIsRefusedPastTheBurstWhileOthersWrit
 
     int kept = 0;
     Json refusal;
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 200; ++i) {
         const Json reply = Say(*adaLine, guild, Chat("line " + std::to_string(i)));
         if (reply.Find("channel_message_ack")) ++kept;
         else refusal = reply;
     }
-    // The burst, and whatever trickled back in while the loop ran.
+    // The burst, and the two a second that trickled back in while the loop ran.
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     EXPECT_GE(kept, 5);
-    EXPECT_LE(kept, 7);
+    EXPECT_LE(kept, 5 + static_cast<int>(2 * took.count()) + 1);
     EXPECT_EQ(refusal["error"]["code"], Json(8));
     EXPECT_EQ(refusal["cid"], Json("9"));
     EXPECT_NE(refusal["error"]["message"].AsString().find("Too many chat lines"), std::string::npos);
