@@ -164,9 +164,7 @@ HttpResponse Backend::RunCommand(const Routes::Handler& command, std::string_vie
     }
     try {
         // Commands carry no session. The device id is the credential; the "userId" beside it is only a claim.
-        const Json& device = call.body["device_id"];
-        if (!device.IsNull() && !device.IsString()) throw ApiError(Code::InvalidArgument, "device_id must be text");
-        call.userId = _accounts.UserOfDevice(device.StringOr());
+        call.userId = _accounts.UserOfDevice(call.StringOr("device_id"));
         if (!call.userId.empty()) {
             _residents.ActFor(call.userId);
             _residentGuilds.ActFor(call.userId);

@@ -180,13 +180,15 @@ TEST_F(RealtimeLimitsTest, ErrorsSayWhatWasRefused) {
 
 TEST_F(RealtimeLimitsTest, ACommandsRefusalIsSealedAsItsAnswersAre) {
     const Json ada = Player("Ada");
+    Guild(ada, {});  // so that the bingo reads the guild that the command names
     const std::string& key = config.networkKey;
     const auto command = [&](const std::string& path, const Json& body) {
         return Send("/api/" + path, "", Base64::Encode(Crypto::EncryptAes128(body.Dump(), key, key)));
     };
     const std::tuple<std::string, Json, std::string> cases[] = {
         {"version", Json::Object({{"device_id", 12}}), "device_id"},
-        {"user/changeUserGroup", Json::Object({{"device_id", "device-of-Ada"}, {"group", "many"}}), "wrong type"},
+        {"user/changeUserGroup", Json::Object({{"device_id", "device-of-Ada"}, {"group", "many"}}), "group"},
+        {"guildBingo/info", Json::Object({{"device_id", "device-of-Ada"}, {"groupId", 5}}), "groupId"},
     };
     for (const auto& [path, body, said] : cases) {
         const HttpResponse reply = command(path, body);

@@ -242,8 +242,9 @@ TEST_F(ServerSocketsTest, HundredsOfSilentSocketsOfOnePlayerHoldLittleMemoryAndS
     }
 
     constexpr int Lines = 5000;
-    // In steps of five lines, a few milliseconds of the server's work, so that each measure falls among them.
-    constexpr int Chunk = 5;
+    // Two lines at a time, each followed by the other player's calls: those wait for what the server is doing for the
+    // silent sockets and for the lines on their way, and for nothing that one player's traffic piles up.
+    constexpr int Chunk = 2;
     const std::string text(90, 'x');
     Latencies answers;
     for (int sent = 0; sent < Lines; sent += Chunk) {
