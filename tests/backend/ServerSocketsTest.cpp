@@ -270,6 +270,12 @@ TEST_F(ServerSocketsTest, HundredsOfSilentSocketsOfOnePlayerHoldLittleMemoryAndS
     EXPECT_LT(after - before, 100 * 1024);
     EXPECT_LT(typical, 50);
     EXPECT_LE(open, 8) << "a player keeps a few connections at most";
+
+    // Those left, with lines waiting for them that they never take, go within seconds.
+    const auto ended = [&] { return std::ranges::all_of(silent, [](const auto& socket) { return socket->Ended(); }); };
+    for (int waited = 0; waited < 150 && !ended(); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(ended());
 }
 
 TEST_F(ServerSocketsTest, OneMembersFloodIsRefusedAndSlowsNoOtherMember) {
