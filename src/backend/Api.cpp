@@ -33,6 +33,31 @@ std::string Call::Text(std::string_view name, size_t maxLength) const {
     return value.AsString();
 }
 
+namespace {
+
+template <class Read>
+auto Named(std::string_view name, const Read& read) {
+    try {
+        return read();
+    } catch (const JsonError& error) {
+        throw ApiError(Code::InvalidArgument, std::string(name) + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+int Call::Int(std::string_view name) const {
+    return Named(name, [&] { return body[name].AsInt(); });
+}
+
+int Call::IntOr(std::string_view name, int fallback) const {
+    return Named(name, [&] { return body[name].IntOr(fallback); });
+}
+
+std::string Call::StringOr(std::string_view name, std::string_view fallback) const {
+    return Named(name, [&] { return body[name].StringOr(fallback); });
+}
+
 Json Envelope(int statusCode, Json payload) {
     Json envelope = Json::Object({{"status_code", statusCode}});
     if (!payload.IsNull()) envelope.Append("payload", std::move(payload));

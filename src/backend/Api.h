@@ -43,6 +43,11 @@ struct Call {
 
     /// A member that must be a non-empty text of modest length.
     std::string Text(std::string_view name, size_t maxLength = 1024) const;
+    /// A member that must be a whole number; one that is absent or of another type is refused under its name.
+    int Int(std::string_view name) const;
+    /// A member that may be absent, for the fallback; one of another type is refused under its name.
+    int IntOr(std::string_view name, int fallback) const;
+    std::string StringOr(std::string_view name, std::string_view fallback = {}) const;
 };
 
 /// Where the services enter their handlers.

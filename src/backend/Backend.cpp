@@ -21,8 +21,29 @@ const Routes::Handler* FindHandler(const decltype(Routes::functions)& handlers, 
     return found != handlers.end() ? &found->second : nullptr;
 }
 
-HttpResponse Malformed(const std::exception& error) {
-    return ApiError(Code::InvalidArgument, error.what()).ToResponse();
+ApiError KeyInUse() { return ApiError(Code::AlreadyExists, "That key is already in use"); }
+
+/// What a request did wrong, in the words of an error reply; an error of the server's own is `Internal`. Where the
+/// request's JSON was read already, a JSON error is a field of the wrong type, and `readBody` says so.
+ApiError RefusalOf(const std::exception_ptr& thrown, bool readBody = false) {
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const ApiError& error) {
+        return error;
+    } catch (const Database::KeyInUse&) {
+        return KeyInUse();
+    } catch (const JsonError& error) {
+        return ApiError(Code::InvalidArgument,
+                        (readBody ? "A field has the wrong type: " : "") + std::string(error.what()));
+    } catch (const FormatError& error) {
+        return ApiError(Code::InvalidArgument, error.what());
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Backend failure: ") + error.what());
+        return ApiError(Code::Internal, "Internal error");
+    } catch (...) {
+        Log::Error("Backend failure of an unknown kind");
+        return ApiError(Code::Internal, "Internal error");
+    }
 }
 
 /// What the lossy fault forgets at each start.
@@ -55,54 +76,55 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
         _database.Transact([&] { response = Route(request); });
         _realtime.Flush();
         return response;
-    } catch (const ApiError& error) {
+    } catch (const SealedError& error) {
         _realtime.Discard();
-        return error.ToResponse();
-    } catch (const JsonError& error) {
+        return error.response;
+    } catch (...) {
         _realtime.Discard();
-        return Malformed(error);
-    } catch (const FormatError& error) {
-        _realtime.Discard();
-        return Malformed(error);
-    } catch (const std::exception& error) {
-        _realtime.Discard();
-        Log::Error(std::string("Backend failure: ") + error.what());
-        return ApiError(Code::Internal, "Internal error").ToResponse();
+        return RefusalOf(std::current_exception()).ToResponse();
     }
 }
 
 std::shared_ptr<RealtimeSession> Backend::OpenRealtime(const std::string& token,
-                                                       std::function<void(const std::string&)> deliver) {
+                                                       std::function<void(const std::string&)> deliver,
+                                                       std::function<void()> close) {
     const Call call =
         _accounts.Authorize({.method = "GET", .url = "", .headers = {{"Authorization", "Bearer " + token}}});
-    auto session = _realtime.Open(call.userId, std::move(deliver));
-    session->device = _accounts.DeviceOfSession(token);
-    return session;
+    return _realtime.Open({.userId = call.userId,
+                           .deliver = std::move(deliver),
+                           .channels = {},
+                           .device = _accounts.DeviceOfSession(token),
+                           .close = std::move(close),
+                           .expires = _tokens.Verify("session", token)["exp"].LongOr()});
 }
 
 void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::string_view frame) {
     Json cid;
     try {
-        const Json request = Json::Parse(frame);
-        cid = request["cid"];
+        // A socket ends when its token runs out; a frame that comes before it has gone is not answered. The game's
+        // own connection in-process lives as long as the game does.
+        if (session->close && session->expires > 0 && UnixNow() >= session->expires) {
+            _realtime.Close(session);
+            std::exchange(session->close, nullptr)();
+            throw ApiError(Code::Unauthenticated, "The session has expired");
+        }
+        const auto request = Json::TryParse(frame);
+        if (!request || !request->IsObject()) throw ApiError(Code::InvalidArgument, "Unreadable frame");
+        cid = (*request)["cid"];
         if (session->ended) throw ApiError(Code::Unauthenticated, "The session's device has left this account");
+        _realtime.Throttle(*session, *request);
         _database.Transact([&] {
             _residents.ActFor(session->userId);
             _residentGuilds.ActFor(session->userId);
-            _realtime.Receive(session, request);
+            _realtime.Receive(session, *request);
         });
         _realtime.Flush();
         return;
-    } catch (const ApiError& error) {
+    } catch (...) {
         _realtime.Discard();
+        const ApiError error = RefusalOf(std::current_exception(), true);
         Json reply = Json::Object(
             {{"error", Json::Object({{"code", static_cast<int>(error.code)}, {"message", error.what()}})}});
-        if (!cid.IsNull()) reply.Set("cid", cid);
-        if (session->deliver) session->deliver(reply.Dump());
-    } catch (const std::exception& error) {
-        _realtime.Discard();
-        Json reply = Json::Object({{"error", Json::Object({{"code", static_cast<int>(Code::InvalidArgument)},
-                                                           {"message", "Unreadable frame"}})}});
         if (!cid.IsNull()) reply.Set("cid", cid);
         if (session->deliver) session->deliver(reply.Dump());
     }
@@ -137,6 +159,7 @@ Call Backend::Authorize(const HttpRequest& request) {
 
 HttpResponse Backend::RunCommand(const Routes::Handler& command, std::string_view body) {
     const std::string& key = _config.networkKey;
+    const auto seal = [&](const Json& reply) { return Base64::Encode(Crypto::EncryptAes128(reply.Dump(), key, key)); };
     Call call;
     try {
         call.body = ParseBody(Crypto::DecryptAes128(Base64::Decode(body), key, key));
@@ -144,17 +167,25 @@ HttpResponse Backend::RunCommand(const Routes::Handler& command, std::string_vie
         // One answer for bad padding and bad content alike, so that errors reveal nothing about a captured body.
         throw ApiError(Code::InvalidArgument, "Unreadable body");
     }
-    // Commands carry no session. The device id is the credential; the "userId" beside it is only a claim.
-    call.userId = _accounts.UserOfDevice(call.body["device_id"].StringOr());
-    if (!call.userId.empty()) {
-        _residents.ActFor(call.userId);
-        _residentGuilds.ActFor(call.userId);
+    try {
+        // Commands carry no session. The device id is the credential; the "userId" beside it is only a claim.
+        call.userId = _accounts.UserOfDevice(call.StringOr("device_id"));
+        if (!call.userId.empty()) {
+            _residents.ActFor(call.userId);
+            _residentGuilds.ActFor(call.userId);
+        }
+        Json reply = command(call);
+        if (!reply.Find("status")) reply.Set("status", "ok");
+        reply.Set("responseTimestamp", UnixNow());
+        return {200, seal(reply)};
+    } catch (...) {
+        // A refusal is sealed as every other reply of a command is, and undoes the command's work all the same.
+        const ApiError error = RefusalOf(std::current_exception(), true);
+        const HttpResponse plain = error.ToResponse();
+        Json reply = Json::Parse(plain.body);
+        reply.Set("status", "error");
+        throw SealedError{{plain.status, seal(reply)}};
     }
-
-    Json reply = command(call);
-    if (!reply.Find("status")) reply.Set("status", "ok");
-    reply.Set("responseTimestamp", UnixNow());
-    return {200, Base64::Encode(Crypto::EncryptAes128(reply.Dump(), key, key))};
 }
 
 }  // namespace orvale::backend

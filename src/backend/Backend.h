@@ -24,15 +24,22 @@ public:
     Mail& GetMail() { return _mail; }
     Bingo& GetBingo() { return _bingo; }
 
-    /// A live connection of the player whose session token it is; `deliver` gets every frame for them. Throws
-    /// ApiError for a bad token.
+    /// A live connection of the player whose session token it is; `deliver` gets every frame for them, and `close`,
+    /// where given, ends the connection when the server must (its session runs out, the player opens too many).
+    /// Throws ApiError for a bad token.
     std::shared_ptr<RealtimeSession> OpenRealtime(const std::string& token,
-                                                  std::function<void(const std::string&)> deliver);
+                                                  std::function<void(const std::string&)> deliver,
+                                                  std::function<void()> close = {});
     void CloseRealtime(const std::shared_ptr<RealtimeSession>& session) { _realtime.Close(session); }
     /// One frame from the connection, in one transaction. A refusal goes back to the connection as an "error".
     void Receive(const std::shared_ptr<RealtimeSession>& session, std::string_view frame);
 
 private:
+    /// A refusal of a command, in its sealed form: it ends the transaction as any refusal does.
+    struct SealedError {
+        HttpResponse response;
+    };
+
     HttpResponse Route(const HttpRequest& request);
     HttpResponse RunCommand(const Routes::Handler& command, std::string_view body);
     Call Authorize(const HttpRequest& request);
@@ -48,7 +55,7 @@ private:
     Social _social{_config, _database, _accounts, _routes};
     Residents _residents{_database, _accounts, _social};
     Mail _mail{_database, _routes};
-    Realtime _realtime{_database, _accounts, _social};
+    Realtime _realtime{_database, _accounts, _social, {_config.chatBurst, _config.chatLinesPerSecond}};
     Guilds _guilds{_database, _accounts, _social, _realtime, _routes};
     Bingo _bingo{_config, _database, _guilds, _realtime, _routes};
     ResidentGuilds _residentGuilds{_database, _guilds, _realtime, _bingo};

@@ -69,7 +69,7 @@ std::vector<int> Ints(const Json& list) {
     return ints;
 }
 
-std::string ClaimIdOf(const Call& call) { return call.body["claimId"].StringOr().substr(0, MaxClaimId); }
+std::string ClaimIdOf(const Call& call) { return call.StringOr("claimId").substr(0, MaxClaimId); }
 
 Json IntList(const std::vector<int>& ints) {
     Json list = Json::Array();
@@ -117,7 +117,7 @@ Bingo::Event Bingo::Current() {
 
 std::optional<Bingo::Event> Bingo::EventOf(const Call& call) {
     const Event now = Current();
-    const int bid = call.body["bid"].IntOr(now.bid);
+    const int bid = call.IntOr("bid", now.bid);
     if (bid == now.bid) return now;
     if (bid < 0 || bid > now.bid) return std::nullopt;
     const int64_t start = FirstMonday + int64_t{bid} * Week;
@@ -132,7 +132,7 @@ Json Bingo::Reply(int code, Json data) {
 
 std::string Bingo::GuildOfCaller(const Call& call) const {
     const std::string groupId = _guilds.GuildOf(call.userId);
-    if (call.userId.empty() || groupId.empty() || call.body["groupId"].StringOr() != groupId) return "";
+    if (call.userId.empty() || groupId.empty() || call.StringOr("groupId") != groupId) return "";
     return groupId;
 }
 
@@ -275,7 +275,7 @@ Json Bingo::Submit(const Call& call) {
     if (groupId.empty()) return Reply(NotAllowed);
     const Event event = Current();
     if (UnixNow() >= event.end) return Reply(EventOver, State(event, groupId, call.userId));
-    const int mid = call.body["mid"].IntOr(-1);
+    const int mid = call.IntOr("mid", -1);
     const Json& items = call.body["items"];
     if (mid < 0 || mid >= Cells || !items.IsArray() || items.Items().size() > MaxItems) return Reply(NotAllowed);
     const Json cell = Card(event, groupId).Items()[mid];
@@ -289,7 +289,7 @@ Json Bingo::RewardBingo(const Call& call) {
     const std::string groupId = GuildOfCaller(call);
     const auto event = EventOf(call);
     if (groupId.empty() || !event) return Reply(NotAllowed);
-    const int step = call.body["step"].IntOr(-1);
+    const int step = call.IntOr("step", -1);
     Json member = Member(*event, groupId, call.userId);
     std::vector<int> rewarded = Ints(member["rewarded"]);
     const bool paid = std::ranges::find(rewarded, step) != rewarded.end();

@@ -21,7 +21,9 @@ Config Config::FromSettings() {
             .geoKey = Settings::GetString("geoKey"),
             .minimumVersion = Settings::GetInt("backendMinimumVersion"),
             .latestVersion = Settings::GetInt("backendLatestVersion"),
-            .country = Settings::GetString("backendCountry")};
+            .country = Settings::GetString("backendCountry"),
+            .chatBurst = Settings::Get("backendChatBurst").IntOr(5),
+            .chatLinesPerSecond = Settings::Get("backendChatLinesPerSecond").DoubleOr(2)};
 }
 
 }  // namespace orvale::backend

@@ -21,6 +21,9 @@ struct Config {
     int latestVersion = 0;
     /// What the country lookup answers.
     std::string country;
+    /// The chat lines that one player may write at once, and how many a second come back.
+    int chatBurst = 5;
+    double chatLinesPerSecond = 2;
     /// A fault for proving the load tool's checks: at each start the server forgets the last chat lines and presents
     /// that it acknowledged, as a disk that lost its last writes would. Never on a real server.
     bool loseAcknowledged = false;

@@ -1,6 +1,7 @@
 #include "backend/Database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 namespace orvale::backend {
 namespace {
@@ -47,7 +48,13 @@ void Database::Define(Sql statements) { _connection->exec(statements.text); }
 int Database::Run(Sql sql, Values values) {
     SQLite::Statement statement(*_connection, sql.text);
     Bind(statement, values);
-    return statement.exec();
+    try {
+        return statement.exec();
+    } catch (const SQLite::Exception& error) {
+        const int code = error.getExtendedErrorCode();
+        if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE) throw KeyInUse(error.what());
+        throw;
+    }
 }
 
 std::vector<Json> Database::Rows(Sql sql, Values values) {

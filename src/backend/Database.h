@@ -20,13 +20,17 @@ public:
         const char* text;
     };
     using Values = std::initializer_list<Json>;
+    /// Thrown for a row whose key, or another unique column, another row has already.
+    struct KeyInUse : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     explicit Database(const std::string& path);
     ~Database();
 
     /// Runs several statements without values, for a service's schema.
     void Define(Sql statements);
-    /// The number of rows changed.
+    /// The number of rows changed. Throws KeyInUse.
     int Run(Sql statement, Values values = {});
     /// One object a row, with a member for each column.
     std::vector<Json> Rows(Sql query, Values values = {});

@@ -18,7 +18,7 @@ void AddGameInfoRoutes(const Config& config, Database& database, const ContentSe
     };
     routes.commands["user/changeUserGroup"] = [&](const Call& call) {
         if (call.userId.empty()) return Json::Object({{"status", "error"}, {"error", 1}});
-        database.Run("INSERT OR REPLACE INTO purchase_groups VALUES (?, ?)", {call.userId, call.body["group"].AsInt()});
+        database.Run("INSERT OR REPLACE INTO purchase_groups VALUES (?, ?)", {call.userId, call.Int("group")});
         return Json::Object({{"error", 0}});
     };
     routes.open["/geo/json/"] = [&](const HttpRequest&, const Url& url) {

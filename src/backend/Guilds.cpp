@@ -472,7 +472,10 @@ Json Guilds::BanUsers(const Call& call) {
     for (const std::string& target : TargetsOf(call)) {
         const int state = StateOf(groupId, target);
         if (state >= 0 && state != Pending && state <= rank) throw NotAllowed();
-        if (state >= 0 && state != Pending) Remove(groupId, target, "", Realtime::Ban, call.userId);
+        if (state >= 0 && state != Pending) {
+            Remove(groupId, target, "", Realtime::Ban, call.userId);
+            _realtime.CloseSessionsOf(target);
+        }
         if (state == Pending)
             _database.Run("DELETE FROM group_users WHERE group_id = ? AND user_id = ?", {groupId, target});
         Json meta = Meta(groupId);

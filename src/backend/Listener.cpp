@@ -10,6 +10,15 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <linux/sockios.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
+#include <limits>
+#include <map>
+
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/core/Log.h"
@@ -22,6 +31,11 @@ constexpr int IdleTimeoutMs = 60'000;
 /// Keeps a quiet chat connection from looking idle.
 constexpr int PingIntervalMs = 20'000;
 constexpr qint64 MaxFrameSize = 64 << 10;
+/// What may wait to be sent on one chat connection. A connection that reads too slowly for it is ended, so that a
+/// player who never reads holds no more than this on each of their few connections.
+constexpr qint64 MaxUnsentBytes = 256 << 10;
+/// A connection with frames waiting that takes none of them for this long (up to twice as long) has stopped reading.
+constexpr int StalledMs = 5'000;
 
 /// Closes a connection that stays silent or sends too much: the HTTP parser would buffer without limit.
 class ConnectionGuard final : public QTimer {
@@ -58,6 +72,18 @@ class Guarding final : public Server {
     }
 };
 
+/// Ends the connection at once, and what the kernel still holds for it with it: a plain close would leave that to be
+/// sent, to a peer that may never take it.
+void Reset(QTcpSocket& socket) {
+    if (const auto fd = static_cast<int>(socket.socketDescriptor()); fd >= 0) {
+        const linger now{.l_onoff = 1, .l_linger = 0};
+        setsockopt(fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    }
+    socket.abort();
+}
+
+QString PeerOf(const QHostAddress& address, quint16 port) { return address.toString() + " " + QString::number(port); }
+
 class HttpServer final : public QAbstractHttpServer {
 public:
     explicit HttpServer(Backend& backend) : _backend(backend) {
@@ -69,7 +95,13 @@ public:
 private:
     bool handleRequest(const QHttpServerRequest& incoming, QTcpSocket* socket) override {
         // Taken without an answer: the server then hands the connection over to Accept.
-        if (incoming.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) return true;
+        if (incoming.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
+            // Its chat connection, once Accept has it, is ended through this socket.
+            std::erase_if(_upgrading, [](const auto& entry) { return !entry.second; });
+            _upgrading[PeerOf(socket->peerAddress(), socket->peerPort())] = socket;
+            WatchForStall(socket);
+            return true;
+        }
         const QByteArray target = incoming.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
         const HttpResponse response = _backend.Handle({
             .method = incoming.method() == QHttpServerRequest::Method::Get ? "GET" : "POST",
@@ -95,30 +127,88 @@ private:
         connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
         const QUrl url = socket->requestUrl();
         std::shared_ptr<RealtimeSession> session;
+        const auto handshake = _upgrading.extract(PeerOf(socket->peerAddress(), socket->peerPort()));
+        const QPointer<QTcpSocket> tcp = handshake ? handshake.mapped() : nullptr;
         try {
             if (url.path() != "/ws") throw ApiError(Code::NotFound, "No such endpoint");
             // The token comes in the handshake's header, so that no address holds it.
             const QByteArray header = socket->request().rawHeader("Authorization");
             const QByteArray token = header.startsWith("Bearer ") ? header.mid(7) : QByteArray();
-            session = _backend.OpenRealtime(token.toStdString(), [socket = QPointer(socket)](const std::string& frame) {
-                if (socket) socket->sendTextMessage(QString::fromStdString(frame));
-            });
+            session = _backend.OpenRealtime(
+                token.toStdString(),
+                [socket = QPointer(socket), tcp](const std::string& frame) { Deliver(socket, tcp, frame); },
+                [socket = QPointer(socket), tcp] { End(socket, tcp, "Closed by the server"); });
         } catch (const ApiError& error) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, error.what());
             return;
         }
-        session->end = [socket = QPointer(socket)] {
-            if (socket) socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "The session has ended");
-        };
         connect(socket, &QWebSocket::textMessageReceived, socket,
                 [this, session](const QString& frame) { _backend.Receive(session, frame.toStdString()); });
         connect(socket, &QWebSocket::disconnected, this, [this, session] { _backend.CloseRealtime(session); });
         auto* pings = new QTimer(socket);
         connect(pings, &QTimer::timeout, socket, [socket] { socket->ping(); });
         pings->start(PingIntervalMs);
+        if (session->expires > 0) {
+            // At the moment the token runs out, and not at the next frame, which may never come.
+            const int64_t left = std::max<int64_t>(session->expires - UnixNow(), 0);
+            auto* expiry = new QTimer(socket);
+            expiry->setSingleShot(true);
+            connect(expiry, &QTimer::timeout, socket, [this, session, socket, tcp] {
+                _backend.CloseRealtime(session);
+                End(socket, tcp, "The session has expired");
+            });
+            expiry->start(static_cast<int>(std::min<int64_t>(left * 1000, std::numeric_limits<int>::max())));
+        }
+    }
+
+    /// Sends the frame, or ends a connection that has more waiting than it may.
+    static void Deliver(const QPointer<QWebSocket>& socket, const QPointer<QTcpSocket>& tcp, const std::string& frame) {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState) return;
+        if (socket->bytesToWrite() + static_cast<qint64>(frame.size()) > MaxUnsentBytes) {
+            // A close frame would only wait behind the others: the connection goes at once, and its buffers with it.
+            if (tcp) Reset(*tcp);
+            else socket->abort();
+            return;
+        }
+        socket->sendTextMessage(QString::fromStdString(frame));
+    }
+
+    /// Ends the connection with a close frame, and for good if the other side does not answer it.
+    static void End(const QPointer<QWebSocket>& socket, const QPointer<QTcpSocket>& tcp, const QString& reason) {
+        if (!socket) return;
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason);
+        QTimer::singleShot(StalledMs, socket, [socket, tcp] {
+            if (tcp) Reset(*tcp);
+            else if (socket) socket->abort();
+        });
+    }
+
+    /// Ends a connection that reads nothing of what it is sent: frames wait, in the server's queue or the kernel's, at
+    /// one look and at the next, and the other side took none of them in between.
+    static void WatchForStall(QTcpSocket* socket) {
+        auto* watch = new QTimer(socket);
+        struct Seen {
+            bool waiting = false;
+            uint64_t taken = 0;
+        };
+        auto seen = std::make_shared<Seen>();
+        connect(watch, &QTimer::timeout, socket, [socket, seen] {
+            int unsent = 0;
+            tcp_info info{};
+            socklen_t size = sizeof info;
+            const auto fd = static_cast<int>(socket->socketDescriptor());
+            if (fd < 0 || ioctl(fd, SIOCOUTQ, &unsent) != 0 || getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
+                return;
+            const bool waiting = unsent > 0 || socket->bytesToWrite() > 0;
+            if (waiting && seen->waiting && info.tcpi_bytes_acked == seen->taken) Reset(*socket);
+            *seen = {.waiting = waiting, .taken = info.tcpi_bytes_acked};
+        });
+        watch->start(StalledMs);
     }
 
     Backend& _backend;
+    /// The sockets of handshakes that Accept has not taken yet, by their peer.
+    std::map<QString, QPointer<QTcpSocket>> _upgrading;
 };
 
 QByteArray ReadPem(const std::string& path) { return QByteArray::fromStdString(Files::Read(path).value_or("")); }

@@ -38,6 +38,10 @@ constexpr Kind Kinds[] = {
 
 ApiError Refused(const std::string& message) { return ApiError(Code::InvalidArgument, message); }
 
+ApiError TooManyLines() {
+    return ApiError(Code::ResourceExhausted, "Too many chat lines: wait a moment before the next one");
+}
+
 bool SameLetters(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b,
                               [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
@@ -79,6 +83,13 @@ std::string Key(const Json& payload, std::string_view name) {
     const std::string key = payload[name].StringOr();
     if (key.empty() || key.size() > MaxKeyLength) throw Refused("Missing or invalid " + std::string(name));
     return key;
+}
+
+/// A member of a request that must be text when it is there; a refusal names it otherwise.
+std::string TextField(const Json& request, std::string_view name) {
+    const Json& value = request[name];
+    if (!value.IsNull() && !value.IsString()) throw Refused(std::string(name) + " must be text");
+    return value.StringOr();
 }
 
 bool IsEmoticon(std::string_view text) {
@@ -150,8 +161,8 @@ std::string CutUtf8(std::string_view text, size_t maxBytes) {
     return std::string(text.substr(0, end));
 }
 
-Realtime::Realtime(Database& database, Accounts& accounts, const Social& social)
-    : _database(database), _accounts(accounts), _social(social) {
+Realtime::Realtime(Database& database, Accounts& accounts, const Social& social, ChatLimit chatLimit)
+    : _database(database), _accounts(accounts), _social(social), _chatLimit(chatLimit) {
     _database.Define(R"(
         CREATE TABLE IF NOT EXISTS channel_messages (
             seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, group_id TEXT NOT NULL,
@@ -198,10 +209,23 @@ void Realtime::Upgrade() {
     });
 }
 
-std::shared_ptr<RealtimeSession> Realtime::Open(std::string userId, std::function<void(const std::string&)> deliver) {
-    auto session = std::make_shared<RealtimeSession>(RealtimeSession{std::move(userId), std::move(deliver), {}});
+std::shared_ptr<RealtimeSession> Realtime::Open(RealtimeSession opened) {
+    auto session = std::make_shared<RealtimeSession>(std::move(opened));
     std::erase_if(_sessions, [](const auto& weak) { return weak.expired(); });
+    // The oldest go first; they leave the list before they are ended, since ending one may call Close.
+    std::vector<std::shared_ptr<RealtimeSession>> surplus;
+    int open = 1;
+    for (auto it = _sessions.rbegin(); it != _sessions.rend(); ++it) {
+        const auto other = it->lock();
+        if (other->userId == session->userId && ++open > MaxConnections) surplus.push_back(other);
+    }
+    std::erase_if(_sessions,
+                  [&](const auto& weak) { return std::ranges::find(surplus, weak.lock()) != surplus.end(); });
     _sessions.push_back(session);
+    for (const auto& old : surplus) {
+        old->channels.clear();
+        if (const auto close = std::exchange(old->close, nullptr)) close();
+    }
     return session;
 }
 
@@ -210,15 +234,18 @@ void Realtime::Close(const std::shared_ptr<RealtimeSession>& session) {
 }
 
 void Realtime::EndDevice(std::string_view userId, std::string_view device) {
-    std::vector<std::shared_ptr<RealtimeSession>> ended;
     for (const auto& weak : _sessions) {
         const auto session = weak.lock();
-        if (session && session->userId == userId && session->device == device) ended.push_back(session);
+        if (session && session->userId == userId && session->device == device) _ending.push_back(session);
     }
-    for (const auto& session : ended) {
-        session->ended = true;
-        Close(session);
-        if (session->end) session->end();
+}
+
+void Realtime::CloseSessionsOf(std::string_view userId) {
+    for (const auto& weak : _sessions) {
+        const auto session = weak.lock();
+        if (session && session->userId == userId) {
+            _closing.push_back(session);
+        }
     }
 }
 
@@ -229,13 +256,23 @@ bool Realtime::IsMember(std::string_view userId, std::string_view groupId) const
                 .IsNull();
 }
 
+void Realtime::Throttle(const RealtimeSession& session, const Json& frame) {
+    const Json* send = frame.Find("channel_message_send");
+    if (!send || !(*send)["content"].IsString()) return;
+    const auto content = Json::TryParse((*send)["content"].AsString());
+    if (!content || !content->IsObject()) return;
+    const Json& type = Member(*content, "MessageType");
+    const bool chat = type.IsNumber() ? type.AsDouble() == ChatMessage : type == Json("CHAT_MESSAGE");
+    if (chat && ChatBucket(session.userId).lines < 1) throw TooManyLines();
+}
+
 void Realtime::Receive(const std::shared_ptr<RealtimeSession>& session, const Json& frame) {
     const Json cid = frame["cid"];
     Json reply;
     if (frame.Find("channel_join")) {
         reply = Json::Object({{"channel", JoinChannel(session, frame["channel_join"])}});
     } else if (frame.Find("channel_leave")) {
-        std::erase(session->channels, frame["channel_leave"]["group_id"].StringOr());
+        std::erase(session->channels, TextField(frame["channel_leave"], "group_id"));
         reply = Json::Object();
     } else if (frame.Find("channel_history")) {
         reply = History(*session, frame["channel_history"]);
@@ -249,7 +286,7 @@ void Realtime::Receive(const std::shared_ptr<RealtimeSession>& session, const Js
 }
 
 Json Realtime::JoinChannel(const std::shared_ptr<RealtimeSession>& session, const Json& request) {
-    const std::string groupId = request["group_id"].StringOr();
+    const std::string groupId = TextField(request, "group_id");
     if (!IsMember(session->userId, groupId)) throw ApiError(Code::PermissionDenied, "Not a member of the guild");
     if (std::ranges::find(session->channels, groupId) == session->channels.end()) session->channels.push_back(groupId);
     return Json::Object({{"id", groupId}, {"group_id", groupId}});
@@ -293,13 +330,38 @@ Json Realtime::History(const RealtimeSession& session, const Json& request) cons
 }
 
 Json Realtime::Send(const RealtimeSession& session, const Json& request) {
-    const std::string groupId = request["group_id"].StringOr(request["channel_id"].StringOr());
+    const std::string named = TextField(request, "group_id");
+    const std::string groupId = named.empty() ? TextField(request, "channel_id") : named;
     if (!IsMember(session.userId, groupId)) throw ApiError(Code::PermissionDenied, "Not a member of the guild");
-    const std::string text = request["content"].StringOr();
+    const std::string text = TextField(request, "content");
     if (text.size() > MaxContentBytes) throw Refused("The message is too long");
     const auto content = Json::TryParse(text);
     if (!content || !content->IsObject()) throw Refused("The content must be an object");
-    return Write(session.userId, groupId, *content);
+    // Only a line that is kept counts against the player's bucket.
+    Bucket* bucket = KindOf(Member(*content, "MessageType")) == ChatMessage ? &ChatBucket(session.userId) : nullptr;
+    if (bucket && bucket->lines < 1) throw TooManyLines();
+    Json ack = Write(session.userId, groupId, *content);
+    if (bucket) bucket->lines -= 1;
+    return ack;
+}
+
+Realtime::Bucket& Realtime::ChatBucket(const std::string& userId) {
+    const auto now = std::chrono::steady_clock::now();
+    const auto burst = static_cast<double>(_chatLimit.burst);
+    const auto refill = [&](Bucket& bucket) {
+        const std::chrono::duration<double> waited = now - bucket.filled;
+        bucket = {std::min(burst, bucket.lines + waited.count() * _chatLimit.linesPerSecond), now};
+        return bucket.lines >= burst;
+    };
+    // A full bucket is the same as none, so that only the players who wrote lately are kept.
+    constexpr size_t PruneAbove = 1024;
+    if (_chatBuckets.size() > PruneAbove) {
+        for (auto it = _chatBuckets.begin(); it != _chatBuckets.end();)
+            it = refill(it->second) ? _chatBuckets.erase(it) : std::next(it);
+    }
+    const auto [found, added] = _chatBuckets.try_emplace(userId, Bucket{burst, now});
+    refill(found->second);
+    return found->second;
 }
 
 Json Realtime::Write(std::string_view userId, std::string_view groupId, const Json& content) {
@@ -474,8 +536,22 @@ void Realtime::Broadcast(std::string_view groupId, const Json& frame) {
 void Realtime::Flush() {
     auto outbox = std::move(_outbox);
     _outbox.clear();
+    for (const auto& weak : _ending) {
+        if (const auto session = weak.lock()) session->ended = true;
+    }
+    auto closing = std::move(_closing);
+    _closing.clear();
+    closing.insert(closing.end(), _ending.begin(), _ending.end());
+    _ending.clear();
     for (const auto& [weak, frame] : outbox) {
         if (const auto session = weak.lock(); session && session->deliver) session->deliver(frame);
+    }
+    for (const auto& weak : closing) {
+        const auto session = weak.lock();
+        if (!session) continue;
+        Close(session);
+        session->channels.clear();
+        if (const auto close = std::exchange(session->close, nullptr)) close();
     }
 }
 

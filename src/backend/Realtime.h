@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <map>
 #include <memory>
 
 #include "backend/Social.h"
@@ -17,8 +19,16 @@ struct RealtimeSession {
     std::string device;
     /// Set once the session that opened it has ended: its frames are refused.
     bool ended = false;
-    /// Closes the connection itself, where there is one to close (a WebSocket).
-    std::function<void()> end;
+    /// Ends the connection from the server's side. Empty for one that the game holds in-process.
+    std::function<void()> close;
+    /// When the connection's token runs out, in Unix seconds.
+    int64_t expires = 0;
+};
+
+/// How fast one player may write chat lines: a bucket of `burst` lines that refills at `linesPerSecond`.
+struct ChatLimit {
+    int burst = 5;
+    double linesPerSecond = 2;
 };
 
 /// The guild channels: one lasting channel for each guild, open to its members only. A message reaches every
@@ -47,6 +57,9 @@ public:
     static constexpr int64_t EnergyRequestSeconds = 24 * 3600;
     /// The most messages of one history page.
     static constexpr int HistoryPage = 100;
+    /// Open connections of one player. A new one beyond it closes the oldest, so that no player holds the server's
+    /// memory with connections that they never read.
+    static constexpr int MaxConnections = 8;
     /// What a guild's history keeps: the newest lines of each shelf, none older than the days. Chat lines and
     /// notices share one shelf; energy requests, helps and packages have their own, so that no flood of talk pushes
     /// them out.
@@ -55,12 +68,18 @@ public:
     /// The most open requests, helps and packages that the newest page brings beyond its own lines.
     static constexpr int MostOpenServed = 300;
 
-    Realtime(Database& database, Accounts& accounts, const Social& social);
+    Realtime(Database& database, Accounts& accounts, const Social& social, ChatLimit chatLimit = {});
 
-    std::shared_ptr<RealtimeSession> Open(std::string userId, std::function<void(const std::string&)> deliver);
+    std::shared_ptr<RealtimeSession> Open(RealtimeSession session);
     void Close(const std::shared_ptr<RealtimeSession>& session);
     /// Ends the player's connections that the device opened, when the device leaves the player's account.
     void EndDevice(std::string_view userId, std::string_view device);
+    /// Ends every connection of the player once the work in hand is stored and its frames are handed out: for a
+    /// player banned from their guild, or whose sessions stop working.
+    void CloseSessionsOf(std::string_view userId);
+    /// Refuses a chat line that comes while the player's bucket is empty, before any work is done for it, so that a
+    /// flood costs the server next to nothing.
+    void Throttle(const RealtimeSession& session, const Json& frame);
     /// Answers one frame of the session. Throws ApiError to refuse it; the caller reports that to the session.
     void Receive(const std::shared_ptr<RealtimeSession>& session, const Json& frame);
     /// Stores a message of the server in the guild's channel and sends it to the members who are there.
@@ -73,7 +92,11 @@ public:
     /// Hands out what the last work left to send. Backend calls it once that work is stored.
     void Flush();
     /// Forgets what was left to send, when the work that made it was not stored.
-    void Discard() { _outbox.clear(); }
+    void Discard() {
+        _outbox.clear();
+        _closing.clear();
+        _ending.clear();
+    }
 
     bool IsMember(std::string_view userId, std::string_view groupId) const;
     /// Writes a member's message under the rules of its kind, as a residents' guild does for its townsfolk.
@@ -98,8 +121,19 @@ private:
     Database& _database;
     Accounts& _accounts;
     const Social& _social;
+    struct Bucket {
+        double lines;
+        std::chrono::steady_clock::time_point filled;
+    };
+    /// The player's chat bucket, refilled to this moment.
+    Bucket& ChatBucket(const std::string& userId);
+
+    ChatLimit _chatLimit;
+    std::map<std::string, Bucket, std::less<>> _chatBuckets;
     std::vector<std::weak_ptr<RealtimeSession>> _sessions;
     std::vector<std::pair<std::weak_ptr<RealtimeSession>, std::string>> _outbox;
+    /// Connections to end after the outbox is handed out; of them, those whose session has ended for good.
+    std::vector<std::weak_ptr<RealtimeSession>> _closing, _ending;
 };
 
 /// UTF-8 text cut to at most that many bytes, never inside a character.

@@ -2,13 +2,22 @@
 #include "backend/ServerFixture.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
+#include "engine/base/Settings.h"
 
 #include <set>
 
 namespace orvale::backend {
 namespace {
 
-struct ChatHistoryTest : ServerFixture {
+/// Lines as fast as the test writes them: what is read back here is the history, not the chat's rate limit.
+struct UnlimitedChat {
+    UnlimitedChat() {
+        Settings::Override("backendChatBurst", 1'000'000);
+        Settings::Override("backendChatLinesPerSecond", 1'000'000);
+    }
+};
+
+struct ChatHistoryTest : UnlimitedChat, ServerFixture {
     Json Frame(Listener& listener, const std::string& kind, Json body) {
         server.Receive(listener.session, Json::Object({{"cid", "1"}, {kind, std::move(body)}}).Dump());
         return listener.Last();

@@ -202,5 +202,22 @@ TEST_F(GuildJourney, TheChatComesBackWithItsHistoryFiveSecondsAfterTheSocketDrop
     EXPECT_EQ(lines(), (std::vector<std::string>{"Emoticon_3", "see *** now"}));
 }
 
+TEST_F(GuildJourney, LinesWrittenTooFastAreRefusedWithOneToast) {
+    StartInTheLanterns();
+    auto& chat = game.Get<ChatController>();
+    std::vector<bool> sent;
+    for (int i = 0; i < 12; ++i) {
+        auto task = chat.Send("hello " + std::to_string(i), false);
+        Run(task, "a line");
+        sent.push_back(task.Result());
+    }
+    game.Wait(0.2);
+    // A burst of five, and two a second after it however slowly the frames run.
+    EXPECT_GE(std::ranges::count(sent, true), 5);
+    EXPECT_LT(std::ranges::count(sent, true), 9);
+    EXPECT_EQ(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat("UIGuildChat_TooFast")),
+              1);
+}
+
 }  // namespace
 }  // namespace orvale

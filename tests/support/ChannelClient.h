@@ -44,6 +44,9 @@ public:
         return reply;
     }
 
+    /// Sends a request without waiting for its answer.
+    void Post(const Json& frame) { _socket.sendTextMessage(QString::fromStdString(frame.Dump())); }
+
     /// The contents of the chat messages heard, oldest first.
     std::vector<std::string> Contents() const {
         std::vector<std::string> contents;

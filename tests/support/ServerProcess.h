@@ -30,6 +30,8 @@ public:
         pclose(_output);
     }
 
+    pid_t Pid() const { return _pid; }
+
 private:
     std::string ReadLine() {
         char line[256] = {};

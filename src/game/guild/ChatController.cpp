@@ -17,6 +17,7 @@
 #include "game/net/NakamaSessionApi.h"
 #include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "platform/RealtimeSocket.h"
 
@@ -28,11 +29,23 @@ namespace {
 /// How long a request waits for the server's answer.
 constexpr double AnswerTimeoutSec = 10;
 constexpr int JoinRequestCode = -5;
+/// The server's code for a line that came too soon after the others.
+constexpr int TooManyLinesCode = 8;
 
 std::string MyId() { return UidController::Instance().Id(); }
 
 bool IsBlank(std::string_view text) {
     return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
+}
+
+/// One toast however many lines were refused while it shows.
+void ToastTooFast() {
+    const std::string text = AppUtils::LocFormat("UIGuildChat_TooFast");
+    if (const auto& view = BubbleupNoticeView::Instance) {
+        const std::vector<std::string> live = view->LiveTexts();
+        if (std::ranges::find(live, text) != live.end()) return;
+    }
+    BubbleupNoticeView::Toast(text);
 }
 
 GuildController* Guild() { return GuildController::Instance ? GuildController::Instance.Get() : nullptr; }
@@ -179,6 +192,7 @@ void ChatController::OnFrame(const std::string& text) {
             _pending.erase(found);
             if (const Json* error = frame.Find("error")) {
                 Log::Warning("ChatController: the server refused: " + error->Dump());
+                if ((*error)["code"] == Json(TooManyLinesCode)) MainThreadDispatcher::Dispatch(&ToastTooFast);
                 pending.SetResult(std::nullopt);
             } else {
                 pending.SetResult(frame);

@@ -166,6 +166,8 @@ TEST_F(GuildServerTest, TheChatMasksWhatIsSentAndReadsItsHistoryAgainAfterADrop)
 }
 
 TEST_F(GuildServerTest, AChatThatComesBackReadsItsRequestAtOnceAndEveryMissedLinePageByPage) {
+    // The lines as fast as the test sends them, past the chat's rate limit: what is read back is the history.
+    Settings::Override("backendChatBurst", 1'000'000);
     const std::string me = Player("first", "Azalea");
     const std::string id = Create("Chatty Reeds", true);
     GuildIdController::Instance().SetId(id);

@@ -1,0 +1,205 @@
+#include "backend/ServerFixture.h"
+#include "engine/base/Crypto.h"
+
+#include <chrono>
+#include <thread>
+
+namespace orvale::backend {
+namespace {
+
+/// A connection that the server can end, as a socket of tools/serve is.
+struct Line : Listener {
+    bool closed = false;
+};
+
+struct RealtimeLimitsTest : ServerFixture {
+    std::unique_ptr<Line> Open(const Json& session) {
+        auto line = std::make_unique<Line>();
+        line->session = server.OpenRealtime(
+            session["token"].AsString(),
+            [raw = line.get()](const std::string& frame) { raw->frames.push_back(Json::Parse(frame)); },
+            [raw = line.get()] { raw->closed = true; });
+        return line;
+    }
+
+    Json Frame(Listener& listener, const std::string& kind, Json body) {
+        server.Receive(listener.session, Json::Object({{"cid", "9"}, {kind, std::move(body)}}).Dump());
+        return listener.Last();
+    }
+
+    Json Join(Listener& listener, const std::string& guild) {
+        return Frame(listener, "channel_join", Json::Object({{"group_id", guild}}));
+    }
+
+    Json Say(Listener& listener, const std::string& guild, const Json& content) {
+        return Frame(listener, "channel_message_send",
+                     Json::Object({{"group_id", guild}, {"content", content.Dump()}}));
+    }
+
+    static Json Chat(const std::string& text) {
+        return Json::Object({{"MessageType", "CHAT_MESSAGE"}, {"MessageContent", text}});
+    }
+
+    static Json AskEnergy(const std::string& me, const std::string& key) {
+        const Json payload = Json::Object({{"sender_uid", me}, {"target_uid", ""}, {"requestMessageKey", key}});
+        return Json::Object({{"MessageType", "REQ_ENERGY"}, {"MessageContent", payload.Dump()}});
+    }
+
+    std::string Guild(const Json& leader, const std::vector<const Json*>& members) {
+        const std::string id = Function(leader, "create_group",
+                                        Json::Object({{"name", "Lantern Club"}, {"open", true}}))["payload"]["guild_id"]
+                                   .AsString();
+        for (const Json* member : members) {
+            Send("/game/group/join", Bearer(*member), Json::Object({{"group_id", id}}).Dump());
+        }
+        return id;
+    }
+
+    int Stored(const Listener& listener, const std::string& guild) {
+        const Json history = Frame(const_cast<Listener&>(listener), "channel_history",
+                                   Json::Object({{"group_id", guild}, {"limit", 100}}));
+        return static_cast<int>(history["channel_messages"].Items().size());
+    }
+};
+
+TEST_F(RealtimeLimitsTest, AFloodOfChatLinesIsRefusedPastTheBurstWhileOthersWriteOn) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    const std::string guild = Guild(ada, {&bob});
+    auto adaLine = Open(ada);
+    auto bobLine = Open(bob);
+    Join(*adaLine, guild);
+    Join(*bobLine, guild);
+
+    int kept = 0;
+    Json refusal;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 200; ++i) {
+        const Json reply = Say(*adaLine, guild, Chat("line " + std::to_string(i)));
+        if (reply.Find("channel_message_ack")) ++kept;
+        else refusal = reply;
+    }
+    // The burst, and the two a second that trickled back in while the loop ran.
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(kept, 5);
+    EXPECT_LE(kept, 5 + static_cast<int>(2 * took.count()) + 1);
+    EXPECT_EQ(refusal["error"]["code"], Json(8));
+    EXPECT_EQ(refusal["cid"], Json("9"));
+    EXPECT_NE(refusal["error"]["message"].AsString().find("Too many chat lines"), std::string::npos);
+    EXPECT_EQ(Stored(*bobLine, guild), 1 + kept) << "Bob's join notice and the lines that were kept";
+
+    // Another member's line and request, and Ada's own energy request, are no chat lines of Ada's.
+    EXPECT_TRUE(Say(*bobLine, guild, Chat("hello")).Find("channel_message_ack"));
+    EXPECT_TRUE(Say(*adaLine, guild, AskEnergy(ids["Ada"], "ada-asks")).Find("channel_message_ack"));
+
+    // The bucket fills again with time: two lines a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_TRUE(Say(*adaLine, guild, Chat("later")).Find("channel_message_ack"));
+}
+
+TEST_F(RealtimeLimitsTest, RefusedLinesDoNotEmptyTheBucket) {
+    const Json ada = Player("Ada");
+    const std::string guild = Guild(ada, {});
+    auto line = Open(ada);
+    Join(*line, guild);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Say(*line, guild, Chat("   "))["error"]["code"], Json(3));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Say(*line, guild, Chat("hi")).Find("channel_message_ack")) << i;
+}
+
+TEST_F(RealtimeLimitsTest, ANewConnectionBeyondThePlayersCapEndsTheOldest) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    const std::string guild = Guild(ada, {&bob});
+    std::vector<std::unique_ptr<Line>> lines;
+    for (int i = 0; i < Realtime::MaxConnections + 2; ++i) {
+        lines.push_back(Open(ada));
+        Join(*lines.back(), guild);
+    }
+    auto bobLine = Open(bob);
+    EXPECT_FALSE(bobLine->closed) << "another player's connections count for them alone";
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i]->closed, i < 2) << i;
+
+    for (auto& line : lines) line->frames.clear();
+    Join(*bobLine, guild);
+    Say(*bobLine, guild, Chat("hello"));
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i]->Messages().empty(), i < 2) << i;
+}
+
+TEST_F(RealtimeLimitsTest, ABanHandsTheNoticeToTheBannedPlayerAndThenEndsTheirConnections) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    const Json cid = Player("Cid");
+    const std::string guild = Guild(ada, {&bob, &cid});
+    auto bobLine = Open(bob);
+    auto bobOther = Open(bob);
+    auto cidLine = Open(cid);
+    Join(*bobLine, guild);
+    Join(*cidLine, guild);
+
+    Operation(ada, "group/ban", Json::Object({{"group_id", guild}, {"user_ids", Json::Array({ids["Bob"]})}}));
+    EXPECT_TRUE(bobLine->closed);
+    EXPECT_TRUE(bobOther->closed);
+    EXPECT_FALSE(cidLine->closed);
+    ASSERT_FALSE(bobLine->Messages().empty());
+    EXPECT_EQ(bobLine->Messages().back()["code"], Json(Realtime::Ban));
+
+    // A refused ban ends nobody's connection.
+    Operation(bob, "group/ban", Json::Object({{"group_id", guild}, {"user_ids", Json::Array({ids["Cid"]})}}));
+    EXPECT_FALSE(cidLine->closed);
+}
+
+TEST_F(RealtimeLimitsTest, ErrorsSayWhatWasRefused) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    const std::string guild = Guild(ada, {&bob});
+    auto adaLine = Open(ada);
+    auto bobLine = Open(bob);
+    Join(*adaLine, guild);
+    EXPECT_TRUE(Say(*adaLine, guild, AskEnergy(ids["Ada"], "the-key")).Find("channel_message_ack"));
+
+    // Bob's request under a key that Ada's holds already.
+    const Json taken = Say(*bobLine, guild, AskEnergy(ids["Bob"], "the-key"));
+    EXPECT_EQ(taken["error"]["code"], Json(6)) << taken.Dump();
+    EXPECT_EQ(taken["cid"], Json("9"));
+    EXPECT_NE(taken["error"]["message"].AsString().find("already in use"), std::string::npos);
+
+    const std::tuple<std::string, Json, std::string> wrongTypes[] = {
+        {"channel_join", Json::Object({{"group_id", 5}}), "group_id"},
+        {"channel_message_send", Json::Object({{"group_id", guild}, {"content", Json::Array()}}), "content"},
+        {"channel_leave", Json::Object({{"group_id", true}}), "group_id"},
+    };
+    for (const auto& [kind, body, field] : wrongTypes) {
+        const Json reply = Frame(*adaLine, kind, body);
+        EXPECT_EQ(reply["error"]["code"], Json(3)) << kind;
+        EXPECT_EQ(reply["cid"], Json("9")) << kind;
+        EXPECT_NE(reply["error"]["message"].AsString().find(field), std::string::npos) << reply.Dump();
+    }
+    server.Receive(adaLine->session, "{not json");
+    EXPECT_EQ(adaLine->Last()["error"]["message"], Json("Unreadable frame"));
+}
+
+TEST_F(RealtimeLimitsTest, ACommandsRefusalIsSealedAsItsAnswersAre) {
+    const Json ada = Player("Ada");
+    Guild(ada, {});  // so that the bingo reads the guild that the command names
+    const std::string& key = config.networkKey;
+    const auto command = [&](const std::string& path, const Json& body) {
+        return Send("/api/" + path, "", Base64::Encode(Crypto::EncryptAes128(body.Dump(), key, key)));
+    };
+    const std::tuple<std::string, Json, std::string> cases[] = {
+        {"version", Json::Object({{"device_id", 12}}), "device_id"},
+        {"user/changeUserGroup", Json::Object({{"device_id", "device-of-Ada"}, {"group", "many"}}), "group"},
+        {"guildBingo/info", Json::Object({{"device_id", "device-of-Ada"}, {"groupId", 5}}), "groupId"},
+    };
+    for (const auto& [path, body, said] : cases) {
+        const HttpResponse reply = command(path, body);
+        EXPECT_EQ(reply.status, 400) << path;
+        const auto opened = Json::TryParse(Crypto::DecryptAes128(Base64::Decode(reply.body), key, key));
+        ASSERT_TRUE(opened) << path << ": " << reply.body;
+        EXPECT_EQ((*opened)["code"], Json(3)) << path;
+        EXPECT_EQ((*opened)["status"], Json("error")) << path;
+        EXPECT_NE((*opened)["message"].AsString().find(said), std::string::npos) << opened->Dump();
+    }
+}
+
+}  // namespace
+}  // namespace orvale::backend
