@@ -176,6 +176,14 @@ TEST_F(DecorationOffer, TheAnniversaryOffersItsKeepsakeAndLaterItsGardenPartyAnd
     // It runs as long as the player's own three days of the anniversary.
     EXPECT_EQ(User().Shop->GetAdvancedExpiredDate("1st_Anniv_Statue"),
               game.Get<LobbyEventController>().GetEventEndTime("Anniversary1st"));
+    // The keepsake is looked at in its place, and the way back leads to the anniversary's popup, not another one.
+    Tap("ViewShopPackTimeLimit3/info");
+    game.Until("ViewLobbyEventChangeObject");
+    EXPECT_FALSE(game.Shown("ViewShopPackTimeLimit3"));
+    Tap("offerCancel");
+    game.Until("ViewShopPackTimeLimit3");
+    EXPECT_FALSE(game.Shown("ViewShopPackTimeLimit2"));
+    EXPECT_FALSE(Owns(DecorationOf("1st_Anniv_Statue")));
     DeclineThenBuy("ViewShopPackTimeLimit3", "1st_Anniv_Statue");
     ExpectPlaced(DecorationOf("1st_Anniv_Statue"), "deco_statue_anniversary");
 
