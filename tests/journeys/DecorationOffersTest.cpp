@@ -12,6 +12,7 @@
 #include "game/shop/targeted/TargetedOffers.h"
 #include "game/ui/UIViewController.h"
 #include "support/DecorationJourney.h"
+#include "support/OffersResting.h"
 
 namespace orvale {
 namespace {
@@ -19,20 +20,13 @@ namespace {
 using enum ShopAdvancedAppearType;
 
 struct DecorationOffer : DecorationJourney {
-    /// The story stands before `quest`, at `level`; every offer but `key` has just run and rests, so that it is not
-    /// kept back by the number of offers open at once.
+    /// The story stands before `quest`, at `level`, and of the targeted offers only `key` may open.
     void Before(int quest, int level, const std::string& key) {
         ReachQuest(quest, false);
         save->Level = level;
         save->Exp = LevelData::GetData(level)->Exp;
         save->Shop->SetEndTime("StarterPack_0", DateTime::Now().AddDays(-1));
-        for (const auto& offer : Design::All<Shop_AdvancedDesign>()) {
-            ShopAdvancedOpen& open = save->Shop->EditAdvanced(offer.ShopKey);
-            open.AppearedCount = 1;
-            open.AppearedTime = DateTime::Now().AddHours(-2);
-            open.ExpiredTime = DateTime::Now().AddHours(-1);
-        }
-        save->Shop->RemoveAdvanced(key);
+        RestOffersBut(*save, key);
     }
     /// The player finishes the quest and reads its story until `view` opens over the town.
     void Finish(int quest, std::string_view view) {

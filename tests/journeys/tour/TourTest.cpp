@@ -42,10 +42,10 @@
 #include "game/season/PeriodicalEventDesign.h"
 #include "game/season/PeriodicalEventLocal.h"
 #include "game/shop/ShopLocal.h"
-#include "game/shop/Shop_AdvancedDesign.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
+#include "support/OffersResting.h"
 #include "support/ServedContent.h"
 
 namespace orvale {
@@ -331,13 +331,7 @@ template <int QuestId, const char* Key>
 void OnlyOfferedAfter(UserData& save) {
     Before<QuestId>(save);
     Offered<12, 100>(save);
-    for (const auto& offer : Design::All<Shop_AdvancedDesign>()) {
-        if (offer.ShopKey == Key) continue;
-        ShopAdvancedOpen& open = save.Shop->EditAdvanced(offer.ShopKey);
-        open.AppearedCount = 1;
-        open.AppearedTime = DateTime::Now().AddHours(-2);
-        open.ExpiredTime = DateTime::Now().AddHours(-1);
-    }
+    RestOffersBut(save, Key);
 }
 constexpr char ArbourPack[] = "Offer_RoseArbour_0", AnniversaryStatue[] = "1st_Anniv_Statue";
 template <int Level>
