@@ -139,7 +139,7 @@ TEST_F(HalloweenDecoration, AnOffersDecorationIsOnlyLookedAtAndTheBackKeyReturns
     LookAt(&TheSlot());
     game.Settle();
     const auto popup = UIViewController::GetView<LobbyEventChangeObjectPopup>("LobbyEventChangeObject", false);
-    popup->SetOfferView(Row, "Offer_EnergyRush_0");
+    popup->SetOfferView(Row, "Offer_RoseArbour_0");
     game.Until(Popup);
     EXPECT_FALSE(game.Shown("ViewLobbyEventChangeObject/buy"));
     EXPECT_EQ(TheSlot().CurrentIndex(), PostLook);

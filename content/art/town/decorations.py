@@ -648,3 +648,103 @@ def vip_crown(s):
     card.shape([(-0.25, 0.1), (-0.33, 0.55), (-0.14, 0.35), (0, 0.62), (0.14, 0.35), (0.33, 0.55), (0.25, 0.1)], GOLD)
     for a, colour in ((-0.15, TEAL), (0, RED), (0.15, TEAL)):
         card.ball(a, 0.21, 0.045, 0.055, colour)
+
+
+# The decorations that offers sell.
+
+
+@variant
+def bench_arbour(s):
+    # A white bench under a rose arbour: a trellis arch behind it, climbing roses over its crown and down its posts.
+    s.shadow(0, 0, 0.5, 1.25)
+    crown = [(0.24, v, 0.95 + 0.42 * math.cos(math.pi * v / 1.24)) for v in spread(9, 1.24)]
+    for v in (0.62, -0.62):
+        s.post(0.24, v, 0.95, WHITE, 5)
+    s.stroke(crown, WHITE, 5, smooth=True, outlined=True)
+    for i, (u, v, z) in enumerate(crown[1:-1]):
+        foliage(s, u, v, z, 0.15, 0.12, HEDGE)
+        blossom(s.card(u, v, z + 0.03), 0.02, 0.02, 0.07, (RED, PINK)[i % 2])
+    for v, z in ((0.62, 0.55), (-0.62, 0.4), (0.62, 0.22), (-0.62, 0.75)):
+        foliage(s, 0.24, v, z, 0.09, 0.12, HEDGE)
+        blossom(s.card(0.24, v, z + 0.02), 0, 0, 0.055, PINK)
+    s.box(0.14, 0, 0.3, 0.05, 0.96, 0.36, WHITE, PLANKS)
+    table(s, 0, 0, 0.4, 0.96, WHITE, 0.3)
+    s.box(0, 0, 0.3, 0.34, 0.86, 0.06, PINK)
+    blossom(s.card(-0.32, -0.55), 0, 0.12, 0.08, RED)
+
+
+@variant
+def statue_anniversary(s):
+    # The first year's keepsake: a gilded little lighthouse on the statue's plinth, its lamp lit, a red ribbon tied
+    # round its waist and a star over its cap.
+    z = pedestal(s)
+    s.lathe(0, 0, [(0.2, z), (0.16, z + 0.45), (0.12, z + 0.9)], GOLD, stripe=WHITE, band=3)
+    s.drum(0, 0, z + 0.9, 0.17, 0.05, WHITE)
+    glow(s, 0, 0, z + 1.06, 0.32)
+    s.drum(0, 0, z + 0.95, 0.1, 0.16, "#fff3a0")
+    s.dome(0, 0, z + 1.11, 0.14, 0.14, RED)
+    ribbon = s.card(0, 0, z + 0.4)
+    ribbon.stroke(arc(0, 0.05, 0.19, 0.05, 180, 360, 6), RED, 5)
+    for side in (-1, 1):
+        ribbon.shape([(side * 0.02, 0), (side * 0.15, 0.07), (side * 0.14, -0.07)], RED, line=1.6)
+        ribbon.shape([(side * 0.02, 0), (side * 0.07, -0.2), (side * 0.12, -0.17)], RED, line=1.4)
+    ribbon.dot(0, 0, 0.035, tone(RED, -0.6))
+    star(s.card(0, 0, z + 1.38), 0, 0, 0.12)
+
+
+@variant
+def parasol_party(s):
+    # A garden party: a pink and lemon canopy over a table with a layered cake, bunting strung to a post and
+    # balloons tied to the table.
+    s.shadow(0, 0, 0.6)
+    s.post(0.05, 0.75, 0.95, TIMBER, 4)
+    pennants(s, (0, 0, 1.15), (0.05, 0.75, 0.92), 0.15, (PINK, LEMON, SKY, LILAC))
+    table(s, 0, 0, 0.62, 0.62, WHITE, 0.42)
+    column(s, 0, 0, 0.42, 0.9, WHITE, 0.025)
+    s.drum(0.12, -0.12, 0.42, 0.13, 0.09, BLUSH)
+    s.drum(0.12, -0.12, 0.51, 0.09, 0.07, WHITE)
+    s.card(0.12, -0.12, 0.58).oval(0, 0.02, 0.025, 0.035, RED, line=1.2)
+    canopy(s, 1.25, 0.62, 0.32, PINK, LEMON)
+    for u, v, z, colour in ((-0.3, -0.3, 1.0, SKY), (-0.18, -0.42, 1.12, LEMON), (-0.38, -0.14, 1.08, LILAC)):
+        s.stroke([(-0.28, -0.28, 0.42), (u, v, z)], DARK, 1.2)
+        card = s.card(u, v, z)
+        card.ball(0, 0.1, 0.09, 0.11, colour)
+        card.shape([(-0.02, 0), (0.02, 0), (0, 0.02)], colour, line=1)
+
+
+@variant
+def ornament_windmill(s):
+    # A garden windmill: a white stone tower under a red cap, its four sails set turning in the breeze.
+    s.shadow(0, 0, 0.28)
+    s.lathe(0, 0, [(0.2, 0), (0.16, 0.5), (0.13, 0.72)], CREAM, courses=True)
+    s.cone(0, 0, 0.72, 0.16, 0.24, RED)
+    front = s.card(-0.14, -0.14, 0.2)
+    front.arch(0, 0, 0.1, 0.16, TIMBER)
+    hub = s.card(-0.12, -0.12, 0.78)
+    for angle in (35, 125, 215, 305):
+        a, b = math.sin(math.radians(angle)), math.cos(math.radians(angle))
+        sail = [(a * 0.05 - b * 0.05, b * 0.05 + a * 0.05), (a * 0.5 - b * 0.06, b * 0.5 + a * 0.06),
+                (a * 0.5 + b * 0.06, b * 0.5 - a * 0.06), (a * 0.05 + b * 0.05, b * 0.05 - a * 0.05)]
+        hub.shape(sail, WHITE, edge=TIMBER, line=2)
+        hub.stroke([(0, 0), (a * 0.5, b * 0.5)], TIMBER, 2)
+    hub.dot(0, 0, 0.04, GOLD)
+    flowers(s, -0.3, 0.2, 0, 0.14, (PINK, LEMON), 3)
+
+
+@variant
+def topiary_flowerdress(s):
+    # Spring's flower dress: a clipped lady of box in a skirt sewn with blossoms, a posy at her waist and a straw
+    # hat with a pink ribbon on her head.
+    topiary_pot(s)
+    s.cone(0, 0, 0.4, 0.42, 0.95, HEDGE)
+    skirt = s.card(0, 0, 0.4)
+    for i, (a, b) in enumerate(((-0.24, 0.12), (0.0, 0.08), (0.22, 0.14), (-0.12, 0.32), (0.12, 0.36),
+                                (-0.04, 0.54), (0.16, 0.58))):
+        blossom(skirt, a, b, 0.06, (PINK, LEMON, WHITE, LILAC)[i % 4])
+    foliage(s, 0, 0, 1.28, 0.16, 0.14, HEDGE)
+    blossom(s.card(0, 0, 1.02), -0.1, 0.0, 0.08, RED)
+    hat = s.card(0, 0, 1.42)
+    hat.oval(0, 0, 0.24, 0.06, STRAW)
+    hat.ball(0, 0.07, 0.12, 0.09, STRAW)
+    hat.stroke([(-0.11, 0.04), (0.11, 0.04)], PINK, 3)
+    hat.shape([(0.1, 0.04), (0.22, -0.06), (0.16, -0.1)], PINK, line=1.2)

@@ -7,7 +7,8 @@
 namespace orvale {
 namespace {
 
-/// Three variants. All carry a topiary, paired with them key by key; the last also carries a set of four.
+/// Three variants. All carry a statue, paired with them key by key (the statue slot has three); the last also
+/// carries a set of four.
 constexpr const char* Pavilion = R"(import Orvale
 Node {
     x: 200; y: 200
@@ -15,7 +16,7 @@ Node {
         id: slot; script: "Collider ChangeablePressInteractionObj"
         property string mapArea: "Nowhere"; property int number: 0; property string dataType: "DecoFrontGate_Road"
         property var box: [-1, -1, 1, 1]
-        property var topiaryData: ({ changeableType: "DecoFountain_Bush", goList: [topiary] })
+        property var topiaryData: ({ changeableType: "DecoTerrarium_Statue", goList: [topiary] })
         property var changeableChildDatas: [{ spriteRenderer: roof, imageDatas: [
             { image: "deco_bench_wood", goList: [rug, lamp], goListOff: [weeds], placeableListOff: [well],
               additionalDatas: [topiaryData] },
@@ -38,7 +39,7 @@ struct SlotTest : DecorationJourney {
         slot = pavilion->GetComponentInChildren<Slot>();
         // Copied once the game has started: starting installs the tables afresh, and a reference taken before
         // would point into the old ones.
-        topiaries = KindOf(ChangeableType::DecoFountain_Bush).NeedLobbyObjects;
+        topiaries = KindOf(ChangeableType::DecoTerrarium_Statue).NeedLobbyObjects;
         teaSet = KindOf(ChangeableType::Spring_0_Fountain_Teapot).NeedLobbyObjects;
     }
 

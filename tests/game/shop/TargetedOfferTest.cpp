@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Strings.h"
 #include "game/data/UserData.h"
 #include "game/shop/ShopLocal.h"
 #include "game/shop/targeted/TargetedOffers.h"
@@ -63,6 +64,43 @@ TEST_F(TargetedOffer, NeedsAllOfOneListAndAnyOfTheOther) {
         OpensWhen(row.all, row.any);
         EXPECT_EQ(OfferConditions::IsMet(*OfferConditions::GetConditionData(key, 0)), row.met)
             << row.all << " / " << row.any;
+    }
+}
+
+TEST(TargetedOfferLooks, ThePopupAndTheButtonFollowTheKindTheTabAndWhetherADecorationIsSold) {
+    const Driver game;
+    Design::Install("LobbyObjectDesign", "Key|MapArea|ChangeableIndex\nLamp|FrontGate|0");
+    struct Case {
+        int popupType;
+        const char *key, *tab, *items, *view, *button;
+    };
+    const Case cases[] = {
+        {0, "Pack", "Offer_Pack", "Diamond;Energy", "ShopPackTimeLimit", "ButtonBuyItemTime"},
+        {0, "Pack", "Offer_Pack", "Diamond;Lamp", "ShopPackTimeLimit2", "ButtonBuyLobbyObjectTime"},
+        {0, "1st_Anniv_Statue", "Anniv1stPack_Statue", "Lamp", "ShopPackTimeLimit3", "ButtonBuyLobbyObjectTime"},
+        {0, "1st_Anniv_PartyGarden", "Anniv1stPack_Party", "Lamp;Coin", "ShopPackTimeLimit3",
+         "ButtonBuyLobbyObjectTime"},
+        // Spring's flower dress keeps the plain popup, and a season's pack outside the pearl tab a plain button.
+        {0, "SpringLobbyFlowerDress_599", "LobbySpringPack_Fountain", "Lamp", "ShopPackTimeLimit",
+         "ButtonBuyLobbyObjectTime"},
+        {0, "Pearls", "LobbySpringPack", "Lamp", "SummerPack", "ButtonPearlPack"},
+        {0, "Pearls", "LobbySummerPack_Mansion", "Diamond", "ShopPackTimeLimit", "ButtonBuyItemTime"},
+        {0, "Year", "Anniv1stPack", "Lamp", "ShopPackTimeLimit2", "Button1stYearPack"},
+        {1, "Once", "Offer_Once", "Lamp", "ShopPackTimeLimit2", ""},
+        {3, "Card", "Offer_Card", "Lamp", "ShopItemSimple", ""},
+        {2, "1st_Anniv_StatueGardenSet", "Anniv1stPack", "", "ShopPackMultiple1stAniv", "Button1stYearPack"},
+        {2, "Packs", "Offer_Packs", "", "ShopPackMultiple", "ButtonBuyItemSelect"},
+    };
+    for (const Case& row : cases) {
+        Shop_AdvancedDesign offer;
+        offer.ShopKey = row.key;
+        offer.PopupType = row.popupType;
+        BaseShopData entry;
+        entry.Key = row.key;
+        entry.TabID = row.tab;
+        entry.ItemKey = Strings::Split(row.items, ';');
+        EXPECT_EQ(TargetedOffers::ViewOf(offer, entry), row.view) << row.key << " in " << row.tab;
+        EXPECT_EQ(TargetedOffers::ButtonTemplateOf(offer, entry), row.button) << row.key << " in " << row.tab;
     }
 }
 

@@ -45,6 +45,7 @@
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
+#include "support/OffersResting.h"
 #include "support/ServedContent.h"
 
 namespace orvale {
@@ -325,6 +326,14 @@ void OfferedAfter(UserData& save) {
     Before<QuestId>(save);
     Offered<Level, 100>(save);
 }
+/// As above, with the story past this quest and only this targeted offer free to open: the others have just run.
+template <int QuestId, const char* Key>
+void OnlyOfferedAfter(UserData& save) {
+    Before<QuestId>(save);
+    Offered<12, 100>(save);
+    RestOffersBut(save, Key);
+}
+constexpr char ArbourPack[] = "Offer_RoseArbour_0", AnniversaryStatue[] = "1st_Anniv_Statue";
 template <int Level>
 void ReachesLevel(Driver&) {
     UserData::Instance->Level = Level;
@@ -440,6 +449,8 @@ const Stop Stops[] = {
     {"ViewShopItemSimple", "restart; until ViewShopItemSimple", OfferedAfter<1060, 5>, ReachesLevel<6>},
     {"ViewShopPackMultiple", "tap ButtonBuyItemSelect", Offered<7, 100>},
     {"ViewShopPackMultiple1stAniv", "tap Button1stYearPack", OfferedAfter<6020, 6>},
+    {"ViewShopPackTimeLimit2", "tap ButtonBuyLobbyObjectTime", OnlyOfferedAfter<13050, ArbourPack>},
+    {"ViewShopPackTimeLimit3", "tap ButtonBuyLobbyObjectTime", OnlyOfferedAfter<22010, AnniversaryStatue>},
     {"ViewSeasonStep", "tap seasonPassButton", Before<1020>},
     {"ViewSeasonQuest", "tap seasonQuestButton", Before<1020>},
     {"ViewSeasonPassPurchase", "tap seasonPassButton; tap getTicket", Before<1020>},
@@ -551,8 +562,6 @@ const std::pair<std::string, std::string> NotOnTheTour[] = {
     {"ViewTutorialEasterPass", "is ViewTutorialPass_Easter_0, the lesson the Easter pass opens by its own name"},
     {"ViewEventStart", "nothing opens it"},
     {"ViewTutorialStatue", "nothing opens it"},
-    {"ViewShopPackTimeLimit2", "no targeted offer in the tables sells a decoration"},
-    {"ViewShopPackTimeLimit3", "no targeted offer in the tables is the anniversary's statue or party garden"},
 };
 // clang-format on
 

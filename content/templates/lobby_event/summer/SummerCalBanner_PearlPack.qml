@@ -7,8 +7,8 @@ Button {
 
     // Pictures by the pack's shop key.
     property var bannerSprites: ({"SummerPearlPack_0": "summer_banner_pearl_pack"})
-    property var bannerBgSprites: ({"SummerPearlPack_0": "ui_card_gold"})
-    property var iconSprites: ({"SummerPearlPack_0": "summer_banner_pearl_pack_icon"})
+    property var bannerBgSprites: ({"SummerPearlPack_0": "ui_card_gold", "SpringLobbyFlowerDress_599": "ui_card_green"})
+    property var iconSprites: ({"SummerPearlPack_0": "summer_banner_pearl_pack_icon", "SpringLobbyFlowerDress_599": "deco_topiary_flowerdress"})
     property Item textSale: saleTag.label
 
     script: "SummerCalendarBannerItemView"

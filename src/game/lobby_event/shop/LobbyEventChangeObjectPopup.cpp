@@ -31,8 +31,10 @@
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/lobby_event/views/LobbyEventShopPopup.h"
+#include "game/shop/DataShop.h"
 #include "game/shop/ShopDataUtils.h"
 #include "game/shop/Shop_AdvancedDesign.h"
+#include "game/shop/targeted/TargetedOffers.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 
@@ -289,7 +291,10 @@ void LobbyEventChangeObjectPopup::OnOfferCancelButtonClicked() {
     if (!IsShown()) return;
     TryHide(false);
     ShowPopup(false);
-    if (!_offerKey.empty()) UIViewController::ShowView("ShopPackTimeLimit2", {_offerKey});
+    // Back to the offer's own popup: the anniversary's open in another one.
+    const auto* offer = Design::Find<Shop_AdvancedDesign>(_offerKey);
+    if (const ShopData entry = DataShop::GetData(_offerKey); offer && entry)
+        UIViewController::ShowView(TargetedOffers::ViewOf(*offer, *entry), {_offerKey});
 }
 
 bool LobbyEventChangeObjectPopup::MoveToBack() {

@@ -118,7 +118,10 @@ void MultipleItemInfoView::OnSetOfferKey(const std::string& offerKey, const std:
 void MultipleItemInfoView::OnClickInfoButton() {
     if (!_btnInfo) return;
     // The offer steps aside while the decoration is looked at; the preview's Back brings it again.
-    if (const auto offer = UIViewController::CheckView<BasePopup>("ShopPackTimeLimit2")) offer->HideForce();
+    for (const char* view : {ViewDB::ShopPackTimeLimit2, ViewDB::ShopPackTimeLimit3}) {
+        if (const auto offer = UIViewController::CheckView<BasePopup>(view); offer && offer->IsShown())
+            offer->HideForce();
+    }
     if (const auto popup = UIViewController::GetView<LobbyEventChangeObjectPopup>("LobbyEventChangeObject", false)) {
         popup->SetOfferView(_itemKey, _offerKey);
     }

@@ -173,7 +173,9 @@ std::string TargetedOffers::ButtonTemplateOf(const Offer& offer, const BaseShopD
     switch (PopupOf(offer)) {
         case ShopAdvancedPopup::TimeLimit: {
             if (isAnniversary) return "Button1stYearPack";
-            if (entry.TabID.starts_with("LobbySummerPack") || entry.TabID.starts_with("LobbySpringPack"))
+            // The seasons' pearl packs only: a season's other packs (its fountain's, its manor's...) have buttons
+            // by what they sell.
+            if (entry.InTab(ShopTabID::LobbySummerPack) || entry.InTab(ShopTabID::LobbySpringPack))
                 return "ButtonPearlPack";
             const bool hasDecoration = std::ranges::any_of(entry.ItemKey, [](const std::string& key) {
                 return ShopDataUtils::KindOf(key) == ShopDataUtils::Kind::Decoration;
