@@ -1,6 +1,8 @@
 #include "bench/LateGame.h"
 
+#include <chrono>
 #include <numbers>
+#include <thread>
 
 #include "engine/base/Design.h"
 #include "engine/base/Settings.h"
@@ -105,6 +107,16 @@ double LateGame::Frame() {
 
 void LateGame::Frames(float seconds) {
     for (float played = 0; played < seconds; played += Application::FrameTime) Frame();
+}
+
+void LateGame::Look(double seconds) {
+    constexpr double FrameMs = 1000 * Application::FrameTime;
+    for (const double end = NowMs() + 1000 * seconds; NowMs() < end;) {
+        const double start = NowMs();
+        Frame();
+        std::this_thread::sleep_for(
+            std::chrono::duration<double, std::milli>(std::max(0.0, FrameMs - (NowMs() - start))));
+    }
 }
 
 Samples LateGame::DragAround(Vec2 start, const Rect& area, int laps, int framesPerLap) {

@@ -11,6 +11,7 @@ constexpr std::string_view Prefix = "View";
 constexpr std::string_view NotOpened[] = {"View", "ViewBoardTools", "ViewDeveloper", "ViewQuestInfoItem",
                                           "ViewQuestInfoLevel"};
 constexpr size_t SlowestShown = 5;
+constexpr double SecondsBeforeFirstTap = 5;
 
 /// Some lists fill on the frame after they are shown.
 double LongestOpeningFrame(LateGame& game, const std::string& view) {
@@ -27,7 +28,8 @@ double LongestOpeningFrame(LateGame& game, const std::string& view) {
 
 void OpenPopups() {
     LateGame game;
-    game.Frames(1);
+    // A player reaches a popup seconds after the town is shown, not in its first frames.
+    game.Look(SecondsBeforeFirstTap);
     std::vector<std::pair<double, std::string>> times;
     for (const std::string& name : TemplateNames()) {
         if (!name.starts_with(Prefix) || std::ranges::count(NotOpened, name) > 0) continue;

@@ -77,6 +77,10 @@ QQmlComponent* TemplateLibrary::Load(const std::string& stem) {
         // One compiled in the background is taken over here, or waited for if it is not done yet.
         component = std::make_unique<QQmlComponent>(&_engine, QUrl::fromLocalFile(_files[stem]));
         _anticipated.erase(stem);
+        _compiledAhead.erase(stem);
+        // The one compiling ahead is done now, and its own word that it is went with it.
+        if (stem == _compilingAhead)
+            QMetaObject::invokeMethod(&_aheadTurns, [this] { CompileNextAhead(); }, Qt::QueuedConnection);
     }
     if (!_noting.empty() && !defined && std::ranges::find(_noted, stem) == _noted.end()) _noted.push_back(stem);
     if (component->isReady()) return component.get();
@@ -90,8 +94,7 @@ void TemplateLibrary::Anticipate(const std::string& scene) {
     for (const QString& name : WayIn::Read("templates", ToQt(StemOf(scene)))) {
         const std::string stem = name.toStdString();
         // Those that are gone, or already compiled, are passed over.
-        if (!_files.contains(stem) || _defined.contains(stem) || _loaded.contains(stem) || _anticipated.contains(stem))
-            continue;
+        if (!_files.contains(stem) || Known(stem)) continue;
         _anticipated[stem] =
             std::make_unique<QQmlComponent>(&_engine, QUrl::fromLocalFile(_files[stem]), QQmlComponent::Asynchronous);
     }
@@ -108,10 +111,46 @@ void TemplateLibrary::EndAnticipation(const std::string& scene) {
     std::erase_if(_anticipated, [](const auto& entry) { return !entry.second->isLoading(); });
 }
 
+bool TemplateLibrary::Known(const std::string& stem) const {
+    return _defined.contains(stem) || _loaded.contains(stem) || _anticipated.contains(stem) ||
+           _compiledAhead.contains(stem);
+}
+
+void TemplateLibrary::CompileAhead(std::vector<std::string> stems) {
+    _ahead.assign(stems.begin(), stems.end());
+    if (_compilingAhead.empty()) CompileNextAhead();
+}
+
+void TemplateLibrary::CompileNextAhead() {
+    // A word that comes late, or twice, starts no second one beside it.
+    if (const auto current = _compiledAhead.find(_compilingAhead);
+        current != _compiledAhead.end() && current->second->isLoading())
+        return;
+    _compilingAhead.clear();
+    while (!_ahead.empty()) {
+        const std::string stem = std::move(_ahead.front());
+        _ahead.pop_front();
+        if (!_files.contains(stem) || Known(stem)) continue;
+        auto& component = _compiledAhead[stem] =
+            std::make_unique<QQmlComponent>(&_engine, QUrl::fromLocalFile(_files[stem]), QQmlComponent::Asynchronous);
+        // One whose compiled form the engine still holds is ready at once.
+        if (!component->isLoading()) continue;
+        _compilingAhead = stem;
+        QObject::connect(
+            component.get(), &QQmlComponent::statusChanged, &_aheadTurns, [this] { CompileNextAhead(); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        return;
+    }
+}
+
 void TemplateLibrary::AwaitAnticipation() {
+    _ahead.clear();
+    _compilingAhead.clear();
     // A synchronous load of a file that is being compiled in the background waits for that compile to end.
-    for (const auto& [stem, component] : _anticipated) {
-        if (component->isLoading()) const QQmlComponent waited(&_engine, component->url());
+    for (const auto* compiling : {&_anticipated, &_compiledAhead}) {
+        for (const auto& [stem, component] : *compiling) {
+            if (component->isLoading()) const QQmlComponent waited(&_engine, component->url());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,8 +32,16 @@ public:
     /// Ends the noting that Anticipate began for `scene`, keeps what was noted for the next start, and lets go of what
     /// was compiled in the background but never asked for, once it is compiled.
     void EndAnticipation(const std::string& scene);
-    /// Waits until nothing is being compiled in the background. The engine outlives the applications, so its loading
-    /// thread would otherwise go on working while the process ends and the runtime it uses is taken down.
+    /// Compiles `stems` in the background, on the engine's loading thread, one after another in that order, so that the
+    /// first Load of each finds it ready and keeps it. Those loaded or compiling already, and those that are gone, are
+    /// passed over; a later call puts its own in place of those still waiting. Only one compiles at a time, so that a
+    /// template that the game asks for meanwhile waits for one at most.
+    void CompileAhead(std::vector<std::string> stems);
+    /// Whether CompileAhead still has some to compile.
+    bool CompilingAhead() const { return !_compilingAhead.empty() || !_ahead.empty(); }
+    /// Waits until nothing is being compiled in the background, and drops what CompileAhead still had to do. The
+    /// engine outlives the applications, so its loading thread would otherwise go on working while the process ends
+    /// and the runtime it uses is taken down.
     void AwaitAnticipation();
 
     void Define(const std::string& stem, std::string_view qml);
@@ -43,6 +52,8 @@ private:
     TemplateLibrary();
 
     void Scan(const QString& folder);
+    bool Known(const std::string& stem) const;
+    void CompileNextAhead();
 
     QQmlEngine _engine;
     std::map<std::string, QString> _files;
@@ -50,6 +61,12 @@ private:
     std::map<std::string, std::unique_ptr<QQmlComponent>> _defined;
     /// Being compiled in the background, until Load asks for them.
     std::map<std::string, std::unique_ptr<QQmlComponent>> _anticipated;
+    /// Waiting to be compiled ahead, the one compiling now, and those compiled, until Load asks for them.
+    std::deque<std::string> _ahead;
+    std::string _compilingAhead;
+    std::map<std::string, std::unique_ptr<QQmlComponent>> _compiledAhead;
+    /// Starts the next of those waiting once the one before is done, outside whatever the engine was doing then.
+    QObject _aheadTurns;
     /// The scene whose way in is being noted, and the templates loaded on it, in order.
     std::string _noting;
     std::vector<std::string> _noted;

@@ -59,6 +59,11 @@ bool CompileTemplate(std::string_view path) { return TemplateLibrary::Get().Load
 
 bool TemplateExists(std::string_view path) { return TemplateLibrary::Get().Exists(TemplateLibrary::StemOf(path)); }
 
+void CompileAhead(std::vector<std::string> names) {
+    for (std::string& name : names) name = TemplateLibrary::StemOf(name);
+    TemplateLibrary::Get().CompileAhead(std::move(names));
+}
+
 std::vector<std::string> TemplateNames() { return TemplateLibrary::Get().Names(); }
 
 void DefineTemplate(std::string_view name, std::string_view qml) {

@@ -24,6 +24,9 @@ void Activate(NodeArg held, Container* container = nullptr);
 bool TemplateExists(std::string_view path);
 /// Ahead of its first use. False, after an error, for one that is missing or broken.
 bool CompileTemplate(std::string_view path);
+/// Compiles these templates in the background, one at a time and in this order, ahead of their first use; a later call
+/// takes the place of what is still waiting. Nothing shows otherwise than before: only sooner.
+void CompileAhead(std::vector<std::string> names);
 /// The file stems of all templates, sorted.
 std::vector<std::string> TemplateNames();
 /// Registers QML source under a name until the application ends; for tests and tools.

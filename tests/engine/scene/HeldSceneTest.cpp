@@ -1,9 +1,14 @@
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "engine/base/Paths.h"
+#include "engine/qt/Convert.h"
 #include "engine/qt/SpriteLibrary.h"
+#include "engine/qt/TemplateLibrary.h"
 #include "engine/scene/SceneTest.h"
 
 namespace orvale {
@@ -79,6 +84,28 @@ TEST_F(HeldSceneTest, NotesOfTemplatesThatAreGoneOrBrokenAreOnlyAHint) {
     EnterLoading({"Particle"});
     app.Advance(1, 0.02f);
     EXPECT_EQ(Notes(), "Particle\n");
+}
+
+/// Whether the engine holds the template compiled already: one made in the background is then ready at once. Asking
+/// compiles it, so ask once.
+bool Compiled(const QString& stem) {
+    QDirIterator files(ToQt(Paths::Content("templates")), {stem + ".qml"}, QDir::Files, QDirIterator::Subdirectories);
+    if (!files.hasNext()) return false;
+    const QQmlComponent probe(TemplateLibrary::Get().Load("Particle")->engine(), QUrl::fromLocalFile(files.next()),
+                              QQmlComponent::Asynchronous);
+    return !probe.isLoading();
+}
+
+TEST_F(SceneTest, TemplatesCompiledAheadGoOnPastOnesThatAreGoneOrAskedForMeanwhile) {
+    // Two that nothing else here loads.
+    CompileAhead({"PriceTag", "NoSuchTemplate", "EmptyState"});
+    EXPECT_TRUE(Instantiate("PriceTag")) << "asked for while it compiles ahead";
+    QElapsedTimer waited;
+    waited.start();
+    while (TemplateLibrary::Get().CompilingAhead() && waited.elapsed() < 20'000) app.Step();
+    EXPECT_FALSE(TemplateLibrary::Get().CompilingAhead());
+    EXPECT_TRUE(Compiled("EmptyState"));
+    EXPECT_TRUE(Instantiate("EmptyState"));
 }
 
 }  // namespace
