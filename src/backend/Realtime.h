@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "backend/Purchases.h"
 #include "backend/Social.h"
 
 namespace orvale::backend {
@@ -41,7 +42,7 @@ public:
     static constexpr int64_t EnergyRequestSeconds = 24 * 3600;
     static constexpr int HistoryPage = 100;
 
-    Realtime(Database& database, Accounts& accounts, const Social& social);
+    Realtime(Database& database, Accounts& accounts, const Social& social, Purchases& purchases);
 
     std::shared_ptr<RealtimeSession> Open(std::string userId, std::function<void(const std::string&)> deliver);
     void Close(const std::shared_ptr<RealtimeSession>& session);
@@ -76,6 +77,7 @@ private:
     Database& _database;
     Accounts& _accounts;
     const Social& _social;
+    Purchases& _purchases;
     std::vector<std::weak_ptr<RealtimeSession>> _sessions;
     std::vector<std::pair<std::weak_ptr<RealtimeSession>, std::string>> _outbox;
 };
