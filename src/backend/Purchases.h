@@ -27,8 +27,6 @@ public:
     /// before. The receipt is then used up.
     void TakeGuildPack(std::string_view userId, std::string_view packageKey, std::string_view receipt);
 
-    const std::map<std::string, GuildOffer, std::less<>>& GuildOffers() const { return _guildOffers; }
-
 private:
     Json IssueReceipt(const Call& call);
     std::string Signature(std::string_view id, std::string_view product, std::string_view userId) const;
