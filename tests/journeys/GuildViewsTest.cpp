@@ -4,6 +4,7 @@
 #include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/friends/views/GuideUI.h"
+#include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildHelpListController.h"
 #include "game/guild/GuildIdController.h"
@@ -290,6 +291,14 @@ TEST_F(GuildScreensJourney, AGuildPackBoughtIsPostedToTheChatAndTheBuyerCannotCl
         const std::string claim = Format("GuildItemView_Chat_{0}/goRecieve", row);
         EXPECT_FALSE(game.Shown(claim)) << claim;
     }
+
+    // A line sent while the chat is joining its channel, as when a kept purchase is granted at the start, waits for
+    // the channel instead of failing.
+    auto& chat = *ChatController::Instance;
+    const Task<> reconnect = chat.ReConnect(true);
+    const Task<bool> sent = chat.Send("Thanks, all!", false);
+    game.Until([&] { return sent.IsDone() && reconnect.IsDone(); }, "the line sent while joining");
+    EXPECT_TRUE(sent.Result());
 
     // A purchase that the store's server never signed, as one kept from an older game, reaches nobody; the buyer
     // is told.

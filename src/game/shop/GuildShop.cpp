@@ -30,7 +30,12 @@ void ChoosePacks(ShopLocal& shop) {
     shop.SetGuildPackageDatas(keys);
 }
 
+bool ChatIsOpen() { return ChatController::Instance && ChatController::Instance->IsConnected(); }
+
 Task<> Share(Owner, std::string packKey, StoreReceipt receipt) {
+    // A purchase granted as the game starts waits a while for the guild's chat, which the guild button opens.
+    constexpr double ChatSeconds = 10;
+    if (!ChatIsOpen()) co_await WhenAny({WaitUntil(ChatIsOpen), Delay(ChatSeconds, TimeKind::Real)});
     if (!ChatController::Instance) co_return;
     const bool heard = co_await ChatController::Instance->SendCustomMessage(
         ChatMessageType::BUY_PACKAGE, PackageReqVerifyor(packKey, Guid::New(), receipt.signedReceipt));
