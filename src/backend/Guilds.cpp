@@ -376,7 +376,11 @@ Json Guilds::GroupNotifications(const Call& call) const {
 }
 
 Json Guilds::ListUserGroups(const Call& call) const {
-    const std::string userId = call.body["user_id"].IsNull() ? call.userId : CheckedId(call, "user_id");
+    // An empty id names nobody, as it always has.
+    const Json& named = call.body["user_id"];
+    const std::string userId = named.IsNull()             ? call.userId
+                               : named.StringOr().empty() ? std::string()
+                                                          : CheckedId(call, "user_id");
     const bool own = userId == call.userId;
     const int limit = std::clamp(call.body["limit"].IntOr(MaxPage), 1, MaxPage);
     Json entries = Json::Array();
