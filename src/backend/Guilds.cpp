@@ -263,7 +263,8 @@ void Guilds::Accept(std::string_view actorId, std::string_view groupId, std::str
     for (const Json& member : Members(groupId)) {
         const std::string id = member["user_id"].AsString();
         const Json& since = meta["member_logs"][id];
-        logs.Append(id, id == targetId || !since.IsNumber() ? Json(UnixNow()) : since);
+        if (id == targetId) logs.Append(id, UnixNow());
+        else if (since.IsNumber()) logs.Append(id, since);
     }
     SetMeta(groupId, meta.Set("member_logs", logs));
     const bool added = actorId != targetId;
