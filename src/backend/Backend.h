@@ -4,6 +4,7 @@
 #include "backend/ContentServer.h"
 #include "backend/Links.h"
 #include "backend/Mail.h"
+#include "backend/Purchases.h"
 #include "backend/ResidentGuilds.h"
 #include "backend/Residents.h"
 
@@ -55,7 +56,8 @@ private:
     Social _social{_config, _database, _accounts, _routes};
     Residents _residents{_database, _accounts, _social};
     Mail _mail{_database, _routes};
-    Realtime _realtime{_database, _accounts, _social, {_config.chatBurst, _config.chatLinesPerSecond}};
+    Purchases _purchases{_config, _database, _routes};
+    Realtime _realtime{_database, _accounts, _social, _purchases, {_config.chatBurst, _config.chatLinesPerSecond}};
     Guilds _guilds{_database, _accounts, _social, _realtime, _routes};
     Bingo _bingo{_config, _database, _guilds, _realtime, _routes};
     ResidentGuilds _residentGuilds{_database, _guilds, _realtime, _bingo};

@@ -224,12 +224,16 @@ Json Bingo::State(const Event& event, std::string_view groupId, std::string_view
                          {"end_date", DateText(event.end)}});
 }
 
-int Bingo::Deliver(std::string_view groupId, std::string_view userId, int mid) {
+std::optional<int> Bingo::Deliver(std::string_view groupId, std::string_view userId, int mid) {
     const Event event = Current();
     const Json missions = Card(event, groupId);
-    std::vector<int> progress = Progress(event, groupId);
     const Json& cell = missions.Items()[mid];
     const int goal = cell["goal_progress"].AsInt();
+    Json member = Member(event, groupId, userId);
+    std::vector<int> submits = Ints(member["submits"]);
+    // A member delivers to a cell as often as the cell asks, so that nobody's points pass what the card can give.
+    if (submits[mid] >= goal) return std::nullopt;
+    std::vector<int> progress = Progress(event, groupId);
     const bool cleared = progress[mid] >= goal;
     const int points = cleared ? cell["repeat_point"].AsInt() : cell["point"].AsInt();
     std::vector<bool> wasCleared;
@@ -237,8 +241,6 @@ int Bingo::Deliver(std::string_view groupId, std::string_view userId, int mid) {
     progress[mid] = std::min(goal, progress[mid] + 1);
     _database.Run("INSERT OR REPLACE INTO bingo_cells VALUES (?, ?, ?, ?)", {groupId, event.bid, mid, progress[mid]});
 
-    Json member = Member(event, groupId, userId);
-    std::vector<int> submits = Ints(member["submits"]);
     ++submits[mid];
     member.Set("submits", IntList(submits));
     member.Set("my_point", member["my_point"].AsInt() + points);
@@ -281,8 +283,9 @@ Json Bingo::Submit(const Call& call) {
     const Json cell = Card(event, groupId).Items()[mid];
     const auto held = std::ranges::count(items.Items(), cell["goal_id"]);
     if (held < cell["goal_cnt"].AsInt()) return Reply(NotEnoughItems, State(event, groupId, call.userId));
-    const int points = Deliver(groupId, call.userId, mid);
-    return Reply(Success, State(event, groupId, call.userId, points));
+    const std::optional<int> points = Deliver(groupId, call.userId, mid);
+    if (!points) return Reply(NotAllowed, State(event, groupId, call.userId));
+    return Reply(Success, State(event, groupId, call.userId, *points));
 }
 
 Json Bingo::RewardBingo(const Call& call) {

@@ -10,9 +10,10 @@ namespace orvale::backend {
 /// for six days from Monday 00:00 UTC; on the seventh it is over but still served, so that players can take what
 /// is left to them, and the next Monday brings a new `bid` and a clean card.
 ///
-/// Points: a delivery to a cell that is not cleared yet earns `point`, one to a cleared cell `repeat_point`. A
-/// line (a row, a column or the full card) pays its reward to each member with `need_point` points of their own,
-/// once. The guild's total decides the tier of the rank reward, which members with `rank_need_point` share.
+/// Points: a delivery to a cell that is not cleared yet earns `point`, one to a cleared cell `repeat_point`; each
+/// member delivers to a cell at most `goal_progress` times. A line (a row, a column or the full card) pays its
+/// reward to each member with `need_point` points of their own, once. The guild's total decides the tier of the
+/// rank reward, which members with `rank_need_point` share.
 class Bingo {
 public:
     static constexpr int Success = 200;
@@ -37,8 +38,9 @@ public:
         int64_t closes;
     };
     static Event Current();
-    /// A guild delivers on its own, as resident guilds do.
-    int Deliver(std::string_view groupId, std::string_view userId, int mid);
+    /// A guild delivers on its own, as resident guilds do. The points earned; none when the member has delivered to
+    /// that cell as often as it asks.
+    std::optional<int> Deliver(std::string_view groupId, std::string_view userId, int mid);
 
 private:
     Json PreviewInfo(const Call& call) const;

@@ -19,6 +19,7 @@ Config Config::FromSettings() {
             .serverKey = Settings::GetString("serverKey"),
             .networkKey = Settings::GetString("networkKey"),
             .geoKey = Settings::GetString("geoKey"),
+            .receiptKey = Settings::GetString("receiptKey"),
             .minimumVersion = Settings::GetInt("backendMinimumVersion"),
             .latestVersion = Settings::GetInt("backendLatestVersion"),
             .country = Settings::GetString("backendCountry"),

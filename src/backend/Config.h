@@ -15,6 +15,8 @@ struct Config {
     std::string serverKey;
     std::string networkKey;
     std::string geoKey;
+    /// Signs the sandbox store's receipts; the server's alone.
+    std::string receiptKey;
 
     /// Versions below the first must update; those below the second are offered to.
     int minimumVersion = 0;

@@ -28,6 +28,34 @@ bool HasControlCharacter(std::string_view text) {
     return false;
 }
 
+bool IsIdForm(std::string_view text) {
+    return !text.empty() && text.size() <= Guilds::MaxIdBytes && std::ranges::all_of(text, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+}
+
+/// The content of a join request's notice, by which a withdrawn request finds its notices again.
+std::string RequestNotice(std::string_view groupId) { return Json::Object({{"group_id", groupId}}).Dump(); }
+
+/// A list of players and the time each was put on it: those whose bar has run out go, and the oldest beyond the
+/// list's size.
+Json Remembered(const Json& list, std::string_view userId, int64_t now, int64_t barDays) {
+    std::vector<std::pair<int64_t, std::string>> entries;
+    if (list.IsObject()) {
+        for (const auto& [id, since] : list.Members()) {
+            if (id != userId && since.IsNumber() && now < since.AsLong() + barDays * 86400)
+                entries.emplace_back(since.AsLong(), id);
+        }
+    }
+    std::ranges::stable_sort(entries, {}, &std::pair<int64_t, std::string>::first);
+    if (entries.size() >= Guilds::MaxAwayEntries)
+        entries.erase(entries.begin(), entries.end() - (Guilds::MaxAwayEntries - 1));
+    Json kept = Json::Object();
+    for (const auto& [since, id] : entries) kept.Append(id, since);
+    kept.Append(std::string(userId), now);
+    return kept;
+}
+
 }  // namespace
 
 Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime& realtime, Routes& routes)
@@ -145,15 +173,29 @@ std::string Guilds::CheckedDescription(const std::string& description) const {
     return description;
 }
 
+std::string Guilds::CheckedId(const Call& call, std::string_view name) {
+    const Json& id = call.body[name];
+    if (!id.IsString() || !IsIdForm(id.AsString())) throw Refused("Missing or invalid " + std::string(name));
+    return id.AsString();
+}
+
 std::vector<std::string> Guilds::TargetsOf(const Call& call) const {
     std::vector<std::string> targets;
     const Json& ids = call.body["user_ids"];
-    if (!ids.IsArray() || ids.Items().size() > MaxMembers) throw Refused("Bad user_ids");
+    if (!ids.IsArray() || ids.Items().empty() || ids.Items().size() > MaxMembers) throw Refused("Bad user_ids");
     for (const Json& id : ids.Items()) {
-        if (!id.IsString() || id.AsString() == call.userId) throw Refused("Bad user id");
+        if (!id.IsString() || !IsIdForm(id.AsString()) || id.AsString() == call.userId) throw Refused("Bad user id");
+        if (std::ranges::find(targets, id.AsString()) != targets.end()) throw Refused("A user id is named twice");
         targets.push_back(id.AsString());
     }
     return targets;
+}
+
+void Guilds::ForgetRequest(std::string_view groupId, std::string_view userId) {
+    _database.Run("DELETE FROM group_users WHERE group_id = ? AND user_id = ? AND state = ?",
+                  {groupId, userId, Pending});
+    _database.Run("DELETE FROM notifications WHERE sender_id = ? AND code = ? AND content = ?",
+                  {userId, Social::GuildJoinRequest, RequestNotice(groupId)});
 }
 
 std::string Guilds::Create(std::string_view userId, const std::string& name, const std::string& description, bool open,
@@ -204,7 +246,7 @@ void Guilds::JoinGuild(std::string_view userId, std::string_view groupId) {
             if (member["state"].AsInt() <= SubLeader) {
                 const std::string manager = member["user_id"].AsString();
                 _realtime.Push(manager, _social.Notify(manager, Social::GuildJoinRequest, userId, "join request",
-                                                       Json::Object({{"group_id", groupId}})));
+                                                       Json::Parse(RequestNotice(groupId))));
             }
         }
         return;
@@ -216,9 +258,15 @@ void Guilds::Accept(std::string_view actorId, std::string_view groupId, std::str
     SetState(groupId, targetId, Member);
     _database.Run("DELETE FROM group_users WHERE user_id = ? AND state = ?", {targetId, Pending});
     _database.Run("DELETE FROM notifications WHERE sender_id = ? AND code = ?", {targetId, Social::GuildJoinRequest});
+    // Only members have a place in the log, so it never holds more than a full guild.
     Json meta = Meta(groupId);
-    Json logs = meta["member_logs"].IsObject() ? meta["member_logs"] : Json::Object();
-    logs.Set(targetId, UnixNow());
+    Json logs = Json::Object();
+    for (const Json& member : Members(groupId)) {
+        const std::string id = member["user_id"].AsString();
+        const Json& since = meta["member_logs"][id];
+        if (id == targetId) logs.Append(id, UnixNow());
+        else if (since.IsNumber()) logs.Append(id, since);
+    }
     SetMeta(groupId, meta.Set("member_logs", logs));
     const bool added = actorId != targetId;
     _realtime.Post(groupId, added ? Realtime::AddedToGroup : Realtime::Join, targetId, targetId,
@@ -230,9 +278,8 @@ void Guilds::Remove(std::string_view groupId, std::string_view userId, std::stri
     _database.Run("DELETE FROM group_users WHERE group_id = ? AND user_id = ?", {groupId, userId});
     Json meta = Meta(groupId);
     if (!listName.empty()) {
-        Json list = meta[listName].IsObject() ? meta[listName] : Json::Object();
-        list.Set(userId, UnixNow());
-        meta.Set(listName, list);
+        const int64_t barDays = listName == "kick_users" ? KickDays : LeaveDays;
+        meta.Set(listName, Remembered(meta[listName], userId, UnixNow(), barDays));
     }
     if (meta["member_logs"].IsObject()) {
         Json logs = meta["member_logs"];
@@ -262,19 +309,23 @@ Json Guilds::CreateGroup(const Call& call) {
 }
 
 Json Guilds::UpdateGroup(const Call& call) {
-    const std::string groupId = call.Text("id", 64);
+    const std::string groupId = CheckedId(call, "id");
     RequireRank(groupId, call.userId, SubLeader);
-    const std::string description = CheckedDescription(call.body["desc"].StringOr());
+    // A field that the request leaves out keeps its value.
+    const Json group = Group(groupId);
+    const Json& body = call.body;
+    const std::string description =
+        body["desc"].IsNull() ? group["description"].AsString() : CheckedDescription(body["desc"].AsString());
     Json meta = Meta(groupId);
-    meta.Set("logo", std::clamp(call.body["logo"].IntOr(meta["logo"].IntOr(1)), 1, MaxLogo));
-    meta.Set("min_level", std::clamp(call.body["min_level"].IntOr(), 0, MaxMinLevel));
+    meta.Set("logo", std::clamp(body["logo"].IntOr(meta["logo"].IntOr(1)), 1, MaxLogo));
+    meta.Set("min_level", std::clamp(body["min_level"].IntOr(meta["min_level"].IntOr()), 0, MaxMinLevel));
     _database.Run("UPDATE groups SET description = ?, open = ?, metadata = ? WHERE id = ?",
-                  {description, call.body["open"].BoolOr(true), meta, groupId});
+                  {description, body["open"].BoolOr(group["open"].AsBool()), meta, groupId});
     return Envelope(CloudSaves::Success, Json::Object({{"data", GuildData(groupId)}}));
 }
 
 Json Guilds::GroupInfo(const Call& call) const {
-    const std::string groupId = call.Text("guild_id", 64);
+    const std::string groupId = CheckedId(call, "guild_id");
     Json members = Json::Array();
     for (const Json& member : Members(groupId)) {
         const std::string id = member["user_id"].AsString();
@@ -295,15 +346,11 @@ Json Guilds::GroupInfo(const Call& call) const {
 }
 
 Json Guilds::RejectJoinUser(const Call& call) {
-    const std::string groupId = call.Text("guild_id", 64);
-    const std::string target = call.Text("target_uid", 64);
+    const std::string groupId = CheckedId(call, "guild_id");
+    const std::string target = CheckedId(call, "target_uid");
     RequireRank(groupId, call.userId, SubLeader);
     if (StateOf(groupId, target) != Pending) return Envelope(CloudSaves::Failure);
-    _database.Run("DELETE FROM group_users WHERE group_id = ? AND user_id = ?", {groupId, target});
-    for (const Json& member : Members(groupId)) {
-        _database.Run("DELETE FROM notifications WHERE user_id = ? AND sender_id = ? AND code = ?",
-                      {member["user_id"], target, Social::GuildJoinRequest});
-    }
+    ForgetRequest(groupId, target);
     _realtime.Post(groupId, Realtime::JoinReject, target, target, Json::Object({{"actor", call.userId}}));
     return Envelope(CloudSaves::Success);
 }
@@ -331,7 +378,11 @@ Json Guilds::GroupNotifications(const Call& call) const {
 }
 
 Json Guilds::ListUserGroups(const Call& call) const {
-    const std::string userId = call.body["user_id"].StringOr(call.userId);
+    // An empty id names nobody, as it always has.
+    const Json& named = call.body["user_id"];
+    const std::string userId = named.IsNull()             ? call.userId
+                               : named.StringOr().empty() ? std::string()
+                                                          : CheckedId(call, "user_id");
     const bool own = userId == call.userId;
     const int limit = std::clamp(call.body["limit"].IntOr(MaxPage), 1, MaxPage);
     Json entries = Json::Array();
@@ -364,7 +415,7 @@ Json Guilds::ListGroups(const Call& call) const {
 }
 
 Json Guilds::ListGroupUsers(const Call& call) const {
-    const std::string groupId = call.Text("group_id", 64);
+    const std::string groupId = CheckedId(call, "group_id");
     Group(groupId);
     const bool manager = StateOf(groupId, call.userId) >= 0 && StateOf(groupId, call.userId) <= SubLeader;
     const int limit = std::clamp(call.body["limit"].IntOr(MaxMembers), 1, MaxPage);
@@ -381,16 +432,16 @@ Json Guilds::ListGroupUsers(const Call& call) const {
 }
 
 Json Guilds::JoinGroup(const Call& call) {
-    JoinGuild(call.userId, call.Text("group_id", 64));
+    JoinGuild(call.userId, CheckedId(call, "group_id"));
     return Json::Object();
 }
 
 Json Guilds::LeaveGroup(const Call& call) {
-    const std::string groupId = call.Text("group_id", 64);
+    const std::string groupId = CheckedId(call, "group_id");
     const int state = StateOf(groupId, call.userId);
     if (state < 0) throw NotAllowed();
     if (state == Pending) {
-        _database.Run("DELETE FROM group_users WHERE group_id = ? AND user_id = ?", {groupId, call.userId});
+        ForgetRequest(groupId, call.userId);
         return Json::Object();
     }
     const std::vector<Json> members = Members(groupId);
@@ -407,7 +458,7 @@ Json Guilds::LeaveGroup(const Call& call) {
 }
 
 Json Guilds::DeleteGroup(const Call& call) {
-    const std::string groupId = call.Text("group_id", 64);
+    const std::string groupId = CheckedId(call, "group_id");
     RequireRank(groupId, call.userId, Leader);
     if (Members(groupId).size() > 1) throw ApiError(Code::FailedPrecondition, "Other members remain");
     Dissolve(groupId, call.userId);
@@ -415,7 +466,7 @@ Json Guilds::DeleteGroup(const Call& call) {
 }
 
 Json Guilds::AddUsers(const Call& call) {
-    const std::string groupId = call.Text("group_id", 64);
+    const std::string groupId = CheckedId(call, "group_id");
     RequireRank(groupId, call.userId, SubLeader);
     for (const std::string& target : TargetsOf(call)) {
         // Only a player who asked can be taken in.
@@ -428,25 +479,29 @@ Json Guilds::AddUsers(const Call& call) {
 }
 
 Json Guilds::PromoteUsers(const Call& call) {
-    const std::string groupId = call.Text("group_id", 64);
+    const std::string groupId = CheckedId(call, "group_id");
     RequireRank(groupId, call.userId, Leader);
-    for (const std::string& target : TargetsOf(call)) {
+    const std::vector<std::string> targets = TargetsOf(call);
+    for (const std::string& target : targets) {
         const int state = StateOf(groupId, target);
-        if (state == Member) {
+        if (state != Member && state != SubLeader) throw Refused("Cannot promote that player");
+        // A guild has one leader: a hand-over names the one sub-leader who takes the guild, and nobody else.
+        if (state == SubLeader && targets.size() > 1) throw Refused("A hand-over names one player only");
+    }
+    for (const std::string& target : targets) {
+        if (StateOf(groupId, target) == Member) {
             SetState(groupId, target, SubLeader);
-        } else if (state == SubLeader) {
-            // One leader at a time: the leader steps down to sub-leader.
+        } else {
+            // The leader steps down to sub-leader in the same transaction.
             SetState(groupId, target, Leader);
             SetState(groupId, call.userId, SubLeader);
-        } else {
-            throw Refused("Cannot promote that player");
         }
     }
     return Json::Object();
 }
 
 Json Guilds::DemoteUsers(const Call& call) {
-    const std::string groupId = call.Text("group_id", 64);
+    const std::string groupId = CheckedId(call, "group_id");
     RequireRank(groupId, call.userId, Leader);
     for (const std::string& target : TargetsOf(call)) {
         if (StateOf(groupId, target) != SubLeader) throw Refused("Cannot demote that player");
@@ -456,7 +511,7 @@ Json Guilds::DemoteUsers(const Call& call) {
 }
 
 Json Guilds::KickUsers(const Call& call) {
-    const std::string groupId = call.Text("group_id", 64);
+    const std::string groupId = CheckedId(call, "group_id");
     const int rank = RequireRank(groupId, call.userId, SubLeader);
     for (const std::string& target : TargetsOf(call)) {
         const int state = StateOf(groupId, target);
@@ -467,21 +522,26 @@ Json Guilds::KickUsers(const Call& call) {
 }
 
 Json Guilds::BanUsers(const Call& call) {
-    const std::string groupId = call.Text("group_id", 64);
+    const std::string groupId = CheckedId(call, "group_id");
     const int rank = RequireRank(groupId, call.userId, SubLeader);
     for (const std::string& target : TargetsOf(call)) {
+        // Only a member below the caller, or a player who asked to join, can be banned.
         const int state = StateOf(groupId, target);
-        if (state >= 0 && state != Pending && state <= rank) throw NotAllowed();
-        if (state >= 0 && state != Pending) {
+        if (state < 0) throw Refused("No such player in the guild");
+        if (state != Pending && state <= rank) throw NotAllowed();
+        Json meta = Meta(groupId);
+        Json banned = meta["ban_users"].IsArray() ? meta["ban_users"] : Json::Array();
+        if (std::ranges::find(banned.Items(), Json(target)) == banned.Items().end()) {
+            if (banned.Items().size() >= MaxBans) throw ApiError(Code::FailedPrecondition, "The ban list is full");
+            banned.Push(target);
+        }
+        SetMeta(groupId, meta.Set("ban_users", banned));
+        if (state == Pending) {
+            ForgetRequest(groupId, target);
+        } else {
             Remove(groupId, target, "", Realtime::Ban, call.userId);
             _realtime.CloseSessionsOf(target);
         }
-        if (state == Pending)
-            _database.Run("DELETE FROM group_users WHERE group_id = ? AND user_id = ?", {groupId, target});
-        Json meta = Meta(groupId);
-        Json banned = meta["ban_users"].IsArray() ? meta["ban_users"] : Json::Array();
-        if (std::ranges::find(banned.Items(), Json(target)) == banned.Items().end()) banned.Push(target);
-        SetMeta(groupId, meta.Set("ban_users", banned));
     }
     return Json::Object();
 }

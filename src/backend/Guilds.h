@@ -21,6 +21,12 @@ public:
     static constexpr int MaxLogo = 42;
     static constexpr int64_t LeaveDays = 7;
     static constexpr int64_t KickDays = 14;
+    /// Ids are the server's own: letters, digits, '-' and '_', at most this long.
+    static constexpr size_t MaxIdBytes = 64;
+    /// The most players that one guild keeps banned; a full list takes no new ban.
+    static constexpr size_t MaxBans = 100;
+    /// The most players that one guild remembers as having left, or been kicked, lately; the oldest go first.
+    static constexpr size_t MaxAwayEntries = 200;
 
     Guilds(Database& database, Accounts& accounts, Social& social, Realtime& realtime, Routes& routes);
 
@@ -67,6 +73,8 @@ private:
     /// Throws unless the caller holds at least that rank.
     int RequireRank(std::string_view groupId, std::string_view userId, int rank) const;
     std::vector<std::string> TargetsOf(const Call& call) const;
+    /// A request to join is gone: it takes with it the notices that it sent to the guild's leaders.
+    void ForgetRequest(std::string_view groupId, std::string_view userId);
     void Remove(std::string_view groupId, std::string_view userId, std::string_view listName, int notice,
                 std::string_view actorId);
     void SetState(std::string_view groupId, std::string_view userId, int state);
@@ -74,6 +82,8 @@ private:
     void Dissolve(std::string_view groupId, std::string_view lastMember);
     std::string CheckedName(const std::string& name) const;
     std::string CheckedDescription(const std::string& description) const;
+    /// The id that a request names, refused before the database is asked when it cannot be one.
+    static std::string CheckedId(const Call& call, std::string_view name);
 
     Database& _database;
     Accounts& _accounts;

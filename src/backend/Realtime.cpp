@@ -161,8 +161,9 @@ std::string CutUtf8(std::string_view text, size_t maxBytes) {
     return std::string(text.substr(0, end));
 }
 
-Realtime::Realtime(Database& database, Accounts& accounts, const Social& social, ChatLimit chatLimit)
-    : _database(database), _accounts(accounts), _social(social), _chatLimit(chatLimit) {
+Realtime::Realtime(Database& database, Accounts& accounts, const Social& social, Purchases& purchases,
+                   ChatLimit chatLimit)
+    : _database(database), _accounts(accounts), _social(social), _purchases(purchases), _chatLimit(chatLimit) {
     _database.Define(R"(
         CREATE TABLE IF NOT EXISTS channel_messages (
             seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, group_id TEXT NOT NULL,
@@ -437,6 +438,8 @@ Json Realtime::Checked(std::string_view userId, std::string_view groupId, Json c
             const Json payload = Payload(body);
             const std::string key = Key(payload, "requestMessageKey");
             const std::string package = Key(payload, "packageKey");
+            // Paid for, as the store's receipt shows, before any member hears of it.
+            _purchases.TakeGuildPack(me, package, payload["receipt"].StringOr());
             _database.Run("INSERT INTO guild_packages VALUES (?, ?, ?, ?)", {key, groupId, me, package});
             relayed = Json::Object({{"packageKey", package}, {"requestMessageKey", key}}).Dump();
             break;

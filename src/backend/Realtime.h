@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "backend/Purchases.h"
 #include "backend/Social.h"
 
 namespace orvale::backend {
@@ -68,7 +69,8 @@ public:
     /// The most open requests, helps and packages that the newest page brings beyond its own lines.
     static constexpr int MostOpenServed = 300;
 
-    Realtime(Database& database, Accounts& accounts, const Social& social, ChatLimit chatLimit = {});
+    Realtime(Database& database, Accounts& accounts, const Social& social, Purchases& purchases,
+             ChatLimit chatLimit = {});
 
     std::shared_ptr<RealtimeSession> Open(RealtimeSession session);
     void Close(const std::shared_ptr<RealtimeSession>& session);
@@ -121,6 +123,7 @@ private:
     Database& _database;
     Accounts& _accounts;
     const Social& _social;
+    Purchases& _purchases;
     struct Bucket {
         double lines;
         std::chrono::steady_clock::time_point filled;

@@ -48,10 +48,16 @@ Task<std::string> AskPlayer(Owner, StoreProduct product) {
                              answer("storeFail", "fail"), back);
 }
 
-std::optional<StoreReceipt> Charge(const StoreProduct& product, std::string payload) {
+Signer& TheSigner() {
+    static Signer signer;
+    return signer;
+}
+
+std::optional<StoreReceipt> Charge(const StoreProduct& product, std::string payload, SignedOrder order) {
     const DateTime now = DateTime::UtcNow();
     Ledger ledger = Ledger::Read();
-    ledger.pending.push_back({Guid::New(), product.id, std::move(payload), now});
+    ledger.pending.push_back(
+        {std::move(order.orderId), product.id, std::move(payload), now, std::move(order.signedReceipt)});
     if (product.subscriptionDays > 0) {
         DateTime start = now;
         for (const auto& [id, term] : ledger.subscriptions) start = std::max(start, term.expireDate);
@@ -64,11 +70,16 @@ Task<StoreResult> Transact(Owner owner, StoreProduct product, std::string payloa
     std::string outcome = Settings::GetString("storeOutcome");
     if (outcome.empty()) outcome = co_await AskPlayer(owner, product);
     else co_await NextFrame();
-    if (outcome == "approve") co_return {.receipt = Charge(product, payload)};
-    co_return {.cancelled = outcome == "cancel"};
+    if (outcome != "approve") co_return {.cancelled = outcome == "cancel"};
+    std::optional<SignedOrder> order = SignedOrder{Guid::New(), ""};
+    if (const Signer signer = TheSigner()) order = co_await signer(product.id);
+    if (!order) co_return {};
+    co_return {.receipt = Charge(product, payload, std::move(*order))};
 }
 
 }  // namespace
+
+void SetSigner(Signer signer) { TheSigner() = std::move(signer); }
 
 bool IsShowing() { return Scenes::Overlay()->FindDeep("storeApprove") != nullptr; }
 

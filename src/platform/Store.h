@@ -4,6 +4,8 @@
 #include "engine/base/Fields.h"
 #include "engine/core/Task.h"
 
+#include <functional>
+
 namespace orvale {
 
 struct StoreProduct {
@@ -23,8 +25,16 @@ struct StoreReceipt {
     /// Whatever the game gave with the request.
     std::string payload;
     DateTime date;
+    /// The receipt as the store's server signed it, for a server of the game's to check; empty when none signed it.
+    std::string signedReceipt;
 
-    ORVALE_FIELDS(orderId, productId, payload, date)
+    ORVALE_FIELDS(orderId, productId, payload, date, signedReceipt)
+};
+
+/// What the store's server gives for an approved purchase: its order id and the signed receipt.
+struct SignedOrder {
+    std::string orderId;
+    std::string signedReceipt;
 };
 
 struct StoreResult {
@@ -58,6 +68,11 @@ std::optional<StoreSubscription> Subscription(const std::string& productId);
 
 /// Whether the purchase sheet covers the game.
 bool IsShowing();
+
+/// The sandbox's payment servers: they sign each approved purchase of that product. Without an order the payment
+/// fails and nothing is charged. Until one is set, purchases carry no signed receipt.
+using Signer = std::function<Task<std::optional<SignedOrder>>(std::string productId)>;
+void SetSigner(Signer signer);
 
 }  // namespace Store
 }  // namespace orvale

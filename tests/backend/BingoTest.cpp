@@ -126,6 +126,37 @@ TEST_F(BingoTest, ALinePaysOnceFromTheNeededPointsAndTheEndPaysTheRest) {
     EXPECT_EQ(Bingo("Bob", "rank")["data"]["rewarded"], Json(false));
 }
 
+TEST_F(BingoTest, AMemberAloneCannotPassWhatTheCardGives) {
+    const Json card = Bingo("Bob", "info")["data"]["missionInfo"];
+    int most = 0;
+    for (const Json& cell : card.Items()) {
+        const int mid = cell["mid"].AsInt();
+        Json items = Json::Array();
+        for (int i = 0; i < cell["goal_cnt"].AsInt(); ++i) items.Push(cell["goal_id"]);
+        most += cell["goal_progress"].AsInt() * cell["point"].AsInt();
+        // Ten times as many deliveries as the cell asks: only the asked ones are taken.
+        for (int i = 0; i < cell["goal_progress"].AsInt(); ++i)
+            ASSERT_EQ(Bingo("Bob", "submit", Json::Object({{"mid", mid}, {"items", items}}))["code"], Json(200));
+        for (int i = 0; i < 9 * cell["goal_progress"].AsInt(); ++i) {
+            const Json refused = Bingo("Bob", "submit", Json::Object({{"mid", mid}, {"items", items}}));
+            ASSERT_EQ(refused["code"], Json(8001));
+            ASSERT_EQ(refused["data"]["missionInfo"].Items()[mid]["submit_count"], cell["goal_progress"]);
+        }
+    }
+    const Json bob = Bingo("Bob", "info")["data"];
+    EXPECT_EQ(bob["my_point"], Json(most));
+    EXPECT_EQ(bob["total_point"], Json(most));
+    EXPECT_LT(most, bob["rankRewardInfos"].Items().back()["from"].AsInt());
+
+    // A cleared cell still takes another member's deliveries, at the repeat points.
+    const Json cell = card.Items()[0];
+    Json items = Json::Array();
+    for (int i = 0; i < cell["goal_cnt"].AsInt(); ++i) items.Push(cell["goal_id"]);
+    const Json ada = Bingo("Ada", "submit", Json::Object({{"mid", 0}, {"items", items}}));
+    EXPECT_EQ(ada["code"], Json(200));
+    EXPECT_EQ(ada["data"]["get_point"], cell["repeat_point"]);
+}
+
 /// The board's item rows of the built content, by name: its columns as the header names them.
 std::map<std::string, std::map<std::string, std::string>> ItemRows(const std::string& contentFolder) {
     const auto tables = Json::TryParse(Files::Read(contentFolder + "/gde_data.json").value_or(""));

@@ -36,6 +36,17 @@ struct ChannelTest : ServerFixture {
         return id;
     }
 
+    /// A receipt of the sandbox store's, as the server signs one for the player's purchase.
+    Json Receipt(const Json& session, const std::string& product) {
+        return Function(session, "store_receipt", Json::Object({{"product_id", product}}));
+    }
+
+    static Json Bought(const std::string& pack, const std::string& messageKey, const Json& receipt) {
+        const Json payload =
+            Json::Object({{"packageKey", pack}, {"requestMessageKey", messageKey}, {"receipt", receipt}});
+        return Json::Object({{"MessageType", "BUY_PACKAGE"}, {"MessageContent", payload.Dump()}});
+    }
+
     /// The text of a relayed chat line.
     static std::string TextOf(const Json& message) {
         return Json::Parse(message["content"].AsString())["MessageContent"].AsString();
@@ -201,8 +212,8 @@ TEST_F(ChannelTest, APackageIsSharedOnceWithEveryoneButItsBuyer) {
     const std::string guild = Guild(ada, {&bob});
     auto adaLine = Connect(ada);
     auto bobLine = Connect(bob);
-    const Json bought = Json::Object({{"packageKey", "Guild_Offer_1"}, {"requestMessageKey", "p1"}});
-    Say(*adaLine, guild, Json::Object({{"MessageType", "BUY_PACKAGE"}, {"MessageContent", bought.Dump()}}));
+    const Json receipt = Receipt(ada, "orvale.guild_offer_1")["payload"]["receipt"];
+    EXPECT_TRUE(Say(*adaLine, guild, Bought("Guild_Offer_1", "p1", receipt)).Find("channel_message_ack"));
     const Json claim = Json::Object(
         {{"MessageType", "BENEFIT_PACKAGE"},
          {"MessageContent",
@@ -210,6 +221,61 @@ TEST_F(ChannelTest, APackageIsSharedOnceWithEveryoneButItsBuyer) {
     EXPECT_TRUE(Say(*adaLine, guild, claim).Find("error"));
     EXPECT_TRUE(Say(*bobLine, guild, claim).Find("channel_message_ack"));
     EXPECT_TRUE(Say(*bobLine, guild, claim).Find("error"));
+}
+
+TEST_F(ChannelTest, AGuildPackReachesTheGuildOnlyWithTheStoresReceipt) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    const std::string guild = Guild(ada, {&bob});
+    auto adaLine = Connect(ada);
+    auto bobLine = Connect(bob);
+    Frame(*bobLine, "channel_join", Json::Object({{"group_id", guild}}));
+    const auto receipt = [&](const Json& session, const std::string& product) {
+        return Receipt(session, product)["payload"]["receipt"].StringOr();
+    };
+    EXPECT_EQ(Receipt(ada, "orvale.no_such_product")["code"], Json(3));
+    const std::string adas = receipt(ada, "orvale.guild_offer_1");
+    Json forged = Json::Parse(adas);
+    forged.Set("product", "orvale.guild_offer_3");
+
+    struct Case {
+        const char* what;
+        std::string pack;
+        std::string receipt;
+        int code;
+    };
+    const std::vector<Case> refused = {
+        {"a pack that the table does not have", "Guild_Offer_9", receipt(ada, "orvale.guild_offer_1"), 3},
+        {"no receipt", "Guild_Offer_1", "", 9},
+        {"a receipt that is no receipt", "Guild_Offer_1", "paid, honestly", 3},
+        {"a receipt for another pack", "Guild_Offer_1", receipt(ada, "orvale.guild_offer_2"), 3},
+        {"another player's receipt", "Guild_Offer_1", receipt(bob, "orvale.guild_offer_1"), 7},
+        {"a receipt with its product changed", "Guild_Offer_3", forged.Dump(), 7},
+    };
+    const size_t heard = bobLine->frames.size();
+    for (const Case& test : refused) {
+        const Json reply = Say(*adaLine, guild, Bought(test.pack, "p1", test.receipt));
+        EXPECT_EQ(reply["error"]["code"], Json(test.code)) << test.what << ": " << reply.Dump();
+        EXPECT_FALSE(reply["error"]["message"].StringOr().empty()) << test.what;
+    }
+    EXPECT_EQ(bobLine->frames.size(), heard) << "nothing reached the other members";
+
+    EXPECT_TRUE(Say(*adaLine, guild, Bought("Guild_Offer_1", "p1", adas)).Find("channel_message_ack"));
+    ASSERT_EQ(bobLine->Messages().size(), 1u);
+    EXPECT_EQ(bobLine->Messages()[0]["content"].AsString().find("signature"), std::string::npos)
+        << "the receipt stays with the buyer";
+    // The receipt is used once, and the table sells the pack once a week.
+    EXPECT_EQ(Say(*adaLine, guild, Bought("Guild_Offer_1", "p2", adas))["error"]["code"], Json(6));
+    EXPECT_EQ(
+        Say(*adaLine, guild, Bought("Guild_Offer_1", "p3", receipt(ada, "orvale.guild_offer_1")))["error"]["code"],
+        Json(8));
+    EXPECT_TRUE(Say(*adaLine, guild, Bought("Guild_Offer_2", "p4", receipt(ada, "orvale.guild_offer_2")))
+                    .Find("channel_message_ack"));
+    Calendar::Jump(TimeSpan::FromDays(7));
+    const Json again = SignIn("Ada");
+    auto newLine = Connect(again);
+    EXPECT_TRUE(Say(*newLine, guild, Bought("Guild_Offer_1", "p5", receipt(again, "orvale.guild_offer_1")))
+                    .Find("channel_message_ack"));
 }
 
 }  // namespace

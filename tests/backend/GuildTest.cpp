@@ -2,6 +2,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Crypto.h"
 
+#include <chrono>
 #include <ranges>
 
 namespace orvale::backend {
@@ -190,6 +191,150 @@ TEST_F(GuildTest, SearchesTakeThePatternAndTheMemberLimit) {
     const Json mine = Operation(ada, "group/list_user")["user_groups"];
     ASSERT_EQ(mine.Items().size(), 1u);
     EXPECT_EQ(mine.Items()[0]["state"], Json(0));
+}
+
+TEST_F(GuildTest, AGuildHasOneLeaderWhateverAPromoteNames) {
+    const Json ada = Player("Ada");
+    const std::string guild = Create(ada, "Lantern Club");
+    for (const char* name : {"Bob", "Cy", "Dee"}) Act(Player(name), "join", guild);
+    const auto leaders = [&] {
+        const Roster roster = RosterOf(ada, guild);
+        return std::ranges::count(roster | std::views::values, Guilds::Leader);
+    };
+    // Promotions in one call may share a moment, so the roster is compared by name.
+    const auto ranks = [&] {
+        Roster roster = RosterOf(ada, guild);
+        std::ranges::sort(roster);
+        return roster;
+    };
+
+    EXPECT_EQ(Act(ada, "promote", guild, {"Bob", "Cy"}).status, 200);
+    EXPECT_EQ(ranks(), (Roster{{"Ada", 0}, {"Bob", 1}, {"Cy", 1}, {"Dee", 2}}));
+    // Two sub-leaders at once, or a sub-leader beside a member, or one player twice: all refused, nothing changed.
+    for (const std::vector<std::string>& named :
+         {std::vector<std::string>{"Bob", "Cy"}, {"Dee", "Bob"}, {"Bob", "Dee"}, {"Bob", "Bob"}}) {
+        EXPECT_EQ(Act(ada, "promote", guild, named).status, 400) << named[0] << ", " << named[1];
+        EXPECT_EQ(leaders(), 1);
+    }
+    EXPECT_EQ(ranks(), (Roster{{"Ada", 0}, {"Bob", 1}, {"Cy", 1}, {"Dee", 2}}));
+
+    // The hand-over: Bob leads, Ada steps down and has no leader's rights left.
+    EXPECT_EQ(Act(ada, "promote", guild, {"Bob"}).status, 200);
+    EXPECT_EQ(leaders(), 1);
+    EXPECT_EQ(Act(ada, "promote", guild, {"Cy"}).status, 403);
+    EXPECT_EQ(Act(SignIn("Bob"), "leave", guild).status, 400);
+    EXPECT_EQ(Act(ada, "leave", guild).status, 200);
+    EXPECT_EQ(leaders(), 1);
+}
+
+TEST_F(GuildTest, AWithdrawnRequestTakesItsNoticesWithIt) {
+    const Json dee = Player("Dee");
+    const std::string closed = Create(dee, "Quiet Reeds", false);
+    const Json eli = Player("Eli");
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(Act(eli, "join", closed).status, 200);
+        ASSERT_EQ(Act(eli, "leave", closed).status, 200);
+    }
+    Act(eli, "join", closed);
+    const auto notices = [&] {
+        const Json list = Operation(dee, "notification/list", Json::Object({{"limit", 100}}));
+        return std::ranges::count_if(list["notifications"].Items(), [](const Json& notice) {
+            return notice["code"] == Json(Social::GuildJoinRequest);
+        });
+    };
+    EXPECT_EQ(notices(), 1);
+    EXPECT_EQ(Function(dee, "group_notifications", Json::Object())["payload"]["Data"].Items().size(), 1u);
+
+    // A refused and a banned request leave none either; a request to another guild keeps its own.
+    const std::string other = Create(Player("Fay"), "Far Shore", false);
+    Act(eli, "join", other);
+    Send("/game/function/reject_join_user", Bearer(dee),
+         Json::Object({{"guild_id", closed}, {"target_uid", ids["Eli"]}}).Dump());
+    EXPECT_EQ(notices(), 0);
+    Act(Player("Gus"), "join", closed);
+    EXPECT_EQ(Act(dee, "ban", closed, {"Gus"}).status, 200);
+    EXPECT_EQ(notices(), 0);
+    EXPECT_EQ(Function(SignIn("Fay"), "group_notifications", Json::Object())["payload"]["Data"].Items().size(), 1u);
+}
+
+TEST_F(GuildTest, AnUpdateKeepsTheFieldsThatItLeavesOut) {
+    const Json dee = Player("Dee");
+    const std::string closed = Create(dee, "Quiet Reeds", false, 5);
+    const auto guild = [&] {
+        return Function(dee, "group_info", Json::Object({{"guild_id", closed}}))["payload"]["data"];
+    };
+    EXPECT_EQ(Function(dee, "update_group", Json::Object({{"id", closed}, {"logo", 9}}))["status_code"], Json(1));
+    Json data = guild();
+    EXPECT_EQ(data["type"], Json(1));
+    EXPECT_EQ(data["desc"], Json("By the lake"));
+    EXPECT_EQ(data["meta"]["min_level"], Json(5));
+    EXPECT_EQ(data["meta"]["logo"], Json(9));
+
+    Function(dee, "update_group", Json::Object({{"id", closed}, {"open", true}, {"desc", ""}, {"min_level", 0}}));
+    data = guild();
+    EXPECT_EQ(data["type"], Json(0));
+    EXPECT_EQ(data["desc"], Json(""));
+    EXPECT_EQ(data["meta"]["min_level"], Json(0));
+    EXPECT_EQ(data["meta"]["logo"], Json(9));
+}
+
+TEST_F(GuildTest, MadeUpIdsAreRefusedAtOnceAndStoreNothing) {
+    const Json ada = Player("Ada");
+    const std::string guild = Create(ada, "Lantern Club");
+    Player("Bob");
+    // 30 ids of 120 kB each, and a guild id of 3.5 MB: bodies just below the size that the server takes.
+    Json madeUp = Json::Array();
+    for (int i = 0; i < 30; ++i) madeUp.Push(std::string(120'000, static_cast<char>('a' + i % 26)));
+    const std::vector<std::pair<std::string, Json>> calls = {
+        {"/game/group/ban", Json::Object({{"group_id", guild}, {"user_ids", madeUp}})},
+        {"/game/group/kick", Json::Object({{"group_id", guild}, {"user_ids", madeUp}})},
+        {"/game/group/join", Json::Object({{"group_id", std::string(3'500'000, 'g')}})},
+        {"/game/function/group_info", Json::Object({{"guild_id", std::string(3'500'000, 'g')}})},
+        {"/game/group/ban", Json::Object({{"group_id", guild}, {"user_ids", Json::Array({"no-such-player"})}})},
+        {"/game/group/ban", Json::Object({{"group_id", guild}, {"user_ids", Json::Array({ids["Bob"]})}})},
+        {"/game/group/ban", Json::Object({{"group_id", guild}, {"user_ids", Json::Array({"<b>bob</b>"})}})},
+    };
+    for (const auto& [path, body] : calls) {
+        const std::string text = body.Dump();
+        const auto start = std::chrono::steady_clock::now();
+        const HttpResponse reply = Send(path, Bearer(ada), text);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(reply.status, 400) << path << " " << text.substr(0, 80);
+        EXPECT_LT(took, std::chrono::milliseconds(500)) << path;
+    }
+    const Json meta = Function(ada, "group_info", Json::Object({{"guild_id", guild}}))["payload"]["data"]["meta"];
+    EXPECT_TRUE(meta["ban_users"].Items().empty());
+}
+
+TEST_F(GuildTest, TheGuildsListsOfPlayersHaveTheirBounds) {
+    const Json ada = Player("Ada");
+    const std::string guild = Create(ada, "Lantern Club");
+    for (size_t i = 0; i < Guilds::MaxAwayEntries + 5; ++i) {
+        const Json player = Player("Away" + std::to_string(i));
+        Act(player, "join", guild);
+        Act(player, "leave", guild);
+    }
+    for (size_t i = 0; i < Guilds::MaxBans; ++i) {
+        Act(Player("Ban" + std::to_string(i)), "join", guild);
+        ASSERT_EQ(Act(ada, "ban", guild, {"Ban" + std::to_string(i)}).status, 200) << i;
+    }
+    Act(Player("Last"), "join", guild);
+    EXPECT_EQ(Act(ada, "ban", guild, {"Last"}).status, 400);
+    EXPECT_EQ(RosterOf(ada, guild), (Roster{{"Ada", 0}, {"Last", 2}}));
+
+    const Json meta = Function(ada, "group_info", Json::Object({{"guild_id", guild}}))["payload"]["data"]["meta"];
+    EXPECT_EQ(meta["ban_users"].Items().size(), Guilds::MaxBans);
+    EXPECT_EQ(meta["leave_users"].Members().size(), Guilds::MaxAwayEntries);
+    EXPECT_FALSE(meta["leave_users"].Find(ids["Away0"]));
+    EXPECT_TRUE(meta["leave_users"].Find(ids["Away" + std::to_string(Guilds::MaxAwayEntries + 4)]));
+    EXPECT_EQ(meta["member_logs"].Members().size(), 2u);
+    // Those who left a week ago no longer count against the list.
+    Calendar::Jump(TimeSpan::FromDays(8));
+    const Json cy = Player("Cy");
+    Act(cy, "join", guild);
+    Act(cy, "leave", guild);
+    const Json after = Function(SignIn("Ada"), "group_info", Json::Object({{"guild_id", guild}}))["payload"]["data"];
+    EXPECT_EQ(after["meta"]["leave_users"].Members().size(), 1u);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/friends/views/GuideUI.h"
+#include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildHelpListController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/profile_mail/ProfileDataLocal.h"
+#include "game/shop/GuildShop.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
@@ -305,6 +307,27 @@ TEST_F(GuildScreensJourney, AGuildPackBoughtIsPostedToTheChatAndTheBuyerCannotCl
         const std::string claim = Format("GuildItemView_Chat_{0}/goRecieve", row);
         EXPECT_FALSE(game.Shown(claim)) << claim;
     }
+
+    // A line sent while the chat is joining its channel, as when a kept purchase is granted at the start, waits for
+    // the channel instead of failing.
+    auto& chat = *ChatController::Instance;
+    const Task<> reconnect = chat.ReConnect(true);
+    const Task<bool> sent = chat.Send("Thanks, all!", false);
+    game.Until([&] { return sent.IsDone() && reconnect.IsDone(); }, "the line sent while joining");
+    EXPECT_TRUE(sent.Result());
+
+    // A purchase that the store's server never signed, as one kept from an older game, reaches nobody; the buyer
+    // is told.
+    StoreReceipt kept;
+    kept.orderId = "kept-from-before";
+    kept.productId = "orvale.guild_offer_2";
+    GuildShop::ShareWithTheGuild("Guild_Offer_2", kept);
+    game.Until([&] { return ToastedTerm("UIGuildShop_GiftRefused"); }, "the refused pack");
+    game.Wait(1);
+    int packages = 0;
+    for (const auto& [key, entry] : game.Get<GuildController>().DicGuildChatList())
+        packages += std::dynamic_pointer_cast<GuildChatPackageData>(entry) != nullptr;
+    EXPECT_EQ(packages, 1);
 }
 
 TEST_F(GuildScreensJourney, AlonePlayerSeesAResidentGuildTalkHelpAndFillTheBingoOverADay) {

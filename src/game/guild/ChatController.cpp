@@ -366,6 +366,8 @@ Task<bool> ChatController::Send(std::string message, bool isEmotion) {
 }
 
 Task<bool> ChatController::SendContent(ChatMessageData content) {
+    // A line sent while the channel is being joined waits for it rather than opening a second socket.
+    if (_connecting) co_await WaitWhile([this] { return _connecting; });
     if (!IsConnected() || _channelGuildId.empty()) {
         co_await Connect();
         if (!IsConnected() || _channelGuildId.empty()) co_return false;

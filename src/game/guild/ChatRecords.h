@@ -67,9 +67,11 @@ struct HelpVerifyor {
 struct PackageReqVerifyor {
     std::string packageKey;
     std::string requestMessageKey;
-    ORVALE_FIELDS(packageKey, requestMessageKey)
-    PackageReqVerifyor(std::string key, std::string messageKey)
-        : packageKey(std::move(key)), requestMessageKey(std::move(messageKey)) {}
+    /// The store's signed receipt of the purchase, which the server checks and keeps to itself.
+    std::string receipt;
+    ORVALE_FIELDS(packageKey, requestMessageKey, receipt)
+    PackageReqVerifyor(std::string key, std::string messageKey, std::string signedReceipt = {})
+        : packageKey(std::move(key)), requestMessageKey(std::move(messageKey)), receipt(std::move(signedReceipt)) {}
 };
 
 struct PackageGetVerifyor {

@@ -1,7 +1,9 @@
 #include "game/shop/BillingController.h"
 
+#include "engine/core/Log.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/net/NakamaSessionApi.h"
 #include "game/shop/ShopController.h"
 #include "game/ui/BubbleupNoticeView.h"
 
@@ -17,9 +19,28 @@ StoreProduct ProductOf(const Shop_InAppDesign& row) {
             .introductoryPriceUsd = row.IntroductoryUSD};
 }
 
+/// The sandbox store's payments are signed by the game's own server, which checks them where a purchase reaches
+/// other players. No answer, no payment.
+Task<std::optional<SignedOrder>> SignOrder(Owner, std::string productId) {
+    NakamaSessionApi& session = NakamaSessionApi::Instance();
+    try {
+        if (!co_await session.Authenticate()) co_return std::nullopt;
+        const auto reply =
+            co_await session.CallFunction("store_receipt", Json::Object({{"product_id", std::move(productId)}}));
+        const std::string orderId = reply.payload["order_id"].StringOr();
+        const std::string receipt = reply.payload["receipt"].StringOr();
+        if (reply.status_code != 1 || orderId.empty() || receipt.empty()) co_return std::nullopt;
+        co_return SignedOrder{orderId, receipt};
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("[Billing] The store could not sign the purchase: ") + error.what());
+        co_return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void BillingController::Initialize() {
+    Store::SetSigner([](std::string productId) { return SignOrder(AppScope(), std::move(productId)); });
     // A frame later: a grant may call on any controller.
     Clock::AfterFrames(this, 1, [this] {
         for (const StoreReceipt& receipt : Store::PendingReceipts()) Deliver(receipt);

@@ -1,12 +1,15 @@
 #include "game/shop/GuildShop.h"
 
+#include "engine/base/Random.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
+#include "game/guild/ChatController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
 #include "game/shop/Shop_BaseDesign.h"
 #include "game/shop/targeted/OfferConditions.h"
+#include "game/ui/BubbleupNoticeView.h"
 
 namespace orvale::GuildShop {
 namespace {
@@ -25,6 +28,18 @@ void ChoosePacks(ShopLocal& shop) {
         if (IsOffered(pack, shop)) keys.push_back(pack.Key);
     }
     shop.SetGuildPackageDatas(keys);
+}
+
+bool ChatIsOpen() { return ChatController::Instance && ChatController::Instance->IsConnected(); }
+
+Task<> Share(Owner, std::string packKey, StoreReceipt receipt) {
+    // A purchase granted as the game starts waits a while for the guild's chat, which the guild button opens.
+    constexpr double ChatSeconds = 10;
+    if (!ChatIsOpen()) co_await WhenAny({WaitUntil(ChatIsOpen), Delay(ChatSeconds, TimeKind::Real)});
+    if (!ChatController::Instance) co_return;
+    const bool heard = co_await ChatController::Instance->SendCustomMessage(
+        ChatMessageType::BUY_PACKAGE, PackageReqVerifyor(packKey, Guid::New(), receipt.signedReceipt));
+    if (!heard) BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuildShop_GiftRefused"));
 }
 
 }  // namespace
@@ -49,6 +64,10 @@ std::vector<ShopData> GetGuildShopItems() {
         if (const ShopData pack = DataShop::GetData(key)) packs.push_back(pack);
     }
     return packs;
+}
+
+void ShareWithTheGuild(std::string packKey, StoreReceipt receipt) {
+    Share(AppScope(), std::move(packKey), std::move(receipt));
 }
 
 bool CanBuyGuildShopItems() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/shop/BaseShopData.h"
+#include "platform/Store.h"
 
 /// When the guild shop is open, and which packs it has this week.
 namespace orvale::GuildShop {
@@ -10,5 +11,8 @@ DateTime GetGuildShopEndDate();
 /// Chosen once a week. None for a player without a guild.
 std::vector<ShopData> GetGuildShopItems();
 bool CanBuyGuildShopItems();
+/// Tells the guild of a pack that the player bought, with the store's receipt, so that the other members may claim
+/// their gift; a refusal is told to the player.
+void ShareWithTheGuild(std::string packKey, StoreReceipt receipt);
 
 }  // namespace orvale::GuildShop

@@ -26,6 +26,7 @@
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/season_pass/SeasonPassController.h"
 #include "game/shop/BillingController.h"
+#include "game/shop/GuildShop.h"
 #include "game/shop/PurchaseDataLocal.h"
 #include "game/shop/ShopCurrency.h"
 #include "game/shop/ShopLocal.h"
@@ -235,6 +236,7 @@ void ShopController::PruchasedMsgProduct(const StoreReceipt& receipt) {
     MessageBus::Publish(PurchasedInAppMsg{entry->Key});
     OnSetBoardOfferBuyState(entry->Key);
     PurchasedMsg(*entry, true);
+    if (entry->InTab(ShopTabID::GuildPack)) GuildShop::ShareWithTheGuild(entry->Key, receipt);
 }
 
 void ShopController::OnSetBoardOfferBuyState(const std::string& key) {
@@ -310,11 +312,6 @@ void ShopController::ApplyKeyEffect(const BaseShopData& entry) {
     if (LobbyEventController::Instance) {
         if (entry.Key == "SpringSeasonPass_0") LobbyEventController::Instance->SetPassVip("Spring_0");
         if (entry.Key == "EasterSeasonPass_0") LobbyEventController::Instance->SetPassVip("Easter_0");
-    }
-    // The guild hears of a guild package, so that its other members may claim their share.
-    if (entry.InTab(ShopTabID::GuildPack) && ChatController::Instance) {
-        ChatController::Instance->SendCustomMessage(ChatMessageType::BUY_PACKAGE,
-                                                    PackageReqVerifyor(entry.Key, Guid::New()));
     }
 }
 

@@ -207,7 +207,8 @@ std::vector<std::string> GuildBingoPopup::GetMainBoardItemList() {
 }
 
 bool GuildBingoPopup::IsMissionClearable(const GuildBingoData::MissionInfo* mission) {
-    if (!mission) return false;
+    // The server takes as many deliveries of each member to a cell as the cell asks.
+    if (!mission || mission->submit_count >= mission->goal_progress) return false;
     const auto type = EnumFromName<ItemType>(mission->goal_id);
     return (type ? GetMainBoardItemCount(*type) : 0) >= mission->goal_cnt;
 }
