@@ -163,8 +163,13 @@ TEST_F(ChatHistoryTest, AFloodOfTalkLeavesOpenRequestsAndPackagesWithinReach) {
     };
     ASSERT_TRUE(Say(*adaLine, energy("REQ_ENERGY", "Ada", "")).Find("channel_message_ack"));
     ASSERT_TRUE(Say(*bobLine, energy("HELP_ENERGY", "Bob", ids["Ada"])).Find("channel_message_ack"));
+    // A pack goes to the guild with the store's receipt for it, as the server signs one for the purchase.
+    const Json receipt =
+        Function(bob, "store_receipt", Json::Object({{"product_id", "orvale.guild_offer_1"}}))["payload"]["receipt"];
     ASSERT_TRUE(
-        Say(*bobLine, Deed("BUY_PACKAGE", Json::Object({{"packageKey", "Guild_Offer_1"}, {"requestMessageKey", "p1"}})))
+        Say(*bobLine,
+            Deed("BUY_PACKAGE",
+                 Json::Object({{"packageKey", "Guild_Offer_1"}, {"requestMessageKey", "p1"}, {"receipt", receipt}})))
             .Find("channel_message_ack"));
     Talk(*cyLine, Realtime::KeptLines + 200);
 

@@ -614,7 +614,20 @@ private:
         // Learnt from the check itself, the words may come in the request, and be quoted back.
         Require(!Strings::Contains(reply.body, OtherPlayersSave) || Strings::Contains(input, OtherPlayersSave),
                 "nobody reads another player's save");
-        Require(reply.Ok() || Json::TryParse(reply.body), "a refusal is JSON");
+        // A command's refusal is sealed as its answer would be, but for a body that cannot be opened at all.
+        Require(reply.Ok() || Json::TryParse(reply.body) || Json::TryParse(Opened(input, reply.body)),
+                "a refusal is JSON");
+    }
+
+    /// A command's reply as the game reads it: commands answer sealed under the network key, refusals too.
+    std::string Opened(std::string_view input, const std::string& body) const {
+        if (!input.starts_with("/api/")) return body;
+        const std::string& key = _config.networkKey;
+        try {
+            return Crypto::DecryptAes128(Base64::Decode(body), key, key);
+        } catch (const std::exception&) {
+            return {};
+        }
     }
 
     HttpResponse Send(std::string_view input) {
