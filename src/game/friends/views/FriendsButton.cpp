@@ -1,7 +1,9 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Task.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/app/GameSoundController.h"
 #include "game/data/UserData.h"
@@ -13,6 +15,7 @@
 #include "game/friends/views/GuideUI.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/tutorial/views/GuideHands.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "game/ui/widgets/CountBadge.h"
@@ -23,6 +26,43 @@ namespace orvale {
 void GuideUI::Bind(Refs& refs) {
     refs("hintText", _text);
     refs("buttonHide", _buttonHide);
+    refs.Optional("hint", _hint);
+    _glove = GetNode()->FindDeep("glove");
+}
+
+void GuideUI::LateUpdate() {
+    if (_hint) PlaceHint();
+}
+
+void GuideUI::PlaceHint() {
+    const Node* target = GetNode()->Parent();
+    const Node* frame = _hint->Parent();
+    if (!target || !frame) return;
+    std::vector<Rect> keepClear{target->WorldRect()};
+    // A target in a row, such as a tab, keeps its neighbours in sight too.
+    constexpr float RowHeight = 1.5f;
+    if (const Node* row = target->Parent(); row && row->GetComponent<Layout>()) {
+        const Rect rowRect = row->WorldRect();
+        if (rowRect.Size().y <= keepClear.front().Size().y * RowHeight) keepClear.push_back(rowRect);
+    }
+    if (_glove) {
+        // All the way that the hand moves: every motion of it ends with the fingertip at the guide's own place.
+        const Rect glove = _glove->WorldRect();
+        const Vec2 back = GetNode()->Position() - _glove->Parent()->Position();
+        keepClear.push_back(HintPlacement::Around(glove, {glove.min + back, glove.max + back}));
+    }
+    constexpr Vec2 Margin{20, 20};
+    const Rect screen{Margin, Canvas::Size() - Margin};
+
+    // Measured from where the template puts the box, so that it never drifts.
+    const Vec2 home = frame->TransformPoint(_hint->LocalPosition() - _hint->AnchoredPosition());
+    const Rect now = _hint->WorldRect();
+    const Vec2 shift = _hint->Position() - home;
+    const Rect wanted{now.min - shift, now.max - shift};
+    const Rect placed = HintPlacement::Beside(wanted, keepClear, screen);
+    const Vec2 local = frame->InverseTransformPoint(home + (placed.min - wanted.min));
+    const Vec2 by = local - _hint->LocalPosition();
+    if (std::abs(by.x) > 0.5f || std::abs(by.y) > 0.5f) _hint->SetLocalPosition(local);
 }
 
 void GuideUI::Construct(UserData&) {
@@ -78,8 +118,9 @@ public:
                 break;
             case 1:
             case 2:
-                handType->SetLocalPosition({0, 115});
-                handType->SetRotation(135);
+                // Down onto the button; up from below at the tab, so as not to lie on the title over the tabs.
+                handType->SetLocalPosition({0, step == 1 ? 115.f : -115.f});
+                handType->SetRotation(step == 1 ? 135 : -45);
                 Tweens::LocalMove(handType, {}, 1).SetEase(&GuideHands::Curve).SetLoops(-1).KillWith(_handTweens);
                 break;
             case 3:

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace orvale::HintPlacement {
+
+/// Where a hint's box goes, all rectangles in one frame. It stays where its template puts it (`wanted`) while that
+/// is on `screen` and clear of everything in `keepClear` (what it points at, its row, the hand); otherwise it goes to
+/// the side of all that (above, below, left or right) that is clear and nearest to where it was wanted, or, when no
+/// side has room, to where it covers least. It is always moved onto the screen, as far as it fits there.
+Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& screen);
+
+/// The part of `rect` that `other` lies over, as an area.
+float OverlapArea(const Rect& rect, const Rect& other);
+
+/// The smallest box around both.
+Rect Around(const Rect& a, const Rect& b);
+
+}  // namespace orvale::HintPlacement
