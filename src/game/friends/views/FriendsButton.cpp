@@ -1,6 +1,5 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Task.h"
-#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -36,8 +35,7 @@ void GuideUI::LateUpdate() {
 
 void GuideUI::PlaceHint() {
     const Node* target = GetNode()->Parent();
-    const Node* frame = _hint->Parent();
-    if (!target || !frame) return;
+    if (!target) return;
     std::vector<Rect> keepClear{target->WorldRect()};
     // A target in a row, such as a tab, keeps its neighbours in sight too.
     constexpr float RowHeight = 1.5f;
@@ -51,18 +49,7 @@ void GuideUI::PlaceHint() {
         const Vec2 back = GetNode()->Position() - _glove->Parent()->Position();
         keepClear.push_back(HintPlacement::Around(glove, {glove.min + back, glove.max + back}));
     }
-    constexpr Vec2 Margin{20, 20};
-    const Rect screen{Margin, Canvas::Size() - Margin};
-
-    // Measured from where the template puts the box, so that it never drifts.
-    const Vec2 home = frame->TransformPoint(_hint->LocalPosition() - _hint->AnchoredPosition());
-    const Rect now = _hint->WorldRect();
-    const Vec2 shift = _hint->Position() - home;
-    const Rect wanted{now.min - shift, now.max - shift};
-    const Rect placed = HintPlacement::Beside(wanted, keepClear, screen);
-    const Vec2 local = frame->InverseTransformPoint(home + (placed.min - wanted.min));
-    const Vec2 by = local - _hint->LocalPosition();
-    if (std::abs(by.x) > 0.5f || std::abs(by.y) > 0.5f) _hint->SetLocalPosition(local);
+    HintPlacement::Place(*_hint, keepClear, HintPlacement::Screen());
 }
 
 void GuideUI::Construct(UserData&) {

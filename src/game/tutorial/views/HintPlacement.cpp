@@ -1,6 +1,9 @@
 #include "game/tutorial/views/HintPlacement.h"
 
+#include "engine/scene/Canvas.h"
+
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace orvale::HintPlacement {
@@ -78,6 +81,25 @@ Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& 
         }
     }
     return best;
+}
+
+void Place(Node& box, const std::vector<Rect>& keepClear, const Rect& screen) {
+    const Node* frame = box.Parent();
+    if (!frame) return;
+    const Vec2 home = frame->TransformPoint(box.LocalPosition() - box.AnchoredPosition());
+    const Rect now = box.WorldRect();
+    const Vec2 shift = box.Position() - home;
+    const Rect wanted{now.min - shift, now.max - shift};
+    const Rect placed = Beside(wanted, keepClear, screen);
+    const Vec2 local = frame->InverseTransformPoint(home + (placed.min - wanted.min));
+    const Vec2 by = local - box.LocalPosition();
+    if (std::abs(by.x) > 0.5f || std::abs(by.y) > 0.5f) box.SetLocalPosition(local);
+}
+
+Rect Screen(bool belowTheHud) {
+    constexpr float Margin = 20, HudHeight = 150;
+    const Vec2 size = Canvas::Size();
+    return {{Margin, Margin}, {size.x - Margin, size.y - (belowTheHud ? HudHeight : Margin)}};
 }
 
 }  // namespace orvale::HintPlacement

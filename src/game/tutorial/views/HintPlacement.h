@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/scene/Node.h"
 
 #include <vector>
 
@@ -11,6 +12,13 @@ namespace orvale::HintPlacement {
 /// the side of all that (above, below, left or right) that is clear and nearest to where it was wanted, or, when no
 /// side has room, to where it covers least. It is always moved onto the screen, as far as it fits there.
 Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& screen);
+
+/// Moves a box that stands on a screen to where `Beside` puts it, measured from where its template puts it, so that
+/// it never drifts; it is left alone while it stands there already.
+void Place(Node& box, const std::vector<Rect>& keepClear, const Rect& screen);
+
+/// The part of the canvas that hints stand on: all of it but a margin, and the HUD's bar if `belowTheHud`.
+Rect Screen(bool belowTheHud = false);
 
 /// The part of `rect` that `other` lies over, as an area.
 float OverlapArea(const Rect& rect, const Rect& other);
