@@ -21,7 +21,7 @@ Node {
     Panel {
         id: hint
         x: guide.hintX; y: guide.hintY
-        width: guide.hintWidth; height: Math.max(150, hintText.height + 60)
+        width: guide.hintWidth; height: Math.max(150, hintText.height + 72)
         raycast: true
 
         BodyText { id: hintText; x: 28; y: (parent.height - height) / 2; width: parent.width - 80; size: 28 }

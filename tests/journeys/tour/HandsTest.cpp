@@ -6,6 +6,9 @@
 #include "engine/base/Format.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
+#include "game/friends/FriendsDataLocal.h"
+#include "game/guild/GuildLocal.h"
+#include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/GuideController.h"
@@ -76,7 +79,7 @@ struct Hands : testing::TestWithParam<Shape> {
             const Rect area = isGuide ? GuideHandClick::Instance->TargetRect() : Targets::ScreenRect(*target);
             ExpectClearOf(area, HintsInSight::BodyOf(*glove), target->Path());
         }
-        for (const std::string& fault : HintsInSight::CoveredTexts()) ADD_FAILURE() << fault;
+        for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
     }
 
     bool Pointed(std::string_view end) const {
@@ -128,6 +131,48 @@ TEST_P(Hands, StandBesideTheCustomerWhoOpensTheAlbumAndItsCards) {
     game.Wait(2);
     ExpectHandsClear();
     EXPECT_TRUE(Pointed("order1130/actor"));
+}
+
+/// The hints of the friends and guild tutorials, each on the screen where it first shows.
+TEST_P(Hands, AndHintsStandBesideTheirTargets) {
+    struct Visit {
+        void (*arrange)(UserData&);
+        std::vector<std::string> taps;
+    };
+    const auto friends = [](UserData& save) {
+        save.FriendsData->CurrentTutorialIndex = 1;
+        save.ProfileData->NickName = "Wren";
+    };
+    const auto guild = [](UserData& save) {
+        save.Level = 6;
+        save.Exp = 96;
+        save.ProfileData->NickName = "Ada";
+    };
+    const auto choosing = [](UserData& save) {
+        save.Level = 6;
+        save.Exp = 96;
+        save.ProfileData->NickName = "Ada";
+        save.Guild->CurrentTutorialIndex = 2;
+    };
+    const Visit visits[] = {
+        {friends, {"friendsButton"}},
+        {friends, {"friendsButton", "btnFriendsManaging"}},
+        {guild, {"guildButton"}},
+        {choosing, {"guildButton", "goPanelJoin/secondTab"}},
+        {guild, {"guildButton", "goPanelJoin/secondTab", "GuildItemView_0"}},
+    };
+    for (const Visit& visit : visits) {
+        const auto start = Saves::After();
+        visit.arrange(*start);
+        game.StartOn(*start);
+        for (const std::string& tap : visit.taps) {
+            game.Tap(tap);
+            game.Wait(1.5);
+        }
+        game.Wait(2);
+        EXPECT_FALSE(Targets::FindAll("hint").empty()) << visit.taps.back() << " shows no hint";
+        for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << visit.taps.back() << ": " << fault;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Hands,

@@ -3,6 +3,7 @@
 // What a hint or a hand points at stays readable: neither lies on its target's texts and figures.
 
 #include "driver/Targets.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/friends/views/GuideUI.h"
 #include "game/tutorial/views/GuideHandClick.h"
@@ -101,6 +102,37 @@ inline std::vector<std::string> CoveredTexts() {
         }
     }
     return covered;
+}
+
+/// A hint's box stands on the screen, beside its target and not on it, and holds its whole text.
+inline std::vector<std::string> MisplacedHints() {
+    constexpr float Slack = 2;
+    const Vec2 screen = Canvas::Size();
+    std::vector<std::string> faults;
+    for (const Ref<Node>& hint : Targets::FindAll("hint")) {
+        const Ref<GuideUI> guide = hint->GetComponentInParent<GuideUI>();
+        if (!guide || !Targets::IsShown(*hint) || !guide->GetNode()->Parent()) continue;
+        const Rect box = Targets::ScreenRect(*hint);
+        const std::string what = "the hint at " + guide->GetNode()->Parent()->Path();
+        if (box.min.x < -Slack || box.min.y < -Slack || box.max.x > screen.x + Slack || box.max.y > screen.y + Slack)
+            faults.push_back(what + " runs off the screen");
+        if (HintPlacement::OverlapArea(Targets::ScreenRect(*guide->GetNode()->Parent()), box) > 0)
+            faults.push_back(what + " lies on its target");
+        for (const Ref<Label>& label : hint->GetComponentsInChildren<Label>(false)) {
+            const Rect text = Targets::ScreenRect(*label->GetNode());
+            if (text.min.x < box.min.x - Slack || text.min.y < box.min.y - Slack || text.max.x > box.max.x + Slack ||
+                text.max.y > box.max.y + Slack)
+                faults.push_back(what + " does not hold \"" + label->Text() + '"');
+        }
+    }
+    return faults;
+}
+
+/// All of the above.
+inline std::vector<std::string> Faults() {
+    std::vector<std::string> faults = CoveredTexts();
+    for (std::string& fault : MisplacedHints()) faults.push_back(std::move(fault));
+    return faults;
 }
 
 }  // namespace orvale::HintsInSight

@@ -636,7 +636,7 @@ struct Tour : testing::TestWithParam<Stop> {
         game.Until([&] { return game.Shown(stop.screen); }, stop.screen, 5);
         Still();
         if (const Ref<Node> screen = Targets::Find(stop.screen)) ExpectTextsOnTheirCards(*screen);
-        for (const std::string& fault : HintsInSight::CoveredTexts()) ADD_FAILURE() << fault;
+        for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
     }
 
     /// As a player sees the screen once it has settled: the clouds have parted and the texts have typed themselves.
