@@ -19,7 +19,7 @@ Node {
     Panel {
         id: hint
         x: guide.hintX; y: guide.hintY
-        width: 460; height: Math.max(guide.hintHeight, hintText.height + 72)
+        width: 420; height: Math.max(guide.hintHeight, hintText.height + 72)
         raycast: true
 
         BodyText { id: hintText; x: 24; y: (parent.height - height) / 2; width: parent.width - 76; size: 28 }

@@ -40,6 +40,9 @@ TEST(HintPlacement, MovesBesideWhatItWouldCoverAndOntoTheScreen) {
         {"off the left edge", Box(-200, 900), {Box(300, 1300, 200, 100)}},
         {"off the top, over a row of tabs", Box(100, 1850), {Box(200, 1700, 200, 100), Box(40, 1700, 1000, 100)}},
         {"in a corner, over its target", Box(900, 0), {Box(950, 40, 100, 100)}},
+        {"over a row of buttons and the hand above them",
+         Box(20, 300, 420, 170),
+         {Box(0, 200, 1080, 120), Box(430, 250, 300, 380)}},
     };
     for (const Case& c : cases) {
         const Rect placed = Beside(c.wanted, c.keep, Screen);
@@ -57,6 +60,17 @@ TEST(HintPlacement, TakesTheNearestSideWithRoom) {
     // With no room below, above.
     const Rect low = Box(300, 60, 400, 120);
     EXPECT_GE(Beside(Box(300, 40), {low}, Screen).min.y, low.max.y);
+}
+
+TEST(HintPlacement, StepsBesideTwoThingsAtOnceRatherThanFarAway) {
+    // Wanted just over a row of buttons and the edge of the hand that stands above them: it goes up off the row and
+    // left of the hand, not above the hand's whole sweep.
+    const Rect row = Box(0, 200, 1080, 120), hand = Box(470, 250, 300, 380);
+    const Rect placed = Beside(Box(20, 300, 420, 170), {row, hand}, Screen);
+    EXPECT_TRUE(Clear(placed, {row, hand}));
+    EXPECT_GE(placed.min.y, row.max.y);
+    EXPECT_LT(placed.min.y, hand.max.y);
+    EXPECT_LE(placed.max.x, hand.min.x);
 }
 
 TEST(HintPlacement, CoversAsLittleAsItCanWhenNoSideHasRoom) {

@@ -54,16 +54,29 @@ Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& 
     for (const Rect& rect : keepClear) clear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
     if (clear.empty() || (Inside(wanted, screen) && Covered(wanted, clear) == 0)) return OnScreen(wanted, screen);
 
-    // The sides of everything that it keeps clear of together, the box lined up with where it was wanted.
+    // Just beside each thing that it would lie on, and beside all of them together; and from each of those places
+    // that still lies on something, once more beside that.
     Rect all = clear.front();
     for (const Rect& rect : clear) all = Around(all, rect);
-    const Vec2 size = wanted.Size();
-    const Rect candidates[] = {
-        {{wanted.min.x, all.max.y}, {wanted.max.x, all.max.y + size.y}},
-        {{wanted.min.x, all.min.y - size.y}, {wanted.max.x, all.min.y}},
-        {{all.min.x - size.x, wanted.min.y}, {all.min.x, wanted.max.y}},
-        {{all.max.x, wanted.min.y}, {all.max.x + size.x, wanted.max.y}},
+    const auto besides = [&](const Rect& from, bool withAll) {
+        std::vector<Rect> sides;
+        if (withAll) sides.push_back(all);
+        for (const Rect& rect : clear)
+            if (OverlapArea(rect, from) > 0) sides.push_back(rect);
+        const Vec2 size = from.Size();
+        std::vector<Rect> places;
+        for (const Rect& side : sides) {
+            places.push_back({{from.min.x, side.max.y}, {from.max.x, side.max.y + size.y}});
+            places.push_back({{from.min.x, side.min.y - size.y}, {from.max.x, side.min.y}});
+            places.push_back({{side.min.x - size.x, from.min.y}, {side.min.x, from.max.y}});
+            places.push_back({{side.max.x, from.min.y}, {side.max.x + size.x, from.max.y}});
+        }
+        return places;
     };
+    std::vector<Rect> candidates = besides(OnScreen(wanted, screen), true);
+    for (const Rect& first : std::vector<Rect>(candidates))
+        if (const Rect placed = OnScreen(first, screen); Covered(placed, clear) > 0)
+            for (const Rect& second : besides(placed, false)) candidates.push_back(second);
     // Of the places clear of all of it, the nearest to where it was wanted.
     const auto distance = [&](const Rect& place) {
         const Vec2 by = place.min - wanted.min;

@@ -8,9 +8,10 @@
 namespace orvale::HintPlacement {
 
 /// Where a hint's box goes, all rectangles in one frame. It stays where its template puts it (`wanted`) while that
-/// is on `screen` and clear of everything in `keepClear` (what it points at, its row, the hand); otherwise it goes to
-/// the side of all that (above, below, left or right) that is clear and nearest to where it was wanted, or, when no
-/// side has room, to where it covers least. It is always moved onto the screen, as far as it fits there.
+/// is on `screen` and clear of everything in `keepClear` (what it points at, its row, the hand); otherwise it goes
+/// beside what it would lie on, or beside all of it (above, below, left or right): to the clear place nearest to where
+/// it was wanted, or, when none has room, to where it covers least. It is always moved onto the screen, as far as it
+/// fits there.
 Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& screen);
 
 /// Moves a box that stands on a screen to where `Beside` puts it, measured from where its template puts it, so that
