@@ -57,7 +57,8 @@ TEST_F(ChristmasFreeBench, TheShopsLessonOffersTheBenchFreeAndBuyingItSpendsNoth
     OpenShop(0);
     EXPECT_EQ(game.Text(Cell("text_Cost")), AppUtils::LocFormat("Text_Free"));
     ASSERT_TRUE(GuideHandClick::IsShow()) << "the pointing hand is on the free bench";
-    EXPECT_EQ(GuideHandClick::Instance->Target()->Name(), Bench);
+    // At the bench's price.
+    EXPECT_EQ(GuideHandClick::Instance->Target()->Parent()->Name(), Bench);
     // The lesson is typed, a letter at a time.
     EXPECT_EQ(game.Text("ViewChristmasShop/text_TutorialDesc"), Lesson());
     EXPECT_GE(Uncovered("ViewChristmasShop/text_TutorialDesc"), 0) << "still typing";

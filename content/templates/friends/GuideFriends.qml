@@ -1,6 +1,6 @@
 import Orvale
 
-// One step of the friends tutorial: a hand at the thing to tap, and a hint above it that the player may close.
+// One step of the friends tutorial: a hand at the thing to tap, and a hint beside it that the player may close.
 // Its x and y are the fingertip.
 Node {
     id: guide
@@ -19,10 +19,10 @@ Node {
     Panel {
         id: hint
         x: guide.hintX; y: guide.hintY
-        width: 420; height: guide.hintHeight
+        width: 420; height: Math.max(guide.hintHeight, hintText.height + 72)
         raycast: true
 
-        BodyText { id: hintText; anchors { fill: parent; margins: 14; leftMargin: 24; rightMargin: 52 } size: 28 }
+        BodyText { id: hintText; x: 24; y: (parent.height - height) / 2; width: parent.width - 76; size: 28 }
         CloseButton { id: buttonHide; anchors { right: parent.right; top: parent.top; margins: -10 } width: 64; height: 64 }
     }
 }

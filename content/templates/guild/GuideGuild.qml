@@ -8,6 +8,7 @@ Node {
     property string tutorialType: "ClickGuildButton"
     property real hintX: -200
     property real hintY: -250
+    property real hintWidth: 420
     // Turns the hand about its fingertip, so that it can stand beside its target on any side.
     property real handAngle: 0
 
@@ -18,11 +19,12 @@ Node {
     GuideRing {}
     Glove { id: handType; rotation: guide.handAngle }
     Panel {
+        id: hint
         x: guide.hintX; y: guide.hintY
-        width: 420; height: 150
+        width: guide.hintWidth; height: Math.max(150, hintText.height + 72)
         raycast: true
 
-        BodyText { id: hintText; anchors { fill: parent; margins: 14; leftMargin: 28; rightMargin: 52 } size: 28 }
+        BodyText { id: hintText; x: 28; y: (parent.height - height) / 2; width: parent.width - 80; size: 28 }
         CloseButton { id: buttonHide; anchors { right: parent.right; top: parent.top; margins: -10 } width: 64; height: 64 }
     }
 }

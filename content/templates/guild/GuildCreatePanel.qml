@@ -46,9 +46,10 @@ Node {
         width: 420; height: 124
         icon: "icon_diamond"
         text: "50"
+
+        // Right of the button, pointing in at it.
+        GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width - 8; y: parent.height / 2; handAngle: -45; hintX: -500; hintY: -350 }
     }
-    // Right of the button, pointing in at it.
-    GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width / 2 + 202; y: parent.height - 72; handAngle: -45; hintX: -500; hintY: -350 }
     readonly property Item image_SelectLogo: logo.picture
     readonly property Item image_SelectLogoBG: logo.badge
 }

@@ -32,7 +32,13 @@ Node {
             }
             EmptyState { id: goListNone; anchors.centerIn: parent; icon: "Ui_Icon_Clubs"; term: "UIGuild_ListNone"; active: false }
         }
-        GuideGuild { id: tutorialGuild; tutorialType: "RecommendGuild"; x: 470; y: 300; hintX: -210; hintY: 60 }
+        // Where the first recommended guild stands in the list. The hand points at the empty end of its card, and
+        // the hint waits under the first two.
+        Node {
+            x: 18; y: 164; width: parent.width - 36; height: 168
+
+            GuideGuild { id: tutorialGuild; tutorialType: "RecommendGuild"; x: parent.width - 240; y: parent.height - 40; hintX: -300; hintY: 230 }
+        }
     }
     Node {
         id: goSearch

@@ -38,8 +38,8 @@ Dialog {
     Node {
         width: 400; height: 124
         PrimaryButton { id: btn_GuildJoin; anchors.fill: parent; term: "UIGuild_JoinBtn" }
-        // Right of the button, pointing in at it.
-        GuideGuild { id: tutorialGuild; tutorialType: "JoinGuild"; x: 392; y: 62; handAngle: -45; hintX: -400; hintY: -290 }
+        // Right of the button, pointing in at it; the hint on its left, clear of the members.
+        GuideGuild { id: tutorialGuild; tutorialType: "JoinGuild"; x: 392; y: 62; handAngle: -45; hintX: -660; hintY: -80; hintWidth: 250 }
     }
     readonly property Item image_Logo: logo.picture
     readonly property Item image_LogoBG: logo.badge

@@ -1,16 +1,21 @@
-// The tutorial's hands stand beside what they point at, and Hob's box keeps clear of it, on every screen shape.
+// The tutorial's hands stand beside what they point at, and Hob's box keeps clear of it, on every screen shape;
+// no hand or hint lies on its target's texts and figures.
 
 #include "driver/Driver.h"
 #include "driver/Targets.h"
 #include "engine/base/Format.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
+#include "game/friends/FriendsDataLocal.h"
+#include "game/guild/GuildLocal.h"
+#include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
+#include "journeys/tour/HintsInSight.h"
 #include "support/GuideHands.h"
 #include "support/Testing.h"
 
@@ -34,16 +39,6 @@ Rect Overlap(const Rect& a, const Rect& b) {
 float Covered(const Rect& target, const Rect& picture) {
     const Rect over = Overlap(target, picture);
     return over.min.x < over.max.x && over.min.y < over.max.y ? Area(over) / std::max(1.f, Area(target)) : 0;
-}
-
-/// Where a hand lies: from its fingertip to the far corner of its picture. The picture's corner beyond the
-/// fingertip is empty.
-Rect BodyOf(const Node& glove) {
-    const Vec2 tip = Targets::ScreenRect(*glove.Parent()).Center();
-    const Rect picture = Targets::ScreenRect(glove);
-    const Vec2 far{std::abs(picture.min.x - tip.x) > std::abs(picture.max.x - tip.x) ? picture.min.x : picture.max.x,
-                   std::abs(picture.min.y - tip.y) > std::abs(picture.max.y - tip.y) ? picture.min.y : picture.max.y};
-    return {{std::min(tip.x, far.x), std::min(tip.y, far.y)}, {std::max(tip.x, far.x), std::max(tip.y, far.y)}};
 }
 
 struct Shape {
@@ -80,10 +75,11 @@ struct Hands : testing::TestWithParam<Shape> {
             const bool isGuide = GuideHandClick::IsShow() && glove->GetComponentInParent<GuideHandClick>();
             if (GuideHandMerge::IsShow() && glove->GetComponentInParent<GuideHandMerge>()) continue;
             const Node* target =
-                isGuide ? GuideHandClick::Instance->Target().Get() : glove->Parent()->Parent()->Parent();
+                isGuide ? GuideHandClick::Instance->Target().Get() : HintsInSight::TargetOfTemplateHand(*glove);
             const Rect area = isGuide ? GuideHandClick::Instance->TargetRect() : Targets::ScreenRect(*target);
-            ExpectClearOf(area, BodyOf(*glove), target->Path());
+            ExpectClearOf(area, HintsInSight::BodyOf(*glove), target->Path());
         }
+        for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
     }
 
     bool Pointed(std::string_view end) const {
@@ -137,7 +133,50 @@ TEST_P(Hands, StandBesideTheCustomerWhoOpensTheAlbumAndItsCards) {
     EXPECT_TRUE(Pointed("order1130/actor"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Hands, testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024}),
+/// The hints of the friends and guild tutorials, each on the screen where it first shows.
+TEST_P(Hands, AndHintsStandBesideTheirTargets) {
+    struct Visit {
+        void (*arrange)(UserData&);
+        std::vector<std::string> taps;
+    };
+    const auto friends = [](UserData& save) {
+        save.FriendsData->CurrentTutorialIndex = 1;
+        save.ProfileData->NickName = "Wren";
+    };
+    const auto guild = [](UserData& save) {
+        save.Level = 6;
+        save.Exp = 96;
+        save.ProfileData->NickName = "Ada";
+    };
+    const auto choosing = [](UserData& save) {
+        save.Level = 6;
+        save.Exp = 96;
+        save.ProfileData->NickName = "Ada";
+        save.Guild->CurrentTutorialIndex = 2;
+    };
+    const Visit visits[] = {
+        {friends, {"friendsButton"}},
+        {friends, {"friendsButton", "btnFriendsManaging"}},
+        {guild, {"guildButton"}},
+        {choosing, {"guildButton", "goPanelJoin/secondTab"}},
+        {guild, {"guildButton", "goPanelJoin/secondTab", "GuildItemView_0"}},
+    };
+    for (const Visit& visit : visits) {
+        const auto start = Saves::After();
+        visit.arrange(*start);
+        game.StartOn(*start);
+        for (const std::string& tap : visit.taps) {
+            game.Tap(tap);
+            game.Wait(1.5);
+        }
+        game.Wait(2);
+        EXPECT_FALSE(Targets::FindAll("hint").empty()) << visit.taps.back() << " shows no hint";
+        for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << visit.taps.back() << ": " << fault;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Hands,
+                         testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024}, Shape{1024, 768}),
                          [](const auto& shape) { return Format("{0}x{1}", shape.param.width, shape.param.height); });
 
 }  // namespace

@@ -16,12 +16,15 @@
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/net/DeepLinks.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/board/design/DataItem.h"
 #include "game/city/MapDataLocal.h"
+#include "game/city/pingmu_guodu.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/decorations/LobbyObjectDataLocal.h"
@@ -44,6 +47,7 @@
 #include "game/shop/ShopLocal.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
+#include "journeys/tour/HintsInSight.h"
 #include "support/BoardJourney.h"
 #include "support/OffersResting.h"
 #include "support/ServedContent.h"
@@ -631,13 +635,36 @@ struct Tour : testing::TestWithParam<Stop> {
     void Visit(const std::string& language) {
         const Stop& stop = GetParam();
         const auto save = Saves::After();
+        // As the player's choice does, so that the title speaks it too.
+        LanguageChoice::Apply(language);
         save->Settings->SelectedLanguage = language;
         stop.arrange(*save);
         game.StartOn(*save);
         stop.event(game);
         Follow(stop.route);
         game.Until([&] { return game.Shown(stop.screen); }, stop.screen, 5);
+        Still();
         if (const Ref<Node> screen = Targets::Find(stop.screen)) ExpectTextsOnTheirCards(*screen);
+        for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
+    }
+
+    /// As a player sees the screen once it has settled: the clouds have parted and the texts have typed themselves.
+    void Still() {
+        constexpr float Patience = 10, Step = 0.1f;
+        const auto moving = [] {
+            if (pingmu_guodu::Instance) {
+                const Ref<Node> cover = pingmu_guodu::Instance->GetNode()->Find("cover");
+                if (cover && cover->ActiveSelf()) return true;
+            }
+            const Node* root = Canvas::Root();
+            if (!root) return false;
+            for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
+                const int shown = label->VisibleCharacters();
+                if (shown >= 0 && shown < label->CharacterCount() && Targets::IsShown(*label->GetNode())) return true;
+            }
+            return false;
+        };
+        for (float waited = 0; waited < Patience && moving(); waited += Step) game.Wait(Step);
     }
 
     void TearDown() override {

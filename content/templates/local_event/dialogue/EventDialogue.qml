@@ -41,7 +41,8 @@ Dialog {
     Node {
         id: storyArea
         width: popup.contentWidth
-        height: Math.min(1280, popup.maxContentHeight - header.height - popup.spacing)
+        // Short of the event board's buttons under the popup, which stay in sight while the story is read.
+        height: Math.min(1280, popup.maxContentHeight - header.height - popup.spacing - 160)
 
         Well { anchors.fill: parent }
         RecycleList {

@@ -2,6 +2,7 @@
 #include "engine/core/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/app/GameSoundController.h"
 #include "game/data/UserData.h"
@@ -13,6 +14,7 @@
 #include "game/friends/views/GuideUI.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/tutorial/views/GuideHands.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "game/ui/widgets/CountBadge.h"
@@ -23,6 +25,31 @@ namespace orvale {
 void GuideUI::Bind(Refs& refs) {
     refs("hintText", _text);
     refs("buttonHide", _buttonHide);
+    refs.Optional("hint", _hint);
+    _glove = GetNode()->FindDeep("glove");
+}
+
+void GuideUI::LateUpdate() {
+    if (_hint) PlaceHint();
+}
+
+void GuideUI::PlaceHint() {
+    const Node* target = GetNode()->Parent();
+    if (!target) return;
+    std::vector<Rect> keepClear{target->WorldRect()};
+    // A target in a row, such as a tab, keeps its neighbours in sight too.
+    constexpr float RowHeight = 1.5f;
+    if (const Node* row = target->Parent(); row && row->GetComponent<Layout>()) {
+        const Rect rowRect = row->WorldRect();
+        if (rowRect.Size().y <= keepClear.front().Size().y * RowHeight) keepClear.push_back(rowRect);
+    }
+    if (_glove) {
+        // All the way that the hand moves: every motion of it ends with the fingertip at the guide's own place.
+        const Rect glove = _glove->WorldRect();
+        const Vec2 back = GetNode()->Position() - _glove->Parent()->Position();
+        keepClear.push_back(HintPlacement::Around(glove, {glove.min + back, glove.max + back}));
+    }
+    HintPlacement::Place(*_hint, keepClear, HintPlacement::Screen());
 }
 
 void GuideUI::Construct(UserData&) {
@@ -78,8 +105,9 @@ public:
                 break;
             case 1:
             case 2:
-                handType->SetLocalPosition({0, 115});
-                handType->SetRotation(135);
+                // Down onto the button; up from below at the tab, so as not to lie on the title over the tabs.
+                handType->SetLocalPosition({0, step == 1 ? 115.f : -115.f});
+                handType->SetRotation(step == 1 ? 135 : -45);
                 Tweens::LocalMove(handType, {}, 1).SetEase(&GuideHands::Curve).SetLoops(-1).KillWith(_handTweens);
                 break;
             case 3:

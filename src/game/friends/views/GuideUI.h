@@ -23,9 +23,15 @@ public:
 
 protected:
     void Bind(Refs& refs) override;
+    void LateUpdate() override;
+
+    /// Keeps the hint beside what it points at: clear of it, of the row it stands in and of the hand, on screen.
+    void PlaceHint();
 
     Ref<Label> _text;
     Ref<Button> _buttonHide;
+    /// The box of the hint, and the hand's picture.
+    Ref<Node> _hint, _glove;
     bool forceHide = false;
     std::optional<TextWriter> _writer;
     std::string _term;

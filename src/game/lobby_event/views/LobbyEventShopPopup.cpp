@@ -182,7 +182,9 @@ private:
         text_Cost->SetActive(true);
         if (_lobbyEventManager->IsFreeTutorialShopItem(_data->Key)) {
             if (_lobbyEventManager->IsShopItemPurchasable(_lobbyEventStr, _data->Key) && !IsLocked()) {
-                GuideHandClick::Spawn(GetNode());
+                // At its price, so that the hand can stand on the cell's own picture rather than on its neighbours.
+                const Ref<Node> price = GetNode()->FindDeep("go_Price");
+                GuideHandClick::Spawn(price ? price : Ref<Node>(GetNode()));
             }
             AppUtils::LocFormat(text_Cost, "Text_Free");
         } else {

@@ -2,10 +2,13 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIView.h"
 #include "engine/world/Collider.h"
 #include "engine/world/World.h"
 #include "game/city/camera/CameraController.h"
 #include "game/tutorial/views/GuideHands.h"
+#include "game/tutorial/views/HintPlacement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +23,8 @@ constexpr float SlideSeconds = 1;
 constexpr float HalfWrist = 60;
 /// How far the fingertip reaches over the edge of what it points at.
 constexpr float Touch = 16;
+
+float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
 Vec2 Rotated(Vec2 vector, float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -61,6 +66,8 @@ void GuideHandClick::PointAt(Ref<Node> target, HandPose pose) {
     if (_target == target) return;
     SetActive(false);
     _target = target;
+    _side.reset();
+    _sideFor.reset();
     SetActive(true);
     Follow();
     Animate();
@@ -79,21 +86,76 @@ void GuideHandClick::Animate() {
 }
 
 void GuideHandClick::LateUpdate() {
-    if (_target && _target->ActiveInHierarchy()) Follow();
-    else SetActive(false);
+    if (!_target || !_target->ActiveInHierarchy()) return SetActive(false);
+    // Chosen again while the target moves, as when its popup grows in, and kept once it stands still.
+    if (!_target->InWorld()) {
+        const Rect area = TargetRect();
+        if (!_side || !_sideFor || HintPlacement::OverlapArea(area, *_sideFor) < 0.98f * Area(area)) {
+            _side = ChooseSide();
+            _sideFor = area;
+        }
+    }
+    Follow();
 }
 
-/// Near an edge of the screen it comes from the other side, so that it is seen whole.
+/// Near an edge of the screen it comes from the other side, so that it is seen whole; where it would lie on a text
+/// beside its target, from the side that covers least.
 void GuideHandClick::Follow() {
     const Vec2 aim = Aim(), screen = Canvas::Size();
     const auto side = [](float position, float size) {
         return position < HalfWrist || position > size - HalfWrist ? -1.f : 1.f;
     };
     const Vec2 far = aim + Clearance(Vec2{1, 1}) + Reach();
-    const Vec2 mirror{side(far.x, screen.x), side(far.y, screen.y)};
+    Vec2 mirror{side(far.x, screen.x), side(far.y, screen.y)};
+    if (_side && _side->x != 0) mirror = *_side;
     GetNode()->SetPosition(aim);
     _mirror->SetScale(mirror);
     _mirror->SetLocalPosition(Clearance(mirror));
+}
+
+Vec2 GuideHandClick::ChooseSide() const {
+    const Vec2 aim = Aim(), screen = Canvas::Size();
+    const auto body = [&](Vec2 mirror) {
+        const Vec2 near = aim + Clearance(mirror), far = near + Reach() * mirror;
+        return Rect{{std::min(near.x, far.x), std::min(near.y, far.y)},
+                    {std::max(near.x, far.x), std::max(near.y, far.y)}};
+    };
+    const auto onScreen = [&](const Rect& rect) {
+        return rect.min.x >= HalfWrist && rect.min.y >= HalfWrist && rect.max.x <= screen.x - HalfWrist &&
+               rect.max.y <= screen.y - HalfWrist;
+    };
+    // The texts of the target's own view, or of the whole screen when it stands in none.
+    const Ref<UIView> view = _target->GetComponentInParent<UIView>();
+    const Node* scope = view ? view->GetNode() : Canvas::Root();
+    if (!scope) return {};
+    // What each text covers of its label: a label is often wider than what it writes.
+    std::vector<Rect> texts;
+    for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (label->Text().empty() || !node.ActiveInHierarchy()) continue;
+        const Rect rect = node.WorldRect();
+        const Vec2 preferred = label->PreferredSize(), size = rect.Size();
+        const Vec2 text{size.x * std::clamp(preferred.x / std::max(1.f, node.Width()), 0.f, 1.f),
+                        size.y * std::clamp(preferred.y / std::max(1.f, node.Height()), 0.f, 1.f)};
+        texts.push_back(Rect::Around(rect.Center(), text));
+    }
+    // Lying on part of a long line is better than on a whole price.
+    const auto covered = [&](const Rect& rect) {
+        float share = 0;
+        for (const Rect& text : texts) share += HintPlacement::OverlapArea(text, rect) / std::max(1.f, Area(text));
+        return share;
+    };
+    // The way the pose was written first, while it lies on nothing.
+    Vec2 best{};
+    float least = std::numeric_limits<float>::infinity();
+    for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+        const Rect rect = body(mirror);
+        if (!onScreen(rect)) continue;
+        const float area = covered(rect);
+        if (area < least) best = mirror, least = area;
+        if (area == 0) break;
+    }
+    return best;
 }
 
 /// The hand stands beside its target rather than over it: from where its pose puts the fingertip, it backs away along

@@ -56,12 +56,18 @@ private:
     void Follow();
     Vec2 Reach() const;
     Vec2 Clearance(Vec2 mirror) const;
+    /// Of the four ways that the hand can stand at its target, the one that lies on the least text near it.
+    Vec2 ChooseSide() const;
 
     Ref<Node> _hand, _imageHand, _mirror;
     Ref<Node> _target;
     HandPose _pose;
     /// From the fingertip to the far end of the wrist, at angle 0.
     Vec2 _wrist;
+    /// Chosen from the frame after the hand arrives, when its screen is laid out.
+    std::optional<Vec2> _side;
+    /// Where the target stood when the side was chosen.
+    std::optional<Rect> _sideFor;
 };
 
 }  // namespace orvale

@@ -1,0 +1,118 @@
+#include "game/tutorial/views/HintPlacement.h"
+
+#include "engine/scene/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace orvale::HintPlacement {
+namespace {
+
+/// Between the box and what it keeps clear of.
+constexpr float Gap = 12;
+
+Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
+
+/// Slides the box onto the screen; a box larger than the screen keeps its top left corner on it.
+Rect OnScreen(const Rect& box, const Rect& screen) {
+    Vec2 by{};
+    if (box.max.x > screen.max.x) by.x = screen.max.x - box.max.x;
+    if (box.min.x + by.x < screen.min.x) by.x = screen.min.x - box.min.x;
+    if (box.min.y < screen.min.y) by.y = screen.min.y - box.min.y;
+    if (box.max.y + by.y > screen.max.y) by.y = screen.max.y - box.max.y;
+    return Moved(box, by);
+}
+
+float Covered(const Rect& box, const std::vector<Rect>& keepClear) {
+    float area = 0;
+    for (const Rect& rect : keepClear) area += OverlapArea(rect, box);
+    return area;
+}
+
+bool Inside(const Rect& box, const Rect& screen) {
+    constexpr float Slack = 0.5f;
+    return box.min.x >= screen.min.x - Slack && box.min.y >= screen.min.y - Slack &&
+           box.max.x <= screen.max.x + Slack && box.max.y <= screen.max.y + Slack;
+}
+
+}  // namespace
+
+float OverlapArea(const Rect& rect, const Rect& other) {
+    const float width = std::min(rect.max.x, other.max.x) - std::max(rect.min.x, other.min.x);
+    const float height = std::min(rect.max.y, other.max.y) - std::max(rect.min.y, other.min.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+Rect Around(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& screen) {
+    std::vector<Rect> clear;
+    for (const Rect& rect : keepClear) clear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
+    if (clear.empty() || (Inside(wanted, screen) && Covered(wanted, clear) == 0)) return OnScreen(wanted, screen);
+
+    // Just beside each thing that it would lie on, and beside all of them together; and from each of those places
+    // that still lies on something, once more beside that.
+    Rect all = clear.front();
+    for (const Rect& rect : clear) all = Around(all, rect);
+    const auto besides = [&](const Rect& from, bool withAll) {
+        std::vector<Rect> sides;
+        if (withAll) sides.push_back(all);
+        for (const Rect& rect : clear)
+            if (OverlapArea(rect, from) > 0) sides.push_back(rect);
+        const Vec2 size = from.Size();
+        std::vector<Rect> places;
+        for (const Rect& side : sides) {
+            places.push_back({{from.min.x, side.max.y}, {from.max.x, side.max.y + size.y}});
+            places.push_back({{from.min.x, side.min.y - size.y}, {from.max.x, side.min.y}});
+            places.push_back({{side.min.x - size.x, from.min.y}, {side.min.x, from.max.y}});
+            places.push_back({{side.max.x, from.min.y}, {side.max.x + size.x, from.max.y}});
+        }
+        return places;
+    };
+    std::vector<Rect> candidates = besides(OnScreen(wanted, screen), true);
+    for (const Rect& first : std::vector<Rect>(candidates))
+        if (const Rect placed = OnScreen(first, screen); Covered(placed, clear) > 0)
+            for (const Rect& second : besides(placed, false)) candidates.push_back(second);
+    // Of the places clear of all of it, the nearest to where it was wanted.
+    const auto distance = [&](const Rect& place) {
+        const Vec2 by = place.min - wanted.min;
+        return by.x * by.x + by.y * by.y;
+    };
+    Rect best = OnScreen(wanted, screen);
+    float least = Covered(best, clear);
+    float nearest = least == 0 ? distance(best) : std::numeric_limits<float>::infinity();
+    for (const Rect& candidate : candidates) {
+        const Rect placed = OnScreen(candidate, screen);
+        const float covered = Covered(placed, clear);
+        if (covered < least || (covered == 0 && least == 0 && distance(placed) < nearest)) {
+            best = placed, least = covered;
+            if (covered == 0) nearest = distance(placed);
+        }
+    }
+    return best;
+}
+
+void Place(Node& box, const std::vector<Rect>& keepClear, const Rect& screen) {
+    const Node* frame = box.Parent();
+    if (!frame) return;
+    const Vec2 home = frame->TransformPoint(box.LocalPosition() - box.AnchoredPosition());
+    const Rect now = box.WorldRect();
+    const Vec2 shift = box.Position() - home;
+    const Rect wanted{now.min - shift, now.max - shift};
+    const Rect placed = Beside(wanted, keepClear, screen);
+    const Vec2 local = frame->InverseTransformPoint(home + (placed.min - wanted.min));
+    const Vec2 by = local - box.LocalPosition();
+    if (std::abs(by.x) > 0.5f || std::abs(by.y) > 0.5f) box.SetLocalPosition(local);
+}
+
+Rect Screen(bool belowTheHud) {
+    constexpr float Margin = 20, HudHeight = 150;
+    const Vec2 size = Canvas::Size();
+    return {{Margin, Margin}, {size.x - Margin, size.y - (belowTheHud ? HudHeight : Margin)}};
+}
+
+}  // namespace orvale::HintPlacement

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Node.h"
+
+#include <vector>
+
+namespace orvale::HintPlacement {
+
+/// Where a hint's box goes, all rectangles in one frame. It stays where its template puts it (`wanted`) while that
+/// is on `screen` and clear of everything in `keepClear` (what it points at, its row, the hand); otherwise it goes
+/// beside what it would lie on, or beside all of it (above, below, left or right): to the clear place nearest to where
+/// it was wanted, or, when none has room, to where it covers least. It is always moved onto the screen, as far as it
+/// fits there.
+Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& screen);
+
+/// Moves a box that stands on a screen to where `Beside` puts it, measured from where its template puts it, so that
+/// it never drifts; it is left alone while it stands there already.
+void Place(Node& box, const std::vector<Rect>& keepClear, const Rect& screen);
+
+/// The part of the canvas that hints stand on: all of it but a margin, and the HUD's bar if `belowTheHud`.
+Rect Screen(bool belowTheHud = false);
+
+/// The part of `rect` that `other` lies over, as an area.
+float OverlapArea(const Rect& rect, const Rect& other);
+
+/// The smallest box around both.
+Rect Around(const Rect& a, const Rect& b);
+
+}  // namespace orvale::HintPlacement

@@ -1,0 +1,138 @@
+#pragma once
+
+// What a hint or a hand points at stays readable: neither lies on its target's texts and figures.
+
+#include "driver/Targets.h"
+#include "engine/scene/Canvas.h"
+#include "engine/ui/Label.h"
+#include "game/friends/views/GuideUI.h"
+#include "game/tutorial/views/GuideHandClick.h"
+#include "game/tutorial/views/GuideHandMerge.h"
+#include "game/tutorial/views/HintPlacement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace orvale::HintsInSight {
+
+/// A hint may touch a text's edge, no more.
+inline constexpr float MostOfALabel = 0.12f;
+
+/// Where a hand lies: from its fingertip to the far corner of its picture. The picture's corner beyond the
+/// fingertip is empty.
+inline Rect BodyOf(const Node& glove) {
+    const Vec2 tip = Targets::ScreenRect(*glove.Parent()).Center();
+    const Rect picture = Targets::ScreenRect(glove);
+    const Vec2 far{std::abs(picture.min.x - tip.x) > std::abs(picture.max.x - tip.x) ? picture.min.x : picture.max.x,
+                   std::abs(picture.min.y - tip.y) > std::abs(picture.max.y - tip.y) ? picture.min.y : picture.max.y};
+    return {{std::min(tip.x, far.x), std::min(tip.y, far.y)}, {std::max(tip.x, far.x), std::max(tip.y, far.y)}};
+}
+
+/// What a hand kept in a screen's template points at: the node that it stands in, past the nodes of its motion.
+inline const Node* TargetOfTemplateHand(const Node& glove) {
+    const Node* node = glove.Parent() ? glove.Parent()->Parent() : nullptr;
+    while (node && node->Parent() && (node->Width() < 1 || node->Height() < 1)) node = node->Parent();
+    return node;
+}
+
+struct Pointer {
+    /// The hand's body or the hint's box.
+    Rect area;
+    const Node* target;
+    std::string what;
+};
+
+/// Where a label's text stands: a label is often wider and taller than what it writes.
+inline Rect TextOf(const Label& label) {
+    const Node& node = *label.GetNode();
+    const Rect rect = Targets::ScreenRect(node);
+    const Vec2 preferred = label.PreferredSize();
+    const float width = rect.Size().x * std::clamp(preferred.x / std::max(1.f, node.Width()), 0.f, 1.f);
+    const float height = rect.Size().y * std::clamp(preferred.y / std::max(1.f, node.Height()), 0.f, 1.f);
+    const std::string& align = node.Get("align").AsString();
+    const float left = align == "left"    ? rect.min.x
+                       : align == "right" ? rect.max.x - width
+                                          : rect.Center().x - width / 2;
+    const float bottom = rect.Center().y - height / 2;
+    return {{left, bottom}, {left + width, bottom + height}};
+}
+
+/// Every hand and hint box on screen, with what it points at.
+inline std::vector<Pointer> Pointers() {
+    std::vector<Pointer> pointers;
+    for (const Ref<Node>& glove : Targets::FindAll("glove")) {
+        if (!Targets::IsShown(*glove)) continue;
+        if (GuideHandMerge::IsShow() && glove->GetComponentInParent<GuideHandMerge>()) continue;
+        const bool isGuide = GuideHandClick::IsShow() && glove->GetComponentInParent<GuideHandClick>();
+        const Node* target = isGuide ? GuideHandClick::Instance->Target().Get() : TargetOfTemplateHand(*glove);
+        if (target) pointers.push_back({BodyOf(*glove), target, "the hand at " + target->Path()});
+    }
+    for (const Ref<Node>& hint : Targets::FindAll("hint")) {
+        const Ref<GuideUI> guide = hint->GetComponentInParent<GuideUI>();
+        if (!guide || !Targets::IsShown(*hint) || !guide->GetNode()->Parent()) continue;
+        const Node* target = guide->GetNode()->Parent();
+        pointers.push_back({Targets::ScreenRect(*hint), target, "the hint at " + target->Path()});
+    }
+    if (GuideHandClick::IsShow() && GuideHandClick::Instance->Target()) {
+        for (const Ref<Node>& box : Targets::FindAll("ViewGuideDialog/contentBG")) {
+            const Node* target = GuideHandClick::Instance->Target().Get();
+            pointers.push_back({Targets::ScreenRect(*box), target, "Hob's box at " + target->Path()});
+        }
+    }
+    return pointers;
+}
+
+/// The texts of their targets that hands and hints lie on, each as "what: text".
+inline std::vector<std::string> CoveredTexts() {
+    std::vector<std::string> covered;
+    for (const Pointer& pointer : Pointers()) {
+        if (pointer.target->InWorld()) continue;
+        for (const Ref<Label>& label : pointer.target->GetComponentsInChildren<Label>(false)) {
+            const Node& node = *label->GetNode();
+            if (label->Text().empty() || !Targets::IsShown(node)) continue;
+            // The hint's own text, when the hint stands in its target.
+            if (const Ref<GuideUI> own = node.GetComponentInParent<GuideUI>(); own && own->GetNode() != pointer.target)
+                continue;
+            const Rect text = TextOf(*label);
+            const float area = std::max(1.f, text.Size().x * text.Size().y);
+            if (HintPlacement::OverlapArea(text, pointer.area) / area > MostOfALabel)
+                covered.push_back(pointer.what + " lies on \"" + label->Text() + '"');
+        }
+    }
+    return covered;
+}
+
+/// A hint's box stands on the screen, beside its target and not on it, and holds its whole text.
+inline std::vector<std::string> MisplacedHints() {
+    constexpr float Slack = 2;
+    const Vec2 screen = Canvas::Size();
+    std::vector<std::string> faults;
+    for (const Ref<Node>& hint : Targets::FindAll("hint")) {
+        const Ref<GuideUI> guide = hint->GetComponentInParent<GuideUI>();
+        if (!guide || !Targets::IsShown(*hint) || !guide->GetNode()->Parent()) continue;
+        const Rect box = Targets::ScreenRect(*hint);
+        const std::string what = "the hint at " + guide->GetNode()->Parent()->Path();
+        if (box.min.x < -Slack || box.min.y < -Slack || box.max.x > screen.x + Slack || box.max.y > screen.y + Slack)
+            faults.push_back(what + " runs off the screen");
+        if (HintPlacement::OverlapArea(Targets::ScreenRect(*guide->GetNode()->Parent()), box) > 0)
+            faults.push_back(what + " lies on its target");
+        for (const Ref<Label>& label : hint->GetComponentsInChildren<Label>(false)) {
+            const Rect text = Targets::ScreenRect(*label->GetNode());
+            if (text.min.x < box.min.x - Slack || text.min.y < box.min.y - Slack || text.max.x > box.max.x + Slack ||
+                text.max.y > box.max.y + Slack)
+                faults.push_back(what + " does not hold \"" + label->Text() + '"');
+        }
+    }
+    return faults;
+}
+
+/// All of the above.
+inline std::vector<std::string> Faults() {
+    std::vector<std::string> faults = CoveredTexts();
+    for (std::string& fault : MisplacedHints()) faults.push_back(std::move(fault));
+    return faults;
+}
+
+}  // namespace orvale::HintsInSight
