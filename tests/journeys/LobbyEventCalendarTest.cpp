@@ -72,8 +72,8 @@ TEST_F(ChristmasCalendar, OpensByItselfOnceAndListsTheManorsCornersAroundTheFixe
     EXPECT_EQ(calendar.Take(), 0) << "it opens by itself only the first time";
 
     OpenCalendar();
-    EXPECT_EQ(Tiles(), (std::vector<std::string>{"Old Gate", "Fountain", "Winter Flowers", "Season Pass",
-                                                 "Manor House", "Glasshouse"}));
+    EXPECT_EQ(Tiles(), (std::vector<std::string>{"Old Gate", "Fountain", "Winter Flowers", "Season Pass", "Manor House",
+                                                 "Glasshouse"}));
 }
 
 TEST_F(ChristmasCalendar, AScheduledCornerSaysWhenItOpensAndAnOpenOneLeadsToItsShop) {
