@@ -26,16 +26,6 @@ struct ChannelTest : ServerFixture {
         return Json::Object({{"MessageType", type}, {"MessageContent", payload.Dump()}});
     }
 
-    std::string Guild(const Json& leader, const std::vector<const Json*>& members) {
-        const std::string id = Function(leader, "create_group",
-                                        Json::Object({{"name", "Lantern Club"}, {"open", true}}))["payload"]["guild_id"]
-                                   .AsString();
-        for (const Json* member : members) {
-            Send("/game/group/join", Bearer(*member), Json::Object({{"group_id", id}}).Dump());
-        }
-        return id;
-    }
-
     /// A receipt of the sandbox store's, as the server signs one for the player's purchase.
     Json Receipt(const Json& session, const std::string& product) {
         return Function(session, "store_receipt", Json::Object({{"product_id", product}}));

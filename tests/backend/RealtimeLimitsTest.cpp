@@ -45,16 +45,6 @@ struct RealtimeLimitsTest : ServerFixture {
         return Json::Object({{"MessageType", "REQ_ENERGY"}, {"MessageContent", payload.Dump()}});
     }
 
-    std::string Guild(const Json& leader, const std::vector<const Json*>& members) {
-        const std::string id = Function(leader, "create_group",
-                                        Json::Object({{"name", "Lantern Club"}, {"open", true}}))["payload"]["guild_id"]
-                                   .AsString();
-        for (const Json* member : members) {
-            Send("/game/group/join", Bearer(*member), Json::Object({{"group_id", id}}).Dump());
-        }
-        return id;
-    }
-
     int Stored(const Listener& listener, const std::string& guild) {
         const Json history = Frame(const_cast<Listener&>(listener), "channel_history",
                                    Json::Object({{"group_id", guild}, {"limit", 100}}));

@@ -69,6 +69,17 @@ struct ServerFixture : testing::Test {
         return session;
     }
 
+    /// An open guild that the leader founds and the members join; its id.
+    std::string Guild(const Json& leader, const std::vector<const Json*>& members) {
+        const std::string id = Function(leader, "create_group",
+                                        Json::Object({{"name", "Lantern Club"}, {"open", true}}))["payload"]["guild_id"]
+                                   .AsString();
+        for (const Json* member : members) {
+            Send("/game/group/join", Bearer(*member), Json::Object({{"group_id", id}}).Dump());
+        }
+        return id;
+    }
+
     /// A realtime connection of that session's.
     std::unique_ptr<Listener> Connect(const Json& session) {
         auto listener = std::make_unique<Listener>();
