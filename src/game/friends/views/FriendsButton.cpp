@@ -52,6 +52,22 @@ void GuideUI::PlaceHint() {
     HintPlacement::Place(*_hint, keepClear, HintPlacement::Screen());
 }
 
+namespace {
+
+/// Kept as hints come and go, so that one that waits its turn need not search the whole screen for the others.
+std::vector<const GuideUI*>& ShownHints() {
+    static std::vector<const GuideUI*> shown;
+    return shown;
+}
+
+}  // namespace
+
+const std::vector<const GuideUI*>& GuideUI::Shown() { return ShownHints(); }
+
+void GuideUI::OnEnable() { ShownHints().push_back(this); }
+
+void GuideUI::OnDisable() { std::erase(ShownHints(), this); }
+
 void GuideUI::Construct(UserData&) {
     if (_buttonHide) _buttonHide->OnClick().Subscribe(this, [this] { OnOff(false); });
 }

@@ -4,6 +4,7 @@
 #include "game/city_objects/TextWriter.h"
 
 #include <optional>
+#include <vector>
 
 namespace orvale {
 
@@ -20,6 +21,8 @@ public:
     virtual void OnOff(bool /*on*/) {}
     /// Types the hint's term, unless it is what was typed last.
     void TryStartWriter();
+    /// The hints that are shown now, in the order they came on.
+    static const std::vector<const GuideUI*>& Shown();
 
 protected:
     void Bind(Refs& refs) override;
@@ -27,6 +30,8 @@ protected:
 
     /// Keeps the hint beside what it points at: clear of it, of the row it stands in and of the hand, on screen.
     void PlaceHint();
+    void OnEnable() override;
+    void OnDisable() override;
 
     Ref<Label> _text;
     Ref<Button> _buttonHide;

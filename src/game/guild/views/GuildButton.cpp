@@ -1,7 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
-#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -83,10 +82,7 @@ void GuideGuild::WaitForTurn() {
 }
 
 bool GuideGuild::AnotherHintShown() const {
-    const Node* root = Canvas::Root();
-    if (!root) return false;
-    return std::ranges::any_of(root->GetComponentsInChildren<GuideUI>(false),
-                               [this](const Ref<GuideUI>& hint) { return hint.Get() != this; });
+    return std::ranges::any_of(Shown(), [this](const GuideUI* hint) { return hint != this; });
 }
 
 void GuideGuild::Raise(GuildLocal& guild, int upTo, int step) {
