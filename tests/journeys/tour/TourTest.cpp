@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "backend/Backend.h"
 #include "driver/Script.h"
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
@@ -32,10 +33,13 @@
 #include "game/foundation/GlobalVars.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/friends/FriendsDataLocal.h"
+#include "game/guild/GuildIdController.h"
+#include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/lobby_event/LobbyEventDesign.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/net/UidController.h"
 #include "game/offers/PiggyBankDataLocal.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestData.h"
@@ -48,7 +52,9 @@
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "journeys/tour/HintsInSight.h"
+#include "platform/Network.h"
 #include "support/BoardJourney.h"
+#include "support/FoundGuild.h"
 #include "support/OffersResting.h"
 #include "support/ServedContent.h"
 
@@ -70,6 +76,12 @@ struct Stop {
 };
 
 void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.route; }
+
+/// At the start of this level, with the experience that it begins at.
+void AtLevel(UserData& save, int level) {
+    save.Level = level;
+    save.Exp = LevelData::GetData(level)->Exp;
+}
 
 /// The story stands before this quest, and the player has what it needs.
 template <int QuestId>
@@ -117,8 +129,7 @@ void FriendsBegun(UserData& save) {
 }
 /// Old enough for a guild, named, and with the diamonds to found one.
 void GuildReady(UserData& save) {
-    save.Level = 6;
-    save.Exp = 96;
+    AtLevel(save, 6);
     save.ProfileData->NickName = "Ada";
     save.Jewel = 100;
 }
@@ -130,8 +141,38 @@ void GuildReadyOnABingoDay(UserData& save) {
         if (quest.Type == "Main" && save.Quest->Completed.Count() < 80) save.Quest->Completed.Add(quest.Id);
     Calendar::UseVirtual(DateTime(2026, 3, 3, 12));
 }
+/// The player founded their open guild a day ago, and a newcomer from the town has joined it since.
+void AGuildWithANewcomer(Driver& game) {
+    FoundByTouch(game, "Tour Guild");
+    game.CloseViews();
+    Calendar::Jump(TimeSpan::FromHours(25));
+}
+/// The guild's week of bingo is over: on the Tuesday the player delivered to its first square by hand and cleared
+/// the rest of its first row on the server, and the Sunday's start offers what the week earned.
+void ABingoWeekEnded(Driver& game) {
+    FoundByTouch(game, "Tour Guild");
+    game.CloseViews();
+    game.Until("guildBingoButton");
+    game.Tap("guildBingoButton");
+    game.Wait(2);
+    const auto& square = GuildBingoPopup::BingoData->missionInfo->front();
+    const ItemType goal = *EnumFromName<ItemType>(square.goal_id);
+    const auto board = game.Get<UserData>().FindBoard(MergeBoardIdent::Main);
+    GiveOnEmptyCells(*board, goal, square.goal_cnt - GuildBingoPopup::GetMainBoardItemCount(goal));
+    game.Tap("bingoCell0");
+    game.Wait(0.5f);
+    game.Tap("bingoSend");
+    game.Wait(1);
+    auto& bingo = Network::LocalBackend().GetBingo();
+    for (int mid = 0; mid < 4; ++mid)
+        for (int delivery = mid == 0 ? 1 : 0; delivery < (*GuildBingoPopup::BingoData->missionInfo)[mid].goal_progress;
+             ++delivery)
+            bingo.Deliver(GuildIdController::Instance().Id, UidController::Instance().Id(), mid);
+    Calendar::UseVirtual(DateTime(2026, 3, 8, 12));
+    game.Restart();
+}
 void AWeekIn(UserData& save) { save.FirstAccessDate = DateTime::Now().AddDays(-8); }
-void AtLevelFour(UserData& save) { save.Level = 4; }
+void AtLevelFour(UserData& save) { AtLevel(save, 4); }
 void WithoutEnergy(UserData& save) { save.Energy = 0, save.LastEnergyChargeTime = DateTime::Now(); }
 void AsDeveloper(UserData&) { Settings::Override("developerButton", true); }
 
@@ -258,7 +299,7 @@ void Named(UserData& save) {
     save.ProfileData->nickNameChangeCount = 2;
 }
 /// The player reaches the levels of two pictures while in the town.
-void LevelsUp(Driver&) { UserData::Instance->Level = 10; }
+void LevelsUp(Driver&) { AtLevel(*UserData::Instance, 10); }
 
 void AnUpdateIsOut(Driver&) { Settings::Override("backendLatestVersion", GlobalVars::VersionNumber() + 1); }
 
@@ -267,8 +308,7 @@ constexpr char SummerJar[] = "SummerPiggyBank_0", SpringJar[] = "SpringPiggyBank
 /// for a day.
 template <const char* Jar>
 void WithAPearlJar(UserData& save) {
-    save.Level = 9;
-    save.Exp = LevelData::GetData(9)->Exp;
+    AtLevel(save, 9);
     for (const char* key : {SummerJar, SpringJar}) {
         ShopAdvancedOpen& open = save.Shop->EditAdvanced(key);
         open.AppearedCount = 1;
@@ -299,6 +339,8 @@ const std::string ToPasses = "tap vipButton; tap toPasses";
 const std::string ToGuildList = "tap guildButton; tap goPanelJoin/secondTab; wait 1";
 const std::string ToOwnGuild =
     "tap guildButton; tap inputField_GuildName; type Tour Guild\n; tap btn_GuildCreate; until goPanelGuild";
+/// To the newcomer's row in the guild's member list, with its buttons out.
+const std::string ToNewcomer = "tap guildButton; tap goPanelGuild/secondTab; tap uiGuildMemberList/GuildItemView_1";
 
 const std::string ToCompleteQuest = "tap questButton; tap buttonView; tap buttonComplete";
 /// From a local event's board, whose run has failed, to its consolation: the second thoughts are declined.
@@ -319,8 +361,7 @@ void InChristmasWinter(UserData& save) {
 /// At this level and energy, with the starter pack's days over: the targeted offers that they meet open.
 template <int Level, int Energy>
 void Offered(UserData& save) {
-    save.Level = Level;
-    save.Exp = LevelData::GetData(Level)->Exp;
+    AtLevel(save, Level);
     save.Energy = Energy, save.LastEnergyChargeTime = DateTime::Now();
     save.Shop->SetEndTime("StarterPack_0", DateTime::Now().AddDays(-1));
 }
@@ -340,7 +381,7 @@ void OnlyOfferedAfter(UserData& save) {
 constexpr char ArbourPack[] = "Offer_RoseArbour_0", AnniversaryStatue[] = "1st_Anniv_Statue";
 template <int Level>
 void ReachesLevel(Driver&) {
-    UserData::Instance->Level = Level;
+    AtLevel(*UserData::Instance, Level);
 }
 
 /// The first Monday of a later garden season, with its start dialogue seen.
@@ -418,13 +459,14 @@ const Stop Stops[] = {
     {"ViewGuildJoinCheck", ToGuildList + "; tap GuildItemView_0; until ViewGuildInfo; tap btn_GuildJoin", GuildReady},
     {"ViewGuildEdit", ToOwnGuild + "; tap goPanelGuild/secondTab; tap btn_GuildEdit", GuildReady},
     {"ViewGuildLeave", ToOwnGuild + "; tap goPanelGuild/secondTab; tap btn_GuildExit", GuildReady},
-    {"ViewGuildSubLeader", ToOwnGuild + "; show GuildSubLeader", GuildReady},
-    {"ViewGuildSubLeaderCancle", ToOwnGuild + "; show GuildSubLeaderCancle", GuildReady},
-    {"ViewGuildBan", ToOwnGuild + "; show GuildBan", GuildReady},
+    {"ViewGuildSubLeader", ToNewcomer + "; tap GuildItemView_1/btn_SubLeader", GuildReady, AGuildWithANewcomer},
+    {"ViewGuildSubLeaderCancle", ToNewcomer + "; tap GuildItemView_1/btn_SubLeader; tap btn_ReqSubLeader; wait 1; "
+     "tap goPanelGuild/secondTab; tap uiGuildMemberList/GuildItemView_1; tap GuildItemView_1/btn_SubLeaderCancle", GuildReady, AGuildWithANewcomer},
+    {"ViewGuildBan", ToNewcomer + "; tap GuildItemView_1/btn_Ban", GuildReady, AGuildWithANewcomer},
     {"ViewGuildShop", ToOwnGuild + "; back; settle; tap guildShopButton", GuildReady},
     {"ViewGuildBingo", ToOwnGuild + "; settle; until guildBingoButton; tap guildBingoButton; tap bingoCell0", GuildReadyOnABingoDay},
     {"ViewGuideGuildBingo", ToOwnGuild + "; settle; until guildBingoButton; tap guildBingoButton; tap btnTutorial", GuildReadyOnABingoDay},
-    {"ViewGuildBingoOver", ToOwnGuild + "; show GuildBingoOver", GuildReady},
+    {"ViewGuildBingoOver", "until ViewGuildBingoOver", GuildReadyOnABingoDay, ABingoWeekEnded},
     {"ViewItemInfo", "tap bookButton; tap tab1", KnowingToolboxes},
     {"ViewChestInfo", "tap bookButton; tap tab1; tap huayuan_gongjuxiang_04/tile", KnowingToolboxes},
 
