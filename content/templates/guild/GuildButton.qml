@@ -32,5 +32,5 @@ LobbyButton {
         RedDot { id: chatBadge; script: "GuildRedBadget"; anchors { left: parent.left; top: parent.top } width: 40; height: 40 }
     }
     // Above the button, pointing down at it; its hint stands above the friends button's.
-    GuideGuild { id: tutorialGuild; tutorialType: "ClickGuildButton"; x: guildButton.width / 2; y: 4; handAngle: -135; hintX: -60; hintY: -500 }
+    GuideGuild { id: tutorialGuild; tutorialType: "ClickGuildButton"; x: guildButton.width / 2; y: 4; handAngle: -135; hintX: -440; hintY: -500 }
 }
