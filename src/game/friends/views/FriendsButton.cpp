@@ -43,6 +43,19 @@ void GuideUI::PlaceHint() {
         const Rect rowRect = row->WorldRect();
         if (rowRect.Size().y <= keepClear.front().Size().y * RowHeight) keepClear.push_back(rowRect);
     }
+    // A hint of a button of the town's HUD keeps the place that its template gives it, beside the HUD's columns of
+    // buttons; only a popup's hint is moved about its target.
+    if (!_hudLooked) {
+        _hudLooked = true;
+        for (const Node* node = target; node; node = node->Parent()) {
+            if (node->Name().starts_with("View")) break;
+            if (node->FindDeep("rightColumn")) {
+                _inTheHud = true;
+                break;
+            }
+        }
+    }
+    if (_inTheHud) return;
     if (_glove) {
         // All the way that the hand moves: every motion of it ends with the fingertip at the guide's own place.
         const Rect glove = _glove->WorldRect();

@@ -37,6 +37,8 @@ protected:
     Ref<Button> _buttonHide;
     /// The box of the hint, and the hand's picture.
     Ref<Node> _hint, _glove;
+    /// Whether the hint is one of a button of the town's HUD: looked at once.
+    bool _hudLooked = false, _inTheHud = false;
     bool forceHide = false;
     std::optional<TextWriter> _writer;
     std::string _term;
