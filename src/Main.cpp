@@ -39,11 +39,15 @@ int main(int argc, char** argv) {
         std::fputs("Orvale needs a display, and there is none: neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
         return 1;
     }
+    int status = 0;
     try {
         orvale::Game game(options);
         orvale::DeepLinks::Listen(orvale::DeepLinks::ChannelFor(orvale::Paths::Data()));
-        return game.App().Run();
+        status = game.App().Run();
     } catch (const orvale::FolderInUse& error) {
         return HandOverOrRefuse(link, error);
     }
+    // The QML engine and its loading thread go before the runtime that they use is taken down at the exit.
+    orvale::Application::ReleaseTemplates();
+    return status;
 }

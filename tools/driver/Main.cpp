@@ -1,3 +1,7 @@
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 
@@ -56,6 +60,17 @@ Options ReadOptions(std::vector<std::string> words) {
     return options;
 }
 
+/// A script that crashes the game says where, on the error stream that the caller keeps, before it ends as it
+/// would have.
+void ReportCrash(int signal) {
+    constexpr char Heading[] = "The game crashed here:\n";
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, Heading, sizeof Heading - 1);
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, std::size(frames)), STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 int Play(const Options& options) {
     int errors = 0;
     const Lifetime listening;
@@ -94,5 +109,12 @@ int main(int argc, char** argv) {
     Paths::SetData(options.data.empty() ? scratch : options.data);
     Calendar::UseVirtual(options.now);
     Random::Seed(options.seed);
-    return Play(options);
+#if !__has_feature(address_sanitizer)
+    // The sanitizers report a crash better themselves.
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, &ReportCrash);
+#endif
+    const int status = Play(options);
+    // The QML engine and its loading thread go before the runtime that they use is taken down at the exit.
+    Application::ReleaseTemplates();
+    return status;
 }
