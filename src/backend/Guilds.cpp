@@ -296,6 +296,10 @@ void Guilds::Dissolve(std::string_view groupId, std::string_view lastMember) {
     _database.Run("DELETE FROM group_users WHERE group_id = ?", {groupId});
     _database.Run("DELETE FROM groups WHERE id = ?", {groupId});
     _database.Run("DELETE FROM channel_messages WHERE group_id = ?", {groupId});
+    _database.Run("DELETE FROM energy_helps WHERE key IN (SELECT key FROM energy_requests WHERE group_id = ?)",
+                  {groupId});
+    _database.Run("DELETE FROM package_claims WHERE key IN (SELECT key FROM guild_packages WHERE group_id = ?)",
+                  {groupId});
     _database.Run("DELETE FROM energy_requests WHERE group_id = ?", {groupId});
     _database.Run("DELETE FROM guild_packages WHERE group_id = ?", {groupId});
     _database.Run("DELETE FROM bingo_cells WHERE group_id = ?", {groupId});

@@ -179,12 +179,30 @@ Realtime::Realtime(Database& database, Accounts& accounts, const Social& social,
         CREATE TABLE IF NOT EXISTS guild_packages (
             key TEXT PRIMARY KEY, group_id TEXT NOT NULL, buyer_id TEXT NOT NULL, package TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS package_claims (
-            key TEXT NOT NULL, user_id TEXT NOT NULL, PRIMARY KEY (key, user_id)))");
+            key TEXT NOT NULL, user_id TEXT NOT NULL, PRIMARY KEY (key, user_id));
+        CREATE TABLE IF NOT EXISTS energy_request_times (user_id TEXT PRIMARY KEY, created INTEGER NOT NULL))");
     Upgrade();
     _database.Define(R"(
         CREATE INDEX IF NOT EXISTS channel_messages_by_shelf ON channel_messages (group_id, deed, seq);
         CREATE INDEX IF NOT EXISTS channel_messages_by_age ON channel_messages (group_id, create_time);
         CREATE INDEX IF NOT EXISTS energy_requests_of_group ON energy_requests (group_id, created))");
+    ForgetOrphans();
+}
+
+void Realtime::ForgetOrphans() {
+    _database.Transact([&] {
+        _database.Run(
+            "DELETE FROM energy_requests WHERE (group_id, key) NOT IN "
+            "(SELECT group_id, key FROM channel_messages WHERE kind = ?)",
+            {RequestEnergy});
+        _database.Run(
+            "DELETE FROM guild_packages WHERE (group_id, key) NOT IN "
+            "(SELECT group_id, key FROM channel_messages WHERE kind = ?)",
+            {BuyPackage});
+        _database.Run("DELETE FROM energy_helps WHERE key NOT IN (SELECT key FROM energy_requests)");
+        _database.Run("DELETE FROM package_claims WHERE key NOT IN (SELECT key FROM guild_packages)");
+        _database.Run("DELETE FROM energy_request_times WHERE created <= ?", {UnixNow() - EnergyRequestSeconds});
+    });
 }
 
 void Realtime::Upgrade() {
@@ -392,12 +410,18 @@ Json Realtime::Checked(std::string_view userId, std::string_view groupId, Json c
             const std::string key = Key(payload, "requestMessageKey");
             if (payload["sender_uid"].StringOr() != me) throw ApiError(Code::PermissionDenied, "Not the sender");
             const int64_t since = UnixNow() - EnergyRequestSeconds;
+            // The player's last request counts for its day even when a busy guild's history has let it go.
             if (!_database.Row("SELECT key FROM energy_requests WHERE user_id = ? AND created > ?", {me, since})
+                     .IsNull() ||
+                !_database
+                     .Row("SELECT user_id FROM energy_request_times WHERE user_id = ? AND created > ?", {me, since})
                      .IsNull()) {
                 throw Refused("An energy request is still open");
             }
             _database.Run("INSERT INTO energy_requests (key, group_id, user_id, created) VALUES (?, ?, ?, ?)",
                           {key, groupId, me, UnixNow()});
+            _database.Run("DELETE FROM energy_request_times WHERE created <= ?", {since});
+            _database.Run("INSERT OR REPLACE INTO energy_request_times VALUES (?, ?)", {me, UnixNow()});
             _accounts.UpdateMetadata(me, Json::Object({{"Request_Message_Key", key},
                                                        {"request_message_key", key},
                                                        {"Helped_Count", 0},
@@ -498,11 +522,31 @@ void Realtime::Prune(std::string_view groupId, bool deed) {
         "SELECT seq FROM channel_messages WHERE group_id = ? AND deed = ? ORDER BY seq DESC LIMIT 1 OFFSET ?",
         {groupId, deed, KeptLines});
     if (!last.IsNull()) {
+        if (deed) {
+            Forget(groupId, _database.Rows("SELECT kind, key FROM channel_messages WHERE group_id = ? AND deed = 1 AND "
+                                           "seq <= ? AND kind IN (?, ?)",
+                                           {groupId, last["seq"], RequestEnergy, BuyPackage}));
+        }
         _database.Run("DELETE FROM channel_messages WHERE group_id = ? AND deed = ? AND seq <= ?",
                       {groupId, deed, last["seq"]});
     }
-    _database.Run("DELETE FROM channel_messages WHERE group_id = ? AND create_time < ?",
-                  {groupId, DateTime::UtcNow().AddDays(-KeptDays).ToIso8601()});
+    const std::string oldest = DateTime::UtcNow().AddDays(-KeptDays).ToIso8601();
+    Forget(groupId, _database.Rows("SELECT kind, key FROM channel_messages WHERE group_id = ? AND create_time < ? AND "
+                                   "kind IN (?, ?)",
+                                   {groupId, oldest, RequestEnergy, BuyPackage}));
+    _database.Run("DELETE FROM channel_messages WHERE group_id = ? AND create_time < ?", {groupId, oldest});
+}
+
+void Realtime::Forget(std::string_view groupId, const std::vector<Json>& messages) {
+    for (const Json& message : messages) {
+        const Json& key = message["key"];
+        if (message["kind"].AsInt() == RequestEnergy) {
+            if (_database.Run("DELETE FROM energy_requests WHERE key = ? AND group_id = ?", {key, groupId}) > 0)
+                _database.Run("DELETE FROM energy_helps WHERE key = ?", {key});
+        } else if (_database.Run("DELETE FROM guild_packages WHERE key = ? AND group_id = ?", {key, groupId}) > 0) {
+            _database.Run("DELETE FROM package_claims WHERE key = ?", {key});
+        }
+    }
 }
 
 void Realtime::Post(std::string_view groupId, int code, std::string_view senderId, std::string_view secondId,

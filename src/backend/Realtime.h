@@ -114,8 +114,13 @@ private:
     Json Checked(std::string_view me, std::string_view groupId, Json content);
     Json Store(std::string_view groupId, int code, int kind, std::string_view key, std::string_view senderId,
                std::string_view secondId, const std::string& content);
-    /// Drops what the guild's history no longer keeps on the shelf of that kind.
+    /// Drops what the guild's history no longer keeps on the shelf of that kind, and with it the requests and
+    /// packages whose messages go, with their helps and claims.
     void Prune(std::string_view groupId, bool deed);
+    /// Drops the requests and packages of these messages ({`kind`, `key`}), with their helps and claims.
+    void Forget(std::string_view groupId, const std::vector<Json>& messages);
+    /// Drops, at start-up, the requests and packages whose messages the history no longer keeps.
+    void ForgetOrphans();
     /// Gives databases of an earlier version the columns that sort messages onto their shelves.
     void Upgrade();
     void Broadcast(std::string_view groupId, const Json& frame);

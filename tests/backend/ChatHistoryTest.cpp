@@ -208,6 +208,188 @@ TEST_F(ChatHistoryTest, AFloodOfTalkLeavesOpenRequestsAndPackagesWithinReach) {
     EXPECT_EQ(kinds(Ours(later.messages)).size(), 5u);
 }
 
+/// What the server keeps of requests and packages, beside the history: the keys of each table, and of the requests
+/// and packages whose messages the history holds.
+struct Kept {
+    std::set<std::string> requests, helps, packages, claims, askedInHistory, boughtInHistory;
+
+    explicit Kept(const Config& config) {
+        Database tables(config.dataFolder + "/orvale.db");
+        const auto keys = [](const std::vector<Json>& rows) {
+            std::set<std::string> keys;
+            for (const Json& row : rows) keys.insert(row["key"].AsString());
+            return keys;
+        };
+        requests = keys(tables.Rows("SELECT key FROM energy_requests"));
+        helps = keys(tables.Rows("SELECT key FROM energy_helps"));
+        packages = keys(tables.Rows("SELECT key FROM guild_packages"));
+        claims = keys(tables.Rows("SELECT key FROM package_claims"));
+        askedInHistory =
+            keys(tables.Rows("SELECT key FROM channel_messages WHERE kind = ?", {Realtime::RequestEnergy}));
+        boughtInHistory = keys(tables.Rows("SELECT key FROM channel_messages WHERE kind = ?", {Realtime::BuyPackage}));
+    }
+
+    /// Only the rows whose messages remain, and every help and claim of one of them.
+    void ExpectOnlyWhatTheHistoryHolds() const {
+        EXPECT_EQ(requests, askedInHistory);
+        EXPECT_EQ(packages, boughtInHistory);
+        EXPECT_TRUE(std::ranges::includes(requests, helps));
+        EXPECT_TRUE(std::ranges::includes(packages, claims));
+    }
+};
+
+struct ChatHistoryDeedsTest : ChatHistoryTest {
+    static Json Energy(const std::string& type, const std::string& sender, const std::string& target,
+                       const std::string& key) {
+        return Deed(type, Json::Object({{"sender_uid", sender}, {"target_uid", target}, {"requestMessageKey", key}}));
+    }
+
+    Json Buy(Listener& line, const Json& session, int pack, const std::string& key) {
+        const std::string number = std::to_string(pack);
+        const Json receipt =
+            Function(session, "store_receipt",
+                     Json::Object({{"product_id", "orvale.guild_offer_" + number}}))["payload"]["receipt"];
+        return Say(line, Deed("BUY_PACKAGE", Json::Object({{"packageKey", "Guild_Offer_" + number},
+                                                           {"requestMessageKey", key},
+                                                           {"receipt", receipt}})));
+    }
+
+    static Json Claim(int pack, const std::string& buyer, const std::string& key) {
+        return Deed("BENEFIT_PACKAGE", Json::Object({{"key", "Guild_Offer_" + std::to_string(pack)},
+                                                     {"target_uid", buyer},
+                                                     {"requestMessageKey", key}}));
+    }
+
+    /// Ada's request "r-old" with Bob's help, and Ada's package "p-old" with Bob's claim.
+    void OldDeeds(Listener& ada, Listener& bob) {
+        ASSERT_TRUE(Say(ada, Energy("REQ_ENERGY", ids["Ada"], "", "r-old")).Find("channel_message_ack"));
+        ASSERT_TRUE(Say(bob, Energy("HELP_ENERGY", ids["Bob"], ids["Ada"], "r-old")).Find("channel_message_ack"));
+        ASSERT_TRUE(Buy(ada, *sessions.at("Ada"), 1, "p-old").Find("channel_message_ack"));
+        ASSERT_TRUE(Say(bob, Claim(1, ids["Ada"], "p-old")).Find("channel_message_ack"));
+    }
+
+    /// Refused as a request or package that the server never had.
+    void ExpectGone(Listener& line, const std::string& me) {
+        const Json help = Say(line, Energy("HELP_ENERGY", ids[me], ids["Ada"], "r-old"));
+        EXPECT_EQ(help["error"]["code"], Json(3)) << help.Dump();
+        EXPECT_EQ(help["error"]["message"], Json("No such energy request"));
+        const Json claim = Say(line, Claim(1, ids["Ada"], "p-old"));
+        EXPECT_EQ(claim["error"]["code"], Json(3)) << claim.Dump();
+        EXPECT_EQ(claim["error"]["message"], Json("No such package"));
+    }
+
+    std::map<std::string, const Json*> sessions;
+};
+
+TEST_F(ChatHistoryDeedsTest, RequestsAndPackagesGoWithTheirMessagesWhenTheHistoryIsFull) {
+    // Nineteen members, each buying the guild shop's three packs that the others claim: more deeds in a day than the
+    // history keeps.
+    std::vector<std::string> names = {"Ada", "Bob", "Cy"};
+    for (int i = 3; i < 19; ++i) names.push_back("Member" + std::to_string(i));
+    std::vector<Json> players;
+    players.reserve(names.size());
+    for (const std::string& name : names) players.push_back(Player(name));
+    std::vector<const Json*> members;
+    for (size_t i = 0; i < players.size(); ++i) {
+        sessions[names[i]] = &players[i];
+        if (i > 0) members.push_back(&players[i]);
+    }
+    MakeGuild(players[0], members);
+    std::vector<std::unique_ptr<Listener>> lines;
+    for (const Json& player : players) lines.push_back(Connect(player));
+    OldDeeds(*lines[0], *lines[1]);
+    Kept before(config);
+    EXPECT_EQ(before.requests, (std::set<std::string>{"r-old"}));
+    EXPECT_EQ(before.claims, (std::set<std::string>{"p-old"}));
+
+    int deeds = 4;
+    for (size_t buyer = 1; buyer < players.size(); ++buyer) {
+        for (int pack = 1; pack <= 3; ++pack) {
+            const std::string key = names[buyer] + "-" + std::to_string(pack);
+            ASSERT_TRUE(Buy(*lines[buyer], players[buyer], pack, key).Find("channel_message_ack"));
+            ++deeds;
+            for (size_t member = 0; member < players.size(); ++member) {
+                if (member == buyer) continue;
+                ASSERT_TRUE(Say(*lines[member], Claim(pack, ids[names[buyer]], key)).Find("channel_message_ack"));
+                ++deeds;
+            }
+        }
+    }
+    ASSERT_GT(deeds, Realtime::KeptLines + 4);
+
+    const Kept after(config);
+    after.ExpectOnlyWhatTheHistoryHolds();
+    EXPECT_FALSE(after.requests.contains("r-old"));
+    EXPECT_FALSE(after.packages.contains("p-old"));
+    EXPECT_FALSE(after.claims.contains("p-old"));
+    EXPECT_FALSE(after.packages.empty()) << "the newest packages stay";
+    ExpectGone(*lines[2], "Cy");
+    // The newest package is still there to claim, for a member who has not; and Ada's request, gone from the
+    // history, still counts for its day.
+    const std::string newest = names.back() + "-3";
+    EXPECT_TRUE(after.packages.contains(newest));
+    EXPECT_EQ(Say(*lines[0], Energy("REQ_ENERGY", ids["Ada"], "", "r-again"))["error"]["message"],
+              Json("An energy request is still open"));
+}
+
+TEST_F(ChatHistoryDeedsTest, RequestsAndPackagesGoWithTheirMessagesAfterTheKeptDays) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    const Json cy = Player("Cy");
+    sessions = {{"Ada", &ada}, {"Bob", &bob}, {"Cy", &cy}};
+    MakeGuild(ada, {&bob, &cy});
+    auto adaLine = Connect(ada);
+    auto bobLine = Connect(bob);
+    auto cyLine = Connect(cy);
+    OldDeeds(*adaLine, *bobLine);
+
+    // Within the kept days the package can still be claimed, long after the request has closed.
+    Calendar::Jump(TimeSpan::FromDays(Realtime::KeptDays - 1));
+    EXPECT_TRUE(Say(*cyLine, Claim(1, ids["Ada"], "p-old")).Find("channel_message_ack"));
+    Calendar::Jump(TimeSpan::FromDays(2));
+    Talk(*bobLine, 1);
+    // What is left is the townsfolk's, who came to the guild meanwhile.
+    const Kept after(config);
+    after.ExpectOnlyWhatTheHistoryHolds();
+    for (const auto* keys : {&after.requests, &after.helps, &after.packages, &after.claims}) {
+        EXPECT_FALSE(keys->contains("r-old") || keys->contains("p-old"));
+    }
+    ExpectGone(*cyLine, "Cy");
+
+    // A new request and package work as ever.
+    EXPECT_TRUE(Say(*adaLine, Energy("REQ_ENERGY", ids["Ada"], "", "r-new")).Find("channel_message_ack"));
+    EXPECT_TRUE(Say(*bobLine, Energy("HELP_ENERGY", ids["Bob"], ids["Ada"], "r-new")).Find("channel_message_ack"));
+    EXPECT_TRUE(Buy(*adaLine, SignIn("Ada"), 2, "p-new").Find("channel_message_ack"));
+    EXPECT_TRUE(Say(*cyLine, Claim(2, ids["Ada"], "p-new")).Find("channel_message_ack"));
+}
+
+TEST_F(ChatHistoryDeedsTest, AtStartUpRowsWhoseMessagesAreGoneGo) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    sessions = {{"Ada", &ada}, {"Bob", &bob}};
+    MakeGuild(ada, {&bob});
+    auto adaLine = Connect(ada);
+    auto bobLine = Connect(bob);
+    OldDeeds(*adaLine, *bobLine);
+    {
+        // As a server of an earlier version left them: rows of messages that its history let go.
+        Database tables(config.dataFolder + "/orvale.db");
+        tables.Define(R"(
+            INSERT INTO energy_requests (key, group_id, user_id, created) VALUES ('r-lost', 'g', 'u', 0);
+            INSERT INTO energy_helps VALUES ('r-lost', 'v'), ('r-never', 'v');
+            INSERT INTO guild_packages VALUES ('p-lost', 'g', 'u', 'Guild_Offer_1');
+            INSERT INTO package_claims VALUES ('p-lost', 'v'), ('p-never', 'v');
+            DELETE FROM channel_messages WHERE key = 'r-old')");
+    }
+    const Backend restarted(config);
+    const Kept after(config);
+    after.ExpectOnlyWhatTheHistoryHolds();
+    EXPECT_TRUE(after.requests.empty());
+    EXPECT_TRUE(after.helps.empty());
+    EXPECT_EQ(after.packages, (std::set<std::string>{"p-old"}));
+    EXPECT_EQ(after.claims, (std::set<std::string>{"p-old"}));
+}
+
 TEST_F(ChatHistoryTest, AnUnreadableCursorIsRefused) {
     const Json ada = Player("Ada");
     MakeGuild(ada, {});
