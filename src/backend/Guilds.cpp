@@ -156,8 +156,8 @@ void Guilds::SetState(std::string_view groupId, std::string_view userId, int sta
 
 std::string Guilds::CheckedName(const std::string& name) const {
     const std::string trimmed = Trimmed(name);
-    if (trimmed.empty() || trimmed.size() > MaxNameBytes || HasControlCharacter(trimmed))
-        throw Refused("Bad guild name");
+    if (trimmed.size() > MaxNameBytes) throw Refused("The guild name is too long");
+    if (HasControlCharacter(trimmed)) throw Refused("The guild name holds a control character");
     if (const char* fault = NameFault(trimmed)) throw Refused(fault);
     if (_social.Filter().HasBannedWord(trimmed)) throw Refused("The guild name holds a banned word");
     return trimmed;

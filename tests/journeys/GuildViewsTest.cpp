@@ -154,13 +154,32 @@ TEST_F(GuildScreensJourney, FoundingChecksTheNameAndThePriceAndChargesOnlyAGuild
     EXPECT_EQ(GuildIdController::Instance().ReactiveLogo.Value(), 1);
 }
 
-TEST_F(GuildScreensJourney, ATakenNameIsRefusedWithoutCharge) {
+TEST_F(GuildScreensJourney, ARefusedNameIsToldByItsReasonAndCostsNothing) {
     StartAt(6, "Ada", 100);
-    ExpectError("group name in use");
-    Found("Lakeside Lanterns");
-    EXPECT_TRUE(Toasted(AppUtils::LocFormat("group name in use")));
-    EXPECT_EQ(Save().Jewel.Value(), 100);
-    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+    // The names that the server refuses, what its refusal says, and the toast that tells the player why.
+    struct Case {
+        const char* name;
+        const char* refusal;
+        const char* term;
+    };
+    for (const Case& test : {
+             Case{"Reed <b>Crew</b>", "A name may hold no markup characters", "GuildCreateErrorNameMarkup"},
+             Case{"Reed \u202eCrew", "A name may hold no direction controls", "GuildCreateErrorNameDirection"},
+             Case{"\u200b\u200b\u200b", "The name is blank", "GuildCreateErrorNameBlank"},
+             Case{"Lakeside Lanterns", "group name in use", "group name in use"},
+         }) {
+        ExpectError(test.refusal);
+        Found(test.name);
+        EXPECT_TRUE(ToastedTerm(test.term)) << test.name;
+        for (const char* other : {"group name in use", "GuildNameRepeated_Tips_01"}) {
+            if (std::string_view(other) != test.term) EXPECT_FALSE(ToastedTerm(other)) << test.name;
+        }
+        EXPECT_EQ(Save().Jewel.Value(), 100) << test.name;
+        EXPECT_TRUE(GuildIdController::Instance().Id.empty()) << test.name;
+        // The name is typed anew, once the toast has gone.
+        TypeInto("inputField_GuildName", std::string(40, '\b'));
+        game.Wait(4);
+    }
 }
 
 TEST_F(GuildScreensJourney, AFullGuildRefusesAndAClosedOneTakesARequestThatItsLeaderAnswers) {

@@ -62,6 +62,15 @@ Task<std::optional<CreateGuildResponse>> NakamaGuildApi::CreateGuildAsync(Create
             taken.error_code = GuildErrorCode::GUILD_NAME_IN_USE;
             co_return taken;
         }
+        // A name or description that the server refused, or a player in a guild already: the server's message
+        // says which, for the panel to tell the player.
+        if (error.GrpcStatusCode == 3 || error.GrpcStatusCode == ApiResponseException::FailedPrecondition) {
+            CreateGuildResponse refused;
+            refused.error_code =
+                error.GrpcStatusCode == 3 ? GuildErrorCode::UNKNOWN : GuildErrorCode::ALREADY_JOINED_GUILD_USER;
+            refused.msg = error.what();
+            co_return refused;
+        }
     } catch (const std::exception& error) {
         Log::Exception(error);
     }

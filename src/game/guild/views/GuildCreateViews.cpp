@@ -319,6 +319,29 @@ void GuildPanel_GuildCreateView::OnScrollHide() { _tutorialGuild->SetActive(fals
 
 void GuildPanel_GuildCreateView::CreateGuild() { CreateGuildAsync(); }
 
+namespace {
+
+/// The toast for a name or description that the server refused, by the reason that its refusal gives.
+std::string FoundingRefusalTerm(std::string_view refusal) {
+    constexpr std::pair<std::string_view, const char*> Terms[] = {
+        {"A name may hold no markup characters", "GuildCreateErrorNameMarkup"},
+        {"A name may hold no direction controls", "GuildCreateErrorNameDirection"},
+        {"The guild name holds a control character", "GuildCreateErrorNameControl"},
+        {"The name is blank", "GuildCreateErrorNameBlank"},
+        {"The guild name is too long", "GuildCreateErrorNameLong"},
+        {"The guild name holds a banned word", "GuildCreateErrorNameSensitive"},
+        {"The description is too long", "GuildCreateErrorDescLong"},
+        {"The description holds a control character", "GuildCreateErrorDescControl"},
+        {"The description holds a banned word", "GuildCreateErrorDescSensitive"},
+    };
+    for (const auto& [reason, term] : Terms) {
+        if (refusal == reason) return term;
+    }
+    return "GuildNameRepeated_Tips_01";
+}
+
+}  // namespace
+
 Task<> GuildPanel_GuildCreateView::CreateGuildAsync() {
     std::string name = GuildViewRules::FilterEmoji(inputField_GuildName->Text());
     std::string desc = inputField_GuildDesc->Text();
@@ -349,6 +372,7 @@ Task<> GuildPanel_GuildCreateView::CreateGuildAsync() {
     request.meta.min_level = minLevel;
     const auto reply = co_await NakamaGuildApi::Instance().CreateGuildAsync(request);
     if (!reply) co_return GuildViews::Toast("GuildNameRepeated_Tips_01");
+    if (reply->error_code == GuildErrorCode::UNKNOWN) co_return GuildViews::Toast(FoundingRefusalTerm(reply->msg));
     if (reply->error_code != GuildErrorCode::SUCCESS)
         co_return GuildViews::Toast(GuildController::GetGuildToastMessageKey(reply->error_code));
 
