@@ -12,6 +12,7 @@ Node {
 
     Well { anchors.fill: parent }
     IconButton { id: toLeft; x: 0; anchors.verticalCenter: parent.verticalCenter; width: 96; height: 96; icon: "sign_left" }
-    BodyText { id: selectValue; anchors.centerIn: parent; width: parent.width - 220; height: 60; wrap: false; minSize: 24 }
+    // The value takes the room between the arrows, and is never smaller than the captions above it.
+    BodyText { id: selectValue; anchors.centerIn: parent; width: parent.width - 208; height: 60; wrap: false; minSize: Theme.captionSize }
     IconButton { id: toRight; x: parent.width - 96; anchors.verticalCenter: parent.verticalCenter; width: 96; height: 96; icon: "sign_right" }
 }

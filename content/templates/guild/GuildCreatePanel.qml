@@ -28,15 +28,20 @@ Node {
             CaptionText { width: 840; height: 40; term: "UIGuild_DescLabel"; align: "left"; wrap: false }
             InputField { id: inputField_GuildDesc; width: 840; height: 100; placeholderTerm: "UIGuild_InputGuildDesc" }
         }
-        GridBox {
+        // Who may join takes the wider column: its values are words, the level's a number.
+        HBox {
             x: 30; y: 470
-            columns: 2
             spacing: 40
-            rowSpacing: 10
-            CaptionText { width: 400; height: 40; term: "UIGuild_TypeLabel"; align: "left"; wrap: false }
-            CaptionText { width: 400; height: 40; term: "UIGuild_MinLevelLabel"; align: "left"; wrap: false }
-            GuildArrowSelect { id: guildType; script: "GuildTypeSelectPanelListView"; width: 400 }
-            GuildArrowSelect { id: guildLevel; script: "GuildLevelSelectPanelListView"; width: 400 }
+            VBox {
+                spacing: 10
+                CaptionText { width: 480; height: 40; term: "UIGuild_TypeLabel"; align: "left"; wrap: false }
+                GuildArrowSelect { id: guildType; script: "GuildTypeSelectPanelListView"; width: 480 }
+            }
+            VBox {
+                spacing: 10
+                CaptionText { width: 320; height: 40; term: "UIGuild_MinLevelLabel"; align: "left"; wrap: false }
+                GuildArrowSelect { id: guildLevel; script: "GuildLevelSelectPanelListView"; width: 320 }
+            }
         }
         CaptionText { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 } width: 840; height: 44; term: "UIGuild_CreatePrice"; wrap: false }
     }

@@ -27,14 +27,19 @@ Dialog {
         CaptionText { width: popup.contentWidth; height: 40; term: "UIGuild_DescLabel"; align: "left"; wrap: false }
         InputField { id: inputField_GuildDesc; width: popup.contentWidth; height: 100; placeholderTerm: "UIGuild_InputGuildDesc" }
     }
-    GridBox {
-        columns: 2
+    // Who may join takes the wider column: its values are words, the level's a number.
+    HBox {
         spacing: 40
-        rowSpacing: 10
-        CaptionText { width: 400; height: 40; term: "UIGuild_TypeLabel"; align: "left"; wrap: false }
-        CaptionText { width: 400; height: 40; term: "UIGuild_MinLevelLabel"; align: "left"; wrap: false }
-        GuildArrowSelect { id: guildType; script: "GuildTypeSelectPanelListView"; width: 400 }
-        GuildArrowSelect { id: guildLevel; script: "GuildLevelSelectPanelListView"; width: 400 }
+        VBox {
+            spacing: 10
+            CaptionText { width: 480; height: 40; term: "UIGuild_TypeLabel"; align: "left"; wrap: false }
+            GuildArrowSelect { id: guildType; script: "GuildTypeSelectPanelListView"; width: 480 }
+        }
+        VBox {
+            spacing: 10
+            CaptionText { width: 320; height: 40; term: "UIGuild_MinLevelLabel"; align: "left"; wrap: false }
+            GuildArrowSelect { id: guildLevel; script: "GuildLevelSelectPanelListView"; width: 320 }
+        }
     }
     PrimaryButton { id: btn_Modify; term: "UIGuild_ModifyBtn" }
 
