@@ -44,12 +44,8 @@ struct ChannelTest : ServerFixture {
 };
 
 TEST_F(ChannelTest, MembersShareOneChannelThatKeepsItsHistory) {
-    const Json ada = Player("Ada");
-    const Json bob = Player("Bob");
+    auto [ada, bob, guild, adaLine, bobLine] = AdaAndBob();
     const Json eve = Player("Eve");
-    const std::string guild = Guild(ada, {&bob});
-    auto adaLine = Connect(ada);
-    auto bobLine = Connect(bob);
     auto eveLine = Connect(eve);
     EXPECT_TRUE(Frame(*adaLine, "channel_join", Json::Object({{"group_id", guild}})).Find("channel"));
     Frame(*bobLine, "channel_join", Json::Object({{"group_id", guild}}));
@@ -71,8 +67,7 @@ TEST_F(ChannelTest, MembersShareOneChannelThatKeepsItsHistory) {
 
     // A new connection after a drop reads the history, newest first.
     adaLine.reset();
-    auto again = Connect(ada);
-    Frame(*again, "channel_join", Json::Object({{"group_id", guild}}));
+    auto again = OnChannel(ada, guild);
     const Json history = Frame(*again, "channel_history", Json::Object({{"group_id", guild}}))["channel_messages"];
     std::vector<std::string> texts;
     for (const Json& message : history.Items()) {
@@ -98,8 +93,7 @@ TEST_F(ChannelTest, NoOneOutsideTheGuildJoinsReadsOrWritesItsChannelWhateverTheF
     const std::string guild = Guild(ada, {&bob, &kicked, &left});
     const std::string far =
         Function(eve, "create_group", Json::Object({{"name", "Far Shore"}}))["payload"]["guild_id"].AsString();
-    auto adaLine = Connect(ada);
-    Frame(*adaLine, "channel_join", Json::Object({{"group_id", guild}}));
+    auto adaLine = OnChannel(ada, guild);
     Say(*adaLine, guild, Chat("only for us"));
     Send("/game/group/kick", Bearer(ada),
          Json::Object({{"group_id", guild}, {"user_ids", Json::Array({ids["Kit"]})}}).Dump());
@@ -140,8 +134,7 @@ TEST_F(ChannelTest, NoOneOutsideTheGuildJoinsReadsOrWritesItsChannelWhateverTheF
 TEST_F(ChannelTest, LinesArePlainCutAndNeverBlankOrForged) {
     const Json ada = Player("Ada");
     const std::string guild = Guild(ada, {});
-    auto line = Connect(ada);
-    Frame(*line, "channel_join", Json::Object({{"group_id", guild}}));
+    auto line = OnChannel(ada, guild);
     std::string long_text;
     for (int i = 0; i < 60; ++i) long_text += "ñ";  // two bytes each
     const std::pair<Json, std::string> relayed[] = {
@@ -170,8 +163,7 @@ TEST_F(ChannelTest, EnergyHelpsAreOnePerMemberAndFiveAtMost) {
     std::vector<const Json*> members = {};
     for (const Json& helper : helpers) members.push_back(&helper);
     const std::string guild = Guild(ada, members);
-    auto line = Connect(ada);
-    Frame(*line, "channel_join", Json::Object({{"group_id", guild}}));
+    auto line = OnChannel(ada, guild);
     const std::string key = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
     EXPECT_TRUE(Say(*line, guild, Energy("REQ_ENERGY", ids["Bob"], "", key)).Find("error"));
     EXPECT_TRUE(Say(*line, guild, Energy("REQ_ENERGY", ids["Ada"], "", key)).Find("channel_message_ack"));
@@ -197,11 +189,7 @@ TEST_F(ChannelTest, EnergyHelpsAreOnePerMemberAndFiveAtMost) {
 }
 
 TEST_F(ChannelTest, APackageIsSharedOnceWithEveryoneButItsBuyer) {
-    const Json ada = Player("Ada");
-    const Json bob = Player("Bob");
-    const std::string guild = Guild(ada, {&bob});
-    auto adaLine = Connect(ada);
-    auto bobLine = Connect(bob);
+    const auto [ada, bob, guild, adaLine, bobLine] = AdaAndBob();
     const Json receipt = Receipt(ada, "orvale.guild_offer_1")["payload"]["receipt"];
     EXPECT_TRUE(Say(*adaLine, guild, Bought("Guild_Offer_1", "p1", receipt)).Find("channel_message_ack"));
     const Json claim = Json::Object(
@@ -214,11 +202,7 @@ TEST_F(ChannelTest, APackageIsSharedOnceWithEveryoneButItsBuyer) {
 }
 
 TEST_F(ChannelTest, AGuildPackReachesTheGuildOnlyWithTheStoresReceipt) {
-    const Json ada = Player("Ada");
-    const Json bob = Player("Bob");
-    const std::string guild = Guild(ada, {&bob});
-    auto adaLine = Connect(ada);
-    auto bobLine = Connect(bob);
+    const auto [ada, bob, guild, adaLine, bobLine] = AdaAndBob();
     Frame(*bobLine, "channel_join", Json::Object({{"group_id", guild}}));
     const auto receipt = [&](const Json& session, const std::string& product) {
         return Receipt(session, product)["payload"]["receipt"].StringOr();

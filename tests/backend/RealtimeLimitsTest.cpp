@@ -7,28 +7,12 @@
 namespace orvale::backend {
 namespace {
 
-/// A connection that the server can end, as a socket of tools/serve is.
-struct Line : Listener {
-    bool closed = false;
-};
-
 struct RealtimeLimitsTest : ServerFixture {
-    std::unique_ptr<Line> Open(const Json& session) {
-        auto line = std::make_unique<Line>();
-        line->session = server.OpenRealtime(
-            session["token"].AsString(),
-            [raw = line.get()](const std::string& frame) { raw->frames.push_back(Json::Parse(frame)); },
-            [raw = line.get()] { raw->closed = true; });
-        return line;
-    }
+    RealtimeLimitsTest() { endable = true; }
 
     Json Frame(Listener& listener, const std::string& kind, Json body) {
         server.Receive(listener.session, Json::Object({{"cid", "9"}, {kind, std::move(body)}}).Dump());
         return listener.Last();
-    }
-
-    Json Join(Listener& listener, const std::string& guild) {
-        return Frame(listener, "channel_join", Json::Object({{"group_id", guild}}));
     }
 
     Json Say(Listener& listener, const std::string& guild, const Json& content) {
@@ -53,13 +37,7 @@ struct RealtimeLimitsTest : ServerFixture {
 };
 
 TEST_F(RealtimeLimitsTest, AFloodOfChatLinesIsRefusedPastTheBurstWhileOthersWriteOn) {
-    const Json ada = Player("Ada");
-    const Json bob = Player("Bob");
-    const std::string guild = Guild(ada, {&bob});
-    auto adaLine = Open(ada);
-    auto bobLine = Open(bob);
-    Join(*adaLine, guild);
-    Join(*bobLine, guild);
+    const auto [ada, bob, guild, adaLine, bobLine] = AdaAndBob(true);
 
     int kept = 0;
     Json refusal;
@@ -90,8 +68,7 @@ TEST_F(RealtimeLimitsTest, AFloodOfChatLinesIsRefusedPastTheBurstWhileOthersWrit
 TEST_F(RealtimeLimitsTest, RefusedLinesDoNotEmptyTheBucket) {
     const Json ada = Player("Ada");
     const std::string guild = Guild(ada, {});
-    auto line = Open(ada);
-    Join(*line, guild);
+    auto line = OnChannel(ada, guild);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(Say(*line, guild, Chat("   "))["error"]["code"], Json(3));
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(Say(*line, guild, Chat("hi")).Find("channel_message_ack")) << i;
 }
@@ -100,17 +77,14 @@ TEST_F(RealtimeLimitsTest, ANewConnectionBeyondThePlayersCapEndsTheOldest) {
     const Json ada = Player("Ada");
     const Json bob = Player("Bob");
     const std::string guild = Guild(ada, {&bob});
-    std::vector<std::unique_ptr<Line>> lines;
-    for (int i = 0; i < Realtime::MaxConnections + 2; ++i) {
-        lines.push_back(Open(ada));
-        Join(*lines.back(), guild);
-    }
-    auto bobLine = Open(bob);
+    std::vector<std::unique_ptr<Listener>> lines;
+    for (int i = 0; i < Realtime::MaxConnections + 2; ++i) lines.push_back(OnChannel(ada, guild));
+    auto bobLine = Connect(bob);
     EXPECT_FALSE(bobLine->closed) << "another player's connections count for them alone";
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i]->closed, i < 2) << i;
 
     for (auto& line : lines) line->frames.clear();
-    Join(*bobLine, guild);
+    Frame(*bobLine, "channel_join", Json::Object({{"group_id", guild}}));
     Say(*bobLine, guild, Chat("hello"));
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i]->Messages().empty(), i < 2) << i;
 }
@@ -120,11 +94,9 @@ TEST_F(RealtimeLimitsTest, ABanHandsTheNoticeToTheBannedPlayerAndThenEndsTheirCo
     const Json bob = Player("Bob");
     const Json cid = Player("Cid");
     const std::string guild = Guild(ada, {&bob, &cid});
-    auto bobLine = Open(bob);
-    auto bobOther = Open(bob);
-    auto cidLine = Open(cid);
-    Join(*bobLine, guild);
-    Join(*cidLine, guild);
+    auto bobLine = OnChannel(bob, guild);
+    auto bobOther = Connect(bob);
+    auto cidLine = OnChannel(cid, guild);
 
     Operation(ada, "group/ban", Json::Object({{"group_id", guild}, {"user_ids", Json::Array({ids["Bob"]})}}));
     EXPECT_TRUE(bobLine->closed);
@@ -139,12 +111,8 @@ TEST_F(RealtimeLimitsTest, ABanHandsTheNoticeToTheBannedPlayerAndThenEndsTheirCo
 }
 
 TEST_F(RealtimeLimitsTest, ErrorsSayWhatWasRefused) {
-    const Json ada = Player("Ada");
-    const Json bob = Player("Bob");
-    const std::string guild = Guild(ada, {&bob});
-    auto adaLine = Open(ada);
-    auto bobLine = Open(bob);
-    Join(*adaLine, guild);
+    const auto [ada, bob, guild, adaLine, bobLine] = AdaAndBob();
+    Frame(*adaLine, "channel_join", Json::Object({{"group_id", guild}}));
     EXPECT_TRUE(Say(*adaLine, guild, AskEnergy(ids["Ada"], "the-key")).Find("channel_message_ack"));
 
     // Bob's request under a key that Ada's holds already.

@@ -201,8 +201,7 @@ TEST_F(SecurityTest, NamesWithMarkupOrDirectionControlsAndInvisibleTextsAreRefus
     EXPECT_EQ(described["code"], Json(3)) << described.Dump();
 
     const std::string guild = Guild(ada, "Lantern Club");
-    auto line = Connect(ada);
-    Frame(*line, "channel_join", Json::Object({{"group_id", guild}}));
+    auto line = OnChannel(ada, guild);
     EXPECT_TRUE(Say(*line, guild, "\u200b\u2060\u200b").Find("error"));
     EXPECT_TRUE(Say(*line, guild, "\u3164 \u2800").Find("error"));
     Say(*line, guild, "oh sh\u0456t");
@@ -215,16 +214,14 @@ TEST_F(SecurityTest, ABannedPlayerStaysOutOfTheGuildItsChannelAndItsBingo) {
     const Json bob = Player("Bob");
     const std::string guild = Guild(ada, "Lantern Club");
     Act(bob, "join", guild);
-    auto line = Connect(bob);
-    Frame(*line, "channel_join", Json::Object({{"group_id", guild}}));
+    auto line = OnChannel(bob, guild);
     ASSERT_EQ(Act(ada, "ban", guild, {"Bob"}).status, 200);
 
     EXPECT_GE(Act(bob, "join", guild).status, 400);
     EXPECT_EQ(Members(ada, guild), std::vector<std::string>{"Ada"});
     for (const char* kind : {"channel_join", "channel_history"})
         EXPECT_TRUE(Frame(*line, kind, Json::Object({{"group_id", guild}})).Find("error")) << kind;
-    auto hearer = Connect(ada);
-    Frame(*hearer, "channel_join", Json::Object({{"group_id", guild}}));
+    auto hearer = OnChannel(ada, guild);
     hearer->frames.clear();
     EXPECT_TRUE(Say(*line, guild, "still here").Find("error"));
     EXPECT_TRUE(hearer->Messages().empty());
@@ -274,8 +271,7 @@ TEST_F(SecurityTest, ADeviceThatMovesToAnotherAccountLeavesItsSessionsThereBehin
     link(eve, eveAccount);
     const Json eveAgain = SignIn("Eve");
     const std::string guild = Guild(eve, "Far Shore");
-    auto line = Connect(eve);
-    Frame(*line, "channel_join", Json::Object({{"group_id", guild}}));
+    auto line = OnChannel(eve, guild);
 
     moveTo(eveAgain, adaAccount);
     for (const Json* session : {&eve, &eveAgain}) {
@@ -384,8 +380,7 @@ TEST_F(SecurityTest, MalformedAndOversizedFramesAreRefusedAndTheLineStaysUp) {
 
     const Json history = Frame(*line, "channel_history", Json::Object({{"group_id", guild}}));
     EXPECT_FALSE(history.Find("error")) << history.Dump();
-    auto hearer = Connect(ada);
-    Frame(*hearer, "channel_join", Json::Object({{"group_id", guild}}));
+    auto hearer = OnChannel(ada, guild);
     hearer->frames.clear();
     Say(*line, guild, "still talking");
     EXPECT_EQ(hearer->Messages().size(), 1u);

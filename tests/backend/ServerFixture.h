@@ -18,6 +18,8 @@ namespace orvale::backend {
 struct Listener {
     std::shared_ptr<RealtimeSession> session;
     std::vector<Json> frames;
+    /// Set when the server ends the connection (see ServerFixture::endable).
+    bool closed = false;
 
     std::vector<Json> Messages() const {
         std::vector<Json> messages;
@@ -83,12 +85,41 @@ struct ServerFixture : testing::Test {
     /// A realtime connection of that session's.
     std::unique_ptr<Listener> Connect(const Json& session) {
         auto listener = std::make_unique<Listener>();
+        std::function<void()> close;
+        if (endable) close = [raw = listener.get()] { raw->closed = true; };
         listener->session = server.OpenRealtime(
             session["token"].AsString(),
-            [raw = listener.get()](const std::string& frame) { raw->frames.push_back(Json::Parse(frame)); });
+            [raw = listener.get()](const std::string& frame) { raw->frames.push_back(Json::Parse(frame)); },
+            std::move(close));
         return listener;
     }
 
+    /// A realtime connection of that session's that has joined the guild's channel.
+    std::unique_ptr<Listener> OnChannel(const Json& session, const std::string& guild) {
+        auto listener = Connect(session);
+        server.Receive(listener->session, Json::Object({{"channel_join", Json::Object({{"group_id", guild}})}}).Dump());
+        EXPECT_TRUE(listener->Last().Find("channel")) << listener->Last().Dump();
+        return listener;
+    }
+
+    /// Ada, who founds an open guild, and Bob, who joins it, each with a connection to the server, on the guild's
+    /// channel or not.
+    struct TwoMembers {
+        Json ada, bob;
+        std::string guild;
+        std::unique_ptr<Listener> adaLine, bobLine;
+    };
+    TwoMembers AdaAndBob(bool onChannel = false) {
+        TwoMembers two{Player("Ada"), Player("Bob")};
+        two.guild = Guild(two.ada, {&two.bob});
+        two.adaLine = onChannel ? OnChannel(two.ada, two.guild) : Connect(two.ada);
+        two.bobLine = onChannel ? OnChannel(two.bob, two.guild) : Connect(two.bob);
+        return two;
+    }
+
+    /// Whether the server may end the connections, as it ends a socket of tools/serve (when there are too many, its
+    /// player is banned or its session runs out), or holds them as long as the game does its own in-process.
+    bool endable = false;
     Config config = Config::FromSettings();
     Backend server{config};
     std::map<std::string, std::string> ids;
