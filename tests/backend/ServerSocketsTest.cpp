@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -197,6 +198,25 @@ struct ServerSocketsTest : testing::Test {
         return Json::Object({{"channel_join", Json::Object({{"group_id", guild}})}});
     }
 
+    /// Ada, who founds a guild, and Bob, who joins it.
+    struct TwoMembers {
+        SessionPtr ada, bob;
+        std::string guild;
+    };
+    TwoMembers AdaAndBob() {
+        TwoMembers two{Player("ada"), Player("bob")};
+        two.guild = Guild(two.ada, {two.bob});
+        return two;
+    }
+
+    /// A chat connection of the player's on the guild's channel.
+    static std::unique_ptr<ChannelClient> OnChannel(const SessionPtr& player, const std::string& guild) {
+        auto line = std::make_unique<ChannelClient>(player->AuthToken);
+        const Json joined = line->Ask(JoinFrame(guild));
+        EXPECT_TRUE(joined.Find("channel")) << joined.Dump();
+        return line;
+    }
+
     static Json LineFrame(const std::string& guild, const std::string& text, int cid) {
         const Json line = Json::Object({{"MessageType", "CHAT_MESSAGE"}, {"MessageContent", text}});
         return Json::Object({{"cid", std::to_string(cid)},
@@ -223,13 +243,11 @@ struct ServerSocketsTest : testing::Test {
 TEST_F(ServerSocketsTest, HundredsOfSilentSocketsOfOnePlayerHoldLittleMemoryAndSlowNobody) {
     // Lines as fast as the sender writes them: what is measured here is the sockets' queues, not the chat's limit.
     Start(Json::Object({{"backendChatBurst", 100000}, {"backendChatLinesPerSecond", 100000}}));
-    const SessionPtr ada = Player("ada");
-    const SessionPtr bob = Player("bob");
+    const auto [ada, bob, guild] = AdaAndBob();
     const SessionPtr cid = Player("cid");
-    const std::string guild = Guild(ada, {bob});
-    ChannelClient bobLine(bob->AuthToken);
+    const auto bobLine = OnChannel(bob, guild);
     ChannelClient cidLine(cid->AuthToken);
-    ASSERT_TRUE(bobLine.Ask(JoinFrame(guild)).Find("channel"));
+    ASSERT_FALSE(HasFailure());
     // The server's own memory and what the kernel keeps for its sockets, which would hold the most of it.
     const auto held = [&] { return ResidentKb(server->Pid()) + QueuedKb(port); };
     const long before = held();
@@ -248,12 +266,12 @@ TEST_F(ServerSocketsTest, HundredsOfSilentSocketsOfOnePlayerHoldLittleMemoryAndS
     const std::string text(90, 'x');
     Latencies answers;
     for (int sent = 0; sent < Lines; sent += Chunk) {
-        for (int i = 0; i < Chunk; ++i) bobLine.Post(LineFrame(guild, text, sent + i));
+        for (int i = 0; i < Chunk; ++i) bobLine->Post(LineFrame(guild, text, sent + i));
         answers.Add(SlowestAnswer(cidLine, cid->AuthToken));
     }
     const auto acked = [&] {
         return std::ranges::count_if(
-            bobLine.frames, [](const Json& frame) { return frame.Find("cid") && frame.Find("channel_message_ack"); });
+            bobLine->frames, [](const Json& frame) { return frame.Find("cid") && frame.Find("channel_message_ack"); });
     };
     ChannelClient::Until([&] { return acked() == Lines; });
     EXPECT_EQ(acked(), Lines);
@@ -280,34 +298,31 @@ TEST_F(ServerSocketsTest, HundredsOfSilentSocketsOfOnePlayerHoldLittleMemoryAndS
 
 TEST_F(ServerSocketsTest, OneMembersFloodIsRefusedAndSlowsNoOtherMember) {
     Start();
-    const SessionPtr ada = Player("ada");
-    const SessionPtr bob = Player("bob");
-    const std::string guild = Guild(ada, {bob});
-    ChannelClient adaLine(ada->AuthToken);
-    ChannelClient bobLine(bob->AuthToken);
-    ASSERT_TRUE(adaLine.Ask(JoinFrame(guild)).Find("channel"));
-    ASSERT_TRUE(bobLine.Ask(JoinFrame(guild)).Find("channel"));
+    const auto [ada, bob, guild] = AdaAndBob();
+    const auto adaLine = OnChannel(ada, guild);
+    const auto bobLine = OnChannel(bob, guild);
+    ASSERT_FALSE(HasFailure());
 
     // A thousand lines in a second, in twenty bursts.
     Latencies answers;
     QElapsedTimer second;
     second.start();
     for (int burst = 0; burst < 20; ++burst) {
-        for (int i = 0; i < 50; ++i) bobLine.Post(LineFrame(guild, "flood " + std::to_string(burst), burst * 50 + i));
-        answers.Add(SlowestAnswer(adaLine, ada->AuthToken));
+        for (int i = 0; i < 50; ++i) bobLine->Post(LineFrame(guild, "flood " + std::to_string(burst), burst * 50 + i));
+        answers.Add(SlowestAnswer(*adaLine, ada->AuthToken));
         while (second.elapsed() < (burst + 1) * 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     const Json payload = Json::Object({{"sender_uid", ada->UserId}, {"target_uid", ""}, {"requestMessageKey", "ask"}});
     const Json request = Json::Object({{"MessageType", "REQ_ENERGY"}, {"MessageContent", payload.Dump()}});
     QElapsedTimer asked;
     asked.start();
-    const Json ack = adaLine.Ask(
+    const Json ack = adaLine->Ask(
         Json::Object({{"channel_message_send", Json::Object({{"group_id", guild}, {"content", request.Dump()}})}}));
     answers.Add(static_cast<double>(asked.nsecsElapsed()) / 1e6);
     EXPECT_TRUE(ack.Find("channel_message_ack")) << ack.Dump();
 
     const auto replies = [&](int code) {
-        return std::ranges::count_if(bobLine.frames, [&](const Json& frame) {
+        return std::ranges::count_if(bobLine->frames, [&](const Json& frame) {
             return code ? frame["error"]["code"] == Json(code) : frame.Find("channel_message_ack") != nullptr;
         });
     };
