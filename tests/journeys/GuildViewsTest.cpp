@@ -416,6 +416,18 @@ TEST_F(GuildScreensJourney, AnEditIsCheckedForBannedWordsAndOnlyASavedOneChanges
     EXPECT_TRUE(ToastedTerm("GuildCreateErrorDescSensitive"));
     EXPECT_TRUE(game.Shown("ViewGuildEdit"));
     EXPECT_EQ(guilds.guildInfoData.guild->Comment, "Good folk");
+
+    // Forty letters of three bytes each pass the game's count but not the server's; the toast says so.
+    game.Wait(4);
+    std::string lake;
+    for (int i = 0; i < 40; ++i) lake += "\u6e56";
+    TypeInto("ViewGuildEdit/inputField_GuildDesc", std::string(40, '\b') + lake);
+    ExpectError("The description is too long");
+    game.Tap("btn_Modify");
+    game.Wait(0.3f);
+    EXPECT_TRUE(ToastedTerm("GuildCreateErrorDescLong"));
+    EXPECT_FALSE(ToastedTerm("UIGuild_NetworkError"));
+    EXPECT_EQ(guilds.guildInfoData.guild->Comment, "Good folk");
 }
 
 TEST_F(GuildScreensJourney, ATownsfolksRequestReachesTheOpenChatAndTheLeaderHandsTheGuildToThem) {

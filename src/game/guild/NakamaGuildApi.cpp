@@ -84,6 +84,15 @@ Task<std::optional<ModifyGuildResponse>> NakamaGuildApi::ModifyGuildAsync(std::s
     try {
         const Json payload = co_await CallFunction("update_group", ToJson(req), true);
         co_return FromJson<ModifyGuildResponse>(payload);
+    } catch (const ApiResponseException& error) {
+        Log::Exception(error);
+        // A description that the server refused: its message says why.
+        if (error.GrpcStatusCode == 3) {
+            ModifyGuildResponse refused;
+            refused.error_code = GuildErrorCode::UNKNOWN;
+            refused.msg = error.what();
+            co_return refused;
+        }
     } catch (const std::exception& error) {
         Log::Exception(error);
     }

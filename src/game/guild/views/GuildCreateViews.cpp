@@ -321,8 +321,9 @@ void GuildPanel_GuildCreateView::CreateGuild() { CreateGuildAsync(); }
 
 namespace {
 
-/// The toast for a name or description that the server refused, by the reason that its refusal gives.
-std::string FoundingRefusalTerm(std::string_view refusal) {
+/// The toast for a name or description that the server refused, by the reason that its refusal gives; `otherwise`
+/// for a reason that the game does not tell apart.
+std::string RefusalTerm(std::string_view refusal, const char* otherwise) {
     constexpr std::pair<std::string_view, const char*> Terms[] = {
         {"A name may hold no markup characters", "GuildCreateErrorNameMarkup"},
         {"A name may hold no direction controls", "GuildCreateErrorNameDirection"},
@@ -337,7 +338,7 @@ std::string FoundingRefusalTerm(std::string_view refusal) {
     for (const auto& [reason, term] : Terms) {
         if (refusal == reason) return term;
     }
-    return "GuildNameRepeated_Tips_01";
+    return otherwise;
 }
 
 }  // namespace
@@ -372,7 +373,8 @@ Task<> GuildPanel_GuildCreateView::CreateGuildAsync() {
     request.meta.min_level = minLevel;
     const auto reply = co_await NakamaGuildApi::Instance().CreateGuildAsync(request);
     if (!reply) co_return GuildViews::Toast("GuildNameRepeated_Tips_01");
-    if (reply->error_code == GuildErrorCode::UNKNOWN) co_return GuildViews::Toast(FoundingRefusalTerm(reply->msg));
+    if (reply->error_code == GuildErrorCode::UNKNOWN)
+        co_return GuildViews::Toast(RefusalTerm(reply->msg, "GuildNameRepeated_Tips_01"));
     if (reply->error_code != GuildErrorCode::SUCCESS)
         co_return GuildViews::Toast(GuildController::GetGuildToastMessageKey(reply->error_code));
 
@@ -447,6 +449,7 @@ private:
         const auto reply = co_await NakamaGuildApi::Instance().ModifyGuildAsync(
             GuildIdController::Instance().Id, desc, guildType->GetSelectValue(), minLevel, LogoIndex);
         if (!reply) co_return GuildViews::Toast("UIGuild_NetworkError");
+        if (reply->error_code == GuildErrorCode::UNKNOWN) co_return GuildViews::Toast(RefusalTerm(reply->msg, "error"));
         if (reply->error_code != GuildErrorCode::SUCCESS)
             co_return GuildViews::Toast(GuildController::GetGuildToastMessageKey(reply->error_code));
         auto guild = std::make_shared<DataGuild>(reply->data);
