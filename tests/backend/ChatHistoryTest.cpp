@@ -363,6 +363,21 @@ TEST_F(ChatHistoryDeedsTest, RequestsAndPackagesGoWithTheirMessagesAfterTheKeptD
     EXPECT_TRUE(Say(*cyLine, Claim(2, ids["Ada"], "p-new")).Find("channel_message_ack"));
 }
 
+TEST_F(ChatHistoryDeedsTest, AGuildThatEndsTakesItsRequestsPackagesHelpsAndClaimsWithIt) {
+    const Json ada = Player("Ada");
+    const Json bob = Player("Bob");
+    sessions = {{"Ada", &ada}, {"Bob", &bob}};
+    MakeGuild(ada, {&bob});
+    auto adaLine = Connect(ada);
+    auto bobLine = Connect(bob);
+    OldDeeds(*adaLine, *bobLine);
+    EXPECT_FALSE(Kept(config).helps.empty());
+    Operation(bob, "group/leave", Json::Object({{"group_id", guild}}));
+    Operation(ada, "group/leave", Json::Object({{"group_id", guild}}));
+    const Kept after(config);
+    for (const auto* keys : {&after.requests, &after.helps, &after.packages, &after.claims}) EXPECT_TRUE(keys->empty());
+}
+
 TEST_F(ChatHistoryDeedsTest, AtStartUpRowsWhoseMessagesAreGoneGo) {
     const Json ada = Player("Ada");
     const Json bob = Player("Bob");
