@@ -25,6 +25,8 @@ protected:
 private:
     /// Only compared, never followed: a node may be gone by the next frame.
     std::unordered_set<const Node*> _changed;
+    /// Whether one of them has left the world, and may be gone.
+    bool _left = false;
 };
 
 }  // namespace orvale
