@@ -53,13 +53,24 @@ QSizeF UprightScale(const QSGNode* node) {
 ///
 /// The software renderer copies pixels many times faster than it filters them. So there, a picture that is upright
 /// and has kept its size for a frame is resampled once to the pixels it covers, and is only copied from then on.
+/// Once its size on the screen has held for a frame it stops looking at it, until FollowPictureNode says that
+/// something above it may have scaled or turned it: the renderer visits every such node in every frame.
 class LayerNode final : public QSGOpacityNode {
 public:
-    explicit LayerNode(QQuickWindow& window) : _window(window), _quad(window.createImageNode()) {
-        setFlag(UsePreprocess, window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
+    explicit LayerNode(QQuickWindow& window)
+        : _window(window),
+          _quad(window.createImageNode()),
+          _software(window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        setFlag(UsePreprocess, _software);
+    }
+
+    void Follow() {
+        if (_software) setFlag(UsePreprocess);
+        if (_top) _top->Follow();
     }
 
     void Show(const QImage& image, const QRectF& rect, qreal opacity) {
+        Follow();
         if (image.cacheKey() != _image.cacheKey() || rect != _rect) {
             _image = image;
             _rect = rect;
@@ -82,6 +93,8 @@ public:
         const QSizeF covered(_rect.width() * scale.width(), _rect.height() * scale.height());
         const bool steady = std::exchange(_covered, covered) == covered;
         const bool fits = steady && !covered.isEmpty() && covered.width() * covered.height() < MostFittedPixels;
+        // What it draws now holds for as long as its size does.
+        if (steady) setFlag(UsePreprocess, false);
         if (std::exchange(_fitted, fits) == fits) return;
         fits ? DrawFitted(scale) : DrawFiltered();
     }
@@ -116,9 +129,14 @@ private:
     /// In screen pixels, at the last frame.
     QSizeF _covered;
     bool _fitted = false;
+    const bool _software;
 };
 
 }  // namespace
+
+void FollowPictureNode(QSGNode* node) {
+    if (node) static_cast<LayerNode*>(node)->Follow();
+}
 
 QSGNode* SyncPictureNode(QQuickWindow& window, QSGNode* old, const Picture& picture) {
     if (picture.image.isNull()) {

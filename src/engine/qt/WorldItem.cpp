@@ -306,6 +306,7 @@ public:
         if (_placed && a.xAxis == _toWorld.xAxis && a.yAxis == _toWorld.yAxis && a.origin == _toWorld.origin &&
             pivot == _pivot)
             return;
+        if (!_placed || a.xAxis != _toWorld.xAxis || a.yAxis != _toWorld.yAxis) FollowPictureNode(firstChild());
         _placed = true;
         _toWorld = a;
         _pivot = pivot;
@@ -361,6 +362,11 @@ public:
             next ? insertChildNodeBefore(picture, next) : appendChildNode(picture);
         }
         return ordered;
+    }
+
+    /// Tells every picture that its size on the screen may have changed.
+    void FollowScale() const {
+        for (const auto& [node, picture] : _pictures) FollowPictureNode(picture->firstChild());
     }
 
 private:
@@ -646,6 +652,8 @@ public:
 
     /// Only the software renderer gains from drawing the ground as tiles.
     const bool software;
+    /// At the last frame.
+    qreal zoom = 0;
     Ground* ground = new Ground;
     PictureList* list = new PictureList;
     Settling settling;
@@ -670,6 +678,11 @@ void WorldItem::WorldNodeChanged(Node& node) {
     update();
 }
 
+void WorldItem::FollowScale() {
+    _followScale = true;
+    update();
+}
+
 void WorldItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     NodeItem::geometryChange(newGeometry, oldGeometry);
     update();
@@ -690,6 +703,7 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         QTransform::fromTranslate(width() / 2, height() / 2).scale(zoom, -zoom).translate(-camera.x, -camera.y);
     const bool moved = list->matrix() != QMatrix4x4(worldToItem);
     if (moved) list->setMatrix(QMatrix4x4(worldToItem));
+    if (std::exchange(_followScale, false) || std::exchange(root->zoom, zoom) != zoom) list->FollowScale();
     root->Cover(boundingRect(), moved);
     const qreal pixelsPerArtUnit = pixelsPerUnit / ArtUnitsPerWorldUnit;
 
