@@ -300,12 +300,14 @@ public:
             if (image && !image->parent()) appendChildNode(image);
         }
 
-        // Most pictures stay where they are in the world, even while the camera moves.
+        // Most pictures stay where they are in the world, even while the camera moves. A pivot that moves on the
+        // picture changes the node.
         const Affine& a = drawn.toWorld;
+        const bool same =
+            _placed && a.xAxis == _toWorld.xAxis && a.yAxis == _toWorld.yAxis && a.origin == _toWorld.origin;
+        if (same && !changed) return;
         const QPointF pivot = drawn.node->State().PivotPoint();
-        if (_placed && a.xAxis == _toWorld.xAxis && a.yAxis == _toWorld.yAxis && a.origin == _toWorld.origin &&
-            pivot == _pivot)
-            return;
+        if (same && pivot == _pivot) return;
         if (!_placed || a.xAxis != _toWorld.xAxis || a.yAxis != _toWorld.yAxis) FollowPictureNode(firstChild());
         _placed = true;
         _toWorld = a;
