@@ -8,6 +8,8 @@ namespace {
 
 /// Beyond this a picture lies mostly outside the window, and a copy at its size on screen would be waste.
 constexpr int MostFittedPixels = 3 << 20;
+/// How long a picture's size on the screen must hold before it is no longer looked at in every frame.
+constexpr int HeldFrames = 8;
 
 bool IsOpaque(const QImage& image) {
     const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb));
@@ -65,6 +67,7 @@ public:
     }
 
     void Follow() {
+        _heldFor = 0;
         if (_software) setFlag(UsePreprocess);
         if (_top) _top->Follow();
     }
@@ -93,8 +96,10 @@ public:
         const QSizeF covered(_rect.width() * scale.width(), _rect.height() * scale.height());
         const bool steady = std::exchange(_covered, covered) == covered;
         const bool fits = steady && !covered.isEmpty() && covered.width() * covered.height() < MostFittedPixels;
-        // What it draws now holds for as long as its size does.
-        if (steady) setFlag(UsePreprocess, false);
+        // What it draws now holds for as long as its size does. One that moves in every frame, as a spark does,
+        // goes on being looked at rather than joining and leaving the renderer's list each time.
+        _heldFor = steady ? _heldFor + 1 : 0;
+        if (_heldFor >= HeldFrames) setFlag(UsePreprocess, false);
         if (std::exchange(_fitted, fits) == fits) return;
         fits ? DrawFitted(scale) : DrawFiltered();
     }
@@ -128,6 +133,8 @@ private:
     QRectF _rect;
     /// In screen pixels, at the last frame.
     QSizeF _covered;
+    /// Frames since its size on the screen or its picture last changed.
+    int _heldFor = 0;
     bool _fitted = false;
     const bool _software;
 };
