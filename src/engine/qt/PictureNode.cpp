@@ -55,8 +55,9 @@ QSizeF UprightScale(const QSGNode* node) {
 ///
 /// The software renderer copies pixels many times faster than it filters them. So there, a picture that is upright
 /// and has kept its size for a frame is resampled once to the pixels it covers, and is only copied from then on.
-/// Once its size on the screen has held for a frame it stops looking at it, until FollowPictureNode says that
-/// something above it may have scaled or turned it: the renderer visits every such node in every frame.
+/// Once its size on the screen has held for a few frames it stops looking at it, until its picture changes or
+/// FollowPictureNode says that something above it may have scaled or turned it: the renderer visits every node that
+/// looks in every frame.
 class LayerNode final : public QSGOpacityNode {
 public:
     explicit LayerNode(QQuickWindow& window)
