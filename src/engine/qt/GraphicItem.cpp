@@ -36,7 +36,17 @@ GraphicItem::GraphicItem(QQuickItem* parent) : NodeItem(parent) { setFlag(ItemHa
 void GraphicItem::LookChanged() {
     if (GetNode() && GetNode()->InWorld()) return GetNode()->State().NotifyWorld();
     AwaitPrepare();
+    Redraw();
+}
+
+void GraphicItem::Redraw() {
+    _redraw = true;
     update();
+}
+
+void GraphicItem::FollowScale() {
+    // The world places its own pictures.
+    if (!GetNode() || !GetNode()->InWorld()) update();
 }
 
 void GraphicItem::AwaitPrepare() {
@@ -74,6 +84,11 @@ void GraphicItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
 }
 
 QSGNode* GraphicItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    // Something above it scaled or turned, and its picture is as it was.
+    if (const bool redraw = std::exchange(_redraw, false); old && !redraw) {
+        FollowPictureNode(old);
+        return old;
+    }
     // Hidden items cost no image until they are shown.
     const Node* node = GetNode();
     if (!node || node->InWorld() || !isVisible()) return SyncPictureNode(*window(), old, {});
@@ -91,7 +106,7 @@ void GraphicItem::itemChange(ItemChange change, const ItemChangeData& data) {
     NodeItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged && data.boolValue) {
         AwaitPrepare();
-        update();
+        Redraw();
     }
 }
 

@@ -15,6 +15,9 @@ public:
     /// `resolution` is the screen pixels that one unit of the item covers. May run on any thread.
     virtual Picture CurrentPicture(qreal resolution) = 0;
 
+    /// Asks for the picture anew in the next frame.
+    void Redraw();
+
     /// Before the scene graph takes the pictures: draws, several at once, those of the shown items whose look changed,
     /// so that a screen full of new pictures costs about the longest of them rather than their sum. The scene graph
     /// then finds them drawn, or their images in the library.
@@ -24,7 +27,8 @@ protected:
     /// The resolution that the next repaint asks of CurrentPicture.
     qreal PaintResolution() const;
     void LookChanged();
-    void WorldChanged() override { update(); }
+    void WorldChanged() override { Redraw(); }
+    void FollowScale() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -34,6 +38,8 @@ private:
 
     /// Whether it waits for PrepareChanged.
     bool _changed = false;
+    /// Whether the next repaint takes a picture, or only tells the node to look at its size again.
+    bool _redraw = true;
 };
 
 }  // namespace orvale

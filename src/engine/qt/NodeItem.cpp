@@ -7,6 +7,16 @@
 
 namespace orvale {
 
+void FollowScales(QQuickItem& item) {
+    if (auto* node = qobject_cast<NodeItem*>(&item)) node->FollowScale();
+    for (QQuickItem* child : item.childItems()) FollowScales(*child);
+}
+
+NodeItem::NodeItem(QQuickItem* parent) : QQuickItem(parent) {
+    connect(this, &QQuickItem::scaleChanged, this, &NodeItem::ScaleChanged);
+    connect(this, &QQuickItem::rotationChanged, this, &NodeItem::ScaleChanged);
+}
+
 QVariant NodeItem::Script() const {
     QStringList names;
     for (const ScriptName& script : _scripts) names << script.name;
@@ -52,6 +62,7 @@ void NodeItem::SetClipInsets(const QMarginsF& insets) {
 
 void NodeItem::ApplyVisualScale() {
     if (_node) _node->State().TransformChanged();
+    ScaleChanged();
 }
 
 }  // namespace orvale

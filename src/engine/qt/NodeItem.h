@@ -29,6 +29,9 @@ namespace orvale {
 class Node;
 struct ComponentType;
 
+/// Tells the item and all below it that their scale or turn on the screen may have changed.
+void FollowScales(QQuickItem& item);
+
 /// The QML type `Node`: an item that can name components and be switched off.
 class NodeItem : public QQuickItem {
     Q_OBJECT
@@ -54,7 +57,7 @@ public:
         QPointer<QQmlContext> context;
     };
 
-    explicit NodeItem(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
+    explicit NodeItem(QQuickItem* parent = nullptr);
 
     /// Null until the item's template has been instantiated completely.
     Node* GetNode() const { return _node; }
@@ -73,6 +76,9 @@ public:
     virtual void WorldNodeChanged(Node&) {}
     /// The item has joined or left a world.
     virtual void WorldChanged() {}
+    /// Something at or above the item may have changed its scale or turn on the screen.
+    virtual void FollowScale() {}
+    void ScaleChanged() { FollowScales(*this); }
 
     /// With `clip`, how far the clip stands in from each edge.
     const QMarginsF& ClipInsets() const { return _clipInsets; }

@@ -8,6 +8,8 @@ namespace {
 
 /// Beyond this a picture lies mostly outside the window, and a copy at its size on screen would be waste.
 constexpr int MostFittedPixels = 3 << 20;
+/// How long a picture's size on the screen must hold before it is no longer looked at in every frame.
+constexpr int HeldFrames = 8;
 
 bool IsOpaque(const QImage& image) {
     const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb));
@@ -53,13 +55,26 @@ QSizeF UprightScale(const QSGNode* node) {
 ///
 /// The software renderer copies pixels many times faster than it filters them. So there, a picture that is upright
 /// and has kept its size for a frame is resampled once to the pixels it covers, and is only copied from then on.
+/// Once its size on the screen has held for a few frames it stops looking at it, until its picture changes or
+/// FollowPictureNode says that something above it may have scaled or turned it: the renderer visits every node that
+/// looks in every frame.
 class LayerNode final : public QSGOpacityNode {
 public:
-    explicit LayerNode(QQuickWindow& window) : _window(window), _quad(window.createImageNode()) {
-        setFlag(UsePreprocess, window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
+    explicit LayerNode(QQuickWindow& window)
+        : _window(window),
+          _quad(window.createImageNode()),
+          _software(window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        setFlag(UsePreprocess, _software);
+    }
+
+    void Follow() {
+        _heldFor = 0;
+        if (_software) setFlag(UsePreprocess);
+        if (_top) _top->Follow();
     }
 
     void Show(const QImage& image, const QRectF& rect, qreal opacity) {
+        Follow();
         if (image.cacheKey() != _image.cacheKey() || rect != _rect) {
             _image = image;
             _rect = rect;
@@ -82,6 +97,10 @@ public:
         const QSizeF covered(_rect.width() * scale.width(), _rect.height() * scale.height());
         const bool steady = std::exchange(_covered, covered) == covered;
         const bool fits = steady && !covered.isEmpty() && covered.width() * covered.height() < MostFittedPixels;
+        // What it draws now holds for as long as its size does. One that moves in every frame, as a spark does,
+        // goes on being looked at rather than joining and leaving the renderer's list each time.
+        _heldFor = steady ? _heldFor + 1 : 0;
+        if (_heldFor >= HeldFrames) setFlag(UsePreprocess, false);
         if (std::exchange(_fitted, fits) == fits) return;
         fits ? DrawFitted(scale) : DrawFiltered();
     }
@@ -115,10 +134,17 @@ private:
     QRectF _rect;
     /// In screen pixels, at the last frame.
     QSizeF _covered;
+    /// Frames since its size on the screen or its picture last changed.
+    int _heldFor = 0;
     bool _fitted = false;
+    const bool _software;
 };
 
 }  // namespace
+
+void FollowPictureNode(QSGNode* node) {
+    if (node) static_cast<LayerNode*>(node)->Follow();
+}
 
 QSGNode* SyncPictureNode(QQuickWindow& window, QSGNode* old, const Picture& picture) {
     if (picture.image.isNull()) {

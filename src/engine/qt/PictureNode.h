@@ -21,5 +21,8 @@ struct Picture {
 
 /// Makes or updates the scene-graph node of a picture; deletes `old` and gives null for an empty one.
 QSGNode* SyncPictureNode(QQuickWindow& window, QSGNode* old, const Picture& picture);
+/// Tells a node of SyncPictureNode that its size on the screen may have changed: something above it scaled or
+/// turned. Changes to the picture itself it finds by itself.
+void FollowPictureNode(QSGNode* node);
 
 }  // namespace orvale

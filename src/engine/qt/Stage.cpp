@@ -77,7 +77,7 @@ void Stage::FitTo(Vec2 windowSize, float devicePixelRatio) {
     item.setScale(pixelsPerUnit);
     item.setSize({size.x, size.y});
     scenes->Resize(size);
-    ForEachItem<GraphicItem>(*this, [](GraphicItem& graphic) { graphic.update(); });
+    ForEachItem<GraphicItem>(*this, [](GraphicItem& graphic) { graphic.Redraw(); });
     resized.OnNext(size);
 }
 

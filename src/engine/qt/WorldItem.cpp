@@ -28,10 +28,12 @@ struct Drawn {
     float y;
     /// Within a sort group: which one, and the picture's own order in it.
     int group, innerOrder;
+    /// Its place in tree order, which settles ties.
+    int sequence;
     /// In the world.
     Rect bounds;
 
-    auto SortKey() const { return std::tuple(order, -y, group, innerOrder); }
+    auto SortKey() const { return std::tuple(order, -y, group, innerOrder, sequence); }
 };
 
 Rect OwnRect(const NodeState& state) {
@@ -54,42 +56,204 @@ const Rect& Reach(const NodeState& state) {
 }
 
 /// Finds the pictures in view, back to front.
+///
+/// While the view stands still it keeps what it found of each node that it visited, and a frame in which a few
+/// nodes changed visits only those and what lies below them: the idle town moves some of its pictures in every
+/// frame, among thousands of nodes that stand still. A node that comes into view or into the tree, leaves the
+/// world or changes its parent or place among its siblings, like any change of the view, sends it through the whole
+/// tree again; what it finds either way is the same.
 class Collector {
 public:
-    Collector(const World& world, const Rect& view) : _view(view), _marksVisible(world.MarksVisible()) {
-        for (const Node* child : world.GetNode()->State().children) Visit(*child, {}, 1, nullptr);
-        std::ranges::stable_sort(found, {}, &Drawn::SortKey);
+    /// Gives the pictures in view of `world`, back to front. `changed` are the nodes of the world that changed since
+    /// the last call, `left` whether any node left the world meanwhile.
+    const std::vector<Drawn>& Collect(const World& world, const Rect& view,
+                                      const std::unordered_set<const Node*>& changed, bool left) {
+        const bool still = _root == world.GetNode() && view == _view && world.MarksVisible() == _marksVisible;
+        _root = world.GetNode();
+        _view = view;
+        _marksVisible = world.MarksVisible();
+        if (still && _kept && !left && Revisit(changed)) return found;
+
+        // Kept from the second frame of a still view on: while the camera moves, no frame would use it.
+        _kept = still;
+        _visits.clear();
+        found.clear();
+        _groups = _sequence = 0;
+        const std::vector<Node*>& top = _root->State().children;
+        for (size_t place = 0; place < top.size(); ++place) Visit(*top[place], place, {}, 1, {});
+        std::ranges::sort(found, {}, &Drawn::SortKey);
+        return found;
+    }
+
+private:
+    /// What a node hands down to the nodes below it: the sort group that they belong to.
+    struct Group {
+        bool any = false;
+        int order = 0;
+        float y = 0;
+        int group = 0;
+    };
+
+    /// What the last visit of a node found.
+    struct Visited {
+        const Node* parent;
+        /// Among its siblings.
+        size_t place;
+        Affine toWorld;
+        float opacity;
+        Group below;
+        int group, sequence;
+        bool found;
+    };
+
+    /// The pictures found anew, and (with no graphic) those no longer found.
+    using Changes = std::unordered_map<const Node*, Drawn>;
+
+    /// Whether a node is seen at all: not switched off, hidden or out of view.
+    bool Passes(const NodeState& state, const Affine& parentToWorld, float parentOpacity, float& opacity) const {
+        if (!state.live || !state.nodeItem || !_view.Overlaps(parentToWorld.Map(Reach(state)))) return false;
+        if (state.nodeItem->Mark() && !_marksVisible) return false;
+        opacity = parentOpacity * static_cast<float>(state.nodeItem->opacity());
+        return opacity > 0;
+    }
+
+    static Drawn Make(const Node& node, const Affine& toWorld, float opacity, const Group& group, int groupNumber,
+                      int sequence) {
+        const NodeState& state = node.State();
+        return {.node = &node,
+                .graphic = qobject_cast<GraphicItem*>(state.nodeItem),
+                .toWorld = toWorld,
+                .opacity = opacity,
+                .order = group.any ? group.order : node.Order(),
+                .y = group.any ? group.y : toWorld.origin.y,
+                .group = group.any ? group.group : groupNumber,
+                .innerOrder = group.any ? node.Order() : 0,
+                .sequence = sequence,
+                .bounds = toWorld.Map(OwnRect(state))};
+    }
+
+    /// What the nodes below `drawn` belong to.
+    static Group Below(const NodeState& state, const Drawn& drawn, const Group& group) {
+        if (group.any || !state.nodeItem->SortGroup()) return group;
+        return {true, drawn.order, drawn.y, drawn.group};
+    }
+
+    bool IsFound(const Drawn& drawn) const { return drawn.graphic && _view.Overlaps(drawn.bounds); }
+
+    void Visit(const Node& node, size_t place, const Affine& parentToWorld, float parentOpacity, const Group& group) {
+        const NodeState& state = node.State();
+        float opacity = 0;
+        if (!Passes(state, parentToWorld, parentOpacity, opacity)) return;
+        const Affine toWorld = parentToWorld * state.LocalToParent();
+        const int groupNumber = group.any ? group.group : ++_groups;
+        const Drawn drawn = Make(node, toWorld, opacity, group, groupNumber, ++_sequence);
+        const bool isFound = IsFound(drawn);
+        if (isFound) found.push_back(drawn);
+        const Group below = Below(state, drawn, group);
+        if (_kept)
+            _visits[&node] = {state.parent, place, toWorld, opacity, below, groupNumber, drawn.sequence, isFound};
+        for (size_t at = 0; at < state.children.size(); ++at) Visit(*state.children[at], at, toWorld, opacity, below);
+    }
+
+    /// Visits again the changed nodes and what lies below them, and mends `found`. False when the whole tree must be
+    /// visited again.
+    bool Revisit(const std::unordered_set<const Node*>& changed) {
+        Changes changes;
+        for (const Node* node : changed) {
+            // What lies below a changed node is visited with it.
+            bool covered = false;
+            for (const Node* above = node->State().parent; above && !covered; above = above->State().parent)
+                covered = changed.contains(above);
+            if (covered) continue;
+            // The highest node on its way up that was not seen, under the lowest one that was.
+            const Node* unseen = _visits.contains(node) ? nullptr : node;
+            const Node* parent = node->State().parent;
+            for (; unseen && parent && parent != _root && !_visits.contains(parent); parent = parent->State().parent)
+                unseen = parent;
+            if (!parent) return false;
+            const bool top = parent == _root;
+            const auto found = top ? _visits.end() : _visits.find(parent);
+            if (!top && found == _visits.end()) return false;
+            const Visited* above = top ? nullptr : &found->second;
+            const Affine toWorld = top ? Affine{} : above->toWorld;
+            const float opacity = top ? 1.f : above->opacity;
+            if (unseen) {
+                // Out of view it changes nothing; into view it needs a place in tree order.
+                float unused = 0;
+                if (Passes(unseen->State(), toWorld, opacity, unused)) return false;
+            } else if (!Revisit(*node, toWorld, opacity, top ? Group{} : above->below, changes)) {
+                return false;
+            }
+        }
+        if (changes.empty()) return true;
+
+        std::vector<Drawn> mended;
+        mended.reserve(found.size() + changes.size());
+        for (const Drawn& drawn : found) {
+            const auto change = changes.find(drawn.node);
+            if (change == changes.end()) {
+                mended.push_back(drawn);
+                continue;
+            }
+            if (change->second.graphic) mended.push_back(change->second);
+            changes.erase(change);
+        }
+        for (const auto& [node, drawn] : changes)
+            if (drawn.graphic) mended.push_back(drawn);
+        found = std::move(mended);
+        std::ranges::sort(found, {}, &Drawn::SortKey);
+        return true;
+    }
+
+    bool Revisit(const Node& node, const Affine& parentToWorld, float parentOpacity, const Group& group,
+                 Changes& changes) {
+        const NodeState& state = node.State();
+        const auto visited = _visits.find(&node);
+        float opacity = 0;
+        if (!Passes(state, parentToWorld, parentOpacity, opacity)) {
+            if (visited != _visits.end()) Forget(node, changes);
+            return true;
+        }
+        if (visited == _visits.end()) return false;
+        Visited& seen = visited->second;
+        const std::vector<Node*>& siblings = state.parent->State().children;
+        if (seen.parent != state.parent || seen.place >= siblings.size() || siblings[seen.place] != &node) return false;
+
+        const Affine toWorld = parentToWorld * state.LocalToParent();
+        const Drawn drawn = Make(node, toWorld, opacity, group, seen.group, seen.sequence);
+        const bool isFound = IsFound(drawn);
+        if (isFound || seen.found) {
+            Drawn& change = changes[&node];
+            change = drawn;
+            if (!isFound) change.graphic = nullptr;
+        }
+        seen.toWorld = toWorld;
+        seen.opacity = opacity;
+        seen.below = Below(state, drawn, group);
+        seen.found = isFound;
+        const Group below = seen.below;
+        for (const Node* child : state.children)
+            if (!Revisit(*child, toWorld, opacity, below, changes)) return false;
+        return true;
+    }
+
+    /// A node that is seen no more, with all below it.
+    void Forget(const Node& node, Changes& changes) {
+        const auto visited = _visits.find(&node);
+        if (visited == _visits.end()) return;
+        if (visited->second.found) changes[&node] = {.node = &node, .graphic = nullptr};
+        _visits.erase(visited);
+        for (const Node* child : node.State().children) Forget(*child, changes);
     }
 
     std::vector<Drawn> found;
-
-private:
-    void Visit(const Node& node, const Affine& parentToWorld, float parentOpacity, const Drawn* group) {
-        const NodeState& state = node.State();
-        if (!state.live || !state.nodeItem || !_view.Overlaps(parentToWorld.Map(Reach(state)))) return;
-        if (state.nodeItem->Mark() && !_marksVisible) return;
-        NodeItem& item = *state.nodeItem;
-        const float opacity = parentOpacity * static_cast<float>(item.opacity());
-        if (opacity <= 0) return;
-
-        const Affine toWorld = parentToWorld * state.LocalToParent();
-        const Drawn drawn{.node = &node,
-                          .graphic = qobject_cast<GraphicItem*>(&item),
-                          .toWorld = toWorld,
-                          .opacity = opacity,
-                          .order = group ? group->order : node.Order(),
-                          .y = group ? group->y : toWorld.origin.y,
-                          .group = group ? group->group : ++_groups,
-                          .innerOrder = group ? node.Order() : 0,
-                          .bounds = toWorld.Map(OwnRect(state))};
-        if (drawn.graphic && _view.Overlaps(drawn.bounds)) found.push_back(drawn);
-        if (!group && item.SortGroup()) group = &drawn;
-        for (const Node* child : state.children) Visit(*child, toWorld, opacity, group);
-    }
-
+    const Node* _root = nullptr;
     Rect _view;
-    bool _marksVisible;
-    int _groups = 0;
+    bool _marksVisible = true;
+    /// Whether _visits holds what the last visit found of every node that it saw.
+    bool _kept = false;
+    std::unordered_map<const Node*, Visited> _visits;
+    int _groups = 0, _sequence = 0;
 };
 
 /// In coarse steps, so that a zoom does not render every label anew on every frame.
@@ -136,12 +300,15 @@ public:
             if (image && !image->parent()) appendChildNode(image);
         }
 
-        // Most pictures stay where they are in the world, even while the camera moves.
+        // Most pictures stay where they are in the world, even while the camera moves. A pivot that moves on the
+        // picture changes the node.
         const Affine& a = drawn.toWorld;
+        const bool same =
+            _placed && a.xAxis == _toWorld.xAxis && a.yAxis == _toWorld.yAxis && a.origin == _toWorld.origin;
+        if (same && !changed) return;
         const QPointF pivot = drawn.node->State().PivotPoint();
-        if (_placed && a.xAxis == _toWorld.xAxis && a.yAxis == _toWorld.yAxis && a.origin == _toWorld.origin &&
-            pivot == _pivot)
-            return;
+        if (same && pivot == _pivot) return;
+        if (!_placed || a.xAxis != _toWorld.xAxis || a.yAxis != _toWorld.yAxis) FollowPictureNode(firstChild());
         _placed = true;
         _toWorld = a;
         _pivot = pivot;
@@ -197,6 +364,11 @@ public:
             next ? insertChildNodeBefore(picture, next) : appendChildNode(picture);
         }
         return ordered;
+    }
+
+    /// Tells every picture that its size on the screen may have changed.
+    void FollowScale() const {
+        for (const auto& [node, picture] : _pictures) FollowPictureNode(picture->firstChild());
     }
 
 private:
@@ -482,9 +654,12 @@ public:
 
     /// Only the software renderer gains from drawing the ground as tiles.
     const bool software;
+    /// At the last frame.
+    qreal zoom = 0;
     Ground* ground = new Ground;
     PictureList* list = new PictureList;
     Settling settling;
+    Collector collector;
 
 private:
     std::array<QSGRectangleNode*, 2> _clear{};
@@ -500,7 +675,13 @@ const ComponentType* WorldItem::OwnComponent() const {
 }
 
 void WorldItem::WorldNodeChanged(Node& node) {
+    if (node.State().world != this) _left = true;
     _changed.insert(&node);
+    update();
+}
+
+void WorldItem::FollowScale() {
+    _followScale = true;
     update();
 }
 
@@ -524,13 +705,14 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         QTransform::fromTranslate(width() / 2, height() / 2).scale(zoom, -zoom).translate(-camera.x, -camera.y);
     const bool moved = list->matrix() != QMatrix4x4(worldToItem);
     if (moved) list->setMatrix(QMatrix4x4(worldToItem));
+    if (std::exchange(_followScale, false) || std::exchange(root->zoom, zoom) != zoom) list->FollowScale();
     root->Cover(boundingRect(), moved);
     const qreal pixelsPerArtUnit = pixelsPerUnit / ArtUnitsPerWorldUnit;
 
     // Only what is in view: the part of a tile beyond it is not seen, and a picture that comes into view changes
     // what lies on its tiles, which are drawn again then.
     const Rect view = world->ViewRect();
-    const std::vector<Drawn> found = Collector(*world, view).found;
+    const std::vector<Drawn>& found = root->collector.Collect(*world, view, _changed, std::exchange(_left, false));
     const std::vector<unsigned> changed = root->settling.Note(found, _changed, pixelsPerUnit);
 
     // The ground is what lies below every picture that has changed of late.

@@ -17,6 +17,7 @@ public:
     const ComponentType* OwnComponent() const override;
     bool IsWorldRoot() const override { return true; }
     void WorldNodeChanged(Node& node) override;
+    void FollowScale() override;
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -25,6 +26,10 @@ protected:
 private:
     /// Only compared, never followed: a node may be gone by the next frame.
     std::unordered_set<const Node*> _changed;
+    /// Whether one of them has left the world, and may be gone.
+    bool _left = false;
+    /// Whether something above it may have scaled or turned it.
+    bool _followScale = false;
 };
 
 }  // namespace orvale

@@ -159,6 +159,7 @@ void Node::SetParent(NodeArg parent, bool keepWorld) {
     state.Detach();
     state.item->setParent(target->Item());
     state.item->setParentItem(target->Item());
+    FollowScales(*state.item);
     state.Attach(target);
     SetAsLastSibling();
     state.RefreshWorld();

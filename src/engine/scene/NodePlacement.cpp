@@ -77,7 +77,9 @@ void Node::SetScale(Vec2 scale) {
     const bool uniform = scale.x == scale.y;
     const Vec2 stretch = uniform ? Vec2{1, 1} : scale;
     Item()->setScale(uniform ? scale.x : 1);
-    if (std::exchange(_state->stretch, stretch) != stretch) _state->TransformChanged();
+    if (std::exchange(_state->stretch, stretch) == stretch) return;
+    _state->TransformChanged();
+    FollowScales(*Item());
 }
 
 Vec2 Node::WorldScale() const {

@@ -75,6 +75,37 @@ TEST_F(PlacementTest, WhatIsDrawnIsWhereGameCodeSaysItIs) {
     }
 }
 
+// A picture that has kept its size on the screen is drawn from a copy at that size; when something above it scales
+// or stretches it, it is drawn as one that had that scale from the start. (Shrunk, so that both take their pictures
+// at the same resolution.)
+TEST_F(PlacementTest, AStillPictureIsDrawnAnewWhenSomethingAboveItScalesIt) {
+    for (const Vec2 scale : {Vec2{0.5f, 0.5f}, Vec2{0.7f, 0.4f}}) {
+        const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+            Node { id: grown; x: 300; y: 900; Sprite { sprite: "ui_disc"; width: 240; height: 240 } }
+            Node { id: made; x: 700; y: 900; Sprite { sprite: "ui_disc"; width: 240; height: 240 } } })");
+        const Ref<Node> grown = root->Find("grown"), made = root->Find("made");
+        const auto drawTwice = [this] {
+            for (int frame = 0; frame < 2; ++frame) {
+                app.Step();
+                app.Draw();
+            }
+        };
+        made->SetScale(scale);
+        drawTwice();
+        grown->SetScale(scale);
+        drawTwice();
+        int differ = 0;
+        for (int dy = -100; dy <= 100; dy += 8)
+            for (int dx = -100; dx <= 100; dx += 8) {
+                const Vec2 offset{static_cast<float>(dx), static_cast<float>(dy)};
+                differ += ColorAt(grown->Position() + offset) != ColorAt(made->Position() + offset);
+            }
+        EXPECT_EQ(differ, 0) << scale.x << " by " << scale.y;
+        root->Destroy();
+        app.Step();
+    }
+}
+
 TEST_F(PlacementTest, AClipsInsetsCloseItFromItsEdgesAndCanOpenItAgain) {
     // The canvas's y runs up: the node stands from 400 to 600, and its child hangs from its top to 300.
     const Ref<Node> node = Make(R"(Node { width: 200; height: 200; pivot: Qt.point(0, 0); clip: true

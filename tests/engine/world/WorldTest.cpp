@@ -64,6 +64,39 @@ TEST_F(WorldTest, APictureStaysWhereTheCameraShowsItWhileTheCameraMoves) {
     }
 }
 
+// While the camera stands still a frame visits only the nodes that changed; what it draws is what a visit of the
+// whole tree draws: a sort group in tree order, a picture that comes into view or into the tree, one that leaves.
+TEST_F(WorldTest, AStillCameraDrawsChangesOfTreeOrderAndOfWhatIsInView) {
+    DefineTemplate("Pair", R"(import Orvale
+        Node { sortGroup: true; order: 2
+            Sprite { name: "first"; x: 3; y: 2; sprite: "ui_disc"; color: "green" }
+            Sprite { name: "second"; x: 3; y: 2; sprite: "ui_disc"; color: "yellow" }
+            Sprite { name: "far"; x: 40; y: 2; sprite: "ui_disc"; color: "white"; order: 1 }
+        })");
+    Instantiate("Pair", world->GetNode());
+    constexpr Color Green = Color::Rgb(0x008000), Yellow = Color::Rgb(0xffff00), White = Color::Rgb(0xffffff);
+    EXPECT_EQ(Seen(), Yellow);
+    // The first frame of a still camera visits the whole tree.
+    EXPECT_EQ(Seen(), Yellow);
+    Find("first")->SetAsLastSibling();
+    EXPECT_EQ(Seen(), Green);
+    Find("first")->SetPosition({3, 1.5f});
+    EXPECT_EQ(Seen(), Green);
+    Find("far")->SetPosition({30, 2});
+    EXPECT_EQ(Seen(), Green);
+    Find("far")->SetPosition({3, 2});
+    EXPECT_EQ(Seen(), White);
+    Find("far")->Destroy();
+    EXPECT_EQ(Seen(), Green);
+    Find("first")->SetActive(false);
+    EXPECT_EQ(Seen(), Yellow);
+    Find("first")->SetActive(true);
+    EXPECT_EQ(Seen(), Green);
+    Find("second")->Destroy();
+    Find("first")->Destroy();
+    EXPECT_EQ(Seen(), Red);
+}
+
 // What has stood still for a while is drawn on tiles, beneath whatever moves, and a tile again when what lies on it
 // changes.
 TEST_F(WorldTest, WhatStandsStillIsDrawnOnTilesAsItWasAndAgainOnceItChanges) {
