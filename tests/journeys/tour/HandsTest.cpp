@@ -130,7 +130,7 @@ TEST_P(Hands, StandBesideTheCustomerWhoOpensTheAlbumAndItsCards) {
     Obey();
     game.Wait(2);
     ExpectHandsClear();
-    EXPECT_TRUE(Pointed("order1130/actor"));
+    EXPECT_TRUE(Pointed("order1130"));
 }
 
 /// The hints of the friends and guild tutorials, each on the screen where it first shows.

@@ -128,10 +128,51 @@ inline std::vector<std::string> MisplacedHints() {
     return faults;
 }
 
+/// Where a picture or a text of the board's counter shows what it shows.
+inline Rect ShownPart(const Node& node) {
+    const Ref<Label> label = node.GetComponent<Label>();
+    return label ? TextOf(*label) : Targets::ScreenRect(node);
+}
+
+/// The counter over the board keeps every customer whole on it, and no hand or hint lies on what a customer asks for
+/// (its pictures and counts) or pays, whatever the hand points at.
+inline std::vector<std::string> HiddenOrders() {
+    constexpr float Slack = 2;
+    std::vector<std::string> faults;
+    const Ref<Node> counter = Targets::Find("boardTasks/scrollView");
+    if (!counter || !Targets::IsShown(*counter)) return faults;
+    // Under a popup the counter is out of sight; Hob's box stands beside the board and leaves it in sight.
+    if (const Ref<Node> popups = Targets::Find("popupLayer"))
+        for (const Ref<Node>& popup : popups->Children())
+            if (Targets::IsShown(*popup) && !popup->Name().starts_with("ViewGuideDialog")) return faults;
+    const Rect room = Targets::ScreenRect(*counter);
+    for (const Ref<Node>& order : Targets::FindAll("boardTasks/scrollView/front")) {
+        if (!Targets::IsShown(*order)) continue;
+        const Rect tray = Targets::ScreenRect(*order);
+        const bool inSight = tray.max.x > room.min.x + Slack && tray.min.x < room.max.x - Slack;
+        if (inSight && (tray.min.x < room.min.x - Slack || tray.max.x > room.max.x + Slack))
+            faults.push_back(order->Parent()->Path() + " is cut by the counter's edge");
+    }
+    for (const char* name : {"item", "count", "goldText", "giftImage"}) {
+        for (const Ref<Node>& node : Targets::FindAll(std::string("boardTasks/scrollView/") + name)) {
+            if (!Targets::IsShown(*node)) continue;
+            const Rect part = ShownPart(*node);
+            const float area = std::max(1.f, part.Size().x * part.Size().y);
+            for (const Pointer& pointer : Pointers()) {
+                if (pointer.target == node.Get()) continue;
+                if (HintPlacement::OverlapArea(part, pointer.area) / area > MostOfALabel)
+                    faults.push_back(pointer.what + " lies on the " + name + " of " + node->Path());
+            }
+        }
+    }
+    return faults;
+}
+
 /// All of the above.
 inline std::vector<std::string> Faults() {
     std::vector<std::string> faults = CoveredTexts();
     for (std::string& fault : MisplacedHints()) faults.push_back(std::move(fault));
+    for (std::string& fault : HiddenOrders()) faults.push_back(std::move(fault));
     return faults;
 }
 
