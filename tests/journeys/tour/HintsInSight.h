@@ -4,7 +4,10 @@
 
 #include "driver/Targets.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UIView.h"
 #include "game/friends/views/GuideUI.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
@@ -104,6 +107,17 @@ inline std::vector<std::string> CoveredTexts() {
     return covered;
 }
 
+/// The part of a node that its scrolling lists leave in sight.
+inline Rect InSight(const Node& node, Rect rect) {
+    for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) {
+        if (!parent->GetComponent<ScrollView>()) continue;
+        const Rect view = Targets::ScreenRect(*parent);
+        rect = {{std::max(rect.min.x, view.min.x), std::max(rect.min.y, view.min.y)},
+                {std::min(rect.max.x, view.max.x), std::min(rect.max.y, view.max.y)}};
+    }
+    return rect;
+}
+
 /// A hint's box stands on the screen, beside its target and not on it, and holds its whole text.
 inline std::vector<std::string> MisplacedHints() {
     constexpr float Slack = 2;
@@ -118,6 +132,19 @@ inline std::vector<std::string> MisplacedHints() {
             faults.push_back(what + " runs off the screen");
         if (HintPlacement::OverlapArea(Targets::ScreenRect(*guide->GetNode()->Parent()), box) > 0)
             faults.push_back(what + " lies on its target");
+        // Nor on another button of its screen, such as the town's, which stand close together; a popup's backdrop
+        // and the panels that hold the hint are no such buttons.
+        const Ref<UIView> view = guide->GetComponentInParent<UIView>();
+        const Node& screenNode = view ? *view->GetNode() : *Canvas::Root();
+        for (const Ref<Button>& button : screenNode.GetComponentsInChildren<Button>(false)) {
+            Node& node = *button->GetNode();
+            if (node.IsChildOf(*guide->GetNode()) || guide->GetNode()->IsChildOf(node)) continue;
+            if (!Targets::IsShown(node) || node.Name().empty()) continue;
+            const Rect rect = Targets::ScreenRect(node);
+            if (rect.Contains(box.min) && rect.Contains(box.max)) continue;
+            if (HintPlacement::OverlapArea(InSight(node, rect), box) > 0)
+                faults.push_back(what + " lies on " + node.Path());
+        }
         for (const Ref<Label>& label : hint->GetComponentsInChildren<Label>(false)) {
             const Rect text = Targets::ScreenRect(*label->GetNode());
             if (text.min.x < box.min.x - Slack || text.min.y < box.min.y - Slack || text.max.x > box.max.x + Slack ||
