@@ -49,6 +49,7 @@ Ref<BoardTaskItemInfo> BoardTaskPopup::FindOrder(int id) const {
 
 void BoardTaskPopup::ShowData() {
     DismissServed();
+    std::erase_if(_queue, [this](int id) { return !_customers.contains(id); });
     if (!ActiveInHierarchy()) return;
 
     const auto rows = _orders->GetQuestOrders();
