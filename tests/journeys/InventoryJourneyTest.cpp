@@ -7,10 +7,13 @@
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/ItemType.h"
 #include "game/inventory/Handbook.h"
 #include "game/inventory/views/ItemInfoPopup.h"
+#include "game/tutorial/views/HintPlacement.h"
+#include "journeys/tour/HintsInSight.h"
 #include "support/BoardJourney.h"
 
 #include <string_view>
@@ -184,6 +187,31 @@ TEST_F(Storage, HandbookPaysEachRewardOnceAndTheAlbumsDotClears) {
     }
     EXPECT_TRUE(game.Shown("bookButton"));
     EXPECT_FALSE(game.Shown("bookButton/buttonDot"));
+}
+
+/// A tab that opens at a chain whose reward waits says "Here it is!" on the chain's heading, after its name, and on
+/// none of the popup's texts, such as the tab's count.
+TEST_F(Storage, HandbookAnnouncesAChainWithARewardOnItsHeadingAndOnNoneOfItsTexts) {
+    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
+        save->CollectionItems[type] = 1;
+    game.StartOn(*save);
+    Press("bookButton");
+    game.Tap("tab1");
+    game.Wait(0.4f);
+    const std::string announcement = AppUtils::LocFormat("Handbook_GetTips");
+    Ref<Node> toast;
+    for (const Ref<Node>& body : Targets::FindAll("toast"))
+        if (Targets::TextOf(*body) == announcement) toast = body;
+    ASSERT_TRUE(toast) << "no \"" << announcement << "\"";
+    const Rect place = Targets::ScreenRect(*toast);
+    const Rect heading = Targets::ScreenRect(*Targets::Find("huayuan_gongjuxiang/chainTitle"));
+    EXPECT_TRUE(place.min.y < heading.max.y && place.max.y > heading.min.y) << "beside the chain's name";
+    for (const Ref<Label>& label : Targets::Find("ViewItemInfo")->GetComponentsInChildren<Label>(false)) {
+        if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
+        const Rect text = HintsInSight::TextOf(*label);
+        EXPECT_LE(HintPlacement::OverlapArea(text, place), HintsInSight::MostOfALabel * text.Size().x * text.Size().y)
+            << "\"" << announcement << "\" lies on \"" << label->Text() << '"';
+    }
 }
 
 TEST_F(Storage, EveryChainOfTheHandbookShows) {

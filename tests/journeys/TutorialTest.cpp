@@ -271,7 +271,7 @@ TEST_F(Tutorial, InventoryLessonStoresAnItem) {
 TEST_F(Tutorial, CustomerWhoOpensTheBookIsPointedOutOnce) {
     save->QuestOrder->Completed.Remove(1130);
     PlayWithOnly(UnlockBook);
-    ExpectHandOn("order1130/actor");
+    ExpectHandOn("order1130");
 
     game.Restart();
     game.OpenBoard();

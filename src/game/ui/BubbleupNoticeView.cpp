@@ -28,6 +28,19 @@ public:
         else GetNode()->SetAnchoredPosition(offset);
     }
 
+    /// Its body's rectangle in the column's first place, with this text: as wide as the text and its margins.
+    Rect Where(std::string_view text) {
+        const std::string shown = _text->Text();
+        _text->SetText(text);
+        const Vec2 textSize = _text->PreferredSize(), margins = _body->Size() - _text->GetNode()->Size();
+        _text->SetText(shown);
+        const Node& node = *GetNode();
+        const Vec2 home = node.WorldRect().Center() - node.Parent()->TransformPoint(node.AnchoredPosition()) +
+                          node.Parent()->TransformPoint({});
+        const Vec2 scale = node.WorldScale();
+        return Rect::Around(home, Vec2{textSize.x + margins.x, _body->Height()} * scale);
+    }
+
     void SetFadeTimer(float seconds, std::function<void()> onEnd) { Clock::After(_timer, seconds, std::move(onEnd)); }
 
     void Kill() {
@@ -78,6 +91,11 @@ void BubbleupNoticeView::OnDisable() {
 
 void BubbleupNoticeView::Toast(std::string_view text, Vec2 addPos) {
     if (Instance) Instance->Inc(text, addPos);
+}
+
+Rect BubbleupNoticeView::Where(std::string_view text) {
+    if (!Instance || Instance->_toastItems.empty()) return {};
+    return Instance->_toastItems.front()->Where(text);
 }
 
 void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos) {

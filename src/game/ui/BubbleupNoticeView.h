@@ -16,6 +16,9 @@ public:
 
     /// Shows a localised text, with the whole column shifted by `addPos`. Does nothing outside the game scene.
     static void Toast(std::string_view text, Vec2 addPos = {});
+    /// Where a toast of this text stands on the canvas when shown without a shift, so that a caller can shift it
+    /// to a place of its own. Empty outside the game scene.
+    static Rect Where(std::string_view text);
     /// The texts that are showing, newest first.
     std::vector<std::string> LiveTexts() const;
     /// While the reward popup is up the column stands above it, so that no toast covers the rewards.

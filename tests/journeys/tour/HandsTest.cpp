@@ -130,10 +130,11 @@ TEST_P(Hands, StandBesideTheCustomerWhoOpensTheAlbumAndItsCards) {
     Obey();
     game.Wait(2);
     ExpectHandsClear();
-    EXPECT_TRUE(Pointed("order1130/actor"));
+    EXPECT_TRUE(Pointed("order1130"));
 }
 
-/// The hints of the friends and guild tutorials, each on the screen where it first shows.
+/// The hints of the friends and guild tutorials, each on the screen where it first shows: the town's beside the
+/// HUD's buttons, the others in their popups.
 TEST_P(Hands, AndHintsStandBesideTheirTargets) {
     struct Visit {
         void (*arrange)(UserData&);
@@ -154,7 +155,19 @@ TEST_P(Hands, AndHintsStandBesideTheirTargets) {
         save.ProfileData->NickName = "Ada";
         save.Guild->CurrentTutorialIndex = 2;
     };
+    const auto friendsInTown = [](UserData& save) {
+        save.FriendsData->CurrentTutorialIndex = 0;
+        save.ProfileData->NickName = "Wren";
+    };
+    const auto guildInTown = [](UserData& save) {
+        save.Level = 6;
+        save.Exp = 96;
+        save.ProfileData->NickName = "Ada";
+        save.FriendsData->CurrentTutorialIndex = 6;
+    };
     const Visit visits[] = {
+        {friendsInTown, {}},
+        {guildInTown, {}},
         {friends, {"friendsButton"}},
         {friends, {"friendsButton", "btnFriendsManaging"}},
         {guild, {"guildButton"}},
@@ -170,8 +183,9 @@ TEST_P(Hands, AndHintsStandBesideTheirTargets) {
             game.Wait(1.5);
         }
         game.Wait(2);
-        EXPECT_FALSE(Targets::FindAll("hint").empty()) << visit.taps.back() << " shows no hint";
-        for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << visit.taps.back() << ": " << fault;
+        const std::string where = visit.taps.empty() ? "the town" : visit.taps.back();
+        EXPECT_FALSE(Targets::FindAll("hint").empty()) << where << " shows no hint";
+        for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << where << ": " << fault;
     }
 }
 

@@ -4,7 +4,10 @@
 
 #include "driver/Targets.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UIView.h"
 #include "game/friends/views/GuideUI.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
@@ -104,6 +107,17 @@ inline std::vector<std::string> CoveredTexts() {
     return covered;
 }
 
+/// The part of a node that its scrolling lists leave in sight.
+inline Rect InSight(const Node& node, Rect rect) {
+    for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) {
+        if (!parent->GetComponent<ScrollView>()) continue;
+        const Rect view = Targets::ScreenRect(*parent);
+        rect = {{std::max(rect.min.x, view.min.x), std::max(rect.min.y, view.min.y)},
+                {std::min(rect.max.x, view.max.x), std::min(rect.max.y, view.max.y)}};
+    }
+    return rect;
+}
+
 /// A hint's box stands on the screen, beside its target and not on it, and holds its whole text.
 inline std::vector<std::string> MisplacedHints() {
     constexpr float Slack = 2;
@@ -118,6 +132,19 @@ inline std::vector<std::string> MisplacedHints() {
             faults.push_back(what + " runs off the screen");
         if (HintPlacement::OverlapArea(Targets::ScreenRect(*guide->GetNode()->Parent()), box) > 0)
             faults.push_back(what + " lies on its target");
+        // Nor on another button of its screen, such as the town's, which stand close together; a popup's backdrop
+        // and the panels that hold the hint are no such buttons.
+        const Ref<UIView> view = guide->GetComponentInParent<UIView>();
+        const Node& screenNode = view ? *view->GetNode() : *Canvas::Root();
+        for (const Ref<Button>& button : screenNode.GetComponentsInChildren<Button>(false)) {
+            Node& node = *button->GetNode();
+            if (node.IsChildOf(*guide->GetNode()) || guide->GetNode()->IsChildOf(node)) continue;
+            if (!Targets::IsShown(node) || node.Name().empty()) continue;
+            const Rect rect = Targets::ScreenRect(node);
+            if (rect.Contains(box.min) && rect.Contains(box.max)) continue;
+            if (HintPlacement::OverlapArea(InSight(node, rect), box) > 0)
+                faults.push_back(what + " lies on " + node.Path());
+        }
         for (const Ref<Label>& label : hint->GetComponentsInChildren<Label>(false)) {
             const Rect text = Targets::ScreenRect(*label->GetNode());
             if (text.min.x < box.min.x - Slack || text.min.y < box.min.y - Slack || text.max.x > box.max.x + Slack ||
@@ -128,10 +155,51 @@ inline std::vector<std::string> MisplacedHints() {
     return faults;
 }
 
+/// Where a picture or a text of the board's counter shows what it shows.
+inline Rect ShownPart(const Node& node) {
+    const Ref<Label> label = node.GetComponent<Label>();
+    return label ? TextOf(*label) : Targets::ScreenRect(node);
+}
+
+/// The counter over the board keeps every customer whole on it, and no hand or hint lies on what a customer asks for
+/// (its pictures and counts) or pays, whatever the hand points at.
+inline std::vector<std::string> HiddenOrders() {
+    constexpr float Slack = 2;
+    std::vector<std::string> faults;
+    const Ref<Node> counter = Targets::Find("boardTasks/scrollView");
+    if (!counter || !Targets::IsShown(*counter)) return faults;
+    // Under a popup the counter is out of sight; Hob's box stands beside the board and leaves it in sight.
+    if (const Ref<Node> popups = Targets::Find("popupLayer"))
+        for (const Ref<Node>& popup : popups->Children())
+            if (Targets::IsShown(*popup) && !popup->Name().starts_with("ViewGuideDialog")) return faults;
+    const Rect room = Targets::ScreenRect(*counter);
+    for (const Ref<Node>& order : Targets::FindAll("boardTasks/scrollView/front")) {
+        if (!Targets::IsShown(*order)) continue;
+        const Rect tray = Targets::ScreenRect(*order);
+        const bool inSight = tray.max.x > room.min.x + Slack && tray.min.x < room.max.x - Slack;
+        if (inSight && (tray.min.x < room.min.x - Slack || tray.max.x > room.max.x + Slack))
+            faults.push_back(order->Parent()->Path() + " is cut by the counter's edge");
+    }
+    for (const char* name : {"item", "count", "goldText", "giftImage"}) {
+        for (const Ref<Node>& node : Targets::FindAll(std::string("boardTasks/scrollView/") + name)) {
+            if (!Targets::IsShown(*node)) continue;
+            const Rect part = ShownPart(*node);
+            const float area = std::max(1.f, part.Size().x * part.Size().y);
+            for (const Pointer& pointer : Pointers()) {
+                if (pointer.target == node.Get()) continue;
+                if (HintPlacement::OverlapArea(part, pointer.area) / area > MostOfALabel)
+                    faults.push_back(pointer.what + " lies on the " + name + " of " + node->Path());
+            }
+        }
+    }
+    return faults;
+}
+
 /// All of the above.
 inline std::vector<std::string> Faults() {
     std::vector<std::string> faults = CoveredTexts();
     for (std::string& fault : MisplacedHints()) faults.push_back(std::move(fault));
+    for (std::string& fault : HiddenOrders()) faults.push_back(std::move(fault));
     return faults;
 }
 

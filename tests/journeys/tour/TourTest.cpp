@@ -148,7 +148,8 @@ void AGuildWithANewcomer(Driver& game) {
     Calendar::Jump(TimeSpan::FromHours(25));
 }
 /// The guild's week of bingo is over: on the Tuesday the player delivered to its first square by hand and cleared
-/// the rest of its first row on the server, and the Sunday's start offers what the week earned.
+/// the rest of its first row on the server, and the Sunday's start offers what the week earned: the row's reward and,
+/// once that is claimed, the rank reward of the guild's place.
 void ABingoWeekEnded(Driver& game) {
     FoundByTouch(game, "Tour Guild");
     game.CloseViews();
@@ -467,6 +468,7 @@ const Stop Stops[] = {
     {"ViewGuildBingo", ToOwnGuild + "; settle; until guildBingoButton; tap guildBingoButton; tap bingoCell0", GuildReadyOnABingoDay},
     {"ViewGuideGuildBingo", ToOwnGuild + "; settle; until guildBingoButton; tap guildBingoButton; tap btnTutorial", GuildReadyOnABingoDay},
     {"ViewGuildBingoOver", "until ViewGuildBingoOver", GuildReadyOnABingoDay, ABingoWeekEnded},
+    {"goRankRewardPanel", "until ViewGuildBingoOver; tap bingoOverClaim", GuildReadyOnABingoDay, ABingoWeekEnded},
     {"ViewItemInfo", "tap bookButton; tap tab1", KnowingToolboxes},
     {"ViewChestInfo", "tap bookButton; tap tab1; tap huayuan_gongjuxiang_04/tile", KnowingToolboxes},
 

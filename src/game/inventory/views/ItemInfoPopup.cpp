@@ -10,15 +10,17 @@
 #include "engine/ui/Slider.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/analytics/ButtonCategories.h"
-#include "game/board/BoardToast.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/inventory/Handbook.h"
 #include "game/inventory/ItemCollectionController.h"
 #include "game/inventory/views/FindRewardButton.h"
 #include "game/inventory/views/ItemChainPage.h"
 #include "game/inventory/views/ItemInfoCell.h"
+#include "game/tutorial/views/HintPlacement.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 
@@ -135,14 +137,45 @@ void ItemInfoPopup::GoJumpItem(ItemType type, bool select) {
         std::ranges::find(chains, DataItem::GetCategoryData(DataItem::GetCategory(type))) - chains.begin());
     const float target = std::min(_list->CellPosition(index) - _list->CellPosition(0), _list->ScrollSize());
     if (std::abs(target - _list->ScrollPosition()) < 1) {
-        // Over the tab's progress, above the list, so that it covers none of the chain it announces. A toast
-        // stands in the middle of the screen.
-        constexpr float OverTheProgress = 70;
-        const float listTop = _list->GetNode()->WorldRect().max.y;
-        BoardToast::Show("Handbook_GetTips", listTop + OverTheProgress - Canvas::Size().y / 2);
+        AnnounceFound(type, index);
     } else {
         _list->ScrollTo(target, ScrollSeconds);
     }
+}
+
+/// "Here it is!" stands on the found chain's heading, after its name, on none of the popup's texts (the chain's
+/// name, the tab's count) and not on the item found: where it would, it goes to the nearest clear place beside them.
+void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
+    const std::string text = AppUtils::LocFormat("Handbook_GetTips");
+    const Rect home = BubbleupNoticeView::Where(text);
+    const Ref<Node> cell = _list->CellAt(index);
+    const Ref<Node> name = cell ? cell->FindDeep("chainTitle") : nullptr;
+    const Ref<Label> nameText = name ? name->GetComponent<Label>() : nullptr;
+    if (home.Size().x <= 0 || !nameText) return BubbleupNoticeView::Toast(text);
+    std::vector<Rect> keepClear;
+    if (const Ref<Node> item = cell->FindDeep(EnumName(type))) keepClear.push_back(item->WorldRect());
+    if (const Ref<Node> details = cell->FindDeep("details")) keepClear.push_back(details->WorldRect());
+    for (const Ref<Label>& label : GetNode()->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (label->Text().empty() || !node.ActiveInHierarchy()) continue;
+        const Rect rect = node.WorldRect();
+        const Vec2 preferred = label->PreferredSize(), shown = rect.Size();
+        const float width = shown.x * std::clamp(preferred.x / std::max(1.f, node.Width()), 0.f, 1.f);
+        const float height = shown.y * std::clamp(preferred.y / std::max(1.f, node.Height()), 0.f, 1.f);
+        // Texts written from their left edge, as the chain's name is, end where their words do.
+        const float left = node.Get("align").AsString() == "left" ? rect.min.x : rect.Center().x - width / 2;
+        keepClear.push_back({{left, rect.Center().y - height / 2}, {left + width, rect.Center().y + height / 2}});
+    }
+    constexpr float Gap = 24;
+    const Rect nameRect = name->WorldRect();
+    const float nameEnds =
+        nameRect.min.x +
+        nameRect.Size().x * std::clamp(nameText->PreferredSize().x / std::max(1.f, name->Width()), 0.f, 1.f);
+    const Vec2 size = home.Size();
+    const Rect wanted{{nameEnds + Gap, nameRect.Center().y - size.y / 2},
+                      {nameEnds + Gap + size.x, nameRect.Center().y + size.y / 2}};
+    const Rect placed = HintPlacement::Beside(wanted, keepClear, _list->GetNode()->WorldRect());
+    BubbleupNoticeView::Toast(text, placed.Center() - home.Center());
 }
 
 }  // namespace orvale

@@ -34,6 +34,8 @@ private:
     void Bind(Refs& refs) override;
     void Awake() override;
     void ShowType(int tab);
+    /// Once the list stands at the item's chain.
+    void AnnounceFound(ItemType type, int index);
     void ShowList();
     void Refresh();
 

@@ -34,12 +34,20 @@ bool IsCoins(const RewardData& reward) {
 /// The order that opens the book.
 constexpr int BookOrder = 1130;
 
-Task<> PointOutOnce(Ref<Sprite> actor) {
+Task<> PointOutOnce(Ref<Node> card) {
     GuideController& guide = *GuideController::Instance;
     if (guide.IsFinish(TutorialStep::UnlockBook)) co_return;
     // The counter fills while the board is still coming, and its arrival would send the hand away.
     co_await ScreenController::Instance->WaitUntilScreen(ScreenState::MissionGame);
-    GuideHandClick::Spawn(actor, {.Offset = {10, -30}});
+    // Up at the customer's tray from the board below, left of what they ask for, so that it lies on nothing that they
+    // ask for or pay.
+    // The tray's places stand side by side in its middle, as its template lays them out, and their counts just above
+    // its lower edge: the fingertip comes down on the edge from below.
+    constexpr float Place = 102, BesideTheNeeds = 24, OnTheEdge = 2;
+    const float needs = Place * static_cast<float>(card->Get("slotCount").AsInt());
+    const Vec2 scale = card->WorldScale();
+    const Vec2 tip{-(needs / 2 + BesideTheNeeds) * scale.x, -card->Height() / 2 * scale.y + OnTheEdge};
+    GuideHandClick::Spawn(card, {.Offset = tip, .Angle = -45});
     guide.SetFinish(TutorialStep::UnlockBook);
 }
 
@@ -111,7 +119,7 @@ void BoardTaskItemInfo::SetItem(std::shared_ptr<QuestOrderProgressItem> quest) {
         const std::string actor = AtlasConfig::GetEventCustomer(_record->OrderActor.GetOr(_data->Id));
         if (!actor.empty()) _actor->SetSprite(actor);
         ShowRewards();
-        if (_data->Id == BookOrder) PointOutOnce(_actor);
+        if (_data->Id == BookOrder) PointOutOnce(GetNode());
     }
     if (!isNew && !wasReady && _data->IsComplete()) GetComponent<Animator>()->Play("Cheer");
     Refresh();

@@ -10,6 +10,8 @@
 #include "game/quests/QuestMessages.h"
 #include "game/quests/QuestOrderController.h"
 #include "game/quests/views/BoardTaskItemInfo.h"
+#include "game/tutorial/views/GuideHandClick.h"
+#include "game/tutorial/views/HintPlacement.h"
 
 namespace orvale {
 namespace {
@@ -47,22 +49,74 @@ Ref<BoardTaskItemInfo> BoardTaskPopup::FindOrder(int id) const {
 
 void BoardTaskPopup::ShowData() {
     DismissServed();
+    std::erase_if(_queue, [this](int id) { return !_customers.contains(id); });
     if (!ActiveInHierarchy()) return;
 
     const auto rows = _orders->GetQuestOrders();
-    float x = _spacing;
+    _queue.clear();
     int readyCount = 0;
     for (const auto& row : rows) {
-        Customer& customer = Admit(row->Id, x);
-        customer.view->SetItem(row);
-        MoveTo(customer, x);
-        x += customer.view->GetNode()->Width() + _spacing;
+        Admit(row->Id).view->SetItem(row);
+        _queue.push_back(row->Id);
         readyCount += row->IsComplete();
     }
-    _scrollView->Content()->SetWidth(PlaceEmptyCells(rows.size(), x));
+    _room = Room();
+    Layout();
     _buttonGuide->SetActive(!rows.empty() && rows.front()->IsComplete());
     // An order that has become ready moves up the queue, where it must be seen.
     if (std::exchange(_readyCount, readyCount) < readyCount) _scrollView->ScrollTo(0, MoveDuration);
+}
+
+void BoardTaskPopup::LateUpdate() {
+    if (_queue.empty()) return;
+    const Span room = Room();
+    if (std::abs(room.start - _room.start) < 1 && std::abs(room.width - _room.width) < 1) return;
+    _room = room;
+    Layout();
+}
+
+BoardTaskPopup::Span BoardTaskPopup::Room() {
+    Node& counter = *_scrollView->GetNode();
+    const Span whole{0, counter.Width()};
+    if (!GuideHandClick::IsShow() || !GuideHandClick::Instance->Target()) {
+        _handFor = nullptr;
+        return whole;
+    }
+    const GuideHandClick& hand = *GuideHandClick::Instance;
+    if (hand.Target()->IsChildOf(counter)) return whole;
+    // All that the hand has covered while it points there: its sweep and its picture's breadth.
+    Rect lies = hand.Bounds();
+    if (const Ref<Node> glove = hand.GetNode()->FindDeep("glove"))
+        lies = HintPlacement::Around(lies, glove->WorldRect());
+    if (_handFor != hand.Target()) _handFor = hand.Target(), _handArea = lies;
+    _handArea = HintPlacement::Around(_handArea, lies);
+    const Rect row = counter.WorldRect();
+    if (HintPlacement::OverlapArea(row, _handArea) <= 0) return whole;
+    // The queue keeps to the wider side of the hand, and to the whole counter when neither has most of it.
+    constexpr float Gap = 8, LeastRoom = 0.5f;
+    const float left = _handArea.min.x - row.min.x - Gap, right = row.max.x - _handArea.max.x - Gap;
+    const float perUnit = whole.width / std::max(1.f, row.Size().x);
+    if (std::max(left, right) * perUnit < whole.width * LeastRoom) return whole;
+    if (left >= right) return {0, std::min(left * perUnit, whole.width)};
+    const float start = std::max(0.f, (_handArea.max.x + Gap - row.min.x) * perUnit);
+    return {start, whole.width - start};
+}
+
+void BoardTaskPopup::Layout() {
+    // Their widths at full size, with the room between them and the empty places after them.
+    float length = _spacing;
+    for (const int id : _queue) length += _customers.at(id).view->GetNode()->Width() + _spacing;
+    for (size_t place = _queue.size(); place < _emptyCells.size(); ++place)
+        length += _emptyCells[place]->Width() + _spacing;
+    const float scale = std::min(1.f, _room.width / std::max(1.f, length));
+    float x = _room.start + _spacing * scale;
+    for (const int id : _queue) {
+        Customer& customer = _customers.at(id);
+        MoveTo(customer, x, scale);
+        x += (customer.view->GetNode()->Width() + _spacing) * scale;
+    }
+    _scrollView->Content()->SetWidth(PlaceEmptyCells(_queue.size(), x, scale));
+    _buttonGuide->SetScale(scale);
 }
 
 void BoardTaskPopup::DismissServed() {
@@ -73,28 +127,47 @@ void BoardTaskPopup::DismissServed() {
     });
 }
 
-BoardTaskPopup::Customer& BoardTaskPopup::Admit(int id, float x) {
+BoardTaskPopup::Customer& BoardTaskPopup::Admit(int id) {
     Customer& customer = _customers[id];
-    if (!customer.view) {
-        customer = {Instantiate<BoardTaskItemInfo>(_rowPrefab, _scrollView->Content()), x};
-        customer.view->GetNode()->SetAnchoredPosition({x, 0});
-    }
+    if (!customer.view) customer.view = Instantiate<BoardTaskItemInfo>(_rowPrefab, _scrollView->Content());
     return customer;
 }
 
-void BoardTaskPopup::MoveTo(Customer& customer, float x) {
-    if (std::exchange(customer.x, x) == x) return;
-    Tweens::Kill(customer.view);
-    Tweens::AnchoredMove(customer.view, {x, 0}, MoveDuration).SetEase(Ease::InOutCubic);
+namespace {
+
+/// Where a node goes so that, at this scale, its left edge stands at `x` and its bottom where it stood.
+Vec2 ScaledPlace(const Node& node, float x, float scale) {
+    const Vec2 pivot = node.Pivot(), size = node.Size();
+    return {x - pivot.x * size.x * (1 - scale), -pivot.y * size.y * (1 - scale)};
 }
 
-float BoardTaskPopup::PlaceEmptyCells(size_t taken, float x) {
+}  // namespace
+
+void BoardTaskPopup::MoveTo(Customer& customer, float x, float scale) {
+    Node& node = *customer.view->GetNode();
+    const Vec2 place = ScaledPlace(node, x, scale);
+    // A newcomer arrives in place.
+    if (customer.x == 0) {
+        customer = {customer.view, x, scale};
+        node.SetAnchoredPosition(place);
+        node.SetScale(scale);
+        return;
+    }
+    if (customer.x == x && customer.scale == scale) return;
+    customer.x = x, customer.scale = scale;
+    Tweens::Kill(customer.view);
+    Tweens::AnchoredMove(customer.view, place, MoveDuration).SetEase(Ease::InOutCubic);
+    Tweens::Scale(customer.view, scale, MoveDuration).SetEase(Ease::InOutCubic);
+}
+
+float BoardTaskPopup::PlaceEmptyCells(size_t taken, float x, float scale) {
     for (size_t place = 0; place < _emptyCells.size(); ++place) {
         Node& cell = *_emptyCells[place];
         cell.SetActive(place >= taken);
         if (place < taken) continue;
-        cell.SetAnchoredPosition({x, 0});
-        x += cell.Width() + _spacing;
+        cell.SetAnchoredPosition(ScaledPlace(cell, x, scale));
+        cell.SetScale(scale);
+        x += (cell.Width() + _spacing) * scale;
     }
     return x;
 }

@@ -12,7 +12,8 @@ class QuestOrderController;
 class SubscribeVIPController;
 
 /// The counter above the main board, where the customers queue with their orders. Each keeps their own view, so that
-/// they can be seen to arrive, change places and leave.
+/// they can be seen to arrive, change places and leave. The queue is sized to the room, so that every customer stands
+/// whole on the counter: beside the tutorial's hand, when that points past the counter at something above it.
 class BoardTaskPopup final : public Component {
 public:
     static inline Ref<BoardTaskPopup> Instance;
@@ -25,19 +26,30 @@ public:
     Ref<BoardTaskItemInfo> FindOrder(int id) const;
 
 private:
+    /// A part of the counter, in its own units.
+    struct Span {
+        float start = 0, width = 0;
+    };
     struct Customer {
         Ref<BoardTaskItemInfo> view;
         float x = 0;
+        float scale = 1;
     };
 
     void Bind(Refs& refs) override;
     void OnEnable() override { ShowData(); }
+    void LateUpdate() override;
 
     void DismissServed();
-    Customer& Admit(int id, float x);
-    void MoveTo(Customer& customer, float x);
+    Customer& Admit(int id);
+    /// Places the queue in order, at the size that lets it fit the room.
+    void Layout();
+    /// The counter's width that the queue may take, in its own units: all of it, but for the side that a hand lies on
+    /// while it points at something beyond the counter.
+    Span Room();
+    void MoveTo(Customer& customer, float x, float scale);
     /// Gives where the last of them ends.
-    float PlaceEmptyCells(size_t taken, float x);
+    float PlaceEmptyCells(size_t taken, float x, float scale);
 
     QuestOrderController* _orders = nullptr;
     Ref<ScrollView> _scrollView;
@@ -46,6 +58,12 @@ private:
     Ref<Node> _buttonGuide;
     float _spacing = 0;
     std::map<int, Customer> _customers;
+    /// The customers at the counter, in their order.
+    std::vector<int> _queue;
+    Span _room;
+    /// What the hand has lain on since it came to its target.
+    Ref<Node> _handFor;
+    Rect _handArea;
     int _readyCount = 0;
 };
 
