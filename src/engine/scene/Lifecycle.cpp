@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Stage.h"
-#include "engine/scene/Memory.h"
 #include "engine/scene/Scenes.h"
 
 namespace orvale {
@@ -116,7 +115,6 @@ void Lifecycle::Refresh(Node& node) {
     const bool live = state.active && !state.held && !state.dying && (!state.parent || state.parent->State().live);
     if (live == state.live) return;
     state.live = live;
-    if (live) Memory::NoteShown();
 
     if (!live) {
         ++state.timesDisabled;

@@ -6,7 +6,6 @@
 #include "engine/qt/Stage.h"
 #include "engine/qt/TemplateLibrary.h"
 #include "engine/scene/Input.h"
-#include "engine/scene/Memory.h"
 #include "engine/scene/Scenes.h"
 
 namespace orvale {
@@ -32,14 +31,14 @@ QQuickItem* CreateItem(QQmlComponent& component, QQuickItem& parent) {
 
 /// Making copies of templates fills the script engine's heap, whose garbage is otherwise collected whenever it runs
 /// short: often while the next copies are made, which is the first frame of a popup. Once a few popups' worth of nodes
-/// have been made, it is collected when nothing has been made or shown for three quarters of a second and no finger is
-/// down: past the opening of what came, while the player reads it.
+/// have been made, it is collected when nothing has been made for three quarters of a second and no finger is down:
+/// past the opening of what was made, while the player reads it.
 constexpr size_t NodesBeforeCollecting = 1000;
 constexpr double QuietSeconds = 0.75;
 
 struct Collector {
     size_t adoptedAtLast = 0;
-    double lastShown = 0;
+    double lastMade = 0;
     bool waiting = false;
 };
 
@@ -47,7 +46,7 @@ Collector collector;
 const bool collectorReset = OnEngineReset([] { collector = {.adoptedAtLast = NodeState::adopted}; });
 
 void CollectWhenQuiet() {
-    const double quiet = Clock::RealTime() - collector.lastShown;
+    const double quiet = Clock::RealTime() - collector.lastMade;
     if (quiet < QuietSeconds || Input::PointerHeld()) {
         Clock::After(AppScope(), std::max(QuietSeconds - quiet, 0.1), &CollectWhenQuiet, TimeKind::Real);
         return;
@@ -58,15 +57,13 @@ void CollectWhenQuiet() {
 }
 
 void NoteMade() {
-    Memory::NoteShown();
+    collector.lastMade = Clock::RealTime();
     if (collector.waiting || NodeState::adopted - collector.adoptedAtLast < NodesBeforeCollecting) return;
     collector.waiting = true;
     Clock::After(AppScope(), QuietSeconds, &CollectWhenQuiet, TimeKind::Real);
 }
 
 }  // namespace
-
-void Memory::NoteShown() { collector.lastShown = Clock::RealTime(); }
 
 Ref<Node> InstantiateHeld(const Prefab& prefab, NodeArg parent) {
     Node* under = parent.Get() ? parent.Get() : Scenes::Root();

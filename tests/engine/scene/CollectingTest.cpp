@@ -29,17 +29,12 @@ protected:
 };
 
 TEST_F(CollectingTest, WaitsForAQuietMomentAfterManyNodesWereMade) {
-    const Ref<Node> hidden = Instantiate("Few");
-    hidden->SetActive(false);
     ASSERT_TRUE(Instantiate("Many"));
     app.Advance(0.4f, 0.02f);
     EXPECT_FALSE(Collected()) << "while the player may still be watching it come";
     ASSERT_TRUE(Instantiate("Few"));
     app.Advance(0.6f, 0.02f);
     EXPECT_FALSE(Collected()) << "counted from the last one made";
-    hidden->SetActive(true);
-    app.Advance(0.6f, 0.02f);
-    EXPECT_FALSE(Collected()) << "counted from the last one shown";
     app.Advance(0.3f, 0.02f);
     EXPECT_TRUE(Collected());
 }
