@@ -59,6 +59,7 @@ Node* NodeState::Find(const QQuickItem* item) { return item ? Stage::Current().n
 
 Node* NodeState::Adopt(QQuickItem* item, Node* parent) {
     auto* node = new Node(item);
+    ++adopted;
     NodeState& state = node->State();
     state.Attach(parent);
     state.CreateComponents();

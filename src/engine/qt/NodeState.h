@@ -39,6 +39,8 @@ struct NodeState {
     static Node* Find(const QQuickItem* item);
     /// Makes nodes and components for the item and its descendants; they are neither bound nor awake.
     static Node* Adopt(QQuickItem* item, Node* parent);
+    /// How many Adopt has made since the process began.
+    static inline size_t adopted = 0;
 
     NodeState(Node& owner, QQuickItem* ownItem);
     ~NodeState();

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 
 #include "engine/base/Paths.h"
 #include "engine/core/Log.h"
@@ -14,6 +16,11 @@
 
 namespace orvale {
 namespace {
+
+/// The templates loaded after CompileAhead the last time, in the game's cache folder.
+const QString UsedAhead = "Ahead";
+/// Enough for every view and what each makes by name.
+constexpr size_t MostUsedAheadKept = 400;
 
 /// Not destroyed with the statics, since Qt's own may be gone by then.
 TemplateLibrary* library = nullptr;
@@ -81,6 +88,7 @@ QQmlComponent* TemplateLibrary::Load(const std::string& stem) {
         // The one compiling ahead is done now, and its own word that it is went with it.
         if (stem == _compilingAhead)
             QMetaObject::invokeMethod(&_aheadTurns, [this] { CompileNextAhead(); }, Qt::QueuedConnection);
+        if (_notingUse && !defined) _usedSinceAhead.push_back(stem);
     }
     if (!_noting.empty() && !defined && std::ranges::find(_noted, stem) == _noted.end()) _noted.push_back(stem);
     if (component->isReady()) return component.get();
@@ -117,8 +125,35 @@ bool TemplateLibrary::Known(const std::string& stem) const {
 }
 
 void TemplateLibrary::CompileAhead(std::vector<std::string> stems) {
-    _ahead.assign(stems.begin(), stems.end());
+    _ahead.clear();
+    for (const QString& name : WayIn::Read("templates", UsedAhead)) _ahead.push_back(name.toStdString());
+    _ahead.insert(_ahead.end(), stems.begin(), stems.end());
+    _notingUse = true;
     if (_compilingAhead.empty()) CompileNextAhead();
+}
+
+void TemplateLibrary::AheadNamedBy(const std::string& stem) {
+    QFile file(_files[stem]);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+    static const QRegularExpression Quoted(R"re("([^"\n]+)")re");
+    std::vector<std::string> named;
+    for (const QRegularExpressionMatch& match : Quoted.globalMatch(QString::fromUtf8(file.readAll()))) {
+        const std::string name = StemOf(match.captured(1).toStdString());
+        if (_files.contains(name) && !Known(name) && std::ranges::find(named, name) == named.end())
+            named.push_back(name);
+    }
+    _ahead.insert(_ahead.begin(), named.begin(), named.end());
+}
+
+void TemplateLibrary::KeepUsedSinceAhead() {
+    if (!std::exchange(_notingUse, false)) return;
+    // Those of the last time that were not used this time are still likely, after these.
+    QStringList kept;
+    for (const std::string& stem : _usedSinceAhead) kept.push_back(ToQt(stem));
+    for (const QString& name : WayIn::Read("templates", UsedAhead))
+        if (!kept.contains(name) && _files.contains(name.toStdString())) kept.push_back(name);
+    WayIn::Write("templates", UsedAhead, kept.mid(0, static_cast<qsizetype>(MostUsedAheadKept)));
+    _usedSinceAhead.clear();
 }
 
 void TemplateLibrary::CompileNextAhead() {
@@ -133,6 +168,7 @@ void TemplateLibrary::CompileNextAhead() {
         if (!_files.contains(stem) || Known(stem)) continue;
         auto& component = _compiledAhead[stem] =
             std::make_unique<QQmlComponent>(&_engine, QUrl::fromLocalFile(_files[stem]), QQmlComponent::Asynchronous);
+        AheadNamedBy(stem);
         // One whose compiled form the engine still holds is ready at once.
         if (!component->isLoading()) continue;
         _compilingAhead = stem;
@@ -144,6 +180,7 @@ void TemplateLibrary::CompileNextAhead() {
 }
 
 void TemplateLibrary::AwaitAnticipation() {
+    KeepUsedSinceAhead();
     _ahead.clear();
     _compilingAhead.clear();
     // A synchronous load of a file that is being compiled in the background waits for that compile to end.

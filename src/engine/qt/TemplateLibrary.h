@@ -36,12 +36,17 @@ public:
     /// first Load of each finds it ready and keeps it. Those loaded or compiling already, and those that are gone, are
     /// passed over; a later call puts its own in place of those still waiting. Only one compiles at a time, so that a
     /// template that the game asks for meanwhile waits for one at most.
+    ///
+    /// Each is followed by the templates that it names (`cellPrefab: "InventoryCell"`), which it is likely to make on
+    /// its first frames. Those that the game loaded for the first time after this call, until the application ended,
+    /// are kept for the next start and come first then: the ones that code makes by name, which no template names.
     void CompileAhead(std::vector<std::string> stems);
     /// Whether CompileAhead still has some to compile.
     bool CompilingAhead() const { return !_compilingAhead.empty() || !_ahead.empty(); }
     /// Waits until nothing is being compiled in the background, and drops what CompileAhead still had to do. The
     /// engine outlives the applications, so its loading thread would otherwise go on working while the process ends
     /// and the runtime it uses is taken down.
+    /// Keeps for the next start what was loaded since CompileAhead (see there).
     void AwaitAnticipation();
 
     void Define(const std::string& stem, std::string_view qml);
@@ -54,6 +59,9 @@ private:
     void Scan(const QString& folder);
     bool Known(const std::string& stem) const;
     void CompileNextAhead();
+    /// Puts the templates that `stem`'s file names first among those waiting to be compiled ahead.
+    void AheadNamedBy(const std::string& stem);
+    void KeepUsedSinceAhead();
 
     QQmlEngine _engine;
     std::map<std::string, QString> _files;
@@ -65,6 +73,9 @@ private:
     std::deque<std::string> _ahead;
     std::string _compilingAhead;
     std::map<std::string, std::unique_ptr<QQmlComponent>> _compiledAhead;
+    /// Loaded for the first time since CompileAhead was called, in order; kept for the next start.
+    bool _notingUse = false;
+    std::vector<std::string> _usedSinceAhead;
     /// Starts the next of those waiting once the one before is done, outside whatever the engine was doing then.
     QObject _aheadTurns;
     /// The scene whose way in is being noted, and the templates loaded on it, in order.

@@ -1,9 +1,11 @@
 #include "engine/scene/Templates.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Stage.h"
 #include "engine/qt/TemplateLibrary.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 
 namespace orvale {
@@ -27,6 +29,40 @@ QQuickItem* CreateItem(QQmlComponent& component, QQuickItem& parent) {
     return nullptr;
 }
 
+/// Making copies of templates fills the script engine's heap, whose garbage is otherwise collected whenever it runs
+/// short: often while the next copies are made, which is the first frame of a popup. Once a few popups' worth of nodes
+/// have been made, it is collected when nothing has been made for three quarters of a second and no finger is down:
+/// past the opening of what was made, while the player reads it.
+constexpr size_t NodesBeforeCollecting = 1000;
+constexpr double QuietSeconds = 0.75;
+
+struct Collector {
+    size_t adoptedAtLast = 0;
+    double lastMade = 0;
+    bool waiting = false;
+};
+
+Collector collector;
+const bool collectorReset = OnEngineReset([] { collector = {.adoptedAtLast = NodeState::adopted}; });
+
+void CollectWhenQuiet() {
+    const double quiet = Clock::RealTime() - collector.lastMade;
+    if (quiet < QuietSeconds || Input::PointerHeld()) {
+        Clock::After(AppScope(), std::max(QuietSeconds - quiet, 0.1), &CollectWhenQuiet, TimeKind::Real);
+        return;
+    }
+    collector.waiting = false;
+    collector.adoptedAtLast = NodeState::adopted;
+    TemplateLibrary::Get().CollectGarbage();
+}
+
+void NoteMade() {
+    collector.lastMade = Clock::RealTime();
+    if (collector.waiting || NodeState::adopted - collector.adoptedAtLast < NodesBeforeCollecting) return;
+    collector.waiting = true;
+    Clock::After(AppScope(), QuietSeconds, &CollectWhenQuiet, TimeKind::Real);
+}
+
 }  // namespace
 
 Ref<Node> InstantiateHeld(const Prefab& prefab, NodeArg parent) {
@@ -42,6 +78,7 @@ Ref<Node> InstantiateHeld(const Prefab& prefab, NodeArg parent) {
     Node* node = NodeState::Adopt(item, under);
     node->State().templateName = stem;
     Lifecycle::Bind(*node);
+    NoteMade();
     return node;
 }
 

@@ -21,20 +21,27 @@ protected:
     HeldSceneTest() : _oldCache(qgetenv("XDG_CACHE_HOME")) { qputenv("XDG_CACHE_HOME", _cache.path().toUtf8()); }
     ~HeldSceneTest() override { qputenv("XDG_CACHE_HOME", _oldCache); }
 
-    static QString NotesPath(const QString& kind = "templates") {
-        return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/" + kind + "/Held.txt";
+    static QString NotesPath(const QString& kind = "templates", const QString& list = "Held") {
+        return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/" + kind + "/" + list + ".txt";
     }
 
-    static std::string Notes(const QString& kind = "templates") {
-        QFile file(NotesPath(kind));
+    static std::string Notes(const QString& kind = "templates", const QString& list = "Held") {
+        QFile file(NotesPath(kind, list));
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "none";
     }
 
-    static void WriteNotes(const QByteArray& text) {
-        QDir().mkpath(QFileInfo(NotesPath()).path());
-        QFile file(NotesPath());
+    static void WriteNotes(const QByteArray& text, const QString& list = "Held") {
+        QDir().mkpath(QFileInfo(NotesPath("templates", list)).path());
+        QFile file(NotesPath("templates", list));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
+    }
+
+    void AwaitCompilingAhead() {
+        QElapsedTimer waited;
+        waited.start();
+        while (TemplateLibrary::Get().CompilingAhead() && waited.elapsed() < 20'000) app.Step();
+        EXPECT_FALSE(TemplateLibrary::Get().CompilingAhead());
     }
 
     /// Holds the scene, lets it in, and loads `stems` in its first frame.
@@ -96,16 +103,37 @@ bool Compiled(const QString& stem) {
     return !probe.isLoading();
 }
 
-TEST_F(SceneTest, TemplatesCompiledAheadGoOnPastOnesThatAreGoneOrAskedForMeanwhile) {
+TEST_F(HeldSceneTest, TemplatesCompiledAheadGoOnPastOnesThatAreGoneOrAskedForMeanwhile) {
     // Two that nothing else here loads.
     CompileAhead({"PriceTag", "NoSuchTemplate", "EmptyState"});
     EXPECT_TRUE(Instantiate("PriceTag")) << "asked for while it compiles ahead";
-    QElapsedTimer waited;
-    waited.start();
-    while (TemplateLibrary::Get().CompilingAhead() && waited.elapsed() < 20'000) app.Step();
-    EXPECT_FALSE(TemplateLibrary::Get().CompilingAhead());
+    AwaitCompilingAhead();
     EXPECT_TRUE(Compiled("EmptyState"));
     EXPECT_TRUE(Instantiate("EmptyState"));
+}
+
+TEST_F(HeldSceneTest, TemplatesCompiledAheadBringThoseThatTheyNameAlong) {
+    // The mailbox names its two kinds of rows, which it makes on its first frames; nothing else here loads them.
+    CompileAhead({"ViewMailBox"});
+    AwaitCompilingAhead();
+    EXPECT_TRUE(Compiled("MailBoxItemView"));
+    EXPECT_TRUE(Compiled("MailBoxDetailItemView"));
+}
+
+TEST_F(HeldSceneTest, WhatIsLoadedAfterCompilingAheadIsCompiledAheadNextTime) {
+    WriteNotes("RewardSlot\nNoSuchTemplate\n", "Ahead");
+    CompileAhead({});
+    AwaitCompilingAhead();
+    EXPECT_TRUE(Compiled("RewardSlot")) << "noted the last time";
+
+    // Made by code, by name: no template names it.
+    EXPECT_TRUE(Instantiate("SystemToast"));
+    EXPECT_TRUE(Instantiate("SystemToast"));
+    Define("Written", "Node {}");
+    EXPECT_TRUE(Instantiate("Written"));
+    TemplateLibrary::Get().AwaitAnticipation();
+    EXPECT_EQ(Notes("templates", "Ahead"), "SystemToast\nRewardSlot\n")
+        << "this time's first, then what is left of the last time";
 }
 
 }  // namespace
