@@ -268,6 +268,17 @@ struct ChatHistoryDeedsTest : ChatHistoryTest {
         ASSERT_TRUE(Say(bob, Claim(1, ids["Ada"], "p-old")).Find("channel_message_ack"));
     }
 
+    /// Ada's guild with Bob, each connected, after OldDeeds.
+    void AdaAndBobWithOldDeeds() {
+        ada = Player("Ada");
+        bob = Player("Bob");
+        sessions = {{"Ada", &ada}, {"Bob", &bob}};
+        MakeGuild(ada, {&bob});
+        adaLine = Connect(ada);
+        bobLine = Connect(bob);
+        OldDeeds(*adaLine, *bobLine);
+    }
+
     /// Refused as a request or package that the server never had.
     void ExpectGone(Listener& line, const std::string& me) {
         const Json help = Say(line, Energy("HELP_ENERGY", ids[me], ids["Ada"], "r-old"));
@@ -279,6 +290,8 @@ struct ChatHistoryDeedsTest : ChatHistoryTest {
     }
 
     std::map<std::string, const Json*> sessions;
+    Json ada, bob;
+    std::unique_ptr<Listener> adaLine, bobLine;
 };
 
 TEST_F(ChatHistoryDeedsTest, RequestsAndPackagesGoWithTheirMessagesWhenTheHistoryIsFull) {
@@ -364,13 +377,7 @@ TEST_F(ChatHistoryDeedsTest, RequestsAndPackagesGoWithTheirMessagesAfterTheKeptD
 }
 
 TEST_F(ChatHistoryDeedsTest, AGuildThatEndsTakesItsRequestsPackagesHelpsAndClaimsWithIt) {
-    const Json ada = Player("Ada");
-    const Json bob = Player("Bob");
-    sessions = {{"Ada", &ada}, {"Bob", &bob}};
-    MakeGuild(ada, {&bob});
-    auto adaLine = Connect(ada);
-    auto bobLine = Connect(bob);
-    OldDeeds(*adaLine, *bobLine);
+    AdaAndBobWithOldDeeds();
     EXPECT_FALSE(Kept(config).helps.empty());
     Operation(bob, "group/leave", Json::Object({{"group_id", guild}}));
     Operation(ada, "group/leave", Json::Object({{"group_id", guild}}));
@@ -379,13 +386,7 @@ TEST_F(ChatHistoryDeedsTest, AGuildThatEndsTakesItsRequestsPackagesHelpsAndClaim
 }
 
 TEST_F(ChatHistoryDeedsTest, AtStartUpRowsWhoseMessagesAreGoneGo) {
-    const Json ada = Player("Ada");
-    const Json bob = Player("Bob");
-    sessions = {{"Ada", &ada}, {"Bob", &bob}};
-    MakeGuild(ada, {&bob});
-    auto adaLine = Connect(ada);
-    auto bobLine = Connect(bob);
-    OldDeeds(*adaLine, *bobLine);
+    AdaAndBobWithOldDeeds();
     {
         // As a server of an earlier version left them: rows of messages that its history let go.
         Database tables(config.dataFolder + "/orvale.db");
