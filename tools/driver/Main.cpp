@@ -60,6 +60,8 @@ Options ReadOptions(std::vector<std::string> words) {
     return options;
 }
 
+// The sanitizers report a crash better themselves.
+#if !__has_feature(address_sanitizer)
 /// A script that crashes the game says where, on the error stream that the caller keeps, before it ends as it
 /// would have.
 void ReportCrash(int signal) {
@@ -70,6 +72,7 @@ void ReportCrash(int signal) {
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+#endif
 
 int Play(const Options& options) {
     int errors = 0;
@@ -110,7 +113,6 @@ int main(int argc, char** argv) {
     Calendar::UseVirtual(options.now);
     Random::Seed(options.seed);
 #if !__has_feature(address_sanitizer)
-    // The sanitizers report a crash better themselves.
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, &ReportCrash);
 #endif
     const int status = Play(options);
