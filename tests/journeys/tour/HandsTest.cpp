@@ -136,47 +136,30 @@ TEST_P(Hands, StandBesideTheCustomerWhoOpensTheAlbumAndItsCards) {
 /// The hints of the friends and guild tutorials, each on the screen where it first shows: the town's beside the
 /// HUD's buttons, the others in their popups.
 TEST_P(Hands, AndHintsStandBesideTheirTargets) {
+    /// Wren, a new player, or Ada at the level that opens the guild; each lesson at its step where one is given.
     struct Visit {
-        void (*arrange)(UserData&);
+        bool guildPlayer = false;
+        int friendsStep = -1, guildStep = -1;
         std::vector<std::string> taps;
     };
-    const auto friends = [](UserData& save) {
-        save.FriendsData->CurrentTutorialIndex = 1;
-        save.ProfileData->NickName = "Wren";
-    };
-    const auto guild = [](UserData& save) {
-        save.Level = 6;
-        save.Exp = 96;
-        save.ProfileData->NickName = "Ada";
-    };
-    const auto choosing = [](UserData& save) {
-        save.Level = 6;
-        save.Exp = 96;
-        save.ProfileData->NickName = "Ada";
-        save.Guild->CurrentTutorialIndex = 2;
-    };
-    const auto friendsInTown = [](UserData& save) {
-        save.FriendsData->CurrentTutorialIndex = 0;
-        save.ProfileData->NickName = "Wren";
-    };
-    const auto guildInTown = [](UserData& save) {
-        save.Level = 6;
-        save.Exp = 96;
-        save.ProfileData->NickName = "Ada";
-        save.FriendsData->CurrentTutorialIndex = 6;
-    };
     const Visit visits[] = {
-        {friendsInTown, {}},
-        {guildInTown, {}},
-        {friends, {"friendsButton"}},
-        {friends, {"friendsButton", "btnFriendsManaging"}},
-        {guild, {"guildButton"}},
-        {choosing, {"guildButton", "goPanelJoin/secondTab"}},
-        {guild, {"guildButton", "goPanelJoin/secondTab", "GuildItemView_0"}},
+        {.friendsStep = 0},
+        {.guildPlayer = true, .friendsStep = 6},
+        {.friendsStep = 1, .taps = {"friendsButton"}},
+        {.friendsStep = 1, .taps = {"friendsButton", "btnFriendsManaging"}},
+        {.guildPlayer = true, .taps = {"guildButton"}},
+        {.guildPlayer = true, .guildStep = 2, .taps = {"guildButton", "goPanelJoin/secondTab"}},
+        {.guildPlayer = true, .taps = {"guildButton", "goPanelJoin/secondTab", "GuildItemView_0"}},
     };
     for (const Visit& visit : visits) {
         const auto start = Saves::After();
-        visit.arrange(*start);
+        start->ProfileData->NickName = visit.guildPlayer ? "Ada" : "Wren";
+        if (visit.guildPlayer) {
+            start->Level = 6;
+            start->Exp = 96;
+        }
+        if (visit.friendsStep >= 0) start->FriendsData->CurrentTutorialIndex = visit.friendsStep;
+        if (visit.guildStep >= 0) start->Guild->CurrentTutorialIndex = visit.guildStep;
         game.StartOn(*start);
         for (const std::string& tap : visit.taps) {
             game.Tap(tap);
