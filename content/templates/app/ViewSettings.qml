@@ -41,7 +41,7 @@ Dialog {
                 width: parent.width; height: 80
                 script: "GuideProfile"
                 Sprite { anchors.fill: parent; sprite: "ui_bubble" }
-                CaptionText { id: hintText; anchors.fill: parent; anchors.margins: 10; term: "UIProfile_Guide"; minSize: 20 }
+                CaptionText { id: hintText; anchors { fill: parent; leftMargin: 30; rightMargin: 30; topMargin: 10; bottomMargin: 10 } term: "UIProfile_Guide"; minSize: 20 }
             }
             BodyText { id: textSaveProgress; width: parent.width; size: 32 }
             HBox {

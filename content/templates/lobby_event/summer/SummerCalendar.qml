@@ -115,7 +115,7 @@ Dialog {
                         }
                         GridBox {
                             id: flashGrid
-                            x: 14; y: 100; columns: 3; spacing: 12; rowSpacing: 12
+                            x: (parent.width - width) / 2; y: 100; columns: 3; spacing: 12; rowSpacing: 12
                             SummerFlashShopItem { id: slot0; season: calendar.season; token: calendar.token }
                             SummerFlashShopItem { id: slot1; season: calendar.season; token: calendar.token }
                             SummerFlashShopItem { id: slot2; season: calendar.season; token: calendar.token }

@@ -19,7 +19,8 @@ Node {
     Node { id: barEnd; x: bar.x + bar.width - 28; y: bar.y }
     HBox {
         anchors.centerIn: bar
-        spacing: 4
+        // As wide as the spaces of the passes' "0 / 30", whatever the digits beside the slash.
+        spacing: 10
         OutlinedText { id: valueLabel; size: 34 }
         OutlinedText { text: "/"; size: 34 }
         OutlinedText { id: maxLabel; size: 34 }

@@ -473,7 +473,7 @@ private:
     }
     void Awake() override {
         Btn_Edit->OnClick().Subscribe(this, [this] { OnEditButtonClicked(); });
-        AppUtils::LocSetFont(Text_MyName, AppUtils::LocFormat("Text_MyName") + " :");
+        AppUtils::LocSetFont(Text_MyName, AppUtils::LocFormat("Text_MyName") + ":");
         InputField->OnEndEdit().Subscribe(this, [this](const std::string&) { OnEndEditButtonClicked(); });
         _uiScrollerProfileImage->RefreshProfileViewEvent = [this](int index) {
             profileItemView->SetData(std::make_shared<ProfileImageData>(index));
