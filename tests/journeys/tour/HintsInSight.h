@@ -1,6 +1,7 @@
 #pragma once
 
-// What a hint or a hand points at stays readable: neither lies on its target's texts and figures.
+// What a hint or a hand points at stays readable: neither lies on its target's texts and figures, nor a hand on
+// the buttons beside its target.
 
 #include "driver/Targets.h"
 #include "engine/scene/Canvas.h"
@@ -155,6 +156,37 @@ inline std::vector<std::string> MisplacedHints() {
     return faults;
 }
 
+/// A hint's hand lies on no other button of its screen than what it points at, such as its neighbours in the town's
+/// row or the next card of a list; the panels that hold its target and the popup's backdrop are no such buttons.
+inline std::vector<std::string> HandsOnOtherButtons() {
+    /// The glove's box is wider than the glove; it may graze a neighbour's edge.
+    constexpr float MostOfAButton = 0.03f;
+    std::vector<std::string> faults;
+    for (const Ref<Node>& glove : Targets::FindAll("glove")) {
+        if (!Targets::IsShown(*glove)) continue;
+        if (!glove->GetComponentInParent<GuideUI>()) continue;
+        const Node* pointed = TargetOfTemplateHand(*glove);
+        if (!pointed || pointed->InWorld()) continue;
+        Node& target = const_cast<Node&>(*pointed);
+        const Rect body = BodyOf(*glove);
+        const Vec2 tip = Targets::ScreenRect(*glove->Parent()).Center();
+        const Ref<UIView> view = target.GetComponentInParent<UIView>();
+        const Node& screenNode = view ? *view->GetNode() : *Canvas::Root();
+        for (const Ref<Button>& button : screenNode.GetComponentsInChildren<Button>(false)) {
+            Node& node = *button->GetNode();
+            if (&node == &target || node.IsChildOf(target) || target.IsChildOf(node)) continue;
+            if (!Targets::IsShown(node) || node.Name().empty()) continue;
+            // What lies under the fingertip is what the hand points at.
+            const Rect rect = InSight(node, Targets::ScreenRect(node));
+            if (rect.Contains(tip) || (rect.Contains(body.min) && rect.Contains(body.max))) continue;
+            const float area = std::max(1.f, rect.Size().x * rect.Size().y);
+            if (HintPlacement::OverlapArea(rect, body) / area > MostOfAButton)
+                faults.push_back("the hand at " + target.Path() + " lies on " + node.Path());
+        }
+    }
+    return faults;
+}
+
 /// Where a picture or a text of the board's counter shows what it shows.
 inline Rect ShownPart(const Node& node) {
     const Ref<Label> label = node.GetComponent<Label>();
@@ -200,6 +232,7 @@ inline std::vector<std::string> Faults() {
     std::vector<std::string> faults = CoveredTexts();
     for (std::string& fault : MisplacedHints()) faults.push_back(std::move(fault));
     for (std::string& fault : HiddenOrders()) faults.push_back(std::move(fault));
+    for (std::string& fault : HandsOnOtherButtons()) faults.push_back(std::move(fault));
     return faults;
 }
 

@@ -1,8 +1,10 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Task.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/UIView.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/app/GameSoundController.h"
 #include "game/data/UserData.h"
@@ -19,6 +21,9 @@
 #include "game/ui/ViewDB.h"
 #include "game/ui/widgets/CountBadge.h"
 
+#include <cmath>
+#include <limits>
+
 // The friends button in the town, its red badge, and the hands of the friends tutorial.
 namespace orvale {
 
@@ -30,7 +35,71 @@ void GuideUI::Bind(Refs& refs) {
 }
 
 void GuideUI::LateUpdate() {
+    if (_glove) TurnHand();
     if (_hint) PlaceHint();
+}
+
+Rect GuideUI::HandBody() const {
+    const Rect picture = _glove->WorldRect();
+    const Vec2 tip = _glove->Parent()->Position(), rest = GetNode()->Position();
+    const Vec2 far{std::abs(picture.min.x - tip.x) > std::abs(picture.max.x - tip.x) ? picture.min.x : picture.max.x,
+                   std::abs(picture.min.y - tip.y) > std::abs(picture.max.y - tip.y) ? picture.min.y : picture.max.y};
+    const Vec2 end = far - tip + rest;
+    return {{std::min(rest.x, end.x), std::min(rest.y, end.y)}, {std::max(rest.x, end.x), std::max(rest.y, end.y)}};
+}
+
+/// The hand keeps the pose of its step while that lies on nothing it must leave in sight; otherwise it turns about
+/// its fingertip, by as little as it can, to where it lies on least of it and stays on the screen.
+void GuideUI::TurnHand() {
+    Node* target = GetNode()->Parent();
+    Node* hand = _glove->Parent();
+    if (!target || !hand) return;
+    const float angle = hand->Rotation();
+    const Rect area = target->WorldRect();
+    const bool posed = _poseAngle && std::abs(angle - (*_poseAngle + _handTurn)) < 0.5f;
+    const bool still =
+        _handTurnedFor && HintPlacement::OverlapArea(area, *_handTurnedFor) >= 0.98f * area.Size().x * area.Size().y;
+    if (posed && still) return;
+    if (!posed) _poseAngle = angle, _handTurn = 0;
+    _handTurnedFor = area;
+
+    // The buttons of its screen but its target, those that hold it, such as a popup's backdrop, and the one under
+    // its fingertip; and a hint that keeps the place its template gives it.
+    const Ref<UIView> view = target->GetComponentInParent<UIView>();
+    const Node* scope = view ? view->GetNode() : Canvas::Root();
+    if (!scope) return;
+    std::vector<Rect> keepClear;
+    for (const Ref<Button>& button : scope->GetComponentsInChildren<Button>(false)) {
+        Node& node = *button->GetNode();
+        if (&node == target || node.IsChildOf(*target) || target->IsChildOf(node) || !node.ActiveInHierarchy())
+            continue;
+        if (node.WorldRect().Contains(GetNode()->Position())) continue;
+        if (node.IsChildOf(*GetNode())) continue;
+        keepClear.push_back(node.WorldRect());
+    }
+    if (_inTheHud && _hint) keepClear.push_back(_hint->WorldRect());
+    const Rect screen{{}, Canvas::Size()};
+    const auto covered = [&](const Rect& body) {
+        float share = 0;
+        for (const Rect& rect : keepClear) {
+            if (rect.Contains(body.min) && rect.Contains(body.max)) continue;
+            share += HintPlacement::OverlapArea(rect, body) / std::max(1.f, rect.Size().x * rect.Size().y);
+        }
+        return share;
+    };
+    constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};
+    float best = 0, least = std::numeric_limits<float>::infinity();
+    for (const float turn : Turns) {
+        hand->SetRotation(*_poseAngle + turn);
+        const Rect body = HandBody();
+        if (body.min.x < screen.min.x || body.min.y < screen.min.y || body.max.x > screen.max.x ||
+            body.max.y > screen.max.y)
+            continue;
+        if (const float share = covered(body); share < least) best = turn, least = share;
+        if (least == 0) break;
+    }
+    _handTurn = best;
+    hand->SetRotation(*_poseAngle + _handTurn);
 }
 
 void GuideUI::PlaceHint() {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
 #include "engine/world/Collider.h"
@@ -138,6 +139,14 @@ Vec2 GuideHandClick::ChooseSide() const {
         const Vec2 text{size.x * std::clamp(preferred.x / std::max(1.f, node.Width()), 0.f, 1.f),
                         size.y * std::clamp(preferred.y / std::max(1.f, node.Height()), 0.f, 1.f)};
         texts.push_back(Rect::Around(rect.Center(), text));
+    }
+    // And the other buttons beside it, such as its neighbours in a row; not those that hold it, such as a popup's
+    // backdrop, nor the one under the fingertip.
+    Node& target = *_target;
+    for (const Ref<Button>& button : scope->GetComponentsInChildren<Button>(false)) {
+        Node& node = *button->GetNode();
+        if (&node == &target || node.IsChildOf(target) || target.IsChildOf(node) || !node.ActiveInHierarchy()) continue;
+        if (const Rect rect = node.WorldRect(); !rect.Contains(aim)) texts.push_back(rect);
     }
     // Lying on part of a long line is better than on a whole price.
     const auto covered = [&](const Rect& rect) {
