@@ -34,6 +34,24 @@ inline Rect BodyOf(const Node& glove) {
     return {{std::min(tip.x, far.x), std::min(tip.y, far.y)}, {std::max(tip.x, far.x), std::max(tip.y, far.y)}};
 }
 
+/// Where a hand of a screen lies, told more closely: boxes along the diagonal of its picture from the fingertip to
+/// the far corner, which leave out the empty corners that a turned picture's frame takes in.
+inline std::vector<Rect> GloveBoxes(const Node& glove) {
+    constexpr float Along[] = {0.35f, 0.6f, 0.85f};
+    constexpr float Thickness = 0.45f;
+    const Vec2 tip = glove.Parent()->Position();
+    const Rect local = glove.LocalRect();
+    Vec2 far = tip;
+    for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}})
+        if (const Vec2 point = glove.TransformPoint(corner); (point - tip).SqrMagnitude() > (far - tip).SqrMagnitude())
+            far = point;
+    const Vec2 size = glove.Size() * glove.WorldScale();
+    const Vec2 side = Vec2{1, 1} * (Thickness * std::min(std::abs(size.x), std::abs(size.y)));
+    std::vector<Rect> boxes;
+    for (const float t : Along) boxes.push_back(Rect::Around(tip + (far - tip) * t, side));
+    return boxes;
+}
+
 /// What a hand kept in a screen's template points at: the node that it stands in, past the nodes of its motion.
 inline const Node* TargetOfTemplateHand(const Node& glove) {
     const Node* node = glove.Parent() ? glove.Parent()->Parent() : nullptr;
@@ -159,7 +177,7 @@ inline std::vector<std::string> MisplacedHints() {
 /// A hint's hand lies on no other button of its screen than what it points at, such as its neighbours in the town's
 /// row or the next card of a list; the panels that hold its target and the popup's backdrop are no such buttons.
 inline std::vector<std::string> HandsOnOtherButtons() {
-    /// The glove's box is wider than the glove; it may graze a neighbour's edge.
+    /// The glove may graze a neighbour's edge.
     constexpr float MostOfAButton = 0.03f;
     std::vector<std::string> faults;
     for (const Ref<Node>& glove : Targets::FindAll("glove")) {
@@ -169,6 +187,7 @@ inline std::vector<std::string> HandsOnOtherButtons() {
         if (!pointed || pointed->InWorld()) continue;
         Node& target = const_cast<Node&>(*pointed);
         const Rect body = BodyOf(*glove);
+        const std::vector<Rect> boxes = GloveBoxes(*glove);
         const Vec2 tip = Targets::ScreenRect(*glove->Parent()).Center();
         const Ref<UIView> view = target.GetComponentInParent<UIView>();
         const Node& screenNode = view ? *view->GetNode() : *Canvas::Root();
@@ -180,7 +199,9 @@ inline std::vector<std::string> HandsOnOtherButtons() {
             const Rect rect = InSight(node, Targets::ScreenRect(node));
             if (rect.Contains(tip) || (rect.Contains(body.min) && rect.Contains(body.max))) continue;
             const float area = std::max(1.f, rect.Size().x * rect.Size().y);
-            if (HintPlacement::OverlapArea(rect, body) / area > MostOfAButton)
+            float over = 0;
+            for (const Rect& box : boxes) over += HintPlacement::OverlapArea(rect, box);
+            if (over / area > MostOfAButton)
                 faults.push_back("the hand at " + target.Path() + " lies on " + node.Path());
         }
     }

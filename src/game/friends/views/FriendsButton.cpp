@@ -39,13 +39,23 @@ void GuideUI::LateUpdate() {
     if (_hint) PlaceHint();
 }
 
-Rect GuideUI::HandBody() const {
-    const Rect picture = _glove->WorldRect();
+std::vector<Rect> GuideUI::HandBody() const {
+    // The glove lies along the diagonal of its picture, from the fingertip to the far corner: the picture's other two
+    // corners are empty. So it is told by boxes along that diagonal, which a turned picture's frame would overstate.
+    constexpr float Along[] = {0.35f, 0.6f, 0.85f};
+    constexpr float Thickness = 0.45f;
+    const Rect local = _glove->LocalRect();
     const Vec2 tip = _glove->Parent()->Position(), rest = GetNode()->Position();
-    const Vec2 far{std::abs(picture.min.x - tip.x) > std::abs(picture.max.x - tip.x) ? picture.min.x : picture.max.x,
-                   std::abs(picture.min.y - tip.y) > std::abs(picture.max.y - tip.y) ? picture.min.y : picture.max.y};
-    const Vec2 end = far - tip + rest;
-    return {{std::min(rest.x, end.x), std::min(rest.y, end.y)}, {std::max(rest.x, end.x), std::max(rest.y, end.y)}};
+    Vec2 far = tip;
+    for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}})
+        if (const Vec2 point = _glove->TransformPoint(corner);
+            (point - tip).SqrMagnitude() > (far - tip).SqrMagnitude())
+            far = point;
+    const Vec2 size = _glove->Size() * _glove->WorldScale();
+    const Vec2 side = Vec2{1, 1} * (Thickness * std::min(std::abs(size.x), std::abs(size.y)));
+    std::vector<Rect> boxes;
+    for (const float t : Along) boxes.push_back(Rect::Around(rest + (far - tip) * t, side));
+    return boxes;
 }
 
 /// The hand keeps the pose of its step while that lies on nothing it must leave in sight; otherwise it turns about
@@ -64,7 +74,7 @@ void GuideUI::TurnHand() {
     _handTurnedFor = area;
 
     // The buttons of its screen but its target, those that hold it, such as a popup's backdrop, and the one under
-    // its fingertip; and a hint that keeps the place its template gives it.
+    // its fingertip.
     const Ref<UIView> view = target->GetComponentInParent<UIView>();
     const Node* scope = view ? view->GetNode() : Canvas::Root();
     if (!scope) return;
@@ -77,13 +87,21 @@ void GuideUI::TurnHand() {
         if (node.IsChildOf(*GetNode())) continue;
         keepClear.push_back(node.WorldRect());
     }
+    // And the texts beside it, as the names on a list's cards, but its own hint's.
+    for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false)) {
+        Node& node = *label->GetNode();
+        if (label->Text().empty() || !node.ActiveInHierarchy() || node.IsChildOf(*GetNode())) continue;
+        keepClear.push_back(HintPlacement::TextOf(*label));
+    }
     if (_inTheHud && _hint) keepClear.push_back(_hint->WorldRect());
     const Rect screen{{}, Canvas::Size()};
-    const auto covered = [&](const Rect& body) {
+    const auto covered = [&](const std::vector<Rect>& body) {
         float share = 0;
         for (const Rect& rect : keepClear) {
-            if (rect.Contains(body.min) && rect.Contains(body.max)) continue;
-            share += HintPlacement::OverlapArea(rect, body) / std::max(1.f, rect.Size().x * rect.Size().y);
+            const float area = std::max(1.f, rect.Size().x * rect.Size().y);
+            for (const Rect& box : body)
+                if (!rect.Contains(box.min) || !rect.Contains(box.max))
+                    share += HintPlacement::OverlapArea(rect, box) / area;
         }
         return share;
     };
@@ -91,10 +109,12 @@ void GuideUI::TurnHand() {
     float best = 0, least = std::numeric_limits<float>::infinity();
     for (const float turn : Turns) {
         hand->SetRotation(*_poseAngle + turn);
-        const Rect body = HandBody();
-        if (body.min.x < screen.min.x || body.min.y < screen.min.y || body.max.x > screen.max.x ||
-            body.max.y > screen.max.y)
+        const Rect picture = _glove->WorldRect();
+        const Vec2 by = GetNode()->Position() - hand->Position();
+        if (picture.min.x + by.x < screen.min.x || picture.min.y + by.y < screen.min.y ||
+            picture.max.x + by.x > screen.max.x || picture.max.y + by.y > screen.max.y)
             continue;
+        const std::vector<Rect> body = HandBody();
         if (const float share = covered(body); share < least) best = turn, least = share;
         if (least == 0) break;
     }

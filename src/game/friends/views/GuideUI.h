@@ -33,8 +33,8 @@ protected:
     /// Keeps the hand beside what it points at: off the other buttons of its screen, such as its target's neighbours
     /// in a row, and off a hint that keeps its place.
     void TurnHand();
-    /// Where the hand lies with its fingertip at the guide's place: from the tip to the far corner of its picture.
-    Rect HandBody() const;
+    /// Where the hand lies with its fingertip at the guide's place.
+    std::vector<Rect> HandBody() const;
     void OnEnable() override;
     void OnDisable() override;
 
