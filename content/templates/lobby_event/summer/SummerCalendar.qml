@@ -113,9 +113,10 @@ Dialog {
                             HeadingText { term: "SummerCalendar_FlashShop"; wrap: false }
                             IconButton { id: btn_HideFlashShop; name: "flashBack"; width: 72; icon: "sign_up"; tone: "teal" }
                         }
+                        // Centred, so that a day of two offers leaves no empty third on the right.
                         GridBox {
                             id: flashGrid
-                            x: 14; y: 100; columns: 3; spacing: 12; rowSpacing: 12
+                            anchors.horizontalCenter: parent.horizontalCenter; y: 100; columns: 3; spacing: 12; rowSpacing: 12
                             SummerFlashShopItem { id: slot0; season: calendar.season; token: calendar.token }
                             SummerFlashShopItem { id: slot1; season: calendar.season; token: calendar.token }
                             SummerFlashShopItem { id: slot2; season: calendar.season; token: calendar.token }
