@@ -195,8 +195,8 @@ inline std::vector<std::string> HandsOnOtherButtons() {
             Node& node = *button->GetNode();
             if (&node == &target || node.IsChildOf(target) || target.IsChildOf(node)) continue;
             if (!Targets::IsShown(node) || node.Name().empty()) continue;
-            // What lies under the fingertip is what the hand points at.
-            const Rect rect = InSight(node, Targets::ScreenRect(node));
+            // What lies under the fingertip is what the hand points at; a button's icon may stand over its edges.
+            const Rect rect = InSight(node, HintPlacement::Drawn(node));
             if (rect.Contains(tip) || (rect.Contains(body.min) && rect.Contains(body.max))) continue;
             const float area = std::max(1.f, rect.Size().x * rect.Size().y);
             float over = 0;

@@ -1,4 +1,5 @@
 #include "engine/anim/Tweens.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
@@ -69,9 +70,12 @@ void GuideUI::TurnHand() {
     const bool posed = _poseAngle && std::abs(angle - (*_poseAngle + _handTurn)) < 0.5f;
     const bool still =
         _handTurnedFor && HintPlacement::OverlapArea(area, *_handTurnedFor) >= 0.98f * area.Size().x * area.Size().y;
-    if (posed && still) return;
+    // Looked at again now and then while it shows, as its neighbours and its hint settle.
+    constexpr double LookAgainSeconds = 0.5;
+    if (posed && still && Clock::Time() < _handLookedAt + LookAgainSeconds) return;
     if (!posed) _poseAngle = angle, _handTurn = 0;
     _handTurnedFor = area;
+    _handLookedAt = Clock::Time();
 
     // The buttons of its screen but its target, those that hold it, such as a popup's backdrop, and the one under
     // its fingertip.
@@ -85,7 +89,10 @@ void GuideUI::TurnHand() {
             continue;
         if (node.WorldRect().Contains(GetNode()->Position())) continue;
         if (node.IsChildOf(*GetNode())) continue;
-        keepClear.push_back(node.WorldRect());
+        // With a gap, as a hint keeps: a glove's edge is softer than its boxes.
+        constexpr float Gap = 12;
+        const Rect rect = HintPlacement::Drawn(node);
+        keepClear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
     }
     // And the texts beside it, as the names on a list's cards, but its own hint's.
     for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false)) {

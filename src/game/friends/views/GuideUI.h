@@ -49,6 +49,7 @@ protected:
     std::optional<float> _poseAngle;
     float _handTurn = 0;
     std::optional<Rect> _handTurnedFor;
+    double _handLookedAt = 0;
     std::optional<TextWriter> _writer;
     std::string _term;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,14 @@ Rect TextOf(const Label& label) {
                                           : rect.Center().x - width / 2;
     const float bottom = rect.Center().y - height / 2;
     return {{left, bottom}, {left + width, bottom + height}};
+}
+
+Rect Drawn(const Node& node) {
+    Rect drawn = node.WorldRect();
+    for (const Ref<Sprite>& sprite : node.GetComponentsInChildren<Sprite>(false))
+        if (sprite->GetNode()->ActiveInHierarchy() && !sprite->SpriteName().empty())
+            drawn = Around(drawn, sprite->GetNode()->WorldRect());
+    return drawn;
 }
 
 Rect Around(const Rect& a, const Rect& b) {

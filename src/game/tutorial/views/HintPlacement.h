@@ -28,6 +28,10 @@ Rect Screen(bool belowTheHud = false);
 /// Where a label's text stands on the canvas: a label is often wider and taller than what it writes.
 Rect TextOf(const Label& label);
 
+/// What a node shows on the canvas: its rectangle and its pictures', which may stand over its edges, as an icon over
+/// a button's.
+Rect Drawn(const Node& node);
+
 /// The part of `rect` that `other` lies over, as an area.
 float OverlapArea(const Rect& rect, const Rect& other);
 
