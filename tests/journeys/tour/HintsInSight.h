@@ -174,19 +174,18 @@ inline std::vector<std::string> MisplacedHints() {
     return faults;
 }
 
-/// A hint's hand lies on no other button of its screen than what it points at, such as its neighbours in the town's
-/// row or the next card of a list; the panels that hold its target and the popup's backdrop are no such buttons.
+/// A hint's hand lies on what no other button of its screen shows, its pictures and texts, such as its neighbours' in
+/// the town's row or the next card's emblem and name; it may lie on a card's empty end. The panels that hold its
+/// target and the popup's backdrop are no such buttons.
 inline std::vector<std::string> HandsOnOtherButtons() {
-    /// The glove may graze a neighbour's edge.
-    constexpr float MostOfAButton = 0.03f;
+    /// The glove may graze a picture's edge.
+    constexpr float MostOfAPicture = 0.02f;
     std::vector<std::string> faults;
     for (const Ref<Node>& glove : Targets::FindAll("glove")) {
-        if (!Targets::IsShown(*glove)) continue;
-        if (!glove->GetComponentInParent<GuideUI>()) continue;
+        if (!Targets::IsShown(*glove) || !glove->GetComponentInParent<GuideUI>()) continue;
         const Node* pointed = TargetOfTemplateHand(*glove);
         if (!pointed || pointed->InWorld()) continue;
         Node& target = const_cast<Node&>(*pointed);
-        const Rect body = BodyOf(*glove);
         const std::vector<Rect> boxes = GloveBoxes(*glove);
         const Vec2 tip = Targets::ScreenRect(*glove->Parent()).Center();
         const Ref<UIView> view = target.GetComponentInParent<UIView>();
@@ -195,14 +194,21 @@ inline std::vector<std::string> HandsOnOtherButtons() {
             Node& node = *button->GetNode();
             if (&node == &target || node.IsChildOf(target) || target.IsChildOf(node)) continue;
             if (!Targets::IsShown(node) || node.Name().empty()) continue;
-            // What lies under the fingertip is what the hand points at; a button's icon may stand over its edges.
-            const Rect rect = InSight(node, HintPlacement::Drawn(node));
-            if (rect.Contains(tip) || (rect.Contains(body.min) && rect.Contains(body.max))) continue;
-            const float area = std::max(1.f, rect.Size().x * rect.Size().y);
-            float over = 0;
-            for (const Rect& box : boxes) over += HintPlacement::OverlapArea(rect, box);
-            if (over / area > MostOfAButton)
-                faults.push_back("the hand at " + target.Path() + " lies on " + node.Path());
+            // What lies under the fingertip is what the hand points at.
+            if (InSight(node, Targets::ScreenRect(node)).Contains(tip)) continue;
+            std::vector<Rect> parts = HintPlacement::Pictures(node);
+            for (const Ref<Label>& label : node.GetComponentsInChildren<Label>(false))
+                if (!label->Text().empty() && Targets::IsShown(*label->GetNode())) parts.push_back(TextOf(*label));
+            for (const Rect& part : parts) {
+                const Rect seen = InSight(node, part);
+                if (seen.min.x >= seen.max.x || seen.min.y >= seen.max.y) continue;
+                float over = 0;
+                for (const Rect& box : boxes) over += HintPlacement::OverlapArea(seen, box);
+                if (over / std::max(1.f, seen.Size().x * seen.Size().y) > MostOfAPicture) {
+                    faults.push_back("the hand at " + target.Path() + " lies on " + node.Path());
+                    break;
+                }
+            }
         }
     }
     return faults;

@@ -77,8 +77,8 @@ void GuideUI::TurnHand() {
     _handTurnedFor = area;
     _handLookedAt = Clock::Time();
 
-    // The buttons of its screen but its target, those that hold it, such as a popup's backdrop, and the one under
-    // its fingertip.
+    // The pictures of the buttons of its screen but its target, those that hold it, such as a popup's backdrop, and the
+    // one under its fingertip.
     const Ref<UIView> view = target->GetComponentInParent<UIView>();
     const Node* scope = view ? view->GetNode() : Canvas::Root();
     if (!scope) return;
@@ -89,10 +89,10 @@ void GuideUI::TurnHand() {
             continue;
         if (node.WorldRect().Contains(GetNode()->Position())) continue;
         if (node.IsChildOf(*GetNode())) continue;
-        // With a gap, as a hint keeps: a glove's edge is softer than its boxes.
+        // What it shows, with a gap, as a hint keeps: a glove's edge is softer than its boxes.
         constexpr float Gap = 12;
-        const Rect rect = HintPlacement::Drawn(node);
-        keepClear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
+        for (const Rect& rect : HintPlacement::Pictures(node))
+            keepClear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
     }
     // And the texts beside it, as the names on a list's cards, but its own hint's.
     for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false)) {

@@ -60,12 +60,18 @@ Rect TextOf(const Label& label) {
     return {{left, bottom}, {left + width, bottom + height}};
 }
 
-Rect Drawn(const Node& node) {
-    Rect drawn = node.WorldRect();
-    for (const Ref<Sprite>& sprite : node.GetComponentsInChildren<Sprite>(false))
-        if (sprite->GetNode()->ActiveInHierarchy() && !sprite->SpriteName().empty())
-            drawn = Around(drawn, sprite->GetNode()->WorldRect());
-    return drawn;
+std::vector<Rect> Pictures(const Node& button) {
+    constexpr float MostOfTheFace = 0.9f;
+    const Rect face = button.WorldRect();
+    const float faceArea = face.Size().x * face.Size().y;
+    std::vector<Rect> pictures;
+    for (const Ref<Sprite>& sprite : button.GetComponentsInChildren<Sprite>(false)) {
+        const Node& node = *sprite->GetNode();
+        if (!node.ActiveInHierarchy() || sprite->SpriteName().empty()) continue;
+        if (const Rect rect = node.WorldRect(); OverlapArea(rect, face) < MostOfTheFace * faceArea)
+            pictures.push_back(rect);
+    }
+    return pictures;
 }
 
 Rect Around(const Rect& a, const Rect& b) {

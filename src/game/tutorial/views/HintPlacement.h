@@ -28,9 +28,9 @@ Rect Screen(bool belowTheHud = false);
 /// Where a label's text stands on the canvas: a label is often wider and taller than what it writes.
 Rect TextOf(const Label& label);
 
-/// What a node shows on the canvas: its rectangle and its pictures', which may stand over its edges, as an icon over
-/// a button's.
-Rect Drawn(const Node& node);
+/// The pictures that a button shows on the canvas, which may stand over its edges as an icon does, but the face or
+/// card that it is drawn on: a hand may lie on a card's empty end, not on its emblem.
+std::vector<Rect> Pictures(const Node& button);
 
 /// The part of `rect` that `other` lies over, as an area.
 float OverlapArea(const Rect& rect, const Rect& other);
