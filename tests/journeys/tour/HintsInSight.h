@@ -1,6 +1,7 @@
 #pragma once
 
-// What a hint or a hand points at stays readable: neither lies on its target's texts and figures.
+// What a hint or a hand points at stays readable: neither lies on its target's texts and figures, nor a hand on
+// the buttons beside its target.
 
 #include "driver/Targets.h"
 #include "engine/scene/Canvas.h"
@@ -31,6 +32,24 @@ inline Rect BodyOf(const Node& glove) {
     const Vec2 far{std::abs(picture.min.x - tip.x) > std::abs(picture.max.x - tip.x) ? picture.min.x : picture.max.x,
                    std::abs(picture.min.y - tip.y) > std::abs(picture.max.y - tip.y) ? picture.min.y : picture.max.y};
     return {{std::min(tip.x, far.x), std::min(tip.y, far.y)}, {std::max(tip.x, far.x), std::max(tip.y, far.y)}};
+}
+
+/// Where a hand of a screen lies, told more closely: boxes along the diagonal of its picture from the fingertip to
+/// the far corner, which leave out the empty corners that a turned picture's frame takes in.
+inline std::vector<Rect> GloveBoxes(const Node& glove) {
+    constexpr float Along[] = {0.35f, 0.6f, 0.85f};
+    constexpr float Thickness = 0.45f;
+    const Vec2 tip = glove.Parent()->Position();
+    const Rect local = glove.LocalRect();
+    Vec2 far = tip;
+    for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}})
+        if (const Vec2 point = glove.TransformPoint(corner); (point - tip).SqrMagnitude() > (far - tip).SqrMagnitude())
+            far = point;
+    const Vec2 size = glove.Size() * glove.WorldScale();
+    const Vec2 side = Vec2{1, 1} * (Thickness * std::min(std::abs(size.x), std::abs(size.y)));
+    std::vector<Rect> boxes;
+    for (const float t : Along) boxes.push_back(Rect::Around(tip + (far - tip) * t, side));
+    return boxes;
 }
 
 /// What a hand kept in a screen's template points at: the node that it stands in, past the nodes of its motion.
@@ -155,6 +174,46 @@ inline std::vector<std::string> MisplacedHints() {
     return faults;
 }
 
+/// A hint's hand lies on what no other button of its screen shows, its pictures and texts, such as its neighbours' in
+/// the town's row or the next card's emblem and name; it may lie on a card's empty end. The panels that hold its
+/// target and the popup's backdrop are no such buttons.
+inline std::vector<std::string> HandsOnOtherButtons() {
+    /// The glove may graze a picture's edge.
+    constexpr float MostOfAPicture = 0.02f;
+    std::vector<std::string> faults;
+    for (const Ref<Node>& glove : Targets::FindAll("glove")) {
+        if (!Targets::IsShown(*glove) || !glove->GetComponentInParent<GuideUI>()) continue;
+        const Node* pointed = TargetOfTemplateHand(*glove);
+        if (!pointed || pointed->InWorld()) continue;
+        Node& target = const_cast<Node&>(*pointed);
+        const std::vector<Rect> boxes = GloveBoxes(*glove);
+        const Vec2 tip = Targets::ScreenRect(*glove->Parent()).Center();
+        const Ref<UIView> view = target.GetComponentInParent<UIView>();
+        const Node& screenNode = view ? *view->GetNode() : *Canvas::Root();
+        for (const Ref<Button>& button : screenNode.GetComponentsInChildren<Button>(false)) {
+            Node& node = *button->GetNode();
+            if (&node == &target || node.IsChildOf(target) || target.IsChildOf(node)) continue;
+            if (!Targets::IsShown(node) || node.Name().empty()) continue;
+            // What lies under the fingertip is what the hand points at.
+            if (InSight(node, Targets::ScreenRect(node)).Contains(tip)) continue;
+            std::vector<Rect> parts = HintPlacement::Pictures(node);
+            for (const Ref<Label>& label : node.GetComponentsInChildren<Label>(false))
+                if (!label->Text().empty() && Targets::IsShown(*label->GetNode())) parts.push_back(TextOf(*label));
+            for (const Rect& part : parts) {
+                const Rect seen = InSight(node, part);
+                if (seen.min.x >= seen.max.x || seen.min.y >= seen.max.y) continue;
+                float over = 0;
+                for (const Rect& box : boxes) over += HintPlacement::OverlapArea(seen, box);
+                if (over / std::max(1.f, seen.Size().x * seen.Size().y) > MostOfAPicture) {
+                    faults.push_back("the hand at " + target.Path() + " lies on " + node.Path());
+                    break;
+                }
+            }
+        }
+    }
+    return faults;
+}
+
 /// Where a picture or a text of the board's counter shows what it shows.
 inline Rect ShownPart(const Node& node) {
     const Ref<Label> label = node.GetComponent<Label>();
@@ -200,6 +259,7 @@ inline std::vector<std::string> Faults() {
     std::vector<std::string> faults = CoveredTexts();
     for (std::string& fault : MisplacedHints()) faults.push_back(std::move(fault));
     for (std::string& fault : HiddenOrders()) faults.push_back(std::move(fault));
+    for (std::string& fault : HandsOnOtherButtons()) faults.push_back(std::move(fault));
     return faults;
 }
 

@@ -113,6 +113,7 @@ Dialog {
                             HeadingText { term: "SummerCalendar_FlashShop"; wrap: false }
                             IconButton { id: btn_HideFlashShop; name: "flashBack"; width: 72; icon: "sign_up"; tone: "teal" }
                         }
+                        // Centred, so that a day of two offers leaves no empty third on the right.
                         GridBox {
                             id: flashGrid
                             x: (parent.width - width) / 2; y: 100; columns: 3; spacing: 12; rowSpacing: 12

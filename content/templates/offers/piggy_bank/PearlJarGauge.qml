@@ -17,14 +17,11 @@ Node {
     ProgressBar { id: bar; x: 0; y: 40; width: parent.width; height: 56; tone: "gold" }
     Node { id: barStart; x: bar.x + 28; y: bar.y }
     Node { id: barEnd; x: bar.x + bar.width - 28; y: bar.y }
-    HBox {
-        anchors.centerIn: bar
-        // As wide as the spaces of the passes' "0 / 30", whatever the digits beside the slash.
-        spacing: 10
-        OutlinedText { id: valueLabel; size: 34 }
-        OutlinedText { text: "/"; size: 34 }
-        OutlinedText { id: maxLabel; size: 34 }
-    }
+    // The slash at the bar's middle and the figures on either side of it, so that they never run into it however
+    // wide they grow.
+    OutlinedText { id: valueLabel; x: bar.x + bar.width / 2 - 26 - width; y: bar.y; width: 300; height: bar.height; size: 34; align: "right"; wrap: false }
+    OutlinedText { x: bar.x + bar.width / 2 - 12; y: bar.y; width: 24; height: bar.height; text: "/"; size: 34; wrap: false }
+    OutlinedText { id: maxLabel; x: bar.x + bar.width / 2 + 26; y: bar.y; width: 300; height: bar.height; size: 34; align: "left"; wrap: false }
     Node {
         x: 0; y: 104; width: parent.width; height: 46
         CaptionText { id: stage0; width: parent.width; term: "PiggyBank_Stage_0" }

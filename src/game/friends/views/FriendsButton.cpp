@@ -1,8 +1,11 @@
 #include "engine/anim/Tweens.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Task.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/UIView.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/app/GameSoundController.h"
 #include "game/data/UserData.h"
@@ -19,6 +22,9 @@
 #include "game/ui/ViewDB.h"
 #include "game/ui/widgets/CountBadge.h"
 
+#include <cmath>
+#include <limits>
+
 // The friends button in the town, its red badge, and the hands of the friends tutorial.
 namespace orvale {
 
@@ -30,7 +36,97 @@ void GuideUI::Bind(Refs& refs) {
 }
 
 void GuideUI::LateUpdate() {
+    if (_glove) TurnHand();
     if (_hint) PlaceHint();
+}
+
+std::vector<Rect> GuideUI::HandBody() const {
+    // The glove lies along the diagonal of its picture, from the fingertip to the far corner: the picture's other two
+    // corners are empty. So it is told by boxes along that diagonal, which a turned picture's frame would overstate.
+    constexpr float Along[] = {0.35f, 0.6f, 0.85f};
+    constexpr float Thickness = 0.45f;
+    const Rect local = _glove->LocalRect();
+    const Vec2 tip = _glove->Parent()->Position(), rest = GetNode()->Position();
+    Vec2 far = tip;
+    for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}})
+        if (const Vec2 point = _glove->TransformPoint(corner);
+            (point - tip).SqrMagnitude() > (far - tip).SqrMagnitude())
+            far = point;
+    const Vec2 size = _glove->Size() * _glove->WorldScale();
+    const Vec2 side = Vec2{1, 1} * (Thickness * std::min(std::abs(size.x), std::abs(size.y)));
+    std::vector<Rect> boxes;
+    for (const float t : Along) boxes.push_back(Rect::Around(rest + (far - tip) * t, side));
+    return boxes;
+}
+
+/// The hand keeps the pose of its step while that lies on nothing it must leave in sight; otherwise it turns about
+/// its fingertip, by as little as it can, to where it lies on least of it and stays on the screen.
+void GuideUI::TurnHand() {
+    Node* target = GetNode()->Parent();
+    Node* hand = _glove->Parent();
+    if (!target || !hand) return;
+    const float angle = hand->Rotation();
+    const Rect area = target->WorldRect();
+    const bool posed = _poseAngle && std::abs(angle - (*_poseAngle + _handTurn)) < 0.5f;
+    const bool still =
+        _handTurnedFor && HintPlacement::OverlapArea(area, *_handTurnedFor) >= 0.98f * area.Size().x * area.Size().y;
+    // Looked at again now and then while it shows, as its neighbours and its hint settle.
+    constexpr double LookAgainSeconds = 0.5;
+    if (posed && still && Clock::Time() < _handLookedAt + LookAgainSeconds) return;
+    if (!posed) _poseAngle = angle, _handTurn = 0;
+    _handTurnedFor = area;
+    _handLookedAt = Clock::Time();
+
+    // The pictures of the buttons of its screen but its target, those that hold it, such as a popup's backdrop, and the
+    // one under its fingertip.
+    const Ref<UIView> view = target->GetComponentInParent<UIView>();
+    const Node* scope = view ? view->GetNode() : Canvas::Root();
+    if (!scope) return;
+    std::vector<Rect> keepClear;
+    for (const Ref<Button>& button : scope->GetComponentsInChildren<Button>(false)) {
+        Node& node = *button->GetNode();
+        if (&node == target || node.IsChildOf(*target) || target->IsChildOf(node) || !node.ActiveInHierarchy())
+            continue;
+        if (node.WorldRect().Contains(GetNode()->Position())) continue;
+        if (node.IsChildOf(*GetNode())) continue;
+        // What it shows, with a gap, as a hint keeps: a glove's edge is softer than its boxes.
+        constexpr float Gap = 12;
+        for (const Rect& rect : HintPlacement::Pictures(node))
+            keepClear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
+    }
+    // And the texts beside it, as the names on a list's cards, but its own hint's.
+    for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false)) {
+        Node& node = *label->GetNode();
+        if (label->Text().empty() || !node.ActiveInHierarchy() || node.IsChildOf(*GetNode())) continue;
+        keepClear.push_back(HintPlacement::TextOf(*label));
+    }
+    if (_inTheHud && _hint) keepClear.push_back(_hint->WorldRect());
+    const Rect screen{{}, Canvas::Size()};
+    const auto covered = [&](const std::vector<Rect>& body) {
+        float share = 0;
+        for (const Rect& rect : keepClear) {
+            const float area = std::max(1.f, rect.Size().x * rect.Size().y);
+            for (const Rect& box : body)
+                if (!rect.Contains(box.min) || !rect.Contains(box.max))
+                    share += HintPlacement::OverlapArea(rect, box) / area;
+        }
+        return share;
+    };
+    constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};
+    float best = 0, least = std::numeric_limits<float>::infinity();
+    for (const float turn : Turns) {
+        hand->SetRotation(*_poseAngle + turn);
+        const Rect picture = _glove->WorldRect();
+        const Vec2 by = GetNode()->Position() - hand->Position();
+        if (picture.min.x + by.x < screen.min.x || picture.min.y + by.y < screen.min.y ||
+            picture.max.x + by.x > screen.max.x || picture.max.y + by.y > screen.max.y)
+            continue;
+        const std::vector<Rect> body = HandBody();
+        if (const float share = covered(body); share < least) best = turn, least = share;
+        if (least == 0) break;
+    }
+    _handTurn = best;
+    hand->SetRotation(*_poseAngle + _handTurn);
 }
 
 void GuideUI::PlaceHint() {

@@ -30,6 +30,11 @@ protected:
 
     /// Keeps the hint beside what it points at: clear of it, of the row it stands in and of the hand, on screen.
     void PlaceHint();
+    /// Keeps the hand beside what it points at: off the other buttons of its screen, such as its target's neighbours
+    /// in a row, and off a hint that keeps its place.
+    void TurnHand();
+    /// Where the hand lies with its fingertip at the guide's place.
+    std::vector<Rect> HandBody() const;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -40,6 +45,11 @@ protected:
     /// Whether the hint is one of a button of the town's HUD: looked at once.
     bool _hudLooked = false, _inTheHud = false;
     bool forceHide = false;
+    /// The pose the step gave the hand, the turn that the hand took from it, and where its target stood then.
+    std::optional<float> _poseAngle;
+    float _handTurn = 0;
+    std::optional<Rect> _handTurnedFor;
+    double _handLookedAt = 0;
     std::optional<TextWriter> _writer;
     std::string _term;
 };

@@ -19,6 +19,7 @@ class Node;
 class UserData;
 class IIndicator;
 class RewardItemItemView;
+class Sprite;
 
 /// "GuildBingoOver": what is left of an ended bingo event, claimed in one request.
 class GuildBingoOverPopup final : public BasePopup {
@@ -43,6 +44,8 @@ public:
     const std::vector<std::pair<std::string, int>>& Rewards() const { return _rewards; }
 
 private:
+    /// The block of the rank reward, with the badge of the guild's tier.
+    void ShowRankBadge(bool show);
     void Bind(Refs& refs) override;
     void Awake() override;
     void OnStartHide() override;
@@ -52,6 +55,8 @@ private:
     Ref<Node> _goPanel, _goRewardPanel, _goRankRewardItem, _goRankRewardPanel;
     Ref<Node> _goRankRewardItem_[4];
     Ref<Node> _nothingLeft;
+    /// The rank page's badge: the tier's.
+    Ref<Sprite> _rankBadge;
     std::vector<Ref<RewardItemItemView>> _items, _rankItems;
     UserData* _userData = nullptr;
     IIndicator* _indicator = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
 #include "engine/world/Collider.h"
@@ -130,14 +131,16 @@ Vec2 GuideHandClick::ChooseSide() const {
     if (!scope) return {};
     // What each text covers of its label: a label is often wider than what it writes.
     std::vector<Rect> texts;
-    for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false)) {
-        const Node& node = *label->GetNode();
-        if (label->Text().empty() || !node.ActiveInHierarchy()) continue;
-        const Rect rect = node.WorldRect();
-        const Vec2 preferred = label->PreferredSize(), size = rect.Size();
-        const Vec2 text{size.x * std::clamp(preferred.x / std::max(1.f, node.Width()), 0.f, 1.f),
-                        size.y * std::clamp(preferred.y / std::max(1.f, node.Height()), 0.f, 1.f)};
-        texts.push_back(Rect::Around(rect.Center(), text));
+    for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false))
+        if (!label->Text().empty() && label->GetNode()->ActiveInHierarchy())
+            texts.push_back(HintPlacement::TextOf(*label));
+    // And the other buttons beside it, such as its neighbours in a row; not those that hold it, such as a popup's
+    // backdrop, nor the one under the fingertip.
+    Node& target = *_target;
+    for (const Ref<Button>& button : scope->GetComponentsInChildren<Button>(false)) {
+        Node& node = *button->GetNode();
+        if (&node == &target || node.IsChildOf(target) || target.IsChildOf(node) || !node.ActiveInHierarchy()) continue;
+        if (const Rect rect = node.WorldRect(); !rect.Contains(aim)) texts.push_back(rect);
     }
     // Lying on part of a long line is better than on a whole price.
     const auto covered = [&](const Rect& rect) {
@@ -159,19 +162,37 @@ Vec2 GuideHandClick::ChooseSide() const {
 }
 
 /// The hand stands beside its target rather than over it: from where its pose puts the fingertip, it backs away along
-/// its arm until only the tip reaches over the target's edge.
+/// its arm until only the tip reaches over the target's edge, and off the target's texts.
 Vec2 GuideHandClick::Clearance(Vec2 mirror) const {
     const Rect area = TargetRect();
     const Vec2 aim = Aim(), tip = aim + _pose.Offset * mirror;
-    const Rect inner{area.min + Vec2{Touch, Touch}, area.max - Vec2{Touch, Touch}};
-    if (inner.min.x >= inner.max.x || inner.min.y >= inner.max.y || !inner.Contains(tip)) return {};
     const Vec2 way = (Rotated(_wrist, _pose.Angle) * mirror).Normalized();
     const auto exit = [](float from, float towards, float low, float high) {
         if (towards > 0) return (high - from) / towards;
         if (towards < 0) return (low - from) / towards;
         return std::numeric_limits<float>::infinity();
     };
-    return way * std::min(exit(tip.x, way.x, inner.min.x, inner.max.x), exit(tip.y, way.y, inner.min.y, inner.max.y));
+    const auto leave = [&](const Rect& rect) {
+        return std::min(exit(tip.x, way.x, rect.min.x, rect.max.x), exit(tip.y, way.y, rect.min.y, rect.max.y));
+    };
+    const Rect inner{area.min + Vec2{Touch, Touch}, area.max - Vec2{Touch, Touch}};
+    float back = inner.min.x < inner.max.x && inner.min.y < inner.max.y && inner.Contains(tip) ? leave(inner) : 0;
+    // Nor does the tip rest on the target's own texts, as the figure of a small price.
+    if (!_target->InWorld()) {
+        std::vector<Rect> texts;
+        for (const Ref<Label>& label : _target->GetComponentsInChildren<Label>(false))
+            if (!label->Text().empty() && label->GetNode()->ActiveInHierarchy()) {
+                // The finger is as wide as the tip's reach.
+                const Rect text = HintPlacement::TextOf(*label);
+                texts.push_back({text.min - Vec2{Touch, Touch}, text.max + Vec2{Touch, Touch}});
+            }
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Rect& text : texts)
+                if (text.Contains(tip + way * back) && leave(text) > back) back = leave(text), moved = true;
+        }
+    }
+    return way * back;
 }
 
 /// On the canvas.

@@ -1,6 +1,8 @@
 #include "game/tutorial/views/HintPlacement.h"
 
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +44,34 @@ float OverlapArea(const Rect& rect, const Rect& other) {
     const float width = std::min(rect.max.x, other.max.x) - std::max(rect.min.x, other.min.x);
     const float height = std::min(rect.max.y, other.max.y) - std::max(rect.min.y, other.min.y);
     return width > 0 && height > 0 ? width * height : 0;
+}
+
+Rect TextOf(const Label& label) {
+    const Node& node = *label.GetNode();
+    const Rect rect = node.WorldRect();
+    const Vec2 preferred = label.PreferredSize(), size = rect.Size();
+    const float width = size.x * std::clamp(preferred.x / std::max(1.f, node.Width()), 0.f, 1.f);
+    const float height = size.y * std::clamp(preferred.y / std::max(1.f, node.Height()), 0.f, 1.f);
+    const std::string& align = node.Get("align").AsString();
+    const float left = align == "left"    ? rect.min.x
+                       : align == "right" ? rect.max.x - width
+                                          : rect.Center().x - width / 2;
+    const float bottom = rect.Center().y - height / 2;
+    return {{left, bottom}, {left + width, bottom + height}};
+}
+
+std::vector<Rect> Pictures(const Node& button) {
+    constexpr float MostOfTheFace = 0.9f;
+    const Rect face = button.WorldRect();
+    const float faceArea = face.Size().x * face.Size().y;
+    std::vector<Rect> pictures;
+    for (const Ref<Sprite>& sprite : button.GetComponentsInChildren<Sprite>(false)) {
+        const Node& node = *sprite->GetNode();
+        if (!node.ActiveInHierarchy() || sprite->SpriteName().empty()) continue;
+        if (const Rect rect = node.WorldRect(); OverlapArea(rect, face) < MostOfTheFace * faceArea)
+            pictures.push_back(rect);
+    }
+    return pictures;
 }
 
 Rect Around(const Rect& a, const Rect& b) {

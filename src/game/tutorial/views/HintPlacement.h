@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace orvale {
+class Label;
+}
+
 namespace orvale::HintPlacement {
 
 /// Where a hint's box goes, all rectangles in one frame. It stays where its template puts it (`wanted`) while that
@@ -20,6 +24,13 @@ void Place(Node& box, const std::vector<Rect>& keepClear, const Rect& screen);
 
 /// The part of the canvas that hints stand on: all of it but a margin, and the HUD's bar if `belowTheHud`.
 Rect Screen(bool belowTheHud = false);
+
+/// Where a label's text stands on the canvas: a label is often wider and taller than what it writes.
+Rect TextOf(const Label& label);
+
+/// The pictures that a button shows on the canvas, which may stand over its edges as an icon does, but the face or
+/// card that it is drawn on: a hand may lie on a card's empty end, not on its emblem.
+std::vector<Rect> Pictures(const Node& button);
 
 /// The part of `rect` that `other` lies over, as an area.
 float OverlapArea(const Rect& rect, const Rect& other);

@@ -1,11 +1,13 @@
 // The end of a guild bingo event: the line rewards never claimed and the guild's rank reward, claimed together.
 #include "game/guild/bingo/GuildBingoOverPopup.h"
 #include "engine/anim/Tweens.h"
+#include "engine/base/Format.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
@@ -62,6 +64,7 @@ void GuildBingoOverPopup::Bind(Refs& refs) {
     refs("goRankRewardPanel", _goRankRewardPanel);
     refs("rankItems", _rankItems);
     refs("nothingLeft", _nothingLeft);
+    refs("rankBadge", _rankBadge);
 }
 
 void GuildBingoOverPopup::Awake() {
@@ -152,6 +155,8 @@ Task<> GuildBingoOverPopup::ShowAsync(std::function<void()> onSuccess) {
     Btn_Claim->GetNode()->SetActive(claimable);
     Btn_Ok->GetNode()->SetActive(!claimable);
     _nothingLeft->SetActive(!claimable);
+    // The rank tier's badge stands beside the line rewards while its reward waits for the claim.
+    ShowRankBadge(claimable && card->my_point >= card->rank_need_point);
     if (known && !claimable) _userData->Guild->BingoData.isEndPopupShowed = true;
     Show();
     Btn_Claim->SetInteractable(true);
@@ -196,15 +201,20 @@ Task<bool> GuildBingoOverPopup::OnAllRewardClaimClicked(std::vector<int> steps) 
     co_return true;
 }
 
+void GuildBingoOverPopup::ShowRankBadge(bool show) {
+    _goRankRewardItem->SetActive(show);
+    const int tier = GetCurrentRank();
+    for (int i = 0; i < 4; ++i) _goRankRewardItem_[i]->SetActive(i == tier);
+    _rankBadge->SetSprite(Format("Ui_Ranking_rewards_0{0}", tier + 1));
+}
+
 Task<> GuildBingoOverPopup::PlayGetEffect(GuildBingoRewardRankResponse::Data data) {
     Btn_Claim->GetNode()->SetActive(false);
     _nothingLeft->SetActive(false);
     std::vector<GuildBingoRewardData> rankRewards;
     for (const auto& entry : data.rewardInfo)
         if (const auto reward = Normalised(entry)) rankRewards.push_back(*reward);
-    _goRankRewardItem->SetActive(!rankRewards.empty());
-    const int tier = GetCurrentRank();
-    for (int i = 0; i < 4; ++i) _goRankRewardItem_[i]->SetActive(i == tier);
+    ShowRankBadge(!rankRewards.empty());
     for (const auto& slot : _items) {
         if (!slot->GetNode()->ActiveSelf()) continue;
         slot->GetEffect();
