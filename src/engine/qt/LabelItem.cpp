@@ -39,8 +39,8 @@ struct Letter {
     QPainterPath glyph;
     QString key;
     QPointF at;
-    /// Where it stands, the glyph's stroke at the width of the outline and shadow, and at its span's weight; empty
-    /// where that is no wider than a pixel.
+    /// The glyph's strokes at the width of the outline and shadow and at its span's weight, where the font draws it;
+    /// empty where that width is no wider than a pixel.
     QPainterPath rim, weight;
 };
 
