@@ -4,7 +4,9 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRawFont>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -33,6 +35,13 @@ constexpr qreal BoldTagWeight = 0.07;
 struct Letter {
     QPainterPath path;
     QRectF bounds;
+    /// The glyph's outline where the font draws it, and what names it in the caches.
+    QPainterPath glyph;
+    QString key;
+    QPointF at;
+    /// The glyph's strokes at the width of the outline and shadow and at its span's weight, where the font draws it;
+    /// empty where that width is no wider than a pixel.
+    QPainterPath rim, weight;
 };
 
 /// The letters of one span on one line.
@@ -54,6 +63,8 @@ struct Coat {
     QBrush brush;
     qreal thickening;
     QPainter::CompositionMode mode;
+    /// The letters' strokes of that thickening, when they are filled letter by letter.
+    QPainterPath Letter::* strokes = nullptr;
 };
 
 QFont GameFont(qreal size, bool bold) {
@@ -72,16 +83,19 @@ qreal Share(const QString& alignment) {
 
 constexpr int KeptOutlines = 20000;
 
+QString GlyphKey(const QRawFont& font, quint32 glyph) {
+    return QString("%1/%2/%3/%4/%5")
+        .arg(font.familyName(), font.styleName())
+        .arg(font.pixelSize())
+        .arg(font.weight())
+        .arg(glyph);
+}
+
 /// A glyph's outline, each read once: reading it runs the font's hinting program. Labels are drawn on several
 /// threads, and each has its own copy of the font.
-QPainterPath OutlineOf(const QRawFont& font, quint32 glyph) {
+QPainterPath OutlineOf(const QRawFont& font, quint32 glyph, const QString& key) {
     static std::mutex shared;
     static QCache<QString, QPainterPath> outlines(KeptOutlines);
-    const QString key = QString("%1/%2/%3/%4/%5")
-                            .arg(font.familyName(), font.styleName())
-                            .arg(font.pixelSize())
-                            .arg(font.weight())
-                            .arg(glyph);
     {
         const std::scoped_lock lock(shared);
         if (const QPainterPath* outline = outlines.object(key)) return *outline;
@@ -92,6 +106,11 @@ QPainterPath OutlineOf(const QRawFont& font, quint32 glyph) {
     return outline;
 }
 
+/// Some 3 MB of strokes, by the points in them: a few hundred glyphs at a size and width, more than a screen shows.
+constexpr int KeptStrokePoints = 128 * 1024;
+/// Qt draws a stroke of up to a pixel as a line, and the scale it compares with may be off by a rounding.
+constexpr qreal WidthSlack = 0.01;
+
 std::vector<Letter> LettersOf(const QList<QGlyphRun>& runs, QPointF offset) {
     std::vector<Letter> letters;
     for (const QGlyphRun& run : runs) {
@@ -99,9 +118,11 @@ std::vector<Letter> LettersOf(const QList<QGlyphRun>& runs, QPointF offset) {
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            const QPainterPath outline = OutlineOf(font, glyphs[i]);
+            QString key = GlyphKey(font, glyphs[i]);
+            QPainterPath outline = OutlineOf(font, glyphs[i], key);
             if (outline.isEmpty()) continue;
-            letters.push_back({outline.translated(positions[i] + offset), {}});
+            const QPointF at = positions[i] + offset;
+            letters.push_back({outline.translated(at), {}, std::move(outline), std::move(key), at, {}, {}});
         }
     }
     return letters;
@@ -154,9 +175,29 @@ QColor Multiplied(const QColor& a, const QColor& b) {
                             a.alphaF() * b.alphaF());
 }
 
-void Paint(QPainter& painter, const QPainterPath& path, const QBrush& brush, qreal thickening) {
-    if (thickening > 0) painter.strokePath(path, QPen(brush, thickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(path, brush);
+/// Thickens the letters that `reaches` takes by the coat's stroke, then fills `path`, which holds them. A stroke
+/// wider than a pixel is filled glyph by glyph, from the glyph's own: the rasteriser goes over a path once for each
+/// band of rows whose edges its memory holds, and the stroke of a whole label crosses itself so often that it takes
+/// many bands. Where the outlines of two letters meet, the one is blended over the other instead of both as one.
+void Paint(QPainter& painter, const Coat& coat, const QPainterPath& path,
+           const std::function<bool(const Letter&)>& reaches) {
+    painter.setCompositionMode(coat.mode);
+    if (coat.strokes) {
+        for (const Shape* shape : coat.shapes)
+            for (const Letter& letter : shape->letters) {
+                if (!reaches(letter)) continue;
+                // A copy of its own, since painting a path also keeps things in it, and the glyph's is shared.
+                QPainterPath stroke;
+                stroke.addPath(letter.*coat.strokes);
+                stroke.setFillRule(Qt::WindingFill);
+                stroke.translate(letter.at);
+                if (!coat.offset.isNull()) stroke.translate(coat.offset);
+                painter.fillPath(stroke, coat.brush);
+            }
+    } else if (coat.thickening > 0) {
+        painter.strokePath(path, QPen(coat.brush, coat.thickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    painter.fillPath(path, coat.brush);
 }
 
 std::vector<const Shape*> Everything(const std::vector<Shape>& shapes) {
@@ -175,11 +216,9 @@ void PaintTiled(QImage& image, QPoint origin, qreal resolution, std::vector<Shap
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setTransform(toPixels);
-        for (const Coat& coat : coats) {
-            painter.setCompositionMode(coat.mode);
-            Paint(painter, coat.offset.isNull() ? *coat.whole : coat.whole->translated(coat.offset), coat.brush,
-                  coat.thickening);
-        }
+        for (const Coat& coat : coats)
+            Paint(painter, coat, coat.offset.isNull() ? *coat.whole : coat.whole->translated(coat.offset),
+                  [](const Letter&) { return true; });
         return;
     }
     // Worked out here, since a path keeps its bounds in itself once asked, and so may not be shared meanwhile.
@@ -187,21 +226,37 @@ void PaintTiled(QImage& image, QPoint origin, qreal resolution, std::vector<Shap
         for (Letter& letter : shape.letters) letter.bounds = letter.path.boundingRect();
     PaintInTiles(image, toPixels, Tile, [&](QPainter& painter, const QRectF& area) {
         for (const Coat& coat : coats) {
+            const auto reaches = [&](const Letter& letter) {
+                return letter.bounds.adjusted(-reach, -reach, reach, reach).translated(coat.offset).intersects(area);
+            };
             // Each path a copy of its own, since painting a path also keeps things in it.
             QPainterPath path;
             path.setFillRule(Qt::WindingFill);
             for (const Shape* shape : coat.shapes)
                 for (const Letter& letter : shape->letters)
-                    if (letter.bounds.adjusted(-reach, -reach, reach, reach).translated(coat.offset).intersects(area))
+                    if (reaches(letter))
                         path.addPath(coat.offset.isNull() ? letter.path : letter.path.translated(coat.offset));
-            if (path.isEmpty()) continue;
-            painter.setCompositionMode(coat.mode);
-            Paint(painter, path, coat.brush, coat.thickening);
+            if (!path.isEmpty()) Paint(painter, coat, path, reaches);
         }
     });
 }
 
 }  // namespace
+
+QPainterPath LabelItem::GlyphStroke(const QString& glyphKey, const QPainterPath& glyph, qreal width) {
+    static std::mutex shared;
+    static QCache<QString, QPainterPath> strokes(KeptStrokePoints);
+    const QString key = glyphKey + '/' + QString::number(width, 'g', 17);
+    {
+        const std::scoped_lock lock(shared);
+        if (const QPainterPath* stroke = strokes.object(key)) return *stroke;
+    }
+    const QPainterPath stroke =
+        QPainterPathStroker(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)).createStroke(glyph);
+    const std::scoped_lock lock(shared);
+    strokes.insert(key, new QPainterPath(stroke), std::max(1, stroke.elementCount()));
+    return stroke;
+}
 
 const ComponentType* LabelItem::OwnComponent() const {
     static const ComponentType type = ComponentType::Of<Label>("Label");
@@ -375,12 +430,24 @@ void LabelItem::Draw(qreal resolution) {
     _picture.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     _picture.image.fill(Qt::transparent);
 
+    // Narrower strokes are drawn as lines a pixel wide, which are cheap and look otherwise.
+    const auto byGlyph = [&](qreal width) { return width * resolution > 1 + WidthSlack; };
+    const bool rimByGlyph = (_shadow != 0 || _outline > 0) && byGlyph(rim);
+    for (Shape& shape : shapes)
+        for (Letter& letter : shape.letters) {
+            if (rimByGlyph) letter.rim = GlyphStroke(letter.key, letter.glyph, rim);
+            if (byGlyph(shape.weight)) letter.weight = GlyphStroke(letter.key, letter.glyph, shape.weight);
+        }
+    QPainterPath Letter::* const rimStrokes = rimByGlyph ? &Letter::rim : nullptr;
+
     std::vector<Coat> coats;
     // Stroke and fill overlap; replacing pixels keeps a translucent shadow even.
     if (_shadow != 0)
-        coats.push_back({Everything(shapes), &all, {0, _shadow}, _shadowColor, rim, QPainter::CompositionMode_Source});
+        coats.push_back(
+            {Everything(shapes), &all, {0, _shadow}, _shadowColor, rim, QPainter::CompositionMode_Source, rimStrokes});
     if (_outline > 0)
-        coats.push_back({Everything(shapes), &all, {}, _outlineColor, rim, QPainter::CompositionMode_SourceOver});
+        coats.push_back(
+            {Everything(shapes), &all, {}, _outlineColor, rim, QPainter::CompositionMode_SourceOver, rimStrokes});
     for (const Shape& shape : shapes) {
         QLinearGradient gradient(0, shape.baseline - size * CapHeight, 0, shape.baseline);
         gradient.setStops({{0, Multiplied(shape.color, _gradientTop)}, {1, Multiplied(shape.color, _gradientBottom)}});
@@ -389,7 +456,8 @@ void LabelItem::Draw(qreal resolution) {
                          {},
                          _gradientTop == _gradientBottom ? QBrush(gradient.stops()[0].second) : QBrush(gradient),
                          shape.weight,
-                         QPainter::CompositionMode_SourceOver});
+                         QPainter::CompositionMode_SourceOver,
+                         byGlyph(shape.weight) ? &Letter::weight : nullptr});
     }
     PaintTiled(_picture.image, pixels.topLeft(), resolution, shapes, coats, rim + size * BoldTagWeight);
 }

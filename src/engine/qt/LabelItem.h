@@ -46,6 +46,9 @@ public:
     void Translate();
 
     Picture CurrentPicture(qreal resolution) override;
+    /// The stroke of a glyph's outline `width` wide, worked out once for each glyph and width. `glyphKey` names the
+    /// glyph: its font, size and index.
+    static QPainterPath GlyphStroke(const QString& glyphKey, const QPainterPath& glyph, qreal width);
     const ComponentType* OwnComponent() const override;
 
 protected:

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 #include "engine/base/Paths.h"
 #include "engine/core/Lifetime.h"
@@ -190,6 +191,17 @@ std::array<int, 4> Edges(qreal first, qreal last, int length) {
     return {0, qRound(first), std::max(qRound(first), length - qRound(last)), length};
 }
 
+/// The one colour of every pixel of `area`, if it has only one.
+std::optional<QRgb> OneColour(const QImage& image, const QRect& area) {
+    if (!image.rect().contains(area) || image.format() != QImage::Format_ARGB32_Premultiplied) return std::nullopt;
+    const QRgb first = reinterpret_cast<const QRgb*>(image.constScanLine(area.top()))[area.left()];
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + area.left();
+        if (std::any_of(line, line + area.width(), [first](QRgb pixel) { return pixel != first; })) return std::nullopt;
+    }
+    return first;
+}
+
 QImage Slice(const QImage& source, const SpriteInfo& info, QSize pixels, qreal borderPixels) {
     // Borders that do not fit shrink together, so corners keep their shape.
     if (const qreal across = info.left + info.right; across > 0)
@@ -204,16 +216,25 @@ QImage Slice(const QImage& source, const SpriteInfo& info, QSize pixels, qreal b
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    // Once, before painting: bits() may detach the image.
+    uchar* const bits = image.bits();
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (size_t row = 0; row < 3; ++row)
         for (size_t column = 0; column < 3; ++column) {
-            const QSize size(toX[column + 1] - toX[column], toY[row + 1] - toY[row]);
-            if (size.isEmpty()) continue;
-            const QImage slice = source.copy(fromX[column], fromY[row], std::max(fromX[column + 1] - fromX[column], 1),
-                                             std::max(fromY[row + 1] - fromY[row], 1));
-            painter.drawImage(toX[column], toY[row],
-                              slice.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            const QRect to(toX[column], toY[row], toX[column + 1] - toX[column], toY[row + 1] - toY[row]);
+            if (to.isEmpty()) continue;
+            const QRect from(fromX[column], fromY[row], std::max(fromX[column + 1] - fromX[column], 1),
+                             std::max(fromY[row + 1] - fromY[row], 1));
+            if (const std::optional<QRgb> pixel = OneColour(source, from)) {
+                // Scaled smoothly, one colour stays exactly that colour: a panel's middle is most of its pixels.
+                for (int y = to.top(); y <= to.bottom(); ++y)
+                    std::fill_n(reinterpret_cast<QRgb*>(bits + y * image.bytesPerLine()) + to.left(), to.width(),
+                                *pixel);
+                continue;
+            }
+            painter.drawImage(to.topLeft(),
+                              source.copy(from).scaled(to.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
     return image;
 }

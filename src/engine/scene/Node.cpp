@@ -17,11 +17,46 @@ std::string IdOf(const QQuickItem* item) {
     return context && context->isValid() ? context->nameForObject(item).toStdString() : std::string();
 }
 
-Node* ChildNamed(const Node& node, std::string_view name) {
+/// Tells the nodes called by a name, without asking Qt for the id of a node that has no other name: Qt finds an
+/// object's id by going through the ids of its file one by one, but an id's object at once, and the nodes of one
+/// file share their context.
+class NameTest {
+public:
+    explicit NameTest(std::string_view name) : _name(name) {}
+
+    bool operator()(const Node& node) {
+        const NodeState& state = node.State();
+        if (state.name || (state.nodeItem && !state.nodeItem->Name().isEmpty()) || !state.templateName.empty())
+            return node.Name() == _name;
+        const QQmlContext* context = qmlContext(state.item);
+        if (!context || !context->isValid()) return _name.empty();
+        if (context != _context) {
+            _context = context;
+            _named = _name.empty() ? nullptr
+                                   : context->objectForName(QString::fromUtf8(_name.data(), qsizetype(_name.size())));
+        }
+        return _named ? _named == state.item : _name.empty() && node.Name().empty();
+    }
+
+private:
+    std::string_view _name;
+    const QQmlContext* _context = nullptr;
+    const QObject* _named = nullptr;
+};
+
+Node* ChildNamed(const Node& node, std::string_view name, NameTest& named) {
     for (Node* child : node.State().children)
-        if (child->Name() == name) return child;
+        if (named(*child)) return child;
     for (Node* child : node.State().children)
-        if (Node* found = child->Name().empty() ? ChildNamed(*child, name) : nullptr) return found;
+        if (Node* found = child->Name().empty() ? ChildNamed(*child, name, named) : nullptr) return found;
+    return nullptr;
+}
+
+Node* Deep(const Node& node, NameTest& named) {
+    for (Node* child : node.State().children) {
+        if (named(*child)) return child;
+        if (Node* found = Deep(*child, named)) return found;
+    }
     return nullptr;
 }
 
@@ -117,17 +152,15 @@ Ref<Node> Node::Child(int index) const {
 
 Ref<Node> Node::Find(std::string_view path) const {
     const size_t slash = path.find('/');
-    Node* child = ChildNamed(*this, path.substr(0, slash));
+    NameTest named(path.substr(0, slash));
+    Node* child = ChildNamed(*this, path.substr(0, slash), named);
     if (!child || slash == std::string_view::npos) return child;
     return child->Find(path.substr(slash + 1));
 }
 
 Ref<Node> Node::FindDeep(std::string_view name) const {
-    for (Node* child : _state->children) {
-        if (child->Name() == name) return child;
-        if (Ref<Node> found = child->FindDeep(name)) return found;
-    }
-    return {};
+    NameTest named(name);
+    return Deep(*this, named);
 }
 
 Ref<Node> Node::FindInjected(std::string_view id) {

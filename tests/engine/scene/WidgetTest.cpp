@@ -1,3 +1,7 @@
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+
 #include "engine/core/Task.h"
 #include "engine/core/Tween.h"
 #include "engine/qt/LabelItem.h"
@@ -62,6 +66,44 @@ TEST_F(WidgetTest, LabelsThatLookAlikeShareOnePicture) {
                                "lineSpacing: 2; width: 50; wrap: true",
                                "wrap: false; width: 50"}) {
         EXPECT_NE(picture(change).cacheKey(), first.cacheKey()) << change;
+    }
+}
+
+// A label's outline is filled from each glyph's stroke, worked out once for a glyph and width: it must be the stroke
+// that Qt draws round the glyph where it stands, whatever width was asked for before.
+TEST_F(WidgetTest, AGlyphsStrokeIsKeptForEachWidthAndIsTheOneQtDraws) {
+    QFont font;
+    font.setFamilies({"Quicksand"});
+    font.setPixelSize(40);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QPainterPath glyph = raw.pathForGlyph(raw.glyphIndexesForString("R").value(0));
+    ASSERT_FALSE(glyph.isEmpty());
+    const QPointF at(7.3, 41.6);
+    const auto picture = [&](qreal scale, const std::function<void(QPainter&)>& paint) {
+        QImage image(QSize(60, 60) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        paint(painter);
+        return image;
+    };
+    struct Case {
+        qreal width, scale;
+    };
+    // The same widths again after others, and widths that a rounded key would take for one another.
+    for (const Case& test : std::vector<Case>{{3, 1}, {6.5, 1}, {3.25, 2}, {3.2, 2}, {3, 0.5}, {6.5, 1.5}, {3.4, 1}}) {
+        const QPainterPath stroke = LabelItem::GlyphStroke("Quicksand/40/R", glyph, test.width);
+        const QImage kept = picture(test.scale, [&](QPainter& painter) {
+            QPainterPath there = stroke;
+            there.translate(at);
+            painter.fillPath(there, Qt::black);
+        });
+        const QImage stroked = picture(test.scale, [&](QPainter& painter) {
+            painter.strokePath(glyph.translated(at),
+                               QPen(Qt::black, test.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        });
+        EXPECT_EQ(kept, stroked) << "width " << test.width << " at scale " << test.scale;
     }
 }
 
