@@ -29,13 +29,16 @@ Samples DragInBareScene(LateGame& game, const Rect& area) {
     return game.DragAround(area.Center(), area, Laps, FramesPerLap);
 }
 
-double IdlePercent(LateGame& game) {
+/// With ORVALE_BENCH_SHOTS, leaves a shot of what the window showed at the end in that folder as `shot`.
+double IdlePercent(LateGame& game, std::string_view shot) {
     constexpr double SettleSeconds = 2, Seconds = 10;
     double wall = 0, processor = 0;
     Clock::After(AppScope(), SettleSeconds, [&] { wall = NowMs(), processor = ProcessorMs(); }, TimeKind::Real);
     Clock::After(AppScope(), SettleSeconds + Seconds, &Application::Quit, TimeKind::Real);
     game.App().Run();
-    return 100 * (ProcessorMs() - processor) / (NowMs() - wall);
+    const double percent = 100 * (ProcessorMs() - processor) / (NowMs() - wall);
+    if (const char* shots = std::getenv("ORVALE_BENCH_SHOTS")) game.Shot(std::string(shots) + "/" + std::string(shot));
+    return percent;
 }
 
 }  // namespace
@@ -67,10 +70,10 @@ void Idle() {
     {
         LateGame game(Driver::Window::Real);
         game.OpenBoard();
-        Report("an idle board in the real window", IdlePercent(game), "%", 5);
+        Report("an idle board in the real window", IdlePercent(game, "idle-board.png"), "%", 5);
     }
     LateGame game(Driver::Window::Real);
-    Report("an idle town in the real window", IdlePercent(game), "%", 5);
+    Report("an idle town in the real window", IdlePercent(game, "idle-town.png"), "%", 5);
 }
 
 }  // namespace orvale::bench

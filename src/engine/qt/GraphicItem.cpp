@@ -84,9 +84,9 @@ void GraphicItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
 }
 
 QSGNode* GraphicItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    // Something above it scaled or turned, and its picture is as it was.
     if (const bool redraw = std::exchange(_redraw, false); old && !redraw) {
-        FollowPictureNode(old);
+        // It, or one above it, was hidden; or something above it scaled or turned, and its picture is as it was.
+        isVisible() ? FollowPictureNode(old) : HidePictureNode(old);
         return old;
     }
     // Hidden items cost no image until they are shown.
@@ -104,10 +104,10 @@ qreal GraphicItem::PaintResolution() const {
 
 void GraphicItem::itemChange(ItemChange change, const ItemChangeData& data) {
     NodeItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue) {
-        AwaitPrepare();
-        Redraw();
-    }
+    if (change != ItemVisibleHasChanged) return;
+    if (!data.boolValue) return update();
+    AwaitPrepare();
+    Redraw();
 }
 
 }  // namespace orvale

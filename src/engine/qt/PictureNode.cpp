@@ -67,6 +67,12 @@ public:
         setFlag(UsePreprocess, _software);
     }
 
+    ~LayerNode() override {
+        // What is in the tree goes with it, but not what Hide took off.
+        if (!_quad->parent()) delete _quad;
+        if (_top && !_top->parent()) delete _top;
+    }
+
     void Follow() {
         _heldFor = 0;
         if (_software) setFlag(UsePreprocess);
@@ -83,6 +89,12 @@ public:
         }
         setOpacity(opacity);
         if (!_quad->parent()) appendChildNode(_quad);
+    }
+
+    /// Leaves the scene graph's list of what it draws, keeping its textures for when it is shown again.
+    void Hide() {
+        if (_quad->parent()) removeChildNode(_quad);
+        if (_top && _top->parent()) removeChildNode(_top);
     }
 
     void ShowOnTop(const QImage& image, qreal opacity) {
@@ -144,6 +156,10 @@ private:
 
 void FollowPictureNode(QSGNode* node) {
     if (node) static_cast<LayerNode*>(node)->Follow();
+}
+
+void HidePictureNode(QSGNode* node) {
+    if (node) static_cast<LayerNode*>(node)->Hide();
 }
 
 QSGNode* SyncPictureNode(QQuickWindow& window, QSGNode* old, const Picture& picture) {

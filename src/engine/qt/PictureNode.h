@@ -24,5 +24,9 @@ QSGNode* SyncPictureNode(QQuickWindow& window, QSGNode* old, const Picture& pict
 /// Tells a node of SyncPictureNode that its size on the screen may have changed: something above it scaled or
 /// turned. Changes to the picture itself it finds by itself.
 void FollowPictureNode(QSGNode* node);
+/// Takes a node of SyncPictureNode off the screen while its item is hidden, and keeps its textures: Qt keeps a hidden
+/// item's nodes in the scene at an opacity of 0, and the software renderer weighs every picture in the scene against
+/// what it repaints in every frame, drawn or not. The next SyncPictureNode shows it again.
+void HidePictureNode(QSGNode* node);
 
 }  // namespace orvale

@@ -2,6 +2,7 @@
 #include "engine/scene/SceneTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Sprite.h"
 
 namespace orvale {
 namespace {
@@ -104,6 +105,57 @@ TEST_F(PlacementTest, AStillPictureIsDrawnAnewWhenSomethingAboveItScalesIt) {
         root->Destroy();
         app.Step();
     }
+}
+
+// A hidden picture leaves what the renderer draws, and comes back as it was, or as it became while hidden, once it
+// is shown again.
+TEST_F(PlacementTest, AHiddenPictureComesBackWhenShownAgain) {
+    constexpr Color Blue{0, 0, 1, 1};
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        Node { id: holder; x: 540; y: 960
+            Sprite { id: disc; anchors.centerIn: parent; sprite: "ui_disc"; color: "red"; width: 240; height: 240 } } })");
+    const Ref<Node> holder = root->Find("holder"), disc = holder->Find("disc");
+    const Vec2 place = holder->Position();
+    // At the middle of the disc, and near its edge.
+    const auto seen = [&] {
+        // The second frame draws still pictures from their copies.
+        for (int frame = 0; frame < 2; ++frame) {
+            app.Step();
+            app.Draw();
+        }
+        return std::pair(ColorAt(place), ColorAt(place + Vec2{90, 0}));
+    };
+    struct Case {
+        const char* what;
+        Ref<Node> hidden;
+        std::function<void()> whileHidden;
+        Color middle;
+        /// None: what lies behind the disc.
+        std::optional<Color> edge;
+    };
+    const Case cases[] = {
+        {"itself", disc, [] {}, Red, Red},
+        {"its parent", holder, [] {}, Red, Red},
+        {"its parent, while its colour changes", holder, [&] { disc->GetComponent<Sprite>()->SetColor(Blue); }, Blue,
+         Blue},
+        {"its parent, while it shrinks", holder, [&] { disc->SetScale({0.5f, 0.5f}); }, Blue, std::nullopt},
+    };
+    ASSERT_EQ(seen().first, Red);
+    for (const Case& hiding : cases) {
+        hiding.hidden->SetActive(false);
+        const auto [middle, edge] = seen();
+        EXPECT_NE(middle, Red) << hiding.what;
+        EXPECT_NE(middle, Blue) << hiding.what;
+        hiding.whileHidden();
+        EXPECT_EQ(seen().first, middle) << hiding.what;
+        hiding.hidden->SetActive(true);
+        EXPECT_EQ(seen(), std::pair(hiding.middle, hiding.edge.value_or(edge))) << hiding.what;
+    }
+    // One that goes while hidden takes what it kept with it.
+    holder->SetActive(false);
+    seen();
+    holder->Destroy();
+    EXPECT_NE(seen().first, Blue);
 }
 
 TEST_F(PlacementTest, AClipsInsetsCloseItFromItsEdgesAndCanOpenItAgain) {
