@@ -27,9 +27,8 @@ Dialog {
             width: 212
 
             RedDot { script: "FriendsRequestText"; anchors { right: parent.right; top: parent.top; margins: -10 } OutlinedText { id: textCount; anchors.fill: parent; anchors.margins: 6; size: 30; outline: 2; tone: "red"; wrap: false } }
-            // The hint over the search field, left of the hand, so that the first card's name and the search
-            // button stay in sight: the field is for later, once the requests are looked at.
-            GuideFriends { tutorialType: "FriendsRequestBtn"; x: 106; y: parent.height + 4; hintX: -560; hintY: 16 }
+            // The hint under the search row, so that the field and its button stay free to use.
+            GuideFriends { tutorialType: "FriendsRequestBtn"; x: 106; y: parent.height + 4; hintX: -560; hintY: 150 }
         }
         TabButton { id: tabRemove; term: "UIFriends_TabRemove"; width: 212 }
     }

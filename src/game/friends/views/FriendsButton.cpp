@@ -70,12 +70,15 @@ void GuideUI::TurnHand() {
     const bool posed = _poseAngle && std::abs(angle - (*_poseAngle + _handTurn)) < 0.5f;
     const bool still =
         _handTurnedFor && HintPlacement::OverlapArea(area, *_handTurnedFor) >= 0.98f * area.Size().x * area.Size().y;
-    // Looked at again now and then while it shows, as its neighbours and its hint settle.
-    constexpr double LookAgainSeconds = 0.5;
-    if (posed && still && Clock::Time() < _handLookedAt + LookAgainSeconds) return;
+    // Looked at again now and then in its first seconds, as its neighbours and its hint settle; after that only when
+    // its pose or its target moves, since a look goes through the whole screen.
+    constexpr double LookAgainSeconds = 0.5, SettlingSeconds = 3;
+    const double now = Clock::Time();
+    const bool settling = now < _handShownAt + SettlingSeconds && now >= _handLookedAt + LookAgainSeconds;
+    if (posed && still && !settling) return;
     if (!posed) _poseAngle = angle, _handTurn = 0;
     _handTurnedFor = area;
-    _handLookedAt = Clock::Time();
+    _handLookedAt = now;
 
     // The pictures of the buttons of its screen but its target, those that hold it, such as a popup's backdrop, and the
     // one under its fingertip.
@@ -173,7 +176,10 @@ std::vector<const GuideUI*>& ShownHints() {
 
 const std::vector<const GuideUI*>& GuideUI::Shown() { return ShownHints(); }
 
-void GuideUI::OnEnable() { ShownHints().push_back(this); }
+void GuideUI::OnEnable() {
+    ShownHints().push_back(this);
+    _handShownAt = Clock::Time();
+}
 
 void GuideUI::OnDisable() { std::erase(ShownHints(), this); }
 

@@ -49,7 +49,7 @@ protected:
     std::optional<float> _poseAngle;
     float _handTurn = 0;
     std::optional<Rect> _handTurnedFor;
-    double _handLookedAt = 0;
+    double _handShownAt = 0, _handLookedAt = 0;
     std::optional<TextWriter> _writer;
     std::string _term;
 };

@@ -191,6 +191,9 @@ Vec2 GuideHandClick::Clearance(Vec2 mirror) const {
             for (const Rect& text : texts)
                 if (text.Contains(tip + way * back) && leave(text) > back) back = leave(text), moved = true;
         }
+        // But the tip still comes down on the target's edge.
+        constexpr float OnTheEdge = Touch / 2;
+        if (area.Contains(tip)) back = std::min(back, std::max(0.f, leave(area) - OnTheEdge));
     }
     return way * back;
 }
