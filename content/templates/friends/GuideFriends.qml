@@ -8,6 +8,7 @@ Node {
     property string tutorialType: "FriendsBtn"
     property real hintX: -200
     property real hintY: -250
+    property real hintWidth: 420
     property real hintHeight: 150
 
     script: "GuideFriends"
@@ -19,7 +20,7 @@ Node {
     Panel {
         id: hint
         x: guide.hintX; y: guide.hintY
-        width: 420; height: Math.max(guide.hintHeight, hintText.height + 72)
+        width: guide.hintWidth; height: Math.max(guide.hintHeight, hintText.height + 72)
         raycast: true
 
         BodyText { id: hintText; x: 24; y: (parent.height - height) / 2; width: parent.width - 76; size: 28 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/UIView.h"
 #include "game/friends/views/GuideUI.h"
 #include "game/tutorial/views/GuideHandClick.h"
@@ -163,6 +164,23 @@ inline std::vector<std::string> MisplacedHints() {
             if (rect.Contains(box.min) && rect.Contains(box.max)) continue;
             if (HintPlacement::OverlapArea(InSight(node, rect), box) > 0)
                 faults.push_back(what + " lies on " + node.Path());
+        }
+        // Nor on any other text of its screen: a name in a list under it is as hidden as its target's label. Outside a
+        // popup, its screen is its layer, which another layer's popup or placard hides with it.
+        const Node* layer = guide->GetNode();
+        while (!view && layer->Parent() && layer->Parent()->Parent()) layer = layer->Parent();
+        const Node& textsNode = view ? screenNode : *layer;
+        for (const Ref<Label>& label : textsNode.GetComponentsInChildren<Label>(false)) {
+            const Node& node = *label->GetNode();
+            if (label->Text().empty() || !Targets::IsShown(node) || node.IsChildOf(*guide->GetNode())) continue;
+            // An empty field's placeholder only waits for what the player types.
+            if (const Ref<TextField> field = node.GetComponentInParent<TextField>(); field && field->Text().empty())
+                continue;
+            const Rect text = InSight(node, TextOf(*label));
+            if (text.min.x >= text.max.x || text.min.y >= text.max.y) continue;
+            const float area = std::max(1.f, text.Size().x * text.Size().y);
+            if (HintPlacement::OverlapArea(text, box) / area > MostOfALabel)
+                faults.push_back(what + " lies on \"" + label->Text() + '"');
         }
         for (const Ref<Label>& label : hint->GetComponentsInChildren<Label>(false)) {
             const Rect text = Targets::ScreenRect(*label->GetNode());
