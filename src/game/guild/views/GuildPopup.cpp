@@ -373,7 +373,7 @@ void GuildPopup::SettingRequestTimer() {
 void GuildPopup::ShowRemaining(const Ref<Label>& text, double seconds) {
     const int whole = static_cast<int>(seconds);
     text->SetText(whole / 60 < 1 ? AppUtils::GetDuration_Sec(static_cast<float>(whole))
-                                 : AppUtils::GetTwoDuration_Min(static_cast<float>(whole / 60)));
+                                 : AppUtils::GetDuration_Min(static_cast<float>(whole / 60)));
 }
 
 void GuildPopup::HelpRequestTimer(Ref<Label> text, DateTime endTime) {

@@ -47,7 +47,7 @@ float ExtraHeight(const BaseShopData& first) {
 std::string DurationText(TimeSpan left) {
     const float minutes = static_cast<float>(std::floor(left.TotalMinutes()));
     return minutes < 1 ? AppUtils::GetDuration_Sec(static_cast<float>(std::floor(left.TotalSeconds())))
-                       : AppUtils::GetTwoDuration_Min(minutes);
+                       : AppUtils::GetDuration_Min(minutes);
 }
 
 }  // namespace

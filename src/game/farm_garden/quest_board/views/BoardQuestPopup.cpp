@@ -326,7 +326,7 @@ void BoardQuestPopup::ChangeOpenDateType() {
 
 void BoardQuestPopup::SetRemainTime(TimeSpan timeSpan) {
     const auto figure = static_cast<float>(static_cast<int64_t>(timeSpan.TotalSeconds()) + 1);
-    if (_textRemainTime) _textRemainTime->SetText(AppUtils::GetTwoDuration_Sec(figure));
+    if (_textRemainTime) _textRemainTime->SetText(AppUtils::GetSimpleDuration_Sec(figure));
     if (timeSpan.Ticks() > 0) return;
     _timer.Clear();
     ChangeOpenDateType();
@@ -396,7 +396,7 @@ Task<> BoardQuestPopup::StartTimerPeriodical() {
 
 void BoardQuestPopup::SetRemainTimePeriodical(TimeSpan timeSpan) {
     const int64_t figure = static_cast<int64_t>(timeSpan.TotalSeconds()) + 1;
-    AppUtils::LocSetFont(Text_PeriodicalRemainTime, AppUtils::GetTwoDuration_Sec(static_cast<float>(figure)));
+    AppUtils::LocSetFont(Text_PeriodicalRemainTime, AppUtils::GetSimpleDuration_Sec(static_cast<float>(figure)));
     if (figure <= 1) _timerPeriodical.Clear();
 }
 

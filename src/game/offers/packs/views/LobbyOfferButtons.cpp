@@ -300,7 +300,7 @@ private:
 
     void WriteRemainTime() {
         const TimeSpan left = _endTime - AppUtils::GetGameTime();
-        _textRemainTime->SetText(AppUtils::GetTwoDuration_Sec(static_cast<float>(left.TotalSeconds())));
+        _textRemainTime->SetText(AppUtils::GetSimpleDuration_Num(static_cast<float>(left.TotalSeconds())));
         SetSoonBadge(_tag, left);
     }
 

@@ -130,7 +130,7 @@ private:
         if (left >= TimeSpan::FromDays(1))
             AppUtils::LocSetFont(Text_RemainTime,
                                  AppUtils::GetTwoDuration_Min(static_cast<float>(left.TotalMinutes())));
-        else AppUtils::LocSetFont(Text_RemainTime, AppUtils::GetTwoDuration_Sec(static_cast<float>(seconds + 1)));
+        else AppUtils::LocSetFont(Text_RemainTime, AppUtils::GetSimpleDuration_Sec(static_cast<float>(seconds + 1)));
         return seconds + 1 > 1;
     }
 
