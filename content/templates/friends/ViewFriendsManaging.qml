@@ -27,9 +27,9 @@ Dialog {
             width: 212
 
             RedDot { script: "FriendsRequestText"; anchors { right: parent.right; top: parent.top; margins: -10 } OutlinedText { id: textCount; anchors.fill: parent; anchors.margins: 6; size: 30; outline: 2; tone: "red"; wrap: false } }
-            // The hint on the search field, left of the hand: the field only waits for a name there, while the
-            // suggestions under it and the search buttons beside it stay in sight.
-            GuideFriends { tutorialType: "FriendsRequestBtn"; x: 106; y: parent.height + 4; hintX: -623; hintY: 28; hintWidth: 460; hintHeight: 130 }
+            // The hint on the search field, left of the hand, so that the suggestions under it and the search buttons
+            // beside it stay in sight; the field stays in use under it.
+            GuideFriends { tutorialType: "FriendsRequestBtn"; x: 106; y: parent.height + 4; hintX: -623; hintY: 28; hintWidth: 460; hintHeight: 130; givesWayTo: inputFieldFriend }
         }
         TabButton { id: tabRemove; term: "UIFriends_TabRemove"; width: 212 }
     }

@@ -62,11 +62,8 @@ private:
         const std::string term = StatusTerm(item);
         const std::string text = term.empty() ? DataItem::GetDescLoc(type) : AppUtils::LocFormat(term);
         if (!_preLevel) return text;
-        const std::string level = DataItem::IsMaxLevel(type)
-                                      ? AppUtils::LocFormat("Tooltip_LevelMax")
-                                      : AppUtils::LocFormat("Tooltip_Level", DataItem::GetLevel(type));
-        // The description is a sentence of its own, with its capital.
-        return level + " · " + text;
+        const std::string level = DataItem::IsMaxLevel(type) ? "Max" : std::to_string(DataItem::GetLevel(type));
+        return AppUtils::LocFormat("Tooltip_Level", level) + ", " + text;
     }
 
     std::string StatusTerm(const IItemContent& item) const {

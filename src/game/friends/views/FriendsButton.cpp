@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/UIView.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/app/GameSoundController.h"
@@ -32,10 +33,12 @@ void GuideUI::Bind(Refs& refs) {
     refs("hintText", _text);
     refs("buttonHide", _buttonHide);
     refs.Optional("hint", _hint);
+    refs.Optional("givesWayTo", _givesWayTo);
     _glove = GetNode()->FindDeep("glove");
 }
 
 void GuideUI::LateUpdate() {
+    if (_hint && _givesWayTo) _hint->SetActive(!_givesWayTo->IsFocused() && _givesWayTo->Text().empty());
     if (_glove) TurnHand();
     if (_hint) PlaceHint();
 }

@@ -10,6 +10,7 @@ namespace orvale {
 
 class Button;
 class Label;
+class TextField;
 class UserData;
 
 /// A pointing hand with a typed hint, the base of the feature tutorials. A hint closed with its hide button stays
@@ -42,6 +43,8 @@ protected:
     Ref<Button> _buttonHide;
     /// The box of the hint, and the hand's picture.
     Ref<Node> _hint, _glove;
+    /// A field that the box stands on and lets through: the box gives way while the player types in it.
+    Ref<TextField> _givesWayTo;
     /// Whether the hint is one of a button of the town's HUD: looked at once.
     bool _hudLooked = false, _inTheHud = false;
     bool forceHide = false;

@@ -303,17 +303,6 @@ std::string PeriodicalEventController::GetEventPassDayOfWeekStr(bool isShortType
     return text;
 }
 
-std::string PeriodicalEventController::GetEventPassDaysText() const {
-    if (!_seasonData) return {};
-    static constexpr const char* DayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                               "Thursday", "Friday", "Saturday"};
-    const int first = _seasonData->PassStartDayOfWeek, last = _seasonData->PassEndDayOfWeek;
-    if (first < 0 || first > 6 || last < 0 || last > 6 || (last - first + 7) % 7 < 2)
-        return GetEventPassDayOfWeekStr(false);
-    return AppUtils::LocFormat("DayOfWeek_Range", AppUtils::LocFormat(std::string("DayOfWeek_") + DayNames[first]),
-                               AppUtils::LocFormat(std::string("DayOfWeek_") + DayNames[last]));
-}
-
 std::string PeriodicalEventController::GetViewDBName() const { return ByTheme(_eventKey.Value(), "EventPass"); }
 
 std::string PeriodicalEventController::GetPurchaseViewDBName() const {

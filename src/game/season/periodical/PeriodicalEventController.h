@@ -89,8 +89,6 @@ public:
     std::string GetSeasonPassDataKeyFromUserData() const;
     std::string GetSeasonPassDataKeyFromUserData(int) const { return GetSeasonPassDataKeyFromUserData(); }
     std::string GetEventPassDayOfWeekStr(bool isShortType) const;
-    /// The pass's days for a sentence: "Monday to Friday" for three days or more, else the days named one by one.
-    std::string GetEventPassDaysText() const;
     std::string GetViewDBName() const;
     std::string GetPurchaseViewDBName() const;
     void CheckEventComplete();

@@ -101,7 +101,7 @@ public:
         if (_periodicalEventManager->IsEventValid()) {
             AppUtils::LocFormat(_txtDate, "Popup_Desc_EventBotanicalGarden_Info_3",
                                 PeriodicalDates::MonthDay(_periodicalEventManager->GetEventEndTime()),
-                                _periodicalEventManager->GetEventPassDaysText());
+                                _periodicalEventManager->GetEventPassDayOfWeekStr(true));
         } else {
             _txtDate->SetTerm("Popup_Desc_EventBotanicalGarden_Info_4");
         }
