@@ -67,20 +67,8 @@ struct Pointer {
     std::string what;
 };
 
-/// Where a label's text stands: a label is often wider and taller than what it writes.
-inline Rect TextOf(const Label& label) {
-    const Node& node = *label.GetNode();
-    const Rect rect = Targets::ScreenRect(node);
-    const Vec2 preferred = label.PreferredSize();
-    const float width = rect.Size().x * std::clamp(preferred.x / std::max(1.f, node.Width()), 0.f, 1.f);
-    const float height = rect.Size().y * std::clamp(preferred.y / std::max(1.f, node.Height()), 0.f, 1.f);
-    const std::string& align = node.Get("align").AsString();
-    const float left = align == "left"    ? rect.min.x
-                       : align == "right" ? rect.max.x - width
-                                          : rect.Center().x - width / 2;
-    const float bottom = rect.Center().y - height / 2;
-    return {{left, bottom}, {left + width, bottom + height}};
-}
+/// Where a label's text stands on the screen: a label is often wider and taller than what it writes.
+inline Rect TextOf(const Label& label) { return HintPlacement::TextOf(label, Targets::ScreenRect(*label.GetNode())); }
 
 /// Every hand and hint box on screen, with what it points at.
 inline std::vector<Pointer> Pointers() {

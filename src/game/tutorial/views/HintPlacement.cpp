@@ -46,9 +46,10 @@ float OverlapArea(const Rect& rect, const Rect& other) {
     return width > 0 && height > 0 ? width * height : 0;
 }
 
-Rect TextOf(const Label& label) {
+Rect TextOf(const Label& label) { return TextOf(label, label.GetNode()->WorldRect()); }
+
+Rect TextOf(const Label& label, const Rect& rect) {
     const Node& node = *label.GetNode();
-    const Rect rect = node.WorldRect();
     const Vec2 preferred = label.PreferredSize(), size = rect.Size();
     const float width = size.x * std::clamp(preferred.x / std::max(1.f, node.Width()), 0.f, 1.f);
     const float height = size.y * std::clamp(preferred.y / std::max(1.f, node.Height()), 0.f, 1.f);

@@ -27,6 +27,8 @@ Rect Screen(bool belowTheHud = false);
 
 /// Where a label's text stands on the canvas: a label is often wider and taller than what it writes.
 Rect TextOf(const Label& label);
+/// The same within `rect`, where the label's node stands in another frame (the screen's, say).
+Rect TextOf(const Label& label, const Rect& rect);
 
 /// The pictures that a button shows on the canvas, which may stand over its edges as an icon does, but the face or
 /// card that it is drawn on: a hand may lie on a card's empty end, not on its emblem.
