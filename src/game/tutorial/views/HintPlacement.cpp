@@ -53,7 +53,7 @@ Rect TextOf(const Label& label, const Rect& rect) {
     const Vec2 preferred = label.PreferredSize(), size = rect.Size();
     const float width = size.x * std::clamp(preferred.x / std::max(1.f, node.Width()), 0.f, 1.f);
     const float height = size.y * std::clamp(preferred.y / std::max(1.f, node.Height()), 0.f, 1.f);
-    const std::string& align = node.Get("align").AsString();
+    const std::string align = node.Get("align").AsString();
     const float left = align == "left"    ? rect.min.x
                        : align == "right" ? rect.max.x - width
                                           : rect.Center().x - width / 2;
