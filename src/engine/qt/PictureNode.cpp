@@ -91,8 +91,11 @@ public:
         if (!_quad->parent()) appendChildNode(_quad);
     }
 
-    /// Leaves the scene graph's list of what it draws, keeping its textures for when it is shown again.
+    /// Leaves the scene graph's list of what it draws, keeping its textures for when it is shown again. It no longer
+    /// asks to look at its size either: the renderer would go on weighing it in every frame, walking up from it to
+    /// find it hidden, as it did for a hundred sparks of the board's pool once they had flown. Show looks again.
     void Hide() {
+        setFlag(UsePreprocess, false);
         if (_quad->parent()) removeChildNode(_quad);
         if (_top && _top->parent()) removeChildNode(_top);
     }

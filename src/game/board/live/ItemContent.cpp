@@ -146,7 +146,9 @@ void ItemContent::Removed() {
     }
 }
 
-bool ItemContent::HasChargingBuff() const { return _board.Services().ChargingBuffs->SpeedsUp(_data.Type); }
+bool ItemContent::HasChargingBuff() const { return HasChargingBuff(*_board.Services().ChargingBuffs); }
+
+bool ItemContent::HasChargingBuff(const BuffChargingController& buffs) const { return buffs.SpeedsUp(_data.Type); }
 
 std::optional<Coord> ItemContent::Coord() const { return _board.BoardItems().GetCoord(_record); }
 

@@ -15,6 +15,7 @@
 
 namespace orvale {
 
+class BuffChargingController;
 class IItemFeature;
 struct ItemDesign;
 class ItemFeature;
@@ -30,6 +31,8 @@ public:
     MergeBoardContent& Board() const { return _board; }
     /// Whether the ad buff for its kind of generator is running.
     bool HasChargingBuff() const;
+    /// The same, asking buffs that the caller has at hand: finding them takes longer than the answer.
+    bool HasChargingBuff(const BuffChargingController& buffs) const;
 
     // Each runs the hook of that name in every feature, in the order in which they were installed.
     void HandlerInitialize(const ItemSpawnInfo& spawnInfo);

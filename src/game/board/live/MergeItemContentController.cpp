@@ -11,6 +11,7 @@
 #include "game/board/ItemSpawnInfo.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/live/ItemContent.h"
+#include "game/economy/BuffChargingController.h"
 #include "game/foundation/Enums.h"
 #include "game/inventory/ItemCollectionController.h"
 #include "game/lobby_event/MissionGameEventManager.h"
@@ -224,11 +225,12 @@ void MergeItemContentController::Move(ItemLocalPtr record, Coord cell) {
 void MergeItemContentController::ProcessAllItem(double deltaTime) {
     const VipLevelDesign* privileges = _board.Services().Vip->ActivePrivileges();
     const double step = deltaTime + (privileges ? deltaTime * privileges->RechargeTimeReduce / 100 : 0);
+    const BuffChargingController& buffs = *_board.Services().ChargingBuffs;
     // By index: whoever watches an item may add or remove one.
     for (size_t i = 0; i < _items.size(); ++i) {
         ItemContent& item = *_items[i];
         if (!item.ItemLocal()->Stored) {
-            item.Process(item.HasChargingBuff() ? step + deltaTime : step);
+            item.Process(item.HasChargingBuff(buffs) ? step + deltaTime : step);
         }
     }
 }
