@@ -27,9 +27,9 @@ constexpr size_t MostUsedAheadKept = 400;
 /// is the first to be made links it to the engine, which makes strings of its names, ids and texts, and these are
 /// never garbage: as popups are opened for the first time the limit is passed again and again, each time in the first
 /// frame of one of them, and the whole heap is marked there (some 20 ms once a few dozen views were opened). A
-/// collection that the game asks for leaves the limit where it is. So the first one is set off by a string that passes
-/// the limit, which moves it to twice that string's size beyond what is held (some 5 MB, where all the views together
-/// hold 1 MB); the string goes with the next collection.
+/// collection that the game asks for leaves the limit where it is. So the first one is set off by a string of 2 MB that
+/// passes the limit, which moves it to twice that and what is held (some 5 MB, where all the views together hold less
+/// than 1 MB); the string goes with the next collection.
 constexpr qsizetype StringRoom = 1 << 20;
 
 /// Not destroyed with the statics, since Qt's own may be gone by then.
