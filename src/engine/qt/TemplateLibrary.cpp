@@ -22,6 +22,16 @@ const QString UsedAhead = "Ahead";
 /// Enough for every view and what each makes by name.
 constexpr size_t MostUsedAheadKept = 400;
 
+/// Qt collects the script engine's garbage whenever the text of its strings passes a limit, 128 kB at first, which
+/// only such a collection moves: to twice what is held, when it finds that most of it still is. A template's copy that
+/// is the first to be made links it to the engine, which makes strings of its names, ids and texts, and these are
+/// never garbage: as popups are opened for the first time the limit is passed again and again, each time in the first
+/// frame of one of them, and the whole heap is marked there (some 20 ms once a few dozen views were opened). A
+/// collection that the game asks for leaves the limit where it is. So the first one is set off by a string of 2 MB that
+/// passes the limit, which moves it to twice that and what is held (some 5 MB, where all the views together hold less
+/// than 1 MB); the string goes with the next collection.
+constexpr qsizetype StringRoom = 1 << 20;
+
 /// Not destroyed with the statics, since Qt's own may be gone by then.
 TemplateLibrary* library = nullptr;
 
@@ -189,6 +199,12 @@ void TemplateLibrary::AwaitAnticipation() {
             if (component->isLoading()) const QQmlComponent waited(&_engine, component->url());
         }
     }
+}
+
+void TemplateLibrary::CollectGarbage() {
+    if (std::exchange(_stringRoomMade, true)) return _engine.collectGarbage();
+    // Should the limit be beyond it already, nothing is collected this time, as if the game had not asked.
+    _engine.toScriptValue(QString(StringRoom, u' '));
 }
 
 void TemplateLibrary::Define(const std::string& stem, std::string_view qml) {

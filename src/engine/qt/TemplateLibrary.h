@@ -51,7 +51,9 @@ public:
 
     void Define(const std::string& stem, std::string_view qml);
     void ForgetDefined();
-    void CollectGarbage() { _engine.collectGarbage(); }
+    /// Collects the script engine's garbage. The first time, it also leaves the engine's strings room to grow, so
+    /// that the engine does not collect by itself each time the templates that it links take more of it.
+    void CollectGarbage();
 
 private:
     TemplateLibrary();
@@ -64,6 +66,7 @@ private:
     void KeepUsedSinceAhead();
 
     QQmlEngine _engine;
+    bool _stringRoomMade = false;
     std::map<std::string, QString> _files;
     std::map<std::string, std::unique_ptr<QQmlComponent>> _loaded;
     std::map<std::string, std::unique_ptr<QQmlComponent>> _defined;

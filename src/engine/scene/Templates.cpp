@@ -65,6 +65,8 @@ void NoteMade() {
 
 }  // namespace
 
+void NoteScreenChanged() { collector.lastMade = Clock::RealTime(); }
+
 Ref<Node> InstantiateHeld(const Prefab& prefab, NodeArg parent) {
     Node* under = parent.Get() ? parent.Get() : Scenes::Root();
     if (under->State().buried) return {};

@@ -21,6 +21,10 @@ Ref<T> Instantiate(const Prefab& prefab, NodeArg parent = {}, Container* contain
 Ref<Node> InstantiateHeld(const Prefab& prefab, NodeArg parent = {});
 void Activate(NodeArg held, Container* container = nullptr);
 
+/// Puts off the collection of the script engine's garbage that waits for a quiet moment, as a copy made does: for a
+/// screen that changes without one, such as a view shown again.
+void NoteScreenChanged();
+
 bool TemplateExists(std::string_view path);
 /// Ahead of its first use. False, after an error, for one that is missing or broken.
 bool CompileTemplate(std::string_view path);

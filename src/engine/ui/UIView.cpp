@@ -1,5 +1,7 @@
 #include "engine/ui/UIView.h"
 
+#include "engine/scene/Templates.h"
+
 namespace orvale {
 
 ORVALE_COMPONENT(UIView)
@@ -78,6 +80,8 @@ void UIView::Show(bool instant) {
     const int transition = ++_transition;
     const auto overtaken = [&] { return transition != _transition || Scope().IsDisposed(); };
     _state = ViewState::Showing;
+    // One that was made before is shown without a copy made, which the player watches as closely.
+    NoteScreenChanged();
     std::erase(Visible(), this);
     Visible().emplace_back(this);
     GetNode()->SetBlocksRaycasts(true);

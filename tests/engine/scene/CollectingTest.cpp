@@ -3,6 +3,7 @@
 
 #include "engine/qt/TemplateLibrary.h"
 #include "engine/scene/SceneTest.h"
+#include "engine/scene/Templates.h"
 
 namespace orvale {
 namespace {
@@ -39,6 +40,17 @@ TEST_F(CollectingTest, WaitsForAQuietMomentAfterManyNodesWereMade) {
     EXPECT_TRUE(Collected());
 }
 
+TEST_F(CollectingTest, PutOffByAScreenThatChangesWithoutACopyMade) {
+    ASSERT_TRUE(Instantiate("Many"));
+    app.Advance(0.5f, 0.02f);
+    // A view shown again, made long before.
+    NoteScreenChanged();
+    app.Advance(0.5f, 0.02f);
+    EXPECT_FALSE(Collected());
+    app.Advance(0.4f, 0.02f);
+    EXPECT_TRUE(Collected());
+}
+
 TEST_F(CollectingTest, NotWhileAFingerIsDown) {
     ASSERT_TRUE(Instantiate("Many"));
     app.MouseDown({10, 10});
@@ -53,6 +65,28 @@ TEST_F(CollectingTest, NotForAFewNodes) {
     for (int copy = 0; copy < 10; ++copy) ASSERT_TRUE(Instantiate("Few"));
     app.Advance(3, 0.02f);
     EXPECT_FALSE(Collected());
+}
+
+/// Strings that the engine keeps, as those of each template linked to it, no longer set off Qt's own collection, which
+/// would fall in the first frame of the popup that links one template too many.
+TEST_F(CollectingTest, StringsKeptAfterAQuietCollectionCollectNothing) {
+    TemplateLibrary& library = TemplateLibrary::Get();
+    // The first makes room, the second takes the string that made it.
+    library.CollectGarbage();
+    library.CollectGarbage();
+    app.Step();
+    QJSEngine& engine = *library.Load("Few")->engine();
+    const QPointer<QObject> garbage = engine.newQObject(new QObject).toQObject();
+    // 1.5 MB of text, beyond the limit that Qt would have set by itself.
+    constexpr int Strings = 24, Letters = 32 * 1024;
+    std::vector<QJSValue> kept;
+    for (int made = 0; made < Strings; ++made)
+        kept.push_back(engine.toScriptValue(QString(Letters, QChar('a' + made))));
+    app.Step();
+    EXPECT_TRUE(garbage) << "collected while the strings were made";
+    library.CollectGarbage();
+    app.Step();
+    EXPECT_FALSE(garbage) << "the collections asked for still come";
 }
 
 }  // namespace
