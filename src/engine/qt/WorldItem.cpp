@@ -424,7 +424,7 @@ public:
             for (int x = first(seen.left()); x <= last(seen.right()); ++x) {
                 wanted.emplace(x, y);
                 const QRectF area(x * TilePixels, y * TilePixels, TilePixels, TilePixels);
-                size_t signature = pieces.size();
+                size_t signature = 0;
                 for (size_t i = 0; i < pieces.size(); ++i) {
                     if (!bounds[i].intersects(area)) continue;
                     signature = signature * 1'000'003 ^ std::hash<const void*>()(pieces[i].drawn->node);
