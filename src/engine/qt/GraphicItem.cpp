@@ -34,7 +34,7 @@ QThreadPool& Painters() {
 GraphicItem::GraphicItem(QQuickItem* parent) : NodeItem(parent) { setFlag(ItemHasContents); }
 
 void GraphicItem::LookChanged() {
-    if (GetNode() && GetNode()->InWorld()) return GetNode()->State().NotifyWorld();
+    if (GetNode() && GetNode()->InWorld()) return GetNode()->State().NotifyWorld(true);
     AwaitPrepare();
     Redraw();
 }

@@ -74,6 +74,8 @@ public:
     virtual bool IsWorldRoot() const { return false; }
     /// On a world root: that node moved, changed its look, order or activity, or joined or left the world.
     virtual void WorldNodeChanged(Node&) {}
+    /// On a world root, after WorldNodeChanged: what changed was that node's look.
+    virtual void WorldLookChanged(Node&) {}
     /// The item has joined or left a world.
     virtual void WorldChanged() {}
     /// Something at or above the item may have changed its scale or turn on the screen.

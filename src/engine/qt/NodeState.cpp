@@ -169,11 +169,12 @@ void NodeState::TransformChanged() {
     else if (!buried) transform = new NodeTransform(*this);
 }
 
-void NodeState::NotifyWorld() {
+void NodeState::NotifyWorld(bool look) {
     if (!world || buried) return;
     reach.reset();
     for (Node* above = parent; above && above->State().reach; above = above->Parent()) above->State().reach.reset();
     world->WorldNodeChanged(node);
+    if (look) world->WorldLookChanged(node);
 }
 
 void NodeState::Attach(Node* newParent) {

@@ -54,7 +54,8 @@ struct NodeState {
     void ClearDisplacement();
     Affine LocalToParent() const;
     void TransformChanged();
-    void NotifyWorld();
+    /// Tells the world root that the node changed; `look` says that its look did.
+    void NotifyWorld(bool look = false);
 
     void Attach(Node* newParent);
     void Detach();

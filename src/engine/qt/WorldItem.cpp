@@ -6,7 +6,9 @@
 #include <QSGRectangleNode>
 #include <QSGTransformNode>
 #include <map>
+#include <numeric>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 #include "engine/qt/GraphicItem.h"
@@ -286,17 +288,20 @@ void TakeLooks(const std::vector<size_t>& indices, const std::function<void(size
 /// renderer repaints only there.
 class PlacedPicture final : public QSGTransformNode {
 public:
-    /// Whether Show needs the picture's look anew.
-    bool Wants(const Drawn& drawn, qreal pixelsPerArtUnit, bool changed) const {
-        return changed || ResolutionOf(drawn, pixelsPerArtUnit) != _resolution || drawn.opacity != _opacity;
+    /// Whether Show needs the picture's look anew: its look changed, or it is drawn at another resolution or
+    /// opacity. A picture that only moved keeps its look; one that was out of view has a new node (PictureList
+    /// keeps none for what is not in view), which takes it.
+    bool Wants(const Drawn& drawn, qreal resolution, bool lookChanged) const {
+        return lookChanged || resolution != _resolution || drawn.opacity != _opacity;
     }
 
-    /// `picture` is the look taken at ResolutionOf(drawn) when Wants was true, and is ignored otherwise.
-    void Show(QQuickWindow& window, const Drawn& drawn, qreal pixelsPerArtUnit, bool changed, Picture& picture) {
-        if (Wants(drawn, pixelsPerArtUnit, changed)) {
+    /// `picture` is the look taken at ResolutionOf(drawn) when Wants was true, and null otherwise. `changed` is
+    /// whether the node changed in any way.
+    void Show(QQuickWindow& window, const Drawn& drawn, qreal pixelsPerArtUnit, Picture* picture, bool changed) {
+        if (picture) {
             _resolution = ResolutionOf(drawn, pixelsPerArtUnit);
-            picture.opacity *= _opacity = drawn.opacity;
-            QSGNode* image = SyncPictureNode(window, firstChild(), picture);
+            picture->opacity *= _opacity = drawn.opacity;
+            QSGNode* image = SyncPictureNode(window, firstChild(), *picture);
             if (image && !image->parent()) appendChildNode(image);
         }
 
@@ -332,7 +337,7 @@ private:
 class PictureList final : public QSGTransformNode {
 public:
     /// Keeps a child for each of `drawn`, in their order, and gives those children.
-    std::vector<PlacedPicture*> Arrange(const std::vector<Drawn>& drawn) {
+    std::vector<PlacedPicture*> Arrange(std::span<const Drawn> drawn) {
         ++_frame;
         std::vector<PlacedPicture*> ordered;
         ordered.reserve(drawn.size());
@@ -419,7 +424,7 @@ public:
             for (int x = first(seen.left()); x <= last(seen.right()); ++x) {
                 wanted.emplace(x, y);
                 const QRectF area(x * TilePixels, y * TilePixels, TilePixels, TilePixels);
-                size_t signature = pieces.size();
+                size_t signature = 0;
                 for (size_t i = 0; i < pieces.size(); ++i) {
                     if (!bounds[i].intersects(area)) continue;
                     signature = signature * 1'000'003 ^ std::hash<const void*>()(pieces[i].drawn->node);
@@ -680,6 +685,8 @@ void WorldItem::WorldNodeChanged(Node& node) {
     update();
 }
 
+void WorldItem::WorldLookChanged(Node& node) { _lookChanged.insert(&node); }
+
 void WorldItem::FollowScale() {
     _followScale = true;
     update();
@@ -728,20 +735,32 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     for (size_t i = 0; i < groundEnd; ++i) pieces.push_back({&found[i], changed[i]});
     root->ground->Show(*window(), pieces, worldToItem, pixelsPerUnit, pixelsPerArtUnit, view);
 
-    const std::vector<Drawn> drawn(found.begin() + static_cast<std::ptrdiff_t>(groundEnd), found.end());
+    const std::span<const Drawn> drawn(found.begin() + static_cast<std::ptrdiff_t>(groundEnd), found.end());
     const std::vector<PlacedPicture*> pictures = list->Arrange(drawn);
-    std::vector<char> changedNow(drawn.size());
-    std::vector<size_t> wanted;
+    struct Wanted {
+        size_t at;
+        qreal resolution;
+        Picture look;
+    };
+    std::vector<Wanted> wanted;
     for (size_t i = 0; i < drawn.size(); ++i) {
-        changedNow[i] = _changed.contains(drawn[i].node);
-        if (pictures[i]->Wants(drawn[i], pixelsPerArtUnit, changedNow[i])) wanted.push_back(i);
+        const bool lookChanged = _lookChanged.contains(drawn[i].node);
+        const qreal resolution = ResolutionOf(drawn[i], pixelsPerArtUnit);
+        if (pictures[i]->Wants(drawn[i], resolution, lookChanged)) wanted.push_back({i, resolution, {}});
     }
-    std::vector<Picture> looks(drawn.size());
-    TakeLooks(wanted,
-              [&](size_t i) { looks[i] = drawn[i].graphic->CurrentPicture(ResolutionOf(drawn[i], pixelsPerArtUnit)); });
-    for (size_t i = 0; i < drawn.size(); ++i)
-        pictures[i]->Show(*window(), drawn[i], pixelsPerArtUnit, changedNow[i], looks[i]);
+    std::vector<size_t> taken(wanted.size());
+    std::iota(taken.begin(), taken.end(), 0);
+    TakeLooks(taken, [&](size_t w) {
+        Wanted& want = wanted[w];
+        want.look = drawn[want.at].graphic->CurrentPicture(want.resolution);
+    });
+    for (size_t i = 0, w = 0; i < drawn.size(); ++i) {
+        Wanted* want = w < wanted.size() && wanted[w].at == i ? &wanted[w++] : nullptr;
+        pictures[i]->Show(*window(), drawn[i], pixelsPerArtUnit, want ? &want->look : nullptr,
+                          _changed.contains(drawn[i].node));
+    }
     _changed.clear();
+    _lookChanged.clear();
     return root;
 }
 

@@ -17,6 +17,7 @@ public:
     const ComponentType* OwnComponent() const override;
     bool IsWorldRoot() const override { return true; }
     void WorldNodeChanged(Node& node) override;
+    void WorldLookChanged(Node& node) override;
     void FollowScale() override;
 
 protected:
@@ -26,6 +27,8 @@ protected:
 private:
     /// Only compared, never followed: a node may be gone by the next frame.
     std::unordered_set<const Node*> _changed;
+    /// Those of them whose look changed, not only their place.
+    std::unordered_set<const Node*> _lookChanged;
     /// Whether one of them has left the world, and may be gone.
     bool _left = false;
     /// Whether something above it may have scaled or turned it.

@@ -6,6 +6,7 @@
 #include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Sprite.h"
 #include "engine/world/Collider.h"
 #include "support/Testing.h"
 
@@ -95,6 +96,38 @@ TEST_F(WorldTest, AStillCameraDrawsChangesOfTreeOrderAndOfWhatIsInView) {
     Find("second")->Destroy();
     Find("first")->Destroy();
     EXPECT_EQ(Seen(), Red);
+}
+
+// A picture that only moves keeps the look it has; one whose look changes shows the new one, whether it moved in the
+// same frame or changed while out of view and came back.
+TEST_F(WorldTest, APictureShowsItsLookAsItIsWhenItMovesChangesOrComesBack) {
+    const Ref<Sprite> red = Find("red")->GetComponent<Sprite>();
+    EXPECT_EQ(Seen(), Red);
+    red->GetNode()->SetPosition({3, 1.95f});
+    EXPECT_EQ(Seen(), Red);
+    constexpr Color Green = Color::Rgb(0x00ff00), Yellow = Color::Rgb(0xffff00);
+    red->SetColor(Green);
+    red->GetNode()->SetPosition({3, 1.9f});
+    EXPECT_EQ(Seen(), Green) << "moved and changed in one frame";
+    // Another picture comes into view as it leaves, and leaves as it comes back, so that the world draws as many
+    // pictures all along.
+    DefineTemplate("Other", R"(import Orvale
+        Sprite { x: 30; y: 2; sprite: "ui_disc"; color: "white" })");
+    const Ref<Node> other = Instantiate("Other", world->GetNode());
+    EXPECT_EQ(Seen(), Green);
+    red->GetNode()->SetPosition({30, 1.9f});
+    other->SetPosition({0, 0});
+    EXPECT_EQ(Seen(), Blue);
+    red->SetColor(Yellow);
+    EXPECT_EQ(Seen(), Blue);
+    red->GetNode()->SetPosition({3, 1.9f});
+    other->SetPosition({30, 2});
+    EXPECT_EQ(Seen(), Yellow) << "changed out of view";
+    red->GetNode()->SetActive(false);
+    EXPECT_EQ(Seen(), Blue);
+    red->SetColor(Green);
+    red->GetNode()->SetActive(true);
+    EXPECT_EQ(Seen(), Green) << "changed while switched off";
 }
 
 // What has stood still for a while is drawn on tiles, beneath whatever moves, and a tile again when what lies on it
