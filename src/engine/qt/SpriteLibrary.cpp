@@ -91,6 +91,8 @@ std::map<QString, Opening>& Openings() {
 }
 
 std::atomic<int> openingsNoted = 0;
+/// The bytes of the art that ForeseeOpenings decoded in this run.
+std::atomic<qsizetype> openingsForeseen = 0;
 
 /// The images decoded ahead for the views and not asked for since: to the view that asks first, they are still its
 /// own to note, or the next run would not decode them ahead.
@@ -438,9 +440,11 @@ void ForeseeOpenings(qsizetype budgetBytes) {
     stopForeseeing = false;
     // One thread, after the scene's own: this is for later, while the player looks around.
     Foresight().start([budgetBytes] {
+        // The budget is the whole run's, or each return to the town would bring other views' art.
         foreseeing = true;
-        for (const Foreseeable& image : OpeningsToForesee(budgetBytes)) {
+        for (const Foreseeable& image : OpeningsToForesee(budgetBytes - openingsForeseen)) {
             if (stopForeseeing) break;
+            openingsForeseen += image.bytes;
             if (Halved(image.name, image.halvings).isNull()) continue;
             const std::scoped_lock lock(shared);
             Foreseen().insert(image.Key());
@@ -454,6 +458,8 @@ QStringList OpeningsAhead(qsizetype budgetBytes) {
     for (const Foreseeable& image : OpeningsToForesee(budgetBytes)) keys.push_back(image.Key());
     return keys;
 }
+
+qsizetype ForeseenBytes() { return openingsForeseen; }
 
 void FinishForesight() { Foresight().waitForDone(); }
 

@@ -36,10 +36,13 @@ void EndAnticipation(const std::string& scene);
 void NoteOpening(const std::string& view);
 void EndOpening(const std::string& view);
 /// Decodes on a thread of its own the art of the views noted by NoteOpening that is not in memory yet, the views with
-/// the most of it first, as many views as fit in `budgetBytes` together; a view's first opening then finds it decoded.
+/// the most of it first, as many views as fit in `budgetBytes` together, counting what earlier calls decoded; a view's
+/// first opening then finds it decoded.
 void ForeseeOpenings(qsizetype budgetBytes);
 /// What ForeseeOpenings would decode now, as "name/halvings".
 QStringList OpeningsAhead(qsizetype budgetBytes);
+/// What ForeseeOpenings has decoded in this run, by the bytes noted for it.
+qsizetype ForeseenBytes();
 /// Waits for the background decoding to end by itself.
 void FinishForesight();
 /// Stops the background decoding and waits for it, before the library's memory goes.

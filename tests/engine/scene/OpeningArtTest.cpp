@@ -118,6 +118,19 @@ TEST_F(OpeningArtTest, TheHeaviestViewsThatFitTheBudgetAreDecodedAhead) {
     EXPECT_EQ(SpriteLibrary::OpeningsAhead(1'420'000), QStringList({"portrait_wren_2/0", "pearl_jar_min_marker/0"}));
 }
 
+TEST_F(OpeningArtTest, TheBudgetHoldsForTheWholeRun) {
+    WriteNotes("One", "3000000 yonghu_tupian_30/0\n");
+    WriteNotes("Two", "2000000 yonghu_tupian_29/0\n");
+    const qsizetype before = SpriteLibrary::ForeseenBytes();
+    // As each return to the scene that the player looks at would.
+    for (int time = 0; time < 3; ++time) {
+        SpriteLibrary::ForeseeOpenings(before + 4'000'000);
+        SpriteLibrary::FinishForesight();
+    }
+    EXPECT_EQ(SpriteLibrary::ForeseenBytes(), before + 3'000'000);
+    EXPECT_EQ(SpriteLibrary::OpeningsAhead(1 << 30), QStringList({"yonghu_tupian_29/0"}));
+}
+
 TEST_F(OpeningArtTest, ArtDecodedAheadIsWhatTheViewShowsAndStillItsOwnToNote) {
     const QString sprite = "portrait_mayor_2";
     WriteNotes("Ahead", "2000000 portrait_mayor_2/1\n");
