@@ -149,8 +149,13 @@ QCache<QString, QImage>& Cache() {
     return cache;
 }
 
+/// Counts on each thread the halvings that it made, and those decoded ahead that it took while views are noted: what
+/// a view's first opening would have had to make itself.
+thread_local int halvingsMade = 0;
+
+/// `halving` tells that the image is a halving of a sprite, which the views note.
 template <class Make>
-QImage Cached(const QString& key, Make make) {
+QImage Cached(const QString& key, Make make, bool halving = false) {
     QCache<QString, QImage>& cache = Cache();
     // Being made by some thread: one that wants the same waits for it rather than decoding it too, as the many
     // copies of one sprite in a new screen would.
@@ -159,7 +164,12 @@ QImage Cached(const QString& key, Make make) {
     {
         std::unique_lock lock(shared);
         for (;;) {
-            if (const QImage* image = cache.object(key)) return *image;
+            if (const QImage* image = cache.object(key)) {
+                if (halving && openingsNoted.load(std::memory_order_relaxed) > 0 && !foreseeing &&
+                    Foreseen().remove(key))
+                    ++halvingsMade;
+                return *image;
+            }
             if (!making.contains(key)) break;
             made.wait(lock);
         }
@@ -172,6 +182,7 @@ QImage Cached(const QString& key, Make make) {
         made.notify_all();
     });
     const QImage image = make();
+    if (halving) ++halvingsMade;
     // A failure is left for the main thread to find again and report.
     if (image.isNull() && !OnMainThread()) return image;
     const std::scoped_lock lock(shared);
@@ -184,35 +195,25 @@ QString KeyOf(const SpriteLook& look) {
            QChar('a' + (look.grey | look.silhouette << 1 | look.flipX << 2 | look.flipY << 3));
 }
 
-/// Whether the views being noted, if any, are to note the image `halvings` of `name`: whether it is yet to be made.
-bool Unmade(const QString& name, int halvings) {
-    if (openingsNoted.load(std::memory_order_relaxed) == 0 || foreseeing) return false;
-    const QString key = name + '/' + QString::number(halvings);
-    const std::scoped_lock lock(shared);
-    return Foreseen().contains(key) || !Cache().contains(key);
-}
-
-bool Kept(const QString& key) {
-    const std::scoped_lock lock(shared);
-    return Cache().contains(key);
-}
-
 QImage Halved(const QString& name, int times) {
-    return Cached(name + '/' + QString::number(times), [&] {
-        if (times > 0) {
-            const QImage larger = Halved(name, times - 1);
-            return larger.scaled((larger.size() / 2).expandedTo({1, 1}), Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
-        }
-        {
-            const std::scoped_lock lock(shared);
-            if (const auto added = AddedImages().images.constFind(name); added != AddedImages().images.cend())
-                return *added;
-        }
-        const QImage image(ToQt(Paths::BuiltContent("sprites/")) + name + ".png");
-        if (image.isNull() && OnMainThread()) Log::Error("Cannot read the sprite " + name.toStdString());
-        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    });
+    return Cached(
+        name + '/' + QString::number(times),
+        [&] {
+            if (times > 0) {
+                const QImage larger = Halved(name, times - 1);
+                return larger.scaled((larger.size() / 2).expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+            }
+            {
+                const std::scoped_lock lock(shared);
+                if (const auto added = AddedImages().images.constFind(name); added != AddedImages().images.cend())
+                    return *added;
+            }
+            const QImage image(ToQt(Paths::BuiltContent("sprites/")) + name + ".png");
+            if (image.isNull() && OnMainThread()) Log::Error("Cannot read the sprite " + name.toStdString());
+            return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        },
+        true);
 }
 
 /// Remembered, so that a halved image does not keep its original in the cache.
@@ -472,15 +473,18 @@ QImage Image(const QString& name, qreal resolution, const SpriteLook& look) {
     const SpriteInfo* info = Find(name.toStdString());
     if (!info) return {};
     Note(name);
-    // Before its width is read, which decodes it the first time.
-    const bool wholeUnmade = Unmade(name, 0);
+    // Reading its width decodes it the first time.
+    const int madeBefore = halvingsMade;
     const qreal needed = info->size.x * resolution * Oversampling;
     int halvings = 0;
     while (halvings < MostHalvings && (FullWidth(name) >> (halvings + 1)) >= needed) ++halvings;
-    if (halvings == 0 ? wholeUnmade : Unmade(name, halvings)) NoteShown(name, halvings, Halved(name, halvings));
-    if (KeyOf(look) == KeyOf({})) return Halved(name, halvings);
-    return Cached(name + '/' + QString::number(halvings) + '/' + KeyOf(look),
-                  [&] { return Styled(Halved(name, halvings), look); });
+    const bool plain = KeyOf(look) == KeyOf({});
+    QImage image = plain ? Halved(name, halvings)
+                         : Cached(name + '/' + QString::number(halvings) + '/' + KeyOf(look),
+                                  [&] { return Styled(Halved(name, halvings), look); });
+    if (halvingsMade != madeBefore && openingsNoted.load(std::memory_order_relaxed) > 0 && !foreseeing)
+        NoteShown(name, halvings, plain ? image : Halved(name, halvings));
+    return image;
 }
 
 QImage Sliced(const QString& name, QSizeF size, qreal borderScale, qreal resolution, const SpriteLook& look) {
@@ -495,8 +499,12 @@ QImage Sliced(const QString& name, QSizeF size, qreal borderScale, qreal resolut
                             .arg(borderScale * resolution)
                             .arg(KeyOf(look));
     // Slicing decodes the whole image, unless the slices are made already.
-    if (Unmade(name, 0) && !Kept(key)) NoteShown(name, 0, Halved(name, 0));
-    return Cached(key, [&] { return Styled(Slice(Halved(name, 0), *info, pixels, borderScale * resolution), look); });
+    const int madeBefore = halvingsMade;
+    QImage image =
+        Cached(key, [&] { return Styled(Slice(Halved(name, 0), *info, pixels, borderScale * resolution), look); });
+    if (halvingsMade != madeBefore && openingsNoted.load(std::memory_order_relaxed) > 0 && !foreseeing)
+        NoteShown(name, 0, Halved(name, 0));
+    return image;
 }
 
 }  // namespace orvale::SpriteLibrary
