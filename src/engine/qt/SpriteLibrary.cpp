@@ -77,29 +77,6 @@ Noting& Noted() {
 }
 
 std::atomic<bool> noting = false;
-
-/// The art asked for by the views whose first frames are being noted, by view: each image's key in the cache, and
-/// the bytes that it and the larger halvings that it is made from weigh. See NoteOpening.
-struct Opening {
-    QStringList asked;
-    QHash<QString, qsizetype> bytes;
-};
-
-std::map<QString, Opening>& Openings() {
-    static std::map<QString, Opening> openings;
-    return openings;
-}
-
-std::atomic<int> openingsNoted = 0;
-/// The bytes of the art that ForeseeOpenings decoded in this run.
-std::atomic<qsizetype> openingsForeseen = 0;
-
-/// The images decoded ahead for the views and not asked for since: to the view that asks first, they are still its
-/// own to note, or the next run would not decode them ahead.
-QSet<QString>& Foreseen() {
-    static QSet<QString> foreseen;
-    return foreseen;
-}
 /// Set on a thread while it decodes in the background, since what it decodes was only foreseen, not asked for.
 thread_local bool foreseeing = false;
 /// Ends the background decoding early, as the application closes.
@@ -125,38 +102,11 @@ void Note(const QString& name) {
     }
 }
 
-/// For the views being noted, that the image `halvings` of `name`, never decoded before, was shown; `image` is that
-/// image.
-void NoteShown(const QString& name, int halvings, const QImage& image) {
-    if (image.isNull()) return;
-    const QString key = name + '/' + QString::number(halvings);
-    // Each halving is made from the one before, which the cache keeps too: some 4/3 of the largest.
-    qsizetype bytes = 0;
-    for (int larger = 0; larger <= halvings; ++larger) bytes += image.sizeInBytes() << (2 * larger);
-    const std::scoped_lock lock(shared);
-    Foreseen().remove(key);
-    for (auto& [view, opening] : Openings())
-        if (!opening.bytes.contains(key)) {
-            opening.bytes.insert(key, bytes);
-            opening.asked.push_back(key);
-        }
-}
-
 bool OnMainThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 
-QCache<QString, QImage>& Cache() {
-    static QCache<QString, QImage> cache(CacheBytes);
-    return cache;
-}
-
-/// Counts on each thread the halvings that it made, and those decoded ahead that it took while views are noted: what
-/// a view's first opening would have had to make itself.
-thread_local int halvingsMade = 0;
-
-/// `halving` tells that the image is a halving of a sprite, which the views note.
 template <class Make>
-QImage Cached(const QString& key, Make make, bool halving = false) {
-    QCache<QString, QImage>& cache = Cache();
+QImage Cached(const QString& key, Make make) {
+    static QCache<QString, QImage> cache(CacheBytes);
     // Being made by some thread: one that wants the same waits for it rather than decoding it too, as the many
     // copies of one sprite in a new screen would.
     static QSet<QString> making;
@@ -164,12 +114,7 @@ QImage Cached(const QString& key, Make make, bool halving = false) {
     {
         std::unique_lock lock(shared);
         for (;;) {
-            if (const QImage* image = cache.object(key)) {
-                if (halving && openingsNoted.load(std::memory_order_relaxed) > 0 && !foreseeing &&
-                    Foreseen().remove(key))
-                    ++halvingsMade;
-                return *image;
-            }
+            if (const QImage* image = cache.object(key)) return *image;
             if (!making.contains(key)) break;
             made.wait(lock);
         }
@@ -182,7 +127,6 @@ QImage Cached(const QString& key, Make make, bool halving = false) {
         made.notify_all();
     });
     const QImage image = make();
-    if (halving) ++halvingsMade;
     // A failure is left for the main thread to find again and report.
     if (image.isNull() && !OnMainThread()) return image;
     const std::scoped_lock lock(shared);
@@ -196,24 +140,21 @@ QString KeyOf(const SpriteLook& look) {
 }
 
 QImage Halved(const QString& name, int times) {
-    return Cached(
-        name + '/' + QString::number(times),
-        [&] {
-            if (times > 0) {
-                const QImage larger = Halved(name, times - 1);
-                return larger.scaled((larger.size() / 2).expandedTo({1, 1}), Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
-            }
-            {
-                const std::scoped_lock lock(shared);
-                if (const auto added = AddedImages().images.constFind(name); added != AddedImages().images.cend())
-                    return *added;
-            }
-            const QImage image(ToQt(Paths::BuiltContent("sprites/")) + name + ".png");
-            if (image.isNull() && OnMainThread()) Log::Error("Cannot read the sprite " + name.toStdString());
-            return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        },
-        true);
+    return Cached(name + '/' + QString::number(times), [&] {
+        if (times > 0) {
+            const QImage larger = Halved(name, times - 1);
+            return larger.scaled((larger.size() / 2).expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        }
+        {
+            const std::scoped_lock lock(shared);
+            if (const auto added = AddedImages().images.constFind(name); added != AddedImages().images.cend())
+                return *added;
+        }
+        const QImage image(ToQt(Paths::BuiltContent("sprites/")) + name + ".png");
+        if (image.isNull() && OnMainThread()) Log::Error("Cannot read the sprite " + name.toStdString());
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    });
 }
 
 /// Remembered, so that a halved image does not keep its original in the cache.
@@ -354,116 +295,6 @@ void EndAnticipation(const std::string& scene) {
     WayIn::Write("sprites", ToQt(scene), asked);
 }
 
-void NoteOpening(const std::string& view) {
-    const std::scoped_lock lock(shared);
-    if (Openings().try_emplace(ToQt(view)).second) ++openingsNoted;
-}
-
-void EndOpening(const std::string& view) {
-    Opening opening;
-    {
-        const std::scoped_lock lock(shared);
-        const auto found = Openings().find(ToQt(view));
-        if (found == Openings().end()) return;
-        opening = std::move(found->second);
-        Openings().erase(found);
-        --openingsNoted;
-    }
-    // A view that showed no art, as in a run that draws nothing, leaves what an earlier run noted.
-    if (opening.asked.isEmpty()) return;
-    QStringList lines;
-    for (const QString& key : opening.asked) lines.push_back(QString::number(opening.bytes.value(key)) + ' ' + key);
-    WayIn::Write("openings", ToQt(view), lines);
-}
-
-namespace {
-
-struct Foreseeable {
-    QString name;
-    int halvings;
-    qsizetype bytes;
-
-    QString Key() const { return name + '/' + QString::number(halvings); }
-};
-
-/// The art noted for the views, of those that fit in `budgetBytes` together, the views with the most of it not in
-/// memory first.
-std::vector<Foreseeable> OpeningsToForesee(qsizetype budgetBytes) {
-    struct View {
-        std::vector<Foreseeable> art, missing;
-        qsizetype missingBytes = 0;
-    };
-    std::vector<View> views;
-    for (const QString& view : WayIn::Scenes("openings")) {
-        View& read = views.emplace_back();
-        for (const QString& line : WayIn::Read("openings", view)) {
-            // "bytes name/halvings"; a name may hold spaces and slashes.
-            const qsizetype space = line.indexOf(' '), slash = line.lastIndexOf('/');
-            if (space < 0 || slash < space) continue;
-            bool numbers = true, number = false;
-            Foreseeable image{line.mid(space + 1, slash - space - 1), line.mid(slash + 1).toInt(&number),
-                              line.left(space).toLongLong(&numbers)};
-            if (numbers && number && image.bytes > 0 && image.halvings >= 0 && image.halvings <= MostHalvings &&
-                Find(image.name.toStdString()))
-                read.art.push_back(std::move(image));
-        }
-    }
-    {
-        // What this run has shown already costs nothing more.
-        const std::scoped_lock lock(shared);
-        for (View& view : views)
-            for (const Foreseeable& image : view.art)
-                if (!Cache().contains(image.Key())) {
-                    view.missing.push_back(image);
-                    view.missingBytes += image.bytes;
-                }
-    }
-    std::ranges::stable_sort(views, std::greater(), &View::missingBytes);
-    std::vector<Foreseeable> wanted;
-    QSet<QString> taken;
-    qsizetype spent = 0;
-    for (const View& view : views) {
-        if (view.missingBytes == 0) break;
-        if (spent + view.missingBytes > budgetBytes) continue;
-        spent += view.missingBytes;
-        for (const Foreseeable& image : view.missing)
-            if (!taken.contains(image.Key())) {
-                taken.insert(image.Key());
-                wanted.push_back(image);
-            }
-    }
-    return wanted;
-}
-
-}  // namespace
-
-void ForeseeOpenings(qsizetype budgetBytes) {
-    stopForeseeing = false;
-    // One thread, after the scene's own: this is for later, while the player looks around.
-    Foresight().start([budgetBytes] {
-        // The budget is the whole run's, or each return to the town would bring other views' art.
-        foreseeing = true;
-        for (const Foreseeable& image : OpeningsToForesee(budgetBytes - openingsForeseen)) {
-            if (stopForeseeing) break;
-            openingsForeseen += image.bytes;
-            if (Halved(image.name, image.halvings).isNull()) continue;
-            const std::scoped_lock lock(shared);
-            Foreseen().insert(image.Key());
-        }
-        foreseeing = false;
-    });
-}
-
-QStringList OpeningsAhead(qsizetype budgetBytes) {
-    QStringList keys;
-    for (const Foreseeable& image : OpeningsToForesee(budgetBytes)) keys.push_back(image.Key());
-    return keys;
-}
-
-qsizetype ForeseenBytes() { return openingsForeseen; }
-
-void FinishForesight() { Foresight().waitForDone(); }
-
 void AwaitForesight() {
     stopForeseeing = true;
     Foresight().waitForDone();
@@ -473,18 +304,12 @@ QImage Image(const QString& name, qreal resolution, const SpriteLook& look) {
     const SpriteInfo* info = Find(name.toStdString());
     if (!info) return {};
     Note(name);
-    // Reading its width decodes it the first time.
-    const int madeBefore = halvingsMade;
     const qreal needed = info->size.x * resolution * Oversampling;
     int halvings = 0;
     while (halvings < MostHalvings && (FullWidth(name) >> (halvings + 1)) >= needed) ++halvings;
-    const bool plain = KeyOf(look) == KeyOf({});
-    QImage image = plain ? Halved(name, halvings)
-                         : Cached(name + '/' + QString::number(halvings) + '/' + KeyOf(look),
-                                  [&] { return Styled(Halved(name, halvings), look); });
-    if (halvingsMade != madeBefore && openingsNoted.load(std::memory_order_relaxed) > 0 && !foreseeing)
-        NoteShown(name, halvings, plain ? image : Halved(name, halvings));
-    return image;
+    if (KeyOf(look) == KeyOf({})) return Halved(name, halvings);
+    return Cached(name + '/' + QString::number(halvings) + '/' + KeyOf(look),
+                  [&] { return Styled(Halved(name, halvings), look); });
 }
 
 QImage Sliced(const QString& name, QSizeF size, qreal borderScale, qreal resolution, const SpriteLook& look) {
@@ -498,13 +323,7 @@ QImage Sliced(const QString& name, QSizeF size, qreal borderScale, qreal resolut
                             .arg(pixels.height())
                             .arg(borderScale * resolution)
                             .arg(KeyOf(look));
-    // Slicing decodes the whole image, unless the slices are made already.
-    const int madeBefore = halvingsMade;
-    QImage image =
-        Cached(key, [&] { return Styled(Slice(Halved(name, 0), *info, pixels, borderScale * resolution), look); });
-    if (halvingsMade != madeBefore && openingsNoted.load(std::memory_order_relaxed) > 0 && !foreseeing)
-        NoteShown(name, 0, Halved(name, 0));
-    return image;
+    return Cached(key, [&] { return Styled(Slice(Halved(name, 0), *info, pixels, borderScale * resolution), look); });
 }
 
 }  // namespace orvale::SpriteLibrary

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QStringList>
 
 #include "engine/ui/Sprite.h"
 
@@ -31,20 +30,6 @@ QImage Sliced(const QString& name, QSizeF size, qreal borderScale, qreal resolut
 /// asks for this time, for the next; as TemplateLibrary::Anticipate does with templates.
 void Anticipate(const std::string& scene);
 void EndAnticipation(const std::string& scene);
-/// Notes the art that the view `view` shows in its first frames, with what it weighs in memory, for
-/// ForeseeOpenings in later runs; EndOpening keeps what was noted.
-void NoteOpening(const std::string& view);
-void EndOpening(const std::string& view);
-/// Decodes on a thread of its own the art of the views noted by NoteOpening that is not in memory yet, the views with
-/// the most of it first, as many views as fit in `budgetBytes` together, counting what earlier calls decoded; a view's
-/// first opening then finds it decoded.
-void ForeseeOpenings(qsizetype budgetBytes);
-/// What ForeseeOpenings would decode now, as "name/halvings".
-QStringList OpeningsAhead(qsizetype budgetBytes);
-/// What ForeseeOpenings has decoded in this run, by the bytes noted for it.
-qsizetype ForeseenBytes();
-/// Waits for the background decoding to end by itself.
-void FinishForesight();
 /// Stops the background decoding and waits for it, before the library's memory goes.
 void AwaitForesight();
 

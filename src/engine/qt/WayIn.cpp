@@ -8,11 +8,9 @@
 namespace orvale::WayIn {
 namespace {
 
-QString FolderOf(const QString& kind) {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + '/' + kind;
+QString PathOf(const QString& kind, const QString& scene) {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + '/' + kind + '/' + scene + ".txt";
 }
-
-QString PathOf(const QString& kind, const QString& scene) { return FolderOf(kind) + '/' + scene + ".txt"; }
 
 }  // namespace
 
@@ -36,13 +34,6 @@ void Write(const QString& kind, const QString& scene, const QStringList& names) 
         file.write(text);
         file.commit();
     }
-}
-
-QStringList Scenes(const QString& kind) {
-    QStringList scenes;
-    for (const QFileInfo& file : QDir(FolderOf(kind)).entryInfoList({"*.txt"}, QDir::Files, QDir::Name))
-        scenes.push_back(file.completeBaseName());
-    return scenes;
 }
 
 }  // namespace orvale::WayIn

@@ -9,7 +9,5 @@ namespace orvale::WayIn {
 QStringList Read(const QString& kind, const QString& scene);
 /// Keeps `names` for the next start. Only a hint: one that cannot be written is no worse than none.
 void Write(const QString& kind, const QString& scene, const QStringList& names);
-/// The scenes that have something of `kind` kept.
-QStringList Scenes(const QString& kind);
 
 }  // namespace orvale::WayIn

@@ -14,8 +14,6 @@ namespace {
 
 /// How long after a switch the templates that a scene loads still count as part of its way in.
 constexpr int NotedFrames = 30;
-/// What the art decoded ahead for the views may take: a few of the heaviest.
-constexpr qsizetype OpeningsAheadBytes = 16 << 20;
 
 SceneDirector& Director() { return *Stage::Current().scenes; }
 
@@ -68,12 +66,6 @@ void SceneDirector::SwitchTo(std::string name) {
             TemplateLibrary::Get().EndAnticipation(name);
             SpriteLibrary::EndAnticipation(name);
         });
-    // Once the scene that was got ready is in and settling, the art of the heaviest views that earlier runs opened is
-    // decoded while the player looks around, so that their first opening need not.
-    if (std::exchange(_readied, {}) == _name)
-        Clock::Every(Phase::EndOfFrame).Skip(NotedFrames).Take(1).Subscribe(AppScope(), [] {
-            SpriteLibrary::ForeseeOpenings(OpeningsAheadBytes);
-        });
 }
 
 void SceneDirector::Unload() {
@@ -108,7 +100,6 @@ void Scenes::LoadHeld(std::string_view scene) {
     // After the scene's own, which is wanted first and is compiled here and now.
     templates.Anticipate(std::string(scene));
     SpriteLibrary::Anticipate(std::string(scene));
-    Director()._readied = scene;
     Director()._next = scene;
     Director()._held = true;
 }

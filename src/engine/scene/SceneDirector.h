@@ -32,8 +32,6 @@ private:
     std::string _name;
     std::optional<std::string> _next;
     bool _held = false;
-    /// The scene got ready by LoadHeld while another was shown: the one that the player then looks at.
-    std::string _readied;
     Subject<std::string> _loaded;
 };
 

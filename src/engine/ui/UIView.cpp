@@ -1,8 +1,5 @@
 #include "engine/ui/UIView.h"
 
-#include "engine/core/Clock.h"
-#include "engine/qt/SpriteLibrary.h"
-
 namespace orvale {
 
 ORVALE_COMPONENT(UIView)
@@ -18,16 +15,6 @@ std::vector<Ref<UIView>>& Visible() {
     static std::vector<Ref<UIView>> views;
     std::erase(views, Ref<UIView>());
     return views;
-}
-
-/// The art that a view shows in its first frames is noted, for the scene that the player looks at to decode ahead
-/// in later runs (see SpriteLibrary::ForeseeOpenings).
-void NoteOpening(const std::string& view) {
-    constexpr int OpeningFrames = 30;
-    SpriteLibrary::NoteOpening(view);
-    Clock::Every(Phase::EndOfFrame).Skip(OpeningFrames).Take(1).Subscribe(AppScope(), [view] {
-        SpriteLibrary::EndOpening(view);
-    });
 }
 
 float OutCubic(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
@@ -88,7 +75,6 @@ void UIView::Show(bool instant) {
     if (IsShowing() && instant) return FinishShow();
     if (IsShowing() || IsVisible()) return;
 
-    if (!std::exchange(_shownOnce, true) && !_viewName.empty()) NoteOpening(_viewName);
     const int transition = ++_transition;
     const auto overtaken = [&] { return transition != _transition || Scope().IsDisposed(); };
     _state = ViewState::Showing;

@@ -65,7 +65,6 @@ private:
     /// Counts shows and hides, to notice that a handler started another one.
     int _transition = 0;
     bool _startVisible = false;
-    bool _shownOnce = false;
     Subject<Unit> _showStarted, _showFinished, _hideStarted, _hideFinished;
 };
 
