@@ -88,22 +88,34 @@ void GuideUI::TurnHand() {
     const Ref<UIView> view = target->GetComponentInParent<UIView>();
     const Node* scope = view ? view->GetNode() : Canvas::Root();
     if (!scope) return;
+    // What it shows, with a gap, as a hint keeps: a glove's edge is softer than its boxes.
+    constexpr float Gap = 12;
+    // In no pose does the glove reach farther from its fingertip than its picture's diagonal (twice that, should the
+    // picture stand off its pivot), so only what lies within that of it is weighed: a long list's cards beyond it are
+    // passed over without measuring their pictures and texts. A button's icon may stand over its edge, and a text over
+    // its label's, by up to half their size.
+    const Vec2 glove = _glove->Size() * _glove->WorldScale();
+    const float reach = 2 * (2 * std::hypot(glove.x, glove.y) + Gap);
+    const Rect nearby = Rect::Around(GetNode()->Position(), Vec2{reach, reach});
+    const auto within = [&](const Node& node) {
+        const Rect rect = node.WorldRect();
+        const Vec2 spill = Vec2{std::abs(rect.Size().x), std::abs(rect.Size().y)} / 2;
+        return nearby.Overlaps({rect.min - spill, rect.max + spill});
+    };
     std::vector<Rect> keepClear;
     for (const Ref<Button>& button : scope->GetComponentsInChildren<Button>(false)) {
         Node& node = *button->GetNode();
         if (&node == target || node.IsChildOf(*target) || target->IsChildOf(node) || !node.ActiveInHierarchy())
             continue;
-        if (node.WorldRect().Contains(GetNode()->Position())) continue;
+        if (!within(node) || node.WorldRect().Contains(GetNode()->Position())) continue;
         if (node.IsChildOf(*GetNode())) continue;
-        // What it shows, with a gap, as a hint keeps: a glove's edge is softer than its boxes.
-        constexpr float Gap = 12;
         for (const Rect& rect : HintPlacement::Pictures(node))
             keepClear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
     }
     // And the texts beside it, as the names on a list's cards, but its own hint's.
     for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false)) {
         Node& node = *label->GetNode();
-        if (label->Text().empty() || !node.ActiveInHierarchy() || node.IsChildOf(*GetNode())) continue;
+        if (label->Text().empty() || !node.ActiveInHierarchy() || node.IsChildOf(*GetNode()) || !within(node)) continue;
         keepClear.push_back(HintPlacement::TextOf(*label));
     }
     if (_inTheHud && _hint) keepClear.push_back(_hint->WorldRect());
