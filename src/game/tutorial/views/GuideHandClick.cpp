@@ -148,10 +148,19 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         for (const float t : Along) boxes.push_back(Rect::Around(Lerp(tip, wrist, t), thick));
         return boxes;
     };
-    const auto onScreen = [&](const std::vector<Rect>& boxes) {
-        return std::ranges::all_of(boxes, [&](const Rect& rect) {
-            return rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= screen.x && rect.max.y <= screen.y;
-        });
+    // On the screen at both ends of its motion, cuff and all, the glove being as wide as half its picture; the
+    // fingertip may reach a target at the screen's edge.
+    const Vec2 wide = Vec2{1, 1} * (0.5f * std::max(std::abs(picture.x), std::abs(picture.y)));
+    const auto onScreen = [&](const HandPose& pose, Vec2 mirror) {
+        const Vec2 from = aim + Clearance(pose, mirror);
+        for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)}) {
+            const Vec2 tip = from + at * mirror, wrist = tip + Rotated(_wrist, pose.Angle) * mirror;
+            for (const float t : {0.5f, 1.f})
+                if (const Rect rect = Rect::Around(Lerp(tip, wrist, t), wide);
+                    rect.min.x < 0 || rect.min.y < 0 || rect.max.x > screen.x || rect.max.y > screen.y)
+                    return false;
+        }
+        return true;
     };
     // The texts of the target's own view, or of the whole screen when it stands in none.
     const Ref<UIView> view = _target->GetComponentInParent<UIView>();
@@ -194,7 +203,7 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         const HandPose pose = Turned(turn);
         for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
             const std::vector<Rect> boxes = body(pose, mirror);
-            if (!onScreen(boxes)) continue;
+            if (!onScreen(pose, mirror)) continue;
             if (const float share = covered(boxes); share < least) best = {mirror, turn}, least = share;
             if (least == 0) return best;
         }
