@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
@@ -6,6 +7,7 @@
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/dialogue/views/EventDialogueViews.h"
 #include "game/quests/QuestLocal.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
@@ -167,6 +169,36 @@ TEST_F(CityManStory, TheStorysEndGivesItsExperienceLeadsToThePrizeAndOpensTheNex
     game.Wait(1);
     EXPECT_TRUE(Event().EventKey.Value().empty());
     EXPECT_TRUE(game.Get<UserData>().Quest->Opened.Contains(100100)) << "the next visit is on offer";
+}
+
+/// On a short screen the story gives way below the customer over the board, whose request it repeats, rather than
+/// lay its title on the request's button.
+TEST(CityManStoryOnAShortScreen, StandsClearOfTheCustomersRequest) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1024, 768}}) {
+        GameOptions options;
+        options.width = width, options.height = height;
+        Driver game{options};
+        const auto save = Saves::After(75);
+        EventDataLocal& event = *save->EventDataLocal;
+        event.EventKey = std::string("CityMan");
+        event.OpenTime = DateTime::Now().AddHours(-4);
+        event.EndTime = DateTime::Now().AddHours(20);
+        event.ProgressQuestID = 23999;
+        game.StartOn(*save);
+        game.Tap("cityManBoardButton");
+        game.Wait(2);
+        game.Tap("eventDialogueButtonCityMan");
+        game.Until("ViewCityManDialogue");
+        game.Wait(1.5f);
+        const Ref<Node> ribbon = Targets::Find("ViewCityManDialogue/dialogRibbon");
+        const Ref<Node> customer = Targets::Find("eventDialogueQuestCustomerProfile");
+        ASSERT_TRUE(ribbon && customer && customer->Parent());
+        EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*ribbon), Targets::ScreenRect(*customer->Parent())), 0)
+            << width << 'x' << height;
+        const Ref<Node> story = Targets::Find("ViewCityManDialogue/dialogueList");
+        ASSERT_TRUE(story);
+        EXPECT_GE(Targets::ScreenRect(*story).Size().y, 150) << "the story keeps room to be read";
+    }
 }
 
 }  // namespace

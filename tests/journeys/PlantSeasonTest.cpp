@@ -5,6 +5,8 @@
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/ui/Label.h"
+#include "game/app/LanguageChoice.h"
+#include "game/app/SettingsLocal.h"
 #include "game/board/design/DataItem.h"
 #include "game/foundation/ItemType.h"
 #include "game/quests/QuestLocal.h"
@@ -115,6 +117,32 @@ TEST_F(PlantSeason, APlantThatComesBackHasATabNameOfItsOwn) {
         names.insert(game.Text(tab));
     }
     EXPECT_EQ(names.size(), 6u) << "the lotus and the magnolia come twice among the first six seasons";
+}
+
+/// A name of one long word, as "Campanillas", or of three, as "Starlight Magnolia II", writes as large as the others.
+TEST_F(PlantSeason, TheTabsWriteTheirNamesInOneSizeInEitherLanguage) {
+    for (const std::string language : {"English", "Spanish"}) {
+        LanguageChoice::Apply(language);
+        save->Settings->SelectedLanguage = language;
+        StartOnAPassDay();
+        UIViewController::ShowView(ViewDB::PlantBook, {PeriodicalEventController::GetEventIndex("Botanical_0")});
+        game.Until("ViewPlantBook");
+        std::set<float> sizes;
+        for (const char* tab : {"tab1", "tab2", "tab3", "tab4", "tab5", "tab6"}) {
+            const Ref<Node> node = Targets::Find(std::string("ViewPlantBook/") + tab);
+            ASSERT_TRUE(node) << tab;
+            const Ref<Label> label = node->GetComponentInChildren<Label>(false);
+            ASSERT_TRUE(label) << tab;
+            sizes.insert(label->FontSize());
+            // Whole at that size, without shrinking further on its own.
+            EXPECT_LE(label->PreferredSize().y, label->GetNode()->Height() + label->FontSize() / 2)
+                << language << ": " << label->Text();
+            if (label->Text().find(' ') == std::string::npos)
+                EXPECT_LE(label->PreferredSize().x, label->GetNode()->Width() + 1) << language << ": " << label->Text();
+        }
+        EXPECT_EQ(sizes.size(), 1u) << language;
+    }
+    LanguageChoice::Apply("English");
 }
 
 TEST_F(PlantSeason, TheNoticeCountsDownToTheWeeksPassAndClosesWhenItOpens) {

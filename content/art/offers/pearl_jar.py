@@ -78,9 +78,10 @@ def jar_button(full):
 
 
 def tutorial():
+    # The jar as a new player first sees it in the popup: its first glass and lid.
     cloud(50, 90, 44, 12, GREEN)
     put(pearls(4), 56, 48, 0.78)
-    put(jar(1), 56, 48, 0.78)
+    put(jar(0), 56, 48, 0.78)
     bolt(20, 60, 16)
     line("M30 58Q36 52 40 56", WHITE, 3)
 

@@ -120,8 +120,10 @@ Dialog {
                 Node {
                     width: 112; height: 100
 
+                    // While the refresh waits, its seconds stand on a greyed face where the button was.
+                    Sprite { anchors.fill: parent; sprite: "ui_button_grey"; borderScale: Math.min(1, height / 124) }
                     SecondaryButton { id: btnRefresh; anchors.fill: parent; icon: "sign_refresh" }
-                    OutlinedText { id: textCooltime; anchors.fill: parent; size: 44; wrap: false }
+                    OutlinedText { id: textCooltime; anchors.fill: parent; anchors.bottomMargin: 8; size: 44; tone: "grey"; wrap: false }
                 }
             }
             Well {

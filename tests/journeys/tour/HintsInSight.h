@@ -180,16 +180,18 @@ inline std::vector<std::string> MisplacedHints() {
     return faults;
 }
 
-/// A hint's hand lies on what no other button of its screen shows, its pictures and texts, such as its neighbours' in
-/// the town's row or the next card's emblem and name; it may lie on a card's empty end. The panels that hold its
-/// target and the popup's backdrop are no such buttons.
+/// The game's pointing hand and a hint's hand lie on what no other button of their screen shows, its pictures and
+/// texts, such as its neighbours' in the town's row or the next card's emblem and name; they may lie on a card's empty
+/// end. The panels that hold the target and the popup's backdrop are no such buttons.
 inline std::vector<std::string> HandsOnOtherButtons() {
     /// The glove may graze a picture's edge.
     constexpr float MostOfAPicture = 0.02f;
     std::vector<std::string> faults;
     for (const Ref<Node>& glove : Targets::FindAll("glove")) {
-        if (!Targets::IsShown(*glove) || !glove->GetComponentInParent<GuideUI>()) continue;
-        const Node* pointed = TargetOfTemplateHand(*glove);
+        if (!Targets::IsShown(*glove)) continue;
+        const bool isGuide = GuideHandClick::IsShow() && glove->GetComponentInParent<GuideHandClick>();
+        if (!isGuide && !glove->GetComponentInParent<GuideUI>()) continue;
+        const Node* pointed = isGuide ? GuideHandClick::Instance->Target().Get() : TargetOfTemplateHand(*glove);
         if (!pointed || pointed->InWorld()) continue;
         Node& target = const_cast<Node&>(*pointed);
         const std::vector<Rect> boxes = GloveBoxes(*glove);

@@ -1,6 +1,7 @@
 import Orvale
 
-// One slot of the flash shop: the season shop's cell, a tag on the premium ones and how many are left today.
+// One slot of the flash shop: the season shop's cell, a tag on the premium ones (up to three at once) and how many
+// are left today.
 Node {
     id: slot
 
@@ -18,7 +19,7 @@ Node {
 
     LobbyEventShopCell { id: shopCell; width: 240; height: 300; lobbyEvent: slot.season; token: slot.token; tone: slot.tone }
     Pill { id: premium; x: -4; y: -20; width: 110; height: 40; color: "#f0e0574a"; active: false
-        Label { anchors.centerIn: parent; size: 22; color: "white"; wrap: false; term: "SummerCalendar_Best" } }
+        Label { anchors.centerIn: parent; size: 22; color: "white"; wrap: false; term: "SummerCalendar_Special" } }
     // In place of the cell's own count: minutes for unlimited energy, a plain number for a currency.
     OutlinedText { id: textRewardAmount; x: 96; y: 180; width: 130; height: 36; size: 28; wrap: false; align: "right" }
     Node {

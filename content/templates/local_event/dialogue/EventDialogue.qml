@@ -15,6 +15,8 @@ Dialog {
     readonly property alias info: btnInfo
     // Room that a popup keeps beside the bar for a button of its own.
     property real headerRoom: 0
+    // How far the panel's top keeps down, clear of the board's customer above it: set by the popup as it opens.
+    property real clearAbove: 0
 
     panelWidth: 1000
     spacing: 16
@@ -41,8 +43,9 @@ Dialog {
     Node {
         id: storyArea
         width: popup.contentWidth
-        // Short of the event board's buttons under the popup, which stay in sight while the story is read.
-        height: Math.min(1280, popup.maxContentHeight - header.height - popup.spacing - 160)
+        // Short of the event board's buttons under the popup, which stay in sight while the story is read, and of the
+        // customer over it, whose request the story repeats: the panel stands centred, so it shrinks by twice that.
+        height: Math.min(1280, popup.maxContentHeight - header.height - popup.spacing - 160) - 2 * popup.clearAbove
 
         Well { anchors.fill: parent }
         RecycleList {

@@ -1,6 +1,7 @@
 #include "engine/base/Design.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Format.h"
+#include "engine/base/Strings.h"
 #include "engine/core/Lifetime.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
@@ -42,6 +43,8 @@
 #include "game/ui/widgets/SelectTeam.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace orvale {
 namespace {
@@ -289,6 +292,8 @@ public:
         for (const Ref<Node>& off : _goOffList) off->SetActive(index != _index);
     }
 
+    const std::vector<Ref<Label>>& Texts() const { return _textList; }
+
 private:
     void Bind(Refs& refs) override {
         refs("textList", _textList);
@@ -324,6 +329,7 @@ public:
             _tabButtonPlantBooks[i]->SetActive(i < rows.size());
             if (i < rows.size()) _tabButtonPlantBooks[i]->SetData(*this, rows[i], static_cast<int>(i) + 1);
         }
+        FitNames();
     }
 
     void OnClicked(int index);
@@ -331,8 +337,50 @@ public:
 private:
     void Bind(Refs& refs) override { refs("tabButtonPlantBooks", _tabButtonPlantBooks); }
 
+    /// The tabs write their names in one size, as a row of tabs should: the largest, up to their template's, at which
+    /// every name fits its tab whole, each word on a line of its own or with others, in the height of a tab that is
+    /// not chosen. A label shrinks a text by itself, but each to its own size.
+    void FitNames() {
+        std::vector<Label*> labels;
+        for (const Ref<PlantBookTabButton>& tab : _tabButtonPlantBooks)
+            if (tab->ActiveSelf())
+                for (const Ref<Label>& text : tab->Texts()) labels.push_back(text.Get());
+        if (labels.empty()) return;
+        if (!_nameSize) _nameSize = labels.front()->FontSize();
+        const float full = *_nameSize;
+        float room = std::numeric_limits<float>::infinity();
+        for (Label* label : labels) room = std::min(room, label->GetNode()->Height());
+        // How wide each word is at the full size; it narrows with the size.
+        std::vector<std::pair<Label*, float>> words;
+        for (Label* label : labels) {
+            const std::string name = label->Text();
+            label->SetFontSize(full);
+            for (const std::string& word : Strings::Split(name, ' ')) {
+                label->SetText(word);
+                words.emplace_back(label, label->PreferredSize().x);
+            }
+            label->SetText(name);
+        }
+        // As a label shrinks a text: by steps, down to half its size.
+        constexpr float Step = 0.95f, LineSlack = 0.25f, Smallest = 0.5f;
+        float size = full;
+        for (; size > full * Smallest; size *= Step) {
+            const float scale = size / full;
+            bool fits = std::ranges::all_of(
+                words, [&](const auto& word) { return word.second * scale <= word.first->GetNode()->Width() + 0.5f; });
+            for (Label* label : labels) {
+                label->SetFontSize(size);
+                fits = fits && label->PreferredSize().y - size * LineSlack <= room;
+            }
+            if (fits) break;
+        }
+        for (Label* label : labels) label->SetFontSize(size);
+    }
+
     std::vector<Ref<PlantBookTabButton>> _tabButtonPlantBooks;
     PlantBookPopup* _uiViewPlantBook = nullptr;
+    /// The size that the template gives the names.
+    std::optional<float> _nameSize;
 };
 
 /// The book of the rare plants: a tab for each season of the botanical event.

@@ -69,6 +69,7 @@ void GuideHandClick::PointAt(Ref<Node> target, HandPose pose) {
     _target = target;
     _side.reset();
     _sideFor.reset();
+    _turned = _pose;
     SetActive(true);
     Follow();
     Animate();
@@ -77,13 +78,26 @@ void GuideHandClick::PointAt(Ref<Node> target, HandPose pose) {
 void GuideHandClick::Animate() {
     _imageHand->SetAlpha(0);
     Tweens::Fade(_imageHand, 1, FadeInSeconds).KillWith(WhileEnabled());
+    Move();
+}
+
+void GuideHandClick::Move() {
+    _motion.Clear();
     _hand->SetScale(1);
-    _hand->SetRotation(_pose.Angle);
-    _hand->SetLocalPosition(_pose.Offset);
+    _hand->SetRotation(_turned.Angle);
+    _hand->SetLocalPosition(_turned.Offset);
     const Tween motion =
-        _pose.Slide ? Tweens::LocalMove(_hand, *_pose.Slide, SlideSeconds).SetEase(&GuideHands::Curve).SetLoops(-1)
-                    : GuideHands::Press(_hand);
-    motion.KillWith(WhileEnabled());
+        _turned.Slide ? Tweens::LocalMove(_hand, *_turned.Slide, SlideSeconds).SetEase(&GuideHands::Curve).SetLoops(-1)
+                      : GuideHands::Press(_hand);
+    motion.KillWith(_motion);
+}
+
+HandPose GuideHandClick::Turned(float turn) const {
+    HandPose pose = _pose;
+    pose.Angle += turn;
+    pose.Offset = Rotated(pose.Offset, turn);
+    if (pose.Slide) pose.Slide = Rotated(*pose.Slide, turn);
+    return pose;
 }
 
 void GuideHandClick::LateUpdate() {
@@ -92,8 +106,13 @@ void GuideHandClick::LateUpdate() {
     if (!_target->InWorld()) {
         const Rect area = TargetRect();
         if (!_side || !_sideFor || HintPlacement::OverlapArea(area, *_sideFor) < 0.98f * Area(area)) {
+            const float turn = _side ? _side->turn : 0;
             _side = ChooseSide();
             _sideFor = area;
+            if (_side->turn != turn) {
+                _turned = Turned(_side->turn);
+                Move();
+            }
         }
     }
     Follow();
@@ -106,67 +125,98 @@ void GuideHandClick::Follow() {
     const auto side = [](float position, float size) {
         return position < HalfWrist || position > size - HalfWrist ? -1.f : 1.f;
     };
-    const Vec2 far = aim + Clearance(Vec2{1, 1}) + Reach();
+    const Vec2 far = aim + Clearance(_turned, Vec2{1, 1}) + Reach(_turned);
     Vec2 mirror{side(far.x, screen.x), side(far.y, screen.y)};
-    if (_side && _side->x != 0) mirror = *_side;
+    if (_side && _side->mirror.x != 0) mirror = _side->mirror;
     GetNode()->SetPosition(aim);
     _mirror->SetScale(mirror);
-    _mirror->SetLocalPosition(Clearance(mirror));
+    _mirror->SetLocalPosition(Clearance(_turned, mirror));
 }
 
-Vec2 GuideHandClick::ChooseSide() const {
+GuideHandClick::Side GuideHandClick::ChooseSide() const {
     const Vec2 aim = Aim(), screen = Canvas::Size();
-    const auto body = [&](Vec2 mirror) {
-        const Vec2 near = aim + Clearance(mirror), far = near + Reach() * mirror;
-        return Rect{{std::min(near.x, far.x), std::min(near.y, far.y)},
-                    {std::max(near.x, far.x), std::max(near.y, far.y)}};
+    // The glove lies along the diagonal of its picture, from the fingertip to the wrist: it is told by boxes along
+    // that line, which the frame of a turned picture would overstate.
+    constexpr float Along[] = {0.35f, 0.6f, 0.85f};
+    constexpr float Thickness = 0.45f;
+    const Vec2 picture = _imageHand->Size();
+    const Vec2 thick = Vec2{1, 1} * (Thickness * std::min(std::abs(picture.x), std::abs(picture.y)));
+    const auto body = [&](const HandPose& pose, Vec2 mirror) {
+        const Vec2 wrist = aim + Clearance(pose, mirror) + Reach(pose) * mirror;
+        const Vec2 tip = wrist - Rotated(_wrist, pose.Angle) * mirror;
+        std::vector<Rect> boxes;
+        for (const float t : Along) boxes.push_back(Rect::Around(Lerp(tip, wrist, t), thick));
+        return boxes;
     };
-    const auto onScreen = [&](const Rect& rect) {
-        return rect.min.x >= HalfWrist && rect.min.y >= HalfWrist && rect.max.x <= screen.x - HalfWrist &&
-               rect.max.y <= screen.y - HalfWrist;
+    // On the screen at both ends of its motion, cuff and all, the glove being as wide as half its picture; the
+    // fingertip may reach a target at the screen's edge.
+    const Vec2 wide = Vec2{1, 1} * (0.5f * std::max(std::abs(picture.x), std::abs(picture.y)));
+    const auto onScreen = [&](const HandPose& pose, Vec2 mirror) {
+        const Vec2 from = aim + Clearance(pose, mirror);
+        for (const Vec2 at : {pose.Offset, pose.Slide.value_or(pose.Offset)}) {
+            const Vec2 tip = from + at * mirror, wrist = tip + Rotated(_wrist, pose.Angle) * mirror;
+            for (const float t : {0.5f, 1.f})
+                if (const Rect rect = Rect::Around(Lerp(tip, wrist, t), wide);
+                    rect.min.x < 0 || rect.min.y < 0 || rect.max.x > screen.x || rect.max.y > screen.y)
+                    return false;
+        }
+        return true;
     };
     // The texts of the target's own view, or of the whole screen when it stands in none.
     const Ref<UIView> view = _target->GetComponentInParent<UIView>();
     const Node* scope = view ? view->GetNode() : Canvas::Root();
     if (!scope) return {};
-    // What each text covers of its label: a label is often wider than what it writes.
-    std::vector<Rect> texts;
+    // What each text covers of its label, a label being often wider than what it writes, with a gap: a glove's edge
+    // is softer than its boxes.
+    constexpr float Gap = 12;
+    std::vector<Rect> keepClear;
     for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false))
-        if (!label->Text().empty() && label->GetNode()->ActiveInHierarchy())
-            texts.push_back(HintPlacement::TextOf(*label));
-    // And the other buttons beside it, such as its neighbours in a row; not those that hold it, such as a popup's
-    // backdrop, nor the one under the fingertip.
+        if (!label->Text().empty() && label->GetNode()->ActiveInHierarchy()) {
+            const Rect text = HintPlacement::TextOf(*label);
+            keepClear.push_back({text.min - Vec2{Gap, Gap}, text.max + Vec2{Gap, Gap}});
+        }
+    // And what the other buttons beside it show, such as its neighbours in a row. Not those that hold it, such as a
+    // popup's backdrop, nor the one under the fingertip.
     Node& target = *_target;
     for (const Ref<Button>& button : scope->GetComponentsInChildren<Button>(false)) {
         Node& node = *button->GetNode();
         if (&node == &target || node.IsChildOf(target) || target.IsChildOf(node) || !node.ActiveInHierarchy()) continue;
-        if (const Rect rect = node.WorldRect(); !rect.Contains(aim)) texts.push_back(rect);
+        if (node.WorldRect().Contains(aim) || node.IsChildOf(*GetNode())) continue;
+        for (const Rect& rect : HintPlacement::Pictures(node))
+            keepClear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
     }
-    // Lying on part of a long line is better than on a whole price.
-    const auto covered = [&](const Rect& rect) {
+    // Lying on part of a long line is better than on a whole price; a box that lies wholly within a picture, as on a
+    // card's face, hides none of its edges.
+    const auto covered = [&](const std::vector<Rect>& boxes) {
         float share = 0;
-        for (const Rect& text : texts) share += HintPlacement::OverlapArea(text, rect) / std::max(1.f, Area(text));
+        for (const Rect& rect : keepClear)
+            for (const Rect& box : boxes)
+                if (!rect.Contains(box.min) || !rect.Contains(box.max))
+                    share += HintPlacement::OverlapArea(rect, box) / std::max(1.f, Area(rect));
         return share;
     };
-    // The way the pose was written first, while it lies on nothing.
-    Vec2 best{};
+    // The way the pose was written first, while it lies on nothing; then the least turn from it that does.
+    constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};
+    Side best{};
     float least = std::numeric_limits<float>::infinity();
-    for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
-        const Rect rect = body(mirror);
-        if (!onScreen(rect)) continue;
-        const float area = covered(rect);
-        if (area < least) best = mirror, least = area;
-        if (area == 0) break;
+    for (const float turn : Turns) {
+        const HandPose pose = Turned(turn);
+        for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+            const std::vector<Rect> boxes = body(pose, mirror);
+            if (!onScreen(pose, mirror)) continue;
+            if (const float share = covered(boxes); share < least) best = {mirror, turn}, least = share;
+            if (least == 0) return best;
+        }
     }
     return best;
 }
 
 /// The hand stands beside its target rather than over it: from where its pose puts the fingertip, it backs away along
 /// its arm until only the tip reaches over the target's edge, and off the target's texts.
-Vec2 GuideHandClick::Clearance(Vec2 mirror) const {
+Vec2 GuideHandClick::Clearance(const HandPose& pose, Vec2 mirror) const {
     const Rect area = TargetRect();
-    const Vec2 aim = Aim(), tip = aim + _pose.Offset * mirror;
-    const Vec2 way = (Rotated(_wrist, _pose.Angle) * mirror).Normalized();
+    const Vec2 aim = Aim(), tip = aim + pose.Offset * mirror;
+    const Vec2 way = (Rotated(_wrist, pose.Angle) * mirror).Normalized();
     const auto exit = [](float from, float towards, float low, float high) {
         if (towards > 0) return (high - from) / towards;
         if (towards < 0) return (low - from) / towards;
@@ -216,13 +266,13 @@ Vec2 GuideHandClick::Aim() const {
 }
 
 /// How far from the target the wrist gets.
-Vec2 GuideHandClick::Reach() const {
-    const Vec2 turningPoint = Lerp(_pose.Offset, _pose.Slide.value_or(_pose.Offset), GuideHands::Curve(0.5f));
-    return turningPoint + Rotated(_wrist, _pose.Angle);
+Vec2 GuideHandClick::Reach(const HandPose& pose) const {
+    const Vec2 turningPoint = Lerp(pose.Offset, pose.Slide.value_or(pose.Offset), GuideHands::Curve(0.5f));
+    return turningPoint + Rotated(_wrist, pose.Angle);
 }
 
 Rect GuideHandClick::Bounds() const {
-    const Vec2 near = Aim() + _mirror->LocalPosition(), far = near + Reach() * _mirror->Scale();
+    const Vec2 near = Aim() + _mirror->LocalPosition(), far = near + Reach(_turned) * _mirror->Scale();
     return {{std::min(near.x, far.x), std::min(near.y, far.y)}, {std::max(near.x, far.x), std::max(near.y, far.y)}};
 }
 

@@ -49,25 +49,41 @@ public:
 private:
     void Bind(Refs& refs) override;
     void LateUpdate() override;
-    void OnDisable() override { _target = nullptr; }
+    void OnDisable() override {
+        _target = nullptr;
+        _motion.Clear();
+    }
+
+    /// A way that the hand stands at its target: mirrored so, and turned about the fingertip from its pose.
+    struct Side {
+        Vec2 mirror;
+        float turn = 0;
+    };
 
     void PointAt(Ref<Node> target, HandPose pose);
     void Animate();
+    /// The pose's motion, as the hand is turned now.
+    void Move();
     void Follow();
-    Vec2 Reach() const;
-    Vec2 Clearance(Vec2 mirror) const;
-    /// Of the four ways that the hand can stand at its target, the one that lies on the least text near it.
-    Vec2 ChooseSide() const;
+    Vec2 Reach(const HandPose& pose) const;
+    Vec2 Clearance(const HandPose& pose, Vec2 mirror) const;
+    /// Of the ways that the hand can stand at its target, its own four mirrored and those turned about its fingertip,
+    /// the one that lies on the least text and on the fewest other buttons near it.
+    Side ChooseSide() const;
+    /// The pose turned about the fingertip.
+    HandPose Turned(float turn) const;
 
     Ref<Node> _hand, _imageHand, _mirror;
     Ref<Node> _target;
-    HandPose _pose;
+    /// As the step gave it, and as the hand stands now.
+    HandPose _pose, _turned;
     /// From the fingertip to the far end of the wrist, at angle 0.
     Vec2 _wrist;
     /// Chosen from the frame after the hand arrives, when its screen is laid out.
-    std::optional<Vec2> _side;
+    std::optional<Side> _side;
     /// Where the target stood when the side was chosen.
     std::optional<Rect> _sideFor;
+    Lifetime _motion{this};
 };
 
 }  // namespace orvale

@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecycleList.h"
@@ -523,9 +524,43 @@ Prefab EventDialoguePopup::PrefabOf(const Row& row) const {
     }
 }
 
+namespace {
+
+/// The first shown node of that name.
+const Node* ShownNamed(const Node& node, std::string_view name) {
+    for (const Ref<Node>& child : node.Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (child->Name() == name) return child.Get();
+        if (const Node* found = ShownNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+/// Opened from its board, the story stands either over the board's customer whole or below it, not with its title
+/// over the customer's request and its button: the panel gives way downwards, as far as the request's card reaches.
+void EventDialoguePopup::KeepClearOfTheCustomer() {
+    const Node* ribbon = GetNode()->FindDeep("dialogRibbon").Get();
+    const Node* panel = ribbon ? ribbon->Parent() : nullptr;
+    const Node* profile = Canvas::Root() ? ShownNamed(*Canvas::Root(), "eventDialogueQuestCustomerProfile") : nullptr;
+    const Node* customer = profile ? profile->Parent() : nullptr;
+    if (!panel || !customer || !GetNode()->Has("clearAbove")) return;
+    // Where the ribbon's top stands without the give-way, however the panel is scaled as it grows in; y runs up.
+    const float given = GetNode()->Get("clearAbove").AsFloat();
+    const float top = panel->Position().y + ribbon->LocalPosition().y + ribbon->LocalRect().max.y + given;
+    const Rect row = customer->WorldRect();
+    constexpr float Gap = 12, LeastStory = 600;
+    const float story = _scroller ? _scroller->GetNode()->Parent()->Height() + 2 * given : 0;
+    float clear = top > row.min.y - Gap && top <= row.max.y ? top - (row.min.y - Gap) : 0;
+    clear = std::clamp(clear, 0.f, std::max(0.f, (story - LeastStory) / 2));
+    if (std::abs(clear - given) > 0.5f) GetNode()->Set("clearAbove", clear);
+}
+
 void EventDialoguePopup::OnStartShow() {
     if (_eventDataLocal->DialogueQuestID.Value() == 0)
         _eventDataLocal->SetDialogueID(_localEventDialogueController->GetFirstIndex());
+    KeepClearOfTheCustomer();
     BasePopup::OnStartShow();
     ReloadData();
 }

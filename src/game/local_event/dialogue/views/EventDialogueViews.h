@@ -133,6 +133,7 @@ protected:
 
 private:
     Prefab PrefabOf(const Row& row) const;
+    void KeepClearOfTheCustomer();
 
     Prefab _uiItemLeft, _uiItemRight, _uiItemSeparator, _uiItemDescriptSeparator, _uiItemCustom;
     Ref<RecycleList> _scroller;
