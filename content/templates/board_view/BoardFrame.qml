@@ -21,23 +21,31 @@ Node {
         width: board.columns * board.cellSize
         height: 9 * board.cellSize
 
-        Node {
-            id: slots
+        // The frame under the grid and the cells, as one picture: the items throb and sparkle over it.
+        Flat {
+            width: board.columns * board.cellSize
+            height: board.rows * board.cellSize
 
-            Repeater {
-                model: 63
+            Sprite { x: -grid.x; y: -grid.y; width: board.width; height: board.height; sprite: "board_frame" }
 
-                Sprite {
-                    readonly property int column: index % board.columns
-                    readonly property int row: Math.floor(index / board.columns)
+            Node {
+                id: slots
 
-                    name: "cell_" + column + "_" + row
-                    script: "BoardSlot"
-                    x: column * board.cellSize
-                    y: row * board.cellSize
-                    width: board.cellSize
-                    height: board.cellSize
-                    raycast: true
+                Repeater {
+                    model: 63
+
+                    Sprite {
+                        readonly property int column: index % board.columns
+                        readonly property int row: Math.floor(index / board.columns)
+
+                        name: "cell_" + column + "_" + row
+                        script: "BoardSlot"
+                        x: column * board.cellSize
+                        y: row * board.cellSize
+                        width: board.cellSize
+                        height: board.cellSize
+                        raycast: true
+                    }
                 }
             }
         }

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include "engine/qt/FlatItem.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Parallel.h"
 #include "engine/qt/Stage.h"
@@ -40,16 +41,20 @@ void GraphicItem::LookChanged() {
 }
 
 void GraphicItem::Redraw() {
+    if (FlatItem* flat = FlatAbove(*this)) flat->Redraw();
     _redraw = true;
     update();
 }
 
 void GraphicItem::FollowScale() {
-    // The world places its own pictures.
-    if (!GetNode() || !GetNode()->InWorld()) update();
+    // The world places its own pictures; a Flat draws those below it.
+    if (GetNode() && GetNode()->InWorld()) return;
+    if (FlatItem* flat = FlatAbove(*this)) return flat->Redraw();
+    update();
 }
 
 void GraphicItem::AwaitPrepare() {
+    if (FlatItem* flat = FlatAbove(*this)) return flat->AwaitPrepare();
     if (!std::exchange(_changed, true)) changed.emplace_back(this);
 }
 
@@ -80,10 +85,13 @@ void GraphicItem::PrepareChanged() {
 
 void GraphicItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     NodeItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) LookChanged();
+    if (newGeometry.size() != oldGeometry.size()) return LookChanged();
+    if (FlatItem* flat = FlatAbove(*this); flat && newGeometry.topLeft() != oldGeometry.topLeft()) flat->Redraw();
 }
 
 QSGNode* GraphicItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    // A Flat above draws it.
+    if (FlatAbove(*this)) return SyncPictureNode(*window(), old, {});
     if (const bool redraw = std::exchange(_redraw, false); old && !redraw) {
         // It, or one above it, was hidden; or something above it scaled or turned, and its picture is as it was.
         isVisible() ? FollowPictureNode(old) : HidePictureNode(old);
@@ -104,8 +112,18 @@ qreal GraphicItem::PaintResolution() const {
 
 void GraphicItem::itemChange(ItemChange change, const ItemChangeData& data) {
     NodeItem::itemChange(change, data);
+    // One that joins a Flat leaves its picture to it; one that leaves it has none and draws one anew.
+    if (change == ItemOpacityHasChanged || change == ItemParentHasChanged) {
+        if (FlatItem* flat = FlatAbove(*this)) {
+            flat->Redraw();
+            update();
+        }
+    }
     if (change != ItemVisibleHasChanged) return;
-    if (!data.boolValue) return update();
+    if (!data.boolValue) {
+        if (FlatItem* flat = FlatAbove(*this)) flat->Redraw();
+        return update();
+    }
     AwaitPrepare();
     Redraw();
 }

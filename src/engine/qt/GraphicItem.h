@@ -34,6 +34,9 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
+    /// It draws the pictures below it.
+    friend class FlatItem;
+
     void AwaitPrepare();
 
     /// Whether it waits for PrepareChanged.

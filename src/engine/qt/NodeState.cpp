@@ -3,6 +3,7 @@
 #include <QMatrix4x4>
 
 #include "engine/core/Log.h"
+#include "engine/qt/FlatItem.h"
 #include "engine/qt/Stage.h"
 #include "engine/scene/Lifecycle.h"
 
@@ -164,6 +165,7 @@ Affine NodeState::LocalToParent() const {
 }
 
 void NodeState::TransformChanged() {
+    if (FlatItem* flat = FlatAbove(*item); flat && !world) flat->Redraw();
     if (world) NotifyWorld();
     else if (transform) static_cast<NodeTransform*>(transform.data())->update();
     else if (!buried) transform = new NodeTransform(*this);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/qt/BoxItem.h"
 #include "engine/qt/Convert.h"
+#include "engine/qt/FlatItem.h"
 #include "engine/qt/LabelItem.h"
 #include "engine/qt/SpriteItem.h"
 #include "engine/qt/WayIn.h"
@@ -39,6 +40,7 @@ void RegisterTypes() {
     constexpr const char* Module = "Orvale.Engine";
     qmlRegisterType<NodeItem>(Module, 1, 0, "Node");
     qmlRegisterType<SpriteItem>(Module, 1, 0, "Sprite");
+    qmlRegisterType<FlatItem>(Module, 1, 0, "Flat");
     qmlRegisterType<LabelItem>(Module, 1, 0, "Label");
     qmlRegisterType<WorldItem>(Module, 1, 0, "World");
     qmlRegisterType<HBoxItem>(Module, 1, 0, "HBox");
