@@ -1,3 +1,4 @@
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
@@ -217,6 +218,69 @@ TEST_F(BotanicalJourney, AReachedStepIsClaimedByTouchOnceAndTheBadgeOfItGoes) {
     EXPECT_EQ(claims.back()["pass_stage"].AsInt(), 1);
     EXPECT_FALSE(claims.back()["is_extraReward"].AsBool());
     EXPECT_EQ(AnalyticsController::GetPeriodicalEventPassID("Easter_0"), "Easter_0") << "not a weekly pass";
+}
+
+TEST_F(BotanicalJourney, ThePassOpensOnThePlayersStepFarAlongTheStripWithCellsOnlyAroundIt) {
+    struct Case {
+        int reached, claimedUpTo;
+        /// Where that step's row stands in the strip: 0.5 in its middle, 1 at its end.
+        float alignment;
+    };
+    for (const Case& c : {Case{14, 13, 0.5f}, Case{20, 19, 1}}) {
+        SCOPED_TRACE(c.reached);
+        game.StartOn(*save);
+        const std::string passKey = Event().GetSeasonPassDataKeyFromUserData();
+        for (int step = 1; step <= c.claimedUpTo; ++step) Event().GetEventPassLocalData().GetRewardStep.Add(step);
+        Event().AddPassEXP(LobbyEventPassStepData::GetData(passKey, c.reached)->NeedXP);
+        UIViewController::ShowView(Event().GetViewDBName());
+        game.Wait(2);
+        const std::string popup = "View" + Event().GetViewDBName();
+        const std::string row = popup + "/row" + ToText(c.reached - 1);
+        ASSERT_TRUE(game.Shown(row + "/free/claimable"));
+        const Rect strip = Targets::ScreenRect(*Targets::Find(popup + "/scroll"));
+        const Rect cell = Targets::ScreenRect(*Targets::Find(row));
+        const float slack = strip.Size().x - cell.Size().x;
+        EXPECT_NEAR(cell.min.x, strip.min.x + slack * c.alignment, 1);
+        EXPECT_FALSE(game.Shown(popup + "/row0")) << "the first steps have no cells while far out of view";
+        EXPECT_LE(Targets::FindAll(popup + "/level").size(), 7u) << "a strip of cells only for what is in view";
+        Press(popup + "/close");
+    }
+}
+
+TEST_F(BotanicalJourney, AStepOutOfViewAtTheOpeningIsClaimedOnceTheStripIsScrolledToIt) {
+    game.StartOn(*save);
+    const std::string passKey = Event().GetSeasonPassDataKeyFromUserData();
+    constexpr int Far = 11;
+    Event().AddPassEXP(LobbyEventPassStepData::GetData(passKey, Far)->NeedXP);
+    UIViewController::ShowView(Event().GetViewDBName());
+    game.Wait(2);
+    const std::string popup = "View" + Event().GetViewDBName();
+    ASSERT_TRUE(game.Shown(popup + "/row0/free/claimable")) << "the first step owed is the one in view";
+    const std::string row = popup + "/row" + ToText(Far - 1) + "/free";
+    ASSERT_FALSE(game.Shown(row));
+    const auto scrollOn = [&] {
+        for (int notch = 0; notch < 40 && !game.Shown(row); ++notch) {
+            game.App().Wheel(game.Locate(popup + "/scroll"), -1);
+            game.Wait(0.2f);
+        }
+    };
+
+    scrollOn();
+    ASSERT_TRUE(game.Shown(row + "/claimable"));
+    const int coins = User().Gold.Value();
+    Press(row + "/accept");
+    game.Until("ViewGetReward");
+    EXPECT_EQ(User().Gold.Value(), coins + LobbyEventPassStepData::GetReward(passKey, Far, false)->Count);
+    Press("ViewGetReward/claim");
+    game.Wait(1);
+    EXPECT_TRUE(Event().IsAlreadyAcceptReward(passKey, Far, false));
+    EXPECT_FALSE(Event().IsAlreadyAcceptReward(passKey, Far - 1, false));
+    // The claim glides the strip back to the first step still owed, whose row is made anew, still claimable.
+    EXPECT_TRUE(game.Shown(popup + "/row0/free/claimable"));
+    EXPECT_FALSE(game.Shown(row)) << "the claimed row is out of view again";
+    scrollOn();
+    EXPECT_TRUE(game.Shown(row + "/received"));
+    EXPECT_FALSE(game.Shown(row + "/claimable"));
 }
 
 TEST_F(BotanicalJourney, AfterTheSeasonAPlayerWhoEarnedPointsIsShownItsEndOnce) {

@@ -33,18 +33,12 @@ View {
             script: "PeriodicalEventPassStepScrollerViewController"
             x: 56; y: 640; width: parent.width - 112; height: 596
 
-            ScrollView {
+            RecycleList {
                 id: scroll
                 x: 8; y: 12; width: parent.width - 16; height: parent.height - 24
                 horizontal: true
-                clip: true
-
-                HBox {
-                    id: rows
-                    height: parent.height
-                    Repeater { model: 20; BotanicalPassRow { index: model.index } }
-                }
             }
+            Component { id: rowCell; BotanicalPassRow {} }
         }
         Node {
             id: offers

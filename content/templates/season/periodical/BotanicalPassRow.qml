@@ -1,14 +1,10 @@
 import Orvale
 
-// One step of the weekly pass: its number, then the free reward, then the gold one.
+// One step of the weekly pass: its number, then the free reward, then the gold one. The strip names it by its index.
 Node {
-    property int index
-
-    name: "row" + index
     script: "PeriodicalEventPassItemView"
     width: 208
     height: 560
-    active: false
 
     BotanicalPassLevel { id: level; x: 12; y: 4 }
     BotanicalPassReward { id: free; x: 12; y: 148; vip: false }

@@ -265,7 +265,7 @@ void PeriodicalEventPassPopup::SetUnreceivedRewards() {
 
 Task<> PeriodicalEventPassPopup::StartReceiveAllRewardsFX() {
     const OwedRewards owed = _getAllUnreceived.value_or(OwedRewards{});
-    for (const auto& row : _passStepScrollerController->GetItemPassList()) {
+    for (const auto& row : _passStepScrollerController->ShownRows()) {
         if (!row->GetNode()->ActiveInHierarchy()) continue;
         const int step = row->GetStep();
         if (std::ranges::count(owed, std::pair{step, false}) || std::ranges::count(owed, std::pair{step, true}))

@@ -1,7 +1,6 @@
 // The rows of the weekly pass popup's strip: rewards, level icons and the strip itself.
 
 #include "engine/anim/Tweens.h"
-#include "engine/ui/ScrollView.h"
 #include "game/economy/GetEffectController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
@@ -94,7 +93,6 @@ void PeriodicalEventPassLevelIconView::SetSlider(int level) {
 // Row.
 
 void PeriodicalEventPassItemView::Bind(Refs& refs) {
-    refs("index", _index);
     refs.Optional("free", _passReward);
     refs.Optional("vip", _passRewardVip);
     refs.Optional("level", _passLevelIcon);
@@ -104,7 +102,6 @@ void PeriodicalEventPassItemView::SetData(const LobbyEventSeasonPassDesign& data
                                           PeriodicalEventPassStepScrollerViewController* strip) {
     _data = data;
     _strip = strip;
-    GetNode()->SetActive(true);
     Reload();
 }
 
@@ -141,42 +138,44 @@ Task<> PeriodicalEventPassItemView::GetEffectAsync(OwedRewards unreceived) {
 // Strip.
 
 void PeriodicalEventPassStepScrollerViewController::Bind(Refs& refs) {
-    refs("rows", _rows);
-    refs("scroll", _scroll);
-}
-
-const std::vector<Ref<PeriodicalEventPassItemView>>& PeriodicalEventPassStepScrollerViewController::GetItemPassList() {
-    if (_uiItemPassList.empty()) _uiItemPassList = _rows->GetComponentsInChildren<PeriodicalEventPassItemView>(true);
-    return _uiItemPassList;
+    refs("scroll", _list);
+    refs("rowCell", _rowCell);
 }
 
 void PeriodicalEventPassStepScrollerViewController::SetData(std::vector<LobbyEventSeasonPassDesign> datas) {
     _datas = std::move(datas);
-    for (const auto& row : GetItemPassList()) {
-        if (row->Index() < static_cast<int>(_datas.size())) row->SetData(_datas[row->Index()], this);
-        else if (row->GetStep() == 0) row->GetNode()->SetActive(false);
-    }
+    // Showing the pass again leaves the strip where it stood; MoveToStep glides it on from there.
+    _list->Show<PeriodicalEventPassItemView>(
+        _rowCell, _datas.size(),
+        [this](PeriodicalEventPassItemView& row, int index) {
+            row.GetNode()->SetName("row" + std::to_string(index));
+            row.SetData(_datas[index], this);
+        },
+        true);
 }
 
-void PeriodicalEventPassStepScrollerViewController::Refresh() {
-    for (const auto& row : GetItemPassList())
-        if (row->GetNode()->ActiveSelf()) row->Reload();
-}
+void PeriodicalEventPassStepScrollerViewController::Refresh() { _list->RefreshActiveCells(); }
 
-void PeriodicalEventPassStepScrollerViewController::MoveToStep() {
+Task<> PeriodicalEventPassStepScrollerViewController::MoveToStep() {
     const bool vip = _eventManager->IsPassVip();
-    for (const auto& row : GetItemPassList()) {
-        if (row->Index() >= static_cast<int>(_datas.size())) continue;
-        const auto& data = _datas[row->Index()];
-        const bool open = _eventManager->CanGetReward(data.DataKey, data.Step, vip) ||
-                          !_eventManager->IsAlreadyAcceptReward(data.DataKey, data.Step, vip);
-        if (!open) continue;
-        // The row of that step in the middle of the strip, as far as the strip allows.
-        const float rowStart = static_cast<float>(row->Index()) * RowWidth;
-        const float centred = rowStart - (_scroll->GetNode()->Size().x - RowWidth) / 2;
-        _scroll->ScrollTo(std::clamp(centred, 0.f, _scroll->ScrollSize()), 1);
-        return;
-    }
+    const auto open = std::ranges::find_if(_datas, [&](const LobbyEventSeasonPassDesign& data) {
+        return _eventManager->CanGetReward(data.DataKey, data.Step, vip) ||
+               !_eventManager->IsAlreadyAcceptReward(data.DataKey, data.Step, vip);
+    });
+    if (open == _datas.end()) co_return;
+    const int index = static_cast<int>(open - _datas.begin());
+    // A popup made this frame has its strip's size only after its first layout.
+    if (_list->GetNode()->Size().x <= 0) co_await EndOfFrame();
+    if (_list->Count() <= index) co_return;
+    _list->JumpTo(index, 1, 0.5f);
+}
+
+std::vector<Ref<PeriodicalEventPassItemView>> PeriodicalEventPassStepScrollerViewController::ShownRows() const {
+    std::vector<Ref<PeriodicalEventPassItemView>> rows;
+    for (const Ref<Node>& cell : _list->ActiveCells())
+        if (const auto row = cell->GetComponent<PeriodicalEventPassItemView>()) rows.push_back(row);
+    std::ranges::sort(rows, [](const auto& a, const auto& b) { return a->GetStep() < b->GetStep(); });
+    return rows;
 }
 
 ORVALE_COMPONENT(PeriodicalEventPassRewardView)

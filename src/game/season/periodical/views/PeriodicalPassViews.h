@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecycleList.h"
 #include "engine/ui/Slider.h"
 #include "game/economy/RewardData.h"
 #include "game/lobby_event/LobbyEventDesign.h"
@@ -53,7 +54,6 @@ private:
 class PeriodicalEventPassItemView final : public Component {
 public:
     void Construct(PeriodicalEventController& eventManager) { _eventManager = &eventManager; }
-    int Index() const { return _index; }
     void SetData(const LobbyEventSeasonPassDesign& data, PeriodicalEventPassStepScrollerViewController* strip);
     void Reload();
     int GetStep() const { return _data ? _data->Step : 0; }
@@ -63,7 +63,6 @@ public:
 private:
     void Bind(Refs& refs) override;
 
-    int _index = 0;
     Ref<PeriodicalEventPassRewardView> _passReward, _passRewardVip;
     Ref<PeriodicalEventPassLevelIconView> _passLevelIcon;
     std::optional<LobbyEventSeasonPassDesign> _data;
@@ -73,32 +72,30 @@ private:
     std::string _stepsKey;
 };
 
-/// The popup's strip of rows, one per step after the first.
+/// The popup's strip of rows, one per step after the first. Only the rows in view have cells, named "row" and
+/// their index; the others are made as the strip is scrolled to them.
 class PeriodicalEventPassStepScrollerViewController final : public Component, public PassStepList {
 public:
-    /// Row width in canvas units.
-    static constexpr float RowWidth = 208;
-
     void Construct(PeriodicalEventController& eventManager) { _eventManager = &eventManager; }
     void SetData(std::vector<LobbyEventSeasonPassDesign> datas);
+    /// Binds the rows in view again.
     void Refresh() override;
     /// A claim moves the strip on to the next reward to take.
     void OnClaimed() override {
         Refresh();
         MoveToStep();
     }
-    void Reload() { Refresh(); }
-    void ReloadCurrent() { Refresh(); }
-    /// Glides to the first row whose reward the player can still take.
-    void MoveToStep();
-    const std::vector<Ref<PeriodicalEventPassItemView>>& GetItemPassList();
+    /// Glides the first row whose reward the player can still take to the middle of the strip, as far as the strip
+    /// allows.
+    Task<> MoveToStep();
+    /// The rows that have cells, in the order of their steps.
+    std::vector<Ref<PeriodicalEventPassItemView>> ShownRows() const;
 
 private:
     void Bind(Refs& refs) override;
 
-    Ref<Node> _rows;
-    Ref<class ScrollView> _scroll;
-    std::vector<Ref<PeriodicalEventPassItemView>> _uiItemPassList;
+    Ref<RecycleList> _list;
+    Prefab _rowCell;
     std::vector<LobbyEventSeasonPassDesign> _datas;
     PeriodicalEventController* _eventManager = nullptr;
 };
