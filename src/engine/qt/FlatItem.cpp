@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <vector>
+
 namespace orvale {
 namespace {
 
@@ -21,7 +24,18 @@ QImage Fitted(const QImage& image, QSize size) {
     return image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+/// The Flats that exist, a handful at most: every picture asks for the one above it each time it moves or changes,
+/// and a look through these is cheaper than asking each of its ancestors for its type.
+std::vector<const QQuickItem*>& Flats() {
+    static std::vector<const QQuickItem*> flats;
+    return flats;
+}
+
 }  // namespace
+
+FlatItem::FlatItem(QQuickItem* parent) : GraphicItem(parent) { Flats().push_back(this); }
+
+FlatItem::~FlatItem() { std::erase(Flats(), this); }
 
 void FlatItem::DrawBelow(QPainter& painter, const QQuickItem& item, const QTransform& toPixels, qreal opacity) {
     QList<QQuickItem*> children = item.childItems();
@@ -56,9 +70,10 @@ void FlatItem::DrawBelow(QPainter& painter, const QQuickItem& item, const QTrans
 }
 
 FlatItem* FlatAbove(const QQuickItem& item) {
-    for (QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
-        if (auto* flat = qobject_cast<FlatItem*>(above)) return flat;
-    }
+    const std::vector<const QQuickItem*>& flats = Flats();
+    if (flats.empty()) return nullptr;
+    for (QQuickItem* above = item.parentItem(); above; above = above->parentItem())
+        if (std::ranges::find(flats, above) != flats.end()) return static_cast<FlatItem*>(above);
     return nullptr;
 }
 

@@ -18,7 +18,8 @@ class FlatItem : public GraphicItem {
     Q_OBJECT
 
 public:
-    using GraphicItem::GraphicItem;
+    explicit FlatItem(QQuickItem* parent = nullptr);
+    ~FlatItem() override;
 
     Picture CurrentPicture(qreal resolution) override;
 

@@ -78,7 +78,14 @@ void GuideUI::TurnHand() {
     constexpr double LookAgainSeconds = 0.5, SettlingSeconds = 3;
     const double now = Clock::Time();
     const bool settling = now < _handShownAt + SettlingSeconds && now >= _handLookedAt + LookAgainSeconds;
-    if (posed && still && !settling) return;
+    // A target on the move, as the town's buttons sliding off while a popup opens, carries its neighbours along: the
+    // hand keeps its turn until the target rests, and looks at once only if it keeps moving for longer than a look's
+    // interval.
+    const bool moving = _targetWasAt && *_targetWasAt != area;
+    _targetWasAt = area;
+    if (!moving) _targetMovingSince = now;
+    const bool waitsForRest = posed && _handTurnedFor && moving && now < _targetMovingSince + LookAgainSeconds;
+    if ((posed && still && !settling) || waitsForRest) return;
     if (!posed) _poseAngle = angle, _handTurn = 0;
     _handTurnedFor = area;
     _handLookedAt = now;

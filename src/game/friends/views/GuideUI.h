@@ -53,6 +53,9 @@ protected:
     float _handTurn = 0;
     std::optional<Rect> _handTurnedFor;
     double _handShownAt = 0, _handLookedAt = 0;
+    /// Where the target stood in the frame before, and since when it has moved from frame to frame.
+    std::optional<Rect> _targetWasAt;
+    double _targetMovingSince = 0;
     std::optional<TextWriter> _writer;
     std::string _term;
 };
