@@ -214,6 +214,35 @@ TEST_F(Storage, HandbookAnnouncesAChainWithARewardOnItsHeadingAndOnNoneOfItsText
     }
 }
 
+/// The album has cards only for the rows in sight. It opens at the first tab whose reward waits, and the cards that a
+/// scroll brings into sight later open their own tabs.
+TEST_F(Storage, TheAlbumOpensAtTheFirstTabWithARewardAndMakesCardsAsTheyScrollIntoSight) {
+    const int lastTab = Handbook::TabCount();
+    const ItemCategoryDesign& chain = *Handbook::ChainsOfTab(lastTab).front();
+    const std::string waiting = chain.Key, first = Handbook::ChainsOfTab(1).front()->Key;
+    save->CollectionItems.Clear();
+    for (const ItemType type : DataItem::GetItemTypes(Handbook::CategoryOf(chain))) save->CollectionItems[type] = 0;
+    game.StartOn(*save);
+    Press("bookButton");
+    ASSERT_TRUE(game.Shown(Format("tab{0}", lastTab)));
+    EXPECT_FALSE(game.Shown("tab1"));
+    Press(Format("tab{0}", lastTab));
+    EXPECT_TRUE(game.Shown(waiting + "/chainTitle"));
+    game.Back();
+    game.Wait(1);
+
+    for (int tab = lastTab - 2; tab > 1 && !game.Shown("tab1"); tab -= 2) {
+        std::string shown;
+        for (int other = 1; other <= lastTab; ++other)
+            if (game.Shown(Format("tab{0}", other))) shown += Format(" {0}", other);
+        ASSERT_TRUE(game.Shown(Format("tab{0}", tab))) << "tab " << tab << " is missing among those shown:" << shown;
+        game.Drag(Format("tab{0}", tab), Format("tab{0}", tab + 2));
+        game.Wait(1);
+    }
+    Press("tab1");
+    EXPECT_TRUE(game.Shown(first + "/chainTitle"));
+}
+
 TEST_F(Storage, EveryChainOfTheHandbookShows) {
     for (const ItemDesign& item : Design::All<ItemDesign>()) {
         save->CollectionItems[item.ItemType()] = 1;

@@ -3,7 +3,7 @@ import Orvale
 Dialog {
     id: dialog
 
-    property var cardPrefab: "BookCard"
+    property var rowPrefab: "BookCardPair"
     readonly property var progressText: progress.label
 
     script: "BookPopup"
@@ -20,13 +20,14 @@ Dialog {
             anchors.fill: parent
             anchors.topMargin: 124
 
-            ScrollView {
+            // Only the rows in view have cards.
+            RecycleList {
                 id: scroll
                 anchors.fill: parent
                 anchors.topMargin: 6
                 anchors.bottomMargin: 6
-
-                GridBox { id: cards; columns: 2; spacing: 24; rowSpacing: 24; padding: 24 }
+                spacing: 24
+                padding: 24
             }
             ListScrollbar { scroller: scroll; x: parent.width - 19; y: 24; height: parent.height - 48 }
         }

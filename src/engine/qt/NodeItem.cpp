@@ -29,6 +29,11 @@ void NodeItem::AddScript(const QVariant& names) {
     for (const QString& name : joined.split(' ', Qt::SkipEmptyParts)) _scripts.push_back({name, qmlContext(this)});
 }
 
+// A name bound to a property that changes, as a reused list cell's, is read again when next asked for.
+void NodeItem::ApplyName() {
+    if (_node) _node->State().name.reset();
+}
+
 void NodeItem::ApplyActive() {
     if (_node) _node->SetActive(_active);
     else setVisible(_active);

@@ -35,7 +35,7 @@ void FollowScales(QQuickItem& item);
 /// The QML type `Node`: an item that can name components and be switched off.
 class NodeItem : public QQuickItem {
     Q_OBJECT
-    ORVALE_PROPERTY(QString, name, Name, {}, {})
+    ORVALE_PROPERTY(QString, name, Name, {}, ApplyName())
     ORVALE_PROPERTY(QString, injectId, InjectId, {}, {})
     ORVALE_PROPERTY(bool, active, Active, true, ApplyActive())
     ORVALE_PROPERTY(QPointF, pivot, Pivot, QPointF(0.5, 0.5), ApplyPivot())
@@ -90,6 +90,7 @@ public:
 private:
     friend struct NodeState;
 
+    void ApplyName();
     void ApplyActive();
     void ApplyPivot();
     void ApplyRaycast();

@@ -2,6 +2,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 
+#include "engine/base/Format.h"
 #include "engine/core/Task.h"
 #include "engine/core/Tween.h"
 #include "engine/qt/LabelItem.h"
@@ -169,6 +170,19 @@ TEST_F(WidgetTest, AListKeepsCellsOnlyForRowsInViewAndSpringsBackFromItsEnd) {
     EXPECT_LT(list->ScrollPosition(), 0);
     app.Advance(2);
     EXPECT_EQ(list->ScrollPosition(), 0);
+}
+
+/// A name bound to what a cell shows follows it when the cell is used for another row.
+TEST_F(WidgetTest, AReusedCellGoesByTheNameOfTheRowItShowsNow) {
+    Define("Named", "Node { property int row: -1; name: 'row' + row; height: 400 }");
+    const Ref<RecycleList> list = Make("RecycleList { width: 500; height: 1000 }")->GetComponent<RecycleList>();
+    list->SetSource({.count = [] { return 50; },
+                     .prefab = [](int) { return "Named"; },
+                     .bind = [](Node& cell, int i) { cell.Set("row", i); }});
+    list->Reload();
+    EXPECT_EQ(list->CellAt(0)->Name(), "row0");
+    list->JumpTo(40);
+    for (const int row : {40, 41, 42}) EXPECT_EQ(list->CellAt(row)->Name(), Format("row{0}", row));
 }
 
 TEST_F(WidgetTest, RowsMayGrowFromTheHeightsOfTheirTemplates) {

@@ -6,7 +6,7 @@
 #include "engine/scene/Refs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/RecycleList.h"
 #include "engine/ui/Slider.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
@@ -14,7 +14,6 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/inventory/Handbook.h"
 #include "game/inventory/ItemCollectionController.h"
-#include "game/inventory/views/CellRow.h"
 #include "game/inventory/views/FindRewardButton.h"
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/tutorial/IContentPossible.h"
@@ -72,9 +71,9 @@ class BookPopup final : public BasePopup {
 public:
     void Show(bool instantAction = false, const ViewArgs& args = {}) override {
         BasePopup::Show(instantAction, args);
-        _scroll->SetScrollPosition(0);
+        _list->SetScrollPosition(0);
         if (const int tab = Handbook::TabOf(Handbook::FirstClaimable(Handbook::AllChains())); tab > CardsPerRow) {
-            _scroll->ScrollToNode(_cells[tab - 1], ScrollSeconds);
+            _list->JumpTo((tab - 1) / CardsPerRow, ScrollSeconds);
         }
     }
 
@@ -83,10 +82,10 @@ private:
     static constexpr int CardsPerRow = 2;
 
     void Bind(Refs& refs) override {
-        refs("scroll", _scroll);
+        refs("scroll", _list);
         refs("progress", _progress);
         refs("progressText", _progressText);
-        _cells.Bind(refs, "cards", "cardPrefab");
+        refs("rowPrefab", _rowPrefab);
     }
 
     void Awake() override {
@@ -101,17 +100,36 @@ private:
     }
 
     void RefreshView() {
-        _cells.Show(Handbook::TabCount(), [](BookContentCell& cell, int index) { cell.InitInfo(index + 1); });
+        const int rows = (Handbook::TabCount() + CardsPerRow - 1) / CardsPerRow;
+        if (_list->Count() == rows) {
+            _list->RefreshActiveCells();
+        } else {
+            _list->SetSource({.count = [rows] { return rows; },
+                              .prefab = [this](int) { return _rowPrefab; },
+                              .size = {},
+                              .bind = [](Node& row, int index) { ShowRow(row, index); }});
+            _list->Reload();
+        }
         const Handbook::Progress progress{DataItem::GetAllDiscoveredItemCount(),
                                           DataItem::GetCurrentAllDiscoveredItemCount()};
         _progress->SetValue(progress.BarValue());
         _progressText->SetText(Format("{0}%", progress.Found * 100 / std::max(1, progress.Total)));
     }
 
-    Ref<ScrollView> _scroll;
+    /// The cards of one row, for the tabs in turn; one past the last tab is switched off.
+    static void ShowRow(Node& row, int index) {
+        const auto cards = row.GetComponentsInChildren<BookContentCell>(true);
+        for (int column = 0; column < static_cast<int>(cards.size()); ++column) {
+            const int tab = index * CardsPerRow + column + 1;
+            cards[column]->SetActive(tab <= Handbook::TabCount());
+            if (tab <= Handbook::TabCount()) cards[column]->InitInfo(tab);
+        }
+    }
+
+    Ref<RecycleList> _list;
+    Prefab _rowPrefab;
     Ref<Slider> _progress;
     Ref<Label> _progressText;
-    CellRow<BookContentCell> _cells;
 };
 
 /// Opens the book, and wears a red dot while a reward waits in it.
