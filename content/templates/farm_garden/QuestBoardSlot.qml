@@ -18,20 +18,12 @@ Card {
     // The badges keep to the corners beside the icon, which leaves each of them 84 wide.
     // The garden points the order earns toward the week's pass, while a pass runs.
     CanEarnPeriodicalEventPoint { id: canEarnPeriodicalEventPointView; x: 6; y: 8; width: 84; height: 40; iconSize: 42; textSize: 24 }
-    // And what it earns for each running season, one under the other: side by side, two would cover the icon. A season's
-    // badge is made only once it runs.
+    // And what it earns for each running season, one under the other: side by side, two would cover the icon.
     VBox {
         id: canEarnEventPointsObjView
 
         property string lobbyEventEarnType: "FlowerBoardQuest"
-        property var seasons: [
-            { name: "halloween", lobbyEvent: "Halloween_0", token: "wanshengjie_jingyanzhi_01" },
-            { name: "christmas", lobbyEvent: "Christmas_0", token: "dongtian_21_jingyanzhi_01" },
-            { name: "summer", lobbyEvent: "Summer_0", token: "xiatian_22_jingyanzhi_01" },
-            { name: "spring", lobbyEvent: "Spring_0", token: "chuntian_22_jingyanzhi_01" },
-            { name: "easter", lobbyEvent: "Easter_0", token: "fuhuojie_22_jingyanzhi_01" }
-        ]
-        property Component badge: CanEarnEventPoint { width: 84; height: 40; tokenSize: 38; textSize: 24; lobbyEventEarnType: "FlowerBoardQuest" }
+        property var canEarnEventPoints: [halloween, christmas, summer, spring, easter]
 
         script: "CanEarnEventPointsObjView"
         anchors.right: parent.right
@@ -39,6 +31,12 @@ Card {
         y: 8
         width: 84
         spacing: 6
+
+        CanEarnEventPoint { id: halloween; width: 84; height: 40; tokenSize: 38; textSize: 24; lobbyEvent: "Halloween_0"; token: "wanshengjie_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
+        CanEarnEventPoint { id: christmas; width: 84; height: 40; tokenSize: 38; textSize: 24; lobbyEvent: "Christmas_0"; token: "dongtian_21_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
+        CanEarnEventPoint { id: summer; width: 84; height: 40; tokenSize: 38; textSize: 24; lobbyEvent: "Summer_0"; token: "xiatian_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
+        CanEarnEventPoint { id: spring; width: 84; height: 40; tokenSize: 38; textSize: 24; lobbyEvent: "Spring_0"; token: "chuntian_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
+        CanEarnEventPoint { id: easter; width: 84; height: 40; tokenSize: 38; textSize: 24; lobbyEvent: "Easter_0"; token: "fuhuojie_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
     }
 
     HBox {

@@ -14,8 +14,11 @@ int ShopEventPoints(const BaseShopData* entry) {
 void ShowShopEventPoints(CanEarnEventPointsObjView* badges, const BaseShopData* entry) {
     if (!badges) return;
     const int point = ShopEventPoints(entry);
-    if (entry) badges->SetApplyMultipleFor(entry->InAppKey);
-    badges->SetText(point);
+    for (const auto& badge : badges->CanEarnEventPoints) {
+        if (!badge) continue;
+        if (entry) badge->SetApplyMultiple(LobbyEventController::IsApplyMultiple(badge->EventKey(), entry->InAppKey));
+        badge->SetText(point);
+    }
 }
 
 }  // namespace orvale

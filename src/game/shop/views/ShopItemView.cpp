@@ -77,7 +77,10 @@ void ShopItemView::SetView(ShopData data) {
     SetPrice();
     SetSaleTag();
     if (const auto badges = GetComponentInChildren<CanEarnEventPointsObjView>(true)) {
-        badges->SetApplyMultipleFor(_shopData->InAppKey);
+        for (const auto& badge : badges->CanEarnEventPoints) {
+            if (badge)
+                badge->SetApplyMultiple(LobbyEventController::IsApplyMultiple(badge->EventKey(), _shopData->InAppKey));
+        }
         badges->SetText(_shopData->LobbyEventPoint);
     }
     // A card of the Gold Pass wears the look of the ticket on offer (ShopBotanicalPassSelectorItemView).

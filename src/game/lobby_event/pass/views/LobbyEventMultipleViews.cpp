@@ -4,7 +4,6 @@
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/core/MessageBus.h"
-#include "engine/scene/Templates.h"
 #include "game/ads/AdsController.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/data/UserData.h"
@@ -16,7 +15,6 @@
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/lobby_event/LobbyEventMessages.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace orvale {
@@ -231,77 +229,11 @@ void CanEarnEventPointView::SetMultiple() {
     }
 }
 
-// The holder.
-
-void CanEarnEventPointsObjView::Season::Read(const Value& value) {
-    Refs::Read(value["name"], Name);
-    Refs::Read(value["lobbyEvent"], Event);
-    Refs::Read(value["token"], Token);
-}
-
 void CanEarnEventPointsObjView::Bind(Refs& refs) {
     std::string earnType;
     refs("lobbyEventEarnType", earnType);
     if (const auto type = EnumFromName<LobbyEventEarnType>(earnType)) lobbyEventEarnType = *type;
-    refs("seasons", _seasons);
-    refs("badge", _badge);
-}
-
-void CanEarnEventPointsObjView::Construct(LobbyEventController& lobbyEventManager) {
-    _lobbyEventManager = &lobbyEventManager;
-    MakeRunning();
-}
-
-void CanEarnEventPointsObjView::OnEnable() {
-    // Every season's gate moves with the quests and the days, which is when this stream looks again.
-    if (std::ranges::all_of(_seasons, &Season::Made) || !_lobbyEventManager) return;
-    _lobbyEventManager->ObservableCanEarnEventPoint().Subscribe(WhileEnabled(), [this](bool) { MakeRunning(); });
-}
-
-void CanEarnEventPointsObjView::MakeRunning() {
-    if (!_lobbyEventManager) return;
-    for (Season& season : _seasons) {
-        if (!season.Made &&
-            _lobbyEventManager->CanEarnEventPoint(std::string(EnumName(season.Event)), lobbyEventEarnType))
-            Make(season);
-    }
-}
-
-void CanEarnEventPointsObjView::Make(Season& season) {
-    season.Made = true;
-    const Ref<Node> node = InstantiateHeld(_badge, GetNode());
-    const Ref<CanEarnEventPointView> badge = node ? node->GetComponent<CanEarnEventPointView>() : nullptr;
-    if (!badge) {
-        if (node) node->Destroy();
-        return AppUtils::Error(GetNode()->Path() + ": its badge has no CanEarnEventPointView");
-    }
-    node->SetName(season.Name);
-    node->Set("token", season.Token);
-    badge->SetLobbyEvent(season.Event);
-
-    // Among the badges made before, in the seasons' order.
-    const auto at = std::ranges::find_if(CanEarnEventPoints, [&](const Ref<CanEarnEventPointView>& made) {
-        return made && std::ranges::find(_seasons, made->GetLobbyEvent(), &Season::Event) >
-                           std::ranges::find(_seasons, season.Event, &Season::Event);
-    });
-    if (at != CanEarnEventPoints.end()) node->SetSiblingIndex((*at)->GetNode()->SiblingIndex());
-    CanEarnEventPoints.insert(at, badge);
-
-    Activate(node, &GetContainer());
-    if (_productID) badge->SetApplyMultiple(LobbyEventController::IsApplyMultiple(badge->EventKey(), *_productID));
-    if (_point) badge->SetText(*_point);
-}
-
-void CanEarnEventPointsObjView::SetText(int point) {
-    _point = point;
-    for (const auto& badge : CanEarnEventPoints)
-        if (badge) badge->SetText(point);
-}
-
-void CanEarnEventPointsObjView::SetApplyMultipleFor(const std::string& productID) {
-    _productID = productID;
-    for (const auto& badge : CanEarnEventPoints)
-        if (badge) badge->SetApplyMultiple(LobbyEventController::IsApplyMultiple(badge->EventKey(), productID));
+    refs.Optional("canEarnEventPoints", CanEarnEventPoints);
 }
 
 }  // namespace orvale

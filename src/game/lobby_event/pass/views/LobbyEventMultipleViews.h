@@ -9,7 +9,6 @@
 #include "game/foundation/Enums.h"
 #include "game/lobby_event/LobbyEventController.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,8 +90,6 @@ public:
     void CheckEnable();
     LobbyEvent GetLobbyEvent() const { return _lobbyEvent; }
     const std::string& EventKey() const { return _lobbyEventStr; }
-    /// For a badge that a holder makes: its season, before it connects.
-    void SetLobbyEvent(LobbyEvent lobbyEvent) { _lobbyEvent = lobbyEvent; }
 
 private:
     void Bind(Refs& refs) override;
@@ -113,42 +110,21 @@ private:
     bool _connected = false;
 };
 
-/// Holds a screen's badges, and the earn kind that they take. A season's badge is made only once the season takes
-/// points of that kind: when the holder is made, or later while it is shown. Once made it stays, hiding itself when
-/// its season ends. The badges keep the order of the seasons' list.
+/// Holds a screen's badges, and the earn kind that they take.
 class CanEarnEventPointsObjView final : public Component {
 public:
-    /// The badges made so far, in the order of the seasons' list.
     std::vector<Ref<CanEarnEventPointView>> CanEarnEventPoints;
     LobbyEventEarnType lobbyEventEarnType = LobbyEventEarnType::None;
 
-    void Construct(LobbyEventController& lobbyEventManager);
     void Test_SetCanEarnEventPointViews() { CanEarnEventPoints = GetComponentsInChildren<CanEarnEventPointView>(true); }
-    /// Every badge shows these points, those made later too.
-    void SetText(int point);
-    /// Each badge shows the multiplier's mark if its event applies it to this product, those made later too.
-    void SetApplyMultipleFor(const std::string& productID);
+    /// Every badge shows these points.
+    void SetText(int point) {
+        for (const auto& badge : CanEarnEventPoints)
+            if (badge) badge->SetText(point);
+    }
 
 private:
-    struct Season {
-        void Read(const Value& value);
-
-        std::string Name;
-        LobbyEvent Event = LobbyEvent::Halloween_0;
-        std::string Token;
-        bool Made = false;
-    };
-
     void Bind(Refs& refs) override;
-    void OnEnable() override;
-    void MakeRunning();
-    void Make(Season& season);
-
-    LobbyEventController* _lobbyEventManager = nullptr;
-    std::vector<Season> _seasons;
-    Prefab _badge;
-    std::optional<int> _point;
-    std::optional<std::string> _productID;
 };
 
 }  // namespace orvale
