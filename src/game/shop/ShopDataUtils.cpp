@@ -152,4 +152,12 @@ std::string TryGetText(const std::string& itemKey, int itemCount) {
     }
 }
 
+std::string CountText(const std::string& itemKey, int itemCount) {
+    switch (KindOf(itemKey)) {
+        case Kind::Energy:
+        case Kind::UnlimitedEnergy: return TryGetText(itemKey, itemCount);
+        default: return Format("x{0}", itemCount);
+    }
+}
+
 }  // namespace orvale::ShopDataUtils

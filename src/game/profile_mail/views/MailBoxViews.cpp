@@ -15,12 +15,14 @@
 #include "game/app/GameSoundController.h"
 #include "game/city/SceneGame.h"
 #include "game/data/UserData.h"
+#include "game/economy/CurrenciesData.h"
 #include "game/economy/GetEffectController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/LocText.h"
 #include "game/foundation/MainThreadDispatcher.h"
 #include "game/profile_mail/MailBoxController.h"
 #include "game/profile_mail/MailDataLocal.h"
+#include "game/shop/ShopDataUtils.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -35,10 +37,12 @@
 namespace orvale {
 namespace {
 
-/// How many of a gift, by its key or its picture's name: unlimited energy counts minutes.
+/// How many of a gift, by its key or its picture's name: unlimited energy counts minutes, energy is added.
 std::string CountText(const std::string& item, int64_t count) {
-    return item.find("huoli_wuqiong") != std::string::npos ? AppUtils::LocFormat("DurationInfo_Minutes", count)
-                                                           : Format("x{0}", count);
+    if (item.find("huoli_wuqiong") != std::string::npos) return AppUtils::LocFormat("DurationInfo_Minutes", count);
+    const bool energy =
+        ShopDataUtils::KindOf(item) == ShopDataUtils::Kind::Energy || item == CurrenciesData::GetEnergyIcon();
+    return Format(energy ? "+{0}" : "x{0}", count);
 }
 
 }  // namespace
