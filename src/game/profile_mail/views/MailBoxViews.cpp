@@ -37,9 +37,9 @@
 namespace orvale {
 namespace {
 
-/// How many of a gift, by its key or its picture's name: unlimited energy counts minutes, energy is added.
+/// How many of a gift, by its key or its picture's name: unlimited energy lasts, energy is added.
 std::string CountText(const std::string& item, int64_t count) {
-    if (item.find("huoli_wuqiong") != std::string::npos) return AppUtils::LocFormat("DurationInfo_Minutes", count);
+    if (item.find("huoli_wuqiong") != std::string::npos) return AppUtils::GetTwoDuration_Min(static_cast<float>(count));
     const bool energy =
         ShopDataUtils::KindOf(item) == ShopDataUtils::Kind::Energy || item == CurrenciesData::GetEnergyIcon();
     return Format(energy ? "+{0}" : "x{0}", count);
@@ -230,6 +230,8 @@ void MailBoxPopup::ReloadData() {
         if (mail.ExpiredDateTicks == 0 || mail.ExpiredDateTicks > now) _datas.push_back(mail);
     }
     std::ranges::stable_sort(_datas, {}, &MailBoxData::GetOrder);
+    // The box is as tall as its letters need, up to the room it has.
+    GetNode()->Set("letters", static_cast<int>(_datas.size()));
     SetText();
     _scroller->Reload();
     if (!_datas.empty()) _scroller->JumpTo(0);
