@@ -97,6 +97,30 @@ TEST_F(GuildScreensJourney, AResidentGuildIsDescribedInThePlayersLanguage) {
     EXPECT_NE(game.Text("ViewGuildInfo/txt_Info").find("embarcadero"), std::string::npos) << "in Spanish";
 }
 
+TEST_F(GuildScreensJourney, TheSearchAsksForANameUntilItFindsOrMissesOne) {
+    StartAt(6, "Ada");
+    Tap("guildButton");
+    Tap("goPanelJoin/secondTab");
+    Tap("btn_SearchGuild");
+    EXPECT_TRUE(game.Shown("ViewGuildSearch/goSearchFirst"));
+    // Searching for nothing only says so.
+    Tap("ViewGuildSearch/btn_Search");
+    EXPECT_TRUE(ToastedTerm("UIGuild_SearchEmpty"));
+    EXPECT_TRUE(game.Shown("ViewGuildSearch/goSearchFirst"));
+    EXPECT_FALSE(game.Shown("ViewGuildSearch/goSearchNone"));
+
+    TypeInto("inputFieldGuildName", "Zzz");
+    Tap("ViewGuildSearch/btn_Search");
+    EXPECT_FALSE(game.Shown("ViewGuildSearch/goSearchFirst"));
+    EXPECT_TRUE(game.Shown("ViewGuildSearch/goSearchNone"));
+
+    TypeInto("inputFieldGuildName", "\b\b\bReed");
+    Tap("ViewGuildSearch/btn_Search");
+    EXPECT_FALSE(game.Shown("ViewGuildSearch/goSearchFirst"));
+    EXPECT_FALSE(game.Shown("ViewGuildSearch/goSearchNone"));
+    EXPECT_TRUE(game.Shown("uiViewGuildSearchList/GuildItemView_0"));
+}
+
 TEST_F(GuildScreensJourney, TheGuildsHintWaitsForTheTownsOtherHintAndNeverStandsBesideIt) {
     StartAt(8, "Ada");
     const auto shownHints = [] { return Canvas::Root()->GetComponentsInChildren<GuideUI>(false); };

@@ -73,7 +73,7 @@ TEST_F(HalloweenDecoration, ItStandsInItsSlotWhileThePlayerLooksAndCancelPutsThe
     EXPECT_FALSE(IsCameraLocked("ChangeObject"));
 }
 
-TEST_F(HalloweenDecoration, UnlimitedEnergyIsSoldByTheMinuteAndItemsByTheCount) {
+TEST_F(HalloweenDecoration, UnlimitedEnergyIsSoldByItsDurationEnergyAddedAndItemsCounted) {
     game.StartOn(*save);
     game.Settle();
     Tap("halloweenShopButton");
@@ -83,8 +83,11 @@ TEST_F(HalloweenDecoration, UnlimitedEnergyIsSoldByTheMinuteAndItemsByTheCount) 
         const std::string cell = "ViewHalloweenShop/" + row.Key;
         if (row.LobbyEvent != "Halloween_0" || row.ItemKey.empty() || !game.Shown(cell + "/text_Count")) continue;
         const std::string count = game.Text(cell + "/text_Count");
-        if (row.ItemKey.front() != "huoli_wuqiong") EXPECT_EQ(count, Format("x{0}", row.ItemCount.front())) << row.Key;
-        else EXPECT_EQ(count, AppUtils::LocFormat("DurationInfo_Minutes", row.ItemCount.front())) << row.Key;
+        const std::string& item = row.ItemKey.front();
+        const int amount = row.ItemCount.front();
+        if (item == "huoli_wuqiong")
+            EXPECT_EQ(count, AppUtils::GetTwoDuration_Min(static_cast<float>(amount))) << row.Key;
+        else EXPECT_EQ(count, Format(item == "Energy" ? "+{0}" : "x{0}", amount)) << row.Key;
         minutes += row.ItemKey.front() == "huoli_wuqiong";
     }
     EXPECT_GT(minutes, 0) << "the shop sells unlimited energy";

@@ -36,10 +36,11 @@ Dialog {
         }
     }
     Node {
-        width: 400; height: 124
+        width: 340; height: 124
         PrimaryButton { id: btn_GuildJoin; anchors.fill: parent; term: "UIGuild_JoinBtn" }
-        // Right of the button, pointing in at it; the hint on its left, clear of the members.
-        GuideGuild { id: tutorialGuild; tutorialType: "JoinGuild"; x: 392; y: 62; handAngle: -45; hintX: -660; hintY: -80; hintWidth: 250 }
+        // Right of the button, pointing in at it; the hint on its left, clear of the members, from the list's edge
+        // to the button.
+        GuideGuild { id: tutorialGuild; tutorialType: "JoinGuild"; x: 332; y: 62; handAngle: -45; hintX: -622; hintY: -75; hintWidth: 276 }
     }
     readonly property Item image_Logo: logo.picture
     readonly property Item image_LogoBG: logo.badge

@@ -26,6 +26,7 @@ Dialog {
             Component { id: cellViewPrefab; GuildItemView {} }
             Component { id: cellViewGuildSearchPrefab; GuildRecommendButtonItemView {} }
         }
+        EmptyState { id: goSearchFirst; anchors.centerIn: parent; icon: "Ui_Icon_Clubs"; term: "UIGuild_SearchEmpty" }
         EmptyState { id: goSearchNone; anchors.centerIn: parent; icon: "Ui_Icon_Clubs"; term: "UIGuild_SearchNone"; active: false }
     }
 }

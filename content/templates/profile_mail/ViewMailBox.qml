@@ -5,6 +5,8 @@ Dialog {
 
     property var cellPrefab: "MailBoxItemView"
     property var cellPrefabMain: "MailBoxDetailItemView"
+    // The letters in the box, which give it its height: room for four at least, and for all up to the screen's room.
+    property int letters: 0
 
     script: "MailBoxPopup"
     titleTerm: "MailBox_Title"
@@ -12,7 +14,7 @@ Dialog {
 
     Node {
         width: dialog.contentWidth
-        height: Math.min(1180, dialog.maxContentHeight)
+        height: Math.min(1180, dialog.maxContentHeight, 232 + 139 * Math.max(4, dialog.letters))
 
         CaptionText { id: description; x: 0; y: 0; width: parent.width; height: 50; align: "left"; wrap: false; minSize: 22 }
         Well { id: well; x: 0; y: 60; width: parent.width; height: parent.height - 200 }

@@ -145,9 +145,17 @@ std::string TryGetSprite_Shop(const std::string& itemKey, int itemCount) {
 std::string TryGetText(const std::string& itemKey, int itemCount) {
     switch (KindOf(itemKey)) {
         case Kind::Energy: return Format("+{0}", itemCount);
-        case Kind::UnlimitedEnergy: return AppUtils::LocFormat("DurationInfo_Minutes", itemCount);
+        case Kind::UnlimitedEnergy: return AppUtils::GetTwoDuration_Min(static_cast<float>(itemCount));
         case Kind::Decoration: return AppUtils::LocFormat(Design::Get<LobbyObjectDesign>(itemKey).NameKey);
         case Kind::ProfileImage: return AppUtils::LocFormat(Design::Get<ProfileImageDesign>(itemKey).NameKey);
+        default: return Format("x{0}", itemCount);
+    }
+}
+
+std::string CountText(const std::string& itemKey, int itemCount) {
+    switch (KindOf(itemKey)) {
+        case Kind::Energy:
+        case Kind::UnlimitedEnergy: return TryGetText(itemKey, itemCount);
         default: return Format("x{0}", itemCount);
     }
 }

@@ -19,6 +19,9 @@ std::string TryGetSprite(const std::string& itemKey, int itemCount);
 std::string TryGetSprite_Shop(const std::string& itemKey, int itemCount);
 /// "x5", "+5", "30 minutes", or the name of a decoration.
 std::string TryGetText(const std::string& itemKey, int itemCount);
+/// How many of a thing a reward gives, as every reward writes it: energy is added ("+5"), unlimited energy lasts
+/// ("30m"), everything else is counted ("x5").
+std::string CountText(const std::string& itemKey, int itemCount);
 
 /// What a key is, once the plural spellings of the currencies are allowed for.
 enum class Kind {

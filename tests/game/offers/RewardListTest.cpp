@@ -35,6 +35,11 @@ TEST_F(RewardListTest, APackCellWritesAnAmountOnlyWhereItSaysSomething) {
     EXPECT_EQ(cell->SetView_Simple("Diamonds", 500)->SpriteName(), "icon_diamond");
     EXPECT_EQ(cell->SetView_Detailed("Diamonds", 500)->SpriteName(), CurrenciesData::GetDiamondShopIcon(500));
     EXPECT_EQ(amount->Text(), "x500");
+    // Energy is added, as every other reward writes it.
+    cell->SetView_Detailed("Energy", 80);
+    EXPECT_EQ(amount->Text(), "+80");
+    cell->SetView_Detailed("Coin", 1500);
+    EXPECT_EQ(amount->Text(), "x1500");
 
     cell->SetView_Detailed("jinzi_xiongbu_01", 1);
     EXPECT_FALSE(amount->ActiveSelf());

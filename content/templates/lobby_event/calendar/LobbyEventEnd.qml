@@ -16,7 +16,7 @@ Dialog {
     HBox {
         spacing: 10; align: "center"
         Sprite { id: img_Item; width: 140; height: 140; sprite: "Icon_Physical_strength" }
-        OutlinedText { size: 48; wrap: false; text: "x" + popup.energy }
+        OutlinedText { size: 48; wrap: false; text: "+" + popup.energy }
     }
     VBox {
         id: go_Exchange

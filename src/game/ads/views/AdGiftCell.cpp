@@ -1,5 +1,6 @@
 #include "game/ads/views/AdGiftCell.h"
 
+#include "engine/base/Format.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -22,7 +23,7 @@ void AdGiftCell::Bind(Refs& refs) {
 
 void AdGiftCell::SetInfo(const DailyAdsGiftDesign& gift) {
     _itemIcon->SetSprite(AtlasConfig::GetItemIcon(gift.ItemKey));
-    _itemCount->SetText(gift.Count);
+    _itemCount->SetText(Format("x{0}", gift.Count));
 }
 
 ORVALE_COMPONENT(AdGiftCell)

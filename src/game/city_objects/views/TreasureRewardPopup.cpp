@@ -11,6 +11,7 @@
 #include "game/economy/FundController.h"
 #include "game/economy/GetEffectController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/shop/ShopDataUtils.h"
 
 namespace orvale {
 namespace {
@@ -53,7 +54,10 @@ void TreasureRewardPopup::SetView(CostData costData, std::vector<RewardItemInfo>
         _cells[i]->SetActive(i < _rewardItemDatas.size());
         if (i >= _rewardItemDatas.size()) continue;
         _cells[i]->Set("icon", IconOf(_rewardItemDatas[i]));
-        _cells[i]->Set("text", Format("x{0}", _rewardItemDatas[i].itemCount));
+        const RewardItemInfo& reward = _rewardItemDatas[i];
+        _cells[i]->Set("text", reward.itemType == ItemType::None
+                                   ? ShopDataUtils::CountText(reward.item, reward.itemCount)
+                                   : Format("x{0}", reward.itemCount));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/UserData.h"
+#include "game/economy/CurrenciesData.h"
 #include "game/economy/GetEffectController.h"
 #include "game/economy/RewardHistoryLocal.h"
 #include "game/foundation/LocText.h"
@@ -30,7 +31,8 @@ std::string CaptionOf(const RewardsInfoData::Row& row) {
     if (IsDecoration(row.sprite)) return AppUtils::LocFormat("GetReward_New");
     if (Strings::Contains(row.sprite, "huoli_wuqiong"))
         return TimeUtil::ToDayTimeString(TimeSpan::FromMinutes(row.count));
-    return row.count > 0 ? Format("x{0}", row.count) : "";
+    if (row.count <= 0) return "";
+    return Format(row.sprite == CurrenciesData::GetEnergyIcon() ? "+{0}" : "x{0}", row.count);
 }
 
 }  // namespace

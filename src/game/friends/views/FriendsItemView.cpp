@@ -22,6 +22,8 @@
 #include "game/ui/ViewDB.h"
 #include "game/ui/views/DialogPopup.h"
 
+#include <algorithm>
+
 namespace orvale {
 namespace {
 
@@ -119,7 +121,9 @@ void FriendsItemView::SetView(Friends_BaseListView* list, std::shared_ptr<IFrien
     Text_Level->SetText(AppUtils::LocFormat("UIFriends_Level", data->GetCurrentLevel()));
     const double minutes =
         static_cast<double>(AppUtils::GetGameTime().Ticks() - data->LatestAccessTime) / TimeSpan::TicksPerMinute;
-    const std::string away = AppUtils::LocFormat("Text_LatestAccessTime2", AppUtils::GetOneDuration_Min(minutes));
+    // Under a minute reads as one: "seen 0m ago" says nothing.
+    const std::string away =
+        AppUtils::LocFormat("Text_LatestAccessTime2", AppUtils::GetOneDuration_Min(std::max(1.0, minutes)));
     Text_LatestAccesTime->SetText(away);
     Text_LatestAccesTime2->SetText(away);
     UpdateFamiliarity();

@@ -309,9 +309,10 @@ std::string GuildBingoPopup::GetSprite(const std::string& itemType, int itemCoun
 
 std::string GuildBingoPopup::RewardItemCountText(const std::string& itemType, int itemCount) {
     if (itemCount < 2) return {};
-    if (itemType == "huoli_wuqiong") return AppUtils::LocFormat("DurationInfo_Minutes", itemCount);
-    if (itemType == "Coin" || itemType == "Diamond" || itemType == "Energy") return Format("{0:N0}", itemCount);
-    return Format("x{0:N0}", itemCount);
+    if (itemType == "huoli_wuqiong") return AppUtils::GetTwoDuration_Min(static_cast<float>(itemCount));
+    // As every other reward writes it: energy is added, everything else counted.
+    if (itemType == "Energy") return Format("+{0}", itemCount);
+    return Format("x{0}", itemCount);
 }
 
 }  // namespace orvale

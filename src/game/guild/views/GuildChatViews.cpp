@@ -317,7 +317,7 @@ public:
             return;
         }
         txtInfinityTime->SetActive(true);
-        txtInfinityTime->SetText(AppUtils::LocFormat("DurationInfo_Minutes", design->ItemCount.front()));
+        txtInfinityTime->SetText(AppUtils::GetTwoDuration_Min(static_cast<float>(design->ItemCount.front())));
         if (_data->Reward) OnRewardItems(*design);
     }
 
@@ -399,11 +399,10 @@ public:
         const Ref<Sprite>& image = second ? _imgReward1 : _imgReward0;
         const std::string& name = _data->RewardItemType;
         const int count = _data->RewardItemCount;
-        const bool currency = name == "Coin" || name == "Diamond" || name == "Energy";
+        // As every other reward writes it: energy is added, everything else counted.
         if (count < 2) text->SetText("");
-        else if (name == "huoli_wuqiong") text->SetText(AppUtils::LocFormat("DurationInfo_Minutes", count));
-        else if (currency) text->SetText(Format("{0:N0}", count));
-        else text->SetText(Format("x{0:N0}", count));
+        else if (name == "huoli_wuqiong") text->SetText(AppUtils::GetTwoDuration_Min(static_cast<float>(count)));
+        else text->SetText(Format(name == "Energy" ? "+{0}" : "x{0}", count));
         if (name == "Coin") image->SetSprite(CurrenciesData::GetCoinIcon(count));
         else if (name == "Diamond") image->SetSprite(CurrenciesData::GetDiamondIcon(count));
         else if (name == "Energy") image->SetSprite(CurrenciesData::GetEnergyIcon(count));

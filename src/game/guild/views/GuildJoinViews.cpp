@@ -217,17 +217,23 @@ public:
         uiViewGuildSearchList->SetDatas({});
         uiViewGuildSearchList->ReloadData();
         goSearchNone->SetActive(false);
+        goSearchFirst->SetActive(true);
         ClearInputField();
     }
+    /// Until the player searches, the list asks for a name; after a search it shows what was found, or says that
+    /// nothing was.
     Task<> OnSearchGuild() {
         GameSoundController::PlayClick();
         const std::string text = _inputFieldGuildName->Text();
         if (text.empty()) {
             GuildViews::Toast("UIGuild_SearchEmpty");
-        } else {
+            co_return;
+        }
+        {
             const ScopeLockIndicator busy = _indicator->ScopeLock();
             co_await uiViewGuildSearchList->SetViewAsync(text);
         }
+        goSearchFirst->SetActive(false);
         goSearchNone->SetActive(uiViewGuildSearchList->Datas().empty());
     }
     void ClearInputField() { _inputFieldGuildName->SetText(""); }
@@ -239,6 +245,7 @@ private:
         refs("Btn_Search", Btn_Search);
         refs("uiViewGuildSearchList", uiViewGuildSearchList);
         refs("goSearchNone", goSearchNone);
+        refs("goSearchFirst", goSearchFirst);
     }
     void OnStartShow() override {
         BasePopup::OnStartShow();
@@ -249,6 +256,7 @@ private:
     Ref<Button> Btn_Search;
     Ref<Guilds_SearchListView> uiViewGuildSearchList;
     Ref<Node> goSearchNone;
+    Ref<Node> goSearchFirst;
     IIndicator* _indicator = nullptr;
 };
 

@@ -106,17 +106,7 @@ public:
         const int n = _data->ItemCount;
         if (_textRewardAmount) {
             if (const Ref<Node> count = _cell->FindDeep("text_Count")) count->SetActive(false);
-            std::string amount;
-            if (n > 1) {
-                if (_data->ItemKey == DataLobbyEventShop::UnlimitedEnergyKey) {
-                    amount = AppUtils::LocFormat("DurationInfo_Minutes", n);
-                } else if (_data->GetItemRewardViewType() == ItemRewardViewType::Currency) {
-                    amount = Format("{0:N0}", n);
-                } else {
-                    amount = Format("x{0:N0}", n);
-                }
-            }
-            AppUtils::LocSetFont(_textRewardAmount, amount);
+            AppUtils::LocSetFont(_textRewardAmount, n > 1 ? ShopDataUtils::CountText(_data->ItemKey, n) : "");
         }
         const int limit = _data->GetPurchasableCount();
         if (limit == -1) {

@@ -194,10 +194,7 @@ private:
             AppUtils::LocSetFont(text_Cost, std::to_string(_data->Cost));
         }
         text_Count->SetActive(_data->ItemCount > 0);
-        // Unlimited energy counts minutes, and reads as they do on every other screen.
-        const bool minutes = ShopDataUtils::KindOf(_data->ItemKey) == ShopDataUtils::Kind::UnlimitedEnergy;
-        AppUtils::LocSetFont(text_Count, minutes ? ShopDataUtils::TryGetText(_data->ItemKey, _data->ItemCount)
-                                                 : Format("x{0}", _data->ItemCount));
+        AppUtils::LocSetFont(text_Count, ShopDataUtils::CountText(_data->ItemKey, _data->ItemCount));
         SetPurchased(IsPurchased());
         SetLock(IsLocked());
         GetNode()->Set("dimmed", IsLocked() || IsPurchased());

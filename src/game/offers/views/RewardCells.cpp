@@ -52,8 +52,7 @@ void RewardItemItemView::SetView(RewardItemInfo rewardItemData) {
                                                : ShopDataUtils::TryGetSprite(key, count));
     if (!_textCount) return;
     _textCount->SetActive(count > 0);
-    const bool minutes = type == ItemType::None && ShopDataUtils::KindOf(key) == ShopDataUtils::Kind::UnlimitedEnergy;
-    _textCount->SetText(minutes ? ShopDataUtils::TryGetText(key, count) : Format("x{0}", count));
+    _textCount->SetText(type == ItemType::None ? ShopDataUtils::CountText(key, count) : Format("x{0}", count));
 }
 
 void RewardItemItemView::GetEffect() const {
@@ -89,8 +88,7 @@ Ref<Sprite> MultipleItemInfoView::SetView_Detailed(const std::string& itemKey, i
 Ref<Sprite> MultipleItemInfoView::Show(const std::string& sprite, const std::string& itemKey, int itemCount,
                                        bool showCount) {
     const bool isMinutes = ShopDataUtils::KindOf(itemKey) == Kind::UnlimitedEnergy;
-    if (isMinutes) AppUtils::LocFormat(_label, "DurationInfo_Minutes", itemCount);
-    else _label->SetText(Format("x{0}", itemCount));
+    _label->SetText(ShopDataUtils::CountText(itemKey, itemCount));
     _label->SetActive(showCount || isMinutes);
     _image->SetSprite(sprite);
     return _image;

@@ -117,7 +117,7 @@ void SubscribeGiftItemInfo::SetItemInfo(const std::string& name, int count, bool
     const Kind kind = ShopDataUtils::KindOf(name);
     GetNode()->Set("exclusive", kind == Kind::Decoration || kind == Kind::ProfileImage);
     _image->SetSprite(ShopDataUtils::TryGetSprite_Shop(name, count));
-    _label->SetText(kind == Kind::UnlimitedEnergy ? ShopDataUtils::TryGetText(name, count) : ToText(count));
+    _label->SetText(ShopDataUtils::CountText(name, count));
     _label->SetActive(kind != Kind::Decoration);
     _jump->SetActive((kind == Kind::Decoration || kind == Kind::ProfileImage) && GetNode()->Get("previews").AsBool());
 }

@@ -15,12 +15,14 @@
 #include "game/app/GameSoundController.h"
 #include "game/city/SceneGame.h"
 #include "game/data/UserData.h"
+#include "game/economy/CurrenciesData.h"
 #include "game/economy/GetEffectController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/LocText.h"
 #include "game/foundation/MainThreadDispatcher.h"
 #include "game/profile_mail/MailBoxController.h"
 #include "game/profile_mail/MailDataLocal.h"
+#include "game/shop/ShopDataUtils.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -35,10 +37,12 @@
 namespace orvale {
 namespace {
 
-/// How many of a gift, by its key or its picture's name: unlimited energy counts minutes.
+/// How many of a gift, by its key or its picture's name: unlimited energy lasts, energy is added.
 std::string CountText(const std::string& item, int64_t count) {
-    return item.find("huoli_wuqiong") != std::string::npos ? AppUtils::LocFormat("DurationInfo_Minutes", count)
-                                                           : Format("x{0}", count);
+    if (item.find("huoli_wuqiong") != std::string::npos) return AppUtils::GetTwoDuration_Min(static_cast<float>(count));
+    const bool energy =
+        ShopDataUtils::KindOf(item) == ShopDataUtils::Kind::Energy || item == CurrenciesData::GetEnergyIcon();
+    return Format(energy ? "+{0}" : "x{0}", count);
 }
 
 }  // namespace
@@ -226,6 +230,8 @@ void MailBoxPopup::ReloadData() {
         if (mail.ExpiredDateTicks == 0 || mail.ExpiredDateTicks > now) _datas.push_back(mail);
     }
     std::ranges::stable_sort(_datas, {}, &MailBoxData::GetOrder);
+    // The box is as tall as its letters need, up to the room it has.
+    GetNode()->Set("letters", static_cast<int>(_datas.size()));
     SetText();
     _scroller->Reload();
     if (!_datas.empty()) _scroller->JumpTo(0);

@@ -79,7 +79,8 @@ void PassRewardView::SetData(const RewardData& reward) {
     _parentIcon->SetSize({edge * _sizeScale, edge * _sizeScale});
     const std::string count = reward.RewardType == RewardType::huoli_wuqiong
                                   ? TimeUtil::ToDayTimeString(TimeSpan::FromMinutes(reward.Count))
-                                  : Format("x{0}", reward.Count);
+                              : reward.Currency() == Currencies::Energy ? Format("+{0}", reward.Count)
+                                                                        : Format("x{0}", reward.Count);
     for (const Ref<Label>& text : _textCount) AppUtils::LocSetFont(text, count);
 }
 

@@ -25,8 +25,7 @@ void ShopItemInfoView::Awake() {
 }
 
 void ShopItemInfoView::SetItemInfo(const std::string& key, int count) {
-    const std::string amount =
-        CurrenciesData::CheckCurrency(key) ? Format("+{0}", count) : ShopDataUtils::TryGetText(key, count);
+    const std::string amount = ShopDataUtils::TryGetText(key, count);
     const bool isItem = ShopDataUtils::KindOf(key) == ShopDataUtils::Kind::Item;
     const ItemType type = isItem ? ShopDataUtils::ItemOf(key) : ItemType::None;
     // The developer's gift box keeps its secret.

@@ -239,8 +239,8 @@ TEST_F(GuildBingoRulesTest, RankRewardsReadOldNamesAndSkipEmptySlots) {
 TEST_F(GuildBingoRulesTest, RewardAmountsFollowTheirKind) {
     const std::vector<std::tuple<std::string, int, std::string>> cases = {
         {"Coin", 1, ""},
-        {"Coin", 1500, "1,500"},
-        {"Energy", 20, "20"},
+        {"Coin", 1500, "x1500"},
+        {"Energy", 20, "+20"},
         {"huapen_02", 3, "x3"},
         {"huoli_wuqiong", 30, AppUtils::LocFormat("DurationInfo_Minutes", 30)},
     };
