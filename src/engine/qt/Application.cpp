@@ -28,9 +28,9 @@ constexpr int FrameMilliseconds = 16;
 /// the same however little moved. A touch or any other motion brings the full rate back at once.
 constexpr int CalmFrameEvery = 3;
 constexpr double CalmAfterSeconds = 1.5;
-/// Qt's raster painting hands every fill of more than about a hundred rows to the threads of its global pool, one
-/// piece a thread, and waits for them: on a calm screen these are the few rectangles of slow decoration, and waking
-/// a dozen threads for each costs more than the painting. While the pace is calm the pool keeps to this many; at the
+/// Qt's raster painting splits every fill of more than about a hundred spans into pieces for the threads of its
+/// global pool, and waits for them: on a calm screen these are the few rectangles of slow decoration, and waking a
+/// dozen threads for each costs more than the painting. While the pace is calm the pool keeps to this many; at the
 /// full rate (a touch, a popup opening, live motion) it has all of its threads again, for decoding and resampling.
 constexpr int CalmPaintingThreads = 2;
 constexpr QSize SmallestWindow(270, 480);
