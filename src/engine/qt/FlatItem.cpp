@@ -31,11 +31,20 @@ std::vector<const QQuickItem*>& Flats() {
     return flats;
 }
 
+/// Counts the changes of parent and of the Flats; a memo made at another count is stale.
+unsigned ancestry = 1;
+
 }  // namespace
 
-FlatItem::FlatItem(QQuickItem* parent) : GraphicItem(parent) { Flats().push_back(this); }
+FlatItem::FlatItem(QQuickItem* parent) : GraphicItem(parent) {
+    Flats().push_back(this);
+    NoteParentChanged();
+}
 
-FlatItem::~FlatItem() { std::erase(Flats(), this); }
+FlatItem::~FlatItem() {
+    std::erase(Flats(), this);
+    NoteParentChanged();
+}
 
 void FlatItem::DrawBelow(QPainter& painter, const QQuickItem& item, const QTransform& toPixels, qreal opacity) {
     QList<QQuickItem*> children = item.childItems();
@@ -76,6 +85,14 @@ FlatItem* FlatAbove(const QQuickItem& item) {
         if (std::ranges::find(flats, above) != flats.end()) return static_cast<FlatItem*>(above);
     return nullptr;
 }
+
+FlatItem* FlatAbove(const QQuickItem& item, FlatMemo& memo) {
+    if (Flats().empty()) return nullptr;
+    if (memo.madeAt != ancestry) memo = {FlatAbove(item), ancestry};
+    return memo.flat;
+}
+
+void NoteParentChanged() { ++ancestry; }
 
 Picture FlatItem::CurrentPicture(qreal) {
     // The same pixels as the scene graph's copy at its size on the screen, so that it is drawn unfiltered.

@@ -35,4 +35,15 @@ private:
 /// The nearest Flat above the item, which draws its picture; null when it draws its own.
 FlatItem* FlatAbove(const QQuickItem& item);
 
+/// A node's answer of FlatAbove, which holds until an item joins or leaves a parent or a Flat comes or goes: every
+/// picture asks for it each time it moves or changes, and on a pulsing board that was a walk up to the root for every
+/// spark in every frame.
+struct FlatMemo {
+    FlatItem* flat = nullptr;
+    unsigned madeAt = 0;
+};
+FlatItem* FlatAbove(const QQuickItem& item, FlatMemo& memo);
+/// An item has joined or left a parent, so the Flat above it and its descendants may be another.
+void NoteParentChanged();
+
 }  // namespace orvale

@@ -34,6 +34,11 @@ QThreadPool& Painters() {
 
 GraphicItem::GraphicItem(QQuickItem* parent) : NodeItem(parent) { setFlag(ItemHasContents); }
 
+FlatItem* GraphicItem::FlatOver() {
+    Node* node = GetNode();
+    return node ? FlatAbove(*this, node->State().flatAbove) : FlatAbove(*this);
+}
+
 void GraphicItem::LookChanged() {
     if (GetNode() && GetNode()->InWorld()) return GetNode()->State().NotifyWorld(true);
     AwaitPrepare();
@@ -41,7 +46,7 @@ void GraphicItem::LookChanged() {
 }
 
 void GraphicItem::Redraw() {
-    if (FlatItem* flat = FlatAbove(*this)) flat->Redraw();
+    if (FlatItem* flat = FlatOver()) flat->Redraw();
     _redraw = true;
     update();
 }
@@ -49,12 +54,12 @@ void GraphicItem::Redraw() {
 void GraphicItem::FollowScale() {
     // The world places its own pictures; a Flat draws those below it.
     if (GetNode() && GetNode()->InWorld()) return;
-    if (FlatItem* flat = FlatAbove(*this)) return flat->Redraw();
+    if (FlatItem* flat = FlatOver()) return flat->Redraw();
     update();
 }
 
 void GraphicItem::AwaitPrepare() {
-    if (FlatItem* flat = FlatAbove(*this)) return flat->AwaitPrepare();
+    if (FlatItem* flat = FlatOver()) return flat->AwaitPrepare();
     if (!std::exchange(_changed, true)) changed.emplace_back(this);
 }
 
@@ -86,12 +91,12 @@ void GraphicItem::PrepareChanged() {
 void GraphicItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     NodeItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) return LookChanged();
-    if (FlatItem* flat = FlatAbove(*this); flat && newGeometry.topLeft() != oldGeometry.topLeft()) flat->Redraw();
+    if (FlatItem* flat = FlatOver(); flat && newGeometry.topLeft() != oldGeometry.topLeft()) flat->Redraw();
 }
 
 QSGNode* GraphicItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // A Flat above draws it.
-    if (FlatAbove(*this)) return SyncPictureNode(*window(), old, {});
+    if (FlatOver()) return SyncPictureNode(*window(), old, {});
     if (const bool redraw = std::exchange(_redraw, false); old && !redraw) {
         // It, or one above it, was hidden; or something above it scaled or turned, and its picture is as it was.
         isVisible() ? FollowPictureNode(old) : HidePictureNode(old);
@@ -112,16 +117,18 @@ qreal GraphicItem::PaintResolution() const {
 
 void GraphicItem::itemChange(ItemChange change, const ItemChangeData& data) {
     NodeItem::itemChange(change, data);
+    // Qt tells the item before it signals the change of parent, which the nodes hear.
+    if (change == ItemParentHasChanged) NoteParentChanged();
     // One that joins a Flat leaves its picture to it; one that leaves it has none and draws one anew.
     if (change == ItemOpacityHasChanged || change == ItemParentHasChanged) {
-        if (FlatItem* flat = FlatAbove(*this)) {
+        if (FlatItem* flat = FlatOver()) {
             flat->Redraw();
             update();
         }
     }
     if (change != ItemVisibleHasChanged) return;
     if (!data.boolValue) {
-        if (FlatItem* flat = FlatAbove(*this)) flat->Redraw();
+        if (FlatItem* flat = FlatOver()) flat->Redraw();
         return update();
     }
     AwaitPrepare();

@@ -5,6 +5,8 @@
 
 namespace orvale {
 
+class FlatItem;
+
 /// An item that is one picture. On the canvas it draws itself; in a world the root collects the pictures.
 class GraphicItem : public NodeItem {
     Q_OBJECT
@@ -38,6 +40,8 @@ private:
     friend class FlatItem;
 
     void AwaitPrepare();
+    /// The Flat that draws it, if any.
+    FlatItem* FlatOver();
 
     /// Whether it waits for PrepareChanged.
     bool _changed = false;

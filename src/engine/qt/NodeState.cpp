@@ -88,6 +88,7 @@ NodeState::NodeState(Node& owner, QQuickItem* ownItem)
     }
     // Qt takes items away when a Repeater's model changes; their nodes must go with them.
     QObject::connect(ownItem, &QQuickItem::parentChanged, ownItem, [ownItem](QQuickItem* newParent) {
+        NoteParentChanged();
         // A repeater deletes its items late, which may be after the stage has gone.
         if (Node* orphan = newParent || !Stage::Exists() ? nullptr : Find(ownItem)) {
             orphan->State().madeByQt = true;
@@ -165,7 +166,7 @@ Affine NodeState::LocalToParent() const {
 }
 
 void NodeState::TransformChanged() {
-    if (FlatItem* flat = FlatAbove(*item); flat && !world) flat->Redraw();
+    if (FlatItem* flat = FlatAbove(*item, flatAbove); flat && !world) flat->Redraw();
     if (world) NotifyWorld();
     else if (transform) static_cast<NodeTransform*>(transform.data())->update();
     else if (!buried) transform = new NodeTransform(*this);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/qt/Convert.h"
+#include "engine/qt/FlatItem.h"
 #include "engine/qt/NodeItem.h"
 #include "engine/scene/Node.h"
 
@@ -109,6 +110,7 @@ struct NodeState {
     /// The part of the scale that Qt's uniform one cannot hold.
     Vec2 stretch{1, 1};
     QPointer<QQuickTransform> transform;
+    FlatMemo flatAbove;
 
     bool active = true;
     bool raycast = false;

@@ -54,5 +54,34 @@ TEST_F(FlatTest, WhatChangesBelowAFlatShowsInTheNextFrame) {
     EXPECT_NE(at(right * 1.2f), Blue) << "shrunk";
 }
 
+// Each picture keeps the answer to which Flat draws it; a parent changed above it must change that answer.
+TEST_F(FlatTest, APictureIsDrawnByTheFlatThatItNowLiesUnder) {
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+            Flat { id: flat; x: 240; y: 80; width: 600; height: 600
+                Sprite { anchors.fill: parent; sprite: "board_frame" }
+                Node { id: holder; x: 180; y: 180; width: 240; height: 240
+                    Sprite { name: "disc"; anchors.fill: parent; sprite: "ui_disc"; color: "red" } } }
+            Node { id: alone; x: 240; y: 1000; width: 600; height: 600 } })");
+    const Ref<Node> flat = root->Find("flat"), alone = root->Find("alone"), holder = flat->Find("holder");
+    const Ref<Sprite> disc = holder->Find("disc")->GetComponent<Sprite>();
+    const auto at = [&](const Ref<Node>& place) {
+        app.Step();
+        return ColorAt(place->Position());
+    };
+    ASSERT_EQ(at(flat), Red);
+
+    holder->SetParent(alone, false);
+    disc->SetColor(Blue);
+    EXPECT_EQ(at(alone), Blue) << "its holder left the Flat";
+    EXPECT_NE(at(flat), Blue) << "its holder left the Flat";
+    disc->SetColor(Red);
+    EXPECT_EQ(at(alone), Red) << "a new look on its own";
+
+    holder->SetParent(flat, false);
+    disc->SetColor(Blue);
+    EXPECT_EQ(at(flat), Blue) << "back in the Flat";
+    EXPECT_NE(at(alone), Blue) << "back in the Flat";
+}
+
 }  // namespace
 }  // namespace orvale
