@@ -177,7 +177,7 @@ struct SpringMiniPass : testing::Test {
                                                        EventPointEarnedCategory::Merge_Item);
         game.Wait(1);
     }
-    std::string NextRewardCount() const { return game.Text("ViewEventPass_Spring_0/nextBar/barLabel"); }
+    std::string NextRewardCount() { return game.Text("ViewEventPass_Spring_0/nextBar/barLabel"); }
     /// The marker of a step: its row's index is one below the step, since the mini pass leaves out step 0.
     static float MarkerScale(int step) {
         return Targets::Find(Format("ViewEventPass_Spring_0/miniStep{0}/stepMarker", step - 1))->Scale().x;

@@ -63,7 +63,9 @@ struct Tutorial : testing::Test {
 
     void ExpectAimOn(std::string_view target) {
         game.Until(&GuideHandClick::IsShow, Format("the hand on {0}", target), 3);
-        EXPECT_LT(Distance(Canvas::ToWindow(GuideHandClick::Instance->Aim()), game.Locate(target)), 5) << target;
+        // First, since finding the target may pass the frames in which its popup appears.
+        const Vec2 place = game.Locate(target);
+        EXPECT_LT(Distance(Canvas::ToWindow(GuideHandClick::Instance->Aim()), place), 5) << target;
     }
 
     /// It aims at the target, and within one slide or press its finger comes down on it.

@@ -128,10 +128,16 @@ void Driver::UntilGone(std::string_view target) {
 }
 
 bool Driver::Shown(std::string_view target) const { return static_cast<bool>(Targets::Find(target)); }
-std::string Driver::Text(std::string_view target) const { return Targets::TextOf(*Require(target)); }
+std::string Driver::Text(std::string_view target) { return Targets::TextOf(*Require(target)); }
 
-Ref<Node> Driver::Require(std::string_view target) const {
-    if (const Ref<Node> node = Targets::Find(target)) return node;
+Ref<Node> Driver::Require(std::string_view target) {
+    // A view is drawn wholly transparent in the frame that shows it, and fades in from the next.
+    constexpr int FramesToAppear = 2;
+    for (int frame = 0;; ++frame) {
+        if (const Ref<Node> node = Targets::Find(target)) return node;
+        if (frame == FramesToAppear) break;
+        App().Step();
+    }
     throw std::runtime_error("Nothing on screen is called " + std::string(target));
 }
 

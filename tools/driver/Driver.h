@@ -63,7 +63,7 @@ public:
     void Restart();
 
     bool Shown(std::string_view target) const;
-    std::string Text(std::string_view target) const;
+    std::string Text(std::string_view target);
     void Shot(const std::string& path);
 
     /// The save record, as the game writes it when it loses the focus.
@@ -87,7 +87,7 @@ public:
 
 private:
     void Launch();
-    Ref<Node> Require(std::string_view target) const;
+    Ref<Node> Require(std::string_view target);
     void ScrollTo(Ref<Node> node);
 
     GameOptions _options;

@@ -65,6 +65,7 @@ struct Readings {
     float fixedDeltaTime = Clock::FixedStep;
     float timeScale = 1;
     int64_t frame = 0;
+    bool inFrame = false;
     bool liveMotion = false;
     /// The real time of the last touch or live motion.
     double stirred = 0;
@@ -126,6 +127,8 @@ void Beat(const detail::ObserverPtr& out, double due, double period, TimeKind ki
 
 void Clock::Frame(double realSeconds) {
     ++now.frame;
+    now.inFrame = true;
+    const Finally ended([] { now.inFrame = false; });
     now.unscaledDeltaTime = static_cast<float>(realSeconds);
     const double scaledSeconds = std::min<double>(realSeconds, MaxDeltaTime) * now.timeScale;
     now.deltaTime = static_cast<float>(scaledSeconds);
@@ -154,6 +157,7 @@ float Clock::DeltaTime() { return now.deltaTime; }
 float Clock::UnscaledDeltaTime() { return now.unscaledDeltaTime; }
 float Clock::FixedUnscaledDeltaTime() { return now.fixedDeltaTime; }
 int64_t Clock::FrameCount() { return now.frame; }
+int64_t Clock::FrameDrawnNext() { return now.inFrame ? now.frame : now.frame + 1; }
 float Clock::TimeScale() { return now.timeScale; }
 void Clock::SetTimeScale(float scale) { now.timeScale = scale; }
 

@@ -26,6 +26,8 @@ public:
     /// The real time that the current fixed step stands for: FixedStep, or the whole gap after a suspension.
     static float FixedUnscaledDeltaTime();
     static int64_t FrameCount();
+    /// The frame that is drawn next: this one while it runs, the one to come between frames.
+    static int64_t FrameDrawnNext();
     static float TimeScale();
     static void SetTimeScale(float scale);
 

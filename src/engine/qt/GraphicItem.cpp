@@ -8,6 +8,7 @@
 #include "engine/qt/FlatItem.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Parallel.h"
+#include "engine/qt/SpriteLibrary.h"
 #include "engine/qt/Stage.h"
 
 namespace orvale {
@@ -15,6 +16,17 @@ namespace {
 
 /// Those whose look changed since the last PrepareChanged.
 std::vector<QPointer<GraphicItem>> changed;
+/// Shown ones under a wholly transparent item, whose pictures wait until they can be seen.
+std::vector<QPointer<GraphicItem>> unseen;
+/// What the background may do for those meanwhile.
+std::vector<std::function<void()>> ahead;
+
+/// Whether it or an item above it is wholly transparent: a popup in the frame in which it is made, before it fades in.
+bool Transparent(const QQuickItem& item) {
+    for (const QQuickItem* at = &item; at; at = at->parentItem())
+        if (at->opacity() <= 0) return true;
+    return false;
+}
 
 /// Beyond this many, more threads mostly add their own font caches to the memory.
 constexpr int MostPainters = 4;
@@ -69,12 +81,24 @@ void GraphicItem::PrepareChanged() {
         qreal resolution;
     };
     std::vector<Job> jobs;
-    // Hidden ones come back when they are shown; the world draws its own at the world's resolution.
+    // Those that waited to be seen and now can be are drawn with the changed ones; hidden ones come back when shown.
+    for (const QPointer<GraphicItem>& item : std::exchange(unseen, {})) {
+        if (!item || !std::exchange(item->_unseen, false) || !item->isVisible()) continue;
+        if (Transparent(*item)) {
+            item->WaitUntilSeen();
+            continue;
+        }
+        item->update();
+        if (!std::exchange(item->_changed, true)) changed.emplace_back(item);
+    }
+    // The world draws its own at the world's resolution.
     for (const QPointer<GraphicItem>& item : std::exchange(changed, {})) {
         if (!item || !std::exchange(item->_changed, false)) continue;
-        if (item->isVisible() && item->window() && item->GetNode() && !item->GetNode()->InWorld())
-            jobs.push_back({item, item->PaintResolution()});
+        if (!item->isVisible() || !item->window() || !item->GetNode() || item->GetNode()->InWorld()) continue;
+        if (Transparent(*item)) item->WaitUntilSeen();
+        else jobs.push_back({item, item->PaintResolution()});
     }
+    StartWorkAhead();
     if (jobs.size() < 2) return;
 
     // The largest first, so that none is left to finish alone.
@@ -83,9 +107,15 @@ void GraphicItem::PrepareChanged() {
     // Each draws on images of its own; nothing else changes meanwhile.
     const auto draw = [&](int i) {
         const Job& job = jobs[static_cast<size_t>(i)];
-        job.item->CurrentPicture(job.resolution);
+        job.item->Prepare(job.resolution);
     };
     InParallel(static_cast<int>(jobs.size()), draw, &Painters());
+}
+
+void GraphicItem::StartWorkAhead() {
+    // A popup is made in a frame that draws it wholly transparent; its sprites are decoded and cut to size meanwhile,
+    // while that frame is drawn and the next one runs.
+    for (std::function<void()>& work : std::exchange(ahead, {})) SpriteLibrary::DoAhead(std::move(work));
 }
 
 void GraphicItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -105,7 +135,20 @@ QSGNode* GraphicItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Hidden items cost no image until they are shown.
     const Node* node = GetNode();
     if (!node || node->InWorld() || !isVisible()) return SyncPictureNode(*window(), old, {});
+    // Nor do those that cannot be seen yet: a popup's are drawn in the frame in which it begins to fade in, not in the
+    // one in which it is made.
+    if (Transparent(*this)) {
+        WaitUntilSeen();
+        return SyncPictureNode(*window(), old, {});
+    }
     return SyncPictureNode(*window(), old, CurrentPicture(PaintResolution()));
+}
+
+void GraphicItem::WaitUntilSeen() {
+    _redraw = true;
+    if (std::exchange(_unseen, true)) return;
+    unseen.emplace_back(this);
+    if (std::function<void()> work = WorkAhead(PaintResolution())) ahead.push_back(std::move(work));
 }
 
 qreal GraphicItem::PaintResolution() const {

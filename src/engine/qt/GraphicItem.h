@@ -16,6 +16,11 @@ public:
 
     /// `resolution` is the screen pixels that one unit of the item covers. May run on any thread.
     virtual Picture CurrentPicture(qreal resolution) = 0;
+    /// Draws the picture ahead of the frame, on any thread; what it leaves undone CurrentPicture does.
+    virtual void Prepare(qreal resolution) { CurrentPicture(resolution); }
+    /// Work that a thread of the background may do while the item cannot be seen yet, so that its picture costs less
+    /// once it can: the parts that do not depend on the item, made from what it is now. Empty if there is none.
+    virtual std::function<void()> WorkAhead(qreal) { return {}; }
 
     /// Asks for the picture anew in the next frame.
     void Redraw();
@@ -40,11 +45,16 @@ private:
     friend class FlatItem;
 
     void AwaitPrepare();
+    static void StartWorkAhead();
+    /// Keeps its picture for the first frame in which no item above it is wholly transparent.
+    void WaitUntilSeen();
     /// The Flat that draws it, if any.
     FlatItem* FlatOver();
 
     /// Whether it waits for PrepareChanged.
     bool _changed = false;
+    /// Whether it waits to be seen.
+    bool _unseen = false;
     /// Whether the next repaint takes a picture, or only tells the node to look at its size again.
     bool _redraw = true;
 };

@@ -6,10 +6,12 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRawFont>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Localization.h"
 #include "engine/qt/Convert.h"
@@ -132,26 +134,42 @@ std::vector<Letter> LettersOf(const QList<QGlyphRun>& runs, QPointF offset) {
 /// and each is drawn once. A picture that no label shows any more is let go.
 class DrawnLabels {
 public:
-    std::optional<Picture> Find(const QByteArray& key) {
-        const std::scoped_lock lock(_shared);
-        const auto found = _pictures.find(key);
-        return found != _pictures.end() ? std::optional(found->second) : std::nullopt;
+    /// The picture drawn for `key`. When there is none, the caller draws it and gives it to Keep; but while another
+    /// thread draws it, one that `waits` waits for it and one that does not is told that it is drawing (`drawing`).
+    std::optional<Picture> Find(const QByteArray& key, bool waits, bool& drawing) {
+        std::unique_lock lock(_shared);
+        for (;;) {
+            if (const auto found = _pictures.find(key); found != _pictures.end()) return found->second;
+            drawing = _drawing.contains(key);
+            if (!drawing || !waits) break;
+            _drawn.wait(lock);
+        }
+        if (!drawing) _drawing.insert(key);
+        return std::nullopt;
     }
 
+    /// Ends the drawing of `key` that Find left to the caller.
     void Keep(const QByteArray& key, const Picture& picture) {
         constexpr int PruneEvery = 64;
-        if (picture.image.isNull()) return;
-        const std::scoped_lock lock(_shared);
-        if (++_kept % PruneEvery == 0) {
-            // Only this copy is left of those.
-            std::erase_if(_pictures, [](const auto& entry) { return entry.second.image.isDetached(); });
+        {
+            const std::scoped_lock lock(_shared);
+            _drawing.erase(key);
+            if (!picture.image.isNull()) {
+                if (++_kept % PruneEvery == 0) {
+                    // Only this copy is left of those.
+                    std::erase_if(_pictures, [](const auto& entry) { return entry.second.image.isDetached(); });
+                }
+                _pictures.insert_or_assign(key, picture);
+            }
         }
-        _pictures.insert_or_assign(key, picture);
+        _drawn.notify_all();
     }
 
 private:
     std::mutex _shared;
+    std::condition_variable _drawn;
     std::unordered_map<QByteArray, Picture> _pictures;
+    std::unordered_set<QByteArray> _drawing;
     int _kept = 0;
 };
 
@@ -378,16 +396,20 @@ QByteArray LabelItem::LookKey(qreal resolution) const {
     return key;
 }
 
-void LabelItem::Render(qreal resolution) {
+bool LabelItem::Render(qreal resolution, bool waits) {
+    const QByteArray key = LookKey(resolution);
+    bool drawing = false;
+    std::optional<Picture> drawn = Drawn().Find(key, waits, drawing);
+    if (drawing) return false;
     _picture = {};
     _pictureColor = _color.rgb();
-    const QByteArray key = LookKey(resolution);
-    if (std::optional<Picture> drawn = Drawn().Find(key)) {
+    if (drawn) {
         _picture = std::move(*drawn);
-        return;
+        return true;
     }
     Draw(resolution);
     Drawn().Keep(key, _picture);
+    return true;
 }
 
 void LabelItem::Draw(qreal resolution) {
@@ -462,13 +484,25 @@ void LabelItem::Draw(qreal resolution) {
     PaintTiled(_picture.image, pixels.topLeft(), resolution, shapes, coats, rim + size * BoldTagWeight);
 }
 
+qreal LabelItem::PictureResolution(qreal resolution) {
+    // In a small window, drawing finer than the screen keeps the letters crisp wherever they land.
+    return resolution < 1 ? std::min(2 * resolution, 1.0) : resolution;
+}
+
 Picture LabelItem::CurrentPicture(qreal resolution) {
     if (_markup.text.isEmpty()) return {};
-    // In a small window, drawing finer than the screen keeps the letters crisp wherever they land.
-    if (resolution < 1) resolution = std::min(2 * resolution, 1.0);
-    if (std::exchange(_pictureResolution, resolution) != resolution) Render(resolution);
+    resolution = PictureResolution(resolution);
+    if (std::exchange(_pictureResolution, resolution) != resolution) Render(resolution, true);
     _picture.opacity = _color.alphaF();
     return _picture;
+}
+
+void LabelItem::Prepare(qreal resolution) {
+    resolution = PictureResolution(resolution);
+    if (_markup.text.isEmpty() || _pictureResolution == resolution) return;
+    // The same words in many rows of a new screen: one thread draws them, and the others go on to other labels
+    // rather than wait for it. These take the picture when the frame asks for it.
+    if (Render(resolution, false)) _pictureResolution = resolution;
 }
 
 }  // namespace orvale

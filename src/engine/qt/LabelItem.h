@@ -46,6 +46,7 @@ public:
     void Translate();
 
     Picture CurrentPicture(qreal resolution) override;
+    void Prepare(qreal resolution) override;
     /// The stroke of a glyph's outline `width` wide, worked out once for each glyph and width. `glyphKey` names the
     /// glyph: its font, size and index.
     static QPainterPath GlyphStroke(const QString& glyphKey, const QPainterPath& glyph, qreal width);
@@ -63,8 +64,11 @@ private:
     QSizeF LayOut(QTextLayout& layout, qreal scale, qreal width, bool breakWords) const;
     /// Lays the text out as large as fits, and gives that scale.
     qreal LayOutToFit(QTextLayout& layout, QSizeF& block) const;
-    /// Draws the picture, or takes that of a label that looked the same.
-    void Render(qreal resolution);
+    /// Draws the picture, or takes that of a label that looked the same. False, with nothing done, when another thread
+    /// is drawing that one and the label does not `wait` for it.
+    bool Render(qreal resolution, bool waits);
+    /// The resolution that it draws at for that of the screen.
+    static qreal PictureResolution(qreal resolution);
     void Draw(qreal resolution);
     /// All that the picture depends on.
     QByteArray LookKey(qreal resolution) const;

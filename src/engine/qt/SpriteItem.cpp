@@ -27,6 +27,14 @@ QPainterPath Unfilled(const QRectF& area, const QString& mode, qreal amount) {
     return path;
 }
 
+/// The library's image of the sprite for `rect`, before any fill: what copies of one sprite share.
+QImage LibraryImage(const SpriteInfo& info, const QString& sprite, const QRectF& rect, qreal borderScale,
+                    qreal resolution, const SpriteLook& look) {
+    const qreal stretch = std::max(rect.width() / info.size.x, rect.height() / info.size.y);
+    return info.Sliced() ? SpriteLibrary::Sliced(sprite, rect.size(), borderScale, resolution, look)
+                         : SpriteLibrary::Image(sprite, resolution * stretch, look);
+}
+
 }  // namespace
 
 const ComponentType* SpriteItem::OwnComponent() const {
@@ -61,9 +69,7 @@ QRectF SpriteItem::PaintedRect() const {
 }
 
 QImage SpriteItem::Render(const QRectF& rect, qreal resolution, const SpriteLook& look) const {
-    const qreal stretch = std::max(rect.width() / _info->size.x, rect.height() / _info->size.y);
-    QImage image = _info->Sliced() ? SpriteLibrary::Sliced(_sprite, rect.size(), _borderScale, resolution, look)
-                                   : SpriteLibrary::Image(_sprite, resolution * stretch, look);
+    QImage image = LibraryImage(*_info, _sprite, rect, _borderScale, resolution, look);
     if (_fill < 1 && !image.isNull()) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -73,10 +79,23 @@ QImage SpriteItem::Render(const QRectF& rect, qreal resolution, const SpriteLook
     return image;
 }
 
+std::function<void()> SpriteItem::WorkAhead(qreal resolution) {
+    const QRectF rect = PaintedRect();
+    if (!_info || rect.isEmpty() || !(_fill > 0)) return {};
+    return [info = _info, sprite = _sprite, rect, borderScale = _borderScale, resolution, look = Look(),
+            flash = _flash > 0]() mutable {
+        LibraryImage(*info, sprite, rect, borderScale, resolution, look);
+        look.silhouette = true;
+        if (flash) LibraryImage(*info, sprite, rect, borderScale, resolution, look);
+    };
+}
+
+SpriteLook SpriteItem::Look() const { return {.tint = _color.rgb(), .grey = _grey, .flipX = _flipX, .flipY = _flipY}; }
+
 Picture SpriteItem::CurrentPicture(qreal resolution) {
     Picture picture{.rect = PaintedRect(), .opacity = _color.alphaF(), .flash = _flash};
     if (!_info || picture.rect.isEmpty() || !(_fill > 0)) return {};
-    SpriteLook look{.tint = _color.rgb(), .grey = _grey, .flipX = _flipX, .flipY = _flipY};
+    SpriteLook look = Look();
     picture.image = Render(picture.rect, resolution, look);
     if (_flash > 0) {
         look.silhouette = true;

@@ -31,6 +31,7 @@ public:
     /// The part of the item that the picture covers.
     QRectF PaintedRect() const;
     Picture CurrentPicture(qreal resolution) override;
+    std::function<void()> WorkAhead(qreal resolution) override;
     const ComponentType* OwnComponent() const override;
 
 protected:
@@ -39,6 +40,7 @@ protected:
 private:
     void Resolve();
     void TakePivot();
+    SpriteLook Look() const;
     QImage Render(const QRectF& rect, qreal resolution, const SpriteLook& look) const;
 
     const SpriteInfo* _info = nullptr;

@@ -92,6 +92,17 @@ QThreadPool& Foresight() {
     return *pool;
 }
 
+constexpr int MostAhead = 4;
+/// Threads of their own for the images of what cannot be seen yet, beside the frame's painters. Never destroyed.
+QThreadPool& Ahead() {
+    static auto* pool = [] {
+        auto* made = new QThreadPool;
+        made->setMaxThreadCount(std::min(MostAhead, QThread::idealThreadCount()));
+        return made;
+    }();
+    return *pool;
+}
+
 void Note(const QString& name) {
     if (!noting.load(std::memory_order_relaxed) || foreseeing) return;
     const std::scoped_lock lock(shared);
@@ -295,9 +306,21 @@ void EndAnticipation(const std::string& scene) {
     WayIn::Write("sprites", ToQt(scene), asked);
 }
 
+void DoAhead(std::function<void()> work) {
+    Ahead().start([work = std::move(work)] {
+        if (stopForeseeing) return;
+        foreseeing = true;
+        work();
+        foreseeing = false;
+    });
+}
+
 void AwaitForesight() {
     stopForeseeing = true;
     Foresight().waitForDone();
+    Ahead().waitForDone();
+    // What comes after, such as the next run of the engine in the same process, may work ahead again.
+    stopForeseeing = false;
 }
 
 QImage Image(const QString& name, qreal resolution, const SpriteLook& look) {

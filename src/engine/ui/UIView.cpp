@@ -1,5 +1,6 @@
 #include "engine/ui/UIView.h"
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Templates.h"
 
 namespace orvale {
@@ -93,6 +94,7 @@ void UIView::Show(bool instant) {
     if (overtaken() || !IsShowing()) return;
     if (instant) return FinishShow();
     _progress = progress;
+    _heldFrame = Clock::FrameDrawnNext();
     Pose();
 }
 
@@ -125,6 +127,9 @@ void UIView::FinishHide() {
 
 void UIView::Update() {
     if (!IsShowing() && !IsHiding()) return;
+    // The frame that first draws a view shows it as it starts, so that its pictures are drawn in the next one: a view
+    // that is made in a frame then costs two shorter frames rather than one long one.
+    if (IsShowing() && Clock::FrameCount() == _heldFrame) return;
     constexpr float ShortestTime = 0.001f;
     const float deltaTime = std::min(Clock::UnscaledDeltaTime(), Clock::MaxDeltaTime);
     const float step = deltaTime / std::max(IsShowing() ? _showTime : _hideTime, ShortestTime);

@@ -64,6 +64,8 @@ private:
     ViewState _state = ViewState::Hidden;
     /// Counts shows and hides, to notice that a handler started another one.
     int _transition = 0;
+    /// The frame in which a show stays at its start.
+    int64_t _heldFrame = -1;
     bool _startVisible = false;
     Subject<Unit> _showStarted, _showFinished, _hideStarted, _hideFinished;
 };
