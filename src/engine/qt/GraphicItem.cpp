@@ -82,12 +82,15 @@ void GraphicItem::PrepareChanged() {
     };
     std::vector<Job> jobs;
     // Those that waited to be seen and now can be are drawn with the changed ones; hidden ones come back when shown.
+    std::vector<QPointer<GraphicItem>> still;
     for (const QPointer<GraphicItem>& item : std::exchange(unseen, {})) {
-        if (!item || !std::exchange(item->_unseen, false) || !item->isVisible()) continue;
-        if (Transparent(*item)) {
-            item->WaitUntilSeen();
+        if (!item || !item->_unseen) continue;
+        if (item->isVisible() && Transparent(*item)) {
+            still.push_back(item);
             continue;
         }
+        item->_unseen = false;
+        if (!item->isVisible()) continue;
         item->update();
         if (!std::exchange(item->_changed, true)) changed.emplace_back(item);
     }
@@ -98,6 +101,7 @@ void GraphicItem::PrepareChanged() {
         if (Transparent(*item)) item->WaitUntilSeen();
         else jobs.push_back({item, item->PaintResolution()});
     }
+    unseen.insert(unseen.end(), still.begin(), still.end());
     StartWorkAhead();
     if (jobs.size() < 2) return;
 
