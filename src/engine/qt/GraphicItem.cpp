@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QQuickWindow>
-#include <QThread>
 #include <QThreadPool>
 
 #include "engine/qt/FlatItem.h"
@@ -34,12 +33,8 @@ constexpr int MostPainters = 4;
 /// Its own, so that no long job of someone else's stands in the way of a frame. Never destroyed: its threads end
 /// by themselves when idle, and their font caches with them.
 QThreadPool& Painters() {
-    static auto* pool = [] {
-        auto* made = new QThreadPool;
-        made->setMaxThreadCount(std::min(MostPainters, QThread::idealThreadCount()));
-        return made;
-    }();
-    return *pool;
+    static QThreadPool& pool = OwnPool(MostPainters);
+    return pool;
 }
 
 }  // namespace

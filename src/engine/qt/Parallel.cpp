@@ -14,12 +14,8 @@ constexpr int MostWorkers = 4;
 /// Its own, so that work waiting in other pools never holds up these pieces. Never destroyed: its threads end by
 /// themselves when idle.
 QThreadPool& Workers() {
-    static auto* pool = [] {
-        auto* made = new QThreadPool;
-        made->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, MostWorkers));
-        return made;
-    }();
-    return *pool;
+    static QThreadPool& pool = OwnPool(std::clamp(QThread::idealThreadCount() - 1, 1, MostWorkers));
+    return pool;
 }
 
 struct Run {
@@ -72,6 +68,12 @@ void PaintInTiles(QImage& image, const QTransform& toPixels, QSize tile,
         painter.setTransform(toPixels * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
         paint(painter, toUnits.mapRect(QRectF(pixels)));
     });
+}
+
+QThreadPool& OwnPool(int mostThreads) {
+    auto* pool = new QThreadPool;
+    pool->setMaxThreadCount(std::min(mostThreads, QThread::idealThreadCount()));
+    return *pool;
 }
 
 }  // namespace orvale

@@ -13,6 +13,10 @@ namespace orvale {
 /// anything that another call of it holds. May run on any thread.
 void InParallel(int count, const std::function<void(int)>& work, QThreadPool* workers = nullptr);
 
+/// A pool of its own of at most `mostThreads`, and no more than the machine runs at once; never destroyed, since
+/// Qt's own statics may be gone before it would be. Its threads end by themselves when idle.
+QThreadPool& OwnPool(int mostThreads);
+
 /// Paints `image` in tiles of at most `tile` pixels, several at once, for work that grows faster than the pixels
 /// it covers. `paint` gets an antialiasing painter on one tile that draws as one on the whole image would with
 /// `toPixels`, and the area of that tile in its own units, so that it may leave out what lies outside.

@@ -84,23 +84,15 @@ std::atomic<bool> stopForeseeing = false;
 
 /// A thread of its own, so that a frame's pictures are never queued behind it. Never destroyed.
 QThreadPool& Foresight() {
-    static auto* pool = [] {
-        auto* made = new QThreadPool;
-        made->setMaxThreadCount(1);
-        return made;
-    }();
-    return *pool;
+    static QThreadPool& pool = OwnPool(1);
+    return pool;
 }
 
 constexpr int MostAhead = 4;
 /// Threads of their own for the images of what cannot be seen yet, beside the frame's painters. Never destroyed.
 QThreadPool& Ahead() {
-    static auto* pool = [] {
-        auto* made = new QThreadPool;
-        made->setMaxThreadCount(std::min(MostAhead, QThread::idealThreadCount()));
-        return made;
-    }();
-    return *pool;
+    static QThreadPool& pool = OwnPool(MostAhead);
+    return pool;
 }
 
 void Note(const QString& name) {
