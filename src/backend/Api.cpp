@@ -46,12 +46,17 @@ auto Named(std::string_view name, const Read& read) {
 
 }  // namespace
 
-int Call::Int(std::string_view name) const {
-    return Named(name, [&] { return body[name].AsInt(); });
-}
+int Call::Int(std::string_view name) const { return WholeNumber(body[name], name); }
 
 int Call::IntOr(std::string_view name, int fallback) const {
-    return Named(name, [&] { return body[name].IntOr(fallback); });
+    const Json& value = body[name];
+    return value.IsNull() ? fallback : WholeNumber(value, name);
+}
+
+int WholeNumber(const Json& value, std::string_view name) {
+    // Not the digits of a text, which the game never sends for a number.
+    if (!value.IsNumber()) throw ApiError(Code::InvalidArgument, std::string(name) + " must be a number");
+    return Named(name, [&] { return value.AsInt(); });
 }
 
 std::string Call::StringOr(std::string_view name, std::string_view fallback) const {

@@ -43,7 +43,8 @@ struct Call {
 
     /// A member that must be a non-empty text of modest length.
     std::string Text(std::string_view name, size_t maxLength = 1024) const;
-    /// A member that must be a whole number; one that is absent or of another type is refused under its name.
+    /// A member that must be a whole number (a number, not a text of digits); one that is absent or of another type
+    /// is refused under its name.
     int Int(std::string_view name) const;
     /// A member that may be absent, for the fallback; one of another type is refused under its name.
     int IntOr(std::string_view name, int fallback) const;
@@ -64,6 +65,9 @@ struct Routes {
     /// Anything else, by the beginning of its path. These check their callers themselves.
     std::map<std::string, RawHandler, std::less<>> open;
 };
+
+/// The value as a whole number; a text, even of digits, or a fraction is refused with code 3 under the name.
+int WholeNumber(const Json& value, std::string_view name);
 
 Json Envelope(int statusCode, Json payload = {});
 HttpResponse JsonResponse(const Json& body);

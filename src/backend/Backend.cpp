@@ -68,6 +68,21 @@ Backend::Backend(Config config) : _config(std::move(config)), _database(Database
     _accounts.onDeviceLeft = [this](const std::string& userId, const std::string& device) {
         _realtime.EndDevice(userId, device);
     };
+    _seenVersion = _database.DataVersion();
+}
+
+void Backend::CloseBanned() {
+    const int64_t version = _database.DataVersion();
+    if (version == _seenVersion) return;
+    _seenVersion = version;
+    Json connected = Json::Array();
+    for (const std::string& userId : _realtime.ConnectedPlayers()) connected.Push(userId);
+    if (connected.Items().empty()) return;
+    for (const Json& row :
+         _database.Rows("SELECT id FROM users WHERE banned AND id IN (SELECT value FROM json_each(?))", {connected})) {
+        _realtime.EndBanned(row["id"].AsString());
+    }
+    _realtime.Flush();
 }
 
 HttpResponse Backend::Handle(const HttpRequest& request) {
@@ -112,6 +127,8 @@ void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::stri
         if (!request || !request->IsObject()) throw ApiError(Code::InvalidArgument, "Unreadable frame");
         cid = (*request)["cid"];
         if (session->ended) throw ApiError(Code::Unauthenticated, "The session's device has left this account");
+        CloseBanned();
+        if (session->banned) throw ApiError(Code::PermissionDenied, "This account is banned");
         _realtime.Throttle(*session, *request);
         _database.Transact([&] {
             _residents.ActFor(session->userId);

@@ -34,6 +34,11 @@ public:
     void CloseRealtime(const std::shared_ptr<RealtimeSession>& session) { _realtime.Close(session); }
     /// One frame from the connection, in one transaction. A refusal goes back to the connection as an "error".
     void Receive(const std::shared_ptr<RealtimeSession>& session, std::string_view frame);
+    /// Ends the connections of the players whom an operator has banned while they were connected: `tools/serve
+    /// --ban` is another process, which writes the ban to the same file. Costs next to nothing while no other
+    /// process writes to it. Listener calls it every BanCheckMs, and every frame is preceded by it.
+    void CloseBanned();
+    static constexpr int BanCheckMs = 1000;
 
 private:
     /// A refusal of a command, in its sealed form: it ends the transaction as any refusal does.
@@ -47,6 +52,8 @@ private:
 
     Config _config;
     Database _database;
+    /// What the file's DataVersion was at the last look for bans.
+    int64_t _seenVersion = 0;
     Routes _routes;
     Tokens _tokens{_database};
     Accounts _accounts{_config, _database, _tokens, _routes};

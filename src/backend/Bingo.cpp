@@ -273,12 +273,13 @@ Json Bingo::Info(const Call& call) {
 }
 
 Json Bingo::Submit(const Call& call) {
+    const int mid = call.IntOr("mid", -1);
+    const Json& items = call.body["items"];
+    if (!items.IsNull() && !items.IsArray()) throw ApiError(Code::InvalidArgument, "items must be a list");
     const std::string groupId = GuildOfCaller(call);
     if (groupId.empty()) return Reply(NotAllowed);
     const Event event = Current();
     if (UnixNow() >= event.end) return Reply(EventOver, State(event, groupId, call.userId));
-    const int mid = call.IntOr("mid", -1);
-    const Json& items = call.body["items"];
     if (mid < 0 || mid >= Cells || !items.IsArray() || items.Items().size() > MaxItems) return Reply(NotAllowed);
     const Json cell = Card(event, groupId).Items()[mid];
     const auto held = std::ranges::count(items.Items(), cell["goal_id"]);
@@ -346,6 +347,13 @@ Json Bingo::Rank(const Call& call) {
 }
 
 Json Bingo::RewardRank(const Call& call) {
+    // The lines asked for, each a number as the game sends it.
+    const Json& asked = call.body["step"];
+    if (!asked.IsNull() && !asked.IsArray()) throw ApiError(Code::InvalidArgument, "step must be a list");
+    std::vector<int> lines;
+    if (asked.IsArray()) {
+        for (const Json& step : asked.Items()) lines.push_back(WholeNumber(step, "step"));
+    }
     const std::string groupId = GuildOfCaller(call);
     const auto found = EventOf(call);
     if (groupId.empty() || !found) return Reply(NotAllowed);
@@ -368,9 +376,8 @@ Json Bingo::RewardRank(const Call& call) {
     std::vector<int> rewarded = Ints(member["rewarded"]);
     Json steps = Json::Array();
     const int points = member["my_point"].AsInt();
-    if (call.body["step"].IsArray() && points >= NeedPoint) {
-        for (const Json& step : call.body["step"].Items()) {
-            const int line = step.IntOr(-1);
+    if (points >= NeedPoint) {
+        for (const int line : lines) {
             if (line < 0 || line >= Lines || !LineCleared(progress, missions, line)) continue;
             if (std::ranges::find(rewarded, line) != rewarded.end()) continue;
             rewarded.push_back(line);

@@ -15,7 +15,8 @@ struct Config {
     std::string serverKey;
     std::string networkKey;
     std::string geoKey;
-    /// Signs the sandbox store's receipts; the server's alone.
+    /// Signs the sandbox store's receipts; the server's alone. Empty for the key that the server makes and keeps in
+    /// its data folder.
     std::string receiptKey;
 
     /// Versions below the first must update; those below the second are offered to.

@@ -74,6 +74,8 @@ Json Database::Row(Sql sql, Values values) {
     return rows.empty() ? Json() : std::move(rows.front());
 }
 
+int64_t Database::DataVersion() { return _connection->execAndGet("PRAGMA data_version").getInt64(); }
+
 void Database::Transact(const std::function<void()>& work) {
     SQLite::Transaction transaction(*_connection);
     work();

@@ -37,6 +37,10 @@ public:
     /// The first row, or null.
     Json Row(Sql query, Values values = {});
 
+    /// A number that changes whenever another connection to the file, another process's, has committed to it since
+    /// the last look; this connection's own commits leave it as it is.
+    int64_t DataVersion();
+
     /// Keeps all of the work, or none of it when it throws.
     void Transact(const std::function<void()>& work);
 

@@ -67,7 +67,9 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
         CREATE TABLE IF NOT EXISTS group_users (
             group_id TEXT NOT NULL, user_id TEXT NOT NULL, state INTEGER NOT NULL, update_time INTEGER NOT NULL,
             PRIMARY KEY (group_id, user_id));
-        CREATE INDEX IF NOT EXISTS group_users_of_user ON group_users (user_id))");
+        CREATE INDEX IF NOT EXISTS group_users_of_user ON group_users (user_id);
+        CREATE TABLE IF NOT EXISTS join_notices (
+            group_id TEXT NOT NULL, user_id TEXT NOT NULL, pushed INTEGER NOT NULL, PRIMARY KEY (group_id, user_id)))");
 
     auto& functions = routes.functions;
     functions["create_group"] = std::bind_front(&Guilds::CreateGroup, this);
@@ -198,6 +200,13 @@ void Guilds::ForgetRequest(std::string_view groupId, std::string_view userId) {
                   {userId, Social::GuildJoinRequest, RequestNotice(groupId)});
 }
 
+bool Guilds::TakeJoinNotice(std::string_view groupId, std::string_view userId) {
+    // Only the requests of the last while are kept, so the table stays as small as the requests that came in it.
+    const int64_t now = UnixNow();
+    _database.Run("DELETE FROM join_notices WHERE pushed <= ?", {now - JoinNoticeSeconds});
+    return _database.Run("INSERT OR IGNORE INTO join_notices VALUES (?, ?, ?)", {groupId, userId, now}) > 0;
+}
+
 std::string Guilds::Create(std::string_view userId, const std::string& name, const std::string& description, bool open,
                            const Json& meta) {
     if (!GuildOf(userId).empty()) throw ApiError(Code::FailedPrecondition, "Already in a guild");
@@ -242,11 +251,13 @@ void Guilds::JoinGuild(std::string_view userId, std::string_view groupId) {
     if (group["edge_count"].AsInt() >= MaxMembers) throw ApiError(Code::InvalidArgument, "The guild is full");
     if (!group["open"].AsBool()) {
         SetState(groupId, userId, Pending);
+        const bool pushed = TakeJoinNotice(groupId, userId);
         for (const Json& member : Members(groupId)) {
             if (member["state"].AsInt() <= SubLeader) {
                 const std::string manager = member["user_id"].AsString();
-                _realtime.Push(manager, _social.Notify(manager, Social::GuildJoinRequest, userId, "join request",
-                                                       Json::Parse(RequestNotice(groupId))));
+                const Json notice = _social.Notify(manager, Social::GuildJoinRequest, userId, "join request",
+                                                   Json::Parse(RequestNotice(groupId)));
+                if (pushed) _realtime.Push(manager, notice);
             }
         }
         return;

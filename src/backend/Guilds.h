@@ -27,6 +27,9 @@ public:
     static constexpr size_t MaxBans = 100;
     /// The most players that one guild remembers as having left, or been kicked, lately; the oldest go first.
     static constexpr size_t MaxAwayEntries = 200;
+    /// A player's requests to join one guild reach its leaders' sockets once in this while; a request made again
+    /// within it (after a withdrawal) is stored and listed as any other, but pushed to nobody.
+    static constexpr int64_t JoinNoticeSeconds = 600;
 
     Guilds(Database& database, Accounts& accounts, Social& social, Realtime& realtime, Routes& routes);
 
@@ -75,6 +78,8 @@ private:
     std::vector<std::string> TargetsOf(const Call& call) const;
     /// A request to join is gone: it takes with it the notices that it sent to the guild's leaders.
     void ForgetRequest(std::string_view groupId, std::string_view userId);
+    /// Whether the player's request to join may be pushed to the guild's leaders now; counts it as pushed if so.
+    bool TakeJoinNotice(std::string_view groupId, std::string_view userId);
     void Remove(std::string_view groupId, std::string_view userId, std::string_view listName, int notice,
                 std::string_view actorId);
     void SetState(std::string_view groupId, std::string_view userId, int state);

@@ -247,6 +247,16 @@ void Listen(Backend& backend, const ListenOptions& options,
 
     HttpServer server(backend);
     server.bind(socket.release());
+    // A ban that an operator writes from another process ends the banned player's connections here too.
+    QTimer bans;
+    QObject::connect(&bans, &QTimer::timeout, [&backend] {
+        try {
+            backend.CloseBanned();
+        } catch (const std::exception& error) {
+            Log::Warning(std::string("Cannot look for bans: ") + error.what());
+        }
+    });
+    bans.start(Backend::BanCheckMs);
     QCoreApplication::exec();
 }
 

@@ -3,7 +3,12 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
+#include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <sstream>
 
 namespace orvale::backend {
@@ -35,13 +40,50 @@ std::vector<std::map<std::string, std::string>> TableRows(const std::string& con
     return rows;
 }
 
+/// The SHA-256 digest of the key that the game's settings once held for every player to read: it signs nothing.
+constexpr std::string_view ShippedKeyDigest = "b70d24991c50b2915653ef7862e32f19feef580c9e32b1eba491decb89c8b3bc";
+constexpr size_t KeyBytes = 32;
+
+bool IsMadeKey(std::string_view text) {
+    return text.size() == KeyBytes * 2 && std::ranges::all_of(text, [](char c) { return std::isxdigit(c); });
+}
+
+/// Writes the key where only the server's user may read it, whole or not at all.
+void KeepKey(const std::string& path, std::string_view key) {
+    const std::string draft = path + ".new";
+    const int fd = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool written =
+        fd >= 0 && write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && fsync(fd) == 0;
+    if (fd >= 0) close(fd);
+    if (!written || std::rename(draft.c_str(), path.c_str()) != 0) {
+        std::remove(draft.c_str());
+        throw std::runtime_error("Cannot keep the receipt key in " + path);
+    }
+}
+
+/// The key that signs this server's receipts: the operator's own (the setting "receiptKey" of the data folder's
+/// settings), or else one that the server made at its first start and keeps in its data folder. The key that the
+/// game once shipped is no key of this server's.
+std::string ReceiptKeyOf(const Config& config) {
+    if (!config.receiptKey.empty()) {
+        if (Crypto::ToHex(Crypto::Sha256(config.receiptKey)) != ShippedKeyDigest) return config.receiptKey;
+        Log::Warning("The setting receiptKey holds a key that every game knows; the server signs with its own");
+    }
+    Files::CreateFolder(config.dataFolder);
+    const std::string path = config.dataFolder + "/receipt-key";
+    if (const auto kept = Files::Read(path); kept && IsMadeKey(*kept)) return *kept;
+    const std::string made = Crypto::ToHex(Crypto::RandomBytes(KeyBytes));
+    KeepKey(path, made);
+    return made;
+}
+
 /// Weeks since the Monday before 1 January 1970 (a Thursday), in UTC.
 int64_t WeekOf(int64_t unixSeconds) { return (unixSeconds / 86400 + 3) / 7; }
 
 }  // namespace
 
 Purchases::Purchases(const Config& config, Database& database, Routes& routes)
-    : _database(database), _key(config.receiptKey) {
+    : _database(database), _key(ReceiptKeyOf(config)) {
     _database.Define(R"(
         CREATE TABLE IF NOT EXISTS guild_pack_purchases (
             receipt_id TEXT PRIMARY KEY, user_id TEXT NOT NULL, package TEXT NOT NULL, week INTEGER NOT NULL);

@@ -7,8 +7,9 @@
 namespace orvale::backend {
 
 /// The store's side of a purchase. The sandbox store has no payment servers of its own, so this server signs a
-/// receipt for each purchase that a player approves, naming the player, the product and an id of its own, under
-/// the setting "receiptKey", which never leaves the server. Where a purchase reaches other players, as a guild
+/// receipt for each purchase that a player approves, naming the player, the product and an id of its own, under a
+/// key that never leaves the server: the operator's setting "receiptKey", or one that the server makes at its first
+/// start and keeps in its data folder ("receipt-key"). Where a purchase reaches other players, as a guild
 /// pack does, the receipt is checked as a real store's would be: its signature, its player, its product, and
 /// that it is used once.
 class Purchases {

@@ -268,6 +268,25 @@ void Realtime::CloseSessionsOf(std::string_view userId) {
     }
 }
 
+void Realtime::EndBanned(std::string_view userId) {
+    for (const auto& weak : _sessions) {
+        if (const auto session = weak.lock(); session && session->userId == userId) {
+            session->banned = true;
+            _closing.push_back(session);
+        }
+    }
+}
+
+std::vector<std::string> Realtime::ConnectedPlayers() const {
+    std::vector<std::string> players;
+    for (const auto& weak : _sessions) {
+        if (const auto session = weak.lock()) players.push_back(session->userId);
+    }
+    std::ranges::sort(players);
+    players.erase(std::ranges::unique(players).begin(), players.end());
+    return players;
+}
+
 bool Realtime::IsMember(std::string_view userId, std::string_view groupId) const {
     return !_database
                 .Row("SELECT state FROM group_users WHERE group_id = ? AND user_id = ? AND state < 3",
@@ -399,7 +418,8 @@ Json Realtime::Checked(std::string_view userId, std::string_view groupId, Json c
         case ChatMessage: {
             std::string text = body.StringOr();
             if (!IsEmoticon(text)) {
-                text = CutUtf8(_social.Filter().Mask(WithoutMarkup(text)), MaxChatBytes);
+                // Masked while the direction controls still show how the line reads, and relayed without them.
+                text = CutUtf8(WithoutDirectionControls(_social.Filter().Mask(WithoutMarkup(text))), MaxChatBytes);
                 if (IsBlank(text)) throw Refused("The message is blank");
             }
             relayed = text;

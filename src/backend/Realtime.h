@@ -20,6 +20,8 @@ struct RealtimeSession {
     std::string device;
     /// Set once the session that opened it has ended: its frames are refused.
     bool ended = false;
+    /// Set once an operator has banned the player: its frames are refused, and it is closed.
+    bool banned = false;
     /// Ends the connection from the server's side. Empty for one that the game holds in-process.
     std::function<void()> close;
     /// When the connection's token runs out, in Unix seconds.
@@ -79,6 +81,11 @@ public:
     /// Ends every connection of the player once the work in hand is stored and its frames are handed out: for a
     /// player banned from their guild, or whose sessions stop working.
     void CloseSessionsOf(std::string_view userId);
+    /// Refuses every frame of the player's connections from now on, and ends them at the next Flush: for a player
+    /// whom an operator has banned from the server.
+    void EndBanned(std::string_view userId);
+    /// The players with a connection open.
+    std::vector<std::string> ConnectedPlayers() const;
     /// Refuses a chat line that comes while the player's bucket is empty, before any work is done for it, so that a
     /// flood costs the server next to nothing.
     void Throttle(const RealtimeSession& session, const Json& frame);

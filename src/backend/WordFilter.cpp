@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Unicode.h"
@@ -38,14 +40,18 @@ bool IsWordCharacter(QChar c) {
     }
 }
 
-/// Look-alike and compatibility letters are folded first, so that "ｂａｄ", "bаd" with a Cyrillic а and "b\u200Bad"
-/// all read as "bad".
-std::u16string TestForm(const QString& word) {
+/// The word as it is matched: folded (`fold`), lower-cased and stripped of all but word characters.
+std::u16string TestForm(const std::u16string& folded) {
     std::u16string form;
-    const QString folded = QString::fromStdU16String(Unicode::FoldLookalikes(word.toStdU16String()));
-    for (const QChar c : folded.toLower()) {
+    for (const QChar c : QString::fromStdU16String(folded).toLower()) {
         if (IsWordCharacter(c)) form.push_back(c.unicode());
     }
+    return form;
+}
+
+/// The same letters the other way round. A test form holds no surrogates: they are no word characters.
+std::u16string Reversed(std::u16string form) {
+    std::ranges::reverse(form);
     return form;
 }
 
@@ -126,20 +132,37 @@ std::vector<int> WordFilter::MatchedPositions(std::u16string_view text) const {
     return matched;
 }
 
-bool WordFilter::IsDirty(std::u16string_view word) const {
-    return !MatchedPositions(TestForm(QString::fromStdU16String(std::u16string(word)))).empty();
+bool WordFilter::IsDirty(std::u16string_view word, bool overridden) const {
+    // Two readings: the look-alikes folded, the letters keeping their accents (for an entry that is written with
+    // them), and the letters bare of their marks and hooks, so that an accent, a hook or a combining mark hides no
+    // entry. Under an override the letters show the other way round, and are read so too.
+    for (const std::u16string& form :
+         {TestForm(Unicode::FoldLookalikes(word)), TestForm(Unicode::FoldToBaseLetters(word))}) {
+        if (!MatchedPositions(form).empty() || (overridden && !MatchedPositions(Reversed(form)).empty())) return true;
+    }
+    return false;
 }
 
 std::string WordFilter::Mask(std::string_view text) const {
-    const QStringList pieces = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed().split(' ');
+    const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    const bool overridden = Unicode::HasDirectionOverride(whole.toStdU16String());
     QStringList out;
-    for (const QString& piece : pieces) out.push_back(IsDirty(piece.toStdU16String()) ? QStringLiteral("***") : piece);
+    for (const QString& piece : whole.split(' '))
+        out.push_back(IsDirty(piece.toStdU16String(), overridden) ? QStringLiteral("***") : piece);
     return out.join(' ').toStdString();
 }
 
 bool WordFilter::HasBannedWord(std::string_view text) const {
-    const QStringList pieces = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed().split(' ');
-    return std::ranges::any_of(pieces, [this](const QString& piece) { return IsDirty(piece.toStdU16String()); });
+    const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    const bool overridden = Unicode::HasDirectionOverride(whole.toStdU16String());
+    return std::ranges::any_of(whole.split(' '),
+                               [&](const QString& piece) { return IsDirty(piece.toStdU16String(), overridden); });
+}
+
+std::string WithoutDirectionControls(std::string_view text) {
+    QList<uint> points = PointsOf(text);
+    points.removeIf([](uint point) { return IsDirectionControl(point); });
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size()).toStdString();
 }
 
 }  // namespace orvale::backend

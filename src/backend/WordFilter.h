@@ -10,7 +10,9 @@ namespace orvale::backend {
 /// (the "BannedWords" table), but a server never trusts a text because the game says that it checked it.
 ///
 /// Texts are looked at word by word: a word (a run between spaces) is lower-cased and stripped of everything but
-/// letters, marks, digits and underscores, and it is dirty when a list entry occurs anywhere inside it.
+/// letters, marks, digits and underscores, and it is dirty when a list entry occurs anywhere inside it: as its
+/// look-alike letters read, or with its letters bare of their accents, marks and hooks, and, in a text that holds a
+/// direction override, backwards as well.
 class WordFilter {
 public:
     explicit WordFilter(const std::vector<std::string>& words);
@@ -31,7 +33,7 @@ public:
 
 private:
     struct Node;
-    bool IsDirty(std::u16string_view word) const;
+    bool IsDirty(std::u16string_view word, bool overridden) const;
 
     std::unique_ptr<Node> _root;
 };
@@ -42,5 +44,8 @@ bool IsBlankText(std::string_view text);
 /// Why a player's or a guild's name cannot be taken: it is blank, or holds a markup character ('<', '>') or a
 /// direction control (a mark, an embedding, an override or an isolate); null when it can be.
 const char* NameFault(std::string_view name);
+/// The text without its direction controls (marks, embeddings, overrides and isolates), which would show its
+/// letters in another order than they are stored.
+std::string WithoutDirectionControls(std::string_view text);
 
 }  // namespace orvale::backend

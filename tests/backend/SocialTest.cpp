@@ -96,16 +96,28 @@ TEST(WordFilterTest, LookalikesAndInvisibleCharactersAreFoldedBeforeMatching) {
         {"a soft hyphen and a byte-order mark", "b\u00ada\ufeffd"},
         {"a direction override", "\u202ebad\u202c"},
         {"an isolate and a mark", "\u2067b\u200ead\u2069"},
+        {"an accent", "b\u00e1d"},
+        {"a capital with an accent", "B\u00c0D"},
+        {"combining marks", "b\u0301a\u0308\u0323d"},
+        {"a stroke and a hook", "\u0180a\u0257"},
+        {"a Greek letter with an accent", "b\u03acd"},
+        {"letters that an override shows the other way round", "\u202edab"},
     };
     for (const auto& [what, text] : dirty) {
         EXPECT_TRUE(filter.HasBannedWord(text)) << what;
         EXPECT_EQ(filter.Mask("so " + text), "so ***") << what;
     }
-    // Letters of other scripts that look like no Latin letter stay as they are, and so do clean words.
-    for (const std::string clean : {"\u0431\u0430\u0434", "bed", "\uff47\uff4f\uff4f\uff44", "b\u00e1d"}) {
+    // Letters of other scripts that look like no Latin letter stay as they are, and so do clean words; without an
+    // override the letters read only as they are stored.
+    for (const std::string clean : {"\u0431\u0430\u0434", "bed", "\uff47\uff4f\uff4f\uff44", "dab", "b\u00e6d"}) {
         EXPECT_FALSE(filter.HasBannedWord(clean)) << clean;
         EXPECT_EQ(filter.Mask(clean), clean);
     }
+    // An entry written with an accent matches it as written, and its bare letters, another word, are clean.
+    const WordFilter accented({"a\u00f1o"});
+    EXPECT_TRUE(accented.HasBannedWord("A\u00d1O"));
+    EXPECT_TRUE(accented.HasBannedWord("\uff41\u00f1\uff4f"));
+    EXPECT_FALSE(accented.HasBannedWord("ano anos"));
 }
 
 TEST(WordFilterTest, TextsOfInvisibleCharactersAreBlankAndNamesHoldNoMarkupOrDirectionControls) {

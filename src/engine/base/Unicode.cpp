@@ -52,6 +52,64 @@ char32_t LatinOf(char32_t point) {
     return point;
 }
 
+/// Letters with a hook, a stroke, a bar or a curl, which no decomposition takes apart, each with its plain letter.
+constexpr Lookalikes BaseLetterTable[] = {
+    // Latin-1 and Latin Extended-A.
+    {u"\u0110\u0111\u0126\u0127\u0131\u0141\u0142\u0166\u0167\u00D8\u00F8", u"DdHhiLlTtOo"},
+    // Latin Extended-B.
+    {u"\u0180\u0181\u0182\u0183\u0187\u0188\u0189\u018A\u018B\u018C\u0191\u0192\u0193\u0197"
+     u"\u0198\u0199\u019A\u019D\u019E\u019F\u01A4\u01A5\u01AB\u01AC\u01AD\u01AE\u01B2\u01B3"
+     u"\u01B4\u01B5\u01B6\u01E4\u01E5\u0221\u0224\u0225\u0234\u0235\u0236\u0237\u023A\u023B"
+     u"\u023C\u023D\u023E\u023F\u0240\u0243\u0244\u0246\u0247\u0248\u0249\u024A\u024B\u024C"
+     u"\u024D\u024E\u024F",
+     u"bBBbCcDDDdFfGIKklNnOPptTtTVYyZzGgdZzlntjACcLTszBUEeJjQqRrYy"},
+    // The phonetic letters.
+    {u"\u0253\u0255\u0256\u0257\u0260\u0261\u0266\u0268\u026B\u026C\u026D\u0271\u0272\u0273"
+     u"\u0275\u027C\u027D\u027E\u0282\u0288\u0289\u028B\u0290\u0291\u029D\u02A0",
+     u"bcddgghilllmnnorrrstuvzzjq"},
+    // The phonetic extensions and Latin Extended-C.
+    {u"\u1D6C\u1D6D\u1D6E\u1D6F\u1D70\u1D71\u1D72\u1D73\u1D74\u1D75\u1D76\u1D7B\u1D7D\u1D7E"
+     u"\u2C60\u2C61\u2C62\u2C63\u2C64\u2C65\u2C66\u2C67\u2C68\u2C69\u2C6A\u2C6B\u2C6C\u2C71"
+     u"\u2C73\u2C74",
+     u"bdfmnprrstzipuLlLPRatHhKkZzvwv"},
+};
+
+constexpr bool SameBaseLengths() {
+    return std::ranges::all_of(BaseLetterTable,
+                               [](const Lookalikes& each) { return each.from.size() == each.to.size(); });
+}
+static_assert(SameBaseLengths());
+
+/// The marks that Latin, Greek and Cyrillic letters take: the blocks of combining diacritical marks, their
+/// extensions and supplement, those for symbols, and the half marks.
+bool IsDiacritic(char32_t point) {
+    return (point >= 0x0300 && point <= 0x036F) || (point >= 0x1AB0 && point <= 0x1AFF) ||
+           (point >= 0x1DC0 && point <= 0x1DFF) || (point >= 0x20D0 && point <= 0x20FF) ||
+           (point >= 0xFE20 && point <= 0xFE2F);
+}
+
+/// The letter without its diacritics, where its canonical decomposition is a letter and diacritics alone (ü as u,
+/// ǿ as ø); a letter whose decomposition holds anything else (a syllable of Hangul, a kana with its voicing mark)
+/// stays whole.
+char32_t WithoutDiacritics(char32_t point) {
+    while (QChar::decompositionTag(point) == QChar::Canonical) {
+        const QList<uint> parts = QChar::decomposition(point).toUcs4();
+        if (parts.size() < 2 || !std::ranges::all_of(parts.begin() + 1, parts.end(), IsDiacritic)) break;
+        point = parts.front();
+    }
+    return point;
+}
+
+char32_t BaseLetterOf(char32_t point) {
+    point = WithoutDiacritics(point);
+    if (point < 0x10000) {
+        for (const auto& [from, to] : BaseLetterTable) {
+            if (const size_t at = from.find(static_cast<char16_t>(point)); at != from.npos) return to[at];
+        }
+    }
+    return LatinOf(point);
+}
+
 void AppendUtf16(std::u16string& text, char32_t point) {
     if (point < 0x10000) {
         text.push_back(static_cast<char16_t>(point));
@@ -100,6 +158,20 @@ std::u16string FoldLookalikes(std::u16string_view text) {
         if (!IsInvisible(point)) AppendUtf16(folded, LatinOf(point));
     }
     return folded;
+}
+
+std::u16string FoldToBaseLetters(std::u16string_view text) {
+    const std::u16string looked = FoldLookalikes(text);
+    std::u16string folded;
+    folded.reserve(looked.size());
+    for (const char32_t point : QString::fromStdU16String(looked).toUcs4()) {
+        if (!IsDiacritic(point)) AppendUtf16(folded, BaseLetterOf(point));
+    }
+    return folded;
+}
+
+bool HasDirectionOverride(std::u16string_view text) {
+    return std::ranges::any_of(text, [](char16_t unit) { return unit == 0x202D || unit == 0x202E; });
 }
 
 }  // namespace orvale::Unicode

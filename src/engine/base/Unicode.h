@@ -21,4 +21,15 @@ bool IsInvisible(char32_t point);
 /// invisible characters go. Case is kept.
 std::u16string FoldLookalikes(std::u16string_view text);
 
+/// The looked-alike text (FoldLookalikes) with its letters folded further to their base letters: the accents and
+/// other marks that sit on a letter go, whether the letter was written with them or they follow it ("fück",
+/// "f\u0301uck"), and letters with a hook, a stroke or a bar become the plain letter ("ƒ" f, "ł" l, "ø" o). Only the
+/// marks that Latin, Greek and Cyrillic letters take go; the marks of other scripts (Devanagari vowel signs, the kana's
+/// voicing marks) are part of their letters and stay. Case is kept.
+std::u16string FoldToBaseLetters(std::u16string_view text);
+
+/// A direction override (U+202D, U+202E) shows the letters after it in an order of its own: a word stored backwards
+/// reads forwards on the screen.
+bool HasDirectionOverride(std::u16string_view text);
+
 }  // namespace orvale::Unicode

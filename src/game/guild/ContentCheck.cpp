@@ -135,27 +135,36 @@ std::optional<std::vector<std::string>> ContentCheck::FindSensitiveWords(const s
     return found;
 }
 
-bool ContentCheck::IsDirtyPiece(const std::string& piece) const {
-    std::u16string test;
-    for (const char16_t unit : Unicode::FoldLookalikes(Strings::ToUtf16(piece))) {
-        const char16_t lower = Unicode::ToLower(unit);
-        if (Unicode::IsWordCharacter(lower)) test.push_back(lower);
+bool ContentCheck::IsDirtyPiece(const std::string& piece, bool overridden) const {
+    // As the server reads it: the look-alikes folded, and then also the letters bare of their accents and hooks.
+    const std::u16string units = Strings::ToUtf16(piece);
+    for (const std::u16string& folded : {Unicode::FoldLookalikes(units), Unicode::FoldToBaseLetters(units)}) {
+        std::u16string test;
+        for (const char16_t unit : folded) {
+            const char16_t lower = Unicode::ToLower(unit);
+            if (Unicode::IsWordCharacter(lower)) test.push_back(lower);
+        }
+        if (!WordsCheck(test).empty()) return true;
+        std::ranges::reverse(test);
+        if (overridden && !WordsCheck(test).empty()) return true;
     }
-    return !WordsCheck(test).empty();
+    return false;
 }
 
 std::string ContentCheck::SensitiveWordsReplace_V2(const std::string& text, char) const {
+    const bool overridden = Unicode::HasDirectionOverride(Strings::ToUtf16(text));
     std::string result;
     for (const auto& piece : Strings::Split(Strings::Trim(text), ' ')) {
-        result += IsDirtyPiece(piece) ? std::string("***") : piece;
+        result += IsDirtyPiece(piece, overridden) ? std::string("***") : piece;
         result += ' ';
     }
     return result;
 }
 
 bool ContentCheck::FindSensitiveWords_V2(const std::string& text) const {
+    const bool overridden = Unicode::HasDirectionOverride(Strings::ToUtf16(text));
     const auto pieces = Strings::Split(Strings::Trim(text), ' ');
-    return std::ranges::any_of(pieces, [this](const std::string& piece) { return IsDirtyPiece(piece); });
+    return std::ranges::any_of(pieces, [&](const std::string& piece) { return IsDirtyPiece(piece, overridden); });
 }
 
 }  // namespace orvale

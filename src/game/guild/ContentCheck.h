@@ -63,7 +63,8 @@ public:
     std::optional<std::string> Text;
 
 private:
-    bool IsDirtyPiece(const std::string& piece) const;
+    /// `overridden`: the text holds a direction override, which shows the piece's letters the other way round.
+    bool IsDirtyPiece(const std::string& piece, bool overridden) const;
 
     std::shared_ptr<WordsLibrary::ItemTree> _library;
 };

@@ -161,6 +161,10 @@ TEST(BannedWords, WordsAreJudgedWholeAfterLowerCasingAndDroppingPunctuation) {
         {"\uff41\uff42\uff43 ok", "*** ok "},
         {"\u0430b\u0441", "*** "},
         {"\u24e6\u24e6\u24e6", "*** "},
+        // And so are accents, hooks and combining marks, and letters that an override shows the other way round.
+        {"\u00e0bc a\u0180c ab\u0301c", "*** *** *** "},
+        {"\u202ecba", "*** "},
+        {"cba", "cba "},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(check.SensitiveWordsReplace_V2(test.text, '*'), test.masked) << test.text;
