@@ -45,7 +45,8 @@ constexpr std::string_view ShippedKeyDigest = "b70d24991c50b2915653ef7862e32f19f
 constexpr size_t KeyBytes = 32;
 
 bool IsMadeKey(std::string_view text) {
-    return text.size() == KeyBytes * 2 && std::ranges::all_of(text, [](char c) { return std::isxdigit(c); });
+    return text.size() == KeyBytes * 2 &&
+           std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
 /// Writes the key where only the server's user may read it, whole or not at all.
