@@ -147,7 +147,7 @@ private:
         if (saved.tutorialStep == 0) saved.tutorialStep = 1;
         GameSoundController::PlaySfx(SFX::xu_changjiande_dianji);
         if (_userData->Level.Value() < BingoLevel) {
-            BubbleupNoticeView::Toast(AppUtils::LocFormat("GuildLevelNotEnough_Tips_01"));
+            BubbleupNoticeView::ToastBeside(this, AppUtils::LocFormat("GuildLevelNotEnough_Tips_01"));
             return;
         }
         if (!InNoGuild()) {
