@@ -34,7 +34,11 @@ public:
     Rect Where(std::string_view text) {
         const std::string shown = _text->Text();
         _text->SetText(text);
-        const Vec2 textSize = _text->PreferredSize(), margins = _body->Size() - _text->GetNode()->Size();
+        Vec2 textSize = _text->PreferredSize();
+        const Vec2 margins = _body->Size() - _text->GetNode()->Size();
+        // A long text wraps at the label's widest.
+        if (const float widest = _text->GetNode()->Get("maxWidth").AsFloat(); widest > 0)
+            textSize.x = std::min(textSize.x, widest);
         _text->SetText(shown);
         const Node& node = *GetNode();
         const Vec2 home = node.WorldRect().Center() - node.Parent()->TransformPoint(node.AnchoredPosition()) +
