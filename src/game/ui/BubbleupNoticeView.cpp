@@ -106,22 +106,19 @@ void BubbleupNoticeView::ToastBeside(NodeArg tapped, std::string_view text) {
 
 void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text) {
     constexpr float Gap = 16;
-    // A button of the screen's side columns is answered on its inner side, over the town rather than over its
-    // neighbours in the column.
-    constexpr float SideColumn = 0.2f;
+    // A button of the bars along the top and the bottom is answered over the town, below or above the bar; one of
+    // the side columns on its inner side, rather than over its neighbours in the column.
+    constexpr float Band = 0.15f, SideColumn = 0.2f;
     const Rect home = Where(text);
     if (home.Size().x <= 0) return Toast(text);
     const Rect bounds = Bounds();
-    const Vec2 half = home.Size() / 2, centre = tapped.Center();
-    Vec2 wanted;
-    if (centre.x < bounds.min.x + SideColumn * bounds.Size().x) {
-        wanted = {tapped.max.x + Gap + half.x, centre.y};
-    } else if (centre.x > bounds.max.x - SideColumn * bounds.Size().x) {
-        wanted = {tapped.min.x - Gap - half.x, centre.y};
-    } else {
-        const float above = tapped.max.y + Gap + half.y, below = tapped.min.y - Gap - half.y;
-        wanted = {centre.x, above + half.y <= bounds.max.y ? above : below};
-    }
+    const Vec2 half = home.Size() / 2, centre = tapped.Center(), size = bounds.Size();
+    const float above = tapped.max.y + Gap + half.y, below = tapped.min.y - Gap - half.y;
+    Vec2 wanted{centre.x, above + half.y <= bounds.max.y ? above : below};
+    if (centre.y > bounds.max.y - Band * size.y) wanted.y = below;
+    else if (centre.y < bounds.min.y + Band * size.y) wanted.y = above;
+    else if (centre.x < bounds.min.x + SideColumn * size.x) wanted = {tapped.max.x + Gap + half.x, centre.y};
+    else if (centre.x > bounds.max.x - SideColumn * size.x) wanted = {tapped.min.x - Gap - half.x, centre.y};
     Toast(text, wanted - home.Center());
 }
 
