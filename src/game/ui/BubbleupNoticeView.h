@@ -20,8 +20,8 @@ public:
 
     /// Shows a localised text, with the whole column shifted by `addPos`. Does nothing outside the game scene.
     static void Toast(std::string_view text, Vec2 addPos = {});
-    /// The answer to a tap on `tapped`, a node of a screen: the toast stands just above it, or below it where the
-    /// screen has no room above, where the player who tapped is looking.
+    /// The answer to a tap on `tapped`, a node of a screen: the toast stands right beside it, where the player who
+    /// tapped is looking: above it, below a button of the top bar, on the inner side of one of the side columns.
     static void ToastBeside(NodeArg tapped, std::string_view text);
     /// The same beside a place of the canvas, such as an object of the town as the camera shows it.
     static void ToastBeside(const Rect& tapped, std::string_view text);
