@@ -92,7 +92,7 @@ Rect ToastPlate(std::string_view text) {
     return {};
 }
 
-TEST(GuildButtonsJourney, BelowLevelSixNothingInvitesATapAndATapIsAnsweredBesideTheButton) {
+TEST(GuildButtonsJourney, BelowLevelSixATapOnTheGuildOrTheBingoButtonIsAnsweredBesideIt) {
     // A Tuesday: the week's bingo is announced to a player in no guild.
     Calendar::UseVirtual(DateTime(2026, 3, 3, 12, 0, 0));
     const std::pair<int, int> sizes[] = {{600, 800}, {529, 942}, {1280, 720}};
