@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
 #include "engine/world/World.h"
@@ -11,6 +12,8 @@
 #include "game/data/UserData.h"
 #include "game/quests/QuestController.h"
 #include "game/shop/ShopLocal.h"
+#include "game/tutorial/steps/CitySteps.h"
+#include "game/tutorial/views/GuideHandClick.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "platform/Network.h"
@@ -58,6 +61,18 @@ TEST_F(CityJourney, TheMapMovesUnlessAPopupIsOpenAndWaitsBehindTheBoard) {
     game.Until("mainBoardButton");
     game.Wait(1);
     EXPECT_EQ(View(), moved);
+}
+
+TEST_F(CityJourney, TheNudgeToTheBoardPointsAtTheMergeButtonAndNowhereElse) {
+    game.StartPastTutorial(6);
+    game.Until([] { return GuideHandClick::ShowId() == GuideStepMoveToMerge::HandId; }, "the nudge to the board", 20);
+    const Rect button = Targets::Find("mainBoardButton")->WorldRect();
+    // Sampled through its whole motion: a hand that slid off over the town pointed at its flowers.
+    for (int look = 0; look < 10 && GuideHandClick::IsShow(); ++look) {
+        const Rect glove = GuideHandClick::Instance->GetNode()->FindDeep("glove")->WorldRect();
+        EXPECT_TRUE(glove.Overlaps(button)) << "at " << look * 0.15f << " s";
+        game.Wait(0.15f);
+    }
 }
 
 TEST_F(CityJourney, ARestorationIsFramedAndSurvivesACrashHalfWay) {

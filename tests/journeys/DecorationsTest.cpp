@@ -1,4 +1,5 @@
 #include "driver/Targets.h"
+#include "engine/ui/Label.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/ItemDataUtils.h"
@@ -55,6 +56,37 @@ TEST_F(Decorating, OnlyAPressHeldToItsEndOpensThePopup) {
     game.App().MouseUp(slot);
     EXPECT_TRUE(IsPopupShown() && IsCameraLocked("ChangeObject"));
     EXPECT_FALSE(IsCameraLocked(Slot::LockKey));
+}
+
+TEST_F(Decorating, ATapTooShortForAPressSaysBesideTheSlotHowItIsDone) {
+    VisitBench();
+    game.Get<RewardController>().GetReward({RewardType::LobbyItem, OakBench, 1});
+    game.Press(LookAt(&TheSlot()), 0.1f);
+    game.Wait(0.6f);
+    const std::string answer = LocFormat("ChangeObject_HoldTips");
+    ASSERT_EQ(LastToast(), answer);
+    EXPECT_FALSE(IsPopupShown());
+    const Rect slot = Targets::ScreenRect(*TheSlot().GetNode());
+    Rect plate;
+    for (const auto& label : BubbleupNoticeView::Instance->GetComponentsInChildren<Label>(false))
+        if (label->Text() == answer) plate = label->GetNode()->Parent()->WorldRect();
+    EXPECT_FALSE(plate.Overlaps(slot));
+    EXPECT_LT(std::max({plate.min.y - slot.max.y, slot.min.y - plate.max.y, plate.min.x - slot.max.x,
+                        slot.min.x - plate.max.x}),
+              60)
+        << "the answer stands away from the slot";
+
+    game.Wait(BubbleupNoticeView::LongestDuration);
+    Hold();
+    EXPECT_TRUE(IsPopupShown()) << "the hold still opens it";
+}
+
+TEST_F(Decorating, ASlotWithNothingToPutThereSaysNothingToATap) {
+    Reach(ChangeableType::Spring_0_Fountain_Teapot);
+    Visit("CentralGarden", 1);
+    game.Press(LookAt(&TheSlot()), 0.1f);
+    game.Wait(0.6f);
+    EXPECT_EQ(LastToast(), "");
 }
 
 TEST_F(Decorating, ASlotInRuinsTakesNoPress) {

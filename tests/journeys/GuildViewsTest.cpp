@@ -1,9 +1,12 @@
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Label.h"
 #include "game/app/SettingsLocal.h"
 #include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/friends/FriendsDataLocal.h"
 #include "game/friends/views/GuideUI.h"
 #include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
@@ -80,6 +83,59 @@ TEST_F(GuildScreensJourney, TheGuildWaitsForLevelSixAndThenForANickname) {
     EXPECT_FALSE(UIViewController::CheckView("Guild"));
     // A new player's first visit opens on the Create tab.
     EXPECT_EQ(Save().Guild->CurrentTutorialIndex.Value(), 0);
+}
+
+/// Where the toast of this text stands, plate and all; empty while none shows it.
+Rect ToastPlate(std::string_view text) {
+    for (const auto& label : BubbleupNoticeView::Instance->GetComponentsInChildren<Label>(false))
+        if (label->Text() == text) return label->GetNode()->Parent()->WorldRect();
+    return {};
+}
+
+TEST(GuildButtonsJourney, BelowLevelSixATapOnTheGuildOrTheBingoButtonIsAnsweredBesideIt) {
+    // A Tuesday: the week's bingo is announced to a player in no guild.
+    Calendar::UseVirtual(DateTime(2026, 3, 3, 12, 0, 0));
+    const std::pair<int, int> sizes[] = {{600, 800}, {529, 942}, {1280, 720}};
+    for (const auto& [width, height] : sizes) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        Driver game{{.width = width, .height = height}};
+        game.StartOn(*PastTheGuildGate("", 5));
+        game.Until("guildButton");
+        game.Until("guildBingoButton");
+        game.Wait(2);
+
+        const std::pair<const char*, std::string> buttons[] = {
+            {"guildButton", AppUtils::LocFormat("UIGuildEnergy_JoinGuildLevel", 6)},
+            {"guildBingoButton", AppUtils::LocFormat("GuildLevelNotEnough_Tips_01")}};
+        for (const auto& [button, answer] : buttons) {
+            game.Tap(button);
+            game.Wait(0.6f);
+            const Rect plate = ToastPlate(answer), tapped = Targets::Find(button)->WorldRect();
+            ASSERT_GT(plate.Size().x, 0) << size << ", " << button;
+            EXPECT_FALSE(plate.Overlaps(tapped)) << size << ", " << button;
+            const float gap = std::max({plate.min.x - tapped.max.x, tapped.min.x - plate.max.x,
+                                        plate.min.y - tapped.max.y, tapped.min.y - plate.max.y});
+            EXPECT_LT(gap, 60) << size << ": the answer to " << button << " stands away from it";
+            EXPECT_TRUE(plate.min.x >= 0 && plate.min.y >= 0 && plate.max.x <= Canvas::Size().x &&
+                        plate.max.y <= Canvas::Size().y)
+                << size << ", " << button;
+            EXPECT_FALSE(UIViewController::CheckView("Guild"));
+            game.Wait(BubbleupNoticeView::LongestDuration);
+        }
+    }
+}
+
+TEST_F(GuildScreensJourney, TheHintThatTheGuildsAreOpenWaitsForTheirLevel) {
+    const auto save = PastTheGuildGate("", 5);
+    // Past the friends' lesson, whose hint would come first.
+    save->FriendsData->CurrentTutorialIndex = 6;
+    game.StartOn(*save);
+    game.Until("guildButton");
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("guildButton/tutorialGuild"));
+    Save().Level = 6;
+    game.Wait(2);
+    EXPECT_TRUE(game.Shown("guildButton/tutorialGuild"));
 }
 
 TEST_F(GuildScreensJourney, APlayerInNoGuildIsInvitedByADotWithoutACount) {

@@ -61,6 +61,21 @@ TEST_F(SettingsJourney, ALanguageChangeGoesThroughTheTitleAndStays) {
     EXPECT_EQ(game.Text("textPlayerID"), "ID de jugador: " + UidController::Instance().Id());
 }
 
+TEST_F(SettingsJourney, TheNameAndTheBubbleThatAsksForOneOpenWhereTheNameIsTyped) {
+    TapThrough({"settingsButton", "nameHint"});
+    ASSERT_TRUE(game.Shown("ViewSetProfile"));
+    game.Tap("nameField");
+    game.Type("Wren\n");
+    game.Tap("ViewSetProfile/edit");
+    game.Wait(2);
+    game.CloseViews();
+    TapThrough({"settingsButton"});
+    EXPECT_EQ(game.Text("textUserName"), "Wren");
+    EXPECT_FALSE(game.Shown("nameHint"));
+    TapThrough({"nameButton"});
+    EXPECT_TRUE(game.Shown("ViewSetProfile"));
+}
+
 TEST_F(SettingsJourney, MusicOffIsSilentEvenOnTheTitle) {
     TapThrough({"settingsButton"});
     ASSERT_TRUE(AnyMusic());

@@ -35,13 +35,26 @@ Dialog {
                     width: 130; height: 130
                     Sprite { script: "ProfileImage"; anchors.fill: parent }
                 }
-                HeadingText { id: textUserName; width: parent.parent.width - 150; wrap: false }
-            }
-            Node {
-                width: parent.width; height: 80
-                script: "GuideProfile"
-                Sprite { anchors.fill: parent; sprite: "ui_bubble" }
-                CaptionText { id: hintText; anchors { fill: parent; leftMargin: 30; rightMargin: 30; topMargin: 10; bottomMargin: 10 } term: "UIProfile_Guide"; minSize: 20 }
+                Node {
+                    width: parent.parent.width - 150; height: 130
+
+                    // The name opens the profile, where it is changed.
+                    Button {
+                        name: "nameButton"; script: "SetNicknameButton"
+                        anchors.fill: parent
+                        HeadingText { id: textUserName; anchors.verticalCenter: parent.verticalCenter; width: parent.width; wrap: false }
+                    }
+                    // While the player has no name, it stands in the name's place and leads to the profile, where the
+                    // name is typed.
+                    Button {
+                        name: "nameHint"; script: "GuideProfile SetNicknameButton"
+                        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                        height: 110
+                        Sprite { anchors.fill: parent; sprite: "ui_bubble" }
+                        CaptionText { id: hintText; anchors { fill: parent; leftMargin: 24; rightMargin: 80; topMargin: 8; bottomMargin: 8 } term: "UIProfile_Guide"; minSize: 20 }
+                        IconButton { anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } width: 60; icon: "sign_right"; enabled: false }
+                    }
+                }
             }
             BodyText { id: textSaveProgress; width: parent.width; size: 32 }
             HBox {

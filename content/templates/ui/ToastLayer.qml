@@ -23,17 +23,24 @@ Node {
                 width: 1000
                 height: 116
 
+                // A solid plate with a light rim, so that the text reads the same over the dark board and the
+                // bright town.
                 Pill {
                     id: body
                     name: "toast"
                     anchors.centerIn: parent
                     width: message.width + 96
                     height: parent.height
-                    color: "#eb4a2c1a"
+                    color: Theme.cream
                     borderScale: 1.6
                     active: false
 
-                    Label { id: message; anchors.centerIn: parent; maxWidth: 900; height: 100; size: 40; color: Theme.cream }
+                    Pill {
+                        anchors { fill: parent; margins: 5 }
+                        color: "#4a2c1a"
+                        borderScale: 1.5
+                    }
+                    Label { id: message; anchors.centerIn: parent; maxWidth: 900; height: 100; size: 40; bold: true; color: Theme.cream }
                 }
             }
         }

@@ -2,9 +2,11 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "platform/Screen.h"
 
 namespace orvale {
 
@@ -32,7 +34,11 @@ public:
     Rect Where(std::string_view text) {
         const std::string shown = _text->Text();
         _text->SetText(text);
-        const Vec2 textSize = _text->PreferredSize(), margins = _body->Size() - _text->GetNode()->Size();
+        Vec2 textSize = _text->PreferredSize();
+        const Vec2 margins = _body->Size() - _text->GetNode()->Size();
+        // A long text wraps at the label's widest.
+        if (const float widest = _text->GetNode()->Get("maxWidth").AsFloat(); widest > 0)
+            textSize.x = std::min(textSize.x, widest);
         _text->SetText(shown);
         const Node& node = *GetNode();
         const Vec2 home = node.WorldRect().Center() - node.Parent()->TransformPoint(node.AnchoredPosition()) +
@@ -93,6 +99,66 @@ void BubbleupNoticeView::Toast(std::string_view text, Vec2 addPos) {
     if (Instance) Instance->Inc(text, addPos);
 }
 
+void BubbleupNoticeView::ToastBeside(NodeArg tapped, std::string_view text) {
+    if (!tapped.Get()) return Toast(text);
+    ToastBeside(tapped.Get()->WorldRect(), text);
+}
+
+void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text) {
+    constexpr float Gap = 16;
+    // A button of the bars along the top and the bottom is answered over the town, below or above the bar; one of
+    // the side columns on its inner side, rather than over its neighbours in the column.
+    constexpr float Band = 0.15f, SideColumn = 0.2f;
+    const Rect home = Where(text);
+    if (home.Size().x <= 0) return Toast(text);
+    const Rect bounds = Bounds();
+    const Vec2 half = home.Size() / 2, centre = tapped.Center(), size = bounds.Size();
+    const float above = tapped.max.y + Gap + half.y, below = tapped.min.y - Gap - half.y;
+    Vec2 wanted{centre.x, above + half.y <= bounds.max.y ? above : below};
+    if (centre.y > bounds.max.y - Band * size.y) wanted.y = below;
+    else if (centre.y < bounds.min.y + Band * size.y) wanted.y = above;
+    else if (centre.x < bounds.min.x + SideColumn * size.x) wanted = {tapped.max.x + Gap + half.x, centre.y};
+    else if (centre.x > bounds.max.x - SideColumn * size.x) wanted = {tapped.min.x - Gap - half.x, centre.y};
+    Toast(text, wanted - home.Center());
+}
+
+float BubbleupNoticeView::ShowSeconds(std::string_view text) {
+    // What a glance takes in; past it, a reader needs time for each letter.
+    constexpr size_t GlanceLetters = 20;
+    const auto letters = static_cast<size_t>(
+        std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+    const float extra = SecondsPerLetter * static_cast<float>(letters > GlanceLetters ? letters - GlanceLetters : 0);
+    return std::min(LongestDuration, Duration + extra);
+}
+
+Rect BubbleupNoticeView::Bounds() {
+    constexpr float Margin = 12;
+    const Vec2 screen = Screen::Size();
+    Rect area{{}, Canvas::Size()};
+    if (screen.x > 0 && screen.y > 0) {
+        // The safe area counts pixels from the bottom, the canvas's window pixels from the top.
+        const Rect safe = Screen::SafeArea();
+        const Vec2 a = Canvas::FromWindow({safe.min.x, screen.y - safe.min.y});
+        const Vec2 b = Canvas::FromWindow({safe.max.x, screen.y - safe.max.y});
+        area = {{std::max(0.f, std::min(a.x, b.x)), std::max(0.f, std::min(a.y, b.y))},
+                {std::min(area.max.x, std::max(a.x, b.x)), std::min(area.max.y, std::max(a.y, b.y))}};
+    }
+    return {area.min + Vec2{Margin, Margin}, area.max - Vec2{Margin, Margin}};
+}
+
+Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos) {
+    const Rect home = Where(text);
+    if (home.Size().x <= 0) return addPos;
+    const Rect bounds = Bounds();
+    const Rect shown{home.min + addPos, home.max + addPos};
+    const auto into = [](float low, float high, float min, float max) {
+        if (high - low > max - min) return (min + max) / 2 - (low + high) / 2;
+        return low < min ? min - low : high > max ? max - high : 0.f;
+    };
+    return addPos + Vec2{into(shown.min.x, shown.max.x, bounds.min.x, bounds.max.x),
+                         into(shown.min.y, shown.max.y, bounds.min.y, bounds.max.y)};
+}
+
 Rect BubbleupNoticeView::Where(std::string_view text) {
     if (!Instance || Instance->_toastItems.empty()) return {};
     return Instance->_toastItems.front()->Where(text);
@@ -101,6 +167,7 @@ Rect BubbleupNoticeView::Where(std::string_view text) {
 void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos) {
     if (_toastItems.empty()) return Log::Error("BubbleupNoticeView " + Name() + " has no BubbleupNoticeItemView");
     SetActive(true);
+    addPos = KeptInside(text, addPos);
     const Item item = GetNewBubbleupNoticeItemView();
     _liveToasts.insert(_liveToasts.begin(), item);
     for (size_t place = 0; place < _liveToasts.size(); ++place)
@@ -108,7 +175,7 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos) {
 
     item->Set(text);
     item->Fade(true, FadeTime);
-    item->SetFadeTimer(Duration, [this, item] { Retire(item); });
+    item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });
 }
 
 BubbleupNoticeView::Item BubbleupNoticeView::GetNewBubbleupNoticeItemView() {

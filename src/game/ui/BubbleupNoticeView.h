@@ -6,16 +6,29 @@ namespace orvale {
 
 class BubbleupNoticeItemView;
 
-/// The toasts: short texts that stay two seconds in a column, the newest in the first place.
+/// The toasts: short texts that stay two seconds and more, as long as they take to read, in a column, the newest in
+/// the first place. Wherever it is shifted, the newest stands wholly inside the screen.
 class BubbleupNoticeView final : public Component {
 public:
     static constexpr float FadeTime = 0.5f;
     static constexpr float MoveTime = 0.5f;
     static constexpr float Duration = 2;
+    /// A toast stays `Duration`, and this long for each letter past the first few words.
+    static constexpr float SecondsPerLetter = 0.05f;
+    static constexpr float LongestDuration = 6;
     static inline Ref<BubbleupNoticeView> Instance;
 
     /// Shows a localised text, with the whole column shifted by `addPos`. Does nothing outside the game scene.
     static void Toast(std::string_view text, Vec2 addPos = {});
+    /// The answer to a tap on `tapped`, a node of a screen: the toast stands right beside it, where the player who
+    /// tapped is looking: above it, below a button of the top bar, on the inner side of one of the side columns.
+    static void ToastBeside(NodeArg tapped, std::string_view text);
+    /// The same beside a place of the canvas, such as an object of the town as the camera shows it.
+    static void ToastBeside(const Rect& tapped, std::string_view text);
+    /// How long a toast of this text stays before it fades.
+    static float ShowSeconds(std::string_view text);
+    /// The part of the canvas that toasts stay in: the safe area, less a margin.
+    static Rect Bounds();
     /// Where a toast of this text stands on the canvas when shown without a shift, so that a caller can shift it
     /// to a place of its own. Empty outside the game scene.
     static Rect Where(std::string_view text);
@@ -35,6 +48,8 @@ private:
     void Retire(Item item);
     /// How far the item must be displaced to stand in that place of the column.
     Vec2 OffsetTo(const Item& item, size_t place) const;
+    /// `addPos`, changed as little as keeps a toast of this text inside `Bounds()`.
+    static Vec2 KeptInside(std::string_view text, Vec2 addPos);
 
     std::vector<Item> _toastItems;
     /// Newest first.

@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "engine/base/Settings.h"
 #include "engine/net/System.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/economy/RewardData.h"
 #include "game/foundation/AppCommonUtils.h"
@@ -59,6 +60,72 @@ TEST_F(WidgetsTest, FourToastsStayNewestFirstAndEachGoesInItsTime) {
     EXPECT_EQ(column, "5432");
     game.Wait(1.9f);
     EXPECT_FALSE(game.Shown("toast"));
+}
+
+/// Where the toast of this text stands, plate and all; empty while none shows it.
+Rect ToastPlate(BubbleupNoticeView& layer, std::string_view text) {
+    for (const auto& label : layer.GetComponentsInChildren<Label>(false))
+        if (label->Text() == text) return label->GetNode()->Parent()->WorldRect();
+    return {};
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+TEST(ToastsTest, StayInsideTheWindowAtEverySizeAndBesideWhatWasTapped) {
+    const std::pair<int, int> sizes[] = {{540, 960}, {540, 1260}, {1024, 768}, {529, 942},
+                                         {600, 800}, {720, 1280}, {1280, 720}};
+    const std::string text = "The shop opens after a few more orders, and so does the ";
+    for (const auto& [width, height] : sizes) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        Driver game{{.width = width, .height = height, .firstScene = "Particle"}};
+        DefineTemplate("Inline", "import Orvale\nToastLayer {}");
+        const Ref<BubbleupNoticeView> layer =
+            Instantiate("Inline", Scenes::Overlay())->GetComponentInChildren<BubbleupNoticeView>();
+        game.Wait(0.05f);
+        const Vec2 canvas = Canvas::Size();
+        const Rect screen{{}, canvas};
+
+        int count = 0;
+        const auto expectInside = [&](const std::string& shown, const std::string& what) -> Rect {
+            game.Wait(0.6f);
+            const Rect plate = ToastPlate(*layer, shown);
+            EXPECT_GT(plate.Size().x, 0) << size << ", " << what;
+            EXPECT_TRUE(Inside(plate, screen)) << size << ", " << what;
+            return plate;
+        };
+        for (const Vec2 shift : {Vec2{-5000, 0}, Vec2{5000, 0}, Vec2{0, -5000}, Vec2{0, 5000}}) {
+            const std::string shown = text + std::to_string(++count);
+            BubbleupNoticeView::Toast(shown, shift);
+            expectInside(shown, "shifted far off");
+        }
+        const Vec2 button{120, 120};
+        for (const Vec2 at : {Vec2{0, 0}, Vec2{canvas.x, 0}, Vec2{0, canvas.y}, canvas, canvas / 2,
+                              Vec2{canvas.x / 2, 0}, Vec2{canvas.x / 2, canvas.y}}) {
+            const std::string shown = text + std::to_string(++count);
+            const Rect tapped = Rect::Around(screen.Clamp(at), button);
+            BubbleupNoticeView::ToastBeside(tapped, shown);
+            const Rect plate = expectInside(shown, "beside a tap");
+            EXPECT_FALSE(plate.Overlaps(tapped)) << size << ", beside a tap at " << at.x << "," << at.y;
+            EXPECT_LT(std::max({plate.min.x - tapped.max.x, tapped.min.x - plate.max.x, plate.min.y - tapped.max.y,
+                                tapped.min.y - plate.max.y}),
+                      100)
+                << size << ": the answer stands far from the tap at " << at.x << "," << at.y;
+        }
+    }
+}
+
+TEST_F(WidgetsTest, AToastStaysLongEnoughToReadItsText) {
+    const auto layer = Make<BubbleupNoticeView>("ToastLayer {}");
+    const std::string brief = "Full!", sentence = "The shop opens after a few more orders, once the gate is mended.";
+    BubbleupNoticeView::Toast(brief);
+    BubbleupNoticeView::Toast(sentence);
+    game.Wait(BubbleupNoticeView::Duration + 0.2f);
+    EXPECT_EQ(layer->LiveTexts(), std::vector<std::string>{sentence}) << "a word goes, a sentence stays";
+    game.Wait(BubbleupNoticeView::LongestDuration - BubbleupNoticeView::Duration);
+    EXPECT_TRUE(layer->LiveTexts().empty());
 }
 
 TEST_F(WidgetsTest, ToastLayerWithoutItemsIsNamedInsteadOfCrashing) {

@@ -111,6 +111,12 @@ private:
     bool IsCanChange() override;
     void ChangeFailed() override;
     Task<> OpenFromTutorial();
+    void OnPress() override;
+    void OnPressRelease() override;
+    /// A tap too short to be a press, on a slot that has something to put there, is told how it is done.
+    void AnswerTap();
+    /// Where the slot stands on the screen.
+    Rect OnScreen() const;
 
     UserData* _user = nullptr;
     std::string _mapArea;
@@ -123,6 +129,8 @@ private:
     std::vector<ChangeableChildFacade> _changeableChildFacades;
     int _currentIndex = DefaultLook;
     Lifetime _stagedSwitch{this};
+    /// This slot took the touch that is down now.
+    bool _tookTouch = false;
 
     /// The choice that the countdowns work on, and its kind; null when they have none.
     const ChangeableObjectDesign* _currentData = nullptr;

@@ -1,4 +1,6 @@
 #include "engine/core/Clock.h"
+#include "engine/world/Collider.h"
+#include "engine/world/World.h"
 #include "game/app/GameSoundController.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
@@ -17,6 +19,7 @@ void ChangeablePressInteractionObj::PreparePress() {
     interactableForceFunc = [this] { return onClick && CheckTutorial(); };
     interactableFunc = [this] { return onClick && !IsExpired(SavedChoice()); };
     onClicked = [this] {
+        _tookTouch = true;
         timer.Dispose();
         timer = Clock::After(this, defaultPressDuration, [this] {
             GameSoundController::PlayClick();
@@ -29,6 +32,32 @@ bool ChangeablePressInteractionObj::IsCanChange() { return ChangeObjectControlle
 
 void ChangeablePressInteractionObj::ChangeFailed() {
     BubbleupNoticeView::Toast(AppUtils::LocFormat("ChangeObject_NoObject"));
+}
+
+void ChangeablePressInteractionObj::OnPress() {
+    _tookTouch = false;
+    PressInteractionObj::OnPress();
+}
+
+void ChangeablePressInteractionObj::OnPressRelease() {
+    // Still in progress: let go before the hold was done, and not dragged off to pan the town.
+    const bool early = _tookTouch && onClick && !HasDraggedAway() && !DialogueController::IsProgress();
+    _tookTouch = false;
+    PressInteractionObj::OnPressRelease();
+    if (early) AnswerTap();
+}
+
+void ChangeablePressInteractionObj::AnswerTap() {
+    if (IsCanChange()) BubbleupNoticeView::ToastBeside(OnScreen(), AppUtils::LocFormat("ChangeObject_HoldTips"));
+}
+
+Rect ChangeablePressInteractionObj::OnScreen() const {
+    const Ref<World> city = CameraController::Main();
+    const auto collider = GetComponent<Collider>();
+    if (!city || !collider) return {};
+    const Rect bounds = collider->Bounds();
+    const Vec2 a = city->WorldToScreen(bounds.min), b = city->WorldToScreen(bounds.max);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
 bool ChangeablePressInteractionObj::IsDialogueProgress() const {

@@ -119,8 +119,15 @@ public:
         GetComponent<Button>()->OnClick().Subscribe(this, [this] { OnGuildButtonClicked(); });
         // Its hint is asked to show each time the button comes on (OnEnable).
         contentPossible.ObsPossibleGuild().Subscribe(this, [this](bool open) { SetActive(open); });
+        // The hint that says the guilds are open waits for the level that opens them.
+        userData.Level.Subscribe(this, [this](int) {
+            if (ActiveInHierarchy() && Welcomes()) _tutorialGuild->OnOff(true);
+        });
         LoadGuildData();
     }
+
+    /// Below the guilds' level a tap only tells the level; nothing invites it then.
+    bool Welcomes() const { return _userData->Level.Value() >= GuildViewRules::GuildLevel; }
 
     void SettingLogoIcon(int logo) {
         if (!Image_SelectLogo) return Log::Error("Image_SelectLogo == null");
@@ -143,9 +150,10 @@ public:
     void OnGuildButtonClicked() {
         _tutorialGuild->OnOff(false);
         GameSoundController::PlayClick();
-        if (_userData->Level.Value() < GuildViewRules::GuildLevel) {
-            BubbleupNoticeView::Toast(AppUtils::LocFormat("UIGuildEnergy_JoinGuildLevel", GuildViewRules::GuildLevel),
-                                      GuildController::GUILD_NOTICE_POS);
+        if (!Welcomes()) {
+            // Beside the button, where the player who tapped it looks.
+            BubbleupNoticeView::ToastBeside(
+                this, AppUtils::LocFormat("UIGuildEnergy_JoinGuildLevel", GuildViewRules::GuildLevel));
             return;
         }
         if (!_profileData->NickName.Value().empty()) return OpenGuild(*_guild);
@@ -165,7 +173,7 @@ private:
         if (!_guildManager) return;
         const bool open = _guildManager->IsGuildOpened();
         SetActive(open);
-        if (open) _tutorialGuild->OnOff(true);
+        if (open && Welcomes()) _tutorialGuild->OnOff(true);
     }
 
     Task<> LoadGuildData() {

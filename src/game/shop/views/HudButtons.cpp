@@ -107,7 +107,8 @@ private:
     }
 
     void OnClick() {
-        if (!_gates->PossibleShopSale()) return BubbleupNoticeView::Toast(AppUtils::LocFormat("Test_Version030Key_02"));
+        if (!_gates->PossibleShopSale())
+            return BubbleupNoticeView::ToastBeside(this, AppUtils::LocFormat("Test_Version030Key_02"));
         if (IsStoryWaiting()) return;
         // Over the guild's screens the shop is the guild's own, while it has something to sell.
         if (UIViewController::CheckViewGuild() && GuildShop::CanBuyGuildShopItems()) {

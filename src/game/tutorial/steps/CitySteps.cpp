@@ -1,7 +1,6 @@
 #include "game/tutorial/steps/CitySteps.h"
 
 #include "engine/core/MessageBus.h"
-#include "engine/scene/Canvas.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/GameSoundController.h"
 #include "game/city/CityMessages.h"
@@ -35,9 +34,9 @@ Stream<> StoryPauses() {
     return AnyOf(DialogueController::Instance->isProgress.WhereFalse(), MessageBus::Receive<SceneGameQuestFinished>());
 }
 
-void BeckonTo(Ref<Node> button, std::string id = {}) {
-    GuideHandClick::Spawn(button, {.Id = std::move(id), .Angle = 100, .Slide = Canvas::Size() * Vec2{0.1f, 0.15f}});
-}
+// It presses on the button itself: a hand that slid off towards the town pointed at its flowers and trees, and the
+// player looked there for something to tap.
+void BeckonTo(Ref<Node> button, std::string id = {}) { GuideHandClick::Spawn(button, {.Id = std::move(id)}); }
 
 }  // namespace
 

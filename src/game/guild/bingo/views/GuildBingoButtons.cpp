@@ -147,16 +147,19 @@ private:
         if (saved.tutorialStep == 0) saved.tutorialStep = 1;
         GameSoundController::PlaySfx(SFX::xu_changjiande_dianji);
         if (_userData->Level.Value() < BingoLevel) {
-            BubbleupNoticeView::Toast(AppUtils::LocFormat("GuildLevelNotEnough_Tips_01"));
+            BubbleupNoticeView::ToastBeside(this, AppUtils::LocFormat("GuildLevelNotEnough_Tips_01"));
             return;
         }
         if (!InNoGuild()) {
             if (const auto popup = UIViewController::GetView<GuildBingoPopup>("GuildBingo")) popup->SetBingoView(false);
             return;
         }
-        if (const auto guildButton = FindInjected("RectTransformGuildButton"))
+        // One hand on the guild button: its own hint may be pointing at it already.
+        const auto guildButton = FindInjected("RectTransformGuildButton");
+        const Ref<Node> ownHint = guildButton ? guildButton->FindDeep("tutorialGuild") : nullptr;
+        if (guildButton && !(ownHint && ownHint->ActiveInHierarchy()))
             GuideHandClick::Spawn(guildButton, {.Angle = 180});
-        BubbleupNoticeView::Toast(AppUtils::LocFormat("New_Guide_Ver01_Tips_14"));
+        BubbleupNoticeView::ToastBeside(this, AppUtils::LocFormat("New_Guide_Ver01_Tips_14"));
     }
 
     UserData* _userData = nullptr;
