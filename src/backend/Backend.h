@@ -34,6 +34,11 @@ public:
     void CloseRealtime(const std::shared_ptr<RealtimeSession>& session) { _realtime.Close(session); }
     /// One frame from the connection, in one transaction. A refusal goes back to the connection as an "error".
     void Receive(const std::shared_ptr<RealtimeSession>& session, std::string_view frame);
+    /// What is left of the player's budget of calls and frames, as a share of its burst (1 without a limit).
+    double BudgetLeft(const std::string& userId) { return _budgets.Left(userId); }
+    /// How long a connection of the player is not to be read from, when their budget has nothing left for even the
+    /// cheapest frame (milliseconds; 0 when it has).
+    int RestOf(const std::string& userId);
 
 private:
     /// A refusal of a command, in its sealed form: it ends the transaction as any refusal does.
@@ -45,7 +50,11 @@ private:
     HttpResponse RunCommand(const Routes::Handler& command, std::string_view body);
     Call Authorize(const HttpRequest& request);
 
+    /// What the frame costs of the player's budget: a page of the history costs more, the more it holds.
+    static double CostOf(const Json& frame);
+
     Config _config;
+    Budgets _budgets{_config.calls};
     Database _database;
     Routes _routes;
     Tokens _tokens{_database};
