@@ -44,8 +44,10 @@ constexpr int PingIntervalMs = 20'000;
 /// announces more is refused by its header, before its body is read.
 constexpr qint64 MaxFrameSize = 64 << 10;
 /// What a chat connection's socket reads ahead of the frames it hands out: the rest waits in the kernel, which slows
-/// the sender down.
-constexpr qint64 ReadAhead = MaxFrameSize + 64;
+/// the sender down. It reads little at a time, so that a flood is found out after a few frames rather than after
+/// hundreds, and as much as a whole frame while one that does not fit is coming in.
+constexpr qint64 ReadAhead = 4 << 10;
+constexpr qint64 FrameReadAhead = MaxFrameSize + 64;
 /// What may wait for its turn of one chat connection; beyond it, the connection is not read from until half has gone.
 constexpr qint64 MaxQueuedBytes = 16 << 10;
 constexpr int QueueRestMs = 50;
@@ -59,7 +61,7 @@ constexpr int StalledMs = 5'000;
 /// Connections of one address, and of them those that have not been answered a first request nor upgraded. The
 /// limits of the process's files lower them, so that no address can take the files that others need.
 constexpr int MaxPerAddress = 512;
-constexpr int MaxWaitingPerAddress = 64;
+constexpr int MaxWaitingPerAddress = 256;
 constexpr int MaxWaiting = 1024;
 /// Files that connections leave to the database and the turning away of others.
 constexpr int SpareFiles = 64;
@@ -372,7 +374,14 @@ private:
         std::shared_ptr<RealtimeSession> session;
         const auto handshake = _upgrading.extract(PeerOf(socket->peerAddress(), socket->peerPort()));
         const QPointer<QTcpSocket> tcp = handshake ? handshake.mapped() : nullptr;
-        if (tcp) tcp->setReadBufferSize(ReadAhead);
+        if (tcp) {
+            tcp->setReadBufferSize(ReadAhead);
+            connect(tcp, &QTcpSocket::readyRead, socket, [tcp] {
+                // A full buffer holds the start of a frame that does not fit: it takes the whole frame, once.
+                if (tcp->bytesAvailable() >= tcp->readBufferSize()) tcp->setReadBufferSize(FrameReadAhead);
+                else if (tcp->bytesAvailable() == 0) tcp->setReadBufferSize(ReadAhead);
+            });
+        }
         // A frame or message beyond the limit ends the connection at once, and what the sender still has on its way.
         connect(socket, &QWebSocket::aboutToClose, socket, [socket, tcp] {
             if (socket->closeCode() != QWebSocketProtocol::CloseCodeTooMuchData) return;

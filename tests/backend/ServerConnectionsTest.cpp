@@ -63,13 +63,16 @@ TEST_F(ServerConnectionsTest, ElevenHundredIdleConnectionsOfOneAddressLeaveRoomF
     setrlimit(RLIMIT_NOFILE, &lowered);
     Start();
     setrlimit(RLIMIT_NOFILE, &mine);
-    EXPECT_EQ(FileLimitOf(server->Pid()).first, mine.rlim_max);
+    const rlim_t raised = FileLimitOf(server->Pid()).first;
     const SessionPtr ada = Player("ada");
     ASSERT_FALSE(HasFailure());
 
     // Where the hard limit is 1,024 as well.
     LimitFiles(server->Pid(), 1024);
+    QElapsedTimer connecting;
+    connecting.start();
     held = Idle(1, 1100);
+    std::printf("1,100 connections made in %lld ms\n", static_cast<long long>(connecting.elapsed()));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const double cpu = CpuShareOver(1000);
     Latencies calls;
@@ -84,6 +87,7 @@ TEST_F(ServerConnectionsTest, ElevenHundredIdleConnectionsOfOneAddressLeaveRoomF
         calls.Percentile(1), calls.Median(), 100 * cpu);
     EXPECT_LT(calls.Percentile(1), 100);
     EXPECT_LT(cpu, 0.05);
+    EXPECT_EQ(raised, mine.rlim_max) << "the server raises its soft limit of files to the hard one";
 }
 
 TEST_F(ServerConnectionsTest, OutOfFilesTheServerWaitsForOneToFreeAndDoesNotSpin) {

@@ -16,6 +16,7 @@ struct ServerFloodTest : ServerSockets {
             std::string bytes;
             const std::string text = frame.Dump();
             for (int i = 0; i < 40; ++i) bytes += SilentSocket::Header(text.size()) + text;
+            _since.start();
             for (const SessionPtr& player : players) {
                 for (int i = 0; i < socketsEach; ++i) {
                     auto socket = std::make_shared<SilentSocket>(port, player->AuthToken, 1 << 20);
@@ -42,16 +43,28 @@ struct ServerFloodTest : ServerSockets {
         ~Flood() { Stop(); }
 
         void Stop() {
+            if (!_stop) seconds = static_cast<double>(_since.elapsed()) / 1000;
             _stop = true;
             for (std::thread& thread : _threads) thread.join();
             _threads.clear();
         }
 
+        /// Whether the answers other than the pace error are as many as the budgets let through: at once, and for each
+        /// second of the flood, for each of the players.
+        void ExpectWithinBudgets(int players) const {
+            const long admitted = answered - refused;
+            EXPECT_GT(refused, 0) << "past the budget, frames are refused with the pace error";
+            EXPECT_LE(admitted, players * static_cast<long>(100 + 20 * seconds))
+                << "every frame counts, the refused ones too";
+        }
+
         std::atomic<long> refused = 0, answered = 0;
+        double seconds = 0;
 
     private:
         std::atomic<bool> _stop = false;
         std::vector<std::thread> _threads;
+        QElapsedTimer _since;
     };
 
     /// Another player's calls for that long, one after another, each the slower of a round trip on their chat
@@ -100,7 +113,7 @@ TEST_F(ServerFloodTest, RefusedFramesFromEightSocketsCountAgainstThePlayerAndSlo
     Latencies calls = CallsDuring(cid, 4000);
     flood.Stop();
     Report("refused helps from 8 sockets", calls, flood);
-    EXPECT_GT(flood.refused, 1000) << "past the budget, frames are refused with the pace error";
+    flood.ExpectWithinBudgets(1);
 
     // The flooder's budget comes back with time; another player's never went.
     const auto adaLine = OnChannel(ada, guild);
@@ -135,7 +148,7 @@ TEST_F(ServerFloodTest, PagesOfHistoryFromFourPlayersSlowNobodyElse) {
     Latencies calls = CallsDuring(cid, 4000);
     flood.Stop();
     Report("pages of 100 from 4 players with 8 sockets each", calls, flood);
-    EXPECT_GT(flood.refused, 1000);
+    flood.ExpectWithinBudgets(4);
 }
 
 }  // namespace
