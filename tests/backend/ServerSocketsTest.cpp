@@ -94,12 +94,16 @@ TEST_F(ServerSocketsTest, OneMembersFloodIsRefusedAndSlowsNoOtherMember) {
             return code ? frame["error"]["code"] == Json(code) : frame.Find("channel_message_ack") != nullptr;
         });
     };
-    ChannelClient::Until([&] { return replies(0) + replies(8) == 1000; });
+    // Past their budget, what Bob sends waits in his own socket and is answered at the budget's pace: what has come
+    // back is his lines and their refusals, and nothing else.
+    ChannelClient::Until([&] { return replies(8) >= 50; });
+    const auto answered = std::ranges::count_if(bobLine->frames, [](const Json& frame) { return frame.Find("cid"); });
     const double typical = answers.Percentile(0.95);
     std::printf("flood: %ld kept, %ld refused; another member's answers: 95%% within %.1f ms, the slowest %.1f ms\n",
                 static_cast<long>(replies(0)), static_cast<long>(replies(8)), typical, answers.Percentile(1));
     EXPECT_LE(replies(0), 10) << "a burst of five, and two a second after it";
-    EXPECT_EQ(replies(0) + replies(8), 1000);
+    EXPECT_GE(replies(8), 50);
+    EXPECT_EQ(replies(0) + replies(8), answered);
     EXPECT_LT(typical, 50);
 }
 
