@@ -337,10 +337,10 @@ private:
     bool handleRequest(const QHttpServerRequest& incoming, QTcpSocket* socket) override {
         // Taken without an answer: the server then hands the connection over to Accept.
         if (incoming.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
-            // Its chat connection, once Accept has it, is ended through this socket.
             // A chat connection: its handshake is read, and the frames that follow are no HTTP requests.
             if (auto* admission = Admission::Of(socket)) admission->Settle();
             delete ChildOf<ConnectionGuard>(socket);
+            // Its chat connection, once Accept has it, is ended through this socket.
             std::erase_if(_upgrading, [](const auto& entry) { return !entry.second; });
             _upgrading[PeerOf(socket->peerAddress(), socket->peerPort())] = socket;
             WatchForStall(socket);
