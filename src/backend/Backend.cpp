@@ -46,6 +46,15 @@ ApiError RefusalOf(const std::exception_ptr& thrown, bool readBody = false) {
     }
 }
 
+/// A connection that finds its player's budget empty is not read from until the budget has refilled this far, and
+/// for this long at least.
+constexpr double RestUntilShare = 0.5;
+constexpr int MinimumRestMs = 100;
+
+int Rest(Budgets& budgets, const std::string& userId) {
+    return std::max(budgets.MsUntil(userId, RestUntilShare), MinimumRestMs);
+}
+
 /// What the lossy fault forgets at each start.
 constexpr int ForgottenAtStart = 5;
 
@@ -126,6 +135,13 @@ void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::stri
         const auto request = Json::TryParse(frame);
         if (!request || !request->IsObject()) throw ApiError(Code::InvalidArgument, "Unreadable frame");
         cid = (*request)["cid"];
+        // Every frame takes its cost before any work is done for it, whether it is refused later or not.
+        try {
+            _budgets.Spend(session->userId, CostOf(*request));
+        } catch (const ApiError&) {
+            session->restMs = Rest(_budgets, session->userId);
+            throw;
+        }
         if (session->ended) throw ApiError(Code::Unauthenticated, "The session's device has left this account");
         CloseBanned();
         if (session->banned) throw ApiError(Code::PermissionDenied, "This account is banned");
@@ -145,6 +161,18 @@ void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::stri
         if (!cid.IsNull()) reply.Set("cid", cid);
         if (session->deliver) session->deliver(reply.Dump());
     }
+}
+
+int Backend::RestOf(const std::string& userId) {
+    return _budgets.Left(userId) * _config.calls.burst < 1 ? Rest(_budgets, userId) : 0;
+}
+
+double Backend::CostOf(const Json& frame) {
+    const Json* history = frame.Find("channel_history");
+    if (!history || !history->IsObject()) return 1;
+    // A page of 100 messages costs as much as eleven lines.
+    const double limit = (*history)["limit"].IsNumber() ? (*history)["limit"].AsDouble() : Realtime::HistoryPage;
+    return 1 + std::clamp(limit, 0.0, double(Realtime::HistoryPage)) / 10;
 }
 
 HttpResponse Backend::Route(const HttpRequest& request) {
@@ -169,6 +197,7 @@ HttpResponse Backend::Route(const HttpRequest& request) {
 
 Call Backend::Authorize(const HttpRequest& request) {
     Call call = _accounts.Authorize(request);
+    _budgets.Spend(call.userId, 1);
     _residents.ActFor(call.userId);
     _residentGuilds.ActFor(call.userId);
     return call;
@@ -188,6 +217,7 @@ HttpResponse Backend::RunCommand(const Routes::Handler& command, std::string_vie
         // Commands carry no session. The device id is the credential; the "userId" beside it is only a claim.
         call.userId = _accounts.UserOfDevice(call.StringOr("device_id"));
         if (!call.userId.empty()) {
+            _budgets.Spend(call.userId, 1);
             _residents.ActFor(call.userId);
             _residentGuilds.ActFor(call.userId);
         }

@@ -39,6 +39,11 @@ public:
     /// process writes to it. Listener calls it every BanCheckMs, and every frame is preceded by it.
     void CloseBanned();
     static constexpr int BanCheckMs = 1000;
+    /// What is left of the player's budget of calls and frames, as a share of its burst (1 without a limit).
+    double BudgetLeft(const std::string& userId) { return _budgets.Left(userId); }
+    /// How long a connection of the player is not to be read from, when their budget has nothing left for even the
+    /// cheapest frame (milliseconds; 0 when it has).
+    int RestOf(const std::string& userId);
 
 private:
     /// A refusal of a command, in its sealed form: it ends the transaction as any refusal does.
@@ -50,7 +55,11 @@ private:
     HttpResponse RunCommand(const Routes::Handler& command, std::string_view body);
     Call Authorize(const HttpRequest& request);
 
+    /// What the frame costs of the player's budget: a page of the history costs more, the more it holds.
+    static double CostOf(const Json& frame);
+
     Config _config;
+    Budgets _budgets{_config.calls};
     Database _database;
     /// What the file's DataVersion was at the last look for bans.
     int64_t _seenVersion = 0;

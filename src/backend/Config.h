@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "backend/Budget.h"
+
 namespace orvale::backend {
 
 /// What one server is set up with.
@@ -27,6 +29,9 @@ struct Config {
     /// The chat lines that one player may write at once, and how many a second come back.
     int chatBurst = 5;
     double chatLinesPerSecond = 2;
+    /// What each player may ask of the server, in calls and frames. None for the game's own server in-process;
+    /// tools/serve reads it from the settings.
+    CallLimit calls;
     /// A fault for proving the load tool's checks: at each start the server forgets the last chat lines and presents
     /// that it acknowledged, as a disk that lost its last writes would. Never on a real server.
     bool loseAcknowledged = false;

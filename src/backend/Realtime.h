@@ -26,6 +26,9 @@ struct RealtimeSession {
     std::function<void()> close;
     /// When the connection's token runs out, in Unix seconds.
     int64_t expires = 0;
+    /// Set when a frame found the player's budget empty: how long the connection is not to be read from, so that
+    /// what a flooder sends waits in their own socket rather than before everyone else's work (milliseconds).
+    int restMs = 0;
 };
 
 /// How fast one player may write chat lines: a bucket of `burst` lines that refills at `linesPerSecond`.

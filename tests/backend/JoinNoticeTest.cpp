@@ -28,7 +28,8 @@ std::string Moment(int64_t unixSeconds) {
 
 TEST_F(JoinNoticeTest, ARequesterPushesOneNoticeAGuildInAWhile) {
     const int64_t now = time(nullptr);
-    Start(Json::Object(), "--now " + Moment(now));
+    // The budget of calls would slow the requests down; the notices are what is counted here.
+    Start(Json::Object({{"backendCallBurst", 100000}, {"backendCallsPerSecond", 100000}}), "--now " + Moment(now));
     const Player ada = SignUp("ada"), bob = SignUp("bob"), cid = SignUp("cid");
     const std::string guild = Guild(ada, {}, false);
     auto adaLine = std::make_unique<ChannelClient>(ada.token);

@@ -73,6 +73,44 @@ TEST_F(RealtimeLimitsTest, RefusedLinesDoNotEmptyTheBucket) {
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(Say(*line, guild, Chat("hi")).Find("channel_message_ack")) << i;
 }
 
+TEST_F(RealtimeLimitsTest, EveryFrameAndCallTakesFromOneBudgetAndAPageOfHistoryTakesMore) {
+    const Json ada = Player("Ada");
+    const std::string guild = Guild(ada, {});
+    // A shared server's budget of 20, which hardly refills while the test runs.
+    Config shared = config;
+    shared.calls = {.burst = 20, .perSecond = 0.01};
+    Backend budgeted(shared);
+    Listener line;
+    line.session = budgeted.OpenRealtime(ada["token"].AsString(),
+                                         [&](const std::string& frame) { line.frames.push_back(Json::Parse(frame)); });
+    const auto frame = [&](const std::string& kind, Json body) {
+        budgeted.Receive(line.session, Json::Object({{"cid", "9"}, {kind, std::move(body)}}).Dump());
+        return line.Last()["error"]["code"].IntOr();
+    };
+    const auto call = [&] {
+        return budgeted.Handle({"POST", "http://test/game/account", {{"authorization", Bearer(ada)}}, ""}).status;
+    };
+    const Json help = Json::Object({{"sender_uid", ids["Ada"]}, {"target_uid", "x"}, {"requestMessageKey", "none"}});
+    const Json content = Json::Object({{"MessageType", "HELP_ENERGY"}, {"MessageContent", help.Dump()}});
+    const Json send = Json::Object({{"group_id", guild}, {"content", content.Dump()}});
+
+    ASSERT_EQ(frame("channel_join", Json::Object({{"group_id", guild}})), 0);
+    // Helps that the rules refuse count all the same, as does a call.
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(frame("channel_message_send", send), 3) << i;
+    EXPECT_EQ(call(), 200);
+    // 10 are left: a page of 100 costs 11, one of 50 costs 6.
+    EXPECT_EQ(frame("channel_history", Json::Object({{"group_id", guild}, {"limit", 100}})), 8);
+    EXPECT_EQ(frame("channel_history", Json::Object({{"group_id", guild}, {"limit", 50}})), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(frame("channel_leave", Json::Object({{"group_id", "none"}})), 0) << i;
+    EXPECT_EQ(frame("channel_leave", Json::Object({{"group_id", "none"}})), 8);
+    EXPECT_NE(line.Last()["error"]["message"].AsString().find("Too many requests"), std::string::npos);
+    EXPECT_EQ(line.Last()["cid"], Json("9"));
+    EXPECT_EQ(call(), 413) << "calls and frames share the budget";
+    // Another player's budget is their own.
+    const Json bob = Player("Bob");
+    EXPECT_EQ(budgeted.Handle({"POST", "http://test/game/account", {{"authorization", Bearer(bob)}}, ""}).status, 200);
+}
+
 TEST_F(RealtimeLimitsTest, ANewConnectionBeyondThePlayersCapEndsTheOldest) {
     const Json ada = Player("Ada");
     const Json bob = Player("Bob");

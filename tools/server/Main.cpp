@@ -1,9 +1,12 @@
+#include <sys/resource.h>
+
 #include <cstdio>
 
 #include "backend/Listener.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 
 namespace {
@@ -60,9 +63,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
+/// Every connection holds a file: the soft limit, often 1,024, is raised as far as the system lets this process go.
+void RaiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 void Run(const Options& options) {
     backend::Config config = backend::Config::FromSettings();
     config.loseAcknowledged = options.loseAcknowledged;
+    // Players share this server: each has a budget of calls and frames.
+    config.calls = {.burst = Settings::Get("backendCallBurst").DoubleOr(100),
+                    .perSecond = Settings::Get("backendCallsPerSecond").DoubleOr(20)};
     backend::Backend server(config);
     if (!options.mailFile.empty()) {
         const auto text = Files::Read(options.mailFile);
@@ -71,6 +85,7 @@ void Run(const Options& options) {
     } else if (options.removedMail) {
         if (!server.GetMail().Remove(options.removedMail)) throw std::runtime_error("There is no such mail");
     } else if (options.playerId.empty()) {
+        RaiseFileLimit();
         backend::Listen(server, options.listen, [](const std::string& url) {
             std::puts(url.c_str());
             std::fflush(stdout);

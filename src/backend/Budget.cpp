@@ -1,0 +1,49 @@
+#include "backend/Budget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backend/Api.h"
+
+namespace orvale::backend {
+
+void Budgets::Spend(const std::string& userId, double cost) {
+    if (_limit.burst <= 0) return;
+    Bucket& bucket = Refilled(userId);
+    if (bucket.units < cost)
+        throw ApiError(Code::ResourceExhausted, "Too many requests: wait a moment before the next one");
+    bucket.units -= cost;
+}
+
+double Budgets::Left(const std::string& userId) {
+    if (_limit.burst <= 0) return 1;
+    // Asking adds no bucket: a player who has spent nothing lately has it all.
+    const auto found = _buckets.find(userId);
+    return found == _buckets.end() ? 1 : Refilled(userId).units / _limit.burst;
+}
+
+int Budgets::MsUntil(const std::string& userId, double share) {
+    if (_limit.burst <= 0 || _limit.perSecond <= 0) return 0;
+    const double missing = share * _limit.burst - Refilled(userId).units;
+    return missing > 0 ? static_cast<int>(std::ceil(missing / _limit.perSecond * 1000)) : 0;
+}
+
+Budgets::Bucket& Budgets::Refilled(const std::string& userId) {
+    const auto now = std::chrono::steady_clock::now();
+    const auto refill = [&](Bucket& bucket) {
+        const std::chrono::duration<double> waited = now - bucket.filled;
+        bucket = {std::min(_limit.burst, bucket.units + waited.count() * _limit.perSecond), now};
+        return bucket.units >= _limit.burst;
+    };
+    // A full bucket is the same as none, so that only the players who called lately are kept.
+    constexpr size_t PruneAbove = 4096;
+    if (_buckets.size() > PruneAbove) {
+        for (auto it = _buckets.begin(); it != _buckets.end();)
+            it = refill(it->second) ? _buckets.erase(it) : std::next(it);
+    }
+    const auto [found, added] = _buckets.try_emplace(userId, Bucket{_limit.burst, now});
+    if (!added) refill(found->second);
+    return found->second;
+}
+
+}  // namespace orvale::backend

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+
+namespace orvale::backend {
+
+/// How much one player may ask of a shared server: a bucket of `burst` units that refills at `perSecond`. A burst of
+/// 0 is no limit, as for the game's own server in-process, which serves one player.
+struct CallLimit {
+    double burst = 0;
+    double perSecond = 0;
+};
+
+/// One bucket for each player, from which every call and every frame takes its cost before any work is done for it,
+/// whether the work is refused afterwards or not. A request that finds too little is refused with the pace error.
+class Budgets {
+public:
+    explicit Budgets(CallLimit limit) : _limit(limit) {}
+
+    /// Takes the cost from the player's bucket, or throws ApiError (ResourceExhausted) and takes nothing.
+    void Spend(const std::string& userId, double cost);
+    /// What the player's bucket holds now, as a share of its burst.
+    double Left(const std::string& userId);
+    /// How long the player's bucket takes to fill to that share of its burst, in milliseconds.
+    int MsUntil(const std::string& userId, double share);
+
+private:
+    struct Bucket {
+        double units;
+        std::chrono::steady_clock::time_point filled;
+    };
+    Bucket& Refilled(const std::string& userId);
+
+    CallLimit _limit;
+    std::map<std::string, Bucket, std::less<>> _buckets;
+};
+
+}  // namespace orvale::backend

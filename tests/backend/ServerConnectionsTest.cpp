@@ -1,0 +1,118 @@
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "backend/ServerSockets.h"
+
+namespace orvale::backend {
+namespace {
+
+/// Connections that ask for nothing, held open by one address or by several.
+struct ServerConnectionsTest : ServerSockets {
+    /// The server's limit of files: its soft and hard value.
+    std::pair<rlim_t, rlim_t> FileLimitOf(pid_t pid) {
+        rlimit files{};
+        prlimit(pid, RLIMIT_NOFILE, nullptr, &files);
+        return {files.rlim_cur, files.rlim_max};
+    }
+
+    void LimitFiles(pid_t pid, rlim_t most) {
+        const rlimit files{most, most};
+        ASSERT_EQ(prlimit(pid, RLIMIT_NOFILE, &files, nullptr), 0);
+    }
+
+    /// Idle connections, `each` from each of the addresses 127.0.0.2 onwards.
+    std::vector<int> Idle(int addresses, int each) {
+        std::vector<int> sockets;
+        for (int a = 0; a < addresses; ++a) {
+            const std::string from = "127.0.0." + std::to_string(2 + a);
+            try {
+                for (int i = 0; i < each; ++i) sockets.push_back(Connect(port, 0, from.c_str()));
+            } catch (const std::runtime_error&) {
+                ADD_FAILURE() << "the server took no more connections after " << sockets.size();
+                return sockets;
+            }
+        }
+        return sockets;
+    }
+
+    static int FilesOf(pid_t pid) {
+        const std::filesystem::path folder = "/proc/" + std::to_string(pid) + "/fd";
+        return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
+    }
+
+    /// The share of one core that the server used over that time.
+    double CpuShareOver(int milliseconds) {
+        const double before = CpuMs(server->Pid());
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return (CpuMs(server->Pid()) - before) / milliseconds;
+    }
+
+    ~ServerConnectionsTest() override {
+        for (const int fd : held) close(fd);
+    }
+
+    std::vector<int> held;
+};
+
+TEST_F(ServerConnectionsTest, ElevenHundredIdleConnectionsOfOneAddressLeaveRoomForOthers) {
+    // A soft limit of 1,024 files, as a shell often gives, below a higher hard one: the server raises it.
+    rlimit mine{};
+    getrlimit(RLIMIT_NOFILE, &mine);
+    const rlimit lowered{1024, mine.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &lowered);
+    Start();
+    setrlimit(RLIMIT_NOFILE, &mine);
+    const rlim_t raised = FileLimitOf(server->Pid()).first;
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+
+    // Where the hard limit is 1,024 as well.
+    LimitFiles(server->Pid(), 1024);
+    QElapsedTimer connecting;
+    connecting.start();
+    held = Idle(1, 1100);
+    std::printf("1,100 connections made in %lld ms\n", static_cast<long long>(connecting.elapsed()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const double cpu = CpuShareOver(1000);
+    Latencies calls;
+    for (int i = 0; i < 20; ++i) {
+        const auto [ms, status] = TimedCall(port, ada->AuthToken);
+        EXPECT_EQ(status, "HTTP/1.1 200 OK");
+        calls.Add(ms);
+    }
+    std::printf(
+        "1,100 idle connections of one address under 1,024 files: another player's calls within %.1f ms "
+        "(median %.1f ms); the server used %.1f%% of a core\n",
+        calls.Percentile(1), calls.Median(), 100 * cpu);
+    EXPECT_LT(calls.Percentile(1), 100);
+    EXPECT_LT(cpu, 0.05);
+    EXPECT_EQ(raised, mine.rlim_max) << "the server raises its soft limit of files to the hard one";
+}
+
+TEST_F(ServerConnectionsTest, OutOfFilesTheServerWaitsForOneToFreeAndDoesNotSpin) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // Fewer files than the idle connections of eight addresses need: accepting fails until some go.
+    LimitFiles(server->Pid(), 96);
+    held = Idle(8, 20);
+    QElapsedTimer filling;
+    filling.start();
+    while (FilesOf(server->Pid()) < 94 && filling.elapsed() < 3000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(FilesOf(server->Pid()), 94) << "the server has run out of files";
+    const double cpu = CpuShareOver(1000);
+
+    // Those that never ask for anything go within seconds, and a call that waited is answered.
+    QElapsedTimer timer;
+    timer.start();
+    const auto [ms, status] = TimedCall(port, ada->AuthToken);
+    std::printf("out of files: the server used %.1f%% of a core; a call was answered after %.0f ms\n", 100 * cpu, ms);
+    EXPECT_LT(cpu, 0.05);
+    EXPECT_EQ(status, "HTTP/1.1 200 OK");
+    EXPECT_LT(timer.elapsed(), 8000);
+}
+
+}  // namespace
+}  // namespace orvale::backend
