@@ -1,0 +1,86 @@
+#include "driver/Driver.h"
+#include "engine/base/Calendar.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
+#include "game/data/UserData.h"
+#include "game/local_event/EventDataLocal.h"
+#include "game/ui/ScreenController.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+/// The device's clock set back while the game runs: by the end of summer time, or by a day.
+struct ClockSetBack : testing::TestWithParam<double> {
+    TimeSpan Step() const { return TimeSpan::FromHours(GetParam()); }
+    EventDataLocal& Event() { return *game.Get<UserData>().EventDataLocal; }
+    TimeSpan Left() { return Event().EndTime.Value() - DateTime::Now(); }
+    bool OnStoryBoard() {
+        return game.Get<ScreenController>().ScreenState().Value() == ScreenState::MissionGame &&
+               game.Get<IMergeBoardController>().BoardIdent().Value() == MergeBoardIdent::CityMan;
+    }
+
+    Driver game;
+    std::shared_ptr<UserData> save = Saves::After(75);
+};
+
+TEST_P(ClockSetBack, AStoryOpenedJustBeforeRunsOnOnItsBoardAndThroughARestart) {
+    EventDataLocal& event = *save->EventDataLocal;
+    event.EventKey = std::string("CityMan");
+    event.OpenTime = DateTime::Now().AddMinutes(-10);
+    event.EndTime = event.OpenTime.Value().AddHours(72);
+    event.ProgressQuestID = 23999;
+    game.StartOn(*save);
+    game.Tap("cityManBoardButton");
+    game.Wait(2);
+    ASSERT_TRUE(OnStoryBoard());
+    const TimeSpan before = Left();
+
+    Calendar::Jump(-Step());
+    game.Wait(3);
+    EXPECT_TRUE(OnStoryBoard()) << "nobody is sent off the board";
+    EXPECT_TRUE(Event().IsProgress());
+    EXPECT_FALSE(game.Shown("ViewEventCityManFailed"));
+    EXPECT_NEAR((before - Left()).TotalSeconds(), 3, 1) << "the time left counts on";
+
+    // Started again on a device that is still behind the save.
+    game.Kill();
+    Calendar::UseVirtual(DateTime::Now() - Step());
+    game.Start();
+    game.Settle();
+    EXPECT_TRUE(Event().IsProgress());
+    EXPECT_NEAR(Left().TotalMinutes(), before.TotalMinutes(), 2);
+    game.Tap("cityManBoardButton");
+    game.Wait(2);
+    EXPECT_TRUE(OnStoryBoard());
+}
+
+TEST_P(ClockSetBack, TheBoardCatchesUpTheTimeItWasClosedFor) {
+    // A generator charging and a chest being opened, on the main board.
+    auto& cells = save->GetBoard(MergeBoardIdent::Main)->BoardItems;
+    const auto generator = MergeItemLocalFactory::CreateDefault(ItemType::gongju_hezi_04);
+    generator->ReachingItemProduct.emplace(ReachingItemProductLocal{.ProductAmount = 0, .OrderCharging = 3});
+    const auto chest = MergeItemLocalFactory::CreateDefault(ItemType::jinzi_xiongbu_01);
+    chest->Chest.emplace().State = ChestState::Opening;
+    cells(0, 0) = generator;
+    cells(1, 0) = chest;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Back();
+    game.Wait(2);
+    const auto& board = game.Get<UserData>().GetBoard(MergeBoardIdent::Main)->BoardItems;
+    const double charged = board(0, 0)->ReachingItemProduct->CumulativeTime;
+    const double opened = board(1, 0)->Chest->CumulativeTime;
+
+    Calendar::Jump(-Step());
+    game.Wait(60);
+    game.OpenBoard();
+    EXPECT_NEAR(board(0, 0)->ReachingItemProduct->CumulativeTime - charged, 62, 2);
+    EXPECT_NEAR(board(1, 0)->Chest->CumulativeTime - opened, 62, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByAnHourAndADay, ClockSetBack, testing::Values(1.0, 24.0));
+
+}  // namespace
+}  // namespace orvale
