@@ -5,6 +5,8 @@
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/quests/QuestLocal.h"
+#include "game/season/periodical/PeriodicalEventController.h"
 #include "game/ui/ScreenController.h"
 #include "support/Testing.h"
 
@@ -45,7 +47,7 @@ TEST_P(ClockSetBack, AStoryOpenedJustBeforeRunsOnOnItsBoardAndThroughARestart) {
     EXPECT_NEAR((before - Left()).TotalSeconds(), 3, 1) << "the time left counts on";
 
     // Started again on a device that is still behind the save.
-    game.Kill();
+    game.Relaunch();
     Calendar::UseVirtual(DateTime::Now() - Step());
     game.Start();
     game.Settle();
@@ -78,6 +80,34 @@ TEST_P(ClockSetBack, TheBoardCatchesUpTheTimeItWasClosedFor) {
     game.OpenBoard();
     EXPECT_NEAR(board(0, 0)->ReachingItemProduct->CumulativeTime - charged, 62, 2);
     EXPECT_NEAR(board(1, 0)->Chest->CumulativeTime - opened, 62, 2);
+}
+
+TEST_P(ClockSetBack, ABoughtWeeklyPassJustBegunStaysBoughtAndRunning) {
+    // Monday 2 March 2026, twenty minutes into the botanical garden's tenth pass.
+    Calendar::UseVirtual(DateTime(2026, 3, 2, 0, 20, 0));
+    auto garden = Saves::After(101);
+    if (!garden->Quest->Completed.Contains(72660)) garden->Quest->Completed.Add(72660);
+    garden->Quest->Opened.Remove(72660);
+    game.StartOn(*garden);
+    auto& pass = game.Get<PeriodicalEventController>();
+    ASSERT_TRUE(pass.IsPassEnabled().Value());
+    const int index = pass.GetPassIndex();
+    pass.SetVip(false);
+
+    Calendar::Jump(-Step());
+    game.Wait(3);
+    EXPECT_TRUE(pass.IsPassEnabled().Value());
+    EXPECT_EQ(pass.GetPassIndex(), index);
+    EXPECT_TRUE(pass.IsPassVip());
+
+    game.Relaunch();
+    Calendar::UseVirtual(DateTime::Now() - Step());
+    game.Start();
+    game.Settle();
+    auto& again = game.Get<PeriodicalEventController>();
+    EXPECT_TRUE(again.IsPassEnabled().Value());
+    EXPECT_EQ(again.GetPassIndex(), index);
+    EXPECT_TRUE(again.IsPassVip());
 }
 
 INSTANTIATE_TEST_SUITE_P(ByAnHourAndADay, ClockSetBack, testing::Values(1.0, 24.0));
