@@ -27,12 +27,17 @@ struct ClockSetBack : testing::TestWithParam<double> {
     std::shared_ptr<UserData> save = Saves::After(75);
 };
 
-TEST_P(ClockSetBack, AStoryOpenedJustBeforeRunsOnOnItsBoardAndThroughARestart) {
-    EventDataLocal& event = *save->EventDataLocal;
+/// Holds the city man's story, opened ten minutes ago.
+void HoldStory(UserData& save) {
+    EventDataLocal& event = *save.EventDataLocal;
     event.EventKey = std::string("CityMan");
     event.OpenTime = DateTime::Now().AddMinutes(-10);
     event.EndTime = event.OpenTime.Value().AddHours(72);
     event.ProgressQuestID = 23999;
+}
+
+TEST_P(ClockSetBack, AStoryOpenedJustBeforeRunsOnOnItsBoardAndThroughARestart) {
+    HoldStory(*save);
     game.StartOn(*save);
     game.Tap("cityManBoardButton");
     game.Wait(2);
@@ -111,6 +116,26 @@ TEST_P(ClockSetBack, ABoughtWeeklyPassJustBegunStaysBoughtAndRunning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByAnHourAndADay, ClockSetBack, testing::Values(1.0, 24.0));
+
+TEST(ClockPutRight, AStoryWhoseOpeningLiesAheadOffersNoEndUntilItRunsAgain) {
+    Driver game;
+    const auto save = Saves::After(75);
+    HoldStory(*save);
+    game.StartOn(*save);
+    const TimeSpan back = Calendar::LongestHold + TimeSpan::FromHours(1);
+    Calendar::Jump(-back);
+    game.Wait(2);
+    game.Tap("cityManBoardButton");
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("ViewEventCityManFailed")) << "no more time to buy for a run that is not over";
+    EXPECT_FALSE(game.Get<UserData>().EventDataLocal->EventKey.Value().empty());
+
+    Calendar::Jump(back + TimeSpan::FromMinutes(5));
+    game.Wait(2);
+    game.Tap("cityManBoardButton");
+    game.Wait(2);
+    EXPECT_EQ(game.Get<IMergeBoardController>().BoardIdent().Value(), MergeBoardIdent::CityMan);
+}
 
 }  // namespace
 }  // namespace orvale
