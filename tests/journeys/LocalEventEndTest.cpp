@@ -1,7 +1,10 @@
 #include "driver/Driver.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
+#include "game/economy/CurrenciesData.h"
+#include "game/economy/views/GetRewardPopup.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/local_event/EventLevelData.h"
 #include "game/quests/QuestLocal.h"
 #include "support/Testing.h"
 
@@ -46,6 +49,38 @@ TEST_F(LocalEventEnd, TheOffersOfMoreTimeWaitHalfASecondAndADayResumesTheSameBoa
     ASSERT_NE(board, nullptr) << "the run goes on with its board";
     ASSERT_TRUE(board->BoardItems(1, 3));
     EXPECT_EQ(board->BoardItems(1, 3)->ItemType, ItemType::chengshi_xin_02);
+}
+
+TEST_F(LocalEventEnd, AfterARepeatedPrizeTheNextRunThatFallsShortStillGetsItsOffersOfMoreTime) {
+    const std::string key = "CityMan";
+    const int last = EventLevelData::GetMaxLevel(key);
+    const auto holdRun = [&](EventDataLocal& event, int exp) {
+        event.EventKey = key;
+        event.Exp = exp;
+        event.OpenTime = DateTime::Now().AddHours(-80);
+        event.EndTime = DateTime::Now().AddHours(-2);
+        event.ProgressQuestID = 23999;
+    };
+    // Played to its end before, and again: its prize comes in the shared reward popup.
+    save->EventDataLocal->SetReachMaxLevel(key, last);
+    holdRun(*save->EventDataLocal, 1000);
+    game.StartOn(*save);
+    game.Tap("cityManBoardButton");
+    game.Until("ViewGetReward");
+    game.Wait(1);
+    game.Tap("claim");
+    game.Wait(1);
+    ASSERT_TRUE(Event().EventKey.Value().empty());
+
+    holdRun(Event(), 300);
+    GetRewardPopup::Get()->SetView(RewardsInfoData(std::vector{CurrenciesData::GetEnergyIcon()}, {5}));
+    game.Until("ViewGetReward");
+    game.Wait(1);
+    game.Tap("claim");
+    game.Wait(1);
+    EXPECT_EQ(Event().EventKey.Value(), key) << "another reward popup ends no run";
+    game.Tap("cityManBoardButton");
+    game.Until("ViewEventCityManFailed");
 }
 
 TEST_F(LocalEventEnd, AGameKilledAsTheGroveIsCollectedHasTheRunOrItsFollowUpAndIsPaidOnce) {

@@ -22,9 +22,22 @@ struct VirtualTime {
     }
 };
 
+/// How far the game's local time runs ahead of the device's, and the device's reading that it last followed.
+struct Hold {
+    TimeSpan ahead;
+    DateTime device;
+};
+
 std::mutex mutex;
 std::optional<VirtualTime> virtualTime;
 DateTime lastReading;
+Hold hold;
+
+/// Adds a step back to the hold, or lets go of it all when the steps come to more than the longest hold.
+void HoldBack(TimeSpan step) {
+    const TimeSpan ahead = hold.ahead + step + TimeSpan::FromTicks(1);
+    hold.ahead = ahead <= LongestHold ? ahead : TimeSpan::Zero();
+}
 
 /// A restart sets the engine's clock back to zero, so the time that has passed is banked first.
 void CarryOverRestart() {
@@ -71,18 +84,39 @@ TimeSpan OffsetAtUtc(DateTime utc) {
 
 TimeSpan OffsetAtLocal(DateTime local) { return OffsetAtUtc(local - OffsetAtUtc(local)); }
 
+DateTime LocalNow() {
+    const DateTime utc = UtcNow();
+    const DateTime device = (utc + OffsetAtUtc(utc)).WithKind(DateTimeKind::Local);
+    const std::lock_guard lock(mutex);
+    if (hold.device.IsSet() && device < hold.device) {
+        HoldBack(hold.device - device);
+    }
+    hold.device = device;
+    return device + hold.ahead;
+}
+
+void HoldAtLeast(DateTime local) {
+    const DateTime now = LocalNow();
+    const std::lock_guard lock(mutex);
+    if (local > now) {
+        HoldBack(local - now);
+    }
+}
+
 void UseVirtual(DateTime localNow, TimeSpan utcOffset) {
     CarryOverRestart();
     const std::lock_guard lock(mutex);
     const DateTime utc = (localNow - utcOffset).WithKind(DateTimeKind::Utc);
     virtualTime = VirtualTime{utc, utcOffset, TimeSpan::FromSeconds(Clock::RealTime())};
     lastReading = {};
+    hold = {};
 }
 
 void UseWallClock() {
     const std::lock_guard lock(mutex);
     virtualTime.reset();
     lastReading = {};
+    hold = {};
 }
 
 bool IsVirtual() {

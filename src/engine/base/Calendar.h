@@ -11,6 +11,15 @@ DateTime UtcNow();
 TimeSpan OffsetAtUtc(DateTime utc);
 TimeSpan OffsetAtLocal(DateTime local);
 
+/// The local time that the game's rules run on. It follows the device's clock but never runs back: when that clock is
+/// set back (summer time ends, a flight goes west, or the player turns it), the game goes on from the moment already
+/// reached, ahead of the device by the step. A step back of more than `LongestHold` in all is the device's clock being
+/// put right, and is followed.
+DateTime LocalNow();
+/// Holds the local time at `local` at least, within `LongestHold`: a save written then, on a device that is behind it.
+void HoldAtLeast(DateTime local);
+constexpr TimeSpan LongestHold = TimeSpan::FromDays(2);
+
 /// Starts a virtual calendar at a local time. It then advances with Clock::RealTime.
 void UseVirtual(DateTime localNow, TimeSpan utcOffset = {});
 void UseWallClock();

@@ -206,7 +206,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         (date.time_since_epoch().count() + EpochDay) * TimeSpan::TicksPerDay + TimeSpan(hour, minute, second).Ticks();
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now() { return Calendar::LocalNow(); }
 
 DateTime DateTime::UtcNow() { return Calendar::UtcNow(); }
 

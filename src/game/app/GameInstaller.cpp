@@ -1,5 +1,6 @@
 #include "game/app/GameInstaller.h"
 
+#include "engine/base/Calendar.h"
 #include "engine/core/Container.h"
 #include "engine/scene/Scenes.h"
 #include "game/analytics/AnalyticsController.h"
@@ -18,7 +19,10 @@ namespace orvale {
 void GameInstaller::InstallBindings(Container& container, Node&) {
     container.Bind<SceneDisposable>();
     container.BindReference<Indicator, IIndicator>(*FindInjected<Indicator>("Indicator"));
-    container.BindInstance(UserProfileSaveController::Load(true));
+    const auto save = UserProfileSaveController::Load(true);
+    // On a device whose clock is now behind the save, the game goes on from where it was left.
+    Calendar::HoldAtLeast(save->DateTimeSave);
+    container.BindInstance(save);
     container.Bind<UserProfileSaveController>().Eager();
     container.Bind<UserProfileSaveServerController>();
     container.Bind<PrefabConfig>();

@@ -187,7 +187,8 @@ void LocalEventController::CheckForcedExit() {
 
 bool LocalEventController::CheckEventFinished() {
     EventDataLocal& event = *_eventDataLocal;
-    if (event.IsProgress()) return false;
+    // Only a run that is due ends: one whose opening lies ahead of a clock set back far is kept for later.
+    if (!event.CheckGetReward()) return false;
     const std::string key = event.EventKey.Value();
     if (!key.empty()) AnalyticsController::LogEvent_EVENT_CURRENCY(key, event.GetPastCompleteCount(key) + 1);
     const int before = event.GetReachMaxLevel(key);

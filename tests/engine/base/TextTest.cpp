@@ -60,6 +60,39 @@ TEST_F(VirtualCalendar, ReadingsNeverRepeatAndFollowJumps) {
     EXPECT_EQ(DateTime::UtcNow(), DateTime(2026, 2, 28, 15, 30));
 }
 
+TEST_F(VirtualCalendar, LocalTimeGoesOnFromWhereItWasWhenTheClockIsSetBackAndFollowsItWhenPutRight) {
+    for (const TimeSpan step : {TimeSpan::FromHours(1), TimeSpan::FromDays(1)}) {
+        SCOPED_TRACE(step.TotalHours());
+        Calendar::UseVirtual(DateTime(2026, 10, 25, 2, 30));
+        const DateTime reached = DateTime::Now();
+        Calendar::Jump(-step);
+        EXPECT_GT(DateTime::Now(), reached);
+        EXPECT_LT(DateTime::Now() - reached, TimeSpan::FromSeconds(1));
+        Calendar::Jump(TimeSpan::FromMinutes(30));
+        EXPECT_NEAR((DateTime::Now() - reached).TotalMinutes(), 30, 0.01) << "and runs on at the device's pace";
+        EXPECT_NEAR((DateTime(2026, 10, 25, 3, 0) - step - DateTime::UtcNow()).TotalSeconds(), 0, 0.01)
+            << "the device's own time is not held";
+    }
+
+    // Steps that come to more than the longest hold put the device's clock right.
+    Calendar::UseVirtual(DateTime(2026, 10, 25, 2, 30));
+    Calendar::Jump(-TimeSpan::FromDays(1));
+    Calendar::Jump(-TimeSpan::FromDays(1.5));
+    EXPECT_EQ(DateTime::Now().Date(), DateTime(2026, 10, 22));
+}
+
+TEST_F(VirtualCalendar, LocalTimeIsHeldAtASavesTimeThatTheDeviceHasNotReached) {
+    const DateTime start = DateTime::Now();
+    Calendar::HoldAtLeast(start.AddHours(5));
+    EXPECT_NEAR((DateTime::Now() - start).TotalHours(), 5, 0.001);
+    Calendar::HoldAtLeast(start);
+    EXPECT_NEAR((DateTime::Now() - start).TotalHours(), 5, 0.001) << "a time already passed changes nothing";
+
+    Calendar::UseVirtual(start);
+    Calendar::HoldAtLeast(start + Calendar::LongestHold + TimeSpan::FromMinutes(1));
+    EXPECT_LT(DateTime::Now() - start, TimeSpan::FromSeconds(1)) << "beyond the longest hold the device is right";
+}
+
 TEST_F(VirtualCalendar, IsoTextKeepsTheKindAndConvertsOffsets) {
     const std::pair<const char*, const char*> cases[] = {
         {"0001-01-01T00:00:00", "0001-01-01T00:00:00"},

@@ -58,6 +58,32 @@ TEST_F(LocalEventTest, ARunEndsAfterItsHoursOrAtTheLastLevelOfAnEventThatEndsThe
     EXPECT_GT(Controller().GetLeftTime(), TimeSpan::FromHours(71));
 }
 
+TEST_F(LocalEventTest, ARunOpenedJustBeforeTheClockIsSetBackRunsOnAndOnlyEndsWhenDue) {
+    for (const TimeSpan step : {TimeSpan::FromHours(1), TimeSpan::FromDays(1)}) {
+        SCOPED_TRACE(step.TotalHours());
+        Open("Lemon");
+        Later(TimeSpan::FromMinutes(10));
+        Controller().CheckEvent();  // As it does every second.
+        Later(-step);
+        Controller().CheckEvent();
+        EXPECT_TRUE(Record().IsProgress());
+        EXPECT_FALSE(Record().CheckGetReward());
+        EXPECT_NEAR(Controller().GetLeftTime().TotalMinutes(), 72 * 60 - 10, 0.1);
+        EXPECT_FALSE(Controller().CheckEventFinished());
+        Record().TryFinishEvent();
+    }
+
+    // A clock put back by more than the game holds: the run waits for its opening hour, and is not ended meanwhile.
+    Calendar::UseVirtual(DateTime(2026, 3, 5, 10, 0, 0));
+    Open("Lemon");
+    Later(-Calendar::LongestHold - TimeSpan::FromHours(1));
+    EXPECT_FALSE(Record().IsProgress());
+    EXPECT_FALSE(Controller().CheckEventFinished());
+    EXPECT_EQ(Record().EventKey.Value(), "Lemon");
+    Later(Calendar::LongestHold + TimeSpan::FromHours(2));
+    EXPECT_TRUE(Record().IsProgress());
+}
+
 TEST_F(LocalEventTest, AnOpenedRunCountsItsTimeAtOnce) {
     Open("Lemon");
     EXPECT_NEAR(Controller().GetLeftTime().TotalHours(), 72, 0.001);

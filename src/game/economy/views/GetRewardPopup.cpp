@@ -137,7 +137,8 @@ void GetRewardPopup::StartTimer() {
                                        : GetEffectController::Get(row.type, from);
         });
     }
-    if (_isClearData) {
+    // The check belongs to the display that asked for it, not to the ones after it.
+    if (std::exchange(_isClearData, false)) {
         Clock::After(this, TakeOffDelay, [] {
             if (LocalEventController::Instance) LocalEventController::Instance->CheckEventFinished();
         });

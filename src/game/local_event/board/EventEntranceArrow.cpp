@@ -55,7 +55,7 @@ void EventEntranceArrow::OnTapped() {
     GameSoundController::PlayClick();
     if (_eventDataLocal->IsProgress()) {
         ButtonMoveToMissionGame::OnClicked(LocalEventController::GetBoardIdent(_eventDataLocal->EventKey.Value()));
-    } else if (!_eventDataLocal->EventKey.Value().empty() && LocalEventController::Instance) {
+    } else if (_eventDataLocal->CheckGetReward() && LocalEventController::Instance) {
         LocalEventController::Instance->ShowEventEndPopup();
     }
 }

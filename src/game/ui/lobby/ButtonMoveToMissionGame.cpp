@@ -83,7 +83,7 @@ void ButtonMoveToMissionGame::OnButtonClicked() {
     if (!IsLocalEvent(_boardIdent)) return OnClicked(_boardIdent);
     if (_eventDataLocal->IsProgress()) return OnClicked(BoardOf(*_eventDataLocal));
     // Over, and its end popup still due.
-    if (!_eventDataLocal->EventKey.Value().empty() && LocalEventController::Instance)
+    if (_eventDataLocal->CheckGetReward() && LocalEventController::Instance)
         LocalEventController::Instance->ShowEventEndPopup(_boardIdent);
 }
 
