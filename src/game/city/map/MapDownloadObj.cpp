@@ -1,10 +1,13 @@
 #include "game/city/map/MapDownloadObj.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/Collider.h"
+#include "engine/world/World.h"
 #include "game/app/GameSoundController.h"
 #include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
 #include "game/foundation/UIPoolsManager.h"
 
@@ -65,12 +68,30 @@ void MapDownloadObj::Bind(Refs& refs) {
 }
 
 void MapDownloadObj::Start() {
+    _signAtRest = _mapDownloadInteractionObj->GetNode()->LocalPosition();
     _mapDownloadInteractionObj->Init(_mapKey, [this] { CheckObject(false); });
     CheckObject(true);
 }
 
 void MapDownloadObj::Update() {
     if (MapController::IsInitialized.Value() && UpdateView()) TryDownload();
+    KeepSignInView();
+}
+
+void MapDownloadObj::KeepSignInView() {
+    Node& sign = *_mapDownloadInteractionObj->GetNode();
+    const Ref<World> world = CameraController::Main();
+    if (!sign.ActiveSelf() || !world) return;
+    // The sign's width is its picture's or its words', whichever is wider.
+    const Ref<Collider> picture = sign.GetComponent<Collider>();
+    const Ref<Label> words = sign.GetComponentInChildren<Label>();
+    float half = picture ? picture->Bounds().Size().x / 2 : 0;
+    if (words) half = std::max(half, words->GetNode()->WorldRect().Size().x / 2);
+    const Rect view = world->ViewRect(), clouds = ViewCollider->Bounds();
+    const float middle = GetNode()->Position().x, rest = middle + _signAtRest.x;
+    const float least = std::max(view.min.x, clouds.min.x) + half, most = std::min(view.max.x, clouds.max.x) - half;
+    const float x = least <= most ? std::clamp(rest, least, most) : rest;
+    if (std::abs(sign.LocalPosition().x - (x - middle)) > 0.01f) sign.SetLocalPosition({x - middle, _signAtRest.y});
 }
 
 void MapDownloadObj::TryDownload() {
