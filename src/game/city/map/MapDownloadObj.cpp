@@ -82,16 +82,24 @@ void MapDownloadObj::KeepSignInView() {
     Node& sign = *_mapDownloadInteractionObj->GetNode();
     const Ref<World> world = CameraController::Main();
     if (!sign.ActiveSelf() || !world) return;
-    // The sign's width is its picture's or its words', whichever is wider.
-    const Ref<Collider> picture = sign.GetComponent<Collider>();
-    const Ref<Label> words = sign.GetComponentInChildren<Label>();
-    float half = picture ? picture->Bounds().Size().x / 2 : 0;
-    if (words) half = std::max(half, words->GetNode()->WorldRect().Size().x / 2);
+    // The sign is its picture and its words, which stand under the picture and may be wider.
+    const Vec2 at = sign.Position();
+    Rect shape{at, at};
+    if (const Ref<Collider> picture = sign.GetComponent<Collider>()) shape = picture->Bounds();
+    if (const Ref<Label> words = sign.GetComponentInChildren<Label>()) {
+        const Rect text = words->GetNode()->WorldRect();
+        shape = {Vec2{std::min(shape.min.x, text.min.x), std::min(shape.min.y, text.min.y)},
+                 Vec2{std::max(shape.max.x, text.max.x), std::max(shape.max.y, text.max.y)}};
+    }
     const Rect view = world->ViewRect(), clouds = ViewCollider->Bounds();
-    const float middle = GetNode()->Position().x, rest = middle + _signAtRest.x;
-    const float least = std::max(view.min.x, clouds.min.x) + half, most = std::min(view.max.x, clouds.max.x) - half;
-    const float x = least <= most ? std::clamp(rest, least, most) : rest;
-    if (std::abs(sign.LocalPosition().x - (x - middle)) > 0.01f) sign.SetLocalPosition({x - middle, _signAtRest.y});
+    const Vec2 middle = GetNode()->Position(), rest = middle + _signAtRest;
+    const auto along = [&](float Vec2::* axis) {
+        const float least = std::max(view.min.*axis, clouds.min.*axis) + (at.*axis - shape.min.*axis);
+        const float most = std::min(view.max.*axis, clouds.max.*axis) - (shape.max.*axis - at.*axis);
+        return least <= most ? std::clamp(rest.*axis, least, most) : rest.*axis;
+    };
+    const Vec2 place{along(&Vec2::x), along(&Vec2::y)};
+    if ((place - at).SqrMagnitude() > 1e-4f) sign.SetLocalPosition(place - middle);
 }
 
 void MapDownloadObj::TryDownload() {
