@@ -91,7 +91,10 @@ void MapDownloadObj::KeepSignInView() {
         shape = {Vec2{std::min(shape.min.x, text.min.x), std::min(shape.min.y, text.min.y)},
                  Vec2{std::max(shape.max.x, text.max.x), std::max(shape.max.y, text.max.y)}};
     }
-    const Rect view = world->ViewRect(), clouds = ViewCollider->Bounds();
+    // A little way in from the view's edge.
+    constexpr float Margin = 0.25f;
+    const Rect seen = world->ViewRect();
+    const Rect view{seen.min + Vec2{Margin, Margin}, seen.max - Vec2{Margin, Margin}}, clouds = ViewCollider->Bounds();
     const Vec2 middle = GetNode()->Position(), rest = middle + _signAtRest;
     const auto along = [&](float Vec2::* axis) {
         const float least = std::max(view.min.*axis, clouds.min.*axis) + (at.*axis - shape.min.*axis);
