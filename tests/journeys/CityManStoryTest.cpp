@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
+#include "engine/ui/RecycleList.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/Coord.h"
@@ -198,6 +199,42 @@ TEST(CityManStoryOnAShortScreen, StandsClearOfTheCustomersRequest) {
         const Ref<Node> story = Targets::Find("ViewCityManDialogue/dialogueList");
         ASSERT_TRUE(story);
         EXPECT_GE(Targets::ScreenRect(*story).Size().y, 150) << "the story keeps room to be read";
+    }
+}
+
+/// Once a few lines have passed, the story stands at its newest line, and the row at the top of the list is whole:
+/// no bubble or portrait is cut in half there.
+TEST(CityManStoryInSmallWindows, OpensOnItsNewestLineUnderAWholeRow) {
+    for (const auto& [width, height] : {std::pair{529, 942}, std::pair{600, 800}, std::pair{540, 960}}) {
+        GameOptions options;
+        options.width = width, options.height = height;
+        Driver game{options};
+        const auto save = Saves::After(75);
+        EventDataLocal& event = *save->EventDataLocal;
+        event.EventKey = std::string("CityMan");
+        event.OpenTime = DateTime::Now().AddHours(-52);
+        event.EndTime = DateTime::Now().AddHours(20);
+        event.ProgressQuestID = 23999;
+        game.StartOn(*save);
+        game.Tap("cityManBoardButton");
+        game.Wait(2);
+        game.Tap("eventDialogueButtonCityMan");
+        game.Until("ViewCityManDialogue");
+        game.Wait(6);
+        const Ref<Node> story = Targets::Find("ViewCityManDialogue/dialogueList");
+        ASSERT_TRUE(story);
+        const Ref<RecycleList> list = story->GetComponent<RecycleList>();
+        ASSERT_GT(list->ScrollSize(), 0) << "the story is longer than its list";
+        const Rect view = Targets::ScreenRect(*story);
+        std::vector<Ref<Node>> cells = list->ActiveCells();
+        ASSERT_FALSE(cells.empty());
+        constexpr float Slack = 1;
+        for (const Ref<Node>& cell : cells)
+            EXPECT_LE(Targets::ScreenRect(*cell).max.y, view.max.y + Slack)
+                << cell->Name() << " is cut at the top in " << width << 'x' << height;
+        const Ref<Node> newest = list->CellAt(list->Count() - 1);
+        ASSERT_TRUE(newest) << width << 'x' << height;
+        EXPECT_GE(Targets::ScreenRect(*newest).min.y, view.min.y - Slack) << width << 'x' << height;
     }
 }
 

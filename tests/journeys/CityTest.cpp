@@ -2,6 +2,7 @@
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "engine/world/Collider.h"
 #include "engine/world/World.h"
 #include "game/ads/AdsController.h"
 #include "game/city/SceneGame.h"
@@ -88,6 +89,38 @@ TEST_F(CityJourney, ARestorationIsFramedAndSurvivesACrashHalfWay) {
     game.Start();
     EXPECT_FALSE(Map().GetPlaceableOnOff("FrontGate", Ruin));
     EXPECT_TRUE(Map().GetPlaceableOnOff("FrontGate", Lodge));
+}
+
+/// In a window wider than a phone's, clouds stand at the view's edges: their sign slides along them to stay whole,
+/// and goes back to its place when they are in the middle again.
+TEST(CloudSigns, StayWholeInAWideWindowAsTheirCloudsReachItsEdge) {
+    GameOptions wide;
+    wide.width = 1024, wide.height = 768;
+    Driver game(wide);
+    game.StartPastTutorial();
+    Node& clouds = *SceneGame::Instance->GetNode()->FindDeep("Clouds_MazeGarden");
+    Node& sign = *SceneGame::Instance->GetNode()->FindDeep("Download_MazeGarden");
+    const Vec2 atRest = sign.LocalPosition();
+    const auto look = [&](float shift) {
+        SceneGame::Instance->cameraManager->MoveTo(&clouds, {shift, 0});
+        game.Wait(1.5f);
+    };
+    const auto whole = [&] {
+        // As far as the camera's last glide of a frame.
+        constexpr float Slack = 0.05f;
+        const Rect view = CameraController::Main()->ViewRect(), rect = sign.GetComponent<Collider>()->Bounds();
+        return rect.min.x >= view.min.x - Slack && rect.max.x <= view.max.x + Slack &&
+               rect.min.y >= view.min.y - Slack && rect.max.y <= view.max.y + Slack;
+    };
+    for (const float side : {-1.f, 1.f}) {
+        // The clouds' middle a little inside the view's edge on that side.
+        look(side * (CameraController::Main()->ViewRect().Size().x / 2 - 2));
+        EXPECT_TRUE(whole()) << "on side " << side;
+        EXPECT_NE(sign.LocalPosition().x, atRest.x) << "on side " << side;
+    }
+    look(0);
+    EXPECT_TRUE(whole());
+    EXPECT_NEAR(sign.LocalPosition().x, atRest.x, 0.01);
 }
 
 TEST_F(CityJourney, CloudsStayUntilTheirAreaCanBeFetchedAndThenForGood) {

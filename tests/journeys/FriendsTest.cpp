@@ -1,6 +1,9 @@
 #include "backend/Backend.h"
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "game/app/LanguageChoice.h"
+#include "game/app/SettingsLocal.h"
 #include "game/foundation/AppUtils.h"
 #include "game/friends/FriendsController.h"
 #include "game/friends/FriendsDataLocal.h"
@@ -100,6 +103,48 @@ TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial)
     Tap("FakeFriendsItemView_0/btnSend");
     EXPECT_EQ(wren->GetInteractionCount(FriendsController::InteractionGiveKey), 2);
 }
+
+struct Window {
+    int width, height;
+    std::string language;
+};
+
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.width << 'x' << window.height << ' ' << window.language;
+}
+
+/// The hint on the requests tab, at the start of the friends tutorial, in windows of many shapes and in the language
+/// whose texts run longest.
+struct TheRequestsHint : testing::TestWithParam<Window> {};
+
+TEST_P(TheRequestsHint, StandsOnItsPanelAndOffTheSearch) {
+    const Window& window = GetParam();
+    GameOptions options;
+    options.width = window.width, options.height = window.height;
+    Driver game(options);
+    auto save = Saves::After(FriendsJourney::PastTheGate);
+    save->ProfileData->NickName = "Wren";
+    save->FriendsData->CurrentTutorialIndex = 1;
+    LanguageChoice::Apply(window.language);
+    save->Settings->SelectedLanguage = window.language;
+    game.StartOn(*save);
+    game.Tap("friendsButton");
+    game.Wait(1);
+    game.Tap("btnFriendsManaging");
+    game.Wait(1.5f);
+    const Ref<Node> hint = Targets::Find("ViewFriendsManaging/tabRequest/hint");
+    ASSERT_TRUE(hint && Targets::IsShown(*hint));
+    const Rect box = Targets::ScreenRect(*hint);
+    const Rect panel = Targets::ScreenRect(*Targets::Find("ViewFriendsManaging/panel"));
+    const Rect search = Targets::ScreenRect(*Targets::Find("ViewFriendsManaging/inputFieldFriend"));
+    EXPECT_TRUE(panel.Contains(box.min) && panel.Contains(box.max)) << "the hint sticks out past the panel";
+    EXPECT_FALSE(box.Overlaps(search)) << "the hint covers the search";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TheRequestsHint,
+                         testing::Values(Window{540, 960, "English"}, Window{529, 942, "English"},
+                                         Window{600, 800, "English"}, Window{1024, 768, "English"},
+                                         Window{529, 942, "Spanish"}));
 
 TEST_F(FriendsJourney, AFullPresentBarPaysItsRewardAndShowsTheNextGoal) {
     auto save = Named();

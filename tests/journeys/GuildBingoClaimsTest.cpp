@@ -151,6 +151,27 @@ TEST_F(GuildBingoClaimsJourney, TheEndsClaimWhoseAnswerWasLostIsPaidOnceAfterThe
     EXPECT_EQ(Save().Jewel.Value(), jewels);
 }
 
+/// After the claim, the rank reward has a page of its own: it grows in, then rays turn behind the tier's badge, and
+/// the reward sparkles until it flies home and the popup closes.
+TEST_F(GuildBingoClaimsJourney, TheRankPageOpensWithRaysAndItsRewardSparklesUntilItFlies) {
+    OpenCard();
+    Save().Guild->BingoData.isEventParticipated = true;
+    Calendar::UseVirtual(DateTime(2026, 3, 8, 12, 0, 0));
+    game.Restart();
+    game.Until("ViewGuildBingoOver");
+    game.Tap("bingoOverClaim");
+    game.Until("goRankRewardPanel");
+    EXPECT_FALSE(game.Shown("animatorRankReward")) << "the rays wait until the page has grown in";
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shown("animatorRankReward"));
+    EXPECT_TRUE(game.Shown("textRankRewardTitle"));
+    EXPECT_TRUE(game.Shown("k0") && game.Shown("k0Fx"));
+    game.Wait(2.3f);
+    EXPECT_FALSE(game.Shown("k0Fx")) << "the reward has flown";
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("ViewGuildBingoOver"));
+}
+
 /// The player need not watch the rewards fly: closed while they do, by the back key or by the popup's cross, the
 /// popup is closed once and stays closed.
 struct ClosedWhileTheRewardsFly : GuildBingoClaimsJourney, testing::WithParamInterface<const char*> {};

@@ -22,6 +22,11 @@ struct PiggyBankJourney : BoardJourney {
         const auto jar = game.Get<UserData>().PiggyBankData->GetData(SummerJar);
         return jar ? jar->CurrentAmount : -1;
     }
+    /// The windmill farm's first quest brings the summer fair, which takes points for purchases.
+    void InSummer() {
+        save->FirstAccessDate = DateTime::Now().AddDays(-30);
+        save->Quest->Completed.Add(11000);
+    }
     static bool Toasted(const char* term) {
         return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(term)) > 0;
     }
@@ -40,8 +45,21 @@ struct PiggyBankJourney : BoardJourney {
     }
 };
 
-TEST_F(PiggyBankJourney, TheSummerJarOpensAtLevelFourAndEachEnergySpentIsTenPoints) {
+// Out of summer, as on the last day of the year while the winter pass runs, level 4 brings no summer jar.
+TEST_F(PiggyBankJourney, TheSummerJarOpensOnlyInTheSummer) {
     game.StartOn(*save);
+    game.Settle();
+    game.Get<UserData>().Level = 4;
+    game.Wait(5);
+    EXPECT_FALSE(game.Shown("ViewSummerPiggyBank"));
+    EXPECT_FALSE(game.Shown("PiggyBankButton"));
+    EXPECT_EQ(Points(), -1);
+}
+
+TEST_F(PiggyBankJourney, TheSummerJarOpensAtLevelFourAndEachEnergySpentIsTenPoints) {
+    InSummer();
+    game.StartOn(*save);
+    game.Settle();
     EXPECT_EQ(Points(), -1);
     game.Get<UserData>().Level = 4;
     game.Until("ViewSummerPiggyBank");
@@ -62,6 +80,7 @@ TEST_F(PiggyBankJourney, TheSummerJarOpensAtLevelFourAndEachEnergySpentIsTenPoin
 }
 
 TEST_F(PiggyBankJourney, AnOpenOfferWhoseJarIsLostStartsAFreshJar) {
+    InSummer();
     save->Level = 4;
     ShopAdvancedOpen& open = save->Shop->EditAdvanced(SummerJar);
     open.AppearedCount = 1;
@@ -76,9 +95,7 @@ TEST_F(PiggyBankJourney, EnergySpentOnTheBoardFliesHomeAsPointsAndABoughtJarPays
     Settings::Override("storeOutcome", "approve");
     // No advertisement between the board and the town.
     Settings::Override("adsFill", false);
-    // The windmill farm's first quest brings the summer fair, which takes points for purchases.
-    save->FirstAccessDate = DateTime::Now().AddDays(-30);
-    save->Quest->Completed.Add(11000);
+    InSummer();
     game.StartOn(*save);
     game.Settle();
     game.Get<UserData>().Level = 4;

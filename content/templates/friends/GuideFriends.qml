@@ -10,8 +10,8 @@ Node {
     property real hintY: -250
     property real hintWidth: 420
     property real hintHeight: 150
-    // A field that the hint stands on: the hint lets taps through to it, and gives way while the player types there.
-    property Item givesWayTo: null
+    // What the hint must not cover beside the thing to tap and its row, such as a field the player types in.
+    property Item keepsClearOf: null
 
     script: "GuideFriends"
     ignoreLayout: true
@@ -23,18 +23,9 @@ Node {
         id: hint
         x: guide.hintX; y: guide.hintY
         width: guide.hintWidth; height: Math.max(guide.hintHeight, hintText.height + 72)
-        raycast: guide.givesWayTo === null
+        raycast: true
 
-        // On a field, the close button keeps to the field's end, clear of the middle where the player taps to type.
-        BodyText { id: hintText; x: guide.givesWayTo === null ? 24 : 52; y: (parent.height - height) / 2; width: parent.width - 76; size: 28 }
-        CloseButton {
-            id: buttonHide
-            anchors {
-                right: guide.givesWayTo === null ? parent.right : undefined
-                left: guide.givesWayTo === null ? undefined : parent.left
-                top: parent.top; margins: -10
-            }
-            width: 64; height: 64
-        }
+        BodyText { id: hintText; x: 24; y: (parent.height - height) / 2; width: parent.width - 76; size: 28 }
+        CloseButton { id: buttonHide; anchors { right: parent.right; top: parent.top; margins: -10 } width: 64; height: 64 }
     }
 }

@@ -5,7 +5,10 @@ import Orvale
 Dialog {
     id: popup
 
-    readonly property real pageHeight: Math.min(1240, popup.maxContentHeight - 200)
+    readonly property real pageHeight: Math.min(1240, popup.maxContentHeight - 200 - popup.hintRoom)
+    // Room above the tabs, beside the player's name, for the hint on the requests tab: below the tabs stand the
+    // search and the suggestions, which it must not cover.
+    readonly property real hintRoom: 96
     readonly property real listHeight: popup.pageHeight - 150
     property var tabList: ["MyFriend", "Recommended", "Request", "RemoveMyFriends"]
 
@@ -13,7 +16,11 @@ Dialog {
     titleTerm: "UIFriends_ManagingTitle"
     panelWidth: 1000
 
-    CaptionText { id: textMyName; width: popup.contentWidth; height: 44; wrap: false }
+    Node {
+        width: popup.contentWidth; height: 44 + popup.hintRoom
+
+        CaptionText { id: textMyName; y: (parent.height - height) / 2; width: 360; height: 44; align: "left"; wrap: false }
+    }
     HBox {
         id: tabs
         spacing: 10
@@ -27,9 +34,8 @@ Dialog {
             width: 212
 
             RedDot { script: "FriendsRequestText"; anchors { right: parent.right; top: parent.top; margins: -10 } OutlinedText { id: textCount; anchors.fill: parent; anchors.margins: 6; size: 30; outline: 2; tone: "red"; wrap: false } }
-            // The hint on the search field, left of the hand, so that the suggestions under it and the search buttons
-            // beside it stay in sight; the field stays in use under it.
-            GuideFriends { tutorialType: "FriendsRequestBtn"; x: 106; y: parent.height + 4; hintX: -623; hintY: 28; hintWidth: 460; hintHeight: 130; givesWayTo: inputFieldFriend }
+            // The hint stands above the tabs, beside the player's name, clear of the search under them.
+            GuideFriends { tutorialType: "FriendsRequestBtn"; x: 106; y: parent.height + 4; hintX: -171; hintY: -parent.height - 4 - Theme.gap - 140 - 8; hintWidth: 500; hintHeight: 140; keepsClearOf: searchRow }
         }
         TabButton { id: tabRemove; term: "UIFriends_TabRemove"; width: 212 }
     }
@@ -104,6 +110,7 @@ Dialog {
             width: scrollRect.width; height: popup.pageHeight
 
             HBox {
+                id: searchRow
                 x: 12; y: 0
                 spacing: 12
 

@@ -9,9 +9,10 @@ Dialog {
     tone: "gold"
     panelWidth: 1000
 
+    // As tall as its rows, up to what the window leaves the popup; room for the empty state when there are none.
     Well {
         width: popup.contentWidth + 24
-        height: Math.min(1100, popup.maxContentHeight - 140)
+        height: Math.min(Math.max(600, controller.contentLength + 12), 1800, popup.maxContentHeight - 140)
 
         RecycleList {
             id: controller

@@ -15,13 +15,14 @@ Dialog {
             { icon: "Icon_crown", term: "TutorialSeasonPass_Ticket" }
         ]
 
+        // A card takes its height from its sentence, which runs longer in some languages.
         Card {
             required property var modelData
 
-            width: dialog.contentWidth; height: 200
+            width: dialog.contentWidth; height: Math.max(200, stepText.height + 56)
 
-            Sprite { x: 24; anchors.verticalCenter: parent.verticalCenter; width: 140; height: 140; sprite: modelData.icon }
-            BodyText { x: 190; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 220; align: "left"; term: modelData.term }
+            Sprite { x: 28; anchors.verticalCenter: parent.verticalCenter; width: 140; height: 140; sprite: modelData.icon }
+            BodyText { id: stepText; x: 196; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 232; align: "left"; term: modelData.term }
         }
     }
     PrimaryButton { script: "ButtonHidePopup"; name: "gotIt"; term: "TutorialSeasonPass_OK" }

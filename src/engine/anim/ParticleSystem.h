@@ -13,6 +13,8 @@ public:
     void Stop(bool clear = false);
     /// While it emits or any particle is in flight.
     bool IsAlive() const { return _emitting || !_particles.empty(); }
+    /// Whether it emits on and on, rather than once.
+    bool Loops() const { return _loop; }
     float Time() const { return _time; }
     float Duration() const { return _duration; }
     /// The half sizes of the box in which particles are born.

@@ -9,12 +9,13 @@ void RecycleList::Bind(Refs& refs) {
     refs("spacing", _spacing);
     refs("paddingStart", _paddingStart);
     refs("paddingEnd", _paddingEnd);
+    refs("wholeRowAtEnd", _wholeRowAtEnd);
 }
 
 void RecycleList::LateUpdate() {
     ScrollView::LateUpdate();
     if (std::exchange(_filledSize, GetNode()->Size()) == GetNode()->Size()) return;
-    SetContentLength(Along(Content()->Size()));
+    SetContentLength(_wholeRowAtEnd ? ContentLength() : Along(Content()->Size()));
     for (const int index : _shown) PlaceRow(_rows[index]);
     FillView();
 }
@@ -42,8 +43,18 @@ void RecycleList::Measure() {
         _rows.push_back({kind, start, _source.size ? _source.size(i) : TemplateSize(kind), {}});
         end = start + _rows.back().size;
     }
-    SetContentLength(end + _paddingEnd);
+    SetContentLength(ContentLength());
     _measuring = false;
+}
+
+float RecycleList::ContentLength() const {
+    const float end = (_rows.empty() ? _paddingStart : _rows.back().start + _rows.back().size) + _paddingEnd;
+    const float start = end - ViewLength();
+    if (!_wholeRowAtEnd || start <= 0) return end;
+    // The row that the end would cut at the view's start gives way to the next one, which then stands first.
+    const auto cut = std::ranges::find_if(_rows, [start](const Row& row) { return row.start + row.size > start; });
+    if (cut == _rows.end() || cut->start >= start || std::next(cut) == _rows.end()) return end;
+    return std::next(cut)->start + ViewLength();
 }
 
 size_t RecycleList::KindOf(const Prefab& prefab) {

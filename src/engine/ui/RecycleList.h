@@ -9,7 +9,8 @@
 namespace orvale {
 
 /// A long list that has cells only for what is in view. Cells are stretched across the list.
-/// QML: `RecycleList { spacing; padding; paddingStart; paddingEnd; horizontal }`.
+/// QML: `RecycleList { spacing; padding; paddingStart; paddingEnd; wholeRowAtEnd; horizontal }`. With `wholeRowAtEnd`,
+/// the list scrolls on past its last row, so that at its end no row is cut at the view's start.
 ///
 ///     _list->Show<MailCell>(_cellPrefab, mails.size(), [this](MailCell& cell, int i) { cell.SetView(_mails[i]); });
 ///
@@ -74,6 +75,7 @@ private:
     };
 
     void Measure();
+    float ContentLength() const;
     size_t KindOf(const Prefab& prefab);
     float TemplateSize(size_t kind);
     void FillView();
@@ -87,7 +89,7 @@ private:
     std::vector<int> _shown;
     float _spacing = 0, _paddingStart = 0, _paddingEnd = 0;
     Vec2 _filledSize;
-    bool _measuring = false;
+    bool _measuring = false, _wholeRowAtEnd = false;
 };
 
 }  // namespace orvale

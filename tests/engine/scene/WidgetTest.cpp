@@ -198,6 +198,33 @@ TEST_F(WidgetTest, RowsMayGrowFromTheHeightsOfTheirTemplates) {
     EXPECT_EQ(list->ScrollSize(), 5 * 110 + 5 * 310 - 1000) << "the rows less the view";
 }
 
+/// Rows of 300 and 100 with a gap of 20 in a view of 1000: at the plain end the view starts inside a tall row.
+TEST_F(WidgetTest, AListThatEndsOnAWholeRowScrollsOnUntilTheCutRowHasGone) {
+    Define("Short", "Label { height: 100 }");
+    Define("Tall", "Label { height: 300 }");
+    struct Case {
+        int rows;
+        float end;
+    };
+    // Rows start at 0, 320, 440, 760, 880, 1200, 1320. Four fit. Five end at 1180 and would start the view at 180,
+    // in the first tall row, so the next one, at 320, stands first; seven likewise cut the row at 440. Six end at 1300
+    // and start the view at 300, in a gap, which cuts nothing.
+    for (const Case& c : {Case{4, 0}, Case{5, 320}, Case{6, 300}, Case{7, 760}}) {
+        for (const bool whole : {false, true}) {
+            const Ref<RecycleList> list =
+                Make(std::string("RecycleList { width: 500; height: 1000; spacing: 20; wholeRowAtEnd: ") +
+                     (whole ? "true }" : "false }"))
+                    ->GetComponent<RecycleList>();
+            list->SetSource({.count = [&c] { return c.rows; },
+                             .prefab = [](int i) { return i % 2 ? "Short" : "Tall"; },
+                             .bind = [](Node&, int) {}});
+            list->Reload(1);
+            const float plain = std::max(0.f, list->CellPosition(c.rows - 1) + (c.rows % 2 ? 300 : 100) - 1000);
+            EXPECT_EQ(list->ScrollPosition(), whole ? c.end : plain) << c.rows << " rows, whole: " << whole;
+        }
+    }
+}
+
 TEST_F(WidgetTest, AGlideFollowsItsCurve) {
     Define("Row", "Label { height: 100 }");
     const Ref<RecycleList> list = Make("RecycleList { width: 500; height: 1000 }")->GetComponent<RecycleList>();

@@ -7,6 +7,7 @@
 #include "backend/Backend.h"
 #include "driver/Script.h"
 #include "driver/Targets.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Design.h"
@@ -16,6 +17,7 @@
 #include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Clock.h"
 #include "engine/net/DeepLinks.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Templates.h"
@@ -30,6 +32,7 @@
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/economy/LevelData.h"
+#include "game/economy/views/GetEffect.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/friends/FriendsDataLocal.h"
@@ -319,6 +322,12 @@ void WithAPearlJar(UserData& save) {
     save.PiggyBankData->PiggyBankDatas.Set(Jar, std::make_shared<PiggyBankData>(PiggyBankData{Jar, 1700, 0}));
 }
 
+/// The summer jar is on offer only while the summer runs.
+void WithTheSummerJar(UserData& save) {
+    InSummer(save);
+    WithAPearlJar<SummerJar>(save);
+}
+
 void AGiftLinkArrives(Driver&) {
     const std::string gift = Crypto::EncryptAes128("id=tour&Diamond=30", Settings::GetString("deepLinkKey"),
                                                    Settings::GetString("deepLinkIv"));
@@ -515,9 +524,9 @@ const Stop Stops[] = {
     {"ViewInterstitialAdsPack", "board; back; tap adContinue; back; tap adsPackButton", AWeekIn},
 
     {"ViewDeepLinkReward", "wait 1", AsItIs, AGiftLinkArrives},
-    {"ViewSummerPiggyBank", "tap PiggyBankButton", WithAPearlJar<SummerJar>},
+    {"ViewSummerPiggyBank", "settle; tap PiggyBankButton", WithTheSummerJar},
     {"ViewPiggyBank", "tap PiggyBankButton", WithAPearlJar<SpringJar>},
-    {"ViewTutorialSummerPiggyBank", "tap PiggyBankButton; tap tutorialButton", WithAPearlJar<SummerJar>},
+    {"ViewTutorialSummerPiggyBank", "settle; tap PiggyBankButton; tap tutorialButton", WithTheSummerJar},
     {"ViewCrossPromotion", "wait 1; tap crossPromotionButton", WithoutEnergy},
     {"ViewEventNotice_Botanical", "tap periodicalEventButton", InPlantSeason},
     {"ViewTutorialEventPeriodicalStart", "tap periodicalEventButton; tap seasonRulesButton", InPlantSeason},
@@ -692,7 +701,8 @@ struct Tour : testing::TestWithParam<Stop> {
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
     }
 
-    /// As a player sees the screen once it has settled: the clouds have parted and the texts have typed themselves.
+    /// As a player sees the screen once it has settled: the clouds have parted, the texts have typed themselves, the
+    /// rewards have reached the HUD and the puffs and sparkles that play once have faded.
     void Still() {
         constexpr float Patience = 10, Step = 0.1f;
         const auto moving = [] {
@@ -706,9 +716,15 @@ struct Tour : testing::TestWithParam<Stop> {
                 const int shown = label->VisibleCharacters();
                 if (shown >= 0 && shown < label->CharacterCount() && Targets::IsShown(*label->GetNode())) return true;
             }
+            for (const Ref<GetEffect>& flight : root->GetComponentsInChildren<GetEffect>(false))
+                if (Targets::IsShown(*flight->GetNode())) return true;
+            for (const Ref<ParticleSystem>& burst : root->GetComponentsInChildren<ParticleSystem>(false))
+                if (!burst->Loops() && burst->IsAlive() && Targets::IsShown(*burst->GetNode())) return true;
             return false;
         };
-        for (float waited = 0; waited < Patience && moving(); waited += Step) game.Wait(Step);
+        // Anything but decoration that moved in the last frame, as a panel growing in or the HUD coming back.
+        for (float waited = 0; waited < Patience && (moving() || Clock::HadLiveMotion()); waited += Step)
+            game.Wait(Step);
     }
 
     void TearDown() override {
@@ -725,10 +741,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::ValuesIn(Stops), [](const auto&
 
 /// The season screens that write whole sentences on cards, whose Spanish runs longest.
 const std::set<std::string> WithSentencesOnCards = {
-    "ViewTutorialHalloweenPoint",     "ViewTutorialChristmasPoint",    "ViewTutorialSummerPoint",
-    "ViewTutorialChristmasBooster",   "ViewTutorialHalloweenBooster",  "ViewTutorialSpringBooster",
-    "ViewTutorialSummerBooster",      "ViewTutorialPass_Spring_0",     "ViewTutorialPass_Easter_0",
-    "ViewEventPassPurchase_Spring_0", "ViewEventPassPurchase_Easter_0"};
+    "ViewTutorialHalloweenPoint",     "ViewTutorialChristmasPoint",     "ViewTutorialSummerPoint",
+    "ViewTutorialChristmasBooster",   "ViewTutorialHalloweenBooster",   "ViewTutorialSpringBooster",
+    "ViewTutorialSummerBooster",      "ViewTutorialPass_Spring_0",      "ViewTutorialPass_Easter_0",
+    "ViewEventPassPurchase_Spring_0", "ViewEventPassPurchase_Easter_0", "ViewTutorialSeasonPass"};
 
 std::vector<Stop> StopsWithSentencesOnCards() {
     std::vector<Stop> stops;

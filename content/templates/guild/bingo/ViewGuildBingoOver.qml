@@ -47,18 +47,61 @@ Dialog {
         PrimaryButton { id: btn_Claim; name: "bingoOverClaim"; width: 360; term: "UIGuildBingoOver_Claim"; active: false }
         SecondaryButton { id: btn_Ok; name: "bingoOverOk"; width: 360; term: "Dialog_OK" }
     }
+    // The rank reward's own page: it grows in, then rays turn behind the badge while its rewards wait to fly home.
     Node {
         id: goRankRewardPanel
-        width: popup.contentWidth; height: 520
+        width: popup.contentWidth; height: 560
         active: false
-        HeadingText { y: 10; width: parent.width; height: 70; term: "UIGuildBingoOver_Rank" }
-        Sprite { id: rankBadge; anchors.horizontalCenter: parent.horizontalCenter; y: 90; width: 220; height: 220; sprite: "Ui_Ranking_rewards_04" }
-        HBox {
-            anchors.horizontalCenter: parent.horizontalCenter; y: 340; spacing: 20
-            RewardItem { id: k0; active: false }
-            RewardItem { id: k1; active: false }
-            RewardItem { id: k2; active: false }
-            RewardItem { id: k3; active: false }
+
+        Node {
+            id: animationRankRewardPanel
+            anchors.fill: parent
+            pivot: Qt.point(0.5, 0.5)
+
+            property string initial: ""
+            property var clips: [{ name: "Open", duration: 0.35,
+                                   tracks: [{ node: animationRankRewardPanel, times: [0, 0.7, 1], scale: [0.6, 1.06, 1], alpha: [0, 1, 1] }] }]
+
+            script: "Animator"
+
+            HeadingText { id: textRankRewardTitle; y: 10; width: parent.width; height: 70; term: "UIGuildBingoOver_Rank" }
+            Node {
+                id: animatorRankReward
+                x: (parent.width - width) / 2; y: 60
+                width: 380; height: 300
+                active: false
+
+                Sprite { anchors.centerIn: parent; width: 360; height: 360; sprite: "fx_glow"; color: "#ffd257" }
+                Spinning { anchors.centerIn: parent; width: 400; height: 400; sprite: "fx_rays"; color: "#f5b324"; period: 6 }
+                Particles {
+                    x: parent.width / 2; y: parent.height / 2
+                    sprites: ["fx_star", "fx_spark"]; colors: ["#ffffff", "#ffd24a"]
+                    burst: 0; rate: 6; loop: true; radius: [150, 110]; speed: [20, 60]; life: [0.8, 1.4]; spin: 90
+                }
+            }
+            Sprite { id: rankBadge; anchors.horizontalCenter: parent.horizontalCenter; y: 100; width: 220; height: 220; sprite: "Ui_Ranking_rewards_04" }
+            HBox {
+                anchors.horizontalCenter: parent.horizontalCenter; y: 370; spacing: 20
+                RewardItem { id: k0; active: false; Twinkle { id: k0Fx } }
+                RewardItem { id: k1; active: false; Twinkle { id: k1Fx } }
+                RewardItem { id: k2; active: false; Twinkle { id: k2Fx } }
+                RewardItem { id: k3; active: false; Twinkle { id: k3Fx } }
+            }
         }
+    }
+    property var rankItemFxs: [k0Fx, k1Fx, k2Fx, k3Fx]
+
+    // The sparkle that a rank reward's slot wears until it flies home.
+    component Twinkle: Sprite {
+        id: twinkle
+        x: parent.width - 52; y: -22; width: 72; height: 72
+        sprite: "fx_star"; color: "#ffc21a"
+        active: false
+
+        property string initial: "Twinkle"
+        property var clips: [{ name: "Twinkle", duration: 1.2, loop: true,
+                               tracks: [{ node: twinkle, times: [0, 0.5, 1], scale: [0.7, 1.15, 0.7], rotation: [0, 40, 0] }] }]
+
+        script: "Animator"
     }
 }

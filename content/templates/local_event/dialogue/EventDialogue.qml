@@ -53,6 +53,8 @@ Dialog {
             name: "dialogueList"
             anchors.fill: parent; anchors.margins: 8
             spacing: 12; paddingStart: 12; paddingEnd: 24
+            // The story opens at its newest line, under a whole bubble and portrait rather than half of one.
+            wholeRowAtEnd: true
         }
     }
 }

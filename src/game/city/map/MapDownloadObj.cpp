@@ -1,10 +1,13 @@
 #include "game/city/map/MapDownloadObj.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/Collider.h"
+#include "engine/world/World.h"
 #include "game/app/GameSoundController.h"
 #include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
 #include "game/foundation/UIPoolsManager.h"
 
@@ -65,12 +68,41 @@ void MapDownloadObj::Bind(Refs& refs) {
 }
 
 void MapDownloadObj::Start() {
+    _signAtRest = _mapDownloadInteractionObj->GetNode()->LocalPosition();
     _mapDownloadInteractionObj->Init(_mapKey, [this] { CheckObject(false); });
     CheckObject(true);
 }
 
 void MapDownloadObj::Update() {
     if (MapController::IsInitialized.Value() && UpdateView()) TryDownload();
+    KeepSignInView();
+}
+
+void MapDownloadObj::KeepSignInView() {
+    Node& sign = *_mapDownloadInteractionObj->GetNode();
+    const Ref<World> world = CameraController::Main();
+    if (!sign.ActiveSelf() || !world) return;
+    // The sign is its picture and its words, which stand under the picture and may be wider.
+    const Vec2 at = sign.Position();
+    Rect shape{at, at};
+    if (const Ref<Collider> picture = sign.GetComponent<Collider>()) shape = picture->Bounds();
+    if (const Ref<Label> words = sign.GetComponentInChildren<Label>()) {
+        const Rect text = words->GetNode()->WorldRect();
+        shape = {Vec2{std::min(shape.min.x, text.min.x), std::min(shape.min.y, text.min.y)},
+                 Vec2{std::max(shape.max.x, text.max.x), std::max(shape.max.y, text.max.y)}};
+    }
+    // A little way in from the view's edge.
+    constexpr float Margin = 0.25f;
+    const Rect seen = world->ViewRect();
+    const Rect view{seen.min + Vec2{Margin, Margin}, seen.max - Vec2{Margin, Margin}}, clouds = ViewCollider->Bounds();
+    const Vec2 middle = GetNode()->Position(), rest = middle + _signAtRest;
+    const auto along = [&](float Vec2::* axis) {
+        const float least = std::max(view.min.*axis, clouds.min.*axis) + (at.*axis - shape.min.*axis);
+        const float most = std::min(view.max.*axis, clouds.max.*axis) - (shape.max.*axis - at.*axis);
+        return least <= most ? std::clamp(rest.*axis, least, most) : rest.*axis;
+    };
+    const Vec2 place{along(&Vec2::x), along(&Vec2::y)};
+    if ((place - at).SqrMagnitude() > 1e-4f) sign.SetLocalPosition(place - middle);
 }
 
 void MapDownloadObj::TryDownload() {

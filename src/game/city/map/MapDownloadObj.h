@@ -45,11 +45,16 @@ private:
     void Bind(Refs& refs) override;
     void Start() override;
     void Update() override;
+    /// The sign slides along its clouds to stay whole in the view, as where a wide window shows the clouds at its
+    /// edge; it never leaves their ends.
+    void KeepSignInView();
     Task<> StartFX();
 
     std::string _mapKey;
     Ref<Node> _goCloud;
     Ref<MapDownloadInteractionObj> _mapDownloadInteractionObj;
+    /// Where the template puts the sign, from the clouds' middle.
+    Vec2 _signAtRest;
     bool _leaving = false;
 };
 

@@ -33,12 +33,11 @@ void GuideUI::Bind(Refs& refs) {
     refs("hintText", _text);
     refs("buttonHide", _buttonHide);
     refs.Optional("hint", _hint);
-    refs.Optional("givesWayTo", _givesWayTo);
+    refs.Optional("keepsClearOf", _keepsClearOf);
     _glove = GetNode()->FindDeep("glove");
 }
 
 void GuideUI::LateUpdate() {
-    if (_hint && _givesWayTo) _hint->SetActive(!_givesWayTo->IsFocused() && _givesWayTo->Text().empty());
     if (_glove) TurnHand();
     if (_hint) PlaceHint();
 }
@@ -177,13 +176,25 @@ void GuideUI::PlaceHint() {
         }
     }
     if (_inTheHud) return;
+    if (_keepsClearOf) keepClear.push_back(_keepsClearOf->WorldRect());
     if (_glove) {
         // All the way that the hand moves: every motion of it ends with the fingertip at the guide's own place.
         const Rect glove = _glove->WorldRect();
         const Vec2 back = GetNode()->Position() - _glove->Parent()->Position();
         keepClear.push_back(HintPlacement::Around(glove, {glove.min + back, glove.max + back}));
     }
-    HintPlacement::Place(*_hint, keepClear, HintPlacement::Screen());
+    // A popup's hint stays on the popup's panel, where it fits there.
+    Rect screen = HintPlacement::Screen();
+    for (const Node* node = target; node && !node->GetComponent<UIView>(); node = node->Parent()) {
+        if (node->Name() != "panel") continue;
+        const Rect panel = node->WorldRect();
+        const Vec2 hint = _hint->WorldRect().Size();
+        if (panel.Size().x >= hint.x && panel.Size().y >= hint.y)
+            screen = {Vec2{std::max(screen.min.x, panel.min.x), std::max(screen.min.y, panel.min.y)},
+                      Vec2{std::min(screen.max.x, panel.max.x), std::min(screen.max.y, panel.max.y)}};
+        break;
+    }
+    HintPlacement::Place(*_hint, keepClear, screen);
 }
 
 namespace {

@@ -43,8 +43,8 @@ protected:
     Ref<Button> _buttonHide;
     /// The box of the hint, and the hand's picture.
     Ref<Node> _hint, _glove;
-    /// A field that the box stands on and lets through: the box gives way while the player types in it.
-    Ref<TextField> _givesWayTo;
+    /// What the box must not cover beside its target, its row and the hand, such as a field the player types in.
+    Ref<Node> _keepsClearOf;
     /// Whether the hint is one of a button of the town's HUD: looked at once.
     bool _hudLooked = false, _inTheHud = false;
     bool forceHide = false;

@@ -14,6 +14,7 @@
 
 namespace orvale {
 
+class Animator;
 class Button;
 class Node;
 class UserData;
@@ -57,7 +58,12 @@ private:
     Ref<Node> _nothingLeft;
     /// The rank page's badge: the tier's.
     Ref<Sprite> _rankBadge;
+    /// The rank page's growing in, and the rays that turn behind its badge once it has.
+    Ref<Animator> _animationRankRewardPanel;
+    Ref<Node> _animatorRankReward;
     std::vector<Ref<RewardItemItemView>> _items, _rankItems;
+    /// The sparkle of each rank slot, while its reward waits to fly.
+    std::vector<Ref<Node>> _rankItemFxs;
     UserData* _userData = nullptr;
     IIndicator* _indicator = nullptr;
     std::vector<int> _rewardSteps;

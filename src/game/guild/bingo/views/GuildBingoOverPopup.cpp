@@ -1,5 +1,6 @@
 // The end of a guild bingo event: the line rewards never claimed and the guild's rank reward, claimed together.
 #include "game/guild/bingo/GuildBingoOverPopup.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Format.h"
 #include "engine/core/Clock.h"
@@ -65,6 +66,9 @@ void GuildBingoOverPopup::Bind(Refs& refs) {
     refs("rankItems", _rankItems);
     refs("nothingLeft", _nothingLeft);
     refs("rankBadge", _rankBadge);
+    refs("animationRankRewardPanel", _animationRankRewardPanel);
+    refs("animatorRankReward", _animatorRankReward);
+    refs("rankItemFxs", _rankItemFxs);
 }
 
 void GuildBingoOverPopup::Awake() {
@@ -232,17 +236,23 @@ Task<> GuildBingoOverPopup::PlayGetEffect(GuildBingoRewardRankResponse::Data dat
             _rankItems[l]->SetView(RewardItemInfo(rankRewards[l].id, rankRewards[l].cnt));
             _rankItems[l]->GetNode()->SetAlpha(1);
         }
+        if (l < _rankItemFxs.size()) _rankItemFxs[l]->SetActive(used);
     }
     co_await Clock::Timer(0.3);
     _goPanel->SetActive(false);
     _goRankRewardPanel->SetActive(true);
-    _goRankRewardPanel->SetScale(0.6f);
-    Tweens::Scale(_goRankRewardPanel, 1.f, 0.25f);
-    co_await Clock::Timer(2.5);
-    for (const auto& slot : _rankItems) {
+    _animatorRankReward->SetActive(false);
+    co_await NextFrame();
+    _animationRankRewardPanel->Play("Open");
+    co_await Clock::Timer(0.1666);
+    _animatorRankReward->SetActive(true);
+    co_await Clock::Timer(2.3333);
+    for (size_t l = 0; l < _rankItems.size(); ++l) {
+        const auto& slot = _rankItems[l];
         if (!slot->GetNode()->ActiveSelf()) continue;
         slot->GetEffect();
         Tweens::Fade(slot->GetNode(), 0, 0.2f);
+        if (l < _rankItemFxs.size()) _rankItemFxs[l]->SetActive(false);
         co_await Clock::Timer(0.2);
     }
     Hide();
