@@ -21,6 +21,9 @@ public:
     /// The ends of the drag, on the canvas.
     Vec2 From() const { return _startMark->Position(); }
     Vec2 To() const { return _endMark->Position(); }
+    /// What it drags and where to, on the canvas.
+    Rect StartRect() const { return _start ? _start->WorldRect() : Rect::Around(From(), {}); }
+    Rect EndRect() const { return _end ? _end->WorldRect() : Rect::Around(To(), {}); }
 
 private:
     void Bind(Refs& refs) override;
