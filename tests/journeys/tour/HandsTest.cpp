@@ -89,6 +89,24 @@ struct Hands : testing::TestWithParam<Shape> {
         }
         ExpectHobsBoxReadableAndClearOfTheDrag();
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
+        ExpectTheDragToLeaveItsEndInSight();
+    }
+
+    /// Through a whole round of its motion, the hand that shows a drag may reach over the edge of what it drags onto,
+    /// not lie on it.
+    void ExpectTheDragToLeaveItsEndInSight() {
+        constexpr float Round = 3.2f, Glance = 0.1f;
+        if (!GuideHandMerge::IsShow()) return;
+        const Ref<Node> glove = GuideHandMerge::Instance->GetNode()->FindDeep("glove");
+        float most = 0;
+        for (float waited = 0; waited < Round && GuideHandMerge::IsShow(); waited += Glance) {
+            game.Wait(Glance);
+            if (!Targets::IsShown(*glove)) continue;
+            const Rect end = GuideHandMerge::Instance->EndRect(), body = HintsInSight::BodyOf(*glove);
+            most = std::max(most, Covered(end, body));
+            EXPECT_FALSE(body.Contains(end.Center())) << "the drag's hand lies on the middle of what it drags onto";
+        }
+        EXPECT_LT(most, MostOfTheTarget) << "the drag's hand lies on what it drags onto";
     }
 
     /// A tap where the hand points lands on its target: nothing in front hides it, and it is on the screen.

@@ -30,6 +30,7 @@ private:
     void OnEnable() override;
     void LateUpdate() override;
     void Follow();
+    Vec2 Arrival() const;
 
     Ref<Node> _hand, _mirror, _startMark, _endMark;
     Ref<Node> _start, _end;
