@@ -301,6 +301,31 @@ TEST_F(CityObjectsJourney, TheOpeningIsTypedAnsweredAndActedOutOnTheMap) {
     game.Until([] { return FullDialogueView::CheckCurrentDialogue(2000002, 1); }, "the answer's own dialogue");
 }
 
+// The opening's first answers come up where the player taps to read on. A player who keeps tapping at a reader's pace
+// picks none unread: not with the tap that brought them, nor with the next, which lands on an answer.
+TEST_F(CityObjectsJourney, AnAnswerIsPickedOnlyByATapBegunOnceItIsInSight) {
+    constexpr float Pace = 0.25f, Touch = 0.06f;
+    const auto isChoice = [] { return DialogueController::Instance->GetDatas().size() > 1; };
+    game.Start();
+    game.Until("ViewFullDialogue");
+    const Vec2 readingSpot = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("defaultView")).Center());
+    for (int tap = 0; tap < 400 && !game.Shown("answerButton"); ++tap) {
+        game.Press(readingSpot, Touch);
+        game.Wait(Pace - Touch);
+    }
+    ASSERT_TRUE(game.Shown("answerButton")) << "the opening never came to its answers";
+    ASSERT_TRUE(isChoice());
+
+    const Rect answer = Targets::ScreenRect(*Targets::Find("answerButton#0"));
+    game.Press(Canvas::ToWindow(answer.Center()), Touch);
+    EXPECT_TRUE(isChoice()) << "the tap after the one that read on picked an answer unread";
+    EXPECT_TRUE(game.Shown("answerButton#1"));
+
+    game.Wait(0.5f);
+    game.Press(Canvas::ToWindow(answer.Center()), Touch);
+    EXPECT_FALSE(isChoice()) << "an answer in sight takes the tap";
+}
+
 TEST_F(CityObjectsJourney, TheFortsCatIsRemarkedOnAtFirstSightOnly) {
     StartBefore(27890);
     User().Quest->Completed.Add(27890);

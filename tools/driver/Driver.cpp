@@ -6,6 +6,7 @@
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
@@ -162,6 +163,10 @@ Vec2 Driver::Locate(std::string_view target) {
     }
     const Ref<Node> node = Require(target);
     ScrollTo(node);
+    // As a player, who taps a button once it has come into sight.
+    constexpr float Glance = 0.05f, MostSettling = 2;
+    if (const Ref<Selectable> control = node->GetComponent<Selectable>())
+        for (float waited = 0; !control->Settled() && waited < MostSettling; waited += Glance) Wait(Glance);
     return Canvas::ToWindow(Targets::ScreenRect(*node).Center());
 }
 

@@ -77,7 +77,7 @@ Node {
 
                     InventoryButton {}
                     StorageButton { board: "Farm" }
-                    StorageButton { board: "FlowerGarden" }
+                    StorageButton { board: "FlowerGarden"; injectId: "FlowerGardenStorageButton" }
                     InventoryStrip {}
                     RecycleButton {}
                 }

@@ -6,6 +6,8 @@ Node {
     property bool interactable: true
     property bool pressed: false
     property real pressScale: 0.93
+    // Seconds in sight before a press on it counts.
+    property real settle: 0
 
     script: "Button"
     visualScale: pressed ? pressScale : 1

@@ -3,6 +3,8 @@ import Orvale
 // Hob beside what he has to say. It grows with its text.
 Panel {
     property alias label: boxText
+    // What a button in the box's lower right corner takes of the text's width.
+    property real buttonRoom: 0
 
     width: 1044
     height: Math.max(336, textBG.height + 96)
@@ -12,7 +14,7 @@ Panel {
         id: textBG
         x: 286
         anchors.verticalCenter: parent.verticalCenter
-        width: 680
+        width: 680 - parent.buttonRoom
         height: boxText.height
 
         BodyText { id: boxText; name: "message"; width: parent.width; align: "left"; size: 42 }

@@ -19,6 +19,8 @@ View {
             GuideBox {
                 id: panel
                 y: 26
+                // The text ends short of the tick.
+                buttonRoom: 80
 
                 IconButton { id: buttonOK; tone: "green"; icon: "sign_tick"; x: parent.width - 128; y: parent.height - 132 }
             }

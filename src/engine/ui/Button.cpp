@@ -1,24 +1,50 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Clock.h"
+
 namespace orvale {
 
 ORVALE_COMPONENT(Button)
 
 bool Selectable::Interactable() const { return GetNode()->Get("interactable").AsBool(); }
 
-void Selectable::SetInteractable(bool interactable) { GetNode()->Set("interactable", interactable); }
+void Selectable::SetInteractable(bool interactable) {
+    if (interactable && !Interactable()) ComeIntoUse();
+    GetNode()->Set("interactable", interactable);
+}
+
+void Selectable::ComeIntoUse() {
+    _inUseSince = Clock::RealTime();
+    _pressCounts = false;
+}
+
+bool Selectable::Settled() const {
+    const Node& node = *GetNode();
+    const double settle = node.Has("settle") ? node.Get("settle").AsDouble() : 0;
+    return Clock::RealTime() >= _inUseSince + settle;
+}
 
 void Selectable::ShowPresses() {
-    GetNode()->OnPointerDown().Subscribe(this, [this] { GetNode()->Set("pressed", Usable()); });
+    GetNode()->OnPointerDown().Subscribe(this, [this] {
+        _pressCounts = Settled();
+        GetNode()->Set("pressed", Usable() && _pressCounts);
+    });
     GetNode()->OnPointerUp().Subscribe(this, [this] { GetNode()->Set("pressed", false); });
 }
 
-void Selectable::OnDisable() { GetNode()->Set("pressed", false); }
+bool Selectable::TakePress() { return std::exchange(_pressCounts, false); }
+
+void Selectable::OnEnable() { ComeIntoUse(); }
+
+void Selectable::OnDisable() {
+    _pressCounts = false;
+    GetNode()->Set("pressed", false);
+}
 
 void Button::Bind(Refs&) {
     ShowPresses();
     GetNode()->OnPointerClick().Subscribe(this, [this] {
-        if (Usable()) Click();
+        if (TakePress() && Usable()) Click();
     });
 }
 

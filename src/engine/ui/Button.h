@@ -5,19 +5,35 @@
 namespace orvale {
 
 /// A control that can be switched off. Its template sees `interactable` and `pressed`.
+///
+/// A control takes only a press that begins after it came into use (was switched on or made interactable), never one
+/// that was already down. With `settle` (seconds, 0 by default) it takes none that begins before it has been in sight
+/// that long: a control that comes under the finger, as the answers of a dialogue that appear where the player taps
+/// to go on, is not chosen by the next tap meant for what stood there.
 class Selectable : public Component {
 public:
     bool Interactable() const;
     void SetInteractable(bool interactable);
+    /// Whether a press that begins now counts.
+    bool Settled() const;
 
 protected:
     /// Takes the pointer's presses and keeps `pressed` up to date.
     void ShowPresses();
+    void OnEnable() override;
     void OnDisable() override;
     bool Usable() const { return Interactable() && Enabled(); }
+    /// Whether the press that ends now began when the control could take it. Asked once for each press.
+    bool TakePress();
+
+private:
+    void ComeIntoUse();
+
+    double _inUseSince = 0;
+    bool _pressCounts = false;
 };
 
-/// QML: `Button { interactable; pressScale }`. It shrinks while pressed; `pressScale: 1` turns that off.
+/// QML: `Button { interactable; pressScale; settle }`. It shrinks while pressed; `pressScale: 1` turns that off.
 class Button : public Selectable {
 public:
     Stream<Unit> OnClick();

@@ -28,6 +28,7 @@ constexpr const char* RectTransformSpeedChest = "RectTransformSpeedChest";
 constexpr const char* RectTransformQuestButton = "RectTransformQuestButton";
 constexpr const char* RectTransformQuestButtonMissionGame = "RectTransformQuestButtonMissionGame";
 constexpr const char* RectTransformInventoryButton = "RectTransformInventoryButton";
+constexpr const char* FlowerGardenStorageButton = "FlowerGardenStorageButton";
 constexpr const char* RectTransformQuestRewardCompleteButton = "RectTransformQuestRewardCompleteButton";
 constexpr const char* TopUI = "TopUI";
 constexpr const char* RectTransformSettingButton = "RectTransformSettingButton";

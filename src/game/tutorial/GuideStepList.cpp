@@ -93,12 +93,12 @@ void GuideStepList::AddMergeLessons() {
 
 void GuideStepList::AddProductLessons() {
     using Range = GuideStepProduct::Range;
-    Add<GuideStepProduct>(ProductItem1, Range{0, 1}, "TUTORIAL_ProductItem1");
-    Add<GuideStepProduct>(ProductItem2, Range{1, 4}, "TUTORIAL_ItemRecharge",
+    Add<GuideStepProduct>(ProductItem1, Range{0, 1}, 0, "TUTORIAL_ProductItem1");
+    Add<GuideStepProduct>(ProductItem2, Range{1, 4}, SecondOrder, "TUTORIAL_ItemRecharge",
                           GuideLinks{.PreSolving = QuestClear200000,
                                      .TakeUntil = Quest1020,
                                      .AppEventOnStart = FirstProgress::Second_Tutorial_Started});
-    Add<GuideStepProduct>(ProductItem3, Range{4, 9}, "TUTORIAL_ItemRecharge",
+    Add<GuideStepProduct>(ProductItem3, Range{4, 9}, ThirdOrder, "TUTORIAL_ItemRecharge",
                           GuideLinks{.PreSolving = QuestClear200001, .TakeUntil = Quest1030});
 }
 

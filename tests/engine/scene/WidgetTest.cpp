@@ -130,6 +130,52 @@ TEST_F(WidgetTest, AButtonClicksOnlyWhenUsableUncoveredAndReleasedOverIt) {
     EXPECT_EQ(Heard(), "");
 }
 
+// Answers that appear where the player taps to go on take neither that press nor the next quick tap.
+TEST_F(WidgetTest, AButtonThatComesUnderTheFingerTakesOnlyAPressBegunOnceItHasSettled) {
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        Button { id: button; width: 200; height: 200; anchors.centerIn: parent; settle: 0.5; active: false } })");
+    const Ref<Button> button = root->GetComponentInChildren<Button>();
+    Note(button->OnClick(), "click");
+    const Vec2 at = Canvas::ToWindow(Canvas::Center());
+    const auto press = [&](float after, float held) {
+        app.Advance(after);
+        app.MouseDown(at);
+        app.Advance(held);
+        app.MouseUp(at);
+    };
+    const auto comeIntoUse = [&] {
+        button->GetNode()->SetActive(false);
+        app.Step();
+        button->GetNode()->SetActive(true);
+    };
+
+    // Down before it came, up over it.
+    app.MouseDown(at);
+    button->GetNode()->SetActive(true);
+    app.Advance(0.1f);
+    app.MouseUp(at);
+    press(0.1f, 0.05f);
+    EXPECT_EQ(Heard(), "") << "a press that began before it came, or before it settled";
+    press(0.6f, 0.05f);
+    EXPECT_EQ(Heard(), "click ");
+
+    comeIntoUse();
+    press(0.2f, 0.6f);
+    EXPECT_EQ(Heard(), "") << "a press held until it settled";
+    button->SetInteractable(false);
+    app.Advance(1);
+    button->SetInteractable(true);
+    press(0.1f, 0.05f);
+    press(0.6f, 0.05f);
+    EXPECT_EQ(Heard(), "click ") << "made interactable, it settles again";
+
+    // Without a settling time it takes the first tap.
+    button->GetNode()->Set("settle", 0);
+    comeIntoUse();
+    press(0, 0.05f);
+    EXPECT_EQ(Heard(), "click ");
+}
+
 TEST_F(WidgetTest, ADragGoesToTheHandlerOfItsAxisAndSurvivesLeavingTheStrip) {
     const Ref<Node> strip = Make(R"(ScrollView { y: 800; width: 600; height: 200; horizontal: true
         Node { width: 2000; height: 200; Node { id: item; x: 400; width: 200; height: 200 } Node { id: hidden; x: 700; width: 200; height: 200; raycast: true } } })");

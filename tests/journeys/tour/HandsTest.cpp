@@ -4,17 +4,24 @@
 #include "driver/Driver.h"
 #include "driver/Targets.h"
 #include "engine/base/Format.h"
+#include "engine/scene/Input.h"
+#include "engine/ui/Label.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
+#include "game/foundation/InjectId.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/guild/GuildLocal.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestLocal.h"
+#include "game/quests/QuestOrderController.h"
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "journeys/tour/HintsInSight.h"
 #include "support/GuideHands.h"
 #include "support/Testing.h"
@@ -78,8 +85,57 @@ struct Hands : testing::TestWithParam<Shape> {
                 isGuide ? GuideHandClick::Instance->Target().Get() : HintsInSight::TargetOfTemplateHand(*glove);
             const Rect area = isGuide ? GuideHandClick::Instance->TargetRect() : Targets::ScreenRect(*target);
             ExpectClearOf(area, HintsInSight::BodyOf(*glove), target->Path());
+            if (isGuide) ExpectInSight(*target, area);
         }
+        ExpectHobsBoxReadableAndClearOfTheDrag();
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
+        ExpectTheDragToLeaveItsEndInSight();
+    }
+
+    /// Through a whole round of its motion, the hand that shows a drag may reach over the edge of what it drags onto,
+    /// not lie on it.
+    void ExpectTheDragToLeaveItsEndInSight() {
+        constexpr float Round = 3.2f, Glance = 0.1f;
+        if (!GuideHandMerge::IsShow()) return;
+        const Ref<Node> glove = GuideHandMerge::Instance->GetNode()->FindDeep("glove");
+        float most = 0;
+        for (float waited = 0; waited < Round && GuideHandMerge::IsShow(); waited += Glance) {
+            game.Wait(Glance);
+            if (!Targets::IsShown(*glove)) continue;
+            const Rect end = GuideHandMerge::Instance->EndRect(), body = HintsInSight::BodyOf(*glove);
+            most = std::max(most, Covered(end, body));
+            EXPECT_FALSE(body.Contains(end.Center())) << "the drag's hand lies on the middle of what it drags onto";
+        }
+        EXPECT_LT(most, MostOfTheTarget) << "the drag's hand lies on what it drags onto";
+    }
+
+    /// A tap where the hand points lands on its target: nothing in front hides it, and it is on the screen.
+    static void ExpectInSight(const Node& target, const Rect& area) {
+        if (target.InWorld()) return;
+        const Vec2 centre = area.Center(), screen = Canvas::Size();
+        EXPECT_TRUE(centre.x > 0 && centre.y > 0 && centre.x < screen.x && centre.y < screen.y)
+            << target.Path() << " is off the screen";
+        // What holds the target, such as its list, may take the tap for it; anything else lies in front of it.
+        Node& pointed = const_cast<Node&>(target);
+        const Ref<Node> hit = Input::Raycast(centre);
+        EXPECT_TRUE(hit && (hit.Get() == &target || hit->IsChildOf(pointed) || pointed.IsChildOf(*hit)))
+            << target.Path() << " is hidden by " << (hit ? hit->Path() : std::string("nothing"));
+    }
+
+    /// Hob's text ends short of his tick, and his box leaves both ends of a drag in sight.
+    void ExpectHobsBoxReadableAndClearOfTheDrag() {
+        if (!game.Shown("ViewGuideDialog/contentBG")) return;
+        const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        const Ref<Node> message = Targets::Find("ViewGuideDialog/message");
+        const Ref<Node> tick = Targets::Find("ViewGuideDialog/buttonOK");
+        if (message && tick) {
+            const Rect text = HintsInSight::TextOf(*message->GetComponent<Label>());
+            EXPECT_EQ(HintPlacement::OverlapArea(text, Targets::ScreenRect(*tick)), 0)
+                << "the tick lies on \"" << message->GetComponent<Label>()->Text() << '"';
+        }
+        if (!GuideHandMerge::IsShow()) return;
+        for (const Rect& end : {GuideHandMerge::Instance->StartRect(), GuideHandMerge::Instance->EndRect()})
+            EXPECT_EQ(Covered(end, box), 0) << "Hob's box lies on what the hand drags";
     }
 
     bool Pointed(std::string_view end) const {
@@ -114,6 +170,60 @@ TEST_P(Hands, StandBesideTheirTargetsThroughTheFirstSitting) {
          {"huayuan_gongjuxiang_04", "btnComplete", "boardQuestButton", "buttonComplete", "levelBar", "buttonLevelUp",
           "lansede_xiongbu_01", "openChestButton", "speedChestButton"})
         EXPECT_TRUE(Pointed(target)) << target << " was never pointed at";
+}
+
+/// A player who fills the second order before the toolbox has made all that its lesson expects, as with a secateurs
+/// merged from what the board held, is not sent back to the toolbox: not on this visit to the board, nor the next.
+TEST_P(Hands, LeaveTheToolboxOnceItsOrderIsReady) {
+    constexpr int SecondOrder = 1020;
+    const auto ready = [] {
+        const QuestOrderController& orders = *QuestOrderController::Instance;
+        return orders.IsQuestOrderOpen(SecondOrder) && orders.IsQuestOrderComplete(SecondOrder);
+    };
+    const auto toolboxLesson = [&] {
+        const Ref<Node> message = Targets::Find("ViewGuideDialog/message");
+        return message && message->GetComponent<Label>()->Text().starts_with("A new order.");
+    };
+    const auto atTheToolbox = [] {
+        return GuideHandClick::IsShow() &&
+               GuideHandClick::Instance->Target()->Name().starts_with("huayuan_gongjuxiang");
+    };
+    game.Start();
+    for (int action = 0; action < 200 && !(toolboxLesson() && !Finished(ProductItem2)); ++action) Obey();
+    ASSERT_TRUE(toolboxLesson() && !Finished(ProductItem2)) << "the second order's toolbox lesson never came";
+
+    MergeBoardLocal& board = *UserData::Instance->GetBoard(MergeBoardIdent::Main);
+    const auto free = std::ranges::find(board.BoardItems, nullptr);
+    ASSERT_NE(free, board.BoardItems.end());
+    *free = MergeItemLocalFactory::CreateDefault(ItemType::huayuan_gongju_03);
+    game.Load(game.Save());
+    for (int visit = 0; visit < 2; ++visit) {
+        game.OpenBoard();
+        game.Wait(3);
+        ASSERT_TRUE(ready()) << "visit " << visit;
+        EXPECT_FALSE(toolboxLesson()) << "visit " << visit;
+        EXPECT_FALSE(atTheToolbox()) << "visit " << visit;
+        ExpectHandsClear();
+        game.Tap("exitButton");
+        game.Wait(3);
+        game.Settle();
+    }
+}
+
+/// Hob's two lines on the crate, the one with the drag onto it and the one that asks for a tap on it, leave it in
+/// sight.
+TEST_P(Hands, AndHobsBoxLeaveTheCrateInSight) {
+    PlayWithOnly(UnlockShopInven);
+    game.Until([] { return GuideHandMerge::IsShow(); }, "the drag onto the crate");
+    for (const char* line : {"the drag", "the tap"}) {
+        game.Wait(1);
+        ASSERT_TRUE(game.Shown("ViewGuideDialog/contentBG")) << line;
+        ExpectHandsClear();
+        const Rect crate = Targets::ScreenRect(*FindInjected(InjectId::RectTransformInventoryButton));
+        EXPECT_EQ(Covered(crate, Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"))), 0)
+            << "Hob's box lies on the crate at " << line;
+        game.Tap("ViewGuideDialog/buttonOK");
+    }
 }
 
 TEST_P(Hands, StandBesideTheShopsGoods) {
@@ -173,7 +283,8 @@ TEST_P(Hands, AndHintsStandBesideTheirTargets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Hands,
-                         testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024}, Shape{1024, 768}),
+                         testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024}, Shape{1024, 768},
+                                         Shape{529, 942}, Shape{600, 800}, Shape{720, 1280}, Shape{1280, 720}),
                          [](const auto& shape) { return Format("{0}x{1}", shape.param.width, shape.param.height); });
 
 }  // namespace

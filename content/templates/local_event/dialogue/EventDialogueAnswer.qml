@@ -13,6 +13,8 @@ Node {
         id: btnSelect
         anchors.fill: parent
         pressScale: 0.97
+        // The answers come where the player taps to read on.
+        settle: 0.5
 
         Sprite { id: selectImage; anchors.fill: parent; anchors.margins: 6; sprite: "ui_card_teal" }
         EventDialogueProfile { id: imgProfile; x: 24; y: 12; width: 140; height: 176; showName: false }

@@ -1,5 +1,6 @@
 #include "game/city_objects/views/DialogueItemView.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/AnalyticsController.h"
@@ -20,6 +21,11 @@ void DialogueItemView::Bind(Refs& refs) { refs("answer", _text); }
 
 void DialogueItemView::Awake() {
     GetComponent<Button>()->OnClick().Subscribe(this, [this] { OnClickDialogueButton(); });
+}
+
+void DialogueItemView::OnEnable() {
+    GetNode()->SetAlpha(0);
+    Tweens::Fade(GetNode(), 1, GetNode()->Get("settle").AsFloat()).KillWith(WhileEnabled());
 }
 
 void DialogueItemView::SetView(const DialogueDesign& data, std::function<void()> onClick) {

@@ -8,7 +8,8 @@ class Button;
 class Label;
 struct DialogueDesign;
 
-/// The button of one answer.
+/// The button of one answer. It fades in where the player has just tapped to go on, and takes a tap only once it
+/// stands there whole.
 class DialogueItemView final : public Component {
 public:
     void SetView(const DialogueDesign& data, std::function<void()> onClick);
@@ -16,6 +17,7 @@ public:
 private:
     void Bind(Refs& refs) override;
     void Awake() override;
+    void OnEnable() override;
     void OnClickDialogueButton();
 
     Ref<Label> _text;

@@ -69,10 +69,22 @@ Ref<IItemContent> GuideStepProduct::PossibleItem() const {
     return nullptr;
 }
 
+bool GuideStepProduct::OrderReady() const {
+    const QuestOrderController& orders = _game.Orders;
+    return _questOrderId != 0 && orders.IsQuestOrderOpen(_questOrderId) && orders.IsQuestOrderComplete(_questOrderId);
+}
+
 void GuideStepProduct::Run() {
     const int made = _game.User.Tutorial->CreateFixedProductCnt.Value();
     const Ref<IItemContent> toolbox = PossibleItem();
     if (!toolbox || !_game.IsBoardInView() || made < _products.from || made >= _products.end) return;
+    if (OrderReady()) {
+        if (GuideHandClick::Instance && GuideHandClick::Instance->Target() == toolbox->View()) {
+            GuideHandClick::Despawn();
+            GuideDialog::Get().Hide();
+        }
+        return;
+    }
     GuideHandClick::Spawn(toolbox->View());
     if (!std::exchange(_dialogShown, true)) GuideDialog::Get().Show(_text, true);
     ReportStart();
@@ -109,9 +121,11 @@ void GuideStepShowClickInventory::Finish() {
     const Ref<IItemContent> item = PickItem();
     if (!item) return;
 
-    GuideHandMerge::Spawn(item->View(), FindInjected(InjectId::RectTransformInventoryButton));
+    const Ref<Node> crate = FindInjected(InjectId::RectTransformInventoryButton);
+    GuideHandMerge::Spawn(item->View(), crate);
     GuideDialog& dialog = GuideDialog::Get();
-    dialog.Show({std::string("TUTORIAL_Inventory"), std::string("TUTORIAL_Inventory2")});
+    // The second line asks for a tap on the crate, when the hand has gone.
+    dialog.Show({std::string("TUTORIAL_Inventory"), std::string("TUTORIAL_Inventory2")}, {crate});
     dialog.ObservableClickOK().Subscribe(dialog.WhileEnabled(), [] { GuideHandMerge::Despawn(); });
 }
 

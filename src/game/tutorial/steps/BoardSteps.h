@@ -28,7 +28,8 @@ private:
     std::string _text;
 };
 
-/// Points at the garden toolbox while its scripted products from..end are due.
+/// Points at the garden toolbox while its scripted products from..end are due, and keeps quiet while the order that
+/// they are for (`questOrderId`, 0 for none) can be delivered already: the order's own lesson shows the way then.
 class GuideStepProduct final : public GuideStep {
 public:
     struct Range {
@@ -36,17 +37,19 @@ public:
         int end;
     };
 
-    GuideStepProduct(const GuideServices& game, TutorialStep step, Range products, std::string text,
+    GuideStepProduct(const GuideServices& game, TutorialStep step, Range products, int questOrderId, std::string text,
                      GuideLinks links = {})
-        : GuideStep(game, step, links), _products(products), _text(std::move(text)) {}
+        : GuideStep(game, step, links), _products(products), _questOrderId(questOrderId), _text(std::move(text)) {}
 
 private:
     void Register() override;
     void Finish() override;
     Ref<IItemContent> PossibleItem() const;
+    bool OrderReady() const;
     void Run();
 
     Range _products;
+    int _questOrderId;
     std::string _text;
     bool _dialogShown = false;
 };

@@ -96,7 +96,9 @@ void GuideStepOpenChest::RunSelectChest() {
 
 void GuideStepOpenChest::RunOpenChest() {
     PointDownAt(FindInjected(InjectId::RectTransformOpenChest));
-    GuideDialog::Get().Show(OpenChestTerm, true);
+    // The box leaves the chest in sight, which the player has chosen to open.
+    const Ref<IItemContent> chest = _game.Selection.Select().Value();
+    GuideDialog::Get().Show(OpenChestTerm, true, {chest ? chest->View() : nullptr});
 }
 
 Task<> GuideStepOpenChest::FinishTutorialAsync() {

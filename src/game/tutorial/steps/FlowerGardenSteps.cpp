@@ -1,11 +1,13 @@
 #include "game/tutorial/steps/FlowerGardenSteps.h"
 
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Scenes.h"
 #include "game/board/BoardMessages.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
 #include "game/farm_garden/factories/FactorySide.h"
 #include "game/farm_garden/storage/BoardStorageController.h"
+#include "game/foundation/InjectId.h"
 #include "game/tutorial/views/GuideDialog.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/ui/ScreenController.h"
@@ -17,9 +19,10 @@
 namespace orvale {
 namespace {
 
-/// The guide's box with these lines, one after another; nothing when it cannot be had.
-void Say(const std::vector<std::string>& terms) {
-    if (const auto dialog = UIViewController::GetView<GuideDialog>(ViewDB::GuideDialog, true)) dialog->Show(terms);
+/// The guide's box with these lines, one after another, clear of what they speak of; nothing when it cannot be had.
+void Say(const std::vector<std::string>& terms, std::vector<Ref<Node>> inSight = {}) {
+    if (const auto dialog = UIViewController::GetView<GuideDialog>(ViewDB::GuideDialog, true))
+        dialog->Show(terms, std::move(inSight));
 }
 
 }  // namespace
@@ -64,7 +67,8 @@ void GuideStepFlowerGardenFactoryFirstInventory::Register() {
 
 void GuideStepFlowerGardenFactoryFirstInventory::Finish() {
     GuideStep::Finish();
-    Say({"Tutorial_flower_dialogue4"});
+    // It asks for a tap on the garden's storage button.
+    Say({"Tutorial_flower_dialogue4"}, {FindInjected(InjectId::FlowerGardenStorageButton)});
 }
 
 }  // namespace orvale

@@ -1,16 +1,21 @@
 #include "game/tutorial/views/GuideDialog.h"
 
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/LocText.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/quests/views/BoardTaskPopup.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/tutorial/views/GuideHands.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
+
+#include <algorithm>
 
 namespace orvale {
 namespace {
@@ -19,8 +24,17 @@ namespace {
 constexpr float LowPlace = -769;
 constexpr float AboveButtons = -605;
 constexpr float HighPlace = 190;
-/// Room for what a hand points at.
-constexpr Vec2 Clearance{70, 70};
+/// Room around what is taught: a finger's width; around a hand's motion, half the width of the glove as well.
+constexpr float Clearance = 24, HandClearance = 80;
+
+bool IsClear(const Rect& box, const std::vector<Rect>& taught) {
+    return std::ranges::none_of(taught, [&](const Rect& rect) { return HintPlacement::OverlapArea(box, rect) > 0; });
+}
+
+bool IsInside(const Rect& box, const Rect& screen) {
+    return box.min.x >= screen.min.x && box.min.y >= screen.min.y && box.max.x <= screen.max.x &&
+           box.max.y <= screen.max.y;
+}
 
 }  // namespace
 
@@ -44,44 +58,74 @@ void GuideDialog::Construct(ScreenController& screens) {
     });
 }
 
-void GuideDialog::Show(const std::string& term, bool clear) {
+void GuideDialog::Show(const std::string& term, bool clear, std::vector<Ref<Node>> inSight) {
     if (clear) _terms.clear();
-    if (_text->Text() != AppUtils::LocFormat(term)) AppUtils::LocFormatAnimation(_text, term);
-    GetNode()->SetAsLastSibling();
-    Place(term == GoToLobbyTerm);
-    _uiView->Show();
+    _inSight = std::move(inSight);
+    Present(term);
 }
 
-void GuideDialog::Show(const std::vector<std::string>& terms) {
+void GuideDialog::Show(const std::vector<std::string>& terms, std::vector<Ref<Node>> inSight) {
     _terms.assign(terms.begin(), terms.end());
+    _inSight = std::move(inSight);
     if (!_terms.empty()) ShowNext();
 }
 
 void GuideDialog::ShowNext() {
     const std::string term = std::move(_terms.front());
     _terms.pop_front();
-    Show(term, false);
+    Present(term);
+}
+
+void GuideDialog::Present(const std::string& term) {
+    if (_text->Text() != AppUtils::LocFormat(term)) AppUtils::LocFormatAnimation(_text, term);
+    GetNode()->SetAsLastSibling();
+    Place(term == GoToLobbyTerm);
+    _uiView->Show();
 }
 
 void GuideDialog::Hide() { _uiView->Hide(); }
 
 void GuideDialog::OnDisable() { AppUtils::LocSetFont(_text, ""); }
 
+/// At the foot of the screen, or for the way back to town high over the board; else at the first of its places
+/// that is on the screen and clear of what is taught; else beside that, at the clear place nearest to the first.
 void GuideDialog::Place(bool high) {
-    for (const float height : {high ? HighPlace : LowPlace, AboveButtons, HighPlace}) {
+    const std::vector<Rect> taught = Taught();
+    const Rect screen{{}, Canvas::Size()};
+    const auto placed = [&](float height) {
         _contentBG->SetLocalPosition({0, height});
-        if (!CoversHand()) return;
-    }
+        return _contentBG->WorldRect();
+    };
+    const float heights[] = {high ? HighPlace : LowPlace, AboveButtons, high ? LowPlace : HighPlace};
+    for (const float height : heights)
+        if (const Rect box = placed(height); IsInside(box, screen) && IsClear(box, taught)) return;
+
+    const Rect wanted = placed(heights[0]);
+    const Rect best = HintPlacement::Beside(wanted, taught, screen);
+    const Node& frame = *_contentBG->Parent();
+    const Vec2 at = frame.TransformPoint(_contentBG->LocalPosition()) + (best.min - wanted.min);
+    _contentBG->SetLocalPosition(frame.InverseTransformPoint(at));
 }
 
-bool GuideDialog::CoversHand() const {
-    const Rect box = _contentBG->WorldRect();
-    const Rect around{box.min - Clearance, box.max + Clearance};
-    if (GuideHandClick::IsShow() && (around.Overlaps(GuideHandClick::Instance->Bounds()) ||
-                                     around.Overlaps(GuideHandClick::Instance->TargetRect())))
-        return true;
-    return GuideHandMerge::IsShow() &&
-           (around.Contains(GuideHandMerge::Instance->From()) || around.Contains(GuideHandMerge::Instance->To()));
+std::vector<Rect> GuideDialog::Taught() const {
+    std::vector<Rect> taught;
+    const auto add = [&](const Rect& rect, float room = Clearance) {
+        taught.push_back({rect.min - Vec2{room, room}, rect.max + Vec2{room, room}});
+    };
+    if (GuideHandClick::IsShow()) {
+        add(GuideHandClick::Instance->Bounds(), HandClearance);
+        add(GuideHandClick::Instance->TargetRect());
+    }
+    for (const Ref<Node>& node : _inSight)
+        if (node && node->ActiveInHierarchy()) add(node->WorldRect());
+    // And the board's orders, which every lesson there works towards.
+    if (BoardTaskPopup::Instance && BoardTaskPopup::Instance->GetNode()->ActiveInHierarchy())
+        add(BoardTaskPopup::Instance->GetNode()->WorldRect(), 0);
+    if (GuideHandMerge::IsShow()) {
+        const GuideHandMerge& drag = *GuideHandMerge::Instance;
+        add(HintPlacement::Around(drag.StartRect(), drag.EndRect()));
+    }
+    return taught;
 }
 
 }  // namespace orvale

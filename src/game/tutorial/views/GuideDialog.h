@@ -24,10 +24,11 @@ public:
 
     void Construct(ScreenController& screens);
 
-    /// Spawn the hand first: the box keeps clear of it.
-    void Show(const std::string& term, bool clear);
+    /// Spawn the hand first: the box keeps clear of it, of what it points at and of what `inSight` names, such as the
+    /// item that the lesson is about.
+    void Show(const std::string& term, bool clear, std::vector<Ref<Node>> inSight = {});
     /// The first at once, and one more at each OK.
-    void Show(const std::vector<std::string>& terms);
+    void Show(const std::vector<std::string>& terms, std::vector<Ref<Node>> inSight = {});
     void Hide();
     Stream<> ObservableClickOK() const { return _subjectOk; }
 
@@ -36,14 +37,17 @@ private:
     void OnDisable() override;
 
     void ShowNext();
+    void Present(const std::string& term);
     void Place(bool high);
-    bool CoversHand() const;
+    /// What the box keeps clear of: the hands, what they point at and what they drag, on the canvas.
+    std::vector<Rect> Taught() const;
 
     Ref<Label> _text;
     Ref<Button> _buttonOK;
     Ref<Node> _contentBG;
     Ref<UIView> _uiView;
     std::deque<std::string> _terms;
+    std::vector<Ref<Node>> _inSight;
     Subject<> _subjectOk;
 };
 

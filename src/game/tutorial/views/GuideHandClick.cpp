@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
@@ -116,6 +117,17 @@ void GuideHandClick::LateUpdate() {
         }
     }
     Follow();
+    // It waits out of sight while its target is: off the screen, or behind the cover of a change of screen.
+    GetNode()->SetAlpha(TargetInSight() ? 1 : 0);
+}
+
+bool GuideHandClick::TargetInSight() const {
+    if (_target->InWorld()) return true;
+    const Vec2 aim = Aim(), screen = Canvas::Size();
+    if (aim.x < 0 || aim.y < 0 || aim.x > screen.x || aim.y > screen.y) return false;
+    // What holds the target, such as its list, may take the tap for it.
+    const Ref<Node> hit = Input::Raycast(aim);
+    return !hit || hit == _target || hit->IsChildOf(*_target) || _target->IsChildOf(*hit);
 }
 
 /// Near an edge of the screen it comes from the other side, so that it is seen whole; where it would lie on a text

@@ -21,8 +21,9 @@ struct HandPose {
     std::optional<Vec2> Slide;
 };
 
-/// The game's one pointing hand. The last caller gets it. It leaves by itself when an item is dragged, a popup opens or
-/// closes, the screen changes or its target is switched off; so to point into a popup, spawn it after the push.
+/// The game's one pointing hand. The last caller gets it. It is out of sight while its target is. It leaves by itself
+/// when an item is dragged, a popup opens or closes, the screen changes or its target is switched off; so to point into
+/// a popup, spawn it after the push.
 class GuideHandClick final : public Component {
 public:
     static inline Ref<GuideHandClick> Instance;
@@ -65,6 +66,8 @@ private:
     /// The pose's motion, as the hand is turned now.
     void Move();
     void Follow();
+    /// Nothing stands in front of the target, and it is on the screen.
+    bool TargetInSight() const;
     Vec2 Reach(const HandPose& pose) const;
     Vec2 Clearance(const HandPose& pose, Vec2 mirror) const;
     /// Of the ways that the hand can stand at its target, its own four mirrored and those turned about its fingertip,

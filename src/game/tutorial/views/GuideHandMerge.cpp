@@ -1,15 +1,20 @@
 #include "game/tutorial/views/GuideHandMerge.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/scene/Canvas.h"
 #include "game/tutorial/views/GuideHands.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace orvale {
 namespace {
 
-/// How far below the fingertip the hand ends.
+/// How far from the fingertip the hand ends.
 constexpr float WristDrop = 160;
+/// How far the fingertip reaches over the edge of what it drags onto.
+constexpr float Touch = 24;
 
 }  // namespace
 
@@ -67,9 +72,30 @@ void GuideHandMerge::LateUpdate() {
 void GuideHandMerge::Follow() {
     _startMark->SetPosition(_start->WorldRect().Center());
     _endMark->SetPosition(_end->WorldRect().Center());
-    _hand->SetPosition(Lerp(From(), To(), _travelled));
-    // Near the foot of the screen it comes from above, so that it is seen whole.
-    _mirror->SetScale(Vec2{1, std::min(From().y, To().y) < WristDrop ? -1.f : 1.f});
+    _hand->SetPosition(Lerp(From(), Arrival(), _travelled));
+    // The wrist trails behind the fingertip, so that the hand does not lie on what it drags onto. Near an edge of the
+    // screen it comes from the other side, so that it is seen whole.
+    const Vec2 way = To() - From(), screen = Canvas::Size();
+    Vec2 mirror{way.x > 0 ? -1.f : 1.f, way.y < 0 ? -1.f : 1.f};
+    if (mirror.x > 0 && std::max(From().x, To().x) > screen.x - WristDrop) mirror.x = -1;
+    else if (mirror.x < 0 && std::min(From().x, To().x) < WristDrop) mirror.x = 1;
+    if (mirror.y > 0 && std::min(From().y, To().y) < WristDrop) mirror.y = -1;
+    else if (mirror.y < 0 && std::max(From().y, To().y) > screen.y - WristDrop) mirror.y = 1;
+    _mirror->SetScale(mirror);
+}
+
+/// Where the fingertip stops: just over the near edge of what it drags onto, which stays in sight.
+Vec2 GuideHandMerge::Arrival() const {
+    const Rect end = _end->WorldRect();
+    const Vec2 from = From(), way = To() - from;
+    if (end.Contains(from) || way.SqrMagnitude() < 1) return To();
+    // Where the way enters the end's rectangle, as a share of the way.
+    float enter = 0;
+    for (const auto& [start, step, low, high] :
+         {std::tuple(from.x, way.x, end.min.x, end.max.x), std::tuple(from.y, way.y, end.min.y, end.max.y)})
+        if (step != 0) enter = std::max(enter, ((step > 0 ? low : high) - start) / step);
+    const float length = std::sqrt(way.SqrMagnitude());
+    return from + way * std::clamp(enter + Touch / length, 0.f, 1.f);
 }
 
 }  // namespace orvale

@@ -21,12 +21,16 @@ public:
     /// The ends of the drag, on the canvas.
     Vec2 From() const { return _startMark->Position(); }
     Vec2 To() const { return _endMark->Position(); }
+    /// What it drags and where to, on the canvas.
+    Rect StartRect() const { return _start ? _start->WorldRect() : Rect::Around(From(), {}); }
+    Rect EndRect() const { return _end ? _end->WorldRect() : Rect::Around(To(), {}); }
 
 private:
     void Bind(Refs& refs) override;
     void OnEnable() override;
     void LateUpdate() override;
     void Follow();
+    Vec2 Arrival() const;
 
     Ref<Node> _hand, _mirror, _startMark, _endMark;
     Ref<Node> _start, _end;
