@@ -80,7 +80,7 @@ void SubscribePrivilegeTab::Awake() {
 }
 
 void SubscribePrivilegeTab::SetLevel(int level) {
-    _currentVipLv = std::max(level, 1);
+    _currentVipLv = VipLevelData::ShownLevel(level);
     Refresh();
     Layout::ForceRebuild(_levelStrip->Content());
     _levelStrip->ScrollToNode(_cells.at(_currentVipLv - 1), 0, 0.5f);
