@@ -133,7 +133,7 @@ void SubscribePrivilegeTab::ShowSpecialPack(const VipLevelDesign& level) {
     GetNode()->Set("packBought", _gifts->IsSpecialPackBought(level.Level));
     AppUtils::LocFormat(_preferenceGift, "Vip_Privilege_Packages", level.Level);
     SubscribeGiftItemInfo::FillRow(_preferenceItemList, pack->ItemKey, pack->ItemCount);
-    _originalPrice->SetText(Format("${0:0.00}", level.LevelSpecialPackPriceOriginal));
+    _originalPrice->SetText(AppUtils::LocPrice(level.LevelSpecialPackPriceOriginal));
     _discount->SetText(Format("-{0}%", pack->DiscountedRate));
     _vipEventView->OnSetVipPoints(static_cast<int>(std::ceil(pack->InAppUSD)));
     _priceText.Clear();

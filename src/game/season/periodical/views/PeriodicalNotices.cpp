@@ -256,7 +256,7 @@ protected:
         const int level = quest ? quest->NeedLevel : 0;
         _textLevel->GetNode()->Parent()->SetActive(level > 0);
         if (level > 0) {
-            _textLevel->SetText(Format("{0:N0}", level));
+            _textLevel->SetText(AppUtils::LocNumber(level, "N0"));
             AppUtils::LocFormat(_textLevelDesc, "UIBotanicGarden_Desc_01", level);
             return;
         }
