@@ -106,7 +106,7 @@ TEST_F(EconomyJourney, TheLevelBarSaysALevelWaitsInsteadOfCountingPastItsGoal) {
     EXPECT_EQ(game.Text("levelBar/experience"), Format("0/{0}", goal));
     levels.AddExp(goal + 3);
     game.Wait(0.1f);
-    EXPECT_EQ(game.Text("levelBar/experience"), "Level Up!");
+    EXPECT_EQ(game.Text("levelBar/experience"), "Level up!");
 
     game.Tap("levelBar");
     game.Wait(1);

@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    static constexpr std::string_view WaitingTerm = "UIPlayerLevel_LevelUp";
+    static constexpr std::string_view WaitingTerm = "LevelBar_Ready";
 };
 
 /// The experience bar. It fills as the stars land.
