@@ -13,7 +13,7 @@ struct Resident {
 
 // The people of the lake: the ferry, the mill, the orchards and the market square.
 constexpr Resident Townsfolk[] = {
-    {"Marta Reed", 1, 12},       {"Old Tobin", 28, 31},   {"Ilse Baker", 2, 8},      {"Pim the Ferry", 3, 17},
+    {"Marta Reed", 1, 12},       {"Old Tobin", 28, 31},   {"Ilse Baker", 2, 8},      {"Pim Ferris", 3, 17},
     {"Nell Willow", 29, 22},     {"Bram Miller", 4, 14},  {"Greta Lantern", 30, 9},  {"Oskar Pike", 5, 26},
     {"Lotte Marsh", 6, 5},       {"Hugo Tinker", 7, 19},  {"Wren Orchard", 8, 11},   {"Elsie Dawn", 9, 7},
     {"Finn Boatwright", 10, 24}, {"Mira Heron", 1, 16},   {"Jonas Quill", 2, 28},    {"Tilda Plum", 3, 6},

@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/base/JsonMapping.h"
+#include "engine/base/Localization.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
@@ -87,8 +88,10 @@ bool HasIntroductoryPrice(const StoreProduct& product) {
     return product.introductoryPriceUsd > 0 && Ledger::Read().subscriptions.empty();
 }
 
+// A phone's store writes prices as the device's language does; here the game's language stands for it.
 std::string LocalizedPrice(const StoreProduct& product) {
-    return Format("${0:0.00}", HasIntroductoryPrice(product) ? product.introductoryPriceUsd : product.priceUsd);
+    return UsdPrice(HasIntroductoryPrice(product) ? product.introductoryPriceUsd : product.priceUsd,
+                    Localization::CurrentNumberStyle());
 }
 
 Task<StoreResult> Purchase(StoreProduct product, std::string payload) {

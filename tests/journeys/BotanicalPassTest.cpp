@@ -7,6 +7,7 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/season/LobbyEventPassStepData.h"
+#include "game/season/PeriodicalEventLocal.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopController.h"
@@ -62,6 +63,23 @@ struct BotanicalJourney : BoardJourney {
         return sum;
     }
 };
+
+TEST_F(BotanicalJourney, ThePassRulesTellAWeekThatHasNotBegunAsComing) {
+    PeriodicalEventLocal& event = *save->PeriodicalEventLocal;
+    event.EventKey = "Botanical_0";
+    event.IsEventStarted = true;
+    event.CheckStart = true;
+    const auto rulesOn = [&](DateTime day) {
+        Calendar::UseVirtual(day);
+        game.StartOn(*save);
+        game.Settle();
+        UIViewController::ShowView("TutorialEventPeriodical");
+        game.Wait(1);
+        return game.Text("ViewTutorialEventPeriodical/startTxt");
+    };
+    EXPECT_EQ(rulesOn(DateTime(2026, 3, 1, 12, 0, 0)), "This week's pass opens on March 2.") << "on the Sunday before";
+    EXPECT_EQ(rulesOn(DateTime(2026, 3, 3, 12, 0, 0)), "This week's pass opened on March 2.");
+}
 
 TEST_F(BotanicalJourney, LastWeeksRewardsAreSettledOnceBeforeTheNewPassBegins) {
     OweLastWeek();

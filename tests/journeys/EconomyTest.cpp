@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
@@ -97,6 +98,23 @@ TEST_F(EconomyJourney, OnePressGivesOneLevelAndFullEnergy) {
     EXPECT_EQ(game.Text("energyBar/amount"), "100");
     game.Tap("buttonLevelUp");
     EXPECT_EQ(game.Text("levelBar/level"), "3");
+}
+
+TEST_F(EconomyJourney, TheLevelBarSaysALevelWaitsInsteadOfCountingPastItsGoal) {
+    auto& levels = game.Get<LevelController>();
+    const int goal = levels.NextExp().Value() - levels.StartExp().Value();
+    EXPECT_EQ(game.Text("levelBar/experience"), Format("0/{0}", goal));
+    levels.AddExp(goal + 3);
+    game.Wait(0.1f);
+    EXPECT_EQ(game.Text("levelBar/experience"), "Level up!");
+
+    game.Tap("levelBar");
+    game.Wait(1);
+    game.Tap("buttonLevelUp");
+    game.Wait(2.5f);
+    const int next = levels.NextExp().Value() - levels.StartExp().Value();
+    EXPECT_EQ(game.Text("levelBar/experience"), Format("3/{0}", next))
+        << "what was over the goal counts towards the next";
 }
 
 TEST_F(EconomyJourney, UnlimitedEnergyReplacesTheNumber) {

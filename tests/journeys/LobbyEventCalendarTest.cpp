@@ -5,6 +5,7 @@
 #include "game/data/UserData.h"
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/quests/QuestLocal.h"
+#include "game/season/season_pass/SeasonPassController.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIMessages.h"
 #include "game/ui/UIViewController.h"
@@ -49,6 +50,19 @@ struct ChristmasCalendar : BoardJourney {
             if (game.Shown(tile)) names.push_back(game.Text(tile + "/name"));
         }
         return names;
+    }
+
+    /// Opens it again from the town, whatever greeted the player meanwhile.
+    void ReopenCalendar() {
+        game.Until(
+            [&] {
+                if (game.Shown("ViewFullDialogue")) game.Tap("ViewFullDialogue");
+                else if (!game.Get<UIViewController>().IsEmpty()) game.Back();
+                game.Wait(0.1f);
+                return game.Shown("christmasCalendarButton");
+            },
+            "the town");
+        OpenCalendar();
     }
 
     void OpenCalendar() {
@@ -127,6 +141,45 @@ TEST_F(ChristmasCalendar, TheNextCornerPlaysItsDialogueAndUnlocksOnceItsDayHasCo
 }
 
 /// Summer's points, but not yet the player's season: the end popup waits for the player's own end.
+/// The marks that a tile shows: its locks, its tags and the line under its name.
+std::vector<std::string> MarksOf(Driver& game, const std::string& tile) {
+    std::vector<std::string> marks;
+    for (const char* mark : {"goLock", "goLockUpdate", "goButtonEnd", "goProgress", "textUpdateLocked",
+                             "textOpenDateLocked", "textToUnlock"}) {
+        if (game.Shown(tile + "/" + mark)) marks.emplace_back(mark);
+    }
+    return marks;
+}
+
+TEST_F(ChristmasCalendar, EachFixedTileShowsOneStateThatAgreesWithItself) {
+    // Both fixed tiles wait for their quests, and the player's own run of the pass has not begun.
+    constexpr int FlowersQuest = 210041, PassQuest = 1000;
+    const std::string flowers = "ViewChristmasCalendar/tile2", pass = "ViewChristmasCalendar/tile3";
+    game.StartOn(*save);
+    game.Settle();
+    for (const int quest : {FlowersQuest, PassQuest}) User().Quest->Completed.Remove(quest);
+    auto& seasonPass = game.Get<SeasonPassController>();
+    seasonPass.SetSeason("", DateTime(), DateTime());
+    ReopenCalendar();
+    using Marks = std::vector<std::string>;
+    EXPECT_EQ(MarksOf(game, flowers), (Marks{"goLock", "textToUnlock"}));
+    EXPECT_EQ(game.Text(flowers + "/textToUnlock"), "Opens after “The Flower Fair”");
+    EXPECT_EQ(MarksOf(game, pass), (Marks{"goLock", "textToUnlock"})) << "not over: its quest is still ahead";
+
+    for (const int quest : {FlowersQuest, PassQuest}) User().Quest->Completed.Add(quest);
+    game.Wait(2);
+    ReopenCalendar();
+    EXPECT_EQ(MarksOf(game, flowers), (Marks{"goProgress"}));
+    EXPECT_EQ(MarksOf(game, pass), (Marks{"textUpdateLocked"})) << "the pass runs for this player";
+
+    // The player's own four weeks of it are over, though its window is still open.
+    const DateTime now = DateTime::Now();
+    seasonPass.SetSeason("WinterSeason_0", now.AddDays(-29), now.AddDays(-1));
+    game.Wait(2);
+    ReopenCalendar();
+    EXPECT_EQ(MarksOf(game, pass), (Marks{"goButtonEnd"}));
+}
+
 struct SeasonEnd : BoardJourney {
     SeasonEnd() {
         save->FirstAccessDate = DateTime::Now().AddDays(-30);
@@ -167,7 +220,7 @@ TEST_F(SeasonEnd, ItsCollectButtonWaitsForTheExchangeAndThenCloses) {
     EXPECT_FALSE(game.Shown("ViewSummerEnd/collect")) << "hidden while the points turn into coins";
     game.Until("ViewSummerEnd/collect");
     EXPECT_EQ(game.Text("ViewSummerEnd/text_Coin"), "150");
-    EXPECT_EQ(game.Text("ViewSummerEnd/text_EventPoint"), "0");
+    EXPECT_EQ(game.Text("ViewSummerEnd/text_EventPoint"), "300") << "the points exchanged stay in sight";
     game.Tap("ViewSummerEnd/collect");
     game.UntilGone("ViewSummerEnd");
 }

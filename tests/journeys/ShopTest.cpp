@@ -216,7 +216,7 @@ TEST_F(ShopJourney, EnergyForAdsComesTwiceAndThenAfterAWait) {
     Press("energyBar");
     Press("adOffer/buy");
     EXPECT_EQ(User().Energy.Value(), energy);
-    EXPECT_TRUE(Strings::Contains(game.Text("adOffer/buy"), "09m"));
+    EXPECT_TRUE(game.Text("adOffer/buy").starts_with("9m "));
     Pass(TimeSpan::FromMinutes(10));
     EXPECT_EQ(game.Text("adOffer/stock"), LocFormat("UIShop_ItemLeft", 2));
 }

@@ -79,7 +79,10 @@ TEST_F(VipJourney, ThePriceShownIsThePriceAskedAndPassesAddUp) {
     Tap("storeCancel");
     EXPECT_FALSE(Vip().IsActive() || User().SubscribeVIP->FirstPurchase);
 
-    Subscribe("Subscribe_Week_0");
+    Tap("Subscribe_Week_0/buy");
+    Tap("storeApprove");
+    EXPECT_EQ(game.Text("ViewSubscribeActiva/badge"), "1") << "level 0 is welcomed as the page shows it";
+    Tap("ViewSubscribeActiva/done");
     EXPECT_NE(game.Text("Subscribe_Week_0/buy"), introductory);
     Subscribe("Subscribe_Month_0");
     EXPECT_NEAR(Vip().RemainSeconds(), TimeSpan::FromDays(37).TotalSeconds(), 60);

@@ -35,7 +35,7 @@ void Increment(std::string& digits) {
 }
 
 /// Works on the decimal text, so that halves round away from zero as people expect.
-std::string LayOut(std::string_view decimal, const NumberLayout& layout) {
+std::string LayOut(std::string_view decimal, const NumberLayout& layout, const NumberStyle& style) {
     const bool negative = decimal.starts_with('-');
     const auto parts = Strings::Split(decimal.substr(negative ? 1 : 0), '.');
     std::string decimals = parts.size() > 1 ? parts[1] : "";
@@ -52,13 +52,13 @@ std::string LayOut(std::string_view decimal, const NumberLayout& layout) {
     whole.erase(0, whole.find_first_not_of('0'));
     whole.insert(0, layout.minWhole - std::min(layout.minWhole, whole.size()), '0');
     for (size_t at = whole.size(); layout.grouped && at > 3; at -= 3) {
-        whole.insert(at - 3, ",");
+        whole.insert(at - 3, style.group);
     }
     const bool isZero = digits.find_first_not_of('0') == std::string::npos;
-    return (negative && !isZero ? "-" : "") + whole + (decimals.empty() ? "" : "." + decimals);
+    return (negative && !isZero ? "-" : "") + whole + (decimals.empty() ? "" : style.decimal + decimals);
 }
 
-std::string LayOutByPattern(std::string_view decimal, std::string_view pattern) {
+std::string LayOutByPattern(std::string_view decimal, std::string_view pattern, const NumberStyle& style) {
     const size_t first = pattern.find_first_of("0#");
     if (first == std::string_view::npos) {
         throw FormatError("unknown number format \"" + std::string(pattern) + "\"");
@@ -68,7 +68,7 @@ std::string LayOutByPattern(std::string_view decimal, std::string_view pattern) 
     const std::string_view decimals = parts.size() > 1 ? parts[1] : "";
     const NumberLayout layout{static_cast<size_t>(std::ranges::count(parts[0], '0')), decimals.find_last_of('0') + 1,
                               decimals.size(), Strings::Contains(parts[0], ",")};
-    return std::string(pattern.substr(0, first)) + LayOut(decimal, layout) + std::string(pattern.substr(end));
+    return std::string(pattern.substr(0, first)) + LayOut(decimal, layout, style) + std::string(pattern.substr(end));
 }
 
 std::string Hexadecimal(uint64_t value, size_t minDigits) {
@@ -77,14 +77,15 @@ std::string Hexadecimal(uint64_t value, size_t minDigits) {
     return std::string(minDigits - std::min(minDigits, digits.size()), '0') + digits;
 }
 
-std::string FillPlaceholder(std::string_view placeholder, std::span<const FormatArg> args) {
+std::string FillPlaceholder(std::string_view placeholder, std::span<const FormatArg> args, const NumberStyle& style) {
     const size_t colon = placeholder.find(':');
     const auto head = Strings::SplitViews(placeholder.substr(0, colon), ',');
     const int index = Strings::ParseInt(head[0]);
     if (index < 0 || static_cast<size_t>(index) >= args.size()) {
         throw FormatError("no argument for {" + std::string(placeholder) + "}");
     }
-    const std::string text = args[index].Text(colon == std::string_view::npos ? "" : placeholder.substr(colon + 1));
+    const std::string text =
+        args[index].Text(colon == std::string_view::npos ? "" : placeholder.substr(colon + 1), style);
     const int width = head.size() > 1 ? std::clamp(Strings::ParseInt(head[1]), -MaxWidth, MaxWidth) : 0;
     if (width == 0) {
         return text;
@@ -95,7 +96,7 @@ std::string FillPlaceholder(std::string_view placeholder, std::span<const Format
 
 }  // namespace
 
-std::string FormatArg::Text(std::string_view specifier) const {
+std::string FormatArg::Text(std::string_view specifier, const NumberStyle& style) const {
     switch (_kind) {
         case Kind::Text: return _text;
         case Kind::Span: return TimeSpan::FromTicks(_whole).ToString(specifier);
@@ -103,41 +104,45 @@ std::string FormatArg::Text(std::string_view specifier) const {
             const DateTime time = DateTime::FromTicks(_whole);
             return specifier.empty() ? time.ToString() : time.ToString(specifier);
         }
-        default: return NumberText(specifier);
+        default: return NumberText(specifier, style);
     }
 }
 
-std::string FormatArg::NumberText(std::string_view specifier) const {
+std::string FormatArg::NumberText(std::string_view specifier, const NumberStyle& style) const {
     const bool isWhole = _kind == Kind::Int || _kind == Kind::Long;
     std::string decimal = isWhole                 ? std::to_string(_whole)
                           : _kind == Kind::Single ? ShortestDecimal(static_cast<float>(_real))
                                                   : ShortestDecimal(_real);
-    if (specifier.empty() || !std::isfinite(_real)) {
+    if (!std::isfinite(_real)) {
         return decimal;
+    }
+    if (specifier.empty()) {
+        const size_t point = decimal.find('.');
+        return point == std::string::npos ? decimal : decimal.replace(point, 1, style.decimal);
     }
     const auto given = Strings::TryParseInt(specifier.substr(1));
     const bool isStandard = specifier.size() == 1 || (given && *given >= 0 && *given <= MaxPrecision);
     const char letter = isStandard ? Strings::ToLower(specifier).front() : '\0';
     if (letter == 'n' || letter == 'f') {
         const size_t decimals = given.value_or(2);
-        return LayOut(decimal, {1, decimals, decimals, letter == 'n'});
+        return LayOut(decimal, {1, decimals, decimals, letter == 'n'}, style);
     }
     if (letter != 'd' && letter != 'x') {
-        return LayOutByPattern(decimal, specifier);
+        return LayOutByPattern(decimal, specifier, style);
     }
     if (!isWhole) {
         throw FormatError("the format \"" + std::string(specifier) + "\" needs a whole number");
     }
     const size_t digits = std::max(1, given.value_or(1));
     if (letter == 'd') {
-        return LayOut(decimal, {.minWhole = digits});
+        return LayOut(decimal, {.minWhole = digits}, style);
     }
     const uint64_t bits = _kind == Kind::Int ? static_cast<uint32_t>(_whole) : static_cast<uint64_t>(_whole);
     const std::string hex = Hexadecimal(bits, digits);
     return specifier.front() == 'X' ? Strings::ToUpper(hex) : hex;
 }
 
-std::string FormatList(std::string_view format, std::span<const FormatArg> args) {
+std::string FormatList(std::string_view format, std::span<const FormatArg> args, const NumberStyle& style) {
     std::string text;
     for (size_t at; (at = format.find_first_of("{}")) != std::string_view::npos;) {
         text += format.substr(0, at);
@@ -151,10 +156,15 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
         if (close == 0 || close == std::string_view::npos) {
             throw FormatError("unmatched brace in a format text");
         }
-        text += FillPlaceholder(format.substr(1, close - 1), args);
+        text += FillPlaceholder(format.substr(1, close - 1), args, style);
         format.remove_prefix(close + 1);
     }
     return text.append(format);
+}
+
+std::string UsdPrice(double dollars, const NumberStyle& style) {
+    const FormatArg amount[] = {FormatArg(ToText(dollars, "F2", style))};
+    return FormatList(style.usd, amount);
 }
 
 }  // namespace orvale

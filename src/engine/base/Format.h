@@ -9,6 +9,15 @@
 
 namespace orvale {
 
+/// How a language writes numbers for its readers. The default is the invariant style, in which data, logs and
+/// requests are written whatever the language: "1,234.5" and "$0.99".
+struct NumberStyle {
+    std::string decimal = ".";
+    std::string group = ",";
+    /// A price in US dollars, the amount as {0}.
+    std::string usd = "${0}";
+};
+
 /// One argument of Format. It owns its value, so it can be kept and formatted again later.
 class FormatArg {
 public:
@@ -44,12 +53,12 @@ public:
 
     /// Numbers know D, N, F and X with an optional precision, and patterns such as 0.# or #,##0.
     /// Dates and spans take their own patterns.
-    std::string Text(std::string_view specifier = {}) const;
+    std::string Text(std::string_view specifier = {}, const NumberStyle& style = {}) const;
 
 private:
     enum class Kind { Text, Int, Long, Single, Double, Date, Span };
 
-    std::string NumberText(std::string_view specifier) const;
+    std::string NumberText(std::string_view specifier, const NumberStyle& style) const;
 
     Kind _kind = Kind::Text;
     int64_t _whole = 0;
@@ -60,7 +69,8 @@ private:
 using FormatArgs = std::vector<FormatArg>;
 
 /// Fills "{index[,width][:specifier]}" placeholders; "{{" and "}}" are braces. Throws FormatError.
-std::string FormatList(std::string_view format, std::span<const FormatArg> args);
+/// Numbers are written in the style given, the invariant one by default.
+std::string FormatList(std::string_view format, std::span<const FormatArg> args, const NumberStyle& style = {});
 
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
@@ -69,6 +79,11 @@ std::string Format(std::string_view format, const Args&... args) {
 }
 
 /// ToText(1234, "n0") is "1,234".
-inline std::string ToText(const FormatArg& value, std::string_view specifier = {}) { return value.Text(specifier); }
+inline std::string ToText(const FormatArg& value, std::string_view specifier = {}, const NumberStyle& style = {}) {
+    return value.Text(specifier, style);
+}
+
+/// A price in dollars with its cents: "$0.99", or "0,99 US$" in a style that writes it so.
+std::string UsdPrice(double dollars, const NumberStyle& style = {});
 
 }  // namespace orvale

@@ -106,6 +106,15 @@ std::string Get(std::string_view term) {
     return "<color=red>" + std::string(term) + "</color>";
 }
 
+NumberStyle CurrentNumberStyle() {
+    NumberStyle style;
+    for (auto [term, mark] : {std::pair{"Number_Decimal", &style.decimal}, std::pair{"Number_Group", &style.group},
+                              std::pair{"Number_Usd", &style.usd}}) {
+        if (const std::string* text = Find(term); text && !text->empty()) *mark = *text;
+    }
+    return style;
+}
+
 void Define(std::string_view term, std::string_view text) { Current().defined[std::string(term)] = text; }
 
 }  // namespace orvale::Localization

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Format.h"
 #include "engine/core/Stream.h"
 
 #include <string>
@@ -29,6 +30,10 @@ void LocalizeAll();
 const std::string* Find(std::string_view term);
 /// A missing term is logged as an error and shows as its key in red.
 std::string Get(std::string_view term);
+
+/// How the current language writes numbers and prices, from its terms "Number_Decimal", "Number_Group" and
+/// "Number_Usd"; the invariant style where it has none.
+NumberStyle CurrentNumberStyle();
 
 /// Adds or replaces a term in every language until the engine is reset, for a test.
 void Define(std::string_view term, std::string_view text);

@@ -46,6 +46,11 @@ std::string LocFormat(std::string_view key, const Args&... args) {
     return LocFormatList(key, {list, sizeof...(Args)});
 }
 
+/// A number as the current language writes it: LocNumber(1234.5, "N1") is "1,234.5", or "1.234,5" in Spanish.
+std::string LocNumber(const FormatArg& value, std::string_view specifier = {});
+/// A price in dollars as the current language writes it: "$0.99", or "0,99 US$".
+std::string LocPrice(double dollars);
+
 template <class... Args>
 std::string StringConcat(const Args&... args) {
     return (std::string() + ... + ToText(args));

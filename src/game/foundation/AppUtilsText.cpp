@@ -68,12 +68,18 @@ std::string LocFormatList(std::string_view key, std::span<const FormatArg> args)
         return Format("<color=red>{0}</color>", key);
     }
     try {
-        return FormatList(*text, args);
+        return FormatList(*text, args, Localization::CurrentNumberStyle());
     } catch (const FormatError& error) {
         Error(Format("{0} \"{1}\": {2}", key, *text, error));
         return *text;
     }
 }
+
+std::string LocNumber(const FormatArg& value, std::string_view specifier) {
+    return ToText(value, specifier, Localization::CurrentNumberStyle());
+}
+
+std::string LocPrice(double dollars) { return UsdPrice(dollars, Localization::CurrentNumberStyle()); }
 
 std::string ByteSubstring(std::string_view data, int startIndex, int byteLength) {
     return std::string(Strings::ByteRange(data, std::max(startIndex, 0), std::max(byteLength, 0)));

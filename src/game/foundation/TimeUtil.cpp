@@ -82,27 +82,48 @@ std::string ToDayTimeString(TimeSpan time) {
     return AppUtils::LocFormat("DurationInfo_Seconds", std::max(time, TimeSpan::Zero()).Seconds() + 1);
 }
 
+namespace {
+
+/// The unit texts of every duration the game shows, so that one span reads the same on every screen: "1d 5h".
+std::string Units(std::initializer_list<std::pair<const char*, int64_t>> parts) {
+    std::vector<std::string> texts;
+    for (const auto& [term, count] : parts) texts.push_back(AppUtils::LocFormat(term, count));
+    return Strings::Join(texts, " ");
+}
+
+constexpr const char* Days = "DurationInfo_Days";
+constexpr const char* Hours = "DurationInfo_Hours";
+constexpr const char* Minutes = "DurationInfo_Minutes";
+constexpr const char* Seconds = "DurationInfo_Seconds";
+
+}  // namespace
+
 std::string ToTimeString(TimeSpan time) {
     if (time <= TimeSpan::Zero()) {
-        return "00s";
+        return Units({{Seconds, 0}});
     }
     if (time.TotalDays() >= 1) {
-        return Format("{0:D2}h {1:mm}m {1:ss}s", static_cast<int>(time.TotalHours()), time);
+        return Units(
+            {{Hours, static_cast<int64_t>(time.TotalHours())}, {Minutes, time.Minutes()}, {Seconds, time.Seconds()}});
     }
     if (time.TotalHours() >= 1) {
-        return time.ToString(time.Seconds() != 0 ? "hh'h 'mm'm 'ss's'" : time.Minutes() != 0 ? "hh'h 'mm'm'" : "hh'h'");
+        if (time.Seconds() != 0)
+            return Units({{Hours, time.Hours()}, {Minutes, time.Minutes()}, {Seconds, time.Seconds()}});
+        if (time.Minutes() != 0) return Units({{Hours, time.Hours()}, {Minutes, time.Minutes()}});
+        return Units({{Hours, time.Hours()}});
     }
     if (time.TotalMinutes() >= 1) {
-        return time.ToString(time.Seconds() != 0 ? "mm'm 'ss's'" : "mm'm'");
+        if (time.Seconds() != 0) return Units({{Minutes, time.Minutes()}, {Seconds, time.Seconds()}});
+        return Units({{Minutes, time.Minutes()}});
     }
-    return time.ToString("ss's'");
+    return Units({{Seconds, time.Seconds()}});
 }
 
 std::string ToDayHourTimeString(TimeSpan time) {
     if (time.TotalDays() >= 1) {
-        return time.ToString("dd'd 'hh'h'");
+        return Units({{Days, time.Days()}, {Hours, time.Hours()}});
     }
-    return time.TotalHours() < 1 ? "01h" : time.ToString("hh'h'");
+    return Units({{Hours, time.TotalHours() < 1 ? 1 : time.Hours()}});
 }
 
 }  // namespace TimeUtil

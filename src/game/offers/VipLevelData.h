@@ -46,6 +46,8 @@ const VipLevelDesign& GetDataNextLevel(int level);
 const VipLevelDesign* GetDataByVipPoint(int vipPoint, int totalUSD);
 /// The top level. With its row for level 0 the table is one longer.
 int GetLevelCount();
+/// The level as the player sees it: level 0, a pass before any points, is shown as the first.
+inline int ShownLevel(int level) { return level < 1 ? 1 : level; }
 
 }  // namespace VipLevelData
 

@@ -25,6 +25,21 @@ TEST(Format, FillsPlaceholders) {
     }
 }
 
+TEST(Format, WritesNumbersInTheStyleGivenAndOnlyThere) {
+    const NumberStyle comma{",", ".", "{0} US$"};
+    const FormatArg args[] = {1234.5, 0.3f, 1234567, 12.25, 7, "3.5"};
+    EXPECT_EQ(FormatList("{0:N1} {1}% {2:n0} {3:0.#}k {4:D2} {5}", args, comma), "1.234,5 0,3% 1.234.567 12,3k 07 3.5")
+        << "marks only in numbers, not in texts passed in";
+    EXPECT_EQ(FormatList("{0:N1} {1}% {2:n0} {3:0.#}k {4:D2} {5}", args), "1,234.5 0.3% 1,234,567 12.3k 07 3.5");
+    const std::pair<std::string, std::string> prices[] = {
+        {UsdPrice(0.99), "$0.99"},
+        {UsdPrice(4.5), "$4.50"},
+        {UsdPrice(0.99, comma), "0,99 US$"},
+        {UsdPrice(1999.999, comma), "2000,00 US$"},
+    };
+    for (const auto& [actual, expected] : prices) EXPECT_EQ(actual, expected);
+}
+
 TEST(Format, RejectsBadFormats) {
     for (const char* format : {"{1}", "{0", "0}", "{}", "{a}", "{-1}", "{0:q}", "{0:D2}"}) {
         EXPECT_THROW(Format(format, 1.5), FormatError) << format;

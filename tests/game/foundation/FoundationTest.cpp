@@ -115,9 +115,33 @@ TEST(Texts, DurationsShowTheirLargestUnits) {
                  {AppUtils::GetDuration_Sec(75), "15s"},
                  {AppUtils::GetSimpleDuration_Sec(3725), "1:02:05"},
                  {AppUtils::GetSimpleDuration_Sec(59.9f), "59"},
-                 {TimeUtil::ToTimeString(TimeSpan(26, 3, 4)), "26h 03m 04s"},
-                 {TimeUtil::ToTimeString(TimeSpan(2, 0, 5)), "02h 00m 05s"},
-                 {TimeUtil::ToDayHourTimeString(TimeSpan(29, 0, 0)), "01d 05h"}});
+                 {TimeUtil::ToTimeString(TimeSpan(26, 3, 4)), "26h 3m 4s"},
+                 {TimeUtil::ToTimeString(TimeSpan(2, 0, 5)), "2h 0m 5s"},
+                 {TimeUtil::ToTimeString(TimeSpan(2, 0, 0)), "2h"},
+                 {TimeUtil::ToTimeString(TimeSpan::Zero()), "0s"},
+                 {TimeUtil::ToDayHourTimeString(TimeSpan(29, 0, 0)), "1d 5h"},
+                 {TimeUtil::ToDayHourTimeString(TimeSpan(0, 30, 0)), "1h"}});
+}
+
+TEST(Texts, EveryCountdownWritesTheSameSpanTheSameWay) {
+    // The compact countdowns and the localised ones meet on one screen, so they share their units.
+    const TimeSpan span(29, 0, 0);
+    EXPECT_EQ(TimeUtil::ToDayHourTimeString(span), TimeUtil::ToDayTimeString(span));
+    EXPECT_EQ(TimeUtil::ToTimeString(TimeSpan(0, 5, 9)), AppUtils::GetTwoDuration_Sec(309));
+}
+
+TEST(Texts, NumbersAndPricesFollowTheLanguage) {
+    const auto texts = [] {
+        return std::vector<std::string>{AppUtils::LocNumber(0.3f), AppUtils::LocNumber(1234.5, "N1"),
+                                        AppUtils::LocPrice(0.99), AppCommonUtils::ToCostString(1250),
+                                        AppCommonUtils::ToCostString(1250000 - 1)};
+    };
+    EXPECT_EQ(texts(), (std::vector<std::string>{"0.3", "1,234.5", "$0.99", "1.2k", "1.2m"}));
+    Localization::SetLanguage("Spanish");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"0,3", "1.234,5", "0,99 US$", "1,2k", "1,2m"}));
+    Localization::Define("Test_Chance", "{0}%");
+    EXPECT_EQ(AppUtils::LocFormat("Test_Chance", 0.3f), "0,3%") << "terms fill their numbers in the same style";
+    Localization::SetLanguage("English");
 }
 
 TEST(Texts, ShortAmountsNeverShowMoreThanThereIs) {

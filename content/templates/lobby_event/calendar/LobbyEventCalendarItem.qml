@@ -56,6 +56,7 @@ Node {
                 Label { id: textOpenDate; anchors.centerIn: parent; width: parent.width - 20; size: 26; minSize: 18; color: "white"; wrap: false } }
             Label { id: textOpenDateLocked; anchors.centerIn: parent; width: parent.width; size: 26; minSize: 18; wrap: false; active: false }
             Label { id: textUpdateLocked; anchors.centerIn: parent; width: parent.width; size: 26; minSize: 18; wrap: false; term: "UIItemCalendar_SeasonPassLocked"; active: false }
+            Label { id: textToUnlock; anchors.centerIn: parent; width: parent.width; size: 26; minSize: 18; wrap: false; active: false }
         }
     }
     Button {

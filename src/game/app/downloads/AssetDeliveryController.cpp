@@ -4,6 +4,7 @@
 #include "engine/base/RunInstance.h"
 #include "engine/core/Log.h"
 #include "game/app/downloads/ContentsDownloadController.h"
+#include "game/foundation/AppUtils.h"
 #include "platform/AssetSystem.h"
 #include "platform/Device.h"
 #include "platform/Network.h"
@@ -21,9 +22,9 @@ bool AssetDeliveryController::IsInternetNotReachable() { return !Network::IsReac
 
 std::string AssetDeliveryController::DownloadSizeToString(float size) {
     constexpr float KB = 1024, MB = KB * KB, GB = MB * KB;
-    if (size < KB) return Format("{0} bytes", size);
-    if (size < MB) return Format("{0:F2} KB", size / KB);
-    return size < GB ? Format("{0:F2} MB", size / MB) : Format("{0:F2} GB", size / GB);
+    if (size < KB) return AppUtils::LocNumber(size) + " bytes";
+    if (size < MB) return AppUtils::LocNumber(size / KB, "F2") + " KB";
+    return AppUtils::LocNumber(size < GB ? size / MB : size / GB, "F2") + (size < GB ? " MB" : " GB");
 }
 
 Task<bool> AssetDeliveryController::DownloadResourcesOnStartScene(std::shared_ptr<UserData> userData,

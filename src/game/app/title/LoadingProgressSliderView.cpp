@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/app/downloads/AssetDeliveryController.h"
+#include "game/foundation/AppUtils.h"
 
 namespace orvale {
 
@@ -36,7 +37,7 @@ void LoadingProgressSliderView::OnDownloadComplete() {
 
 void LoadingProgressSliderView::SetProgress(float progress) {
     _slider->SetValue(progress);
-    _textProgress->SetText(ToText(progress * 100, Format("F{0}", _progressFormat)) + "%");
+    _textProgress->SetText(AppUtils::LocNumber(progress * 100, Format("F{0}", _progressFormat)) + "%");
     if (!_textSize) return;
     const auto total = static_cast<float>(_downloadSize);
     _textSize->SetText(AssetDeliveryController::DownloadSizeToString(std::floor(progress * total)) + " / " +

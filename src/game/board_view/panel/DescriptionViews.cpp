@@ -63,7 +63,8 @@ private:
         const std::string text = term.empty() ? DataItem::GetDescLoc(type) : AppUtils::LocFormat(term);
         if (!_preLevel) return text;
         const std::string level = DataItem::IsMaxLevel(type) ? "Max" : std::to_string(DataItem::GetLevel(type));
-        return AppUtils::LocFormat("Tooltip_Level", level) + ", " + text;
+        // A separator, not a comma: the description is a sentence of its own and begins with a capital.
+        return AppUtils::LocFormat("Tooltip_LevelAndText", AppUtils::LocFormat("Tooltip_Level", level), text);
     }
 
     std::string StatusTerm(const IItemContent& item) const {

@@ -15,14 +15,20 @@ public:
     }
 };
 
-/// The experience within the level: "10/20".
+/// The experience within the level: "10/20". A level is taken by a press, so once the goal is reached the bar
+/// says that instead of counting on past it ("36/34").
 class LevelUpExpText final : public Component {
 public:
     void Construct(LevelController& levels) {
-        AnyOf(levels.Exp(), levels.NextExp()).Subscribe(this, [label = GetComponent<Label>(), &levels] {
-            label->SetText(levels.ProgressText());
-        });
+        AnyOf(levels.Exp(), levels.NextExp(), levels.PossibleLevelUp())
+            .Subscribe(this, [label = GetComponent<Label>(), &levels] {
+                if (levels.PossibleLevelUp().Value()) label->SetTerm(WaitingTerm);
+                else label->SetText(levels.ProgressText());
+            });
     }
+
+private:
+    static constexpr std::string_view WaitingTerm = "LevelBar_Ready";
 };
 
 /// The experience bar. It fills as the stars land.

@@ -142,7 +142,7 @@ void FriendsItemView::RefreshCellView() {
 }
 
 void FriendsItemView::UpdateFamiliarity() {
-    if (data) Text_Familiarity->SetText(Format("{0:N0}", data->GetFamiliarity()));
+    if (data) Text_Familiarity->SetText(AppUtils::LocNumber(data->GetFamiliarity(), "N0"));
 }
 
 void FriendsItemView::Show(const Ref<Node>& node, bool shown) const {

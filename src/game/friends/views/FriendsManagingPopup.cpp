@@ -91,7 +91,7 @@ void Friends_RecommendListView::StartSearchCooltimer() {
     AppUtils::createCountDownObservable(seconds).Subscribe(searchTimer, [this](float left) {
         const int x = static_cast<int>(left);
         Btn_Refresh->GetNode()->SetActive(x <= 0);
-        Text_Cooltime->SetText(x == 0 ? std::string() : Format("{0:N0}", x));
+        Text_Cooltime->SetText(x == 0 ? std::string() : AppUtils::LocNumber(x, "N0"));
     });
 }
 

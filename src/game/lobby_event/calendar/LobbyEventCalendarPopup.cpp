@@ -18,6 +18,7 @@
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
+#include "game/season/SeasonPassLocal.h"
 #include "game/season/season_pass/SeasonPassController.h"
 #include "game/season/season_pass/views/SeasonStepViews.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -205,6 +206,7 @@ void LobbyEventCalendarItemView::Bind(Refs& refs) {
     refs("_spritePrefix", _spritePrefix);
     refs.Optional("_textOpenDateLocked", _textOpenDateLocked);
     refs.Optional("_textUpdateLocked", _textUpdateLocked);
+    refs.Optional("_textToUnlock", _textToUnlock);
     refs("Btn_Info", Btn_Info);
     refs.Optional("_redDot", _redDot);
     refs.Optional("_goButtonEnd", _goButtonEnd);
@@ -212,6 +214,7 @@ void LobbyEventCalendarItemView::Bind(Refs& refs) {
 
 void LobbyEventCalendarItemView::Construct(UserData& userData, LobbyEventController& lobbyEventManager,
                                            SeasonPassController& seasonPass) {
+    _userData = &userData;
     _firstAccessDate = userData.FirstAccessDate;
     _lobbyEventLocal = userData.LobbyEventLocal.get();
     _questLocal = userData.Quest.get();
@@ -267,6 +270,7 @@ void LobbyEventCalendarItemView::SetShopGroupView() {
     SetUnlockInfo();
     if (_redDot) _redDot->SetActive(!_lobbyEventManager->GetPurchasableShopList(eventKey, key).empty());
     if (_goButtonEnd) _goButtonEnd->SetActive(false);
+    ShowToUnlock(false);
 }
 
 void LobbyEventCalendarItemView::SetUnlockInfo() {
@@ -303,6 +307,23 @@ DateTime LobbyEventCalendarItemView::SeasonPassEndDate() {
     return _seasonPassEndDate;
 }
 
+/// Over once its dates are past, or once the player's own run of it has ended. A player who has not begun it yet
+/// (its quest still ahead) is not told that it is over.
+bool LobbyEventCalendarItemView::IsSeasonPassOver(DateTime now) {
+    if (SeasonPassEndDate() < now) return true;
+    const SeasonPassDesign* row = SeasonPassData::GetData();
+    const SeasonPassLocal* mine = _userData->SeasonPass.get();
+    const bool begun = row && mine && mine->Name == row->Name;
+    return begun && !_seasonPassManager->IsEnableSeasonPass().Value();
+}
+
+/// A closed fixed tile says what opens it, as a group's tile does by its lock and panel.
+void LobbyEventCalendarItemView::ShowToUnlock(bool on) {
+    if (!_textToUnlock) return;
+    _textToUnlock->SetActive(on);
+    if (on) AppUtils::LocFormat(_textToUnlock, "UIItemCalendar_OpensAfter", currentAreaName);
+}
+
 int LobbyEventCalendarItemView::SeasonPassQuest() const {
     const SeasonPassDesign* row = SeasonPassData::GetData();
     return row ? row->ConditionQuest : 0;
@@ -322,6 +343,8 @@ void LobbyEventCalendarItemView::SetStaticView() {
         if (node) node->SetActive(on);
     };
 
+    ShowToUnlock(false);
+
     if (index == WinterFlowers) {
         isCompleteQuests = _questLocal->Completed.Contains(WinterFlowerQuest);
         show(_textUpdateLocked ? _textUpdateLocked->GetNode() : nullptr, false);
@@ -331,6 +354,11 @@ void LobbyEventCalendarItemView::SetStaticView() {
         Btn_Info->SetActive(!isCompleteQuests);
         currentAreaName = AppUtils::LocFormat("QuestTitle_FlowerGarden");
         ShowNames("NameKey_WinterFlowers");
+        // Its state, as the groups show theirs: open while its points can be earned, else over, else what opens it.
+        const bool earning = _lobbyEventManager->CanEarnEventPoint(_lobbyEvent);
+        _goProgress->SetActive(isCompleteQuests && earning);
+        if (_goButtonEnd) _goButtonEnd->SetActive(isCompleteQuests && !earning);
+        ShowToUnlock(!isCompleteQuests);
     } else if (index == SeasonPass) {
         const DateTime today = AppUtils::GetFlooredGameTime_Day(), now = AppUtils::GetGameTime();
         const DateTime open = SeasonPassOpenDate(), end = SeasonPassEndDate();
@@ -341,16 +369,19 @@ void LobbyEventCalendarItemView::SetStaticView() {
                                  AppUtils::LocFormat("UIChristmasCalendar_OpenDate", LobbyEventMonthDay(open)));
         }
         isCompleteQuests = _questLocal->Completed.Contains(quest);
-        show(_textUpdateLocked ? _textUpdateLocked->GetNode() : nullptr, !beforeOpen);
+        // One state at a time: coming, over, waiting for its quest, or running.
+        const bool over = !beforeOpen && IsSeasonPassOver(now);
+        const bool waitsForQuest = !isCompleteQuests && !(end < now) && !over;
+        show(_textUpdateLocked ? _textUpdateLocked->GetNode() : nullptr, !beforeOpen && !over && !waitsForQuest);
         show(_textOpenDateLocked ? _textOpenDateLocked->GetNode() : nullptr, beforeOpen);
         show(_goLockUpdate, beforeOpen);
-        const bool waitsForQuest = !isCompleteQuests && !(end < now);
-        _goLock->SetActive(waitsForQuest);
+        _goLock->SetActive(waitsForQuest && !beforeOpen);
         Btn_Info->SetActive(beforeOpen || waitsForQuest);
         const QuestDesign* questRow = QuestData::GetData(quest);
         currentAreaName = questRow ? AppUtils::LocFormat(questRow->Title) : std::string();
         ShowNames("UIItemCalendar_SeasonPassOn");
-        if (_goButtonEnd) _goButtonEnd->SetActive(!_seasonPassManager->IsEnableSeasonPass().Value());
+        if (_goButtonEnd) _goButtonEnd->SetActive(over);
+        ShowToUnlock(waitsForQuest && !beforeOpen);
     }
 }
 

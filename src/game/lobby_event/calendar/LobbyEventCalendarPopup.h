@@ -133,6 +133,8 @@ private:
     DateTime SeasonPassOpenDate();
     DateTime SeasonPassEndDate();
     int SeasonPassQuest() const;
+    bool IsSeasonPassOver(DateTime now);
+    void ShowToUnlock(bool on);
     void Toast(const std::string& text);
     void ShowNames(const std::string& term);
 
@@ -141,13 +143,14 @@ private:
     Ref<Node> _goProgress, _goUpdatePreview, _goOpenDate, _goLock, _goLockUpdate, _redDot, _goButtonEnd;
     std::vector<Ref<Label>> _textNames;
     Ref<Button> _btnTouch;
-    Ref<Label> _textOpenDate, _textOpenDateLocked, _textUpdateLocked;
+    Ref<Label> _textOpenDate, _textOpenDateLocked, _textUpdateLocked, _textToUnlock;
     Ref<PressingButton> Btn_Info;
     /// A group's picture is this and its key.
     std::string _spritePrefix;
 
     LobbyEventCalendarPopup* _uiViewLobbyEventCalendar = nullptr;
     LobbyEventCalendarItemData _dataLobbyEventCalendarItem;
+    const UserData* _userData = nullptr;
     LobbyEventLocal* _lobbyEventLocal = nullptr;
     QuestLocal* _questLocal = nullptr;
     LobbyEventController* _lobbyEventManager = nullptr;

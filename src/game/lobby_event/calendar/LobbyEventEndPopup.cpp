@@ -122,7 +122,7 @@ Task<> LobbyEventEndPopup::StartExchangeFXAsync() {
         co_await Tweens::Scale(part, Grown, PopStep);
         co_await Tweens::Scale(part, 1.0f, PopStep);
     }
-    Tween::Value(_numbers, _eventCoinValue.Value(), 0, PopStep, [this](int value) { _eventCoinValue = value; });
+    // The points stay as they were: "300 > 150" reads as the exchange it is, where "0 > 150" looked like a wrong sum.
     Tween::Value(_numbers, 0, coinValue, PopStep, [this](int value) { _coinValue = value; });
     co_await Delay(PopStep);
     isEffecting = false;

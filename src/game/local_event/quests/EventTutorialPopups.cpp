@@ -21,7 +21,7 @@ protected:
         if (!quest) {
             AppUtils::Error(Format("QuestDesign lacks the row {0}, which opens an event", _openQuestId));
         } else {
-            _textLevel->SetText(Format("{0:N0}", quest->NeedLevel));
+            _textLevel->SetText(AppUtils::LocNumber(quest->NeedLevel, "N0"));
             _textDescription->SetText(AppUtils::LocFormat(_descriptionTerm, quest->NeedLevel));
         }
         BasePopup::OnStartShow();

@@ -19,9 +19,13 @@ namespace orvale {
 
 std::string EventRemainTimeString(TimeSpan left) {
     // A span of exactly one day or one hour already reads as such, not as "0h 00m" or "00m 00s".
-    if (left.TotalDays() >= 1) return Format("{0}d {1:D2}h", left.Days(), left.Hours());
-    if (left.TotalHours() >= 1) return Format("{0}h {1:D2}m", left.Hours(), left.Minutes());
-    return Format("{0:D2}m {1:D2}s", left.Minutes(), left.Seconds());
+    // Written with the same units as every other countdown.
+    const auto two = [](const char* first, int64_t a, const char* second, int64_t b) {
+        return AppUtils::LocFormat(first, a) + " " + AppUtils::LocFormat(second, b);
+    };
+    if (left.TotalDays() >= 1) return two("DurationInfo_Days", left.Days(), "DurationInfo_Hours", left.Hours());
+    if (left.TotalHours() >= 1) return two("DurationInfo_Hours", left.Hours(), "DurationInfo_Minutes", left.Minutes());
+    return two("DurationInfo_Minutes", left.Minutes(), "DurationInfo_Seconds", left.Seconds());
 }
 
 /// Opens the story popup of its event.

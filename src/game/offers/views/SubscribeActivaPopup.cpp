@@ -34,8 +34,9 @@ private:
     void OnStartShow() override {
         BasePopup::OnStartShow();
         const auto& level = Design::Get<VipLevelDesign>(_vip->VipLevel().Value());
-        _vipLv->SetText(level.Level);
-        AppUtils::LocFormat(_vipLvDes, "Vp_SuccessfulPurchase", level.Level);
+        // As the VIP page beneath shows it, not a bare "0" on the shield just bought.
+        _vipLv->SetText(VipLevelData::ShownLevel(level.Level));
+        AppUtils::LocFormat(_vipLvDes, "Vp_SuccessfulPurchase", VipLevelData::ShownLevel(level.Level));
         SubscribeGiftItemInfo::FillRow(_activaItems, level.LevelGift, level.LevelGistCount);
         GetNode()->Set("giftWaits", !level.LevelGift.empty() && !_gifts->IsLevelGiftClaimed(level.Level));
     }

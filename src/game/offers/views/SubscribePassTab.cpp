@@ -73,7 +73,7 @@ public:
         GetNode()->Set("purchased", product == _vip->CurrentProductId());
         AppUtils::LocFormat(_passName, pass.nameTerm);
         AppUtils::LocFormat(_description, "Vip_Purchase_Tips1", pass.diamondCount);
-        _referencePrice->SetText(Format("${0:0.00}", pass.referencePrice));
+        _referencePrice->SetText(AppUtils::LocPrice(pass.referencePrice));
         _discount->SetText(Format(
             "-{0}%", BillingController::HasIntroductoryPrice(product) ? pass.introductoryDiscount : pass.discount));
         _priceText.Clear();

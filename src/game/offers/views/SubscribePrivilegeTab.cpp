@@ -80,7 +80,7 @@ void SubscribePrivilegeTab::Awake() {
 }
 
 void SubscribePrivilegeTab::SetLevel(int level) {
-    _currentVipLv = std::max(level, 1);
+    _currentVipLv = VipLevelData::ShownLevel(level);
     Refresh();
     Layout::ForceRebuild(_levelStrip->Content());
     _levelStrip->ScrollToNode(_cells.at(_currentVipLv - 1), 0, 0.5f);
@@ -133,7 +133,7 @@ void SubscribePrivilegeTab::ShowSpecialPack(const VipLevelDesign& level) {
     GetNode()->Set("packBought", _gifts->IsSpecialPackBought(level.Level));
     AppUtils::LocFormat(_preferenceGift, "Vip_Privilege_Packages", level.Level);
     SubscribeGiftItemInfo::FillRow(_preferenceItemList, pack->ItemKey, pack->ItemCount);
-    _originalPrice->SetText(Format("${0:0.00}", level.LevelSpecialPackPriceOriginal));
+    _originalPrice->SetText(AppUtils::LocPrice(level.LevelSpecialPackPriceOriginal));
     _discount->SetText(Format("-{0}%", pack->DiscountedRate));
     _vipEventView->OnSetVipPoints(static_cast<int>(std::ceil(pack->InAppUSD)));
     _priceText.Clear();

@@ -38,7 +38,7 @@ PriceLook LookOf(const BaseShopData& entry, const ShopController& shop) {
         case PurchaseType::Diamond: {
             const int cost = shop.GetCost(entry);
             if (shop.GetPrice(entry) < cost) return {LocFormat("LobbyEvent_PointMultipleFree")};
-            return {Format("{0:N0}", cost),
+            return {AppUtils::LocNumber(cost, "N0"),
                     entry.PurchaseType == PurchaseType::Coin ? "Icon_gold" : "Icon_Banknote_Mark"};
         }
         case PurchaseType::AD: return {LocFormat("UIBuyEnergy_WatchAds"), "Icon_advertisement", true};

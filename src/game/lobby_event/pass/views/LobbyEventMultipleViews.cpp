@@ -42,7 +42,7 @@ ORVALE_COMPONENT(CanEarnEventPointsObjView)
 
 std::string LobbyEventMultipleText(float multipleValue) {
     const bool whole = std::abs(multipleValue - std::trunc(multipleValue)) < 0.001f;
-    return whole ? Format("x{0:N0}", multipleValue) : Format("x{0:N1}", multipleValue);
+    return "x" + AppUtils::LocNumber(multipleValue, whole ? "N0" : "N1");
 }
 
 std::string LobbyEventMultipleRemainText(TimeSpan left) {

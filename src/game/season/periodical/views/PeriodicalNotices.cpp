@@ -195,7 +195,13 @@ public:
         }
         AppUtils::LocFormatSetParams(_txtEndDate,
                                      PeriodicalDates::MonthDay(_periodicalEventManager->GetEventEndTime()));
-        AppUtils::LocFormatSetParams(startTxt, PeriodicalDates::MonthDay(_periodicalEventManager->GetPassStartTime()));
+        // Between two weeks the next week's start is already the current one: it is told as coming, not as past.
+        const DateTime passStart = _periodicalEventManager->GetPassStartTime();
+        if (passStart > AppUtils::GetGameTime()) {
+            AppUtils::LocFormat(startTxt, "TutorialEventPeriodical_PassOpens", PeriodicalDates::MonthDay(passStart));
+        } else {
+            AppUtils::LocFormatSetParams(startTxt, PeriodicalDates::MonthDay(passStart));
+        }
     }
 
 private:
@@ -250,7 +256,7 @@ protected:
         const int level = quest ? quest->NeedLevel : 0;
         _textLevel->GetNode()->Parent()->SetActive(level > 0);
         if (level > 0) {
-            _textLevel->SetText(Format("{0:N0}", level));
+            _textLevel->SetText(AppUtils::LocNumber(level, "N0"));
             AppUtils::LocFormat(_textLevelDesc, "UIBotanicGarden_Desc_01", level);
             return;
         }
