@@ -1,6 +1,7 @@
 #include "driver/Autoplayer.h"
 #include "driver/Driver.h"
 #include "driver/Saves.h"
+#include "engine/base/Design.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
@@ -12,10 +13,13 @@
 #include "game/board/live/MergeItemContentController.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/city_objects/DialogueDataLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/quests/QuestLocal.h"
+#include "game/season/SeasonPassDesign.h"
+#include "game/season/SeasonPassLocal.h"
 #include "game/tutorial/GuideController.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "support/Testing.h"
@@ -115,11 +119,12 @@ TEST_F(FullBoard, ASavedDeadEndSaysWhyAndSellsAnItemByTouch) {
     EXPECT_FALSE(game.Shown("sellButton")) << "a cell is free";
 }
 
-/// A board, with the local event that it needs running, or none.
+/// A board, with the local event or the season that it needs running, or none.
 struct Boarded {
     MergeBoardIdent board;
     const char* event = nullptr;
     int opener = 0;
+    bool season = false;
 };
 
 struct FullBoardOf : FullBoard, testing::WithParamInterface<Boarded> {};
@@ -129,13 +134,14 @@ INSTANTIATE_TEST_SUITE_P(Boards, FullBoardOf,
                                          Boarded{MergeBoardIdent::Farm},
                                          Boarded{MergeBoardIdent::LemonTree, "Lemon", 100000},
                                          Boarded{MergeBoardIdent::CityMan, "CityMan", 23999},
-                                         Boarded{MergeBoardIdent::Fortress, "Fortress", 100200}),
+                                         Boarded{MergeBoardIdent::Fortress, "Fortress", 100200},
+                                         Boarded{MergeBoardIdent::Season, nullptr, 0, true}),
                          [](const auto& info) { return EnumName(info.param.board); });
 
 TEST_P(FullBoardOf, AGeneratorAChestOrTheStackSaysWhyItGivesNothing) {
     const Boarded& boarded = GetParam();
     // The main board before the shop opens, when a full board's stack cannot offer the expansion yet.
-    const auto save = Saves::After(boarded.event ? 100 : 2);
+    const auto save = Saves::After(boarded.event || boarded.season ? 100 : 2);
     if (boarded.event) {
         EventDataLocal& event = *save->EventDataLocal;
         event.EventKey = std::string(boarded.event);
@@ -144,6 +150,14 @@ TEST_P(FullBoardOf, AGeneratorAChestOrTheStackSaysWhyItGivesNothing) {
         event.ProgressQuestID = boarded.opener;
         save->Quest->Opened.Remove(boarded.opener);
         save->Quest->Completed.Add(boarded.opener);
+    }
+    if (boarded.season) {
+        constexpr int FirstSeasonDialogue = 20211220;
+        SeasonPassLocal& season = *save->SeasonPass;
+        season.Name = Design::All<SeasonPassDesign>().back().Name;
+        season.StartTime = DateTime::Now();
+        season.EndTime = DateTime::Now().AddDays(28);
+        save->DialogueData->AddCompletedOneTime(FirstSeasonDialogue);
     }
     game.StartOn(*save);
     game.OpenBoard();
