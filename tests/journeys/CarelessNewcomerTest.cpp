@@ -42,7 +42,7 @@ TEST_P(CarelessNewcomer, NeverReachesADeadEndBeforeSellingOpens) {
     EXPECT_GE(user.Jewel.Value(), diamonds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CarelessNewcomer, testing::Range(1, 25));
+INSTANTIATE_TEST_SUITE_P(Seeds, CarelessNewcomer, testing::Range(1, 33));
 
 std::vector<Coord> LoosePotShards() {
     std::vector<Coord> cells;
