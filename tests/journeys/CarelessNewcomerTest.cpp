@@ -18,7 +18,7 @@ namespace {
 /// A newcomer who merges whatever matches, taps whatever gives, never pays and reads no hint, from a new game until
 /// the shop and selling have opened. Each seed starts at another hour of another day and picks its moves otherwise.
 /// Stuck is what the bot calls so: two thousand turns in a row, its waits for energy and charging among them, that
-/// complete no quest and no order.
+/// complete no quest, no order and no side errand.
 struct CarelessNewcomer : testing::TestWithParam<int> {};
 
 TEST_P(CarelessNewcomer, NeverReachesADeadEndBeforeSellingOpens) {
