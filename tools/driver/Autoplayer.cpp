@@ -237,10 +237,10 @@ bool Autoplayer::CompleteQuest() {
 bool Autoplayer::DeliverOrder() {
     // What a quest is waiting for is not given away, unless the quest also waits for the order's coins.
     const auto isSpare = [this](const QuestItemData& need) {
-        return std::ranges::none_of(User().Quest->Opened, [&](int id) {
-            const QuestNeeds quest = QuestData::GetNeedItem(id);
-            return quest.Contains(need.item) && !quest.Lacks(Currencies::Coin);
-        });
+        return _careless || std::ranges::none_of(User().Quest->Opened, [&](int id) {
+                   const QuestNeeds quest = QuestData::GetNeedItem(id);
+                   return quest.Contains(need.item) && !quest.Lacks(Currencies::Coin);
+               });
     };
     for (const int id : User().QuestOrder->Opened.Items()) {
         if (!QuestOrderController::Instance->IsQuestOrderComplete(id)) continue;
@@ -260,7 +260,9 @@ bool Autoplayer::MoveOnBoard() {
         return Tap("exitButton", CoverSeconds);
     }
     MergeBoardContent& board = *MergeBoardController::Instance->Board();
-    const auto move = BoardPlanner(board, Tasks(), User().Energy.Value() > 0, User().Inventory.Items()).Choose();
+    const bool hasEnergy = User().Energy.Value() > 0;
+    const auto move = _careless ? CarelessPlanner(board, hasEnergy, *_careless).Choose()
+                                : BoardPlanner(board, Tasks(), hasEnergy, User().Inventory.Items()).Choose();
     if (!move) return false;
     const auto record = board.Data();
     const std::vector<int> before = Fingerprint(*record);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "driver/BoardPlanner.h"
+#include "driver/CarelessPlanner.h"
 #include "driver/Driver.h"
 #include "driver/Errand.h"
 
@@ -27,6 +28,9 @@ public:
 
     /// One errand's step or one of the story's, for a test of what the errands do.
     void Turn();
+    /// From now on it plays the board as a newcomer who reads no hint (see CarelessPlanner), and hands in every
+    /// order that is ready. The same seed on the same save plays the same.
+    void PlayCarelessly(uint64_t seed) { _careless.emplace(seed); }
 
     // For the errands.
     Driver& Game() { return _game; }
@@ -76,6 +80,7 @@ private:
     int _errandProgress = 0;
     std::set<std::string> _met;
     std::map<std::string, std::string> _finished, _progress;
+    std::optional<Random> _careless;
 };
 
 }  // namespace orvale

@@ -164,11 +164,10 @@ std::optional<Move> BoardPlanner::MergeHeld() const {
 
 std::optional<Move> BoardPlanner::MakeRoom() const {
     std::vector<Item> sellable = _spare;
-    // Until the shop opens, only what is worth nothing can be thrown away.
-    const bool canSell = !GuideController::Instance || GuideController::Instance->PossibleShopSale();
-    std::erase_if(sellable, [canSell](Item item) {
-        return item->Data().SaleGold < 0 || item->Data().Chest || (!canSell && item->Data().SaleGold > 0);
-    });
+    // Until the shop opens, the board lets the player part with an item only while no cell is free.
+    const bool canSell = !GuideController::Instance || GuideController::Instance->PossibleShopSale() || _freeCells == 0;
+    std::erase_if(sellable,
+                  [canSell](Item item) { return item->Data().SaleGold < 0 || item->Data().Chest || !canSell; });
     if (sellable.empty()) return MergeHeld();
     const auto worth = [this](Item item) { return std::pair(IsWanted(item->Data()), item->Data().Level); };
     return Move{Sell, *std::ranges::min(sellable, {}, worth)->Coord()};

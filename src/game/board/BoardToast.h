@@ -10,6 +10,8 @@ namespace BoardToast {
 /// `rise` lifts it above its usual place, in canvas units.
 void Show(std::string_view term, float rise = 0);
 inline void NoRoom() { Show("SpaceNotEnough_Tips_01"); }
+/// A tap that would give an item on a board with no free cell: why nothing came, and how to make room.
+inline void FullBoard() { Show("SpaceNotEnough_Tips_02"); }
 
 }  // namespace BoardToast
 

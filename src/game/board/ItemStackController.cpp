@@ -14,6 +14,7 @@
 #include "game/inventory/ItemInventoryController.h"
 #include "game/shop/ShopFrom.h"
 #include "game/shop/ShopLocal.h"
+#include "game/tutorial/IContentPossible.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 
@@ -65,8 +66,8 @@ void ItemStackController::Pop() {
 Task<> ItemStackController::SoltNoEnough() {
     const MergeBoardIdent ident = _boardManager.BoardIdent().Value();
     const bool isMain = ident == MergeBoardIdent::Main;
-    if (!isMain && ident != MergeBoardIdent::LemonTree) {
-        BoardToast::NoRoom();
+    if ((!isMain && ident != MergeBoardIdent::LemonTree) || !_gates->PossibleShopSale()) {
+        BoardToast::FullBoard();
         co_return;
     }
     if (isMain ? _userData.Shop->CheckBoardExpand() : _userData.Shop->CheckEventBoardExpand()) {
@@ -86,7 +87,7 @@ void ItemStackController::PointToInventory() {
     const bool helps = canPush || _inventory->PossibleExpand();
     MessageBus::Publish(GuideHand{helps, GuideHandType::MainPlate_InventroyButton, canPush ? BriefHand : LastingHand});
     if (!helps && _hints->ItemHint().empty()) {
-        BoardToast::NoRoom();
+        BoardToast::FullBoard();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/app/NotificaltionLocal.h"
 #include "game/app/Sounds.h"
 #include "game/board/BoardAnalytics.h"
+#include "game/board/BoardToast.h"
 #include "game/board/ItemChestController.h"
 #include "game/board/ItemSpawnInfo.h"
 #include "game/board/design/DataItem.h"
@@ -132,8 +133,12 @@ void ItemChest::DropNotification() const {
 
 void ItemChest::Tap() {
     const auto home = _item.Coord();
-    const auto cell = home ? Slots().GetEmptyAnyCoord(*home) : std::nullopt;
-    if (!cell || !_possibleTap.Value()) {
+    if (!home || !_possibleTap.Value()) {
+        return;
+    }
+    const auto cell = Slots().GetEmptyAnyCoord(*home);
+    if (!cell) {
+        BoardToast::FullBoard();
         return;
     }
     const auto content = RandomSelect();

@@ -97,8 +97,8 @@ int ItemProducer::CalcAmount(int amount) const {
 
 std::optional<Coord> ItemProducer::FindRoom() const {
     const auto cell = Slots().GetEmptyAnyCoord(_item.Coord().value());
-    if (!cell && EnumAssistant::IsFlowerGarden(BoardIdent())) {
-        BoardToast::NoRoom();
+    if (!cell) {
+        BoardToast::FullBoard();
     }
     return cell;
 }

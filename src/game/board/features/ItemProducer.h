@@ -63,7 +63,7 @@ protected:
     /// With the production buff.
     int CalcAmount(int amount) const;
     ItemType DrawProduct() const { return ProductCalculator::RandomSelectProduct(_products, _record.RandomSeed()); }
-    /// Where a tap's product would land. The flower garden says so when there is no room.
+    /// Where a tap's product would land. Every board says so when there is no room.
     std::optional<Coord> FindRoom() const;
     /// Keeps the notification that says when the wait ends, or with false drops it.
     void AddNotification(bool waiting) const;

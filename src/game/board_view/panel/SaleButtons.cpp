@@ -21,12 +21,21 @@ bool CanPartWith(const IItemContent& item) {
 bool PossibleSale(const IItemContent& item) { return CanPartWith(item) && item.Data().SaleGold > 0; }
 bool PossibleDump(const IItemContent& item) { return CanPartWith(item) && item.Data().SaleGold == 0; }
 
+/// Selling opens with the shop; before that a board with no free cell lets the player part with an item all the
+/// same, since nothing else may make room on it.
+bool SellingOpen(const IContentPossible& gates, IMergeBoardController& boards) {
+    if (gates.PossibleShopSale()) return true;
+    const auto board = boards.Board();
+    return board && board->SlotManager().GetEmptyCount() == 0;
+}
+
 }  // namespace
 
 class ItemSaleButton final : public SelectionButton {
 public:
-    void Construct(ItemSaleController& sales, IContentPossible& gates) {
+    void Construct(ItemSaleController& sales, IMergeBoardController& boards, IContentPossible& gates) {
         _sales = &sales;
+        _boards = &boards;
         _gates = &gates;
     }
 
@@ -38,8 +47,9 @@ private:
 
     /// It gives its place to the ad button.
     Stream<bool> Offered(IItemContent& item) override {
-        return _btnSpeedUpAd->OnChanged("active").StartWith().Select(
-            [this, &item] { return !_btnSpeedUpAd->ActiveSelf() && PossibleSale(item) && _gates->PossibleShopSale(); });
+        return _btnSpeedUpAd->OnChanged("active").StartWith().Select([this, &item] {
+            return !_btnSpeedUpAd->ActiveSelf() && PossibleSale(item) && SellingOpen(*_gates, *_boards);
+        });
     }
 
     void Dirty(IItemContent& item) override { SetPrice(item.Data().SaleGold); }
@@ -57,6 +67,7 @@ private:
     }
 
     ItemSaleController* _sales = nullptr;
+    IMergeBoardController* _boards = nullptr;
     IContentPossible* _gates = nullptr;
     Ref<Node> _btnSpeedUpAd;
 };
@@ -71,7 +82,7 @@ public:
 
 private:
     Stream<bool> Offered(IItemContent& item) override {
-        return Always(PossibleDump(item) && _gates->PossibleShopSale());
+        return Always(PossibleDump(item) && SellingOpen(*_gates, *_boards));
     }
 
     void OnClick(IItemContent& item) override {

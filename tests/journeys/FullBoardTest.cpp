@@ -1,0 +1,210 @@
+#include "driver/Autoplayer.h"
+#include "driver/Driver.h"
+#include "driver/Saves.h"
+#include "engine/base/Design.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Files.h"
+#include "engine/base/Format.h"
+#include "engine/base/Json.h"
+#include "engine/base/Paths.h"
+#include "game/board/IItemContent.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/live/MergeItemContentController.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
+#include "game/city_objects/DialogueDataLocal.h"
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/local_event/EventDataLocal.h"
+#include "game/quests/QuestLocal.h"
+#include "game/season/SeasonPassDesign.h"
+#include "game/season/SeasonPassLocal.h"
+#include "game/tutorial/GuideController.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "support/Testing.h"
+
+#include <algorithm>
+
+namespace orvale {
+namespace {
+
+using enum ItemType;
+
+/// The main board's twelve open cells full of single items at the third quest, with the shop and the storage still
+/// shut: the two loose Pot Shards were merged into a Cracked Pot, so the cobwebbed Pot Shards cannot be freed.
+Json DeadEndSave() {
+    return Json::Parse(Files::Read(Paths::Content("../tests/journeys/saves/full_board_third_quest.json")).value());
+}
+
+constexpr Coord Toolbox{2, 5}, OpenedChest{2, 2}, HandFork{3, 5};
+
+std::string Name(Coord cell) { return Format("{0},{1}", cell.x, cell.y); }
+
+/// The first tap on an item selects it, the next one uses it.
+void Use(Driver& game, Coord cell) {
+    for (int tap = 0; tap < 2; ++tap) {
+        game.Tap(Name(cell));
+        game.Wait(0.3f);
+    }
+}
+
+bool Toasted(std::string_view term) {
+    return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(term)) > 0;
+}
+
+MergeBoardContent& Board() { return *MergeBoardController::Instance->Board(); }
+
+/// Any usable item that can be merged onto another one in the board's open rows, as "from > onto".
+std::string AnyMerge() {
+    auto items = Board().ItemContentManager().ItemContents();
+    // The last row is the expansion, and shut.
+    std::erase_if(items, [](const auto& item) { return !item->Coord() || Board().IsDisabledCell(*item->Coord()); });
+    for (const auto& from : items) {
+        for (const auto& onto : items) {
+            if (from != onto && from->Coord() && onto->Coord() && from->ItemLocal()->IsUsable() &&
+                from->ItemType() == onto->ItemType() && Board().MergeController().PossibleMerge(*from, *onto))
+                return Name(*from->Coord()) + " > " + Name(*onto->Coord());
+        }
+    }
+    return {};
+}
+
+struct FullBoard : testing::Test {
+    Driver game{GameOptions{.width = 529, .height = 942}};
+    UserData& User() { return game.Get<UserData>(); }
+
+    void LoadDeadEnd() {
+        game.Load(DeadEndSave());
+        game.OpenBoard();
+        // Nothing else leads on from here: no free cell, no pair, no shop and no storage.
+        ASSERT_EQ(Board().SlotManager().GetEmptyCount(), 0);
+        ASSERT_EQ(AnyMerge(), "");
+        ASSERT_FALSE(game.Get<GuideController>().PossibleShopSale());
+        ASSERT_FALSE(User().Quest->Completed.Contains(200004)) << "the storage opens with it";
+        ASSERT_EQ(Board().ItemContentManager().Get(Toolbox)->ItemType(), huayuan_gongjuxiang_04);
+    }
+};
+
+TEST_F(FullBoard, ASavedDeadEndSaysWhyAndSellsAnItemByTouch) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    for (const Coord giver : {Toolbox, OpenedChest}) {
+        Use(game, giver);
+        EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_02")) << Name(giver);
+        game.Wait(4);
+    }
+
+    const int coins = User().Gold.Value();
+    game.Tap(Name(HandFork));
+    game.Wait(0.6f);
+    ASSERT_TRUE(game.Shown("sellButton"));
+    game.Tap("sellButton");
+    game.Wait(0.6f);
+    EXPECT_FALSE(Board().ItemContentManager().Get(HandFork));
+    EXPECT_GT(User().Gold.Value(), coins);
+
+    // With a cell free the toolbox gives again, and until the shop opens selling waits for the next full board.
+    const int energy = User().Energy.Value();
+    Use(game, Toolbox);
+    game.Wait(1);
+    EXPECT_EQ(User().Energy.Value(), energy - 1);
+    EXPECT_EQ(Board().SlotManager().GetEmptyCount(), 0);
+    game.Tap(Name({4, 4}));
+    game.Wait(0.6f);
+    EXPECT_TRUE(game.Shown("sellButton")) << "full again";
+    game.Tap("sellButton");
+    game.Wait(0.6f);
+    game.Tap(Name({4, 3}));
+    game.Wait(0.6f);
+    EXPECT_FALSE(game.Shown("sellButton")) << "a cell is free";
+}
+
+/// A board, with the local event or the season that it needs running, or none.
+struct Boarded {
+    MergeBoardIdent board;
+    const char* event = nullptr;
+    int opener = 0;
+    bool season = false;
+};
+
+struct FullBoardOf : FullBoard, testing::WithParamInterface<Boarded> {};
+
+INSTANTIATE_TEST_SUITE_P(Boards, FullBoardOf,
+                         testing::Values(Boarded{MergeBoardIdent::Main}, Boarded{MergeBoardIdent::FlowerGarden},
+                                         Boarded{MergeBoardIdent::Farm},
+                                         Boarded{MergeBoardIdent::LemonTree, "Lemon", 100000},
+                                         Boarded{MergeBoardIdent::CityMan, "CityMan", 23999},
+                                         Boarded{MergeBoardIdent::Fortress, "Fortress", 100200},
+                                         Boarded{MergeBoardIdent::Season, nullptr, 0, true}),
+                         [](const auto& info) { return EnumName(info.param.board); });
+
+TEST_P(FullBoardOf, AGeneratorAChestOrTheStackSaysWhyItGivesNothing) {
+    const Boarded& boarded = GetParam();
+    // The main board before the shop opens, when a full board's stack cannot offer the expansion yet.
+    const auto save = Saves::After(boarded.event || boarded.season ? 100 : 2);
+    if (boarded.event) {
+        EventDataLocal& event = *save->EventDataLocal;
+        event.EventKey = std::string(boarded.event);
+        event.OpenTime = DateTime::Now().AddHours(-1);
+        event.EndTime = DateTime::Now().AddHours(60);
+        event.ProgressQuestID = boarded.opener;
+        save->Quest->Opened.Remove(boarded.opener);
+        save->Quest->Completed.Add(boarded.opener);
+    }
+    if (boarded.season) {
+        constexpr int FirstSeasonDialogue = 20211220;
+        SeasonPassLocal& season = *save->SeasonPass;
+        season.Name = Design::All<SeasonPassDesign>().back().Name;
+        season.StartTime = DateTime::Now();
+        season.EndTime = DateTime::Now().AddDays(28);
+        save->DialogueData->AddCompletedOneTime(FirstSeasonDialogue);
+    }
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Get<MergeBoardController>().Init(boarded.board);
+    game.Wait(1);
+    ASSERT_EQ(Board().BoardIdent(), boarded.board);
+    std::vector<Coord> free;
+    for (int y = 0; y < Board().GetRow(); ++y) {
+        for (int x = 0; x < Define::BoardCol; ++x) {
+            if (!Board().IsDisabledCell({x, y}) && !Board().ItemContentManager().Get(Coord{x, y}))
+                free.push_back({x, y});
+        }
+    }
+    ASSERT_GE(free.size(), 2u);
+    const Coord generator = free[0], chest = free[1];
+    const auto toolbox = MergeItemLocalFactory::CreateDefault(huayuan_gongjuxiang_04);
+    toolbox->ReachingItemProduct.emplace().ProductAmount = 10;
+    const auto opened = MergeItemLocalFactory::CreateDefault(lansede_xiongbu_01);
+    opened->Chest.emplace().ProductAmount = 3;
+    opened->Chest->State = ChestState::Opened;
+    MergeItemContentController& items = Board().ItemContentManager();
+    items.CreateFromCoord(toolbox, generator, generator);
+    items.CreateFromCoord(opened, chest, chest);
+    for (size_t cell = 2; cell < free.size(); ++cell) items.CreateFromCoord(huapen_10, free[cell], free[cell]);
+    Board().Data()->InsertStack(MergeItemLocalFactory::CreateDefault(huapen_01));
+    game.Wait(1);
+    ASSERT_EQ(Board().SlotManager().GetEmptyCount(), 0);
+
+    for (const Coord giver : {generator, chest}) {
+        Use(game, giver);
+        EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_02")) << Name(giver);
+        game.Wait(4);
+    }
+    game.Tap("stackButton");
+    game.Wait(0.3f);
+    EXPECT_EQ(Board().Data()->Stack.Count(), 1);
+    // Once the shop is open, a full lemon grove's stack offers its expansion instead.
+    if (boarded.board == MergeBoardIdent::LemonTree) EXPECT_TRUE(game.Shown("ViewShop"));
+    else EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_02")) << "the stack";
+}
+
+TEST_F(FullBoard, TheBotGetsOutOfASavedDeadEndAndOpensTheStorage) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    Autoplayer(game).Play(2);
+    EXPECT_TRUE(User().Quest->Completed.Contains(200003));
+    EXPECT_TRUE(User().Quest->Completed.Contains(200004));
+}
+
+}  // namespace
+}  // namespace orvale
