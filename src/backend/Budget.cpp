@@ -8,11 +8,17 @@
 namespace orvale::backend {
 
 void Budgets::Spend(const std::string& userId, double cost) {
-    if (_limit.burst <= 0) return;
-    Bucket& bucket = Refilled(userId);
-    if (bucket.units < cost)
+    if (!Has(userId, cost))
         throw ApiError(Code::ResourceExhausted, "Too many requests: wait a moment before the next one");
-    bucket.units -= cost;
+    Take(userId, cost);
+}
+
+bool Budgets::Has(const std::string& userId, double cost) {
+    return _limit.burst <= 0 || Refilled(userId).units >= cost;
+}
+
+void Budgets::Take(const std::string& userId, double cost) {
+    if (_limit.burst > 0) Refilled(userId).units -= cost;
 }
 
 double Budgets::Left(const std::string& userId) {

@@ -21,6 +21,10 @@ public:
 
     /// Takes the cost from the player's bucket, or throws ApiError (ResourceExhausted) and takes nothing.
     void Spend(const std::string& userId, double cost);
+    /// Whether the player's bucket holds the cost now.
+    bool Has(const std::string& userId, double cost);
+    /// Takes the cost from the player's bucket, which Has said holds it.
+    void Take(const std::string& userId, double cost);
     /// What the player's bucket holds now, as a share of its burst.
     double Left(const std::string& userId);
     /// How long the player's bucket takes to fill to that share of its burst, in milliseconds.

@@ -163,7 +163,11 @@ std::string CutUtf8(std::string_view text, size_t maxBytes) {
 
 Realtime::Realtime(Database& database, Accounts& accounts, const Social& social, Purchases& purchases,
                    ChatLimit chatLimit)
-    : _database(database), _accounts(accounts), _social(social), _purchases(purchases), _chatLimit(chatLimit) {
+    : _database(database),
+      _accounts(accounts),
+      _social(social),
+      _purchases(purchases),
+      _chatBudget({double(chatLimit.burst), chatLimit.linesPerSecond}) {
     _database.Define(R"(
         CREATE TABLE IF NOT EXISTS channel_messages (
             seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, group_id TEXT NOT NULL,
@@ -301,7 +305,7 @@ void Realtime::Throttle(const RealtimeSession& session, const Json& frame) {
     if (!content || !content->IsObject()) return;
     const Json& type = Member(*content, "MessageType");
     const bool chat = type.IsNumber() ? type.AsDouble() == ChatMessage : type == Json("CHAT_MESSAGE");
-    if (chat && ChatBucket(session.userId).lines < 1) throw TooManyLines();
+    if (chat && !_chatBudget.Has(session.userId, 1)) throw TooManyLines();
 }
 
 void Realtime::Receive(const std::shared_ptr<RealtimeSession>& session, const Json& frame) {
@@ -376,30 +380,11 @@ Json Realtime::Send(const RealtimeSession& session, const Json& request) {
     const auto content = Json::TryParse(text);
     if (!content || !content->IsObject()) throw Refused("The content must be an object");
     // Only a line that is kept counts against the player's bucket.
-    Bucket* bucket = KindOf(Member(*content, "MessageType")) == ChatMessage ? &ChatBucket(session.userId) : nullptr;
-    if (bucket && bucket->lines < 1) throw TooManyLines();
+    const bool chat = KindOf(Member(*content, "MessageType")) == ChatMessage;
+    if (chat && !_chatBudget.Has(session.userId, 1)) throw TooManyLines();
     Json ack = Write(session.userId, groupId, *content);
-    if (bucket) bucket->lines -= 1;
+    if (chat) _chatBudget.Take(session.userId, 1);
     return ack;
-}
-
-Realtime::Bucket& Realtime::ChatBucket(const std::string& userId) {
-    const auto now = std::chrono::steady_clock::now();
-    const auto burst = static_cast<double>(_chatLimit.burst);
-    const auto refill = [&](Bucket& bucket) {
-        const std::chrono::duration<double> waited = now - bucket.filled;
-        bucket = {std::min(burst, bucket.lines + waited.count() * _chatLimit.linesPerSecond), now};
-        return bucket.lines >= burst;
-    };
-    // A full bucket is the same as none, so that only the players who wrote lately are kept.
-    constexpr size_t PruneAbove = 1024;
-    if (_chatBuckets.size() > PruneAbove) {
-        for (auto it = _chatBuckets.begin(); it != _chatBuckets.end();)
-            it = refill(it->second) ? _chatBuckets.erase(it) : std::next(it);
-    }
-    const auto [found, added] = _chatBuckets.try_emplace(userId, Bucket{burst, now});
-    refill(found->second);
-    return found->second;
 }
 
 Json Realtime::Write(std::string_view userId, std::string_view groupId, const Json& content) {

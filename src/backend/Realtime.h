@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "backend/Budget.h"
 #include "backend/Purchases.h"
 #include "backend/Social.h"
 
@@ -139,15 +140,8 @@ private:
     Accounts& _accounts;
     const Social& _social;
     Purchases& _purchases;
-    struct Bucket {
-        double lines;
-        std::chrono::steady_clock::time_point filled;
-    };
-    /// The player's chat bucket, refilled to this moment.
-    Bucket& ChatBucket(const std::string& userId);
-
-    ChatLimit _chatLimit;
-    std::map<std::string, Bucket, std::less<>> _chatBuckets;
+    /// Chat lines that each player may still write now.
+    Budgets _chatBudget;
     std::vector<std::weak_ptr<RealtimeSession>> _sessions;
     std::vector<std::pair<std::weak_ptr<RealtimeSession>, std::string>> _outbox;
     /// Connections to end after the outbox is handed out; of them, those whose session has ended for good.

@@ -172,24 +172,33 @@ TEST_F(CityManStory, TheStorysEndGivesItsExperienceLeadsToThePrizeAndOpensTheNex
     EXPECT_TRUE(game.Get<UserData>().Quest->Opened.Contains(100100)) << "the next visit is on offer";
 }
 
+GameOptions Window(int width, int height) {
+    GameOptions options;
+    options.width = width, options.height = height;
+    return options;
+}
+
+/// Opens the visitor's story from the board, on a save whose visit began that many hours ago.
+void OpenStory(Driver& game, int hoursOpen) {
+    const auto save = Saves::After(75);
+    EventDataLocal& event = *save->EventDataLocal;
+    event.EventKey = std::string("CityMan");
+    event.OpenTime = DateTime::Now().AddHours(-hoursOpen);
+    event.EndTime = DateTime::Now().AddHours(20);
+    event.ProgressQuestID = 23999;
+    game.StartOn(*save);
+    game.Tap("cityManBoardButton");
+    game.Wait(2);
+    game.Tap("eventDialogueButtonCityMan");
+    game.Until("ViewCityManDialogue");
+}
+
 /// On a short screen the story gives way below the customer over the board, whose request it repeats, rather than
 /// lay its title on the request's button.
 TEST(CityManStoryOnAShortScreen, StandsClearOfTheCustomersRequest) {
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1024, 768}}) {
-        GameOptions options;
-        options.width = width, options.height = height;
-        Driver game{options};
-        const auto save = Saves::After(75);
-        EventDataLocal& event = *save->EventDataLocal;
-        event.EventKey = std::string("CityMan");
-        event.OpenTime = DateTime::Now().AddHours(-4);
-        event.EndTime = DateTime::Now().AddHours(20);
-        event.ProgressQuestID = 23999;
-        game.StartOn(*save);
-        game.Tap("cityManBoardButton");
-        game.Wait(2);
-        game.Tap("eventDialogueButtonCityMan");
-        game.Until("ViewCityManDialogue");
+        Driver game{Window(width, height)};
+        OpenStory(game, 4);
         game.Wait(1.5f);
         const Ref<Node> ribbon = Targets::Find("ViewCityManDialogue/dialogRibbon");
         const Ref<Node> customer = Targets::Find("eventDialogueQuestCustomerProfile");
@@ -206,20 +215,8 @@ TEST(CityManStoryOnAShortScreen, StandsClearOfTheCustomersRequest) {
 /// no bubble or portrait is cut in half there.
 TEST(CityManStoryInSmallWindows, OpensOnItsNewestLineUnderAWholeRow) {
     for (const auto& [width, height] : {std::pair{529, 942}, std::pair{600, 800}, std::pair{540, 960}}) {
-        GameOptions options;
-        options.width = width, options.height = height;
-        Driver game{options};
-        const auto save = Saves::After(75);
-        EventDataLocal& event = *save->EventDataLocal;
-        event.EventKey = std::string("CityMan");
-        event.OpenTime = DateTime::Now().AddHours(-52);
-        event.EndTime = DateTime::Now().AddHours(20);
-        event.ProgressQuestID = 23999;
-        game.StartOn(*save);
-        game.Tap("cityManBoardButton");
-        game.Wait(2);
-        game.Tap("eventDialogueButtonCityMan");
-        game.Until("ViewCityManDialogue");
+        Driver game{Window(width, height)};
+        OpenStory(game, 52);
         game.Wait(6);
         const Ref<Node> story = Targets::Find("ViewCityManDialogue/dialogueList");
         ASSERT_TRUE(story);
