@@ -44,7 +44,14 @@ void Residents::Seed() {
         std::snprintf(id, sizeof id, "%s%02d", IdPrefix.data(), ++number);
         char tag[16];
         std::snprintf(tag, sizeof tag, "ORV%05d", number * 7919 % 100000);
-        if (!_database.Row("SELECT id FROM users WHERE id = ?", {id}).IsNull()) continue;
+        if (!_database.Row("SELECT id FROM users WHERE id = ?", {id}).IsNull()) {
+            // A resident who has been renamed since an older server seeded the file takes the new name.
+            _database.Run(
+                "UPDATE users SET username = ?1, metadata = json_set(metadata, '$.user_name', ?1), "
+                "update_time = ?2 WHERE id = ?3 AND username <> ?1",
+                {resident.name, now, id});
+            continue;
+        }
         const Json metadata = Json::Object({{"Level", resident.level},
                                             {"level", resident.level},
                                             {"Save_Timestamp", UnixNow()},

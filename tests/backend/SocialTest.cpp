@@ -327,6 +327,21 @@ TEST_F(SocialTest, SuggestionsHideNewcomersAndTakeSearchesLiterally) {
     EXPECT_EQ(check["payload"], Json::Array({UserOf(SignIn("Bobby"))}));
 }
 
+TEST_F(SocialTest, AResidentRenamedSinceTheFileWasSeededTakesTheNewName) {
+    const std::string path = config.dataFolder + "/orvale.db";
+    {
+        Database file(path);
+        file.Run(
+            "UPDATE users SET username = 'Pim the Ferry', metadata = json_set(metadata, '$.user_name', "
+            "'Pim the Ferry') WHERE username = 'Pim Ferris'");
+    }
+    Backend again{config};
+    const Json ada = Player("Ada");
+    const Json found = Function(ada, "find_random_suggestions", Json::Object({{"search", "Pim"}}));
+    ASSERT_EQ(found["payload"]["users"].Items().size(), 1u);
+    EXPECT_EQ(found["payload"]["users"].Items()[0]["metadata"]["user_name"], Json("Pim Ferris"));
+}
+
 TEST_F(SocialTest, ResidentsAnswerRequestsAndSendPresentsTheNextDay) {
     const Json ada = Player("Ada");
     const Json found = Function(ada, "find_random_suggestions", Json::Object({{"search", "Old Tobin"}}));
