@@ -71,6 +71,24 @@ TEST_F(Characters, QueuedPointsAreWalkedBeforeTheCallbackAndANewMoveTakesOver) {
     EXPECT_NE(ClipOf(wren), "Idle") << "she fidgets five seconds after arriving";
 }
 
+TEST_F(Characters, NobodyIsSentToTheSpotWhereTheMainCharacterWasPutToWatchAQuest) {
+    Manager().CheckCameraChange(false);
+    const auto wren = Manager().GetMainChar();
+    const auto hob = Get("Hob");
+    game.Wait(3);
+    const Ref<MapCharacterPos> gate = City().mapManager->GetMapCharPos("FrontGate", 0);
+    ASSERT_TRUE(gate);
+    ASSERT_GT(Distance(hob->finalPos, gate->GetPos()), 1) << "Hob must start elsewhere for this to show anything";
+
+    // A finished quest puts her there without a walk; the others then gather round the camera, which looks at her.
+    Manager().StartCharTeleport(wren, gate, DialogueExpressionType::IDLE);
+    LookAt(gate->GetPos() - Vec2{0, 2});
+    Manager().CheckCameraChange(true);
+    game.Wait(2.5f);
+    EXPECT_LT(Distance(wren->finalPos, gate->GetPos()), 0.01f);
+    EXPECT_GT(Distance(hob->finalPos, gate->GetPos()), 1) << "Hob was sent to stand inside her";
+}
+
 TEST_F(Characters, APooledBodyForgetsItsWalkAndWhetherItWasACat) {
     Alone();
     const auto cat = Get("Brown");

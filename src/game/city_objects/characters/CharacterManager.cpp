@@ -135,6 +135,8 @@ Task<> CharacterManager::StartCharMove(Ref<AICharacterFacade> character, Ref<Map
 
 void CharacterManager::StartCharTeleport(Ref<AICharacterFacade> character, Ref<MapCharacterPos> posData,
                                          DialogueExpressionType action) {
+    // Held like a walked-to spot, or the next character to gather round the camera is sent to stand inside her.
+    _characterMapPos[character->Key()] = posData;
     FadeInAt(*character, posData->GetPos());
     character->TeleportTo(posData->GetPos());
     character->DoAnimation(action);
