@@ -8,12 +8,14 @@
 #include "engine/base/Json.h"
 #include "engine/base/Paths.h"
 #include "game/board/IItemContent.h"
+#include "game/board/ItemSelectController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/live/MergeItemContentController.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/city_objects/DialogueDataLocal.h"
+#include "game/data/GameBaseData.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
@@ -117,6 +119,67 @@ TEST_F(FullBoard, ASavedDeadEndSaysWhyAndSellsAnItemByTouch) {
     game.Tap(Name({4, 3}));
     game.Wait(0.6f);
     EXPECT_FALSE(game.Shown("sellButton")) << "a cell is free";
+}
+
+/// An item of the panel and the button that parts with it. The saved board holds nothing worthless, so such an item
+/// is put in place of the one in its cell.
+struct Parting {
+    Coord cell;
+    const char* button;
+    ItemType put = None;
+};
+
+struct FullBoardPanel : FullBoard, testing::WithParamInterface<Parting> {};
+
+INSTANTIATE_TEST_SUITE_P(Buttons, FullBoardPanel,
+                         testing::Values(Parting{HandFork, "sellButton"}, Parting{{4, 3}, "dumpButton", XP_01}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST_P(FullBoardPanel, TheButtonFollowsTheFreeCellsWhileTheItemStaysSelected) {
+    const Parting& parting = GetParam();
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    MergeItemContentController& items = Board().ItemContentManager();
+    // One cell free, as a merge or a sale elsewhere leaves it.
+    constexpr Coord Elsewhere{4, 4};
+    items.Remove(Elsewhere);
+    Ref<IItemContent> item = items.Get(parting.cell);
+    if (parting.put == None) {
+        game.Tap(Name(parting.cell));
+    } else {
+        // A tap would collect it: it is picked as a merge that makes it picks it.
+        items.Remove(parting.cell);
+        item = items.CreateFromCoord(MergeItemLocalFactory::CreateDefault(parting.put), parting.cell, parting.cell);
+        game.Get<ItemSelectController>().SetSelect(item);
+    }
+    game.Wait(0.6f);
+    const auto selected = [&] { return game.Get<ItemSelectController>().Select().Value() == item; };
+    ASSERT_TRUE(selected());
+    EXPECT_FALSE(game.Shown(parting.button)) << "a cell is free";
+
+    const auto fill = [&] {
+        Board().Data()->InsertStack(MergeItemLocalFactory::CreateDefault(huapen_01));
+        game.Tap("stackButton");
+        game.Wait(0.6f);
+        ASSERT_EQ(Board().SlotManager().GetEmptyCount(), 0);
+        ASSERT_TRUE(selected());
+    };
+    const auto free = [&] {
+        items.Remove(Elsewhere);
+        game.Wait(0.3f);
+        ASSERT_TRUE(selected());
+    };
+    ASSERT_NO_FATAL_FAILURE(fill());
+    EXPECT_TRUE(game.Shown(parting.button)) << "the stack took the last cell";
+    ASSERT_NO_FATAL_FAILURE(free());
+    EXPECT_FALSE(game.Shown(parting.button)) << "a cell is free again";
+
+    // Once the shop is open, free cells no longer matter.
+    User().QuestOrder->Completed.Add(GameBaseData::GetRegularID("QuestIdShopOpen"));
+    game.Wait(0.3f);
+    EXPECT_TRUE(game.Shown(parting.button)) << "the shop has opened";
+    ASSERT_NO_FATAL_FAILURE(fill());
+    ASSERT_NO_FATAL_FAILURE(free());
+    EXPECT_TRUE(game.Shown(parting.button)) << "the shop is open";
 }
 
 /// A board, with the local event or the season that it needs running, or none.

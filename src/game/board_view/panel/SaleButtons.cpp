@@ -1,5 +1,7 @@
 // Taking an item off the board for good, and changing one's mind.
+#include "engine/core/MessageBus.h"
 #include "game/analytics/AnalyticsController.h"
+#include "game/board/BoardMessages.h"
 #include "game/board/ItemSaleController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
@@ -29,6 +31,14 @@ bool SellingOpen(const IContentPossible& gates, IMergeBoardController& boards) {
     return board && board->SlotManager().GetEmptyCount() == 0;
 }
 
+/// Whenever SellingOpen() may have changed: an item has taken or left a cell, another board has opened, or the shop.
+/// A merge or a swap touches several cells at once, so the board is looked at once it has settled in the frame.
+Stream<> SellingMayChange(const IContentPossible& gates, IMergeBoardController& boards) {
+    return AnyOf(MessageBus::Receive<ItemMove>(), MessageBus::Receive<ItemRemove>(), MessageBus::Receive<ItemStored>(),
+                 boards.BoardContainer(), gates.ObsPossibleShopSale())
+        .BatchFrame();
+}
+
 }  // namespace
 
 class ItemSaleButton final : public SelectionButton {
@@ -47,9 +57,11 @@ private:
 
     /// It gives its place to the ad button.
     Stream<bool> Offered(IItemContent& item) override {
-        return _btnSpeedUpAd->OnChanged("active").StartWith().Select([this, &item] {
-            return !_btnSpeedUpAd->ActiveSelf() && PossibleSale(item) && SellingOpen(*_gates, *_boards);
-        });
+        return AnyOf(_btnSpeedUpAd->OnChanged("active"), SellingMayChange(*_gates, *_boards))
+            .StartWith()
+            .Select([this, &item] {
+                return !_btnSpeedUpAd->ActiveSelf() && PossibleSale(item) && SellingOpen(*_gates, *_boards);
+            });
     }
 
     void Dirty(IItemContent& item) override { SetPrice(item.Data().SaleGold); }
@@ -82,7 +94,9 @@ public:
 
 private:
     Stream<bool> Offered(IItemContent& item) override {
-        return Always(PossibleDump(item) && SellingOpen(*_gates, *_boards));
+        return SellingMayChange(*_gates, *_boards).StartWith().Select([this, &item] {
+            return PossibleDump(item) && SellingOpen(*_gates, *_boards);
+        });
     }
 
     void OnClick(IItemContent& item) override {
