@@ -23,7 +23,8 @@ Friends, guilds and the guild chat (a WebSocket at /ws) live on it, beside the t
   --now TIME           a clock that stands at this UTC time (2026-03-03T12:00:00), for tests of dated events
   --certificate FILE   with --key, serves HTTPS
   --key FILE
-  --ban PLAYER_ID      bans the player and exits
+  --ban PLAYER_ID      bans the player and exits; a server running on the same folder closes the player's
+                       sockets within a second
   --unban PLAYER_ID
   --add-mail FILE      adds the mail that the JSON file describes and exits (see tools/mail)
   --remove-mail ID     takes a mail away and exits
