@@ -10,6 +10,8 @@
 #include "game/board/IItemContent.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/design/DataItem.h"
+#include "game/board/design/ItemDesign.h"
 #include "game/board/live/MergeItemContentController.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
@@ -117,6 +119,32 @@ TEST_F(FullBoard, ASavedDeadEndSaysWhyAndSellsAnItemByTouch) {
     game.Tap(Name({4, 3}));
     game.Wait(0.6f);
     EXPECT_FALSE(game.Shown("sellButton")) << "a cell is free";
+}
+
+TEST_F(FullBoard, AnHourglassWithNothingToSpeedUpStaysAndSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    auto& items = Board().ItemContentManager();
+    items.Remove(HandFork);
+    items.CreateReplace(shijian_tiaoguo_03, HandFork);
+    ReachingItemProductLocal& toolbox = *items.Get(Toolbox)->ItemLocal()->ReachingItemProduct;
+    // Far past its cap, so that it does not charge.
+    toolbox.ProductAmount = 999;
+    game.Wait(0.5f);
+
+    Use(game, HandFork);
+    ASSERT_TRUE(items.Get(HandFork)) << "nothing waits for time";
+    EXPECT_EQ(items.Get(HandFork)->ItemType(), shijian_tiaoguo_03);
+    EXPECT_TRUE(Toasted("Board_TimeSkipNothingWaits_Tips"));
+    game.Wait(4);
+
+    toolbox.ProductAmount = 0;
+    Use(game, HandFork);
+    game.Wait(0.5f);
+    EXPECT_FALSE(items.Get(HandFork));
+    EXPECT_GT(toolbox.ProductAmount.Value(), 0) << "the time went to the toolbox";
+    const int minutes = DataItem::Require(shijian_tiaoguo_03).ItemTap->TimeSkip;
+    EXPECT_TRUE(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(),
+                                   AppUtils::LocFormat("Board_TimeSkipped_Tips", minutes)) > 0);
 }
 
 /// A board, with the local event or the season that it needs running, or none.
