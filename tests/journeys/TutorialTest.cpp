@@ -20,6 +20,7 @@
 #include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "support/GuideHands.h"
 #include "support/Testing.h"
 
@@ -177,6 +178,9 @@ TEST_F(Tutorial, ToolboxRestsUntilItsProductsAreDelivered) {
     TapTimes(toolbox, 2);
     EXPECT_EQ(CountOf(ItemType::huayuan_shoutao_01), 1);
     EXPECT_EQ(User().Energy.Value(), 99);
+    EXPECT_TRUE(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(),
+                                   AppUtils::LocFormat("Board_DeliverFirst_Tips")) > 0)
+        << "a held tap says why nothing came";
 
     ObeyUntil(Merge_1_GardenGloves02);
     ExpectHandOn("order1000/btnComplete");

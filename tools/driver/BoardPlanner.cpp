@@ -2,6 +2,7 @@
 
 #include "game/board/MergeBoardContent.h"
 #include "game/board/design/DataItem.h"
+#include "game/board/features/ItemActivation.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/tutorial/GuideController.h"
 
@@ -16,7 +17,9 @@ constexpr int ElbowRoom = 3;
 
 bool CanTap(const IItemContent& item) {
     const auto* tap = item.TryResolve<IItemTap>();
-    return tap && tap->PossibleTap().Value();
+    // A player does not tap an hourglass twice while nothing waits for it.
+    const auto* use = item.TryResolve<ItemActivation>();
+    return tap && tap->PossibleTap().Value() && (!use || use->WouldAct());
 }
 
 const ProducerDesign* ProducerOf(const ItemDesign& item) {

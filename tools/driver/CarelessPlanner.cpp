@@ -2,6 +2,7 @@
 
 #include "game/board/MergeBoardContent.h"
 #include "game/board/design/DataItem.h"
+#include "game/board/features/ItemActivation.h"
 #include "game/board/records/MergeBoardLocal.h"
 
 namespace orvale {
@@ -13,7 +14,9 @@ using enum BoardPlanner::Action;
 
 bool CanTap(const IItemContent& item) {
     const auto* tap = item.TryResolve<IItemTap>();
-    return tap && tap->PossibleTap().Value();
+    // A player does not tap an hourglass twice while nothing waits for it.
+    const auto* use = item.TryResolve<ItemActivation>();
+    return tap && tap->PossibleTap().Value() && (!use || use->WouldAct());
 }
 
 bool IsProducer(const ItemDesign& item) { return item.ReachingProduct || item.DisposableProduct; }

@@ -9,4 +9,8 @@ void BoardToast::Show(std::string_view term, float rise) {
     BubbleupNoticeView::Toast(AppUtils::LocFormat(term), {0, rise});
 }
 
+void BoardToast::TimeSkipped(int minutes) {
+    BubbleupNoticeView::Toast(AppUtils::LocFormat("Board_TimeSkipped_Tips", minutes));
+}
+
 }  // namespace orvale

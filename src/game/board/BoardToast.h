@@ -12,6 +12,12 @@ void Show(std::string_view term, float rise = 0);
 inline void NoRoom() { Show("SpaceNotEnough_Tips_01"); }
 /// A tap that would give an item on a board with no free cell: why nothing came, and how to make room.
 inline void FullBoard() { Show("SpaceNotEnough_Tips_02"); }
+/// A tap on the toolbox while the lesson waits for the order that its products are for.
+inline void DeliverFirst() { Show("Board_DeliverFirst_Tips"); }
+/// An hourglass tapped while nothing on the board waits for time; it stays.
+inline void NothingWaits() { Show("Board_TimeSkipNothingWaits_Tips"); }
+/// What an hourglass did.
+void TimeSkipped(int minutes);
 
 }  // namespace BoardToast
 

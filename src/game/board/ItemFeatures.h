@@ -37,6 +37,8 @@ public:
     /// From 0 to 1; 1 when there is nothing to wait for and -1 while the item may not work.
     virtual const ReactiveProperty<float>& Progress() const = 0;
     virtual const ReactiveProperty<bool>& ActiveProgress() const = 0;
+    /// Whether time spent now would bring it on, shown or not.
+    virtual bool Charging() const { return ActiveProgress().Value(); }
 };
 
 /// A wait that can be skipped for diamonds.

@@ -245,6 +245,31 @@ TEST_F(ProducerTest, CollectablesPayOnceAndTimeSkipAdvancesTheBoard) {
     EXPECT_EQ(Board().ItemContentManager().ItemContents().size(), 1u);
 }
 
+/// On a full board, as where a player found an hourglass gone with nothing to show for it.
+TEST_F(ProducerTest, TimeSkipStaysWhenNothingOnTheBoardWaitsForTime) {
+    const struct {
+        const char* board;
+        int charges;
+        bool locked;
+        bool used;
+    } cases[] = {{"a generator at its cap", 5, false, false},
+                 {"a locked generator", 0, true, false},
+                 {"a generator with charges, below its cap", 3, false, true},
+                 {"an empty generator", 0, false, true}};
+    for (const auto& test : cases) {
+        scene.reset();
+        save = UserData::Parse(R"({"DictBoardLocals":{"Main":{"BoardIdent":1}},"Tutorial":{"FixedGardenToolbox":[]}})");
+        Put({1, 0}, TimeSkip);
+        Put(Home, Generator, {.IsLock = test.locked})
+            .ReachingItemProduct.emplace(ReachingItemProductLocal{.ProductAmount = test.charges});
+        FillFreeCells(Tile3);
+        Open();
+        Tap({1, 0});
+        EXPECT_EQ(At({1, 0}) == TimeSkip, !test.used) << test.board;
+        EXPECT_EQ(Charges() > test.charges, test.used) << test.board;
+    }
+}
+
 }  // namespace
 
 }  // namespace orvale

@@ -41,10 +41,19 @@ TEST_F(ShippedItems, EveryItemMergesWaitsAndAnswersATap) {
             chest->TryOpen();
         }
         Pass(TimeSpan::FromDays(7).TotalSeconds());
+        // An hourglass acts only where something waits for time: an emptied toolbox.
+        const bool skipsTime = row.ItemTap && row.ItemTap->TimeSkip > 0;
+        if (skipsTime) {
+            items.CreateReplace(ItemType::huayuan_gongjuxiang_04, {0, 0})
+                ->ItemLocal()
+                ->ReachingItemProduct->ProductAmount = 0;
+        }
         if (auto* tap = item->TryResolve<IItemTap>()) {
             ASSERT_TRUE(tap->PossibleTap().Value());
             tap->Tap();
-            const bool gaveSomething = Board().SlotManager().GetEmptyCount() < Define::BoardCol * Define::BoardRow - 1;
+            const int used = skipsTime ? 2 : 1;
+            const bool gaveSomething =
+                Board().SlotManager().GetEmptyCount() < Define::BoardCol * Define::BoardRow - used;
             EXPECT_TRUE(!item || gaveSomething || item->Booster());
         }
         RunFrames(2);

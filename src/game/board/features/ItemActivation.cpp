@@ -7,8 +7,11 @@
 #include "game/app/Sounds.h"
 #include "game/board/BoardAnalytics.h"
 #include "game/board/BoardMessages.h"
+#include "game/board/BoardToast.h"
+#include "game/board/IItemContent.h"
 #include "game/board/design/ItemDesign.h"
 #include "game/board/live/ItemContent.h"
+#include "game/board/live/MergeItemContentController.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/FundController.h"
 #include "game/economy/GetEffectController.h"
@@ -26,6 +29,11 @@ namespace orvale {
 void ItemActivation::Tap() {
     const auto cell = _item.Coord();
     if (!cell || !_item.ProcessAble() || _record.Booster) {
+        return;
+    }
+    // Time that nothing on the board waits for would be thrown away: the hourglass stays for later.
+    if (!WouldAct()) {
+        BoardToast::NothingWaits();
         return;
     }
     GrantCurrencies();
@@ -68,7 +76,21 @@ void ItemActivation::SkipTime() {
     if (_tap.TimeSkip > 0) {
         Items().ProcessAllItem(TimeSpan::FromMinutes(_tap.TimeSkip).TotalSeconds());
         GameSoundController::PlaySfx(SFX::xu_qingqiao_shiguangfeishi);
+        BoardToast::TimeSkipped(_tap.TimeSkip);
     }
+}
+
+bool ItemActivation::WouldAct() const { return _tap.TimeSkip <= 0 || AnythingWaits(); }
+
+bool ItemActivation::AnythingWaits() const {
+    return std::ranges::any_of(Items().ItemContents(), [this](const Ref<IItemContent>& other) {
+        if (!other || other->ItemLocal() == _item.ItemLocal() || !other->Coord()) {
+            return false;
+        }
+        const auto waits = other->ProductProgress();
+        return std::ranges::any_of(waits, &IItemProductProgress::Charging) ||
+               (other->ProcessAble() && other->TryResolve<IItemTimerChange>());
+    });
 }
 
 void ItemActivation::GrantEventPoints() {

@@ -17,12 +17,16 @@ public:
 
     const ReactiveProperty<bool>& PossibleTap() const override { return _possibleTap; }
     void Tap() override;
+    /// Whether a tap now does something: an hourglass needs something on the board that waits for time.
+    bool WouldAct() const;
 
 private:
     void GrantCurrencies();
     void GrantEventPoints();
     void GrantLobbyEventPoints();
     void SkipTime();
+    /// Whether anything else on the board would be brought on by skipped time.
+    bool AnythingWaits() const;
     /// Flies the item to the counter that it feeds.
     void GetEffect() const;
 

@@ -6,6 +6,7 @@
 #include "game/app/Sounds.h"
 #include "game/board/BoardAnalytics.h"
 #include "game/board/BoardMessages.h"
+#include "game/board/BoardToast.h"
 #include "game/board/ItemSpawnInfo.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
@@ -42,6 +43,10 @@ void ItemReachingProductBase::HandlerProcess(double deltaTime) {
     }
     Charge(deltaTime);
     _state.ProductAmount.Value() < 1 ? ShowWaiting() : ShowReady();
+}
+
+bool ItemReachingProductBase::Charging() const {
+    return _item.ProcessAble() && _state.ProductAmount.Value() < Buffed(_data.MaxAmount);
 }
 
 /// An absence completes step after step; what is left of it at the cap is dropped.
@@ -83,9 +88,9 @@ void ItemReachingProduct::HandlerInitialize(const ItemSpawnInfo& spawnInfo) {
         _state.ProductAmount = _data.MaxAmount;
     }
     HandlerProcess(0);
+    _services.Guide->PossibleReachingProduct().Subscribe(&_item, [this](bool allowed) { _allowed = allowed; });
     _state.ProductAmount
-        .CombineLatest(_services.Guide->PossibleReachingProduct(),
-                       [](int charges, bool allowed) { return charges > 0 && allowed; })
+        .CombineLatest(Stream<bool>(_allowed), [](int charges, bool allowed) { return charges > 0 && allowed; })
         .Subscribe(&_item, [this](bool ready) { _possibleTap = ready && _item.ProcessAble(); });
     // Only the cycle's last step is long enough to be worth a notification.
     ActiveProgress().Subscribe(&_item, [this](bool waiting) {
@@ -94,7 +99,15 @@ void ItemReachingProduct::HandlerInitialize(const ItemSpawnInfo& spawnInfo) {
 }
 
 void ItemReachingProduct::Tap() {
-    if (!_possibleTap.Value() || !_item.Coord()) {
+    if (!_item.Coord()) {
+        return;
+    }
+    // While a made order waits to be given, the lesson keeps the toolbox for later: the tap says so.
+    if (!_allowed.Value() && _item.ProcessAble() && _state.ProductAmount.Value() > 0) {
+        BoardToast::DeliverFirst();
+        return;
+    }
+    if (!_possibleTap.Value()) {
         return;
     }
     const auto cell = FindRoom();

@@ -21,6 +21,8 @@ class ItemReachingProductBase : public ItemProducer, public IItemSpeedUp {
 public:
     void HandlerProcess(double deltaTime) override;
     void TrySpeedUp() override;
+    /// Below its cap it charges, even while it has charges to give and shows no wait.
+    bool Charging() const override;
 
 protected:
     ItemReachingProductBase(ItemContent& item, const ReachingProductDesign& data,
@@ -54,6 +56,8 @@ private:
     ItemType RandomSelect();
 
     ReactiveProperty<bool> _possibleTap;
+    /// Whether the lesson lets it give now.
+    ReactiveProperty<bool> _allowed{true};
 };
 
 /// Puts its products on the cells around it by itself, one a frame, for free.
