@@ -123,6 +123,32 @@ TEST_F(FullBoard, ASavedDeadEndSaysWhyAndSellsAnItemByTouch) {
     EXPECT_FALSE(game.Shown("sellButton")) << "a cell is free";
 }
 
+TEST_F(FullBoard, AnHourglassWithNothingToSpeedUpStaysAndSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    auto& items = Board().ItemContentManager();
+    items.Remove(HandFork);
+    items.CreateReplace(shijian_tiaoguo_03, HandFork);
+    ReachingItemProductLocal& toolbox = *items.Get(Toolbox)->ItemLocal()->ReachingItemProduct;
+    // Far past its cap, so that it does not charge.
+    toolbox.ProductAmount = 999;
+    game.Wait(0.5f);
+
+    Use(game, HandFork);
+    ASSERT_TRUE(items.Get(HandFork)) << "nothing waits for time";
+    EXPECT_EQ(items.Get(HandFork)->ItemType(), shijian_tiaoguo_03);
+    EXPECT_TRUE(Toasted("Board_TimeSkipNothingWaits_Tips"));
+    game.Wait(4);
+
+    toolbox.ProductAmount = 0;
+    Use(game, HandFork);
+    game.Wait(0.5f);
+    EXPECT_FALSE(items.Get(HandFork));
+    EXPECT_GT(toolbox.ProductAmount.Value(), 0) << "the time went to the toolbox";
+    const int minutes = DataItem::Require(shijian_tiaoguo_03).ItemTap->TimeSkip;
+    EXPECT_TRUE(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(),
+                                   AppUtils::LocFormat("Board_TimeSkipped_Tips", minutes)) > 0);
+}
+
 /// An item of the panel and the button that parts with it. The saved board holds nothing worthless, so such an item
 /// is put in place of the one in its cell.
 struct Parting {
@@ -182,118 +208,94 @@ TEST_P(FullBoardPanel, TheButtonFollowsTheFreeCellsWhileTheItemStaysSelected) {
     ASSERT_NO_FATAL_FAILURE(fill());
     ASSERT_NO_FATAL_FAILURE(free());
     EXPECT_TRUE(game.Shown(parting.button)) << "the shop is open";
+}
 
-    TEST_F(FullBoard, AnHourglassWithNothingToSpeedUpStaysAndSaysSo) {
-        ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
-        auto& items = Board().ItemContentManager();
-        items.Remove(HandFork);
-        items.CreateReplace(shijian_tiaoguo_03, HandFork);
-        ReachingItemProductLocal& toolbox = *items.Get(Toolbox)->ItemLocal()->ReachingItemProduct;
-        // Far past its cap, so that it does not charge.
-        toolbox.ProductAmount = 999;
-        game.Wait(0.5f);
+/// A board, with the local event or the season that it needs running, or none.
+struct Boarded {
+    MergeBoardIdent board;
+    const char* event = nullptr;
+    int opener = 0;
+    bool season = false;
+};
 
-        Use(game, HandFork);
-        ASSERT_TRUE(items.Get(HandFork)) << "nothing waits for time";
-        EXPECT_EQ(items.Get(HandFork)->ItemType(), shijian_tiaoguo_03);
-        EXPECT_TRUE(Toasted("Board_TimeSkipNothingWaits_Tips"));
+struct FullBoardOf : FullBoard, testing::WithParamInterface<Boarded> {};
+
+INSTANTIATE_TEST_SUITE_P(Boards, FullBoardOf,
+                         testing::Values(Boarded{MergeBoardIdent::Main}, Boarded{MergeBoardIdent::FlowerGarden},
+                                         Boarded{MergeBoardIdent::Farm},
+                                         Boarded{MergeBoardIdent::LemonTree, "Lemon", 100000},
+                                         Boarded{MergeBoardIdent::CityMan, "CityMan", 23999},
+                                         Boarded{MergeBoardIdent::Fortress, "Fortress", 100200},
+                                         Boarded{MergeBoardIdent::Season, nullptr, 0, true}),
+                         [](const auto& info) { return EnumName(info.param.board); });
+
+TEST_P(FullBoardOf, AGeneratorAChestOrTheStackSaysWhyItGivesNothing) {
+    const Boarded& boarded = GetParam();
+    // The main board before the shop opens, when a full board's stack cannot offer the expansion yet.
+    const auto save = Saves::After(boarded.event || boarded.season ? 100 : 2);
+    if (boarded.event) {
+        EventDataLocal& event = *save->EventDataLocal;
+        event.EventKey = std::string(boarded.event);
+        event.OpenTime = DateTime::Now().AddHours(-1);
+        event.EndTime = DateTime::Now().AddHours(60);
+        event.ProgressQuestID = boarded.opener;
+        save->Quest->Opened.Remove(boarded.opener);
+        save->Quest->Completed.Add(boarded.opener);
+    }
+    if (boarded.season) {
+        constexpr int FirstSeasonDialogue = 20211220;
+        SeasonPassLocal& season = *save->SeasonPass;
+        season.Name = Design::All<SeasonPassDesign>().back().Name;
+        season.StartTime = DateTime::Now();
+        season.EndTime = DateTime::Now().AddDays(28);
+        save->DialogueData->AddCompletedOneTime(FirstSeasonDialogue);
+    }
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Get<MergeBoardController>().Init(boarded.board);
+    game.Wait(1);
+    ASSERT_EQ(Board().BoardIdent(), boarded.board);
+    std::vector<Coord> free;
+    for (int y = 0; y < Board().GetRow(); ++y) {
+        for (int x = 0; x < Define::BoardCol; ++x) {
+            if (!Board().IsDisabledCell({x, y}) && !Board().ItemContentManager().Get(Coord{x, y}))
+                free.push_back({x, y});
+        }
+    }
+    ASSERT_GE(free.size(), 2u);
+    const Coord generator = free[0], chest = free[1];
+    const auto toolbox = MergeItemLocalFactory::CreateDefault(huayuan_gongjuxiang_04);
+    toolbox->ReachingItemProduct.emplace().ProductAmount = 10;
+    const auto opened = MergeItemLocalFactory::CreateDefault(lansede_xiongbu_01);
+    opened->Chest.emplace().ProductAmount = 3;
+    opened->Chest->State = ChestState::Opened;
+    MergeItemContentController& items = Board().ItemContentManager();
+    items.CreateFromCoord(toolbox, generator, generator);
+    items.CreateFromCoord(opened, chest, chest);
+    for (size_t cell = 2; cell < free.size(); ++cell) items.CreateFromCoord(huapen_10, free[cell], free[cell]);
+    Board().Data()->InsertStack(MergeItemLocalFactory::CreateDefault(huapen_01));
+    game.Wait(1);
+    ASSERT_EQ(Board().SlotManager().GetEmptyCount(), 0);
+
+    for (const Coord giver : {generator, chest}) {
+        Use(game, giver);
+        EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_02")) << Name(giver);
         game.Wait(4);
-
-        toolbox.ProductAmount = 0;
-        Use(game, HandFork);
-        game.Wait(0.5f);
-        EXPECT_FALSE(items.Get(HandFork));
-        EXPECT_GT(toolbox.ProductAmount.Value(), 0) << "the time went to the toolbox";
-        const int minutes = DataItem::Require(shijian_tiaoguo_03).ItemTap->TimeSkip;
-        EXPECT_TRUE(std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(),
-                                       AppUtils::LocFormat("Board_TimeSkipped_Tips", minutes)) > 0);
     }
+    game.Tap("stackButton");
+    game.Wait(0.3f);
+    EXPECT_EQ(Board().Data()->Stack.Count(), 1);
+    // Once the shop is open, a full lemon grove's stack offers its expansion instead.
+    if (boarded.board == MergeBoardIdent::LemonTree) EXPECT_TRUE(game.Shown("ViewShop"));
+    else EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_02")) << "the stack";
+}
 
-    /// A board, with the local event or the season that it needs running, or none.
-    struct Boarded {
-        MergeBoardIdent board;
-        const char* event = nullptr;
-        int opener = 0;
-        bool season = false;
-    };
-
-    struct FullBoardOf : FullBoard, testing::WithParamInterface<Boarded> {};
-
-    INSTANTIATE_TEST_SUITE_P(
-        Boards, FullBoardOf,
-        testing::Values(
-            Boarded{MergeBoardIdent::Main}, Boarded{MergeBoardIdent::FlowerGarden}, Boarded{MergeBoardIdent::Farm},
-            Boarded{MergeBoardIdent::LemonTree, "Lemon", 100000}, Boarded{MergeBoardIdent::CityMan, "CityMan", 23999},
-            Boarded{MergeBoardIdent::Fortress, "Fortress", 100200}, Boarded{MergeBoardIdent::Season, nullptr, 0, true}),
-        [](const auto& info) { return EnumName(info.param.board); });
-
-    TEST_P(FullBoardOf, AGeneratorAChestOrTheStackSaysWhyItGivesNothing) {
-        const Boarded& boarded = GetParam();
-        // The main board before the shop opens, when a full board's stack cannot offer the expansion yet.
-        const auto save = Saves::After(boarded.event || boarded.season ? 100 : 2);
-        if (boarded.event) {
-            EventDataLocal& event = *save->EventDataLocal;
-            event.EventKey = std::string(boarded.event);
-            event.OpenTime = DateTime::Now().AddHours(-1);
-            event.EndTime = DateTime::Now().AddHours(60);
-            event.ProgressQuestID = boarded.opener;
-            save->Quest->Opened.Remove(boarded.opener);
-            save->Quest->Completed.Add(boarded.opener);
-        }
-        if (boarded.season) {
-            constexpr int FirstSeasonDialogue = 20211220;
-            SeasonPassLocal& season = *save->SeasonPass;
-            season.Name = Design::All<SeasonPassDesign>().back().Name;
-            season.StartTime = DateTime::Now();
-            season.EndTime = DateTime::Now().AddDays(28);
-            save->DialogueData->AddCompletedOneTime(FirstSeasonDialogue);
-        }
-        game.StartOn(*save);
-        game.OpenBoard();
-        game.Get<MergeBoardController>().Init(boarded.board);
-        game.Wait(1);
-        ASSERT_EQ(Board().BoardIdent(), boarded.board);
-        std::vector<Coord> free;
-        for (int y = 0; y < Board().GetRow(); ++y) {
-            for (int x = 0; x < Define::BoardCol; ++x) {
-                if (!Board().IsDisabledCell({x, y}) && !Board().ItemContentManager().Get(Coord{x, y}))
-                    free.push_back({x, y});
-            }
-        }
-        ASSERT_GE(free.size(), 2u);
-        const Coord generator = free[0], chest = free[1];
-        const auto toolbox = MergeItemLocalFactory::CreateDefault(huayuan_gongjuxiang_04);
-        toolbox->ReachingItemProduct.emplace().ProductAmount = 10;
-        const auto opened = MergeItemLocalFactory::CreateDefault(lansede_xiongbu_01);
-        opened->Chest.emplace().ProductAmount = 3;
-        opened->Chest->State = ChestState::Opened;
-        MergeItemContentController& items = Board().ItemContentManager();
-        items.CreateFromCoord(toolbox, generator, generator);
-        items.CreateFromCoord(opened, chest, chest);
-        for (size_t cell = 2; cell < free.size(); ++cell) items.CreateFromCoord(huapen_10, free[cell], free[cell]);
-        Board().Data()->InsertStack(MergeItemLocalFactory::CreateDefault(huapen_01));
-        game.Wait(1);
-        ASSERT_EQ(Board().SlotManager().GetEmptyCount(), 0);
-
-        for (const Coord giver : {generator, chest}) {
-            Use(game, giver);
-            EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_02")) << Name(giver);
-            game.Wait(4);
-        }
-        game.Tap("stackButton");
-        game.Wait(0.3f);
-        EXPECT_EQ(Board().Data()->Stack.Count(), 1);
-        // Once the shop is open, a full lemon grove's stack offers its expansion instead.
-        if (boarded.board == MergeBoardIdent::LemonTree) EXPECT_TRUE(game.Shown("ViewShop"));
-        else EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_02")) << "the stack";
-    }
-
-    TEST_F(FullBoard, TheBotGetsOutOfASavedDeadEndAndOpensTheStorage) {
-        ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
-        Autoplayer(game).Play(2);
-        EXPECT_TRUE(User().Quest->Completed.Contains(200003));
-        EXPECT_TRUE(User().Quest->Completed.Contains(200004));
-    }
+TEST_F(FullBoard, TheBotGetsOutOfASavedDeadEndAndOpensTheStorage) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    Autoplayer(game).Play(2);
+    EXPECT_TRUE(User().Quest->Completed.Contains(200003));
+    EXPECT_TRUE(User().Quest->Completed.Contains(200004));
+}
 
 }  // namespace
 }  // namespace orvale
