@@ -29,17 +29,27 @@ const ProducerDesign* ProducerOf(const ItemDesign& item) {
 
 }  // namespace
 
-BoardPlanner::BoardPlanner(MergeBoardContent& board, const std::vector<QuestNeeds>& tasks, bool hasEnergy,
-                           std::span<const std::shared_ptr<MergeItemLocal>> stored)
-    : _board(board), _hasEnergy(hasEnergy), _stored(stored) {
+BoardCells CellsInPlay(MergeBoardContent& board) {
+    BoardCells cells;
     for (int y = 0; y < board.GetRow(); ++y) {
         for (int x = 0; x < Define::BoardCol; ++x) {
             if (board.IsDisabledCell({x, y})) continue;
             const Ref<IItemContent> item = board.ItemContentManager().Get(Coord{x, y});
-            if (!item) ++_freeCells;
-            else _items.push_back(&*item);
-            if (item && item->ItemLocal()->IsUsable()) _spare.push_back(&*item);
+            if (!item) ++cells.freeCells;
+            else cells.items.push_back(&*item);
         }
+    }
+    return cells;
+}
+
+BoardPlanner::BoardPlanner(MergeBoardContent& board, const std::vector<QuestNeeds>& tasks, bool hasEnergy,
+                           std::span<const std::shared_ptr<MergeItemLocal>> stored)
+    : _board(board), _hasEnergy(hasEnergy), _stored(stored) {
+    BoardCells cells = CellsInPlay(board);
+    _items = std::move(cells.items);
+    _freeCells = cells.freeCells;
+    for (Item item : _items) {
+        if (item->ItemLocal()->IsUsable()) _spare.push_back(item);
     }
     for (const QuestNeeds& task : tasks) SetAsideFor(task);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "game/board/IItemContent.h"
 #include "game/quests/QuestNeeds.h"
@@ -10,6 +11,13 @@
 namespace orvale {
 
 class MergeBoardContent;
+
+/// What stands on the cells of the board that are in play, and how many of those cells are free.
+struct BoardCells {
+    std::vector<const IItemContent*> items;
+    int freeCells = 0;
+};
+BoardCells CellsInPlay(MergeBoardContent& board);
 
 /// Looks at the open board as a sensible player would and picks one move. It changes nothing.
 class BoardPlanner {

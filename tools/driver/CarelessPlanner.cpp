@@ -25,14 +25,9 @@ bool IsProducer(const ItemDesign& item) { return item.ReachingProduct || item.Di
 
 CarelessPlanner::CarelessPlanner(MergeBoardContent& board, bool hasEnergy, Random& dice)
     : _board(board), _hasEnergy(hasEnergy), _dice(dice) {
-    for (int y = 0; y < board.GetRow(); ++y) {
-        for (int x = 0; x < Define::BoardCol; ++x) {
-            if (board.IsDisabledCell({x, y})) continue;
-            const Ref<IItemContent> item = board.ItemContentManager().Get(Coord{x, y});
-            if (!item) ++_freeCells;
-            else _items.push_back(&*item);
-        }
-    }
+    BoardCells cells = CellsInPlay(board);
+    _items = std::move(cells.items);
+    _freeCells = cells.freeCells;
 }
 
 std::optional<Move> CarelessPlanner::Choose() {
