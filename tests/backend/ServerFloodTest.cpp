@@ -122,10 +122,7 @@ TEST_F(ServerFloodTest, RefusedFramesFromEightSocketsCountAgainstThePlayerAndSlo
 
 TEST_F(ServerFloodTest, PagesOfHistoryFromFourPlayersSlowNobodyElse) {
     // The history to read is written first, with no budget to slow the writing.
-    Start(Json::Object({{"backendChatBurst", 100000},
-                        {"backendChatLinesPerSecond", 100000},
-                        {"backendCallBurst", 100000},
-                        {"backendCallsPerSecond", 100000}}));
+    Start(WithoutPaceLimits());
     const auto [ada, bob, guild] = AdaAndBob();
     std::vector<SessionPtr> readers = {bob, Player("dee"), Player("eve"), Player("fay")};
     for (size_t i = 2; i < readers.size(); ++i)

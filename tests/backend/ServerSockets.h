@@ -220,6 +220,14 @@ struct Latencies {
 };
 
 /// The server program on its own port with its own settings, and the players of a guild on it.
+/// Settings that lift every pace limit, for tests that measure something other than the limits.
+inline Json WithoutPaceLimits() {
+    return Json::Object({{"backendChatBurst", 100000},
+                         {"backendChatLinesPerSecond", 100000},
+                         {"backendCallBurst", 100000},
+                         {"backendCallsPerSecond", 100000}});
+}
+
 struct ServerSockets : testing::Test {
     ServerSockets() {
         const Application application;

@@ -7,10 +7,7 @@ struct ServerSocketsTest : ServerSockets {};
 
 TEST_F(ServerSocketsTest, HundredsOfSilentSocketsOfOnePlayerHoldLittleMemoryAndSlowNobody) {
     // Lines as fast as the sender writes them: what is measured here is the sockets' queues, not the chat's limit.
-    Start(Json::Object({{"backendChatBurst", 100000},
-                        {"backendChatLinesPerSecond", 100000},
-                        {"backendCallBurst", 100000},
-                        {"backendCallsPerSecond", 100000}}));
+    Start(WithoutPaceLimits());
     const auto [ada, bob, guild] = AdaAndBob();
     const SessionPtr cid = Player("cid");
     const auto bobLine = OnChannel(bob, guild);
