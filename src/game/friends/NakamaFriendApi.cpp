@@ -19,7 +19,16 @@ GameServerClient& Client() { return Session().Client(); }
 
 /// A session that the server no longer knows (it expired while the game was away) is signed in again in the
 /// background; the call has failed all the same, and is tried again when next due. Anything else is an error.
+/// A game that plays offline has no session, and what it asks of the server fails without a word to it: that is
+/// said, not logged as an error.
+bool NotSignedIn(std::string_view words, const std::exception& error) {
+    if (!dynamic_cast<const NotSignedInError*>(&error)) return false;
+    orvale::Log::Warning("[Nakama] " + std::string(words) + error.what());
+    return true;
+}
+
 void LogFailure(std::string_view words, const std::exception& error) {
+    if (NotSignedIn(words, error)) return;
     if (const auto* reply = dynamic_cast<const ApiResponseException*>(&error); reply && reply->IsSessionLost()) {
         orvale::Log::Warning("[Nakama] " + std::string(words) + error.what() + "; signing in again");
         Session().Reauthenticate();
@@ -63,6 +72,7 @@ Task<std::pair<bool, std::string>> NakamaFriendApi::CheckUserName(std::string us
         if (reply.status_code != FunctionSuccess || reply.payload.IsNull()) throw std::runtime_error(ReplyText(reply));
         cleanWord = PayloadAs<Payload::CheckUserNameResponse>(reply.payload).clean_word;
     } catch (const std::exception& error) {
+        if (NotSignedIn("check_user_name: ", error)) co_return {false, ""};
         orvale::Log::Exception(error);
     }
     if (cleanWord.empty()) {
@@ -83,6 +93,7 @@ Task<std::pair<bool, std::string>> NakamaFriendApi::CreateProfile(std::string us
         }
         tag = PayloadAs<Payload::UpdateInfoResponse>(reply.payload).tag;
     } catch (const std::exception& error) {
+        if (NotSignedIn("create_profile: ", error)) co_return {false, ""};
         orvale::Log::Exception(error);
     }
     if (tag.empty()) {
@@ -118,7 +129,7 @@ Task<bool> NakamaFriendApi::UpdateInfo(std::string userName, int profileImage, s
             co_await Call("update_account", ToJson(Request::UpdateInfo{userName, profileImage, avatarUrl}));
         co_return reply.status_code == FunctionDone;
     } catch (const std::exception& error) {
-        orvale::Log::Exception(error);
+        if (!NotSignedIn("update_account: ", error)) orvale::Log::Exception(error);
         co_return false;
     }
 }
@@ -226,7 +237,7 @@ Task<std::optional<std::vector<ApiUser>>> NakamaFriendApi::GetUsers(std::vector<
     try {
         co_return (co_await Client().GetUsersAsync(Session().Session(), ids)).Users;
     } catch (const std::exception& error) {
-        orvale::Log::Error(Format("get user failed: {0}", error.what()));
+        if (!NotSignedIn("get user failed: ", error)) orvale::Log::Error(Format("get user failed: {0}", error.what()));
         co_return std::nullopt;
     }
 }

@@ -124,7 +124,7 @@ Task<SessionPtr> GameServerClient::RequestSession(std::string path, Json body) {
 }
 
 Task<Json> GameServerClient::PostWithSession(SessionPtr session, std::string path, std::string body) {
-    if (!session) throw std::runtime_error("There is no session");
+    if (!session) throw NotSignedInError("There is no session");
     if (session->ExpireTime - DateTime::UtcNow() < RenewalMargin && !session->IsRefreshExpired()) {
         const Json request = Json::Object({{"refresh_token", session->RefreshToken}});
         *session = *co_await RequestSession("/session/refresh", request);

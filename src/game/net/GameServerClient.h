@@ -31,6 +31,12 @@ public:
     int GrpcStatusCode;
 };
 
+/// A call made while the game has no session: it plays offline, or has not signed in yet. Nothing reached the server.
+class NotSignedInError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct GameServerSession {
     std::string AuthToken;
     std::string RefreshToken;

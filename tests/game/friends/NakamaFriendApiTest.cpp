@@ -129,6 +129,16 @@ TEST_F(FriendApiTest, NameChecksGiveTheServersCleanWord) {
     EXPECT_FALSE(Await(Api().UpdateInfo("", 29, "")));
 }
 
+// Offline the game never signs in. Naming oneself, or anything else asked of the server, fails as a result and logs
+// no error (any logged error fails this test).
+TEST_F(FriendApiTest, WithoutASessionCallsFailAsResultsAndLogNoError) {
+    ASSERT_FALSE(Session().Session());
+    EXPECT_EQ(Await(Api().CheckUserName("Ada")), std::make_pair(false, std::string()));
+    EXPECT_EQ(Await(Api().CreateProfile("Ada", 28, "")), std::make_pair(false, std::string()));
+    EXPECT_FALSE(Await(Api().UpdateInfo("Ada", 28, "")));
+    EXPECT_FALSE(Await(Api().GetUsers({"someone"})));
+}
+
 TEST_F(FriendApiTest, FailuresAreLoggedAndReportedAsResults) {
     const std::string ada = Player("first", "Azalea");
     Player("second", "Bob");
