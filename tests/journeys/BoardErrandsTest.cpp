@@ -190,14 +190,8 @@ TEST(WeeklyPassErrand, TheBotClaimsEveryFreeRewardThatTheWeeksExperienceReached)
 /// A player well into the town who holds a local event.
 struct EventErrand : testing::Test {
     EventDataLocal& Hold(const char* key, int opener, int hoursLeft) {
-        EventDataLocal& event = *save->EventDataLocal;
-        event.EventKey = std::string(key);
-        event.OpenTime = DateTime::Now().AddHours(-10);
-        event.EndTime = DateTime::Now().AddHours(hoursLeft);
-        event.ProgressQuestID = opener;
-        save->Quest->Opened.Remove(opener);
-        save->Quest->Completed.Add(opener);
-        return event;
+        Saves::Complete(*save, opener);
+        return Saves::HoldEvent(*save, key, opener, TimeSpan::FromHours(10), TimeSpan::FromHours(hoursLeft));
     }
     EventDataLocal& Event() { return *game.Get<UserData>().EventDataLocal; }
 

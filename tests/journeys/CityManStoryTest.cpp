@@ -23,11 +23,8 @@ struct CityManStory : testing::Test {
 
     /// `onBoard` goes into free cells of the story board, from its left column.
     void Hold(int place, std::initializer_list<ItemType> onBoard = {}) {
-        EventDataLocal& event = *save->EventDataLocal;
-        event.EventKey = std::string("CityMan");
-        event.OpenTime = DateTime::Now().AddHours(-4);
-        event.EndTime = DateTime::Now().AddHours(20);
-        event.ProgressQuestID = 23999;
+        EventDataLocal& event =
+            Saves::HoldEvent(*save, "CityMan", 23999, TimeSpan::FromHours(4), TimeSpan::FromHours(20));
         event.DialogueQuestID = place;
         const Coord free[] = {{1, 3}, {1, 5}, {3, 5}, {5, 5}};
         int next = 0;
@@ -181,11 +178,7 @@ GameOptions Window(int width, int height) {
 /// Opens the visitor's story from the board, on a save whose visit began that many hours ago.
 void OpenStory(Driver& game, int hoursOpen) {
     const auto save = Saves::After(75);
-    EventDataLocal& event = *save->EventDataLocal;
-    event.EventKey = std::string("CityMan");
-    event.OpenTime = DateTime::Now().AddHours(-hoursOpen);
-    event.EndTime = DateTime::Now().AddHours(20);
-    event.ProgressQuestID = 23999;
+    Saves::HoldEvent(*save, "CityMan", 23999, TimeSpan::FromHours(hoursOpen), TimeSpan::FromHours(20));
     game.StartOn(*save);
     game.Tap("cityManBoardButton");
     game.Wait(2);

@@ -29,11 +29,8 @@ struct ClockSetBack : testing::TestWithParam<double> {
 
 /// Holds the city man's story, opened ten minutes ago.
 void HoldStory(UserData& save) {
-    EventDataLocal& event = *save.EventDataLocal;
-    event.EventKey = std::string("CityMan");
-    event.OpenTime = DateTime::Now().AddMinutes(-10);
-    event.EndTime = event.OpenTime.Value().AddHours(72);
-    event.ProgressQuestID = 23999;
+    constexpr TimeSpan Since = TimeSpan::FromMinutes(10);
+    Saves::HoldEvent(save, "CityMan", 23999, Since, TimeSpan::FromHours(72) - Since);
 }
 
 TEST_P(ClockSetBack, AStoryOpenedJustBeforeRunsOnOnItsBoardAndThroughARestart) {

@@ -14,11 +14,8 @@ std::string Piece(int number) { return Format("baolei_zhenxiang_{0:D2}", number)
 /// way there; `found` of them have turned up on the board.
 struct FortressPuzzle : testing::Test {
     void Hold(int found, int laid = 0) {
-        EventDataLocal& event = *save->EventDataLocal;
-        event.EventKey = std::string("Fortress");
-        event.OpenTime = DateTime::Now().AddHours(-4);
-        event.EndTime = DateTime::Now().AddHours(20);
-        event.ProgressQuestID = 67999;
+        EventDataLocal& event =
+            Saves::HoldEvent(*save, "Fortress", 67999, TimeSpan::FromHours(4), TimeSpan::FromHours(20));
         event.DialogueQuestID = 340;
         for (int number = 1; number <= found; ++number) event.CustomKeyList.Set(Piece(number), number <= laid ? 1 : 0);
         game.StartOn(*save);

@@ -234,13 +234,8 @@ TEST_P(FullBoardOf, AGeneratorAChestOrTheStackSaysWhyItGivesNothing) {
     // The main board before the shop opens, when a full board's stack cannot offer the expansion yet.
     const auto save = Saves::After(boarded.event || boarded.season ? 100 : 2);
     if (boarded.event) {
-        EventDataLocal& event = *save->EventDataLocal;
-        event.EventKey = std::string(boarded.event);
-        event.OpenTime = DateTime::Now().AddHours(-1);
-        event.EndTime = DateTime::Now().AddHours(60);
-        event.ProgressQuestID = boarded.opener;
-        save->Quest->Opened.Remove(boarded.opener);
-        save->Quest->Completed.Add(boarded.opener);
+        Saves::HoldEvent(*save, boarded.event, boarded.opener, TimeSpan::FromHours(1), TimeSpan::FromHours(60));
+        Saves::Complete(*save, boarded.opener);
     }
     if (boarded.season) {
         constexpr int FirstSeasonDialogue = 20211220;

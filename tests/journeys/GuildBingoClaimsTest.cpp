@@ -56,6 +56,15 @@ struct GuildBingoClaimsJourney : testing::Test {
         ASSERT_FALSE(GuildBingoPopup::IsRewardEarned(0));
     }
 
+    /// The player took part in this week's card, and comes back on Sunday: the card is over, and the row's reward and
+    /// the rank reward are left to take.
+    void RestartOnceTheCardIsOver() {
+        OpenCard();
+        Save().Guild->BingoData.isEventParticipated = true;
+        Calendar::UseVirtual(DateTime(2026, 3, 8, 12, 0, 0));
+        game.Restart();
+    }
+
     Driver game;
     Lifetime scope;
 };
@@ -117,11 +126,7 @@ TEST_F(GuildBingoClaimsJourney, ATapAgainAfterALostAnswerPaysTheLineOnce) {
 }
 
 TEST_F(GuildBingoClaimsJourney, TheEndsClaimWhoseAnswerWasLostIsPaidOnceAfterTheRestart) {
-    OpenCard();
-    Save().Guild->BingoData.isEventParticipated = true;
-    // Sunday: the card is over; the row's reward and the rank reward are left to take.
-    Calendar::UseVirtual(DateTime(2026, 3, 8, 12, 0, 0));
-    game.Restart();
+    RestartOnceTheCardIsOver();
     game.Until("ViewGuildBingoOver");
     const auto& tiers = GuildBingoPopup::BingoData->rankRewardInfos;
     const auto rank = tiers.at(GuildBingoPopup::BingoRewardInfo()).rewardInfo.at(0);
@@ -154,10 +159,7 @@ TEST_F(GuildBingoClaimsJourney, TheEndsClaimWhoseAnswerWasLostIsPaidOnceAfterThe
 /// After the claim, the rank reward has a page of its own: it grows in, then rays turn behind the tier's badge, and
 /// the reward sparkles until it flies home and the popup closes.
 TEST_F(GuildBingoClaimsJourney, TheRankPageOpensWithRaysAndItsRewardSparklesUntilItFlies) {
-    OpenCard();
-    Save().Guild->BingoData.isEventParticipated = true;
-    Calendar::UseVirtual(DateTime(2026, 3, 8, 12, 0, 0));
-    game.Restart();
+    RestartOnceTheCardIsOver();
     game.Until("ViewGuildBingoOver");
     game.Tap("bingoOverClaim");
     game.Until("goRankRewardPanel");
@@ -177,10 +179,7 @@ TEST_F(GuildBingoClaimsJourney, TheRankPageOpensWithRaysAndItsRewardSparklesUnti
 struct ClosedWhileTheRewardsFly : GuildBingoClaimsJourney, testing::WithParamInterface<const char*> {};
 
 TEST_P(ClosedWhileTheRewardsFly, ThePopupClosesOnce) {
-    OpenCard();
-    Save().Guild->BingoData.isEventParticipated = true;
-    Calendar::UseVirtual(DateTime(2026, 3, 8, 12, 0, 0));
-    game.Restart();
+    RestartOnceTheCardIsOver();
     std::vector<std::string> warnings;
     Log::Listen(scope, [&](LogLevel level, const std::string& line) {
         if (level != LogLevel::Info && line.find("GuildBingoOver") != std::string::npos) warnings.push_back(line);

@@ -21,12 +21,7 @@ struct LocalEventEnd : testing::Test {
 };
 
 TEST_F(LocalEventEnd, TheOffersOfMoreTimeWaitHalfASecondAndADayResumesTheSameBoard) {
-    EventDataLocal& event = *save->EventDataLocal;
-    event.EventKey = std::string("CityMan");
-    event.Exp = 300;
-    event.OpenTime = DateTime::Now().AddHours(-80);
-    event.EndTime = DateTime::Now().AddHours(-2);
-    event.ProgressQuestID = 23999;
+    Saves::HoldEvent(*save, "CityMan", 23999, TimeSpan::FromHours(80), TimeSpan::FromHours(-2)).Exp = 300;
     save->Jewel = 200;
     // Something of the player's own on the story board, to find again.
     save->GetBoard(MergeBoardIdent::CityMan)->BoardItems(1, 3) =
@@ -54,16 +49,12 @@ TEST_F(LocalEventEnd, TheOffersOfMoreTimeWaitHalfASecondAndADayResumesTheSameBoa
 TEST_F(LocalEventEnd, AfterARepeatedPrizeTheNextRunThatFallsShortStillGetsItsOffersOfMoreTime) {
     const std::string key = "CityMan";
     const int last = EventLevelData::GetMaxLevel(key);
-    const auto holdRun = [&](EventDataLocal& event, int exp) {
-        event.EventKey = key;
-        event.Exp = exp;
-        event.OpenTime = DateTime::Now().AddHours(-80);
-        event.EndTime = DateTime::Now().AddHours(-2);
-        event.ProgressQuestID = 23999;
+    const auto holdRun = [&](UserData& held, int exp) {
+        Saves::HoldEvent(held, key, 23999, TimeSpan::FromHours(80), TimeSpan::FromHours(-2)).Exp = exp;
     };
     // Played to its end before, and again: its prize comes in the shared reward popup.
     save->EventDataLocal->SetReachMaxLevel(key, last);
-    holdRun(*save->EventDataLocal, 1000);
+    holdRun(*save, 1000);
     game.StartOn(*save);
     game.Tap("cityManBoardButton");
     game.Until("ViewGetReward");
@@ -72,7 +63,7 @@ TEST_F(LocalEventEnd, AfterARepeatedPrizeTheNextRunThatFallsShortStillGetsItsOff
     game.Wait(1);
     ASSERT_TRUE(Event().EventKey.Value().empty());
 
-    holdRun(Event(), 300);
+    holdRun(User(), 300);
     GetRewardPopup::Get()->SetView(RewardsInfoData(std::vector{CurrenciesData::GetEnergyIcon()}, {5}));
     game.Until("ViewGetReward");
     game.Wait(1);
@@ -88,12 +79,7 @@ TEST_F(LocalEventEnd, AGameKilledAsTheGroveIsCollectedHasTheRunOrItsFollowUpAndI
     for (const float beforeKill : {0.0f, 2.0f}) {
         SCOPED_TRACE(beforeKill);
         auto held = Saves::After(75);
-        EventDataLocal& event = *held->EventDataLocal;
-        event.EventKey = std::string("Lemon");
-        event.Exp = 60;
-        event.OpenTime = DateTime::Now().AddHours(-74);
-        event.EndTime = DateTime::Now().AddHours(-2);
-        event.ProgressQuestID = 100000;
+        Saves::HoldEvent(*held, "Lemon", 100000, TimeSpan::FromHours(74), TimeSpan::FromHours(-2)).Exp = 60;
         held->Quest->Completed.Add(100000);
         game.StartOn(*held);
         const int diamonds = User().Jewel.Value();

@@ -78,13 +78,10 @@ TEST_F(LemonGrove, WhenTimeRunsOutThePlayerIsInTownAndTheEndPopupPaysTheLevelsOn
 /// A story event held by a player well into the town, at `exp` experience and `hoursLeft` of its time.
 struct StoryEnd : testing::Test {
     void Hold(LocalEvent which, int exp, int hoursLeft) {
-        EventDataLocal& event = *save->EventDataLocal;
-        event.EventKey = EnumName(which);
+        EventDataLocal& event = Saves::HoldEvent(*save, std::string(EnumName(which)), 23999, TimeSpan::FromHours(10),
+                                                 TimeSpan::FromHours(hoursLeft));
         event.Exp = exp;
         event.Level = exp >= 1000 ? 5 : 1;
-        event.OpenTime = DateTime::Now().AddHours(-10);
-        event.EndTime = DateTime::Now().AddHours(hoursLeft);
-        event.ProgressQuestID = 23999;
         save->Jewel = 200;
         game.StartOn(*save);
     }

@@ -31,13 +31,8 @@ TEST_P(MonkeyOnEvent, ItGetsOntoTheRunningEventsBoardAndBreaksNothing) {
     const Running& running = GetParam();
     Driver game;
     const auto save = Saves::After(100);
-    EventDataLocal& event = *save->EventDataLocal;
-    event.EventKey = std::string(running.event);
-    event.OpenTime = DateTime::Now().AddHours(-1);
-    event.EndTime = DateTime::Now().AddHours(60);
-    event.ProgressQuestID = running.opener;
-    save->Quest->Opened.Remove(running.opener);
-    save->Quest->Completed.Add(running.opener);
+    Saves::HoldEvent(*save, running.event, running.opener, TimeSpan::FromHours(1), TimeSpan::FromHours(60));
+    Saves::Complete(*save, running.opener);
     save->Energy = 500;
     game.StartOn(*save);
 

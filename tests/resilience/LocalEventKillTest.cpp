@@ -83,16 +83,12 @@ TEST_P(LocalEventEndKill, AKillAtAnyMomentOfThePrizeLeavesTheRunOrItsFollowUpAnd
     for (const float moment : KillMoments) {
         SCOPED_TRACE(Format("killed {0} s after the collect", moment));
         auto save = Saves::After(75);
-        EventDataLocal& event = *save->EventDataLocal;
-        event.EventKey = std::string(won.event);
+        EventDataLocal& event =
+            Saves::HoldEvent(*save, won.event, won.opener, TimeSpan::FromHours(10), TimeSpan::FromHours(20));
         event.Exp = 1000;
         event.Level = 5;
-        event.OpenTime = DateTime::Now().AddHours(-10);
-        event.EndTime = DateTime::Now().AddHours(20);
-        event.ProgressQuestID = won.opener;
-        save->Quest->Opened.Remove(won.opener);
+        Saves::Complete(*save, won.opener);
         save->Quest->Opened.Remove(won.followUp);
-        save->Quest->Completed.Add(won.opener);
         game.StartOn(*save);
         const int diamonds = User().Jewel.Value();
         ASSERT_TRUE(User().EventDataLocal->CheckEventKey(won.event)) << "held at the start";

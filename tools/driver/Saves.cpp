@@ -1,8 +1,10 @@
 #include "driver/Saves.h"
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Design.h"
 #include "game/data/UserData.h"
 #include "game/economy/LevelData.h"
+#include "game/local_event/EventDataLocal.h"
 #include "game/quests/AdditionalItemRewardController.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
@@ -37,6 +39,21 @@ std::shared_ptr<UserData> After(int quests) {
         if (save->QuestOrder->Completed.Count() < quests * OrdersPerQuest) save->QuestOrder->Completed.Add(order.Id);
     }
     return save;
+}
+
+EventDataLocal& HoldEvent(UserData& save, std::string key, int opener, TimeSpan since, TimeSpan left) {
+    EventDataLocal& event = *save.EventDataLocal;
+    const DateTime now = DateTime::Now();
+    event.EventKey = std::move(key);
+    event.OpenTime = now - since;
+    event.EndTime = now + left;
+    event.ProgressQuestID = opener;
+    return event;
+}
+
+void Complete(UserData& save, int quest) {
+    save.Quest->Opened.Remove(quest);
+    save.Quest->Completed.Add(quest);
 }
 
 }  // namespace orvale::Saves

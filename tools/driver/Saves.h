@@ -1,10 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include "engine/base/TimeSpan.h"
 
 namespace orvale {
 
 class UserData;
+struct EventDataLocal;
 
 /// Made-up saves, for starting a test or a look somewhere in the middle of the game.
 namespace Saves {
@@ -15,6 +19,13 @@ constexpr int TutorialQuests = 12;
 /// A level-3 player with the tutorial, this many main quests and a like share of the orders behind
 /// them. The board and the balances are still a new player's.
 std::shared_ptr<UserData> After(int quests = TutorialQuests);
+
+/// The save holds the local event named `key`, opened by the quest `opener` a time `since` ago and over in a time
+/// `left` (past already when it is negative).
+EventDataLocal& HoldEvent(UserData& save, std::string key, int opener, TimeSpan since, TimeSpan left);
+
+/// The quest is done: no longer open, and among the completed ones.
+void Complete(UserData& save, int quest);
 
 }  // namespace Saves
 }  // namespace orvale

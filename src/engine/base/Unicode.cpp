@@ -30,20 +30,25 @@ constexpr Lookalikes LookalikeTable[] = {
      u"aeopcyx\u00EBsi\u00EFjkyhldqw"},
 };
 
-constexpr bool SameLengths() {
-    return std::ranges::all_of(LookalikeTable,
-                               [](const Lookalikes& each) { return each.from.size() == each.to.size(); });
+/// Each letter of a table has its counterpart at the same place.
+template <size_t Size>
+constexpr bool SameLengths(const Lookalikes (&table)[Size]) {
+    return std::ranges::all_of(table, [](const Lookalikes& each) { return each.from.size() == each.to.size(); });
 }
-static_assert(SameLengths());
+static_assert(SameLengths(LookalikeTable));
 
-/// Zero when the character looks like no Latin letter.
-char16_t LookalikeOf(char32_t point) {
+/// The counterpart of the character in the table; zero when it has none.
+template <size_t Size>
+char16_t CounterpartIn(const Lookalikes (&table)[Size], char32_t point) {
     if (point >= 0x10000) return 0;
-    for (const auto& [from, to] : LookalikeTable) {
+    for (const auto& [from, to] : table) {
         if (const size_t at = from.find(static_cast<char16_t>(point)); at != from.npos) return to[at];
     }
     return 0;
 }
+
+/// Zero when the character looks like no Latin letter.
+char16_t LookalikeOf(char32_t point) { return CounterpartIn(LookalikeTable, point); }
 
 /// A capital that has no entry of its own is folded by its small letter (U+0500 as U+0501, and so as d).
 char32_t LatinOf(char32_t point) {
@@ -74,11 +79,7 @@ constexpr Lookalikes BaseLetterTable[] = {
      u"bdfmnprrstzipuLlLPRatHhKkZzvwv"},
 };
 
-constexpr bool SameBaseLengths() {
-    return std::ranges::all_of(BaseLetterTable,
-                               [](const Lookalikes& each) { return each.from.size() == each.to.size(); });
-}
-static_assert(SameBaseLengths());
+static_assert(SameLengths(BaseLetterTable));
 
 /// The marks that Latin, Greek and Cyrillic letters take: the blocks of combining diacritical marks, their
 /// extensions and supplement, those for symbols, and the half marks.
@@ -102,11 +103,7 @@ char32_t WithoutDiacritics(char32_t point) {
 
 char32_t BaseLetterOf(char32_t point) {
     point = WithoutDiacritics(point);
-    if (point < 0x10000) {
-        for (const auto& [from, to] : BaseLetterTable) {
-            if (const size_t at = from.find(static_cast<char16_t>(point)); at != from.npos) return to[at];
-        }
-    }
+    if (const char16_t base = CounterpartIn(BaseLetterTable, point)) return base;
     return LatinOf(point);
 }
 

@@ -283,12 +283,9 @@ void DaysLater(Driver& game) {
 /// A local event held since an hour ago: running for `hoursLeft` more, or over when it is negative.
 template <LocalEvent Event, int Exp, int HoursLeft>
 void HoldingEvent(UserData& save) {
-    EventDataLocal& event = *save.EventDataLocal;
-    event.EventKey = EnumName(Event);
-    event.Exp = Exp;
-    event.OpenTime = DateTime::Now().AddHours(std::min(-1, HoursLeft - 72));
-    event.EndTime = DateTime::Now().AddHours(HoursLeft);
-    event.ProgressQuestID = 100000;
+    Saves::HoldEvent(save, std::string(EnumName(Event)), 100000, TimeSpan::FromHours(std::max(1, 72 - HoursLeft)),
+                     TimeSpan::FromHours(HoursLeft))
+        .Exp = Exp;
 }
 /// A quest of the grove's level 3 is shown: the town's quests ask for no event level yet.
 void AsksForAGroveLevel(Driver&) {
