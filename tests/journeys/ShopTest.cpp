@@ -131,7 +131,7 @@ TEST_F(ShopJourney, TheFlashSaleRefreshesForDiamondsAndRenewsOnTheHour) {
     game.Wait(4);
     EXPECT_NE(FlashGoods(), paidFor);
     EXPECT_EQ(game.Text("FlashSale/refreshCount"), "5/5");
-    EXPECT_EQ(game.Text("FlashSale/timeLeft"), "5h 59m");
+    EXPECT_EQ(game.Text("FlashSale/timeLeft"), "05h 59m");
 }
 
 TEST_F(ShopJourney, ADiamondPackArrivesWithItsVipPointsUnlessItIsCancelled) {
@@ -216,7 +216,7 @@ TEST_F(ShopJourney, EnergyForAdsComesTwiceAndThenAfterAWait) {
     Press("energyBar");
     Press("adOffer/buy");
     EXPECT_EQ(User().Energy.Value(), energy);
-    EXPECT_TRUE(game.Text("adOffer/buy").starts_with("9m "));
+    EXPECT_TRUE(game.Text("adOffer/buy").starts_with("09m "));
     Pass(TimeSpan::FromMinutes(10));
     EXPECT_EQ(game.Text("adOffer/stock"), LocFormat("UIShop_ItemLeft", 2));
 }

@@ -101,26 +101,26 @@ TEST(GameClock, CountDownsEndWhereTheyShould) {
 
 TEST(Texts, DurationsShowTheirLargestUnits) {
     const auto remaining = [](double seconds) { return TimeUtil::ToDayTimeString(TimeSpan::FromSeconds(seconds)); };
-    ExpectTexts({{remaining(26 * 3600 + 600), "1d 2h"},
-                 {remaining(90 * 60), "1h 30m"},
+    ExpectTexts({{remaining(26 * 3600 + 600), "1d 02h"},
+                 {remaining(90 * 60), "01h 30m"},
                  {remaining(30.2), "31s"},
                  {remaining(59.5), "60s"},
-                 {remaining(-5), "1s"},
-                 {AppUtils::GetDuration_Min(1441), "1d 1m"},
+                 {remaining(-5), "01s"},
+                 {AppUtils::GetDuration_Min(1441), "1d 01m"},
                  {AppUtils::GetTwoDuration_Min(1441), "1d"},
-                 {AppUtils::GetTwoDuration_Min(0.5f), "0m"},
+                 {AppUtils::GetTwoDuration_Min(0.5f), "00m"},
                  {AppUtils::GetTwoDuration_Sec(0.4f), ""},
                  {AppUtils::GetTwoDuration_Sec(59), "59s"},
-                 {AppUtils::GetTwoDuration_Sec(61), "1m 1s"},
+                 {AppUtils::GetTwoDuration_Sec(61), "01m 01s"},
                  {AppUtils::GetDuration_Sec(75), "15s"},
-                 {AppUtils::GetSimpleDuration_Sec(3725), "1:02:05"},
-                 {AppUtils::GetSimpleDuration_Sec(59.9f), "59"},
-                 {TimeUtil::ToTimeString(TimeSpan(26, 3, 4)), "26h 3m 4s"},
-                 {TimeUtil::ToTimeString(TimeSpan(2, 0, 5)), "2h 0m 5s"},
-                 {TimeUtil::ToTimeString(TimeSpan(2, 0, 0)), "2h"},
-                 {TimeUtil::ToTimeString(TimeSpan::Zero()), "0s"},
-                 {TimeUtil::ToDayHourTimeString(TimeSpan(29, 0, 0)), "1d 5h"},
-                 {TimeUtil::ToDayHourTimeString(TimeSpan(0, 30, 0)), "1h"}});
+                 {AppUtils::GetSimpleDuration_Sec(3725), "01h 02m 05s"},
+                 {AppUtils::GetSimpleDuration_Sec(59.9f), "59s"},
+                 {TimeUtil::ToTimeString(TimeSpan(26, 3, 4)), "26h 03m 04s"},
+                 {TimeUtil::ToTimeString(TimeSpan(2, 0, 5)), "02h 00m 05s"},
+                 {TimeUtil::ToTimeString(TimeSpan(2, 0, 0)), "02h"},
+                 {TimeUtil::ToTimeString(TimeSpan::Zero()), "00s"},
+                 {TimeUtil::ToDayHourTimeString(TimeSpan(29, 0, 0)), "1d 05h"},
+                 {TimeUtil::ToDayHourTimeString(TimeSpan(0, 30, 0)), "01h"}});
 }
 
 TEST(Texts, EveryCountdownWritesTheSameSpanTheSameWay) {
@@ -128,6 +128,15 @@ TEST(Texts, EveryCountdownWritesTheSameSpanTheSameWay) {
     const TimeSpan span(29, 0, 0);
     EXPECT_EQ(TimeUtil::ToDayHourTimeString(span), TimeUtil::ToDayTimeString(span));
     EXPECT_EQ(TimeUtil::ToTimeString(TimeSpan(0, 5, 9)), AppUtils::GetTwoDuration_Sec(309));
+    // Days as they are, the smaller units in two digits, in the clock texts too.
+    ExpectTexts({{TimeUtil::ToDayHourTimeString(span), "1d 05h"},
+                 {TimeUtil::ToTimeString(TimeSpan(49, 0, 7)), "49h 00m 07s"},
+                 {AppUtils::GetTwoDuration_Sec(450), "07m 30s"},
+                 {AppUtils::GetSimpleDuration_Sec(43187), "11h 59m 47s"},
+                 {AppUtils::GetSimpleDuration_Num(450), "07m 30s"}});
+    Localization::SetLanguage("Spanish");
+    EXPECT_EQ(TimeUtil::ToDayTimeString(TimeSpan(0, 7, 30)), "07m");
+    Localization::SetLanguage("English");
 }
 
 TEST(Texts, NumbersAndPricesFollowTheLanguage) {

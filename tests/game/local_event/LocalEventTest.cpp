@@ -203,9 +203,9 @@ TEST_F(LocalEventTest, StartUpLeavesEachEventOneOpeningQuest) {
 
 TEST_F(LocalEventTest, TheCountdownReadsInDaysHoursOrMinutesFromAWholeUnitOn) {
     const std::pair<TimeSpan, std::string> cases[] = {
-        {TimeSpan::FromHours(26), "1d 2h"},    {TimeSpan::FromHours(24), "1d 0h"},
-        {TimeSpan::FromMinutes(90), "1h 30m"}, {TimeSpan::FromHours(1), "1h 0m"},
-        {TimeSpan::FromSeconds(59), "0m 59s"}, {TimeSpan::FromHours(53), "2d 5h"},
+        {TimeSpan::FromHours(26), "1d 02h"},    {TimeSpan::FromHours(24), "1d 00h"},
+        {TimeSpan::FromMinutes(90), "01h 30m"}, {TimeSpan::FromHours(1), "01h 00m"},
+        {TimeSpan::FromSeconds(59), "00m 59s"}, {TimeSpan::FromHours(53), "2d 05h"},
     };
     for (const auto& [left, text] : cases) EXPECT_EQ(EventRemainTimeString(left), text) << text;
 }
