@@ -56,6 +56,16 @@ TEST_F(MergeBoard, MergeUncoversItsNeighbourAndSurvivesARestart) {
     EXPECT_TRUE(CellOf(User(), {3, 4})->Lock && !CellOf(User(), {3, 4})->IsHidden());
 }
 
+TEST_F(MergeBoard, AWebbedItemComesBackWebbedWithoutBurstingAsIfFreed) {
+    Put({0, 0}, Tool).Lock = true;
+    Play();
+    for (int frame = 0; frame < 40; ++frame) {
+        game.Wait(0.025f);
+        ASSERT_FALSE(game.Shown("Effect_DestroyMergeItem")) << "a burst as if the web had gone";
+    }
+    EXPECT_TRUE(CellOf(User(), {0, 0})->Lock);
+}
+
 TEST_F(MergeBoard, EmptyGeneratorIsSkippedForDiamondsOrRefillsWhileAway) {
     Put({0, 0}, Toolbox).ReachingItemProduct.emplace().OrderCharging = 6;
     Put({6, 0}, Toolbox).ReachingItemProduct.emplace().OrderCharging = 6;

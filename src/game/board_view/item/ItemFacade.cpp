@@ -97,10 +97,9 @@ void ItemFacade::Enter(const ItemSpawnInfo& spawnInfo) {
     if (spawnInfo.SpawnType == ItemSpawnType::Merge && spawnInfo.From) {
         ScaleMerge(spawnInfo.From->ItemType, _item->ItemType());
     } else if (spawnInfo.SpawnType == ItemSpawnType::Exist) {
-        constexpr float DustDelay = 0.25f;
-        const MergeItemLocal& record = *_item->ItemLocal();
-        if (!record.Lock || record.InsideBubble || record.IsHidden() || !_item->IsUnlockArea()) return;
-        Clock::After(_binding, DustDelay, [this, cell] { _effects->Spawn(PrefabType::Effect_DestroyMergeItem, cell); });
+        // An item that was on the board before comes back as it was. A webbed one once burst each time the board
+        // opened, as if freed, and stayed webbed: the burst belongs to the moment a web or a cover really goes.
+        return;
     } else if (spawnInfo.SpawnType != ItemSpawnType::Inventory) {
         ScaleIn(spawnInfo.SpawnType == ItemSpawnType::Unhidden ? Uncover : PopIn);
     }
