@@ -76,6 +76,9 @@ struct Stop {
     Arrange arrange = AsItIs;
     /// What befalls the running game before the route begins.
     void (*event)(Driver&) = [](Driver&) {};
+    /// A screen that goes by itself, as the title does once the game is loaded: photographed while it stands, not
+    /// once everything has settled.
+    bool passing = false;
 };
 
 void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.route; }
@@ -411,7 +414,7 @@ void OpeningAnEvent(UserData& save) {
 
 // clang-format off
 const Stop Stops[] = {
-    {"TitleCanvas", "relaunch"},
+    {"TitleCanvas", "relaunch", AsItIs, [](Driver&) {}, true},
     {"updatePopup", "relaunch; until updatePopup; wait 1", AsItIs, AnUpdateIsOut},
     {"userDataDiff", "until userDataDiff; tap userServer", AsItIs, TheSaveIsLost},
     {"ViewUpdate", "relaunch; until buttonLater; tap buttonLater; start; until ViewUpdate", AsItIs, AnUpdateIsOut},
@@ -693,6 +696,14 @@ struct Tour : testing::TestWithParam<Stop> {
         stop.event(game);
         Follow(stop.route);
         game.Until([&] { return game.Shown(stop.screen); }, stop.screen, 5);
+        if (stop.passing) {
+            // Long enough for its loading bar to have begun.
+            constexpr float Glance = 0.5f;
+            game.Wait(Glance);
+            ASSERT_TRUE(game.Shown(stop.screen)) << stop.screen << " went before it could be seen";
+            Shoot();
+            return;
+        }
         Still();
         if (const Ref<Node> screen = Targets::Find(stop.screen)) ExpectTextsOnTheirCards(*screen);
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
@@ -725,9 +736,16 @@ struct Tour : testing::TestWithParam<Stop> {
     }
 
     void TearDown() override {
+        if (!_shot) Shoot();
+    }
+
+    void Shoot() {
         const std::string folder = FromEnvironment("TOUR_SHOTS");
         if (!folder.empty()) game.Shot(Format("{0}/{1}.png", folder, GetParam().screen));
+        _shot = true;
     }
+
+    bool _shot = false;
 
     Driver game{Window()};
 };
