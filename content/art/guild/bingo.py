@@ -61,10 +61,14 @@ def bingo_cell_burst():
 
 
 def ball(colour):
+    """A glossy bingo ball: its colour, a white face with a star of the same colour, a shine along its top."""
     def drawing():
+        circle(50, 54, 40, colour.dark, line=0)
         circle(50, 50, 40, colour)
-        circle(50, 50, 20, WHITE, line=0.6)
-        shine("M24 36C28 24 38 16 50 14")
+        circle(50, 50, 21, WHITE, line=0.6)
+        star(50, 51, 14, colour, points=5, inner=0.48, line=0.6)
+        shine("M22 38C26 24 38 15 52 13")
+        circle(30, 28, 4, WHITE, line=0, alpha=0.8)
     return drawing
 
 

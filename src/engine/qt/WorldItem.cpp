@@ -708,8 +708,15 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const float pixelsPerUnit = Stage::Current().Resolution() * world->Zoom();
     const Vec2 exact = world->CameraPosition() * pixelsPerUnit;
     const Vec2 camera = Vec2{std::round(exact.x), std::round(exact.y)} / pixelsPerUnit;
+    // The middle of the item in whole screen pixels too: in a window of an odd width it fell between two, and every
+    // edge where two pictures meet, as the ground's tiles do, fell between two with it and showed as a seam.
+    const qreal screenPerUnit = Stage::Current().Resolution();
+    const QPointF origin = mapToScene(QPointF(0, 0)) * window()->effectiveDevicePixelRatio();
+    const QPointF middle(std::round(origin.x() + width() / 2 * screenPerUnit),
+                         std::round(origin.y() + height() / 2 * screenPerUnit));
+    const QPointF centre = (middle - origin) / screenPerUnit;
     const QTransform worldToItem =
-        QTransform::fromTranslate(width() / 2, height() / 2).scale(zoom, -zoom).translate(-camera.x, -camera.y);
+        QTransform::fromTranslate(centre.x(), centre.y()).scale(zoom, -zoom).translate(-camera.x, -camera.y);
     const bool moved = list->matrix() != QMatrix4x4(worldToItem);
     if (moved) list->setMatrix(QMatrix4x4(worldToItem));
     if (std::exchange(_followScale, false) || std::exchange(root->zoom, zoom) != zoom) list->FollowScale();

@@ -19,7 +19,7 @@ Dialog {
 
             EventTutorialStep { sprite: "hud_lemon"; term: "EventTutorial_Lemon_Step1" }
             EventTutorialStep { sprite: "customer_lemon_mira"; term: "EventTutorial_Lemon_Step2" }
-            EventTutorialStep { sprite: "hud_level"; term: "EventTutorial_Lemon_Step3" }
+            EventTutorialStep { sprite: "event_rosette"; term: "EventTutorial_Lemon_Step3" }
         }
     }
     BodyText { width: popup.contentWidth; term: "EventTutorial_Lemon_Desc" }
