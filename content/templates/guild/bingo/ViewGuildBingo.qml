@@ -18,9 +18,9 @@ Dialog {
     readonly property real gap: 8
 
     // The card tab's decorations, put away on the ranking.
-    Sprite { id: img_BGO1; ignoreLayout: true; x: 30; y: 100; width: 70; height: 70; sprite: "bingo_ball_teal"; enabled: false }
-    Sprite { id: img_BGO2; ignoreLayout: true; x: popup.contentWidth - 100; y: 100; width: 70; height: 70; sprite: "bingo_ball_coral"; enabled: false }
-    Sprite { id: img_BGO3; ignoreLayout: true; x: 40; y: 0; width: 60; height: 60; sprite: "bingo_ball_gold"; enabled: false }
+    Sprite { id: img_BGO3; ignoreLayout: true; x: 0; y: 0; width: 84; height: 84; sprite: "bingo_ball_gold"; enabled: false }
+    Sprite { id: img_BGO1; ignoreLayout: true; x: 56; y: 74; width: 96; height: 96; sprite: "bingo_ball_teal"; enabled: false }
+    Sprite { id: img_BGO2; ignoreLayout: true; x: popup.contentWidth - 124; y: 60; width: 100; height: 100; sprite: "bingo_ball_coral"; enabled: false }
     HBox {
         spacing: 16; align: "center"
         Sprite { width: 56; height: 56; sprite: "ui_clock" }
