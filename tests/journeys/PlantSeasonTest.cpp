@@ -152,7 +152,8 @@ TEST_F(PlantSeason, TheNoticeCountsDownToTheWeeksPassAndClosesWhenItOpens) {
     Press("periodicalEventButton");
     ASSERT_TRUE(game.Shown("ViewEventNotice_Botanical")) << "on the day before the pass, the button gives notice";
     const std::string countdown = Targets::Find("textRemainTime")->GetComponent<Label>()->Text();
-    EXPECT_NE(countdown.find(':'), std::string::npos) << "less than a day is left, so the clock shows: " << countdown;
+    EXPECT_TRUE(countdown.starts_with("11h 59m"))
+        << "less than a day is left, in hours, minutes and seconds: " << countdown;
 
     Press("seasonRulesButton");
     ASSERT_TRUE(game.Shown("ViewTutorialEventPeriodicalStart"));
