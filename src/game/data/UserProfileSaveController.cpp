@@ -77,7 +77,12 @@ bool UserProfileSaveController::Save(UserData& userData, bool forced) {
         if (isLive) Instance->_nextCheck = Clock::RealTime() + RetryAfterFailureSeconds;
         return false;
     }
-    if (isLive && forced) Instance->_written = std::move(text);
+    if (isLive && forced) {
+        Instance->_written = std::move(text);
+        // What changes next waits no longer than it would have, and a write asked for is not followed at once by one
+        // that nobody asked for.
+        Instance->_nextCheck = Clock::RealTime() + ChangeCheckSeconds;
+    }
     return true;
 }
 
