@@ -43,7 +43,7 @@ namespace {
 /// Enough to buy every daily deal several times over.
 constexpr int StartingCoins = 20000;
 constexpr int DailyDeals = 3;
-/// One turn in this many leaves the board for the town, the third the first time.
+/// One turn in this many leaves the board for the town, the fifth the first time.
 constexpr int TurnsPerErrand = 8;
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
@@ -128,7 +128,7 @@ public:
 
     [[noreturn]] void Play() {
         for (int turn = 1;; ++turn) {
-            if (turn % TurnsPerErrand == 3) Errand();
+            if (turn % TurnsPerErrand == 5) Errand();
             else OnBoard();
             Rest(_dice.Range(5, 40) / 100.0);
         }
@@ -188,6 +188,7 @@ private:
     /// To the town, for the promoted game's gift while it is offered, and otherwise a daily deal.
     void Errand() {
         if (_game.Shown("exitButton")) {
+            Did("leave the board");
             _game.Tap("exitButton");
             _game.Wait(2);
         }
@@ -196,19 +197,18 @@ private:
             _game.Until("harbo");
             Did("claim the gift of the promoted game");
             _game.Tap("harbo");
+            _game.Until("ViewGetReward");
         } else {
             _game.Tap("lobbyShopButton");
-            _game.Wait(1);
             const std::string deal = Format("DailyDeals_{0}/buy", _dice.Range(0, DailyDeals));
-            if (!_game.Shown(deal)) {
-                _game.Settle();
-                return KeepPace();
-            }
-            Did("buy " + deal);
-            _game.Tap(deal);
             _game.Wait(1);
+            if (_game.Shown(deal)) {
+                Did("buy " + deal);
+                _game.Tap(deal);
+                _game.Wait(0.5f);
+            }
         }
-        _game.Settle();
+        _game.CloseViews();
         KeepPace();
     }
 
