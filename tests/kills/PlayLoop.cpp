@@ -1,7 +1,7 @@
 // The game played by touch and at the pace of the wall clock, for play_kill_test.py to kill: merges, taps on
 // generators and moves on the board, now and then the promoted game's gift under the Tasks panel and a daily deal of
 // the shop. It prints one line for each thing seen, with the seconds of the system's steady clock:
-//     file DIGEST                what the save file held at launch, or "none"
+//     file DIGEST LEDGER         what the save file held at launch, or "none"
 //     started T                  the game is in the city, and play begins
 //     state T DIGEST LEDGER      the record changed: seen at the end of a frame
 //     wrote T DIGEST             the save file changed: seen at the end of the frame that wrote it
@@ -48,17 +48,17 @@ constexpr int TurnsPerErrand = 8;
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-std::string Digest(UserData& user) {
-    const DateTime stamp = user.DateTimeSave;
-    user.DateTimeSave = {};
-    const std::string text = user.Text();
-    user.DateTimeSave = stamp;
+/// Of the record as a launch would read it back: a float can come back in other digits.
+std::string Digest(std::string_view text) {
+    if (text.empty()) return "none";
+    const auto user = UserData::Parse(text);
+    user->DateTimeSave = {};
     char digest[17];
-    std::snprintf(digest, sizeof digest, "%016zx", std::hash<std::string>()(text));
+    std::snprintf(digest, sizeof digest, "%016zx", std::hash<std::string>()(user->Text()));
     return digest;
 }
 
-std::string Digest(std::string_view text) { return text.empty() ? "none" : Digest(*UserData::Parse(text)); }
+std::string Digest(const UserData& user) { return Digest(user.Text()); }
 
 std::string OnDisk() { return KeyValueStore(SaveFile().Path(), CryptoUtil::Key()).GetString("UserData"); }
 
@@ -243,7 +243,8 @@ int main(int argc, char** argv) {
     Calendar::UseVirtual(DateTime::Now());
     Driver game;
     const std::string file = OnDisk();
-    std::printf("file %s\n", Digest(file).c_str());
+    const std::shared_ptr<UserData> found = file.empty() ? nullptr : UserData::Parse(file);
+    std::printf("file %s\n", found ? (Digest(file) + " " + Ledger(*found).Dump()).c_str() : "none");
     std::fflush(stdout);
     if (file.empty()) {
         const auto save = Saves::After();
@@ -252,11 +253,6 @@ int main(int argc, char** argv) {
     } else {
         game.Start();
         game.Settle();
-    }
-    UserData& user = game.Get<UserData>();
-    if (Digest(*UserData::Parse(user.Text())) != Digest(user)) {
-        std::printf("fault a record read back is not the one written\n");
-        return 1;
     }
     Watch watch(game);
     Player(game, std::stoull(argv[1])).Play();

@@ -37,7 +37,7 @@ class Line:
         else:
             time_text, _, self.rest = rest.partition(" ")
             self.time = float(time_text)
-        self.digest = self.rest.split(" ", 1)[0] if word in ("state", "wrote") else None
+        self.digest = self.rest.split(" ", 1)[0] if word in ("file", "state", "wrote") else None
 
     def ledger(self):
         return json.loads(self.rest.split(" ", 1)[1])
@@ -75,7 +75,7 @@ class Life:
         return moment
 
     def file(self):
-        return next((line.rest for line in self.lines if line.word == "file"), None)
+        return next((line for line in self.lines if line.word == "file"), None)
 
 
 def lost_changes(life, found):
@@ -130,12 +130,11 @@ def main(program, kills, seed=None):
                 fail("the game did not start")
             if life.game.returncode != -signal.SIGKILL or "error:" in log.read_text():
                 fail(f"the game logged an error, or ended by itself ({life.game.returncode})")
-            if any(line.word == "fault" for line in life.lines):
-                fail(" ".join(line.rest for line in life.lines if line.word == "fault"))
-            found = life.file()
+            file = life.file()
+            found = file.digest
             if previous is None:
                 if found != "none":
-                    fail(f"a new player found a save: {found}")
+                    fail(f"a new player found a save: {file.rest}")
             else:
                 lost = lost_changes(previous, found)
                 began = next(line.time for line in previous.lines if line.word == "started")
@@ -151,14 +150,14 @@ def main(program, kills, seed=None):
                     print(f"kill {kill}: {when}: lost nothing", flush=True)
                 else:
                     age = killed_at - lost[0].time
-                    states = [line for line in previous.lines if line.word == "state"]
-                    kept = next(line for line in states if line.digest == found) if any(
-                        line.digest == found for line in states) else None
-                    what = describe(kept.ledger(), states[-1].ledger()) if kept else "a state in mid-frame"
+                    last_state = [line for line in previous.lines if line.word == "state"][-1]
+                    what = describe(file.ledger(), last_state.ledger())
                     print(f"kill {kill}: {when}: lost {len(lost)} changes of the last {age:.2f} s ({what})",
                           flush=True)
                     if age >= GRACE:
-                        fail(f"the save lacks changes made {age:.2f} s before the kill")
+                        story = "\n".join(f"{line.word} {line.time:.3f} {line.rest}" for line in previous.lines
+                                          if line.time and line.time >= killed_at - 2 * GRACE)
+                        fail(f"the save lacks changes made {age:.2f} s before the kill at {killed_at:.3f}:\n{story}")
                     oldest_lost = max(oldest_lost, age)
                     tally["lost the last changes"] += 1
                 busiest = max(busiest, most_writes_in_a_second(previous.lines))
