@@ -62,7 +62,7 @@ void UserProfileSaveController::SaveIfChanged() {
     _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
     // Held back while a transaction is open: its end saves.
     if (!EnableAutoSave || _abandoned || _openTransactions > 0) return;
-    // Plain members change unseen, so the whole text is compared: it costs a third of a writing.
+    // Plain members change unseen, so the whole text is compared: that costs about a third of a write.
     if (_userData.Text() != _written) Save(true);
 }
 
