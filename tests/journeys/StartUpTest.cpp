@@ -193,7 +193,7 @@ TEST_F(StartUpJourney, OnlyAnotherCopyOfTheGameIsAskedAbout) {
     // Written later elsewhere, as far on as this one.
     game.Get<UserProfileSaveServerController>().Stop();
     game.Wait(420);
-    Await(NakamaStorageApi::Instance().SaveUserData(*UserData::Parse(User().Serialize())));
+    Await(NakamaStorageApi::Instance().SaveUserData(*UserData::Parse(User().Text())));
     backToTitle();
     EXPECT_TRUE(game.Shown("userDataDiff"));
 }

@@ -169,6 +169,8 @@ public:
     static std::shared_ptr<UserData> Parse(std::string_view text = "{}");
     /// Stamps the record with the time and the versions, and writes it.
     std::string Serialize();
+    /// The record as it stands, unstamped: the text of the last Serialize for as long as nothing has changed.
+    std::string Text() const;
 
     /// Makes this the live record.
     void Init();

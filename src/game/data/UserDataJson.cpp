@@ -158,7 +158,9 @@ std::string UserData::Serialize() {
     DateTimeSave = TimeUtil::Now();
     DataVersion = CompatibleDataVersion;
     GameVersion = std::max(GameVersion, GlobalVars::VersionNumber());
-    return ToJsonText<UserDataFields>(*this);
+    return Text();
 }
+
+std::string UserData::Text() const { return ToJsonText<UserDataFields>(*this); }
 
 }  // namespace orvale

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/base/RunInstance.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/qt/Application.h"
 #include "game/data/CryptoUtil.h"
@@ -18,7 +19,11 @@ namespace {
 
 constexpr std::string_view SaveKey = "UserData";
 constexpr std::string_view DamagedSaveKey = "UserData.damaged";
-constexpr TimeSpan AutoSaveInterval = TimeSpan::FromMinutes(10);
+/// Seconds between two looks for changes: the most that a change waits for the disk, and the least between two
+/// writes that play causes.
+constexpr double ChangeCheckSeconds = 0.5;
+/// After a failed write, which the player has been told of, the next try that no one asked for waits this long.
+constexpr double RetryAfterFailureSeconds = 10;
 
 struct DamageReport {
     bool pending = SaveFile().WasDamaged();
@@ -48,9 +53,17 @@ void UserProfileSaveController::Initialize() {
         .Subscribe(_sceneDisposable, [this] { Save(true); });
     // Not throttled: a minimised window runs no frames, and there is no later chance.
     Application::OnQuit().Subscribe(_sceneDisposable, [this] { Save(true); });
-    Clock::Interval(AutoSaveInterval.TotalSeconds()).Subscribe(_sceneDisposable, [this] {
-        if (EnableAutoSave) Save(true);
-    });
+    _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
+    Clock::Every(Phase::EndOfFrame).Subscribe(_sceneDisposable, [this] { SaveIfChanged(); });
+}
+
+void UserProfileSaveController::SaveIfChanged() {
+    if (Clock::RealTime() < _nextCheck) return;
+    _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
+    // Held back while a transaction is open: its end saves.
+    if (!EnableAutoSave || _abandoned || _openTransactions > 0) return;
+    // Plain members change unseen, so the whole text is compared: that costs about a third of a write.
+    if (_userData.Text() != _written) Save(true);
 }
 
 bool UserProfileSaveController::Save(bool forced) { return Save(_userData, forced); }
@@ -59,7 +72,18 @@ bool UserProfileSaveController::Save(UserData& userData, bool forced) {
     const bool isLive = Instance && &Instance->_userData == &userData;
     if (isLive && Instance->_abandoned) return false;
     if (isLive && Instance->_openTransactions > 0) return true;
-    return Save(userData.Serialize(), forced);
+    std::string text = userData.Serialize();
+    if (!Save(text, forced)) {
+        if (isLive) Instance->_nextCheck = Clock::RealTime() + RetryAfterFailureSeconds;
+        return false;
+    }
+    if (isLive && forced) {
+        Instance->_written = std::move(text);
+        // What changes next waits no longer than it would have, and a write asked for is not followed at once by one
+        // that nobody asked for.
+        Instance->_nextCheck = Clock::RealTime() + ChangeCheckSeconds;
+    }
+    return true;
 }
 
 Finally UserProfileSaveController::Transaction() {

@@ -10,7 +10,9 @@ namespace orvale {
 class SceneDisposable;
 class UserData;
 
-/// Keeps the save in the encrypted file: on request, every ten minutes, and when the game is left.
+/// Keeps the save in the encrypted file: on request, when the game is left, and within half a second of any change
+/// to the record, which it finds by comparing the record's text with the one it wrote last. So play writes at most
+/// twice a second however fast the player taps, and a kill loses at most the last half second or so.
 /// The title scene uses only the static operations.
 class UserProfileSaveController final : public Object {
 public:
@@ -48,14 +50,20 @@ public:
     /// Abandons the live record and empties the preferences and the save file.
     static void DeleteAll();
 
-    /// Gates only the ten-minute save.
+    /// Gates only the saves that follow changes, not those asked for or those on leaving the game.
     bool EnableAutoSave = true;
 
 private:
+    /// At the end of a frame, so that everything that the frame changed is written together.
+    void SaveIfChanged();
+
     UserData& _userData;
     SceneDisposable& _sceneDisposable;
     bool _abandoned = false;
     int _openTransactions = 0;
+    /// The text that reached the disk last, as the record's Text gives it while nothing has changed since.
+    std::string _written;
+    double _nextCheck = 0;
 };
 
 }  // namespace orvale

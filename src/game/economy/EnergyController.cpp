@@ -84,11 +84,10 @@ void EnergyController::OnEnergyChanged(int energy) {
 }
 
 void EnergyController::CheckEnergy(int speed) {
+    // While nothing charges, the clock stands: it starts again when energy falls below the cap. Stamping it in every
+    // step would change the save in every step.
+    if (!_possibleChargeEnergy.Value()) return;
     const DateTime now = TimeUtil::Now();
-    if (!_possibleChargeEnergy.Value()) {
-        _user.LastEnergyChargeTime = now;
-        return;
-    }
     const double interval = DefaultIntervalSecond / AllSpeedUP() / speed;
     const double points = std::floor((now - _user.LastEnergyChargeTime.Value()).TotalSeconds() / interval);
     if (points < 1) return;

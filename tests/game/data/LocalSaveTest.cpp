@@ -2,6 +2,7 @@
 #include "engine/base/Paths.h"
 #include "engine/base/Strings.h"
 #include "engine/qt/Application.h"
+#include "game/ads/HarboDataLocal.h"
 #include "game/data/CryptoUtil.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserData.h"
@@ -55,22 +56,58 @@ TEST_F(LocalSave, LeavingTheGameInAnyWaySaves) {
     EXPECT_FALSE(Strings::Contains(Files::Read(SaveFile().Path()).value(), "Gold"));
 }
 
-TEST_F(LocalSave, AutosaveRunsEveryTenMinutesWhileEnabled) {
-    save->Gold = 1;
-    controller.Save(false);
-    RunSeconds(599);
-    EXPECT_EQ(GoldOnDisk(), -1);
-    RunSeconds(2);
-    EXPECT_EQ(GoldOnDisk(), 1);
+/// Runs frames, and counts the times that the file changed between two of them.
+int WritesDuring(double seconds, const std::function<void()>& eachFrame = [] {}) {
+    int writes = 0;
+    std::string last = Files::Read(SaveFile().Path()).value_or("");
+    for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+        eachFrame();
+        RunFrames(1);
+        std::string now = Files::Read(SaveFile().Path()).value_or("");
+        writes += now != last;
+        last = std::move(now);
+    }
+    return writes;
+}
+
+TEST_F(LocalSave, EveryChangeReachesTheDiskWithinHalfASecondAndTapsAreWrittenTogether) {
+    controller.Save(true);
+    EXPECT_EQ(WritesDuring(3), 0) << "nothing changed";
+
+    // A change to a plain member, which nothing announces, as a claim of the promoted game's gift makes.
+    save->HarboData->ShownUrls.push_back("https://games.example/pond");
+    EXPECT_EQ(WritesDuring(0.55), 1);
+    EXPECT_EQ(UserData::Parse(OnDisk())->HarboData->ShownUrls.size(), 1);
+
+    // A merge in every frame for ten seconds.
+    const int writes = WritesDuring(10, [&] { save->Exp = save->Exp.Value() + 1; });
+    EXPECT_GE(writes, 19);
+    EXPECT_LE(writes, 21) << "two writes a second";
+    RunSeconds(0.55);
+    EXPECT_EQ(UserData::Parse(OnDisk())->Exp.Value(), save->Exp.Value());
+
     save->Gold = 2;
     controller.EnableAutoSave = false;
-    RunSeconds(601);
-    EXPECT_EQ(GoldOnDisk(), 1);
+    EXPECT_EQ(WritesDuring(601), 0) << "while the game is away";
+    controller.EnableAutoSave = true;
+    EXPECT_EQ(WritesDuring(0.55), 1);
+}
+
+TEST_F(LocalSave, AChangeDuringATransactionWaitsForItsEnd) {
+    controller.Save(true);
+    {
+        const Finally whole = Saves::Transaction();
+        save->Gold = 3;
+        EXPECT_EQ(WritesDuring(2), 0);
+    }
+    EXPECT_EQ(GoldOnDisk(), 3);
+    EXPECT_EQ(WritesDuring(2), 0) << "the end of the transaction wrote it";
 }
 
 TEST_F(LocalSave, DeletedSaveDoesNotComeBack) {
     controller.Save(true);
     Saves::DeleteAll();
+    save->Gold = 9;
     application.InjectFocus(false);
     RunSeconds(601);
     EXPECT_FALSE(controller.Save(true));
