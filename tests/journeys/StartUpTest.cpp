@@ -1,6 +1,7 @@
 #include "backend/Backend.h"
 #include "driver/Driver.h"
 #include "engine/base/Settings.h"
+#include "engine/core/Log.h"
 #include "engine/net/System.h"
 #include "game/app/SceneLoad.h"
 #include "game/data/SaveFile.h"
@@ -9,6 +10,7 @@
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/net/NakamaStorageApi.h"
+#include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/UIViewController.h"
@@ -84,14 +86,31 @@ TEST_F(StartUpJourney, APreludeThatCannotPlayIsPassedOver) {
 }
 
 TEST_F(StartUpJourney, WithoutAServerTheGameStartsAllTheSame) {
-    Settings::Override("offline", true);
-    ExpectError("[Network|Recv|");
-    game.Kill();
-    game.Start();
-    EXPECT_TRUE(UidController::Instance().EmptyId());
-    game.Away(600);
-    game.Wait(3);
-    EXPECT_TRUE(InGame());
+    // Offline, or with the server down: either way the game plays on, and says so once.
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline" : "the server is down");
+        offline ? Settings::Override("offline", true) : Network::SimulateFault(BackendFault::Down);
+        int told = 0;
+        Lifetime listening;
+        Log::Listen(listening, [&](LogLevel level, const std::string& line) {
+            told += level == LogLevel::Warning && line.starts_with("[Network] The game's server cannot be reached");
+        });
+        game.Kill();
+        game.Start();
+        // Never signed in, the device has no player id; afterwards it keeps the one it had.
+        EXPECT_EQ(UidController::Instance().EmptyId(), offline);
+        game.Away(600);
+        game.Until(&InGame, "the game after a long absence", 30);
+        EXPECT_FALSE(NetWorkController::IsNetworkAvailable());
+        EXPECT_EQ(told, 1);
+        listening.Clear();
+
+        Settings::Override("offline", false);
+        Network::SimulateFault(BackendFault::None);
+        game.Relaunch();
+        game.Start();
+        EXPECT_TRUE(NetWorkController::IsNetworkAvailable());
+    }
 }
 
 TEST_F(StartUpJourney, AnOutdatedVersionIsHeldOrOfferedAnUpdate) {
@@ -130,7 +149,6 @@ TEST_F(StartUpJourney, ABanHoldsEvenOffline) {
     EXPECT_EQ(Application::Clipboard(), player);
 
     Settings::Override("offline", true);
-    ExpectError("[Network|Recv|");
     game.Kill();
     ExpectHeldBy("bannedPopup");
 }

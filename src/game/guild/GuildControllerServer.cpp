@@ -31,8 +31,11 @@ Task<> GuildController::ReqGuildList(bool hasRecommended) {
     const auto own = co_await Api().ListGuildAsync(ListLimit);
     if (own && own->data) {
         guildList = GameGuildUtils::ConvertData(*own->data);
-    } else {
+    } else if (NetWorkController::IsNetworkAvailable() && NakamaSessionApi::Instance().IsAuthenticated()) {
         Log::Error("GuildListRes res == nul || res.data == null");
+    } else {
+        // Offline, or with the server down, there is no list to be had, and that is no fault.
+        Log::Warning("GuildListRes res == nul || res.data == null");
     }
     if (own && own->error_code == GuildErrorCode::SUCCESS) {
         const auto joined = std::ranges::find_if(

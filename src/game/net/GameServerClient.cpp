@@ -4,6 +4,7 @@
 #include "engine/base/JsonMapping.h"
 #include "engine/base/Random.h"
 #include "game/net/Defines.h"
+#include "game/net/NetWorkController.h"
 #include "platform/Network.h"
 
 namespace orvale {
@@ -149,7 +150,10 @@ Task<Json> GameServerClient::Post(std::string path, std::string authorization, s
     double longestWait = retry.BaseDelayMs / 1000.0;
     for (int attempt = 1;; ++attempt, longestWait *= 2) {
         const HttpResponse response = co_await Network::Send(request);
-        if (!IsTransient(response) || attempt >= retry.MaxAttempts) co_return ReadReply(response);
+        if (!IsTransient(response) || attempt >= retry.MaxAttempts) {
+            NetWorkController::NoteExchange(request.url, response);
+            co_return ReadReply(response);
+        }
         co_await Delay(longestWait * Random::Shared().NextDouble(), TimeKind::Real);
     }
 }
