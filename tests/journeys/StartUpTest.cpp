@@ -1,9 +1,12 @@
 #include "backend/Backend.h"
 #include "driver/Driver.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/net/System.h"
 #include "game/app/SceneLoad.h"
+#include "game/app/downloads/AssetDeliveryController.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
@@ -16,6 +19,7 @@
 #include "game/ui/UIViewController.h"
 #include "platform/Network.h"
 #include "support/Await.h"
+#include "support/ServedContent.h"
 
 namespace orvale {
 namespace {
@@ -231,19 +235,48 @@ TEST_F(StartUpJourney, AServerCopyThatCouldNotBeFetchedIsNotOverwritten) {
     EXPECT_EQ(Await(NakamaStorageApi::Instance().LoadUserData()).data->Exp.Value(), 5);
 }
 
-TEST_F(StartUpJourney, ASaveThatNeedsContentWaitsForIt) {
+/// Offline, or with the server down.
+void CutOff(bool offline) {
+    offline ? Settings::Override("offline", true) : Network::SimulateFault(BackendFault::Down);
+}
+
+TEST_F(StartUpJourney, WhatTheGameCarriesNeverHoldsTheTitle) {
     game.Start();
     User().Quest->Completed.Add(67999);
-    Network::SimulateFault(BackendFault::Down, ".bundle");
-    game.Relaunch();
-    ExpectHeldBy("downloadAssets");
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline" : "the server is down");
+        Files::Remove(Paths::Data("downloads"));
+        CutOff(offline);
+        game.Relaunch();
+        game.Until(&InGame, "the game", 10);
+        EXPECT_FALSE(game.Shown("downloadAssets"));
+        EXPECT_FALSE(AssetDeliveryController::Instance().NeedResourceDownload("Brown"));
+    }
+}
 
-    game.Tap("btnDownload");
-    game.Wait(0.5f);
-    EXPECT_TRUE(game.Shown("btnDownload")) << "the offer is back after a failure";
-    Network::SimulateFault(BackendFault::None);
-    game.Tap("btnDownload");
+TEST_F(StartUpJourney, ContentThatOnlyTheServerHasIsWaitedForOrPassedBy) {
     game.Start();
+    User().Quest->Completed.Add(67999);
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline" : "the server is down");
+        Files::Remove(Paths::Data("downloads"));
+        Files::Write(Paths::Data("downloads/catalog.json"), ServedContent::BuiltInCatalogWithUnknownBundle("Brown"));
+        CutOff(offline);
+        game.Relaunch();
+        game.Until("downloadAssets");
+        game.Wait(1);
+        // Offline the player can tell at once; otherwise after the server has failed the download.
+        EXPECT_EQ(game.Shown("btnPlayOn"), offline);
+        game.Tap("btnDownload");
+        game.Wait(1.5f);
+        EXPECT_EQ(game.Text("needInternetConnect"),
+                  offline ? "You need an internet connection." : "The server can't be reached right now.");
+        EXPECT_TRUE(game.Shown("btnDownload")) << "the offer is back after a failure";
+        game.Tap("btnPlayOn");
+        game.Until(&InGame, "the game", 10);
+        Settings::Override("offline", false);
+        Network::SimulateFault(BackendFault::None);
+    }
 }
 
 TEST_F(StartUpJourney, AnAbsenceIsCheckedByItsLength) {

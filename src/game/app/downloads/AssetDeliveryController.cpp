@@ -30,9 +30,17 @@ std::string AssetDeliveryController::DownloadSizeToString(float size) {
 Task<bool> AssetDeliveryController::DownloadResourcesOnStartScene(std::shared_ptr<UserData> userData,
                                                                   DownloadListener listener) {
     const bool online = co_await PrepareDownload();
+    // What the game carries never waits for the server.
     const Keys essentialAssets = userData ? ContentsDownloadController::GetEssentialAssets(*userData) : Keys();
-    if (online && !essentialAssets.empty()) co_await DownloadTargets(AllKeys(), listener);
+    if (TakeFromGame(essentialAssets)) co_return true;
+    if (online) co_await DownloadTargets(AllKeys(), listener);
     co_return IsAssetsDownloadCompleted(essentialAssets);
+}
+
+bool AssetDeliveryController::TakeFromGame(const Keys& keys) const {
+    if (keys.empty()) return true;
+    return AssetSystem::Instance().TakeFromGame(AssetSystem::Instance().Locations(keys)) &&
+           std::ranges::none_of(keys, [this](const std::string& key) { return NeedResourceDownload(key); });
 }
 
 Task<bool> AssetDeliveryController::DownloadResources(Keys targets, DownloadListener listener) {
