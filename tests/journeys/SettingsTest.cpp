@@ -121,13 +121,18 @@ TEST_F(SettingsJourney, LeavingSchedulesNotificationsAndReturningCancelsThem) {
 
 TEST_F(SettingsJourney, TheDownloadButtonStaysUntilEverythingIsThere) {
     EXPECT_FALSE(game.Shown("downloadButton"));
-    User().Quest->Completed.Add(1060);
-    game.Wait(6);  // Past the check for updates, which would log its failure.
+    // Offline, what the game carries comes from its own copy; a bundle that a later catalogue names cannot be had.
     Settings::Override("offline", true);
+    Files::Write(Paths::Data("downloads/catalog.json"), ServedContent::BuiltInCatalogWithUnknownBundle("Brown"));
+    game.Restart();
+    User().Quest->Completed.Add(1060);
     TapThrough({"downloadButton", "btnDownload"});
+    EXPECT_EQ(game.Text("needInternetConnect"), "You need an internet connection.");
     game.Back();
     game.Wait(1);
     ASSERT_TRUE(game.Shown("btnDownload"));
+    EXPECT_FALSE(AssetDeliveryController::Instance().NeedResourceDownload("MazeRoad"));
+    EXPECT_TRUE(AssetDeliveryController::Instance().NeedResourceDownload("Brown"));
 
     Settings::Override("offline", false);
     TapThrough({"btnDownload"});

@@ -39,12 +39,14 @@ Task<bool> AssetDeliveryController::DownloadResourcesOnStartScene(std::shared_pt
 
 bool AssetDeliveryController::TakeFromGame(const Keys& keys) const {
     if (keys.empty()) return true;
-    return AssetSystem::Instance().TakeFromGame(AssetSystem::Instance().Locations(keys)) &&
-           std::ranges::none_of(keys, [this](const std::string& key) { return NeedResourceDownload(key); });
+    AssetSystem::Instance().TakeFromGame(AssetSystem::Instance().Locations(keys));
+    return std::ranges::none_of(keys, [this](const std::string& key) { return NeedResourceDownload(key); });
 }
 
 Task<bool> AssetDeliveryController::DownloadResources(Keys targets, DownloadListener listener) {
     if (co_await PrepareDownload()) co_await DownloadTargets(targets, listener);
+    // What the server could not give, offline or down, the game's own copy serves.
+    TakeFromGame(targets);
     co_return IsAssetsDownloadCompleted(targets);
 }
 

@@ -41,18 +41,16 @@ private:
         Clock::Interval(1).Subscribe(WhileEnabled(), [this] { ShowWhy(); });
     }
 
-    /// Offline the device has no way out; otherwise a download that failed is the server's.
+    /// Once a download has failed: offline the device has no way out, otherwise the server is at fault. Before, offline
+    /// says nothing, since what the game carries needs no connection.
     void ShowWhy() {
         const bool offline = AssetDeliveryController::IsInternetNotReachable();
         _needInternetText->SetTerm(offline ? "DownloadAssets_NeedInternet" : "DownloadAssets_ServerDown");
-        _needInternet->SetAlpha(offline || _failed ? 1 : 0);
+        _needInternet->SetAlpha(_failed ? 1 : 0);
     }
 
+    /// Offline too: what the game carries needs no connection.
     Task<> StartDownload() {
-        if (AssetDeliveryController::IsInternetNotReachable()) {
-            ShowNeedInternetConnectAnimation();
-            co_return _refused.OnNext();
-        }
         GetNode()->Set("downloading", true);
         _slider->OnDownloadStart(0);
         const Task<> dots = AnimateLoadingText();
