@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/app/downloads/ContentsDownloadController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/net/NetWorkController.h"
 #include "platform/AssetSystem.h"
 #include "platform/Device.h"
 #include "platform/Network.h"
@@ -29,12 +30,16 @@ std::string AssetDeliveryController::DownloadSizeToString(float size) {
 
 Task<bool> AssetDeliveryController::DownloadResourcesOnStartScene(std::shared_ptr<UserData> userData,
                                                                   DownloadListener listener) {
+    const auto essentialAssets = [&userData] {
+        return userData ? ContentsDownloadController::GetEssentialAssets(*userData) : Keys();
+    };
+    // Out of the server's reach, the title never waits for what the game carries.
+    if (!NetWorkController::IsNetworkAvailable() && TakeFromGame(essentialAssets())) co_return true;
     const bool online = co_await PrepareDownload();
-    // What the game carries never waits for the server.
-    const Keys essentialAssets = userData ? ContentsDownloadController::GetEssentialAssets(*userData) : Keys();
-    if (TakeFromGame(essentialAssets)) co_return true;
-    if (online) co_await DownloadTargets(AllKeys(), listener);
-    co_return IsAssetsDownloadCompleted(essentialAssets);
+    const Keys essential = essentialAssets();
+    if (online && !essential.empty()) co_await DownloadTargets(AllKeys(), listener);
+    TakeFromGame(essential);
+    co_return IsAssetsDownloadCompleted(essential);
 }
 
 bool AssetDeliveryController::TakeFromGame(const Keys& keys) const {

@@ -15,8 +15,7 @@ struct DownloadListener {
 
 /// The gateway to content that is fetched from the content server. It lasts for the run.
 /// Each download tells whether its keys are on the device afterwards; none retries. The game carries a copy of its
-/// content: what the server cannot give, offline or down, comes from that copy, and the content that the story
-/// cannot do without comes from it first.
+/// content: what the server cannot give, offline or down, comes from that copy.
 class AssetDeliveryController final : public Object {
 public:
     using Keys = std::vector<std::string>;

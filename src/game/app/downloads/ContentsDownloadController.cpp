@@ -31,8 +31,7 @@ void ContentsDownloadController::Initialize() {
 }
 
 Task<> ContentsDownloadController::DownloadInBackground(std::string key) {
-    AssetDeliveryController& delivery = AssetDeliveryController::Instance();
-    if (delivery.TakeFromGame({key}) || co_await delivery.DownloadResources({key})) co_return;
+    if (co_await AssetDeliveryController::Instance().DownloadResources({key})) co_return;
     co_await Delay(1);
     if (SceneGame::Instance) co_await SceneGame::Instance->WaitDoingQuestFinishedAsync();
     co_await WaitWhile([] { return UIViewController::Instance->ContainsName(ViewDB::FullDialogue); });
