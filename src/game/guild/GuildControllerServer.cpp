@@ -33,10 +33,8 @@ Task<> GuildController::ReqGuildList(bool hasRecommended) {
         guildList = GameGuildUtils::ConvertData(*own->data);
     } else if (NetWorkController::IsNetworkAvailable() && NakamaSessionApi::Instance().IsAuthenticated()) {
         Log::Error("GuildListRes res == nul || res.data == null");
-    } else {
-        // Offline, or with the server down, there is no list to be had, and that is no fault.
-        Log::Warning("GuildListRes res == nul || res.data == null");
     }
+    // Offline, or with the server down, there is no list to be had: no fault, and the network has said so once.
     if (own && own->error_code == GuildErrorCode::SUCCESS) {
         const auto joined = std::ranges::find_if(
             guildList, [](const DataGuild& guild) { return guild.JoinStatus == GuildJoinStatus::ACCEPT; });
