@@ -107,7 +107,7 @@ Json Accounts::SignInDevice(const Call& call) {
 
 Json Accounts::Refresh(const Call& call) const {
     Json claims = VerifiedClaims("refresh", call.Text("refresh_token"));
-    for (const char* issued : {"kind", "exp"}) claims.Remove(issued);
+    for (const char* issued : {"kind", "iat", "exp"}) claims.Remove(issued);
     return IssueSession(claims);
 }
 

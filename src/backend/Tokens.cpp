@@ -13,7 +13,9 @@ Tokens::Tokens(Database& database) {
 }
 
 std::string Tokens::Issue(std::string_view kind, Json claims, TimeSpan validity) const {
-    claims.Set("kind", kind).Set("exp", UnixNow() + static_cast<int64_t>(validity.TotalSeconds()));
+    // The moment of issue lets a device whose clock differs from the server's tell how long the token lasts.
+    const int64_t now = UnixNow();
+    claims.Set("kind", kind).Set("iat", now).Set("exp", now + static_cast<int64_t>(validity.TotalSeconds()));
     const std::string payload = Base64::EncodeUrl(claims.Dump());
     return payload + "." + Sign(payload);
 }

@@ -84,6 +84,15 @@ int64_t AssetSystem::DownloadSize(const Keys& locations) const {
     return size;
 }
 
+bool AssetSystem::TakeFromGame(const Keys& locations) {
+    for (const Entry& entry : Missing(locations)) {
+        const std::string file = BundleName(entry.sha256);
+        const std::string carried = Files::Read(Paths::BuiltContent("remote/" + file)).value_or("");
+        if (DigestOf(carried) == entry.sha256) Files::Write(CachePath(file), carried);
+    }
+    return Missing(locations).empty();
+}
+
 std::shared_ptr<const AssetSystem::Download> AssetSystem::StartDownload(const Keys& locations) {
     const auto download = std::make_shared<Download>();
     Fetch(Missing(locations), DownloadSize(locations), download);

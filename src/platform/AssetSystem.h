@@ -8,6 +8,7 @@ namespace orvale {
 
 /// Downloadable content: a catalogue of entries, each addressed by keys and labels, whose bundles come from the
 /// content server and are kept in the data folder. Bundles hold data only, and are checked against their digest.
+/// The game carries a copy of some bundles, which serve when the server cannot.
 /// A location is the primary key of an entry.
 class AssetSystem final : public Object {
 public:
@@ -31,6 +32,9 @@ public:
     Keys Locations(const Keys& keys, Merge merge = Merge::Union) const;
     /// The bytes that are not on the device yet.
     int64_t DownloadSize(const Keys& locations) const;
+    /// Puts the bundles of these locations that the game carries with it into the cache, so that they need no
+    /// download. True when none of them is left to download.
+    bool TakeFromGame(const Keys& locations);
     /// Runs to its end whether or not the handle is kept.
     std::shared_ptr<const Download> StartDownload(const Keys& locations);
     /// The files of a location by path; none for a built-in one. Nothing while its bundle is not on the device.

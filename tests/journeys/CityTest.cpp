@@ -1,6 +1,8 @@
 #include "driver/Driver.h"
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
 #include "engine/world/Collider.h"
 #include "engine/world/World.h"
@@ -18,6 +20,7 @@
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "platform/Network.h"
+#include "support/ServedContent.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -124,9 +127,12 @@ TEST(CloudSigns, StayWholeInAWideWindowAsTheirCloudsReachItsEdge) {
 }
 
 TEST_F(CityJourney, CloudsStayUntilTheirAreaCanBeFetchedAndThenForGood) {
+    // A catalogue fetched after the game was built, whose maze garden the game does not carry, and a content server
+    // that fails.
+    Files::Write(Paths::Data("downloads/catalog.json"), ServedContent::BuiltInCatalogWithUnknownBundle("MazeGarden"));
+    Network::SimulateFault(BackendFault::Down, "/content/");
     game.StartPastTutorial();
     LookAt("Clouds_MazeGarden");
-    Network::SimulateFault(BackendFault::Down, ".bundle");
     ExpectError("MazeGarden 区域可寻址下载失败!");
     game.Tap("Download_MazeGarden");
     game.Wait(2);
@@ -154,6 +160,22 @@ TEST_F(CityJourney, CloudsStayUntilTheirAreaCanBeFetchedAndThenForGood) {
     game.Wait(1);
     LookAt("Clouds_MazeGarden");
     EXPECT_TRUE(Map().ContainsArea("MazeGarden"));
+}
+
+TEST_F(CityJourney, AnAreaThatTheGameCarriesNeedsNoServer) {
+    game.StartPastTutorial();
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline" : "the server is down");
+        Files::Remove(Paths::Data("downloads"));
+        offline ? Settings::Override("offline", true) : Network::SimulateFault(BackendFault::Down);
+        game.Restart();
+        LookAt("Clouds_MazeGarden");
+        ASSERT_FALSE(Map().ContainsArea("MazeGarden"));
+        game.Tap("Download_MazeGarden");
+        game.Until([] { return Map().ContainsArea("MazeGarden"); }, "the area");
+        Settings::Override("offline", false);
+        Network::SimulateFault(BackendFault::None);
+    }
 }
 
 struct AdSpotJourney : CityJourney {

@@ -71,7 +71,6 @@ TEST_F(Greeting, StarterPackComesOncePerCoolDownAndTheVipPageEveryTime) {
 TEST_F(Greeting, OfflineThereAreNoOffers) {
     OfferStarterPack();
     Settings::Override("offline", true);
-    ExpectError("[Network|Recv|");
     EXPECT_EQ(RestartAfter(0), Views{"Subscribe"});
 }
 

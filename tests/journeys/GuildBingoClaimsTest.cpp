@@ -42,7 +42,6 @@ struct GuildBingoClaimsJourney : testing::Test {
     const std::vector<GuildLocal::GuildBingoClaim>& Claims() { return Save().Guild->BingoData.claimsInProgress; }
     /// The server does its work, but its answers to this call never reach the game.
     static void LoseRepliesTo(std::string call) {
-        ExpectError("[Network|Recv|https://orvale.invalid/api/" + call + "]");
         Network::TamperWithReplies([call](const HttpRequest& request, HttpResponse& reply) {
             if (request.url.find(call) != std::string::npos) reply = HttpResponse::NoReply("Connection reset");
         });

@@ -1,6 +1,8 @@
 #include "driver/Driver.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Design.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
 #include "engine/core/MessageBus.h"
 #include "game/analytics/EventParameters.h"
@@ -17,6 +19,7 @@
 #include "game/ui/UIViewController.h"
 #include "platform/Network.h"
 #include "platform/Notifications.h"
+#include "support/ServedContent.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -118,13 +121,18 @@ TEST_F(SettingsJourney, LeavingSchedulesNotificationsAndReturningCancelsThem) {
 
 TEST_F(SettingsJourney, TheDownloadButtonStaysUntilEverythingIsThere) {
     EXPECT_FALSE(game.Shown("downloadButton"));
-    User().Quest->Completed.Add(1060);
-    game.Wait(6);  // Past the check for updates, which would log its failure.
+    // Offline, what the game carries comes from its own copy; a bundle that a later catalogue names cannot be had.
     Settings::Override("offline", true);
+    Files::Write(Paths::Data("downloads/catalog.json"), ServedContent::BuiltInCatalogWithUnknownBundle("Brown"));
+    game.Restart();
+    User().Quest->Completed.Add(1060);
     TapThrough({"downloadButton", "btnDownload"});
+    EXPECT_EQ(game.Text("needInternetConnect"), "You need an internet connection.");
     game.Back();
     game.Wait(1);
     ASSERT_TRUE(game.Shown("btnDownload"));
+    EXPECT_FALSE(AssetDeliveryController::Instance().NeedResourceDownload("MazeRoad"));
+    EXPECT_TRUE(AssetDeliveryController::Instance().NeedResourceDownload("Brown"));
 
     Settings::Override("offline", false);
     TapThrough({"btnDownload"});
@@ -134,16 +142,27 @@ TEST_F(SettingsJourney, TheDownloadButtonStaysUntilEverythingIsThere) {
     EXPECT_FALSE(game.Shown("downloadButton"));
 }
 
-TEST_F(SettingsJourney, ContentThatTheStoryNeedsCannotBePutOff) {
+TEST_F(SettingsJourney, ContentThatTheStoryNeedsComesWithTheGameOrIsAskedFor) {
+    // The game carries the cat's model, and the server's troubles do not matter.
     Network::SimulateFault(BackendFault::Down, ".bundle");
+    User().Quest->Completed.Add(67999);
+    game.Wait(5);
+    EXPECT_FALSE(game.Shown("ViewDownloadAssets"));
+    EXPECT_FALSE(AssetDeliveryController::Instance().NeedResourceDownload("Brown"));
+
+    // A model that only a server that is down has: the player is asked, and then may leave it for later.
+    User().Quest->Completed.Remove(67999);
+    Files::Remove(Paths::Data("downloads"));
+    Files::Write(Paths::Data("downloads/catalog.json"), ServedContent::BuiltInCatalogWithUnknownBundle("Brown"));
+    Network::SimulateFault(BackendFault::Down);
+    game.Restart();
     User().Quest->Completed.Add(67999);
     game.Until("ViewDownloadAssets");
     EXPECT_FALSE(game.Shown("btnBack"));
-
-    Network::SimulateFault(BackendFault::None);
     TapThrough({"btnDownload"});
+    EXPECT_EQ(game.Text("needInternetConnect"), "The server can't be reached right now.");
+    TapThrough({"btnBack"});
     game.UntilGone("ViewDownloadAssets");
-    EXPECT_FALSE(AssetDeliveryController::Instance().NeedResourceDownload("Brown"));
 }
 
 TEST_F(SettingsJourney, OnlyAVisitToTheStoreIsRewarded) {

@@ -1,19 +1,25 @@
 #include "backend/Backend.h"
 #include "driver/Driver.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
+#include "engine/core/Log.h"
 #include "engine/net/System.h"
 #include "game/app/SceneLoad.h"
+#include "game/app/downloads/AssetDeliveryController.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/net/NakamaStorageApi.h"
+#include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/UIViewController.h"
 #include "platform/Network.h"
 #include "support/Await.h"
+#include "support/ServedContent.h"
 
 namespace orvale {
 namespace {
@@ -84,14 +90,31 @@ TEST_F(StartUpJourney, APreludeThatCannotPlayIsPassedOver) {
 }
 
 TEST_F(StartUpJourney, WithoutAServerTheGameStartsAllTheSame) {
-    Settings::Override("offline", true);
-    ExpectError("[Network|Recv|");
-    game.Kill();
-    game.Start();
-    EXPECT_TRUE(UidController::Instance().EmptyId());
-    game.Away(600);
-    game.Wait(3);
-    EXPECT_TRUE(InGame());
+    // Offline, or with the server down: either way the game plays on, and says so once.
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline" : "the server is down");
+        offline ? Settings::Override("offline", true) : Network::SimulateFault(BackendFault::Down);
+        int told = 0;
+        Lifetime listening;
+        Log::Listen(listening, [&](LogLevel level, const std::string& line) {
+            told += level == LogLevel::Warning && line.starts_with("[Network] The game's server cannot be reached");
+        });
+        game.Kill();
+        game.Start();
+        // Never signed in, the device has no player id; afterwards it keeps the one it had.
+        EXPECT_EQ(UidController::Instance().EmptyId(), offline);
+        game.Away(600);
+        game.Until(&InGame, "the game after a long absence", 30);
+        EXPECT_FALSE(NetWorkController::IsNetworkAvailable());
+        EXPECT_EQ(told, 1);
+        listening.Clear();
+
+        Settings::Override("offline", false);
+        Network::SimulateFault(BackendFault::None);
+        game.Relaunch();
+        game.Start();
+        EXPECT_TRUE(NetWorkController::IsNetworkAvailable());
+    }
 }
 
 TEST_F(StartUpJourney, AnOutdatedVersionIsHeldOrOfferedAnUpdate) {
@@ -130,7 +153,6 @@ TEST_F(StartUpJourney, ABanHoldsEvenOffline) {
     EXPECT_EQ(Application::Clipboard(), player);
 
     Settings::Override("offline", true);
-    ExpectError("[Network|Recv|");
     game.Kill();
     ExpectHeldBy("bannedPopup");
 }
@@ -213,19 +235,48 @@ TEST_F(StartUpJourney, AServerCopyThatCouldNotBeFetchedIsNotOverwritten) {
     EXPECT_EQ(Await(NakamaStorageApi::Instance().LoadUserData()).data->Exp.Value(), 5);
 }
 
-TEST_F(StartUpJourney, ASaveThatNeedsContentWaitsForIt) {
+/// Offline, or with the server down.
+void CutOff(bool offline) {
+    offline ? Settings::Override("offline", true) : Network::SimulateFault(BackendFault::Down);
+}
+
+TEST_F(StartUpJourney, WhatTheGameCarriesNeverHoldsTheTitle) {
     game.Start();
     User().Quest->Completed.Add(67999);
-    Network::SimulateFault(BackendFault::Down, ".bundle");
-    game.Relaunch();
-    ExpectHeldBy("downloadAssets");
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline" : "the server is down");
+        Files::Remove(Paths::Data("downloads"));
+        CutOff(offline);
+        game.Relaunch();
+        game.Until(&InGame, "the game", 10);
+        EXPECT_FALSE(game.Shown("downloadAssets"));
+        EXPECT_FALSE(AssetDeliveryController::Instance().NeedResourceDownload("Brown"));
+    }
+}
 
-    game.Tap("btnDownload");
-    game.Wait(0.5f);
-    EXPECT_TRUE(game.Shown("btnDownload")) << "the offer is back after a failure";
-    Network::SimulateFault(BackendFault::None);
-    game.Tap("btnDownload");
+TEST_F(StartUpJourney, ContentThatOnlyTheServerHasIsWaitedForOrPassedBy) {
     game.Start();
+    User().Quest->Completed.Add(67999);
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline" : "the server is down");
+        Files::Remove(Paths::Data("downloads"));
+        Files::Write(Paths::Data("downloads/catalog.json"), ServedContent::BuiltInCatalogWithUnknownBundle("Brown"));
+        CutOff(offline);
+        game.Relaunch();
+        game.Until("downloadAssets");
+        game.Wait(1);
+        // Offline the player can tell at once; otherwise after the server has failed the download.
+        EXPECT_EQ(game.Shown("btnPlayOn"), offline);
+        game.Tap("btnDownload");
+        game.Wait(1.5f);
+        EXPECT_EQ(game.Text("needInternetConnect"),
+                  offline ? "You need an internet connection." : "The server can't be reached right now.");
+        EXPECT_TRUE(game.Shown("btnDownload")) << "the offer is back after a failure";
+        game.Tap("btnPlayOn");
+        game.Until(&InGame, "the game", 10);
+        Settings::Override("offline", false);
+        Network::SimulateFault(BackendFault::None);
+    }
 }
 
 TEST_F(StartUpJourney, AnAbsenceIsCheckedByItsLength) {

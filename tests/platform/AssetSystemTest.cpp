@@ -51,6 +51,23 @@ TEST_F(AssetSystemTest, DownloadedContentIsThereOnAnOfflineStart) {
     EXPECT_EQ(Assets().Load("Maze").value().GetOr("maze.txt"), "hedge");
 }
 
+TEST_F(AssetSystemTest, TheGamesOwnCopyServesWithoutTheServer) {
+    Settings::Override("offline", true);
+    const Keys cat = Assets().Locations({"Brown"});
+    ASSERT_EQ(cat, Keys{"Brown"});
+    EXPECT_GT(Assets().DownloadSize(cat), 0);
+    EXPECT_TRUE(Assets().TakeFromGame(cat));
+    EXPECT_EQ(Assets().DownloadSize(cat), 0);
+    EXPECT_NE(Assets().Load("Brown").value().GetOr("sprites/Brown_head.png"), "");
+
+    // A catalogue fetched later names a bundle that the game does not carry.
+    Settings::Override("offline", false);
+    ASSERT_TRUE(Await(Assets().UpdateCatalog()));
+    Settings::Override("offline", true);
+    EXPECT_FALSE(Assets().TakeFromGame({"Maze"}));
+    EXPECT_GT(Assets().DownloadSize({"Maze"}), 0);
+}
+
 TEST_F(AssetSystemTest, TamperedBundleIsNotKept) {
     Await(Assets().UpdateCatalog());
     Files::Write(servedBundle, std::string(bundle.size(), 'x'));

@@ -43,4 +43,17 @@ inline std::string BuiltInTablesWith(const std::string& table, const std::string
     return tables.Dump();
 }
 
+/// The game's own asset catalogue, in which the bundle of `key` is one that neither the game nor the server has: a
+/// catalogue fetched after the game was built, from a server that has since changed or gone.
+inline std::string BuiltInCatalogWithUnknownBundle(const std::string& key) {
+    Json catalog = Json::Parse(Files::Read(Paths::BuiltContent("remote/catalog.json")).value_or("{}"));
+    Json entries = Json::Array();
+    for (Json entry : catalog["entries"].Items()) {
+        if (entry["key"].AsString() == key) entry.Set("sha256", std::string(64, 'a'));
+        entries.Push(std::move(entry));
+    }
+    catalog.Set("entries", std::move(entries));
+    return catalog.Dump();
+}
+
 }  // namespace orvale::ServedContent

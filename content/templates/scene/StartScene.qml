@@ -53,7 +53,12 @@ Node {
         closable: false
         titleTerm: "DownloadAssets_Title"
 
-        DownloadPanel { width: downloadAssets.contentWidth }
+        DownloadPanel {
+            id: titleDownload
+            width: downloadAssets.contentWidth
+
+            SecondaryButton { id: btnPlayOn; term: "DownloadAssets_PlayOn" }
+        }
     }
     View {
         id: videoPlayerPopup

@@ -31,9 +31,10 @@ Task<> GuildController::ReqGuildList(bool hasRecommended) {
     const auto own = co_await Api().ListGuildAsync(ListLimit);
     if (own && own->data) {
         guildList = GameGuildUtils::ConvertData(*own->data);
-    } else {
+    } else if (NetWorkController::IsNetworkAvailable() && NakamaSessionApi::Instance().IsAuthenticated()) {
         Log::Error("GuildListRes res == nul || res.data == null");
     }
+    // Offline, or with the server down, there is no list to be had: no fault, and the network has said so once.
     if (own && own->error_code == GuildErrorCode::SUCCESS) {
         const auto joined = std::ranges::find_if(
             guildList, [](const DataGuild& guild) { return guild.JoinStatus == GuildJoinStatus::ACCEPT; });

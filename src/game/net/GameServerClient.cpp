@@ -4,6 +4,7 @@
 #include "engine/base/JsonMapping.h"
 #include "engine/base/Random.h"
 #include "game/net/Defines.h"
+#include "game/net/NetWorkController.h"
 #include "platform/Network.h"
 
 namespace orvale {
@@ -13,8 +14,12 @@ constexpr TimeSpan RenewalMargin = TimeSpan::FromMinutes(5);
 
 Json ClaimsOf(std::string_view token) { return Json::Parse(Base64::DecodeUrl(token.substr(0, token.find('.')))); }
 
-DateTime ExpiryOf(const Json& claims) {
-    return DateTimeOffset::FromUnixTimeSeconds(claims["exp"].AsLong()).UtcDateTime();
+/// When the token runs out, on this device's clock. The server stamps it with its own clock, which may be days away
+/// from the device's; a token that says when it was issued lasts its lifetime from the moment it came here.
+DateTime ExpiryOf(const Json& claims, DateTime receivedAt) {
+    const int64_t expires = claims["exp"].AsLong();
+    if (!claims.Find("iat")) return DateTimeOffset::FromUnixTimeSeconds(expires).UtcDateTime();
+    return receivedAt + TimeSpan::FromSeconds(static_cast<double>(expires - claims["iat"].AsLong()));
 }
 
 bool IsTransient(const HttpResponse& response) { return response.status == 0 || response.status >= 500; }
@@ -31,11 +36,13 @@ std::string BodyText(const Json& body) { return body.IsNull() ? "" : body.Dump()
 
 }  // namespace
 
-SessionPtr GameServerSession::Restore(const std::string& authToken, const std::string& refreshToken) {
+SessionPtr GameServerSession::Restore(const std::string& authToken, const std::string& refreshToken,
+                                      DateTime receivedAt) {
     try {
         const Json claims = ClaimsOf(authToken);
-        return std::make_shared<GameServerSession>(authToken, refreshToken, claims["user"].AsString(), ExpiryOf(claims),
-                                                   ExpiryOf(ClaimsOf(refreshToken)));
+        return std::make_shared<GameServerSession>(authToken, refreshToken, claims["user"].AsString(),
+                                                   ExpiryOf(claims, receivedAt),
+                                                   ExpiryOf(ClaimsOf(refreshToken), receivedAt));
     } catch (const std::runtime_error&) {
         return nullptr;
     }
@@ -118,7 +125,8 @@ Task<> GameServerClient::DeleteNotificationsAsync(SessionPtr session, std::vecto
 
 Task<SessionPtr> GameServerClient::RequestSession(std::string path, Json body) {
     const Json reply = co_await Post(path, "Key " + _serverKey, body.Dump());
-    SessionPtr session = GameServerSession::Restore(reply["token"].AsString(), reply["refresh_token"].AsString());
+    SessionPtr session =
+        GameServerSession::Restore(reply["token"].AsString(), reply["refresh_token"].AsString(), DateTime::UtcNow());
     if (!session) throw std::runtime_error("The server's tokens cannot be read");
     co_return session;
 }
@@ -142,7 +150,10 @@ Task<Json> GameServerClient::Post(std::string path, std::string authorization, s
     double longestWait = retry.BaseDelayMs / 1000.0;
     for (int attempt = 1;; ++attempt, longestWait *= 2) {
         const HttpResponse response = co_await Network::Send(request);
-        if (!IsTransient(response) || attempt >= retry.MaxAttempts) co_return ReadReply(response);
+        if (!IsTransient(response) || attempt >= retry.MaxAttempts) {
+            NetWorkController::NoteExchange(request.url, response);
+            co_return ReadReply(response);
+        }
         co_await Delay(longestWait * Random::Shared().NextDouble(), TimeKind::Real);
     }
 }

@@ -44,8 +44,9 @@ struct GameServerSession {
     DateTime ExpireTime;
     DateTime RefreshExpireTime;
 
-    /// Null when a token cannot be read.
-    static std::shared_ptr<GameServerSession> Restore(const std::string& authToken, const std::string& refreshToken);
+    /// Null when a token cannot be read. The tokens came from the server at `receivedAt`, on this device's clock.
+    static std::shared_ptr<GameServerSession> Restore(const std::string& authToken, const std::string& refreshToken,
+                                                      DateTime receivedAt);
 
     bool IsExpired() const { return DateTime::UtcNow() >= ExpireTime; }
     bool IsRefreshExpired() const { return DateTime::UtcNow() >= RefreshExpireTime; }

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/JsonMapping.h"
 #include "engine/base/RunInstance.h"
+#include "engine/base/Strings.h"
 #include "engine/core/Log.h"
 #include "game/data/SaveFile.h"
 #include "game/net/Defines.h"
@@ -13,6 +14,8 @@ namespace {
 // The tokens are secrets, so they go in the encrypted file; the ban flag is a plain preference.
 constexpr std::string_view KEY_SESSION_AUTH_TOKEN = "__nakama_session_auth_token";
 constexpr std::string_view KEY_SESSION_REFRESH_TOKEN = "__nakama_session_refresh_token";
+/// When the tokens came, in Unix seconds of this device's clock: their lifetimes run from then.
+constexpr std::string_view KEY_SESSION_RECEIVED = "__nakama_session_received";
 constexpr std::string_view KEY_IS_BANNED = "__nakama_acount_is_banned";
 
 constexpr GameServerClient::RetryConfiguration SignedInRetry{.BaseDelayMs = 1, .MaxAttempts = 5};
@@ -50,8 +53,12 @@ Task<bool> NakamaSessionApi::SignIn(bool mayStartOver) {
 
 void NakamaSessionApi::RestoreSession() {
     if (_sessionInited) {
-        const SessionPtr stored = GameServerSession::Restore(SaveFile().GetString(KEY_SESSION_AUTH_TOKEN),
-                                                             SaveFile().GetString(KEY_SESSION_REFRESH_TOKEN));
+        const auto received = Strings::TryParseLong(SaveFile().GetString(KEY_SESSION_RECEIVED));
+        const SessionPtr stored =
+            received ? GameServerSession::Restore(SaveFile().GetString(KEY_SESSION_AUTH_TOKEN),
+                                                  SaveFile().GetString(KEY_SESSION_REFRESH_TOKEN),
+                                                  DateTimeOffset::FromUnixTimeSeconds(*received).UtcDateTime())
+                     : nullptr;
         if (IsUsable(stored)) _session = stored;
     }
     if (!IsUsable(_session)) _session = nullptr;
@@ -63,6 +70,7 @@ Task<bool> NakamaSessionApi::AuthenticateDevice() {
         _sessionInited = true;
         SaveFile().SetString(KEY_SESSION_AUTH_TOKEN, _session->AuthToken);
         SaveFile().SetString(KEY_SESSION_REFRESH_TOKEN, _session->RefreshToken);
+        SaveFile().SetString(KEY_SESSION_RECEIVED, std::to_string(DateTimeOffset::UtcNow().ToUnixTimeSeconds()));
         SaveFile().Save();
         SetIsBanned(false);
         co_return true;

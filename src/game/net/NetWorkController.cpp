@@ -1,6 +1,7 @@
 #include "game/net/NetWorkController.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/RunInstance.h"
 #include "engine/core/Log.h"
 #include "game/data/CryptoUtil.h"
 #include "game/net/Defines.h"
@@ -13,7 +14,30 @@ Json ParseReply(std::string_view text) { return Json::Parse(text.empty() ? "{}" 
 
 Task<bool> ResultOf(Owner, Task<Recv> reply) { co_return (co_await reply).result(); }
 
+/// What the game knows of its servers in this run.
+struct ServerReach {
+    bool unanswered = false;
+};
+
+ServerReach& Reach() { return RunInstance<ServerReach>(); }
+
+/// No reply at all: the server is down, the device is offline, or the connection dropped.
+bool IsUnanswered(const std::string& url, const HttpResponse& response) {
+    return response.status == 0 && Url::Parse(url).has_value();
+}
+
 }  // namespace
+
+void NoteExchange(const std::string& url, const HttpResponse& response) {
+    ServerReach& reach = Reach();
+    if (!IsUnanswered(url, response)) {
+        if (std::exchange(reach.unanswered, false)) Log::Info("[Network] The game's server answers again");
+        return;
+    }
+    if (std::exchange(reach.unanswered, true)) return;
+    Log::Warning(Format("[Network] The game's server cannot be reached, so the game plays on offline: {0} \n {1}", url,
+                        response.ErrorText()));
+}
 
 Task<Json> exchange::PostEncrypted(Owner, std::string url, std::string json) {
     try {
@@ -24,8 +48,9 @@ Task<Json> exchange::PostEncrypted(Owner, std::string url, std::string json) {
                                   .body = CryptoUtil::EncryptAes128ToBase64(json, key).value(),
                                   .timeout = Defines::NET_TIMEOUT};
         const HttpResponse response = co_await Network::Send(request);
+        NoteExchange(url, response);
         if (response.Ok()) co_return ParseReply(CryptoUtil::DecryptAes128FromBase64(response.body, key));
-        LogFailure(url, response.ErrorText());
+        if (!IsUnanswered(url, response)) LogFailure(url, response.ErrorText());
     } catch (const std::exception& error) {
         LogFailure(url, error.what());
     }
@@ -35,7 +60,9 @@ Task<Json> exchange::PostEncrypted(Owner, std::string url, std::string json) {
 Task<Json> exchange::Get(Owner, std::string url) {
     const double start = Clock::RealTime();
     const HttpResponse response = co_await Network::Send({.url = url, .timeout = Defines::NET_TIMEOUT});
+    NoteExchange(url, response);
     if (response.Ok()) co_return ParseReply(response.body);
+    if (IsUnanswered(url, response)) co_return Json();
     const auto elapsedMs = static_cast<int>((Clock::RealTime() - start) * 1000);
     Log::Error(Format("[Network|Recv|{0}|{1}ms] Error \n {2}", url, elapsedMs, response.ErrorText()));
     co_return Json();
@@ -49,6 +76,6 @@ Task<bool> AsyncPostSuccess(const std::string& url, std::string json) {
     return ResultOf(AppScope(), AsyncPost(url, std::move(json)));
 }
 
-bool IsNetworkAvailable() { return Network::IsReachable(); }
+bool IsNetworkAvailable() { return Network::IsReachable() && !Reach().unanswered; }
 
 }  // namespace orvale::NetWorkController

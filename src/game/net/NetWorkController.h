@@ -2,10 +2,12 @@
 
 #include "engine/base/JsonMapping.h"
 #include "engine/core/Task.h"
+#include "engine/net/Http.h"
 #include "game/net/Packets.h"
 
 /// The door to the HTTP API. Nothing here fails or retries: whatever goes wrong is logged and gives a reply whose
-/// `result()` is false. An exchange runs to its end even when nobody waits for it.
+/// `result()` is false. A server that does not answer is no fault of the game's, and is told once as a warning. An
+/// exchange runs to its end even when nobody waits for it.
 namespace orvale::NetWorkController {
 
 namespace exchange {
@@ -71,6 +73,11 @@ Task<T> AsyncGet(const std::string& url) {
     return exchange::Decode<T>(AppScope(), url, exchange::Get(AppScope(), url));
 }
 
+/// Whether the game's servers can be reached: the device has a way to them, and the last exchange with them got a
+/// reply. A server that is down is played through as offline.
 bool IsNetworkAvailable();
+/// Every exchange with the game's servers reports how it ended. A request without a reply means that the server
+/// cannot be reached; that is logged once, as a warning, until a reply comes again.
+void NoteExchange(const std::string& url, const HttpResponse& response);
 
 }  // namespace orvale::NetWorkController

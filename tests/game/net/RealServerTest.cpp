@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/qt/Application.h"
 #include "game/data/UserData.h"
+#include "game/guild/NakamaGuildApi.h"
 #include "game/net/NakamaStorageApi.h"
 #include "game/net/NetWorkController.h"
 #include "platform/Network.h"
@@ -44,6 +45,18 @@ TEST_F(RealServer, TwoDevicesHandASaveOver) {
     const ServerCopy copy = Await(Storage().LoadUserData());
     ASSERT_TRUE(copy.data);
     EXPECT_EQ(copy.data->Gold.Value(), 77);
+}
+
+TEST_F(RealServer, AServerWhoseClockIsFarFromTheDevicesKeepsItsPlayersSignedIn) {
+    const ServerProcess server("--now 2026-03-03T12:00:00");
+    ASSERT_TRUE(Await(Session().Authenticate()));
+    EXPECT_TRUE(Session().IsAuthenticated());
+    EXPECT_TRUE(Await(NakamaGuildApi::Instance().ListGuildAsync(30)));
+    // Days later on the device's clock the session is renewed, and the guilds are still there to be listed.
+    Calendar::Jump(TimeSpan::FromDays(2));
+    EXPECT_FALSE(Session().IsAuthenticated());
+    EXPECT_TRUE(Await(NakamaGuildApi::Instance().ListGuildAsync(30)));
+    EXPECT_TRUE(Session().IsAuthenticated());
 }
 
 TEST_F(RealServer, SurvivesAnOversizedRequest) {

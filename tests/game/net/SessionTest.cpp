@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "game/data/UserData.h"
@@ -126,6 +127,29 @@ TEST_F(SessionTest, LinkInUseMustBeTakenOver) {
     Start("first");
     SignedInUser();
     EXPECT_EQ(Session().Account()->User.FacebookId, "");
+}
+
+TEST_F(SessionTest, TokensLastTheirLifetimeWhateverTheServersClockSays) {
+    const auto token = [](int64_t issued, int64_t lifetime) {
+        const Json claims = Json::Object({{"user", "u"}, {"iat", issued}, {"exp", issued + lifetime}});
+        return Base64::EncodeUrl(claims.Dump()) + ".signature";
+    };
+    constexpr int64_t Day = 24 * 3600;
+    const DateTime received = DateTime::UtcNow();
+    const int64_t here = DateTimeOffset(received).ToUnixTimeSeconds();
+    // A server whose clock is three days behind this device's, and one that is a day ahead.
+    for (const int64_t serverNow : {here - 3 * Day, here + Day}) {
+        const SessionPtr session =
+            GameServerSession::Restore(token(serverNow, Day), token(serverNow, 30 * Day), received);
+        ASSERT_TRUE(session);
+        EXPECT_EQ(session->UserId, "u");
+        EXPECT_FALSE(session->IsExpired());
+        EXPECT_EQ(session->ExpireTime, received.AddDays(1));
+        EXPECT_EQ(session->RefreshExpireTime, received.AddDays(30));
+    }
+    // Renewal follows the device's own clock: a day after the tokens came the session is spent.
+    Calendar::Jump(TimeSpan::FromDays(1) + TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(GameServerSession::Restore(token(here, Day), token(here, 30 * Day), received)->IsExpired());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/app/downloads/ContentsDownloadController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/net/NetWorkController.h"
 #include "platform/AssetSystem.h"
 #include "platform/Device.h"
 #include "platform/Network.h"
@@ -29,14 +30,28 @@ std::string AssetDeliveryController::DownloadSizeToString(float size) {
 
 Task<bool> AssetDeliveryController::DownloadResourcesOnStartScene(std::shared_ptr<UserData> userData,
                                                                   DownloadListener listener) {
+    const auto essentialAssets = [&userData] {
+        return userData ? ContentsDownloadController::GetEssentialAssets(*userData) : Keys();
+    };
+    // Out of the server's reach, the title never waits for what the game carries.
+    if (!NetWorkController::IsNetworkAvailable() && TakeFromGame(essentialAssets())) co_return true;
     const bool online = co_await PrepareDownload();
-    const Keys essentialAssets = userData ? ContentsDownloadController::GetEssentialAssets(*userData) : Keys();
-    if (online && !essentialAssets.empty()) co_await DownloadTargets(AllKeys(), listener);
-    co_return IsAssetsDownloadCompleted(essentialAssets);
+    const Keys essential = essentialAssets();
+    if (online && !essential.empty()) co_await DownloadTargets(AllKeys(), listener);
+    TakeFromGame(essential);
+    co_return IsAssetsDownloadCompleted(essential);
+}
+
+bool AssetDeliveryController::TakeFromGame(const Keys& keys) const {
+    if (keys.empty()) return true;
+    AssetSystem::Instance().TakeFromGame(AssetSystem::Instance().Locations(keys));
+    return std::ranges::none_of(keys, [this](const std::string& key) { return NeedResourceDownload(key); });
 }
 
 Task<bool> AssetDeliveryController::DownloadResources(Keys targets, DownloadListener listener) {
     if (co_await PrepareDownload()) co_await DownloadTargets(targets, listener);
+    // What the server could not give, offline or down, the game's own copy serves.
+    TakeFromGame(targets);
     co_return IsAssetsDownloadCompleted(targets);
 }
 

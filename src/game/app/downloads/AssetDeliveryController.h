@@ -14,7 +14,8 @@ struct DownloadListener {
 };
 
 /// The gateway to content that is fetched from the content server. It lasts for the run.
-/// Each download tells whether its keys are on the device afterwards; none retries.
+/// Each download tells whether its keys are on the device afterwards; none retries. The game carries a copy of its
+/// content: what the server cannot give, offline or down, comes from that copy.
 class AssetDeliveryController final : public Object {
 public:
     using Keys = std::vector<std::string>;
@@ -31,6 +32,8 @@ public:
         return DownloadResources(AllKeys(), std::move(listener));
     }
     Task<bool> DownloadResources(Keys targets, DownloadListener listener = {});
+    /// Serves the keys from the copies that the game carries, without the server. True when they are all on the device.
+    bool TakeFromGame(const Keys& keys) const;
 
     bool IsAssetsDownloadCompleted(const Keys& targets) const;
     /// Also true for a key that the catalogue lacks.

@@ -11,18 +11,23 @@
 
 namespace orvale {
 
-/// What both popups show: the offer, then the progress. A failure returns to the offer.
+/// What both popups show: the offer, then the progress. A failure returns to the offer, and says why.
 class DownloadPanel final : public Component {
 public:
     bool IsDownloading() const { return GetNode()->Get("downloading").AsBool(); }
     void Offer() { GetNode()->Set("downloading", false); }
     Stream<> OnDownloaded() const { return _downloaded; }
+    /// Each time the player asks for a download that cannot be had: offline, or the server failed it.
+    Stream<> OnRefused() const { return _refused; }
+    /// Whether the content cannot be had now, as far as the panel knows.
+    bool IsOutOfReach() const { return _failed || AssetDeliveryController::IsInternetNotReachable(); }
 
 private:
     void Bind(Refs& refs) override {
         refs("slider", _slider);
         refs("textLoading", _textLoading);
         refs("needInternetConnect", _needInternet);
+        refs("needInternetConnect", _needInternetText);
         refs("btnDownload", _btnDownload);
     }
 
@@ -31,14 +36,21 @@ private:
     }
 
     void OnEnable() override {
-        _needInternet->SetAlpha(0);
-        Clock::Interval(1).Subscribe(WhileEnabled(), [this] {
-            _needInternet->SetAlpha(AssetDeliveryController::IsInternetNotReachable() ? 1 : 0);
-        });
+        _failed = false;
+        ShowWhy();
+        Clock::Interval(1).Subscribe(WhileEnabled(), [this] { ShowWhy(); });
     }
 
+    /// Once a download has failed: offline the device has no way out, otherwise the server is at fault. Before, offline
+    /// says nothing, since what the game carries needs no connection.
+    void ShowWhy() {
+        const bool offline = AssetDeliveryController::IsInternetNotReachable();
+        _needInternetText->SetTerm(offline ? "DownloadAssets_NeedInternet" : "DownloadAssets_ServerDown");
+        _needInternet->SetAlpha(_failed ? 1 : 0);
+    }
+
+    /// Offline too: what the game carries needs no connection.
     Task<> StartDownload() {
-        if (AssetDeliveryController::IsInternetNotReachable()) co_return ShowNeedInternetConnectAnimation();
         GetNode()->Set("downloading", true);
         _slider->OnDownloadStart(0);
         const Task<> dots = AnimateLoadingText();
@@ -48,8 +60,10 @@ private:
             _slider->OnDownloadComplete();
             _downloaded.OnNext();
         } else {
+            _failed = true;
             Offer();
             ShowNeedInternetConnectAnimation();
+            _refused.OnNext();
         }
     }
 
@@ -72,6 +86,7 @@ private:
 
     void ShowNeedInternetConnectAnimation() {
         Tweens::Kill(_needInternet);
+        ShowWhy();
         _needInternet->SetAlpha(1);
         Tween::Sequence(_needInternet)
             .Append(Tweens::Scale(_needInternet, 1.2f, 0.25f))
@@ -82,8 +97,11 @@ private:
     Ref<LoadingProgressSliderView> _slider;
     Ref<Label> _textLoading;
     Ref<Node> _needInternet;
+    Ref<Label> _needInternetText;
     Ref<Button> _btnDownload;
     Subject<> _downloaded;
+    Subject<> _refused;
+    bool _failed = false;
 };
 
 ORVALE_COMPONENT(DownloadPanel)
@@ -101,6 +119,8 @@ void DownloadAssetsPopup::Bind(Refs& refs) {
 
 void DownloadAssetsPopup::Awake() {
     _panel->OnDownloaded().Subscribe(this, [this] { Finish(); });
+    // Content that the story needs is not put off lightly, but what cannot be had does not hold the player.
+    _panel->OnRefused().Subscribe(this, [this] { _btnBack->SetActive(true); });
     ReactiveAssistant::OnClickSoundAsObservable(_btnBack).Subscribe(this, [this] {
         Hide();
         if (const auto onHide = std::exchange(_request.onHide, {})) onHide();
@@ -124,10 +144,23 @@ Task<> DownloadAssetsPopup::Finish() {
     if (request.onCompleteHide) request.onCompleteHide();
 }
 
+void DownloadAssetsTitlePopup::Bind(Refs& refs) {
+    refs("titleDownload", _panel);
+    refs("btnPlayOn", _btnPlayOn);
+}
+
+void DownloadAssetsTitlePopup::Awake() {
+    const auto offerPlayOn = [this] { _btnPlayOn->SetActive(_panel->IsOutOfReach()); };
+    _panel->OnRefused().Subscribe(this, offerPlayOn);
+    Clock::Interval(1).Subscribe(this, offerPlayOn);
+}
+
 Task<> DownloadAssetsTitlePopup::WaitForComplete() {
     const Ref<UIView> view = GetComponent<UIView>();
+    _btnPlayOn->SetActive(_panel->IsOutOfReach());
     view->Show();
-    co_await GetComponentInChildren<DownloadPanel>()->OnDownloaded();
+    // Without what only the server has, the player still goes into what is open.
+    co_await Merge(_panel->OnDownloaded(), ReactiveAssistant::OnClickSoundAsObservable(_btnPlayOn));
     co_await NextFrame();
     view->Hide();
 }

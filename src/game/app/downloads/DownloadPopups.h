@@ -41,10 +41,18 @@ private:
     DownloadRequest _request;
 };
 
-/// Holds the title until the content that the save needs is there.
+/// Holds the title until the content that the save needs is there, or the player, told why it cannot be had,
+/// plays on without it.
 class DownloadAssetsTitlePopup final : public Component {
 public:
     Task<> WaitForComplete();
+
+private:
+    void Bind(Refs& refs) override;
+    void Awake() override;
+
+    Ref<DownloadPanel> _panel;
+    Ref<Button> _btnPlayOn;
 };
 
 }  // namespace orvale
