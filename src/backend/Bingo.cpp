@@ -137,7 +137,10 @@ std::string Bingo::GuildOfCaller(const Call& call) const {
 }
 
 Json Bingo::Card(const Event& event, std::string_view groupId) const {
-    Random random(std::hash<std::string>{}(std::to_string(event.bid) + ":" + std::string(groupId)));
+    // A guild's id is random, its name is not and is unique: a card drawn from the name is the same on every run of
+    // the same game.
+    const std::string name = _database.Row("SELECT name FROM groups WHERE id = ?", {groupId})["name"].StringOr();
+    Random random(std::hash<std::string>{}(std::to_string(event.bid) + ":" + name));
     Json missions = Json::Array();
     for (int mid = 0; mid < Cells; ++mid) {
         missions.Push(Json::Object({{"mid", mid},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "backend/Budget.h"
@@ -32,6 +33,9 @@ struct Config {
     /// What each player may ask of the server, in calls and frames. None for the game's own server in-process;
     /// tools/serve reads it from the settings.
     CallLimit calls;
+    /// Seeds the server's own dice (the players it suggests, the tags it gives); 0 for a seed of its own. The game's
+    /// in-process server takes one from the game's generator, so that a seeded game meets the same players.
+    uint64_t seed = 0;
     /// A fault for proving the load tool's checks: at each start the server forgets the last chat lines and presents
     /// that it acknowledged, as a disk that lost its last writes would. Never on a real server.
     bool loseAcknowledged = false;

@@ -51,6 +51,17 @@ std::string ResidentId(int number) {
     return id;
 }
 
+/// A key in the form of a random id, drawn from the round's own dice so that the same round asks with the same key.
+std::string RequestKey(Random& random) {
+    char key[40];
+    const uint64_t high = random.NextBits(), low = random.NextBits();
+    std::snprintf(key, sizeof key, "%08x-%04x-4%03x-%04x-%012llx", static_cast<unsigned>(high >> 32),
+                  static_cast<unsigned>(high >> 16 & 0xFFFF), static_cast<unsigned>(high & 0xFFF),
+                  static_cast<unsigned>(0x8000 | (low >> 48 & 0x3FFF)),
+                  static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
+    return key;
+}
+
 Json Message(const char* type, Json content, int picture) {
     return Json::Object({{"MessageType", type}, {"MessageContent", std::move(content)}, {"ProfileImage", picture}});
 }
@@ -144,7 +155,9 @@ void ResidentGuilds::SendNewcomer(std::string_view groupId) {
 }
 
 void ResidentGuilds::Round(std::string_view groupId, int64_t round) {
-    Random random(std::hash<std::string>{}(std::string(groupId) + ":" + std::to_string(round)));
+    // Drawn from the guild's name, not its random id, as the bingo card is: the same game meets the same residents.
+    const std::string name = _database.Row("SELECT name FROM groups WHERE id = ?", {groupId})["name"].StringOr();
+    Random random(std::hash<std::string>{}(name + ":" + std::to_string(round)));
     std::vector<std::string> residents;
     for (const Json& member : _guilds.Members(groupId)) {
         const std::string id = member["user_id"].AsString();
@@ -187,7 +200,7 @@ void ResidentGuilds::Round(std::string_view groupId, int64_t round) {
     if (random.NextDouble() < 0.1) {
         const std::string resident = anyone();
         const Json ask =
-            Json::Object({{"sender_uid", resident}, {"target_uid", ""}, {"requestMessageKey", Guid::New()}});
+            Json::Object({{"sender_uid", resident}, {"target_uid", ""}, {"requestMessageKey", RequestKey(random)}});
         write(resident, Message("REQ_ENERGY", ask.Dump(), 0));
     }
     if (UnixNow() < Bingo::Current().end && random.NextDouble() < 0.4) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <random>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
@@ -105,6 +106,12 @@ bool HasControlCharacter(const QString& text) {
     });
 }
 
+/// A seed for a server that was given none.
+uint64_t OwnSeed() {
+    std::random_device device;
+    return uint64_t{device()} << 32 | device();
+}
+
 }  // namespace
 
 int64_t NextMidnightMs() { return DateTimeOffset(DateTime::Today().AddDays(1)).ToUnixTimeMilliseconds(); }
@@ -120,7 +127,8 @@ Social::Social(const Config& config, Database& database, Accounts& accounts, Rou
       _accounts(accounts),
       _filter(WordFilter::FromContent(config.contentFolder)),
       _maxFriends(BaseDesignNumber(config.contentFolder, FriendCapKey, DefaultFriendCap)),
-      _maxSentRequests(BaseDesignNumber(config.contentFolder, SentRequestCapKey, DefaultFriendCap)) {
+      _maxSentRequests(BaseDesignNumber(config.contentFolder, SentRequestCapKey, DefaultFriendCap)),
+      _dice(config.seed ? config.seed : OwnSeed()) {
     _database.Define(R"(
         CREATE TABLE IF NOT EXISTS relations (
             user_id TEXT NOT NULL, other_id TEXT NOT NULL, state INTEGER NOT NULL, update_time INTEGER NOT NULL,
@@ -202,9 +210,8 @@ std::string Social::SetProfile(std::string_view userId, std::string_view name, i
     std::string tag = TagOf(userId);
     while (tag.empty()) {
         std::string candidate;
-        Random random(std::hash<std::string>{}(Guid::New()));
         for (size_t i = 0; i < TagLength; ++i) {
-            candidate.push_back(TagLetters[random.Range(0, static_cast<int>(TagLetters.size()))]);
+            candidate.push_back(TagLetters[_dice.Range(0, static_cast<int>(TagLetters.size()))]);
         }
         if (_database.Row("SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?", {candidate}).IsNull()) {
             tag = candidate;
@@ -378,7 +385,7 @@ Json Social::SendSocialInvite(const Call& call) {
     return Envelope(0, Json::Object({{"timestamp", invite["reset_timestamp"]}}));
 }
 
-Json Social::FindSuggestions(const Call& call) const {
+Json Social::FindSuggestions(const Call& call) {
     const std::string search = call.body["search"].StringOr();
     if (search.size() > MaxSearchLength) return Envelope(2);
     std::vector<Json> rows;
@@ -386,8 +393,14 @@ Json Social::FindSuggestions(const Call& call) const {
         rows = _database.Rows(
             "SELECT id FROM users WHERE id != ? AND NOT banned AND json_extract(metadata, '$.Level') > 0 AND id NOT IN "
             "(SELECT other_id FROM relations WHERE user_id = ?) AND id NOT IN "
-            "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY random() LIMIT ?",
-            {call.userId, call.userId, call.userId, SuggestionCount});
+            "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY rowid",
+            {call.userId, call.userId, call.userId});
+        // Any of them, in any order, by the server's own dice.
+        const size_t count = std::min(rows.size(), static_cast<size_t>(SuggestionCount));
+        for (size_t i = 0; i < count; ++i) {
+            std::swap(rows[i], rows[i + _dice.Range(0, static_cast<int>(rows.size() - i))]);
+        }
+        rows.resize(count);
     } else {
         rows = _database.Rows(
             "SELECT id FROM users WHERE id != ? AND NOT banned AND json_extract(metadata, '$.Level') > 0 AND "

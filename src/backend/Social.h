@@ -2,6 +2,7 @@
 
 #include "backend/CloudSaves.h"
 #include "backend/WordFilter.h"
+#include "engine/base/Random.h"
 
 #include <optional>
 
@@ -55,7 +56,7 @@ private:
     Json CreateProfile(const Call& call);
     Json UpdateAccount(const Call& call);
     Json GetMetadata(const Call& call) const;
-    Json FindSuggestions(const Call& call) const;
+    Json FindSuggestions(const Call& call);
     Json FindUserByTag(const Call& call) const;
     Json SendGiftFunction(const Call& call);
     Json FriendCheck(const Call& call) const;
@@ -91,6 +92,7 @@ private:
     /// The friend table's caps: friends, and requests sent and not yet answered.
     int _maxFriends;
     int _maxSentRequests;
+    Random _dice;
 };
 
 /// The start of the next day by the server's clock, in milliseconds.

@@ -1,6 +1,7 @@
 #include "platform/Network.h"
 
 #include "backend/Backend.h"
+#include "engine/base/Random.h"
 #include "engine/base/RunInstance.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
@@ -22,7 +23,13 @@ BackendFault FaultFor(const HttpRequest& request) {
 
 class InProcessTransport final : public Object, public HttpTransport {
 public:
-    backend::Backend& Backend() { return _backend ? *_backend : _backend.emplace(backend::Config::FromSettings()); }
+    backend::Backend& Backend() {
+        if (_backend) return *_backend;
+        backend::Config config = backend::Config::FromSettings();
+        // The server's dice follow the game's, without taking a throw from them: a seeded game meets the same server.
+        config.seed = Random(Random::Shared()).NextBits() | 1;
+        return _backend.emplace(std::move(config));
+    }
 
     Task<HttpResponse> Send(HttpRequest request) override {
         const BackendFault fault = FaultFor(request);

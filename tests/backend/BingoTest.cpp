@@ -193,6 +193,21 @@ TEST_F(BingoTest, NoCardAsksForAWorkingGenerator) {
     }
 }
 
+TEST_F(BingoTest, TheCardFollowsTheGuildsNameNotItsRandomId) {
+    // The same town on another run founds or joins the same guild under another id: it meets the same card.
+    const Json card = Bingo("Ada", "info")["data"]["missionInfo"];
+    ASSERT_EQ(card.Items().size(), 16u);
+    const Json ada = SignIn("Ada");
+    Operation(SignIn("Bob"), "group/leave", Json::Object({{"group_id", guild}}));
+    Operation(ada, "group/delete", Json::Object({{"group_id", guild}}));
+    const std::string again =
+        Function(ada, "create_group", Json::Object({{"name", "Lantern Club"}}))["payload"]["guild_id"].AsString();
+    ASSERT_FALSE(again.empty());
+    ASSERT_NE(again, guild);
+    guild = again;
+    EXPECT_EQ(Bingo("Ada", "info")["data"]["missionInfo"], card);
+}
+
 TEST_F(BingoTest, AClaimAskedAfterAgainLearnsWhetherItWasTheOnePaid) {
     for (int mid = 0; mid < 4; ++mid) Clear("Bob", mid);
     const int bid = Bingo("Bob", "info")["data"]["bid"].AsInt();

@@ -80,6 +80,56 @@ TEST_F(ResidentGuildTest, TheResidentsChatHelpAndFillTheBingoOverTheDay) {
     EXPECT_TRUE(mine.find("\"helped_count\":5") != std::string::npos) << info.Dump();
 }
 
+/// What the residents of "Lakeside Lanterns" say to a player who has joined it, on one server.
+struct Listening {
+    explicit Listening(const Config& config) : server(config) {}
+
+    Json Call(const std::string& path, const std::string& authorization, const Json& body) {
+        return Json::Parse(
+            server.Handle({"POST", "http://test" + path, {{"authorization", authorization}}, body.Dump()}).body);
+    }
+    void Join(const std::string& serverKey) {
+        const Json session =
+            Call("/session/device", "Key " + serverKey, Json::Object({{"device_id", "device-of-Ada"}}));
+        const std::string bearer = "Bearer " + session["token"].AsString();
+        const Json save = Json::Object({{"data", Json::Object({{"save_player_data", "town"}})}, {"level", 8}});
+        Call("/game/function/set_user_data", bearer, save);
+        const Json found = Call("/game/group/list", bearer, Json::Object({{"name", "Lakeside Lanterns"}}));
+        guild = found["groups"].Items().empty() ? "" : found["groups"].Items().front()["id"].AsString();
+        Call("/game/group/join", bearer, Json::Object({{"group_id", guild}}));
+        line = server.OpenRealtime(session["token"].AsString(), [this](const std::string& frame) {
+            const Json message = Json::Parse(frame)["channel_message"];
+            if (message.IsObject())
+                heard.push_back(message["sender_id"].AsString() + " " + message["content"].AsString());
+        });
+        server.Receive(line, Json::Object({{"channel_join", Json::Object({{"group_id", guild}})}}).Dump());
+    }
+    void Look() { server.Receive(line, Json::Object({{"channel_join", Json::Object({{"group_id", guild}})}}).Dump()); }
+
+    Backend server;
+    std::string guild;
+    std::shared_ptr<RealtimeSession> line;
+    std::vector<std::string> heard;
+};
+
+TEST_F(ResidentGuildTest, TheSameMorningOnAnotherServerHearsTheSameResidents) {
+    // The guild's id is drawn anew on every server; what its residents say and do follows its name.
+    Config one = config, other = config;
+    one.dataFolder += "/one";
+    other.dataFolder += "/other";
+    Listening here(one), there(other);
+    here.Join(config.serverKey);
+    there.Join(config.serverKey);
+    ASSERT_NE(here.guild, there.guild);
+    for (int round = 0; round < 36; ++round) {
+        Calendar::Jump(TimeSpan::FromMinutes(10));
+        here.Look();
+        there.Look();
+    }
+    EXPECT_GT(here.heard.size(), 5u);
+    EXPECT_EQ(here.heard, there.heard);
+}
+
 /// The ids of a guild's members, leader first.
 std::vector<std::string> MemberIds(const Json& info) {
     std::vector<std::string> ids;

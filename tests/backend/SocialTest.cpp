@@ -327,6 +327,45 @@ TEST_F(SocialTest, SuggestionsHideNewcomersAndTakeSearchesLiterally) {
     EXPECT_EQ(check["payload"], Json::Array({UserOf(SignIn("Bobby"))}));
 }
 
+/// Ada on a server of her own: what it suggests to her on each of a few asks, and the tag it gave her.
+std::vector<std::string> AdaMeets(Config config, const std::string& folder) {
+    config.dataFolder += folder;
+    Backend server(config);
+    const auto call = [&](const std::string& path, const std::string& authorization, const Json& body) {
+        return Json::Parse(
+            server.Handle({"POST", "http://test" + path, {{"authorization", authorization}}, body.Dump()}).body);
+    };
+    const Json session =
+        call("/session/device", "Key " + config.serverKey, Json::Object({{"device_id", "device-of-Ada"}}));
+    const std::string bearer = "Bearer " + session["token"].AsString();
+    call("/game/function/set_user_data", bearer,
+         Json::Object({{"data", Json::Object({{"save_player_data", "town"}})}, {"level", 5}}));
+    std::vector<std::string> met = {call("/game/function/create_profile", bearer,
+                                         Json::Object({{"user_name", "Ada"}, {"profile_image", 2}}))["payload"]["tag"]
+                                        .AsString()};
+    for (int ask = 0; ask < 4; ++ask) {
+        std::string names;
+        const Json reply = call("/game/function/find_random_suggestions", bearer, Json::Object({{"search", ""}}));
+        for (const Json& user : reply["payload"]["users"].Items()) names += user["username"].AsString() + ";";
+        met.push_back(names);
+    }
+    return met;
+}
+
+TEST_F(SocialTest, ServersOfTheSameSeedSuggestTheSamePlayersAndGiveTheSameTags) {
+    // The game's own server is seeded from the game's dice, so that the same game meets the same townsfolk.
+    config.seed = 42;
+    const std::vector<std::string> once = AdaMeets(config, "/once"), again = AdaMeets(config, "/again");
+    EXPECT_EQ(once, again);
+    ASSERT_EQ(once.size(), 5u);
+    EXPECT_FALSE(once[0].empty());
+    EXPECT_EQ(std::ranges::count(once[1], ';'), 10);
+    // Still a choice: the asks do not all meet the same players.
+    EXPECT_TRUE(once[1] != once[2] || once[2] != once[3] || once[3] != once[4]);
+    config.seed = 43;
+    EXPECT_NE(AdaMeets(config, "/other"), once);
+}
+
 TEST_F(SocialTest, AResidentRenamedSinceTheFileWasSeededTakesTheNewName) {
     const std::string path = config.dataFolder + "/orvale.db";
     {

@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 #include "engine/base/Json.h"
+#include "engine/base/Strings.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/profile_mail/MailBoxController.h"
@@ -65,6 +66,51 @@ TEST_F(ProfileMailJourney, NamesOfTheWrongLengthAreRefusedAndOnlyTheThirdNamingC
     EXPECT_EQ(Profile().NickName.Value(), "Cleo");
     EXPECT_EQ(User().Jewel.Value(), 50);
     EXPECT_EQ(Profile().nickNameChangeCount.Value(), 3);
+}
+
+TEST_F(ProfileMailJourney, ANameOfSpacesIsRefusedAsAnEmptyOneIsWithoutAskingTheServer) {
+    const std::string warning = AppUtils::LocFormat("UINickname_LengthWarning2", 2, 15);
+    int checks = 0;
+    const Lifetime listening;
+    Network::OnRequest().Subscribe(listening, [&](const HttpRequest& request) {
+        if (Strings::Contains(request.body, "check_user_name") || Strings::Contains(request.url, "check_user_name"))
+            ++checks;
+    });
+    for (const char* current : {"", "Ada"}) {
+        save->ProfileData->NickName = current;
+        save->ProfileData->nickNameChangeCount = current[0] ? 1 : 0;
+        game.StartOn(*save);
+        // Five spaces; a letter between spaces; two ideographic spaces.
+        for (const char* name : {"     ", "  A  ", "\u3000\u3000"}) {
+            OpenProfile();
+            SaveName(name);
+            EXPECT_TRUE(Toasted(warning)) << '"' << name << "\" for \"" << current << '"';
+            EXPECT_FALSE(game.Shown("ViewDialog")) << name;
+            EXPECT_FALSE(game.Shown("ViewSetNickname")) << name;
+            EXPECT_EQ(Profile().NickName.Value(), current);
+            Tap("ViewSetProfile/close");
+        }
+    }
+    EXPECT_EQ(checks, 0);
+}
+
+TEST_F(ProfileMailJourney, AfterTheFreeFirstChangeTheNewNameShowsAtOnce) {
+    save->Jewel = 100;
+    save->ProfileData->NickName = "Ada";
+    save->ProfileData->nickNameChangeCount = 1;
+    game.StartOn(*save);
+    OpenProfile();
+    EXPECT_EQ(game.Text("ViewSetProfile/nickname"), "Ada");
+    SaveName("Bea");
+    EXPECT_TRUE(game.Shown("freeGroup"));
+    Tap("btnClose");
+    EXPECT_EQ(Profile().NickName.Value(), "Bea");
+    // The profile popup went with the nickname popup, and the settings under them have the new name.
+    EXPECT_FALSE(game.Shown("ViewSetProfile"));
+    EXPECT_EQ(game.Text("ViewSettings/textUserName"), "Bea");
+    Tap("profileButton");
+    EXPECT_EQ(game.Text("ViewSetProfile/nickname"), "Bea");
+    EXPECT_EQ(User().Jewel.Value(), 100);
 }
 
 TEST_F(ProfileMailJourney, ShortOfDiamondsTheShopOpensAndTheOldNameStays) {

@@ -2,6 +2,7 @@
 // small pieces that show the player's picture or open the profile.
 #include "engine/anim/Tweens.h"
 #include "engine/base/Design.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -55,8 +56,21 @@ int Utf16Length(const std::string& text) {
     return units;
 }
 
+bool IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+/// The name as the server reads it, without the white space at either end: a name of spaces alone is no name.
+std::string Measured(const std::string& name) {
+    const std::u32string letters = Strings::ToCodePoints(name);
+    const auto first = std::ranges::find_if_not(letters, IsWhiteSpace);
+    const auto last = std::find_if_not(letters.rbegin(), letters.rend(), IsWhiteSpace).base();
+    return first < last ? Strings::FromCodePoints(std::u32string_view(first, last)) : std::string();
+}
+
 bool FitsLength(const std::string& name) {
-    const int length = Utf16Length(name);
+    const int length = Utf16Length(Measured(name));
     return length >= MinText && length <= MaxText;
 }
 
@@ -484,13 +498,17 @@ private:
             if (_profileData->Profile.Value() == 0) _uiScrollerProfileImage->SetSelected(0);
         });
         profileItemView->SelectButton()->SetInteractable(false);
+        _profileData->NickName.Subscribe(this, [this](const std::string&) { ShowNickname(); });
     }
     void ShowNickname() {
         const std::string& name = _profileData->NickName.Value();
         AppUtils::LocSetFont(Text_Nickname, name.empty() ? AppUtils::LocFormat("UIProfile_NoName") : name);
     }
     void Done() {
+        // Under the nickname popup this one is covered, not closed: it leaves the stack too, or it would come back
+        // once the nickname popup closes.
         if (IsShown()) HideForce();
+        else ViewManager().Remove(GetView());
         if (_onChangeAction) _onChangeAction();
     }
     Task<> DirectSave(std::string tryNickName, int picture, bool isUnchanged);
