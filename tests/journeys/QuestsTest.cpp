@@ -167,6 +167,39 @@ TEST_F(QuestJourney, DiamondsMakeUpForMissingCoins) {
     EXPECT_EQ(User().Jewel.Value(), 0);
 }
 
+TEST_F(QuestJourney, TheDiamondButtonSaysWhyWhileItemsAreMissing) {
+    StandBefore(GateQuest);
+    save->Gold = 0;
+    save->Jewel = 120;
+    game.StartOn(*save);
+    OpenFromList(GateQuest, "buttonFind");
+    ASSERT_TRUE(game.Shown("buttonJewelConversionCoin"));
+    game.Tap("buttonJewelConversionCoin");
+    game.Wait(0.3f);
+    EXPECT_TRUE(Toasted("Quest_JewelsForCoinsOnly"));
+    EXPECT_TRUE(game.Shown("ViewQuestInfoItem"));
+    EXPECT_FALSE(User().Quest->Completed.Contains(GateQuest));
+    EXPECT_EQ(User().Jewel.Value(), 120);
+}
+
+TEST_F(QuestJourney, AnOpenQuestFollowsTheCoinsItCounts) {
+    StandBefore(GateQuest);
+    save->Gold = 0;
+    game.StartOn(*save);
+    OpenFromList(GateQuest, "buttonFind");
+    int goal = 0;
+    for (const QuestItemData& need : QuestData::GetNeedItem(GateQuest))
+        if (need.currency == Currencies::Coin) goal = need.count;
+    EXPECT_EQ(game.Text("ViewQuestInfoItem/purse"), "0");
+    EXPECT_EQ(game.Text("ViewQuestInfoItem/textCount#1"), Format("0/{0}", goal));
+
+    User().Gold = 17;
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Text("ViewQuestInfoItem/purse"), "17");
+    EXPECT_EQ(game.Text("ViewQuestInfoItem/textCount#1"), Format("17/{0}", goal));
+    EXPECT_TRUE(game.Shown("buttonNotComplete_Event"));
+}
+
 TEST_F(QuestJourney, AnEventThatRestsSaysForHowManyHours) {
     constexpr int LemonQuest = 100000;
     // A copy: a start installs the tables again.
