@@ -168,6 +168,24 @@ TEST_F(Tutorial, MergeHandGivesWayAndComesBackAfterAQuietSecond) {
     expectReturn();
 }
 
+TEST_F(Tutorial, MergeButtonKeepsItsHandAfterARestartUntilTheFirstMerge) {
+    game.Start();
+    ReadStory();
+    ExpectHandOn("mainBoardButton");
+    game.Restart();
+    ExpectAimOn("mainBoardButton");
+    game.Pass(4);
+    EXPECT_TRUE(GuideHandClick::IsShow()) << "the hand stays until the board is opened";
+
+    ObeyUntil(Merge_1_GardenToolBox01);
+    game.Back();
+    game.Restart();
+    game.Pass(3);
+    EXPECT_FALSE(GuideHandClick::IsShow() &&
+                 Distance(Canvas::ToWindow(GuideHandClick::Instance->Aim()), game.Locate("mainBoardButton")) < 5)
+        << "past the first merge only the idle nudge points at the board";
+}
+
 TEST_F(Tutorial, ToolboxRestsUntilItsProductsAreDelivered) {
     game.Start();
     ObeyUntil(ProductItem1);
