@@ -211,6 +211,22 @@ TEST_F(Tutorial, ToolboxRestsUntilItsProductsAreDelivered) {
     EXPECT_EQ(CountOf(ItemType::huayuan_gongju_01), 3);
 }
 
+TEST_F(Tutorial, RestingToolboxNamesTheTaskWhenOneIsReady) {
+    game.Start();
+    ObeyUntil(ProductItem1);
+    // The order is given, and the task that it paid for is ready: the hand is on Tasks.
+    for (int action = 0; game.Get<QuestController>().CompleteCount().Value() == 0; ++action) {
+        ASSERT_LT(action, 40) << "no task came ready";
+        Obey();
+    }
+    game.Pass(2);
+    ExpectAimOn("boardQuestButton");
+    TapTimes(CellOf(ItemType::huayuan_gongjuxiang_04), 2);
+    const auto& toasts = BubbleupNoticeView::Instance->LiveTexts();
+    EXPECT_EQ(std::ranges::count(toasts, AppUtils::LocFormat("Board_TaskFirst_Tips")), 1);
+    EXPECT_EQ(std::ranges::count(toasts, AppUtils::LocFormat("Board_DeliverFirst_Tips")), 0);
+}
+
 TEST_F(Tutorial, PlayerWhoIgnoresTheHandsIsNeverHeldForGood) {
     using enum ItemType;
     const auto merge = [&](ItemType type) {

@@ -14,6 +14,8 @@ inline void NoRoom() { Show("SpaceNotEnough_Tips_01"); }
 inline void FullBoard() { Show("SpaceNotEnough_Tips_02"); }
 /// A tap on the toolbox while the lesson waits for the order that its products are for.
 inline void DeliverFirst() { Show("Board_DeliverFirst_Tips"); }
+/// The same, while a task is ready to be done first.
+inline void TaskFirst() { Show("Board_TaskFirst_Tips"); }
 /// An hourglass tapped while nothing on the board waits for time; it stays.
 inline void NothingWaits() { Show("Board_TimeSkipNothingWaits_Tips"); }
 /// What an hourglass did.
