@@ -129,6 +129,30 @@ TEST_F(QuestJourney, TheFirstOrderPaysForTheFirstQuest) {
     EXPECT_EQ(LobbyUIController::GetCount(), 0);
 }
 
+TEST_F(QuestJourney, ACustomerAndAnEmptyPlaceAtTheCounterAnswerATap) {
+    StandBefore(Define::FirstQuestId);
+    save->QuestOrder->Completed.Clear();
+    Play();
+    game.Until("order1000");
+    game.Wait(1);
+    game.Tap("order1000/actorButton");
+    game.Wait(0.3f);
+    EXPECT_TRUE(Toasted("Order_CustomerWaiting"));
+    game.Tap("empty3");
+    game.Wait(0.3f);
+    EXPECT_TRUE(Toasted("Order_EmptyPlace"));
+
+    save->QuestOrder->Completed.Clear();
+    Provide(QuestOrderData::GetNeedItem(Define::FirstQuestOrderId));
+    Play();
+    game.Until("order1000/btnComplete");
+    game.Wait(1);
+    game.Tap("order1000/actorButton");
+    game.Wait(0.3f);
+    EXPECT_TRUE(Toasted("Order_CustomerReady"));
+    EXPECT_FALSE(User().QuestOrder->Completed.Contains(Define::FirstQuestOrderId)) << "only Give hands it over";
+}
+
 TEST_F(QuestJourney, AnItemInStorageDoesNotCountButIsMarked) {
     StandBefore(GateQuest);
     save->Gold = 1000;
