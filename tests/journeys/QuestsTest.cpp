@@ -138,7 +138,7 @@ TEST_F(QuestJourney, ACustomerAndAnEmptyPlaceAtTheCounterAnswerATap) {
     game.Tap("order1000/actorButton");
     game.Wait(0.3f);
     EXPECT_TRUE(Toasted("Order_CustomerWaiting"));
-    game.Tap("empty3");
+    game.Tap("empty3/bell");
     game.Wait(0.3f);
     EXPECT_TRUE(Toasted("Order_EmptyPlace"));
 
