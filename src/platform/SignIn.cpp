@@ -51,9 +51,11 @@ SignIn& SignIn::Instance() { return RunInstance<SignIn>(); }
 Task<SignInResult> SignIn::LogIn(std::string provider) {
     const Ref<SignInSheet> sheet = Instantiate<SignInSheet>("SignInSheet", Scenes::Overlay());
     _sheet = sheet;
-    const std::string name = sheet ? co_await sheet->Ask() : "";
+    const bool shown = static_cast<bool>(sheet);
+    const std::string name = shown ? co_await sheet->Ask() : "";
     if (sheet) sheet->GetNode()->Destroy();
-    co_return name.empty() ? SignInResult() : co_await LogInAs(provider, name);
+    if (name.empty()) co_return SignInResult{.cancelled = shown};
+    co_return co_await LogInAs(provider, name);
 }
 
 Task<SignInResult> SignIn::LogInAs(std::string provider, std::string name) {

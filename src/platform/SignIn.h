@@ -8,6 +8,8 @@ namespace orvale {
 struct SignInResult {
     std::string id;
     std::string token;
+    /// The player closed the sheet: nothing failed.
+    bool cancelled = false;
 };
 
 /// The account sign-in of a phone. On the desktop a sheet asks for the name of a test account, and the backend plays
@@ -21,7 +23,8 @@ public:
     bool IsShowing() const { return static_cast<bool>(_sheet); }
     const SignInResult& Current() const { return _current; }
 
-    /// Shows the sheet. Cancelling it, or a provider that cannot be reached, gives an empty result.
+    /// Shows the sheet. Cancelling it gives an empty result marked cancelled; a provider that cannot be reached, an
+    /// empty one.
     Task<SignInResult> LogIn(std::string provider);
     /// What the sheet does with the name.
     Task<SignInResult> LogInAs(std::string provider, std::string name);

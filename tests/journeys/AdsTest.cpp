@@ -156,6 +156,25 @@ TEST_F(AdsJourney, EnergyComesInRoundsOfTwoWithAPauseBetween) {
     EXPECT_EQ(game.Text("ViewAdsStorage/energy/status"), AppUtils::LocFormat("UIShop_ItemLeft", 2));
 }
 
+TEST_F(AdsJourney, AnAdClosedBeforeItsEndPaysNothing) {
+    StartOnDay(0);
+    Open(ViewDB::AdsStorage);
+    const int energy = User().Energy.Value();
+    for (const float watched : {0.6f, 2.f, 4.f}) {
+        game.Back();
+        game.Wait(1);
+        game.Tap("energyBar");
+        game.Wait(1);
+        game.Tap("adOffer/buy");
+        game.Until("adClose");
+        game.Wait(watched);
+        game.Tap("adClose");
+        game.Wait(2);
+        EXPECT_FALSE(game.Shown("adPlacard"));
+        EXPECT_EQ(User().Energy.Value(), energy) << "closed after " << watched << " s";
+    }
+}
+
 TEST_F(AdsJourney, ReturningToTownShowsInterstitialsUntilThePackIsBought) {
     const auto visitBoard = [&] {
         game.OpenBoard();

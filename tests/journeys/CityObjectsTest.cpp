@@ -339,6 +339,17 @@ TEST_F(CityObjectsJourney, TheFortsCatIsRemarkedOnAtFirstSightOnly) {
     EXPECT_FALSE(DialogueController::IsProgress());
 }
 
+TEST_F(CityObjectsJourney, WrensSuitcaseRocksWhenTapped) {
+    game.Start();
+    game.Settle();
+    ASSERT_TRUE(game.Shown("suitcase"));
+    const Ref<Animator> suitcase = Targets::Find("suitcase")->GetComponent<Animator>();
+    ASSERT_TRUE(suitcase);
+    game.Tap("suitcase");
+    game.Wait(0.1f);
+    EXPECT_EQ(suitcase->Current(), "Rock");
+}
+
 TEST_F(CityObjectsJourney, TheQuayTelescopeLooksAcrossTheLakeToTheIsland) {
     StartBefore(7090);
     Visit("quayTelescope");

@@ -94,7 +94,9 @@ TEST_F(FullBoard, ASavedDeadEndSaysWhyAndSellsAnItemByTouch) {
     ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
     for (const Coord giver : {Toolbox, OpenedChest}) {
         Use(game, giver);
-        EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_02")) << Name(giver);
+        // No pair is left, so the notice names only selling.
+        EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_Sell")) << Name(giver);
+        EXPECT_FALSE(Toasted("SpaceNotEnough_Tips_02")) << Name(giver);
         game.Wait(4);
     }
 
@@ -121,6 +123,32 @@ TEST_F(FullBoard, ASavedDeadEndSaysWhyAndSellsAnItemByTouch) {
     game.Tap(Name({4, 3}));
     game.Wait(0.6f);
     EXPECT_FALSE(game.Shown("sellButton")) << "a cell is free";
+}
+
+TEST_F(FullBoard, TheNoticeNamesAMergeOnlyWhileOneIsLeft) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    auto& items = Board().ItemContentManager();
+    const ItemType neighbour = items.Get({4, 4})->ItemType();
+    items.Remove(HandFork);
+    items.CreateReplace(neighbour, HandFork);
+    game.Wait(0.5f);
+    ASSERT_NE(AnyMerge(), "");
+    Use(game, Toolbox);
+    EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_02"));
+}
+
+TEST_F(FullBoard, AGeneratorSaysWhenSelectedThatItIsNeverSold) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    game.Tap(Name(Toolbox));
+    game.Wait(0.6f);
+    EXPECT_FALSE(game.Shown("sellButton") || game.Shown("dumpButton"));
+    const std::string neverSold = AppUtils::LocFormat("StatusBar_NeverSoldDesc", "");
+    EXPECT_TRUE(game.Text("itemDesc").ends_with(neverSold.substr(1))) << game.Text("itemDesc");
+
+    game.Tap(Name(HandFork));
+    game.Wait(0.6f);
+    EXPECT_TRUE(game.Shown("sellButton"));
+    EXPECT_FALSE(game.Text("itemDesc").ends_with(neverSold.substr(1))) << game.Text("itemDesc");
 }
 
 TEST_F(FullBoard, AnHourglassWithNothingToSpeedUpStaysAndSaysSo) {
@@ -274,7 +302,9 @@ TEST_P(FullBoardOf, AGeneratorAChestOrTheStackSaysWhyItGivesNothing) {
 
     for (const Coord giver : {generator, chest}) {
         Use(game, giver);
-        EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_02")) << Name(giver);
+        // No pair is left, so the notice names only selling.
+        EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_Sell")) << Name(giver);
+        EXPECT_FALSE(Toasted("SpaceNotEnough_Tips_02")) << Name(giver);
         game.Wait(4);
     }
     game.Tap("stackButton");

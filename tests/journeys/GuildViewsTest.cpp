@@ -138,9 +138,13 @@ TEST_F(GuildScreensJourney, TheHintThatTheGuildsAreOpenWaitsForTheirLevel) {
     EXPECT_TRUE(game.Shown("guildButton/tutorialGuild"));
 }
 
-TEST_F(GuildScreensJourney, APlayerInNoGuildIsInvitedByADotWithoutACount) {
-    StartAt(6, "Bea");
-    ASSERT_TRUE(game.Shown("guildButton/redPoint"));
+TEST_F(GuildScreensJourney, APlayerInNoGuildIsInvitedByADotWithoutACountOnceTheGuildsOpen) {
+    StartAt(3, "Bea");
+    game.Until("guildButton");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("guildButton/redPoint")) << "the guilds open at level 6";
+    Save().Level = 6;
+    game.Until("guildButton/redPoint");
     EXPECT_EQ(game.Text("guildButton/redPoint"), "");
 }
 

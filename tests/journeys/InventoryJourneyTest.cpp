@@ -189,6 +189,28 @@ TEST_F(Storage, HandbookPaysEachRewardOnceAndTheAlbumsDotClears) {
     EXPECT_FALSE(game.Shown("bookButton/buttonDot"));
 }
 
+TEST_F(Storage, ATabsRewardButtonCountsAndLeadsOnlyToThatTabsRewards) {
+    save->CollectionItems.Clear();
+    for (const ItemType glove : DataItem::GetItemTypes(ItemCategory::huayuan_shoutao)) save->CollectionItems[glove] = 0;
+    const int gloves = Handbook::TabOf(DataItem::TypeOf(ItemCategory::huayuan_shoutao, 1));
+    const int holidays = Handbook::TabCount() > 10 ? 10 : (gloves == 1 ? 2 : 1);
+    ASSERT_NE(gloves, holidays);
+    game.StartOn(*save);
+    Press("bookButton");
+    EXPECT_TRUE(game.Shown("ViewBook/findReward"));
+
+    ItemInfoPopup::ShowTab(holidays);
+    game.Wait(1.3f);
+    EXPECT_EQ(game.Text("ViewItemInfo/ribbonLabel"), AppUtils::LocFormat(Handbook::TitleKey(holidays)));
+    EXPECT_FALSE(game.Shown("ViewItemInfo/findReward"));
+
+    ItemInfoPopup::ShowTab(gloves);
+    game.Wait(1.3f);
+    ASSERT_TRUE(game.Shown("ViewItemInfo/findReward"));
+    Press("ViewItemInfo/findReward");
+    EXPECT_EQ(game.Text("ViewItemInfo/ribbonLabel"), AppUtils::LocFormat(Handbook::TitleKey(gloves)));
+}
+
 /// A tab that opens at a chain whose reward waits says "Here it is!" on the chain's heading, after its name, and on
 /// none of the popup's texts, such as the tab's count.
 TEST_F(Storage, HandbookAnnouncesAChainWithARewardOnItsHeadingAndOnNoneOfItsTexts) {

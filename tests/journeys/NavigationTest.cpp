@@ -104,6 +104,8 @@ TEST_F(Navigation, TheBackKeyOnTheSignInSheetLeavesTheSettingsOpen) {
     Back();
     EXPECT_FALSE(game.Shown("SignInSheet"));
     EXPECT_TRUE(game.Get<UIViewController>().ContainsName(ViewDB::Settings));
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("textMsg")) << "a cancel is no failure: " << game.Text("textMsg");
 }
 
 TEST_F(Navigation, TheSettingsShowTheSamePlayerIdAfterARestartAndWaitForARestoration) {

@@ -1,6 +1,7 @@
 #include "engine/net/System.h"
 #include "game/ads/HarboDataLocal.h"
 #include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
 #include "platform/Network.h"
 #include "support/BoardJourney.h"
 
@@ -33,6 +34,8 @@ TEST_F(PromotionJourney, TheFirstVisitToThePromotedGamePaysOnceAndLaterOnesOnlyO
     EXPECT_EQ(Diamonds(), before + 20);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].starts_with("https://"));
+    // Nothing here opens pages, and the screen says where the page is.
+    EXPECT_EQ(game.Text("SystemToast/message"), AppUtils::LocFormat("Settings_LinkNotOpened", opened[0]));
     game.Settle();
 
     OpenTasks();
@@ -57,6 +60,7 @@ TEST_F(PromotionJourney, OutOfEnergyTheCityOffersTheOtherGameWhoseBannerOpensIts
     game.Tap("ViewCrossPromotion/buttonMove");
     game.UntilGone("ViewCrossPromotion");
     ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(game.Text("SystemToast/message"), AppUtils::LocFormat("Settings_LinkNotOpened", opened[0]));
     EXPECT_TRUE(
         opened[0].ends_with("&adgroup=ORVALE-LAKESIDE&creative=lobby_icon&c=ORVALE-LAKESIDE&psid=ORVALE-LAKESIDE"
                             "&psn=ORVALE-LAKESIDE&pssid=lobby_icon&pssn=lobby_icon&kw=lobby_icon"));

@@ -129,6 +129,30 @@ TEST_F(QuestJourney, TheFirstOrderPaysForTheFirstQuest) {
     EXPECT_EQ(LobbyUIController::GetCount(), 0);
 }
 
+TEST_F(QuestJourney, ACustomerAndAnEmptyPlaceAtTheCounterAnswerATap) {
+    StandBefore(Define::FirstQuestId);
+    save->QuestOrder->Completed.Clear();
+    Play();
+    game.Until("order1000");
+    game.Wait(1);
+    game.Tap("order1000/actorButton");
+    game.Wait(0.3f);
+    EXPECT_TRUE(Toasted("Order_CustomerWaiting"));
+    game.Tap("empty3/bell");
+    game.Wait(0.3f);
+    EXPECT_TRUE(Toasted("Order_EmptyPlace"));
+
+    save->QuestOrder->Completed.Clear();
+    Provide(QuestOrderData::GetNeedItem(Define::FirstQuestOrderId));
+    Play();
+    game.Until("order1000/btnComplete");
+    game.Wait(1);
+    game.Tap("order1000/actorButton");
+    game.Wait(0.3f);
+    EXPECT_TRUE(Toasted("Order_CustomerReady"));
+    EXPECT_FALSE(User().QuestOrder->Completed.Contains(Define::FirstQuestOrderId)) << "only Give hands it over";
+}
+
 TEST_F(QuestJourney, AnItemInStorageDoesNotCountButIsMarked) {
     StandBefore(GateQuest);
     save->Gold = 1000;
@@ -165,6 +189,39 @@ TEST_F(QuestJourney, DiamondsMakeUpForMissingCoins) {
     EXPECT_FALSE(game.Shown("ViewShop"));
     EXPECT_EQ(User().Gold.Value(), 0);
     EXPECT_EQ(User().Jewel.Value(), 0);
+}
+
+TEST_F(QuestJourney, TheDiamondButtonSaysWhyWhileItemsAreMissing) {
+    StandBefore(GateQuest);
+    save->Gold = 0;
+    save->Jewel = 120;
+    game.StartOn(*save);
+    OpenFromList(GateQuest, "buttonFind");
+    ASSERT_TRUE(game.Shown("buttonJewelConversionCoin"));
+    game.Tap("buttonJewelConversionCoin");
+    game.Wait(0.3f);
+    EXPECT_TRUE(Toasted("Quest_JewelsForCoinsOnly"));
+    EXPECT_TRUE(game.Shown("ViewQuestInfoItem"));
+    EXPECT_FALSE(User().Quest->Completed.Contains(GateQuest));
+    EXPECT_EQ(User().Jewel.Value(), 120);
+}
+
+TEST_F(QuestJourney, AnOpenQuestFollowsTheCoinsItCounts) {
+    StandBefore(GateQuest);
+    save->Gold = 0;
+    game.StartOn(*save);
+    OpenFromList(GateQuest, "buttonFind");
+    int goal = 0;
+    for (const QuestItemData& need : QuestData::GetNeedItem(GateQuest))
+        if (need.currency == Currencies::Coin) goal = need.count;
+    EXPECT_EQ(game.Text("ViewQuestInfoItem/purse"), "0");
+    EXPECT_EQ(game.Text("ViewQuestInfoItem/textCount#1"), Format("0/{0}", goal));
+
+    User().Gold = 17;
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Text("ViewQuestInfoItem/purse"), "17");
+    EXPECT_EQ(game.Text("ViewQuestInfoItem/textCount#1"), Format("17/{0}", goal));
+    EXPECT_TRUE(game.Shown("buttonNotComplete_Event"));
 }
 
 TEST_F(QuestJourney, AnEventThatRestsSaysForHowManyHours) {

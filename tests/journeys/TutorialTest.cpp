@@ -168,6 +168,24 @@ TEST_F(Tutorial, MergeHandGivesWayAndComesBackAfterAQuietSecond) {
     expectReturn();
 }
 
+TEST_F(Tutorial, MergeButtonKeepsItsHandAfterARestartUntilTheFirstMerge) {
+    game.Start();
+    ReadStory();
+    ExpectHandOn("mainBoardButton");
+    game.Restart();
+    ExpectAimOn("mainBoardButton");
+    game.Pass(4);
+    EXPECT_TRUE(GuideHandClick::IsShow()) << "the hand stays until the board is opened";
+
+    ObeyUntil(Merge_1_GardenToolBox01);
+    game.Back();
+    game.Restart();
+    game.Pass(3);
+    EXPECT_FALSE(GuideHandClick::IsShow() &&
+                 Distance(Canvas::ToWindow(GuideHandClick::Instance->Aim()), game.Locate("mainBoardButton")) < 5)
+        << "past the first merge only the idle nudge points at the board";
+}
+
 TEST_F(Tutorial, ToolboxRestsUntilItsProductsAreDelivered) {
     game.Start();
     ObeyUntil(ProductItem1);
@@ -191,6 +209,22 @@ TEST_F(Tutorial, ToolboxRestsUntilItsProductsAreDelivered) {
     ObeyUntil(ProductItem2);
     TapTimes(toolbox, 1);
     EXPECT_EQ(CountOf(ItemType::huayuan_gongju_01), 3);
+}
+
+TEST_F(Tutorial, RestingToolboxNamesTheTaskWhenOneIsReady) {
+    game.Start();
+    ObeyUntil(ProductItem1);
+    // The order is given, and the task that it paid for is ready: the hand is on Tasks.
+    for (int action = 0; game.Get<QuestController>().CompleteCount().Value() == 0; ++action) {
+        ASSERT_LT(action, 40) << "no task came ready";
+        Obey();
+    }
+    game.Pass(2);
+    ExpectAimOn("boardQuestButton");
+    TapTimes(CellOf(ItemType::huayuan_gongjuxiang_04), 2);
+    const auto& toasts = BubbleupNoticeView::Instance->LiveTexts();
+    EXPECT_EQ(std::ranges::count(toasts, AppUtils::LocFormat("Board_TaskFirst_Tips")), 1);
+    EXPECT_EQ(std::ranges::count(toasts, AppUtils::LocFormat("Board_DeliverFirst_Tips")), 0);
 }
 
 TEST_F(Tutorial, PlayerWhoIgnoresTheHandsIsNeverHeldForGood) {

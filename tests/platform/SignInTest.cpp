@@ -32,11 +32,16 @@ TEST_F(SignInSheet, SameNameIsTheSameAccount) {
     EXPECT_NE(Answer("Bob\n").id, ada.id);
 }
 
-TEST_F(SignInSheet, CancellingOrFailingSignsNobodyIn) {
-    EXPECT_EQ(Answer("Ada").id, "");
-    EXPECT_EQ(Answer("  \n").id, "");
+TEST_F(SignInSheet, CancellingOrFailingSignsNobodyInAndOnlyACancelSaysSo) {
+    for (const char* cancelled : {"Ada", "  \n"}) {
+        const SignInResult result = Answer(cancelled);
+        EXPECT_EQ(result.id, "");
+        EXPECT_TRUE(result.cancelled) << cancelled;
+    }
     Network::SimulateFault(BackendFault::Garbage);
-    EXPECT_EQ(Answer("Ada\n").id, "");
+    const SignInResult failed = Answer("Ada\n");
+    EXPECT_EQ(failed.id, "");
+    EXPECT_FALSE(failed.cancelled);
     EXPECT_FALSE(SignIn::Instance().IsSignedIn());
 }
 

@@ -27,6 +27,8 @@ Node {
 
     Sprite { x: -50; y: -10; width: parent.width + 100; height: 260; fit: false; sprite: "fx_glow"; color: "#fff6b8"; active: order.ready }
     Sprite { id: actor; x: (order.width - 231) / 2 - 14; y: 0; width: 144; height: 156; pivot: Qt.point(0.5, 0); sprite: "customer_postie" }
+    // The customer answers a tap; the tray and its buttons, drawn over it, keep theirs.
+    Button { id: actorButton; x: actor.x; y: 0; width: actor.width; height: 128; pressScale: 1 }
 
     Node {
         id: front

@@ -1,10 +1,10 @@
 #include "game/ads/HarboController.h"
 
-#include "engine/net/System.h"
 #include "game/ads/HarboDataLocal.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/data/UserData.h"
 #include "game/foundation/Disposables.h"
+#include "game/foundation/GlobalVars.h"
 
 namespace orvale {
 
@@ -33,7 +33,7 @@ std::string HarboController::GetIcon(const std::string& url) const {
 }
 
 bool HarboController::Goto(const std::string& url, const std::string& appName) {
-    OpenUrl(url);
+    PlatformURLUtils::OpenPage(url);
     auto& shown = _userData.HarboData->ShownUrls;
     const bool first = std::ranges::find(shown, url) == shown.end();
     shown.push_back(url);

@@ -10,10 +10,14 @@ namespace BoardToast {
 /// `rise` lifts it above its usual place, in canvas units.
 void Show(std::string_view term, float rise = 0);
 inline void NoRoom() { Show("SpaceNotEnough_Tips_01"); }
-/// A tap that would give an item on a board with no free cell: why nothing came, and how to make room.
-inline void FullBoard() { Show("SpaceNotEnough_Tips_02"); }
+/// Why nothing came of a tap on a board with no free cell, and the ways to make room that the player has now:
+/// merging two alike, selling or tossing what the panel offers to.
+std::string_view FullBoardTerm();
+inline void FullBoard() { Show(FullBoardTerm()); }
 /// A tap on the toolbox while the lesson waits for the order that its products are for.
 inline void DeliverFirst() { Show("Board_DeliverFirst_Tips"); }
+/// The same, while a task is ready to be done first.
+inline void TaskFirst() { Show("Board_TaskFirst_Tips"); }
 /// An hourglass tapped while nothing on the board waits for time; it stays.
 inline void NothingWaits() { Show("Board_TimeSkipNothingWaits_Tips"); }
 /// What an hourglass did.

@@ -20,6 +20,7 @@
 #include "game/foundation/Enums.h"
 #include "game/foundation/InjectId.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/tutorial/IContentPossible.h"
 
 #include <algorithm>
 
@@ -31,6 +32,25 @@ ItemSaleController::ItemSaleController(BoardServices& services, IMergeBoardContr
     Instance = this;
     _lastSale.Subscribe(this, [this](const ItemLocalPtr& sold) { _possibleUndoSale = sold != nullptr; });
     AnyOf(selection.Select().WhereNotNull(), boardManager.BoardContainer()).Subscribe(this, [this] { Clear(); });
+}
+
+bool ItemSaleController::CanPartWith(const IItemContent& item) {
+    return item.ItemLocal()->IsUsable() && !item.ItemLocal()->Booster && item.Coord();
+}
+
+bool ItemSaleController::PossibleSale(const IItemContent& item) {
+    return CanPartWith(item) && item.Data().SaleGold > 0;
+}
+
+bool ItemSaleController::PossibleDump(const IItemContent& item) {
+    return CanPartWith(item) && item.Data().SaleGold == 0;
+}
+
+bool ItemSaleController::NeverParted(const IItemContent& item) { return item.Data().SaleGold < 0; }
+
+bool ItemSaleController::SellingOpen(const IContentPossible& gates, MergeBoardContent* board) {
+    if (gates.PossibleShopSale()) return true;
+    return board && board->SlotManager().GetEmptyCount() == 0;
 }
 
 bool ItemSaleController::HasBeenSold(ItemType type) const {

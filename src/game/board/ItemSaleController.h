@@ -10,8 +10,10 @@
 namespace orvale {
 
 struct BoardServices;
+class IContentPossible;
 class IItemContent;
 class IMergeBoardController;
+class MergeBoardContent;
 class ItemSelectController;
 struct MergeItemLocal;
 
@@ -22,6 +24,17 @@ public:
     static inline Ref<ItemSaleController> Instance;
 
     ItemSaleController(BoardServices& services, IMergeBoardController& boardManager, ItemSelectController& selection);
+
+    /// Whether the item may leave the board now, sold or tossed, once selling is open.
+    static bool CanPartWith(const IItemContent& item);
+    static bool PossibleSale(const IItemContent& item);
+    /// Worth nothing: it is tossed rather than sold.
+    static bool PossibleDump(const IItemContent& item);
+    /// Never sold nor tossed, whatever the board: a working generator, the only source of its chain.
+    static bool NeverParted(const IItemContent& item);
+    /// Selling opens with the shop; before that a board with no free cell lets the player part with an item all the
+    /// same, since nothing else may make room on it.
+    static bool SellingOpen(const IContentPossible& gates, MergeBoardContent* board);
 
     /// Does nothing for an item that is no longer on the board.
     void Sale(IItemContent& item);

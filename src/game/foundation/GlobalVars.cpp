@@ -3,6 +3,8 @@
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/net/System.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/ToastUtils.h"
 
 namespace orvale {
 
@@ -14,10 +16,17 @@ std::string GameStoreUtils::StoreUrl() {
     return Settings::GetString("storePageUrl") + Settings::GetString("packageId");
 }
 
-void GameStoreUtils::MoveToStore() { OpenUrl(StoreUrl()); }
+void GameStoreUtils::MoveToStore() { PlatformURLUtils::OpenPage(StoreUrl()); }
 
 std::string PlatformURLUtils::FbSupportUrl() { return Settings::GetString("supportPageUrl"); }
 
-void PlatformURLUtils::MoveToFaceBookSupport() { OpenUrl(FbSupportUrl()); }
+void PlatformURLUtils::MoveToFaceBookSupport() { OpenPage(FbSupportUrl()); }
+
+bool PlatformURLUtils::OpenPage(const std::string& url) {
+    if (OpenUrl(url)) return true;
+    // The system's own notice, since this happens in any scene, the title's too.
+    ToastUtils::Show(AppUtils::LocFormat("Settings_LinkNotOpened", url));
+    return false;
+}
 
 }  // namespace orvale

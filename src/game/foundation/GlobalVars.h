@@ -34,6 +34,8 @@ namespace PlatformURLUtils {
 
 std::string FbSupportUrl();
 void MoveToFaceBookSupport();
+/// Opens a page; where nothing on the device would, says so on screen with the page's address.
+bool OpenPage(const std::string& url);
 
 }  // namespace PlatformURLUtils
 }  // namespace orvale

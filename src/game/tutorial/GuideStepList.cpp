@@ -64,7 +64,7 @@ void GuideStepList::Initialize() {
 
 void GuideStepList::AddPrompts() {
     using Then = GuideStepDialogueAfterOpenBoard::Then;
-    Start<GuideStepDialogueAfterOpenBoard>(IntroEndDialogue, Then::PointAtBoard);
+    Start<GuideStepDialogueAfterOpenBoard>(IntroEndDialogue, Then::PointAtBoard, FirstQuest);
     Start<GuideStepDialogueAfterOpenBoard>(QuestListDialogue, Then::OpenQuestList);
     Start<GuideStepMoveToMerge>(LastNudgedQuest);
 }

@@ -1,10 +1,10 @@
 #include "engine/base/Settings.h"
-#include "engine/net/System.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "game/ads/GameAdsTeleport.h"
 #include "game/economy/EnergyController.h"
+#include "game/foundation/GlobalVars.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/UIViewController.h"
@@ -90,7 +90,7 @@ class CrossPromotionPopup final : public BasePopup {
 
     void OnClick() {
         const auto& data = GameAdsTeleport::Instance().Data().Value();
-        if (data && !data->Url.empty()) OpenUrl(data->Url);
+        if (data && !data->Url.empty()) PlatformURLUtils::OpenPage(data->Url);
         Hide();
     }
 

@@ -15,6 +15,7 @@
 #include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
 #include "game/foundation/Enums.h"
+#include "game/quests/QuestController.h"
 #include "game/tutorial/GuideController.h"
 #include "platform/Haptics.h"
 
@@ -102,9 +103,11 @@ void ItemReachingProduct::Tap() {
     if (!_item.Coord()) {
         return;
     }
-    // While a made order waits to be given, the lesson keeps the toolbox for later: the tap says so.
+    // While a made order waits to be given, the lesson keeps the toolbox for later: the tap says so, and names the
+    // next step, which is a task when one is ready (the order may need what it pays for).
     if (!_allowed.Value() && _item.ProcessAble() && _state.ProductAmount.Value() > 0) {
-        BoardToast::DeliverFirst();
+        const Ref<QuestController> quests = QuestController::Instance;
+        quests && quests->CompleteCount().Value() > 0 ? BoardToast::TaskFirst() : BoardToast::DeliverFirst();
         return;
     }
     if (!_possibleTap.Value()) {

@@ -1,6 +1,7 @@
 // What the item panel says about the selected item.
 #include "engine/ui/Sprite.h"
 #include "game/board/ItemChestController.h"
+#include "game/board/ItemSaleController.h"
 #include "game/board/design/DataItem.h"
 #include "game/board_view/panel/SelectionView.h"
 #include "game/data/AtlasConfig.h"
@@ -60,7 +61,10 @@ private:
         if (item.ItemLocal()->IsDisable) return {};
         const ItemType type = item.ItemType();
         const std::string term = StatusTerm(item);
-        const std::string text = term.empty() ? DataItem::GetDescLoc(type) : AppUtils::LocFormat(term);
+        std::string text = term.empty() ? DataItem::GetDescLoc(type) : AppUtils::LocFormat(term);
+        // Its panel never offers to sell it, and a full board's notice may send the player looking.
+        if (term.empty() && ItemSaleController::NeverParted(item))
+            text = AppUtils::LocFormat("StatusBar_NeverSoldDesc", text);
         if (!_preLevel) return text;
         const std::string level = DataItem::IsMaxLevel(type) ? "Max" : std::to_string(DataItem::GetLevel(type));
         // A separator, not a comma: the description is a sentence of its own and begins with a capital.

@@ -17,18 +17,11 @@
 namespace orvale {
 namespace {
 
-bool CanPartWith(const IItemContent& item) {
-    return item.ItemLocal()->IsUsable() && !item.ItemLocal()->Booster && item.Coord();
-}
-bool PossibleSale(const IItemContent& item) { return CanPartWith(item) && item.Data().SaleGold > 0; }
-bool PossibleDump(const IItemContent& item) { return CanPartWith(item) && item.Data().SaleGold == 0; }
+bool PossibleSale(const IItemContent& item) { return ItemSaleController::PossibleSale(item); }
+bool PossibleDump(const IItemContent& item) { return ItemSaleController::PossibleDump(item); }
 
-/// Selling opens with the shop; before that a board with no free cell lets the player part with an item all the
-/// same, since nothing else may make room on it.
 bool SellingOpen(const IContentPossible& gates, IMergeBoardController& boards) {
-    if (gates.PossibleShopSale()) return true;
-    const auto board = boards.Board();
-    return board && board->SlotManager().GetEmptyCount() == 0;
+    return ItemSaleController::SellingOpen(gates, boards.Board().Get());
 }
 
 /// Whenever SellingOpen() may have changed: an item has taken or left a cell, another board has opened, or the shop.

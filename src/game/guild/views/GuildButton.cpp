@@ -234,8 +234,10 @@ public:
             pointCount->SetText(count);
             return;
         }
-        // A plain dot that invites a player in no guild to join one: a count shows only above 0.
-        redPoint->SetActive(GuildIdController::Instance().Id.empty());
+        // A plain dot that invites a player in no guild to join one, once the guilds take them: a count shows only
+        // above 0.
+        const bool open = _userData->Level.Value() >= GuildViewRules::GuildLevel;
+        redPoint->SetActive(open && GuildIdController::Instance().Id.empty());
         pointCount->SetText("");
     }
 

@@ -21,15 +21,20 @@ void FindRewardButton::OnEnable() {
     _collection->Changed().StartWith().Subscribe(WhileEnabled(), [this] { Refresh(); });
 }
 
+void FindRewardButton::CountIn(const Handbook::Chains& chains) {
+    _chains = &chains;
+    if (ActiveInHierarchy()) Refresh();
+}
+
 void FindRewardButton::Refresh() {
-    const int count = Handbook::AllRedCount();
+    const int count = Handbook::RedCount(_chains ? *_chains : Handbook::AllChains());
     _button->SetActive(count > 0);
     _count->SetText(count);
 }
 
 Stream<ItemType> FindRewardButton::OnFound() const {
     return ReactiveAssistant::OnClickSoundAsObservable(_button).Select(
-        [] { return Handbook::FirstClaimable(Handbook::AllChains()); });
+        [this] { return Handbook::FirstClaimable(_chains ? *_chains : Handbook::AllChains()); });
 }
 
 }  // namespace orvale

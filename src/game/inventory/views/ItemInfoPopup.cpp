@@ -98,6 +98,7 @@ void ItemInfoPopup::ShowType(int tab) {
 
 void ItemInfoPopup::ShowList() {
     _title->SetTerm(Handbook::TitleKey(_tab));
+    GetComponentInChildren<FindRewardButton>()->CountIn(Handbook::ChainsOfTab(_tab));
     _chainPage->SetActive(false);
     _listPage->SetActive(true);
     Refresh();

@@ -82,6 +82,7 @@ Task<> PlatformButton::TryLogin() {
     });
     LoginPlatformController& login = LoginPlatformController::Instance();
     const SignInResult account = co_await (login.*Traits().signIn)();
+    if (account.cancelled) co_return;
     if (account.id.empty()) co_return FailedLogin();
 
     // No upload may run while the account can change. After a success, the return to the title starts them anew.

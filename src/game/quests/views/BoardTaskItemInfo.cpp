@@ -94,6 +94,7 @@ void BoardTaskItemInfo::Bind(Refs& refs) {
     refs("vipSkipNum", _vipSkipNum);
     refs("vipSkipPrice", _vipSkipPrice);
     refs("limtVip", _limtVip);
+    refs.Optional("actorButton", _actorButton);
     refs.Optional("canEarnEventPointsObjView", _canEarnEventPointsObjView);
 }
 
@@ -108,6 +109,14 @@ void BoardTaskItemInfo::Start() {
     ReactiveAssistant::OnClickSoundAsObservable(_vipJumpOrderButton).Subscribe(this, [this] {
         OnClickVipCompleteQuestOrder();
     });
+    if (_actorButton)
+        ReactiveAssistant::OnClickSoundAsObservable(_actorButton).Subscribe(this, [this] { OnClickCustomer(); });
+}
+
+void BoardTaskItemInfo::OnClickCustomer() const {
+    if (!_data) return;
+    const char* term = _data->IsComplete() ? "Order_CustomerReady" : "Order_CustomerWaiting";
+    BubbleupNoticeView::ToastBeside(_actor, AppUtils::LocFormat(term));
 }
 
 void BoardTaskItemInfo::SetItem(std::shared_ptr<QuestOrderProgressItem> quest) {
@@ -210,5 +219,15 @@ Task<> BoardTaskItemInfo::Leave() {
     if (ActiveInHierarchy()) co_await GetComponent<Animator>()->PlayAsync("Leave");
     GetNode()->Destroy();
 }
+
+/// A place at the counter that nobody has taken yet: a tap on its bell says when somebody will.
+class EmptyOrderPlace final : public Component {
+    void Start() override {
+        ReactiveAssistant::OnClickSoundAsObservable(GetComponent<Button>()).Subscribe(this, [this] {
+            BubbleupNoticeView::ToastBeside(this, AppUtils::LocFormat("Order_EmptyPlace"));
+        });
+    }
+};
+ORVALE_COMPONENT(EmptyOrderPlace)
 
 }  // namespace orvale

@@ -54,6 +54,8 @@ private:
     void Complete();
     Task<> CompleteWithVideo();
     void OnClickVipCompleteQuestOrder();
+    /// What the customer waits for: the goods, or the player's Give.
+    void OnClickCustomer() const;
     void OnCompleted(bool adsShown);
 
     QuestOrderController* _orders = nullptr;
@@ -62,7 +64,7 @@ private:
 
     Ref<Sprite> _actor, _giftImage;
     std::vector<Ref<BoardTaskCellInfo>> _items;
-    Ref<Button> _btnComplete, _btnCompleteVideo, _vipJumpOrderButton;
+    Ref<Button> _btnComplete, _btnCompleteVideo, _vipJumpOrderButton, _actorButton;
     Ref<Label> _goldText, _vipSkipNum, _vipSkipPrice;
     Ref<LimtVipPoint> _limtVip;
     Ref<CanEarnEventPointsObjView> _canEarnEventPointsObjView;

@@ -1,5 +1,6 @@
 #include "game/quests/views/QuestInfoPopups.h"
 
+#include "engine/base/Design.h"
 #include "engine/core/MessageBus.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/board/MergeBoardController.h"
@@ -85,6 +86,40 @@ void QuestInfoPopup::Show(bool instantAction, const ViewArgs& args) {
     GetNode()->Set("hasRewards", !rewards.empty());
     ShowGoal();
     BasePopup::Show(instantAction, args);
+    FollowProgress();
+}
+
+void QuestInfoPopup::OnStartHide() {
+    BasePopup::OnStartHide();
+    _whileShown.Clear();
+}
+
+void QuestInfoPopup::FollowProgress() {
+    _whileShown.Clear();
+    // Coins or items may come while the popup stands open: a reward claimed elsewhere, a merge on the board.
+    Stream<> changes = _questManager->ObservableQuest();
+    if (_quest->As<ICustomQuestProgress>())
+        changes = Merge(changes, _customQuestController->ObservableQuestComplete(_quest->Id).AsUnit());
+    changes.Subscribe(_whileShown, [this] {
+        if (const QuestProgressPtr row = Rebuilt()) {
+            _quest = row;
+            ShowGoal();
+        }
+    });
+}
+
+QuestProgressPtr QuestInfoPopup::Rebuilt() const {
+    if (const auto* slot = _quest->As<ICustomQuestProgress>()) {
+        const auto* data = Design::Find<CustomQuestDesign>(_quest->Id);
+        return data ? _customQuestController->GetQuestProgress(*data, slot->AreaKey, slot->ObjIndex) : nullptr;
+    }
+    const QuestDesign* data = QuestData::GetData(_quest->Id);
+    if (!data) return nullptr;
+    if (_quest->As<QuestProgressLevel>()) return _questManager->GetQuestProgressLevel(*data);
+    const IQuestProgress& row = *_quest;
+    if (typeid(row) == typeid(QuestProgressItem) && !data->NeedItem.empty())
+        return _questManager->GetQuestProgressItem(*data);
+    return nullptr;
 }
 
 bool QuestInfoPopup::Complete() {
@@ -182,7 +217,8 @@ void QuestInfoItemPopup::SetText(int point) {
 void QuestInfoItemPopup::ShowJewelOffer() {
     const int price = IsMainQuest() ? QuestData::GetNeedItem(_quest->Id).JewelsForMissingCoins() : 0;
     _jewelOffer->SetActive(price > 0 && KnowsHowToComplete());
-    _buttonJewelConversionCoin->SetInteractable(LacksOnlyCoins(*_quest->As<QuestProgressItem>()));
+    // Grey while items are missing too, yet a tap says what to do first.
+    _buttonJewelConversionCoin->GetNode()->Set("greyed", !LacksOnlyCoins(*_quest->As<QuestProgressItem>()));
     _jewelConversionCoinText->SetText(price);
     _currentGoldText->SetText(_user->Gold.Value());
 }
@@ -214,6 +250,10 @@ bool QuestInfoItemPopup::ExplainEventObstacle() const {
 
 void QuestInfoItemPopup::OnClickComplete(bool isJewelConversionCoin) {
     if (!IsShown() || ExplainEventObstacle()) return;
+    if (isJewelConversionCoin && !LacksOnlyCoins(*_quest->As<QuestProgressItem>())) {
+        BubbleupNoticeView::ToastBeside(_buttonJewelConversionCoin, AppUtils::LocFormat("Quest_JewelsForCoinsOnly"));
+        return;
+    }
     const int id = _quest->Id;
     const bool isMainQuest = IsMainQuest();
     if (Complete()) {

@@ -19,6 +19,7 @@ public:
 
 protected:
     void Bind(Refs& refs) override;
+    void OnStartHide() override;
     virtual void ShowGoal() = 0;
     /// Closes the popup, and those under it, whether or not it succeeds.
     bool Complete();
@@ -28,12 +29,18 @@ protected:
     Ref<Button> _buttonComplete, _buttonNotComplete;
 
 private:
+    /// Shows the goal again whenever what it counts changes, while the popup stands open.
+    void FollowProgress();
+    /// The quest's row as it stands now; none when it cannot be built again.
+    QuestProgressPtr Rebuilt() const;
+
     QuestController* _questManager = nullptr;
     CustomQuestController* _customQuestController = nullptr;
     Ref<QuestTitleText> _textTitle;
     Ref<QuestDescText> _textDesc;
     Ref<QuestScrollerCellItemIconView> _icon;
     QuestRewardView::List _rewards;
+    Lifetime _whileShown{this};
 };
 
 class TargetEventCellItemView;

@@ -8,9 +8,11 @@
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/DialogueMessages.h"
 #include "game/city_objects/views/FullDialogueView.h"
+#include "game/data/UserData.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/InjectId.h"
 #include "game/quests/QuestController.h"
+#include "game/quests/QuestLocal.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/TutorialMessages.h"
 #include "game/tutorial/views/GuideHandClick.h"
@@ -96,6 +98,19 @@ void GuideStepDialogueAfterOpenBoard::Initialize() {
     MessageBus::Receive<DialogueFinish>()
         .First([this](const DialogueFinish& finish) { return finish.Group == _dialogueGroup; })
         .Subscribe(this, [this] { Run(); });
+    // A game started again after the story does not hear its dialogue end, yet still owes the hand: until the
+    // first merge the way on is the board.
+    if (_then == Then::PointAtBoard && _openingQuest && _game.User.Quest->Opened.Contains(_openingQuest) &&
+        !FirstMergeDone()) {
+        _game.QuietMoments()
+            .First([this] { return FirstMergeDone() || (_game.IsInView(ScreenState::Lobby) && !IsStoryPlaying()); })
+            .Where([this] { return !FirstMergeDone(); })
+            .Subscribe(this, [this] { Run(); });
+    }
+}
+
+bool GuideStepDialogueAfterOpenBoard::FirstMergeDone() const {
+    return _game.Guide.IsFinish(TutorialStep::Merge_1_GardenToolBox01);
 }
 
 Task<> GuideStepDialogueAfterOpenBoard::Run() {

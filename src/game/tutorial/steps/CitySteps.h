@@ -43,14 +43,18 @@ class GuideStepDialogueAfterOpenBoard final : public GuidePrompt {
 public:
     enum class Then { PointAtBoard, OpenQuestList };
 
-    GuideStepDialogueAfterOpenBoard(const GuideServices& game, int dialogueGroup, Then then)
-        : GuidePrompt(game), _dialogueGroup(dialogueGroup), _then(then) {}
+    /// The dialogue ends the opening of `openingQuest`, if any: a game started again after it does not hear the
+    /// dialogue end.
+    GuideStepDialogueAfterOpenBoard(const GuideServices& game, int dialogueGroup, Then then, int openingQuest = 0)
+        : GuidePrompt(game), _dialogueGroup(dialogueGroup), _openingQuest(openingQuest), _then(then) {}
     void Initialize() override;
 
 private:
     Task<> Run();
+    bool FirstMergeDone() const;
 
     int _dialogueGroup;
+    int _openingQuest;
     Then _then;
 };
 

@@ -5,14 +5,22 @@ Node {
     UntilQuest {
         quest: 200000
 
-        Sprite {
+        // It rocks on its corner when tapped.
+        Node {
             property int dialogueGroup: 200000
             property int dialogueIndex: 2
             property bool isStart: true
+            property var box: [-0.3, -0.25, 0.3, 0.3]
+            property string triggerValue: "Rock"
+            property var clips: [
+                { name: "Rock", duration: 0.9, tracks: [
+                    { node: caseBody, rotation: [0, -9, 7, -4, 2, 0], y: [0, 0.08, 0, 0.04, 0, 0] }] }]
 
             name: "suitcase"
-            script: "ActiveByDialogueObj"
-            sprite: "life_suitcase"; x: -2.75; y: -2.2
+            script: "ActiveByDialogueObj Animator Collider AnimationInteractionObj"
+            x: -2.75; y: -2.2
+
+            Sprite { id: caseBody; sprite: "life_suitcase" }
         }
     }
     UntilQuest {
