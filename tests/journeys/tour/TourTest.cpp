@@ -667,6 +667,36 @@ void ExpectTextsOnTheirCards(const Node& screen) {
     }
 }
 
+/// The smallest letters a player is asked to read: 10 pixels in a 540x960 window, which shows half a unit a pixel.
+/// A smaller window draws them smaller in pixels, and a larger one larger, as it does everything.
+constexpr float SmallestReadableSize = 20;
+
+/// How large a label's letters are drawn on the canvas, once shrunk to fit and scaled with all that holds it.
+float DrawnSizeOf(const Label& label) {
+    const Node& node = *label.GetNode();
+    float scale = std::abs(node.WorldScale().y);
+    // In the town the camera's zoom scales it too.
+    if (node.InWorld() && node.Height() > 0) scale = Targets::ScreenRect(node).Size().y / node.Height();
+    return label.DrawnSize() * scale;
+}
+
+/// Every text on screen, the HUD's and the town's too, is drawn large enough to read. A label may be exempt only when
+/// it holds no letters to read.
+void ExpectTextsReadable() {
+    const Node* root = Canvas::Root();
+    if (!root) return;
+    for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        // A template hides a part it keeps for later with `visible`, as the VIP's skips from other players.
+        if (!Targets::IsShown(node) || !node.Get("visible").AsBool()) continue;
+        const float size = DrawnSizeOf(*label);
+        if (size > 0 && size < SmallestReadableSize)
+            ADD_FAILURE() << '"' << label->Text() << "\" at " << node.Path() << " is drawn at "
+                          << Format("{0:0.0}", size / 2) << " px in a 540x960 window, below "
+                          << SmallestReadableSize / 2;
+    }
+}
+
 struct Tour : testing::TestWithParam<Stop> {
     static constexpr float Settling = 1.2f;
 
@@ -695,6 +725,7 @@ struct Tour : testing::TestWithParam<Stop> {
         game.Until([&] { return game.Shown(stop.screen); }, stop.screen, 5);
         Still();
         if (const Ref<Node> screen = Targets::Find(stop.screen)) ExpectTextsOnTheirCards(*screen);
+        ExpectTextsReadable();
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
     }
 
