@@ -680,15 +680,26 @@ float DrawnSizeOf(const Label& label) {
     return label.DrawnSize() * scale;
 }
 
-/// Every text on screen, the HUD's and the town's too, is drawn large enough to read. A label may be exempt only when
-/// it holds no letters to read.
+/// The developer's own screens, which only a build with the developer's switch shows: their buttons are named for
+/// what they do to the save, as long as that takes, and no player reads them.
+const char* const ForTheDeveloper[] = {"ViewDeveloper", "ViewBoardTools"};
+
+bool IsForTheDeveloper(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent())
+        for (const char* view : ForTheDeveloper)
+            if (above->Name() == view) return true;
+    return false;
+}
+
+/// Every text on screen, the HUD's and the town's too, is drawn large enough to read. Only the developer's screens are
+/// exempt; a label that is hidden, see-through or empty shows nothing to read.
 void ExpectTextsReadable() {
     const Node* root = Canvas::Root();
     if (!root) return;
     for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
         const Node& node = *label->GetNode();
         // A template hides a part it keeps for later with `visible`, as the VIP's skips from other players.
-        if (!Targets::IsShown(node) || !node.Get("visible").AsBool()) continue;
+        if (!Targets::IsShown(node) || !node.Get("visible").AsBool() || IsForTheDeveloper(node)) continue;
         const float size = DrawnSizeOf(*label);
         if (size > 0 && size < SmallestReadableSize)
             ADD_FAILURE() << '"' << label->Text() << "\" at " << node.Path() << " is drawn at "
