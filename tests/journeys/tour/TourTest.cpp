@@ -33,10 +33,12 @@
 #include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/economy/LevelData.h"
 #include "game/economy/views/GetEffect.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/guild/GuildIdController.h"
+#include "game/guild/GuildLocal.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/lobby_event/LobbyEventDesign.h"
 #include "game/lobby_event/LobbyEventLocal.h"
@@ -135,6 +137,11 @@ void GuildReady(UserData& save) {
     AtLevel(save, 6);
     save.ProfileData->NickName = "Ada";
     save.Jewel = 100;
+}
+/// The same, having asked the guild for energy 22 hours ago: the next request waits two hours more.
+void GuildReadyAfterARequest(UserData& save) {
+    GuildReady(save);
+    save.Guild->HelpRequestTime = AppUtils::GetGameTime().AddHours(-22);
 }
 /// The same on a Tuesday, while the week's guild bingo card runs.
 void GuildReadyOnABingoDay(UserData& save) {
@@ -464,6 +471,7 @@ const Stop Stops[] = {
     {"ViewGuideGuild", ToGuildList + "; tap goPanelJoin/help", GuildReady},
     {"ViewGuildInfo", ToGuildList + "; tap GuildItemView_0", GuildReady},
     {"ViewGuildJoinCheck", ToGuildList + "; tap GuildItemView_0; until ViewGuildInfo; tap btn_GuildJoin", GuildReady},
+    {"energeOff", ToOwnGuild, GuildReadyAfterARequest},
     {"ViewGuildEdit", ToOwnGuild + "; tap goPanelGuild/secondTab; tap btn_GuildEdit", GuildReady},
     {"ViewGuildLeave", ToOwnGuild + "; tap goPanelGuild/secondTab; tap btn_GuildExit", GuildReady},
     {"ViewGuildSubLeader", ToNewcomer + "; tap GuildItemView_1/btn_SubLeader", GuildReady, AGuildWithANewcomer},
