@@ -55,7 +55,8 @@ Node {
             Sprite { x: 13; y: 48; width: 34; height: 34; sprite: "icon_coin" }
             OutlinedText { x: 42; y: 44; width: 58; height: 40; size: Math.max(28, order.leastSize); tone: "purple"; term: "Order_Double"; wrap: false }
         }
-        VipCountdown { id: limtVip; x: -4; y: 102; width: 112 }
+        // Kept at its size as the card shrinks, as its figures are.
+        VipCountdown { id: limtVip; x: -4; y: 102; width: 112; scale: order.figures }
         // What the order earns for a running season, on the tray's rim.
         LobbyEventBadges { id: canEarnEventPointsObjView; lobbyEventEarnType: "QuestComplete"; x: 4; y: 64 }
 
@@ -99,9 +100,9 @@ Node {
                     visible: order.isVip
 
                     // The skips left may reach past the button's sides.
-                    Label { id: vipSkipNum; x: -16; y: 5; width: parent.width + 32; height: 26; size: Math.max(22, order.leastSize); minSize: 20; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: "center"; wrap: false }
+                    Label { id: vipSkipNum; x: (parent.width - width) / 2; y: 31 - height; width: (parent.width + 32) * order.figures; height: 26 * order.figures; size: Math.max(22, order.leastSize); minSize: 20; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: "center"; wrap: false }
                     Sprite { x: 4; y: 30; width: 28; height: 28; sprite: "icon_diamond" }
-                    Label { id: vipSkipPrice; x: 30; y: 28; width: 40; height: 30; size: Math.max(24, order.leastSize); color: Theme.ink; align: "center"; wrap: false }
+                    Label { id: vipSkipPrice; x: 30; y: 43 - height / 2; width: 40 * order.figures; height: 30 * order.figures; size: Math.max(24, order.leastSize); color: Theme.ink; align: "center"; wrap: false }
                 }
             }
             PrimaryButton {

@@ -500,6 +500,8 @@ const Stop Stops[] = {
     {"ViewNewProfile", "until ViewNewProfile", AsItIs, LevelsUp},
     {"passTab", ToPasses},
     {"ViewSubscribeActiva", ToPasses + "; tap Subscribe_Week_0/buy; tap storeApprove"},
+    // A subscriber skips orders: the counter shows their skips left on every order.
+    {"vipSkipNum", ToPasses + "; tap Subscribe_Week_0/buy; tap storeApprove; settle; board"},
 
     {"ViewStarterPack", "tap starterPackButton"},
     {"ViewStarterPack1", "tap starterPackButton", TheSecondStarterPackServed},
