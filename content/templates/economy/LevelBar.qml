@@ -7,7 +7,8 @@ HudBar {
     script: "LevelUpEffectView ShowViewOnPointerClick"
 
     ProgressBar { script: "LevelExpProgressBar"; x: 72; y: 30; width: parent.width - 86; height: 38; tone: "purple" }
-    OutlinedText { name: "experience"; script: "LevelUpExpText"; x: 98; y: 30; width: parent.width - 116; height: 38; size: 24; minSize: 14; wrap: false }
+    // "Level up!" takes the bar's whole length, up to its rim.
+    OutlinedText { name: "experience"; script: "LevelUpExpText"; x: 96; y: 30; width: parent.width - 102; height: 38; size: 24; minSize: 20; wrap: false }
     Node {
         id: goEffect
         x: 46; y: 50

@@ -22,7 +22,8 @@ Node {
     Panel {
         id: hint
         x: guide.hintX; y: guide.hintY
-        width: guide.hintWidth; height: Math.max(guide.hintHeight, hintText.height + 72)
+        // The frame's rim takes some 30 units on each side: the text keeps inside it, however many lines it runs to.
+        width: guide.hintWidth; height: Math.max(guide.hintHeight, hintText.height + 100)
         raycast: true
 
         BodyText { id: hintText; x: 24; y: (parent.height - height) / 2; width: parent.width - 76; size: 28 }

@@ -91,10 +91,18 @@ Node {
                     id: energeOff
                     anchors.fill: parent
                     tone: "grey"
-                    icon: "ui_clock"
                     active: false
 
-                    Label { id: txtRequestTime; anchors.centerIn: parent; anchors.horizontalCenterOffset: 30; width: 220; size: 34; color: "white"; wrap: false }
+                    // The clock and the time left side by side, as the button's own icon and caption stand.
+                    HBox {
+                        anchors.centerIn: parent
+                        anchors.verticalCenterOffset: -energeOff.height / 16
+                        spacing: 10
+                        align: "center"
+
+                        Sprite { width: height; height: energeOff.height * 0.56; sprite: "ui_clock" }
+                        OutlinedText { id: txtRequestTime; size: 34; tone: "grey"; wrap: false }
+                    }
                     Button { id: btnEnergeDelay; anchors.fill: parent; pressScale: 0.96 }
                 }
                 PushButton {

@@ -9,6 +9,10 @@ Node {
     property bool ready: false
     property bool isVip: false
     property bool canSkip: false
+    // The counter shrinks its customers to fit them all in; their figures grow back as they shrink, down to half
+    // size, so that they can still be read.
+    readonly property real figures: 1 / Math.max(0.5, Math.min(1, scale))
+    readonly property real leastSize: 22 * figures
 
     property string initial: "Arrive"
     property var clips: [
@@ -37,6 +41,8 @@ Node {
         Sprite { y: 128; width: parent.width; height: 118; sprite: order.ready ? "order_tray_ready" : "order_tray"; raycast: true }
         HBox {
             id: items
+            // Read by the needs' counts.
+            property real textSize: Math.max(25, order.leastSize)
             x: (parent.width - order.slotCount * 102) / 2
             y: 132
 
@@ -49,9 +55,10 @@ Node {
             Sprite { x: 3; y: 4; width: 96; height: 92; sprite: "ui_button_purple"; borderScale: 0.55 }
             Sprite { x: 31; y: 10; width: 40; height: 40; sprite: "sign_play" }
             Sprite { x: 13; y: 48; width: 34; height: 34; sprite: "icon_coin" }
-            OutlinedText { x: 46; y: 44; width: 46; height: 40; size: 28; tone: "purple"; term: "Order_Double"; wrap: false }
+            OutlinedText { x: 42; y: 44; width: 58; height: 40; size: Math.max(28, order.leastSize); tone: "purple"; term: "Order_Double"; wrap: false }
         }
-        VipCountdown { id: limtVip; x: -4; y: 102; width: 112 }
+        // Kept at its size as the card shrinks, as its figures are.
+        VipCountdown { id: limtVip; x: -4; y: 102; width: 112; scale: order.figures }
         // What the order earns for a running season, on the tray's rim.
         LobbyEventBadges { id: canEarnEventPointsObjView; lobbyEventEarnType: "QuestComplete"; x: 4; y: 64 }
 
@@ -61,11 +68,11 @@ Node {
 
             // The pay stands clear above the button, which keeps its full height over the tray's rim.
             Pill {
-                y: 4; width: parent.width; height: 44
+                x: parent.width - width; y: 48 - height; width: Math.max(parent.width, goldText.implicitWidth + 54); height: Math.max(44, Math.max(30, order.leastSize) * 1.3)
                 color: "#cc4a2c1a"
 
-                Sprite { x: -6; y: -2; width: 48; height: 48; sprite: "icon_coin" }
-                Label { id: goldText; x: 40; width: parent.width - 48; height: parent.height; size: 30; color: "#ffe79a"; align: "center"; wrap: false }
+                Sprite { x: -6; anchors.verticalCenter: parent.verticalCenter; width: parent.height + 4; height: width; sprite: "icon_coin" }
+                Label { id: goldText; x: parent.height - 4; width: parent.width - parent.height - 4; height: parent.height; size: Math.max(30, order.leastSize); color: "#ffe79a"; align: "center"; wrap: false }
             }
             Sprite {
                 x: order.ready ? 94 : 0; y: order.ready ? 52 : 60; z: 1
@@ -94,17 +101,18 @@ Node {
                     sprite: order.canSkip ? "ui_button_gold" : "ui_button_grey"; borderScale: 0.45
                     visible: order.isVip
 
-                    Label { id: vipSkipNum; x: 4; y: 5; width: parent.width - 8; height: 26; size: 20; minSize: 12; color: Theme.ink; align: "center"; wrap: false }
-                    Sprite { x: 7; y: 30; width: 28; height: 28; sprite: "icon_diamond" }
-                    Label { id: vipSkipPrice; x: 34; y: 28; width: 32; height: 30; size: 24; color: Theme.ink; align: "center"; wrap: false }
+                    // The skips left may reach past the button's sides.
+                    Label { id: vipSkipNum; x: (parent.width - width) / 2; y: 31 - height; width: (parent.width + 32) * order.figures; height: 26 * order.figures; size: Math.max(22, order.leastSize); minSize: 20; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: "center"; wrap: false }
+                    Sprite { x: 4; y: 30; width: 28; height: 28; sprite: "icon_diamond" }
+                    Label { id: vipSkipPrice; x: 30; y: 43 - height / 2; width: 40 * order.figures; height: 30 * order.figures; size: Math.max(24, order.leastSize); color: Theme.ink; align: "center"; wrap: false }
                 }
             }
             PrimaryButton {
                 id: btnComplete
                 x: -4; y: 60; width: 134; height: 78
                 active: order.ready
-                textSize: 32
-                label.maxWidth: 116
+                textSize: Math.max(32, order.leastSize)
+                label.maxWidth: 126 * order.figures
                 term: "Order_Deliver"
 
                 Node { anchors.fill: parent; anchors.margins: -12; anchors.topMargin: -50; raycast: true }

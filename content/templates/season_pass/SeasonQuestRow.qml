@@ -24,18 +24,19 @@ Node {
         QuestNeed { id: needC; width: 130 }
     }
     Label { id: textDevId; x: 20; y: 12; size: 20; color: Theme.faintInk }
+    // The rewards keep above the hand-in button, which stands under them once the quest is done.
     Node {
-        x: parent.width - 350; y: 20; width: 330; height: 150
+        x: parent.width - 350; y: 10; width: 330; height: 150
 
         CaptionText { width: parent.width; term: "UISeasonQuest_Rewards" }
         HBox {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 36; spacing: 4
+            y: 30; spacing: 4
 
             SeasonQuestRewardSlot { id: coinSlot; type: 0 }
             SeasonQuestRewardSlot { id: xpSlot; type: 1 }
             SeasonQuestRewardSlot { id: itemSlot; type: 2 }
         }
     }
-    PrimaryButton { id: buttonComplete; name: "handIn"; x: parent.width - width - 40; y: parent.height - height - 26; width: 280; height: 100; term: "UISeasonQuest_HandIn" }
+    PrimaryButton { id: buttonComplete; name: "handIn"; x: parent.width - width - 40; y: parent.height - height - 14; width: 280; height: 76; term: "UISeasonQuest_HandIn" }
 }

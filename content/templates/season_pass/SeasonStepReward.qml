@@ -24,12 +24,13 @@ Button {
     Node {
         id: parentIcon
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -14
+        // Up out of the way of the claim button, which stands under it.
+        anchors.verticalCenterOffset: buttonAccept.active ? -34 : -14
         width: 93; height: 93
 
         Sprite { id: imageIcon; anchors.centerIn: parent; width: Math.min(parent.width, 150); height: Math.min(parent.height, 150) }
     }
-    OutlinedText { id: countText; visible: !buttonAccept.active; anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.rightMargin: 18; anchors.bottomMargin: 10; size: 38; align: "right"; wrap: false }
+    OutlinedText { id: countText; anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.rightMargin: 18; anchors.bottomMargin: buttonAccept.active ? 86 : 10; size: 38; align: "right"; wrap: false }
     Sprite { id: vipMark; x: 8; y: 6; width: 58; height: 58; sprite: "Icon_crown" }
     Sprite { id: freeMark; x: 10; y: 8; width: 48; height: 48; sprite: "icon_season_xp" }
     Node {
@@ -43,8 +44,8 @@ Button {
     PrimaryButton {
         id: buttonAccept
         name: "claim"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -10 }
-        width: 210; height: 96
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -6 }
+        width: 210; height: 80
         term: "UISeasonStep_Claim"
     }
 }

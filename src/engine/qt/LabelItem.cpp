@@ -381,6 +381,18 @@ qreal LabelItem::LayOutToFit(QTextLayout& layout, QSizeF& block) const {
     return smallest;
 }
 
+qreal LabelItem::DrawnSize() const {
+    if (_markup.text.trimmed().isEmpty()) return 0;
+    QTextLayout layout(_markup.text);
+    QSizeF block;
+    const qreal scale = LayOutToFit(layout, block);
+    qreal smallest = _size;
+    for (const Markup::Span& span : _markup.spans)
+        if (span.size > 0 && !_markup.text.mid(span.start, span.length).trimmed().isEmpty())
+            smallest = std::min(smallest, span.size);
+    return smallest * scale;
+}
+
 QByteArray LabelItem::LookKey(qreal resolution) const {
     QByteArray key;
     key.reserve(256);

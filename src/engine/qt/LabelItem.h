@@ -40,6 +40,8 @@ public:
     const QString& Shown() const { return _shown; }
     int CharacterCount() const { return static_cast<int>(_markup.text.size()); }
     QSizeF PreferredSize() const { return {_naturalWidth, implicitHeight()}; }
+    /// The size of its smallest letters as drawn, once shrunk to fit; 0 without text.
+    qreal DrawnSize() const;
 
     /// Replaces the text and the term in one step. `literal` shows its tags as they are.
     void ShowText(const QString& text, bool literal);

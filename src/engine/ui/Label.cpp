@@ -34,5 +34,6 @@ int Label::CharacterCount() const { return Item().CharacterCount(); }
 int Label::VisibleCharacters() const { return Item().VisibleCharacters(); }
 void Label::SetVisibleCharacters(int count) { Item().SetVisibleCharacters(count); }
 Vec2 Label::PreferredSize() const { return ToVec2(Item().PreferredSize()); }
+float Label::DrawnSize() const { return static_cast<float>(Item().DrawnSize()); }
 
 }  // namespace orvale

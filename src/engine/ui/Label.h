@@ -42,6 +42,8 @@ public:
 
     /// The unwrapped width, and the height at the current width.
     Vec2 PreferredSize() const;
+    /// How large its smallest letters are drawn, in its own units, once shrunk to fit its box; 0 without text.
+    float DrawnSize() const;
 
 private:
     LabelItem& Item() const;

@@ -70,6 +70,30 @@ TEST_F(WidgetTest, LabelsThatLookAlikeShareOnePicture) {
     }
 }
 
+// The size a label's letters are drawn at is what a reader sees: a label shrinks a long text into its box down to
+// its smallest size, breaking words when even that is too wide, and its smallest tagged letters count.
+TEST_F(WidgetTest, ALabelTellsTheSizeItsLettersAreDrawnAt) {
+    const struct {
+        const char* qml;
+        float least, most;
+    } cases[] = {
+        {R"(text: "Claim"; size: 40)", 40, 40},
+        {R"(text: "Claim"; size: 40; width: 400; wrap: false)", 40, 40},
+        {R"(text: "Small guild pack"; size: 40; width: 120; wrap: false)", 20, 27},
+        {R"(text: "Small guild pack"; size: 40; width: 120; wrap: false; minSize: 30)", 30, 30},
+        {R"(text: "Pick a name so your neighbours know you"; size: 40; width: 300; height: 60)", 20, 30},
+        {R"(text: "Pick a name so your neighbours know you"; size: 40; width: 300; height: 200)", 40, 40},
+        {R"(text: "<size=18>2h</size> left"; size: 40)", 18, 18},
+        {R"(text: "Claim<size=18> </size>"; size: 40)", 40, 40},
+        {R"(text: ""; size: 40)", 0, 0},
+    };
+    for (const auto& test : cases) {
+        const Ref<Label> label = Make(std::string("Label { ") + test.qml + " }")->GetComponent<Label>();
+        EXPECT_GE(label->DrawnSize(), test.least) << test.qml;
+        EXPECT_LE(label->DrawnSize(), test.most) << test.qml;
+    }
+}
+
 // A label's outline is filled from each glyph's stroke, worked out once for a glyph and width: it must be the stroke
 // that Qt draws round the glyph where it stands, whatever width was asked for before.
 TEST_F(WidgetTest, AGlyphsStrokeIsKeptForEachWidthAndIsTheOneQtDraws) {

@@ -33,10 +33,12 @@
 #include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/economy/LevelData.h"
 #include "game/economy/views/GetEffect.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/guild/GuildIdController.h"
+#include "game/guild/GuildLocal.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/lobby_event/LobbyEventDesign.h"
 #include "game/lobby_event/LobbyEventLocal.h"
@@ -138,6 +140,11 @@ void GuildReady(UserData& save) {
     AtLevel(save, 6);
     save.ProfileData->NickName = "Ada";
     save.Jewel = 100;
+}
+/// The same, having asked the guild for energy 22 hours ago: the next request waits two hours more.
+void GuildReadyAfterARequest(UserData& save) {
+    GuildReady(save);
+    save.Guild->HelpRequestTime = AppUtils::GetGameTime().AddHours(-22);
 }
 /// The same on a Tuesday, while the week's guild bingo card runs.
 void GuildReadyOnABingoDay(UserData& save) {
@@ -467,6 +474,7 @@ const Stop Stops[] = {
     {"ViewGuideGuild", ToGuildList + "; tap goPanelJoin/help", GuildReady},
     {"ViewGuildInfo", ToGuildList + "; tap GuildItemView_0", GuildReady},
     {"ViewGuildJoinCheck", ToGuildList + "; tap GuildItemView_0; until ViewGuildInfo; tap btn_GuildJoin", GuildReady},
+    {"energeOff", ToOwnGuild, GuildReadyAfterARequest},
     {"ViewGuildEdit", ToOwnGuild + "; tap goPanelGuild/secondTab; tap btn_GuildEdit", GuildReady},
     {"ViewGuildLeave", ToOwnGuild + "; tap goPanelGuild/secondTab; tap btn_GuildExit", GuildReady},
     {"ViewGuildSubLeader", ToNewcomer + "; tap GuildItemView_1/btn_SubLeader", GuildReady, AGuildWithANewcomer},
@@ -495,6 +503,8 @@ const Stop Stops[] = {
     {"ViewNewProfile", "until ViewNewProfile", AsItIs, LevelsUp},
     {"passTab", ToPasses},
     {"ViewSubscribeActiva", ToPasses + "; tap Subscribe_Week_0/buy; tap storeApprove"},
+    // A subscriber skips orders: the counter shows their skips left on every order.
+    {"vipSkipNum", ToPasses + "; tap Subscribe_Week_0/buy; tap storeApprove; settle; board"},
 
     {"ViewStarterPack", "tap starterPackButton"},
     {"ViewStarterPack1", "tap starterPackButton", TheSecondStarterPackServed},
@@ -670,6 +680,47 @@ void ExpectTextsOnTheirCards(const Node& screen) {
     }
 }
 
+/// The smallest letters a player is asked to read: 10 pixels in a 540x960 window, which shows half a unit a pixel.
+/// A smaller window draws them smaller in pixels, and a larger one larger, as it does everything.
+constexpr float SmallestReadableSize = 20;
+
+/// How large a label's letters are drawn on the canvas, once shrunk to fit and scaled with all that holds it.
+float DrawnSizeOf(const Label& label) {
+    const Node& node = *label.GetNode();
+    float scale = std::abs(node.WorldScale().y);
+    // In the town the camera's zoom scales it too.
+    if (node.InWorld() && node.Height() > 0) scale = Targets::ScreenRect(node).Size().y / node.Height();
+    return label.DrawnSize() * scale;
+}
+
+/// The developer's own screens, which only a build with the developer's switch shows: their buttons are named for
+/// what they do to the save, as long as that takes, and no player reads them.
+const char* const ForTheDeveloper[] = {"ViewDeveloper", "ViewBoardTools"};
+
+bool IsForTheDeveloper(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent())
+        for (const char* view : ForTheDeveloper)
+            if (above->Name() == view) return true;
+    return false;
+}
+
+/// Every text on screen, the HUD's and the town's too, is drawn large enough to read. Only the developer's screens are
+/// exempt; a label that is hidden, see-through or empty shows nothing to read.
+void ExpectTextsReadable() {
+    const Node* root = Canvas::Root();
+    if (!root) return;
+    for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        // A template hides a part it keeps for later with `visible`, as the VIP's skips from other players.
+        if (!Targets::IsShown(node) || !node.Get("visible").AsBool() || IsForTheDeveloper(node)) continue;
+        const float size = DrawnSizeOf(*label);
+        if (size > 0 && size < SmallestReadableSize)
+            ADD_FAILURE() << '"' << label->Text() << "\" at " << node.Path() << " is drawn at "
+                          << Format("{0:0.0}", size / 2) << " px in a 540x960 window, below "
+                          << SmallestReadableSize / 2;
+    }
+}
+
 struct Tour : testing::TestWithParam<Stop> {
     static constexpr float Settling = 1.2f;
 
@@ -706,6 +757,7 @@ struct Tour : testing::TestWithParam<Stop> {
         }
         Still();
         if (const Ref<Node> screen = Targets::Find(stop.screen)) ExpectTextsOnTheirCards(*screen);
+        ExpectTextsReadable();
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
     }
 

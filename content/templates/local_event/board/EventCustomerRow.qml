@@ -29,7 +29,7 @@ Node {
 
         name: "lemonBoardExpand"
         script: "LemonTreeItemContentsView"
-        x: 24; y: 90; width: 170; height: 64
+        x: 16; y: 90; width: 186; height: 64
 
         Button {
             id: btnBuy
@@ -39,8 +39,8 @@ Node {
                 anchors.fill: parent
                 color: "#e62f7d4f"
 
-                Sprite { x: 6; y: 8; width: 48; height: 48; sprite: "sign_plus" }
-                Label { x: 56; width: parent.width - 62; height: parent.height; term: "UIEventBoard_Expand"; size: 24; minSize: 16; color: "#ffffff"; align: "center"; wrap: false }
+                Sprite { x: 4; y: 10; width: 44; height: 44; sprite: "sign_plus" }
+                Label { x: 48; width: parent.width - 54; height: parent.height; term: "UIEventBoard_Expand"; size: 24; minSize: 20; color: "#ffffff"; align: "center"; lineSpacing: 0.85 }
             }
         }
     }
