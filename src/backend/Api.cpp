@@ -63,6 +63,14 @@ std::string Call::StringOr(std::string_view name, std::string_view fallback) con
     return Named(name, [&] { return body[name].StringOr(fallback); });
 }
 
+size_t BodyLimitOf(std::string_view path) {
+    // The calls that carry a whole save.
+    for (const std::string_view save : {"/game/function/set_user_data", "/game/function/save_upload"}) {
+        if (path == save) return SaveBodyLimit;
+    }
+    return CallBodyLimit;
+}
+
 Json Envelope(int statusCode, Json payload) {
     Json envelope = Json::Object({{"status_code", statusCode}});
     if (!payload.IsNull()) envelope.Append("payload", std::move(payload));
