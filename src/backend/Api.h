@@ -71,12 +71,12 @@ int WholeNumber(const Json& value, std::string_view name);
 
 /// The largest body that a call of the path may send: a save's is the largest, and most calls need a few kB. A body
 /// beyond it is refused by its announced length, before it is read.
-constexpr size_t SaveBodyLimit = 2 << 20;
+constexpr size_t SaveBodyLimit = 1 << 20;
 constexpr size_t CallBodyLimit = 64 << 10;
 size_t BodyLimitOf(std::string_view path);
 /// A body takes a unit of its player's budget for each of these bytes, beside the unit of its call, before it is
 /// read: the largest save takes 64, so that it fits in a budget of 100.
-constexpr size_t BodyBytesPerUnit = 32 << 10;
+constexpr size_t BodyBytesPerUnit = 16 << 10;
 
 Json Envelope(int statusCode, Json payload = {});
 HttpResponse JsonResponse(const Json& body);

@@ -45,6 +45,9 @@ constexpr int FirstRequestMs = 5'000;
 /// however slow its line, keeps going, and one that stalls or trickles is ended.
 constexpr int BodyGraceMs = 5'000;
 constexpr qint64 SlowestUpload = 16 << 10;
+/// How long a refused request's sender has to take its answer before the connection is reset.
+constexpr int RefusedLingerMs = 1'000;
+constexpr qint64 DropBytes = 64 << 10;
 /// What the bodies of the requests being received may hold in the server's memory together, and those of one
 /// address: a body's announced length is set aside for it before it is read.
 constexpr qint64 MaxBodyBytes = 64 << 20;
@@ -276,6 +279,8 @@ public:
     ConnectionGuard(QTcpSocket* socket, Gate gate) : QObject(socket), _socket(socket), _gate(std::move(gate)) {
         _deadline.setSingleShot(true);
         connect(&_deadline, &QTimer::timeout, socket, &QTcpSocket::disconnectFromHost);
+        // No more than a head is taken in until it has been judged; the rest waits in the kernel.
+        socket->setReadBufferSize(HeaderAllowance + 64);
         connect(socket, &QTcpSocket::bytesWritten, this, [this] { Answered(); });
         connect(socket, &QTcpSocket::readyRead, this, [this] { Read(); });
         _deadline.start(FirstRequestMs);
@@ -284,10 +289,7 @@ public:
 private:
     void Read() {
         if (!_socket->isOpen()) return;
-        if (_refused) {
-            _socket->readAll();
-            return;
-        }
+        if (_refused) return Drop();
         const QByteArray bytes = _socket->peek(_socket->bytesAvailable());
         qsizetype at = 0;
         while (at < bytes.size() && !_refused && !_upgraded) {
@@ -352,6 +354,9 @@ private:
         }
         if (body == 0) return Done();
         if (admission && !admission->Reserve(body)) return Refuse({503, ""});
+        // The parser keeps the whole request until it is complete.
+        if (const qint64 room = HeaderAllowance + body + 64; _socket->readBufferSize() < room)
+            _socket->setReadBufferSize(room);
         _remaining = body;
         _deadline.start(static_cast<int>(std::min<qint64>(BodyGraceMs + body * 1000 / SlowestUpload, 600'000)));
     }
@@ -371,15 +376,28 @@ private:
         }
     }
 
-    /// Answers at once and closes: the parser sees nothing more of the connection.
+    /// Answers at once and closes: the parser sees nothing more of the connection. What the sender still sends is
+    /// read and dropped for a moment after the answer has gone, so that the answer reaches them before the close.
     void Refuse(const HttpResponse& response) {
         _refused = true;
         _deadline.stop();
-        _socket->readAll();
+        _socket->setReadBufferSize(DropBytes);
+        Drop();
         _socket->write(StatusLine(response.status) + "Content-Type: application/octet-stream\r\nContent-Length: " +
                        QByteArray::number(qsizetype(response.body.size())) + "\r\nConnection: close\r\n\r\n" +
                        QByteArray::fromStdString(response.body));
-        _socket->disconnectFromHost();
+        connect(_socket, &QTcpSocket::bytesWritten, this, [this] {
+            if (_socket->bytesToWrite() > 0) return;
+            if (const auto fd = static_cast<int>(_socket->socketDescriptor()); fd >= 0) ::shutdown(fd, SHUT_WR);
+        });
+        QTimer::singleShot(RefusedLingerMs, _socket, [socket = _socket] { Reset(*socket); });
+    }
+
+    /// Reads and forgets what has come: the parser, which keeps a request's bytes until it has it whole, lets go of
+    /// them too.
+    void Drop() {
+        if (_socket->isTransactionStarted()) _socket->commitTransaction();
+        _socket->readAll();
     }
 
     QTcpSocket* _socket;
