@@ -14,6 +14,7 @@ int HttpStatusOf(Code code) {
         case Code::AlreadyExists: return 409;
         case Code::ResourceExhausted: return 413;
         case Code::FailedPrecondition: return 400;
+        case Code::Unavailable: return 503;
         default: return 500;
     }
 }

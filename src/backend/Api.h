@@ -17,6 +17,8 @@ enum class Code {
     ResourceExhausted = 8,
     FailedPrecondition = 9,
     Internal = 13,
+    /// The server cannot do it now, whatever is asked: its disk is full or has become read-only.
+    Unavailable = 14,
     Unauthenticated = 16,
 };
 
