@@ -53,7 +53,7 @@ constexpr qint64 DropBytes = 64 << 10;
 constexpr qint64 MaxBodyBytes = 64 << 20;
 constexpr qint64 MaxBodyBytesPerAddress = 8 << 20;
 /// Memory that the process's heap holds free beyond this, after a peak, goes back to the system at the next look.
-constexpr size_t KeepFreeBytes = 16 << 20;
+constexpr size_t KeepFreeBytes = 4 << 20;
 constexpr int TrimEveryMs = 2'000;
 /// Keeps a quiet chat connection from looking idle.
 constexpr int PingIntervalMs = 20'000;

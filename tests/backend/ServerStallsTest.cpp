@@ -59,35 +59,41 @@ struct ServerStallsTest : ServerSockets {
 
 TEST_F(ServerStallsTest, PingsTakeFromTheBudgetAndTheirPongsAreBounded) {
     Start();
-    const SessionPtr mallory = Player("mallory");
+    const SessionPtr ada = Player("ada");
     ASSERT_FALSE(HasFailure());
-    const long before = ResidentKb(server->Pid());
-    // Empty pings as fast as the server takes them, from a socket that never reads its pongs.
-    SilentSocket pinger(port, mallory->AuthToken);
-    ASSERT_TRUE(pinger.upgraded);
     const std::string pings = [] {
         std::string many;
         for (int i = 0; i < 10000; ++i) many += SilentSocket::Header(0, 9);
         return many;
     }();
-    QElapsedTimer timer;
-    timer.start();
-    long most = before;
-    size_t sent = 0;
-    while (timer.elapsed() < 3000) {
-        const ssize_t written = pinger.WriteSome(pings);
-        if (written < 0) break;
-        sent += static_cast<size_t>(written);
-        most = std::max(most, ResidentKb(server->Pid()));
+    // Empty pings as fast as the server takes them, from a socket that never reads its pongs, and from one that reads
+    // them slowly (4 kB at a time, some 64 kB a second).
+    for (const auto& [flooder, reads] : {std::pair{"mallory", false}, std::pair{"mel", true}}) {
+        const SessionPtr player = Player(flooder);
+        const long before = ResidentKb(server->Pid());
+        SilentSocket pinger(port, player->AuthToken);
+        ASSERT_TRUE(pinger.upgraded);
+        QElapsedTimer timer;
+        timer.start();
+        long most = before;
+        size_t sent = 0, taken = 0;
+        while (timer.elapsed() < 3000) {
+            const ssize_t written = pinger.WriteSome(pings);
+            if (written < 0) break;
+            sent += static_cast<size_t>(written);
+            if (reads) taken += pinger.Take().size();
+            most = std::max(most, ResidentKb(server->Pid()));
+        }
+        const auto [ms, status] = TimedCall(port, player->AuthToken);
+        std::printf(
+            "a ping flood of 3 s from a socket that %s: %zu kB of pings sent, %zu kB of pongs taken, server "
+            "memory %ld kB -> %ld kB at most\n",
+            reads ? "reads slowly" : "never reads", sent / 1024, taken / 1024, before, most);
+        EXPECT_LT(most - before, 20 * 1024) << flooder;
+        // The pongs took the flooder's budget: their own next call waits, and nobody else's.
+        EXPECT_EQ(status, "HTTP/1.1 413 Content Too Large") << flooder;
+        EXPECT_EQ(TimedCall(port, ada->AuthToken).second, "HTTP/1.1 200 OK") << flooder;
     }
-    const auto [ms, status] = TimedCall(port, mallory->AuthToken);
-    std::printf("a ping flood of 3 s: %zu kB of pings sent, server memory %ld kB -> %ld kB at most\n", sent / 1024,
-                before, most);
-    EXPECT_LT(most - before, 20 * 1024);
-    // The pongs took the flooder's budget: their own next call waits, and nobody else's.
-    EXPECT_EQ(status, "HTTP/1.1 413 Content Too Large");
-    const SessionPtr ada = Player("ada");
-    EXPECT_EQ(TimedCall(port, ada->AuthToken).second, "HTTP/1.1 200 OK");
 }
 
 TEST_F(ServerStallsTest, HeavyBodiesCostTheirSenderBeforeTheyAreRead) {
@@ -161,11 +167,18 @@ TEST_F(ServerStallsTest, ThousandsOfLargeBodiesWithoutAnAccountHoldNoMemory) {
             ++refused;
     }
     most = std::max(most, ResidentKb(server->Pid()));
+    for (const int fd : held) close(fd);
+    held.clear();
+    // What was taken for them goes back once they have gone.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const long after = ResidentKb(server->Pid());
     std::printf(
-        "1,024 connections of 4 MB bodies: %d refused by their length, server memory %ld kB -> %ld kB at most\n",
-        refused, before, most);
+        "1,024 connections of 4 MB bodies: %d refused by their length, server memory %ld kB -> %ld kB at most, "
+        "%ld kB after\n",
+        refused, before, most, after);
     EXPECT_EQ(refused, 1024);
     EXPECT_LT(most - before, 64 * 1024);
+    EXPECT_LT(after - before, 16 * 1024);
     EXPECT_EQ(TimedCall(port, ada->AuthToken).second, "HTTP/1.1 200 OK");
 }
 
