@@ -768,8 +768,9 @@ private:
             else socket->abort();
             return;
         }
-        traffic.own += WireSize(static_cast<qint64>(frame.size()));
-        socket->sendTextMessage(QString::fromStdString(frame));
+        const QString text = QString::fromStdString(frame);
+        traffic.own += WireSize(text.toUtf8().size());
+        socket->sendTextMessage(text);
     }
 
     /// Ends the connection with a close frame, and for good if the other side does not answer it.
