@@ -120,8 +120,6 @@ public:
     /// Whether a new connection of the address may come in. When all the places of connections that wait are taken,
     /// the oldest waiting connection of the address that holds the most of them goes to make room, unless that is
     /// the newcomer's own.
-    Doors() { Measure(); }
-
     bool Admits(const QString& address);
     void Add(Admission* admission);
     void Settle(Admission* admission);
@@ -140,8 +138,10 @@ private:
         std::deque<Admission*> waiting;
         qint64 bodies = 0;
     };
-    /// The limits for the files that the process may open, as it starts.
+    /// The limits for the files that the process may open, once it has raised its own: they are measured as the first
+    /// connection comes.
     void Measure();
+    bool _measured = false;
     void Forget(const QString& address) {
         const auto found = _counts.find(address);
         if (found != _counts.end() && found->second.open <= 0 && found->second.bodies <= 0) _counts.erase(found);
@@ -209,6 +209,7 @@ void Doors::Measure() {
 }
 
 bool Doors::Admits(const QString& address) {
+    if (!std::exchange(_measured, true)) Measure();
     const auto found = _counts.find(address);
     const int open = found != _counts.end() ? found->second.open : 0;
     const size_t waiting = found != _counts.end() ? found->second.waiting.size() : 0;

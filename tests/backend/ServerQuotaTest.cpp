@@ -5,27 +5,25 @@
 namespace orvale::backend {
 namespace {
 
-/// A server that starts under a limit of 1,024 files, as many a system gives: what one address, or a few, may hold
-/// of the connections that wait for their first answer.
+/// A server under a limit of 1,024 files, as many a system gives, from before its first connection: what one address,
+/// or a few, may hold of the connections that wait for their first answer.
 struct ServerQuotaTest : ServerSockets {
-    ServerQuotaTest() {
-        // For this process and the server that it starts; the other files' tests run in processes of their own.
-        const rlimit files{1024, 1024};
-        setrlimit(RLIMIT_NOFILE, &files);
-    }
     ~ServerQuotaTest() override {
         for (const int fd : held) close(fd);
     }
 
-    /// Up to `each` idle connections from the address; those that the server turned away at once are let go.
+    /// Up to `each` idle connections from the address; those that the server turned away, or closed to make room for
+    /// others, are let go.
     void Idle(const std::string& from, int each) {
-        for (int i = 0; i < each; ++i) {
-            const int fd = Connect(port, 0, from.c_str());
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            char refusal[64];
-            if (recv(fd, refusal, sizeof refusal, MSG_DONTWAIT) > 0) close(fd);
-            else held.push_back(fd);
-        }
+        for (int i = 0; i < each; ++i) held.push_back(Connect(port, 0, from.c_str()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::erase_if(held, [](int fd) {
+            char answer[64];
+            const ssize_t got = recv(fd, answer, sizeof answer, MSG_DONTWAIT);
+            if (got < 0 && errno == EAGAIN) return false;
+            close(fd);
+            return true;
+        });
     }
 
     std::vector<int> held;
@@ -33,6 +31,8 @@ struct ServerQuotaTest : ServerSockets {
 
 TEST_F(ServerQuotaTest, OneAddressHoldsASmallShareAndASignedInPlayerIsServed) {
     Start();
+    const rlimit files{1024, 1024};
+    ASSERT_EQ(prlimit(server->Pid(), RLIMIT_NOFILE, &files, nullptr), 0);
     const SessionPtr ada = Player("ada");
     ASSERT_FALSE(HasFailure());
     // One address tries 240 idle connections, the whole of the server-wide quota under these files.
