@@ -320,7 +320,9 @@ private:
         const QList<QByteArray> lines = _head.trimmed().split('\n');
         const QList<QByteArray> request = lines.front().trimmed().split(' ');
         if (request.size() != 3) return Refuse({400, ""});
-        HttpRequest head{.method = request[0].toStdString(), .url = "http://server" + request[1].toStdString()};
+        HttpRequest head{.method = request[0].toStdString(),
+                         .url = "http://server" + request[1].toStdString(),
+                         .headers = {{PeerHeader, _socket->peerAddress().toString().toStdString()}}};
         std::optional<qint64> length;
         bool upgrade = false;
         for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -575,7 +577,9 @@ private:
         const HttpResponse response = _backend.Handle({
             .method = incoming.method() == QHttpServerRequest::Method::Get ? "GET" : "POST",
             .url = "http://server" + target.toStdString(),
-            .headers = {{"Authorization", incoming.value("Authorization").toStdString()}},
+            // The address that the connection comes from, for what is counted by address; no caller can set it.
+            .headers = {{"Authorization", incoming.value("Authorization").toStdString()},
+                        {PeerHeader, socket->peerAddress().toString().toStdString()}},
             .body = incoming.body().toStdString(),
         });
         // A failure of the server's own, not of the request: whoever runs it should hear of it.
