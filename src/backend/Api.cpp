@@ -14,6 +14,7 @@ int HttpStatusOf(Code code) {
         case Code::AlreadyExists: return 409;
         case Code::ResourceExhausted: return 413;
         case Code::FailedPrecondition: return 400;
+        case Code::Unavailable: return 503;
         default: return 500;
     }
 }
@@ -61,6 +62,14 @@ int WholeNumber(const Json& value, std::string_view name) {
 
 std::string Call::StringOr(std::string_view name, std::string_view fallback) const {
     return Named(name, [&] { return body[name].StringOr(fallback); });
+}
+
+size_t BodyLimitOf(std::string_view path) {
+    // The calls that carry a whole save.
+    for (const std::string_view save : {"/game/function/set_user_data", "/game/function/save_upload"}) {
+        if (path == save) return SaveBodyLimit;
+    }
+    return CallBodyLimit;
 }
 
 Json Envelope(int statusCode, Json payload) {

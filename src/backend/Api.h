@@ -17,6 +17,8 @@ enum class Code {
     ResourceExhausted = 8,
     FailedPrecondition = 9,
     Internal = 13,
+    /// The server cannot do it now, whatever is asked: its disk is full or has become read-only.
+    Unavailable = 14,
     Unauthenticated = 16,
 };
 
@@ -68,6 +70,15 @@ struct Routes {
 
 /// The value as a whole number; a text, even of digits, or a fraction is refused with code 3 under the name.
 int WholeNumber(const Json& value, std::string_view name);
+
+/// The largest body that a call of the path may send: a save's is the largest, and most calls need a few kB. A body
+/// beyond it is refused by its announced length, before it is read.
+constexpr size_t SaveBodyLimit = 1 << 20;
+constexpr size_t CallBodyLimit = 64 << 10;
+size_t BodyLimitOf(std::string_view path);
+/// A body takes a unit of its player's budget for each of these bytes, beside the unit of its call, before it is
+/// read: the largest save takes 64, so that it fits in a budget of 100.
+constexpr size_t BodyBytesPerUnit = 16 << 10;
 
 Json Envelope(int statusCode, Json payload = {});
 HttpResponse JsonResponse(const Json& body);

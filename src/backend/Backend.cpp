@@ -109,6 +109,21 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
     }
 }
 
+std::pair<std::optional<HttpResponse>, bool> Backend::Admit(const HttpRequest& head, size_t bodySize) {
+    try {
+        const auto url = Url::Parse(head.url);
+        if (!url) throw ApiError(Code::InvalidArgument, "Malformed address");
+        const std::string path = url->Path();
+        if (bodySize > BodyLimitOf(path)) throw ApiError(Code::ResourceExhausted, "The request is too large");
+        if (!path.starts_with("/game/")) return {std::nullopt, false};
+        const Call call = _accounts.Authorize({.method = head.method, .url = head.url, .headers = head.headers});
+        _budgets.Spend(call.userId, static_cast<double>(bodySize / BodyBytesPerUnit));
+        return {std::nullopt, true};
+    } catch (...) {
+        return {RefusalOf(std::current_exception()).ToResponse(), false};
+    }
+}
+
 std::shared_ptr<RealtimeSession> Backend::OpenRealtime(const std::string& token,
                                                        std::function<void(const std::string&)> deliver,
                                                        std::function<void()> close) {
@@ -176,10 +191,10 @@ double Backend::CostOf(const Json& frame) {
 }
 
 HttpResponse Backend::Route(const HttpRequest& request) {
-    if (request.body.size() > MaxRequestSize) throw ApiError(Code::ResourceExhausted, "The request is too large");
     const auto url = Url::Parse(request.url);
     if (!url) throw ApiError(Code::InvalidArgument, "Malformed address");
     const std::string path = url->Path();
+    if (request.body.size() > BodyLimitOf(path)) throw ApiError(Code::ResourceExhausted, "The request is too large");
 
     if (const auto* function = FindHandler(_routes.functions, "/game/function/", path)) {
         return JsonResponse((*function)(Authorize(request)));

@@ -14,12 +14,17 @@ namespace orvale::backend {
 /// in-process; Listener puts it on a port. Each service is a member that enters its handlers in the routes.
 class Backend {
 public:
-    static constexpr size_t MaxRequestSize = 4 << 20;
+    /// The largest body of any call (a save's); most calls may send far less (`BodyLimitOf`).
+    static constexpr size_t MaxRequestSize = SaveBodyLimit;
 
     explicit Backend(Config config);
 
     /// One transaction. Never throws: whatever goes wrong becomes an error reply.
     HttpResponse Handle(const HttpRequest& request);
+    /// Looks at a request by its head alone, before its body of `bodySize` bytes is read: a body too large for its
+    /// call is refused, and a player's body takes its cost by size from their budget. Gives the refusal, if any, and
+    /// whether the head carries a good session.
+    std::pair<std::optional<HttpResponse>, bool> Admit(const HttpRequest& head, size_t bodySize);
 
     Accounts& GetAccounts() { return _accounts; }
     Mail& GetMail() { return _mail; }
@@ -44,6 +49,8 @@ public:
     /// How long a connection of the player is not to be read from, when their budget has nothing left for even the
     /// cheapest frame (milliseconds; 0 when it has).
     int RestOf(const std::string& userId);
+    /// Takes what a connection of the player did beside its frames (pings, pongs) from their budget, even below empty.
+    void Charge(const std::string& userId, double cost) { _budgets.Take(userId, cost); }
 
 private:
     /// A refusal of a command, in its sealed form: it ends the transaction as any refusal does.

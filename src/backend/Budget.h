@@ -23,7 +23,8 @@ public:
     void Spend(const std::string& userId, double cost);
     /// Whether the player's bucket holds the cost now.
     bool Has(const std::string& userId, double cost);
-    /// Takes the cost from the player's bucket, which Has said holds it.
+    /// Takes the cost from the player's bucket, which Has said holds it; or, for work that was done before it could be
+    /// weighed (the pongs to a player's pings), even below empty, so that the player waits the longer.
     void Take(const std::string& userId, double cost);
     /// What the player's bucket holds now, as a share of its burst.
     double Left(const std::string& userId);

@@ -1,12 +1,24 @@
 #include "backend/Database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "backend/Api.h"
 
 namespace orvale::backend {
 namespace {
 
 constexpr int BusyTimeoutMs = 2000;
+
+ApiError DiskFull() { return ApiError(Code::Unavailable, "The server's disk is full"); }
+ApiError DiskReadOnly() { return ApiError(Code::Unavailable, "The server's disk is read-only"); }
 
 void Bind(SQLite::Statement& statement, Database::Values values) {
     int index = 0;
@@ -33,40 +45,83 @@ Json ValueOf(const SQLite::Column& column) {
 }  // namespace
 
 Database::Database(const std::string& path)
-    : _connection(
+    : _path(path),
+      _connection(
           std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs)) {
     // Every commit reaches the disk before the request is answered: what the server acknowledged, a present or a
     // purchase, outlasts a power cut. (NORMAL would sync only at checkpoints, and a power cut could take the last
     // acknowledged transactions with it.)
     Define("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    // The first read makes the index.
+    _connection->execAndGet("PRAGMA data_version");
+    _index = open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
 }
 
-Database::~Database() = default;
+Database::~Database() {
+    if (_index >= 0) close(_index);
+}
 
-void Database::Define(Sql statements) { _connection->exec(statements.text); }
+void Database::CheckWritable() const {
+    if (_index < 0) _index = open((_path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+    struct statvfs disk{};
+    const bool looked = _index >= 0 ? fstatvfs(_index, &disk) == 0 : statvfs(_path.c_str(), &disk) == 0;
+    if (looked && (disk.f_flag & ST_RDONLY)) throw DiskReadOnly();
+    int flags = 0;
+    if (_index >= 0 && ioctl(_index, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)))
+        throw DiskReadOnly();
+}
 
-int Database::Run(Sql sql, Values values) {
-    SQLite::Statement statement(*_connection, sql.text);
-    Bind(statement, values);
+void Database::Rethrow(const std::exception_ptr& error) const {
     try {
-        return statement.exec();
-    } catch (const SQLite::Exception& error) {
-        const int code = error.getExtendedErrorCode();
-        if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE) throw KeyInUse(error.what());
+        std::rethrow_exception(error);
+    } catch (const SQLite::Exception& failure) {
+        const int code = failure.getErrorCode();
+        const int cause = sqlite3_system_errno(_connection->getHandle());
+        if (code == SQLITE_FULL || ((code == SQLITE_IOERR) && (cause == ENOSPC || cause == EDQUOT))) throw DiskFull();
+        if (code == SQLITE_READONLY || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) &&
+                                        (cause == EROFS || cause == EPERM || cause == EACCES)))
+            throw DiskReadOnly();
         throw;
     }
 }
 
-std::vector<Json> Database::Rows(Sql sql, Values values) {
-    SQLite::Statement query(*_connection, sql.text);
-    Bind(query, values);
-    std::vector<Json> rows;
-    while (query.executeStep()) {
-        Json& row = rows.emplace_back();
-        for (int i = 0; i < query.getColumnCount(); ++i)
-            row.Append(query.getColumnName(i), ValueOf(query.getColumn(i)));
+void Database::Define(Sql statements) {
+    try {
+        if (_depth == 0 && _index >= 0) CheckWritable();
+        _connection->exec(statements.text);
+    } catch (...) {
+        Rethrow(std::current_exception());
     }
-    return rows;
+}
+
+int Database::Run(Sql sql, Values values) {
+    try {
+        if (_depth == 0) CheckWritable();
+        SQLite::Statement statement(*_connection, sql.text);
+        Bind(statement, values);
+        return statement.exec();
+    } catch (const SQLite::Exception& error) {
+        const int code = error.getExtendedErrorCode();
+        if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE) throw KeyInUse(error.what());
+        Rethrow(std::current_exception());
+    }
+}
+
+std::vector<Json> Database::Rows(Sql sql, Values values) {
+    try {
+        if (_depth == 0) CheckWritable();
+        SQLite::Statement query(*_connection, sql.text);
+        Bind(query, values);
+        std::vector<Json> rows;
+        while (query.executeStep()) {
+            Json& row = rows.emplace_back();
+            for (int i = 0; i < query.getColumnCount(); ++i)
+                row.Append(query.getColumnName(i), ValueOf(query.getColumn(i)));
+        }
+        return rows;
+    } catch (const SQLite::Exception&) {
+        Rethrow(std::current_exception());
+    }
 }
 
 Json Database::Row(Sql sql, Values values) {
@@ -74,12 +129,29 @@ Json Database::Row(Sql sql, Values values) {
     return rows.empty() ? Json() : std::move(rows.front());
 }
 
-int64_t Database::DataVersion() { return _connection->execAndGet("PRAGMA data_version").getInt64(); }
+int64_t Database::DataVersion() {
+    try {
+        if (_depth == 0) CheckWritable();
+        return _connection->execAndGet("PRAGMA data_version").getInt64();
+    } catch (const SQLite::Exception&) {
+        Rethrow(std::current_exception());
+    }
+}
 
 void Database::Transact(const std::function<void()>& work) {
-    SQLite::Transaction transaction(*_connection);
-    work();
-    transaction.commit();
+    if (_depth == 0) CheckWritable();
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } inside(_depth);
+    try {
+        SQLite::Transaction transaction(*_connection);
+        work();
+        transaction.commit();
+    } catch (const SQLite::Exception&) {
+        Rethrow(std::current_exception());
+    }
 }
 
 }  // namespace orvale::backend

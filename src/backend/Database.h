@@ -12,6 +12,12 @@ class Database;
 namespace orvale::backend {
 
 /// The server's SQLite file. Statements are literals and values are always bound, so no input can become SQL.
+///
+/// A disk that is full, or a file or folder that has become read-only, refuses the request that meets it with
+/// ApiError (Unavailable, "The server's disk is full" or "...read-only"), and the next request that finds the disk
+/// writable again goes through. The index that SQLite shares between processes is a file mapped into memory, and a
+/// write to it that the disk cannot take would end the process (SIGBUS) rather than fail: before any statement, the
+/// file is looked at, and a read-only one is refused before SQLite writes to it.
 class Database {
 public:
     /// A statement that is known at compile time.
@@ -26,6 +32,8 @@ public:
     };
 
     explicit Database(const std::string& path);
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
     ~Database();
 
     /// Runs several statements without values, for a service's schema.
@@ -45,7 +53,17 @@ public:
     void Transact(const std::function<void()>& work);
 
 private:
+    /// Throws when the database's files cannot be written now.
+    void CheckWritable() const;
+    /// Turns an error of the disk into its refusal, and rethrows any other.
+    [[noreturn]] void Rethrow(const std::exception_ptr& error) const;
+
+    std::string _path;
     std::unique_ptr<SQLite::Database> _connection;
+    /// The shared index (the "-shm" file), read-only, to look at.
+    mutable int _index = -1;
+    /// How deep in Transact the connection is: statements within a transaction were checked at its start.
+    int _depth = 0;
 };
 
 }  // namespace orvale::backend

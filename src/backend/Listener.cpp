@@ -15,6 +15,7 @@
 
 #include <linux/sockios.h>
 #include <linux/tcp.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -34,10 +35,26 @@
 namespace orvale::backend {
 namespace {
 
-constexpr qint64 HeaderAllowance = 64 << 10;
-/// How long a connection may stay silent once it has been answered, and before its first request.
+/// The head of a request (its request line and headers) may hold this much.
+constexpr qint64 HeaderAllowance = 16 << 10;
+/// How long a connection may stay silent once it has been answered; and how long the head of a request may take,
+/// from the connection's start or from the first byte of a later request.
 constexpr int IdleTimeoutMs = 60'000;
 constexpr int FirstRequestMs = 5'000;
+/// A body may take this long, and a second more for each of these bytes that its head announced: an honest upload,
+/// however slow its line, keeps going, and one that stalls or trickles is ended.
+constexpr int BodyGraceMs = 5'000;
+constexpr qint64 SlowestUpload = 16 << 10;
+/// How long a refused request's sender has to take its answer before the connection is reset.
+constexpr int RefusedLingerMs = 1'000;
+constexpr qint64 DropBytes = 64 << 10;
+/// What the bodies of the requests being received may hold in the server's memory together, and those of one
+/// address: a body's announced length is set aside for it before it is read.
+constexpr qint64 MaxBodyBytes = 64 << 20;
+constexpr qint64 MaxBodyBytesPerAddress = 8 << 20;
+/// Memory that the process's heap holds free beyond this, after a peak, goes back to the system at the next look.
+constexpr size_t KeepFreeBytes = 4 << 20;
+constexpr int TrimEveryMs = 2'000;
 /// Keeps a quiet chat connection from looking idle.
 constexpr int PingIntervalMs = 20'000;
 /// The largest frame, and the largest message of several frames, that a chat connection may send. A frame that
@@ -53,15 +70,20 @@ constexpr qint64 MaxQueuedBytes = 16 << 10;
 constexpr int QueueRestMs = 50;
 /// How long the server answers waiting frames before it looks at what else has come in.
 constexpr qint64 TurnSliceNs = 2'000'000;
-/// What may wait to be sent on one chat connection. A connection that reads too slowly for it is ended, so that a
-/// player who never reads holds no more than this on each of their few connections.
+/// What may wait to be sent on one chat connection, of whatever kind: frames, pongs, a close. A connection that reads
+/// too slowly for it is ended, so that a player who never reads holds no more than this on each of their few
+/// connections.
 constexpr qint64 MaxUnsentBytes = 256 << 10;
+/// What the server sends that its player asked for beside their frames (the pongs to their pings) takes a unit of
+/// their budget for each of these bytes: a pong to an empty ping is 2 bytes.
+constexpr double ControlBytesPerUnit = 4;
 /// A connection with frames waiting that takes none of them for this long (up to twice as long) has stopped reading.
 constexpr int StalledMs = 5'000;
-/// Connections of one address, and of them those that have not been answered a first request nor upgraded. The
-/// limits of the process's files lower them, so that no address can take the files that others need.
+/// Connections of one address, and of them those that have not been answered a first request nor shown a good
+/// session; and those of all addresses. The limits of the process's files lower them, so that no address can take
+/// the files that others need: one address holds an eighth of the files, and half of that waiting.
 constexpr int MaxPerAddress = 512;
-constexpr int MaxWaitingPerAddress = 256;
+constexpr int MaxWaitingPerAddress = 128;
 constexpr int MaxWaiting = 1024;
 /// Files that connections leave to the database and the turning away of others.
 constexpr int SpareFiles = 64;
@@ -80,109 +102,322 @@ Child* ChildOf(QObject* parent) {
     return nullptr;
 }
 
-/// The open connections, by the address they come from.
+/// Ends the connection at once, and what the kernel still holds for it with it: a plain close would leave that to be
+/// sent, to a peer that may never take it.
+void Reset(QTcpSocket& socket) {
+    if (const auto fd = static_cast<int>(socket.socketDescriptor()); fd >= 0) {
+        const linger now{.l_onoff = 1, .l_linger = 0};
+        setsockopt(fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    }
+    socket.abort();
+}
+
+class Admission;
+
+/// The open connections, by the address they come from, and what the bodies that they are sending hold.
 class Doors {
 public:
-    Doors() {
-        rlimit files{};
-        const long limit = getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY
-                               ? static_cast<long>(std::min<rlim_t>(files.rlim_cur, 1 << 20))
-                               : 1 << 20;
-        _most = static_cast<int>(std::max(limit - SpareFiles, 16L));
-        _mostPerAddress = std::min(MaxPerAddress, std::max(_most / 4, 4));
-        _mostWaiting = std::min(MaxWaiting, std::max(_most / 4, 4));
-        _mostWaitingPerAddress = std::min(MaxWaitingPerAddress, _mostPerAddress);
-    }
-
-    struct Count {
-        int open = 0;
-        int waiting = 0;
-    };
-
-    bool Admits(const QString& address) const {
-        const auto found = _counts.find(address);
-        const Count count = found != _counts.end() ? found->second : Count{};
-        return _open.open < _most && _open.waiting < _mostWaiting && count.open < _mostPerAddress &&
-               count.waiting < _mostWaitingPerAddress;
-    }
-    void Add(const QString& address) {
-        Count& count = _counts[address];
-        ++count.open, ++count.waiting, ++_open.open, ++_open.waiting;
-    }
-    void Settle(const QString& address) { --_counts[address].waiting, --_open.waiting; }
-    void Remove(const QString& address, bool waiting) {
-        Count& count = _counts[address];
-        --count.open, --_open.open;
-        if (waiting) --count.waiting, --_open.waiting;
-        if (count.open <= 0) _counts.erase(address);
-        if (onFreed) onFreed();
-    }
+    /// Whether a new connection of the address may come in. When all the places of connections that wait are taken,
+    /// the oldest waiting connection of the address that holds the most of them goes to make room, unless that is
+    /// the newcomer's own.
+    bool Admits(const QString& address);
+    void Add(Admission* admission);
+    void Settle(Admission* admission);
+    void Remove(Admission* admission);
+    /// Sets aside room for a body of that many bytes of the address, or says that there is none.
+    bool Reserve(const QString& address, qint64 bytes);
+    void Release(const QString& address, qint64 bytes);
 
     /// Called when a connection ends.
     std::function<void()> onFreed;
 
 private:
+    struct Count {
+        int open = 0;
+        /// Oldest first.
+        std::deque<Admission*> waiting;
+        qint64 bodies = 0;
+    };
+    /// The limits for the files that the process may open, once it has raised its own: they are measured as the first
+    /// connection comes.
+    void Measure();
+    bool _measured = false;
+    void Forget(const QString& address) {
+        const auto found = _counts.find(address);
+        if (found != _counts.end() && found->second.open <= 0 && found->second.bodies <= 0) _counts.erase(found);
+    }
+
     std::map<QString, Count> _counts;
-    Count _open;
-    int _most, _mostPerAddress, _mostWaiting, _mostWaitingPerAddress;
+    int _open = 0, _waiting = 0;
+    qint64 _bodies = 0;
+    int _most = 16, _mostPerAddress = 4, _mostWaiting = 4, _mostWaitingPerAddress = 2;
 };
 
 /// A connection's place in the count of its address, given back when the socket goes.
 class Admission final : public QObject {
 public:
     Admission(QTcpSocket* socket, std::shared_ptr<Doors> doors)
-        : QObject(socket), _doors(std::move(doors)), _address(socket->peerAddress().toString()) {
-        _doors->Add(_address);
+        : QObject(socket), socket(socket), address(socket->peerAddress().toString()), _doors(std::move(doors)) {
+        _doors->Add(this);
     }
-    ~Admission() override { _doors->Remove(_address, _waiting); }
+    ~Admission() override {
+        Release();
+        _doors->Remove(this);
+    }
 
     static Admission* Of(QTcpSocket* socket) { return ChildOf<Admission>(socket); }
 
-    /// The connection has had its first answer, or has become a chat connection.
+    /// The connection has had its first answer, has shown a good session, or has become a chat connection.
     void Settle() {
-        if (!std::exchange(_waiting, false)) return;
-        _doors->Settle(_address);
+        if (!std::exchange(waiting, false)) return;
+        _doors->Settle(this);
     }
+    /// Makes room for another: the connection leaves the count of those waiting at once, and ends.
+    void Evict() {
+        Settle();
+        QTimer::singleShot(0, socket, [socket = socket] { Reset(*socket); });
+    }
+    /// Room for the body of the request that is coming in.
+    bool Reserve(qint64 bytes) {
+        Release();
+        if (!_doors->Reserve(address, bytes)) return false;
+        _reserved = bytes;
+        return true;
+    }
+    void Release() {
+        if (_reserved > 0) _doors->Release(address, std::exchange(_reserved, 0));
+    }
+
+    QTcpSocket* const socket;
+    const QString address;
+    bool waiting = true;
 
 private:
     std::shared_ptr<Doors> _doors;
-    QString _address;
-    bool _waiting = true;
+    qint64 _reserved = 0;
 };
 
-/// Closes a connection that stays silent or sends too much: the HTTP parser would buffer without limit.
-class ConnectionGuard final : public QTimer {
+void Doors::Measure() {
+    rlimit files{};
+    const long limit = getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY
+                           ? static_cast<long>(std::min<rlim_t>(files.rlim_cur, 1 << 20))
+                           : 1 << 20;
+    _most = static_cast<int>(std::max(limit - SpareFiles, 16L));
+    _mostPerAddress = std::min(MaxPerAddress, std::max(_most / 8, 4));
+    _mostWaiting = std::min(MaxWaiting, std::max(_most / 4, 4));
+    _mostWaitingPerAddress = std::min(MaxWaitingPerAddress, std::max(_mostPerAddress / 2, 2));
+}
+
+bool Doors::Admits(const QString& address) {
+    if (!std::exchange(_measured, true)) Measure();
+    const auto found = _counts.find(address);
+    const int open = found != _counts.end() ? found->second.open : 0;
+    const size_t waiting = found != _counts.end() ? found->second.waiting.size() : 0;
+    if (_open >= _most || open >= _mostPerAddress || waiting >= size_t(_mostWaitingPerAddress)) return false;
+    if (_waiting < _mostWaiting) return true;
+    const auto crowd =
+        std::ranges::max_element(_counts, {}, [](const auto& entry) { return entry.second.waiting.size(); });
+    if (crowd == _counts.end() || crowd->first == address || crowd->second.waiting.size() <= waiting + 1) return false;
+    crowd->second.waiting.front()->Evict();
+    return true;
+}
+
+void Doors::Add(Admission* admission) {
+    Count& count = _counts[admission->address];
+    ++count.open, ++_open;
+    count.waiting.push_back(admission), ++_waiting;
+}
+
+void Doors::Settle(Admission* admission) {
+    auto& waiting = _counts[admission->address].waiting;
+    if (const auto found = std::ranges::find(waiting, admission); found != waiting.end()) {
+        waiting.erase(found);
+        --_waiting;
+    }
+}
+
+void Doors::Remove(Admission* admission) {
+    if (admission->waiting) Settle(admission);
+    --_counts[admission->address].open, --_open;
+    Forget(admission->address);
+    if (onFreed) onFreed();
+}
+
+bool Doors::Reserve(const QString& address, qint64 bytes) {
+    Count& count = _counts[address];
+    if (_bodies + bytes > MaxBodyBytes || count.bodies + bytes > MaxBodyBytesPerAddress) return false;
+    count.bodies += bytes, _bodies += bytes;
+    return true;
+}
+
+void Doors::Release(const QString& address, qint64 bytes) {
+    _counts[address].bodies -= bytes, _bodies -= bytes;
+    Forget(address);
+}
+
+/// What the listener asks of the backend about a request whose head has come: the refusal, if any, and whether it
+/// carries a good session.
+using Gate = std::function<std::pair<std::optional<HttpResponse>, bool>(const HttpRequest&, size_t)>;
+
+QByteArray StatusLine(int status) {
+    const char* reason = status == 400   ? "Bad Request"
+                         : status == 401 ? "Unauthorized"
+                         : status == 403 ? "Forbidden"
+                         : status == 411 ? "Length Required"
+                         : status == 413 ? "Content Too Large"
+                         : status == 431 ? "Request Header Fields Too Large"
+                         : status == 503 ? "Service Unavailable"
+                                         : "Error";
+    return "HTTP/1.1 " + QByteArray::number(status) + " " + reason + "\r\n";
+}
+
+/// Follows the requests of a connection as they come in, before the HTTP parser takes them, which would buffer
+/// without limit: each head is judged before its body is read (a body too large for its call, or beyond what the
+/// player's budget or the server's memory holds, is refused by its announced length), and a connection that makes
+/// no progress is closed. It sees each byte before the parser does, since its reading is connected first.
+class ConnectionGuard final : public QObject {
 public:
-    explicit ConnectionGuard(QTcpSocket* socket) : QTimer(socket) {
-        connect(this, &QTimer::timeout, socket, &QTcpSocket::disconnectFromHost);
-        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
-            _received = 0;
-            if (auto* admission = Admission::Of(socket)) admission->Settle();
-            start(IdleTimeoutMs);
-        });
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-            _received += socket->bytesAvailable();
-            if (_received > qint64(Backend::MaxRequestSize) + HeaderAllowance) Refuse(*socket);
-        });
-        start(FirstRequestMs);
+    ConnectionGuard(QTcpSocket* socket, Gate gate) : QObject(socket), _socket(socket), _gate(std::move(gate)) {
+        _deadline.setSingleShot(true);
+        connect(&_deadline, &QTimer::timeout, socket, &QTcpSocket::disconnectFromHost);
+        // No more than a head is taken in until it has been judged; the rest waits in the kernel.
+        socket->setReadBufferSize(HeaderAllowance + 64);
+        connect(socket, &QTcpSocket::bytesWritten, this, [this] { Answered(); });
+        connect(socket, &QTcpSocket::readyRead, this, [this] { Read(); });
+        _deadline.start(FirstRequestMs);
     }
 
 private:
-    static void Refuse(QTcpSocket& socket) {
-        socket.readAll();
-        socket.write("HTTP/1.1 413 Content Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        socket.disconnectFromHost();
+    void Read() {
+        if (!_socket->isOpen()) return;
+        if (_refused) return Drop();
+        const QByteArray bytes = _socket->peek(_socket->bytesAvailable());
+        qsizetype at = 0;
+        while (at < bytes.size() && !_refused && !_upgraded) {
+            if (_remaining > 0) {
+                const qint64 taken = std::min<qint64>(_remaining, bytes.size() - at);
+                _remaining -= taken, at += taken;
+                if (_remaining == 0) Done();
+                continue;
+            }
+            if (!std::exchange(_headTimed, true)) _deadline.start(FirstRequestMs);
+            const qsizetype before = _head.size();
+            _head.append(bytes.constData() + at, std::min<qsizetype>(bytes.size() - at, HeaderAllowance + 4 - before));
+            const qsizetype end = _head.indexOf("\r\n\r\n", std::max<qsizetype>(before - 3, 0));
+            if (end < 0) {
+                if (_head.size() > HeaderAllowance) Refuse({431, ""});
+                return;
+            }
+            at += end + 4 - before;
+            _head.truncate(end + 4);
+            Judge();
+            _head.clear();
+        }
     }
 
-    qint64 _received = 0;
+    /// The head of a request has come whole.
+    void Judge() {
+        const QList<QByteArray> lines = _head.trimmed().split('\n');
+        const QList<QByteArray> request = lines.front().trimmed().split(' ');
+        if (request.size() != 3) return Refuse({400, ""});
+        HttpRequest head{.method = request[0].toStdString(),
+                         .url = "http://server" + request[1].toStdString(),
+                         .headers = {{PeerHeader, _socket->peerAddress().toString().toStdString()}}};
+        std::optional<qint64> length;
+        bool upgrade = false;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QByteArray& line = lines[i];
+            const qsizetype colon = line.indexOf(':');
+            if (colon <= 0) return Refuse({400, ""});
+            const QByteArray name = line.left(colon).trimmed().toLower();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            if (name == "content-length") {
+                bool number = false;
+                const qint64 announced = value.toLongLong(&number);
+                if (!number || announced < 0 || (length && *length != announced)) return Refuse({400, ""});
+                length = announced;
+            } else if (name == "transfer-encoding") {
+                // Every caller of this server says how long its body is; a body in chunks would be read unbounded.
+                return Refuse({411, ""});
+            } else if (name == "authorization") {
+                head.headers.emplace_back("Authorization", value.toStdString());
+            } else if (name == "upgrade") {
+                upgrade = value.compare("websocket", Qt::CaseInsensitive) == 0;
+            }
+        }
+        const qint64 body = length.value_or(0);
+        const auto [refusal, signedIn] = _gate(head, static_cast<size_t>(body));
+        if (refusal) return Refuse(*refusal);
+        Admission* admission = Admission::Of(_socket);
+        // A player with a good session is served whatever the connections that wait without one hold.
+        if (signedIn && admission) admission->Settle();
+        if (upgrade) {
+            _upgraded = true;
+            return;
+        }
+        if (body == 0) return Done();
+        if (admission && !admission->Reserve(body)) return Refuse({503, ""});
+        // The parser keeps the whole request until it is complete.
+        if (const qint64 room = HeaderAllowance + body + 64; _socket->readBufferSize() < room)
+            _socket->setReadBufferSize(room);
+        _remaining = body;
+        _deadline.start(static_cast<int>(std::min<qint64>(BodyGraceMs + body * 1000 / SlowestUpload, 600'000)));
+    }
+
+    /// The request has come whole; the parser takes it next.
+    void Done() {
+        if (Admission* admission = Admission::Of(_socket)) admission->Release();
+        _headTimed = false;
+        _deadline.start(IdleTimeoutMs);
+    }
+
+    void Answered() {
+        if (Admission* admission = Admission::Of(_socket)) admission->Settle();
+        if (_remaining == 0 && _head.isEmpty() && !_refused) {
+            _headTimed = false;
+            _deadline.start(IdleTimeoutMs);
+        }
+    }
+
+    /// Answers at once and closes: the parser sees nothing more of the connection. What the sender still sends is
+    /// read and dropped for a moment after the answer has gone, so that the answer reaches them before the close.
+    void Refuse(const HttpResponse& response) {
+        _refused = true;
+        _deadline.stop();
+        _socket->setReadBufferSize(DropBytes);
+        Drop();
+        _socket->write(StatusLine(response.status) + "Content-Type: application/octet-stream\r\nContent-Length: " +
+                       QByteArray::number(qsizetype(response.body.size())) + "\r\nConnection: close\r\n\r\n" +
+                       QByteArray::fromStdString(response.body));
+        connect(_socket, &QTcpSocket::bytesWritten, this, [this] {
+            if (_socket->bytesToWrite() > 0) return;
+            if (const auto fd = static_cast<int>(_socket->socketDescriptor()); fd >= 0) ::shutdown(fd, SHUT_WR);
+        });
+        QTimer::singleShot(RefusedLingerMs, _socket, [socket = _socket] { Reset(*socket); });
+    }
+
+    /// Reads and forgets what has come: the parser, which keeps a request's bytes until it has it whole, lets go of
+    /// them too.
+    void Drop() {
+        if (_socket->isTransactionStarted()) _socket->commitTransaction();
+        _socket->readAll();
+    }
+
+    QTcpSocket* _socket;
+    Gate _gate;
+    QTimer _deadline;
+    QByteArray _head;
+    /// What the body of the request coming in still lacks.
+    qint64 _remaining = 0;
+    bool _headTimed = true, _upgraded = false, _refused = false;
 };
 
 /// The interface through which tools/serve takes its connections.
 class Doorway {
 public:
     virtual ~Doorway() = default;
-    /// Listens on a socket that is bound and listening already.
-    virtual void Open(int listening) = 0;
+    /// Listens on a socket that is bound and listening already, judging each request by its head through the gate.
+    virtual void Open(int listening, Gate gate) = 0;
 };
 
 /// Takes in the connections that their address and the server's files leave room for, and turns the others away at
@@ -200,7 +435,8 @@ public:
     }
     ~Guarding() override { _doors->onFreed = nullptr; }
 
-    void Open(int listening) override {
+    void Open(int listening, Gate gate) override {
+        _gate = std::move(gate);
         if (!this->setSocketDescriptor(listening)) throw std::runtime_error("Cannot listen on the socket");
         // The server's own accepting stays off: it would try again at once, and for ever, when there are no files.
         this->pauseAccepting();
@@ -213,7 +449,7 @@ public:
         while (QTcpSocket* socket = Take()) {
             if (_doors->Admits(socket->peerAddress().toString())) {
                 new Admission(socket, _doors);
-                new ConnectionGuard(socket);
+                new ConnectionGuard(socket, _gate);
                 return socket;
             }
             TurnAway(socket);
@@ -268,6 +504,7 @@ private:
     }
 
     std::shared_ptr<Doors> _doors = std::make_shared<Doors>();
+    Gate _gate;
     int _listening = -1;
     QSocketNotifier* _incoming = nullptr;
     QTimer _again;
@@ -313,16 +550,6 @@ int ListenOn(const QHostAddress& address, int port) {
     }
 }
 
-/// Ends the connection at once, and what the kernel still holds for it with it: a plain close would leave that to be
-/// sent, to a peer that may never take it.
-void Reset(QTcpSocket& socket) {
-    if (const auto fd = static_cast<int>(socket.socketDescriptor()); fd >= 0) {
-        const linger now{.l_onoff = 1, .l_linger = 0};
-        setsockopt(fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
-    }
-    socket.abort();
-}
-
 QString PeerOf(const QHostAddress& address, quint16 port) { return address.toString() + " " + QString::number(port); }
 
 class HttpServer final : public QAbstractHttpServer {
@@ -350,7 +577,9 @@ private:
         const HttpResponse response = _backend.Handle({
             .method = incoming.method() == QHttpServerRequest::Method::Get ? "GET" : "POST",
             .url = "http://server" + target.toStdString(),
-            .headers = {{"Authorization", incoming.value("Authorization").toStdString()}},
+            // The address that the connection comes from, for what is counted by address; no caller can set it.
+            .headers = {{"Authorization", incoming.value("Authorization").toStdString()},
+                        {PeerHeader, socket->peerAddress().toString().toStdString()}},
             .body = incoming.body().toStdString(),
         });
         // A failure of the server's own, not of the request: whoever runs it should hear of it.
@@ -364,6 +593,17 @@ private:
 
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
 
+    /// What a chat connection's socket has sent, to tell what its player asked for beside their frames.
+    struct Traffic {
+        /// What the socket has written, and what of it was the server's own frames and pings.
+        qint64 written = 0, own = 0;
+        /// What has been charged to the player so far.
+        qint64 charged = 0;
+    };
+
+    /// The bytes that a frame of the server's takes on the wire (unmasked).
+    static qint64 WireSize(qint64 payload) { return payload + (payload < 126 ? 2 : payload <= 0xffff ? 4 : 10); }
+
     /// The realtime connection: /ws with "Authorization: Bearer <session token>", then JSON frames both ways.
     void Accept(QWebSocket* socket) {
         socket->setParent(this);
@@ -374,6 +614,7 @@ private:
         std::shared_ptr<RealtimeSession> session;
         const auto handshake = _upgrading.extract(PeerOf(socket->peerAddress(), socket->peerPort()));
         const QPointer<QTcpSocket> tcp = handshake ? handshake.mapped() : nullptr;
+        auto traffic = std::make_shared<Traffic>();
         if (tcp) {
             tcp->setReadBufferSize(ReadAhead);
             connect(tcp, &QTcpSocket::readyRead, socket, [tcp] {
@@ -381,6 +622,9 @@ private:
                 if (tcp->bytesAvailable() >= tcp->readBufferSize()) tcp->setReadBufferSize(FrameReadAhead);
                 else if (tcp->bytesAvailable() == 0) tcp->setReadBufferSize(ReadAhead);
             });
+            // What the handshake's answer still has to send is not the player's.
+            traffic->own = tcp->bytesToWrite();
+            connect(tcp, &QTcpSocket::bytesWritten, socket, [traffic](qint64 bytes) { traffic->written += bytes; });
         }
         // A frame or message beyond the limit ends the connection at once, and what the sender still has on its way.
         connect(socket, &QWebSocket::aboutToClose, socket, [socket, tcp] {
@@ -397,7 +641,9 @@ private:
             const QByteArray token = header.startsWith("Bearer ") ? header.mid(7) : QByteArray();
             session = _backend.OpenRealtime(
                 token.toStdString(),
-                [socket = QPointer(socket), tcp](const std::string& frame) { Deliver(socket, tcp, frame); },
+                [socket = QPointer(socket), tcp, traffic](const std::string& frame) {
+                    Deliver(socket, tcp, *traffic, frame);
+                },
                 [socket = QPointer(socket), tcp] { End(socket, tcp, "Closed by the server"); });
         } catch (const ApiError& error) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, error.what());
@@ -405,12 +651,20 @@ private:
         }
         connect(socket, &QWebSocket::textMessageReceived, socket,
                 [this, session, tcp](const QString& frame) { Queue(session, tcp, frame.toStdString()); });
+        if (tcp) {
+            // Connected after the socket's own reading, so that the pongs to what it has just read are written.
+            connect(tcp, &QTcpSocket::readyRead, socket,
+                    [this, session, tcp, traffic] { ChargeControl(session, tcp, *traffic); });
+        }
         connect(socket, &QWebSocket::disconnected, this, [this, session] {
             _waiting.erase(session.get());
             _backend.CloseRealtime(session);
         });
         auto* pings = new QTimer(socket);
-        connect(pings, &QTimer::timeout, socket, [socket] { socket->ping(); });
+        connect(pings, &QTimer::timeout, socket, [socket, traffic] {
+            traffic->own += WireSize(0);
+            socket->ping();
+        });
         pings->start(PingIntervalMs);
         if (session->expires > 0) {
             // At the moment the token runs out, and not at the next frame, which may never come.
@@ -423,6 +677,20 @@ private:
             });
             expiry->start(static_cast<int>(std::min<int64_t>(left * 1000, std::numeric_limits<int>::max())));
         }
+    }
+
+    /// Charges the player for what the socket has written beside the server's own frames (the pongs to their pings,
+    /// which the socket answers by itself), rests a connection whose player has nothing left, and ends one that holds
+    /// more unsent than it may, whatever its kind.
+    void ChargeControl(const std::shared_ptr<RealtimeSession>& session, const QPointer<QTcpSocket>& tcp,
+                       Traffic& traffic) {
+        if (!tcp || tcp->state() != QAbstractSocket::ConnectedState) return;
+        if (tcp->bytesToWrite() > MaxUnsentBytes) return Reset(*tcp);
+        const qint64 asked = traffic.written + tcp->bytesToWrite() - traffic.own - traffic.charged;
+        if (asked <= 0) return;
+        traffic.charged += asked;
+        _backend.Charge(session->userId, static_cast<double>(asked) / ControlBytesPerUnit);
+        if (const int rest = _backend.RestOf(session->userId); rest > 0) Rest(session.get(), tcp, rest);
     }
 
     /// A chat connection's frames that wait for their turn.
@@ -495,15 +763,19 @@ private:
     }
 
     /// Sends the frame, or ends a connection that has more waiting than it may.
-    static void Deliver(const QPointer<QWebSocket>& socket, const QPointer<QTcpSocket>& tcp, const std::string& frame) {
+    static void Deliver(const QPointer<QWebSocket>& socket, const QPointer<QTcpSocket>& tcp, Traffic& traffic,
+                        const std::string& frame) {
         if (!socket || socket->state() != QAbstractSocket::ConnectedState) return;
-        if (socket->bytesToWrite() + static_cast<qint64>(frame.size()) > MaxUnsentBytes) {
+        const qint64 unsent = tcp ? tcp->bytesToWrite() : socket->bytesToWrite();
+        if (unsent + static_cast<qint64>(frame.size()) > MaxUnsentBytes) {
             // A close frame would only wait behind the others: the connection goes at once, and its buffers with it.
             if (tcp) Reset(*tcp);
             else socket->abort();
             return;
         }
-        socket->sendTextMessage(QString::fromStdString(frame));
+        const QString text = QString::fromStdString(frame);
+        traffic.own += WireSize(text.toUtf8().size());
+        socket->sendTextMessage(text);
     }
 
     /// Ends the connection with a close frame, and for good if the other side does not answer it.
@@ -577,7 +849,9 @@ void Listen(Backend& backend, const ListenOptions& options,
     std::unique_ptr<QTcpServer> socket = secure ? CreateTlsServer(options) : std::make_unique<Guarding<QTcpServer>>();
     const QHostAddress address(QString::fromStdString(options.address));
     if (address.isNull()) throw std::runtime_error("Cannot listen on " + options.address + ": no such address");
-    dynamic_cast<Doorway&>(*socket).Open(ListenOn(address, options.port));
+    dynamic_cast<Doorway&>(*socket).Open(
+        ListenOn(address, options.port),
+        [&backend](const HttpRequest& head, size_t body) { return backend.Admit(head, body); });
     onListening((secure ? "https://" : "http://") + options.address + ":" + std::to_string(socket->serverPort()));
 
     HttpServer server(backend);
@@ -592,6 +866,13 @@ void Listen(Backend& backend, const ListenOptions& options,
         }
     });
     bans.start(Backend::BanCheckMs);
+    // After a peak (large bodies, crowds of connections, a flood's buffers), the memory that the heap holds free goes
+    // back to the system.
+    QTimer trim;
+    QObject::connect(&trim, &QTimer::timeout, [] {
+        if (mallinfo2().fordblks > KeepFreeBytes) malloc_trim(0);
+    });
+    trim.start(TrimEveryMs);
     QCoreApplication::exec();
 }
 

@@ -282,14 +282,15 @@ TEST_F(GuildTest, MadeUpIdsAreRefusedAtOnceAndStoreNothing) {
     const Json ada = Player("Ada");
     const std::string guild = Create(ada, "Lantern Club");
     Player("Bob");
-    // 30 ids of 120 kB each, and a guild id of 3.5 MB: bodies just below the size that the server takes.
+    // 30 made-up ids and a made-up guild id, in bodies just below the size that the server takes for these calls.
+    const size_t most = CallBodyLimit - 1024;
     Json madeUp = Json::Array();
-    for (int i = 0; i < 30; ++i) madeUp.Push(std::string(120'000, static_cast<char>('a' + i % 26)));
+    for (int i = 0; i < 30; ++i) madeUp.Push(std::string(most / 30 - 8, static_cast<char>('a' + i % 26)));
     const std::vector<std::pair<std::string, Json>> calls = {
         {"/game/group/ban", Json::Object({{"group_id", guild}, {"user_ids", madeUp}})},
         {"/game/group/kick", Json::Object({{"group_id", guild}, {"user_ids", madeUp}})},
-        {"/game/group/join", Json::Object({{"group_id", std::string(3'500'000, 'g')}})},
-        {"/game/function/group_info", Json::Object({{"guild_id", std::string(3'500'000, 'g')}})},
+        {"/game/group/join", Json::Object({{"group_id", std::string(most, 'g')}})},
+        {"/game/function/group_info", Json::Object({{"guild_id", std::string(most, 'g')}})},
         {"/game/group/ban", Json::Object({{"group_id", guild}, {"user_ids", Json::Array({"no-such-player"})}})},
         {"/game/group/ban", Json::Object({{"group_id", guild}, {"user_ids", Json::Array({ids["Bob"]})}})},
         {"/game/group/ban", Json::Object({{"group_id", guild}, {"user_ids", Json::Array({"<b>bob</b>"})}})},
