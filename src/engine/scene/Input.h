@@ -14,8 +14,9 @@ public:
     static constexpr float DragThreshold = 20;
     /// A press is what the player saw under the finger when it began. So a view that is closing (an inert node) takes
     /// none and lets none through, and for this long after a tap, a press within a finger's reach of it goes only to
-    /// what that tap went to: a button that has just appeared, changed or slid there takes none until the player
-    /// stops tapping for a moment. Presses on no node, the world's, are always taken.
+    /// what that tap went to, and a button that appears, changes or slides there in the seconds after the tap takes
+    /// none for this long from when it came: only once the player stops tapping for a moment. Presses on no node, the
+    /// world's, are always taken.
     static constexpr double QuickTapTime = 0.4;
     static constexpr float FingerReach = 80;
 

@@ -14,6 +14,8 @@ namespace orvale {
 namespace {
 
 constexpr size_t MostPointers = 2;
+/// How long after a tap the router looks for what comes under it: a reward that flies off, then a row that slides in.
+constexpr double WatchAfterTap = 2;
 
 PointerRouter& Router() { return Stage::Current().pointer; }
 
@@ -208,7 +210,18 @@ void PointerRouter::NoteTap(const Gesture& gesture, const PointerEvent& event) {
     // Taps that went nowhere keep the moment going: the player is still tapping at what was there.
     else if (gesture.refused && Distance(event.pressPosition, _lastTap.position) <= Input::FingerReach)
         _lastTap.until = until;
-    else _lastTap = {event.pressPosition, gesture.pressed, until};
+    else _lastTap = {event.pressPosition, gesture.pressed, until, Clock::RealTime() + WatchAfterTap, gesture.pressed};
+}
+
+void PointerRouter::WatchUnderLastTap() {
+    if (Clock::RealTime() >= _lastTap.watchUntil || !_pointers.empty()) return;
+    const Ref<Node> hit = Input::Raycast(_lastTap.position);
+    const Ref<Node> under = UnderInert(hit) ? nullptr : PressHandler(hit);
+    if (under == _lastTap.seen) return;
+    _lastTap.seen = under;
+    // What has just come under the finger takes no quick tap from the moment it came.
+    if (under && under != _lastTap.handler)
+        _lastTap.until = std::max(_lastTap.until, Clock::RealTime() + Input::QuickTapTime);
 }
 
 void PointerRouter::Finish(PointerEvent event, bool mayClick) {
@@ -232,6 +245,7 @@ void PointerRouter::Wheel(Vec2 position, float notches) {
 }
 
 void PointerRouter::EndFrame() {
+    WatchUnderLastTap();
     _wheel = 0;
     _downThisFrame = _upThisFrame = false;
 }

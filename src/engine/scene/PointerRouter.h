@@ -38,6 +38,9 @@ private:
         Vec2 position;
         Ref<Node> handler;
         double until = 0;
+        /// Until when each frame looks at what is under it, and what it saw last.
+        double watchUntil = 0;
+        Ref<Node> seen;
     };
 
     struct Pointer {
@@ -53,6 +56,8 @@ private:
     /// nothing else, as a button that has just appeared or slid under the finger.
     bool TakesQuickTap(Vec2 position, const Node* handler) const;
     void NoteTap(const Gesture& gesture, const PointerEvent& event);
+    /// A handler that comes under the last tap starts the moment in which it takes no quick tap.
+    void WatchUnderLastTap();
     void Lift(int pointerId, bool mayClick);
 
     std::vector<Pointer> _pointers;

@@ -418,6 +418,7 @@ TEST_F(WidgetTest, AButtonThatAppearsOrSlidesUnderTheFingerTakesNoQuickTap) {
     EXPECT_EQ(Heard(), "undo ");
 
     button("undo")->SetActive(false);
+    const Vec2 cardSpot = button("card")->GetNode()->Position();
     button("card")->GetNode()->SetPosition(spot);
     Tap(spot);
     EXPECT_EQ(Heard(), "") << "it slid under the finger";
@@ -429,6 +430,17 @@ TEST_F(WidgetTest, AButtonThatAppearsOrSlidesUnderTheFingerTakesNoQuickTap) {
         app.Advance(0.1f);
     }
     EXPECT_EQ(Heard(), "card card card ") << "the same button, tapped quickly";
+
+    // One that comes a second after the tap, as a row that slides in once a reward has flown off, counts from then.
+    app.Advance(1);
+    button("card")->GetNode()->SetPosition(cardSpot);
+    button("sell")->SetActive(true);
+    app.Step();
+    Tap(spot);
+    EXPECT_EQ(Heard(), "") << "it came under the finger a second after the tap";
+    app.Advance(Input::QuickTapTime + 0.05f);
+    Tap(spot);
+    EXPECT_EQ(Heard(), "sell ");
 
     // A quick press on a cell that scrolled under the finger clicks nothing, but still drags its list.
     const Ref<Node> first = root->FindDeep("first");
