@@ -6,6 +6,7 @@
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/city/SceneGame.h"
@@ -167,7 +168,15 @@ Vec2 Driver::Locate(std::string_view target) {
     constexpr float Glance = 0.05f, MostSettling = 2;
     if (const Ref<Selectable> control = node->GetComponent<Selectable>())
         for (float waited = 0; !control->Settled() && waited < MostSettling; waited += Glance) Wait(Glance);
-    return Canvas::ToWindow(Targets::ScreenRect(*node).Center());
+    // And once it would take the press: not while a view over it closes, nor in the moment after a tap that went
+    // elsewhere at the same place.
+    Vec2 centre = Targets::ScreenRect(*node).Center();
+    for (float waited = 0; !Input::TakesPressAt(centre) && waited < MostSettling; waited += Glance) {
+        Wait(Glance);
+        if (!node) break;
+        centre = Targets::ScreenRect(*node).Center();
+    }
+    return Canvas::ToWindow(centre);
 }
 
 void Driver::Hold(std::string_view target, float seconds) { Press(Locate(target), seconds); }

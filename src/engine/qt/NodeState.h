@@ -116,6 +116,8 @@ struct NodeState {
     bool raycast = false;
     /// It or a node below it is or has been a raycast target. Raycasts pass over all other branches.
     bool holdsTargets = false;
+    /// Its targets still cover what is behind them, but none of them takes the pointer: a view that is closing.
+    bool inert = false;
     /// Whether components have been told that the node is active in the hierarchy.
     bool live = false;
     /// Stays asleep until it has been injected.

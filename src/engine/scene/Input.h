@@ -12,6 +12,13 @@ class Input {
 public:
     /// How far a press moves before it is a drag.
     static constexpr float DragThreshold = 20;
+    /// A press is what the player saw under the finger when it began. So a view that is closing (an inert node) takes
+    /// none and lets none through, and for this long after a tap, a press within a finger's reach of it goes only to
+    /// what that tap went to, and a button that appears, changes or slides there in the seconds after the tap takes
+    /// none for this long from when it came: only once the player stops tapping for a moment. Presses on no node, the
+    /// world's, are always taken.
+    static constexpr double QuickTapTime = 0.4;
+    static constexpr float FingerReach = 80;
 
     /// Every raycast target under the point, front-most first, without `excluded` and its subtree.
     static std::vector<Ref<Node>> RaycastAll(Vec2 point, NodeArg excluded = {});
@@ -33,6 +40,8 @@ public:
     }
 
     static bool IsPointerOverUI() { return static_cast<bool>(Raycast(PointerPosition())); }
+    /// Whether a press that began there now would go to what is under it (or to the world, over no node).
+    static bool TakesPressAt(Vec2 point);
 
     // Polled state; "this frame" covers what arrived since the previous frame.
 

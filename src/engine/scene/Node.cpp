@@ -276,6 +276,8 @@ void Node::SetRaycastTarget(bool target) {
 
 bool Node::BlocksRaycasts() const { return Item()->isEnabled(); }
 void Node::SetBlocksRaycasts(bool blocks) { Item()->setEnabled(blocks); }
+bool Node::Inert() const { return _state->inert; }
+void Node::SetInert(bool inert) { _state->inert = inert; }
 
 Value Node::Get(std::string_view property) const { return ToValue(PropertyOf(*Item(), property).read(Item())); }
 

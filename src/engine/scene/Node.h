@@ -240,6 +240,10 @@ public:
     /// False lets the pointer pass through the whole subtree (`enabled: false` in a template).
     bool BlocksRaycasts() const;
     void SetBlocksRaycasts(bool blocks);
+    /// While inert, hit tests still find the subtree's targets, so that it covers what lies behind, but none of them
+    /// takes a press, a drag or the wheel: what a player sees leaving takes no tap and lets none through.
+    bool Inert() const;
+    void SetInert(bool inert);
 
     // The template's own properties, for looks that it binds to (`property bool selected`).
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Rest.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Stage.h"
@@ -13,6 +14,8 @@ namespace orvale {
 namespace {
 
 constexpr size_t MostPointers = 2;
+/// How long after a tap the router looks for what comes under it: a reward that flies off, then a row that slides in.
+constexpr double WatchAfterTap = 2;
 
 PointerRouter& Router() { return Stage::Current().pointer; }
 
@@ -78,11 +81,21 @@ private:
     std::span<std::vector<Ref<Node>>> _hits;
 };
 
+/// The nearest of the hit and its ancestors that handles it, unless one of them is inert.
 template <class Test>
 Node* NearestHandler(const Ref<Node>& hit, Test handles) {
+    Node* handler = nullptr;
+    for (Node* node = hit.Get(); node; node = node->Parent()) {
+        if (node->State().inert) return nullptr;
+        if (const auto& pointer = node->State().pointer; !handler && pointer && handles(*pointer)) handler = node;
+    }
+    return handler;
+}
+
+bool UnderInert(const Ref<Node>& hit) {
     for (Node* node = hit.Get(); node; node = node->Parent())
-        if (const auto& pointer = node->State().pointer; pointer && handles(*pointer)) return node;
-    return nullptr;
+        if (node->State().inert) return true;
+    return false;
 }
 
 Node* PressHandler(const Ref<Node>& hit) {
@@ -121,7 +134,9 @@ void PointerRouter::Press(int pointerId, Vec2 position) {
         _position = position;
         _downThisFrame = true;
         Node* pressed = PressHandler(event.hit);
-        _gesture = {pointerId, pressed, {}, pressed ? pressed->State().timesDisabled : 0, true};
+        const bool refused = UnderInert(event.hit) || (pressed && !TakesQuickTap(position, pressed));
+        if (refused) pressed = nullptr;
+        _gesture = {pointerId, pressed, {}, pressed ? pressed->State().timesDisabled : 0, true, refused};
     }
 
     _anyDown.OnNext(event);
@@ -184,8 +199,34 @@ void PointerRouter::Lift(int pointerId, bool mayClick) {
     _anyUp.OnNext(lifted.event);
 }
 
+bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler) const {
+    return Clock::RealTime() >= _lastTap.until || Distance(position, _lastTap.position) > Input::FingerReach ||
+           handler == _lastTap.handler.Get();
+}
+
+void PointerRouter::NoteTap(const Gesture& gesture, const PointerEvent& event) {
+    const double until = Clock::RealTime() + Input::QuickTapTime;
+    if (event.dragging) _lastTap = {};
+    // Taps that went nowhere keep the moment going: the player is still tapping at what was there.
+    else if (gesture.refused && Distance(event.pressPosition, _lastTap.position) <= Input::FingerReach)
+        _lastTap.until = until;
+    else _lastTap = {event.pressPosition, gesture.pressed, until, Clock::RealTime() + WatchAfterTap, gesture.pressed};
+}
+
+void PointerRouter::WatchUnderLastTap() {
+    if (Clock::RealTime() >= _lastTap.watchUntil || !_pointers.empty()) return;
+    const Ref<Node> hit = Input::Raycast(_lastTap.position);
+    const Ref<Node> under = UnderInert(hit) ? nullptr : PressHandler(hit);
+    if (under == _lastTap.seen) return;
+    _lastTap.seen = under;
+    // What has just come under the finger takes no quick tap from the moment it came.
+    if (under && under != _lastTap.handler)
+        _lastTap.until = std::max(_lastTap.until, Clock::RealTime() + Input::QuickTapTime);
+}
+
 void PointerRouter::Finish(PointerEvent event, bool mayClick) {
     const Gesture gesture = std::exchange(_gesture, {});
+    NoteTap(gesture, event);
     const bool over = gesture.pressed && gesture.pressed == PressHandler(Input::Raycast(event.position));
     Send(gesture.pressed, NodeState::Up, event);
     const bool sameUse = gesture.pressed && gesture.pressed->State().timesDisabled == gesture.pressedUse;
@@ -204,6 +245,7 @@ void PointerRouter::Wheel(Vec2 position, float notches) {
 }
 
 void PointerRouter::EndFrame() {
+    WatchUnderLastTap();
     _wheel = 0;
     _downThisFrame = _upThisFrame = false;
 }
@@ -227,6 +269,13 @@ std::vector<std::vector<Ref<Node>>> Input::RaycastAll(std::span<const Vec2> poin
 Ref<Node> Input::Raycast(Vec2 point, NodeArg excluded) {
     const std::vector<Ref<Node>> hits = RaycastAll(point, excluded);
     return hits.empty() ? nullptr : hits.front();
+}
+
+bool Input::TakesPressAt(Vec2 point) {
+    const Ref<Node> hit = Raycast(point);
+    if (UnderInert(hit)) return false;
+    const Node* handler = PressHandler(hit);
+    return !handler || Router().TakesQuickTap(point, handler);
 }
 
 Vec2 Input::PointerPosition() { return Router()._position; }

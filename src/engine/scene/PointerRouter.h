@@ -29,6 +29,18 @@ private:
         /// The pressed node's count of disables at the press: a recycled cell gets no click meant for its last row.
         int pressedUse = 0;
         bool mayDrag = false;
+        /// It began on a closing view, or on something that takes no quick tap now; the pressed node is empty.
+        bool refused = false;
+    };
+
+    /// The last tap, and until when a quick tap at the same place goes only to what that one went to.
+    struct LastTap {
+        Vec2 position;
+        Ref<Node> handler;
+        double until = 0;
+        /// Until when each frame looks at what is under it, and what it saw last.
+        double watchUntil = 0;
+        Ref<Node> seen;
     };
 
     struct Pointer {
@@ -40,10 +52,17 @@ private:
     void TryBeginDrag(PointerEvent event);
     void BeginDrag(Node& node, PointerEvent event);
     void Finish(PointerEvent event, bool mayClick);
+    /// Whether a press that begins there now may go to the handler: a quick tap where the last one went goes to
+    /// nothing else, as a button that has just appeared or slid under the finger.
+    bool TakesQuickTap(Vec2 position, const Node* handler) const;
+    void NoteTap(const Gesture& gesture, const PointerEvent& event);
+    /// A handler that comes under the last tap starts the moment in which it takes no quick tap.
+    void WatchUnderLastTap();
     void Lift(int pointerId, bool mayClick);
 
     std::vector<Pointer> _pointers;
     Gesture _gesture;
+    LastTap _lastTap;
     Vec2 _position;
     float _wheel = 0;
     bool _multiTouch = true;

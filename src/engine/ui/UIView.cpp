@@ -86,6 +86,7 @@ void UIView::Show(bool instant) {
     std::erase(Visible(), this);
     Visible().emplace_back(this);
     GetNode()->SetBlocksRaycasts(true);
+    GetNode()->SetInert(false);
     // Handlers lay things out and measure them, so they see the view as it will be.
     const float progress = std::exchange(_progress, 1);
     Pose();
@@ -105,7 +106,7 @@ void UIView::Hide(bool instant) {
     if (IsHidden()) return SetActive(false);
 
     _state = ViewState::Hiding;
-    GetNode()->SetBlocksRaycasts(false);
+    GetNode()->SetInert(true);
     _hideStarted.OnNext();
     if (instant && transition == _transition && IsHiding() && !Scope().IsDisposed()) FinishHide();
 }

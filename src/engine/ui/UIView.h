@@ -11,7 +11,7 @@ enum class ViewState { Hidden, Showing, Visible, Hiding };
 /// QML: `View { viewName; category; animation; showTime; hideTime; startVisible }`. It fills its parent and starts
 /// hidden. `viewName` defaults to the template's name without "View". The view fades, and its child with the id
 /// `panel` is animated by `animation`: "pop", "fade", "slideUp", "slideDown", "slideLeft", "slideRight" or "none".
-/// From the start of a hide it lets the pointer through.
+/// From the start of a hide it takes no press, and lets none through to what lies behind it.
 class UIView final : public Component {
 public:
     static constexpr std::string_view DefaultCategory = "General";

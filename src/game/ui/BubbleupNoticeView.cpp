@@ -47,7 +47,10 @@ public:
         return Rect::Around(home, Vec2{textSize.x + margins.x, _body->Height()} * scale);
     }
 
-    void SetFadeTimer(float seconds, std::function<void()> onEnd) { Clock::After(_timer, seconds, std::move(onEnd)); }
+    void SetFadeTimer(float seconds, std::function<void()> onEnd) {
+        _timer.Clear();
+        Clock::After(_timer, seconds, std::move(onEnd));
+    }
 
     void Kill() {
         _timer.Clear();
@@ -167,6 +170,12 @@ Rect BubbleupNoticeView::Where(std::string_view text) {
 void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos) {
     if (_toastItems.empty()) return Log::Error("BubbleupNoticeView " + Name() + " has no BubbleupNoticeItemView");
     SetActive(true);
+    // The same words again are the same toast, which starts its time over where it stands.
+    const auto same = std::ranges::find_if(_liveToasts, [&](const Item& live) { return live->Text() == text; });
+    if (same != _liveToasts.end()) {
+        const Item item = *same;
+        return item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });
+    }
     addPos = KeptInside(text, addPos);
     const Item item = GetNewBubbleupNoticeItemView();
     _liveToasts.insert(_liveToasts.begin(), item);

@@ -7,7 +7,8 @@ namespace orvale {
 class BubbleupNoticeItemView;
 
 /// The toasts: short texts that stay two seconds and more, as long as they take to read, in a column, the newest in
-/// the first place. Wherever it is shifted, the newest stands wholly inside the screen.
+/// the first place. Wherever it is shifted, the newest stands wholly inside the screen. A text that is showing already
+/// is not shown twice: its toast stays where it is and its time starts again.
 class BubbleupNoticeView final : public Component {
 public:
     static constexpr float FadeTime = 0.5f;

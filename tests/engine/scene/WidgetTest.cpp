@@ -349,7 +349,7 @@ TEST_F(WidgetTest, TogglesSlidersAndFieldsTakeInput) {
     EXPECT_EQ(Heard(), "submit ");
 }
 
-TEST_F(WidgetTest, AViewRaisesItsEventsInOrderAndLetsGoOfThePointerWhenItStartsToHide) {
+TEST_F(WidgetTest, AViewRaisesItsEventsInOrder) {
     Define("View - Note", "View { raycast: true; Node { id: panel } }");
     const Ref<UIView> view = Instantiate<UIView>("UI/View/View - Note");
     Note(view->OnShowStarted(), "show");
@@ -360,10 +360,8 @@ TEST_F(WidgetTest, AViewRaisesItsEventsInOrderAndLetsGoOfThePointerWhenItStartsT
 
     view->Show(true);
     EXPECT_EQ(Heard(), "show shown ");
-    EXPECT_TRUE(Input::Raycast(Canvas::Center()));
     view->Hide();
     EXPECT_TRUE(UIView::IsViewVisible("Note"));
-    EXPECT_FALSE(Input::Raycast(Canvas::Center()));
     app.Advance(1);
     EXPECT_EQ(Heard(), "hide hidden ");
 
@@ -372,6 +370,114 @@ TEST_F(WidgetTest, AViewRaisesItsEventsInOrderAndLetsGoOfThePointerWhenItStartsT
     app.Advance(1);
     EXPECT_EQ(Heard(), "show hide hidden ");
     EXPECT_TRUE(UIView::VisibleViews().empty());
+}
+
+// Five quick taps on a popup's button: the first closes it, the rest reach neither the closing popup nor the button
+// that lies under it, until the player stops for a moment. Then, and far from the last tap at once, the press is taken.
+TEST_F(WidgetTest, AClosingViewTakesNoPressAndLetsNoneThroughAndThenTheNextOneCounts) {
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        Button { id: below; anchors.fill: parent }
+        View { viewName: "Lesson"; hideTime: 0.3; raycast: true
+            Button { id: tick; width: 200; height: 200; anchors.centerIn: parent } } })");
+    const Ref<UIView> view = root->GetComponentInChildren<UIView>();
+    const Ref<Button> tick = view->GetComponentInChildren<Button>();
+    Note(tick->OnClick(), "tick");
+    Note(root->Find("below")->GetComponent<Button>()->OnClick(), "below");
+    tick->OnClick().Subscribe(this, [&] { view->Hide(); });
+    view->Show(true);
+
+    for (int tap = 0; tap < 5; ++tap) {
+        Tap(Canvas::Center());
+        app.Advance(0.15f);
+    }
+    EXPECT_TRUE(view->IsHidden());
+    EXPECT_EQ(Heard(), "tick ");
+
+    // A press that began on the view as it started to close is no click either.
+    view->Show(true);
+    app.Advance(1);
+    app.MouseDown(Canvas::ToWindow(Canvas::Center()));
+    view->Hide();
+    app.MouseUp(Canvas::ToWindow(Canvas::Center()));
+    EXPECT_EQ(Heard(), "");
+
+    app.Advance(1);
+    view->Show(true);
+    Tap(Canvas::Center());
+    app.Advance(0.35f);
+    ASSERT_TRUE(view->IsHidden());
+    Tap(Canvas::Center());
+    Tap({100, 100});
+    EXPECT_EQ(Heard(), "tick below ") << "the first press after it closed, away from the last tap";
+    app.Advance(Input::QuickTapTime + 0.05f);
+    Tap(Canvas::Center());
+    EXPECT_EQ(Heard(), "below ") << "at the same place, after a pause";
+}
+
+// "Sell" turns into "Undo" in its place, an answer appears where the player tapped, a row slides under the finger:
+// the second tap of a double tap goes to none of them, but quick taps on one button all count.
+TEST_F(WidgetTest, AButtonThatAppearsOrSlidesUnderTheFingerTakesNoQuickTap) {
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        Button { id: sell; x: 100; y: 100; width: 200; height: 200 }
+        Button { id: undo; x: 100; y: 100; width: 200; height: 200; active: false }
+        Button { id: card; x: 400; y: 100; width: 200; height: 200 }
+        ScrollView { y: 800; width: 600; height: 200; horizontal: true
+            Node { width: 2000; height: 200
+                Button { id: first; width: 200; height: 200 }
+                Button { id: second; x: 300; width: 200; height: 200 } } } })");
+    const auto button = [&](const char* name) { return root->FindDeep(name)->GetComponent<Button>(); };
+    for (const char* name : {"sell", "undo", "card", "first", "second"}) Note(button(name)->OnClick(), name);
+    button("sell")->OnClick().Subscribe(this, [&] {
+        button("sell")->SetActive(false);
+        button("undo")->SetActive(true);
+    });
+    const Vec2 spot = button("sell")->GetNode()->WorldRect().Center();
+
+    Tap(spot);
+    app.Advance(0.15f);
+    Tap(spot + Vec2{30, 0});
+    EXPECT_EQ(Heard(), "sell ");
+    app.Advance(Input::QuickTapTime + 0.05f);
+    Tap(spot);
+    EXPECT_EQ(Heard(), "undo ");
+
+    button("undo")->SetActive(false);
+    const Vec2 cardSpot = button("card")->GetNode()->Position();
+    button("card")->GetNode()->SetPosition(spot);
+    Tap(spot);
+    EXPECT_EQ(Heard(), "") << "it slid under the finger";
+    EXPECT_FALSE(Input::TakesPressAt(spot));
+    app.Advance(Input::QuickTapTime + 0.05f);
+    EXPECT_TRUE(Input::TakesPressAt(spot));
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap(spot);
+        app.Advance(0.1f);
+    }
+    EXPECT_EQ(Heard(), "card card card ") << "the same button, tapped quickly";
+
+    // One that comes a second after the tap, as a row that slides in once a reward has flown off, counts from then.
+    app.Advance(1);
+    button("card")->GetNode()->SetPosition(cardSpot);
+    button("sell")->SetActive(true);
+    app.Step();
+    Tap(spot);
+    EXPECT_EQ(Heard(), "") << "it came under the finger a second after the tap";
+    app.Advance(Input::QuickTapTime + 0.05f);
+    Tap(spot);
+    EXPECT_EQ(Heard(), "sell ");
+
+    // A quick press on a cell that scrolled under the finger clicks nothing, but still drags its list.
+    const Ref<Node> first = root->FindDeep("first");
+    const Vec2 cellSpot = first->WorldRect().Center();
+    Tap(cellSpot);
+    EXPECT_EQ(Heard(), "first ");
+    const auto list = first->GetComponentInParent<ScrollView>();
+    list->SetScrollPosition(300);
+    app.Step();
+    Drag(cellSpot, cellSpot - Vec2{200, 0});
+    app.Advance(1);
+    EXPECT_GT(list->ScrollPosition(), 400);
+    EXPECT_EQ(Heard(), "");
 }
 
 /// Waits for the popup to close, as a popup's own script would; its owner is the popup.

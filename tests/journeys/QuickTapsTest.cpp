@@ -1,0 +1,151 @@
+#include "engine/base/Files.h"
+#include "engine/base/Format.h"
+#include "engine/base/Json.h"
+#include "engine/base/Paths.h"
+#include "engine/net/System.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/foundation/AppUtils.h"
+#include "game/profile_mail/ProfileDataLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "support/BoardJourney.h"
+
+namespace orvale {
+namespace {
+
+/// Taps the pixel this many times, as quickly as a thumb does.
+void TapRepeatedly(Driver& game, Vec2 pixel, int times, float between = 0.12f) {
+    for (int tap = 0; tap < times; ++tap) {
+        game.Press(pixel);
+        game.Wait(between);
+    }
+}
+
+/// A player who taps again and again before the screen has answered: each tap acts on what was under the finger
+/// when it came down, and a quick tap that finds something new there, or a popup on its way out, does nothing.
+struct QuickTaps : BoardJourney {
+    std::vector<std::string> Toasts() { return BubbleupNoticeView::Instance->LiveTexts(); }
+    size_t Copies(std::string_view term) { return std::ranges::count(Toasts(), AppUtils::LocFormat(term)); }
+};
+
+TEST_F(QuickTaps, TheFreeRenameIsConfirmedOnceAndTheProfileUnderItGetsNoneOfTheTaps) {
+    save->ProfileData->NickName = "Ada";
+    save->ProfileData->nickNameChangeCount = 1;
+    game.StartOn(*save);
+    game.Tap("settingsButton");
+    game.Wait(1);
+    game.Tap("profileButton");
+    game.Wait(1);
+    game.Tap("nameField");
+    game.Type("Bea");
+    game.Wait(0.3f);
+    game.Tap("edit");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("freeGroup"));
+
+    TapRepeatedly(game, game.Locate("btnClose"), 4);
+    game.Wait(0.5f);
+    EXPECT_EQ(User().ProfileData->NickName.Value(), "Bea");
+    EXPECT_EQ(User().ProfileData->nickNameChangeCount.Value(), 2);
+    EXPECT_TRUE(Toasts().empty()) << Toasts().front();
+    EXPECT_TRUE(game.Shown("ViewSetProfile"));
+}
+
+TEST_F(QuickTaps, TheGiftOfThePromotedGameIsCollectedOnceAndTheBannerUnderItStaysShut) {
+    std::vector<std::string> opened;
+    Lifetime scope;
+    game.StartOn(*save);
+    OnUrlOpened().Subscribe(scope, [&](const std::string& url) { opened.push_back(url); });
+    game.Tap("questButton");
+    game.Until("harbo");
+    game.Tap("harbo");
+    game.Until("ViewGetReward/claim");
+    game.Wait(1);
+    ASSERT_EQ(opened.size(), 1u);
+    const int diamonds = User().Jewel.Value();
+
+    TapRepeatedly(game, game.Locate("ViewGetReward/claim"), 4);
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("ViewGetReward"));
+    EXPECT_EQ(opened.size(), 1u) << "the banner under the button opened the page again";
+    EXPECT_EQ(User().Jewel.Value(), diamonds) << "paid on the first visit, before the reward was shown";
+}
+
+TEST(QuickTapsOnALesson, TheBoardLessonsTickClosesItAndTheTownButtonUnderItIsNotPressed) {
+    Driver game;
+    game.Start();
+    game.Until(
+        [&] {
+            if (game.Shown("mainBoardButton") && !DialogueController::IsProgress()) return true;
+            if (game.Shown("answerButton")) game.Tap("answerButton");
+            else if (game.Shown("ViewFullDialogue")) game.Tap("ViewFullDialogue");
+            game.Pass(0.5f);
+            return false;
+        },
+        "the story to be told");
+    game.OpenBoard();
+    game.Until("ViewGuideDialog/buttonOK");
+    game.Wait(1);
+    const Vec2 tick = game.Locate("ViewGuideDialog/buttonOK");
+
+    TapRepeatedly(game, tick, 5);
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("ViewGuideDialog"));
+    EXPECT_TRUE(MergeBoardController::Instance->Board()) << "the board was left mid-lesson";
+    EXPECT_TRUE(game.Shown("exitButton"));
+}
+
+/// A tap after the popup has gone reaches the button that it uncovered, where the player saw it before.
+TEST_F(QuickTaps, TheFirstTapAfterAPopupHasClosedIsTaken) {
+    game.StartOn(*save);
+    const Vec2 gear = game.Locate("settingsButton"), merge = game.Locate("mainBoardButton");
+    const auto closeSettings = [&] {
+        game.Tap("ViewSettings/close");
+        game.UntilGone("ViewSettings");
+    };
+    game.Tap("settingsButton");
+    game.Wait(1);
+    closeSettings();
+    game.Press(gear);
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("ViewSettings"));
+
+    closeSettings();
+    game.Press(merge);
+    game.Wait(2);
+    EXPECT_TRUE(MergeBoardController::Instance->Board());
+}
+
+/// On a full board the toolbox and the chest give nothing, and say why once, however often they are tapped.
+Json DeadEndSave() {
+    return Json::Parse(Files::Read(Paths::Content("../tests/journeys/saves/full_board_third_quest.json")).value());
+}
+
+TEST_F(QuickTaps, AToastThatIsShowingIsShownAgainInPlaceAndSellingIsNotUndoneByADoubleTap) {
+    game.Load(DeadEndSave());
+    game.OpenBoard();
+    ASSERT_EQ(MergeBoardController::Instance->Board()->SlotManager().GetEmptyCount(), 0);
+    const Vec2 toolbox = game.Locate("2,5");
+    game.Press(toolbox);
+    game.Wait(0.5f);
+    TapRepeatedly(game, toolbox, 6, 0.3f);
+    EXPECT_EQ(Copies("SpaceNotEnough_Tips_02"), 1u);
+    EXPECT_EQ(Toasts().size(), 1u);
+    game.Wait(1.5f);
+    EXPECT_EQ(Copies("SpaceNotEnough_Tips_02"), 1u) << "its time started over with each tap";
+    game.Wait(5);
+    EXPECT_TRUE(Toasts().empty());
+
+    // "Sell" becomes "Undo" in its place.
+    const int coins = User().Gold.Value();
+    game.Tap("3,5");
+    game.Wait(0.6f);
+    TapRepeatedly(game, game.Locate("sellButton"), 2, 0.15f);
+    game.Wait(0.6f);
+    EXPECT_FALSE(MergeBoardController::Instance->Board()->ItemContentManager().Get({3, 5})) << "sold, then undone";
+    EXPECT_GT(User().Gold.Value(), coins);
+}
+
+}  // namespace
+}  // namespace orvale
