@@ -95,9 +95,12 @@ TEST_F(StartUpJourney, WithoutAServerTheGameStartsAllTheSame) {
         SCOPED_TRACE(offline ? "offline" : "the server is down");
         offline ? Settings::Override("offline", true) : Network::SimulateFault(BackendFault::Down);
         int told = 0;
+        std::vector<std::string> others;
         Lifetime listening;
         Log::Listen(listening, [&](LogLevel level, const std::string& line) {
-            told += level == LogLevel::Warning && line.starts_with("[Network] The game's server cannot be reached");
+            if (level != LogLevel::Warning) return;
+            if (line.starts_with("[Network] The game's server cannot be reached")) ++told;
+            else others.push_back(line);
         });
         game.Kill();
         game.Start();
@@ -107,6 +110,8 @@ TEST_F(StartUpJourney, WithoutAServerTheGameStartsAllTheSame) {
         game.Until(&InGame, "the game after a long absence", 30);
         EXPECT_FALSE(NetWorkController::IsNetworkAvailable());
         EXPECT_EQ(told, 1);
+        // The promotions, the mail and the friends that ask the server on their own say nothing more of it.
+        EXPECT_EQ(others, std::vector<std::string>{});
         listening.Clear();
 
         Settings::Override("offline", false);

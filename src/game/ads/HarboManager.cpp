@@ -46,7 +46,9 @@ Task<> BaseHarboManager::PreloadImage(std::string url) {
     const HttpResponse response = co_await Network::Send({.method = "GET", .url = url, .timeout = 600});
     const std::string sprite = SpriteNameOf(url);
     if (!response.Ok() || !Sprite::AddImage(sprite, response.body)) {
-        Log::Warning("[Harbo] PreloadImage Faild: " + (response.Ok() ? "not a picture" : response.ErrorText()));
+        // Out of the server's reach the network has said so once already.
+        if (response.status != 0)
+            Log::Warning("[Harbo] PreloadImage Faild: " + (response.Ok() ? "not a picture" : response.ErrorText()));
         co_return;
     }
     _cacheIcons.Set(url, sprite);
@@ -64,7 +66,7 @@ Task<> HarboManager::LoadConfig() {
         const HttpResponse response =
             co_await Network::Send({.method = "GET", .url = HARBO_URL(), .timeout = NET_TIMEOUT});
         if (!response.Ok()) {
-            Log::Warning("[Harbo] Recv Error");
+            if (response.status != 0) Log::Warning("[Harbo] Recv Error: " + response.ErrorText());
             co_return;
         }
         CheckConfig(ParseConfig(response.body));

@@ -4,6 +4,7 @@
 #include "engine/base/JsonMapping.h"
 #include "engine/base/RunInstance.h"
 #include "engine/core/Log.h"
+#include "game/net/NetWorkController.h"
 
 namespace orvale {
 namespace {
@@ -23,7 +24,8 @@ GameServerClient& Client() { return Session().Client(); }
 /// said, not logged as an error.
 bool NotSignedIn(std::string_view words, const std::exception& error) {
     if (!dynamic_cast<const NotSignedInError*>(&error)) return false;
-    orvale::Log::Warning("[Nakama] " + std::string(words) + error.what());
+    // Out of the server's reach the network has said so once already.
+    if (NetWorkController::IsNetworkAvailable()) orvale::Log::Warning("[Nakama] " + std::string(words) + error.what());
     return true;
 }
 

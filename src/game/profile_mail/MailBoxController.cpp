@@ -36,9 +36,9 @@ MailBoxController::MailBoxController(UserData& userData) : _userData(userData) {
 
 void MailBoxController::SetMailList(const GetMailsResponse* reply) {
     if (!reply || !reply->result()) {
-        // Offline the list is empty as a matter of course; only a server that fails is a fault.
-        const std::string line = "登录邮件数据加载错误";
-        NetWorkController::IsNetworkAvailable() ? Log::Error(line) : Log::Warning(line);
+        // Offline the list is empty as a matter of course, and the network has said so once; only a server that
+        // fails is a fault.
+        if (NetWorkController::IsNetworkAvailable()) Log::Error("登录邮件数据加载错误");
         MailDatas.emplace();
         return;
     }
