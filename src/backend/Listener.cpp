@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QSslKey>
 #include <QSslServer>
+#include <QSslSocket>
 #include <QThread>
 #include <QTimer>
 #include <QWebSocket>
@@ -552,6 +553,22 @@ int ListenOn(const QHostAddress& address, int port) {
 
 QString PeerOf(const QHostAddress& address, quint16 port) { return address.toString() + " " + QString::number(port); }
 
+/// The scheme, host and port that the caller reached the server by, as its Host line gives them, so that what the
+/// server names (the promotion's pictures) can be fetched the same way. A host that is no plain name or address
+/// leaves the neutral "server".
+std::string OriginOf(const QHttpServerRequest& incoming, const QTcpSocket& socket) {
+    const QUrl url = incoming.url();
+    const QString host = url.host(QUrl::FullyEncoded);
+    const bool plain = !host.isEmpty() && host.size() <= 253 && std::ranges::all_of(host, [](QChar c) {
+        return (c.isLetterOrNumber() && c.unicode() < 128) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+    });
+    const bool secure = qobject_cast<const QSslSocket*>(&socket) != nullptr;
+    std::string origin = secure ? "https://" : "http://";
+    origin += plain ? (host.contains(':') ? "[" + host + "]" : host).toStdString() : "server";
+    if (plain && url.port() > 0) origin += ":" + std::to_string(url.port());
+    return origin;
+}
+
 class HttpServer final : public QAbstractHttpServer {
 public:
     explicit HttpServer(Backend& backend) : _backend(backend) {
@@ -576,7 +593,7 @@ private:
         const QByteArray target = incoming.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
         const HttpResponse response = _backend.Handle({
             .method = incoming.method() == QHttpServerRequest::Method::Get ? "GET" : "POST",
-            .url = "http://server" + target.toStdString(),
+            .url = OriginOf(incoming, *socket) + target.toStdString(),
             // The address that the connection comes from, for what is counted by address; no caller can set it.
             .headers = {{"Authorization", incoming.value("Authorization").toStdString()},
                         {PeerHeader, socket->peerAddress().toString().toStdString()}},

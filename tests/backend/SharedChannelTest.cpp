@@ -164,5 +164,21 @@ TEST_F(GameSocketTest, SpeaksToARealServer) {
     TalkInAGuild();
 }
 
+TEST_F(SharedChannelTest, ThePromotionsPicturesAreNamedWhereTheirListCameFrom) {
+    // The game fetches the pictures at the addresses that the list gives: they must lead back to this server.
+    const std::string base = Settings::GetString("serverUrl");
+    const HttpResponse list = Await(Network::Send({.method = "GET", .url = base + "/promotion/Harbo.json"}));
+    ASSERT_TRUE(list.Ok()) << list.ErrorText();
+    const Json entries = Json::Parse(list.body);
+    ASSERT_TRUE(entries.IsObject());
+    for (const Json::Member& entry : entries.Members()) {
+        const std::string icon = entry.value["icon"].StringOr();
+        EXPECT_TRUE(icon.starts_with(base + "/promotion/")) << icon;
+        const HttpResponse picture = Await(Network::Send({.method = "GET", .url = icon}));
+        EXPECT_TRUE(picture.Ok()) << icon << ": " << picture.ErrorText();
+        EXPECT_TRUE(picture.body.starts_with("\x89PNG")) << icon;
+    }
+}
+
 }  // namespace
 }  // namespace orvale::backend
