@@ -18,8 +18,9 @@ public:
 
     explicit Backend(Config config);
 
-    /// One transaction. Never throws: whatever goes wrong becomes an error reply.
-    HttpResponse Handle(const HttpRequest& request);
+    /// One transaction. Never throws: whatever goes wrong becomes an error reply. `address` is the peer's, on a port;
+    /// each address makes only a few new accounts a minute.
+    HttpResponse Handle(const HttpRequest& request, const std::string& address = {});
 
     Accounts& GetAccounts() { return _accounts; }
     Mail& GetMail() { return _mail; }

@@ -32,6 +32,8 @@ struct Config {
     /// What each player may ask of the server, in calls and frames. None for the game's own server in-process;
     /// tools/serve reads it from the settings.
     CallLimit calls;
+    /// The new accounts that one address may make: a burst, and how many more a second. None in-process.
+    CallLimit signUps;
     /// A fault for proving the load tool's checks: at each start the server forgets the last chat lines and presents
     /// that it acknowledged, as a disk that lost its last writes would. Never on a real server.
     bool loseAcknowledged = false;

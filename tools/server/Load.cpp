@@ -649,6 +649,9 @@ void CheckAll(const std::string& when, std::vector<std::unique_ptr<Player>>& pla
 
 int Run(const Options& options) {
     QTemporaryDir folder;
+    // The crowd comes from one address, as no real one does: the operator's setting lets it make all its accounts.
+    std::ofstream(folder.path().toStdString() + "/settings.json")
+        << Json::Object({{"backendSignUpsPerMinute", std::max(options.players, 1) * 60}}).Dump();
     Server host(folder.path().toStdString(), options.fault);
     server = &host;
     QNetworkAccessManager manager;
