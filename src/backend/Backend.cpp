@@ -109,8 +109,8 @@ void Backend::CloseBanned() {
     _realtime.Flush();
 }
 
-HttpResponse Backend::Handle(const HttpRequest& request, const std::string& address) {
-    _accounts.SetCallerAddress(PacedAddress(address));
+HttpResponse Backend::Handle(const HttpRequest& request) {
+    _accounts.SetCallerAddress(PacedAddress(std::exchange(_callerAddress, {})));
     try {
         HttpResponse response;
         _database.Transact([&] { response = Route(request); });

@@ -18,9 +18,11 @@ public:
 
     explicit Backend(Config config);
 
-    /// One transaction. Never throws: whatever goes wrong becomes an error reply. `address` is the peer's, on a port;
-    /// each address makes only a few new accounts a minute.
-    HttpResponse Handle(const HttpRequest& request, const std::string& address = {});
+    /// One transaction. Never throws: whatever goes wrong becomes an error reply.
+    HttpResponse Handle(const HttpRequest& request);
+    /// The address that the next request comes from, on a port: each address makes only a few new accounts a minute.
+    /// In-process there is none, and no pace.
+    void SetCallerAddress(const std::string& address) { _callerAddress = address; }
 
     Accounts& GetAccounts() { return _accounts; }
     Mail& GetMail() { return _mail; }
@@ -62,6 +64,7 @@ private:
     Config _config;
     Budgets _budgets{_config.calls};
     Database _database;
+    std::string _callerAddress;
     /// What the file's DataVersion was at the last look for bans.
     int64_t _seenVersion = 0;
     Routes _routes;

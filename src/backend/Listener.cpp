@@ -347,14 +347,13 @@ private:
             return true;
         }
         const QByteArray target = incoming.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
-        const HttpResponse response = _backend.Handle(
-            {
-                .method = incoming.method() == QHttpServerRequest::Method::Get ? "GET" : "POST",
-                .url = "http://server" + target.toStdString(),
-                .headers = {{"Authorization", incoming.value("Authorization").toStdString()}},
-                .body = incoming.body().toStdString(),
-            },
-            socket->peerAddress().toString().toStdString());
+        _backend.SetCallerAddress(socket->peerAddress().toString().toStdString());
+        const HttpResponse response = _backend.Handle({
+            .method = incoming.method() == QHttpServerRequest::Method::Get ? "GET" : "POST",
+            .url = "http://server" + target.toStdString(),
+            .headers = {{"Authorization", incoming.value("Authorization").toStdString()}},
+            .body = incoming.body().toStdString(),
+        });
         // A failure of the server's own, not of the request: whoever runs it should hear of it.
         if (response.status >= 500)
             Log::Error(Format("{0} answered {1}", incoming.url().path().toStdString(), response.status));

@@ -185,16 +185,23 @@ WordFilter::WordFilter(const std::vector<std::string>& words)
     }
 }
 
-std::u16string WordFilter::Form(const std::u16string& folded) const {
-    std::u16string named;
-    named.reserve(folded.size());
-    for (const char32_t point : QString::fromStdU16String(folded).toUcs4()) {
-        const char32_t letter = LetterByName(point);
-        const QString one = QString::fromUcs4(letter ? &letter : &point, 1);
-        named += one.toStdU16String();
+std::u16string WordFilter::Form(const std::u16string& folded, bool stripped) const {
+    // Each character that is not plain ASCII is read as the one it looks like. Plain letters stay as they are: the
+    // confusables read "m" as "rn", which would find "porn" in "pom".
+    std::u16string read;
+    read.reserve(folded.size());
+    for (const char32_t point : QString::fromStdU16String(folded).toLower().toUcs4()) {
+        if (point < 0x80) {
+            read.push_back(static_cast<char16_t>(point));
+        } else if (const char32_t letter = LetterByName(point)) {
+            read.push_back(static_cast<char16_t>(letter));
+        } else {
+            read += QString::fromStdU16String(Skeleton(_checker->spoof, QString::fromUcs4(&point, 1).toStdU16String()))
+                        .toLower()
+                        .toStdU16String();
+        }
     }
-    const std::u16string lower = QString::fromStdU16String(named).toLower().toStdU16String();
-    return TestForm(Skeleton(_checker->spoof, lower));
+    return stripped ? TestForm(read) : read;
 }
 
 WordFilter::~WordFilter() = default;
@@ -233,11 +240,14 @@ std::vector<int> WordFilter::MatchedPositions(std::u16string_view text) const {
 }
 
 bool WordFilter::IsDirty(std::u16string_view sent, bool overridden) const {
-    const std::u16string word = WithoutAnnotations(sent);
-    const std::u16string folded = Unicode::FoldLookalikes(word);
-    const std::u16string asSent = QString::fromStdU16String(folded).toLower().toStdU16String();
+    const std::u16string bare = WithoutAnnotations(sent);
+    const std::u16string asSent = QString::fromStdU16String(Unicode::FoldLookalikes(bare)).toLower().toStdU16String();
     if (std::ranges::any_of(_links, [&](const std::u16string& link) { return asSent.find(link) != asSent.npos; }))
         return true;
+    // The confusables come first, on the letters as sent: the compatibility forms would turn some of them into
+    // other letters (the lunate sigma "ϲ", which looks like a c, into a final sigma).
+    const std::u16string word = Form(bare, false);
+    const std::u16string folded = Unicode::FoldLookalikes(word);
     // Two readings, each by the look-alike letters' skeletons: the letters keeping their accents (for an entry that
     // is written with them), and the letters bare of their marks and hooks, so that an accent, a hook or a combining
     // mark hides no entry. Under an override the letters show the other way round, and are read so too.

@@ -36,9 +36,9 @@ private:
     struct Node;
     struct Checker;
     bool IsDirty(std::u16string_view word, bool overridden) const;
-    /// The word as it is matched: its look-alike letters read as the letters they look like, lower-cased and
-    /// stripped of all but word characters.
-    std::u16string Form(const std::u16string& folded) const;
+    /// The word as it is matched: its look-alike letters read as the letters they look like, lower-cased and, when
+    /// `stripped`, without anything but word characters.
+    std::u16string Form(const std::u16string& folded, bool stripped = true) const;
 
     std::unique_ptr<Node> _root;
     std::unique_ptr<Checker> _checker;
