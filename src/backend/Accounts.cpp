@@ -107,6 +107,7 @@ Json Accounts::SignInDevice(const Call& call) {
         // Accounts cost nothing to make, and each is a write that the disk must take: an address makes a few, as a
         // household would, and the rest are refused before anything is written.
         if (!_address.empty() && !_signUps.Has(_address, 1)) {
+            _paced = true;
             throw ApiError(Code::ResourceExhausted, "Too many new accounts from this address; try again later");
         }
         if (!_address.empty()) _signUps.Take(_address, 1);

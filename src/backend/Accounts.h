@@ -31,6 +31,8 @@ public:
 
     /// The address that the request being handled comes from; empty in-process, where nobody's sign-ups are paced.
     void SetCallerAddress(std::string address) { _address = std::move(address); }
+    /// Whether the last request was a sign-up that the pace refused; asking forgets it.
+    bool TakePaced() { return std::exchange(_paced, false); }
 
     /// What other players may see of a player.
     Json User(std::string_view userId) const;
@@ -65,6 +67,7 @@ private:
     /// New accounts that each address may make: a few at once, and a few more a minute.
     Budgets _signUps;
     std::string _address;
+    bool _paced = false;
 };
 
 }  // namespace orvale::backend

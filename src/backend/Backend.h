@@ -23,6 +23,11 @@ public:
     /// The address that the next request comes from, on a port: each address makes only a few new accounts a minute.
     /// In-process there is none, and no pace.
     void SetCallerAddress(const std::string& address) { _callerAddress = address; }
+    /// How long the answer that Handle just gave is to be held back before it is sent (0 for at once). A sign-up that
+    /// the pace refuses waits a second, and its connection with it, so that a flood of them takes little of the time
+    /// that everyone else's calls need.
+    int HoldAnswerMs() { return _accounts.TakePaced() ? PacedAnswerMs : 0; }
+    static constexpr int PacedAnswerMs = 1000;
 
     Accounts& GetAccounts() { return _accounts; }
     Mail& GetMail() { return _mail; }
