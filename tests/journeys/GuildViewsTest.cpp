@@ -490,7 +490,7 @@ TEST_F(GuildScreensJourney, AnEditIsCheckedForBannedWordsAndOnlyASavedOneChanges
     Tap("goPanelGuild/secondTab");
     EXPECT_EQ(game.Text("txt_Info"), "Good folk");
     Tap("btn_GuildEdit");
-    TypeInto("ViewGuildEdit/inputField_GuildDesc", " see www.x");
+    TypeInto("ViewGuildEdit/inputField_GuildDesc", " eres idiota");
     game.Tap("btn_Modify");
     game.Wait(0.3f);
     EXPECT_TRUE(ToastedTerm("GuildCreateErrorDescSensitive"));
