@@ -129,6 +129,7 @@ HttpResponse Accounts::Refresh(const Call& call) {
     // using the sessions it gave: every session of the account ends, and the game signs in again by its device.
     // The ending is answered as a refusal and kept all the same, so it is no thrown error, which would undo it.
     const std::string userId = claims["user"].AsString();
+    if (onRenewal) onRenewal(userId);
     const int64_t now = UnixNow();
     _database.Run("DELETE FROM spent_refresh_tokens WHERE expires <= ?", {now});
     if (_database.Run("INSERT OR IGNORE INTO spent_refresh_tokens VALUES (?, ?, ?)",

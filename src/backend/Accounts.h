@@ -25,6 +25,9 @@ public:
     std::string DeviceOfSession(std::string_view token) const;
     /// Told of a device that leaves a player's account, so that the connections it opened there end too.
     std::function<void(const std::string& userId, const std::string& device)> onDeviceLeft;
+    /// Told of a player who renews a session, before anything is written for it; throws to refuse. Each renewal is
+    /// a write, so it takes from the player's budget of calls.
+    std::function<void(const std::string& userId)> onRenewal;
     /// Told when every session of a player has been ended (a spent refresh token came back), so that their
     /// connections end too.
     std::function<void(const std::string& userId)> onSessionsEnded;

@@ -92,6 +92,7 @@ Backend::Backend(Config config) : _config(std::move(config)), _database(Database
         _realtime.EndDevice(userId, device);
     };
     _accounts.onSessionsEnded = [this](const std::string& userId) { _realtime.CloseSessionsOf(userId); };
+    _accounts.onRenewal = [this](const std::string& userId) { _budgets.Spend(userId, 1); };
     _seenVersion = _database.DataVersion();
 }
 

@@ -70,6 +70,8 @@ char32_t LetterByName(char32_t point) {
     const char last = text.back();
     if (text[text.size() - 2] != ' ' || last < 'A' || last > 'Z') return 0;
     const std::string_view before = text.substr(0, text.size() - 2);
+    // Tags spell letters that nobody sees: they are no letters of the word.
+    if (text.starts_with("TAG ")) return 0;
     const bool latin = text.find("LATIN") != std::string_view::npos &&
                        (before.ends_with("LETTER") || before.ends_with("SMALL CAPITAL"));
     const bool indicator = before == "REGIONAL INDICATOR SYMBOL LETTER";

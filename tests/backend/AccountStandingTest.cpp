@@ -22,18 +22,18 @@ TEST_F(AccountStandingTest, AnAddressMakesAFewAccountsAMinuteAndTheirPlayersStil
     // The folder's setting is there and empty: the server's own default holds, as on a real one.
     Start(Json::Object({{ServerProcess::SignUpPace, Json()}}));
     int made = 0;
-    Json refused;
-    for (int i = 0; i < 10; ++i) {
-        const Json reply = SignInDevice("household-device-" + std::to_string(i));
-        if (reply.Find("token")) ++made;
-        else if (refused.IsNull()) refused = reply;
-    }
+    for (int i = 0; i < 3; ++i) made += SignInDevice("household-device-" + std::to_string(i)).Find("token") != nullptr;
     EXPECT_EQ(made, 3);
+    // The fourth is refused, and its answer held back, so that a connection that floods asks once a second.
+    QElapsedTimer answered;
+    answered.start();
+    const Json refused = SignInDevice("household-device-3");
+    EXPECT_GE(answered.elapsed(), 900);
     EXPECT_EQ(refused["code"], Json(8)) << refused.Dump();
     EXPECT_EQ(refused["message"], Json("Too many new accounts from this address; try again later"));
-    // An account made already signs in at once, however many were refused since.
+    // An account made already signs in at once.
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(SignInDevice("household-device-0").Find("token"));
-    EXPECT_FALSE(SignInDevice("household-device-9").Find("token"));
+    EXPECT_FALSE(SignInDevice("household-device-4").Find("token"));
 }
 
 TEST_F(AccountStandingTest, ARefreshTokenWorksOnceAndASpentOneEndsEverySessionOfTheAccount) {
@@ -61,6 +61,29 @@ TEST_F(AccountStandingTest, ARefreshTokenWorksOnceAndASpentOneEndsEverySessionOf
     EXPECT_TRUE(Operation({"ada", back["token"].AsString(), ""}, "account")["user"].Find("id"));
     const Json chained = Refresh(back["refresh_token"].AsString());
     EXPECT_TRUE(Refresh(chained["refresh_token"].AsString()).Find("token"));
+}
+
+TEST_F(AccountStandingTest, RenewalsTakeFromThePlayersBudgetOfCalls) {
+    // Each renewal is written down: a player renewing without pause is paced as any other caller is.
+    Start(Json::Object({{"backendCallBurst", 20}, {"backendCallsPerSecond", 1}}));
+    std::string refresh = SignInDevice("device-of-ada")["refresh_token"].AsString();
+    int renewals = 0;
+    Json refused;
+    while (renewals < 100 && refused.IsNull()) {
+        const Json renewed = Refresh(refresh);
+        if (renewed.Find("refresh_token")) {
+            refresh = renewed["refresh_token"].AsString();
+            ++renewals;
+        } else {
+            refused = renewed;
+        }
+    }
+    EXPECT_GE(renewals, 20);
+    EXPECT_LE(renewals, 22);
+    EXPECT_EQ(refused["code"], Json(8)) << refused.Dump();
+    // The refused renewal spent nothing: the same token works once the budget is back.
+    Wait(1500);
+    EXPECT_TRUE(Refresh(refresh).Find("token"));
 }
 
 TEST_F(AccountStandingTest, TheOperatorsBanRefusesEveryCommandOfTheBannedDevice) {
