@@ -42,8 +42,11 @@ TEST_F(ThrowawayAccountsTest, AnAccountWithNoSavedTownNeitherJoinsNorFoundsAGuil
 
 TEST_F(ThrowawayAccountsTest, TheGuildSearchTakesTheGamesTextLiterallyWhateverItsLength) {
     Start();
-    const std::pair<const char*, const char*> founders[] = {
-        {"ada", "Lamplight Club"}, {"bob", "Lamplight 100%"}, {"cid", "Old_Mill"}, {"dee", "OldXMill"}, {"eve", "Fizz"}};
+    const std::pair<const char*, const char*> founders[] = {{"ada", "Lamplight Club"},
+                                                            {"bob", "Lamplight 100%"},
+                                                            {"cid", "Old_Mill"},
+                                                            {"dee", "OldXMill"},
+                                                            {"eve", "Fizz"}};
     for (const auto& [name, guild] : founders)
         Function(SignUp(name), "create_group", Json::Object({{"name", guild}, {"open", true}}));
     const Player fay = SignUp("fay");
