@@ -112,6 +112,8 @@ Json Accounts::SignInDevice(const Call& call) {
         }
         if (!_address.empty()) _signUps.Take(_address, 1);
         userId = CreateAccount(deviceId);
+    } else if (onSessionAsked) {
+        onSessionAsked(userId);
     }
     RequireGoodStanding(userId);
     const std::string digest = DeviceDigest(deviceId);
@@ -129,7 +131,7 @@ HttpResponse Accounts::Refresh(const Call& call) {
     // using the sessions it gave: every session of the account ends, and the game signs in again by its device.
     // The ending is answered as a refusal and kept all the same, so it is no thrown error, which would undo it.
     const std::string userId = claims["user"].AsString();
-    if (onRenewal) onRenewal(userId);
+    if (onSessionAsked) onSessionAsked(userId);
     const int64_t now = UnixNow();
     _database.Run("DELETE FROM spent_refresh_tokens WHERE expires <= ?", {now});
     if (_database.Run("INSERT OR IGNORE INTO spent_refresh_tokens VALUES (?, ?, ?)",

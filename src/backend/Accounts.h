@@ -25,9 +25,9 @@ public:
     std::string DeviceOfSession(std::string_view token) const;
     /// Told of a device that leaves a player's account, so that the connections it opened there end too.
     std::function<void(const std::string& userId, const std::string& device)> onDeviceLeft;
-    /// Told of a player who renews a session, before anything is written for it; throws to refuse. Each renewal is
-    /// a write, so it takes from the player's budget of calls.
-    std::function<void(const std::string& userId)> onRenewal;
+    /// Told of a player for whom a session is asked, by a sign-in of their device or a renewal, before anything is
+    /// done for it; throws to refuse. Each takes from the player's budget of calls, as any other call does.
+    std::function<void(const std::string& userId)> onSessionAsked;
     /// Told when every session of a player has been ended (a spent refresh token came back), so that their
     /// connections end too.
     std::function<void(const std::string& userId)> onSessionsEnded;

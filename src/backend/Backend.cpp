@@ -92,7 +92,14 @@ Backend::Backend(Config config) : _config(std::move(config)), _database(Database
         _realtime.EndDevice(userId, device);
     };
     _accounts.onSessionsEnded = [this](const std::string& userId) { _realtime.CloseSessionsOf(userId); };
-    _accounts.onRenewal = [this](const std::string& userId) { _budgets.Spend(userId, 1); };
+    _accounts.onSessionAsked = [this](const std::string& userId) {
+        try {
+            _budgets.Spend(userId, 1);
+        } catch (const ApiError&) {
+            _holdAnswer = true;
+            throw;
+        }
+    };
     _seenVersion = _database.DataVersion();
 }
 

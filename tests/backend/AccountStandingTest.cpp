@@ -63,27 +63,23 @@ TEST_F(AccountStandingTest, ARefreshTokenWorksOnceAndASpentOneEndsEverySessionOf
     EXPECT_TRUE(Refresh(chained["refresh_token"].AsString()).Find("token"));
 }
 
-TEST_F(AccountStandingTest, RenewalsTakeFromThePlayersBudgetOfCalls) {
-    // Each renewal is written down: a player renewing without pause is paced as any other caller is.
-    Start(Json::Object({{"backendCallBurst", 20}, {"backendCallsPerSecond", 1}}));
-    std::string refresh = SignInDevice("device-of-ada")["refresh_token"].AsString();
-    int renewals = 0;
+TEST_F(AccountStandingTest, SignInsAndRenewalsTakeFromThePlayersBudgetOfCalls) {
+    // A player who signs in or renews without pause is paced as any other caller is: each renewal is written down.
+    Start(Json::Object({{"backendCallBurst", 20}, {"backendCallsPerSecond", 0.1}}));
+    const std::string refresh = SignInDevice("device-of-ada")["refresh_token"].AsString();
+    int signIns = 1;
     Json refused;
-    while (renewals < 100 && refused.IsNull()) {
-        const Json renewed = Refresh(refresh);
-        if (renewed.Find("refresh_token")) {
-            refresh = renewed["refresh_token"].AsString();
-            ++renewals;
-        } else {
-            refused = renewed;
-        }
+    while (signIns < 100 && refused.IsNull()) {
+        const Json again = SignInDevice("device-of-ada");
+        if (again.Find("token")) ++signIns;
+        else refused = again;
     }
-    EXPECT_GE(renewals, 20);
-    EXPECT_LE(renewals, 22);
+    EXPECT_GE(signIns, 20);
+    EXPECT_LE(signIns, 21);
     EXPECT_EQ(refused["code"], Json(8)) << refused.Dump();
-    // The refused renewal spent nothing: the same token works once the budget is back.
-    Wait(1500);
-    EXPECT_TRUE(Refresh(refresh).Find("token"));
+    const Json renewal = Refresh(refresh);
+    EXPECT_EQ(renewal["code"], Json(8)) << renewal.Dump();
+    EXPECT_FALSE(renewal.Find("token"));
 }
 
 TEST_F(AccountStandingTest, TheOperatorsBanRefusesEveryCommandOfTheBannedDevice) {
