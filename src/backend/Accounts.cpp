@@ -17,19 +17,19 @@ std::string Timestamp() { return DateTime::UtcNow().ToIso8601(); }
 /// Device ids are credentials, so only their digests are stored.
 std::string DeviceDigest(std::string_view deviceId) { return Crypto::ToHex(Crypto::Sha256(deviceId)); }
 
-Routes::RawHandler WithServerKey(const std::string& serverKey, Routes::Handler handler) {
+Routes::RawHandler WithServerKey(const std::string& serverKey, std::function<HttpResponse(const Call&)> handler) {
     return [=](const HttpRequest& request, const Url&) {
         if (!Crypto::SecretsEqual(request.Header("Authorization"), "Key " + serverKey)) {
             throw ApiError(Code::Unauthenticated, "Wrong server key");
         }
-        return JsonResponse(handler({.body = ParseBody(request.body)}));
+        return handler({.body = ParseBody(request.body)});
     };
 }
 
 }  // namespace
 
 Accounts::Accounts(const Config& config, Database& database, const Tokens& tokens, Routes& routes)
-    : _database(database), _tokens(tokens) {
+    : _database(database), _tokens(tokens), _signUps(config.signUps) {
     _database.Define(R"(
         CREATE TABLE IF NOT EXISTS users (
             id TEXT PRIMARY KEY, username TEXT NOT NULL, display_name TEXT NOT NULL DEFAULT '',
@@ -37,11 +37,16 @@ Accounts::Accounts(const Config& config, Database& database, const Tokens& token
             create_time TEXT NOT NULL, update_time TEXT NOT NULL, banned INTEGER NOT NULL DEFAULT 0);
         CREATE TABLE IF NOT EXISTS devices (digest TEXT PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users);
         CREATE TABLE IF NOT EXISTS device_moves (digest TEXT PRIMARY KEY, moves INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS session_endings (user_id TEXT PRIMARY KEY, endings INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS spent_refresh_tokens (
+            digest TEXT PRIMARY KEY, user_id TEXT NOT NULL, expires INTEGER NOT NULL);
+        CREATE INDEX IF NOT EXISTS spent_refresh_tokens_by_age ON spent_refresh_tokens (expires);
         CREATE TABLE IF NOT EXISTS links (
             provider TEXT NOT NULL, platform_id TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES users,
             PRIMARY KEY (provider, platform_id), UNIQUE (user_id, provider)))");
 
-    routes.open["/session/device"] = WithServerKey(config.serverKey, std::bind_front(&Accounts::SignInDevice, this));
+    routes.open["/session/device"] =
+        WithServerKey(config.serverKey, [this](const Call& call) { return JsonResponse(SignInDevice(call)); });
     routes.open["/session/refresh"] = WithServerKey(config.serverKey, std::bind_front(&Accounts::Refresh, this));
     routes.operations["account"] = std::bind_front(&Accounts::Account, this);
     routes.operations["unlink/device"] = std::bind_front(&Accounts::UnlinkDevice, this);
@@ -98,17 +103,48 @@ Json Accounts::SignInDevice(const Call& call) {
     const std::string deviceId = call.Text("device_id");
     if (deviceId.size() < MinDeviceIdLength) throw ApiError(Code::InvalidArgument, "The device id is too short");
     std::string userId = UserOfDevice(deviceId);
-    if (userId.empty()) userId = CreateAccount(deviceId);
+    if (userId.empty()) {
+        // Accounts cost nothing to make, and each is a write that the disk must take: an address makes a few, as a
+        // household would, and the rest are refused before anything is written.
+        if (!_address.empty() && !_signUps.Has(_address, 1)) {
+            _paced = true;
+            throw ApiError(Code::ResourceExhausted, "Too many new accounts from this address; try again later");
+        }
+        if (!_address.empty()) _signUps.Take(_address, 1);
+        userId = CreateAccount(deviceId);
+    } else if (onSessionAsked) {
+        onSessionAsked(userId);
+    }
     RequireGoodStanding(userId);
     const std::string digest = DeviceDigest(deviceId);
-    return IssueSession(
-        Json::Object({{"user", userId}, {"session", Guid::New()}, {"device", digest}, {"moves", MovesOf(digest)}}));
+    return IssueSession(Json::Object({{"user", userId},
+                                      {"session", Guid::New()},
+                                      {"device", digest},
+                                      {"moves", MovesOf(digest)},
+                                      {"endings", EndingsOf(userId)}}));
 }
 
-Json Accounts::Refresh(const Call& call) const {
-    Json claims = VerifiedClaims("refresh", call.Text("refresh_token"));
-    for (const char* issued : {"kind", "iat", "exp"}) claims.Remove(issued);
-    return IssueSession(claims);
+HttpResponse Accounts::Refresh(const Call& call) {
+    const std::string token = call.Text("refresh_token", 4096);
+    Json claims = VerifiedClaims("refresh", token);
+    // A refresh token works once. One that comes back after it was spent has been copied, by someone who may be
+    // using the sessions it gave: every session of the account ends, and the game signs in again by its device.
+    // The ending is answered as a refusal and kept all the same, so it is no thrown error, which would undo it.
+    const std::string userId = claims["user"].AsString();
+    if (onSessionAsked) onSessionAsked(userId);
+    const int64_t now = UnixNow();
+    _database.Run("DELETE FROM spent_refresh_tokens WHERE expires <= ?", {now});
+    if (_database.Run("INSERT OR IGNORE INTO spent_refresh_tokens VALUES (?, ?, ?)",
+                      {Crypto::ToHex(Crypto::Sha256(token)), userId, claims["exp"].AsLong()}) == 0) {
+        _database.Run(
+            "INSERT INTO session_endings VALUES (?, 1) ON CONFLICT (user_id) DO UPDATE SET endings = endings + 1",
+            {userId});
+        if (onSessionsEnded) onSessionsEnded(userId);
+        return ApiError(Code::Unauthenticated, "The refresh token was used already; every session has ended")
+            .ToResponse();
+    }
+    for (const char* issued : {"kind", "iat", "exp", "rid"}) claims.Remove(issued);
+    return JsonResponse(IssueSession(claims));
 }
 
 Json Accounts::Account(const Call& call) const {
@@ -139,8 +175,16 @@ std::string Accounts::CreateAccount(std::string_view deviceId) {
 }
 
 Json Accounts::IssueSession(const Json& claims) const {
+    // Each refresh token is told apart from every other, even of the same session and second, so that spending one
+    // spends no other.
+    Json refresh = claims;
+    refresh.Set("rid", Guid::New());
     return Json::Object({{"token", _tokens.Issue("session", claims, SessionValidity)},
-                         {"refresh_token", _tokens.Issue("refresh", claims, RefreshValidity)}});
+                         {"refresh_token", _tokens.Issue("refresh", refresh, RefreshValidity)}});
+}
+
+int64_t Accounts::EndingsOf(std::string_view userId) const {
+    return _database.Row("SELECT endings FROM session_endings WHERE user_id = ?", {userId})["endings"].LongOr();
 }
 
 int64_t Accounts::MovesOf(std::string_view digest) const {
@@ -156,6 +200,9 @@ Json Accounts::VerifiedClaims(std::string_view tokenKind, std::string_view token
     if (digest.empty() || UserOfDigest(digest) != claims["user"].StringOr() ||
         MovesOf(digest) != claims["moves"].LongOr()) {
         throw ApiError(Code::Unauthenticated, "The session's device has left this account");
+    }
+    if (EndingsOf(claims["user"].StringOr()) != claims["endings"].LongOr()) {
+        throw ApiError(Code::Unauthenticated, "The session has ended");
     }
     RequireGoodStanding(claims["user"].AsString());
     return claims;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "backend/Api.h"
+#include "backend/Budget.h"
 #include "backend/Config.h"
 #include "backend/Tokens.h"
 
@@ -24,6 +25,17 @@ public:
     std::string DeviceOfSession(std::string_view token) const;
     /// Told of a device that leaves a player's account, so that the connections it opened there end too.
     std::function<void(const std::string& userId, const std::string& device)> onDeviceLeft;
+    /// Told of a player for whom a session is asked, by a sign-in of their device or a renewal, before anything is
+    /// done for it; throws to refuse. Each takes from the player's budget of calls, as any other call does.
+    std::function<void(const std::string& userId)> onSessionAsked;
+    /// Told when every session of a player has been ended (a spent refresh token came back), so that their
+    /// connections end too.
+    std::function<void(const std::string& userId)> onSessionsEnded;
+
+    /// The address that the request being handled comes from; empty in-process, where nobody's sign-ups are paced.
+    void SetCallerAddress(std::string address) { _address = std::move(address); }
+    /// Whether the last request was a sign-up that the pace refused; asking forgets it.
+    bool TakePaced() { return std::exchange(_paced, false); }
 
     /// What other players may see of a player.
     Json User(std::string_view userId) const;
@@ -33,10 +45,12 @@ public:
 
     /// False when there is no such player.
     bool SetBanned(std::string_view userId, bool banned);
+    /// Throws for an unknown player and for one whom the operator has banned.
+    void RequireGoodStanding(std::string_view userId) const;
 
 private:
     Json SignInDevice(const Call& call);
-    Json Refresh(const Call& call) const;
+    HttpResponse Refresh(const Call& call);
     Json Account(const Call& call) const;
     Json UnlinkDevice(const Call& call);
 
@@ -45,13 +59,18 @@ private:
     Json IssueSession(const Json& claims) const;
     std::string UserOfDigest(std::string_view digest) const;
     int64_t MovesOf(std::string_view digest) const;
+    /// How many times every session of the player has been ended at once.
+    int64_t EndingsOf(std::string_view userId) const;
     /// The claims of a token of that kind whose device is still this player's; throws otherwise.
     Json VerifiedClaims(std::string_view tokenKind, std::string_view token) const;
     Call CallerOf(std::string_view tokenKind, std::string_view token) const;
-    void RequireGoodStanding(std::string_view userId) const;
 
     Database& _database;
     const Tokens& _tokens;
+    /// New accounts that each address may make: a few at once, and a few more a minute.
+    Budgets _signUps;
+    std::string _address;
+    bool _paced = false;
 };
 
 }  // namespace orvale::backend

@@ -1,5 +1,7 @@
 #include "backend/Backend.h"
 
+#include <QHostAddress>
+
 #include "backend/GameInfo.h"
 #include "backend/Promotion.h"
 #include "engine/base/Crypto.h"
@@ -55,6 +57,18 @@ int Rest(Budgets& budgets, const std::string& userId) {
     return std::max(budgets.MsUntil(userId, RestUntilShare), MinimumRestMs);
 }
 
+/// Sign-ups are paced by address. One IPv6 subscriber holds a whole /64, so its first four groups count as one.
+std::string PacedAddress(const std::string& address) {
+    QHostAddress host(QString::fromStdString(address));
+    if (host.isNull()) return address;
+    bool mapped = false;
+    if (const quint32 four = host.toIPv4Address(&mapped); mapped) return QHostAddress(four).toString().toStdString();
+    if (host.protocol() != QAbstractSocket::IPv6Protocol) return host.toString().toStdString();
+    Q_IPV6ADDR bytes = host.toIPv6Address();
+    std::fill(std::begin(bytes.c) + 8, std::end(bytes.c), 0);
+    return QHostAddress(bytes).toString().toStdString() + "/64";
+}
+
 /// What the lossy fault forgets at each start.
 constexpr int ForgottenAtStart = 5;
 
@@ -77,6 +91,15 @@ Backend::Backend(Config config) : _config(std::move(config)), _database(Database
     _accounts.onDeviceLeft = [this](const std::string& userId, const std::string& device) {
         _realtime.EndDevice(userId, device);
     };
+    _accounts.onSessionsEnded = [this](const std::string& userId) { _realtime.CloseSessionsOf(userId); };
+    _accounts.onSessionAsked = [this](const std::string& userId) {
+        try {
+            _budgets.Spend(userId, 1);
+        } catch (const ApiError&) {
+            _holdAnswer = true;
+            throw;
+        }
+    };
     _seenVersion = _database.DataVersion();
 }
 
@@ -95,6 +118,7 @@ void Backend::CloseBanned() {
 }
 
 HttpResponse Backend::Handle(const HttpRequest& request) {
+    _accounts.SetCallerAddress(PacedAddress(std::exchange(_callerAddress, {})));
     try {
         HttpResponse response;
         _database.Transact([&] { response = Route(request); });
@@ -232,6 +256,9 @@ HttpResponse Backend::RunCommand(const Routes::Handler& command, std::string_vie
         // Commands carry no session. The device id is the credential; the "userId" beside it is only a claim.
         call.userId = _accounts.UserOfDevice(call.StringOr("device_id"));
         if (!call.userId.empty()) {
+            // The operator's ban reaches the commands as it does the sessions: a banned player's device is refused
+            // before anything is read or changed for them.
+            _accounts.RequireGoodStanding(call.userId);
             _budgets.Spend(call.userId, 1);
             _residents.ActFor(call.userId);
             _residentGuilds.ActFor(call.userId);

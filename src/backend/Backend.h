@@ -25,6 +25,14 @@ public:
     /// call is refused, and a player's body takes its cost by size from their budget. Gives the refusal, if any, and
     /// whether the head carries a good session.
     std::pair<std::optional<HttpResponse>, bool> Admit(const HttpRequest& head, size_t bodySize);
+    /// The address that the next request comes from, on a port: each address makes only a few new accounts a minute.
+    /// In-process there is none, and no pace.
+    void SetCallerAddress(const std::string& address) { _callerAddress = address; }
+    /// How long the answer that Handle just gave is to be held back before it is sent (0 for at once). A sign-up that
+    /// the pace refuses, and a sign-in or renewal that finds the player's budget empty, wait a second, and their
+    /// connection with them, so that a flood of them takes little of the time that everyone else's calls need.
+    int HoldAnswerMs() { return _accounts.TakePaced() || std::exchange(_holdAnswer, false) ? PacedAnswerMs : 0; }
+    static constexpr int PacedAnswerMs = 1000;
 
     Accounts& GetAccounts() { return _accounts; }
     Mail& GetMail() { return _mail; }
@@ -68,6 +76,8 @@ private:
     Config _config;
     Budgets _budgets{_config.calls};
     Database _database;
+    std::string _callerAddress;
+    bool _holdAnswer = false;
     /// What the file's DataVersion was at the last look for bans.
     int64_t _seenVersion = 0;
     Routes _routes;

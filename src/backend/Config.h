@@ -36,6 +36,8 @@ struct Config {
     /// Seeds the server's own dice (the players it suggests, the tags it gives); 0 for a seed of its own. The game's
     /// in-process server takes one from the game's generator, so that a seeded game meets the same players.
     uint64_t seed = 0;
+    /// The new accounts that one address may make: a burst, and how many more a second. None in-process.
+    CallLimit signUps;
     /// A fault for proving the load tool's checks: at each start the server forgets the last chat lines and presents
     /// that it acknowledged, as a disk that lost its last writes would. Never on a real server.
     bool loseAcknowledged = false;

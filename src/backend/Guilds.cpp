@@ -1,5 +1,8 @@
 #include "backend/Guilds.h"
 
+#include <QList>
+#include <QString>
+
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 
@@ -8,6 +11,8 @@ namespace {
 
 constexpr int MaxPage = 100;
 constexpr int MaxMinLevel = 999;
+/// What every guild asks of a member, whatever its minimum: a town that has been saved at least once.
+constexpr int LowestLevel = 1;
 
 ApiError Refused(const std::string& message) { return ApiError(Code::InvalidArgument, message); }
 ApiError NotAllowed() { return ApiError(Code::PermissionDenied, "Not allowed in this guild"); }
@@ -56,6 +61,32 @@ Json Remembered(const Json& list, std::string_view userId, int64_t now, int64_t 
     return kept;
 }
 
+/// The text that a search looks for. The game sends "%", the text with `\` before each `%`, `_` and `\`, and "%":
+/// the names that hold the text. Any other wildcard is taken as the character it is, so that no pattern makes the
+/// database match every name in a slow way.
+std::string SearchedText(std::string_view pattern) {
+    if (pattern.starts_with('%')) pattern.remove_prefix(1);
+    if (pattern.ends_with('%') && !pattern.ends_with("\\%")) pattern.remove_suffix(1);
+    std::string text;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '\\' && i + 1 < pattern.size()) ++i;
+        text += pattern[i];
+    }
+    return text;
+}
+
+std::string EscapedLike(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\\' || c == '%' || c == '_') escaped.push_back('\\');
+        escaped.push_back(c);
+    }
+    return escaped;
+}
+
+/// Names are indexed by their runs of three characters; a shorter text is looked for without the index.
+constexpr qsizetype TrigramLength = 3;
+
 }  // namespace
 
 Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime& realtime, Routes& routes)
@@ -68,8 +99,26 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
             group_id TEXT NOT NULL, user_id TEXT NOT NULL, state INTEGER NOT NULL, update_time INTEGER NOT NULL,
             PRIMARY KEY (group_id, user_id));
         CREATE INDEX IF NOT EXISTS group_users_of_user ON group_users (user_id);
+        CREATE INDEX IF NOT EXISTS groups_by_age ON groups (create_time DESC, id);
+        CREATE VIRTUAL TABLE IF NOT EXISTS group_names USING fts5(
+            name, content = 'groups', content_rowid = 'rowid', tokenize = 'trigram');
+        CREATE TRIGGER IF NOT EXISTS group_names_added AFTER INSERT ON groups BEGIN
+            INSERT INTO group_names (rowid, name) VALUES (new.rowid, new.name);
+        END;
+        CREATE TRIGGER IF NOT EXISTS group_names_removed AFTER DELETE ON groups BEGIN
+            INSERT INTO group_names (group_names, rowid, name) VALUES ('delete', old.rowid, old.name);
+        END;
+        CREATE TRIGGER IF NOT EXISTS group_names_renamed AFTER UPDATE OF name ON groups BEGIN
+            INSERT INTO group_names (group_names, rowid, name) VALUES ('delete', old.rowid, old.name);
+            INSERT INTO group_names (rowid, name) VALUES (new.rowid, new.name);
+        END;
         CREATE TABLE IF NOT EXISTS join_notices (
             group_id TEXT NOT NULL, user_id TEXT NOT NULL, pushed INTEGER NOT NULL, PRIMARY KEY (group_id, user_id)))");
+    // A file of a server from before the index of names gets it filled once.
+    if (_database.Row("SELECT COUNT(*) AS n FROM group_names_docsize")["n"].AsLong() !=
+        _database.Row("SELECT COUNT(*) AS n FROM groups")["n"].AsLong()) {
+        _database.Run("INSERT INTO group_names (group_names) VALUES ('rebuild')");
+    }
 
     auto& functions = routes.functions;
     functions["create_group"] = std::bind_front(&Guilds::CreateGroup, this);
@@ -172,7 +221,9 @@ std::string Guilds::CheckedDescription(const std::string& description) const {
     std::erase_if(withoutLines, [](char c) { return c == '\n' || c == '\r'; });
     if (HasControlCharacter(withoutLines)) throw Refused("The description holds a control character");
     if (_social.Filter().HasBannedWord(description)) throw Refused("The description holds a banned word");
-    return description;
+    // Every member's game shows the description: it keeps no direction control, which would turn the letters after
+    // it the other way round, as a chat line keeps none.
+    return WithoutDirectionControls(description);
 }
 
 std::string Guilds::CheckedId(const Call& call, std::string_view name) {
@@ -210,6 +261,9 @@ bool Guilds::TakeJoinNotice(std::string_view groupId, std::string_view userId) {
 std::string Guilds::Create(std::string_view userId, const std::string& name, const std::string& description, bool open,
                            const Json& meta) {
     if (!GuildOf(userId).empty()) throw ApiError(Code::FailedPrecondition, "Already in a guild");
+    if (_accounts.Metadata(userId)["Level"].IntOr() < LowestLevel) {
+        throw ApiError(Code::FailedPrecondition, "A player founds a guild once their town is saved");
+    }
     const std::string clean = CheckedName(name);
     if (!_database.Row("SELECT id FROM groups WHERE name = ?", {clean}).IsNull()) {
         throw ApiError(Code::Internal, "group name in use", 409);
@@ -245,7 +299,9 @@ void Guilds::JoinGuild(std::string_view userId, std::string_view groupId) {
     if (const Json* kicked = meta["kick_users"].Find(userId); kicked && now < kicked->AsLong() + KickDays * 86400) {
         throw ApiError(Code::FailedPrecondition, "Kicked from the guild lately");
     }
-    if (_accounts.Metadata(userId)["Level"].IntOr() < meta["min_level"].IntOr()) {
+    // A guild with no minimum shows it as level 1: a player who has never saved a town (level 0), as an account
+    // made only to take a place is, joins none.
+    if (_accounts.Metadata(userId)["Level"].IntOr() < std::max(LowestLevel, meta["min_level"].IntOr())) {
         throw ApiError(Code::FailedPrecondition, "Below the guild's level");
     }
     if (group["edge_count"].AsInt() >= MaxMembers) throw ApiError(Code::InvalidArgument, "The guild is full");
@@ -413,19 +469,36 @@ Json Guilds::ListUserGroups(const Call& call) const {
 
 Json Guilds::ListGroups(const Call& call) const {
     const int limit = std::clamp(call.body["limit"].IntOr(MaxPage), 1, MaxPage);
-    const std::string name = call.body["name"].StringOr();
-    if (name.size() > 64) throw Refused("The name is too long");
+    const std::string pattern = call.body["name"].StringOr();
+    if (pattern.size() > 64) throw Refused("The name is too long");
     const int maxMembers = call.body["members"].IntOr(MaxMembers);
-    Json groups = Json::Array();
-    const std::vector<Json> rows =
-        name.empty() ? _database.Rows("SELECT id FROM groups ORDER BY create_time DESC, id")
-                     : _database.Rows("SELECT id FROM groups WHERE name LIKE ? ESCAPE '\\' ORDER BY name, id", {name});
-    for (const Json& row : rows) {
-        if (static_cast<int>(groups.Items().size()) >= limit) break;
-        const Json group = Group(row["id"].AsString());
-        if (group["edge_count"].AsInt() > maxMembers) continue;
-        groups.Push(group);
+    const std::string text = SearchedText(pattern);
+    // The members are counted, and the page cut, by the database as it walks an index, so that a search costs as
+    // much as the page it gives, not as the number of guilds.
+    std::vector<Json> rows;
+    if (text.empty()) {
+        rows = _database.Rows(
+            "SELECT id FROM groups WHERE (SELECT COUNT(*) FROM group_users WHERE group_id = groups.id AND state < 3) "
+            "<= ? ORDER BY create_time DESC, id LIMIT ?",
+            {maxMembers, limit});
+    } else if (QString::fromStdString(text).toUcs4().size() >= TrigramLength) {
+        std::string phrase = "\"";
+        for (const char c : text) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
+        phrase += '"';
+        rows = _database.Rows(
+            "SELECT groups.id FROM group_names JOIN groups ON groups.rowid = group_names.rowid WHERE group_names "
+            "MATCH ? AND (SELECT COUNT(*) FROM group_users WHERE group_id = groups.id AND state < 3) <= ? "
+            "ORDER BY groups.name, groups.id LIMIT ?",
+            {phrase, maxMembers, limit});
+    } else {
+        // Too short for the index of three-letter runs: the names are walked in their order, up to the page.
+        rows = _database.Rows(
+            "SELECT id FROM groups WHERE name LIKE ? ESCAPE '\\' AND (SELECT COUNT(*) FROM group_users WHERE "
+            "group_id = groups.id AND state < 3) <= ? ORDER BY name, id LIMIT ?",
+            {"%" + EscapedLike(text) + "%", maxMembers, limit});
     }
+    Json groups = Json::Array();
+    for (const Json& row : rows) groups.Push(Group(row["id"].AsString()));
     return Json::Object({{"groups", groups}});
 }
 

@@ -591,6 +591,7 @@ private:
             return true;
         }
         const QByteArray target = incoming.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+        _backend.SetCallerAddress(socket->peerAddress().toString().toStdString());
         const HttpResponse response = _backend.Handle({
             .method = incoming.method() == QHttpServerRequest::Method::Get ? "GET" : "POST",
             .url = OriginOf(incoming, *socket) + target.toStdString(),
@@ -602,6 +603,14 @@ private:
         // A failure of the server's own, not of the request: whoever runs it should hear of it.
         if (response.status >= 500)
             Log::Error(Format("{0} answered {1}", incoming.url().path().toStdString(), response.status));
+        if (const int hold = _backend.HoldAnswerMs(); hold > 0) {
+            auto held = std::make_shared<QHttpServerResponder>(makeResponder(incoming, socket));
+            QTimer::singleShot(hold, socket, [held, response] {
+                held->write(QByteArray::fromStdString(response.body), "application/octet-stream",
+                            static_cast<QHttpServerResponder::StatusCode>(response.status));
+            });
+            return true;
+        }
         makeResponder(incoming, socket)
             .write(QByteArray::fromStdString(response.body), "application/octet-stream",
                    static_cast<QHttpServerResponder::StatusCode>(response.status));

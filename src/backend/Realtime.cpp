@@ -124,6 +124,19 @@ bool IsDeed(int kind) {
            kind == Realtime::BenefitPackage;
 }
 
+/// The history's shelves: the talk, what members act on, and the server's notices of who joined, left or was taken
+/// in, kicked, banned or refused, which come as fast as players join and leave and so push out only one another.
+constexpr int TalkShelf = 0;
+constexpr int DeedShelf = 1;
+constexpr int MembershipShelf = 2;
+
+int ShelfOf(int code, int kind) {
+    if (IsDeed(kind)) return DeedShelf;
+    const bool membership = code == Realtime::Join || code == Realtime::AddedToGroup || code == Realtime::Leave ||
+                            code == Realtime::Kicked || code == Realtime::Ban || code == Realtime::JoinReject;
+    return membership ? MembershipShelf : TalkShelf;
+}
+
 /// The request or package that a deed of the relayed content is about.
 std::string KeyOf(int kind, const Json& content) {
     if (!IsDeed(kind)) return "";
@@ -506,8 +519,8 @@ Json Realtime::Store(std::string_view groupId, int code, int kind, std::string_v
         "INSERT INTO channel_messages (id, group_id, code, sender_id, second_id, content, create_time, kind, key, "
         "deed) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {id, groupId, code, senderId, secondId, content, created, kind, key, IsDeed(kind)});
-    Prune(groupId, IsDeed(kind));
+        {id, groupId, code, senderId, secondId, content, created, kind, key, ShelfOf(code, kind)});
+    Prune(groupId, ShelfOf(code, kind));
     const Json user = _database.Row("SELECT username FROM users WHERE id = ?", {senderId});
     const Json message = Json::Object({{"message_id", id},
                                        {"channel_id", groupId},
@@ -522,18 +535,18 @@ Json Realtime::Store(std::string_view groupId, int code, int kind, std::string_v
     return message;
 }
 
-void Realtime::Prune(std::string_view groupId, bool deed) {
+void Realtime::Prune(std::string_view groupId, int shelf) {
     const Json last = _database.Row(
         "SELECT seq FROM channel_messages WHERE group_id = ? AND deed = ? ORDER BY seq DESC LIMIT 1 OFFSET ?",
-        {groupId, deed, KeptLines});
+        {groupId, shelf, KeptLines});
     if (!last.IsNull()) {
-        if (deed) {
+        if (shelf == DeedShelf) {
             Forget(groupId, _database.Rows("SELECT kind, key FROM channel_messages WHERE group_id = ? AND deed = 1 AND "
                                            "seq <= ? AND kind IN (?, ?)",
                                            {groupId, last["seq"], RequestEnergy, BuyPackage}));
         }
         _database.Run("DELETE FROM channel_messages WHERE group_id = ? AND deed = ? AND seq <= ?",
-                      {groupId, deed, last["seq"]});
+                      {groupId, shelf, last["seq"]});
     }
     const std::string oldest = DateTime::UtcNow().AddDays(-KeptDays).ToIso8601();
     Forget(groupId, _database.Rows("SELECT kind, key FROM channel_messages WHERE group_id = ? AND create_time < ? AND "

@@ -67,9 +67,9 @@ public:
     /// Open connections of one player. A new one beyond it closes the oldest, so that no player holds the server's
     /// memory with connections that they never read.
     static constexpr int MaxConnections = 8;
-    /// What a guild's history keeps: the newest lines of each shelf, none older than the days. Chat lines and
-    /// notices share one shelf; energy requests, helps and packages have their own, so that no flood of talk pushes
-    /// them out.
+    /// What a guild's history keeps: the newest lines of each shelf, none older than the days. Chat lines and the
+    /// server's other notices share one shelf; energy requests, helps and packages have their own, so that no flood
+    /// of talk pushes them out, and so do the notices of members joining and leaving, which push no talk out.
     static constexpr int KeptLines = 1000;
     static constexpr int KeptDays = 30;
     /// The most open requests, helps and packages that the newest page brings beyond its own lines.
@@ -127,7 +127,7 @@ private:
                std::string_view secondId, const std::string& content);
     /// Drops what the guild's history no longer keeps on the shelf of that kind, and with it the requests and
     /// packages whose messages go, with their helps and claims.
-    void Prune(std::string_view groupId, bool deed);
+    void Prune(std::string_view groupId, int shelf);
     /// Drops the requests and packages of these messages ({`kind`, `key`}), with their helps and claims.
     void Forget(std::string_view groupId, const std::vector<Json>& messages);
     /// Drops, at start-up, the requests and packages whose messages the history no longer keeps.

@@ -140,7 +140,25 @@ Social::Social(const Config& config, Database& database, Accounts& accounts, Rou
         CREATE INDEX IF NOT EXISTS notifications_of_user ON notifications (user_id, seq);
         CREATE TABLE IF NOT EXISTS gifts (
             sender_id TEXT NOT NULL, recipient_id TEXT NOT NULL, period_end INTEGER NOT NULL,
-            PRIMARY KEY (sender_id, recipient_id, period_end)))");
+            PRIMARY KEY (sender_id, recipient_id, period_end));
+        CREATE INDEX IF NOT EXISTS users_by_tag ON users (json_extract(metadata, '$.tag'));
+        CREATE VIRTUAL TABLE IF NOT EXISTS user_names USING fts5(
+            username, content = 'users', content_rowid = 'rowid', tokenize = 'trigram');
+        CREATE TRIGGER IF NOT EXISTS user_names_added AFTER INSERT ON users BEGIN
+            INSERT INTO user_names (rowid, username) VALUES (new.rowid, new.username);
+        END;
+        CREATE TRIGGER IF NOT EXISTS user_names_removed AFTER DELETE ON users BEGIN
+            INSERT INTO user_names (user_names, rowid, username) VALUES ('delete', old.rowid, old.username);
+        END;
+        CREATE TRIGGER IF NOT EXISTS user_names_renamed AFTER UPDATE OF username ON users BEGIN
+            INSERT INTO user_names (user_names, rowid, username) VALUES ('delete', old.rowid, old.username);
+            INSERT INTO user_names (rowid, username) VALUES (new.rowid, new.username);
+        END)");
+    // A file of a server from before the index of names gets it filled once.
+    if (_database.Row("SELECT COUNT(*) AS n FROM user_names_docsize")["n"].AsLong() !=
+        _database.Row("SELECT COUNT(*) AS n FROM users")["n"].AsLong()) {
+        _database.Run("INSERT INTO user_names (user_names) VALUES ('rebuild')");
+    }
 
     auto& functions = routes.functions;
     functions["check_user_name"] = std::bind_front(&Social::CheckUserName, this);
@@ -402,11 +420,27 @@ Json Social::FindSuggestions(const Call& call) {
         }
         rows.resize(count);
     } else {
-        rows = _database.Rows(
-            "SELECT id FROM users WHERE id != ? AND NOT banned AND json_extract(metadata, '$.Level') > 0 AND "
-            "(username LIKE ? ESCAPE '\\' OR json_extract(metadata, '$.tag') = ?) AND id NOT IN "
-            "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
-            {call.userId, "%" + EscapeLike(search) + "%", search, call.userId, SuggestionCount});
+        // By name, through the index of three-letter runs where the text is that long, or by tag, through its own
+        // index: a search costs as much as the players that it finds.
+        const bool indexed = QString::fromStdString(search).toUcs4().size() >= 3;
+        std::string phrase = "\"";
+        for (const char c : search) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
+        phrase += '"';
+        rows =
+            indexed
+                ? _database.Rows(
+                      "SELECT id FROM users WHERE id IN (SELECT users.id FROM user_names JOIN users ON "
+                      "users.rowid = user_names.rowid WHERE user_names MATCH ? UNION SELECT id FROM users WHERE "
+                      "json_extract(metadata, '$.tag') = ?) AND id != ? AND NOT banned AND "
+                      "json_extract(metadata, '$.Level') > 0 AND id NOT IN "
+                      "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
+                      {phrase, search, call.userId, call.userId, SuggestionCount})
+                : _database.Rows(
+                      "SELECT id FROM users WHERE id IN (SELECT id FROM users WHERE username LIKE ? ESCAPE '\\' "
+                      "UNION SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?) AND id != ? AND NOT "
+                      "banned AND json_extract(metadata, '$.Level') > 0 AND id NOT IN "
+                      "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
+                      {"%" + EscapeLike(search) + "%", search, call.userId, call.userId, SuggestionCount});
     }
     Json users = Json::Array();
     for (const Json& row : rows) users.Push(PublicUser(row["id"].AsString()));

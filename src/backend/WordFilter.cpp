@@ -1,15 +1,23 @@
 #include "backend/WordFilter.h"
 
+#include <unicode/uchar.h>
+#include <unicode/uspoof.h>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Unicode.h"
 
 namespace orvale::backend {
+
+struct WordFilter::Checker {
+    USpoofChecker* spoof = nullptr;
+    ~Checker() { uspoof_close(spoof); }
+};
 
 struct WordFilter::Node {
     char16_t item = 0;
@@ -40,13 +48,68 @@ bool IsWordCharacter(QChar c) {
     }
 }
 
-/// The word as it is matched: folded (`fold`), lower-cased and stripped of all but word characters.
+/// Strips a word to what is matched: lower-cased, and nothing but word characters.
 std::u16string TestForm(const std::u16string& folded) {
     std::u16string form;
     for (const QChar c : QString::fromStdU16String(folded).toLower()) {
         if (IsWordCharacter(c)) form.push_back(c.unicode());
     }
     return form;
+}
+
+/// The Latin letter that a character stands for by its Unicode name, for the kinds that the confusables leave out:
+/// small capitals ("LATIN LETTER SMALL CAPITAL F"), squared and circled capitals, and the regional indicators
+/// ("REGIONAL INDICATOR SYMBOL LETTER F"); 0 for any other.
+char32_t LetterByName(char32_t point) {
+    if (point < 0x80) return 0;
+    char name[128];
+    UErrorCode error = U_ZERO_ERROR;
+    const int32_t length = u_charName(static_cast<UChar32>(point), U_UNICODE_CHAR_NAME, name, sizeof name, &error);
+    if (U_FAILURE(error) || length < 3) return 0;
+    const std::string_view text(name, static_cast<size_t>(length));
+    const char last = text.back();
+    if (text[text.size() - 2] != ' ' || last < 'A' || last > 'Z') return 0;
+    const std::string_view before = text.substr(0, text.size() - 2);
+    // Tags spell letters that nobody sees: they are no letters of the word.
+    if (text.starts_with("TAG ")) return 0;
+    const bool latin = text.find("LATIN") != std::string_view::npos &&
+                       (before.ends_with("LETTER") || before.ends_with("SMALL CAPITAL"));
+    const bool indicator = before == "REGIONAL INDICATOR SYMBOL LETTER";
+    return latin || indicator ? static_cast<char32_t>(last - 'A' + 'a') : 0;
+}
+
+/// The text without interlinear annotations: the anchor and terminator show nothing, and the annotation between the
+/// separator and the terminator is no part of the text that it sits on.
+std::u16string WithoutAnnotations(std::u16string_view text) {
+    std::u16string kept;
+    bool annotation = false;
+    for (const char16_t c : text) {
+        if (c == 0xFFFA) annotation = true;
+        else if (c == 0xFFFB) annotation = false;
+        else if (c != 0xFFF9 && !annotation) kept.push_back(c);
+    }
+    return kept;
+}
+
+/// The UTS 39 skeleton of the text: each character that the Unicode confusables data names as looking like another
+/// becomes that one ("ϲ" c, "ս" u, "Ꮯ" C, "ɑ" a).
+std::u16string Skeleton(const USpoofChecker* checker, const std::u16string& text) {
+    if (text.empty()) return text;
+    std::u16string out(text.size() * 2 + 8, u'\0');
+    UErrorCode error = U_ZERO_ERROR;
+    int32_t length =
+        uspoof_getSkeleton(checker, 0, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
+                           reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &error);
+    if (error == U_BUFFER_OVERFLOW_ERROR) {
+        out.resize(static_cast<size_t>(length));
+        error = U_ZERO_ERROR;
+        length = uspoof_getSkeleton(checker, 0, reinterpret_cast<const UChar*>(text.data()),
+                                    static_cast<int32_t>(text.size()), reinterpret_cast<UChar*>(out.data()),
+                                    static_cast<int32_t>(out.size()), &error);
+    }
+    if (U_FAILURE(error)) return text;
+    out.resize(static_cast<size_t>(length));
+    return out;
 }
 
 /// The same letters the other way round. A test form holds no surrogates: they are no word characters.
@@ -73,19 +136,46 @@ bool IsBlankText(std::string_view text) {
 
 const char* NameFault(std::string_view name) {
     const QList<uint> points = PointsOf(name);
-    if (std::ranges::any_of(points, [](char32_t point) { return point == '<' || point == '>'; }))
-        return "A name may hold no markup characters";
-    if (std::ranges::any_of(points, IsDirectionControl)) return "A name may hold no direction controls";
-    if (IsBlankText(name)) return "The name is blank";
+    const auto any = [&](auto test) { return std::ranges::any_of(points, test); };
+    if (any([](char32_t point) { return point == '<' || point == '>'; })) return "A name may hold no markup characters";
+    if (any(IsDirectionControl)) return "A name may hold no direction controls";
+    // What shows on no line as it is stored: a break within a name, tags that no font draws, characters that mean
+    // something only by a private agreement, and those that Unicode keeps out of all text.
+    if (any([](char32_t point) { return point == 0x2028 || point == 0x2029; }))
+        return "A name may hold no line separators";
+    if (any([](char32_t point) { return point >= 0xE0000 && point <= 0xE007F; }))
+        return "A name may hold no tag characters";
+    if (any([](char32_t point) { return QChar::category(point) == QChar::Other_PrivateUse; }))
+        return "A name may hold no private-use characters";
+    if (any([](char32_t point) { return (point >= 0xFDD0 && point <= 0xFDEF) || (point & 0xFFFE) == 0xFFFE; }))
+        return "A name may hold no noncharacters";
+    // Marks with no letter to sit on are blank to the eye, whatever they are stacked on.
+    if (std::ranges::all_of(points, [](char32_t point) {
+            const auto category = QChar::category(point);
+            return Unicode::IsInvisible(point) || QChar::isSpace(point) || category == QChar::Mark_NonSpacing ||
+                   category == QChar::Mark_Enclosing || category == QChar::Mark_SpacingCombining;
+        })) {
+        return "The name is blank";
+    }
     return nullptr;
 }
 
-WordFilter::WordFilter(const std::vector<std::string>& words) : _root(std::make_unique<Node>()) {
+WordFilter::WordFilter(const std::vector<std::string>& words)
+    : _root(std::make_unique<Node>()), _checker(std::make_unique<Checker>()) {
+    UErrorCode error = U_ZERO_ERROR;
+    _checker->spoof = uspoof_open(&error);
+    if (U_FAILURE(error)) throw std::runtime_error(std::string("No confusables data: ") + u_errorName(error));
     for (const std::string& word : words) {
         const std::u16string units = QString::fromStdString(word).toStdU16String();
         if (units.empty()) continue;
+        // An entry that holds more than word characters (".com", "://") is a link's part: it is looked for in the
+        // text as sent, since the words that the rest are matched in have lost their stops and slashes.
+        if (std::ranges::any_of(units, [](char16_t c) { return !IsWordCharacter(QChar(c)); })) {
+            _links.push_back(QString::fromStdU16String(Unicode::FoldLookalikes(units)).toLower().toStdU16String());
+            continue;
+        }
         Node* node = _root.get();
-        for (const char16_t c : units) {
+        for (const char16_t c : Form(units)) {
             Node* next = node->Child(c);
             if (!next) {
                 node->children.push_back(std::make_unique<Node>(Node{.item = c}));
@@ -93,8 +183,27 @@ WordFilter::WordFilter(const std::vector<std::string>& words) : _root(std::make_
             }
             node = next;
         }
-        node->isEnd = true;
+        if (node != _root.get()) node->isEnd = true;
     }
+}
+
+std::u16string WordFilter::Form(const std::u16string& folded, bool stripped) const {
+    // Each character that is not plain ASCII is read as the one it looks like. Plain letters stay as they are: the
+    // confusables read "m" as "rn", which would find "porn" in "pom".
+    std::u16string read;
+    read.reserve(folded.size());
+    for (const char32_t point : QString::fromStdU16String(folded).toLower().toUcs4()) {
+        if (point < 0x80) {
+            read.push_back(static_cast<char16_t>(point));
+        } else if (const char32_t letter = LetterByName(point)) {
+            read.push_back(static_cast<char16_t>(letter));
+        } else {
+            read += QString::fromStdU16String(Skeleton(_checker->spoof, QString::fromUcs4(&point, 1).toStdU16String()))
+                        .toLower()
+                        .toStdU16String();
+        }
+    }
+    return stripped ? TestForm(read) : read;
 }
 
 WordFilter::~WordFilter() = default;
@@ -132,12 +241,19 @@ std::vector<int> WordFilter::MatchedPositions(std::u16string_view text) const {
     return matched;
 }
 
-bool WordFilter::IsDirty(std::u16string_view word, bool overridden) const {
-    // Two readings: the look-alikes folded, the letters keeping their accents (for an entry that is written with
-    // them), and the letters bare of their marks and hooks, so that an accent, a hook or a combining mark hides no
-    // entry. Under an override the letters show the other way round, and are read so too.
-    for (const std::u16string& form :
-         {TestForm(Unicode::FoldLookalikes(word)), TestForm(Unicode::FoldToBaseLetters(word))}) {
+bool WordFilter::IsDirty(std::u16string_view sent, bool overridden) const {
+    const std::u16string bare = WithoutAnnotations(sent);
+    const std::u16string asSent = QString::fromStdU16String(Unicode::FoldLookalikes(bare)).toLower().toStdU16String();
+    if (std::ranges::any_of(_links, [&](const std::u16string& link) { return asSent.find(link) != asSent.npos; }))
+        return true;
+    // The confusables come first, on the letters as sent: the compatibility forms would turn some of them into
+    // other letters (the lunate sigma "ϲ", which looks like a c, into a final sigma).
+    const std::u16string word = Form(bare, false);
+    const std::u16string folded = Unicode::FoldLookalikes(word);
+    // Two readings, each by the look-alike letters' skeletons: the letters keeping their accents (for an entry that
+    // is written with them), and the letters bare of their marks and hooks, so that an accent, a hook or a combining
+    // mark hides no entry. Under an override the letters show the other way round, and are read so too.
+    for (const std::u16string& form : {Form(folded), Form(Unicode::FoldToBaseLetters(word))}) {
         if (!MatchedPositions(form).empty() || (overridden && !MatchedPositions(Reversed(form)).empty())) return true;
     }
     return false;

@@ -11,8 +11,9 @@ namespace orvale::backend {
 ///
 /// Texts are looked at word by word: a word (a run between spaces) is lower-cased and stripped of everything but
 /// letters, marks, digits and underscores, and it is dirty when a list entry occurs anywhere inside it: as its
-/// look-alike letters read, or with its letters bare of their accents, marks and hooks, and, in a text that holds a
-/// direction override, backwards as well.
+/// look-alike letters read (by the Unicode confusables), or with its letters bare of their accents, marks and hooks,
+/// and, in a text that holds a direction override, backwards as well. An entry that holds other characters than
+/// those (".com", "://") is looked for in the word as sent, with its stops and slashes.
 class WordFilter {
 public:
     explicit WordFilter(const std::vector<std::string>& words);
@@ -33,9 +34,15 @@ public:
 
 private:
     struct Node;
+    struct Checker;
     bool IsDirty(std::u16string_view word, bool overridden) const;
+    /// The word as it is matched: its look-alike letters read as the letters they look like, lower-cased and, when
+    /// `stripped`, without anything but word characters.
+    std::u16string Form(const std::u16string& folded, bool stripped = true) const;
 
     std::unique_ptr<Node> _root;
+    std::unique_ptr<Checker> _checker;
+    std::vector<std::u16string> _links;
 };
 
 /// True when nothing but spaces is left once the characters that show nothing (zero-width ones, direction controls,

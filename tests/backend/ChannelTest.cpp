@@ -56,7 +56,7 @@ TEST_F(ChannelTest, MembersShareOneChannelThatKeepsItsHistory) {
     }
     EXPECT_EQ(Say(*eveLine, guild, Chat("let me in"))["error"]["code"], Json(7));
 
-    Say(*adaLine, guild, Chat("see www now"));
+    Say(*adaLine, guild, Chat("see www.x now"));
     Say(*bobLine, guild, Json::Object({{"messagetype", 0}, {"messagecontent", "Emoticon_3"}}));
     ASSERT_EQ(adaLine->Messages().size(), 2u);
     ASSERT_EQ(bobLine->Messages().size(), 2u);

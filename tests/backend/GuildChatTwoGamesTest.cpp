@@ -76,7 +76,7 @@ TEST_F(SharedGuildChat, TheOtherGameHearsTheMaskedLineAndItsAnswerIsFiledOnTheLe
     Line bobLine(bobToken);
     const Json join = Json::Object({{"channel_join", Json::Object({{"group_id", id}})}});
     ASSERT_TRUE(bobLine.Ask(join).Find("channel"));
-    const auto sent = chat.Send("see www now", false);
+    const auto sent = chat.Send("see www.x now", false);
     Line::Until([&] {
         RunFrames();
         return sent.IsDone() && !bobLine.Heard().empty();

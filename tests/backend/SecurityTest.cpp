@@ -194,7 +194,7 @@ TEST_F(SecurityTest, NamesWithMarkupOrDirectionControlsAndInvisibleTextsAreRefus
 
     // A banned word in look-alike letters is still one, in a guild's name and description.
     const Json folded =
-        Function(ada, "create_group", Json::Object({{"name", "\uff57\uff57\uff57 Club"}, {"desc", ""}}));
+        Function(ada, "create_group", Json::Object({{"name", "\uff57\uff57\uff57\uff0elake Club"}, {"desc", ""}}));
     EXPECT_EQ(folded["code"], Json(3)) << folded.Dump();
     const Json described =
         Function(ada, "create_group", Json::Object({{"name", "Lantern Club"}, {"desc", "see h\u200btt\u0440 now"}}));

@@ -67,7 +67,7 @@ TEST_F(SharedChannelTest, TwoGamesTalkInTheirGuildsChannelAndOthersHearNothing) 
     EXPECT_TRUE(bobLine.Ask(join).Find("channel"));
     EXPECT_EQ(eveLine.Ask(join)["error"]["code"], Json(7));
 
-    const Json line = Json::Object({{"MessageType", "CHAT_MESSAGE"}, {"MessageContent", "see www now"}});
+    const Json line = Json::Object({{"MessageType", "CHAT_MESSAGE"}, {"MessageContent", "see www.x now"}});
     EXPECT_TRUE(adaLine
                     .Ask(Json::Object(
                         {{"channel_message_send", Json::Object({{"group_id", guild}, {"content", line.Dump()}})}}))

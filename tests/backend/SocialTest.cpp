@@ -135,8 +135,11 @@ TEST(WordFilterTest, TextsOfInvisibleCharactersAreBlankAndNamesHoldNoMarkupOrDir
 
 TEST(WordFilterTest, TheContentListCatchesLinksInAnyWord) {
     const WordFilter filter = WordFilter::FromContent(Config::FromSettings().contentFolder);
-    EXPECT_EQ(filter.Mask("see www now"), "see *** now");
+    EXPECT_EQ(filter.Mask("see www.lake now"), "see *** now");
+    EXPECT_EQ(filter.Mask("visit evil.com, or EVIL\uff0eNET"), "visit *** or ***");
     EXPECT_EQ(filter.Mask("https://lake.example"), "***");
+    // Link entries are looked for with their stops and slashes: letters alone are no link.
+    EXPECT_EQ(filter.Mask("www wwwwwwwwwwww com"), "www wwwwwwwwwwww com");
     EXPECT_EQ(filter.Mask("Lakeside Mill"), "Lakeside Mill");
     EXPECT_TRUE(filter.HasBannedWord("eres un IDIOTA"));
 }
@@ -148,7 +151,8 @@ TEST_F(SocialTest, NamesAreCheckedByLengthAndCleaned) {
         {"Ada of the Lake", Json("Ada of the Lake")},
         {"Ada of the Lakes", Json()},
         {"ñandú sí", Json("ñandú sí")},
-        {"see www now", Json("see *** now")},
+        {"see www.x now", Json("see *** now")},
+        {"WWWWWWWWWWWWWWW", Json("WWWWWWWWWWWWWWW")},
         {"tab\there", Json()},
     };
     for (const auto& [name, clean] : cases) {

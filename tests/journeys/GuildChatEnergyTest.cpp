@@ -185,7 +185,7 @@ TEST_F(GuildJourney, TheChatComesBackWithItsHistoryFiveSecondsAfterTheSocketDrop
         std::ranges::sort(mine);
         return mine;
     };
-    Run(chat.Send("see www now", false), "the line");
+    Run(chat.Send("see www.x now", false), "the line");
     Run(chat.Send("Emoticon_3", true), "the emoticon");
     game.Until([&] { return lines().size() == 2; }, "both lines back from the channel");
     EXPECT_EQ(lines(), (std::vector<std::string>{"Emoticon_3", "see *** now"}));

@@ -304,7 +304,7 @@ TEST_F(GuildScreensJourney, ALineIsSentMaskedAndAnEmoticonShowsOnTheSendersSide)
     Found("Pier Crew");
     ASSERT_TRUE(game.Shown("chatPage/btnChat"));
     Tap("chatPage/btnChat");
-    game.Type("see www now");
+    game.Type("see www.x now");
     game.Type("\n");
     game.Wait(2);
     ASSERT_TRUE(game.Shown("GuildItemView_Chat_0"));
@@ -494,7 +494,7 @@ TEST_F(GuildScreensJourney, AnEditIsCheckedForBannedWordsAndOnlyASavedOneChanges
     Tap("goPanelGuild/secondTab");
     EXPECT_EQ(game.Text("txt_Info"), "Good folk");
     Tap("btn_GuildEdit");
-    TypeInto("ViewGuildEdit/inputField_GuildDesc", " see www");
+    TypeInto("ViewGuildEdit/inputField_GuildDesc", " eres idiota");
     game.Tap("btn_Modify");
     game.Wait(0.3f);
     EXPECT_TRUE(ToastedTerm("GuildCreateErrorDescSensitive"));

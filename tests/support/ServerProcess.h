@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "engine/base/Calendar.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
@@ -16,6 +18,7 @@ namespace orvale {
 class ServerProcess {
 public:
     explicit ServerProcess(const std::string& options = {}) {
+        AllowManySignUps();
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
         const std::string command =
             "echo $$; exec '" + program + "' --port 0 --data '" + Paths::Data("host") + "' " + options;
@@ -32,7 +35,21 @@ public:
 
     pid_t Pid() const { return _pid; }
 
+    /// The setting that paces each address's new accounts, for a test that makes a crowd of players from the loopback
+    /// address. A test of the pace itself names the setting in its folder's settings, and that stands.
+    static constexpr const char* SignUpPace = "backendSignUpsPerMinute";
+
 private:
+    static void AllowManySignUps() {
+        const std::string path = Paths::Data("host") + "/settings.json";
+        Json settings = Json::TryParse(Files::Read(path).value_or("{}")).value_or(Json::Object());
+        if (!settings.IsObject()) settings = Json::Object();
+        if (settings.Find(SignUpPace)) return;
+        settings.Set(SignUpPace, 100000);
+        Files::CreateFolder(Paths::Data("host"));
+        Files::Write(path, settings.Dump());
+    }
+
     std::string ReadLine() {
         char line[256] = {};
         return std::string(Strings::Trim(fgets(line, sizeof line, _output) ? line : ""));

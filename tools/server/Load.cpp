@@ -117,6 +117,14 @@ bool IsDeed(const Json& type) {
     return name == "REQ_ENERGY" || name == "HELP_ENERGY" || name == "BUY_PACKAGE" || name == "BENEFIT_PACKAGE";
 }
 
+/// The server's notices of members joining, leaving, taken in, kicked, banned or refused, which the history keeps on
+/// a shelf of their own, apart from the talk.
+bool IsMembershipNotice(int code) {
+    using backend::Realtime;
+    return code == Realtime::Join || code == Realtime::AddedToGroup || code == Realtime::Leave ||
+           code == Realtime::Kicked || code == Realtime::Ban || code == Realtime::JoinReject;
+}
+
 /// The server program beside this one, on a port that stays the same across restarts.
 class Server {
 public:
@@ -369,8 +377,8 @@ private:
                 if (seen->contains(id)) check->Lose(check->lines, "chat line " + id + " came twice in the history");
                 (*seen)[id] = message["create_time"].StringOr();
                 const auto content = Json::TryParse(message["content"].StringOr());
-                if (!content || !content->IsObject() || !IsDeed((*content)["MessageType"]))
-                    talk->push_back((*seen)[id]);
+                const bool deed = content && content->IsObject() && IsDeed((*content)["MessageType"]);
+                if (!deed && !IsMembershipNotice(message["code"].IntOr())) talk->push_back((*seen)[id]);
             }
             const std::string next = reply["cursor"].IsString() ? reply["cursor"].AsString() : "";
             if (!next.empty()) return ReadPage(guild, next, seen, talk, 0, done);
@@ -649,6 +657,9 @@ void CheckAll(const std::string& when, std::vector<std::unique_ptr<Player>>& pla
 
 int Run(const Options& options) {
     QTemporaryDir folder;
+    // The crowd comes from one address, as no real one does: the operator's setting lets it make all its accounts.
+    std::ofstream(folder.path().toStdString() + "/settings.json")
+        << Json::Object({{"backendSignUpsPerMinute", std::max(options.players, 1) * 60}}).Dump();
     Server host(folder.path().toStdString(), options.fault);
     server = &host;
     QNetworkAccessManager manager;

@@ -78,6 +78,9 @@ void Run(const Options& options) {
     // Players share this server: each has a budget of calls and frames.
     config.calls = {.burst = Settings::Get("backendCallBurst").DoubleOr(100),
                     .perSecond = Settings::Get("backendCallsPerSecond").DoubleOr(20)};
+    // Each address makes a few new accounts at once, and a few more a minute.
+    const double signUps = Settings::Get("backendSignUpsPerMinute").DoubleOr(3);
+    config.signUps = {.burst = signUps, .perSecond = signUps / 60};
     backend::Backend server(config);
     if (!options.mailFile.empty()) {
         const auto text = Files::Read(options.mailFile);

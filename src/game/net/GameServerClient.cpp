@@ -134,8 +134,17 @@ Task<SessionPtr> GameServerClient::RequestSession(std::string path, Json body) {
 Task<Json> GameServerClient::PostWithSession(SessionPtr session, std::string path, std::string body) {
     if (!session) throw NotSignedInError("There is no session");
     if (session->ExpireTime - DateTime::UtcNow() < RenewalMargin && !session->IsRefreshExpired()) {
-        const Json request = Json::Object({{"refresh_token", session->RefreshToken}});
-        *session = *co_await RequestSession("/session/refresh", request);
+        const std::string spent = session->RefreshToken;
+        if (_renewing != spent || _renewal.IsDone()) {
+            _renewing = spent;
+            _renewal = RequestSession("/session/refresh", Json::Object({{"refresh_token", spent}}));
+        }
+        const Task<SessionPtr> renewal = _renewal;
+        const SessionPtr renewed = co_await renewal;
+        if (session->RefreshToken == spent) {
+            *session = *renewed;
+            if (onRenewed) onRenewed(*session);
+        }
     }
     co_return co_await Post(path, "Bearer " + session->AuthToken, std::move(body));
 }

@@ -128,6 +128,9 @@ public:
     GameServerClient(std::string baseUrl, std::string serverKey);
 
     void SetGlobalRetryConfiguration(RetryConfiguration retry) { _retry = retry; }
+    /// Told of each session that has been renewed, whose new tokens are to be kept: the server takes each refresh
+    /// token once, and a spent one that comes back ends every session of the player.
+    std::function<void(const GameServerSession&)> onRenewed;
 
     /// Creates the account when the device has none.
     Task<SessionPtr> AuthenticateDeviceAsync(std::string deviceId);
@@ -159,6 +162,10 @@ private:
     std::string _baseUrl;
     std::string _serverKey;
     RetryConfiguration _retry;
+    /// The renewal under way, and the refresh token that it spends: calls that find the same session about to expire
+    /// wait for it, so that the token is sent once.
+    Task<SessionPtr> _renewal;
+    std::string _renewing;
 };
 
 }  // namespace orvale

@@ -26,7 +26,15 @@ bool IsUsable(const SessionPtr& session) { return session && !session->IsExpired
 
 NakamaSessionApi& NakamaSessionApi::Instance() { return RunInstance<NakamaSessionApi>(); }
 
-NakamaSessionApi::NakamaSessionApi() : _client(Defines::Environment().ToString(), Defines::Environment().ServerKey) {}
+NakamaSessionApi::NakamaSessionApi() : _client(Defines::Environment().ToString(), Defines::Environment().ServerKey) {
+    // A renewed session replaces the stored one: its old refresh token is spent, and the next start must not use it.
+    _client.onRenewed = [this](const GameServerSession& session) {
+        if (&session != _session.get()) return;
+        SaveFile().SetString(KEY_SESSION_AUTH_TOKEN, session.AuthToken);
+        SaveFile().SetString(KEY_SESSION_REFRESH_TOKEN, session.RefreshToken);
+        SaveFile().Save();
+    };
+}
 
 bool NakamaSessionApi::IsAuthenticated() const { return IsUsable(_session) && _account; }
 

@@ -121,7 +121,7 @@ TEST_F(FriendApiTest, DecliningByTagCanBlockTheSender) {
 
 TEST_F(FriendApiTest, NameChecksGiveTheServersCleanWord) {
     Player("first", "Azalea");
-    EXPECT_EQ(Await(Api().CheckUserName("see www now")), std::make_pair(true, std::string("see *** now")));
+    EXPECT_EQ(Await(Api().CheckUserName("see www.x now")), std::make_pair(true, std::string("see *** now")));
     ExpectError("{\"status_code\":0}");
     ExpectError("missing cleanWord");
     EXPECT_EQ(Await(Api().CheckUserName("A")), std::make_pair(false, std::string()));

@@ -146,7 +146,7 @@ TEST_F(GuildServerTest, TheChatMasksWhatIsSentAndReadsItsHistoryAgainAfterADrop)
     Await(chat->ReConnect(true));
     ASSERT_TRUE(chat->IsConnected());
     EXPECT_TRUE(chat->JoinGuildChat().Value());
-    EXPECT_TRUE(Await(chat->Send("see www now", false)));
+    EXPECT_TRUE(Await(chat->Send("see www.x now", false)));
     EXPECT_TRUE(Await(chat->Send("Emoticon_3", true)));
     EXPECT_FALSE(Await(chat->Send("  ", false)));
     RunSeconds(0.5);

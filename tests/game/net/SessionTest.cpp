@@ -90,6 +90,21 @@ TEST_F(SessionTest, ExpiringSessionIsRenewedInPlace) {
     EXPECT_GT(Session().Session()->ExpireTime, expiry.AddHours(1));
 }
 
+TEST_F(SessionTest, CallsThatFindTheSessionExpiringRenewItOnce) {
+    SignedInUser();
+    CountRequests("/session/refresh");
+    // The server takes a refresh token once: a second use would end every session of the player.
+    for (int renewal = 1; renewal <= 2; ++renewal) {
+        const std::string spent = Session().Session()->RefreshToken;
+        Calendar::Jump(Session().Session()->ExpireTime - DateTime::UtcNow() - TimeSpan::FromMinutes(1));
+        const auto first = Storage().Download(), second = Storage().Download();
+        EXPECT_TRUE(Await(first));
+        EXPECT_TRUE(Await(second));
+        EXPECT_EQ(requests, renewal);
+        EXPECT_NE(Session().Session()->RefreshToken, spent);
+    }
+}
+
 TEST_F(SessionTest, NoServerCopyIsToldFromAFailedDownload) {
     EXPECT_TRUE(Await(Storage().LoadUserData()).failed) << "no session";
     SignedInUser();

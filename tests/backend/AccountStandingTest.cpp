@@ -1,0 +1,112 @@
+// What an account may do on a shared server, whatever its game sends: how many one address makes, how long a
+// refresh token lasts, and that an operator's ban reaches the enciphered commands as it does the sessions.
+
+#include "backend/LiveServer.h"
+
+namespace orvale::backend {
+namespace {
+
+using AccountStandingTest = LiveServer;
+
+Json SignInDevice(const std::string& device) {
+    return LiveServer::Post("/session/device", "Key " + Settings::GetString("serverKey"),
+                            Json::Object({{"device_id", device}}).Dump());
+}
+
+Json Refresh(const std::string& refreshToken) {
+    return LiveServer::Post("/session/refresh", "Key " + Settings::GetString("serverKey"),
+                            Json::Object({{"refresh_token", refreshToken}}).Dump());
+}
+
+TEST_F(AccountStandingTest, AnAddressMakesAFewAccountsAMinuteAndTheirPlayersStillSignIn) {
+    // The folder's setting is there and empty: the server's own default holds, as on a real one.
+    Start(Json::Object({{ServerProcess::SignUpPace, Json()}}));
+    int made = 0;
+    for (int i = 0; i < 3; ++i) made += SignInDevice("household-device-" + std::to_string(i)).Find("token") != nullptr;
+    EXPECT_EQ(made, 3);
+    // The fourth is refused, and its answer held back, so that a connection that floods asks once a second.
+    QElapsedTimer answered;
+    answered.start();
+    const Json refused = SignInDevice("household-device-3");
+    EXPECT_GE(answered.elapsed(), 900);
+    EXPECT_EQ(refused["code"], Json(8)) << refused.Dump();
+    EXPECT_EQ(refused["message"], Json("Too many new accounts from this address; try again later"));
+    // An account made already signs in at once.
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(SignInDevice("household-device-0").Find("token"));
+    EXPECT_FALSE(SignInDevice("household-device-4").Find("token"));
+}
+
+TEST_F(AccountStandingTest, ARefreshTokenWorksOnceAndASpentOneEndsEverySessionOfTheAccount) {
+    Start();
+    const Json first = SignInDevice("device-of-ada");
+    const Json renewed = Refresh(first["refresh_token"].AsString());
+    ASSERT_TRUE(renewed.Find("token")) << renewed.Dump();
+    const Player ada{"ada", renewed["token"].AsString(), ""};
+    EXPECT_TRUE(Operation(ada, "account")["user"].Find("id"));
+    ChannelClient line(ada.token);
+    ASSERT_FALSE(line.closed);
+
+    // The spent token comes back, as a copy of it would: it is refused, and so is everything it led to.
+    const Json again = Refresh(first["refresh_token"].AsString());
+    EXPECT_EQ(again["code"], Json(16)) << again.Dump();
+    EXPECT_FALSE(again.Find("token"));
+    EXPECT_EQ(Operation(ada, "account")["code"], Json(16));
+    EXPECT_EQ(Operation({"ada", first["token"].AsString(), ""}, "account")["code"], Json(16));
+    EXPECT_EQ(Refresh(renewed["refresh_token"].AsString())["code"], Json(16));
+    ChannelClient::Until([&] { return line.closed; });
+    EXPECT_TRUE(line.closed);
+
+    // The device signs in again, as the game does when its session is lost, and its new tokens work.
+    const Json back = SignInDevice("device-of-ada");
+    EXPECT_TRUE(Operation({"ada", back["token"].AsString(), ""}, "account")["user"].Find("id"));
+    const Json chained = Refresh(back["refresh_token"].AsString());
+    EXPECT_TRUE(Refresh(chained["refresh_token"].AsString()).Find("token"));
+}
+
+TEST_F(AccountStandingTest, SignInsAndRenewalsTakeFromThePlayersBudgetOfCalls) {
+    // A player who signs in or renews without pause is paced as any other caller is: each renewal is written down.
+    Start(Json::Object({{"backendCallBurst", 20}, {"backendCallsPerSecond", 0.1}}));
+    const std::string refresh = SignInDevice("device-of-ada")["refresh_token"].AsString();
+    int signIns = 1;
+    Json refused;
+    while (signIns < 100 && refused.IsNull()) {
+        const Json again = SignInDevice("device-of-ada");
+        if (again.Find("token")) ++signIns;
+        else refused = again;
+    }
+    EXPECT_GE(signIns, 20);
+    EXPECT_LE(signIns, 21);
+    EXPECT_EQ(refused["code"], Json(8)) << refused.Dump();
+    const Json renewal = Refresh(refresh);
+    EXPECT_EQ(renewal["code"], Json(8)) << renewal.Dump();
+    EXPECT_FALSE(renewal.Find("token"));
+}
+
+TEST_F(AccountStandingTest, TheOperatorsBanRefusesEveryCommandOfTheBannedDevice) {
+    Start();
+    const Player ada = SignUp("ada"), bob = SignUp("bob");
+    const std::string guild = Guild(ada, {&bob});
+    const Json who = Json::Object({{"groupId", guild}});
+    ASSERT_EQ(Command(bob, "guildBingo/info", who)["code"], Json(200));
+    ASSERT_EQ(RunBeside("--ban " + bob.id), 0);
+
+    const std::pair<std::string, Json> commands[] = {
+        {"guildBingo/info", who},
+        {"guildBingo/submit", Json::Object({{"groupId", guild}, {"mid", 0}, {"items", Json::Array()}})},
+        {"guildBingo/rank", who},
+        {"redeem/mail", Json::Object()},
+        {"user/changeUserGroup", Json::Object({{"group", 3}})},
+    };
+    for (const auto& [name, body] : commands) {
+        const Json reply = Command(bob, name, body);
+        EXPECT_EQ(reply["status"], Json("error")) << name << ": " << reply.Dump();
+        EXPECT_EQ(reply["code"], Json(7)) << name;
+        EXPECT_EQ(reply["message"], Json("This account is banned")) << name;
+    }
+    EXPECT_EQ(Command(ada, "guildBingo/info", who)["code"], Json(200));
+    ASSERT_EQ(RunBeside("--unban " + bob.id), 0);
+    EXPECT_EQ(Command(bob, "guildBingo/info", who)["code"], Json(200));
+}
+
+}  // namespace
+}  // namespace orvale::backend
