@@ -1,6 +1,7 @@
 #include "driver/Targets.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/Sprite.h"
 #include "game/board/MergeBoardController.h"
 #include "game/city/SceneGame.h"
 #include "game/city/map/MapAreaDesign.h"
@@ -222,6 +223,17 @@ TEST_F(QuestJourney, AnOpenQuestFollowsTheCoinsItCounts) {
     EXPECT_EQ(game.Text("ViewQuestInfoItem/purse"), "17");
     EXPECT_EQ(game.Text("ViewQuestInfoItem/textCount#1"), Format("17/{0}", goal));
     EXPECT_TRUE(game.Shown("buttonNotComplete_Event"));
+}
+
+TEST_F(QuestJourney, ATaskShowsWhatItRestoresNotTheGatesEmblem) {
+    // Every task of the first chapter is done at the gate, whose emblem each of them once showed.
+    const std::vector<std::pair<int, std::string>> tasks = {{200006, "town_lamp"}, {200007, "town_lodge"}};
+    for (const auto& [questId, picture] : tasks) {
+        StandBefore(questId);
+        game.StartOn(*save);
+        OpenFromList(questId, "buttonFind");
+        EXPECT_EQ(Targets::Find("ViewQuestInfoItem/emblem")->GetComponent<Sprite>()->SpriteName(), picture) << questId;
+    }
 }
 
 TEST_F(QuestJourney, AnEventThatRestsSaysForHowManyHours) {

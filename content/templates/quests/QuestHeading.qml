@@ -1,6 +1,6 @@
 import Orvale
 
-// The top of a quest's popup: the emblem of its area beside its description.
+// The top of a quest's popup: the picture of what it restores (or its area's emblem) beside its description.
 Node {
     readonly property alias icon: emblem
     readonly property alias description: words

@@ -5,6 +5,8 @@
 #include "game/city/SmallTown.h"
 #include "game/city/pingmu_guodu.h"
 #include "game/data/UserProfileSaveController.h"
+#include "game/quests/QuestDesign.h"
+#include "game/quests/views/QuestRowViews.h"
 
 namespace orvale {
 namespace {
@@ -43,6 +45,22 @@ TEST_F(CityMap, NumbersClampPastTheEndAndAGapIsAnError) {
     EXPECT_TRUE(Map().GetPlaceableOnOff("Yard", -1));
     ExpectError("Yard, 5");
     EXPECT_FALSE(Map().GetPlaceable("Yard", 5));
+}
+
+TEST_F(CityMap, AQuestsPictureIsTheFirstPartOfWhatItSwitchesOn) {
+    Open();
+    EXPECT_EQ(Map().GetPlaceablePicture("Yard", 1), "town_well");  // Its part is hidden until a quest shows it.
+    EXPECT_EQ(Map().GetPlaceablePicture("Yard", 0), "town_well_ruined");
+    EXPECT_EQ(Map().GetPlaceablePicture("Yard", 2), "");  // Parts without a sprite.
+    EXPECT_EQ(Map().GetPlaceablePicture("Yard", 5), "");  // A gap in the numbers.
+    EXPECT_EQ(Map().GetPlaceablePicture("Hill", 0), "");  // Not loaded.
+
+    // Quest 1 switches Yard 0 and the opening point off and Yard 1 on; 3's placeable shows nothing; Hill (4) is not
+    // loaded; 9 switches nothing.
+    const std::vector<std::pair<int, std::string>> quests = {
+        {1, "town_well"}, {2, "town_well_ruined"}, {3, ""}, {4, ""}, {9, ""}};
+    for (const auto& [id, picture] : quests)
+        EXPECT_EQ(QuestScrollerCellItemIconView::RestoredPicture(Design::Get<QuestDesign>(id)), picture) << id;
 }
 
 TEST_F(CityMap, IsNotInitializedBetweenCities) {

@@ -11,6 +11,7 @@
 #include "game/city/camera/CameraController.h"
 #include "game/city/camera/CameraRig.h"
 #include "game/city/map/MapDownloadObj.h"
+#include "game/city/placeables/PlaceableChildFacade.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/data/UserProfileSaveServerController.h"
@@ -176,6 +177,15 @@ bool MapController::GetPlaceableOnOff(std::string_view areaKey, int index) const
     const Ref<MapAreaFacade> area = FindArea(areaKey);
     const Ref<PlaceableObjFacade> placeable = area ? area->Placeables().Find(index) : nullptr;
     return placeable && placeable->CheckOnOff();
+}
+
+std::string MapController::GetPlaceablePicture(std::string_view areaKey, int index) const {
+    const Ref<MapAreaFacade> area = FindArea(areaKey);
+    const Ref<PlaceableObjFacade> placeable = area ? area->Placeables().Find(index) : nullptr;
+    if (!placeable) return "";
+    for (const Ref<PlaceableChildFacade>& part : placeable->GetChildList())
+        if (std::string sprite = part->GetMainSprite(); !sprite.empty()) return sprite;
+    return "";
 }
 
 Ref<Node> MapController::GetChangeableTransform(std::string_view areaKey, int index) const {

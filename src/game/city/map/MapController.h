@@ -51,6 +51,9 @@ public:
     /// Number -1 is the area's opening point.
     Ref<Node> GetPlaceable(std::string_view areaKey, int index) const;
     bool GetPlaceableOnOff(std::string_view areaKey, int index) const;
+    /// The picture of a placeable as it looks when on: its first part's sprite. Empty when the area is not loaded,
+    /// it has no such placeable or the placeable shows no sprite.
+    std::string GetPlaceablePicture(std::string_view areaKey, int index) const;
     const AppearTiming& Timing() const { return _timing; }
 
     // Decoration slots

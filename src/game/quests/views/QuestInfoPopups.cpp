@@ -81,7 +81,7 @@ void QuestInfoPopup::Show(bool instantAction, const ViewArgs& args) {
     const auto rewards = isCustom ? CustomQuestController::GetReward(_quest->Id) : QuestData::GetRewardData(_quest->Id);
     _textTitle->SetQuest(*_quest);
     _textDesc->SetQuest(*_quest);
-    _icon->SetIcon(*_quest);
+    _icon->SetPicture(*_quest);
     QuestRewardView::ShowAll(_rewards, rewards);
     GetNode()->Set("hasRewards", !rewards.empty());
     ShowGoal();

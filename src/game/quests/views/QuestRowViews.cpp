@@ -1,5 +1,8 @@
 #include "game/quests/views/QuestRowViews.h"
 
+#include "engine/ui/Sprite.h"
+#include "game/city/SceneGame.h"
+#include "game/city/map/MapController.h"
 #include "game/data/AtlasConfig.h"
 #include "game/economy/CurrenciesData.h"
 #include "game/foundation/CollectionUtils.h"
@@ -101,6 +104,25 @@ void QuestScrollerCellItemIconView::SetIcon(const IQuestProgress& data) {
         if (icon.empty()) icon = AtlasConfig::GetQuestIcon(quest->AreaGroupKey);
     }
     GetComponent<Sprite>()->SetSprite(icon);
+}
+
+std::string QuestScrollerCellItemIconView::RestoredPicture(const QuestDesign& quest) {
+    const MapController* map = SceneGame::Instance ? SceneGame::Instance->mapManager.Get() : nullptr;
+    // A row with objects but no states is a fault of the table, which the town reports where it restores them.
+    if (!map || quest.CompleteObjOnOff.empty()) return "";
+    for (const auto& [index, onOff] : CityChange::OnComplete(quest).Switches()) {
+        if (!onOff) continue;
+        const std::string sprite = map->GetPlaceablePicture(quest.CompleteAreaKey, index);
+        if (!sprite.empty() && Sprite::Exists(sprite)) return sprite;
+    }
+    return "";
+}
+
+void QuestScrollerCellItemIconView::SetPicture(const IQuestProgress& data) {
+    const QuestDesign* quest = MainQuestOf(data);
+    const std::string picture = quest ? RestoredPicture(*quest) : "";
+    if (picture.empty()) return SetIcon(data);
+    GetComponent<Sprite>()->SetSprite(picture);
 }
 
 void QuestScrollerCellItemProgressView::SetProgress(const IQuestProgress& data) {

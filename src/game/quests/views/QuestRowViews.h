@@ -36,10 +36,17 @@ private:
     QuestItem _item;
 };
 
-/// The emblem of a quest's area.
+/// The emblem of a quest's area, or the picture of what a quest restores.
 class QuestScrollerCellItemIconView final : public Component {
 public:
+    /// The sprite of the first object that a main quest switches on in the town, as the loaded area shows it. Empty
+    /// for a quest that switches nothing on, or whose area is not loaded.
+    static std::string RestoredPicture(const QuestDesign& quest);
+
+    /// The emblem of the quest's area, as an area's heading shows it.
     void SetIcon(const IQuestProgress& data);
+    /// What the quest restores, or the emblem where it restores nothing that the town shows.
+    void SetPicture(const IQuestProgress& data);
 };
 
 /// How much of a quest's area group is restored.
