@@ -118,7 +118,7 @@ void Backend::CloseBanned() {
 }
 
 HttpResponse Backend::Handle(const HttpRequest& request) {
-    _accounts.SetCallerAddress(PacedAddress(std::exchange(_callerAddress, {})));
+    _accounts.SetCallerAddress(PacedAddress(request.Header(PeerHeader)));
     try {
         HttpResponse response;
         _database.Transact([&] { response = Route(request); });

@@ -10,6 +10,11 @@
 
 namespace orvale::backend {
 
+/// The header of each request that the listener hands to the backend that names the address it came from, on a
+/// port: each address makes only a few new accounts a minute. In-process there is none, and no pace. The listener
+/// sets it itself and passes on no header of that name from a caller.
+inline constexpr const char* PeerHeader = "Peer";
+
 /// The game server, the HTTP API and the content server as one function from request to response. The game calls it
 /// in-process; Listener puts it on a port. Each service is a member that enters its handlers in the routes.
 class Backend {
@@ -25,9 +30,6 @@ public:
     /// call is refused, and a player's body takes its cost by size from their budget. Gives the refusal, if any, and
     /// whether the head carries a good session.
     std::pair<std::optional<HttpResponse>, bool> Admit(const HttpRequest& head, size_t bodySize);
-    /// The address that the next request comes from, on a port: each address makes only a few new accounts a minute.
-    /// In-process there is none, and no pace.
-    void SetCallerAddress(const std::string& address) { _callerAddress = address; }
     /// How long the answer that Handle just gave is to be held back before it is sent (0 for at once). A sign-up that
     /// the pace refuses, and a sign-in or renewal that finds the player's budget empty, wait a second, and their
     /// connection with them, so that a flood of them takes little of the time that everyone else's calls need.
@@ -76,7 +78,6 @@ private:
     Config _config;
     Budgets _budgets{_config.calls};
     Database _database;
-    std::string _callerAddress;
     bool _holdAnswer = false;
     /// What the file's DataVersion was at the last look for bans.
     int64_t _seenVersion = 0;

@@ -591,7 +591,6 @@ private:
             return true;
         }
         const QByteArray target = incoming.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
-        _backend.SetCallerAddress(socket->peerAddress().toString().toStdString());
         const HttpResponse response = _backend.Handle({
             .method = incoming.method() == QHttpServerRequest::Method::Get ? "GET" : "POST",
             .url = OriginOf(incoming, *socket) + target.toStdString(),
