@@ -96,6 +96,20 @@ TEST(QuickTapsOnALesson, TheBoardLessonsTickClosesItAndTheTownButtonUnderItIsNot
     EXPECT_TRUE(game.Shown("exitButton"));
 }
 
+TEST_F(QuickTaps, ADoubleTapOnALanguageAsksAndDoesNotAnswerTheQuestionForThePlayer) {
+    game.StartOn(*save);
+    game.Tap("settingsButton");
+    game.Wait(1);
+    game.Tap("language");
+    game.Until("Spanish");
+    game.Wait(1);
+
+    TapRepeatedly(game, game.Locate("Spanish"), 2, 0.2f);
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("ViewRequest/buttonOK")) << "the question was answered unseen";
+    EXPECT_FALSE(game.Shown("StartScene"));
+}
+
 /// A tap after the popup has gone reaches the button that it uncovered, where the player saw it before.
 TEST_F(QuickTaps, TheFirstTapAfterAPopupHasClosedIsTaken) {
     game.StartOn(*save);

@@ -64,8 +64,10 @@ struct Tutorial : testing::Test {
 
     void ExpectAimOn(std::string_view target) {
         game.Until(&GuideHandClick::IsShow, Format("the hand on {0}", target), 3);
-        // First, since finding the target may pass the frames in which its popup appears.
-        const Vec2 place = game.Locate(target);
+        // First, since finding the target may pass the frames in which its popup appears. Where it is, without waiting
+        // for it to take a tap, as a button that took the place of the one just tapped would have the bot wait.
+        game.Until(target);
+        const Vec2 place = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(target)).Center());
         EXPECT_LT(Distance(Canvas::ToWindow(GuideHandClick::Instance->Aim()), place), 5) << target;
     }
 

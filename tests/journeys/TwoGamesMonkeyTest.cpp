@@ -49,12 +49,13 @@ struct TwoGamesMonkey : testing::Test {
     /// Wherever the monkey left it: the title, a board or a stack of popups.
     void BackToTown() {
         if (Scenes::CurrentName() != SceneName::GameScene || game.Shown("TitleCanvas")) game.ReachGame();
-        for (int tries = 0; tries < 3 && !game.Shown("guildButton"); ++tries) {
+        // Closing what the monkey left open may lead on to a board, so the town is looked for after each settling.
+        for (int tries = 0; tries < 3; ++tries) {
             game.Settle();
+            if (game.Shown("guildButton")) break;
             if (game.Shown("exitButton")) Tap("exitButton");
             game.Wait(2);
         }
-        game.Settle();
     }
     void OpenGuild() {
         BackToTown();

@@ -104,7 +104,7 @@ void Driver::CloseViews(int most) {
 
 void Driver::OpenBoard() {
     constexpr float CoverSeconds = 2;
-    Press(Canvas::ToWindow(FindInjected(InjectId::RectTransformMainBoardButton)->WorldRect().Center()));
+    Press(WhenTaken(FindInjected(InjectId::RectTransformMainBoardButton)));
     Wait(CoverSeconds);
     Require("0,0");
 }
@@ -168,10 +168,14 @@ Vec2 Driver::Locate(std::string_view target) {
     constexpr float Glance = 0.05f, MostSettling = 2;
     if (const Ref<Selectable> control = node->GetComponent<Selectable>())
         for (float waited = 0; !control->Settled() && waited < MostSettling; waited += Glance) Wait(Glance);
-    // And once it would take the press: not while a view over it closes, nor in the moment after a tap that went
-    // elsewhere at the same place.
+    return WhenTaken(node);
+}
+
+Vec2 Driver::WhenTaken(const Ref<Node>& node) {
+    // Not while a view over it closes, nor in the moment after a tap that went to something else at the same place.
+    constexpr float Glance = 0.05f, MostWaiting = 2;
     Vec2 centre = Targets::ScreenRect(*node).Center();
-    for (float waited = 0; !Input::TakesPressAt(centre) && waited < MostSettling; waited += Glance) {
+    for (float waited = 0; !Input::TakesPressAt(centre) && waited < MostWaiting; waited += Glance) {
         Wait(Glance);
         if (!node) break;
         centre = Targets::ScreenRect(*node).Center();

@@ -88,6 +88,8 @@ public:
 private:
     void Launch();
     Ref<Node> Require(std::string_view target);
+    /// The window pixel at the node's centre, once a press there would reach what is under it.
+    Vec2 WhenTaken(const Ref<Node>& node);
     void ScrollTo(Ref<Node> node);
 
     GameOptions _options;

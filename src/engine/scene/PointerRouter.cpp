@@ -217,11 +217,11 @@ void PointerRouter::WatchUnderLastTap() {
     if (Clock::RealTime() >= _lastTap.watchUntil || !_pointers.empty()) return;
     const Ref<Node> hit = Input::Raycast(_lastTap.position);
     const Ref<Node> under = UnderInert(hit) ? nullptr : PressHandler(hit);
-    if (under == _lastTap.seen) return;
+    // What passes over it for a moment and takes no press, as a pointing hand or a fade, changes nothing.
+    if (!under || under == _lastTap.seen) return;
     _lastTap.seen = under;
     // What has just come under the finger takes no quick tap from the moment it came.
-    if (under && under != _lastTap.handler)
-        _lastTap.until = std::max(_lastTap.until, Clock::RealTime() + Input::QuickTapTime);
+    if (under != _lastTap.handler) _lastTap.until = std::max(_lastTap.until, Clock::RealTime() + Input::QuickTapTime);
 }
 
 void PointerRouter::Finish(PointerEvent event, bool mayClick) {
