@@ -2,8 +2,11 @@
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
+#include "engine/base/Format.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
+#include "engine/scene/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/world/Collider.h"
 #include "engine/world/World.h"
 #include "game/ads/AdsController.h"
@@ -230,6 +233,44 @@ TEST_F(AdSpotJourney, PaysEvenIfItExpiresDuringTheAd) {
     game.Tap("adContinue");
     game.Until("ViewGetReward");
     EXPECT_EQ(UsedToday(), 1);
+}
+
+/// A quest's sign at the edge of the view, beside the HUD's columns, under its top strip or over its bottom bar, stands
+/// clear of their buttons, so that a tap on it reaches the sign and not the button over it.
+TEST(QuestSigns, StandClearOfTheHudButtonsAndTakeTheirTap) {
+    struct Case {
+        int width, height, quests;
+    };
+    // Saves whose opening view has a sign by the left column, under the top strip and by the right one.
+    for (const Case& test :
+         {Case{412, 915, 17}, Case{412, 915, 20}, Case{412, 915, 30}, Case{540, 960, 20}, Case{540, 960, 30}}) {
+        SCOPED_TRACE(Format("{0}x{1} past {2} quests", test.width, test.height, test.quests));
+        Driver game(GameOptions{.width = test.width, .height = test.height});
+        game.StartPastTutorial(test.quests);
+        game.Wait(3);
+        std::vector<Rect> buttons;
+        for (const char* layer : {"lobbyLayer", "topHudLayer"})
+            for (const Ref<Button>& button : Canvas::Root()->FindDeep(layer)->GetComponentsInChildren<Button>(false))
+                if (Targets::IsShown(*button->GetNode())) buttons.push_back(button->GetNode()->WorldRect());
+        const Rect screen{{}, Canvas::Size()};
+        std::vector<Ref<Node>> signs;
+        for (const Ref<Node>& sign : Targets::FindAll("QuestArrow")) {
+            const Rect rect = Targets::ScreenRect(*sign);
+            if (!Targets::IsShown(*sign) || !screen.Contains(rect.Center())) continue;
+            signs.push_back(sign);
+            for (const Rect& button : buttons)
+                EXPECT_FALSE(rect.min.x < button.max.x && button.min.x < rect.max.x && rect.min.y < button.max.y &&
+                             button.min.y < rect.max.y)
+                    << "a sign at " << rect.min.x << "," << rect.min.y << " under a button at " << button.min.x << ","
+                    << button.min.y;
+        }
+        ASSERT_FALSE(signs.empty());
+        // Where the player sees it; a tap there that a button took would open no quest.
+        game.Press(Canvas::ToWindow(Targets::ScreenRect(*signs.front()).Center()));
+        game.Wait(1.5f);
+        EXPECT_TRUE(game.Shown("ViewQuestInfoItem") || game.Shown("ViewQuestInfoLevel") ||
+                    game.Shown("ViewEventQuestInfoLevel"));
+    }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "driver/Driver.h"
+#include "driver/Saves.h"
+#include "driver/Targets.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Design.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
 #include "engine/core/MessageBus.h"
+#include "engine/ui/Label.h"
 #include "game/analytics/EventParameters.h"
+#include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/app/Sounds.h"
 #include "game/app/downloads/AssetDeliveryController.h"
@@ -199,6 +203,37 @@ TEST_F(SettingsJourney, ALinkThatNothingOpensTellsWhereItLeads) {
     game.Wait(3);
     TapThrough({"support"});
     EXPECT_TRUE(toasted(AppUtils::LocFormat("Settings_MailNotOpened", Settings::GetString("supportMailAddress"))));
+}
+
+/// The bubble that asks for a name types its whole sentence in a phone's narrow window, in either language, and shows
+/// it whole again when the settings are opened once more while it was typing.
+TEST(SettingsNameBubble, TypesItsWholeSentenceInANarrowWindow) {
+    for (const char* language : {"English", "Spanish"}) {
+        SCOPED_TRACE(language);
+        const auto save = Saves::After(3);
+        LanguageChoice::Apply(language);
+        save->Settings->SelectedLanguage = language;
+        Driver game(GameOptions{.width = 412, .height = 915});
+        game.StartOn(*save);
+        const auto whole = [&] {
+            const Ref<Label> hint = Targets::Find("nameHint/hintText")->GetComponent<Label>();
+            return hint->Text() == AppUtils::LocFormat("UIProfile_Guide") && hint->VisibleCharacters() < 0;
+        };
+        game.Tap("settingsButton");
+        game.Until("nameHint");
+        // One character each 1/30 s: the longer sentence takes less than two seconds.
+        game.Wait(2.5f);
+        EXPECT_TRUE(whole());
+        game.CloseViews();
+        game.Tap("settingsButton");
+        game.Until("nameHint");
+        game.Wait(0.5f);
+        game.CloseViews();
+        game.Tap("settingsButton");
+        game.Until("nameHint");
+        game.Wait(2.5f);
+        EXPECT_TRUE(whole());
+    }
 }
 
 }  // namespace

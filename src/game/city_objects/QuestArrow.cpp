@@ -2,8 +2,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
+#include "engine/ui/Button.h"
+#include "engine/world/Collider.h"
+#include "engine/world/World.h"
 #include "game/app/GameSoundController.h"
 #include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
 #include "game/city_objects/QuestArrowController.h"
 #include "game/foundation/UIPoolsManager.h"
 #include "game/quests/QuestMessages.h"
@@ -11,6 +16,65 @@
 namespace orvale {
 
 ORVALE_COMPONENT(QuestArrow)
+
+namespace {
+
+/// Canvas units kept between a sign and a button of the HUD.
+constexpr float HudGap = 8;
+
+/// The buttons of the town's HUD that are on screen now, on the canvas.
+std::vector<Rect> HudButtons() {
+    std::vector<Rect> buttons;
+    const Node* root = Canvas::Root();
+    if (!root) return buttons;
+    for (const char* layer : {"lobbyLayer", "topHudLayer"}) {
+        const Ref<Node> node = root->FindDeep(layer);
+        if (!node || !node->ActiveInHierarchy()) continue;
+        for (const Ref<Button>& button : node->GetComponentsInChildren<Button>(false)) {
+            const Rect rect = button->GetNode()->WorldRect();
+            if (rect.Size().x > 0 && rect.Size().y > 0) buttons.push_back(rect);
+        }
+    }
+    return buttons;
+}
+
+bool Covers(const Rect& button, const Rect& sign) {
+    return sign.min.x < button.max.x + HudGap && button.min.x - HudGap < sign.max.x &&
+           sign.min.y < button.max.y + HudGap && button.min.y - HudGap < sign.max.y;
+}
+
+Rect Shifted(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
+
+/// The shortest move, along one axis or then along the other, that takes the sign off every button and keeps it on
+/// screen; none when it is clear already or cannot be cleared.
+Vec2 LeastShift(const Rect& sign, const std::vector<Rect>& buttons, const Rect& screen) {
+    const auto clear = [&](const Rect& at) {
+        if (at.min.x < screen.min.x || at.max.x > screen.max.x || at.min.y < screen.min.y || at.max.y > screen.max.y)
+            return false;
+        return std::ranges::none_of(buttons, [&](const Rect& button) { return Covers(button, at); });
+    };
+    const auto awayFrom = [&](const Rect& at, std::vector<Vec2>& moves, Vec2 base) {
+        for (const Rect& button : buttons) {
+            if (!Covers(button, at)) continue;
+            moves.push_back(base + Vec2{button.max.x + HudGap - at.min.x, 0});
+            moves.push_back(base + Vec2{button.min.x - HudGap - at.max.x, 0});
+            moves.push_back(base + Vec2{0, button.max.y + HudGap - at.min.y});
+            moves.push_back(base + Vec2{0, button.min.y - HudGap - at.max.y});
+        }
+    };
+    if (clear(sign)) return {};
+    std::vector<Vec2> first, moves;
+    awayFrom(sign, first, {});
+    moves = first;
+    // A sign in a corner between two buttons clears the one and then the other.
+    for (const Vec2& move : first) awayFrom(Shifted(sign, move), moves, move);
+    std::optional<Vec2> best;
+    for (const Vec2& move : moves)
+        if (clear(Shifted(sign, move)) && (!best || move.SqrMagnitude() < best->SqrMagnitude())) best = move;
+    return best.value_or(Vec2{});
+}
+
+}  // namespace
 
 void QuestArrow::Bind(Refs& refs) {
     refs("sign", _animator);
@@ -65,6 +129,26 @@ void QuestArrow::Init_OnDespawn() {
     _notice.Dispose();
     interactableFunc = nullptr;
     onClicked = nullptr;
+}
+
+void QuestArrow::LateUpdate() { KeepClearOfHud(); }
+
+void QuestArrow::KeepClearOfHud() {
+    Node& node = *GetNode();
+    const Ref<World> world = CameraController::Main();
+    if (!world || !node.Parent()) return;
+    // Where the sign stands over its spot, and where it stands now.
+    const Vec2 home = node.Parent()->TransformPoint({0, _addedLocalPosY});
+    const Vec2 away = node.Position() - home;
+    const Ref<Collider> collider = node.GetComponentInChildren<Collider>(false);
+    const Rect bounds = collider ? collider->Bounds() : node.WorldRect();
+    const Rect sign{world->WorldToScreen(bounds.min - away), world->WorldToScreen(bounds.max - away)};
+    const Rect screen{{}, Canvas::Size()};
+    // A spot out of view keeps its sign there, to be found by moving the camera.
+    Vec2 shift;
+    if (screen.Contains(sign.Center())) shift = LeastShift(sign, HudButtons(), screen);
+    const Vec2 target = world->ScreenToWorld(sign.Center() + shift) - world->ScreenToWorld(sign.Center()) + home;
+    if (Distance(target, node.Position()) > 1e-4f) node.SetLocalPosition(node.Parent()->InverseTransformPoint(target));
 }
 
 /// Its hide stops here, and would never get to its end.

@@ -26,10 +26,13 @@ public:
 private:
     void Bind(Refs& refs) override;
     void Awake() override;
+    void LateUpdate() override;
     void OnDisable() override;
     void SetRedDot(bool onOff);
     void Init_OnDespawn();
     void OnDespawn();
+    /// Leans the sign off the town's HUD buttons, which would take the press, while the spot it marks is in view.
+    void KeepClearOfHud();
 
     Ref<Animator> _animator;
     Ref<Node> _star;
