@@ -324,6 +324,9 @@ private:
     static std::string SignInWithProfile(const std::string& name) {
         NakamaSessionApi& session = NakamaSessionApi::Instance();
         Require(Finish(session.Authenticate()), "a player can sign in");
+        // A town once saved, as guilds ask of their members.
+        const Json save = Json::Object({{"data", Json::Object({{"save_player_data", "town"}})}, {"level", 8}});
+        Finish(session.Client().RpcAsync(session.Session(), "set_user_data", save));
         Finish(NakamaFriendApi::Instance().CreateProfile(name, 3, ""));
         UidController::Instance().SetId(session.Session()->UserId);
         return session.Session()->UserId;
@@ -661,6 +664,9 @@ public:
     FrameReader() {
         _leader = SignIn("the-first-device");
         const std::string other = SignIn("the-second-device");
+        // Towns once saved, as guilds ask of their members.
+        for (const std::string& player : {_leader, other})
+            Call(player, "function/set_user_data", R"({"data":{"save_player_data":"town"},"level":8})");
         const Json created = Call(_leader, "function/create_group", R"({"name":"Reed Club","desc":"hi","open":true})");
         _group = created["payload"]["guild_id"].StringOr();
         Require(!_group.empty(), "a guild can be founded");

@@ -300,11 +300,11 @@ TEST_P(FullBoardOf, AGeneratorAChestOrTheStackSaysWhyItGivesNothing) {
     game.Wait(1);
     ASSERT_EQ(Board().SlotManager().GetEmptyCount(), 0);
 
+    // Any of the pots that fill the board sells; whether two of them merge depends on the board's own chains.
+    const char* notice = AnyMerge().empty() ? "SpaceNotEnough_Tips_Sell" : "SpaceNotEnough_Tips_02";
     for (const Coord giver : {generator, chest}) {
         Use(game, giver);
-        // No pair is left, so the notice names only selling.
-        EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_Sell")) << Name(giver);
-        EXPECT_FALSE(Toasted("SpaceNotEnough_Tips_02")) << Name(giver);
+        EXPECT_TRUE(Toasted(notice)) << Name(giver);
         game.Wait(4);
     }
     game.Tap("stackButton");
@@ -312,7 +312,7 @@ TEST_P(FullBoardOf, AGeneratorAChestOrTheStackSaysWhyItGivesNothing) {
     EXPECT_EQ(Board().Data()->Stack.Count(), 1);
     // Once the shop is open, a full lemon grove's stack offers its expansion instead.
     if (boarded.board == MergeBoardIdent::LemonTree) EXPECT_TRUE(game.Shown("ViewShop"));
-    else EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_02")) << "the stack";
+    else EXPECT_TRUE(Toasted(notice)) << "the stack";
 }
 
 TEST_F(FullBoard, TheBotGetsOutOfASavedDeadEndAndOpensTheStorage) {

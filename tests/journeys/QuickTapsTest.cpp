@@ -49,7 +49,8 @@ TEST_F(QuickTaps, TheFreeRenameIsConfirmedOnceAndTheProfileUnderItGetsNoneOfTheT
     EXPECT_EQ(User().ProfileData->NickName.Value(), "Bea");
     EXPECT_EQ(User().ProfileData->nickNameChangeCount.Value(), 2);
     EXPECT_TRUE(Toasts().empty()) << Toasts().front();
-    EXPECT_TRUE(game.Shown("ViewSetProfile"));
+    // The profile leaves with the nickname popup, so that it never shows the old name.
+    EXPECT_FALSE(game.Shown("ViewSetProfile"));
 }
 
 TEST_F(QuickTaps, TheGiftOfThePromotedGameIsCollectedOnceAndTheBannerUnderItStaysShut) {
@@ -144,10 +145,11 @@ TEST_F(QuickTaps, AToastThatIsShowingIsShownAgainInPlaceAndSellingIsNotUndoneByA
     game.Press(toolbox);
     game.Wait(0.5f);
     TapRepeatedly(game, toolbox, 6, 0.3f);
-    EXPECT_EQ(Copies("SpaceNotEnough_Tips_02"), 1u);
+    // No pair is left on that board, so the notice names only selling.
+    EXPECT_EQ(Copies("SpaceNotEnough_Tips_Sell"), 1u);
     EXPECT_EQ(Toasts().size(), 1u);
     game.Wait(1.5f);
-    EXPECT_EQ(Copies("SpaceNotEnough_Tips_02"), 1u) << "its time started over with each tap";
+    EXPECT_EQ(Copies("SpaceNotEnough_Tips_Sell"), 1u) << "its time started over with each tap";
     game.Wait(5);
     EXPECT_TRUE(Toasts().empty());
 

@@ -17,6 +17,8 @@ Task<bool> ResultOf(Owner, Task<Recv> reply) { co_return (co_await reply).result
 /// What the game knows of its servers in this run.
 struct ServerReach {
     bool unanswered = false;
+    /// The server refuses this device's commands: its player is banned, which the title says.
+    bool refused = false;
 };
 
 ServerReach& Reach() { return RunInstance<ServerReach>(); }
@@ -32,6 +34,7 @@ void NoteExchange(const std::string& url, const HttpResponse& response) {
     ServerReach& reach = Reach();
     if (!IsUnanswered(url, response)) {
         if (std::exchange(reach.unanswered, false)) Log::Info("[Network] The game's server answers again");
+        if (response.Ok()) reach.refused = false;
         return;
     }
     if (std::exchange(reach.unanswered, true)) return;
@@ -50,6 +53,13 @@ Task<Json> exchange::PostEncrypted(Owner, std::string url, std::string json) {
         const HttpResponse response = co_await Network::Send(request);
         NoteExchange(url, response);
         if (response.Ok()) co_return ParseReply(CryptoUtil::DecryptAes128FromBase64(response.body, key));
+        constexpr int Forbidden = 403;
+        if (response.status == Forbidden) {
+            // A banned player's commands are refused, as their sign-in is: that is no fault, and it is said once.
+            if (!std::exchange(Reach().refused, true))
+                Log::Warning("[Network] The game's server refuses this account's commands: " + url);
+            co_return Json();
+        }
         if (!IsUnanswered(url, response)) LogFailure(url, response.ErrorText());
     } catch (const std::exception& error) {
         LogFailure(url, error.what());
@@ -76,6 +86,6 @@ Task<bool> AsyncPostSuccess(const std::string& url, std::string json) {
     return ResultOf(AppScope(), AsyncPost(url, std::move(json)));
 }
 
-bool IsNetworkAvailable() { return Network::IsReachable() && !Reach().unanswered; }
+bool IsNetworkAvailable() { return Network::IsReachable() && !Reach().unanswered && !Reach().refused; }
 
 }  // namespace orvale::NetWorkController
