@@ -33,8 +33,10 @@ public:
         _output = _data + "-output.txt";
         Files::Write(input, script);
         const std::string now = AppUtils::GetGameTime().ToString("yyyy-MM-ddTHH:mm:ss");
-        const std::string command = "'" + program + "' --server '" + Settings::GetString("serverUrl") + "' --data '" +
-                                    _data + "' --now " + now + " < '" + input + "' > '" + _output + "' 2>&1";
+        // With caches of its own, as another player's game has.
+        const std::string command = "XDG_CACHE_HOME='" + _data + "-cache' '" + program + "' --server '" +
+                                    Settings::GetString("serverUrl") + "' --data '" + _data + "' --now " + now +
+                                    " < '" + input + "' > '" + _output + "' 2>&1";
         _running = popen(command.c_str(), "r");
     }
 

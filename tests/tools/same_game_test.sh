@@ -20,7 +20,7 @@ while IFS='|' read -r name script met; do
         folder=$work/$name/$(padding "$size")
         mkdir -p "$folder"
         (cd "$folder" && printf "$script\nsave save.json\n" |
-            env PADDING="$(padding "$size")" "$program" --now 2028-10-05T08:00:00 --seed 31337 >report 2>err) &
+            env PADDING="$(padding "$size")" XDG_CACHE_HOME="$folder/cache" "$program" --now 2028-10-05T08:00:00 --seed 31337 >report 2>err) &
     done
     for _ in "${sizes[@]}"; do wait -n || fail "A run of '$script' failed: $(cat "$work/$name"/*/err)"; done
 
