@@ -85,6 +85,15 @@ void Database::Rethrow(const std::exception_ptr& error) const {
     }
 }
 
+std::string EscapedLike(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\\' || c == '%' || c == '_') escaped.push_back('\\');
+        escaped.push_back(c);
+    }
+    return escaped;
+}
+
 void Database::Define(Sql statements) {
     try {
         if (_depth == 0 && _index >= 0) CheckWritable();

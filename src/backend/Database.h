@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -10,6 +12,25 @@ class Database;
 }
 
 namespace orvale::backend {
+
+/// A name in the schema, fixed at compile time, that statements can be made of.
+template <size_t N>
+struct Identifier {
+    consteval Identifier(const char (&name)[N]) { std::copy_n(name, N, text); }
+    char text[N];
+};
+
+/// The pieces of a statement, one after another, at compile time.
+template <size_t... N>
+consteval auto Joined(const char (&... pieces)[N]) {
+    std::array<char, (N + ... + 0) - sizeof...(N) + 1> text{};
+    size_t at = 0;
+    ((std::copy_n(pieces, N - 1, text.begin() + at), at += N - 1), ...);
+    return text;
+}
+
+/// The text in a LIKE pattern, to be matched as it stands: its wildcards are escaped, with ESCAPE '\\'.
+std::string EscapedLike(std::string_view text);
 
 /// The server's SQLite file. Statements are literals and values are always bound, so no input can become SQL.
 ///
@@ -38,6 +59,28 @@ public:
 
     /// Runs several statements without values, for a service's schema.
     void Define(Sql statements);
+    /// Keeps an index of the words of a table's text column, by any three letters in them, for a search by part of a
+    /// name: triggers follow the table's changes, and an index that is new to a file with rows already is filled once.
+    template <Identifier Index, Identifier Table, Identifier Column>
+    void DefineNameIndex() {
+        constexpr auto& I = Index.text;
+        constexpr auto& T = Table.text;
+        constexpr auto& C = Column.text;
+        static constexpr auto schema =
+            Joined("CREATE VIRTUAL TABLE IF NOT EXISTS ", I, " USING fts5(", C, ", content = '", T,
+                   "', content_rowid = 'rowid', tokenize = 'trigram');", "CREATE TRIGGER IF NOT EXISTS ", I,
+                   "_added AFTER INSERT ON ", T, " BEGIN INSERT INTO ", I, " (rowid, ", C, ") VALUES (new.rowid, new.",
+                   C, "); END;", "CREATE TRIGGER IF NOT EXISTS ", I, "_removed AFTER DELETE ON ", T,
+                   " BEGIN INSERT INTO ", I, " (", I, ", rowid, ", C, ") VALUES ('delete', old.rowid, old.", C,
+                   "); END;", "CREATE TRIGGER IF NOT EXISTS ", I, "_renamed AFTER UPDATE OF ", C, " ON ", T,
+                   " BEGIN INSERT INTO ", I, " (", I, ", rowid, ", C, ") VALUES ('delete', old.rowid, old.", C,
+                   "); INSERT INTO ", I, " (rowid, ", C, ") VALUES (new.rowid, new.", C, "); END");
+        static constexpr auto indexed = Joined("SELECT COUNT(*) AS n FROM ", I, "_docsize");
+        static constexpr auto rows = Joined("SELECT COUNT(*) AS n FROM ", T);
+        static constexpr auto rebuild = Joined("INSERT INTO ", I, " (", I, ") VALUES ('rebuild')");
+        Define(schema.data());
+        if (Row(indexed.data())["n"].AsLong() != Row(rows.data())["n"].AsLong()) Run(rebuild.data());
+    }
     /// The number of rows changed. Throws KeyInUse.
     int Run(Sql statement, Values values = {});
     /// One object a row, with a member for each column.

@@ -75,15 +75,6 @@ std::string SearchedText(std::string_view pattern) {
     return text;
 }
 
-std::string EscapedLike(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        if (c == '\\' || c == '%' || c == '_') escaped.push_back('\\');
-        escaped.push_back(c);
-    }
-    return escaped;
-}
-
 /// Names are indexed by their runs of three characters; a shorter text is looked for without the index.
 constexpr qsizetype TrigramLength = 3;
 
@@ -100,25 +91,9 @@ Guilds::Guilds(Database& database, Accounts& accounts, Social& social, Realtime&
             PRIMARY KEY (group_id, user_id));
         CREATE INDEX IF NOT EXISTS group_users_of_user ON group_users (user_id);
         CREATE INDEX IF NOT EXISTS groups_by_age ON groups (create_time DESC, id);
-        CREATE VIRTUAL TABLE IF NOT EXISTS group_names USING fts5(
-            name, content = 'groups', content_rowid = 'rowid', tokenize = 'trigram');
-        CREATE TRIGGER IF NOT EXISTS group_names_added AFTER INSERT ON groups BEGIN
-            INSERT INTO group_names (rowid, name) VALUES (new.rowid, new.name);
-        END;
-        CREATE TRIGGER IF NOT EXISTS group_names_removed AFTER DELETE ON groups BEGIN
-            INSERT INTO group_names (group_names, rowid, name) VALUES ('delete', old.rowid, old.name);
-        END;
-        CREATE TRIGGER IF NOT EXISTS group_names_renamed AFTER UPDATE OF name ON groups BEGIN
-            INSERT INTO group_names (group_names, rowid, name) VALUES ('delete', old.rowid, old.name);
-            INSERT INTO group_names (rowid, name) VALUES (new.rowid, new.name);
-        END;
         CREATE TABLE IF NOT EXISTS join_notices (
             group_id TEXT NOT NULL, user_id TEXT NOT NULL, pushed INTEGER NOT NULL, PRIMARY KEY (group_id, user_id)))");
-    // A file of a server from before the index of names gets it filled once.
-    if (_database.Row("SELECT COUNT(*) AS n FROM group_names_docsize")["n"].AsLong() !=
-        _database.Row("SELECT COUNT(*) AS n FROM groups")["n"].AsLong()) {
-        _database.Run("INSERT INTO group_names (group_names) VALUES ('rebuild')");
-    }
+    _database.DefineNameIndex<"group_names", "groups", "name">();
 
     auto& functions = routes.functions;
     functions["create_group"] = std::bind_front(&Guilds::CreateGroup, this);

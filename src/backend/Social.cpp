@@ -48,15 +48,6 @@ constexpr std::string_view PublicKeys[] = {"level",
                                            "Request_Message_Key",
                                            "Disabled"};
 
-std::string EscapeLike(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        if (c == '\\' || c == '%' || c == '_') escaped.push_back('\\');
-        escaped.push_back(c);
-    }
-    return escaped;
-}
-
 std::vector<std::string> Strings(const Json& list) {
     std::vector<std::string> texts;
     if (!list.IsArray()) return texts;
@@ -141,24 +132,8 @@ Social::Social(const Config& config, Database& database, Accounts& accounts, Rou
         CREATE TABLE IF NOT EXISTS gifts (
             sender_id TEXT NOT NULL, recipient_id TEXT NOT NULL, period_end INTEGER NOT NULL,
             PRIMARY KEY (sender_id, recipient_id, period_end));
-        CREATE INDEX IF NOT EXISTS users_by_tag ON users (json_extract(metadata, '$.tag'));
-        CREATE VIRTUAL TABLE IF NOT EXISTS user_names USING fts5(
-            username, content = 'users', content_rowid = 'rowid', tokenize = 'trigram');
-        CREATE TRIGGER IF NOT EXISTS user_names_added AFTER INSERT ON users BEGIN
-            INSERT INTO user_names (rowid, username) VALUES (new.rowid, new.username);
-        END;
-        CREATE TRIGGER IF NOT EXISTS user_names_removed AFTER DELETE ON users BEGIN
-            INSERT INTO user_names (user_names, rowid, username) VALUES ('delete', old.rowid, old.username);
-        END;
-        CREATE TRIGGER IF NOT EXISTS user_names_renamed AFTER UPDATE OF username ON users BEGIN
-            INSERT INTO user_names (user_names, rowid, username) VALUES ('delete', old.rowid, old.username);
-            INSERT INTO user_names (rowid, username) VALUES (new.rowid, new.username);
-        END)");
-    // A file of a server from before the index of names gets it filled once.
-    if (_database.Row("SELECT COUNT(*) AS n FROM user_names_docsize")["n"].AsLong() !=
-        _database.Row("SELECT COUNT(*) AS n FROM users")["n"].AsLong()) {
-        _database.Run("INSERT INTO user_names (user_names) VALUES ('rebuild')");
-    }
+        CREATE INDEX IF NOT EXISTS users_by_tag ON users (json_extract(metadata, '$.tag')))");
+    _database.DefineNameIndex<"user_names", "users", "username">();
 
     auto& functions = routes.functions;
     functions["check_user_name"] = std::bind_front(&Social::CheckUserName, this);
@@ -440,7 +415,7 @@ Json Social::FindSuggestions(const Call& call) {
                       "UNION SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?) AND id != ? AND NOT "
                       "banned AND json_extract(metadata, '$.Level') > 0 AND id NOT IN "
                       "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
-                      {"%" + EscapeLike(search) + "%", search, call.userId, call.userId, SuggestionCount});
+                      {"%" + EscapedLike(search) + "%", search, call.userId, call.userId, SuggestionCount});
     }
     Json users = Json::Array();
     for (const Json& row : rows) users.Push(PublicUser(row["id"].AsString()));

@@ -75,12 +75,7 @@ TEST_F(ServerConnectionsTest, ElevenHundredIdleConnectionsOfOneAddressLeaveRoomF
     std::printf("1,100 connections made in %lld ms\n", static_cast<long long>(connecting.elapsed()));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const double cpu = CpuShareOver(1000);
-    Latencies calls;
-    for (int i = 0; i < 20; ++i) {
-        const auto [ms, status] = TimedCall(port, ada->AuthToken);
-        EXPECT_EQ(status, "HTTP/1.1 200 OK");
-        calls.Add(ms);
-    }
+    Latencies calls = AnsweredCalls(port, ada->AuthToken, 20);
     std::printf(
         "1,100 idle connections of one address under 1,024 files: another player's calls within %.1f ms "
         "(median %.1f ms); the server used %.1f%% of a core\n",

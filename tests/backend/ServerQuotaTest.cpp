@@ -44,12 +44,7 @@ TEST_F(ServerQuotaTest, OneAddressHoldsASmallShareAndASignedInPlayerIsServed) {
     // Four more addresses take what is left of it: the player's call still gets in.
     for (int a = 3; a <= 6; ++a) Idle("127.0.0." + std::to_string(a), 240);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    Latencies calls;
-    for (int i = 0; i < 10; ++i) {
-        const auto [ms, status] = TimedCall(port, ada->AuthToken);
-        EXPECT_EQ(status, "HTTP/1.1 200 OK");
-        calls.Add(ms);
-    }
+    Latencies calls = AnsweredCalls(port, ada->AuthToken, 10);
     std::printf(
         "under 1,024 files: one address holds %zu idle connections, five %zu; another player's calls: "
         "median %.1f ms, slowest %.1f ms\n",

@@ -219,6 +219,17 @@ struct Latencies {
     }
 };
 
+/// The times of the player's calls, one after another, each of which must be answered.
+inline Latencies AnsweredCalls(int port, const std::string& token, int count) {
+    Latencies calls;
+    for (int i = 0; i < count; ++i) {
+        const auto [ms, status] = TimedCall(port, token);
+        EXPECT_EQ(status, "HTTP/1.1 200 OK");
+        calls.Add(ms);
+    }
+    return calls;
+}
+
 /// The server program on its own port with its own settings, and the players of a guild on it.
 /// Settings that lift every pace limit, for tests that measure something other than the limits.
 inline Json WithoutPaceLimits() {

@@ -29,6 +29,14 @@ struct ProfileMailJourney : BoardJourney {
         }
         Tap("profileButton");
     }
+    /// Ada's profile, after she has named herself this many times, with these diamonds.
+    void OpenAdasProfile(int diamonds, int namings) {
+        save->Jewel = diamonds;
+        save->ProfileData->NickName = "Ada";
+        save->ProfileData->nickNameChangeCount = namings;
+        game.StartOn(*save);
+        OpenProfile();
+    }
     void SaveName(std::string_view name) {
         Tap("nameField");
         game.Type(name);
@@ -95,11 +103,7 @@ TEST_F(ProfileMailJourney, ANameOfSpacesIsRefusedAsAnEmptyOneIsWithoutAskingTheS
 }
 
 TEST_F(ProfileMailJourney, AfterTheFreeFirstChangeTheNewNameShowsAtOnce) {
-    save->Jewel = 100;
-    save->ProfileData->NickName = "Ada";
-    save->ProfileData->nickNameChangeCount = 1;
-    game.StartOn(*save);
-    OpenProfile();
+    OpenAdasProfile(100, 1);
     EXPECT_EQ(game.Text("ViewSetProfile/nickname"), "Ada");
     SaveName("Bea");
     EXPECT_TRUE(game.Shown("freeGroup"));
@@ -114,11 +118,7 @@ TEST_F(ProfileMailJourney, AfterTheFreeFirstChangeTheNewNameShowsAtOnce) {
 }
 
 TEST_F(ProfileMailJourney, ShortOfDiamondsTheShopOpensAndTheOldNameStays) {
-    save->Jewel = 49;
-    save->ProfileData->NickName = "Ada";
-    save->ProfileData->nickNameChangeCount = 2;
-    game.StartOn(*save);
-    OpenProfile();
+    OpenAdasProfile(49, 2);
     SaveName("Bea");
     Tap("btnClose");
     EXPECT_EQ(Profile().NickName.Value(), "Ada");
