@@ -31,6 +31,13 @@ for script in 'wait 4' 'start;relaunch;wait 4'; do
     run "${lines[@]}" || fail "'$script' ended badly while templates were compiling: $(tail -3 "$work/err")"
 done
 
+# Templates that a full disk compiled only in part are compiled again, once, instead of crashing every start.
+find "$XDG_CACHE_HOME/orvale/qmlcache" -name '*.qmlc' -size +1k -exec truncate -s 1024 {} +
+run start || fail "A start on templates compiled in part ended badly: $(tail -3 "$work/err")"
+grep -q 'compiled templates were cut short' "$work/err" || fail "The start did not say so: $(cat "$work/err")"
+run start || fail "The next start ended badly: $(tail -3 "$work/err")"
+if grep -q 'cut short' "$work/err"; then fail "The next start found templates cut short again"; fi
+
 # Each failing script, and what the driver must say of its last line.
 while IFS='|' read -r script reason; do
     IFS=';' read -ra lines <<<"$script"

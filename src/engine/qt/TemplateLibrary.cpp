@@ -1,10 +1,19 @@
 #include "engine/qt/TemplateLibrary.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtEndian>
+#include <cstring>
+#include <filesystem>
 
+#include "engine/base/Format.h"
 #include "engine/base/Paths.h"
 #include "engine/core/Log.h"
 #include "engine/qt/BoxItem.h"
@@ -36,6 +45,37 @@ constexpr qsizetype StringRoom = 1 << 20;
 /// Not destroyed with the statics, since Qt's own may be gone by then.
 TemplateLibrary* library = nullptr;
 
+/// Qt keeps each template's compiled form in the cache folder, and maps it again on the next start after looking only
+/// at its first bytes. A file that a full disk cut short passes that look, and the engine reads its names beyond the
+/// end: every start that loads the template crashed, until the player found and removed the file. So before the engine
+/// reads any, the files that are shorter than they say are removed, and their templates compiled again. A compiled file
+/// begins with "qv4cdata" and gives its whole length at byte 24; a file in any other form is Qt's to judge.
+void RemoveCutShortCompiledTemplates() {
+    constexpr size_t LengthAt = 24;
+    const QByteArray chosen = qgetenv("QML_DISK_CACHE_PATH");
+    const std::filesystem::path folder =
+        (chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache"
+                          : QString::fromLocal8Bit(chosen))
+            .toStdString();
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string path = entry.path().string();
+        if (!path.ends_with(".qmlc") && !path.ends_with(".jsc")) continue;
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        char head[LengthAt + 4];
+        const ssize_t read = pread(fd, head, sizeof head, 0);
+        struct stat file{};
+        const bool known = fstat(fd, &file) == 0 && read >= 8 && std::memcmp(head, "qv4cdata", 8) == 0;
+        close(fd);
+        if (!known) continue;
+        if (read == sizeof head && file.st_size >= qFromLittleEndian<quint32>(head + LengthAt)) continue;
+        removed += unlink(path.c_str()) == 0;
+    }
+    if (removed > 0) Log::Warning(Format("{0} compiled templates were cut short, and are compiled again", removed));
+}
+
 void RegisterTypes() {
     constexpr const char* Module = "Orvale.Engine";
     qmlRegisterType<NodeItem>(Module, 1, 0, "Node");
@@ -58,6 +98,7 @@ TemplateLibrary& TemplateLibrary::Get() {
 void TemplateLibrary::Release() { delete std::exchange(library, nullptr); }
 
 TemplateLibrary::TemplateLibrary() {
+    RemoveCutShortCompiledTemplates();
     RegisterTypes();
     Scan(ToQt(Paths::Content("templates")));
     Scan(ToQt(Paths::BuiltContent("templates")));
