@@ -1,6 +1,7 @@
 #include "platform/RealtimeSocket.h"
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <mutex>
 
@@ -14,6 +15,7 @@ namespace orvale {
 namespace {
 
 constexpr double ConnectTimeoutSeconds = 10;
+constexpr double RefusalWaitSeconds = 0.2;
 
 bool IsCutOff() {
     if (Settings::GetBool("offline")) return true;
@@ -87,12 +89,18 @@ Task<bool> RealtimeSocket::ConnectAsync(std::string token) {
         link->send = [socket](const std::string& frame) { socket->Send(frame); };
         link->close = [socket] { socket->Close(); };
         socket->Open(url, "Bearer " + token);
-        for (double waited = 0; link->state == Link::Connecting && waited < ConnectTimeoutSeconds; waited += 0.05) {
+        // The network's time is the wall clock's: a test's clock may run far faster than the server answers.
+        const auto since = [](std::chrono::steady_clock::time_point start) {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        const auto opening = std::chrono::steady_clock::now();
+        while (link->state == Link::Connecting && since(opening) < ConnectTimeoutSeconds) {
             co_await Delay(0.05, TimeKind::Real);
             link->Poll();
         }
         // The server closes a connection whose token it refuses right after the handshake.
-        for (int i = 0; i < 4 && link->state == Link::Open; ++i) {
+        const auto opened = std::chrono::steady_clock::now();
+        while (link->state == Link::Open && since(opened) < RefusalWaitSeconds) {
             co_await Delay(0.05, TimeKind::Real);
             link->Poll();
         }
