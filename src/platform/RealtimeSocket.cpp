@@ -15,7 +15,6 @@ namespace orvale {
 namespace {
 
 constexpr double ConnectTimeoutSeconds = 10;
-constexpr double RefusalWaitSeconds = 0.2;
 
 bool IsCutOff() {
     if (Settings::GetBool("offline")) return true;
@@ -90,17 +89,16 @@ Task<bool> RealtimeSocket::ConnectAsync(std::string token) {
         link->close = [socket] { socket->Close(); };
         socket->Open(url, "Bearer " + token);
         // The network's time is the wall clock's: a test's clock may run far faster than the server answers.
-        const auto since = [](std::chrono::steady_clock::time_point start) {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        };
         const auto opening = std::chrono::steady_clock::now();
-        while (link->state == Link::Connecting && since(opening) < ConnectTimeoutSeconds) {
+        const auto waited = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - opening).count();
+        };
+        while (link->state == Link::Connecting && waited() < ConnectTimeoutSeconds) {
             co_await Delay(0.05, TimeKind::Real);
             link->Poll();
         }
         // The server closes a connection whose token it refuses right after the handshake.
-        const auto opened = std::chrono::steady_clock::now();
-        while (link->state == Link::Open && since(opened) < RefusalWaitSeconds) {
+        for (int i = 0; i < 4 && link->state == Link::Open; ++i) {
             co_await Delay(0.05, TimeKind::Real);
             link->Poll();
         }

@@ -2,6 +2,8 @@
 #include <QElapsedTimer>
 #include <QNetworkRequest>
 #include <QWebSocket>
+#include <chrono>
+#include <thread>
 
 #include "engine/base/JsonMapping.h"
 #include "engine/qt/Application.h"
@@ -25,6 +27,13 @@ namespace orvale {
 namespace {
 
 NakamaSessionApi& Session() { return NakamaSessionApi::Instance(); }
+
+/// A frame of the game, at most three times as fast as the wall clock: the chat waits for the real server's answers
+/// by the game's clock, which would otherwise run out before the server has had time to answer.
+void PacedFrame() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    RunFrames();
+}
 
 /// Another game's chat connection, straight on the socket.
 class Line : public ChannelClient {
@@ -78,7 +87,7 @@ TEST_F(SharedGuildChat, TheOtherGameHearsTheMaskedLineAndItsAnswerIsFiledOnTheLe
     ASSERT_TRUE(bobLine.Ask(join).Find("channel"));
     const auto sent = chat.Send("see www.x now", false);
     Line::Until([&] {
-        RunFrames();
+        PacedFrame();
         return sent.IsDone() && !bobLine.Heard().empty();
     });
     ASSERT_TRUE(sent.Result());
@@ -89,7 +98,7 @@ TEST_F(SharedGuildChat, TheOtherGameHearsTheMaskedLineAndItsAnswerIsFiledOnTheLe
         Json::Object({{"channel_message_send", Json::Object({{"group_id", id}, {"content", answer.ToText()}})}}));
     std::shared_ptr<GuildChatData> filed;
     Line::Until([&] {
-        RunFrames();
+        PacedFrame();
         for (const auto& [key, entry] : guild.DicGuildChatList()) {
             if (entry->SenderUID == bob && entry->Type != ChatType::Notice) {
                 filed = std::dynamic_pointer_cast<GuildChatData>(entry);
