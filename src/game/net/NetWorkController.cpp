@@ -19,6 +19,7 @@ struct ServerReach {
     bool unanswered = false;
     /// The server refuses this device's commands: its player is banned, which the title says.
     bool refused = false;
+    int answersAgain = 0;
 };
 
 ServerReach& Reach() { return RunInstance<ServerReach>(); }
@@ -33,7 +34,10 @@ bool IsUnanswered(const std::string& url, const HttpResponse& response) {
 void NoteExchange(const std::string& url, const HttpResponse& response) {
     ServerReach& reach = Reach();
     if (!IsUnanswered(url, response)) {
-        if (std::exchange(reach.unanswered, false)) Log::Info("[Network] The game's server answers again");
+        if (std::exchange(reach.unanswered, false)) {
+            ++reach.answersAgain;
+            Log::Info("[Network] The game's server answers again");
+        }
         if (response.Ok()) reach.refused = false;
         return;
     }
@@ -85,6 +89,8 @@ void exchange::LogFailure(const std::string& url, const std::string& message) {
 Task<bool> AsyncPostSuccess(const std::string& url, std::string json) {
     return ResultOf(AppScope(), AsyncPost(url, std::move(json)));
 }
+
+int AnswersAgain() { return Reach().answersAgain; }
 
 bool IsNetworkAvailable() { return Network::IsReachable() && !Reach().unanswered && !Reach().refused; }
 

@@ -79,5 +79,8 @@ bool IsNetworkAvailable();
 /// Every exchange with the game's servers reports how it ended. A request without a reply means that the server
 /// cannot be reached; that is logged once, as a warning, until a reply comes again.
 void NoteExchange(const std::string& url, const HttpResponse& response);
+/// How many times in this run the game's servers have answered again after a request that got no reply: what waits
+/// to try again after an outage tries at once when it changes.
+int AnswersAgain();
 
 }  // namespace orvale::NetWorkController
