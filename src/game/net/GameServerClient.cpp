@@ -166,7 +166,7 @@ Task<SessionPtr> GameServerClient::Renew(std::string refreshToken) {
                 NetWorkController::NoteExchange(request.url, response);
                 break;
             }
-            co_await Delay(0.2 * attempt, TimeKind::Real);
+            if (attempt > 1) co_await Delay(0.25 * attempt, TimeKind::Real);
         }
         _doubtful = refreshToken;
     }
