@@ -4,6 +4,7 @@
 #include "engine/core/Reactive.h"
 #include "engine/core/Task.h"
 #include "game/guild/ChatRecords.h"
+#include "game/net/NetWorkController.h"
 
 #include <map>
 #include <memory>
@@ -27,8 +28,8 @@ public:
     /// Bytes of UTF-8 text in one line.
     static constexpr int MaxMessageBytes = 100;
     /// After an outage the chat tries again, first after this wait, then after twice the last, up to the longest.
-    static constexpr double FirstRetrySec = 2;
-    static constexpr double LongestRetrySec = 30;
+    static constexpr double FirstRetrySec = NetWorkController::FirstRetrySeconds;
+    static constexpr double LongestRetrySec = NetWorkController::LongestRetrySeconds;
 
     explicit ChatController(UserData& userData);
     ~ChatController() override;

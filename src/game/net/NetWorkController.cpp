@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/RunInstance.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/data/CryptoUtil.h"
 #include "game/net/Defines.h"
@@ -91,6 +92,25 @@ Task<bool> AsyncPostSuccess(const std::string& url, std::string json) {
 }
 
 int AnswersAgain() { return Reach().answersAgain; }
+
+Task<> WaitToRetry(Owner, double seconds) {
+    const int answered = AnswersAgain();
+    bool reachable = Network::IsReachable();
+    const double until = Clock::RealTime() + seconds;
+    while (Clock::RealTime() < until) {
+        co_await Delay(0.25, TimeKind::Real);
+        if (AnswersAgain() != answered) co_return;
+        const bool now = Network::IsReachable();
+        if (now && !reachable) co_return;
+        reachable = now;
+    }
+}
+
+Task<> RetryUntilDone(Owner owner, std::function<Task<bool>()> attempt) {
+    for (double wait = FirstRetrySeconds; !co_await attempt(); wait = std::min(wait * 2, LongestRetrySeconds)) {
+        co_await WaitToRetry(owner, wait);
+    }
+}
 
 bool IsNetworkAvailable() { return Network::IsReachable() && !Reach().unanswered && !Reach().refused; }
 
