@@ -180,7 +180,7 @@ TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
     // Only the present's call fails: the rest of the game keeps its server.
     Settings::Override("backendFault", "Down");
     Settings::Override("backendFaultUrl", "send_gift");
-    ExpectError("[Nakama] send gift failed");
+    // A call that gets no answer is an outage, said as a warning.
     Tap("FriendsItemView_0/btnSend");
     game.Until("ViewDialog");
     EXPECT_EQ(game.Text("ViewDialog/textMsg"), AppUtils::LocFormat("MailBox_NetworkFailDescription"));
@@ -300,7 +300,6 @@ TEST_F(FriendsJourney, AFullFriendListRefusesAnotherFriend) {
     game.StartOn(*save);
     Settings::Override("backendFault", "Down");
     Settings::Override("backendFaultUrl", "get_metadata");
-    ExpectError("[Nakama] Friend sign-in failed");
     Tap("friendsButton");
     Tap("btnFriendsManaging");
     Tap("tabRequest");

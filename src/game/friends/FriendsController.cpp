@@ -1,5 +1,7 @@
 #include "game/friends/FriendsController.h"
 
+#include "game/net/NetWorkController.h"
+
 #include "engine/core/Log.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/data/GameBaseData.h"
@@ -7,6 +9,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/friends/NakamaFriendService.h"
+#include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
 
 #include <unordered_set>
@@ -83,11 +86,26 @@ int FriendsController::RemainFriendsCount() const {
 }
 
 Task<> FriendsController::RefreshFriends() {
+    if (co_await RefreshOnce()) co_return;
+    // The lists stay as they were: the next look asks again, and they are read again once the server answers.
+    ReloadCooltime_Remove = ReloadCooltime_ReceivedList = ReloadCooltime_RequestList = DateTime();
+    if (!_refreshPending) RefreshWhenAnswered();
+}
+
+Task<bool> FriendsController::RefreshOnce() {
     const auto [updated, book] = co_await Service().UpdateFriends();
-    if (!updated) co_return;
+    if (!updated) co_return false;
     SetMyList(UserModelExtension::ConvertData(book->GetList()));
     SetReceivedList(UserModelExtension::ConvertData(book->PendingReceivedList()));
     SetRequestList(UserModelExtension::ConvertData(book->PendingRequestList()));
+    co_return true;
+}
+
+Task<> FriendsController::RefreshWhenAnswered() {
+    _refreshPending = true;
+    const Finally done([this] { _refreshPending = false; });
+    co_await NetWorkController::WaitToRetry(this, NetWorkController::FirstRetrySeconds);
+    co_await NetWorkController::RetryUntilDone(this, [this] { return RefreshOnce(); });
 }
 
 void FriendsController::Merge(FriendMap& into, const FriendMap& more) {

@@ -72,6 +72,10 @@ public:
     float reloadCooltimeSec_PresentList = 10;
 
 private:
+    /// Whether the lists came from the server.
+    Task<bool> RefreshOnce();
+    /// After a refresh that got no answer: the lists are read again once the server answers.
+    Task<> RefreshWhenAnswered();
     void Recount();
     /// Adds the entries of `more` until one is there already.
     static void Merge(FriendMap& into, const FriendMap& more);
@@ -92,6 +96,7 @@ private:
     ReactiveProperty<int> _requestCount;
     ReactiveProperty<int> _totalCount;
     Subject<> _totalChanged;
+    bool _refreshPending = false;
 };
 
 }  // namespace orvale

@@ -6,6 +6,7 @@
 #include "game/friends/NakamaFriendService.h"
 #include "game/net/NakamaStorageApi.h"
 #include "game/net/UidController.h"
+#include "platform/Network.h"
 #include "support/Await.h"
 #include "support/Devices.h"
 #include "support/SignUp.h"
@@ -145,6 +146,25 @@ TEST_F(FriendService, AGiftIsOncePerFriendAndDay) {
     EXPECT_EQ(Await(Service().SendGiftToUser(User(bob), "0")), std::make_pair(true, 0));
     EXPECT_TRUE(Service().HasUserBeenSentGift(User(bob)));
     EXPECT_FALSE(Await(Service().SendGiftToUser(User(bob), "0")).first);
+}
+
+TEST_F(FriendService, ARefreshThatGotNoAnswerIsMadeAgainOnceTheServerAnswers) {
+    const std::string ada = Player("first", "Azalea");
+    const std::string bob = Player("second", "Bob");
+    EXPECT_TRUE(Await(Service().InviteFriend(User(ada))));
+    Player("first", "Azalea");
+    UidController::Instance().SetId(ada);
+    auto save = UserData::Parse();
+    save->Init();
+    FriendsController controller(*save);
+
+    Network::SimulateFault(BackendFault::Down, "/friend/list");
+    Await(controller.RefreshFriends());
+    EXPECT_FALSE(save->FriendsData->ReceivedList.Contains(bob));
+    // Bob's request comes by itself once the server answers, without anyone looking again.
+    Network::SimulateFault(BackendFault::None);
+    for (int i = 0; i < 400 && !save->FriendsData->ReceivedList.Contains(bob); ++i) RunSeconds(0.25);
+    EXPECT_TRUE(save->FriendsData->ReceivedList.Contains(bob));
 }
 
 TEST_F(FriendService, AResidentAcceptsARequestAndSendsAPresentTheNextDay) {
