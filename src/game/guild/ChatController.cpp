@@ -128,6 +128,8 @@ Task<> ChatController::RetryLoop() {
         if (!co_await Connect()) continue;
         CheckNotifications();
         RequestHistory(HistoryLimit);
+        // The guild may have changed while the chat was away: its members, their levels, its leader.
+        if (auto* guild = Guild()) guild->ReqGuildInfo(GuildIdController::Instance().Id);
     }
 }
 
