@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/base/JsonMapping.h"
+#include "engine/core/Clock.h"
 #include "engine/qt/Application.h"
 #include "game/data/UserData.h"
 #include "game/friends/NakamaFriendApi.h"
@@ -157,7 +158,10 @@ TEST_F(SharedGuildChat, AfterTheServerIsKilledAndBackTheOpenChatComesBackByItsel
     server.Kill();
     ASSERT_TRUE(Within(10, [&] { return !chat.IsConnected(); }));
     EXPECT_FALSE(chat.JoinGuildChat().Value());
-    Within(ChatController::FirstRetrySec + 2, [] { return false; });
+    // Longer than a first retry waits, by the game's clock and by the wall's.
+    const double down = Clock::Time();
+    Within(ChatController::LongestRetrySec, [&] { return Clock::Time() - down > 3 * ChatController::FirstRetrySec; });
+    Within(ChatController::FirstRetrySec, [] { return false; });
     EXPECT_FALSE(chat.IsConnected());
     EXPECT_TRUE(chat.IsRetrying());
     server.Restart();
