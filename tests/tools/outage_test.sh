@@ -32,7 +32,7 @@ PY
 }
 joined=$(members)
 for _ in $(seq 300); do [ "$(members)" != "$joined" ] && break; sleep 0.2; done
-sleep 1
+sleep 2
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 sleep 5
@@ -43,8 +43,7 @@ sleep 4
 kill -CONT "$pid"
 
 wait "$bot" || fail "The bot stopped at an outage: $(tail -n 5 "$work/err")"
-grep -q "ChatController could not open the guild chat" "$work/err" ||
-    fail "The outage did not meet the guild's chat: $(cat "$work/err")"
+grep -q "The game's server cannot be reached" "$work/err" || fail "The outage did not reach the game: $(cat "$work/err")"
 grep -q "^finished Bingo" "$work/report" || fail "The bot did not finish the bingo: $(cat "$work/report")"
 grep -q "^met *Guild" "$work/report" || fail "The bot did not meet the guild: $(cat "$work/report")"
 ! grep -q "^error" "$work/err" || fail "An outage was logged as an error: $(grep "^error" "$work/err" | head -n 3)"

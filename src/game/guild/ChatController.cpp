@@ -225,11 +225,19 @@ Task<std::optional<Json>> ChatController::Ask(std::string type, Json body) {
 }
 
 Task<> ChatController::ExpireAnswer(std::string cid) {
+    const RealtimeSocket* socket = _socket.get();
     co_await Delay(AnswerTimeoutSec, TimeKind::Real);
     if (const auto found = _pending.find(cid); found != _pending.end()) {
         const auto pending = found->second;
         _pending.erase(found);
         pending.SetResult(std::nullopt);
+        // A socket whose server does not answer has lost it, though nothing closed it (the server stopped, or the
+        // network went without a word): the chat opens another.
+        if (_socket.get() == socket && IsConnected()) {
+            Log::Warning("ChatController: the server did not answer, so the chat connects again");
+            DropSocket();
+            KeepTrying();
+        }
     }
 }
 
