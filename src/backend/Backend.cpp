@@ -141,7 +141,14 @@ std::pair<std::optional<HttpResponse>, bool> Backend::Admit(const HttpRequest& h
         if (bodySize > BodyLimitOf(path)) throw ApiError(Code::ResourceExhausted, "The request is too large");
         if (!path.starts_with("/game/")) return {std::nullopt, false};
         const Call call = _accounts.Authorize({.method = head.method, .url = head.url, .headers = head.headers});
-        _budgets.Spend(call.userId, static_cast<double>(bodySize / BodyBytesPerUnit));
+        // The body's bytes take from their own budget, by its announced length, whether it can be read or not.
+        const double bytes = bodySize > FreeBodyBytes ? static_cast<double>(bodySize - FreeBodyBytes) : 0;
+        if (!_bodyBytes.Has(call.userId, bytes)) {
+            // The refusal is a call too.
+            _budgets.Take(call.userId, 1);
+            throw ApiError(Code::ResourceExhausted, "Too many requests: wait a moment before the next one");
+        }
+        _bodyBytes.Take(call.userId, bytes);
         return {std::nullopt, true};
     } catch (...) {
         return {RefusalOf(std::current_exception()).ToResponse(), false};

@@ -596,7 +596,10 @@ private:
             .url = OriginOf(incoming, *socket) + target.toStdString(),
             // The address that the connection comes from, for what is counted by address; no caller can set it.
             .headers = {{"Authorization", incoming.value("Authorization").toStdString()},
-                        {PeerHeader, socket->peerAddress().toString().toStdString()}},
+                        {PeerHeader, socket->peerAddress().toString().toStdString()},
+                        // For the content's downloads: whether the caller has the file already, and takes gzip.
+                        {"If-None-Match", incoming.value("If-None-Match").toStdString()},
+                        {"Accept-Encoding", incoming.value("Accept-Encoding").toStdString()}},
             .body = incoming.body().toStdString(),
         });
         // A failure of the server's own, not of the request: whoever runs it should hear of it.
@@ -604,16 +607,21 @@ private:
             Log::Error(Format("{0} answered {1}", incoming.url().path().toStdString(), response.status));
         if (const int hold = _backend.HoldAnswerMs(); hold > 0) {
             auto held = std::make_shared<QHttpServerResponder>(makeResponder(incoming, socket));
-            QTimer::singleShot(hold, socket, [held, response] {
-                held->write(QByteArray::fromStdString(response.body), "application/octet-stream",
-                            static_cast<QHttpServerResponder::StatusCode>(response.status));
-            });
+            QTimer::singleShot(hold, socket, [held, response] { Respond(*held, response); });
             return true;
         }
-        makeResponder(incoming, socket)
-            .write(QByteArray::fromStdString(response.body), "application/octet-stream",
-                   static_cast<QHttpServerResponder::StatusCode>(response.status));
+        auto responder = makeResponder(incoming, socket);
+        Respond(responder, response);
         return true;
+    }
+
+    static void Respond(QHttpServerResponder& responder, const HttpResponse& response) {
+        responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
+        responder.writeHeader("Content-Type", "application/octet-stream");
+        responder.writeHeader("Content-Length", QByteArray::number(static_cast<qsizetype>(response.body.size())));
+        for (const auto& [name, value] : response.headers)
+            responder.writeHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+        responder.writeBody(QByteArray::fromStdString(response.body));
     }
 
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
