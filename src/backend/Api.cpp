@@ -77,7 +77,8 @@ size_t BodyLimitOf(std::string_view path) {
 CallLimit BodyBytesLimit(const CallLimit& calls) {
     if (calls.burst <= 0) return {};
     const double scale = std::max(calls.perSecond / DefaultCallsPerSecond, 1e-3);
-    const double largest = static_cast<double>(SaveBodyLimit + CallBodyLimit);
+    // The largest save, and once more for a retry whose answer was lost.
+    const double largest = static_cast<double>(2 * SaveBodyLimit + CallBodyLimit);
     return {.burst = std::max(largest, largest * scale), .perSecond = BodyBytesPerSecondAtDefault * scale};
 }
 

@@ -142,6 +142,7 @@ std::pair<std::optional<HttpResponse>, bool> Backend::Admit(const HttpRequest& h
         if (!path.starts_with("/game/")) return {std::nullopt, false};
         const Call call = _accounts.Authorize({.method = head.method, .url = head.url, .headers = head.headers});
         // The body's bytes take from their own budget, by its announced length, whether it can be read or not.
+        _budgets.Spend(call.userId, 0);
         const double bytes = bodySize > FreeBodyBytes ? static_cast<double>(bodySize - FreeBodyBytes) : 0;
         if (!_bodyBytes.Has(call.userId, bytes)) {
             // The refusal is a call too.
