@@ -3,10 +3,10 @@
 
 #include <atomic>
 
+#include "backend/Bystander.h"
 #include "backend/CloudSaves.h"
 #include "backend/ContentServer.h"
 #include "backend/Database.h"
-#include "backend/ServerSockets.h"
 
 namespace orvale::backend {
 namespace {
@@ -52,25 +52,12 @@ Exchange Once(int port, const std::string& request, const char* from = nullptr) 
     return answer;
 }
 
-struct ServerCostsTest : ServerSockets {
-    /// Another player's calls, every 100 ms for that long, each of which must be answered.
-    Latencies CallsFor(const SessionPtr& player, int milliseconds) {
-        Latencies calls;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < milliseconds) {
-            const auto [ms, status] = TimedCall(port, player->AuthToken);
-            EXPECT_EQ(status, "HTTP/1.1 200 OK");
-            calls.Add(ms);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return calls;
-    }
-};
+using ServerCostsTest = ServerSockets;
 
 TEST_F(ServerCostsTest, TheTablesAreAskedForByTheirTagCompressedAndChargedToTheAddress) {
     Start();
     const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
     ASSERT_FALSE(HasFailure());
     const std::string tables = Files::Read(Config::FromSettings().contentFolder + "/gde_data.json").value_or("");
     ASSERT_GT(tables.size(), 100'000u);
@@ -116,18 +103,19 @@ TEST_F(ServerCostsTest, TheTablesAreAskedForByTheirTagCompressedAndChargedToTheA
             }
         });
     }
-    Latencies calls = CallsFor(ada, 3000);
+    Bystander bystander(port, ada, guild);
+    bystander.CallFor(4000);
     done = true;
     for (std::thread& thread : downloaders) thread.join();
     const double seconds = static_cast<double>(flood.elapsed()) / 1000;
-    std::printf(
-        "8 addresses downloading the tables for %.1f s: %ld served (%ld kB), %ld refused; another player's calls: "
-        "median %.1f ms, 95%% %.1f ms\n",
-        seconds, served.load(), servedBytes.load() / 1024, refused.load(), calls.Median(), calls.Percentile(0.95));
+    std::printf("8 addresses downloading the tables for %.1f s: %ld served (%ld kB), %ld refused\n", seconds,
+                served.load(), servedBytes.load() / 1024, refused.load());
+    bystander.Print("the tables downloaded without pause from 8 addresses");
     EXPECT_GT(refused.load(), 0);
     const double allowed = 8 * (ContentServer::DownloadLimit.burst + ContentServer::DownloadLimit.perSecond * seconds);
     EXPECT_LE(static_cast<double>(servedBytes.load()), allowed);
-    EXPECT_LT(calls.Percentile(0.95), 100);
+    EXPECT_GE(bystander.Answered(), 0.98);
+    EXPECT_LT(bystander.Slowest(), 100);
 }
 
 TEST_F(ServerCostsTest, WhatOnePlayerStoresIsBoundedAndTheRefusalSaysSo) {
@@ -163,6 +151,7 @@ TEST_F(ServerCostsTest, WhatOnePlayerStoresIsBoundedAndTheRefusalSaysSo) {
 TEST_F(ServerCostsTest, ThreeLetterSearchesAmongTenThousandPlayersAndGuildsAreCheap) {
     Start();
     const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
     std::vector<SessionPtr> searchers;
     for (int i = 0; i < 5; ++i) searchers.push_back(Player("seeker" + std::to_string(i)));
     ASSERT_FALSE(HasFailure());
@@ -214,16 +203,19 @@ TEST_F(ServerCostsTest, ThreeLetterSearchesAmongTenThousandPlayersAndGuildsAreCh
             }
         });
     }
-    Latencies calls = CallsFor(ada, 4000);
+    Bystander bystander(port, ada, guild);
+    bystander.CallFor(5000);
     done = true;
     for (std::thread& thread : threads) thread.join();
     std::printf(
-        "searches among 10,000: \"uil\" of the guilds median %.1f ms, \"Pl0\" of the players median %.1f ms; with 5 "
-        "players searching (%ld searches answered), another player's calls: median %.1f ms, 95%% %.1f ms\n",
-        guildTimes.Median(), playerTimes.Median(), searches.load(), calls.Median(), calls.Percentile(0.95));
+        "searches among 10,000: \"uil\" of the guilds median %.1f ms, \"Pl0\" of the players median %.1f ms; 5 "
+        "players searching got %ld answers\n",
+        guildTimes.Median(), playerTimes.Median(), searches.load());
+    bystander.Print("5 players searching for \"uil\"");
     EXPECT_LT(guildTimes.Median(), 15);
     EXPECT_LT(playerTimes.Median(), 15);
-    EXPECT_LT(calls.Percentile(0.95), 100);
+    EXPECT_GE(bystander.Answered(), 0.98);
+    EXPECT_LT(bystander.Slowest(), 100);
 }
 
 }  // namespace
