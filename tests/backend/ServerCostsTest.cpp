@@ -212,8 +212,8 @@ TEST_F(ServerCostsTest, ThreeLetterSearchesAmongTenThousandPlayersAndGuildsAreCh
         "players searching got %ld answers\n",
         guildTimes.Median(), playerTimes.Median(), searches.load());
     bystander.Print("5 players searching for \"uil\"");
-    EXPECT_LT(guildTimes.Median(), 15);
-    EXPECT_LT(playerTimes.Median(), 15);
+    EXPECT_LT(guildTimes.Median(), 8);
+    EXPECT_LT(playerTimes.Median(), 8);
     EXPECT_GE(bystander.Answered(), 0.98);
     EXPECT_LT(bystander.Slowest(), 100);
 }
