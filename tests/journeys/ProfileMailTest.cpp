@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/TextField.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
@@ -285,6 +286,27 @@ TEST_F(ProfileMailJourney, ALetterOfAMinuteCountsDownAndGoesAndAFailedFetchLeave
     Tap("mailBoxButton");
     EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_0"));
     EXPECT_FALSE(game.Shown("DetailedMailItemViewBox_1"));
+}
+
+TEST_F(ProfileMailJourney, TheMailThatAStartDuringAnOutageMissedComesOnceTheServerAnswers) {
+    game.StartOn(*save);
+    Network::LocalBackend().GetMail().Add(Json::Parse(R"({"ID": 9101, "Product": "1000", "Amount": 1})"));
+    Network::SimulateFault(BackendFault::Down, "redeem/mail");
+    game.Restart();
+    const int before = MailBoxController::MailCount->Value();
+    game.Wait(5);
+    EXPECT_EQ(MailBoxController::MailCount->Value(), before);
+
+    // The game asks again by itself, on the wall clock's waits; the letter comes once, the welcome stays.
+    Network::SimulateFault(BackendFault::None);
+    const double start = Clock::RealTime();
+    while (MailBoxController::MailCount->Value() == before && Clock::RealTime() - start < 40) game.Wait(0.5f);
+    EXPECT_EQ(MailBoxController::MailCount->Value(), before + 1);
+    game.Wait(3);
+    EXPECT_EQ(MailBoxController::MailCount->Value(), before + 1);
+    Tap("mailBoxButton");
+    EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_1"));
+    EXPECT_FALSE(game.Shown("DetailedMailItemViewBox_2"));
 }
 
 }  // namespace
