@@ -104,7 +104,7 @@ Node {
 
                     // The skips left may reach past the button's right side; they begin clear of the reward's bubble,
                     // which is drawn over the button's left corner.
-                    Label { id: vipSkipNum; x: giftDisc.visible ? Math.max(giftDisc.x + giftDisc.width - vipJumpOrderButton.x, (parent.width - width) / 2) : (parent.width - width) / 2; y: 31 - height; width: (parent.width + 32) * order.figures; height: 26 * order.figures; size: Math.max(22, order.leastSize); minSize: 20; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: giftDisc.visible ? "left" : "center"; wrap: false }
+                    Label { id: vipSkipNum; x: order.isVip && giftDisc.visible ? Math.max(giftDisc.x + giftDisc.width - vipJumpOrderButton.x, (parent.width - width) / 2) : (parent.width - width) / 2; y: 31 - height; width: (parent.width + 32) * order.figures; height: 26 * order.figures; size: Math.max(22, order.leastSize); minSize: 20; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: order.isVip && giftDisc.visible ? "left" : "center"; wrap: false }
                     Sprite { x: 4; y: 30; width: 28; height: 28; sprite: "icon_diamond" }
                     Label { id: vipSkipPrice; x: 30; y: 43 - height / 2; width: 40 * order.figures; height: 30 * order.figures; size: Math.max(24, order.leastSize); color: Theme.ink; align: "center"; wrap: false }
                 }
