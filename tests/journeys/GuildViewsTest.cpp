@@ -414,6 +414,29 @@ TEST_F(GuildScreensJourney, TheChatOpensAtItsNewestLineAndALineOfSecondsAgoSaysS
     }
 }
 
+/// Whether a text in the player's language is on screen.
+bool ShowsTerm(const char* term) {
+    const std::string text = AppUtils::LocFormat(term);
+    for (const Ref<Label>& label : Canvas::Root()->GetComponentsInChildren<Label>(false))
+        if (label->Text() == text && Targets::IsShown(*label->GetNode())) return true;
+    return false;
+}
+
+/// Nobody has said a word in a new guild, nor sent its founder energy: each says so, and nothing more.
+TEST_F(GuildScreensJourney, ANewGuildsChatAndEnergySayWhyTheyAreEmpty) {
+    StartAt(6, "Ada");
+    Found("Quiet Crew");
+    ASSERT_TRUE(game.Shown("goPanelGuild"));
+    EXPECT_TRUE(ShowsTerm("UIGuild_ChatEmpty"));
+
+    BackToTown();
+    Tap("energyBar");
+    Tap("ViewBuyEnergy/guildEnergyButton");
+    ASSERT_TRUE(game.Shown("ViewGuildEnergy"));
+    EXPECT_TRUE(ShowsTerm("UIGuildEnergy_Empty"));
+    EXPECT_FALSE(ShowsTerm("UIGuildEnergy_Desc")) << "the popup speaks of answers that nobody gave";
+}
+
 TEST_F(GuildScreensJourney, AnAnsweredRequestIsFoundFromTheEnergyPopupAndARefusedJoinIsToasted) {
     StartAt(6, "Ada");
     SearchAndOpen("Reed");
