@@ -1,9 +1,11 @@
 #include "backend/Backend.h"
 #include "driver/Targets.h"
+#include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
@@ -260,8 +262,17 @@ TEST_F(ProfileMailJourney, TakeAllClaimsEveryListedLetter) {
     mail.Add(Json::Parse(R"({"ID": 8002, "Product": "1000", "Amount": 7})"));
     game.Restart();
     Tap("mailBoxButton");
+    // The welcome brings 20 diamonds and 200 coins: its row counts neither alone, as "x20" beside the diamond did.
+    for (int row = 0; row < 3; ++row) {
+        for (const char* kind : {"MailBoxItemView_", "DetailedMailItemViewBox_"}) {
+            const std::string count = Format("{0}{1}/count", kind, row);
+            if (game.Shown(count)) EXPECT_NE(game.Text(count), "x20") << count;
+        }
+    }
+    EXPECT_TRUE(Targets::Find("receiveAll")->GetComponent<Button>()->Interactable());
     Tap("receiveAll");
     game.Wait(2);
+    EXPECT_FALSE(Targets::Find("receiveAll")->GetComponent<Button>()->Interactable()) << "nothing is left to take";
     // The two letters, and the town's welcome with its gift of 20 diamonds and 200 coins.
     EXPECT_EQ(User().Jewel.Value(), 5 + 20);
     EXPECT_EQ(User().Gold.Value(), 7 + 200);
