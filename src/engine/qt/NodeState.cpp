@@ -182,6 +182,7 @@ void NodeState::NotifyWorld(bool look) {
 
 void NodeState::Attach(Node* newParent) {
     parent = newParent;
+    NoteChangeBelow();
     placedByLayout = false;
     if (parent) parent->State().children.push_back(&node);
     if (raycast || holdsTargets) NoteTarget();
@@ -189,11 +190,16 @@ void NodeState::Attach(Node* newParent) {
     Stage::Current().ChildrenChanged(parent);
 }
 
+void NodeState::NoteChangeBelow() {
+    for (Node* above = &node; above; above = above->Parent()) ++above->State().changesBelow;
+}
+
 void NodeState::NoteTarget() {
     for (Node* holder = &node; holder; holder = holder->Parent()) holder->State().holdsTargets = true;
 }
 
 void NodeState::Detach() {
+    NoteChangeBelow();
     if (parent) std::erase(parent->State().children, &node);
     Stage::Current().ChildrenChanged(std::exchange(parent, nullptr));
 }

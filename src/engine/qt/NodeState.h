@@ -130,6 +130,10 @@ struct NodeState {
     bool placedByLayout = false;
     /// Tells a pooled node's present use from its earlier ones.
     int timesDisabled = 0;
+    /// See `FoundNode::ChangesBelow`.
+    uint64_t changesBelow = 0;
+    /// Counts a change below the node and below each of its ancestors.
+    void NoteChangeBelow();
 
     std::unique_ptr<PointerSignals> pointer;
     std::unique_ptr<LifeSignals> life;
