@@ -188,11 +188,16 @@ void NodeState::NotifyWorld(bool look) {
 void NodeState::Attach(Node* newParent) {
     NoteHitChange();
     parent = newParent;
+    NoteChangeBelow();
     placedByLayout = false;
     if (parent) parent->State().children.push_back(&node);
     if (raycast || holdsTargets) NoteTarget();
     if (transform) static_cast<NodeTransform*>(transform.data())->FollowSizes();
     Stage::Current().ChildrenChanged(parent);
+}
+
+void NodeState::NoteChangeBelow() {
+    for (Node* above = &node; above; above = above->Parent()) ++above->State().changesBelow;
 }
 
 void NodeState::NoteTarget() {
@@ -201,6 +206,7 @@ void NodeState::NoteTarget() {
 
 void NodeState::Detach() {
     NoteHitChange();
+    NoteChangeBelow();
     if (parent) std::erase(parent->State().children, &node);
     Stage::Current().ChildrenChanged(std::exchange(parent, nullptr));
 }

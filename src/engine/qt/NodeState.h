@@ -139,6 +139,10 @@ struct NodeState {
     int meaning = 0;
     /// The node and its ancestors now say something else.
     void NoteMeaning();
+    /// See `FoundNode::ChangesBelow`.
+    uint64_t changesBelow = 0;
+    /// Counts a change below the node and below each of its ancestors.
+    void NoteChangeBelow();
 
     std::unique_ptr<PointerSignals> pointer;
     std::unique_ptr<LifeSignals> life;
