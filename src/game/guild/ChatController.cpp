@@ -14,6 +14,7 @@
 #include "game/guild/GuildLocal.h"
 #include "game/guild/GuildMessages.h"
 #include "game/guild/NakamaGuildApi.h"
+#include "game/guild/ServerClock.h"
 #include "game/net/NakamaSessionApi.h"
 #include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
@@ -166,6 +167,7 @@ Task<bool> ChatController::JoinChannel(std::string guildID) {
         if (!std::exchange(_outageTold, true)) Log::Warning("ChatController could not join the guild channel");
         co_return false;
     }
+    ServerClock::Observe((*joined)["channel"]["server_time"].StringOr());
     if (_outageTold) Log::Info("ChatController: the guild chat is back");
     _outageTold = false;
     // What the list held is read again: the history of the channel, with what came while the chat was away.
@@ -173,6 +175,15 @@ Task<bool> ChatController::JoinChannel(std::string guildID) {
     _channelGuildId = guildID;
     _historyPending = true;
     _historyCursor.clear();
+    co_return true;
+}
+
+Task<bool> ChatController::ReadServerClock() {
+    if (!IsConnected() || _channelGuildId.empty()) co_return false;
+    // Joining the channel it is in changes nothing, and its answer carries the server's time.
+    const auto joined = co_await Ask("channel_join", Json::Object({{"group_id", _channelGuildId}}));
+    if (!joined) co_return false;
+    ServerClock::Observe((*joined)["channel"]["server_time"].StringOr());
     co_return true;
 }
 
@@ -269,6 +280,8 @@ void ChatController::OnFrame(const std::string& text) {
             const auto read = FromJson<ChannelMessage>(*message);
             // Frames come on the socket's schedule; the chat list changes on the main thread's.
             MainThreadDispatcher::Dispatch([self = Ref<ChatController>(this), read] {
+                // A line that comes live was written just now, by the server's clock.
+                ServerClock::Observe(read.create_time);
                 if (self) self->OnMessage(read);
             });
         } catch (const std::exception& error) {
@@ -290,7 +303,11 @@ void ChatController::OnMessage(const ChannelMessage& message) {
         return;
     }
     MessageBus::Publish(GuildChatChanged{keep});
-    if (auto* guild = Guild()) guild->CheckPendingShow();
+    if (auto* guild = Guild()) {
+        guild->CheckPendingShow();
+        const auto& list = guild->DicGuildChatList();
+        if (const auto line = list.find(message.message_id); line != list.end()) guild->FollowSender(line->second);
+    }
 }
 
 bool ChatController::AddMessage(const ChannelMessage& message) {
@@ -438,7 +455,15 @@ Task<bool> ChatController::SendContent(ChatMessageData content) {
     }
     const auto ack = co_await Ask("channel_message_send",
                                   Json::Object({{"group_id", _channelGuildId}, {"content", content.ToText()}}));
-    co_return ack.has_value();
+    if (!ack) co_return false;
+    const Json& written = (*ack)["channel_message_ack"];
+    ServerClock::Observe(written["create_time"].StringOr());
+    try {
+        _lastRelayed = ChatMessageData::Parse(written["content"].StringOr()).MessageContent;
+    } catch (const std::exception&) {
+        _lastRelayed = content.MessageContent;
+    }
+    co_return true;
 }
 
 Task<> ChatController::CheckNotifications() {

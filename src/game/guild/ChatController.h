@@ -54,6 +54,10 @@ public:
     Task<> RequestHistory(int limit);
     /// False when nothing was sent: a blank text, no guild, no connection, or a refusal.
     Task<bool> Send(std::string message, bool isEmotion);
+    /// Asks the open channel for the server's time, by which the guild's ages are judged. False without an answer.
+    Task<bool> ReadServerClock();
+    /// The text of the last line sent, as the server wrote it down (it hides links and words that are not allowed).
+    const std::string& LastRelayed() const { return _lastRelayed; }
     template <class T>
     Task<bool> SendCustomMessage(ChatMessageType messageType, T extraParam) {
         return SendContent(ChatMessageData{messageType, ToJsonText(extraParam), ProfileImage()});
@@ -110,6 +114,7 @@ private:
     bool _historyReading = false;
     std::string _knownUserId;
     int _nextCid = 0;
+    std::string _lastRelayed;
     std::map<std::string, TaskSource<std::optional<Json>>> _pending;
 };
 
