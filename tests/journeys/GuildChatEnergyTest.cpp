@@ -1,6 +1,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Templates.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
@@ -15,6 +16,7 @@
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
+#include "platform/Network.h"
 #include "support/BoardJourney.h"
 #include "support/Testing.h"
 
@@ -254,6 +256,25 @@ TEST_F(GuildJourney, TheChatKeepsTryingWhileTheNetworkIsGoneAndComesBackWithItsH
     game.Until([&] { return lines().size() == 2; }, "the history read again");
     game.Wait(1);
     EXPECT_EQ(lines(), (std::vector<std::string>{"Emoticon_3", "see *** now"}));
+}
+
+TEST_F(GuildJourney, AChatThatWaitsLongBetweenTriesTriesAtOnceWhenThePlayerOpensTheGuild) {
+    StartInTheLanterns();
+    auto& chat = game.Get<ChatController>();
+    ASSERT_TRUE(chat.IsConnected());
+    // Only the chat's server is away, for long enough that its waits have grown to their longest.
+    Network::SimulateFault(BackendFault::Down, "/ws");
+    game.Until([&] { return chat.IsRetrying(); }, "the retries");
+    const double since = Clock::RealTime();
+    while (Clock::RealTime() - since < 2 * ChatController::LongestRetrySec + 5) game.Wait(1);
+    EXPECT_FALSE(chat.IsConnected());
+    Network::SimulateFault(BackendFault::None);
+    game.Wait(1);
+    EXPECT_FALSE(chat.IsConnected()) << "it waits for its turn";
+    game.Tap("guildButton");
+    game.Wait(1);
+    EXPECT_TRUE(chat.IsConnected());
+    EXPECT_FALSE(chat.IsRetrying());
 }
 
 TEST_F(GuildJourney, LinesWrittenTooFastAreRefusedWithOneToast) {
