@@ -265,6 +265,10 @@ TEST_F(GuildJourney, AChatThatWaitsLongBetweenTriesTriesAtOnceWhenThePlayerOpens
     // Only the chat's server is away, for long enough that its waits have grown to their longest.
     Network::SimulateFault(BackendFault::Down, "/ws");
     game.Until([&] { return chat.IsRetrying(); }, "the retries");
+    // A new socket that the game asks for meanwhile fails too, and the retries go on.
+    Run(chat.ReConnect(true), "a forced reconnect");
+    game.Wait(1);
+    EXPECT_TRUE(chat.IsRetrying());
     const double since = Clock::RealTime();
     while (Clock::RealTime() - since < 2 * ChatController::LongestRetrySec + 5) game.Wait(1);
     EXPECT_FALSE(chat.IsConnected());

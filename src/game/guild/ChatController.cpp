@@ -79,7 +79,7 @@ Task<> ChatController::ReConnect(bool forced) {
         co_return;
     }
     // Opening the guild while the chat waits to try again tries at once.
-    if (!forced && _retrying) {
+    if (!forced && IsRetrying()) {
         _tryNow = true;
         co_return;
     }
@@ -99,13 +99,16 @@ bool ChatController::WantsChat() const {
 }
 
 void ChatController::KeepTrying() {
-    if (!_retrying && WantsChat()) RetryLoop();
+    if (!IsRetrying() && WantsChat()) RetryLoop();
 }
 
 Task<> ChatController::RetryLoop() {
-    _retrying = true;
-    const Finally done([this] { _retrying = false; });
+    // Retries started before the game's last disconnect stop; those after it start anew.
     const int disconnects = _disconnects;
+    _retryingAt = disconnects;
+    const Finally done([this, disconnects] {
+        if (_retryingAt == disconnects) _retryingAt = -1;
+    });
     const auto stopped = [this, disconnects] { return disconnects != _disconnects || !WantsChat(); };
     double wait = FirstRetrySec;
     while (!stopped() && !IsJoined()) {

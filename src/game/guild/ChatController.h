@@ -46,7 +46,7 @@ public:
     /// A disconnect by the game is not followed by a reconnect.
     void Disconnect();
     /// Whether it is waiting to try again after an outage.
-    bool IsRetrying() const { return _retrying; }
+    bool IsRetrying() const { return _retryingAt == _disconnects; }
     /// On an account switch.
     void Logout();
     /// The first call after a channel join reads the newest page, with what the player may still act on (open energy
@@ -102,7 +102,8 @@ private:
     bool _connecting = false;
     /// Counts the game's disconnects: retries started before the last one stop.
     int _disconnects = 0;
-    bool _retrying = false;
+    /// The count of disconnects when the retries under way started; -1 when none are.
+    int _retryingAt = -1;
     /// Set when the player opens the guild: the retries try at once.
     bool _tryNow = false;
     /// An outage is told once, until the chat is back.
