@@ -414,6 +414,38 @@ TEST_F(GuildScreensJourney, TheChatOpensAtItsNewestLineAndALineOfSecondsAgoSaysS
     }
 }
 
+TEST_F(GuildScreensJourney, ThePlayersLevelInTheGuildIsTheOneThePlayerHasNow) {
+    StartAt(6, "Ada");
+    JoinBySearch("Lanterns");
+    Tap("chatPage/btnEnerge");
+    auto sent = game.Get<ChatController>().Send("hello", false);
+    game.Until([&] { return sent.IsDone(); }, "the line");
+    game.Wait(1);
+    // A level up while the guild has the player's old level.
+    Save().Level = 7;
+    BackToTown();
+    Tap("guildButton");
+    game.Wait(2);
+    std::string line, request;
+    for (int row = 0; row < 12; ++row) {
+        const std::string cell = Format("GuildItemView_Chat_{0}", row);
+        if (game.Shown(cell + "/txtChat") && game.Text(cell + "/txtChat") == "hello") line = cell;
+        if (game.Shown(cell + "/levelBadge")) request = cell;
+    }
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(game.Text(line + "/levelLabel"), "7") << "the badge of the player's line";
+    ASSERT_FALSE(request.empty());
+    EXPECT_EQ(game.Text(request + "/level"), "7") << "the player's energy request";
+    Tap("goPanelGuild/secondTab");
+    std::string row;
+    for (int index = 0; index < 10 && row.empty(); ++index) {
+        const std::string cell = Format("uiGuildMemberList/GuildItemView_{0}", index);
+        if (game.Shown(cell + "/txtName") && game.Text(cell + "/txtName") == "Ada") row = cell;
+    }
+    ASSERT_FALSE(row.empty());
+    EXPECT_EQ(game.Text(row + "/txtLevel"), "7") << "the player's row of the member list";
+}
+
 TEST_F(GuildScreensJourney, AnAnsweredRequestIsFoundFromTheEnergyPopupAndARefusedJoinIsToasted) {
     StartAt(6, "Ada");
     SearchAndOpen("Reed");

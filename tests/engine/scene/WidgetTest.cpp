@@ -349,6 +349,24 @@ TEST_F(WidgetTest, TogglesSlidersAndFieldsTakeInput) {
     EXPECT_EQ(Heard(), "submit ");
 }
 
+// An emoji that a player typed is painted from the colour font, in its colours, beside the letters' outlines.
+TEST_F(WidgetTest, ALabelPaintsEmojiInTheirColours) {
+    for (const char* text : {"\U0001F338", "Ana \U0001F34B", "\U0001F34B\U0001F338 Ada"}) {
+        const Ref<Node> node = Make(
+            std::string(R"(Label { width: 400; height: 80; size: 40; color: "#5b3a24"; text: ")") + text + R"(" })");
+        const QImage image = qobject_cast<LabelItem*>(node->Item())->CurrentPicture(1).image;
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                // Pink or yellow, which the brown letters never are.
+                if (pixel.alpha() > 200 && pixel.red() > 200 && pixel.green() > 120) ++coloured;
+            }
+        EXPECT_GT(coloured, 100) << text;
+        node->Destroy();
+    }
+}
+
 // A field with a limit of bytes stops taking characters where the text would pass it, whole characters at a time,
 // and takes no character that the labels cannot draw.
 TEST_F(WidgetTest, AFieldStopsAtItsByteLimitAndTakesOnlyWhatCanBeDrawn) {
@@ -377,6 +395,7 @@ TEST_F(WidgetTest, AFieldStopsAtItsByteLimitAndTakesOnlyWhatCanBeDrawn) {
         EXPECT_EQ(refusals > 0, test.refused) << test.typed;
     }
     EXPECT_TRUE(TextField::CanDraw(U'a'));
+    EXPECT_TRUE(TextField::CanDraw(U'\U0001F338'));
     EXPECT_TRUE(TextField::CanDraw(U'\u00eb'));
     EXPECT_FALSE(TextField::CanDraw(U'\ue000'));
 }
