@@ -437,10 +437,17 @@ TEST_F(GuildScreensJourney, ThePlayersLevelInTheGuildIsTheOneThePlayerHasNow) {
     ASSERT_FALSE(request.empty());
     EXPECT_EQ(game.Text(request + "/level"), "7") << "the player's energy request";
     Tap("goPanelGuild/secondTab");
+    // The player's row is the last: a newcomer's level is the guild's lowest.
+    const Vec2 low = game.Locate("uiGuildMemberList/GuildItemView_4"),
+               high = game.Locate("uiGuildMemberList/GuildItemView_0");
+    for (int drag = 0; drag < 2; ++drag) {
+        game.Drag(low, high);
+        game.Wait(1);
+    }
     std::string row;
     for (int index = 0; index < 10 && row.empty(); ++index) {
         const std::string cell = Format("uiGuildMemberList/GuildItemView_{0}", index);
-        if (game.Shown(cell + "/txtName") && game.Text(cell + "/txtName") == "Ada") row = cell;
+        if (game.Shown(cell + "/goBgMy")) row = cell;
     }
     ASSERT_FALSE(row.empty());
     EXPECT_EQ(game.Text(row + "/txtLevel"), "7") << "the player's row of the member list";
