@@ -103,8 +103,8 @@ TEST_F(ServerCostsTest, TheTablesAreAskedForByTheirTagCompressedAndChargedToTheA
             }
         });
     }
-    Bystander bystander(port, ada, guild);
-    bystander.CallFor(4000);
+    Bystander bystander(port, ada->AuthToken, guild);
+    bystander.Run(4000);
     done = true;
     for (std::thread& thread : downloaders) thread.join();
     const double seconds = static_cast<double>(flood.elapsed()) / 1000;
@@ -115,8 +115,7 @@ TEST_F(ServerCostsTest, TheTablesAreAskedForByTheirTagCompressedAndChargedToTheA
     EXPECT_GT(refused.load(), 0);
     const double allowed = 8 * (ContentServer::DownloadLimit.burst + ContentServer::DownloadLimit.perSecond * seconds);
     EXPECT_LE(static_cast<double>(servedBytes.load()), allowed);
-    EXPECT_GE(bystander.Answered(), 0.98);
-    EXPECT_LT(bystander.Slowest(), 100);
+    bystander.Expect();
 }
 
 TEST_F(ServerCostsTest, WhatOnePlayerStoresIsBoundedAndTheRefusalSaysSo) {
@@ -204,8 +203,8 @@ TEST_F(ServerCostsTest, ThreeLetterSearchesAmongTenThousandPlayersAndGuildsAreCh
             }
         });
     }
-    Bystander bystander(port, ada, guild);
-    bystander.CallFor(5000);
+    Bystander bystander(port, ada->AuthToken, guild);
+    bystander.Run(5000);
     done = true;
     for (std::thread& thread : threads) thread.join();
     std::printf(
@@ -216,8 +215,7 @@ TEST_F(ServerCostsTest, ThreeLetterSearchesAmongTenThousandPlayersAndGuildsAreCh
     std::printf("server memory after: %ld kB\n", ResidentKb(server->Pid()));
     EXPECT_LT(guildTimes.Median(), 8);
     EXPECT_LT(playerTimes.Median(), 8);
-    EXPECT_GE(bystander.Answered(), 0.98);
-    EXPECT_LT(bystander.Slowest(), 100);
+    bystander.Expect();
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ TEST_F(ServerCrowdTest, TwoHundredPlayersSendingTheLargestSavesStallNobodyElse) 
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });
-    Bystander bystander(port, ada, guild);
-    bystander.CallFor(15'000);
+    Bystander bystander(port, ada->AuthToken, guild);
+    bystander.Run(15'000);
     done = true;
     for (std::thread& thread : threads) thread.join();
     watch.join();
@@ -83,8 +83,7 @@ TEST_F(ServerCrowdTest, TwoHundredPlayersSendingTheLargestSavesStallNobodyElse) 
     std::printf("the crowd's saves:");
     for (const auto& [status, count] : answers) std::printf(" %s: %d;", status.c_str(), count);
     std::printf(" server memory %ld kB -> %ld kB at most\n", before, most.load());
-    EXPECT_GE(bystander.Answered(), 0.98);
-    EXPECT_LT(bystander.Slowest(), 100);
+    bystander.Expect();
     EXPECT_LT(most - before, 160 * 1024);
 }
 
