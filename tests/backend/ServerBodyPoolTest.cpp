@@ -80,7 +80,8 @@ TEST_F(ServerBodyPoolTest, SixtyFourAccountsFeedingLargeSavesSlowlyLeaveRoomForA
 }
 
 TEST_F(ServerBodyPoolTest, OneAccountHoldsOnlyItsShareOfThePool) {
-    Start();
+    // Without the budgets, whose bytes for bodies would refuse the fifth save first: here the pool alone refuses.
+    Start(WithoutPaceLimits());
     const SessionPtr mallory = Player("mallory");
     ASSERT_FALSE(HasFailure());
     // Saves of 512 kB, each from an address of its own, that come in no further than their heads: three at once, as
