@@ -10,12 +10,15 @@ Node {
     property var bgObjects: [backing]
     readonly property real foldedHeight: Math.min(550, openHeight)
     readonly property real arrowRoom: 56
-    readonly property bool folds: icons.height + arrowRoom > foldedHeight
+    // Only where folding changes something: a short screen, whose room is no taller than the folded bar, scrolls the
+    // icons without an arrow that would flip and do nothing.
+    readonly property bool folds: icons.height + arrowRoom > foldedHeight && openHeight > foldedHeight
 
     script: "LobbyIconStorage"
     width: 166
     height: icons.height <= 2 * icons.padding ? 0
-          : folds ? Math.min(icons.height + arrowRoom, isOpen ? openHeight : foldedHeight) : icons.height
+          : folds ? Math.min(icons.height + arrowRoom, isOpen ? openHeight : foldedHeight)
+          : Math.min(icons.height, openHeight)
 
     Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
 
