@@ -10,9 +10,11 @@ Node {
     property var bgObjects: [backing]
     readonly property real foldedHeight: Math.min(550, openHeight)
     readonly property real arrowRoom: 56
-    // Only where folding changes something: a short screen, whose room is no taller than the folded bar, scrolls the
-    // icons without an arrow that would flip and do nothing.
-    readonly property bool folds: icons.height + arrowRoom > foldedHeight && openHeight > foldedHeight
+    // Only where folding hides at least half an icon: an arrow that flipped and moved the bar by a sliver, as with
+    // icons just over the folded height or a screen whose room is no taller than that, would seem to do nothing. The
+    // bar then scrolls what its room cannot hold.
+    readonly property real leastFold: 60
+    readonly property bool folds: Math.min(icons.height + arrowRoom, openHeight) - foldedHeight >= leastFold
 
     script: "LobbyIconStorage"
     width: 166
