@@ -1,10 +1,10 @@
 #include "game/tutorial/views/GuideDialog.h"
 
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
-#include "engine/scene/Scenes.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/InjectId.h"
 #include "game/foundation/LocText.h"
