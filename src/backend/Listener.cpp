@@ -163,9 +163,10 @@ private:
         std::list<Admission*> waiting, idle;
         qint64 bodies = 0;
     };
-    /// The limits for the files that the process may open now: they are measured as each connection comes, so that
-    /// a limit that an operator changes under the running server holds at once.
+    /// The limits for the files that the process may open, once it has raised its own: they are measured as the first
+    /// connection comes.
     void Measure();
+    bool _measured = false;
     void Forget(const QString& address) {
         const auto found = _counts.find(address);
         if (found != _counts.end() && found->second.open <= 0 && found->second.bodies <= 0) _counts.erase(found);
@@ -277,7 +278,7 @@ Admission* Doors::SlowBodyVictim() {
 }
 
 bool Doors::Admits(const QString& address) {
-    Measure();
+    if (!std::exchange(_measured, true)) Measure();
     const auto found = _counts.find(address);
     const int open = found != _counts.end() ? found->second.open : 0;
     const size_t waiting = found != _counts.end() ? found->second.waiting.size() : 0;
