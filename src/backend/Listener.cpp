@@ -944,7 +944,8 @@ private:
             return;
         }
         auto unmasked = std::make_shared<bool>(false);
-        if (tcp) {
+        // What the kernel holds of an HTTPS connection is enciphered: its frames cannot be followed there.
+        if (tcp && !qobject_cast<QSslSocket*>(tcp.data())) {
             new MaskWatch(tcp, [socket = QPointer(socket), tcp, unmasked] {
                 *unmasked = true;
                 if (!socket) return;
