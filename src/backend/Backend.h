@@ -77,6 +77,8 @@ private:
 
     Config _config;
     Budgets _budgets{_config.calls};
+    /// What the bodies of a player's calls may bring, in bytes.
+    Budgets _bodyBytes{BodyBytesLimit(_config.calls)};
     Database _database;
     bool _holdAnswer = false;
     /// What the file's DataVersion was at the last look for bans.

@@ -860,29 +860,81 @@ private:
             return true;
         }
         const QByteArray target = incoming.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
-        const HttpResponse response = _backend.Handle({
+        HttpRequest request{
             .method = incoming.method() == QHttpServerRequest::Method::Get ? "GET" : "POST",
             .url = OriginOf(incoming, *socket) + target.toStdString(),
             // The address that the connection comes from, for what is counted by address; no caller can set it.
             .headers = {{"Authorization", incoming.value("Authorization").toStdString()},
-                        {PeerHeader, socket->peerAddress().toString().toStdString()}},
+                        {PeerHeader, socket->peerAddress().toString().toStdString()},
+                        // For the content's downloads: whether the caller has the file already, and takes gzip.
+                        {"If-None-Match", incoming.value("If-None-Match").toStdString()},
+                        {"Accept-Encoding", incoming.value("Accept-Encoding").toStdString()}},
             .body = incoming.body().toStdString(),
-        });
-        // A failure of the server's own, not of the request: whoever runs it should hear of it.
-        if (response.status >= 500)
-            Log::Error(Format("{0} answered {1}", incoming.url().path().toStdString(), response.status));
-        if (const int hold = _backend.HoldAnswerMs(); hold > 0) {
-            auto held = std::make_shared<QHttpServerResponder>(makeResponder(incoming, socket));
-            QTimer::singleShot(hold, socket, [held, response] {
-                held->write(QByteArray::fromStdString(response.body), "application/octet-stream",
-                            static_cast<QHttpServerResponder::StatusCode>(response.status));
-            });
+        };
+        auto responder = std::make_shared<QHttpServerResponder>(makeResponder(incoming, socket));
+        // A large body (a save) costs the server far more than a call: it waits until what else has come in is
+        // answered, one at a time, so that a crowd of them holds nobody else's calls up by more than one.
+        if (request.body.size() > HeavyBody && _heavyBytes + request.body.size() <= MaxHeavyBytes) {
+            _heavyBytes += request.body.size();
+            // The connection asks nothing more until it has its answer.
+            socket->blockSignals(true);
+            _heavy.push_back({std::move(request), responder, socket});
+            if (!std::exchange(_heavyComing, true)) QTimer::singleShot(0, this, [this] { AnswerHeavy(); });
             return true;
         }
-        makeResponder(incoming, socket)
-            .write(QByteArray::fromStdString(response.body), "application/octet-stream",
-                   static_cast<QHttpServerResponder::StatusCode>(response.status));
+        Answer(request, *responder, socket);
         return true;
+    }
+
+    /// Answers the oldest waiting request with a large body, and the next one at the next turn of the event loop.
+    void AnswerHeavy() {
+        _heavyComing = false;
+        if (_heavy.empty()) return;
+        Heavy next = std::move(_heavy.front());
+        _heavy.pop_front();
+        _heavyBytes -= next.request.body.size();
+        if (next.socket) {
+            Answer(next.request, *next.responder, next.socket);
+            Wake(next.socket);
+        }
+        if (!_heavy.empty() && !std::exchange(_heavyComing, true))
+            QTimer::singleShot(0, this, [this] { AnswerHeavy(); });
+    }
+
+    void Answer(const HttpRequest& request, QHttpServerResponder& responder, QTcpSocket* socket) {
+        const HttpResponse response = _backend.Handle(request);
+        // A failure of the server's own, not of the request: whoever runs it should hear of it.
+        if (response.status >= 500)
+            Log::Error(Format("{0} answered {1}", Url::Parse(request.url).value_or(Url{}).Path(), response.status));
+        if (const int hold = _backend.HoldAnswerMs(); hold > 0) {
+            auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+            QTimer::singleShot(hold, socket, [held, response] { Respond(*held, response); });
+            return;
+        }
+        Respond(responder, response);
+    }
+
+    /// A request with a large body, waiting for its turn.
+    struct Heavy {
+        HttpRequest request;
+        std::shared_ptr<QHttpServerResponder> responder;
+        QPointer<QTcpSocket> socket;
+    };
+    /// Bodies larger than this wait for their turn; those that wait hold at most so much of the server's memory
+    /// together, and one that finds no room is answered at once.
+    static constexpr size_t HeavyBody = 64 << 10;
+    static constexpr size_t MaxHeavyBytes = 64 << 20;
+    std::deque<Heavy> _heavy;
+    size_t _heavyBytes = 0;
+    bool _heavyComing = false;
+
+    static void Respond(QHttpServerResponder& responder, const HttpResponse& response) {
+        responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
+        responder.writeHeader("Content-Type", "application/octet-stream");
+        responder.writeHeader("Content-Length", QByteArray::number(static_cast<qsizetype>(response.body.size())));
+        for (const auto& [name, value] : response.headers)
+            responder.writeHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+        responder.writeBody(QByteArray::fromStdString(response.body));
     }
 
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
