@@ -371,7 +371,10 @@ bool Doors::Reserve(Admission* admission, qint64 bytes) {
     Count& count = _counts[admission->address];
     const bool signedIn = !admission->account.empty();
     if (count.bodies + bytes > MaxBodyBytesPerAddress) return false;
-    if (signedIn && _accountBodies[admission->account] + bytes > MaxBodyBytesPerAccount) return false;
+    if (signedIn) {
+        const auto held = _accountBodies.find(admission->account);
+        if ((held != _accountBodies.end() ? held->second : 0) + bytes > MaxBodyBytesPerAccount) return false;
+    }
     // The pool is short: the slowest bodies go, so that those that come at a fair pace get through.
     while (_bodyBytes + bytes > MaxBodyBytes) {
         Admission* victim = SlowBodyVictim();
