@@ -877,7 +877,14 @@ private:
         auto responder = std::make_shared<QHttpServerResponder>(makeResponder(incoming, socket));
         // A large body (a save) costs the server far more than a call: it waits until what else has come in is
         // answered, one at a time, so that a crowd of them holds nobody else's calls up by more than one.
-        if (request.body.size() > HeavyBody && _heavyBytes + request.body.size() <= MaxHeavyBytes) {
+        if (request.body.size() > HeavyBody) {
+            // Those waiting hold the server's memory: beyond their share, a large body is turned away for a moment,
+            // as a passing fault that the game tries again.
+            if (_heavyBytes + request.body.size() > MaxHeavyBytes) {
+                Respond(*responder,
+                        ApiError(Code::Unavailable, "The server is busy: send it again in a moment").ToResponse());
+                return true;
+            }
             _heavyBytes += request.body.size();
             // The connection asks nothing more until it has its answer.
             socket->blockSignals(true);
@@ -889,19 +896,23 @@ private:
         return true;
     }
 
-    /// Answers the oldest waiting request with a large body, and the next one at the next turn of the event loop.
+    /// Answers the oldest waiting request with a large body, and the next one after as long again as this one took:
+    /// large bodies take at most half of the server's time, whatever else waits, and the other half is everyone
+    /// else's.
     void AnswerHeavy() {
         _heavyComing = false;
         if (_heavy.empty()) return;
         Heavy next = std::move(_heavy.front());
         _heavy.pop_front();
         _heavyBytes -= next.request.body.size();
+        QElapsedTimer took;
+        took.start();
         if (next.socket) {
             Answer(next.request, *next.responder, next.socket);
             Wake(next.socket);
         }
         if (!_heavy.empty() && !std::exchange(_heavyComing, true))
-            QTimer::singleShot(0, this, [this] { AnswerHeavy(); });
+            QTimer::singleShot(static_cast<int>(took.elapsed()), this, [this] { AnswerHeavy(); });
     }
 
     void Answer(const HttpRequest& request, QHttpServerResponder& responder, QTcpSocket* socket) {
@@ -924,7 +935,7 @@ private:
         QPointer<QTcpSocket> socket;
     };
     /// Bodies larger than this wait for their turn; those that wait hold at most so much of the server's memory
-    /// together, and one that finds no room is answered at once.
+    /// together, and one that finds no room is refused (code 14, HTTP 503).
     static constexpr size_t HeavyBody = 64 << 10;
     static constexpr size_t MaxHeavyBytes = 64 << 20;
     std::deque<Heavy> _heavy;

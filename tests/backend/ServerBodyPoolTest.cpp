@@ -80,8 +80,8 @@ TEST_F(ServerBodyPoolTest, SixtyFourAccountsFeedingLargeSavesSlowlyLeaveRoomForA
 }
 
 TEST_F(ServerBodyPoolTest, OneAccountHoldsOnlyItsShareOfThePool) {
-    // A budget that lets one player begin many large bodies at once, so that only the share holds them back.
-    Start(Json::Object({{"backendCallBurst", 10000}, {"backendCallsPerSecond", 2000}}));
+    // Without the budgets, whose bytes for bodies would refuse the fifth save first: here the pool alone refuses.
+    Start(WithoutPaceLimits());
     const SessionPtr mallory = Player("mallory");
     ASSERT_FALSE(HasFailure());
     // Saves of 512 kB, each from an address of its own, that come in no further than their heads.
