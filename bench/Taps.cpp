@@ -28,7 +28,6 @@ void TapsInTown() {
                          for (int each = 0; each < Raycasts; ++each) Input::Raycast(point);
                      }) /
                      Raycasts);
-        game.Back();
         game.Frames(1);
     }
     const double share = static_cast<double>(looked) / played;

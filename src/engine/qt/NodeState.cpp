@@ -170,7 +170,7 @@ void NodeState::NoteMeaning() {
 }
 
 void NodeState::TransformChanged() {
-    if (!world) NoteHitChange();
+    NoteHitChange();
     if (FlatItem* flat = FlatAbove(*item, flatAbove); flat && !world) flat->Redraw();
     if (world) NotifyWorld();
     else if (transform) static_cast<NodeTransform*>(transform.data())->update();
@@ -187,6 +187,7 @@ void NodeState::NotifyWorld(bool look) {
 
 void NodeState::Attach(Node* newParent) {
     NoteHitChange();
+    if (raycast && !world) ++hitChanges;
     parent = newParent;
     placedByLayout = false;
     if (parent) parent->State().children.push_back(&node);

@@ -45,7 +45,10 @@ struct NodeState {
     /// Counts the changes that may change what lies under a point: a target or one of its ancestors moved, grew,
     /// turned, showed, hid or was switched, added or removed. While it stands still, so do the raycasts' answers.
     static inline uint64_t hitChanges = 0;
-    static void NoteHitChange() { ++hitChanges; }
+    /// Something changed at the node: only a branch with targets in it, outside a world, changes what raycasts see.
+    void NoteHitChange() const {
+        if (holdsTargets && !world) ++hitChanges;
+    }
 
     NodeState(Node& owner, QQuickItem* ownItem);
     ~NodeState();

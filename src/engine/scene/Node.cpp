@@ -118,7 +118,7 @@ void Node::SetActive(bool active) {
     const bool changed = std::exchange(state.active, active) != active;
     state.item->setVisible(active && !state.world);
     if (!changed) return;
-    NodeState::NoteHitChange();
+    state.NoteHitChange();
     if (state.nodeItem) state.nodeItem->SetActive(active);
     Stage::Current().ChildrenChanged(state.parent);
     state.NotifyWorld();
@@ -270,6 +270,7 @@ void Node::SetDragAxis(Axis axis) { _state->Pointer().axis = axis; }
 bool Node::RaycastTarget() const { return _state->raycast; }
 
 void Node::SetRaycastTarget(bool target) {
+    if (_state->raycast != target && !_state->world) ++NodeState::hitChanges;
     _state->raycast = target;
     if (target) _state->NoteTarget();
     if (_state->nodeItem) _state->nodeItem->SetRaycast(target);
@@ -279,7 +280,7 @@ bool Node::BlocksRaycasts() const { return Item()->isEnabled(); }
 void Node::SetBlocksRaycasts(bool blocks) { Item()->setEnabled(blocks); }
 bool Node::Inert() const { return _state->inert; }
 void Node::SetInert(bool inert) {
-    if (std::exchange(_state->inert, inert) != inert) NodeState::NoteHitChange();
+    if (std::exchange(_state->inert, inert) != inert) _state->NoteHitChange();
 }
 
 Value Node::Get(std::string_view property) const { return ToValue(PropertyOf(*Item(), property).read(Item())); }
