@@ -166,7 +166,14 @@ Affine NodeState::LocalToParent() const {
 }
 
 void NodeState::NoteMeaning() {
+    ++meaningChanges;
     for (Node* node = &this->node; node; node = node->Parent()) ++node->State().meaning;
+}
+
+int NodeState::Meaning() const {
+    int sum = meaning;
+    for (const Node* above = parent; above; above = above->Parent()) sum += above->State().said;
+    return sum;
 }
 
 void NodeState::TransformChanged() {
@@ -228,7 +235,8 @@ void NodeState::RefreshWorld() {
 
 Stream<PointerEvent> NodeState::PointerStream(Signal signal) {
     PointerSignals& all = Pointer();
-    (signal == Wheel ? all.wheel : signal >= BeginDrag ? all.drag : all.press) = true;
+    // It handles what it did not: a press under it may go elsewhere now.
+    if (!std::exchange(signal == Wheel ? all.wheel : signal >= BeginDrag ? all.drag : all.press, true)) NoteHitChange();
     return all.subjects[signal];
 }
 

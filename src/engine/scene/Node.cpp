@@ -294,7 +294,10 @@ void Node::Set(std::string_view property, const Value& value) {
                           meta.read(Item()) != variant;
     if (!meta.write(Item(), variant))
         Log::Error("Cannot set the property \"" + std::string(property) + "\" of " + Path());
-    else if (saysMore) _state->NoteMeaning();
+    else if (saysMore) {
+        ++_state->said;
+        _state->NoteMeaning();
+    }
     Stage::Current().AdoptNewItems();
 }
 

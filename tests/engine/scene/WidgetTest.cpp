@@ -516,7 +516,7 @@ TEST_F(WidgetTest, ASecondTapActsOnlyOnWhatThePlayerCouldSee) {
          {},
          "open "},
         {"the same cell now stands for something else",
-         [&](Node& root) { button(root, "open")->Set("kind", "vip"); },
+         [&](Node& root) { button(root, "cell")->Set("kind", "vip"); },
          0.05f,
          0.2f,
          {},
@@ -555,10 +555,11 @@ TEST_F(WidgetTest, ASecondTapActsOnlyOnWhatThePlayerCouldSee) {
         SCOPED_TRACE(test.name);
         const Ref<Node> root = Make(R"(Node { anchors.fill: parent
             Button { id: near; x: 200; y: 300; width: 300; height: 200 }
-            Button { id: open; x: 100; y: 300; width: 300; height: 200
+            Node { id: cell; x: 100; y: 300; width: 300; height: 200
                 property string kind: "coins"
-                Label { id: word; text: "Open"; width: 200; height: 60 }
-                Label { id: count; text: "x5"; y: 100; width: 100; height: 60 } }
+                Button { id: open; anchors.fill: parent
+                    Label { id: word; text: "Open"; width: 200; height: 60 }
+                    Label { id: count; text: "x5"; y: 100; width: 100; height: 60 } } }
             Button { id: other; x: 100; y: 1200; width: 300; height: 200 }
             Button { id: sign; x: 100; y: 1500; width: 300; height: 200 } })");
         for (const char* name : {"open", "near", "other"})
