@@ -196,11 +196,16 @@ void NodeState::Attach(Node* newParent) {
     NoteHitChange();
     if (raycast && !world) ++hitChanges;
     parent = newParent;
+    NoteChangeBelow();
     placedByLayout = false;
     if (parent) parent->State().children.push_back(&node);
     if (raycast || holdsTargets) NoteTarget();
     if (transform) static_cast<NodeTransform*>(transform.data())->FollowSizes();
     Stage::Current().ChildrenChanged(parent);
+}
+
+void NodeState::NoteChangeBelow() {
+    for (Node* above = &node; above; above = above->Parent()) ++above->State().changesBelow;
 }
 
 void NodeState::NoteTarget() {
@@ -209,6 +214,7 @@ void NodeState::NoteTarget() {
 
 void NodeState::Detach() {
     NoteHitChange();
+    NoteChangeBelow();
     if (parent) std::erase(parent->State().children, &node);
     Stage::Current().ChildrenChanged(std::exchange(parent, nullptr));
 }

@@ -148,6 +148,10 @@ struct NodeState {
     void NoteMeaning();
     /// What the node says: the changes at it and below it, and the states set on its ancestors.
     int Meaning() const;
+    /// See `FoundNode::ChangesBelow`.
+    uint64_t changesBelow = 0;
+    /// Counts a change below the node and below each of its ancestors.
+    void NoteChangeBelow();
 
     std::unique_ptr<PointerSignals> pointer;
     std::unique_ptr<LifeSignals> life;

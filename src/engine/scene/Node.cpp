@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Stage.h"
+#include "engine/scene/FoundNode.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 
@@ -97,7 +98,10 @@ const std::string& Node::Name() const {
     return *state.name;
 }
 
-void Node::SetName(std::string name) { _state->name = std::move(name); }
+void Node::SetName(std::string name) {
+    _state->name = std::move(name);
+    _state->NoteChangeBelow();
+}
 
 std::string Node::Path() const {
     const std::string above = Parent() ? Parent()->Path() : std::string();
@@ -315,5 +319,19 @@ Stream<Unit> Node::OnChanged(std::string_view property) {
 }
 
 QQuickItem* Node::Item() const { return _state->item; }
+
+uint64_t FoundNode::ChangesBelow(const Node& node) { return node.State().changesBelow; }
+
+Ref<Node> FoundNode::In(const Node& root) {
+    if (_root != &root) *this = FoundNode(std::move(_name));
+    _root = &root;
+    if (_found && _found->Name() == _name)
+        for (const Node* above = _found->Parent(); above; above = above->Parent())
+            if (above == &root) return _found;
+    if (_missedAt == ChangesBelow(root)) return {};
+    _found = root.FindDeep(_name);
+    _missedAt = _found ? std::nullopt : std::optional(ChangesBelow(root));
+    return _found;
+}
 
 }  // namespace orvale

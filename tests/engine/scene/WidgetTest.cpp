@@ -350,6 +350,38 @@ TEST_F(WidgetTest, TogglesSlidersAndFieldsTakeInput) {
     EXPECT_EQ(Heard(), "submit ");
 }
 
+// A field with a limit of bytes stops taking characters where the text would pass it, whole characters at a time,
+// and takes no character that the labels cannot draw.
+TEST_F(WidgetTest, AFieldStopsAtItsByteLimitAndTakesOnlyWhatCanBeDrawn) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"abcdefgh", "abcdef", false},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9", "\u00e9\u00e9\u00e9", false},  // two bytes each
+        {"ab\u20ac\u20ac", "ab\u20ac", false},                            // a euro sign is three
+        {"a\ue000b", "ab", true},                                         // private use: nothing draws it
+        {"x\U000F0000y", "xy", true},                                     // private use beyond the basic plane
+    };
+    const Ref<Node> root = Make(R"(Node { width: 1080; height: 1920; TextField { byteLimit: 6 } })");
+    const Ref<TextField> field = root->GetComponentInChildren<TextField>();
+    int refusals = 0;
+    TextField::OnAnyRefused().Subscribe(root, [&] { ++refusals; });
+    for (const Case& test : cases) {
+        field->SetText("");
+        refusals = 0;
+        Tap(field->GetNode()->Position());
+        app.Type(test.typed);
+        EXPECT_EQ(field->Text(), test.kept) << test.typed;
+        EXPECT_EQ(refusals > 0, test.refused) << test.typed;
+    }
+    EXPECT_TRUE(TextField::CanDraw(U'a'));
+    EXPECT_TRUE(TextField::CanDraw(U'\u00eb'));
+    EXPECT_FALSE(TextField::CanDraw(U'\ue000'));
+}
+
 TEST_F(WidgetTest, AViewRaisesItsEventsInOrder) {
     Define("View - Note", "View { raycast: true; Node { id: panel } }");
     const Ref<UIView> view = Instantiate<UIView>("UI/View/View - Note");
