@@ -72,6 +72,8 @@ TEST_F(AccountJourney, SigningInKeepsTheTownAndSigningOutOnlyForgetsTheSignIn) {
 
     game->Get<UserData>().Gold = 77;
     SignInAs("Ada");
+    // The sheet signed in a test account, and the button that opened it was Facebook's: no provider is named.
+    EXPECT_EQ(game->Text("ViewDialogPlatformLoginSuccess/textMsg"), Localization::Get("Popup_desc_testsuccess"));
     ConfirmAndReturnToTitle();
     game->Start();
     EXPECT_EQ(Coins(), 77);

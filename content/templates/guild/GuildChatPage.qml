@@ -139,7 +139,7 @@ Node {
             active: false
 
             Rectangle { anchors.fill: parent; color: Theme.cream }
-            InputField { id: chatField; anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 6; bottomMargin: 12 } placeholderTerm: "UIGuild_ChatHint" }
+            InputField { id: chatField; anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 6; bottomMargin: 12 } byteLimit: 100; placeholderTerm: "UIGuild_ChatHint" }
         }
     }
     GuildEmoticonPicker { id: emoticonPicker; anchors.fill: parent; active: false }

@@ -165,7 +165,12 @@ Affine NodeState::LocalToParent() const {
     return Affine::Of(pinned ? *pinned : RestPosition() + offset, node.Rotation(), node.Scale());
 }
 
+void NodeState::NoteMeaning() {
+    for (Node* node = &this->node; node; node = node->Parent()) ++node->State().meaning;
+}
+
 void NodeState::TransformChanged() {
+    if (!world) NoteHitChange();
     if (FlatItem* flat = FlatAbove(*item, flatAbove); flat && !world) flat->Redraw();
     if (world) NotifyWorld();
     else if (transform) static_cast<NodeTransform*>(transform.data())->update();
@@ -181,7 +186,9 @@ void NodeState::NotifyWorld(bool look) {
 }
 
 void NodeState::Attach(Node* newParent) {
+    NoteHitChange();
     parent = newParent;
+    NoteChangeBelow();
     placedByLayout = false;
     if (parent) parent->State().children.push_back(&node);
     if (raycast || holdsTargets) NoteTarget();
@@ -189,11 +196,17 @@ void NodeState::Attach(Node* newParent) {
     Stage::Current().ChildrenChanged(parent);
 }
 
+void NodeState::NoteChangeBelow() {
+    for (Node* above = &node; above; above = above->Parent()) ++above->State().changesBelow;
+}
+
 void NodeState::NoteTarget() {
     for (Node* holder = &node; holder; holder = holder->Parent()) holder->State().holdsTargets = true;
 }
 
 void NodeState::Detach() {
+    NoteHitChange();
+    NoteChangeBelow();
     if (parent) std::erase(parent->State().children, &node);
     Stage::Current().ChildrenChanged(std::exchange(parent, nullptr));
 }

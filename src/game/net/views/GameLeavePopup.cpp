@@ -30,6 +30,8 @@ private:
 
     void Awake() override {
         _delete->OnClick().Subscribe(this, [this] { TryDeleteAccount(); });
+        // The typed id is the confirmation, so Return is the button.
+        _inputUid->OnSubmit().Subscribe(this, [this](const std::string&) { TryDeleteAccount(); });
     }
 
     void TryDeleteAccount() {
