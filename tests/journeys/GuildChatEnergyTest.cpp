@@ -223,7 +223,7 @@ TEST_F(GuildJourney, AHelpThatCannotBeSentPaysNothingAndMayBeTriedAgain) {
     EXPECT_TRUE(game.Shown("helpCell/helpDisabled"));
 }
 
-TEST_F(GuildJourney, TheChatComesBackWithItsHistoryFiveSecondsAfterTheSocketDrops) {
+TEST_F(GuildJourney, TheChatKeepsTryingWhileTheNetworkIsGoneAndComesBackWithItsHistoryOnceItReturns) {
     StartInTheLanterns();
     auto& chat = game.Get<ChatController>();
     auto& guild = game.Get<GuildController>();
@@ -240,15 +240,19 @@ TEST_F(GuildJourney, TheChatComesBackWithItsHistoryFiveSecondsAfterTheSocketDrop
     game.Until([&] { return lines().size() == 2; }, "both lines back from the channel");
     EXPECT_EQ(lines(), (std::vector<std::string>{"Emoticon_3", "see *** now"}));
 
-    AllowErrors();
     Settings::Override("offline", true);
     game.Wait(0.5f);
     EXPECT_FALSE(chat.JoinGuildChat().Value());
-    Settings::Override("offline", false);
-    game.Wait(4);
+    // However long the network is gone, the chat waits to try again, and tries at once when it returns.
+    game.Until([&] { return chat.IsRetrying(); }, "the retries");
+    game.Wait(3);
     EXPECT_FALSE(chat.IsConnected());
-    game.Wait(2);
-    EXPECT_TRUE(chat.IsConnected());
+    EXPECT_TRUE(chat.IsRetrying());
+    Settings::Override("offline", false);
+    game.Until([&] { return chat.IsConnected() && !chat.IsRetrying(); }, "the chat back");
+    EXPECT_TRUE(chat.JoinGuildChat().Value());
+    game.Until([&] { return lines().size() == 2; }, "the history read again");
+    game.Wait(1);
     EXPECT_EQ(lines(), (std::vector<std::string>{"Emoticon_3", "see *** now"}));
 }
 

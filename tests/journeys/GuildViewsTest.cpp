@@ -92,7 +92,7 @@ Rect ToastPlate(std::string_view text) {
     return {};
 }
 
-TEST(GuildButtonsJourney, BelowLevelSixATapOnTheGuildOrTheBingoButtonIsAnsweredBesideIt) {
+TEST(GuildButtonsJourney, BelowLevelSixATapOnTheGuildButtonIsAnsweredBesideItAndTheBingoButtonWaits) {
     // A Tuesday: the week's bingo is announced to a player in no guild.
     Calendar::UseVirtual(DateTime(2026, 3, 3, 12, 0, 0));
     const std::pair<int, int> sizes[] = {{600, 800}, {529, 942}, {1280, 720}};
@@ -101,12 +101,12 @@ TEST(GuildButtonsJourney, BelowLevelSixATapOnTheGuildOrTheBingoButtonIsAnsweredB
         Driver game{{.width = width, .height = height}};
         game.StartOn(*PastTheGuildGate("", 5));
         game.Until("guildButton");
-        game.Until("guildBingoButton");
         game.Wait(2);
+        // The bingo can't be played below the guilds' level, so it shows no button that could only say so.
+        EXPECT_FALSE(game.Shown("guildBingoButton")) << size;
 
         const std::pair<const char*, std::string> buttons[] = {
-            {"guildButton", AppUtils::LocFormat("UIGuildEnergy_JoinGuildLevel", 6)},
-            {"guildBingoButton", AppUtils::LocFormat("GuildLevelNotEnough_Tips_01")}};
+            {"guildButton", AppUtils::LocFormat("UIGuildEnergy_JoinGuildLevel", 6)}};
         for (const auto& [button, answer] : buttons) {
             game.Tap(button);
             game.Wait(0.6f);
@@ -122,6 +122,8 @@ TEST(GuildButtonsJourney, BelowLevelSixATapOnTheGuildOrTheBingoButtonIsAnsweredB
             EXPECT_FALSE(UIViewController::CheckView("Guild"));
             game.Wait(BubbleupNoticeView::LongestDuration);
         }
+        game.Get<UserData>().Level = 6;
+        game.Until("guildBingoButton");
     }
 }
 
@@ -451,6 +453,29 @@ TEST_F(GuildScreensJourney, ThePlayersLevelInTheGuildIsTheOneThePlayerHasNow) {
     }
     ASSERT_FALSE(row.empty());
     EXPECT_EQ(game.Text(row + "/txtLevel"), "7") << "the player's row of the member list";
+}
+
+/// Whether a text in the player's language is on screen.
+bool ShowsTerm(const char* term) {
+    const std::string text = AppUtils::LocFormat(term);
+    for (const Ref<Label>& label : Canvas::Root()->GetComponentsInChildren<Label>(false))
+        if (label->Text() == text && Targets::IsShown(*label->GetNode())) return true;
+    return false;
+}
+
+/// Nobody has said a word in a new guild, nor sent its founder energy: each says so, and nothing more.
+TEST_F(GuildScreensJourney, ANewGuildsChatAndEnergySayWhyTheyAreEmpty) {
+    StartAt(6, "Ada");
+    Found("Quiet Crew");
+    ASSERT_TRUE(game.Shown("goPanelGuild"));
+    EXPECT_TRUE(ShowsTerm("UIGuild_ChatEmpty"));
+
+    BackToTown();
+    Tap("energyBar");
+    Tap("ViewBuyEnergy/guildEnergyButton");
+    ASSERT_TRUE(game.Shown("ViewGuildEnergy"));
+    EXPECT_TRUE(ShowsTerm("UIGuildEnergy_Empty"));
+    EXPECT_FALSE(ShowsTerm("UIGuildEnergy_Desc")) << "the popup speaks of answers that nobody gave";
 }
 
 TEST_F(GuildScreensJourney, AnAnsweredRequestIsFoundFromTheEnergyPopupAndARefusedJoinIsToasted) {

@@ -1,8 +1,11 @@
 #include "backend/Backend.h"
 #include "driver/Targets.h"
+#include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
@@ -261,8 +264,17 @@ TEST_F(ProfileMailJourney, TakeAllClaimsEveryListedLetter) {
     mail.Add(Json::Parse(R"({"ID": 8002, "Product": "1000", "Amount": 7})"));
     game.Restart();
     Tap("mailBoxButton");
+    // The welcome brings 20 diamonds and 200 coins: its row counts neither alone, as "x20" beside the diamond did.
+    for (int row = 0; row < 3; ++row) {
+        for (const char* kind : {"MailBoxItemView_", "DetailedMailItemViewBox_"}) {
+            const std::string count = Format("{0}{1}/count", kind, row);
+            if (game.Shown(count)) EXPECT_NE(game.Text(count), "x20") << count;
+        }
+    }
+    EXPECT_TRUE(Targets::Find("receiveAll")->GetComponent<Button>()->Interactable());
     Tap("receiveAll");
     game.Wait(2);
+    EXPECT_FALSE(Targets::Find("receiveAll")->GetComponent<Button>()->Interactable()) << "nothing is left to take";
     // The two letters, and the town's welcome with its gift of 20 diamonds and 200 coins.
     EXPECT_EQ(User().Jewel.Value(), 5 + 20);
     EXPECT_EQ(User().Gold.Value(), 7 + 200);
@@ -287,6 +299,27 @@ TEST_F(ProfileMailJourney, ALetterOfAMinuteCountsDownAndGoesAndAFailedFetchLeave
     Tap("mailBoxButton");
     EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_0"));
     EXPECT_FALSE(game.Shown("DetailedMailItemViewBox_1"));
+}
+
+TEST_F(ProfileMailJourney, TheMailThatAStartDuringAnOutageMissedComesOnceTheServerAnswers) {
+    game.StartOn(*save);
+    Network::LocalBackend().GetMail().Add(Json::Parse(R"({"ID": 9101, "Product": "1000", "Amount": 1})"));
+    Network::SimulateFault(BackendFault::Down, "redeem/mail");
+    game.Restart();
+    const int before = MailBoxController::MailCount->Value();
+    game.Wait(5);
+    EXPECT_EQ(MailBoxController::MailCount->Value(), before);
+
+    // The game asks again by itself, on the wall clock's waits; the letter comes once, the welcome stays.
+    Network::SimulateFault(BackendFault::None);
+    const double start = Clock::RealTime();
+    while (MailBoxController::MailCount->Value() == before && Clock::RealTime() - start < 40) game.Wait(0.5f);
+    EXPECT_EQ(MailBoxController::MailCount->Value(), before + 1);
+    game.Wait(3);
+    EXPECT_EQ(MailBoxController::MailCount->Value(), before + 1);
+    Tap("mailBoxButton");
+    EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_1"));
+    EXPECT_FALSE(game.Shown("DetailedMailItemViewBox_2"));
 }
 
 }  // namespace

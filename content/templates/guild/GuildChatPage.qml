@@ -54,6 +54,13 @@ Node {
                 Component { id: chatEnergyPrefab; GuildChatEnergyItemView {} }
                 Component { id: chatReqEnergyPrefab; GuildChatReqEnergyItemView {} }
             }
+            // A new guild's chat says why it is empty, once it has connected.
+            EmptyState {
+                anchors.centerIn: parent
+                icon: "dialogue_talk"
+                term: "UIGuild_ChatEmpty"
+                active: chatList.contentLength <= 2 * chatList.padding && !serverConnecting.active
+            }
         }
         GuildAnnouncement { anchors.horizontalCenter: parent.horizontalCenter; y: 14 }
         IconButton { id: btn_ChatUp; anchors { right: parent.right; top: parent.top; margins: 20 } width: 96; height: 96; icon: "sign_up"; active: false }

@@ -15,6 +15,7 @@
 
 #include "engine/base/Localization.h"
 #include "engine/qt/Convert.h"
+#include "engine/qt/NodeState.h"
 #include "engine/qt/Parallel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
@@ -336,9 +337,28 @@ void LabelItem::ShowText(const QString& text, bool literal) {
     Translate();
 }
 
+namespace {
+
+/// Other words mean something else; other figures (a count, a price, a countdown) the same thing.
+bool SameWords(const QString& a, const QString& b) {
+    if (a == b) return true;
+    const auto next = [](const QString& text, qsizetype at) {
+        while (at < text.size() && text[at].isDigit()) ++at;
+        return at;
+    };
+    qsizetype i = next(a, 0), j = next(b, 0);
+    for (; i < a.size() && j < b.size(); i = next(a, i + 1), j = next(b, j + 1))
+        if (a[i] != b[j]) return false;
+    return i == a.size() && j == b.size();
+}
+
+}  // namespace
+
 void LabelItem::Translate() {
     if (!isComponentComplete() || _replacing) return;
-    _shown = _term.isEmpty() ? _text : ToQt(Localization::Get(_term.toStdString()));
+    const QString before =
+        std::exchange(_shown, _term.isEmpty() ? _text : ToQt(Localization::Get(_term.toStdString())));
+    if (Node* node = GetNode(); node && !SameWords(before, _shown)) node->State().NoteMeaning();
     _markup = _plain || (_literal && _term.isEmpty()) ? Markup::Plain(_shown) : Markup::Parse(_shown);
     Measure();
 }

@@ -17,6 +17,23 @@ NodeItem::NodeItem(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &QQuickItem::rotationChanged, this, &NodeItem::ScaleChanged);
 }
 
+void NodeItem::ScaleChanged() {
+    if (_node) _node->State().NoteHitChange();
+    FollowScales(*this);
+}
+
+void NodeItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (_node) _node->State().NoteHitChange();
+}
+
+void NodeItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged || change == ItemEnabledHasChanged || change == ItemParentHasChanged ||
+        change == ItemChildAddedChange || change == ItemChildRemovedChange)
+        if (_node) _node->State().NoteHitChange();
+}
+
 QVariant NodeItem::Script() const {
     QStringList names;
     for (const ScriptName& script : _scripts) names << script.name;
@@ -63,6 +80,11 @@ void NodeItem::SetClipInsets(const QMarginsF& insets) {
     setHeight(height + 1);
     setHeight(height);
     if (!binding.isNull()) bindableHeight().setBinding(binding);
+}
+
+void NodeItem::ApplyOrder(int order) {
+    if (_node) _node->State().NoteHitChange();
+    setZ(order);
 }
 
 void NodeItem::ApplyVisualScale() {

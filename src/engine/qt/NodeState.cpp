@@ -165,7 +165,19 @@ Affine NodeState::LocalToParent() const {
     return Affine::Of(pinned ? *pinned : RestPosition() + offset, node.Rotation(), node.Scale());
 }
 
+void NodeState::NoteMeaning() {
+    ++meaningChanges;
+    for (Node* node = &this->node; node; node = node->Parent()) ++node->State().meaning;
+}
+
+int NodeState::Meaning() const {
+    int sum = meaning;
+    for (const Node* above = parent; above; above = above->Parent()) sum += above->State().said;
+    return sum;
+}
+
 void NodeState::TransformChanged() {
+    NoteHitChange();
     if (FlatItem* flat = FlatAbove(*item, flatAbove); flat && !world) flat->Redraw();
     if (world) NotifyWorld();
     else if (transform) static_cast<NodeTransform*>(transform.data())->update();
@@ -181,7 +193,10 @@ void NodeState::NotifyWorld(bool look) {
 }
 
 void NodeState::Attach(Node* newParent) {
+    NoteHitChange();
+    if (raycast && !world) ++hitChanges;
     parent = newParent;
+    NoteChangeBelow();
     placedByLayout = false;
     if (parent) parent->State().children.push_back(&node);
     if (raycast || holdsTargets) NoteTarget();
@@ -189,11 +204,17 @@ void NodeState::Attach(Node* newParent) {
     Stage::Current().ChildrenChanged(parent);
 }
 
+void NodeState::NoteChangeBelow() {
+    for (Node* above = &node; above; above = above->Parent()) ++above->State().changesBelow;
+}
+
 void NodeState::NoteTarget() {
     for (Node* holder = &node; holder; holder = holder->Parent()) holder->State().holdsTargets = true;
 }
 
 void NodeState::Detach() {
+    NoteHitChange();
+    NoteChangeBelow();
     if (parent) std::erase(parent->State().children, &node);
     Stage::Current().ChildrenChanged(std::exchange(parent, nullptr));
 }
@@ -220,7 +241,8 @@ void NodeState::RefreshWorld() {
 
 Stream<PointerEvent> NodeState::PointerStream(Signal signal) {
     PointerSignals& all = Pointer();
-    (signal == Wheel ? all.wheel : signal >= BeginDrag ? all.drag : all.press) = true;
+    // It handles what it did not: a press under it may go elsewhere now.
+    if (!std::exchange(signal == Wheel ? all.wheel : signal >= BeginDrag ? all.drag : all.press, true)) NoteHitChange();
     return all.subjects[signal];
 }
 

@@ -58,6 +58,7 @@ Component* Lifecycle::Add(Node& node, const ComponentType& type) {
     Component* component = type.create();
     component->_node = &node;
     node.State().components.push_back(component);
+    node.State().NoteChangeBelow();
     RunHook(*component, [&] {
         Refs refs(node, qmlContext(node.Item()));
         component->Bind(refs);

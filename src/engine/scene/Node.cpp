@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Stage.h"
+#include "engine/scene/FoundNode.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 
@@ -97,7 +98,10 @@ const std::string& Node::Name() const {
     return *state.name;
 }
 
-void Node::SetName(std::string name) { _state->name = std::move(name); }
+void Node::SetName(std::string name) {
+    _state->name = std::move(name);
+    _state->NoteChangeBelow();
+}
 
 std::string Node::Path() const {
     const std::string above = Parent() ? Parent()->Path() : std::string();
@@ -118,6 +122,7 @@ void Node::SetActive(bool active) {
     const bool changed = std::exchange(state.active, active) != active;
     state.item->setVisible(active && !state.world);
     if (!changed) return;
+    state.NoteHitChange();
     if (state.nodeItem) state.nodeItem->SetActive(active);
     Stage::Current().ChildrenChanged(state.parent);
     state.NotifyWorld();
@@ -269,6 +274,7 @@ void Node::SetDragAxis(Axis axis) { _state->Pointer().axis = axis; }
 bool Node::RaycastTarget() const { return _state->raycast; }
 
 void Node::SetRaycastTarget(bool target) {
+    if (_state->raycast != target && !_state->world) ++NodeState::hitChanges;
     _state->raycast = target;
     if (target) _state->NoteTarget();
     if (_state->nodeItem) _state->nodeItem->SetRaycast(target);
@@ -277,13 +283,25 @@ void Node::SetRaycastTarget(bool target) {
 bool Node::BlocksRaycasts() const { return Item()->isEnabled(); }
 void Node::SetBlocksRaycasts(bool blocks) { Item()->setEnabled(blocks); }
 bool Node::Inert() const { return _state->inert; }
-void Node::SetInert(bool inert) { _state->inert = inert; }
+void Node::SetInert(bool inert) {
+    if (std::exchange(_state->inert, inert) != inert) _state->NoteHitChange();
+}
 
 Value Node::Get(std::string_view property) const { return ToValue(PropertyOf(*Item(), property).read(Item())); }
 
 void Node::Set(std::string_view property, const Value& value) {
-    if (!PropertyOf(*Item(), property).write(Item(), ToVariant(value)))
+    const QMetaProperty meta = PropertyOf(*Item(), property);
+    const QVariant variant = ToVariant(value);
+    // A state that the template shows, not a number that moves (a count, a fill) nor the press itself.
+    const bool saysMore = (value.GetKind() == Value::Kind::Bool || value.GetKind() == Value::Kind::Text) &&
+                          property != "pressed" && property != "waiting" && meta.isValid() &&
+                          meta.read(Item()) != variant;
+    if (!meta.write(Item(), variant))
         Log::Error("Cannot set the property \"" + std::string(property) + "\" of " + Path());
+    else if (saysMore) {
+        ++_state->said;
+        _state->NoteMeaning();
+    }
     Stage::Current().AdoptNewItems();
 }
 
@@ -301,5 +319,19 @@ Stream<Unit> Node::OnChanged(std::string_view property) {
 }
 
 QQuickItem* Node::Item() const { return _state->item; }
+
+uint64_t FoundNode::ChangesBelow(const Node& node) { return node.State().changesBelow; }
+
+Ref<Node> FoundNode::In(const Node& root) {
+    if (_root != &root) *this = FoundNode(std::move(_name));
+    _root = &root;
+    if (_found && _found->Name() == _name)
+        for (const Node* above = _found->Parent(); above; above = above->Parent())
+            if (above == &root) return _found;
+    if (_missedAt == ChangesBelow(root)) return {};
+    _found = root.FindDeep(_name);
+    _missedAt = _found ? std::nullopt : std::optional(ChangesBelow(root));
+    return _found;
+}
 
 }  // namespace orvale

@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
-#include "engine/ui/Button.h"
 #include "engine/world/Collider.h"
 #include "engine/world/World.h"
 #include "game/app/GameSoundController.h"
@@ -21,22 +20,6 @@ namespace {
 
 /// Canvas units kept between a sign and a button of the HUD.
 constexpr float HudGap = 8;
-
-/// The buttons of the town's HUD that are on screen now, on the canvas.
-std::vector<Rect> HudButtons() {
-    std::vector<Rect> buttons;
-    const Node* root = Canvas::Root();
-    if (!root) return buttons;
-    for (const char* layer : {"lobbyLayer", "topHudLayer"}) {
-        const Ref<Node> node = root->FindDeep(layer);
-        if (!node || !node->ActiveInHierarchy()) continue;
-        for (const Ref<Button>& button : node->GetComponentsInChildren<Button>(false)) {
-            const Rect rect = button->GetNode()->WorldRect();
-            if (rect.Size().x > 0 && rect.Size().y > 0) buttons.push_back(rect);
-        }
-    }
-    return buttons;
-}
 
 bool Covers(const Rect& button, const Rect& sign) {
     return sign.min.x < button.max.x + HudGap && button.min.x - HudGap < sign.max.x &&
@@ -86,6 +69,7 @@ void QuestArrow::Bind(Refs& refs) {
 }
 
 void QuestArrow::Awake() {
+    _collider = GetNode()->GetComponent<Collider>();
     _animator->OnEvent("OnDespawn").Subscribe(this, [this] { OnDespawn(); });
 }
 
@@ -140,13 +124,13 @@ void QuestArrow::KeepClearOfHud() {
     // Where the sign stands over its spot, and where it stands now.
     const Vec2 home = node.Parent()->TransformPoint({0, _addedLocalPosY});
     const Vec2 away = node.Position() - home;
-    const Ref<Collider> collider = node.GetComponentInChildren<Collider>(false);
-    const Rect bounds = collider ? collider->Bounds() : node.WorldRect();
+    const Rect bounds = _collider ? _collider->Bounds() : node.WorldRect();
     const Rect sign{world->WorldToScreen(bounds.min - away), world->WorldToScreen(bounds.max - away)};
     const Rect screen{{}, Canvas::Size()};
     // A spot out of view keeps its sign there, to be found by moving the camera.
     Vec2 shift;
-    if (screen.Contains(sign.Center())) shift = LeastShift(sign, HudButtons(), screen);
+    if (screen.Contains(sign.Center()) && SceneGame::Instance && SceneGame::Instance->questMarkManager)
+        shift = LeastShift(sign, SceneGame::Instance->questMarkManager->HudButtons(), screen);
     const Vec2 target = world->ScreenToWorld(sign.Center() + shift) - world->ScreenToWorld(sign.Center()) + home;
     if (Distance(target, node.Position()) > 1e-4f) node.SetLocalPosition(node.Parent()->InverseTransformPoint(target));
 }

@@ -5,6 +5,7 @@
 namespace orvale {
 
 class Animator;
+class Collider;
 
 /// The sign that floats over what a quest is about. It shows whether the quest can be completed.
 class QuestArrow final : public InteractionObj {
@@ -35,6 +36,8 @@ private:
     void KeepClearOfHud();
 
     Ref<Animator> _animator;
+    /// Where a tap takes it, which is what must stand clear of the HUD.
+    Ref<Collider> _collider;
     Ref<Node> _star;
     Ref<Node> _redDot;
     Ref<Node> _defaultStar;

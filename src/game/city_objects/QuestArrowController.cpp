@@ -1,6 +1,9 @@
 #include "game/city_objects/QuestArrowController.h"
 
 #include "engine/base/Format.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Canvas.h"
+#include "engine/ui/Button.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
@@ -102,6 +105,28 @@ void QuestArrowController::DespawnCustomQuestArrow(const SlotQuest& quest) { Des
 void QuestArrowController::DespawnQuestArrow(const std::string& key) {
     const Ref<QuestArrow> marker = _questMarkList.GetOr(key);
     marker ? marker->StartDespawn() : RemoveQuestArrow(key);
+}
+
+const std::vector<Rect>& QuestArrowController::HudButtons() {
+    if (std::exchange(_hudFrame, Clock::FrameCount()) == Clock::FrameCount()) return _hudButtons;
+    _hudButtons.clear();
+    const Node* root = Canvas::Root();
+    if (!root) return _hudButtons;
+    for (HudLayer& layer : _hudLayers) {
+        const Ref<Node> node = layer.node.In(*root);
+        if (!node || !node->ActiveInHierarchy()) continue;
+        const uint64_t changes = FoundNode::ChangesBelow(*node);
+        if (node != layer.from || std::exchange(layer.changes, changes) != changes) {
+            layer.from = node;
+            layer.buttons = node->GetComponentsInChildren<Button>(true);
+        }
+        for (const Ref<Button>& button : layer.buttons) {
+            if (!button || !button->GetNode()->ActiveInHierarchy()) continue;
+            const Rect rect = button->GetNode()->WorldRect();
+            if (rect.Size().x > 0 && rect.Size().y > 0) _hudButtons.push_back(rect);
+        }
+    }
+    return _hudButtons;
 }
 
 Ref<QuestArrow> QuestArrowController::FindQuestArrow(int questId) const {

@@ -3,9 +3,11 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FoundNode.h"
 
 namespace orvale {
 
+class Button;
 class EventEntranceArrow;
 class QuestArrow;
 struct QuestDesign;
@@ -47,6 +49,10 @@ public:
         return _eventEntranceList.GetOr(eventKey);
     }
 
+    /// The buttons of the town's HUD that are on screen now, on the canvas, which the markers lean off. Gathered once
+    /// a frame for all markers, from layers and buttons that are looked for again only when the tree has changed.
+    const std::vector<Rect>& HudButtons();
+
 private:
     Ref<QuestArrow> GetQuestArrow(const std::string& key, const std::string& templateName, Ref<Node> parent);
     void DespawnQuestArrow(const std::string& key);
@@ -56,6 +62,17 @@ private:
     OrderedMap<std::string, Ref<QuestArrow>> _questMarkList;
     /// By event key.
     OrderedMap<std::string, Ref<EventEntranceArrow>> _eventEntranceList;
+
+    struct HudLayer {
+        FoundNode node;
+        /// Its buttons, gathered from it when it showed that many changes below it.
+        Ref<Node> from;
+        uint64_t changes = 0;
+        std::vector<Ref<Button>> buttons;
+    };
+    HudLayer _hudLayers[2]{{FoundNode("lobbyLayer")}, {FoundNode("topHudLayer")}};
+    int64_t _hudFrame = -1;
+    std::vector<Rect> _hudButtons;
 };
 
 }  // namespace orvale

@@ -29,6 +29,41 @@ struct DamageReport {
     bool pending = SaveFile().WasDamaged();
 };
 
+/// The members that a board's items and the board itself move on in every step while it runs: the seconds that an
+/// item has charged, opened or ripened for, a booster's and the board's last step. Loading a board catches its items up
+/// from its last step, so a save that differs from the one written only there is as good as that one.
+constexpr std::string_view FollowTheClock[] = {R"("CumulativeTime":)", R"("LastProcess":)", R"("LastProcessingTime":)"};
+
+/// Where the value that begins at `start` ends: a number, or a text (dates), which holds no quote.
+size_t ValueEnd(std::string_view text, size_t start) {
+    if (start < text.size() && text[start] == '"') {
+        const size_t quote = text.find('"', start + 1);
+        return quote == std::string_view::npos ? text.size() : quote + 1;
+    }
+    return std::min(text.find_first_of(",}]", start), text.size());
+}
+
+/// Whether two texts of the record differ in more than the members that follow the clock.
+bool DiffersBeyondTheClock(std::string_view now, std::string_view written) {
+    for (;;) {
+        const auto [at, was] = std::ranges::mismatch(now, written);
+        if (at == now.end() && was == written.end()) return false;
+        const size_t here = static_cast<size_t>(at - now.begin());
+        // Both texts are the same up to here, so a member's value begins at the same place in both.
+        size_t start = std::string_view::npos;
+        for (const std::string_view name : FollowTheClock) {
+            const size_t found = now.rfind(name, here);
+            if (found != std::string_view::npos && found + name.size() <= here &&
+                (start == std::string_view::npos || found + name.size() > start))
+                start = found + name.size();
+        }
+        if (start == std::string_view::npos || ValueEnd(now, start) < here) return true;
+        // A value that ends where the other differs is no member's that follows the clock.
+        now.remove_prefix(ValueEnd(now, start));
+        written.remove_prefix(ValueEnd(written, start));
+    }
+}
+
 /// Copies the stored text to an encrypted file of its own and removes the entry.
 void SetStoredSaveAside() {
     const std::string text = SaveFile().GetString(SaveKey);
@@ -62,8 +97,9 @@ void UserProfileSaveController::SaveIfChanged() {
     _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
     // Held back while a transaction is open: its end saves.
     if (!EnableAutoSave || _abandoned || _openTransactions > 0) return;
-    // Plain members change unseen, so the whole text is compared: that costs about a third of a write.
-    if (_userData.Text() != _written) Save(true);
+    // Plain members change unseen, so the whole text is compared: that costs about a third of a write. What moves on
+    // with the clock alone is written with the next change, or when the game is left.
+    if (DiffersBeyondTheClock(_userData.Text(), _written)) Save(true);
 }
 
 bool UserProfileSaveController::Save(bool forced) { return Save(_userData, forced); }

@@ -185,7 +185,7 @@ Task<bool> GuildController::ConsumeNotifications(std::vector<std::string> ids) {
         co_await session.Client().DeleteNotificationsAsync(session.Session(), ids);
         co_return true;
     } catch (const std::exception& error) {
-        Log::Error(std::string("consuming the guild notifications failed: ") + error.what());
+        LogCallFailure("consuming the guild notifications failed: ", error);
     }
     co_return false;
 }

@@ -3,6 +3,8 @@
 #include "engine/base/Strings.h"
 #include "engine/qt/Application.h"
 #include "game/ads/HarboDataLocal.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/data/CryptoUtil.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserData.h"
@@ -91,6 +93,57 @@ TEST_F(LocalSave, EveryChangeReachesTheDiskWithinHalfASecondAndTapsAreWrittenTog
     EXPECT_EQ(WritesDuring(601), 0) << "while the game is away";
     controller.EnableAutoSave = true;
     EXPECT_EQ(WritesDuring(0.55), 1);
+}
+
+TEST_F(LocalSave, WhatMovesOnWithTheClockAloneWaitsForTheNextChange) {
+    // A running board: its generator charges, its chest opens, its booster works and its clock moves on every step.
+    const auto board = MergeBoardLocal::DefaultBoard();
+    const auto item = [](auto&& give) {
+        auto made = std::make_shared<MergeItemLocal>();
+        give(*made);
+        return made;
+    };
+    board->BoardItems(0, 0) = item([](MergeItemLocal& it) { it.ReachingItemProduct.emplace(); });
+    board->BoardItems(1, 0) = item([](MergeItemLocal& it) { it.Chest.emplace(); });
+    board->BoardItems(2, 0) = item([](MergeItemLocal& it) { it.Booster.emplace(); });
+    board->BoardItems(3, 0) = item([](MergeItemLocal& it) { it.TimerChange.emplace(); });
+    save->DictBoardLocals.Set(MergeBoardIdent::Main, board);
+    controller.Save(true);
+    const auto step = [&] {
+        for (const ItemLocalPtr& cell : board->BoardItems) {
+            if (!cell) continue;
+            if (cell->ReachingItemProduct) cell->ReachingItemProduct->CumulativeTime += 0.02;
+            if (cell->Chest) cell->Chest->CumulativeTime += 0.02;
+            if (cell->Booster) cell->Booster->LastProcess = DateTime::Now();
+            if (cell->TimerChange) cell->TimerChange->CumulativeTime += 0.02;
+        }
+        board->LastProcessingTime = DateTime::Now();
+    };
+    EXPECT_EQ(WritesDuring(3, step), 0);
+
+    // Anything else that changes is written with them, within half a second.
+    const int writes = WritesDuring(3, [&] {
+        step();
+        save->Exp = save->Exp.Value() + 1;
+    });
+    EXPECT_GE(writes, 5);
+    EXPECT_LE(writes, 7);
+    RunSeconds(0.55);
+    for (const auto& change : std::vector<std::function<void()>>{
+             [&] { board->BoardItems(0, 0)->ReachingItemProduct->NumberGenerations++; },
+             [&] { board->BoardItems(1, 0)->Chest->ProductAmount = 3; },
+             [&] { board->BoardItems(4, 0) = item([](MergeItemLocal& it) { it.Chest.emplace(); }); },
+             [&] { board->BoardItems(3, 0) = nullptr; },
+         }) {
+        EXPECT_EQ(WritesDuring(0.55, step), 0);
+        change();
+        EXPECT_EQ(WritesDuring(0.55, step), 1);
+    }
+    // Leaving the game writes the clock too.
+    application.InjectFocus(false);
+    const auto stored = UserData::Parse(OnDisk())->DictBoardLocals.GetOr(MergeBoardIdent::Main);
+    EXPECT_NEAR(stored->BoardItems(0, 0)->ReachingItemProduct->CumulativeTime,
+                board->BoardItems(0, 0)->ReachingItemProduct->CumulativeTime, 1e-9);
 }
 
 TEST_F(LocalSave, AChangeDuringATransactionWaitsForItsEnd) {

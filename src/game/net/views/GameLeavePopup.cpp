@@ -1,3 +1,4 @@
+#include "engine/scene/Canvas.h"
 #include "engine/ui/TextField.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/foundation/LocText.h"
@@ -35,7 +36,11 @@ private:
 
     void TryDeleteAccount() {
         if (_uid.empty() || _inputUid->Text() != _uid) {
-            BubbleupNoticeView::Toast(AppUtils::LocFormat("Popup_deleteAccount_toast_incorrectUID"));
+            // Under the button, as beside all that stands above it up to the top of the screen: the id to copy and the
+            // field to type it in stay in sight.
+            const Rect button = _delete->GetNode()->WorldRect();
+            BubbleupNoticeView::ToastBeside(Rect{button.min, {button.max.x, Canvas::Size().y}},
+                                            AppUtils::LocFormat("Popup_deleteAccount_toast_incorrectUID"));
             return;
         }
         LoginPlatformController::Instance().LogoutAll();

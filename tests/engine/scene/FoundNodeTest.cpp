@@ -1,0 +1,108 @@
+#include "engine/scene/FoundNode.h"
+#include "engine/scene/SceneTest.h"
+
+namespace orvale {
+namespace {
+
+class Marker final : public Component {};
+ORVALE_COMPONENT(Marker)
+
+class FoundNodeTest : public SceneTest {
+protected:
+    Ref<Node> root = Make(R"(
+        Node {
+            Node { id: hud; Node { id: layer } }
+            Node { id: elsewhere }
+        })");
+};
+
+TEST_F(FoundNodeTest, KeepsWhatItFoundUntilThatIsGoneRenamedOrMovedOut) {
+    FoundNode layer("layer");
+    const Ref<Node> first = layer.In(*root);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, root->FindDeep("layer"));
+    EXPECT_EQ(layer.In(*root), first);
+
+    // A second of that name later in the tree does not replace the one kept.
+    const Ref<Node> second = Node::Create("layer", root->FindDeep("elsewhere"));
+    EXPECT_EQ(layer.In(*root), first);
+
+    struct Case {
+        const char* what;
+        std::function<void(Node&)> change;
+    };
+    const Case cases[] = {
+        {"renamed", [](Node& node) { node.SetName("other"); }},
+        {"moved out of the root", [](Node& node) { node.SetParent(nullptr); }},
+        {"destroyed", [](Node& node) { node.Destroy(); }},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.what);
+        const Ref<Node> kept = layer.In(*root);
+        ASSERT_TRUE(kept);
+        const Ref<Node> spare = Node::Create("layer", root->FindDeep("hud"));
+        change.change(*kept);
+        const Ref<Node> now = layer.In(*root);
+        EXPECT_NE(now, kept);
+        EXPECT_TRUE(now && now->IsChildOf(root) && now->Name() == "layer");
+        EXPECT_EQ(now, root->FindDeep("layer"));
+    }
+}
+
+TEST_F(FoundNodeTest, FindsWhatComesAfterItFoundNothing) {
+    FoundNode later("later");
+    EXPECT_FALSE(later.In(*root));
+    EXPECT_FALSE(later.In(*root));
+    const Ref<Node> made = Node::Create("later", root->FindDeep("hud"));
+    EXPECT_EQ(later.In(*root), made);
+
+    FoundNode renamed("renamed");
+    EXPECT_FALSE(renamed.In(*root));
+    root->FindDeep("elsewhere")->SetName("renamed");
+    EXPECT_TRUE(renamed.In(*root));
+
+    // Under another root it looks again.
+    EXPECT_FALSE(renamed.In(*root->FindDeep("hud")));
+    EXPECT_TRUE(renamed.In(*root));
+}
+
+TEST_F(FoundNodeTest, ASubtreeCountsAsChangedOnlyWhenItsShapeOrNamesChange) {
+    const Ref<Node> hud = root->FindDeep("hud"), layer = root->FindDeep("layer"),
+                    elsewhere = root->FindDeep("elsewhere");
+    const auto changes = [&] {
+        return std::array{FoundNode::ChangesBelow(*root), FoundNode::ChangesBelow(*hud),
+                          FoundNode::ChangesBelow(*elsewhere)};
+    };
+    auto before = changes();
+    layer->SetActive(false);
+    layer->SetActive(true);
+    layer->SetLocalPosition({3, 4});
+    layer->SetAlpha(0.5f);
+    app.Step();
+    EXPECT_EQ(changes(), before);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool elsewhereToo;
+    };
+    const Case cases[] = {
+        {"a node made", [&] { Node::Create("new", layer); }, false},
+        {"a component added", [&] { layer->FindDeep("new")->AddComponent<Marker>(); }, false},
+        {"renamed", [&] { layer->FindDeep("new")->SetName("newer"); }, false},
+        {"moved across", [&] { layer->FindDeep("newer")->SetParent(elsewhere); }, true},
+        {"destroyed", [&] { elsewhere->FindDeep("newer")->Destroy(); }, true},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.what);
+        change.change();
+        const auto now = changes();
+        EXPECT_GT(now[0], before[0]);
+        EXPECT_EQ(now[1] > before[1], !std::string_view(change.what).starts_with("destroyed"));
+        EXPECT_EQ(now[2] > before[2], change.elsewhereToo);
+        before = now;
+    }
+}
+
+}  // namespace
+}  // namespace orvale
