@@ -385,15 +385,15 @@ TEST_F(GuildScreensJourney, TheChatOpensAtItsNewestLineAndALineOfSecondsAgoSaysS
     StartAt(6, "Ada");
     JoinBySearch("Lanterns");
     auto& chat = game.Get<ChatController>();
-    // More lines than the page holds, paced as the server takes them.
+    // More lines than the page holds, and no more than the server takes at once.
     std::string last;
-    for (int line = 0; line < 7; ++line) {
+    for (int line = 0; line < 5; ++line) {
         auto sent = chat.Send(Format("line {0}", line), false);
         game.Until([&] { return sent.IsDone(); }, "a line");
         if (sent.Result()) last = Format("line {0}", line);
-        game.Wait(3);
+        game.Wait(0.5f);
     }
-    ASSERT_EQ(last, "line 6");
+    ASSERT_EQ(last, "line 4");
     const auto newest = [&]() -> std::string {
         for (int row = 0; row < 80; ++row) {
             const std::string cell = Format("GuildItemView_Chat_{0}", row);
