@@ -28,13 +28,15 @@ void TapsInTown() {
                          for (int each = 0; each < Raycasts; ++each) Input::Raycast(point);
                      }) /
                      Raycasts);
-        game.Back();
         game.Frames(1);
     }
     const double share = static_cast<double>(looked) / played;
-    Report("a raycast under the last tap, which each frame after a tap made", raycasts.Median(), "ms");
+    constexpr double MicrosecondsPerMs = 1000;
+    Report("a raycast under the last tap, which each frame after a tap made", MicrosecondsPerMs * raycasts.Median(),
+           "us");
     Report("  frames after a tap in which something raycasts see changed", 100 * share, "%");
-    Report("  the router's look per frame after a tap, on average", share * raycasts.Median(), "ms");
+    Report("  the router's look per frame after a tap, on average", MicrosecondsPerMs * share * raycasts.Median(),
+           "us");
     Report("  a frame after a tap, median", frames.Median(), "ms");
 }
 

@@ -57,8 +57,10 @@ constexpr qint64 MaxBodyBytes = 64 << 20;
 constexpr qint64 MaxBodyBytesPerAddress = 8 << 20;
 /// What the bodies of one player may hold: two of the largest saves at once.
 constexpr qint64 MaxBodyBytesPerAccount = 2 << 20;
-/// How long a body has been coming in before its pace is judged, when the pool is short and the slowest must go.
+/// How long a body has been coming in before its pace is judged, when the pool is short and the slowest must go; and
+/// how long a connection must have been idle, or waited unanswered, to go before those that do something.
 constexpr qint64 BodyJudgedMs = 1'000;
+constexpr qint64 LongIdleMs = 1'000;
 /// Memory that the process's heap holds free beyond this, after a peak, goes back to the system at the next look.
 constexpr size_t KeepFreeBytes = 4 << 20;
 constexpr int TrimEveryMs = 2'000;
@@ -134,9 +136,12 @@ class Admission;
 /// The open connections, by the address they come from, and what the bodies that they are sending hold.
 ///
 /// When the places run short, the server closes what waits longest and does least, whichever address it comes from:
-/// first a kept connection that has nothing whole to ask (of the address that holds the most connections, the one
-/// idle the longest), then a connection that has never been answered (of the address with the most of them, the
-/// oldest), then a body that has been coming in for a second at least, the slowest.
+/// first a kept connection that has had nothing to ask for a second or more (of the address that holds the most
+/// connections, the one idle the longest), then a connection that has waited as long without being answered (of the
+/// address with the most of them, the oldest), then a body that has been coming in for a second at least, the
+/// slowest; then, of the address that holds the most connections, its oldest idle connection or else its oldest chat
+/// connection; and last any connection that waits. When only the places of those that wait are short, the oldest of
+/// the address with the most of them goes.
 class Doors {
 public:
     /// Whether a new connection of the address may come in, making room for it if need be.
@@ -148,6 +153,8 @@ public:
     void Settle(Admission* admission);
     /// A kept connection that has nothing whole to ask, or that has again.
     void SetIdle(Admission* admission, bool idle);
+    /// The connection has become a chat connection.
+    void SetChat(Admission* admission);
     /// Sets aside room for a body of that many bytes of the connection, closing slower bodies if the pool is short,
     /// or says that there is none.
     bool Reserve(Admission* admission, qint64 bytes);
@@ -160,19 +167,24 @@ private:
     struct Count {
         int open = 0;
         /// Oldest first.
-        std::list<Admission*> waiting, idle;
+        std::list<Admission*> waiting, idle, chats;
         qint64 bodies = 0;
     };
-    /// The limits for the files that the process may open now: they are measured as each connection comes, so that
-    /// a limit that an operator changes under the running server holds at once.
+    /// The limits for the files that the process may open, once it has raised its own: they are measured as the first
+    /// connection comes.
     void Measure();
+    bool _measured = false;
     void Forget(const QString& address) {
         const auto found = _counts.find(address);
         if (found != _counts.end() && found->second.open <= 0 && found->second.bodies <= 0) _counts.erase(found);
     }
-    Admission* IdleVictim();
-    Admission* WaitingVictim();
+    /// Of the kept connections that have been idle that long at least.
+    Admission* IdleVictim(qint64 idleMs);
+    /// Of the connections that have waited that long at least.
+    Admission* WaitingVictim(qint64 waitedMs = 0);
     Admission* SlowBodyVictim();
+    /// Of the address that holds the most connections, its oldest idle connection or else its oldest chat connection.
+    Admission* CrowdVictim();
 
     std::map<QString, Count> _counts;
     std::map<std::string, qint64> _accountBodies;
@@ -199,6 +211,7 @@ public:
     /// A request's head has come whole, or its answer has gone and the connection waits for the next one.
     void Busy() { _doors->SetIdle(this, false); }
     void Idle() { _doors->SetIdle(this, true); }
+    void Chat() { _doors->SetChat(this); }
     /// Makes room for another: the connection leaves every count at once, and ends.
     void Evict() {
         _doors->Remove(this);
@@ -218,8 +231,8 @@ public:
     /// The player whose session the last head showed; empty for none.
     std::string account;
     /// Whether it counts among the connections, among those that wait, and among the idle ones of its address.
-    bool counted = true, waiting = true, idle = false;
-    /// When it was opened, or last became idle.
+    bool counted = true, waiting = true, idle = false, chat = false;
+    /// When it was opened, or last became idle or a chat connection.
     qint64 since = NowMs();
     /// The place of the body being received: its room, when it began and what of it has come.
     qint64 reserved = 0, bodySince = 0, received = 0;
@@ -240,10 +253,11 @@ void Doors::Measure() {
     _mostWaitingPerAddress = std::min(MaxWaitingPerAddress, std::max(_mostPerAddress / 2, 2));
 }
 
-Admission* Doors::IdleVictim() {
+Admission* Doors::IdleVictim(qint64 idleMs) {
+    const qint64 since = NowMs() - idleMs;
     const Count* crowd = nullptr;
     for (const auto& [address, count] : _counts) {
-        if (count.idle.empty()) continue;
+        if (count.idle.empty() || count.idle.front()->since > since) continue;
         if (!crowd || count.open > crowd->open ||
             (count.open == crowd->open && count.idle.front()->since < crowd->idle.front()->since))
             crowd = &count;
@@ -251,10 +265,11 @@ Admission* Doors::IdleVictim() {
     return crowd ? crowd->idle.front() : nullptr;
 }
 
-Admission* Doors::WaitingVictim() {
+Admission* Doors::WaitingVictim(qint64 waitedMs) {
+    const qint64 since = NowMs() - waitedMs;
     const Count* crowd = nullptr;
     for (const auto& [address, count] : _counts) {
-        if (count.waiting.empty()) continue;
+        if (count.waiting.empty() || count.waiting.front()->since > since) continue;
         if (!crowd || count.waiting.size() > crowd->waiting.size() ||
             (count.waiting.size() == crowd->waiting.size() &&
              count.waiting.front()->since < crowd->waiting.front()->since))
@@ -276,16 +291,27 @@ Admission* Doors::SlowBodyVictim() {
     return slowest;
 }
 
+Admission* Doors::CrowdVictim() {
+    const Count* crowd = nullptr;
+    for (const auto& [address, count] : _counts) {
+        if ((!count.idle.empty() || !count.chats.empty()) && (!crowd || count.open > crowd->open)) crowd = &count;
+    }
+    if (!crowd) return nullptr;
+    return !crowd->idle.empty() ? crowd->idle.front() : crowd->chats.front();
+}
+
 bool Doors::Admits(const QString& address) {
-    Measure();
+    if (!std::exchange(_measured, true)) Measure();
     const auto found = _counts.find(address);
     const int open = found != _counts.end() ? found->second.open : 0;
     const size_t waiting = found != _counts.end() ? found->second.waiting.size() : 0;
     if (open >= _mostPerAddress || waiting >= size_t(_mostWaitingPerAddress)) return false;
     if (_open >= _most) {
-        Admission* victim = IdleVictim();
-        if (!victim) victim = WaitingVictim();
+        Admission* victim = IdleVictim(LongIdleMs);
+        if (!victim) victim = WaitingVictim(LongIdleMs);
         if (!victim) victim = SlowBodyVictim();
+        if (!victim) victim = CrowdVictim();
+        if (!victim) victim = WaitingVictim();
         if (!victim) return false;
         victim->Evict();
     }
@@ -321,11 +347,20 @@ void Doors::SetIdle(Admission* admission, bool idle) {
     }
 }
 
+void Doors::SetChat(Admission* admission) {
+    if (!admission->counted || admission->waiting || admission->idle || admission->chat) return;
+    auto& chats = _counts[admission->address].chats;
+    admission->chat = true;
+    admission->since = NowMs();
+    admission->place = chats.insert(chats.end(), admission);
+}
+
 void Doors::Remove(Admission* admission) {
     if (!admission->counted) return;
     Release(admission);
     Settle(admission);
     SetIdle(admission, false);
+    if (std::exchange(admission->chat, false)) _counts[admission->address].chats.erase(admission->place);
     admission->counted = false;
     --_counts[admission->address].open, --_open;
     Forget(admission->address);
@@ -336,7 +371,10 @@ bool Doors::Reserve(Admission* admission, qint64 bytes) {
     Count& count = _counts[admission->address];
     const bool signedIn = !admission->account.empty();
     if (count.bodies + bytes > MaxBodyBytesPerAddress) return false;
-    if (signedIn && _accountBodies[admission->account] + bytes > MaxBodyBytesPerAccount) return false;
+    if (signedIn) {
+        const auto held = _accountBodies.find(admission->account);
+        if ((held != _accountBodies.end() ? held->second : 0) + bytes > MaxBodyBytesPerAccount) return false;
+    }
     // The pool is short: the slowest bodies go, so that those that come at a fair pace get through.
     while (_bodyBytes + bytes > MaxBodyBytes) {
         Admission* victim = SlowBodyVictim();
@@ -816,7 +854,7 @@ private:
         // Taken without an answer: the server then hands the connection over to Accept.
         if (incoming.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
             // A chat connection: its handshake is read, and the frames that follow are no HTTP requests.
-            if (auto* admission = Admission::Of(socket)) admission->Settle(), admission->Busy();
+            if (auto* admission = Admission::Of(socket)) admission->Settle(), admission->Busy(), admission->Chat();
             delete ChildOf<ConnectionGuard>(socket);
             // Its chat connection, once Accept has it, is ended through this socket.
             std::erase_if(_upgrading, [](const auto& entry) { return !entry.second; });
@@ -839,7 +877,14 @@ private:
         auto responder = std::make_shared<QHttpServerResponder>(makeResponder(incoming, socket));
         // A large body (a save) costs the server far more than a call: it waits until what else has come in is
         // answered, one at a time, so that a crowd of them holds nobody else's calls up by more than one.
-        if (request.body.size() > HeavyBody && _heavyBytes + request.body.size() <= MaxHeavyBytes) {
+        if (request.body.size() > HeavyBody) {
+            // Those waiting hold the server's memory: beyond their share, a large body is turned away for a moment,
+            // as a passing fault that the game tries again.
+            if (_heavyBytes + request.body.size() > MaxHeavyBytes) {
+                Respond(*responder,
+                        ApiError(Code::Unavailable, "The server is busy: send it again in a moment").ToResponse());
+                return true;
+            }
             _heavyBytes += request.body.size();
             // The connection asks nothing more until it has its answer.
             socket->blockSignals(true);
@@ -851,19 +896,23 @@ private:
         return true;
     }
 
-    /// Answers the oldest waiting request with a large body, and the next one at the next turn of the event loop.
+    /// Answers the oldest waiting request with a large body, and the next one after as long again as this one took:
+    /// large bodies take at most half of the server's time, whatever else waits, and the other half is everyone
+    /// else's.
     void AnswerHeavy() {
         _heavyComing = false;
         if (_heavy.empty()) return;
         Heavy next = std::move(_heavy.front());
         _heavy.pop_front();
         _heavyBytes -= next.request.body.size();
+        QElapsedTimer took;
+        took.start();
         if (next.socket) {
             Answer(next.request, *next.responder, next.socket);
             Wake(next.socket);
         }
         if (!_heavy.empty() && !std::exchange(_heavyComing, true))
-            QTimer::singleShot(0, this, [this] { AnswerHeavy(); });
+            QTimer::singleShot(static_cast<int>(took.elapsed()), this, [this] { AnswerHeavy(); });
     }
 
     void Answer(const HttpRequest& request, QHttpServerResponder& responder, QTcpSocket* socket) {
@@ -886,7 +935,7 @@ private:
         QPointer<QTcpSocket> socket;
     };
     /// Bodies larger than this wait for their turn; those that wait hold at most so much of the server's memory
-    /// together, and one that finds no room is answered at once.
+    /// together, and one that finds no room is refused (code 14, HTTP 503).
     static constexpr size_t HeavyBody = 64 << 10;
     static constexpr size_t MaxHeavyBytes = 64 << 20;
     std::deque<Heavy> _heavy;
@@ -961,7 +1010,8 @@ private:
             return;
         }
         auto unmasked = std::make_shared<bool>(false);
-        if (tcp) {
+        // What the kernel holds of an HTTPS connection is enciphered: its frames cannot be followed there.
+        if (tcp && !qobject_cast<QSslSocket*>(tcp.data())) {
             new MaskWatch(tcp, [socket = QPointer(socket), tcp, unmasked] {
                 *unmasked = true;
                 if (!socket) return;

@@ -80,20 +80,16 @@ TEST_F(ServerBodyPoolTest, SixtyFourAccountsFeedingLargeSavesSlowlyLeaveRoomForA
 }
 
 TEST_F(ServerBodyPoolTest, OneAccountHoldsOnlyItsShareOfThePool) {
-    Start();
+    // Without the budgets, whose bytes for bodies would refuse the fifth save first: here the pool alone refuses.
+    Start(WithoutPaceLimits());
     const SessionPtr mallory = Player("mallory");
     ASSERT_FALSE(HasFailure());
-    // Saves of 512 kB, each from an address of its own, that come in no further than their heads: three at once, as
-    // many as the budget lets begin, and two more once it has come back.
-    const auto begin = [&](int i) {
-        const int fd = Connect(port, 0, ("127.0.4." + std::to_string(1 + i)).c_str());
-        WriteAll(fd, SaveHead(mallory->AuthToken, 512 << 10));
-        return fd;
-    };
+    // Saves of 512 kB, each from an address of its own, that come in no further than their heads.
     std::vector<int> saves;
-    for (int i = 0; i < 3; ++i) saves.push_back(begin(i));
-    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
-    for (int i = 3; i < 5; ++i) saves.push_back(begin(i));
+    for (int i = 0; i < 5; ++i) {
+        saves.push_back(Connect(port, 0, ("127.0.4." + std::to_string(1 + i)).c_str()));
+        WriteAll(saves.back(), SaveHead(mallory->AuthToken, 512 << 10));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::vector<std::string> answers;
     for (const int fd : saves) {

@@ -111,6 +111,7 @@ TEST_F(ServerCostsTest, TheTablesAreAskedForByTheirTagCompressedAndChargedToTheA
     std::printf("8 addresses downloading the tables for %.1f s: %ld served (%ld kB), %ld refused\n", seconds,
                 served.load(), servedBytes.load() / 1024, refused.load());
     bystander.Print("the tables downloaded without pause from 8 addresses");
+    std::printf("server memory after: %ld kB\n", ResidentKb(server->Pid()));
     EXPECT_GT(refused.load(), 0);
     const double allowed = 8 * (ContentServer::DownloadLimit.burst + ContentServer::DownloadLimit.perSecond * seconds);
     EXPECT_LE(static_cast<double>(servedBytes.load()), allowed);
@@ -211,6 +212,7 @@ TEST_F(ServerCostsTest, ThreeLetterSearchesAmongTenThousandPlayersAndGuildsAreCh
         "players searching got %ld answers\n",
         guildTimes.Median(), playerTimes.Median(), searches.load());
     bystander.Print("5 players searching for \"uil\"");
+    std::printf("server memory after: %ld kB\n", ResidentKb(server->Pid()));
     EXPECT_LT(guildTimes.Median(), 8);
     EXPECT_LT(playerTimes.Median(), 8);
     bystander.Expect();

@@ -22,8 +22,9 @@ struct ServerCrowdsTest : ServerSockets, testing::WithParamInterface<Files> {
     /// until the attack is stopped (and for 30 seconds at most, whatever happens to the test).
     class Crowd {
     public:
-        /// `open` makes one connection from the address and does with it what the attack does; -1 when refused.
-        Crowd(std::vector<std::string> addresses, int each, std::function<int(const char*)> open)
+        /// `open` makes one connection from the address, for the slot of that number, and does with it what the
+        /// attack does; -1 when refused.
+        Crowd(std::vector<std::string> addresses, int each, std::function<int(const char*, size_t)> open)
             : _open(std::move(open)) {
             for (const std::string& address : addresses) {
                 for (int i = 0; i < each; ++i) _slots.push_back({address, -1});
@@ -66,10 +67,11 @@ struct ServerCrowdsTest : ServerSockets, testing::WithParamInterface<Files> {
 
         void Fill() {
             int open = 0;
-            for (Slot& slot : _slots) {
+            for (size_t i = 0; i < _slots.size(); ++i) {
+                Slot& slot = _slots[i];
                 if (slot.fd >= 0 && Ended(slot.fd)) close(std::exchange(slot.fd, -1));
                 if (slot.fd < 0 && !_stop) {
-                    slot.fd = _open(slot.address.c_str());
+                    slot.fd = _open(slot.address.c_str(), i);
                     if (slot.fd >= 0) ++opened;
                 }
                 open += slot.fd >= 0;
@@ -77,7 +79,7 @@ struct ServerCrowdsTest : ServerSockets, testing::WithParamInterface<Files> {
             held = open;
         }
 
-        std::function<int(const char*)> _open;
+        std::function<int(const char*, size_t)> _open;
         std::vector<Slot> _slots;
         std::atomic<bool> _stop = false;
         std::thread _thread;
@@ -121,7 +123,7 @@ TEST_P(ServerCrowdsTest, AnsweredConnectionsThatStayOpenFromNineAddressesLeaveRo
     ASSERT_FALSE(HasFailure());
     // 9 addresses x 120 connections, each asking once for the catalogue without an account, reading the answer and
     // staying open: more than all the places that 1,024 files leave.
-    Crowd crowd(Addresses(1, 9), 120, [this](const char* from) {
+    Crowd crowd(Addresses(1, 9), 120, [this](const char* from, size_t) {
         const int fd = TryConnect(from);
         if (fd < 0) return -1;
         WriteAll(fd, "GET /content/android/catalog.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
@@ -159,7 +161,7 @@ TEST_P(ServerCrowdsTest, HalfSentHeadsFromTwoHundredFiftyAddressesLeaveRoomForAn
     const auto [ada, guild] = Begin();
     ASSERT_FALSE(HasFailure());
     // 250 addresses, each with one connection that sends half a head and waits, opened again when it is closed.
-    Crowd crowd(Addresses(2, 250), 1, [this](const char* from) {
+    Crowd crowd(Addresses(2, 250), 1, [this](const char* from, size_t) {
         const int fd = TryConnect(from);
         if (fd >= 0) WriteAll(fd, "POST /game/account HTTP/1.1\r\nHost: 127.0");
         return fd;
@@ -173,6 +175,39 @@ TEST_P(ServerCrowdsTest, HalfSentHeadsFromTwoHundredFiftyAddressesLeaveRoomForAn
     bystander.Print("250 addresses x 1 half-sent head");
     bystander.Expect();
     EXPECT_GE(held, 240) << "the attack held its connections";
+}
+
+TEST_P(ServerCrowdsTest, ChatConnectionsOfACrowdOfAccountsLeaveRoomForAnotherPlayer) {
+    const auto [ada, guild] = Begin();
+    // 135 accounts from 9 addresses, each holding all the 8 chat connections that a player may: more than all the
+    // places that 1,024 files leave.
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 135; ++i) tokens.push_back(Player("crowd" + std::to_string(i))->AuthToken);
+    ASSERT_FALSE(HasFailure());
+    Crowd crowd(Addresses(5, 9), 120, [&](const char* from, size_t slot) {
+        const int fd = TryConnect(from);
+        if (fd < 0) return -1;
+        WriteAll(fd,
+                 "GET /ws HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                 "Sec-WebSocket-Key: c2lsZW50IGxpc3RlbmVyIQ==\r\nSec-WebSocket-Version: 13\r\nAuthorization: Bearer " +
+                     tokens[slot / 8] + "\r\n\r\n");
+        char buffer[256];
+        const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+        if (got <= 0 || !std::string_view(buffer, static_cast<size_t>(got)).starts_with("HTTP/1.1 101")) {
+            close(fd);
+            return -1;
+        }
+        return fd;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const int held = crowd.Held();
+    Bystander bystander(port, ada->AuthToken, guild);
+    bystander.Run(4000);
+    crowd.Stop();
+    std::printf("135 accounts held %d chat connections, %d opened in all\n", held, crowd.opened.load());
+    bystander.Print("135 accounts x 8 chat connections");
+    bystander.Expect();
+    EXPECT_GE(held, 900) << "the attack held its connections";
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, ServerCrowdsTest, testing::Values(Files::Realistic, Files::Raised), NameOf);

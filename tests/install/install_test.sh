@@ -34,8 +34,16 @@ game=$!
 eventually has_saved
 if grep -F "$checkout" "/proc/$game/maps"; then fail "The installed game uses the checkout"; fi
 
-second=$(launch 2>&1) && fail "A second copy ran on the same save"
-[[ $second == *"already running"* ]] || fail "The second copy said: $second"
+# The second copy says so on its standard error and in a window, which waits for the player's OK: nobody is here
+# to press it, so it is closed once it has spoken.
+launch >"$work/second" 2>&1 &
+second=$!
+said_so() { grep -q "already running" "$work/second" || ! kill -0 $second 2>/dev/null; }
+eventually said_so
+kill -KILL $second 2>/dev/null || true
+wait $second 2>/dev/null && fail "A second copy ran on the same save"
+grep -q "already running" "$work/second" || fail "The second copy said: $(cat "$work/second")"
+kill -0 $game || fail "A second copy ended the first"
 
 before=$(cksum <"$save")
 kill -TERM $game

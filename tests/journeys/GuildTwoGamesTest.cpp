@@ -208,11 +208,11 @@ TEST_F(GuildTwoGames, AnotherMembersPictureAndLevelInTheOpenChatAreTheirsAsTheyA
         },
         "Bramble's line in Ada's open chat");
     game.Wait(2);
-    const auto picture = Targets::Find(line + "/profileImage");
+    const auto picture = Targets::Find(line + "/portraitImage");
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->GetComponent<Sprite>()->SpriteName(), AtlasConfig::GetProfileIcon(28));
-    ASSERT_TRUE(game.Shown(line + "/goLevel"));
-    EXPECT_EQ(game.Text(line + "/txtLevel"), "8");
+    ASSERT_TRUE(game.Shown(line + "/level"));
+    EXPECT_EQ(game.Text(line + "/levelLabel"), "8");
 }
 
 /// Two members of one guild on a Friday, when the guild shop is open: Bramble buys a pack for the guild on their

@@ -385,15 +385,15 @@ TEST_F(GuildScreensJourney, TheChatOpensAtItsNewestLineAndALineOfSecondsAgoSaysS
     StartAt(6, "Ada");
     JoinBySearch("Lanterns");
     auto& chat = game.Get<ChatController>();
-    // More lines than the page holds, paced as the server takes them.
+    // More lines than the page holds, and no more than the server takes at once.
     std::string last;
-    for (int line = 0; line < 7; ++line) {
+    for (int line = 0; line < 5; ++line) {
         auto sent = chat.Send(Format("line {0}", line), false);
         game.Until([&] { return sent.IsDone(); }, "a line");
         if (sent.Result()) last = Format("line {0}", line);
-        game.Wait(3);
+        game.Wait(0.5f);
     }
-    ASSERT_EQ(last, "line 6");
+    ASSERT_EQ(last, "line 4");
     const auto newest = [&]() -> std::string {
         for (int row = 0; row < 80; ++row) {
             const std::string cell = Format("GuildItemView_Chat_{0}", row);
@@ -414,6 +414,45 @@ TEST_F(GuildScreensJourney, TheChatOpensAtItsNewestLineAndALineOfSecondsAgoSaysS
         ASSERT_FALSE(cell.empty()) << (reconnect ? "after a reconnect" : "after a reopening");
         EXPECT_EQ(game.Text(cell + "/txtTime"), AppUtils::LocFormat("UIGuildChat_TIme_Now"));
     }
+}
+
+TEST_F(GuildScreensJourney, ThePlayersLevelInTheGuildIsTheOneThePlayerHasNow) {
+    StartAt(6, "Ada");
+    JoinBySearch("Lanterns");
+    Tap("chatPage/btnEnerge");
+    auto sent = game.Get<ChatController>().Send("hello", false);
+    game.Until([&] { return sent.IsDone(); }, "the line");
+    game.Wait(1);
+    // A level up while the guild has the player's old level.
+    Save().Level = 7;
+    BackToTown();
+    Tap("guildButton");
+    game.Wait(2);
+    std::string line, request;
+    for (int row = 0; row < 12; ++row) {
+        const std::string cell = Format("GuildItemView_Chat_{0}", row);
+        if (game.Shown(cell + "/txtChat") && game.Text(cell + "/txtChat") == "hello") line = cell;
+        if (game.Shown(cell + "/levelBadge")) request = cell;
+    }
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(game.Text(line + "/levelLabel"), "7") << "the badge of the player's line";
+    ASSERT_FALSE(request.empty());
+    EXPECT_EQ(game.Text(request + "/level"), "7") << "the player's energy request";
+    Tap("goPanelGuild/secondTab");
+    // The player's row is the last: a newcomer's level is the guild's lowest.
+    const Vec2 low = game.Locate("uiGuildMemberList/GuildItemView_4"),
+               high = game.Locate("uiGuildMemberList/GuildItemView_0");
+    for (int drag = 0; drag < 2; ++drag) {
+        game.Drag(low, high);
+        game.Wait(1);
+    }
+    std::string row;
+    for (int index = 0; index < 10 && row.empty(); ++index) {
+        const std::string cell = Format("uiGuildMemberList/GuildItemView_{0}", index);
+        if (game.Shown(cell + "/goBgMy")) row = cell;
+    }
+    ASSERT_FALSE(row.empty());
+    EXPECT_EQ(game.Text(row + "/txtLevel"), "7") << "the player's row of the member list";
 }
 
 /// Whether a text in the player's language is on screen.

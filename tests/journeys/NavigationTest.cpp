@@ -38,7 +38,8 @@ TEST_F(Navigation, TheHudMakesWayForPopupsAndTheBackKeyUncoversThemInTurn) {
     game.Wait(0.4f);
     EXPECT_FALSE(game.Shown("mainBoardButton") || game.Shown("questButton"));
     Press("ViewSettings/close");
-    ASSERT_TRUE(game.Shown("ViewSettings")) << "its close button is dead at first";
+    EXPECT_FALSE(game.Shown("ViewSettings")) << "its close button closes what is opening";
+    Press("settingsButton");
 
     game.Tap("fanArt");
     EXPECT_FALSE(game.Shown("ViewSettings"));

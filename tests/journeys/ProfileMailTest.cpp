@@ -88,7 +88,7 @@ TEST_F(ProfileMailJourney, NamesOfTheWrongLengthAreRefusedAndOnlyTheThirdNamingC
     EXPECT_EQ(Profile().nickNameChangeCount.Value(), 3);
 }
 
-TEST_F(ProfileMailJourney, TheNameBoxStopsAtFifteenTakesOnlyWhatItCanDrawAndReturnSaves) {
+TEST_F(ProfileMailJourney, TheNameBoxStopsAtFifteenTakesWhatItCanDrawAndReturnSaves) {
     const std::string refused = AppUtils::LocFormat("UI_TextField_CantDraw");
     struct Case {
         std::string typed, kept;
@@ -97,8 +97,10 @@ TEST_F(ProfileMailJourney, TheNameBoxStopsAtFifteenTakesOnlyWhatItCanDrawAndRetu
     const Case cases[] = {
         {"Sixteen letters!", "Sixteen letters", false},
         {std::string(53, 'n'), std::string(15, 'n'), false},
-        {"Ana\U0001F338", "Ana", true},
-        {"\U0001F34BLemon", "Lemon", true},
+        // Emoji are drawn from the colour font; a private character, which nothing draws, is refused at once.
+        {"Ana\U0001F338", "Ana\U0001F338", false},
+        {"\U0001F34BLemon", "\U0001F34BLemon", false},
+        {"Ana\uE000", "Ana", true},
         {"Zo\u00EB", "Zo\u00EB", false},
     };
     game.StartOn(*save);

@@ -144,9 +144,11 @@ TEST_F(QuickTaps, APopupClosesWhileItOpens) {
     game.Press(Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("ViewSettings/close")).Center()));
     game.Wait(0.1f);
     EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "the close button ignored the tap while the popup opened";
-    // The player sees the town through the fading popup and taps a town button at once.
-    ASSERT_TRUE(game.Shown("ViewSettings"));
+    // The player taps a town button as soon as it is back.
+    game.Until("questButton");
     game.Press(Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("questButton")).Center()));
+    game.Wait(0.3f);
+    EXPECT_TRUE(UIViewController::CheckView(ViewDB::Quest)) << "the first tap on a town button after a popup closed";
     game.Until("ViewQuest");
     game.Back();
     game.UntilGone("ViewQuest");

@@ -8,6 +8,7 @@
 #include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/ProductBuffController.h"
+#include "game/foundation/AppUtils.h"
 #include "game/lobby_event/LobbyEventDesign.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
@@ -16,6 +17,7 @@
 #include "game/season/season_pass/SeasonPassController.h"
 #include "game/season/season_pass/SeasonPassStepData.h"
 #include "game/season/season_pass/views/SeasonStepViews.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "support/BoardJourney.h"
 #include "support/Testing.h"
 
@@ -124,6 +126,12 @@ TEST_F(SeasonJourney, HandingInRaisesTheBarAndItemsUnlockTheStepThatPaysOnce) {
     game.Wait(1);
 
     Tap("seasonPassButton");
+    // The next step's reward has no Claim yet, and a tap on it says what opens it.
+    game.Tap("freeReward#1");
+    game.Wait(0.3f);
+    EXPECT_EQ(
+        std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat("UISeasonStep_ClosedReward")),
+        1);
     Tap("unlockStep");
     EXPECT_EQ(Season().UnlockStep.Value(), 1);
     EXPECT_EQ(OnSeasonBoard(ItemType::huaquan_03), 0);

@@ -14,6 +14,9 @@ Button {
     readonly property alias image: buttonIcon
     readonly property alias face: buttonFace
 
+    // What a caption leaves clear at each end, inside the face's rim.
+    readonly property real captionMargin: 28
+
     width: 360
     height: 124
 
@@ -24,6 +27,7 @@ Button {
         borderScale: Math.min(1, pushButton.height / 124)
     }
     HBox {
+        id: faceContent
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -pushButton.height / 16
         spacing: 10
@@ -34,7 +38,7 @@ Button {
             id: buttonLabel
             size: Math.min(Theme.headingSize, pushButton.height * 0.38)
             tone: pushButton.greyed ? "grey" : pushButton.tone
-            maxWidth: pushButton.width - 52 - (buttonIcon.sprite !== "" ? buttonIcon.width : 0)
+            maxWidth: pushButton.width - 2 * pushButton.captionMargin - (buttonIcon.sprite !== "" ? buttonIcon.width + faceContent.spacing : 0)
             wrap: false
         }
     }

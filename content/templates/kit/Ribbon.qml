@@ -12,11 +12,13 @@ Sprite {
     sprite: "ui_ribbon_" + tone
     width: 720
     height: 136
+    // A ribbon lower than the drawing's keeps its tails in proportion, so that a narrow one is not all tails.
+    borderScale: Math.min(1, height / 136)
 
-    // The tails keep their width and the band stretches with the height, so the label follows the band's face.
+    // The band stretches between the tails, and the label keeps to the band's face.
     OutlinedText {
         id: ribbonLabel
-        x: 80; y: parent.height * 8 / 136; width: parent.width - 160; height: parent.height * 92 / 136
+        x: 80 * ribbon.borderScale; y: parent.height * 8 / 136; width: parent.width - 2 * x; height: parent.height * 92 / 136
         size: Theme.titleSize
         tone: ribbon.tone
         wrap: false

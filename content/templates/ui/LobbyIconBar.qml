@@ -10,12 +10,17 @@ Node {
     property var bgObjects: [backing]
     readonly property real foldedHeight: Math.min(550, openHeight)
     readonly property real arrowRoom: 56
-    readonly property bool folds: icons.height + arrowRoom > foldedHeight
+    // Only where folding hides at least half an icon: an arrow that flipped and moved the bar by a sliver, as with
+    // icons just over the folded height or a screen whose room is no taller than that, would seem to do nothing. The
+    // bar then scrolls what its room cannot hold.
+    readonly property real leastFold: 60
+    readonly property bool folds: Math.min(icons.height + arrowRoom, openHeight) - foldedHeight >= leastFold
 
     script: "LobbyIconStorage"
     width: 166
     height: icons.height <= 2 * icons.padding ? 0
-          : folds ? Math.min(icons.height + arrowRoom, isOpen ? openHeight : foldedHeight) : icons.height
+          : folds ? Math.min(icons.height + arrowRoom, isOpen ? openHeight : foldedHeight)
+          : Math.min(icons.height, openHeight)
 
     Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
 

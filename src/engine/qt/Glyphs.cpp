@@ -10,8 +10,8 @@
 
 namespace orvale {
 
-// The labels draw each letter as its outline, in the game's fonts or the one the system falls back on for it: a
-// character that no font has comes out as a box, and one whose font has only pictures (colour emoji) as nothing.
+// The labels draw each letter as its outline, or as its picture from the colour emoji font, in the game's fonts or
+// the one the system falls back on for it: a character that no font has would come out as a box.
 bool TextField::CanDraw(char32_t codePoint) {
     const auto category = QChar::category(codePoint);
     if (QChar::isSpace(codePoint) || category == QChar::Other_Format || category == QChar::Mark_NonSpacing ||
@@ -25,7 +25,7 @@ bool TextField::CanDraw(char32_t codePoint) {
     static std::unordered_map<char32_t, bool> known;
     if (const auto found = known.find(codePoint); found != known.end()) return found->second;
     QFont font;
-    font.setFamilies({"Quicksand", "Noto Sans"});
+    font.setFamilies({"Quicksand", "Noto Sans", TextField::PictureFont});
     font.setPixelSize(40);
     font.setBold(true);
     QTextLayout layout(QString::fromUcs4(&codePoint, 1), font);
@@ -36,9 +36,11 @@ bool TextField::CanDraw(char32_t codePoint) {
     bool lacking = false;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
+        // The colour font's glyphs are pictures, which the labels paint as they are.
+        const bool pictures = raw.familyName() == TextField::PictureFont;
         for (const quint32 glyph : run.glyphIndexes()) {
-            if (glyph == 0 || raw.pathForGlyph(glyph).isEmpty()) lacking = true;
-            else drawn = true;
+            if (glyph != 0 && (pictures || !raw.pathForGlyph(glyph).isEmpty())) drawn = true;
+            else lacking = true;
         }
     }
     return known[codePoint] = drawn && !lacking;

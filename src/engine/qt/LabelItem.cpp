@@ -18,6 +18,7 @@
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Parallel.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
 
 namespace orvale {
 namespace {
@@ -72,7 +73,8 @@ struct Coat {
 
 QFont GameFont(qreal size, bool bold) {
     QFont font;
-    font.setFamilies({"Quicksand", "Noto Sans"});
+    // Emoji that players type come from the colour font, whatever the system would fall back on.
+    font.setFamilies({"Quicksand", "Noto Sans", TextField::PictureFont});
     font.setPixelSize(std::max(1, qRound(size)));
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -118,6 +120,8 @@ std::vector<Letter> LettersOf(const QList<QGlyphRun>& runs, QPointF offset) {
     std::vector<Letter> letters;
     for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
+        // The colour font's glyphs are pictures; asking it for their outlines spoils the pictures too.
+        if (font.familyName() == TextField::PictureFont) continue;
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
@@ -129,6 +133,36 @@ std::vector<Letter> LettersOf(const QList<QGlyphRun>& runs, QPointF offset) {
         }
     }
     return letters;
+}
+
+/// The glyphs of a run that the font draws as pictures rather than outlines (colour emoji), where they stand. They
+/// are painted over the letters as they come, without the letters' outline, shadow or tint.
+QGlyphRun PicturesOf(const QGlyphRun& run, QPointF offset, QRectF& ink) {
+    QGlyphRun pictures;
+    const QRawFont font = run.rawFont();
+    if (font.familyName() != TextField::PictureFont) return pictures;
+    // The font as a fallback of the game's paints no pictures; the same font opened by its own name does.
+    QFont own(font.familyName());
+    own.setPixelSize(std::max(1, qRound(font.pixelSize())));
+    QRawFont picturing = QRawFont::fromFont(own);
+    picturing.setPixelSize(font.pixelSize());
+    QList<quint32> glyphs;
+    QList<QPointF> places;
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    // A square of the font's size on the baseline holds each picture.
+    const qreal side = font.pixelSize() * 1.25;
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        if (indexes[i] == 0) continue;
+        glyphs.append(indexes[i]);
+        places.append(positions[i] + offset);
+        ink |= QRectF(0, -side, side, side * 1.25).translated(positions[i] + offset);
+    }
+    if (glyphs.isEmpty()) return pictures;
+    pictures.setRawFont(picturing);
+    pictures.setGlyphIndexes(glyphs);
+    pictures.setPositions(places);
+    return pictures;
 }
 
 /// The pictures of the labels on show, by all that their look depends on: a list shows the same words in many rows,
@@ -303,18 +337,28 @@ void LabelItem::ShowText(const QString& text, bool literal) {
     Translate();
 }
 
+namespace {
+
+/// Other words mean something else; other figures (a count, a price, a countdown) the same thing.
+bool SameWords(const QString& a, const QString& b) {
+    if (a == b) return true;
+    const auto next = [](const QString& text, qsizetype at) {
+        while (at < text.size() && text[at].isDigit()) ++at;
+        return at;
+    };
+    qsizetype i = next(a, 0), j = next(b, 0);
+    for (; i < a.size() && j < b.size(); i = next(a, i + 1), j = next(b, j + 1))
+        if (a[i] != b[j]) return false;
+    return i == a.size() && j == b.size();
+}
+
+}  // namespace
+
 void LabelItem::Translate() {
     if (!isComponentComplete() || _replacing) return;
     const QString before =
         std::exchange(_shown, _term.isEmpty() ? _text : ToQt(Localization::Get(_term.toStdString())));
-    // Other words mean something else; other figures (a count, a price, a countdown) the same thing.
-    const auto words = [](const QString& text) {
-        QString kept;
-        for (const QChar c : text)
-            if (!c.isDigit()) kept += c;
-        return kept;
-    };
-    if (Node* node = GetNode(); node && words(before) != words(_shown)) node->State().NoteMeaning();
+    if (Node* node = GetNode(); node && !SameWords(before, _shown)) node->State().NoteMeaning();
     _markup = _plain || (_literal && _term.isEmpty()) ? Markup::Plain(_shown) : Markup::Parse(_shown);
     Measure();
 }
@@ -442,6 +486,8 @@ void LabelItem::Draw(qreal resolution) {
     const int shown = _visibleCharacters < 0 ? CharacterCount() : _visibleCharacters;
 
     std::vector<Shape> shapes;
+    std::vector<QGlyphRun> pictures;
+    QRectF pictureInk;
     QPainterPath all;
     all.setFillRule(Qt::WindingFill);
     for (int i = 0; i < layout.lineCount(); ++i) {
@@ -451,7 +497,11 @@ void LabelItem::Draw(qreal resolution) {
             const int from = std::max(span.start, line.textStart());
             const int to = std::min({span.start + span.length, line.textStart() + line.textLength(), shown});
             if (from >= to) continue;
-            std::vector<Letter> letters = LettersOf(line.glyphRuns(from, to - from), offset);
+            const QList<QGlyphRun> runs = line.glyphRuns(from, to - from);
+            std::vector<Letter> letters = LettersOf(runs, offset);
+            for (const QGlyphRun& run : runs)
+                if (QGlyphRun drawn = PicturesOf(run, offset, pictureInk); !drawn.glyphIndexes().isEmpty())
+                    pictures.push_back(std::move(drawn));
             QPainterPath path;
             path.setFillRule(Qt::WindingFill);
             for (const Letter& letter : letters) path.addPath(letter.path);
@@ -464,11 +514,12 @@ void LabelItem::Draw(qreal resolution) {
                               top + line.y() + line.ascent()});
         }
     }
-    if (all.isEmpty()) return;
+    if (all.isEmpty() && pictures.empty()) return;
 
     const qreal rim = 2 * _outline + (_bold ? size * Weight : 0);
     const qreal margin = _outline + size * BoldTagWeight + 1 / resolution;
-    const QRectF ink = all.boundingRect().adjusted(-margin, -margin, margin, margin + std::max(_shadow, 0.0));
+    const QRectF letters = all.isEmpty() ? pictureInk : all.boundingRect() | pictureInk;
+    const QRectF ink = letters.adjusted(-margin, -margin, margin, margin + std::max(_shadow, 0.0));
     const QRect pixels = QRectF(ink.topLeft() * resolution, ink.size() * resolution).toAlignedRect();
     _picture.rect = {QPointF(pixels.topLeft()) / resolution, QSizeF(pixels.size()) / resolution};
     _picture.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
@@ -503,7 +554,13 @@ void LabelItem::Draw(qreal resolution) {
                          QPainter::CompositionMode_SourceOver,
                          byGlyph(shape.weight) ? &Letter::weight : nullptr});
     }
-    PaintTiled(_picture.image, pixels.topLeft(), resolution, shapes, coats, rim + size * BoldTagWeight);
+    if (!all.isEmpty())
+        PaintTiled(_picture.image, pixels.topLeft(), resolution, shapes, coats, rim + size * BoldTagWeight);
+    if (pictures.empty()) return;
+    QPainter painter(&_picture.image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(QTransform::fromTranslate(-pixels.left(), -pixels.top()).scale(resolution, resolution));
+    for (const QGlyphRun& run : pictures) painter.drawGlyphRun({0, 0}, run);
 }
 
 qreal LabelItem::PictureResolution(qreal resolution) {

@@ -18,21 +18,20 @@ NodeItem::NodeItem(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 void NodeItem::ScaleChanged() {
-    NodeState::NoteHitChange();
+    if (_node) _node->State().NoteHitChange();
     FollowScales(*this);
 }
 
 void NodeItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    // The world's nodes are never raycast.
-    if (!_node || !_node->State().world) NodeState::NoteHitChange();
+    if (_node) _node->State().NoteHitChange();
 }
 
 void NodeItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged || change == ItemEnabledHasChanged || change == ItemParentHasChanged ||
         change == ItemChildAddedChange || change == ItemChildRemovedChange)
-        NodeState::NoteHitChange();
+        if (_node) _node->State().NoteHitChange();
 }
 
 QVariant NodeItem::Script() const {
@@ -53,7 +52,6 @@ void NodeItem::ApplyName() {
 }
 
 void NodeItem::ApplyActive() {
-    NodeState::NoteHitChange();
     if (_node) _node->SetActive(_active);
     else setVisible(_active);
 }
@@ -85,7 +83,7 @@ void NodeItem::SetClipInsets(const QMarginsF& insets) {
 }
 
 void NodeItem::ApplyOrder(int order) {
-    NodeState::NoteHitChange();
+    if (_node) _node->State().NoteHitChange();
     setZ(order);
 }
 

@@ -166,11 +166,18 @@ Affine NodeState::LocalToParent() const {
 }
 
 void NodeState::NoteMeaning() {
+    ++meaningChanges;
     for (Node* node = &this->node; node; node = node->Parent()) ++node->State().meaning;
 }
 
+int NodeState::Meaning() const {
+    int sum = meaning;
+    for (const Node* above = parent; above; above = above->Parent()) sum += above->State().said;
+    return sum;
+}
+
 void NodeState::TransformChanged() {
-    if (!world) NoteHitChange();
+    NoteHitChange();
     if (FlatItem* flat = FlatAbove(*item, flatAbove); flat && !world) flat->Redraw();
     if (world) NotifyWorld();
     else if (transform) static_cast<NodeTransform*>(transform.data())->update();
@@ -187,6 +194,7 @@ void NodeState::NotifyWorld(bool look) {
 
 void NodeState::Attach(Node* newParent) {
     NoteHitChange();
+    if (raycast && !world) ++hitChanges;
     parent = newParent;
     NoteChangeBelow();
     placedByLayout = false;
@@ -233,7 +241,8 @@ void NodeState::RefreshWorld() {
 
 Stream<PointerEvent> NodeState::PointerStream(Signal signal) {
     PointerSignals& all = Pointer();
-    (signal == Wheel ? all.wheel : signal >= BeginDrag ? all.drag : all.press) = true;
+    // It handles what it did not: a press under it may go elsewhere now.
+    if (!std::exchange(signal == Wheel ? all.wheel : signal >= BeginDrag ? all.drag : all.press, true)) NoteHitChange();
     return all.subjects[signal];
 }
 

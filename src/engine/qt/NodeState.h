@@ -45,7 +45,12 @@ struct NodeState {
     /// Counts the changes that may change what lies under a point: a target or one of its ancestors moved, grew,
     /// turned, showed, hid or was switched, added or removed. While it stands still, so do the raycasts' answers.
     static inline uint64_t hitChanges = 0;
-    static void NoteHitChange() { ++hitChanges; }
+    /// Counts every NoteMeaning.
+    static inline uint64_t meaningChanges = 0;
+    /// Something changed at the node: only a branch with targets in it, outside a world, changes what raycasts see.
+    void NoteHitChange() const {
+        if (holdsTargets && !world) ++hitChanges;
+    }
 
     NodeState(Node& owner, QQuickItem* ownItem);
     ~NodeState();
@@ -137,8 +142,12 @@ struct NodeState {
     /// Counts the changes of what the node and everything below it say: a text, a picture, a state that its
     /// template shows, a part switched on or off. A button whose count moves has a new meaning.
     int meaning = 0;
+    /// Counts the states set on the node itself, which its template may show anywhere below it.
+    int said = 0;
     /// The node and its ancestors now say something else.
     void NoteMeaning();
+    /// What the node says: the changes at it and below it, and the states set on its ancestors.
+    int Meaning() const;
     /// See `FoundNode::ChangesBelow`.
     uint64_t changesBelow = 0;
     /// Counts a change below the node and below each of its ancestors.

@@ -122,7 +122,7 @@ void Node::SetActive(bool active) {
     const bool changed = std::exchange(state.active, active) != active;
     state.item->setVisible(active && !state.world);
     if (!changed) return;
-    NodeState::NoteHitChange();
+    state.NoteHitChange();
     if (state.nodeItem) state.nodeItem->SetActive(active);
     Stage::Current().ChildrenChanged(state.parent);
     state.NotifyWorld();
@@ -274,6 +274,7 @@ void Node::SetDragAxis(Axis axis) { _state->Pointer().axis = axis; }
 bool Node::RaycastTarget() const { return _state->raycast; }
 
 void Node::SetRaycastTarget(bool target) {
+    if (_state->raycast != target && !_state->world) ++NodeState::hitChanges;
     _state->raycast = target;
     if (target) _state->NoteTarget();
     if (_state->nodeItem) _state->nodeItem->SetRaycast(target);
@@ -283,7 +284,7 @@ bool Node::BlocksRaycasts() const { return Item()->isEnabled(); }
 void Node::SetBlocksRaycasts(bool blocks) { Item()->setEnabled(blocks); }
 bool Node::Inert() const { return _state->inert; }
 void Node::SetInert(bool inert) {
-    if (std::exchange(_state->inert, inert) != inert) NodeState::NoteHitChange();
+    if (std::exchange(_state->inert, inert) != inert) _state->NoteHitChange();
 }
 
 Value Node::Get(std::string_view property) const { return ToValue(PropertyOf(*Item(), property).read(Item())); }
@@ -297,7 +298,10 @@ void Node::Set(std::string_view property, const Value& value) {
                           meta.read(Item()) != variant;
     if (!meta.write(Item(), variant))
         Log::Error("Cannot set the property \"" + std::string(property) + "\" of " + Path());
-    else if (saysMore) _state->NoteMeaning();
+    else if (saysMore) {
+        ++_state->said;
+        _state->NoteMeaning();
+    }
     Stage::Current().AdoptNewItems();
 }
 

@@ -221,11 +221,11 @@ void PointerRouter::Lift(int pointerId, bool mayClick) {
 
 PointerRouter::Look PointerRouter::Look::Of(Node* node) {
     if (!node) return {};
-    return {node, node->Position(), node->State().meaning};
+    return {node, node->Position(), node->State().Meaning()};
 }
 
 bool PointerRouter::Look::Holds(const Node* other) const {
-    return node && other && node.Get() == other && other->State().meaning == meaning &&
+    return node && other && node.Get() == other && other->State().Meaning() == meaning &&
            Distance(other->Position(), position) <= SamePlace;
 }
 
@@ -273,7 +273,8 @@ void PointerRouter::NoteTap(const Gesture& gesture, const PointerEvent& event) {
                     .watchUntil = now + WatchAfterTap,
                     .seen = handler,
                     .seenSince = now,
-                    .lookedAt = NodeState::hitChanges};
+                    .lookedAt = NodeState::hitChanges,
+                    .heardAt = NodeState::meaningChanges};
     }
 }
 
@@ -286,8 +287,10 @@ void PointerRouter::LookUnderLastTap() {
     if (Clock::RealTime() >= _lastTap.watchUntil) return;
     const bool moved = NodeState::hitChanges != _lastTap.lookedAt;
     const Ref<Node>& seen = _lastTap.seen.node;
-    // Nothing has moved, and what it saw says what it said: nothing to look at.
-    if (!moved && (!seen || seen->State().meaning == _lastTap.seen.meaning)) return;
+    // Nothing has moved, and nothing says anything new: nothing to look at.
+    if (!moved && NodeState::meaningChanges == _lastTap.heardAt) return;
+    _lastTap.heardAt = NodeState::meaningChanges;
+    if (!moved && (!seen || seen->State().Meaning() == _lastTap.seen.meaning)) return;
     _lastTap.lookedAt = NodeState::hitChanges;
     Node* under = seen.Get();
     if (moved) {

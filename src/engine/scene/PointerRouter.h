@@ -58,8 +58,9 @@ private:
         double watchUntil = 0;
         Look seen;
         double seenSince = 0;
-        /// The scene's count of changes when it last looked.
+        /// The scene's counts of changes, of places and of meanings, when it last looked.
         uint64_t lookedAt = 0;
+        uint64_t heardAt = 0;
         /// The handler that it marks as waiting, if any.
         Ref<Node> waiting;
     };

@@ -15,6 +15,8 @@ public:
     /// In bytes of UTF-8, as a text is sent; 0 is no limit.
     void SetByteLimit(int limit);
 
+    /// The font of the emoji that players type, which the labels paint as pictures.
+    static constexpr const char* PictureFont = "Noto Color Emoji";
     /// Whether the labels can draw the character, in the game's fonts or one the system has for it.
     static bool CanDraw(char32_t codePoint);
     /// Every field's refusals of characters it cannot draw, for the game to say so.

@@ -350,6 +350,24 @@ TEST_F(WidgetTest, TogglesSlidersAndFieldsTakeInput) {
     EXPECT_EQ(Heard(), "submit ");
 }
 
+// An emoji that a player typed is painted from the colour font, in its colours, beside the letters' outlines.
+TEST_F(WidgetTest, ALabelPaintsEmojiInTheirColours) {
+    for (const char* text : {"\U0001F338", "Ana \U0001F34B", "\U0001F34B\U0001F338 Ada"}) {
+        const Ref<Node> node = Make(
+            std::string(R"(Label { width: 400; height: 80; size: 40; color: "#5b3a24"; text: ")") + text + R"(" })");
+        const QImage image = qobject_cast<LabelItem*>(node->Item())->CurrentPicture(1).image;
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                // Pink or yellow, which the brown letters never are.
+                if (pixel.alpha() > 200 && pixel.red() > 200 && pixel.green() > 120) ++coloured;
+            }
+        EXPECT_GT(coloured, 100) << text;
+        node->Destroy();
+    }
+}
+
 // A field with a limit of bytes stops taking characters where the text would pass it, whole characters at a time,
 // and takes no character that the labels cannot draw.
 TEST_F(WidgetTest, AFieldStopsAtItsByteLimitAndTakesOnlyWhatCanBeDrawn) {
@@ -378,6 +396,7 @@ TEST_F(WidgetTest, AFieldStopsAtItsByteLimitAndTakesOnlyWhatCanBeDrawn) {
         EXPECT_EQ(refusals > 0, test.refused) << test.typed;
     }
     EXPECT_TRUE(TextField::CanDraw(U'a'));
+    EXPECT_TRUE(TextField::CanDraw(U'\U0001F338'));
     EXPECT_TRUE(TextField::CanDraw(U'\u00eb'));
     EXPECT_FALSE(TextField::CanDraw(U'\ue000'));
 }
@@ -548,7 +567,7 @@ TEST_F(WidgetTest, ASecondTapActsOnlyOnWhatThePlayerCouldSee) {
          {},
          "open "},
         {"the same cell now stands for something else",
-         [&](Node& root) { button(root, "open")->Set("kind", "vip"); },
+         [&](Node& root) { button(root, "cell")->Set("kind", "vip"); },
          0.05f,
          0.2f,
          {},
@@ -570,10 +589,13 @@ TEST_F(WidgetTest, ASecondTapActsOnlyOnWhatThePlayerCouldSee) {
          [&](Node& root) {
              button(root, "open")->SetActive(false);
              for (int pass = 0; pass < 6; ++pass) {
-                 button(root, "other")->SetPosition(button(root, "open")->Position() + Vec2{0, pass % 2 ? 0.f : 600.f});
+                 const Vec2 sign = button(root, "open")->Position(), away = sign + Vec2{0, 600};
+                 button(root, "other")->SetPosition(pass % 2 ? sign : away);
+                 button(root, "sign")->SetPosition(pass % 2 ? away : sign);
                  app.Advance(0.1f);
              }
              button(root, "other")->SetPosition({100, 100});
+             button(root, "sign")->SetPosition({100, 100});
          },
          0.05f,
          0.9f,
@@ -584,21 +606,23 @@ TEST_F(WidgetTest, ASecondTapActsOnlyOnWhatThePlayerCouldSee) {
         SCOPED_TRACE(test.name);
         const Ref<Node> root = Make(R"(Node { anchors.fill: parent
             Button { id: near; x: 200; y: 300; width: 300; height: 200 }
-            Button { id: open; x: 100; y: 300; width: 300; height: 200
+            Node { id: cell; x: 100; y: 300; width: 300; height: 200
                 property string kind: "coins"
-                Label { id: word; text: "Open"; width: 200; height: 60 }
-                Label { id: count; text: "x5"; y: 100; width: 100; height: 60 } }
-            Button { id: other; x: 100; y: 1200; width: 300; height: 200 } })");
+                Button { id: open; anchors.fill: parent
+                    Label { id: word; text: "Open"; width: 200; height: 60 }
+                    Label { id: count; text: "x5"; y: 100; width: 100; height: 60 } } }
+            Button { id: other; x: 100; y: 1200; width: 300; height: 200 }
+            Button { id: sign; x: 100; y: 1500; width: 300; height: 200 } })");
         for (const char* name : {"open", "near", "other"})
             Note(button(*root, name)->GetComponent<Button>()->OnClick(), name);
         const Vec2 spot = button(*root, "open")->WorldRect().Center() - Vec2{100, 0};
 
         Tap(spot);
+        const double tapped = Clock::RealTime();
         app.Advance(test.changeAfter);
         test.change(*root);
         app.Step();
-        const float left = test.secondAfter - test.changeAfter;
-        app.Advance(left);
+        app.Advance(static_cast<float>(tapped + test.secondAfter - Clock::RealTime()));
         Tap(spot + test.secondOffset);
         EXPECT_EQ(Heard(), test.heard);
         root->Destroy();

@@ -1,5 +1,8 @@
 #include "driver/Driver.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Scenes.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
@@ -128,6 +131,49 @@ TEST_F(LobbyHudTest, BoardEntriesFollowTheirQuestAndTheirEvent) {
     EXPECT_FALSE(game.Shown("lemon/lastDayTag"));
     game.Wait(3.2f);
     EXPECT_TRUE(game.Shown("lemon/lastDayTag"));
+}
+
+// The arrow under the icons folds the bar only where that hides half an icon or more: where it moved the bar by a
+// sliver, or the room was no taller than the folded bar, it flipped and seemed to do nothing.
+TEST(LobbyIconBarTest, ItsArrowShowsOnlyWhereFoldingHidesAnIcon) {
+    Driver game{{.firstScene = "Particle"}};
+    const std::shared_ptr<UserData> save = UserData::Parse();
+    UserData::Instance = save.get();
+    struct Case {
+        int icons;
+        int room;
+    };
+    int round = 0;
+    for (const Case& c :
+         {Case{2, 1100}, Case{4, 1100}, Case{5, 1100}, Case{6, 1100}, Case{9, 1100}, Case{6, 540}, Case{9, 560}}) {
+        const std::string scene = Format("Bar{0}", round++), where = Format("{0} icons in {1}", c.icons, c.room);
+        DefineTemplate(scene, Format(R"(import Orvale
+            Node {{
+                script: "LobbyUIController"
+                VBox {{ id: leftColumn }}
+                VBox {{ id: boardColumn }}
+                LobbyIconBar {{
+                    name: "bar"
+                    openHeight: {1}
+                    Repeater {{ model: {0}; LobbyButton {{ script: "OfferIcon"; lobbyBtnTutorialType: "Interface" }} }}
+                }}
+            }})",
+                                     c.icons, c.room));
+        Scenes::SetInstaller(scene, [save](Container& container, Node&) {
+            container.BindInstance(save);
+            container.Bind<OpenGates, IContentPossible>();
+        });
+        Scenes::LoadNow(scene);
+        game.Wait(1);
+        const Ref<Node> bar = Scenes::Root()->FindDeep("bar"), toggle = bar->FindDeep("toggle");
+        const auto height = [&] { return bar->WorldRect().Size().y; };
+        EXPECT_LE(height(), c.room + 1) << where;
+        if (toggle->WorldRect().Size().x < 1) continue;
+        const float before = height();
+        game.Press(Canvas::ToWindow(toggle->WorldRect().Center()));
+        game.Wait(1);
+        EXPECT_GE(std::abs(height() - before), 60) << where << ": the arrow flipped and the bar hardly moved";
+    }
 }
 
 }  // namespace

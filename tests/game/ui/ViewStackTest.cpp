@@ -63,12 +63,10 @@ TEST_F(ViewStackTest, PopupOpenedAgainFromUnderAnotherBecomesTheTop) {
     EXPECT_TRUE(game.Shown("ViewB"));
 }
 
-TEST_F(ViewStackTest, CloseButtonIsDeadAtFirst) {
+TEST_F(ViewStackTest, CloseButtonClosesWhatIsOpening) {
     const auto popup = UIViewController::ShowView<BasePopup>("A");
-    game.Wait(0.6f);
-    game.Tap("close");
-    EXPECT_TRUE(popup->IsShown());
-    game.Wait(0.2f);
+    game.Wait(0.1f);
+    ASSERT_TRUE(popup->GetView()->IsShowing());
     game.Tap("close");
     EXPECT_FALSE(popup->IsShown());
 }

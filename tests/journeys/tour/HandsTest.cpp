@@ -6,6 +6,9 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Label.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/live/MergeItemContentController.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/city_objects/DialogueController.h"
@@ -122,10 +125,16 @@ struct Hands : testing::TestWithParam<Shape> {
             << target.Path() << " is hidden by " << (hit ? hit->Path() : std::string("nothing"));
     }
 
-    /// Hob's text ends short of his tick, and his box leaves both ends of a drag in sight.
+    /// Hob's text ends short of his tick, and his box leaves both ends of a drag in sight, and the board's ways to the
+    /// tasks and back to town.
     void ExpectHobsBoxReadableAndClearOfTheDrag() {
         if (!game.Shown("ViewGuideDialog/contentBG")) return;
         const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        for (const char* button : {"boardQuestButton", "exitButton"}) {
+            if (game.Shown(button))
+                EXPECT_EQ(Covered(Targets::ScreenRect(*Targets::Find(button)), box), 0)
+                    << "Hob's box lies on " << button;
+        }
         const Ref<Node> message = Targets::Find("ViewGuideDialog/message");
         const Ref<Node> tick = Targets::Find("ViewGuideDialog/buttonOK");
         if (message && tick) {
@@ -208,6 +217,35 @@ TEST_P(Hands, LeaveTheToolboxOnceItsOrderIsReady) {
         game.Wait(3);
         game.Settle();
     }
+}
+
+/// The toolbox lesson's box is up when the order becomes ready some other way, here a secateurs that turns up on the
+/// board: the hand goes to Give, and the box no longer asks for the toolbox, nor once the order is given.
+TEST_P(Hands, LeaveNoToolboxLineUpOnceItsOrderIsReady) {
+    const auto toolboxLesson = [] {
+        const Ref<Node> message = Targets::Find("ViewGuideDialog/message");
+        return message && Targets::IsShown(*Targets::Find("ViewGuideDialog/contentBG")) &&
+               message->GetComponent<Label>()->Text().starts_with("A new order.");
+    };
+    game.Start();
+    for (int action = 0; action < 200 && !(toolboxLesson() && !Finished(ProductItem2)); ++action) Obey();
+    ASSERT_TRUE(toolboxLesson() && !Finished(ProductItem2)) << "the second order's toolbox lesson never came";
+
+    MergeBoardContent& board = *MergeBoardController::Instance->Board();
+    std::optional<Coord> free;
+    for (int y = 0; y < board.GetRow() && !free; ++y) {
+        for (int x = 0; x < Define::BoardCol && !free; ++x) {
+            if (!board.IsDisabledCell({x, y}) && !board.ItemContentManager().Get(Coord{x, y})) free = Coord{x, y};
+        }
+    }
+    ASSERT_TRUE(free);
+    board.ItemContentManager().CreateFromCoord(MergeItemLocalFactory::CreateDefault(ItemType::huayuan_gongju_03), *free,
+                                               *free);
+    game.Wait(3);
+    EXPECT_FALSE(toolboxLesson()) << "the order is ready, and Hob still asks for the toolbox";
+    Obey();
+    game.Wait(3);
+    EXPECT_FALSE(toolboxLesson()) << "the order is given, and Hob still asks for the toolbox";
 }
 
 /// Hob's two lines on the crate, the one with the drag onto it and the one that asks for a tap on it, leave it in
@@ -303,7 +341,8 @@ TEST_P(Hands, AndHintsStandBesideTheirTargets) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Hands,
                          testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024}, Shape{1024, 768},
-                                         Shape{529, 942}, Shape{600, 800}, Shape{720, 1280}, Shape{1280, 720}),
+                                         Shape{529, 942}, Shape{600, 800}, Shape{720, 1280}, Shape{1280, 720},
+                                         Shape{360, 740}),
                          [](const auto& shape) { return Format("{0}x{1}", shape.param.width, shape.param.height); });
 
 }  // namespace

@@ -246,6 +246,9 @@ inline std::vector<std::string> HiddenOrders() {
         const bool inSight = tray.max.x > room.min.x + Slack && tray.min.x < room.max.x - Slack;
         if (inSight && (tray.min.x < room.min.x - Slack || tray.max.x > room.max.x + Slack))
             faults.push_back(order->Parent()->Path() + " is cut by the counter's edge");
+        // Nor by the window's, should the counter reach past it.
+        if (inSight && (tray.min.x < -Slack || tray.max.x > Canvas::Size().x + Slack))
+            faults.push_back(order->Parent()->Path() + " is cut by the window's edge");
     }
     for (const char* name : {"item", "count", "goldText", "giftImage"}) {
         for (const Ref<Node>& node : Targets::FindAll(std::string("boardTasks/scrollView/") + name)) {

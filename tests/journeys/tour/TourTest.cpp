@@ -1,6 +1,8 @@
 // Opens every screen the way a player reaches it. A logged error, such as a missing term or sprite, fails the stop.
 // tools/tour runs the same stops to make contact sheets.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -22,7 +24,9 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIView.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/board/design/DataItem.h"
@@ -704,9 +708,16 @@ bool IsForTheDeveloper(const Node& node) {
     return false;
 }
 
+/// What a size check says of a text drawn too small. The size is cut, not rounded, to the tenth of a pixel, so that
+/// a text just below the least is never said to be drawn at it.
+std::string TooSmall(const std::string& text, const std::string& path, float size) {
+    return Format("\"{0}\" at {1} is drawn at {2:0.0} px in a 540x960 window, below {3}", text, path,
+                  std::floor(size / 2 * 10) / 10, SmallestReadableSize / 2);
+}
+
 /// Every text on screen, the HUD's and the town's too, is drawn large enough to read. Only the developer's screens are
 /// exempt; a label that is hidden, see-through or empty shows nothing to read.
-void ExpectTextsReadable() {
+void CheckTextsReadable(std::set<std::string>& faults) {
     const Node* root = Canvas::Root();
     if (!root) return;
     for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
@@ -714,15 +725,147 @@ void ExpectTextsReadable() {
         // A template hides a part it keeps for later with `visible`, as the VIP's skips from other players.
         if (!Targets::IsShown(node) || !node.Get("visible").AsBool() || IsForTheDeveloper(node)) continue;
         const float size = DrawnSizeOf(*label);
-        if (size > 0 && size < SmallestReadableSize)
-            ADD_FAILURE() << '"' << label->Text() << "\" at " << node.Path() << " is drawn at "
-                          << Format("{0:0.0}", size / 2) << " px in a 540x960 window, below "
-                          << SmallestReadableSize / 2;
+        if (size > 0 && size < SmallestReadableSize) faults.insert(TooSmall(label->Text(), node.Path(), size));
     }
+}
+
+/// Shown, with its `visible` set all the way up: a template hides a part it keeps for later with it.
+bool ShownToThePlayer(const Node& node) {
+    if (!Targets::IsShown(node)) return false;
+    for (const Node* above = &node; above; above = above->Parent())
+        if (above->Has("visible") && !above->Get("visible").AsBool()) return false;
+    return true;
+}
+
+/// What a node is drawn with: the row of the list that holds it, or else its popup, or else its layer of the canvas
+/// (the HUD, the board, the town's signs). A list's frame and fades lie over the edges of its window, and its rows
+/// over their neighbours', on purpose.
+const Node* DrawnWith(const Node& node) {
+    if (const Ref<ScrollView> list = node.GetComponentInParent<ScrollView>(); list && list->Content()) {
+        const Node* row = &node;
+        while (row->Parent() && row->Parent() != list->Content().Get()) row = row->Parent();
+        if (row->Parent()) return row;
+    }
+    if (const Ref<UIView> view = node.GetComponentInParent<UIView>()) return view->GetNode();
+    const Node* layer = &node;
+    while (layer->Parent() && layer->Parent()->Parent()) layer = layer->Parent();
+    return layer;
+}
+
+/// True for the node itself too.
+bool Within(const Node& node, const Node& ancestor) {
+    for (const Node* above = &node; above; above = above->Parent())
+        if (above == &ancestor) return true;
+    return false;
+}
+
+/// Whether `over` is drawn after `under`, so on top of it where they meet. What holds a node is drawn before it.
+bool DrawnOver(const Node& over, const Node& under) {
+    if (Within(under, over)) return false;
+    if (Within(over, under)) return true;
+    const Node* a = &over;
+    while (a->Parent() && !Within(under, *a->Parent())) a = a->Parent();
+    const Node* b = &under;
+    while (b->Parent() != a->Parent()) b = b->Parent();
+    return std::pair(a->Order(), a->SiblingIndex()) > std::pair(b->Order(), b->SiblingIndex());
+}
+
+/// The part of a rectangle that the scrolling lists holding a node leave in sight.
+Rect SeenPart(const Node& node, const Rect& rect) { return HintsInSight::InSight(node, rect); }
+
+bool IsGuide(const Node& node) {
+    return node.GetComponentInParent<GuideUI>() || node.GetComponentInParent<GuideHandClick>() ||
+           node.GetComponentInParent<GuideHandMerge>();
+}
+
+/// A badge, a mark or a picture laid over a text hides its letters, as a reward's bubble over a count or a discount's
+/// burst over a price: no sprite of a text's popup or layer is drawn over more than a sliver of it. The tutorial's
+/// hands and hints are held to their own rules.
+void CheckTextsUncovered(std::set<std::string>& faults) {
+    constexpr float Sliver = 0.04f;
+    const Node* root = Canvas::Root();
+    if (!root) return;
+    std::vector<const Node*> pictures;
+    for (const Ref<Sprite>& sprite : root->GetComponentsInChildren<Sprite>(false)) {
+        const Node& node = *sprite->GetNode();
+        // Glows and rays are light, which letters show through.
+        if (sprite->SpriteName().empty() || sprite->SpriteName().starts_with("fx_")) continue;
+        if (!node.InWorld() && ShownToThePlayer(node) && !IsGuide(node)) pictures.push_back(&node);
+    }
+    for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (label->Text().empty() || node.InWorld() || !ShownToThePlayer(node) || IsForTheDeveloper(node) ||
+            IsGuide(node))
+            continue;
+        const Rect text = SeenPart(node, HintsInSight::TextOf(*label));
+        if (text.min.x >= text.max.x || text.min.y >= text.max.y) continue;
+        const float area = text.Size().x * text.Size().y;
+        const Node* layer = DrawnWith(node);
+        std::vector<const Node*> over;
+        for (const Node* picture : pictures)
+            if (DrawnWith(*picture) == layer && DrawnOver(*picture, node)) over.push_back(picture);
+        // A panel or a veil laid over all of it hides the text on purpose, as the next panel of a bar does the last.
+        const auto whole = [&](const Node* picture) {
+            const Rect seen = SeenPart(*picture, Targets::ScreenRect(*picture));
+            return seen.Contains(text.min) && seen.Contains(text.max);
+        };
+        if (std::ranges::any_of(over, whole)) continue;
+        for (const Node* picture : over) {
+            const Rect seen = SeenPart(*picture, Targets::ScreenRect(*picture));
+            if (HintPlacement::OverlapArea(seen, text) / area > Sliver)
+                faults.insert(Format("\"{0}\" at {1} lies under {2}", label->Text(), node.Path(), picture->Path()));
+        }
+    }
+}
+
+/// No text runs past the window's edges, the town's signs included: the player would read half of it.
+void CheckTextsInTheWindow(std::set<std::string>& faults) {
+    constexpr float Slack = 2;
+    const Node* root = Canvas::Root();
+    if (!root) return;
+    const Rect window{{}, Canvas::Size()};
+    for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (label->Text().empty() || !ShownToThePlayer(node) || IsForTheDeveloper(node)) continue;
+        const Rect text = SeenPart(node, HintsInSight::TextOf(*label));
+        if (!text.Overlaps(window)) continue;
+        if (text.min.x < -Slack || text.min.y < -Slack || text.max.x > window.max.x + Slack ||
+            text.max.y > window.max.y + Slack)
+            faults.insert(Format("\"{0}\" at {1} is cut by the window's edge", label->Text(), node.Path()));
+    }
+}
+
+/// A button's caption keeps a margin inside the face it is written on, clear of its rim, however long its language
+/// makes it.
+void CheckCaptionsInsideTheirButtons(std::set<std::string>& faults) {
+    constexpr float Rim = 24;
+    const Node* root = Canvas::Root();
+    if (!root) return;
+    for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (node.Name() != "buttonLabel" || label->Text().empty() || !ShownToThePlayer(node)) continue;
+        const Node* button = node.Parent() ? node.Parent()->Parent() : nullptr;
+        const Ref<Node> face = button ? button->Find("buttonFace") : nullptr;
+        if (!face || IsForTheDeveloper(node)) continue;
+        const Rect text = HintsInSight::TextOf(*label), room = Targets::ScreenRect(*face);
+        const float scale = std::abs(face->WorldScale().x);
+        if (text.min.x < room.min.x + Rim * scale || text.max.x > room.max.x - Rim * scale)
+            faults.insert(Format("\"{0}\" at {1} runs to its button's rim", label->Text(), node.Path()));
+    }
+}
+
+/// The checks that every part of a screen is held to, wherever its lists are scrolled.
+void CheckTexts(std::set<std::string>& faults) {
+    CheckTextsReadable(faults);
+    CheckTextsUncovered(faults);
+    CheckTextsInTheWindow(faults);
+    CheckCaptionsInsideTheirButtons(faults);
 }
 
 struct Tour : testing::TestWithParam<Stop> {
     static constexpr float Settling = 1.2f;
+    /// Long enough for a list's new rows to have been made and laid out.
+    static constexpr float ScrollSettling = 0.1f;
 
     void Follow(const std::string& route) {
         for (const std::string& step : Strings::Split(route, ';')) {
@@ -757,8 +900,33 @@ struct Tour : testing::TestWithParam<Stop> {
         }
         Still();
         if (const Ref<Node> screen = Targets::Find(stop.screen)) ExpectTextsOnTheirCards(*screen);
-        ExpectTextsReadable();
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
+        ExpectTextsSoundInEveryRow();
+    }
+
+    /// The texts' checks, at rest and then with each list of the screen scrolled through a view's length at a time, so
+    /// that the rows a list keeps out of sight (and a list makes only when they come into sight) are looked at too.
+    void ExpectTextsSoundInEveryRow() {
+        std::set<std::string> faults;
+        CheckTexts(faults);
+        std::vector<Ref<ScrollView>> lists;
+        if (const Node* root = Canvas::Root())
+            for (const Ref<ScrollView>& list : root->GetComponentsInChildren<ScrollView>(false))
+                if (Targets::IsShown(*list->GetNode()) && list->ScrollSize() > 0) lists.push_back(list);
+        for (const Ref<ScrollView>& list : lists) {
+            if (!list) continue;
+            const float start = list->ScrollPosition();
+            const Vec2 view = list->GetNode()->Size();
+            const float step = std::max(50.f, (list->Horizontal() ? view.x : view.y) * 0.8f);
+            for (float position = step; list && position < list->ScrollSize() + step; position += step) {
+                list->SetScrollPosition(std::min(position, list->ScrollSize()));
+                game.Wait(ScrollSettling);
+                CheckTexts(faults);
+            }
+            if (list) list->SetScrollPosition(start);
+            game.Wait(ScrollSettling);
+        }
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
     }
 
     /// As a player sees the screen once it has settled: the clouds have parted, the texts have typed themselves, the
@@ -826,6 +994,11 @@ TEST_P(TourInSpanish, KeepsItsSentencesOnTheirCards) { Visit("Spanish"); }
 
 INSTANTIATE_TEST_SUITE_P(InSpanish, TourInSpanish, testing::ValuesIn(StopsWithSentencesOnCards()),
                          [](const auto& stop) { return stop.param.screen; });
+
+TEST(TourChecks, ATextJustTooSmallIsNotSaidToBeDrawnAtTheLeast) {
+    EXPECT_EQ(TooSmall("Hi", "a/b", 19.99f), "\"Hi\" at a/b is drawn at 9.9 px in a 540x960 window, below 10");
+    EXPECT_EQ(TooSmall("Hi", "a/b", 15.f), "\"Hi\" at a/b is drawn at 7.5 px in a 540x960 window, below 10");
+}
 
 TEST(TourPlan, EveryScreenLookedAtInSpanishIsAStop) {
     EXPECT_EQ(StopsWithSentencesOnCards().size(), WithSentencesOnCards.size());

@@ -12,16 +12,15 @@ PackCard {
     picture: "shop_pack_" + Math.min(card.number, 4)
     height: 760
 
-    // A narrow ribbon is mostly tails: it reaches past the card's sides, and its name takes the whole face of the band,
-    // or it shrinks to nothing.
+    // The ribbon reaches past the card's sides, and its name keeps to the face of its band.
     Node {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -30; width: parent.width + 24; height: 64
-        Ribbon { id: title1; anchors.fill: parent; tone: "green"; term: "UIGuildShop_Pack_1"; label.size: 28; label.x: 30; label.width: width - 60; active: false }
-        Ribbon { id: title2; anchors.fill: parent; tone: "blue"; term: "UIGuildShop_Pack_2"; label.size: 28; label.x: 30; label.width: width - 60; active: false }
-        Ribbon { id: title3; anchors.fill: parent; tone: "purple"; term: "UIGuildShop_Pack_3"; label.size: 28; label.x: 30; label.width: width - 60; active: false }
-        Ribbon { id: title4; anchors.fill: parent; tone: "red"; term: "UIGuildShop_Pack_3"; label.size: 28; label.x: 30; label.width: width - 60; active: false }
-        Ribbon { id: title5; anchors.fill: parent; tone: "gold"; term: "UIGuildShop_Pack_3"; label.size: 28; label.x: 30; label.width: width - 60; active: false }
+        Ribbon { id: title1; anchors.fill: parent; tone: "green"; term: "UIGuildShop_Pack_1"; label.size: 28; active: false }
+        Ribbon { id: title2; anchors.fill: parent; tone: "blue"; term: "UIGuildShop_Pack_2"; label.size: 28; active: false }
+        Ribbon { id: title3; anchors.fill: parent; tone: "purple"; term: "UIGuildShop_Pack_3"; label.size: 28; active: false }
+        Ribbon { id: title4; anchors.fill: parent; tone: "red"; term: "UIGuildShop_Pack_3"; label.size: 28; active: false }
+        Ribbon { id: title5; anchors.fill: parent; tone: "gold"; term: "UIGuildShop_Pack_3"; label.size: 28; active: false }
     }
     Node { id: many; width: 1; height: 1; active: false }
     Card {

@@ -334,6 +334,9 @@ Task<> GuildPopup::ChatSendOn() {
                 GuildViewRules::HidesMore(message, ChatController::Instance->LastRelayed())) {
                 GuildViews::Toast("UIGuildChat_LinksHidden");
             }
+        } else if (ChatController::Instance && !ChatController::Instance->IsConnected()) {
+            // The line that did not go waits in the field, and the player learns why nothing happened.
+            GuildViews::Toast("UIGuild_NetworkError");
         }
     }
     goChatInputField->SetActive(false);

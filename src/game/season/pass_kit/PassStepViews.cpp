@@ -6,10 +6,12 @@
 #include "game/data/AtlasConfig.h"
 #include "game/economy/CurrenciesData.h"
 #include "game/economy/GetEffectController.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/LocText.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/inventory/views/ItemInfoPopup.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/widgets/RewardImage.h"
 
 namespace orvale {
@@ -92,6 +94,10 @@ void PassRewardView::OnPointerClick() {
     if (!_steps || _buttonAccept->ActiveSelf()) return;
     Tweens::Shake(GetNode(), ShakeStrength, ShakeSeconds);
     if (_isVip && !_steps->IsVip()) _steps->OfferVip();
+    else if (const std::string term = _steps->ClosedStepTerm();
+             !term.empty() && !_steps->IsOpen(_step) && !_steps->IsClaimed(_step, _isVip)) {
+        BubbleupNoticeView::ToastBeside(this, AppUtils::LocFormat(term));
+    }
 }
 
 void PassRewardView::GetEffect() {

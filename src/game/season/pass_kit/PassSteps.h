@@ -34,6 +34,8 @@ public:
     virtual void OfferVip() const = 0;
     /// A reward that cannot be taken yet was tapped: say how the pass works. Nothing by default.
     virtual void Explain() const {}
+    /// The term that answers a tap on a reward of a step that is not open yet, saying what opens it; none by default.
+    virtual std::string ClosedStepTerm() const { return {}; }
     /// A reward that flies to the HUD lands on the board's counter when it is an item (the ladders), or in the
     /// bag (the compact passes).
     virtual bool FliesToBoard() const { return true; }

@@ -21,6 +21,7 @@ public:
     int MaxStep() const override;
     bool Claim(int step, bool isVip) override;
     void OfferVip() const override;
+    std::string ClosedStepTerm() const override { return "UISeasonStep_ClosedReward"; }
 
 private:
     SeasonPassStepController& _steps;

@@ -69,6 +69,10 @@ Ref<IItemContent> GuideStepProduct::PossibleItem() const {
     return nullptr;
 }
 
+bool GuideStepProduct::OrderGiven() const {
+    return _questOrderId != 0 && _game.Orders.IsQuestOrderClear(_questOrderId);
+}
+
 bool GuideStepProduct::OrderReady() const {
     const QuestOrderController& orders = _game.Orders;
     return _questOrderId != 0 && orders.IsQuestOrderOpen(_questOrderId) && orders.IsQuestOrderComplete(_questOrderId);
@@ -78,11 +82,11 @@ void GuideStepProduct::Run() {
     const int made = _game.User.Tutorial->CreateFixedProductCnt.Value();
     const Ref<IItemContent> toolbox = PossibleItem();
     if (!toolbox || !_game.IsBoardInView() || made < _products.from || made >= _products.end) return;
-    if (OrderReady()) {
-        if (GuideHandClick::Instance && GuideHandClick::Instance->Target() == toolbox->View()) {
+    if (OrderReady() || OrderGiven()) {
+        if (GuideHandClick::Instance && GuideHandClick::Instance->Target() == toolbox->View())
             GuideHandClick::Despawn();
-            GuideDialog::Get().Hide();
-        }
+        // The box may stay up while another lesson's hand points at Give: it would still ask for the toolbox.
+        if (GuideDialog::Get().Shows(_text)) GuideDialog::Get().Hide();
         return;
     }
     GuideHandClick::Spawn(toolbox->View());

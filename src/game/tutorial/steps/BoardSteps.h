@@ -46,6 +46,7 @@ private:
     void Finish() override;
     Ref<IItemContent> PossibleItem() const;
     bool OrderReady() const;
+    bool OrderGiven() const;
     void Run();
 
     Range _products;

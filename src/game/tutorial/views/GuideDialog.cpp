@@ -1,10 +1,12 @@
 #include "game/tutorial/views/GuideDialog.h"
 
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/InjectId.h"
 #include "game/foundation/LocText.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/quests/views/BoardTaskPopup.h"
@@ -77,6 +79,7 @@ void GuideDialog::ShowNext() {
 }
 
 void GuideDialog::Present(const std::string& term) {
+    _term = term;
     if (_text->Text() != AppUtils::LocFormat(term)) AppUtils::LocFormatAnimation(_text, term);
     GetNode()->SetAsLastSibling();
     Place(term == GoToLobbyTerm);
@@ -84,6 +87,10 @@ void GuideDialog::Present(const std::string& term) {
 }
 
 void GuideDialog::Hide() { _uiView->Hide(); }
+
+bool GuideDialog::Shows(const std::string& term) const {
+    return (_uiView->IsShowing() || _uiView->IsVisible()) && _term == term;
+}
 
 void GuideDialog::OnDisable() { AppUtils::LocSetFont(_text, ""); }
 
@@ -121,6 +128,11 @@ std::vector<Rect> GuideDialog::Taught() const {
     // And the board's orders, which every lesson there works towards.
     if (BoardTaskPopup::Instance && BoardTaskPopup::Instance->GetNode()->ActiveInHierarchy())
         add(BoardTaskPopup::Instance->GetNode()->WorldRect(), 0);
+    // And the board's way to the tasks and back to town, which a short screen brings under the box's first place.
+    if (const Ref<Node> tasks = FindInjected(InjectId::RectTransformQuestButtonMissionGame);
+        tasks && tasks->ActiveInHierarchy() && tasks->Parent()) {
+        add(tasks->Parent()->WorldRect(), 0);
+    }
     if (GuideHandMerge::IsShow()) {
         const GuideHandMerge& drag = *GuideHandMerge::Instance;
         add(HintPlacement::Around(drag.StartRect(), drag.EndRect()));

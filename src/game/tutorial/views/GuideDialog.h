@@ -30,6 +30,8 @@ public:
     /// The first at once, and one more at each OK.
     void Show(const std::vector<std::string>& terms, std::vector<Ref<Node>> inSight = {});
     void Hide();
+    /// Whether the box is up with this term's text.
+    bool Shows(const std::string& term) const;
     Stream<> ObservableClickOK() const { return _subjectOk; }
 
 private:
@@ -47,6 +49,8 @@ private:
     Ref<Node> _contentBG;
     Ref<UIView> _uiView;
     std::deque<std::string> _terms;
+    /// The term on show, or last on show.
+    std::string _term;
     std::vector<Ref<Node>> _inSight;
     Subject<> _subjectOk;
 };
