@@ -1,6 +1,7 @@
 #include "driver/Targets.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/board/MergeBoardController.h"
 #include "game/city/SceneGame.h"
@@ -152,6 +153,23 @@ TEST_F(QuestJourney, ACustomerAndAnEmptyPlaceAtTheCounterAnswerATap) {
     game.Wait(0.3f);
     EXPECT_TRUE(Toasted("Order_CustomerReady"));
     EXPECT_FALSE(User().QuestOrder->Completed.Contains(Define::FirstQuestOrderId)) << "only Give hands it over";
+}
+
+TEST_F(QuestJourney, TheCustomersAnswerLeavesTheTrayItSpeaksOfInSight) {
+    StandBefore(Define::FirstQuestId);
+    save->QuestOrder->Completed.Clear();
+    Play();
+    game.Until("order1000");
+    game.Wait(1);
+    game.Tap("order1000/actorButton");
+    game.Wait(0.3f);
+    const std::string answer = AppUtils::LocFormat("Order_CustomerWaiting");
+    Rect plate;
+    for (const auto& label : BubbleupNoticeView::Instance->GetComponentsInChildren<Label>(false))
+        if (label->Text() == answer) plate = label->GetNode()->Parent()->WorldRect();
+    ASSERT_GT(plate.Size().x, 0) << "the customer said nothing";
+    EXPECT_FALSE(plate.Overlaps(Targets::Find("order1000")->WorldRect()))
+        << "\"" << answer << "\" covers the tray it asks the player to look at";
 }
 
 TEST_F(QuestJourney, AnItemInStorageDoesNotCountButIsMarked) {

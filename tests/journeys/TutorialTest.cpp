@@ -2,6 +2,7 @@
 #include "driver/Targets.h"
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
+#include "engine/base/Localization.h"
 #include "engine/scene/Canvas.h"
 #include "game/board/IItemContent.h"
 #include "game/board/records/MergeBoardLocal.h"
@@ -227,6 +228,22 @@ TEST_F(Tutorial, RestingToolboxNamesTheTaskWhenOneIsReady) {
     const auto& toasts = BubbleupNoticeView::Instance->LiveTexts();
     EXPECT_EQ(std::ranges::count(toasts, AppUtils::LocFormat("Board_TaskFirst_Tips")), 1);
     EXPECT_EQ(std::ranges::count(toasts, AppUtils::LocFormat("Board_DeliverFirst_Tips")), 0);
+}
+
+TEST_F(Tutorial, WordsForTheGardenBoxNeverNameTheRepairToolboxInAnyLanguage) {
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; });
+        return text;
+    };
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        const std::string other = lower(Localization::Get("CategoryName_gongju_hezi"));
+        for (const char* term : {"TUTORIAL_MergeGardenToolBox03", "Board_DeliverFirst_Tips", "Board_TaskFirst_Tips"}) {
+            EXPECT_EQ(lower(Localization::Get(term)).find(other), std::string::npos)
+                << language << ": " << term << " names the other box, \"" << other << "\"";
+        }
+    }
+    Localization::SetLanguage(Localization::DefaultLanguage);
 }
 
 TEST_F(Tutorial, PlayerWhoIgnoresTheHandsIsNeverHeldForGood) {
