@@ -119,10 +119,16 @@ void Backend::CloseBanned() {
 
 HttpResponse Backend::Handle(const HttpRequest& request) {
     _accounts.SetCallerAddress(PacedAddress(request.Header(PeerHeader)));
+    _caller.clear();
     try {
         HttpResponse response;
         _database.Transact([&] { response = Route(request); });
         _realtime.Flush();
+        // A large answer (a save read back) costs as much as a body of its size: its bytes beyond the first few kB
+        // take from the same budget, once it is known how many there are, so that the player's next calls wait
+        // until the budget is back.
+        if (!_caller.empty() && response.body.size() > FreeBodyBytes)
+            _bodyBytes.Take(_caller, static_cast<double>(response.body.size() - FreeBodyBytes));
         return response;
     } catch (const SealedError& error) {
         _realtime.Discard();
@@ -245,6 +251,7 @@ HttpResponse Backend::Route(const HttpRequest& request) {
 Call Backend::Authorize(const HttpRequest& request) {
     Call call = _accounts.Authorize(request);
     _budgets.Spend(call.userId, 1);
+    _caller = call.userId;
     _residents.ActFor(call.userId);
     _residentGuilds.ActFor(call.userId);
     return call;

@@ -81,6 +81,8 @@ private:
     Budgets _bodyBytes{BodyBytesLimit(_config.calls)};
     Database _database;
     bool _holdAnswer = false;
+    /// The player of the call being answered, who is charged for the bytes of its answer.
+    std::string _caller;
     /// What the file's DataVersion was at the last look for bans.
     int64_t _seenVersion = 0;
     Routes _routes;

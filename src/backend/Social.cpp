@@ -19,6 +19,9 @@ constexpr int MaxPage = 100;
 constexpr int SearchedAtMost = 300;
 constexpr int DefaultFriendPage = 20;
 constexpr int SuggestionCount = 10;
+/// The most players that the suggestions, or a search too short for the index, look at: a run of this many in the
+/// order they came, so that asking costs no more however many players there are.
+constexpr int WalkedAtMost = 300;
 constexpr size_t MaxIds = 100;
 constexpr size_t MaxSearchLength = 32;
 constexpr int MaxProfileImage = 999;
@@ -384,11 +387,21 @@ Json Social::FindSuggestions(const Call& call) {
     if (search.size() > MaxSearchLength) return Envelope(2);
     std::vector<Json> rows;
     if (search.empty()) {
-        rows = _database.Rows(
-            "SELECT id FROM users WHERE id != ? AND NOT banned AND json_extract(metadata, '$.Level') > 0 AND id NOT IN "
-            "(SELECT other_id FROM relations WHERE user_id = ?) AND id NOT IN "
-            "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY rowid",
-            {call.userId, call.userId, call.userId});
+        // From a place picked at random among the players, and on from the first if that run ends too soon.
+        const int64_t last = _database.Row("SELECT coalesce(max(rowid), 0) AS last FROM users")["last"].AsLong();
+        const int64_t from = last > WalkedAtMost ? _dice.Range(0, static_cast<int>(last)) : 0;
+        const auto walk = [&](int64_t after, int64_t upTo) {
+            return _database.Rows(
+                "SELECT id FROM (SELECT id, metadata, banned FROM users WHERE rowid > ? AND rowid <= ? ORDER BY rowid "
+                "LIMIT ?) WHERE id != ? AND NOT banned AND json_extract(metadata, '$.Level') > 0 AND id NOT IN "
+                "(SELECT other_id FROM relations WHERE user_id = ?) AND id NOT IN "
+                "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3)",
+                {after, upTo, WalkedAtMost, call.userId, call.userId, call.userId});
+        };
+        rows = walk(from, last);
+        if (from > 0 && rows.size() < static_cast<size_t>(SuggestionCount)) {
+            for (Json& row : walk(0, from)) rows.push_back(std::move(row));
+        }
         // Any of them, in any order, by the server's own dice.
         const size_t count = std::min(rows.size(), static_cast<size_t>(SuggestionCount));
         for (size_t i = 0; i < count; ++i) {
@@ -398,7 +411,8 @@ Json Social::FindSuggestions(const Call& call) {
     } else {
         // By name, through the index of three-letter runs where the text is that long, or by tag, through its own
         // index. A text that many names hold matches thousands: the newest few hundred of them are looked at, so
-        // that a search costs no more than that, however many players there are.
+        // that a search costs no more than that, however many players there are. A text too short for the index
+        // looks at the names of the newest players alone.
         const bool indexed = QString::fromStdString(search).toUcs4().size() >= 3;
         std::string phrase = "\"";
         for (const char c : search) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -413,11 +427,13 @@ Json Social::FindSuggestions(const Call& call) {
                       "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
                       {phrase, SearchedAtMost, search, call.userId, call.userId, SuggestionCount})
                 : _database.Rows(
-                      "SELECT id FROM users WHERE id IN (SELECT id FROM users WHERE username LIKE ? ESCAPE '\\' "
-                      "UNION SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?) AND id != ? AND NOT "
+                      "SELECT id FROM users WHERE id IN (SELECT id FROM (SELECT id, username FROM users ORDER BY "
+                      "rowid DESC LIMIT ?) WHERE username LIKE ? ESCAPE '\\' UNION SELECT id FROM users WHERE "
+                      "json_extract(metadata, '$.tag') = ?) AND id != ? AND NOT "
                       "banned AND json_extract(metadata, '$.Level') > 0 AND id NOT IN "
                       "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
-                      {"%" + EscapedLike(search) + "%", search, call.userId, call.userId, SuggestionCount});
+                      {WalkedAtMost, "%" + EscapedLike(search) + "%", search, call.userId, call.userId,
+                       SuggestionCount});
     }
     Json users = Json::Array();
     for (const Json& row : rows) users.Push(PublicUser(row["id"].AsString()));

@@ -218,5 +218,59 @@ TEST_F(ServerCostsTest, ThreeLetterSearchesAmongTenThousandPlayersAndGuildsAreCh
     bystander.Expect();
 }
 
+TEST_F(ServerCostsTest, SuggestionsAndShortSearchesAmongTenThousandPlayersAreCheap) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    std::vector<SessionPtr> searchers;
+    for (int i = 0; i < 5; ++i) searchers.push_back(Player("seeker" + std::to_string(i)));
+    ASSERT_FALSE(HasFailure());
+    {
+        Database crowd(Paths::Data("host") + "/server/orvale.db");
+        crowd.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) INSERT INTO users (id, "
+            "username, metadata, create_time, update_time) SELECT 'crowd-' || i, 'Pl0' || i, "
+            "'{\"Level\": 5, \"level\": 5}', '2026-01-01T00:00:00Z', '2026-01-01T00:00:00Z' FROM n");
+    }
+    const auto search = [](const std::string& text, const std::string& token) {
+        return Post("/game/function/find_random_suggestions", token, Json::Object({{"search", text}}).Dump());
+    };
+    // The game's own suggestions (no text), and texts of one and two letters that every name holds.
+    for (const std::string text : {"", "P", "l0"}) {
+        Latencies times;
+        for (int i = 0; i < 10; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const Exchange answer = Once(port, search(text, ada->AuthToken));
+            times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            EXPECT_EQ(Json::Parse(answer.body)["payload"]["users"].Items().size(), 10u) << answer.body.substr(0, 300);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::printf("among 10,000 players, a search for \"%s\": median %.1f ms\n", text.c_str(), times.Median());
+        EXPECT_LT(times.Median(), 8) << '"' << text << '"';
+    }
+    // Five players asking for suggestions as fast as their budgets let them, while another player calls.
+    std::atomic<bool> done = false;
+    std::atomic<long> searches = 0;
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < searchers.size(); ++i) {
+        threads.emplace_back([&, request = search(i % 2 ? "" : "P", searchers[i]->AuthToken)] {
+            QElapsedTimer timer;
+            timer.start();
+            while (!done && timer.elapsed() < 30'000) {
+                if (Once(port, request).status == "HTTP/1.1 200 OK") ++searches;
+            }
+        });
+    }
+    Bystander bystander(port, ada->AuthToken, guild);
+    bystander.Run(5000);
+    done = true;
+    for (std::thread& thread : threads) thread.join();
+    std::printf("5 players asking for suggestions got %ld answers\n", searches.load());
+    bystander.Print("5 players asking for suggestions");
+    std::printf("server memory after: %ld kB\n", ResidentKb(server->Pid()));
+    bystander.Expect();
+}
+
 }  // namespace
 }  // namespace orvale::backend

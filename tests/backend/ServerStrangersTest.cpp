@@ -1,0 +1,180 @@
+// What players and addresses ask for beside their calls' own work: calls without an account, pipelined on kept
+// connections from many addresses; answers that their caller reads late or never; large answers read back over and
+// over. Each takes no more of the server than its share.
+
+#include <atomic>
+
+#include "backend/Api.h"
+#include "backend/Bystander.h"
+
+namespace orvale::backend {
+namespace {
+
+using ServerStrangersTest = ServerSockets;
+
+/// Keeps `depth` requests in flight on one connection from `from`, reading the answers, until `done`.
+void Pipeline(int port, const char* from, const std::string& request, int depth, const std::atomic<bool>& done,
+              std::atomic<long>& answered, std::atomic<long>* served = nullptr) {
+    int fd = -1;
+    std::string batch;
+    for (int i = 0; i < depth; ++i) batch += request;
+    char buffer[65536];
+    QElapsedTimer timer;
+    timer.start();
+    while (!done && timer.elapsed() < 30'000) {
+        try {
+            if (fd < 0) fd = Connect(port, 0, from);
+            WriteAll(fd, batch);
+        } catch (const std::runtime_error&) {
+            if (fd >= 0) close(std::exchange(fd, -1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        // Reads until as many answers as were asked have come, or the server closed.
+        int lines = 0;
+        std::string carry;
+        while (lines < depth) {
+            const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            carry.append(buffer, static_cast<size_t>(got));
+            for (size_t at; (at = carry.find("HTTP/1.1 ")) != std::string::npos;) {
+                if (served && carry.compare(at + 9, 3, "200") == 0) ++*served;
+                ++lines, carry.erase(0, at + 9);
+            }
+        }
+        answered += lines;
+        if (lines < depth) close(std::exchange(fd, -1));
+    }
+    if (fd >= 0) close(fd);
+}
+
+TEST_F(ServerStrangersTest, CallsWithoutAnAccountFromThirtyAddressesLeaveAnotherPlayerAnswered) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    ASSERT_FALSE(HasFailure());
+    const std::vector<std::pair<const char*, std::string>> kinds = {
+        {"a command of no device", "POST /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nAAAA"},
+        {"a call without a session",
+         "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer x\r\nContent-Length: 2\r\n\r\n{}"},
+        {"a country lookup", "GET /geo/json/?key=wrong HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"},
+        {"a test account's sign-in",
+         "POST /sign-in HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+         "34\r\n\r\n{\"provider\":\"google\",\"name\":\"abc\"}"},
+    };
+    for (const auto& [kind, request] : kinds) {
+        std::atomic<bool> done = false;
+        std::atomic<long> answered = 0;
+        std::vector<std::thread> threads;
+        for (int a = 0; a < 30; ++a) {
+            threads.emplace_back([&, from = "127.0.3." + std::to_string(a + 1)] {
+                Pipeline(port, from.c_str(), request, 50, done, answered);
+            });
+        }
+        Bystander bystander(port, ada->AuthToken, guild);
+        bystander.Run(4000);
+        done = true;
+        for (std::thread& thread : threads) thread.join();
+        std::printf("%s, pipelined from 30 addresses: %ld answered\n", kind, answered.load());
+        bystander.Print(kind);
+        std::printf("server memory after: %ld kB\n", ResidentKb(server->Pid()));
+        bystander.Expect();
+    }
+}
+
+TEST_F(ServerStrangersTest, APlayerWhoReadsNoAnswersHoldsLittleOfTheServer) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    std::vector<SessionPtr> crowd;
+    for (int i = 0; i < 4; ++i) crowd.push_back(Player("reader" + std::to_string(i)));
+    ASSERT_FALSE(HasFailure());
+    // Each keeps a save of nearly the largest size, within its budgets.
+    const std::string value(900 << 10, 'x');
+    for (const SessionPtr& player : crowd) {
+        const Json save = Json::Object({{"data", Json::Object({{"save_player_data", value}})}, {"level", 8}});
+        Await(client->RpcAsync(player, "set_user_data", save));
+    }
+    ASSERT_FALSE(HasFailure());
+    const long before = ResidentKb(server->Pid());
+    // Then asks for it over and over on kept connections, without reading a byte of the answers.
+    std::vector<int> readers;
+    long peak = before;
+    std::atomic<bool> done = false;
+    std::thread watch([&] {
+        while (!done) {
+            peak = std::max(peak, ResidentKb(server->Pid()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    for (const SessionPtr& player : crowd) {
+        const std::string body = Json::Object({{"keys", Json::Array({"save_player_data"})}}).Dump();
+        const std::string request =
+            "POST /game/function/save_download HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: "
+            "Bearer " +
+            player->AuthToken + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+        for (int c = 0; c < 2; ++c) {
+            const int fd = Connect(port, 4096);
+            readers.push_back(fd);
+            std::string batch;
+            for (int i = 0; i < 60; ++i) batch += request;
+            const timeval patience{.tv_sec = 1, .tv_usec = 0};
+            setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+            send(fd, batch.data(), batch.size(), MSG_NOSIGNAL);
+        }
+    }
+    Bystander bystander(port, ada->AuthToken, guild);
+    bystander.Run(4000);
+    done = true;
+    watch.join();
+    std::printf("server memory before %ld kB, at most %ld kB while 4 players read none of their saves\n", before, peak);
+    bystander.Print("4 players reading none of their saves");
+    for (const int fd : readers) close(fd);
+    EXPECT_LT(peak - before, 64 << 10);
+    bystander.Expect();
+}
+
+TEST_F(ServerStrangersTest, PlayersDownloadingTheirSavesLeaveAnotherPlayerAnswered) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    std::vector<SessionPtr> crowd;
+    for (int i = 0; i < 16; ++i) crowd.push_back(Player("reader" + std::to_string(i)));
+    ASSERT_FALSE(HasFailure());
+    const std::string value(900 << 10, 'x');
+    for (const SessionPtr& player : crowd) {
+        const Json save = Json::Object({{"data", Json::Object({{"save_player_data", value}})}, {"level", 8}});
+        Await(client->RpcAsync(player, "set_user_data", save));
+    }
+    ASSERT_FALSE(HasFailure());
+    std::atomic<bool> done = false;
+    std::atomic<long> answered = 0, served = 0;
+    std::vector<std::thread> threads;
+    QElapsedTimer flood;
+    flood.start();
+    for (const SessionPtr& player : crowd) {
+        const std::string body = Json::Object({{"keys", Json::Array({"save_player_data"})}}).Dump();
+        const std::string request =
+            "POST /game/function/save_download HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: "
+            "Bearer " +
+            player->AuthToken + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+        threads.emplace_back([&, request] { Pipeline(port, nullptr, request, 1, done, answered, &served); });
+    }
+    Bystander bystander(port, ada->AuthToken, guild);
+    bystander.Run(4000);
+    done = true;
+    for (std::thread& thread : threads) thread.join();
+    const double seconds = static_cast<double>(flood.elapsed()) / 1000;
+    std::printf("16 players downloading their saves for %.1f s: %ld answered, %ld of them with the save\n", seconds,
+                answered.load(), served.load());
+    bystander.Print("16 players downloading their saves");
+    std::printf("server memory after: %ld kB\n", ResidentKb(server->Pid()));
+    // Each read back what its budget of bytes holds beside the save it sent: about a save, and one more a minute.
+    const CallLimit bytes = BodyBytesLimit({.burst = 100, .perSecond = 20});
+    const double each = bytes.burst - static_cast<double>(value.size()) + bytes.perSecond * seconds;
+    EXPECT_LE(static_cast<double>(served.load()), crowd.size() * std::ceil(each / static_cast<double>(value.size())));
+    bystander.Expect();
+}
+
+}  // namespace
+}  // namespace orvale::backend
