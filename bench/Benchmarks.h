@@ -13,5 +13,7 @@ void StepBoard();
 void WriteSave();
 void Idle();
 void Memory();
+/// The router's watch of what comes under the last tap.
+void TapsInTown();
 
 }  // namespace orvale::bench

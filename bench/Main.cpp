@@ -13,8 +13,9 @@ using namespace orvale;
 namespace {
 
 constexpr std::pair<const char*, void (*)()> Benchmarks[] = {
-    {"launch", bench::Launch},  {"drag", bench::DragOnBoard}, {"pan", bench::PanTown}, {"popups", bench::OpenPopups},
-    {"step", bench::StepBoard}, {"save", bench::WriteSave},   {"idle", bench::Idle},   {"memory", bench::Memory}};
+    {"launch", bench::Launch},     {"drag", bench::DragOnBoard}, {"pan", bench::PanTown},
+    {"popups", bench::OpenPopups}, {"step", bench::StepBoard},   {"save", bench::WriteSave},
+    {"idle", bench::Idle},         {"memory", bench::Memory},    {"taps", bench::TapsInTown}};
 
 void RunOnFreshData(void (*benchmark)()) {
     const std::string scratch = std::filesystem::temp_directory_path() / ("orvale-bench-" + Guid::New());

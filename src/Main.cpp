@@ -2,19 +2,26 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Localization.h"
 #include "engine/base/Paths.h"
 #include "engine/net/DeepLinks.h"
 #include "game/app/Game.h"
+#include "game/app/LanguageChoice.h"
 
 namespace {
 
 constexpr char Usage[] = "usage: orvale [--scene TEMPLATE] [LINK]\n";
 
-/// A link for a copy that already runs is handed to it, and this start ends there.
+/// A link for a copy that already runs is handed to it, and this start ends there. Otherwise the player is told in
+/// a window, in their language: a start from a launcher has no terminal to read.
 int HandOverOrRefuse(const std::string& link, const orvale::FolderInUse& error) {
     if (!link.empty() && orvale::DeepLinks::HandOver(orvale::DeepLinks::ChannelFor(orvale::Paths::Data()), link))
         return 0;
     std::fprintf(stderr, "Orvale is already running: %s.\n", error.what());
+    orvale::LanguageChoice::Restore();
+    orvale::Application::ShowNotice(orvale::Localization::Get("App_Name"),
+                                    orvale::Localization::Get("App_AlreadyRunning"),
+                                    orvale::Localization::Get("Dialog_OK"));
     return 1;
 }
 

@@ -11,6 +11,9 @@ constexpr TimeSpan SessionValidity = TimeSpan::FromDays(1);
 constexpr TimeSpan RefreshValidity = TimeSpan::FromDays(30);
 constexpr size_t MinDeviceIdLength = 10;
 constexpr size_t UserNameLength = 8;
+/// A renewal whose answer was lost on the way, or two sent at once, come back within this many seconds from the
+/// device whose token it is: they are answered, and end nothing.
+constexpr int64_t RepeatedRenewalSeconds = 10;
 
 std::string Timestamp() { return DateTime::UtcNow().ToIso8601(); }
 
@@ -41,6 +44,7 @@ Accounts::Accounts(const Config& config, Database& database, const Tokens& token
         CREATE TABLE IF NOT EXISTS spent_refresh_tokens (
             digest TEXT PRIMARY KEY, user_id TEXT NOT NULL, expires INTEGER NOT NULL);
         CREATE INDEX IF NOT EXISTS spent_refresh_tokens_by_age ON spent_refresh_tokens (expires);
+        CREATE TABLE IF NOT EXISTS recent_renewals (digest TEXT PRIMARY KEY, spent_at INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS links (
             provider TEXT NOT NULL, platform_id TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES users,
             PRIMARY KEY (provider, platform_id), UNIQUE (user_id, provider)))");
@@ -130,18 +134,30 @@ HttpResponse Accounts::Refresh(const Call& call) {
     // A refresh token works once. One that comes back after it was spent has been copied, by someone who may be
     // using the sessions it gave: every session of the account ends, and the game signs in again by its device.
     // The ending is answered as a refusal and kept all the same, so it is no thrown error, which would undo it.
+    // Only the device whose token it is may repeat a renewal, and only for a few seconds: a game whose answer was
+    // lost on the way, or that sent two at once, gets a new pair of its own.
     const std::string userId = claims["user"].AsString();
     if (onSessionAsked) onSessionAsked(userId);
     const int64_t now = UnixNow();
+    const std::string digest = Crypto::ToHex(Crypto::Sha256(token));
     _database.Run("DELETE FROM spent_refresh_tokens WHERE expires <= ?", {now});
+    _database.Run("DELETE FROM recent_renewals WHERE spent_at < ?", {now - RepeatedRenewalSeconds});
     if (_database.Run("INSERT OR IGNORE INTO spent_refresh_tokens VALUES (?, ?, ?)",
-                      {Crypto::ToHex(Crypto::Sha256(token)), userId, claims["exp"].AsLong()}) == 0) {
-        _database.Run(
-            "INSERT INTO session_endings VALUES (?, 1) ON CONFLICT (user_id) DO UPDATE SET endings = endings + 1",
-            {userId});
-        if (onSessionsEnded) onSessionsEnded(userId);
-        return ApiError(Code::Unauthenticated, "The refresh token was used already; every session has ended")
-            .ToResponse();
+                      {digest, userId, claims["exp"].AsLong()}) == 0) {
+        const std::string device = call.body["device_id"].StringOr();
+        const bool repeated =
+            !device.empty() && DeviceDigest(device) == claims["device"].StringOr() &&
+            !_database.Row("SELECT spent_at FROM recent_renewals WHERE digest = ?", {digest}).IsNull();
+        if (!repeated) {
+            _database.Run(
+                "INSERT INTO session_endings VALUES (?, 1) ON CONFLICT (user_id) DO UPDATE SET endings = endings + 1",
+                {userId});
+            if (onSessionsEnded) onSessionsEnded(userId);
+            return ApiError(Code::Unauthenticated, "The refresh token was used already; every session has ended")
+                .ToResponse();
+        }
+    } else {
+        _database.Run("INSERT OR REPLACE INTO recent_renewals VALUES (?, ?)", {digest, now});
     }
     for (const char* issued : {"kind", "iat", "exp", "rid"}) claims.Remove(issued);
     return JsonResponse(IssueSession(claims));

@@ -1,5 +1,7 @@
 #include "backend/Api.h"
 
+#include <algorithm>
+
 #include "engine/base/DateTime.h"
 
 namespace orvale::backend {
@@ -70,6 +72,14 @@ size_t BodyLimitOf(std::string_view path) {
         if (path == save) return SaveBodyLimit;
     }
     return CallBodyLimit;
+}
+
+CallLimit BodyBytesLimit(const CallLimit& calls) {
+    if (calls.burst <= 0) return {};
+    const double scale = std::max(calls.perSecond / DefaultCallsPerSecond, 1e-3);
+    // The largest save, and once more for a retry whose answer was lost.
+    const double largest = static_cast<double>(2 * SaveBodyLimit + CallBodyLimit);
+    return {.burst = std::max(largest, largest * scale), .perSecond = BodyBytesPerSecondAtDefault * scale};
 }
 
 Json Envelope(int statusCode, Json payload) {

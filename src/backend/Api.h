@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "backend/Budget.h"
 #include "engine/base/Json.h"
 #include "engine/net/Http.h"
 
@@ -76,9 +77,16 @@ int WholeNumber(const Json& value, std::string_view name);
 constexpr size_t SaveBodyLimit = 1 << 20;
 constexpr size_t CallBodyLimit = 64 << 10;
 size_t BodyLimitOf(std::string_view path);
-/// A body takes a unit of its player's budget for each of these bytes, beside the unit of its call, before it is
-/// read: the largest save takes 64, so that it fits in a budget of 100.
-constexpr size_t BodyBytesPerUnit = 16 << 10;
+/// A body's bytes beyond the first few kB take from a budget of their own, beside the unit of their call, before it is
+/// read: what reading, parsing and storing them costs the server grows with them, and hundreds of players who each
+/// send what their budget lets through must not take the server from everyone else. With the default budget of calls
+/// (20 a second), a player may send the largest save twice at once (a retry whose answer was lost) and 16 kB a
+/// second after that, a full save a minute; the game sends a save at most every five minutes. A budget of calls of
+/// another pace scales this one with it.
+constexpr size_t FreeBodyBytes = 4 << 10;
+constexpr double BodyBytesPerSecondAtDefault = 16 << 10;
+constexpr double DefaultCallsPerSecond = 20;
+CallLimit BodyBytesLimit(const CallLimit& calls);
 
 Json Envelope(int statusCode, Json payload = {});
 HttpResponse JsonResponse(const Json& body);

@@ -133,18 +133,26 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
     }
 }
 
-std::pair<std::optional<HttpResponse>, bool> Backend::Admit(const HttpRequest& head, size_t bodySize) {
+std::pair<std::optional<HttpResponse>, std::string> Backend::Admit(const HttpRequest& head, size_t bodySize) {
     try {
         const auto url = Url::Parse(head.url);
         if (!url) throw ApiError(Code::InvalidArgument, "Malformed address");
         const std::string path = url->Path();
         if (bodySize > BodyLimitOf(path)) throw ApiError(Code::ResourceExhausted, "The request is too large");
-        if (!path.starts_with("/game/")) return {std::nullopt, false};
+        if (!path.starts_with("/game/")) return {std::nullopt, ""};
         const Call call = _accounts.Authorize({.method = head.method, .url = head.url, .headers = head.headers});
-        _budgets.Spend(call.userId, static_cast<double>(bodySize / BodyBytesPerUnit));
-        return {std::nullopt, true};
+        // The body's bytes take from their own budget, by its announced length, whether it can be read or not.
+        _budgets.Spend(call.userId, 0);
+        const double bytes = bodySize > FreeBodyBytes ? static_cast<double>(bodySize - FreeBodyBytes) : 0;
+        if (!_bodyBytes.Has(call.userId, bytes)) {
+            // The refusal is a call too.
+            _budgets.Take(call.userId, 1);
+            throw ApiError(Code::ResourceExhausted, "Too many requests: wait a moment before the next one");
+        }
+        _bodyBytes.Take(call.userId, bytes);
+        return {std::nullopt, call.userId};
     } catch (...) {
-        return {RefusalOf(std::current_exception()).ToResponse(), false};
+        return {RefusalOf(std::current_exception()).ToResponse(), ""};
     }
 }
 

@@ -28,8 +28,8 @@ public:
     HttpResponse Handle(const HttpRequest& request);
     /// Looks at a request by its head alone, before its body of `bodySize` bytes is read: a body too large for its
     /// call is refused, and a player's body takes its cost by size from their budget. Gives the refusal, if any, and
-    /// whether the head carries a good session.
-    std::pair<std::optional<HttpResponse>, bool> Admit(const HttpRequest& head, size_t bodySize);
+    /// the player whose good session the head carries (empty for none).
+    std::pair<std::optional<HttpResponse>, std::string> Admit(const HttpRequest& head, size_t bodySize);
     /// How long the answer that Handle just gave is to be held back before it is sent (0 for at once). A sign-up that
     /// the pace refuses, and a sign-in or renewal that finds the player's budget empty, wait a second, and their
     /// connection with them, so that a flood of them takes little of the time that everyone else's calls need.
@@ -77,6 +77,8 @@ private:
 
     Config _config;
     Budgets _budgets{_config.calls};
+    /// What the bodies of a player's calls may bring, in bytes.
+    Budgets _bodyBytes{BodyBytesLimit(_config.calls)};
     Database _database;
     bool _holdAnswer = false;
     /// What the file's DataVersion was at the last look for bans.

@@ -81,9 +81,15 @@ void CloudSaves::Write(std::string_view userId, const Json& entries) {
         if (key.size() > MaxKeyLength) throw ApiError(Code::InvalidArgument, "The key is too long");
         _database.Run("INSERT OR REPLACE INTO storage VALUES (?, ?, ?)", {userId, key, value.AsString()});
     }
-    if (_database.Rows("SELECT key FROM storage WHERE user_id = ?", {userId}).size() > MaxKeys) {
+    const Json stored = _database.Row(
+        "SELECT COUNT(*) AS keys, COALESCE(SUM(LENGTH(CAST(key AS BLOB)) + LENGTH(CAST(value AS BLOB))), 0) AS bytes "
+        "FROM storage WHERE user_id = ?",
+        {userId});
+    if (stored["keys"].AsLong() > static_cast<int64_t>(MaxKeys))
         throw ApiError(Code::ResourceExhausted, "Too many keys");
-    }
+    // What one player keeps is bounded: a whole save of the largest size and its metadata fit, and no more.
+    if (stored["bytes"].AsLong() > static_cast<int64_t>(StoredBytesPerPlayer))
+        throw ApiError(Code::ResourceExhausted, "The player's storage is full: at most 2 MB may be kept");
 }
 
 }  // namespace orvale::backend

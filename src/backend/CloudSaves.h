@@ -9,6 +9,9 @@ class CloudSaves {
 public:
     static constexpr int Success = 1;
     static constexpr int Failure = 0;
+    /// What one player may keep, keys and values together: a save of the largest size and the rest beside it. A write
+    /// beyond it is refused (code 8) and keeps nothing.
+    static constexpr size_t StoredBytesPerPlayer = 2 * SaveBodyLimit;
 
     CloudSaves(const Config& config, Database& database, Accounts& accounts, Routes& routes);
 

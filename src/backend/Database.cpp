@@ -71,6 +71,21 @@ void Database::CheckWritable() const {
         throw DiskReadOnly();
 }
 
+bool Database::FilesUnwritable() const {
+    for (const std::string& file : {_path, _path + "-wal", _path + "-shm"}) {
+        const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        int flags = 0;
+        struct statvfs disk{};
+        const bool unwritable =
+            (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL))) ||
+            (fstatvfs(fd, &disk) == 0 && (disk.f_flag & ST_RDONLY)) || access(file.c_str(), W_OK) != 0;
+        close(fd);
+        if (unwritable) return true;
+    }
+    return false;
+}
+
 void Database::Rethrow(const std::exception_ptr& error) const {
     try {
         std::rethrow_exception(error);
@@ -81,6 +96,13 @@ void Database::Rethrow(const std::exception_ptr& error) const {
         if (code == SQLITE_READONLY || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) &&
                                         (cause == EROFS || cause == EPERM || cause == EACCES)))
             throw DiskReadOnly();
+        // SQLite does not always keep the cause of a failed write (what it did next may have replaced it): the
+        // files and the disk say it instead.
+        if (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) {
+            if (FilesUnwritable()) throw DiskReadOnly();
+            struct statvfs disk{};
+            if (statvfs(_path.c_str(), &disk) == 0 && disk.f_bavail == 0) throw DiskFull();
+        }
         throw;
     }
 }
@@ -157,7 +179,12 @@ void Database::Transact(const std::function<void()>& work) {
     try {
         SQLite::Transaction transaction(*_connection);
         work();
-        transaction.commit();
+        try {
+            transaction.commit();
+        } catch (const SQLite::Exception&) {
+            // Judged before the transaction rolls back, which would leave the cause of its own last call behind.
+            Rethrow(std::current_exception());
+        }
     } catch (const SQLite::Exception&) {
         Rethrow(std::current_exception());
     }

@@ -98,6 +98,9 @@ public:
 private:
     /// Throws when the database's files cannot be written now.
     void CheckWritable() const;
+    /// Whether the database, its log or its index cannot be written now (immutable, append-only, on a read-only file
+    /// system, or not open to this user).
+    bool FilesUnwritable() const;
     /// Turns an error of the disk into its refusal, and rethrows any other.
     [[noreturn]] void Rethrow(const std::exception_ptr& error) const;
 

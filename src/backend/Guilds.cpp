@@ -77,6 +77,8 @@ std::string SearchedText(std::string_view pattern) {
 
 /// Names are indexed by their runs of three characters; a shorter text is looked for without the index.
 constexpr qsizetype TrigramLength = 3;
+/// The most names that a search by the index looks at: the page is the first of them by name.
+constexpr int SearchedAtMost = 300;
 
 }  // namespace
 
@@ -460,11 +462,14 @@ Json Guilds::ListGroups(const Call& call) const {
         std::string phrase = "\"";
         for (const char c : text) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
         phrase += '"';
+        // A text that many names hold ("uil") matches thousands: of them, the newest few hundred are looked at, in
+        // the index's own order, so that a search costs no more than that however many guilds there are.
         rows = _database.Rows(
-            "SELECT groups.id FROM group_names JOIN groups ON groups.rowid = group_names.rowid WHERE group_names "
-            "MATCH ? AND (SELECT COUNT(*) FROM group_users WHERE group_id = groups.id AND state < 3) <= ? "
-            "ORDER BY groups.name, groups.id LIMIT ?",
-            {phrase, maxMembers, limit});
+            "SELECT id FROM (SELECT groups.id AS id, groups.name AS name FROM group_names JOIN groups ON "
+            "groups.rowid = group_names.rowid WHERE group_names MATCH ? ORDER BY group_names.rowid DESC LIMIT ?) "
+            "AS found WHERE (SELECT COUNT(*) FROM group_users WHERE group_id = found.id AND state < 3) <= ? "
+            "ORDER BY name, id LIMIT ?",
+            {phrase, SearchedAtMost, maxMembers, limit});
     } else {
         // Too short for the index of three-letter runs: the names are walked in their order, up to the page.
         rows = _database.Rows(

@@ -27,7 +27,9 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <list>
 #include <map>
+#include <set>
 
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
@@ -42,8 +44,8 @@ constexpr qint64 HeaderAllowance = 16 << 10;
 /// from the connection's start or from the first byte of a later request.
 constexpr int IdleTimeoutMs = 60'000;
 constexpr int FirstRequestMs = 5'000;
-/// A body may take this long, and a second more for each of these bytes that its head announced: an honest upload,
-/// however slow its line, keeps going, and one that stalls or trickles is ended.
+/// A body may take this long, and a second more for each of these bytes that have come of it: an honest upload,
+/// however slow its line, keeps going, and one that stalls or falls below that pace is ended.
 constexpr int BodyGraceMs = 5'000;
 constexpr qint64 SlowestUpload = 16 << 10;
 /// How long a refused request's sender has to take its answer before the connection is reset.
@@ -53,6 +55,10 @@ constexpr qint64 DropBytes = 64 << 10;
 /// address: a body's announced length is set aside for it before it is read.
 constexpr qint64 MaxBodyBytes = 64 << 20;
 constexpr qint64 MaxBodyBytesPerAddress = 8 << 20;
+/// What the bodies of one player may hold: two of the largest saves at once.
+constexpr qint64 MaxBodyBytesPerAccount = 2 << 20;
+/// How long a body has been coming in before its pace is judged, when the pool is short and the slowest must go.
+constexpr qint64 BodyJudgedMs = 1'000;
 /// Memory that the process's heap holds free beyond this, after a peak, goes back to the system at the next look.
 constexpr size_t KeepFreeBytes = 4 << 20;
 constexpr int TrimEveryMs = 2'000;
@@ -113,21 +119,39 @@ void Reset(QTcpSocket& socket) {
     socket.abort();
 }
 
+/// The listener's own clock, in milliseconds.
+qint64 NowMs() {
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return clock.elapsed();
+}
+
 class Admission;
 
 /// The open connections, by the address they come from, and what the bodies that they are sending hold.
+///
+/// When the places run short, the server closes what waits longest and does least, whichever address it comes from:
+/// first a kept connection that has nothing whole to ask (of the address that holds the most connections, the one
+/// idle the longest), then a connection that has never been answered (of the address with the most of them, the
+/// oldest), then a body that has been coming in for a second at least, the slowest.
 class Doors {
 public:
-    /// Whether a new connection of the address may come in. When all the places of connections that wait are taken,
-    /// the oldest waiting connection of the address that holds the most of them goes to make room, unless that is
-    /// the newcomer's own.
+    /// Whether a new connection of the address may come in, making room for it if need be.
     bool Admits(const QString& address);
     void Add(Admission* admission);
-    void Settle(Admission* admission);
+    /// Takes the connection out of every count, once.
     void Remove(Admission* admission);
-    /// Sets aside room for a body of that many bytes of the address, or says that there is none.
-    bool Reserve(const QString& address, qint64 bytes);
-    void Release(const QString& address, qint64 bytes);
+    /// The connection leaves the count of those that wait: it has been answered or has shown a good session.
+    void Settle(Admission* admission);
+    /// A kept connection that has nothing whole to ask, or that has again.
+    void SetIdle(Admission* admission, bool idle);
+    /// Sets aside room for a body of that many bytes of the connection, closing slower bodies if the pool is short,
+    /// or says that there is none.
+    bool Reserve(Admission* admission, qint64 bytes);
+    void Release(Admission* admission);
 
     /// Called when a connection ends.
     std::function<void()> onFreed;
@@ -136,66 +160,73 @@ private:
     struct Count {
         int open = 0;
         /// Oldest first.
-        std::deque<Admission*> waiting;
+        std::list<Admission*> waiting, idle;
         qint64 bodies = 0;
     };
-    /// The limits for the files that the process may open, once it has raised its own: they are measured as the first
-    /// connection comes.
+    /// The limits for the files that the process may open now: they are measured as each connection comes, so that
+    /// a limit that an operator changes under the running server holds at once.
     void Measure();
-    bool _measured = false;
     void Forget(const QString& address) {
         const auto found = _counts.find(address);
         if (found != _counts.end() && found->second.open <= 0 && found->second.bodies <= 0) _counts.erase(found);
     }
+    Admission* IdleVictim();
+    Admission* WaitingVictim();
+    Admission* SlowBodyVictim();
 
     std::map<QString, Count> _counts;
+    std::map<std::string, qint64> _accountBodies;
+    /// The connections whose bodies have room set aside.
+    std::set<Admission*> _bodies;
     int _open = 0, _waiting = 0;
-    qint64 _bodies = 0;
+    qint64 _bodyBytes = 0;
     int _most = 16, _mostPerAddress = 4, _mostWaiting = 4, _mostWaitingPerAddress = 2;
 };
 
-/// A connection's place in the count of its address, given back when the socket goes.
+/// A connection's place in the count of its address, given back when the socket goes, and what it is doing.
 class Admission final : public QObject {
 public:
     Admission(QTcpSocket* socket, std::shared_ptr<Doors> doors)
         : QObject(socket), socket(socket), address(socket->peerAddress().toString()), _doors(std::move(doors)) {
         _doors->Add(this);
     }
-    ~Admission() override {
-        Release();
-        _doors->Remove(this);
-    }
+    ~Admission() override { _doors->Remove(this); }
 
     static Admission* Of(QTcpSocket* socket) { return ChildOf<Admission>(socket); }
 
     /// The connection has had its first answer, has shown a good session, or has become a chat connection.
-    void Settle() {
-        if (!std::exchange(waiting, false)) return;
-        _doors->Settle(this);
-    }
-    /// Makes room for another: the connection leaves the count of those waiting at once, and ends.
+    void Settle() { _doors->Settle(this); }
+    /// A request's head has come whole, or its answer has gone and the connection waits for the next one.
+    void Busy() { _doors->SetIdle(this, false); }
+    void Idle() { _doors->SetIdle(this, true); }
+    /// Makes room for another: the connection leaves every count at once, and ends.
     void Evict() {
-        Settle();
-        QTimer::singleShot(0, socket, [socket = socket] { Reset(*socket); });
+        _doors->Remove(this);
+        Reset(*socket);
     }
     /// Room for the body of the request that is coming in.
     bool Reserve(qint64 bytes) {
         Release();
-        if (!_doors->Reserve(address, bytes)) return false;
-        _reserved = bytes;
-        return true;
+        bodySince = NowMs();
+        received = 0;
+        return _doors->Reserve(this, bytes);
     }
-    void Release() {
-        if (_reserved > 0) _doors->Release(address, std::exchange(_reserved, 0));
-    }
+    void Release() { _doors->Release(this); }
 
     QTcpSocket* const socket;
     const QString address;
-    bool waiting = true;
+    /// The player whose session the last head showed; empty for none.
+    std::string account;
+    /// Whether it counts among the connections, among those that wait, and among the idle ones of its address.
+    bool counted = true, waiting = true, idle = false;
+    /// When it was opened, or last became idle.
+    qint64 since = NowMs();
+    /// The place of the body being received: its room, when it began and what of it has come.
+    qint64 reserved = 0, bodySince = 0, received = 0;
+    std::list<Admission*>::iterator place;
 
 private:
     std::shared_ptr<Doors> _doors;
-    qint64 _reserved = 0;
 };
 
 void Doors::Measure() {
@@ -209,56 +240,131 @@ void Doors::Measure() {
     _mostWaitingPerAddress = std::min(MaxWaitingPerAddress, std::max(_mostPerAddress / 2, 2));
 }
 
+Admission* Doors::IdleVictim() {
+    const Count* crowd = nullptr;
+    for (const auto& [address, count] : _counts) {
+        if (count.idle.empty()) continue;
+        if (!crowd || count.open > crowd->open ||
+            (count.open == crowd->open && count.idle.front()->since < crowd->idle.front()->since))
+            crowd = &count;
+    }
+    return crowd ? crowd->idle.front() : nullptr;
+}
+
+Admission* Doors::WaitingVictim() {
+    const Count* crowd = nullptr;
+    for (const auto& [address, count] : _counts) {
+        if (count.waiting.empty()) continue;
+        if (!crowd || count.waiting.size() > crowd->waiting.size() ||
+            (count.waiting.size() == crowd->waiting.size() &&
+             count.waiting.front()->since < crowd->waiting.front()->since))
+            crowd = &count;
+    }
+    return crowd ? crowd->waiting.front() : nullptr;
+}
+
+Admission* Doors::SlowBodyVictim() {
+    const qint64 now = NowMs();
+    Admission* slowest = nullptr;
+    double slowestRate = 0;
+    for (Admission* body : _bodies) {
+        const qint64 elapsed = now - body->bodySince;
+        if (elapsed < BodyJudgedMs) continue;
+        const double rate = static_cast<double>(body->received) / static_cast<double>(elapsed);
+        if (!slowest || rate < slowestRate) slowest = body, slowestRate = rate;
+    }
+    return slowest;
+}
+
 bool Doors::Admits(const QString& address) {
-    if (!std::exchange(_measured, true)) Measure();
+    Measure();
     const auto found = _counts.find(address);
     const int open = found != _counts.end() ? found->second.open : 0;
     const size_t waiting = found != _counts.end() ? found->second.waiting.size() : 0;
-    if (_open >= _most || open >= _mostPerAddress || waiting >= size_t(_mostWaitingPerAddress)) return false;
-    if (_waiting < _mostWaiting) return true;
-    const auto crowd =
-        std::ranges::max_element(_counts, {}, [](const auto& entry) { return entry.second.waiting.size(); });
-    if (crowd == _counts.end() || crowd->first == address || crowd->second.waiting.size() <= waiting + 1) return false;
-    crowd->second.waiting.front()->Evict();
+    if (open >= _mostPerAddress || waiting >= size_t(_mostWaitingPerAddress)) return false;
+    if (_open >= _most) {
+        Admission* victim = IdleVictim();
+        if (!victim) victim = WaitingVictim();
+        if (!victim) victim = SlowBodyVictim();
+        if (!victim) return false;
+        victim->Evict();
+    }
+    if (_waiting >= _mostWaiting) {
+        Admission* victim = WaitingVictim();
+        if (!victim) return false;
+        victim->Evict();
+    }
     return true;
 }
 
 void Doors::Add(Admission* admission) {
     Count& count = _counts[admission->address];
     ++count.open, ++_open;
-    count.waiting.push_back(admission), ++_waiting;
+    admission->place = count.waiting.insert(count.waiting.end(), admission), ++_waiting;
 }
 
 void Doors::Settle(Admission* admission) {
-    auto& waiting = _counts[admission->address].waiting;
-    if (const auto found = std::ranges::find(waiting, admission); found != waiting.end()) {
-        waiting.erase(found);
-        --_waiting;
+    if (!admission->counted || !std::exchange(admission->waiting, false)) return;
+    _counts[admission->address].waiting.erase(admission->place);
+    --_waiting;
+}
+
+void Doors::SetIdle(Admission* admission, bool idle) {
+    if (!admission->counted || admission->waiting || admission->idle == idle) return;
+    auto& list = _counts[admission->address].idle;
+    admission->idle = idle;
+    if (idle) {
+        admission->since = NowMs();
+        admission->place = list.insert(list.end(), admission);
+    } else {
+        list.erase(admission->place);
     }
 }
 
 void Doors::Remove(Admission* admission) {
-    if (admission->waiting) Settle(admission);
+    if (!admission->counted) return;
+    Release(admission);
+    Settle(admission);
+    SetIdle(admission, false);
+    admission->counted = false;
     --_counts[admission->address].open, --_open;
     Forget(admission->address);
     if (onFreed) onFreed();
 }
 
-bool Doors::Reserve(const QString& address, qint64 bytes) {
-    Count& count = _counts[address];
-    if (_bodies + bytes > MaxBodyBytes || count.bodies + bytes > MaxBodyBytesPerAddress) return false;
-    count.bodies += bytes, _bodies += bytes;
+bool Doors::Reserve(Admission* admission, qint64 bytes) {
+    Count& count = _counts[admission->address];
+    const bool signedIn = !admission->account.empty();
+    if (count.bodies + bytes > MaxBodyBytesPerAddress) return false;
+    if (signedIn && _accountBodies[admission->account] + bytes > MaxBodyBytesPerAccount) return false;
+    // The pool is short: the slowest bodies go, so that those that come at a fair pace get through.
+    while (_bodyBytes + bytes > MaxBodyBytes) {
+        Admission* victim = SlowBodyVictim();
+        if (!victim) return false;
+        victim->Evict();
+    }
+    count.bodies += bytes, _bodyBytes += bytes;
+    if (signedIn) _accountBodies[admission->account] += bytes;
+    admission->reserved = bytes;
+    _bodies.insert(admission);
     return true;
 }
 
-void Doors::Release(const QString& address, qint64 bytes) {
-    _counts[address].bodies -= bytes, _bodies -= bytes;
-    Forget(address);
+void Doors::Release(Admission* admission) {
+    const qint64 bytes = std::exchange(admission->reserved, 0);
+    if (bytes <= 0) return;
+    _bodies.erase(admission);
+    _counts[admission->address].bodies -= bytes, _bodyBytes -= bytes;
+    if (!admission->account.empty()) {
+        const auto account = _accountBodies.find(admission->account);
+        if (account != _accountBodies.end() && (account->second -= bytes) <= 0) _accountBodies.erase(account);
+    }
+    Forget(admission->address);
 }
 
-/// What the listener asks of the backend about a request whose head has come: the refusal, if any, and whether it
-/// carries a good session.
-using Gate = std::function<std::pair<std::optional<HttpResponse>, bool>(const HttpRequest&, size_t)>;
+/// What the listener asks of the backend about a request whose head has come: the refusal, if any, and the player
+/// whose good session it carries (empty for none).
+using Gate = std::function<std::pair<std::optional<HttpResponse>, std::string>(const HttpRequest&, size_t)>;
 
 QByteArray StatusLine(int status) {
     const char* reason = status == 400   ? "Bad Request"
@@ -298,7 +404,12 @@ private:
             if (_remaining > 0) {
                 const qint64 taken = std::min<qint64>(_remaining, bytes.size() - at);
                 _remaining -= taken, at += taken;
-                if (_remaining == 0) Done();
+                if (_remaining == 0) {
+                    Done();
+                } else if (Admission* admission = Admission::Of(_socket)) {
+                    admission->received += taken;
+                    KeepPace(admission);
+                }
                 continue;
             }
             if (!std::exchange(_headTimed, true)) _deadline.start(FirstRequestMs);
@@ -347,11 +458,15 @@ private:
             }
         }
         const qint64 body = length.value_or(0);
-        const auto [refusal, signedIn] = _gate(head, static_cast<size_t>(body));
+        const auto [refusal, account] = _gate(head, static_cast<size_t>(body));
         if (refusal) return Refuse(*refusal);
         Admission* admission = Admission::Of(_socket);
-        // A player with a good session is served whatever the connections that wait without one hold.
-        if (signedIn && admission) admission->Settle();
+        if (admission) {
+            admission->Busy();
+            admission->account = account;
+            // A player with a good session is served whatever the connections that wait without one hold.
+            if (!account.empty()) admission->Settle();
+        }
         if (upgrade) {
             _upgraded = true;
             return;
@@ -362,7 +477,14 @@ private:
         if (const qint64 room = HeaderAllowance + body + 64; _socket->readBufferSize() < room)
             _socket->setReadBufferSize(room);
         _remaining = body;
-        _deadline.start(static_cast<int>(std::min<qint64>(BodyGraceMs + body * 1000 / SlowestUpload, 600'000)));
+        if (admission) KeepPace(admission);
+        else _deadline.start(static_cast<int>(std::min<qint64>(BodyGraceMs + body * 1000 / SlowestUpload, 600'000)));
+    }
+
+    /// A body must keep its pace: the grace, and a second for each SlowestUpload bytes that have come so far.
+    void KeepPace(const Admission* admission) {
+        const qint64 allowed = BodyGraceMs + admission->received * 1000 / SlowestUpload;
+        _deadline.start(static_cast<int>(std::clamp<qint64>(allowed - (NowMs() - admission->bodySince), 0, 600'000)));
     }
 
     /// The request has come whole; the parser takes it next.
@@ -373,10 +495,13 @@ private:
     }
 
     void Answered() {
-        if (Admission* admission = Admission::Of(_socket)) admission->Settle();
+        Admission* admission = Admission::Of(_socket);
+        if (admission) admission->Settle();
         if (_remaining == 0 && _head.isEmpty() && !_refused) {
             _headTimed = false;
             _deadline.start(IdleTimeoutMs);
+            // Kept, with nothing to ask: the first to go when places run short.
+            if (admission && _socket->bytesToWrite() == 0) admission->Idle();
         }
     }
 
@@ -569,6 +694,115 @@ std::string OriginOf(const QHttpServerRequest& incoming, const QTcpSocket& socke
     return origin;
 }
 
+/// Follows the frames that a chat connection's client sends, by their headers, and ends the connection at the first
+/// frame that is not masked, as the standard requires of a server: a client masks every frame. It looks at what the
+/// kernel holds for the socket as the socket is told that more has come, before the socket reads it, so that an
+/// unmasked frame is never read. Where it stands in the stream comes from the kernel too (what it has received, less
+/// what it still holds).
+class MaskWatch final : public QObject {
+public:
+    MaskWatch(QTcpSocket* tcp, std::function<void()> unmasked)
+        : QObject(tcp), _tcp(tcp), _unmasked(std::move(unmasked)) {
+        for (QSocketNotifier* notifier : tcp->findChildren<QSocketNotifier*>()) {
+            if (notifier->type() == QSocketNotifier::Read) _notifier = notifier;
+        }
+        const auto queued = Queued();
+        if (!_notifier || !queued) {
+            Log::Warning("Cannot follow a chat connection's frames");
+            return;
+        }
+        // What the socket has read already and not handed on, and what waits in the kernel.
+        _next = _seen = queued->first - _tcp->bytesAvailable();
+        Look(_tcp->peek(_tcp->bytesAvailable()), _seen);
+        _notifier->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != _notifier || event->type() != QEvent::SockAct || _done) return false;
+        const auto queued = Queued();
+        if (!queued) return false;
+        const auto [start, waiting] = *queued;
+        if (waiting == 0) return false;
+        if (start > _seen) {
+            // Read before it could be looked at: the watch no longer knows where the frames start.
+            _done = true;
+            Log::Warning("A chat connection's frames were read before they could be looked at");
+            return false;
+        }
+        // As much as the socket will read now.
+        const qint64 room = _tcp->readBufferSize() > 0 ? _tcp->readBufferSize() - _tcp->bytesAvailable() : waiting;
+        const auto size = static_cast<qsizetype>(std::clamp<qint64>(std::min(room, waiting), 0, FrameReadAhead));
+        if (size <= _seen - start) return false;
+        _peeked.resize(size);
+        const ssize_t got =
+            recv(static_cast<int>(_tcp->socketDescriptor()), _peeked.data(), _peeked.size(), MSG_PEEK | MSG_DONTWAIT);
+        if (got <= 0) return false;
+        _peeked.truncate(got);
+        if (!Look(_peeked, start)) return false;
+        // Not read at all, and the socket told of nothing more while it closes.
+        _notifier->setEnabled(false);
+        _unmasked();
+        return true;
+    }
+
+    /// Where what the kernel holds for the socket starts in the stream, and how much it is.
+    std::optional<std::pair<qint64, qint64>> Queued() const {
+        const auto fd = static_cast<int>(_tcp->socketDescriptor());
+        for (int tries = 0; fd >= 0 && tries < 4; ++tries) {
+            int before = 0, after = 0;
+            tcp_info info{};
+            socklen_t size = sizeof info;
+            if (ioctl(fd, SIOCINQ, &before) != 0 || getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+                ioctl(fd, SIOCINQ, &after) != 0)
+                return std::nullopt;
+            if (before != after) continue;
+            // The kernel counts the end of the stream as a byte received: in the states that follow it (time wait,
+            // close wait, last ack, closing).
+            const bool ended =
+                info.tcpi_state == 6 || info.tcpi_state == 8 || info.tcpi_state == 9 || info.tcpi_state == 11;
+            return std::pair{static_cast<qint64>(info.tcpi_bytes_received) - (ended ? 1 : 0) - after, qint64(after)};
+        }
+        return std::nullopt;
+    }
+
+    /// Follows the headers in these bytes of the stream, from `start`: true at an unmasked frame.
+    bool Look(const QByteArray& bytes, qint64 start) {
+        const qint64 end = start + bytes.size();
+        for (qint64 at = std::max(_seen, start); at < end;) {
+            if (at < _next) {
+                at = std::min(end, _next);
+                continue;
+            }
+            _header.append(bytes[at - start]);
+            ++at;
+            if (_header.size() < 2) continue;
+            const auto second = static_cast<uchar>(_header[1]);
+            if (!(second & 0x80)) return _done = true;
+            const int lengthBytes = (second & 0x7f) == 126 ? 2 : (second & 0x7f) == 127 ? 8 : 0;
+            if (_header.size() < 2 + lengthBytes) continue;
+            quint64 length = second & 0x7f;
+            if (lengthBytes > 0) {
+                length = 0;
+                for (int i = 0; i < lengthBytes; ++i) length = length << 8 | static_cast<uchar>(_header[2 + i]);
+            }
+            // The mask's four bytes, and the body.
+            _next = at + 4 + static_cast<qint64>(std::min<quint64>(length, quint64(1) << 62));
+            _header.clear();
+        }
+        _seen = std::max(_seen, end);
+        return false;
+    }
+
+    QTcpSocket* _tcp;
+    QSocketNotifier* _notifier = nullptr;
+    std::function<void()> _unmasked;
+    /// Where the next frame's header starts, and how far the stream has been looked at.
+    qint64 _next = 0, _seen = 0;
+    QByteArray _header, _peeked;
+    bool _done = false;
+};
+
 class HttpServer final : public QAbstractHttpServer {
 public:
     explicit HttpServer(Backend& backend) : _backend(backend) {
@@ -582,7 +816,7 @@ private:
         // Taken without an answer: the server then hands the connection over to Accept.
         if (incoming.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
             // A chat connection: its handshake is read, and the frames that follow are no HTTP requests.
-            if (auto* admission = Admission::Of(socket)) admission->Settle();
+            if (auto* admission = Admission::Of(socket)) admission->Settle(), admission->Busy();
             delete ChildOf<ConnectionGuard>(socket);
             // Its chat connection, once Accept has it, is ended through this socket.
             std::erase_if(_upgrading, [](const auto& entry) { return !entry.second; });
@@ -591,29 +825,92 @@ private:
             return true;
         }
         const QByteArray target = incoming.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
-        const HttpResponse response = _backend.Handle({
+        HttpRequest request{
             .method = incoming.method() == QHttpServerRequest::Method::Get ? "GET" : "POST",
             .url = OriginOf(incoming, *socket) + target.toStdString(),
             // The address that the connection comes from, for what is counted by address; no caller can set it.
             .headers = {{"Authorization", incoming.value("Authorization").toStdString()},
-                        {PeerHeader, socket->peerAddress().toString().toStdString()}},
+                        {PeerHeader, socket->peerAddress().toString().toStdString()},
+                        // For the content's downloads: whether the caller has the file already, and takes gzip.
+                        {"If-None-Match", incoming.value("If-None-Match").toStdString()},
+                        {"Accept-Encoding", incoming.value("Accept-Encoding").toStdString()}},
             .body = incoming.body().toStdString(),
-        });
-        // A failure of the server's own, not of the request: whoever runs it should hear of it.
-        if (response.status >= 500)
-            Log::Error(Format("{0} answered {1}", incoming.url().path().toStdString(), response.status));
-        if (const int hold = _backend.HoldAnswerMs(); hold > 0) {
-            auto held = std::make_shared<QHttpServerResponder>(makeResponder(incoming, socket));
-            QTimer::singleShot(hold, socket, [held, response] {
-                held->write(QByteArray::fromStdString(response.body), "application/octet-stream",
-                            static_cast<QHttpServerResponder::StatusCode>(response.status));
-            });
+        };
+        auto responder = std::make_shared<QHttpServerResponder>(makeResponder(incoming, socket));
+        // A large body (a save) costs the server far more than a call: it waits until what else has come in is
+        // answered, one at a time, so that a crowd of them holds nobody else's calls up by more than one.
+        if (request.body.size() > HeavyBody) {
+            // Those waiting hold the server's memory: beyond their share, a large body is turned away for a moment,
+            // as a passing fault that the game tries again.
+            if (_heavyBytes + request.body.size() > MaxHeavyBytes) {
+                Respond(*responder,
+                        ApiError(Code::Unavailable, "The server is busy: send it again in a moment").ToResponse());
+                return true;
+            }
+            _heavyBytes += request.body.size();
+            // The connection asks nothing more until it has its answer.
+            socket->blockSignals(true);
+            _heavy.push_back({std::move(request), responder, socket});
+            if (!std::exchange(_heavyComing, true)) QTimer::singleShot(0, this, [this] { AnswerHeavy(); });
             return true;
         }
-        makeResponder(incoming, socket)
-            .write(QByteArray::fromStdString(response.body), "application/octet-stream",
-                   static_cast<QHttpServerResponder::StatusCode>(response.status));
+        Answer(request, *responder, socket);
         return true;
+    }
+
+    /// Answers the oldest waiting request with a large body, and the next one after as long again as this one took:
+    /// large bodies take at most half of the server's time, whatever else waits, and the other half is everyone
+    /// else's.
+    void AnswerHeavy() {
+        _heavyComing = false;
+        if (_heavy.empty()) return;
+        Heavy next = std::move(_heavy.front());
+        _heavy.pop_front();
+        _heavyBytes -= next.request.body.size();
+        QElapsedTimer took;
+        took.start();
+        if (next.socket) {
+            Answer(next.request, *next.responder, next.socket);
+            Wake(next.socket);
+        }
+        if (!_heavy.empty() && !std::exchange(_heavyComing, true))
+            QTimer::singleShot(static_cast<int>(took.elapsed()), this, [this] { AnswerHeavy(); });
+    }
+
+    void Answer(const HttpRequest& request, QHttpServerResponder& responder, QTcpSocket* socket) {
+        const HttpResponse response = _backend.Handle(request);
+        // A failure of the server's own, not of the request: whoever runs it should hear of it.
+        if (response.status >= 500)
+            Log::Error(Format("{0} answered {1}", Url::Parse(request.url).value_or(Url{}).Path(), response.status));
+        if (const int hold = _backend.HoldAnswerMs(); hold > 0) {
+            auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+            QTimer::singleShot(hold, socket, [held, response] { Respond(*held, response); });
+            return;
+        }
+        Respond(responder, response);
+    }
+
+    /// A request with a large body, waiting for its turn.
+    struct Heavy {
+        HttpRequest request;
+        std::shared_ptr<QHttpServerResponder> responder;
+        QPointer<QTcpSocket> socket;
+    };
+    /// Bodies larger than this wait for their turn; those that wait hold at most so much of the server's memory
+    /// together, and one that finds no room is refused (code 14, HTTP 503).
+    static constexpr size_t HeavyBody = 64 << 10;
+    static constexpr size_t MaxHeavyBytes = 64 << 20;
+    std::deque<Heavy> _heavy;
+    size_t _heavyBytes = 0;
+    bool _heavyComing = false;
+
+    static void Respond(QHttpServerResponder& responder, const HttpResponse& response) {
+        responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
+        responder.writeHeader("Content-Type", "application/octet-stream");
+        responder.writeHeader("Content-Length", QByteArray::number(static_cast<qsizetype>(response.body.size())));
+        for (const auto& [name, value] : response.headers)
+            responder.writeHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+        responder.writeBody(QByteArray::fromStdString(response.body));
     }
 
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
@@ -674,8 +971,20 @@ private:
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, error.what());
             return;
         }
-        connect(socket, &QWebSocket::textMessageReceived, socket,
-                [this, session, tcp](const QString& frame) { Queue(session, tcp, frame.toStdString()); });
+        auto unmasked = std::make_shared<bool>(false);
+        if (tcp) {
+            new MaskWatch(tcp, [socket = QPointer(socket), tcp, unmasked] {
+                *unmasked = true;
+                if (!socket) return;
+                socket->close(QWebSocketProtocol::CloseCodeProtocolError, "A client's frames must be masked");
+                QTimer::singleShot(RefusedLingerMs, socket, [tcp] {
+                    if (tcp) Reset(*tcp);
+                });
+            });
+        }
+        connect(socket, &QWebSocket::textMessageReceived, socket, [this, session, tcp, unmasked](const QString& frame) {
+            if (!*unmasked) Queue(session, tcp, frame.toStdString());
+        });
         if (tcp) {
             // Connected after the socket's own reading, so that the pongs to what it has just read are written.
             connect(tcp, &QTcpSocket::readyRead, socket,

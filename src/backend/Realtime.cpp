@@ -344,7 +344,8 @@ Json Realtime::JoinChannel(const std::shared_ptr<RealtimeSession>& session, cons
     const std::string groupId = TextField(request, "group_id");
     if (!IsMember(session->userId, groupId)) throw ApiError(Code::PermissionDenied, "Not a member of the guild");
     if (std::ranges::find(session->channels, groupId) == session->channels.end()) session->channels.push_back(groupId);
-    return Json::Object({{"id", groupId}, {"group_id", groupId}});
+    // The game reads the server's clock from it, to judge the ages of the lines and the requests as the server does.
+    return Json::Object({{"id", groupId}, {"group_id", groupId}, {"server_time", DateTime::UtcNow().ToIso8601()}});
 }
 
 Json Realtime::History(const RealtimeSession& session, const Json& request) const {

@@ -15,6 +15,8 @@ namespace orvale::backend {
 namespace {
 
 constexpr int MaxPage = 100;
+/// The most names that a search by the index looks at.
+constexpr int SearchedAtMost = 300;
 constexpr int DefaultFriendPage = 20;
 constexpr int SuggestionCount = 10;
 constexpr size_t MaxIds = 100;
@@ -91,10 +93,9 @@ int BaseDesignNumber(const std::string& contentFolder, std::string_view key, int
     return fallback;
 }
 
+/// Format characters are judged by NameFault, as for a guild's name.
 bool HasControlCharacter(const QString& text) {
-    return std::ranges::any_of(text, [](QChar c) {
-        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c == '\n';
-    });
+    return std::ranges::any_of(text, [](QChar c) { return c.category() == QChar::Other_Control || c == '\n'; });
 }
 
 /// A seed for a server that was given none.
@@ -396,7 +397,8 @@ Json Social::FindSuggestions(const Call& call) {
         rows.resize(count);
     } else {
         // By name, through the index of three-letter runs where the text is that long, or by tag, through its own
-        // index: a search costs as much as the players that it finds.
+        // index. A text that many names hold matches thousands: the newest few hundred of them are looked at, so
+        // that a search costs no more than that, however many players there are.
         const bool indexed = QString::fromStdString(search).toUcs4().size() >= 3;
         std::string phrase = "\"";
         for (const char c : search) phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -404,12 +406,12 @@ Json Social::FindSuggestions(const Call& call) {
         rows =
             indexed
                 ? _database.Rows(
-                      "SELECT id FROM users WHERE id IN (SELECT users.id FROM user_names JOIN users ON "
-                      "users.rowid = user_names.rowid WHERE user_names MATCH ? UNION SELECT id FROM users WHERE "
-                      "json_extract(metadata, '$.tag') = ?) AND id != ? AND NOT banned AND "
-                      "json_extract(metadata, '$.Level') > 0 AND id NOT IN "
+                      "SELECT id FROM users WHERE id IN (SELECT id FROM (SELECT users.id AS id FROM user_names JOIN "
+                      "users ON users.rowid = user_names.rowid WHERE user_names MATCH ? ORDER BY user_names.rowid "
+                      "DESC LIMIT ?) UNION SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?) AND id != ? "
+                      "AND NOT banned AND json_extract(metadata, '$.Level') > 0 AND id NOT IN "
                       "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
-                      {phrase, search, call.userId, call.userId, SuggestionCount})
+                      {phrase, SearchedAtMost, search, call.userId, call.userId, SuggestionCount})
                 : _database.Rows(
                       "SELECT id FROM users WHERE id IN (SELECT id FROM users WHERE username LIKE ? ESCAPE '\\' "
                       "UNION SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?) AND id != ? AND NOT "

@@ -118,6 +118,25 @@ std::u16string Reversed(std::u16string form) {
     return form;
 }
 
+/// The text in its compatibility form (NFKC), which reads superscript, subscript and modifier letters ("ˢʰⁱᵗ"),
+/// ligatures and width forms as their plain letters; the ideographic stops that NFKC keeps ("。", "｡") are stops.
+QString Compatible(const QString& text) {
+    QString folded = text.normalized(QString::NormalizationForm_KC);
+    folded.replace(QChar(0x3002), QChar('.'));
+    return folded;
+}
+
+/// Whether a zero-width joiner at `at` joins two pictographs into one emoji (a family, a profession): the joiner
+/// that such a sequence needs, which hides nothing between letters.
+bool JoinsPictographs(const QList<uint>& points, qsizetype at) {
+    const auto pictograph = [](uint point) { return u_hasBinaryProperty(UChar32(point), UCHAR_EXTENDED_PICTOGRAPHIC); };
+    // A pictograph may carry a variation selector or a skin tone before the joiner.
+    qsizetype before = at - 1;
+    while (before >= 0 && (points[before] == 0xFE0F || (points[before] >= 0x1F3FB && points[before] <= 0x1F3FF)))
+        --before;
+    return before >= 0 && at + 1 < points.size() && pictograph(points[before]) && pictograph(points[at + 1]);
+}
+
 bool IsDirectionControl(char32_t point) {
     return point == 0x061C || point == 0x200E || point == 0x200F || (point >= 0x202A && point <= 0x202E) ||
            (point >= 0x2066 && point <= 0x2069);
@@ -156,6 +175,12 @@ const char* NameFault(std::string_view name) {
                    category == QChar::Mark_Enclosing || category == QChar::Mark_SpacingCombining;
         })) {
         return "The name is blank";
+    }
+    // Characters that show nothing and only steer the text around them (zero-width spaces and joiners, the soft
+    // hyphen, the interlinear annotations): the same for players and guilds, but for the joiner inside an emoji.
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        if (QChar::category(points[i]) == QChar::Other_Format && !(points[i] == 0x200D && JoinsPictographs(points, i)))
+            return "A name may hold no invisible format characters";
     }
     return nullptr;
 }
@@ -197,6 +222,11 @@ std::u16string WordFilter::Form(const std::u16string& folded, bool stripped) con
             read.push_back(static_cast<char16_t>(point));
         } else if (const char32_t letter = LetterByName(point)) {
             read.push_back(static_cast<char16_t>(letter));
+        } else if (const QString plain = Compatible(QString::fromUcs4(&point, 1));
+                   plain != QString::fromUcs4(&point, 1) &&
+                   std::ranges::all_of(plain, [](QChar c) { return c.unicode() < 0x80; })) {
+            // A superscript or modifier letter, a ligature: its plain letters.
+            read += plain.toLower().toStdU16String();
         } else {
             read += QString::fromStdU16String(Skeleton(_checker->spoof, QString::fromUcs4(&point, 1).toStdU16String()))
                         .toLower()
@@ -243,7 +273,10 @@ std::vector<int> WordFilter::MatchedPositions(std::u16string_view text) const {
 
 bool WordFilter::IsDirty(std::u16string_view sent, bool overridden) const {
     const std::u16string bare = WithoutAnnotations(sent);
-    const std::u16string asSent = QString::fromStdU16String(Unicode::FoldLookalikes(bare)).toLower().toStdU16String();
+    const std::u16string asSent =
+        QString::fromStdU16String(Unicode::FoldLookalikes(Compatible(QString::fromStdU16String(bare)).toStdU16String()))
+            .toLower()
+            .toStdU16String();
     if (std::ranges::any_of(_links, [&](const std::u16string& link) { return asSent.find(link) != asSent.npos; }))
         return true;
     // The confusables come first, on the letters as sent: the compatibility forms would turn some of them into

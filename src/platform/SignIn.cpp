@@ -65,7 +65,7 @@ Task<SignInResult> SignIn::LogInAs(std::string provider, std::string name) {
     const HttpResponse response = co_await Network::Send(request);
     const Json reply = Json::TryParse(response.body).value_or(Json());
     if (!response.Ok() || !reply["id"].IsString() || !reply["token"].IsString()) co_return SignInResult();
-    co_return _current = {reply["id"].AsString(), reply["token"].AsString()};
+    co_return _current = {.id = reply["id"].AsString(), .token = reply["token"].AsString(), .test = true};
 }
 
 }  // namespace orvale

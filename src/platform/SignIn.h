@@ -10,6 +10,8 @@ struct SignInResult {
     std::string token;
     /// The player closed the sheet: nothing failed.
     bool cancelled = false;
+    /// A test account named on the desktop's sheet, which no real provider signed in.
+    bool test = false;
 };
 
 /// The account sign-in of a phone. On the desktop a sheet asks for the name of a test account, and the backend plays

@@ -63,6 +63,42 @@ TEST_F(AccountStandingTest, ARefreshTokenWorksOnceAndASpentOneEndsEverySessionOf
     EXPECT_TRUE(Refresh(chained["refresh_token"].AsString()).Find("token"));
 }
 
+TEST_F(AccountStandingTest, TwoRenewalsAtOnceFromTheDeviceEndNothingButACopyFromElsewhereStillEndsEverySession) {
+    Start();
+    const Json first = SignInDevice("device-of-ada");
+    const Player ada{"ada", first["token"].AsString(), ""};
+    ChannelClient line(ada.token);
+    ASSERT_FALSE(line.closed);
+    const auto renew = [&](const std::string& refreshToken, const std::string& device) {
+        return Network::Send({.method = "POST",
+                              .url = Settings::GetString("serverUrl") + "/session/refresh",
+                              .headers = {{"Authorization", "Key " + Settings::GetString("serverKey")}},
+                              .body = Json::Object({{"refresh_token", refreshToken}, {"device_id", device}}).Dump()});
+    };
+    // The device sends the same renewal twice at the same moment: each gets a pair, and every session goes on.
+    const auto one = renew(first["refresh_token"].AsString(), "device-of-ada");
+    const auto two = renew(first["refresh_token"].AsString(), "device-of-ada");
+    const Json pairs[] = {Json::Parse(Await(one).body), Json::Parse(Await(two).body)};
+    for (const Json& pair : pairs) {
+        ASSERT_TRUE(pair.Find("token")) << pair.Dump();
+        EXPECT_TRUE(Operation({"ada", pair["token"].AsString(), ""}, "account")["user"].Find("id"));
+    }
+    EXPECT_TRUE(Operation(ada, "account")["user"].Find("id"));
+    Wait(300);
+    EXPECT_FALSE(line.closed);
+    // Each new refresh token works, once.
+    const Json chained = Json::Parse(Await(renew(pairs[1]["refresh_token"].AsString(), "device-of-ada")).body);
+    EXPECT_TRUE(chained.Find("token")) << chained.Dump();
+
+    // The spent token from anywhere but its device is a copy, however soon it comes: everything ends.
+    const Json copy = Json::Parse(Await(renew(first["refresh_token"].AsString(), "device-of-eve")).body);
+    EXPECT_EQ(copy["code"], Json(16)) << copy.Dump();
+    EXPECT_EQ(Operation(ada, "account")["code"], Json(16));
+    EXPECT_EQ(Operation({"ada", chained["token"].AsString(), ""}, "account")["code"], Json(16));
+    ChannelClient::Until([&] { return line.closed; });
+    EXPECT_TRUE(line.closed);
+}
+
 TEST_F(AccountStandingTest, SignInsAndRenewalsTakeFromThePlayersBudgetOfCalls) {
     // A player who signs in or renews without pause is paced as any other caller is: each renewal is written down.
     Start(Json::Object({{"backendCallBurst", 20}, {"backendCallsPerSecond", 0.1}}));

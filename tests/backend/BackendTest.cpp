@@ -41,6 +41,27 @@ TEST_F(BackendTest, OnlyALiveSessionTokenOpensAnAccount) {
     EXPECT_EQ(Send("/game/account", Bearer(session)).status, 401);
 }
 
+TEST_F(BackendTest, ARenewalRepeatedByItsDeviceIsAnsweredForAFewSecondsAndIsACopyAfter) {
+    const auto refresh = [&](const Json& session) {
+        const Json body = Json::Object({{"refresh_token", session["refresh_token"]}, {"device_id", "device-of-ada"}});
+        return Json::Parse(Send("/session/refresh", "Key " + config.serverKey, body.Dump()).body);
+    };
+    const Json session = SignIn("ada");
+    const Json renewed = refresh(session);
+    ASSERT_TRUE(renewed.Find("token"));
+    // The answer was lost and the game asks again: a new pair, and both work.
+    Calendar::Jump(TimeSpan::FromSeconds(3));
+    const Json again = refresh(session);
+    ASSERT_TRUE(again.Find("token")) << again.Dump();
+    EXPECT_NE(again["refresh_token"], renewed["refresh_token"]);
+    for (const Json* pair : {&session, &renewed, &again}) EXPECT_EQ(Send("/game/account", Bearer(*pair)).status, 200);
+
+    // Long after, the same token is a copy that someone kept: every session ends.
+    Calendar::Jump(TimeSpan::FromSeconds(30));
+    EXPECT_EQ(refresh(session)["code"], Json(16));
+    for (const Json* pair : {&session, &renewed, &again}) EXPECT_EQ(Send("/game/account", Bearer(*pair)).status, 401);
+}
+
 TEST_F(BackendTest, PlayersCannotReachEachOthersSaves) {
     const Json ada = SignIn("ada");
     const Json bob = SignIn("bob'; DROP TABLE storage; --");

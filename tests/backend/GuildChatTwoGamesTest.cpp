@@ -2,7 +2,9 @@
 #include <QElapsedTimer>
 #include <QNetworkRequest>
 #include <QWebSocket>
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/base/JsonMapping.h"
@@ -109,6 +111,88 @@ TEST_F(SharedGuildChat, TheOtherGameHearsTheMaskedLineAndItsAnswerIsFiledOnTheLe
     ASSERT_TRUE(filed);
     EXPECT_EQ(filed->Type, ChatType::Left);
     EXPECT_EQ(filed->Chat, "hello Azalea");
+}
+
+/// Runs the first game's frames until `done`, for at most that many seconds of the wall clock.
+bool Within(double seconds, const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > seconds * 1000) return false;
+        PacedFrame();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+TEST_F(SharedGuildChat, AfterTheServerIsKilledAndBackTheOpenChatComesBackByItselfAndReadsWhatItMissedOnce) {
+    ServerProcess server;
+    Player("first", "Azalea");
+    const auto created = Await(NakamaGuildApi::Instance().CreateGuildAsync({"Shared Reeds", "", true, {}}));
+    ASSERT_TRUE(created && !created->guild_id.empty());
+    const std::string id = created->guild_id;
+    const std::string bob = Player("second", "Bob");
+    ASSERT_EQ(Await(NakamaGuildApi::Instance().JoinGuildAsync(id)), GuildErrorCode::NONE);
+    const std::string bobToken = Session().Session()->AuthToken;
+
+    Player("first", "Azalea");
+    NoIndicator indicator;
+    GuildController guild(*save, indicator);
+    ChatController chat(*save);
+    GuildIdController::Instance().SetId(id);
+    ASSERT_TRUE(Await(guild.ReqGuildInfo(id)));
+    Await(chat.ReConnect(true));
+    ASSERT_TRUE(chat.IsConnected());
+    const auto count = [&](const std::string& text) {
+        return std::ranges::count_if(guild.DicGuildChatList(), [&](const auto& item) {
+            const auto line = std::dynamic_pointer_cast<GuildChatData>(item.second);
+            return line && line->Chat == text;
+        });
+    };
+    const auto before = chat.Send("before the outage", false);
+    ASSERT_TRUE(Within(10, [&] { return before.IsDone() && count("before the outage") == 1; }));
+    ASSERT_TRUE(before.Result());
+
+    // The server goes without a word to its connections, and stays away longer than a first retry waits.
+    server.Kill();
+    ASSERT_TRUE(Within(10, [&] { return !chat.IsConnected(); }));
+    EXPECT_FALSE(chat.JoinGuildChat().Value());
+    Within(ChatController::FirstRetrySec + 2, [] { return false; });
+    EXPECT_FALSE(chat.IsConnected());
+    EXPECT_TRUE(chat.IsRetrying());
+    server.Restart();
+
+    // The other game is back first and says something that the first one's chat misses.
+    Line bobLine(bobToken);
+    const Json join = Json::Object({{"channel_join", Json::Object({{"group_id", id}})}});
+    ASSERT_TRUE(bobLine.Ask(join).Find("channel"));
+    const ChatMessageData missed{ChatMessageType::CHAT_MESSAGE, "while you were away", 4};
+    ASSERT_TRUE(bobLine
+                    .Ask(Json::Object(
+                        {{"channel_message_send", Json::Object({{"group_id", id}, {"content", missed.ToText()}})}}))
+                    .Find("channel_message_ack"));
+    const bool missedIt = !chat.IsConnected();
+
+    // Without the guild being opened again, the chat is back, with what it missed and what it had, once each.
+    ASSERT_TRUE(Within(ChatController::LongestRetrySec, [&] { return count("while you were away") > 0; }));
+    EXPECT_TRUE(missedIt) << "the line was heard live, not read from the history";
+    EXPECT_TRUE(chat.IsConnected());
+    EXPECT_TRUE(chat.JoinGuildChat().Value());
+    EXPECT_FALSE(chat.IsRetrying());
+    Within(1, [] { return false; });
+    EXPECT_EQ(count("while you were away"), 1);
+    EXPECT_EQ(count("before the outage"), 1);
+
+    // What either says now reaches the other's open chat.
+    const ChatMessageData live{ChatMessageType::CHAT_MESSAGE, "good to see you", 4};
+    bobLine.Post(
+        Json::Object({{"channel_message_send", Json::Object({{"group_id", id}, {"content", live.ToText()}})}}));
+    EXPECT_TRUE(Within(10, [&] { return count("good to see you") == 1; }));
+    const auto back = chat.Send("back again", false);
+    EXPECT_TRUE(Within(
+        10, [&] { return back.IsDone() && std::ranges::count(bobLine.Heard(), std::string("back again")) == 1; }));
+    EXPECT_TRUE(back.Result());
+    EXPECT_TRUE(Within(5, [&] { return count("back again") == 1; }));
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ const std::pair<const char*, std::string> Disguised[] = {
     {"an annotation between its letters", "sh\ufff9\ufffaoo\ufffbit"},
     {"a link", "evil.com"},
     {"a fullwidth stop in a link", "evil\uff0enet"},
+    {"superscript and modifier letters", "\u02e2\u02b0\u2071\u1d57"},
+    {"an ideographic stop in a link", "evil\u3002com"},
+    {"a halfwidth ideographic stop in a link", "evil\uff61net"},
 };
 
 std::string GuildRefusal(const LiveServer::Player& player, const std::string& name, const std::string& desc = "") {
@@ -45,7 +48,10 @@ TEST_F(NamesAndWordsTest, DisguisedWordsAreCaughtInChatGuildNamesAndPlayerNames)
             Json::Parse(ack["channel_message_ack"]["content"].StringOr("{}"))["MessageContent"].StringOr();
         EXPECT_EQ(relayed, "so ***") << what;
         const std::string refusal = GuildRefusal(bob, word + " club");
-        EXPECT_EQ(refusal, "The guild name holds a banned word") << what;
+        // A guild's name is refused, as a player's is, where it holds a character that no name may.
+        EXPECT_TRUE(refusal == "The guild name holds a banned word" ||
+                    refusal == "A name may hold no invisible format characters")
+            << what << ": " << refusal;
         // A name is masked, or refused outright where it holds a character that no name may.
         const Json named = Function(bob, "check_user_name", Json::Object({{"user_name", "I am " + word}}));
         const std::string kept = named["payload"]["clean_word"].StringOr("refused");
@@ -71,6 +77,11 @@ TEST_F(NamesAndWordsTest, NamesThatShowNothingOrBreakTheLineAreRefusedAndDescrip
         {"Ada\U000f0001", "A name may hold no private-use characters"},
         {"Ada\ufdd0", "A name may hold no noncharacters"},
         {"Ada\U0001fffe", "A name may hold no noncharacters"},
+        {"Ada\ufff9Lake\ufffaxy\ufffb", "A name may hold no invisible format characters"},
+        {"Ada\ufff9Lake", "A name may hold no invisible format characters"},
+        {"Ada\u200bLake", "A name may hold no invisible format characters"},
+        {"Ad\u00ada", "A name may hold no invisible format characters"},
+        {"A\u200dda", "A name may hold no invisible format characters"},
     };
     for (const auto& [name, fault] : names) {
         EXPECT_EQ(GuildRefusal(ada, name), fault) << name;
@@ -80,6 +91,13 @@ TEST_F(NamesAndWordsTest, NamesThatShowNothingOrBreakTheLineAreRefusedAndDescrip
             Function(ada, "create_profile", Json::Object({{"user_name", name}, {"profile_image", 2}}))["status_code"],
             Json(2))
             << name;
+    }
+    // An emoji made of several joined (a family) is one rule for both kinds of name.
+    for (const std::string emoji :
+         {"\U0001f468\u200d\U0001f469\u200d\U0001f467\u200d\U0001f466", "Ada \U0001f469\U0001f3fd\u200d\U0001f33e"}) {
+        EXPECT_EQ(GuildRefusal(ada, emoji), "") << emoji;
+        EXPECT_EQ(Function(ada, "check_user_name", Json::Object({{"user_name", emoji}}))["status_code"], Json(1))
+            << emoji;
     }
     // Marks on letters are letters still.
     EXPECT_EQ(Function(ada, "check_user_name", Json::Object({{"user_name", "Ade\u0301le"}}))["status_code"], Json(1));

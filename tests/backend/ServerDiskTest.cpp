@@ -16,11 +16,11 @@ struct ServerDiskTest : ServerSockets {
     static std::string Database() { return Paths::Data("host") + "/server/orvale.db"; }
 
     /// Makes the database's files (and the receipt key beside them) immutable, or writable again; false where this
-    /// system lets the test do neither.
-    static bool Unwritable(bool on) {
+    /// system lets the test do neither. Without `index`, the shared index stays writable.
+    static bool Unwritable(bool on, bool index = true) {
         bool done = true;
-        const std::vector<std::string> files = {Database(), Database() + "-wal", Database() + "-shm",
-                                                Paths::Data("host") + "/server/receipt-key"};
+        std::vector<std::string> files = {Database(), Database() + "-wal", Paths::Data("host") + "/server/receipt-key"};
+        if (index || !on) files.push_back(Database() + "-shm");
         for (const std::string& file : files) {
             const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
             int flags = 0;
@@ -74,6 +74,26 @@ TEST_F(ServerDiskTest, AFolderThatTurnsReadOnlyRefusesWritesAndRecovers) {
     EXPECT_EQ(refusal["message"], Json("The server's disk is read-only")) << refusal.Dump();
     EXPECT_TRUE(Running(server->Pid()));
 
+    ASSERT_TRUE(Unwritable(false));
+    const auto [again, saved] = Save(ada, "a town once the disk is writable again");
+    EXPECT_EQ(again, 200);
+    EXPECT_EQ(saved["status_code"], Json(1)) << saved.Dump();
+}
+
+TEST_F(ServerDiskTest, ADatabaseThatTurnsReadOnlyBesideAWritableIndexIsRefusedAsReadOnly) {
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(Save(ada, "a town").first, 200);
+    // The database and its log can no longer be written, and the index can: SQLite finds out as it writes the log.
+    if (!Unwritable(true, false)) GTEST_SKIP() << "this system does not let the test make files immutable";
+
+    for (int i = 0; i < 3; ++i) {
+        const auto [status, refusal] = Save(ada, "a town on a read-only disk " + std::to_string(i));
+        EXPECT_EQ(status, 503);
+        EXPECT_EQ(refusal["code"], Json(14)) << refusal.Dump();
+        EXPECT_EQ(refusal["message"], Json("The server's disk is read-only")) << refusal.Dump();
+    }
     ASSERT_TRUE(Unwritable(false));
     const auto [again, saved] = Save(ada, "a town once the disk is writable again");
     EXPECT_EQ(again, 200);

@@ -107,5 +107,52 @@ TEST_F(ServerFramesTest, ARestartListensAtOnceOnTheSamePort) {
     EXPECT_EQ(TimedCall(port, ada->AuthToken).second, "HTTP/1.1 200 OK");
 }
 
+TEST_F(ServerFramesTest, AnUnmaskedFrameFromAClientClosesItsConnection) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    const auto frame = [](const std::string& cid) {
+        return Json::Object({{"cid", cid}, {"channel_leave", Json::Object({{"group_id", "none"}})}}).Dump();
+    };
+    const auto masked = [&](const std::string& cid) { return SilentSocket::Header(frame(cid).size()) + frame(cid); };
+    const auto unmasked = [&](const std::string& cid) {
+        return std::string(1, '\x81') + static_cast<char>(frame(cid).size()) + frame(cid);
+    };
+    struct Case {
+        const char* name;
+        /// What is written, one part after another with a pause between.
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"an unmasked frame alone", {unmasked("bare")}},
+        {"behind masked frames in the same write", {masked("one") + masked("two") + unmasked("bare")}},
+        {"its header split from its body", {masked("one") + unmasked("bare").substr(0, 1), unmasked("bare").substr(1)}},
+        {"a frame announced as masked", {masked("one") + masked("two")}},
+    };
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.name);
+        SilentSocket socket(port, ada->AuthToken);
+        ASSERT_TRUE(socket.upgraded);
+        for (const std::string& part : sent.parts) {
+            socket.Write(part);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        std::string answer;
+        for (int waited = 0; waited < 150 && !socket.Ended(); ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            answer += socket.Take();
+        }
+        answer += socket.Take();
+        const bool bare = sent.parts.back().find("bare") != std::string::npos;
+        // The close frame says why: 1002, a breach of the protocol.
+        EXPECT_EQ(answer.find("\x88") != std::string::npos && answer.find("\x03\xea") != std::string::npos, bare)
+            << answer;
+        EXPECT_EQ(socket.Ended(), bare);
+        EXPECT_EQ(answer.find("\"cid\":\"bare\""), std::string::npos) << "the unmasked frame is not answered";
+        if (sent.parts.size() > 1 || !bare)
+            EXPECT_NE(answer.find("\"cid\":\"one\""), std::string::npos) << "masked frames before it are";
+    }
+}
+
 }  // namespace
 }  // namespace orvale::backend

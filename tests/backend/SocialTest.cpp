@@ -102,6 +102,8 @@ TEST(WordFilterTest, LookalikesAndInvisibleCharactersAreFoldedBeforeMatching) {
         {"a stroke and a hook", "\u0180a\u0257"},
         {"a Greek letter with an accent", "b\u03acd"},
         {"letters that an override shows the other way round", "\u202edab"},
+        {"superscript and modifier letters", "\u1d47\u1d43\u1d48"},
+        {"a subscript letter", "b\u2090d"},
     };
     for (const auto& [what, text] : dirty) {
         EXPECT_TRUE(filter.HasBannedWord(text)) << what;
@@ -126,9 +128,12 @@ TEST(WordFilterTest, TextsOfInvisibleCharactersAreBlankAndNamesHoldNoMarkupOrDir
     for (const char* shown : {"a", "\u200ba", "\u3164\u00f1"}) EXPECT_FALSE(IsBlankText(shown)) << shown;
 
     const std::pair<std::string, bool> names[] = {
-        {"Bea Marsh", true},     {"\u00f1and\u00fa", true}, {"<b>Bea</b>", false},      {"Bea>", false},
-        {"\u202eaeB", false},    {"Be\u200ea", false},      {"\u2067Bea\u2069", false}, {"\u3164\u3164", false},
-        {"\u200b\u200b", false},
+        {"Bea Marsh", true},        {"\u00f1and\u00fa", true},
+        {"<b>Bea</b>", false},      {"Bea>", false},
+        {"\u202eaeB", false},       {"Be\u200ea", false},
+        {"\u2067Bea\u2069", false}, {"\u3164\u3164", false},
+        {"\u200b\u200b", false},    {"Bea\ufff9x\ufffay\ufffb", false},
+        {"B\u200dea", false},       {"\U0001f468\u200d\U0001f469\u200d\U0001f466", true},
     };
     for (const auto& [name, fit] : names) EXPECT_EQ(NameFault(name) == nullptr, fit) << name;
 }
@@ -137,6 +142,7 @@ TEST(WordFilterTest, TheContentListCatchesLinksInAnyWord) {
     const WordFilter filter = WordFilter::FromContent(Config::FromSettings().contentFolder);
     EXPECT_EQ(filter.Mask("see www.lake now"), "see *** now");
     EXPECT_EQ(filter.Mask("visit evil.com, or EVIL\uff0eNET"), "visit *** or ***");
+    EXPECT_EQ(filter.Mask("evil\u3002com evil\uff61org www\uff61lake"), "*** *** ***");
     EXPECT_EQ(filter.Mask("https://lake.example"), "***");
     // Link entries are looked for with their stops and slashes: letters alone are no link.
     EXPECT_EQ(filter.Mask("www wwwwwwwwwwww com"), "www wwwwwwwwwwww com");

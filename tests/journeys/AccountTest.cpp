@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "driver/Targets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Localization.h"
 #include "game/data/CryptoUtil.h"
@@ -71,6 +72,8 @@ TEST_F(AccountJourney, SigningInKeepsTheTownAndSigningOutOnlyForgetsTheSignIn) {
 
     game->Get<UserData>().Gold = 77;
     SignInAs("Ada");
+    // The sheet signed in a test account, and the button that opened it was Facebook's: no provider is named.
+    EXPECT_EQ(game->Text("ViewDialogPlatformLoginSuccess/textMsg"), Localization::Get("Popup_desc_testsuccess"));
     ConfirmAndReturnToTitle();
     game->Start();
     EXPECT_EQ(Coins(), 77);
@@ -113,6 +116,12 @@ TEST_F(AccountJourney, DeletionNeedsTheExactIdAndStaysDone) {
     game->Type(UidController::Instance().Id() + " ");
     game->Tap("confirmDelete");
     EXPECT_TRUE(FileOnDisk().HasKey("UserData"));
+    // The answer leaves in sight the id that the player must copy and the field it goes in.
+    game->Wait(0.5f);
+    ASSERT_TRUE(game->Shown("toast"));
+    const Rect toast = Targets::ScreenRect(*Targets::Find("toast"));
+    for (const char* part : {"ViewGameLeave/text_Desc", "playerId"})
+        EXPECT_FALSE(toast.Overlaps(Targets::ScreenRect(*Targets::Find(part)))) << "the toast covers " << part;
 
     game->Wait(3);
     game->Tap("playerId");

@@ -7,6 +7,7 @@
 #include "engine/base/Settings.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/world/Collider.h"
 #include "engine/world/World.h"
 #include "game/ads/AdsController.h"
@@ -127,6 +128,37 @@ TEST(CloudSigns, StayWholeInAWideWindowAsTheirCloudsReachItsEdge) {
     look(0);
     EXPECT_TRUE(whole());
     EXPECT_NEAR(sign.LocalPosition().x, atRest.x, 0.01);
+}
+
+/// Where clouds show too little of themselves at the view's edge to hold their sign, the sign waits past the edge
+/// rather than stand cut by it; and a sign kept in view stands below the HUD's strip, clear of the level badge.
+TEST(CloudSigns, AreWholeInTheViewAndClearOfTheHudOrOutOfIt) {
+    for (const auto& [width, height] : {std::pair{800, 1280}, std::pair{1280, 800}}) {
+        GameOptions window;
+        window.width = width, window.height = height;
+        Driver game(window);
+        game.StartPastTutorial();
+        Node& clouds = *SceneGame::Instance->GetNode()->FindDeep("Clouds_MazeGarden");
+        Node& sign = *SceneGame::Instance->GetNode()->FindDeep("Download_MazeGarden");
+        const Rect strip = Targets::ScreenRect(*Targets::Find("topHudLayer/strip"));
+        const Rect screen{{}, Canvas::Size()};
+        const Vec2 view = CameraController::Main()->ViewRect().Size();
+        // The clouds' middle just past each edge of the view, and at the top under the HUD.
+        for (const Vec2 shift : {Vec2{view.x / 2 + 1.5f, 0}, Vec2{-view.x / 2 - 1.5f, 0}, Vec2{0, view.y / 2 - 1}}) {
+            SceneGame::Instance->cameraManager->MoveTo(&clouds, shift);
+            game.Wait(1.5f);
+            const std::string where = Format("{0}x{1}, clouds at {2},{3}", width, height, shift.x, shift.y);
+            Rect drawn = Targets::ScreenRect(sign);
+            for (const Ref<Label>& words : sign.GetComponentsInChildren<Label>(false)) {
+                const Rect text = Targets::ScreenRect(*words->GetNode());
+                drawn = {{std::min(drawn.min.x, text.min.x), std::min(drawn.min.y, text.min.y)},
+                         {std::max(drawn.max.x, text.max.x), std::max(drawn.max.y, text.max.y)}};
+            }
+            if (!drawn.Overlaps(screen)) continue;
+            EXPECT_TRUE(screen.Contains(drawn.min) && screen.Contains(drawn.max)) << where << ": the sign is cut";
+            EXPECT_FALSE(drawn.Overlaps(strip)) << where << ": the sign lies under the HUD";
+        }
+    }
 }
 
 TEST_F(CityJourney, CloudsStayUntilTheirAreaCanBeFetchedAndThenForGood) {

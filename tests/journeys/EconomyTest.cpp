@@ -50,7 +50,7 @@ TEST_F(EconomyJourney, SpentEnergyComesBackOnTheTimer) {
     game.Tap("3,3");  // The first tap only selects.
     game.Wait(0.1f);
     EXPECT_EQ(game.Text("energyBar/amount"), "99");
-    EXPECT_EQ(game.Text("energyBar/chargeTime"), "01m 59s");
+    EXPECT_EQ(game.Text("energyBar/chargeTime"), "1:59");
     Pass(120);
     EXPECT_EQ(game.Text("energyBar/amount"), "100");
     EXPECT_FALSE(game.Shown("energyBar/chargeTime"));
@@ -123,7 +123,7 @@ TEST_F(EconomyJourney, UnlimitedEnergyReplacesTheNumber) {
     game.Wait(0.1f);
     EXPECT_TRUE(game.Shown("energyBar/unlimited"));
     EXPECT_FALSE(game.Shown("energyBar/amount"));
-    EXPECT_EQ(game.Text("energyBar/chargeTime"), "29m 59s");
+    EXPECT_EQ(game.Text("energyBar/chargeTime"), "29:59");
     Pass(1800);
     EXPECT_EQ(game.Text("energyBar/amount"), "100");
 }

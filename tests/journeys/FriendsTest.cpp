@@ -75,6 +75,9 @@ TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial)
     game.Wait(1);
 
     EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 4);
+    // The last visit is written once: under the present, not beside the level as well.
+    EXPECT_TRUE(game.Shown("FakeFriendsItemView_0/textLatestAccesTime2"));
+    EXPECT_FALSE(game.Shown("FakeFriendsItemView_0/textLatestAccesTime"));
     Tap("FakeFriendsItemView_0/btnGet");
     EXPECT_EQ(Friends().CurrentPresentCount.Value(), 1);
     // The opened present flies to the bar over the buttons.
@@ -84,6 +87,7 @@ TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial)
     const auto& wren = *Friends().FakeFriendSaveDatas.Find("-1");
     EXPECT_EQ(wren->GetFamiliarity(), 2);
     EXPECT_FALSE(game.Shown("FakeFriendsItemView_0/btnGet"));
+    EXPECT_TRUE(game.Shown("FakeFriendsItemView_0/textLatestAccesTime"));
 
     // The present is given for today: the spent button says so and waits for midnight.
     EXPECT_FALSE(game.Shown("FakeFriendsItemView_0/btnSend"));

@@ -69,6 +69,18 @@ struct GuildJourney : testing::Test {
         return nullptr;
     }
 
+    /// The residents' helps for the request, which would fill the energy tab and stand in for the button.
+    void ClaimTheHelps() {
+        ResidentsHelp(6);
+        game.Tap("energyBar");
+        game.Wait(1);
+        game.Tap("ViewBuyEnergy/guildEnergyButton");
+        game.Wait(1);
+        if (game.Shown("ViewGuildEnergy/claimAll")) game.Tap("ViewGuildEnergy/claimAll");
+        game.Wait(1);
+        game.CloseViews();
+    }
+
     static bool Toasted(const char* term) {
         return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(term)) > 0;
     }
@@ -122,6 +134,44 @@ TEST_F(GuildJourney, ARequestsWaitThatEndsWithinTheSecondTurnsBackIntoTheButton)
     EXPECT_FALSE(game.Shown("energeOff"));
 }
 
+TEST_F(GuildJourney, TheRequestIsOfferedWhenTheServerWillTakeItWhateverTheDevicesClock) {
+    StartInTheLanterns();
+    game.Tap("guildButton");
+    game.Wait(2);
+    ASSERT_TRUE(game.Shown("chatPage/energeOn"));
+    game.Tap("chatPage/btnEnerge");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("chatPage/energeOff"));
+    game.CloseViews();
+
+    // The device's clock is put back half a day: the game's own clock holds where it had come, the server's follows
+    // the device, and so stands half a day behind the game's from then on.
+    Calendar::Jump(-TimeSpan::FromHours(12));
+    game.Wait(1);
+    Calendar::Jump(TimeSpan::FromHours(24) + TimeSpan::FromMinutes(5));
+    ClaimTheHelps();
+    game.Tap("guildButton");
+    game.Wait(3);
+    // A day has gone by the game's clock, but not by the server's, which would refuse a new request.
+    EXPECT_TRUE(game.Shown("chatPage/energeOff"));
+    EXPECT_FALSE(game.Shown("chatPage/energeOn"));
+    game.CloseViews();
+
+    Calendar::Jump(TimeSpan::FromHours(12));
+    ClaimTheHelps();
+    game.Tap("guildButton");
+    game.Wait(3);
+    ASSERT_TRUE(game.Shown("chatPage/energeOn"));
+    const auto before = MyRequest();
+    game.Tap("chatPage/btnEnerge");
+    game.Wait(2);
+    // The server took it: a new request of the player's stands in the chat.
+    EXPECT_TRUE(game.Shown("chatPage/energeOff"));
+    const auto after = MyRequest();
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(!before || before->Key != after->Key);
+}
+
 TEST_F(GuildJourney, AHelpThatCannotBeSentPaysNothingAndMayBeTriedAgain) {
     StartInTheLanterns();
     auto& guild = game.Get<GuildController>();
@@ -173,7 +223,7 @@ TEST_F(GuildJourney, AHelpThatCannotBeSentPaysNothingAndMayBeTriedAgain) {
     EXPECT_TRUE(game.Shown("helpCell/helpDisabled"));
 }
 
-TEST_F(GuildJourney, TheChatComesBackWithItsHistoryFiveSecondsAfterTheSocketDrops) {
+TEST_F(GuildJourney, TheChatKeepsTryingWhileTheNetworkIsGoneAndComesBackWithItsHistoryOnceItReturns) {
     StartInTheLanterns();
     auto& chat = game.Get<ChatController>();
     auto& guild = game.Get<GuildController>();
@@ -190,15 +240,19 @@ TEST_F(GuildJourney, TheChatComesBackWithItsHistoryFiveSecondsAfterTheSocketDrop
     game.Until([&] { return lines().size() == 2; }, "both lines back from the channel");
     EXPECT_EQ(lines(), (std::vector<std::string>{"Emoticon_3", "see *** now"}));
 
-    AllowErrors();
     Settings::Override("offline", true);
     game.Wait(0.5f);
     EXPECT_FALSE(chat.JoinGuildChat().Value());
-    Settings::Override("offline", false);
-    game.Wait(4);
+    // However long the network is gone, the chat waits to try again, and tries at once when it returns.
+    game.Until([&] { return chat.IsRetrying(); }, "the retries");
+    game.Wait(3);
     EXPECT_FALSE(chat.IsConnected());
-    game.Wait(2);
-    EXPECT_TRUE(chat.IsConnected());
+    EXPECT_TRUE(chat.IsRetrying());
+    Settings::Override("offline", false);
+    game.Until([&] { return chat.IsConnected() && !chat.IsRetrying(); }, "the chat back");
+    EXPECT_TRUE(chat.JoinGuildChat().Value());
+    game.Until([&] { return lines().size() == 2; }, "the history read again");
+    game.Wait(1);
     EXPECT_EQ(lines(), (std::vector<std::string>{"Emoticon_3", "see *** now"}));
 }
 

@@ -1,6 +1,9 @@
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
+#include "engine/ui/Sprite.h"
+#include "game/data/AtlasConfig.h"
 #include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
@@ -180,6 +183,36 @@ TEST_F(GuildTwoGames, AJoinRequestReachesTheLeadersOpenChatAtOnceAndTheAnswerLet
     bramble.Play(
         "start\nsettle\ntap guildButton\nwait 2\nuntil goPanelGuild\ntap goPanelGuild/secondTab\nwait 1\n"
         "expect txt_GuildMember 2/30\n");
+}
+
+TEST_F(GuildTwoGames, AnotherMembersPictureAndLevelInTheOpenChatAreTheirsAsTheyAreNow) {
+    StartAs("Ada");
+    FoundByTouch(game, Guild);
+    ASSERT_TRUE(game.Shown("chatPage/btnChat"));
+
+    // Bramble chooses a picture, joins while Ada's chat stands open, and speaks: Ada's member list is older.
+    bramble.Play(
+        "skip 80\nset Level 8\nsettle\ntap guildButton\nwait 1\ntap picture_28\nwait 0.5\ntap nameField\n"
+        "type Bramble\nwait 0.3\ntap edit\nwait 2\nuntil goPanelJoin\nsettle\n" +
+        SearchScript("Harbour") +
+        "tap ViewGuildInfo/btn_GuildJoin\nwait 1\ntap ViewGuildJoinCheck/btn_GuildJoin\nwait 2\n"
+        "until chatPage/btnChat\ntap chatPage/btnChat\nwait 0.5\ntype hello Ada\nenter\nwait 2\n");
+    std::string line;
+    game.Until(
+        [&] {
+            for (int row = 0; row < 8 && line.empty(); ++row) {
+                const std::string cell = Format("GuildItemView_Chat_{0}", row);
+                if (game.Shown(cell + "/txtChat") && game.Text(cell + "/txtChat") == "hello Ada") line = cell;
+            }
+            return !line.empty();
+        },
+        "Bramble's line in Ada's open chat");
+    game.Wait(2);
+    const auto picture = Targets::Find(line + "/profileImage");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->GetComponent<Sprite>()->SpriteName(), AtlasConfig::GetProfileIcon(28));
+    ASSERT_TRUE(game.Shown(line + "/goLevel"));
+    EXPECT_EQ(game.Text(line + "/txtLevel"), "8");
 }
 
 /// Two members of one guild on a Friday, when the guild shop is open: Bramble buys a pack for the guild on their

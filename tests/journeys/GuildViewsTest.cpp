@@ -92,7 +92,7 @@ Rect ToastPlate(std::string_view text) {
     return {};
 }
 
-TEST(GuildButtonsJourney, BelowLevelSixATapOnTheGuildOrTheBingoButtonIsAnsweredBesideIt) {
+TEST(GuildButtonsJourney, BelowLevelSixATapOnTheGuildButtonIsAnsweredBesideItAndTheBingoButtonWaits) {
     // A Tuesday: the week's bingo is announced to a player in no guild.
     Calendar::UseVirtual(DateTime(2026, 3, 3, 12, 0, 0));
     const std::pair<int, int> sizes[] = {{600, 800}, {529, 942}, {1280, 720}};
@@ -101,12 +101,12 @@ TEST(GuildButtonsJourney, BelowLevelSixATapOnTheGuildOrTheBingoButtonIsAnsweredB
         Driver game{{.width = width, .height = height}};
         game.StartOn(*PastTheGuildGate("", 5));
         game.Until("guildButton");
-        game.Until("guildBingoButton");
         game.Wait(2);
+        // The bingo can't be played below the guilds' level, so it shows no button that could only say so.
+        EXPECT_FALSE(game.Shown("guildBingoButton")) << size;
 
         const std::pair<const char*, std::string> buttons[] = {
-            {"guildButton", AppUtils::LocFormat("UIGuildEnergy_JoinGuildLevel", 6)},
-            {"guildBingoButton", AppUtils::LocFormat("GuildLevelNotEnough_Tips_01")}};
+            {"guildButton", AppUtils::LocFormat("UIGuildEnergy_JoinGuildLevel", 6)}};
         for (const auto& [button, answer] : buttons) {
             game.Tap(button);
             game.Wait(0.6f);
@@ -122,6 +122,8 @@ TEST(GuildButtonsJourney, BelowLevelSixATapOnTheGuildOrTheBingoButtonIsAnsweredB
             EXPECT_FALSE(UIViewController::CheckView("Guild"));
             game.Wait(BubbleupNoticeView::LongestDuration);
         }
+        game.Get<UserData>().Level = 6;
+        game.Until("guildBingoButton");
     }
 }
 
@@ -359,6 +361,84 @@ TEST_F(GuildScreensJourney, AMemberOfAnOpenGuildCannotManageAndLeavesForSevenDay
     EXPECT_FALSE(UIViewController::CheckView("GuildJoinCheck"));
 }
 
+TEST_F(GuildScreensJourney, AfterAJoinClosingTheGuildReturnsToTheTownAndReopensOnTheGuild) {
+    StartAt(6, "Ada");
+    JoinBySearch("Lanterns");
+    ASSERT_FALSE(GuildIdController::Instance().Id.empty());
+    ASSERT_TRUE(game.Shown("goPanelGuild"));
+    // Closed by Esc and then by its X: neither finds the guild's card or the search of before the join beneath.
+    for (const bool byEscape : {true, false}) {
+        if (byEscape) game.Back();
+        else game.Tap("ViewGuild/close");
+        game.Wait(1);
+        EXPECT_FALSE(UIViewController::CheckView("GuildInfo")) << byEscape;
+        EXPECT_FALSE(UIViewController::CheckView("GuildSearch")) << byEscape;
+        EXPECT_FALSE(UIViewController::CheckView("Guild")) << byEscape;
+        Tap("guildButton");
+        game.Wait(1);
+        EXPECT_TRUE(game.Shown("goPanelGuild")) << byEscape;
+        EXPECT_FALSE(game.Shown("goPanelJoin")) << byEscape;
+    }
+}
+
+TEST_F(GuildScreensJourney, TheChatOpensAtItsNewestLineAndALineOfSecondsAgoSaysSo) {
+    StartAt(6, "Ada");
+    JoinBySearch("Lanterns");
+    auto& chat = game.Get<ChatController>();
+    // More lines than the page holds, paced as the server takes them.
+    std::string last;
+    for (int line = 0; line < 7; ++line) {
+        auto sent = chat.Send(Format("line {0}", line), false);
+        game.Until([&] { return sent.IsDone(); }, "a line");
+        if (sent.Result()) last = Format("line {0}", line);
+        game.Wait(3);
+    }
+    ASSERT_EQ(last, "line 6");
+    const auto newest = [&]() -> std::string {
+        for (int row = 0; row < 80; ++row) {
+            const std::string cell = Format("GuildItemView_Chat_{0}", row);
+            if (game.Shown(cell + "/txtChat") && game.Text(cell + "/txtChat") == last) return cell;
+        }
+        return "";
+    };
+    for (const bool reconnect : {false, true}) {
+        if (reconnect) {
+            auto again = chat.ReConnect(true);
+            game.Until([&] { return again.IsDone(); }, "the chat again");
+        } else {
+            BackToTown();
+            Tap("guildButton");
+        }
+        game.Wait(2);
+        const std::string cell = newest();
+        ASSERT_FALSE(cell.empty()) << (reconnect ? "after a reconnect" : "after a reopening");
+        EXPECT_EQ(game.Text(cell + "/txtTime"), AppUtils::LocFormat("UIGuildChat_TIme_Now"));
+    }
+}
+
+/// Whether a text in the player's language is on screen.
+bool ShowsTerm(const char* term) {
+    const std::string text = AppUtils::LocFormat(term);
+    for (const Ref<Label>& label : Canvas::Root()->GetComponentsInChildren<Label>(false))
+        if (label->Text() == text && Targets::IsShown(*label->GetNode())) return true;
+    return false;
+}
+
+/// Nobody has said a word in a new guild, nor sent its founder energy: each says so, and nothing more.
+TEST_F(GuildScreensJourney, ANewGuildsChatAndEnergySayWhyTheyAreEmpty) {
+    StartAt(6, "Ada");
+    Found("Quiet Crew");
+    ASSERT_TRUE(game.Shown("goPanelGuild"));
+    EXPECT_TRUE(ShowsTerm("UIGuild_ChatEmpty"));
+
+    BackToTown();
+    Tap("energyBar");
+    Tap("ViewBuyEnergy/guildEnergyButton");
+    ASSERT_TRUE(game.Shown("ViewGuildEnergy"));
+    EXPECT_TRUE(ShowsTerm("UIGuildEnergy_Empty"));
+    EXPECT_FALSE(ShowsTerm("UIGuildEnergy_Desc")) << "the popup speaks of answers that nobody gave";
+}
+
 TEST_F(GuildScreensJourney, AnAnsweredRequestIsFoundFromTheEnergyPopupAndARefusedJoinIsToasted) {
     StartAt(6, "Ada");
     SearchAndOpen("Reed");
@@ -483,7 +563,8 @@ TEST_F(GuildScreensJourney, AnEditIsCheckedForBannedWordsAndOnlyASavedOneChanges
     Tap("btn_GuildEdit");
     ASSERT_TRUE(game.Shown("ViewGuildEdit"));
     Tap("ViewGuildEdit/guildType/toRight");
-    TypeInto("ViewGuildEdit/inputField_GuildDesc", "Good folk");
+    game.Tap("ViewGuildEdit/inputField_GuildDesc");
+    game.Type("Good folk");
     Tap("btn_Modify");
     game.Wait(1);
     EXPECT_FALSE(UIViewController::CheckView("GuildEdit"));
@@ -501,17 +582,18 @@ TEST_F(GuildScreensJourney, AnEditIsCheckedForBannedWordsAndOnlyASavedOneChanges
     EXPECT_TRUE(game.Shown("ViewGuildEdit"));
     EXPECT_EQ(guilds.guildInfoData.guild->Comment, "Good folk");
 
-    // Forty letters of three bytes each pass the game's count but not the server's; the toast says so.
+    // Forty signs of three bytes each are more than the server's hundred bytes: the field stops at the
+    // thirty-third, and Return saves what it holds.
     game.Wait(4);
-    std::string lake;
-    for (int i = 0; i < 40; ++i) lake += "\u6e56";
-    TypeInto("ViewGuildEdit/inputField_GuildDesc", std::string(40, '\b') + lake);
-    ExpectError("The description is too long");
-    game.Tap("btn_Modify");
-    game.Wait(0.3f);
-    EXPECT_TRUE(ToastedTerm("GuildCreateErrorDescLong"));
+    std::string euros, kept;
+    for (int i = 0; i < 40; ++i) euros += "\u20ac";
+    for (int i = 0; i < 33; ++i) kept += "\u20ac";
+    TypeInto("ViewGuildEdit/inputField_GuildDesc", std::string(40, '\b') + euros);
+    game.Wait(1);
+    EXPECT_FALSE(ToastedTerm("GuildCreateErrorDescLong"));
     EXPECT_FALSE(ToastedTerm("UIGuild_NetworkError"));
-    EXPECT_EQ(guilds.guildInfoData.guild->Comment, "Good folk");
+    EXPECT_EQ(guilds.guildInfoData.guild->Comment, kept);
+    EXPECT_FALSE(UIViewController::CheckView("GuildEdit"));
 }
 
 TEST_F(GuildScreensJourney, ATownsfolksRequestReachesTheOpenChatAndTheLeaderHandsTheGuildToThem) {

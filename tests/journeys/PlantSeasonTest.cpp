@@ -152,8 +152,7 @@ TEST_F(PlantSeason, TheNoticeCountsDownToTheWeeksPassAndClosesWhenItOpens) {
     Press("periodicalEventButton");
     ASSERT_TRUE(game.Shown("ViewEventNotice_Botanical")) << "on the day before the pass, the button gives notice";
     const std::string countdown = Targets::Find("textRemainTime")->GetComponent<Label>()->Text();
-    EXPECT_TRUE(countdown.starts_with("11h 59m"))
-        << "less than a day is left, in hours, minutes and seconds: " << countdown;
+    EXPECT_TRUE(countdown.starts_with("11:59:")) << "less than a day is left, so the clock shows: " << countdown;
 
     Press("seasonRulesButton");
     ASSERT_TRUE(game.Shown("ViewTutorialEventPeriodicalStart"));

@@ -1,6 +1,12 @@
 #include "backend/Backend.h"
+#include "driver/Targets.h"
+#include "engine/base/Format.h"
 #include "engine/base/Json.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
 #include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/profile_mail/MailBoxController.h"
@@ -44,13 +50,19 @@ struct ProfileMailJourney : BoardJourney {
         Tap("edit");
     }
     ProfileDataLocal& Profile() { return *User().ProfileData; }
+    static std::string Typed(std::string_view field) {
+        const Ref<Node> node = Targets::Find(field);
+        const auto text = node ? node->GetComponent<TextField>() : nullptr;
+        return text ? text->Text() : "<no field>";
+    }
 };
 
 TEST_F(ProfileMailJourney, NamesOfTheWrongLengthAreRefusedAndOnlyTheThirdNamingCosts) {
     save->Jewel = 100;
     game.StartOn(*save);
     const std::string warning = AppUtils::LocFormat("UINickname_LengthWarning2", 2, 15);
-    for (const char* name : {"A", "Sixteen letters!"}) {
+    // A name too long cannot be typed at all (see below).
+    for (const char* name : {"A"}) {
         OpenProfile();
         SaveName(name);
         EXPECT_TRUE(Toasted(warning)) << name;
@@ -74,6 +86,64 @@ TEST_F(ProfileMailJourney, NamesOfTheWrongLengthAreRefusedAndOnlyTheThirdNamingC
     EXPECT_EQ(Profile().NickName.Value(), "Cleo");
     EXPECT_EQ(User().Jewel.Value(), 50);
     EXPECT_EQ(Profile().nickNameChangeCount.Value(), 3);
+}
+
+TEST_F(ProfileMailJourney, TheNameBoxStopsAtFifteenTakesOnlyWhatItCanDrawAndReturnSaves) {
+    const std::string refused = AppUtils::LocFormat("UI_TextField_CantDraw");
+    struct Case {
+        std::string typed, kept;
+        bool toldOfRefusal;
+    };
+    const Case cases[] = {
+        {"Sixteen letters!", "Sixteen letters", false},
+        {std::string(53, 'n'), std::string(15, 'n'), false},
+        {"Ana\U0001F338", "Ana", true},
+        {"\U0001F34BLemon", "Lemon", true},
+        {"Zo\u00EB", "Zo\u00EB", false},
+    };
+    game.StartOn(*save);
+    for (const Case& test : cases) {
+        OpenProfile();
+        game.Tap("nameField");
+        game.Type(test.typed);
+        game.Wait(0.2f);
+        EXPECT_EQ(Typed("ViewSetProfile/nameField"), test.kept) << test.typed;
+        EXPECT_EQ(Toasted(refused), test.toldOfRefusal) << test.typed;
+        Tap("ViewSetProfile/close");
+        game.Wait(BubbleupNoticeView::LongestDuration);
+    }
+
+    // Return in the name box saves, as its button does.
+    OpenProfile();
+    game.Tap("nameField");
+    game.Type("Ada");
+    game.Type("\n");
+    game.Wait(1);
+    EXPECT_EQ(Profile().NickName.Value(), "Ada");
+    EXPECT_FALSE(game.Shown("ViewSetProfile"));
+}
+
+TEST_F(ProfileMailJourney, WithTheServerUnreachableAFailedRenameKeepsTheTypedNameAndPicture) {
+    game.StartOn(*save);
+    Tap("settingsButton");
+    Tap("profileButton");
+    Tap("picture_28");
+    AllowErrors();
+    Settings::Override("offline", true);
+    SaveName("Ada");
+    ASSERT_TRUE(game.Shown("ViewDialog"));
+    Tap("ViewDialog/buttonOK");
+    // Profile and Settings are as the player left them: the save can be tried again as it stands.
+    EXPECT_TRUE(game.Shown("ViewSetProfile"));
+    EXPECT_EQ(Typed("ViewSetProfile/nameField"), "Ada");
+    EXPECT_EQ(Profile().NickName.Value(), "");
+
+    Settings::Override("offline", false);
+    Tap("edit");
+    EXPECT_EQ(Profile().NickName.Value(), "Ada");
+    EXPECT_EQ(Profile().Profile.Value(), 28);
+    // Saved, the profile closes onto the settings it was opened from.
+    EXPECT_TRUE(game.Shown("ViewSettings"));
 }
 
 TEST_F(ProfileMailJourney, ANameOfSpacesIsRefusedAsAnEmptyOneIsWithoutAskingTheServer) {
@@ -192,8 +262,17 @@ TEST_F(ProfileMailJourney, TakeAllClaimsEveryListedLetter) {
     mail.Add(Json::Parse(R"({"ID": 8002, "Product": "1000", "Amount": 7})"));
     game.Restart();
     Tap("mailBoxButton");
+    // The welcome brings 20 diamonds and 200 coins: its row counts neither alone, as "x20" beside the diamond did.
+    for (int row = 0; row < 3; ++row) {
+        for (const char* kind : {"MailBoxItemView_", "DetailedMailItemViewBox_"}) {
+            const std::string count = Format("{0}{1}/count", kind, row);
+            if (game.Shown(count)) EXPECT_NE(game.Text(count), "x20") << count;
+        }
+    }
+    EXPECT_TRUE(Targets::Find("receiveAll")->GetComponent<Button>()->Interactable());
     Tap("receiveAll");
     game.Wait(2);
+    EXPECT_FALSE(Targets::Find("receiveAll")->GetComponent<Button>()->Interactable()) << "nothing is left to take";
     // The two letters, and the town's welcome with its gift of 20 diamonds and 200 coins.
     EXPECT_EQ(User().Jewel.Value(), 5 + 20);
     EXPECT_EQ(User().Gold.Value(), 7 + 200);
@@ -218,6 +297,27 @@ TEST_F(ProfileMailJourney, ALetterOfAMinuteCountsDownAndGoesAndAFailedFetchLeave
     Tap("mailBoxButton");
     EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_0"));
     EXPECT_FALSE(game.Shown("DetailedMailItemViewBox_1"));
+}
+
+TEST_F(ProfileMailJourney, TheMailThatAStartDuringAnOutageMissedComesOnceTheServerAnswers) {
+    game.StartOn(*save);
+    Network::LocalBackend().GetMail().Add(Json::Parse(R"({"ID": 9101, "Product": "1000", "Amount": 1})"));
+    Network::SimulateFault(BackendFault::Down, "redeem/mail");
+    game.Restart();
+    const int before = MailBoxController::MailCount->Value();
+    game.Wait(5);
+    EXPECT_EQ(MailBoxController::MailCount->Value(), before);
+
+    // The game asks again by itself, on the wall clock's waits; the letter comes once, the welcome stays.
+    Network::SimulateFault(BackendFault::None);
+    const double start = Clock::RealTime();
+    while (MailBoxController::MailCount->Value() == before && Clock::RealTime() - start < 40) game.Wait(0.5f);
+    EXPECT_EQ(MailBoxController::MailCount->Value(), before + 1);
+    game.Wait(3);
+    EXPECT_EQ(MailBoxController::MailCount->Value(), before + 1);
+    Tap("mailBoxButton");
+    EXPECT_TRUE(game.Shown("DetailedMailItemViewBox_1"));
+    EXPECT_FALSE(game.Shown("DetailedMailItemViewBox_2"));
 }
 
 }  // namespace

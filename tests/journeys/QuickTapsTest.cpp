@@ -1,14 +1,17 @@
+#include "driver/Targets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Paths.h"
 #include "engine/net/System.h"
+#include "engine/scene/Canvas.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
 
 namespace orvale {
@@ -130,6 +133,29 @@ TEST_F(QuickTaps, TheFirstTapAfterAPopupHasClosedIsTaken) {
     game.Press(merge);
     game.Wait(2);
     EXPECT_TRUE(MergeBoardController::Instance->Board());
+}
+
+/// Closing what is opening is what the player wants: the close button takes a tap at once, and Escape too.
+TEST_F(QuickTaps, APopupClosesWhileItOpens) {
+    game.StartOn(*save);
+    game.Tap("settingsButton");
+    game.Wait(0.15f);
+    ASSERT_TRUE(game.Get<UIViewController>().ContainsName("Settings"));
+    game.Press(Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("ViewSettings/close")).Center()));
+    game.Wait(0.1f);
+    EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "the close button ignored the tap while the popup opened";
+    // The player sees the town through the fading popup and taps a town button at once.
+    ASSERT_TRUE(game.Shown("ViewSettings"));
+    game.Press(Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("questButton")).Center()));
+    game.Until("ViewQuest");
+    game.Back();
+    game.UntilGone("ViewQuest");
+
+    game.Tap("settingsButton");
+    game.Wait(0.1f);
+    game.Back();
+    game.Wait(0.1f);
+    EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "Escape did nothing while the popup opened";
 }
 
 /// On a full board the toolbox and the chest give nothing, and say why once, however often they are tapped.

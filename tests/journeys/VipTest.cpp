@@ -4,8 +4,10 @@
 #include "game/foundation/AppUtils.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/views/SubscribePopup.h"
+#include "game/offers/views/VIPBubbleupNoticeView.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/DataShop.h"
+#include "game/shop/PurchaseDataLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
@@ -41,6 +43,32 @@ struct VipJourney : BoardJourney {
     SubscribeVIPController& Vip() { return game.Get<SubscribeVIPController>(); }
     int Stack() { return User().GetBoard(MergeBoardIdent::Main)->Stack.Count(); }
 };
+
+// The notice rolls the bar to the new total, against the next level's start; level 9, held below level 10 by its
+// spending, shows level 10 against 4000, and the top level its own start (and no next level).
+TEST_F(VipJourney, ThePointsNoticeRollsToTheNewTotalByItsCases) {
+    struct Case {
+        int total, earned, spentUsd;
+        const char* text;
+        int right;
+    };
+    for (const Case& c : {Case{70, 20, 0, "70/100", 3}, Case{4100, 200, 0, "4100/4000", 10},
+                          Case{5000, 300, 150, "5000/4000", 10}, Case{30, 28, 0, "30/100", 3}}) {
+        SCOPED_TRACE(c.text);
+        save->VipPoint = c.total;
+        save->PurchaseData->TotalUSD = c.spentUsd;
+        game.StartOn(*save);
+        VIPBubbleupNoticeView::Instance->SetShowInfo(c.earned);
+        game.Wait(0.2f);
+        EXPECT_TRUE(game.Shown("vipNotice"));
+        game.Wait(1.5f);
+        EXPECT_EQ(game.Text("vipNotice/points"), c.text);
+        if (c.right < VipLevelData::GetLevelCount())
+            EXPECT_EQ(game.Text("vipNotice/nextLevel"), std::to_string(c.right));
+        game.Wait(3);
+        EXPECT_FALSE(game.Shown("vipNotice")) << "it goes by itself";
+    }
+}
 
 TEST_F(VipJourney, APassBringsItsPrivilegesUntilItEndsAndNoItemIsLost) {
     const int slots = save->InventoryAmount.Value();

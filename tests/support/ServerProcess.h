@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
@@ -17,20 +18,28 @@ namespace orvale {
 /// The server program, on a free port.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::string& options = {}) {
+    explicit ServerProcess(const std::string& options = {}) : _options(options) {
         AllowManySignUps();
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
-        const std::string command =
-            "echo $$; exec '" + program + "' --port 0 --data '" + Paths::Data("host") + "' " + options;
-        _output = popen(command.c_str(), "r");
-        _pid = Strings::ParseInt(ReadLine());
-        Settings::Override("serverUrl", ReadLine());
+        Launch("0");
         Calendar::UseVirtual(DateTimeOffset::FromUnixTimeSeconds(time(nullptr)).DateTime());
     }
 
     ~ServerProcess() {
+        if (!_output) return;
         kill(_pid, SIGTERM);
         pclose(_output);
+    }
+
+    /// Ends the server at once, as a power cut or `kill -9` does: it says nothing to its connections.
+    void Kill() {
+        if (!_output) return;
+        kill(_pid, SIGKILL);
+        pclose(std::exchange(_output, nullptr));
+    }
+    /// Runs it again on the same address and folder, after a `Kill`.
+    void Restart() {
+        const std::string url = Settings::GetString("serverUrl");
+        Launch(url.substr(url.rfind(':') + 1));
     }
 
     pid_t Pid() const { return _pid; }
@@ -50,13 +59,23 @@ private:
         Files::Write(path, settings.Dump());
     }
 
+    void Launch(const std::string& port) {
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvale-serve");
+        const std::string command =
+            "echo $$; exec '" + program + "' --port " + port + " --data '" + Paths::Data("host") + "' " + _options;
+        _output = popen(command.c_str(), "r");
+        _pid = Strings::ParseInt(ReadLine());
+        Settings::Override("serverUrl", ReadLine());
+    }
+
     std::string ReadLine() {
         char line[256] = {};
         return std::string(Strings::Trim(fgets(line, sizeof line, _output) ? line : ""));
     }
 
-    FILE* _output;
-    pid_t _pid;
+    std::string _options;
+    FILE* _output = nullptr;
+    pid_t _pid = 0;
 };
 
 }  // namespace orvale

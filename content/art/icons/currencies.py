@@ -29,12 +29,14 @@ def season_point():
         leaf(0, 0, 31, 0, (YELLOW, ORANGE, WHITE, PINK)[index], width=0.42)
 
 
+# The endless mark crowns the bolt, so that a duration written in the picture's lower corner, as a pack's cell writes
+# it, leaves it whole.
 def endless_energy():
-    circle(50, 46, 40, NAVY, to=BLUE)
-    ring(50, 46, 40, 5, GOLD)
-    bolt(50, 38, 30)
-    tube("M50 76C34 56 20 66 20 76S34 96 50 76S80 66 80 76S66 96 50 76Z", 7.5, YELLOW)
-    sparkles("10 12 90 14")
+    circle(50, 54, 40, NAVY, to=BLUE)
+    ring(50, 54, 40, 5, GOLD)
+    bolt(50, 60, 28)
+    tube("M50 22C34 2 20 12 20 22S34 42 50 22S80 12 80 22S66 42 50 22Z", 7.5, YELLOW)
+    sparkles("10 86 90 84")
 
 
 def crown():

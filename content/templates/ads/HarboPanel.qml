@@ -30,6 +30,7 @@ Card {
 
         Sprite { x: 0; anchors.verticalCenter: parent.verticalCenter; width: 76; height: 76; sprite: "icon_diamond" }
         OutlinedText { id: rewardLabel; x: 84; anchors.verticalCenter: parent.verticalCenter; size: 44; tone: "blue" }
-        RedDot { x: 150; y: -6 }
+        // At the count's top right corner, clear of its figures.
+        RedDot { x: rewardLabel.x + rewardLabel.width - 6; y: -14 }
     }
 }

@@ -20,7 +20,8 @@ Node {
     HBox {
         id: counts
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 104
+        // On the disc's foot, so that the order's rewards under it keep clear.
+        y: 98
         spacing: 0
         align: "center"
 

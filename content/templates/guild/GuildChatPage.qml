@@ -54,6 +54,13 @@ Node {
                 Component { id: chatEnergyPrefab; GuildChatEnergyItemView {} }
                 Component { id: chatReqEnergyPrefab; GuildChatReqEnergyItemView {} }
             }
+            // A new guild's chat says why it is empty, once it has connected.
+            EmptyState {
+                anchors.centerIn: parent
+                icon: "dialogue_talk"
+                term: "UIGuild_ChatEmpty"
+                active: chatList.contentLength <= 2 * chatList.padding && !serverConnecting.active
+            }
         }
         GuildAnnouncement { anchors.horizontalCenter: parent.horizontalCenter; y: 14 }
         IconButton { id: btn_ChatUp; anchors { right: parent.right; top: parent.top; margins: 20 } width: 96; height: 96; icon: "sign_up"; active: false }
@@ -132,7 +139,7 @@ Node {
             active: false
 
             Rectangle { anchors.fill: parent; color: Theme.cream }
-            InputField { id: chatField; anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 6; bottomMargin: 12 } placeholderTerm: "UIGuild_ChatHint" }
+            InputField { id: chatField; anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 6; bottomMargin: 12 } byteLimit: 100; placeholderTerm: "UIGuild_ChatHint" }
         }
     }
     GuildEmoticonPicker { id: emoticonPicker; anchors.fill: parent; active: false }

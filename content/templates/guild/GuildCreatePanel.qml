@@ -20,13 +20,13 @@ Node {
             x: 250; y: 30
             spacing: 10
             CaptionText { width: 620; height: 40; term: "UIGuild_NameLabel"; align: "left"; wrap: false }
-            InputField { id: inputField_GuildName; width: 620; height: 100; placeholderTerm: "UIGuild_InputGuildName" }
+            InputField { id: inputField_GuildName; width: 620; height: 100; byteLimit: 30; placeholderTerm: "UIGuild_InputGuildName" }
         }
         VBox {
             x: 30; y: 290
             spacing: 10
             CaptionText { width: 840; height: 40; term: "UIGuild_DescLabel"; align: "left"; wrap: false }
-            InputField { id: inputField_GuildDesc; width: 840; height: 100; placeholderTerm: "UIGuild_InputGuildDesc" }
+            InputField { id: inputField_GuildDesc; width: 840; height: 100; byteLimit: 100; placeholderTerm: "UIGuild_InputGuildDesc" }
         }
         // Who may join takes the wider column: its values are words, the level's a number.
         HBox {

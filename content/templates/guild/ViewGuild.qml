@@ -106,7 +106,7 @@ View {
 
         Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -44; width: 640; term: "UINameKey_Guild" }
         Trimmings { x: -50; y: -76 }
-        CloseButton { script: "ButtonHidePopup"; x: parent.width - 84; y: -26 }
+        CloseButton { id: close; script: "ButtonHidePopup"; x: parent.width - 84; y: -26 }
     }
 
     // The join face's tabs and pages.

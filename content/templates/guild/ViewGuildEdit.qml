@@ -25,7 +25,7 @@ Dialog {
     VBox {
         spacing: 10
         CaptionText { width: popup.contentWidth; height: 40; term: "UIGuild_DescLabel"; align: "left"; wrap: false }
-        InputField { id: inputField_GuildDesc; width: popup.contentWidth; height: 100; placeholderTerm: "UIGuild_InputGuildDesc" }
+        InputField { id: inputField_GuildDesc; width: popup.contentWidth; height: 100; byteLimit: 100; placeholderTerm: "UIGuild_InputGuildDesc" }
     }
     // Who may join takes the wider column: its values are words, the level's a number.
     HBox {

@@ -10,7 +10,7 @@ Dialog {
 
     HBox {
         spacing: 16
-        InputField { id: inputFieldGuildName; width: popup.contentWidth - 236; height: 110; placeholderTerm: "UIGuild_SearchHint" }
+        InputField { id: inputFieldGuildName; width: popup.contentWidth - 236; height: 110; byteLimit: 30; placeholderTerm: "UIGuild_SearchHint" }
         PrimaryButton { id: btn_Search; width: 220; height: 110; term: "UIGuild_SearchBtn"; textSize: 34 }
     }
     Well {

@@ -6,7 +6,7 @@ Button {
 
     property string tone: "teal"
     property alias icon: buttonIcon.sprite
-    property bool greyed: !interactable
+    property bool greyed: !interactable || waiting
     readonly property alias image: buttonIcon
 
     width: 104

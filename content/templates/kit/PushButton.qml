@@ -9,7 +9,7 @@ Button {
     property alias text: buttonLabel.text
     property alias textSize: buttonLabel.size
     property alias icon: buttonIcon.sprite
-    property bool greyed: !interactable
+    property bool greyed: !interactable || waiting
     readonly property alias label: buttonLabel
     readonly property alias image: buttonIcon
     readonly property alias face: buttonFace

@@ -13,6 +13,8 @@ Card {
     readonly property var look: cardStateInfos[kind]
     readonly property var price: buy.label
     readonly property var discount: tag.label
+    // The burst is turned, which widens it past its box.
+    readonly property real tagClearance: 12
 
     script: "SubscribeItem"
     height: 226
@@ -21,7 +23,8 @@ Card {
     Sprite { x: 18; y: 20; width: 220; height: 180; sprite: card.look.picture }
     HeadingText { id: passName; x: 252; y: 26; width: 350; height: 60; color: card.look.ink; align: "left"; wrap: false }
     CaptionText { id: description; x: 252; y: 88; width: 340; height: 100; size: 32; color: Theme.ink; align: "left"; valign: "top" }
-    StruckPrice { id: referencePrice; x: buy.x + 16; y: 40; color: card.look.ink }
+    // Above the button, ending clear of the discount's burst however long the language writes the price.
+    StruckPrice { id: referencePrice; x: buy.x - 40; y: 40; width: tag.x - card.tagClearance - x; height: 44; color: card.look.ink; align: "right"; wrap: false }
     PrimaryButton { id: buy; x: parent.width - width - 22; y: 88; width: 250; height: 112 }
     DiscountTag { id: tag; x: parent.width - width + 4; y: -8 }
     Pill {

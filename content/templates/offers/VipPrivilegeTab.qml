@@ -71,7 +71,8 @@ Node {
             BodyText { id: preferenceGift; x: 28; y: 16; maxWidth: 400; wrap: false }
             VipPointsBadge { id: vipEventView; x: 440; y: 12 }
             HBox { id: preferenceItemList; x: 24; y: 72; spacing: 8; Repeater { model: 4; VipGiftSlot {} } }
-            StruckPrice { id: originalPrice; x: buyPack.x + 24; y: 42; active: !tab.packBought }
+            // Above the button, ending clear of the discount's burst however long the language writes the price.
+            StruckPrice { id: originalPrice; x: buyPack.x - 40; y: 42; width: packDiscount.x - 12 - x; height: 44; align: "right"; wrap: false; active: !tab.packBought }
             PrimaryButton { id: buyPack; x: parent.width - width - 22; y: 92; width: 250; height: 112; active: !tab.packBought }
             DiscountTag { id: packDiscount; x: parent.width - width + 4; y: -4; active: !tab.packBought }
             DoneMark { name: "preferenceReceived"; anchors.centerIn: buyPack; term: "Vip_Bought"; active: tab.packBought }

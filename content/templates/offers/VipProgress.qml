@@ -21,5 +21,5 @@ Node {
         label.outlineColor: progress.isVip ? "#2f6211" : "#676767"
     }
     VipBadge { id: from; lit: progress.isVip }
-    VipBadge { id: to; x: parent.width - width; lit: progress.isVip; active: !progress.isTop }
+    VipBadge { id: to; x: parent.width - width; lit: progress.isVip; active: !progress.isTop; label.name: "nextLevel" }
 }

@@ -14,7 +14,7 @@ Dialog {
         ProfileImageItemView { id: bigPicture; x: 0; y: 10; width: 280; height: 280 }
         CaptionText { id: myName; x: 310; y: 10; width: parent.width - 310; height: 44; align: "left"; wrap: false }
         HeadingText { id: nickname; x: 310; y: 56; width: parent.width - 310; height: 64; align: "left"; wrap: false; minSize: 28 }
-        InputField { id: nameField; x: 310; y: 140; width: parent.width - 310; height: 110; placeholderTerm: "UIProfile_NamePlaceholder" }
+        InputField { id: nameField; x: 310; y: 140; width: parent.width - 310; height: 110; characterLimit: 15; placeholderTerm: "UIProfile_NamePlaceholder" }
     }
     Node {
         width: dialog.contentWidth

@@ -75,6 +75,7 @@ Node {
                 Label { id: goldText; x: parent.height - 4; width: parent.width - parent.height - 4; height: parent.height; size: Math.max(30, order.leastSize); color: "#ffe79a"; align: "center"; wrap: false }
             }
             Sprite {
+                id: giftDisc
                 x: order.ready ? 94 : 0; y: order.ready ? 52 : 60; z: 1
                 width: order.ready ? 46 : 64; height: width
                 sprite: "ui_disc"; color: "#e6fff6dc"
@@ -101,8 +102,9 @@ Node {
                     sprite: order.canSkip ? "ui_button_gold" : "ui_button_grey"; borderScale: 0.45
                     visible: order.isVip
 
-                    // The skips left may reach past the button's sides.
-                    Label { id: vipSkipNum; x: (parent.width - width) / 2; y: 31 - height; width: (parent.width + 32) * order.figures; height: 26 * order.figures; size: Math.max(22, order.leastSize); minSize: 20; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: "center"; wrap: false }
+                    // The skips left may reach past the button's right side; they begin clear of the reward's bubble,
+                    // which is drawn over the button's left corner.
+                    Label { id: vipSkipNum; x: order.isVip && giftDisc.visible ? Math.max(giftDisc.x + giftDisc.width - vipJumpOrderButton.x, (parent.width - width) / 2) : (parent.width - width) / 2; y: 31 - height; width: (parent.width + 32) * order.figures; height: 26 * order.figures; size: Math.max(22, order.leastSize); minSize: 20; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: order.isVip && giftDisc.visible ? "left" : "center"; wrap: false }
                     Sprite { x: 4; y: 30; width: 28; height: 28; sprite: "icon_diamond" }
                     Label { id: vipSkipPrice; x: 30; y: 43 - height / 2; width: 40 * order.figures; height: 30 * order.figures; size: Math.max(24, order.leastSize); color: Theme.ink; align: "center"; wrap: false }
                 }

@@ -11,7 +11,7 @@ Node {
         titleTerm: "Title_DamagedSave_Title"
 
         BodyText { width: damagedSave.contentWidth; term: "Title_DamagedSave_Desc" }
-        PrimaryButton { name: "ok"; script: "ButtonHidePopup"; term: "Dialog_OK"; greyed: false }
+        PrimaryButton { name: "ok"; script: "ButtonHidePopup"; term: "Dialog_OK" }
     }
     Dialog {
         id: updatePopup

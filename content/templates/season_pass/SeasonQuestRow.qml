@@ -13,8 +13,9 @@ Node {
 
     Card { id: goIncomplete; anchors.fill: parent; anchors.margins: 8; tone: "cream" }
     Card { id: goComplete; anchors.fill: parent; anchors.margins: 8; tone: "green" }
-    // What the quest asks for in words, over the needs; it keeps clear of the rewards at its right.
-    CaptionText { id: textTask; x: 30; y: 16; width: parent.width - 410; height: 48; size: 30; color: Theme.ink; align: "left"; wrap: false; minSize: 18 }
+    // What the quest asks for in words, over the needs; it keeps clear of the rewards at its right, and takes a second
+    // line rather than shrink when the language names the things at length.
+    CaptionText { id: textTask; x: 30; y: 12; width: parent.width - 410; height: 62; size: 30; color: Theme.ink; align: "left"; valign: "center"; lineSpacing: 0.9; minSize: 20 }
     HBox {
         x: 30; y: 76
         spacing: 12
@@ -31,7 +32,8 @@ Node {
         CaptionText { width: parent.width; term: "UISeasonQuest_Rewards" }
         HBox {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 30; spacing: 4
+            // Below the caption: an item's picture fills its slot to the top.
+            y: 38; spacing: 4
 
             SeasonQuestRewardSlot { id: coinSlot; type: 0 }
             SeasonQuestRewardSlot { id: xpSlot; type: 1 }

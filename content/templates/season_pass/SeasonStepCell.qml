@@ -21,7 +21,8 @@ Node {
     // The rail that runs through the badges from one step to the next.
     Sprite { x: parent.width / 2 - 9; y: -14; width: 18; height: parent.height + 28; sprite: "ui_pill"; color: "#c89a62" }
     SeasonStepReward { id: rewardFree; x: 24; anchors.verticalCenter: parent.verticalCenter }
+    // A grand step's star peeks above its badge, behind it, and leaves its number clear.
+    Sprite { active: cell.grand; anchors.horizontalCenter: parent.horizontalCenter; y: stepLevelIcon.y - height * 0.6; width: 84; height: 84; sprite: "ui_star" }
     SeasonStepLevelIcon { id: stepLevelIcon; anchors.centerIn: parent }
     SeasonStepReward { id: rewardVip; vipSide: true; x: parent.width - width - 24; anchors.verticalCenter: parent.verticalCenter }
-    Sprite { active: cell.grand; anchors.horizontalCenter: parent.horizontalCenter; y: -6; width: 84; height: 84; sprite: "ui_star" }
 }

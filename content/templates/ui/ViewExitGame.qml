@@ -11,6 +11,6 @@ Dialog {
         spacing: Theme.gap
 
         SecondaryButton { id: buttonYes; term: "ExitGame_Leave" }
-        PrimaryButton { id: buttonStay; script: "ButtonHidePopup"; term: "ExitGame_Stay"; greyed: false }
+        PrimaryButton { id: buttonStay; script: "ButtonHidePopup"; term: "ExitGame_Stay" }
     }
 }

@@ -44,6 +44,8 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string error;
+    /// Beside the status and body, where a server sets them (an ETag, a Content-Encoding).
+    std::vector<std::pair<std::string, std::string>> headers;
 
     static HttpResponse NoReply(std::string why) { return {0, {}, std::move(why)}; }
 

@@ -34,6 +34,10 @@ public:
     static bool HasDisplay();
     /// Frees the compiled templates that applications share. Call it last, when looking for leaks.
     static void ReleaseTemplates();
+    /// A small window of its own with a message and one button, for what must be said where there is no game to say
+    /// it, as when another copy holds the data folder. Returns when the player closes it. Not while an Application
+    /// exists.
+    static void ShowNotice(std::string_view title, std::string_view message, std::string_view button);
 
     /// Runs frames on the wall clock until `Quit` or the window is closed.
     int Run();

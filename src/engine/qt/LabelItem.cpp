@@ -15,6 +15,7 @@
 
 #include "engine/base/Localization.h"
 #include "engine/qt/Convert.h"
+#include "engine/qt/NodeState.h"
 #include "engine/qt/Parallel.h"
 #include "engine/ui/Label.h"
 
@@ -304,7 +305,16 @@ void LabelItem::ShowText(const QString& text, bool literal) {
 
 void LabelItem::Translate() {
     if (!isComponentComplete() || _replacing) return;
-    _shown = _term.isEmpty() ? _text : ToQt(Localization::Get(_term.toStdString()));
+    const QString before =
+        std::exchange(_shown, _term.isEmpty() ? _text : ToQt(Localization::Get(_term.toStdString())));
+    // Other words mean something else; other figures (a count, a price, a countdown) the same thing.
+    const auto words = [](const QString& text) {
+        QString kept;
+        for (const QChar c : text)
+            if (!c.isDigit()) kept += c;
+        return kept;
+    };
+    if (Node* node = GetNode(); node && words(before) != words(_shown)) node->State().NoteMeaning();
     _markup = _plain || (_literal && _term.isEmpty()) ? Markup::Plain(_shown) : Markup::Parse(_shown);
     Measure();
 }

@@ -17,6 +17,24 @@ NodeItem::NodeItem(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &QQuickItem::rotationChanged, this, &NodeItem::ScaleChanged);
 }
 
+void NodeItem::ScaleChanged() {
+    NodeState::NoteHitChange();
+    FollowScales(*this);
+}
+
+void NodeItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    // The world's nodes are never raycast.
+    if (!_node || !_node->State().world) NodeState::NoteHitChange();
+}
+
+void NodeItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged || change == ItemEnabledHasChanged || change == ItemParentHasChanged ||
+        change == ItemChildAddedChange || change == ItemChildRemovedChange)
+        NodeState::NoteHitChange();
+}
+
 QVariant NodeItem::Script() const {
     QStringList names;
     for (const ScriptName& script : _scripts) names << script.name;
@@ -35,6 +53,7 @@ void NodeItem::ApplyName() {
 }
 
 void NodeItem::ApplyActive() {
+    NodeState::NoteHitChange();
     if (_node) _node->SetActive(_active);
     else setVisible(_active);
 }
@@ -63,6 +82,11 @@ void NodeItem::SetClipInsets(const QMarginsF& insets) {
     setHeight(height + 1);
     setHeight(height);
     if (!binding.isNull()) bindableHeight().setBinding(binding);
+}
+
+void NodeItem::ApplyOrder(int order) {
+    NodeState::NoteHitChange();
+    setZ(order);
 }
 
 void NodeItem::ApplyVisualScale() {

@@ -41,7 +41,7 @@ class NodeItem : public QQuickItem {
     ORVALE_PROPERTY(QPointF, pivot, Pivot, QPointF(0.5, 0.5), ApplyPivot())
     ORVALE_PROPERTY(bool, raycast, Raycast, false, ApplyRaycast())
     ORVALE_PROPERTY(bool, ignoreLayout, IgnoreLayout, false, {})
-    ORVALE_PROPERTY(int, order, Order, 0, setZ(value))
+    ORVALE_PROPERTY(int, order, Order, 0, ApplyOrder(value))
     /// In a world only; see the World component.
     ORVALE_PROPERTY(bool, sortGroup, SortGroup, false, {})
     ORVALE_PROPERTY(bool, mark, Mark, false, {})
@@ -80,12 +80,16 @@ public:
     virtual void WorldChanged() {}
     /// Something at or above the item may have changed its scale or turn on the screen.
     virtual void FollowScale() {}
-    void ScaleChanged() { FollowScales(*this); }
+    void ScaleChanged();
 
     /// With `clip`, how far the clip stands in from each edge.
     const QMarginsF& ClipInsets() const { return _clipInsets; }
     void SetClipInsets(const QMarginsF& insets);
     QRectF clipRect() const override;
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     friend struct NodeState;
@@ -95,6 +99,7 @@ private:
     void ApplyPivot();
     void ApplyRaycast();
     void ApplyVisualScale();
+    void ApplyOrder(int order);
 
     Node* _node = nullptr;
     std::vector<ScriptName> _scripts;

@@ -165,7 +165,12 @@ Affine NodeState::LocalToParent() const {
     return Affine::Of(pinned ? *pinned : RestPosition() + offset, node.Rotation(), node.Scale());
 }
 
+void NodeState::NoteMeaning() {
+    for (Node* node = &this->node; node; node = node->Parent()) ++node->State().meaning;
+}
+
 void NodeState::TransformChanged() {
+    if (!world) NoteHitChange();
     if (FlatItem* flat = FlatAbove(*item, flatAbove); flat && !world) flat->Redraw();
     if (world) NotifyWorld();
     else if (transform) static_cast<NodeTransform*>(transform.data())->update();
@@ -181,6 +186,7 @@ void NodeState::NotifyWorld(bool look) {
 }
 
 void NodeState::Attach(Node* newParent) {
+    NoteHitChange();
     parent = newParent;
     NoteChangeBelow();
     placedByLayout = false;
@@ -199,6 +205,7 @@ void NodeState::NoteTarget() {
 }
 
 void NodeState::Detach() {
+    NoteHitChange();
     NoteChangeBelow();
     if (parent) std::erase(parent->State().children, &node);
     Stage::Current().ChildrenChanged(std::exchange(parent, nullptr));

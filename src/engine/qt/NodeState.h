@@ -42,6 +42,10 @@ struct NodeState {
     static Node* Adopt(QQuickItem* item, Node* parent);
     /// How many Adopt has made since the process began.
     static inline size_t adopted = 0;
+    /// Counts the changes that may change what lies under a point: a target or one of its ancestors moved, grew,
+    /// turned, showed, hid or was switched, added or removed. While it stands still, so do the raycasts' answers.
+    static inline uint64_t hitChanges = 0;
+    static void NoteHitChange() { ++hitChanges; }
 
     NodeState(Node& owner, QQuickItem* ownItem);
     ~NodeState();
@@ -130,6 +134,11 @@ struct NodeState {
     bool placedByLayout = false;
     /// Tells a pooled node's present use from its earlier ones.
     int timesDisabled = 0;
+    /// Counts the changes of what the node and everything below it say: a text, a picture, a state that its
+    /// template shows, a part switched on or off. A button whose count moves has a new meaning.
+    int meaning = 0;
+    /// The node and its ancestors now say something else.
+    void NoteMeaning();
     /// See `FoundNode::ChangesBelow`.
     uint64_t changesBelow = 0;
     /// Counts a change below the node and below each of its ancestors.

@@ -12,11 +12,12 @@ class Input {
 public:
     /// How far a press moves before it is a drag.
     static constexpr float DragThreshold = 20;
-    /// A press is what the player saw under the finger when it began. So a view that is closing (an inert node) takes
-    /// none and lets none through, and for this long after a tap, a press within a finger's reach of it goes only to
-    /// what that tap went to, and a button that appears, changes or slides there in the seconds after the tap takes
-    /// none for this long from when it came: only once the player stops tapping for a moment. Presses on no node, the
-    /// world's, are always taken.
+    /// A press is what the player saw under the finger when it began. So for this long after a tap, a press within a
+    /// finger's reach of it goes only to what that tap went to, unmoved and meaning the same, and a button that comes
+    /// there, moves there or changes its meaning in the seconds after the tap takes none for this long from when it
+    /// came (and its `waiting` is true meanwhile); taps that go nowhere keep the moment going. A view that is closing
+    /// (an inert node) takes those quick taps and lets none through; any other press goes to what is behind it.
+    /// Presses on no node, the world's, are always taken.
     static constexpr double QuickTapTime = 0.4;
     static constexpr float FingerReach = 80;
 
@@ -42,6 +43,9 @@ public:
     static bool IsPointerOverUI() { return static_cast<bool>(Raycast(PointerPosition())); }
     /// Whether a press that began there now would go to what is under it (or to the world, over no node).
     static bool TakesPressAt(Vec2 point);
+    /// Counts the changes that raycasts may see: a target or what holds it moved, resized, showed, hid or closed.
+    /// While it stands still, so do their answers.
+    static uint64_t SceneChanges();
 
     // Polled state; "this frame" covers what arrived since the previous frame.
 

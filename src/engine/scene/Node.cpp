@@ -122,6 +122,7 @@ void Node::SetActive(bool active) {
     const bool changed = std::exchange(state.active, active) != active;
     state.item->setVisible(active && !state.world);
     if (!changed) return;
+    NodeState::NoteHitChange();
     if (state.nodeItem) state.nodeItem->SetActive(active);
     Stage::Current().ChildrenChanged(state.parent);
     state.NotifyWorld();
@@ -281,13 +282,22 @@ void Node::SetRaycastTarget(bool target) {
 bool Node::BlocksRaycasts() const { return Item()->isEnabled(); }
 void Node::SetBlocksRaycasts(bool blocks) { Item()->setEnabled(blocks); }
 bool Node::Inert() const { return _state->inert; }
-void Node::SetInert(bool inert) { _state->inert = inert; }
+void Node::SetInert(bool inert) {
+    if (std::exchange(_state->inert, inert) != inert) NodeState::NoteHitChange();
+}
 
 Value Node::Get(std::string_view property) const { return ToValue(PropertyOf(*Item(), property).read(Item())); }
 
 void Node::Set(std::string_view property, const Value& value) {
-    if (!PropertyOf(*Item(), property).write(Item(), ToVariant(value)))
+    const QMetaProperty meta = PropertyOf(*Item(), property);
+    const QVariant variant = ToVariant(value);
+    // A state that the template shows, not a number that moves (a count, a fill) nor the press itself.
+    const bool saysMore = (value.GetKind() == Value::Kind::Bool || value.GetKind() == Value::Kind::Text) &&
+                          property != "pressed" && property != "waiting" && meta.isValid() &&
+                          meta.read(Item()) != variant;
+    if (!meta.write(Item(), variant))
         Log::Error("Cannot set the property \"" + std::string(property) + "\" of " + Path());
+    else if (saysMore) _state->NoteMeaning();
     Stage::Current().AdoptNewItems();
 }
 

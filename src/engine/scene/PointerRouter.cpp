@@ -16,6 +16,8 @@ namespace {
 constexpr size_t MostPointers = 2;
 /// How long after a tap the router looks for what comes under it: a reward that flies off, then a row that slides in.
 constexpr double WatchAfterTap = 2;
+/// How far a handler moves before it stands in another place for the finger.
+constexpr float SamePlace = Input::FingerReach / 2;
 
 PointerRouter& Router() { return Stage::Current().pointer; }
 
@@ -26,12 +28,15 @@ public:
     static constexpr size_t MostPoints = 32;
     using Mask = uint32_t;
 
-    HitWalk(const Node* excluded, std::span<std::vector<Ref<Node>>> hits) : _excluded(excluded), _hits(hits) {}
+    /// With `throughInert`, views that are closing are passed over as if gone.
+    HitWalk(const Node* excluded, std::span<std::vector<Ref<Node>>> hits, bool throughInert = false)
+        : _excluded(excluded), _hits(hits), _throughInert(throughInert) {}
 
     /// `points` are in the coordinates of the node's parent; `probing` says which of them are still looked for.
     void Visit(Node& node, const std::array<Vec2, MostPoints>& points, Mask probing) {
         const NodeState& state = node.State();
         if (!state.holdsTargets || &node == _excluded || state.world || !state.live) return;
+        if (_throughInert && state.inert) return;
         if (!state.item->isVisible() || !state.item->isEnabled()) return;
         const Affine toParent = node.LocalToParent();
         if (toParent.Determinant() == 0) return;
@@ -79,7 +84,16 @@ private:
 
     const Node* _excluded;
     std::span<std::vector<Ref<Node>>> _hits;
+    bool _throughInert;
 };
+
+/// The front-most target under the point that is not on a closing view.
+Ref<Node> RaycastThroughInert(Vec2 point) {
+    std::vector<Ref<Node>> hits[1];
+    std::array<Vec2, HitWalk::MostPoints> points{point};
+    HitWalk(nullptr, hits, true).Visit(*Stage::Current().canvas, points, 1);
+    return hits[0].empty() ? nullptr : hits[0].front();
+}
 
 /// The nearest of the hit and its ancestors that handles it, unless one of them is inert.
 template <class Test>
@@ -125,18 +139,24 @@ PointerRouter::Pointer* PointerRouter::Find(int pointerId) {
 void PointerRouter::Press(int pointerId, Vec2 position) {
     if (Find(pointerId) || _pointers.size() >= (_multiTouch ? MostPointers : 1)) return;
     Rest::NoteTouch();
-    const PointerEvent event{
-        .pointerId = pointerId, .position = position, .pressPosition = position, .hit = Input::Raycast(position)};
     const bool first = _pointers.empty();
+    Ref<Node> hit = Input::Raycast(position);
+    bool onInert = UnderInert(hit);
+    // A closing view keeps the quick taps meant for it; any other press goes to what the player sees behind it.
+    if (onInert && (!first || !CloseToLastTap(position))) {
+        hit = RaycastThroughInert(position);
+        onInert = false;
+    }
+    const PointerEvent event{.pointerId = pointerId, .position = position, .pressPosition = position, .hit = hit};
     const bool onBackground = !event.hit;
     _pointers.push_back({event, onBackground});
     if (first) {
         _position = position;
         _downThisFrame = true;
         Node* pressed = PressHandler(event.hit);
-        const bool refused = UnderInert(event.hit) || (pressed && !TakesQuickTap(position, pressed));
+        const bool refused = onInert || (pressed && !TakesQuickTap(position, pressed));
         if (refused) pressed = nullptr;
-        _gesture = {pointerId, pressed, {}, pressed ? pressed->State().timesDisabled : 0, true, refused};
+        _gesture = {pointerId, pressed, {}, pressed ? pressed->State().timesDisabled : 0, true, refused, onInert};
     }
 
     _anyDown.OnNext(event);
@@ -199,35 +219,107 @@ void PointerRouter::Lift(int pointerId, bool mayClick) {
     _anyUp.OnNext(lifted.event);
 }
 
-bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler) const {
-    return Clock::RealTime() >= _lastTap.until || Distance(position, _lastTap.position) > Input::FingerReach ||
-           handler == _lastTap.handler.Get();
+PointerRouter::Look PointerRouter::Look::Of(Node* node) {
+    if (!node) return {};
+    return {node, node->Position(), node->State().meaning};
+}
+
+bool PointerRouter::Look::Holds(const Node* other) const {
+    return node && other && node.Get() == other && other->State().meaning == meaning &&
+           Distance(other->Position(), position) <= SamePlace;
+}
+
+namespace {
+
+bool SameLook(const auto& a, const auto& b) {
+    return a.node == b.node && a.meaning == b.meaning && Distance(a.position, b.position) <= SamePlace;
+}
+
+}  // namespace
+
+bool PointerRouter::CloseToLastTap(Vec2 position) const {
+    return Distance(position, _lastTap.position) <= Input::FingerReach &&
+           Clock::RealTime() < std::max(_lastTap.holdUntil, _lastTap.at + Input::QuickTapTime);
+}
+
+bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler) {
+    const double now = Clock::RealTime();
+    if (Distance(position, _lastTap.position) > Input::FingerReach) return true;
+    if (now >= std::max(_lastTap.holdUntil, _lastTap.watchUntil + Input::QuickTapTime)) return true;
+    // What the tap went to, where it was and as it was: the player taps at it again.
+    if (_lastTap.handler.Holds(handler)) return true;
+    if (now < _lastTap.holdUntil) return false;
+    LookUnderLastTap();
+    // Anything else counts from when it came under the finger, or changed or moved there; what stood near the tap
+    // without being under it, from the tap.
+    const double came = _lastTap.seen.Holds(handler) ? _lastTap.seenSince : _lastTap.at;
+    return now >= came + Input::QuickTapTime;
 }
 
 void PointerRouter::NoteTap(const Gesture& gesture, const PointerEvent& event) {
-    const double until = Clock::RealTime() + Input::QuickTapTime;
-    if (event.dragging) _lastTap = {};
-    // Taps that went nowhere keep the moment going: the player is still tapping at what was there.
-    else if (gesture.refused && Distance(event.pressPosition, _lastTap.position) <= Input::FingerReach)
-        _lastTap.until = until;
-    else _lastTap = {event.pressPosition, gesture.pressed, until, Clock::RealTime() + WatchAfterTap, gesture.pressed};
+    const double now = Clock::RealTime();
+    const bool near = Distance(event.pressPosition, _lastTap.position) <= Input::FingerReach;
+    if (event.dragging) ForgetLastTap();
+    // Taps that went nowhere, on a closing view or a handler that waits, keep the moment going: the player is still
+    // tapping at what was there, and the handler shows that it waits.
+    else if (gesture.refused && near) _lastTap.holdUntil = now + Input::QuickTapTime;
+    else {
+        ForgetLastTap();
+        const Look handler = Look::Of(gesture.pressed.Get());
+        _lastTap = {.position = event.pressPosition,
+                    .handler = handler,
+                    .at = now,
+                    .holdUntil = gesture.refused ? now + Input::QuickTapTime : 0,
+                    .watchUntil = now + WatchAfterTap,
+                    .seen = handler,
+                    .seenSince = now,
+                    .lookedAt = NodeState::hitChanges};
+    }
 }
 
-void PointerRouter::WatchUnderLastTap() {
-    if (Clock::RealTime() >= _lastTap.watchUntil || !_pointers.empty()) return;
-    const Ref<Node> hit = Input::Raycast(_lastTap.position);
-    const Ref<Node> under = UnderInert(hit) ? nullptr : PressHandler(hit);
+void PointerRouter::ForgetLastTap() {
+    ShowWaiting(nullptr);
+    _lastTap = {};
+}
+
+void PointerRouter::LookUnderLastTap() {
+    if (Clock::RealTime() >= _lastTap.watchUntil) return;
+    const bool moved = NodeState::hitChanges != _lastTap.lookedAt;
+    const Ref<Node>& seen = _lastTap.seen.node;
+    // Nothing has moved, and what it saw says what it said: nothing to look at.
+    if (!moved && (!seen || seen->State().meaning == _lastTap.seen.meaning)) return;
+    _lastTap.lookedAt = NodeState::hitChanges;
+    Node* under = seen.Get();
+    if (moved) {
+        const Ref<Node> hit = Input::Raycast(_lastTap.position);
+        under = UnderInert(hit) ? nullptr : PressHandler(hit);
+    }
     // What passes over it for a moment and takes no press, as a pointing hand or a fade, changes nothing.
-    if (!under || under == _lastTap.seen) return;
-    _lastTap.seen = under;
-    // What has just come under the finger takes no quick tap from the moment it came.
-    if (under != _lastTap.handler) _lastTap.until = std::max(_lastTap.until, Clock::RealTime() + Input::QuickTapTime);
+    if (!under || _lastTap.seen.Holds(under)) return;
+    _lastTap.seen = Look::Of(under);
+    // What has just come under the finger, or changed or moved there, takes no quick tap from the moment it came.
+    _lastTap.seenSince = SameLook(_lastTap.seen, _lastTap.handler) ? _lastTap.at : Clock::RealTime();
+}
+
+void PointerRouter::ShowWaiting(Node* waiting) {
+    if (_lastTap.waiting.Get() == waiting) return;
+    if (const Ref<Node> was = std::exchange(_lastTap.waiting, waiting); was && was->Has("waiting"))
+        was->Set("waiting", false);
+    if (waiting && waiting->Has("waiting")) waiting->Set("waiting", true);
+}
+
+void PointerRouter::ShowWaiting() {
+    const double now = Clock::RealTime();
+    const bool waits = _lastTap.seen.node && !SameLook(_lastTap.seen, _lastTap.handler) &&
+                       now < std::max(_lastTap.seenSince + Input::QuickTapTime, _lastTap.holdUntil) &&
+                       now < _lastTap.watchUntil + Input::QuickTapTime;
+    ShowWaiting(waits ? _lastTap.seen.node.Get() : nullptr);
 }
 
 void PointerRouter::Finish(PointerEvent event, bool mayClick) {
     const Gesture gesture = std::exchange(_gesture, {});
     NoteTap(gesture, event);
-    const bool over = gesture.pressed && gesture.pressed == PressHandler(Input::Raycast(event.position));
+    const bool over = gesture.pressed && gesture.pressed == PressHandler(RaycastThroughInert(event.position));
     Send(gesture.pressed, NodeState::Up, event);
     const bool sameUse = gesture.pressed && gesture.pressed->State().timesDisabled == gesture.pressedUse;
     if (mayClick && over && sameUse && !event.dragging) Send(gesture.pressed, NodeState::Click, event);
@@ -245,7 +337,8 @@ void PointerRouter::Wheel(Vec2 position, float notches) {
 }
 
 void PointerRouter::EndFrame() {
-    WatchUnderLastTap();
+    if (_pointers.empty()) LookUnderLastTap();
+    ShowWaiting();
     _wheel = 0;
     _downThisFrame = _upThisFrame = false;
 }
@@ -272,11 +365,17 @@ Ref<Node> Input::Raycast(Vec2 point, NodeArg excluded) {
 }
 
 bool Input::TakesPressAt(Vec2 point) {
-    const Ref<Node> hit = Raycast(point);
-    if (UnderInert(hit)) return false;
+    PointerRouter& router = Router();
+    Ref<Node> hit = Raycast(point);
+    if (UnderInert(hit)) {
+        if (router.CloseToLastTap(point)) return false;
+        hit = RaycastThroughInert(point);
+    }
     const Node* handler = PressHandler(hit);
-    return !handler || Router().TakesQuickTap(point, handler);
+    return !handler || router.TakesQuickTap(point, handler);
 }
+
+uint64_t Input::SceneChanges() { return NodeState::hitChanges; }
 
 Vec2 Input::PointerPosition() { return Router()._position; }
 bool Input::PointerHeld() { return !Router()._pointers.empty(); }

@@ -31,16 +31,37 @@ private:
         bool mayDrag = false;
         /// It began on a closing view, or on something that takes no quick tap now; the pressed node is empty.
         bool refused = false;
+        /// It began on a closing view.
+        bool onInert = false;
     };
 
-    /// The last tap, and until when a quick tap at the same place goes only to what that one went to.
+    /// A handler as it stood: where, and saying what.
+    struct Look {
+        Ref<Node> node;
+        Vec2 position;
+        int meaning = 0;
+
+        static Look Of(Node* node);
+        /// It is still that node, in that place, saying the same.
+        bool Holds(const Node* other) const;
+    };
+
+    /// The last tap, and what has come under it since.
     struct LastTap {
         Vec2 position;
-        Ref<Node> handler;
-        double until = 0;
-        /// Until when each frame looks at what is under it, and what it saw last.
+        /// What the tap went to, as it was then.
+        Look handler;
+        double at = 0;
+        /// Taps on a closing view keep every other handler from the quick taps that follow them.
+        double holdUntil = 0;
+        /// Until when the router keeps track of what is under it, and what it saw there last, since when.
         double watchUntil = 0;
-        Ref<Node> seen;
+        Look seen;
+        double seenSince = 0;
+        /// The scene's count of changes when it last looked.
+        uint64_t lookedAt = 0;
+        /// The handler that it marks as waiting, if any.
+        Ref<Node> waiting;
     };
 
     struct Pointer {
@@ -54,10 +75,18 @@ private:
     void Finish(PointerEvent event, bool mayClick);
     /// Whether a press that begins there now may go to the handler: a quick tap where the last one went goes to
     /// nothing else, as a button that has just appeared or slid under the finger.
-    bool TakesQuickTap(Vec2 position, const Node* handler) const;
+    bool TakesQuickTap(Vec2 position, const Node* handler);
+    /// Whether a press there is one of the quick taps that follow the last one.
+    bool CloseToLastTap(Vec2 position) const;
     void NoteTap(const Gesture& gesture, const PointerEvent& event);
-    /// A handler that comes under the last tap starts the moment in which it takes no quick tap.
-    void WatchUnderLastTap();
+    void ForgetLastTap();
+    /// A handler that comes under the last tap, or changes or moves there, starts the moment in which it takes no
+    /// quick tap. It looks only when something may have moved, or the handler it saw may say something else, so a
+    /// frame in which nothing changes costs two comparisons.
+    void LookUnderLastTap();
+    /// Marks the handler that waits (a button looks disabled), and unmarks it when it no longer does.
+    void ShowWaiting();
+    void ShowWaiting(Node* waiting);
     void Lift(int pointerId, bool mayClick);
 
     std::vector<Pointer> _pointers;

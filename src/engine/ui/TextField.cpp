@@ -1,5 +1,6 @@
 #include "engine/ui/TextField.h"
 
+#include "engine/base/Strings.h"
 #include "engine/scene/Input.h"
 
 namespace orvale {
@@ -18,11 +19,28 @@ void TextField::Bind(Refs& refs) {
     Input::OnAnyDown().Subscribe(this, [this](const PointerEvent& event) {
         if (!event.hit || !event.hit->IsChildOf(this)) Unfocus();
     });
-    _input->OnChanged("text").Subscribe(this, [this] { _changed.OnNext(Text()); });
+    _input->OnChanged("text").Subscribe(this, [this] { OnTyped(); });
     node.OnChanged("submits").Subscribe(this, [this] {
         _submitted.OnNext(Text());
         Unfocus();
     });
+}
+
+Subject<>& TextField::Refusals() {
+    static Subject<> refusals;
+    return refusals;
+}
+
+void TextField::OnTyped() {
+    const std::string text = Text();
+    std::u32string letters = Strings::ToCodePoints(text);
+    if (std::erase_if(letters, [](char32_t letter) { return !CanDraw(letter); }) > 0) {
+        // Setting the text comes back here with what is left.
+        SetText(Strings::FromCodePoints(letters));
+        Refusals().OnNext({});
+        return;
+    }
+    _changed.OnNext(text);
 }
 
 void TextField::OnDisable() {
@@ -33,6 +51,7 @@ void TextField::OnDisable() {
 std::string TextField::Text() const { return GetNode()->Get("text").AsString(); }
 void TextField::SetText(std::string_view text) { GetNode()->Set("text", text); }
 void TextField::SetCharacterLimit(int limit) { GetNode()->Set("characterLimit", limit); }
+void TextField::SetByteLimit(int limit) { GetNode()->Set("byteLimit", limit); }
 
 bool TextField::IsFocused() const { return _input && _input->Get("focus").AsBool(); }
 void TextField::Focus() { _input->Set("focus", true); }

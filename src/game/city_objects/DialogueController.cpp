@@ -122,6 +122,37 @@ bool DialogueController::PassGate(int group) {
 
 void DialogueController::Enqueue(int group) {
     if (std::ranges::count(_waitingDialogue, group) == 0) _waitingDialogue.push_back(group);
+    UserData::Instance->DialogueData->WaitingGroups.Assign({_waitingDialogue.begin(), _waitingDialogue.end()});
+}
+
+void DialogueController::Remember(int group, int index) {
+    DialogueDataLocal& saved = *UserData::Instance->DialogueData;
+    saved.PlayingGroup = group;
+    saved.PlayingIndex = index;
+    saved.WaitingGroups.Assign({_waitingDialogue.begin(), _waitingDialogue.end()});
+}
+
+bool DialogueController::ResumeCutScene() {
+    DialogueDataLocal& saved = *UserData::Instance->DialogueData;
+    const int group = saved.PlayingGroup.Value();
+    const int index = std::max(saved.PlayingIndex.Value(), FirstIndex);
+    if (isProgress.Value() || (group == 0 && saved.WaitingGroups.empty())) return false;
+    for (const int waiting : saved.WaitingGroups) {
+        if (waiting != group && std::ranges::count(_waitingDialogue, waiting) == 0) _waitingDialogue.push_back(waiting);
+    }
+    isProgress = true;
+    if (group == 0 || GetDiaglogueData(group, index).empty()) {
+        EndGroup(group);
+        return true;
+    }
+    // The quests of the rows read before the cut open at the end, as they would have.
+    for (int row = FirstIndex; row < index; ++row) {
+        for (const DialogueDesign* line : GetDiaglogueData(group, row)) {
+            _openQuests.insert(_openQuests.end(), line->OpenQuest.begin(), line->OpenQuest.end());
+        }
+    }
+    StartNextDialogue(group, index);
+    return true;
 }
 
 Task<> DialogueController::StartNextDialogue(int group, int index) {
@@ -130,6 +161,7 @@ Task<> DialogueController::StartNextDialogue(int group, int index) {
     _currentDialogueDatas = GetDiaglogueData(group, index);
     if (index == FirstIndex) UserData::Instance->DialogueData->RemoveSkippedDialogueArea(group);
     if (_currentDialogueDatas.empty()) co_return EndGroup(group);
+    Remember(group, index);
 
     const DialogueDesign* line = _currentDialogueDatas.front();
     StartDialogue();
@@ -267,6 +299,7 @@ void DialogueController::RestoreCity() {
 }
 
 void DialogueController::BecomeIdle() {
+    Remember(0, 0);
     const std::vector<int> quests = std::exchange(_openQuests, {});
     isProgress = false;
     OpenQuests(quests);

@@ -45,6 +45,9 @@ public:
     void SkipFrom(int group, int index);
     /// Breaks off the running dialogue, if there is one, without announcing it. Its quests open all the same.
     void FinishDialogue();
+    /// Takes up the scene that was on screen when the game was last closed or killed, at the row it had reached, and
+    /// the groups that waited behind it. False when there is none, or another dialogue plays already.
+    bool ResumeCutScene();
 
     const DialogueRow& GetDatas() const { return _currentDialogueDatas; }
     /// Narrows a choice to the answer that was picked.
@@ -76,6 +79,8 @@ private:
     void StartSpeechBubble();
     Task<> ShowPopup();
 
+    /// Notes the row on screen and the queue in the save.
+    void Remember(int group, int index);
     void EndGroup(int group);
     void FinishDialogue(int group);
     void RestoreCity();

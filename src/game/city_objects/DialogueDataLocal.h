@@ -15,7 +15,13 @@ struct DialogueDataLocal {
     ReactiveMap<int, DateTime> DialogueCompleteTime;
     /// By area key.
     ReactiveMap<std::string, int> SkippedOpenQuestDialogue;
-    ORVALE_FIELDS(CompletedOneTime, DialogueCompleteTime, SkippedOpenQuestDialogue)
+    /// The group on screen and its row, while one plays, and the groups that wait behind it: a game closed or killed
+    /// in the middle of a scene takes it up at that row when it starts again. 0 when none plays.
+    ReactiveProperty<int> PlayingGroup;
+    ReactiveProperty<int> PlayingIndex;
+    ReactiveList<int> WaitingGroups;
+    ORVALE_FIELDS(CompletedOneTime, DialogueCompleteTime, SkippedOpenQuestDialogue, PlayingGroup, PlayingIndex,
+                  WaitingGroups)
 
     void AddCompletedOneTime(int group);
     bool IsCompletedOneTime(int group) const { return CompletedOneTime.Contains(group); }

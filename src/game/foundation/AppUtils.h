@@ -77,9 +77,9 @@ std::string GetTwoDuration_Sec(float seconds);
 /// The seconds within the minute: 75 shows as 15.
 std::string GetDuration_Sec(float seconds);
 std::string GetDuration_Min_Sec(float seconds);
-/// The countdown's own form, as `TimeUtil::ToTimeString`: "02h 05m 09s".
+/// A clock: h:mm:ss, m:ss or s.
 std::string GetSimpleDuration_Sec(float seconds);
-/// The same.
+/// Always h:mm:ss.
 std::string GetSimpleDuration_Num(float seconds);
 
 // Chance, for presentation and for choices that need not repeat. The board has its own generator.

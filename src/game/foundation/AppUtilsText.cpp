@@ -3,7 +3,6 @@
 #include "engine/base/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "game/foundation/TimeUtil.h"
 
 #include <charconv>
 #include <cmath>
@@ -127,11 +126,18 @@ std::string GetDuration_Min_Sec(float seconds) {
     return seconds < 60 ? GetDuration_Sec(seconds) : GetTwoDuration_Min(seconds / 60);
 }
 
-// Every countdown reads one way, these too: they once wrote a clock ("11:59:47") beside the others' "11h 59m 47s".
+// The clock texts ("11:59:47", "2:05", "59") are not countdowns in units: they keep their colons.
 std::string GetSimpleDuration_Sec(float seconds) {
-    return TimeUtil::ToTimeString(TimeSpan::FromSeconds(std::trunc(std::max(seconds, 0.0f))));
+    const auto whole = static_cast<int64_t>(seconds);
+    if (whole >= 3600) {
+        return GetSimpleDuration_Num(seconds);
+    }
+    return whole >= 60 ? Format("{0}:{1:D2}", whole / 60, whole % 60) : std::to_string(whole);
 }
 
-std::string GetSimpleDuration_Num(float seconds) { return GetSimpleDuration_Sec(seconds); }
+std::string GetSimpleDuration_Num(float seconds) {
+    const auto whole = static_cast<int64_t>(seconds);
+    return Format("{0}:{1:D2}:{2:D2}", whole / 3600, whole / 60 % 60, whole % 60);
+}
 
 }  // namespace orvale::AppUtils

@@ -36,7 +36,7 @@ void LogFailure(std::string_view words, const std::exception& error) {
         Session().Reauthenticate();
         return;
     }
-    orvale::Log::Error("[Nakama] " + std::string(words) + error.what());
+    LogCallFailure("[Nakama] " + std::string(words), error);
 }
 
 /// A full friend list is the server's answer, not a failure of the call: it is shown, not logged.
@@ -75,7 +75,7 @@ Task<std::pair<bool, std::string>> NakamaFriendApi::CheckUserName(std::string us
         cleanWord = PayloadAs<Payload::CheckUserNameResponse>(reply.payload).clean_word;
     } catch (const std::exception& error) {
         if (NotSignedIn("check_user_name: ", error)) co_return {false, ""};
-        orvale::Log::Exception(error);
+        LogCallFailure("check_user_name: ", error);
     }
     if (cleanWord.empty()) {
         orvale::Log::Error("[CheckUserName] Failed to: missing cleanWord");
@@ -96,7 +96,7 @@ Task<std::pair<bool, std::string>> NakamaFriendApi::CreateProfile(std::string us
         tag = PayloadAs<Payload::UpdateInfoResponse>(reply.payload).tag;
     } catch (const std::exception& error) {
         if (NotSignedIn("create_profile: ", error)) co_return {false, ""};
-        orvale::Log::Exception(error);
+        LogCallFailure("create_profile: ", error);
     }
     if (tag.empty()) {
         orvale::Log::Error("[CreateProfileFail][Friends] Failed to create_profile: missing tag");
@@ -131,7 +131,7 @@ Task<bool> NakamaFriendApi::UpdateInfo(std::string userName, int profileImage, s
             co_await Call("update_account", ToJson(Request::UpdateInfo{userName, profileImage, avatarUrl}));
         co_return reply.status_code == FunctionDone;
     } catch (const std::exception& error) {
-        if (!NotSignedIn("update_account: ", error)) orvale::Log::Exception(error);
+        if (!NotSignedIn("update_account: ", error)) LogCallFailure("update_account: ", error);
         co_return false;
     }
 }
@@ -239,7 +239,7 @@ Task<std::optional<std::vector<ApiUser>>> NakamaFriendApi::GetUsers(std::vector<
     try {
         co_return (co_await Client().GetUsersAsync(Session().Session(), ids)).Users;
     } catch (const std::exception& error) {
-        if (!NotSignedIn("get user failed: ", error)) orvale::Log::Error(Format("get user failed: {0}", error.what()));
+        if (!NotSignedIn("get user failed: ", error)) LogCallFailure("get user failed: ", error);
         co_return std::nullopt;
     }
 }

@@ -203,7 +203,7 @@ Task<bool> NakamaFriendService::Authenticate() {
         co_return true;
     } catch (const std::exception& error) {
         _isAuthenticated = false;
-        Log::Error(std::string("[Nakama] Friend sign-in failed: ") + error.what());
+        LogCallFailure("[Nakama] Friend sign-in failed: ", error);
         co_return false;
     }
 }
@@ -744,7 +744,7 @@ Task<> NakamaFriendService::RunAddFriendsByFacebook(std::vector<std::string> ids
         added = reply.status_code == 0;
         if (added) _friendsBook.Clear();
     } catch (const std::exception& error) {
-        Log::Error(std::string("[Nakama] add_friends_by_facebook failed: ") + error.what());
+        LogCallFailure("[Nakama] add_friends_by_facebook failed: ", error);
     }
     callback(added);
 }

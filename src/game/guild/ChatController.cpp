@@ -14,11 +14,14 @@
 #include "game/guild/GuildLocal.h"
 #include "game/guild/GuildMessages.h"
 #include "game/guild/NakamaGuildApi.h"
+#include "game/guild/ServerClock.h"
 #include "game/net/NakamaSessionApi.h"
+#include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
+#include "platform/Network.h"
 #include "platform/RealtimeSocket.h"
 
 #include <algorithm>
@@ -75,11 +78,58 @@ Task<> ChatController::ReConnect(bool forced) {
         CheckNotifications();
         co_return;
     }
-    Disconnect();
-    if (!co_await Connect()) co_return;
+    // Opening the guild while the chat waits to try again tries at once.
+    if (!forced && _retrying) {
+        _tryNow = true;
+        co_return;
+    }
+    if (forced) Disconnect();
+    else DropSocket();
+    if (!co_await Connect()) {
+        KeepTrying();
+        co_return;
+    }
     CheckNotifications();
     // The list was emptied for the new channel, so its history is read again after every join.
     RequestHistory(HistoryLimit);
+}
+
+bool ChatController::WantsChat() const {
+    return !GuildIdController::Instance().Id.empty() && _profile && !_profile->NickName.Value().empty();
+}
+
+void ChatController::KeepTrying() {
+    if (!_retrying && WantsChat()) RetryLoop();
+}
+
+Task<> ChatController::RetryLoop() {
+    _retrying = true;
+    const Finally done([this] { _retrying = false; });
+    const int disconnects = _disconnects;
+    const auto stopped = [this, disconnects] { return disconnects != _disconnects || !WantsChat(); };
+    double wait = FirstRetrySec;
+    while (!stopped() && !IsJoined()) {
+        // The waits are the network's, on the wall clock. The player opening the guild, the network coming back or
+        // the game's server answering again ends one early.
+        const int answered = NetWorkController::AnswersAgain();
+        bool reachable = Network::IsReachable();
+        const double until = Clock::RealTime() + wait;
+        while (Clock::RealTime() < until && !_tryNow && !stopped()) {
+            co_await Delay(0.25, TimeKind::Real);
+            if (NetWorkController::AnswersAgain() != answered) break;
+            const bool now = Network::IsReachable();
+            if (now && !reachable) break;
+            reachable = now;
+        }
+        _tryNow = false;
+        if (stopped()) co_return;
+        wait = std::min(wait * 2, LongestRetrySec);
+        if (_connecting || IsJoined()) continue;
+        DropSocket();
+        if (!co_await Connect()) continue;
+        CheckNotifications();
+        RequestHistory(HistoryLimit);
+    }
 }
 
 Task<bool> ChatController::Connect() {
@@ -93,7 +143,6 @@ Task<bool> ChatController::Connect() {
 }
 
 Task<bool> ChatController::JoinChannel(std::string guildID) {
-    if (auto* guild = Guild()) guild->DicGuildChatList().clear();
     if (!_profile || _profile->NickName.Value().empty()) co_return false;
     _connecting = true;
     const Finally done([this] { _connecting = false; });
@@ -104,24 +153,46 @@ Task<bool> ChatController::JoinChannel(std::string guildID) {
     socket.OnClosed().Subscribe(_socketEvents, [this] { OnClose(); });
     auto& session = NakamaSessionApi::Instance();
     if (!session.IsAuthenticated() && !co_await session.Authenticate()) co_return false;
+    // A server that cannot be reached is no fault of the game's: the chat says so once and keeps trying.
     if (!session.Session() || !co_await socket.ConnectAsync(session.Session()->AuthToken)) {
-        Log::Error("ChatController could not open the guild chat");
+        if (!std::exchange(_outageTold, true)) Log::Warning("ChatController could not open the guild chat");
         co_return false;
     }
     if (_socket.get() != &socket) co_return false;
     OnOpen();
     const auto joined = co_await Ask("channel_join", Json::Object({{"group_id", guildID}}));
     if (!joined) {
-        Log::Error("ChatController could not join the guild channel");
+        if (!std::exchange(_outageTold, true)) Log::Warning("ChatController could not join the guild channel");
         co_return false;
     }
+    ServerClock::Observe((*joined)["channel"]["server_time"].StringOr());
+    if (_outageTold) Log::Info("ChatController: the guild chat is back");
+    _outageTold = false;
+    // What the list held is read again: the history of the channel, with what came while the chat was away.
+    if (auto* guild = Guild()) guild->DicGuildChatList().clear();
     _channelGuildId = guildID;
     _historyPending = true;
     _historyCursor.clear();
     co_return true;
 }
 
+Task<bool> ChatController::ReadServerClock() {
+    if (!IsConnected() || _channelGuildId.empty()) co_return false;
+    // Joining the channel it is in changes nothing, and its answer carries the server's time.
+    const auto joined = co_await Ask("channel_join", Json::Object({{"group_id", _channelGuildId}}));
+    if (!joined) co_return false;
+    ServerClock::Observe((*joined)["channel"]["server_time"].StringOr());
+    co_return true;
+}
+
 void ChatController::Disconnect() {
+    ++_disconnects;
+    _tryNow = false;
+    DropSocket();
+    if (auto* guild = Guild()) guild->DicGuildChatList().clear();
+}
+
+void ChatController::DropSocket() {
     if (_socket) {
         _socketEvents.Clear();
         _socket->Close();
@@ -130,7 +201,6 @@ void ChatController::Disconnect() {
         _joinGuildChat.SetValue(false);
     }
     for (auto& [cid, pending] : std::exchange(_pending, {})) pending.SetResult(std::nullopt);
-    if (auto* guild = Guild()) guild->DicGuildChatList().clear();
 }
 
 void ChatController::Logout() {
@@ -147,12 +217,7 @@ void ChatController::OnClose() {
     _joinGuildChat.SetValue(false);
     _channelGuildId.clear();
     for (auto& [cid, pending] : std::exchange(_pending, {})) pending.SetResult(std::nullopt);
-    ReconnectLater();
-}
-
-Task<> ChatController::ReconnectLater() {
-    co_await Delay(ReconnectDelaySec);
-    co_await ReConnect(false);
+    KeepTrying();
 }
 
 Task<std::optional<Json>> ChatController::Ask(std::string type, Json body) {
@@ -205,6 +270,8 @@ void ChatController::OnFrame(const std::string& text) {
             const auto read = FromJson<ChannelMessage>(*message);
             // Frames come on the socket's schedule; the chat list changes on the main thread's.
             MainThreadDispatcher::Dispatch([self = Ref<ChatController>(this), read] {
+                // A line that comes live was written just now, by the server's clock.
+                ServerClock::Observe(read.create_time);
                 if (self) self->OnMessage(read);
             });
         } catch (const std::exception& error) {
@@ -226,7 +293,11 @@ void ChatController::OnMessage(const ChannelMessage& message) {
         return;
     }
     MessageBus::Publish(GuildChatChanged{keep});
-    if (auto* guild = Guild()) guild->CheckPendingShow();
+    if (auto* guild = Guild()) {
+        guild->CheckPendingShow();
+        const auto& list = guild->DicGuildChatList();
+        if (const auto line = list.find(message.message_id); line != list.end()) guild->FollowSender(line->second);
+    }
 }
 
 bool ChatController::AddMessage(const ChannelMessage& message) {
@@ -374,7 +445,15 @@ Task<bool> ChatController::SendContent(ChatMessageData content) {
     }
     const auto ack = co_await Ask("channel_message_send",
                                   Json::Object({{"group_id", _channelGuildId}, {"content", content.ToText()}}));
-    co_return ack.has_value();
+    if (!ack) co_return false;
+    const Json& written = (*ack)["channel_message_ack"];
+    ServerClock::Observe(written["create_time"].StringOr());
+    try {
+        _lastRelayed = ChatMessageData::Parse(written["content"].StringOr()).MessageContent;
+    } catch (const std::exception&) {
+        _lastRelayed = content.MessageContent;
+    }
+    co_return true;
 }
 
 Task<> ChatController::CheckNotifications() {

@@ -4,6 +4,7 @@
 #include "engine/core/Reactive.h"
 #include "engine/core/Task.h"
 #include "game/guild/ChatRecords.h"
+#include "game/net/NetWorkController.h"
 
 #include <map>
 #include <memory>
@@ -26,7 +27,9 @@ public:
     static constexpr int HistoryLimit = 60;
     /// Bytes of UTF-8 text in one line.
     static constexpr int MaxMessageBytes = 100;
-    static constexpr double ReconnectDelaySec = 5;
+    /// After an outage the chat tries again, first after this wait, then after twice the last, up to the longest.
+    static constexpr double FirstRetrySec = NetWorkController::FirstRetrySeconds;
+    static constexpr double LongestRetrySec = NetWorkController::LongestRetrySeconds;
 
     explicit ChatController(UserData& userData);
     ~ChatController() override;
@@ -35,12 +38,15 @@ public:
     /// True while the socket is open.
     const ReactiveProperty<bool>& JoinGuildChat() const { return _joinGuildChat; }
 
-    /// With `forced`, a new socket and the history; otherwise only when none is open.
+    /// With `forced`, a new socket and the history; otherwise only when none is open. A chat that cannot open keeps
+    /// trying by itself until it is back, the player leaves the guild or the game disconnects it.
     Task<> ReConnect(bool forced);
     Task<bool> Connect();
     Task<bool> JoinChannel(std::string guildID);
     /// A disconnect by the game is not followed by a reconnect.
     void Disconnect();
+    /// Whether it is waiting to try again after an outage.
+    bool IsRetrying() const { return _retrying; }
     /// On an account switch.
     void Logout();
     /// The first call after a channel join reads the newest page, with what the player may still act on (open energy
@@ -48,6 +54,10 @@ public:
     Task<> RequestHistory(int limit);
     /// False when nothing was sent: a blank text, no guild, no connection, or a refusal.
     Task<bool> Send(std::string message, bool isEmotion);
+    /// Asks the open channel for the server's time, by which the guild's ages are judged. False without an answer.
+    Task<bool> ReadServerClock();
+    /// The text of the last line sent, as the server wrote it down (it hides links and words that are not allowed).
+    const std::string& LastRelayed() const { return _lastRelayed; }
     template <class T>
     Task<bool> SendCustomMessage(ChatMessageType messageType, T extraParam) {
         return SendContent(ChatMessageData{messageType, ToJsonText(extraParam), ProfileImage()});
@@ -73,7 +83,13 @@ private:
     void OnClose();
     int ProfileImage() const;
     Task<> LeaveGuildTask();
-    Task<> ReconnectLater();
+    /// Closes the socket and fails what waits for its answers; the list stays as it is until the channel is back.
+    void DropSocket();
+    bool IsJoined() const { return IsConnected() && !_channelGuildId.empty(); }
+    bool WantsChat() const;
+    /// Starts the retries unless they run already.
+    void KeepTrying();
+    Task<> RetryLoop();
     Task<> ExpireAnswer(std::string cid);
 
     UserData& _userData;
@@ -84,6 +100,13 @@ private:
     std::string _channelGuildId;
     ReactiveProperty<bool> _joinGuildChat{false};
     bool _connecting = false;
+    /// Counts the game's disconnects: retries started before the last one stop.
+    int _disconnects = 0;
+    bool _retrying = false;
+    /// Set when the player opens the guild: the retries try at once.
+    bool _tryNow = false;
+    /// An outage is told once, until the chat is back.
+    bool _outageTold = false;
     /// Set by each channel join, cleared by the history read that follows it.
     bool _historyPending = false;
     /// Where the next older page of the history starts; empty once the oldest page is filed.
@@ -91,6 +114,7 @@ private:
     bool _historyReading = false;
     std::string _knownUserId;
     int _nextCid = 0;
+    std::string _lastRelayed;
     std::map<std::string, TaskSource<std::optional<Json>>> _pending;
 };
 

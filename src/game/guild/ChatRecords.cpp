@@ -5,6 +5,7 @@
 #include "game/foundation/TimeUtil.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/NakamaGuildApi.h"
+#include "game/guild/ServerClock.h"
 #include "game/net/UidController.h"
 
 namespace orvale {
@@ -12,6 +13,12 @@ namespace {
 
 int MemberPic(const std::string& uid) {
     return GuildController::Instance ? GuildController::Instance->FindMemberPic(uid) : 0;
+}
+
+/// The member list's picture of the sender; one the list does not have yet shows the picture their line carried.
+int SenderPicture(const std::string& uid, const ChatMessageData& data) {
+    if (GuildController::Instance && GuildController::Instance->IsInMember(uid)) return MemberPic(uid);
+    return data.ProfileImage;
 }
 
 GuildMemberType MemberType(const std::string& uid) {
@@ -62,7 +69,7 @@ ChatMessageData GetChatMessageData(const ChannelMessage& message) { return ChatM
 
 GuildChatData::GuildChatData(const ChannelMessage& message, const ChatMessageData& chatMessageData) {
     FillFrom(*this, message);
-    ProfileImage = MemberPic(message.sender_id);
+    ProfileImage = SenderPicture(message.sender_id, chatMessageData);
     Chat = chatMessageData.MessageContent;
     if (message.sender_id == UidController::Instance().Id()) {
         Type = ChatType::Right;
@@ -76,19 +83,21 @@ GuildChatData::GuildChatData(const ChannelMessage& message, const ChatMessageDat
 }
 
 std::string GuildChatData::GetChatTime() const {
-    const TimeSpan age = DateTime::Now() - CreateTime;
+    // The line's stamp is the server's, so its age is too.
+    const TimeSpan age = ServerClock::Age(CreateTime);
     if (age.Ticks() >= 0) {
         if (age.Days() >= 1) return AppUtils::LocFormat("UIGuildChat_TIme_Day_Hour", age.Days(), age.Hours());
         if (age.Hours() >= 1) return AppUtils::LocFormat("UIGuildChat_TIme_Hour_Min", age.Hours(), age.Minutes());
         if (age.Minutes() >= 1) return AppUtils::LocFormat("UIGuildChat_TIme_Min", age.Minutes());
     }
-    return AppUtils::LocFormat("UIGuildChat_TIme_Min", 1);
+    // A line of the last minute was not sent a minute ago.
+    return AppUtils::LocFormat("UIGuildChat_TIme_Now");
 }
 
 GuildChatEnergyData::GuildChatEnergyData(const ChannelMessage& message, const ChatMessageData& chatMessageData,
                                          ChatType chatType) {
     FillFrom(*this, message);
-    ProfileImage = MemberPic(message.sender_id);
+    ProfileImage = SenderPicture(message.sender_id, chatMessageData);
     Type = chatType;
     RequestMessageKey = FromJsonExact<ReqExtraArgs>(Json::Parse(chatMessageData.MessageContent)).requestMessageKey;
     HelpCnt = MemberHelpedCount(message.sender_id, RequestMessageKey);

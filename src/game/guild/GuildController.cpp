@@ -5,6 +5,7 @@
 #include "game/guild/GuildLocal.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/net/UidController.h"
+#include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestController.h"
 
 #include <algorithm>
@@ -59,14 +60,35 @@ GuildMemberType GuildController::FindMemberType(const std::string& uid) const {
     return member ? member->Type : GuildMemberType::Member;
 }
 
+// The player's own level and picture are those the player has now; the list holds what the server had when it came.
 int GuildController::FindMemberLevel(const std::string& uid) const {
     const auto member = FindMember(GuildMemberList(), uid);
-    return member ? member->Level : 0;
+    if (!member) return 0;
+    return uid == MyId() ? _userData.Level.Value() : member->Level;
 }
 
 int GuildController::FindMemberPic(const std::string& uid) const {
     const auto member = FindMember(GuildMemberList(), uid);
-    return member ? member->ProfileImage : 0;
+    if (!member) return 0;
+    return uid == MyId() && _userData.ProfileData ? _userData.ProfileData->Profile.Value() : member->ProfileImage;
+}
+
+int GuildController::MemberPicture(const std::string& uid, int carried) const {
+    return FindMember(GuildMemberList(), uid) ? FindMemberPic(uid) : carried;
+}
+
+void GuildController::FollowSender(const GuildChatEntry& entry) {
+    int carried = 0;
+    if (const auto line = std::dynamic_pointer_cast<GuildChatData>(entry)) carried = line->ProfileImage;
+    else if (const auto request = std::dynamic_pointer_cast<GuildChatEnergyData>(entry))
+        carried = request->ProfileImage;
+    const std::string uid = entry ? entry->SenderUID : "";
+    if (carried <= 0 || uid.empty() || uid == MyId() || GuildIdController::Instance().Id.empty()) return;
+    const auto member = FindMember(GuildMemberList(), uid);
+    if (member && member->ProfileImage == carried) return;
+    // Asked once for each picture a member is seen with: a list that still disagrees is the server's word.
+    if (!_followedSenders.insert(uid + "#" + std::to_string(carried)).second) return;
+    ReloadMembers();
 }
 
 int GuildController::FindMemberHelpedCount(const std::string& uid, const std::string& requestMessageKey) const {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
     GuildMemberType FindMemberType(const std::string& uid) const;
     int FindMemberLevel(const std::string& uid) const;
     int FindMemberPic(const std::string& uid) const;
+    /// A sender's picture: the member list's, or the one their line carried when they are not in it.
+    int MemberPicture(const std::string& uid, int carried) const;
+    /// Another member's line came with this picture: a sender the list lacks, or whose picture has changed, has the
+    /// member list read again, and the chat redrawn with it.
+    void FollowSender(const GuildChatEntry& entry);
     int FindMemberHelpedCount(const std::string& uid, const std::string& requestMessageKey) const;
     std::vector<std::shared_ptr<GuildMemberData>> FindMembersByType(GuildMemberType type) const;
     bool IsInMember(const std::string& uid) const;
@@ -112,6 +118,7 @@ public:
 
 private:
     static std::string MyId();
+    Task<> ReloadMembers();
 
     UserData& _userData;
     IIndicator& _indicator;
@@ -119,6 +126,9 @@ private:
     std::map<std::string, GuildChatEntry> _dicGuildChatList;
     /// False while the player has not seen the entry.
     std::map<std::string, bool> _pendingShowDict;
+    /// "<uid>#<picture>" of the senders the member list was read again for.
+    std::set<std::string> _followedSenders;
+    bool _reloadingMembers = false;
 };
 
 /// Holds nothing; kept for the start-up hook.

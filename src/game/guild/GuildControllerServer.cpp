@@ -1,10 +1,12 @@
 // The guild controller's calls to the game server and the bingo's to the HTTP API.
 #include "engine/core/Log.h"
+#include "engine/core/MessageBus.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildIdController.h"
+#include "game/guild/GuildMessages.h"
 #include "game/guild/bingo/GuildBingoClaims.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/net/NakamaSessionApi.h"
@@ -70,6 +72,19 @@ Task<bool> GuildController::ReqGuildInfo(std::string guildID) {
     }
     ToastTerm("GuildJoinErrorLost");
     co_return false;
+}
+
+Task<> GuildController::ReloadMembers() {
+    if (_reloadingMembers) co_return;
+    _reloadingMembers = true;
+    const Finally done([this] { _reloadingMembers = false; });
+    const std::string id = GuildIdController::Instance().Id;
+    const auto reply = co_await Api().GuildInfoAsync(GuildInfoRequest{id});
+    // Another guild's card may have taken the list meanwhile; only the joined guild's answer replaces it.
+    if (!reply || reply->error_code != GuildErrorCode::SUCCESS || id != GuildIdController::Instance().Id) co_return;
+    if (guildInfoData.guild && guildInfoData.guild->UniqueID != id) co_return;
+    guildInfoData = GameGuildUtils::ConvertData(*reply);
+    MessageBus::Publish(GuildChatChanged{true});
 }
 
 Task<> GuildController::GetGuildInfo(std::string guildID) { co_await ReqGuildInfo(std::move(guildID)); }
@@ -170,7 +185,7 @@ Task<bool> GuildController::ConsumeNotifications(std::vector<std::string> ids) {
         co_await session.Client().DeleteNotificationsAsync(session.Session(), ids);
         co_return true;
     } catch (const std::exception& error) {
-        Log::Error(std::string("consuming the guild notifications failed: ") + error.what());
+        LogCallFailure("consuming the guild notifications failed: ", error);
     }
     co_return false;
 }

@@ -72,7 +72,7 @@ Task<std::optional<CreateGuildResponse>> NakamaGuildApi::CreateGuildAsync(Create
             co_return refused;
         }
     } catch (const std::exception& error) {
-        Log::Exception(error);
+        LogCallFailure("", error);
     }
     co_return std::nullopt;
 }
@@ -94,7 +94,7 @@ Task<std::optional<ModifyGuildResponse>> NakamaGuildApi::ModifyGuildAsync(std::s
             co_return refused;
         }
     } catch (const std::exception& error) {
-        Log::Exception(error);
+        LogCallFailure("", error);
     }
     co_return std::nullopt;
 }
@@ -142,7 +142,7 @@ Task<std::optional<ListGuildResponse>> NakamaGuildApi::ListGroupsOf(std::string 
         }
         co_return response;
     } catch (const std::exception& error) {
-        Log::Exception(error);
+        LogCallFailure("", error);
     }
     co_return std::nullopt;
 }
@@ -190,7 +190,7 @@ Task<std::optional<ListGuildResponse>> NakamaGuildApi::SearchGuildAsync(std::str
         }
         co_return response;
     } catch (const std::exception& error) {
-        Log::Exception(error);
+        LogCallFailure("", error);
     }
     co_return std::nullopt;
 }
@@ -224,7 +224,7 @@ Task<std::optional<GuildInfoResponse>> NakamaGuildApi::GuildInfoAsync(GuildInfoR
     } catch (const ApiResponseException& error) {
         if (error.IsSessionLost()) Session().Reauthenticate();
     } catch (const std::exception& error) {
-        Log::Exception(error);
+        LogCallFailure("", error);
     }
     co_return std::nullopt;
 }
@@ -243,7 +243,7 @@ Task<GuildErrorCode> NakamaGuildApi::LeaveGuildAsync(std::string guildId, bool l
                                     Json::Object({{"group_id", guildId}}));
         co_return GuildErrorCode::SUCCESS;
     } catch (const std::exception& error) {
-        Log::Exception(error);
+        LogCallFailure("", error);
     }
     co_return GuildErrorCode::UNKNOWN;
 }
@@ -257,7 +257,7 @@ Task<GuildErrorCode> NakamaGuildApi::JoinGuildAsync(std::string guildId) {
         Log::Warning(error.what());
         if (error.GrpcStatusCode == 3) co_return GuildErrorCode::MAX_GUILD_USER_COUNT;
     } catch (const std::exception& error) {
-        Log::Exception(error);
+        LogCallFailure("", error);
     }
     co_return GuildErrorCode::UNKNOWN;
 }
@@ -270,7 +270,7 @@ Task<bool> NakamaGuildApi::MemberOperation(std::string operation, std::string gu
                                     Json::Object({{"group_id", guildId}, {"user_ids", ids}}));
         co_return true;
     } catch (const std::exception& error) {
-        Log::Exception(error);
+        LogCallFailure("", error);
     }
     co_return false;
 }
@@ -284,7 +284,7 @@ Task<bool> NakamaGuildApi::GuildRejectJoinUserAsync(RejectJoinUserRequest req) {
         co_await CallFunction("reject_join_user", ToJson(req), false);
         co_return true;
     } catch (const std::exception& error) {
-        Log::Exception(error);
+        LogCallFailure("", error);
     }
     co_return false;
 }
@@ -311,7 +311,7 @@ Task<std::optional<GuildNotificationsResponse>> NakamaGuildApi::GetGuildNotifica
         const Json payload = co_await CallFunction("group_notifications", Json::Object(), true);
         co_return FromJson<GuildNotificationsResponse>(payload);
     } catch (const std::exception& error) {
-        Log::Exception(error);
+        LogCallFailure("", error);
     }
     co_return std::nullopt;
 }

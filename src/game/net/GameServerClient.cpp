@@ -3,6 +3,8 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/JsonMapping.h"
 #include "engine/base/Random.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "game/net/Defines.h"
 #include "game/net/NetWorkController.h"
 #include "platform/Network.h"
@@ -11,6 +13,8 @@ namespace orvale {
 namespace {
 
 constexpr TimeSpan RenewalMargin = TimeSpan::FromMinutes(5);
+/// The server takes a repeat of a renewal from this device for a few seconds; it is sent again only within these.
+constexpr double RenewalRepeatSeconds = 4;
 
 Json ClaimsOf(std::string_view token) { return Json::Parse(Base64::DecodeUrl(token.substr(0, token.find('.')))); }
 
@@ -24,9 +28,9 @@ DateTime ExpiryOf(const Json& claims, DateTime receivedAt) {
 
 bool IsTransient(const HttpResponse& response) { return response.status == 0 || response.status >= 500; }
 
-Json ReadReply(const HttpResponse& response) {
+Json ReadReply(const HttpRequest& request, const HttpResponse& response) {
     if (response.Ok()) return Json::Parse(response.body);
-    if (response.status == 0) throw std::runtime_error(response.error);
+    if (response.status == 0) throw NoReplyError(response.error + ": " + request.url);
     const Json error = Json::TryParse(response.body).value_or(Json());
     throw ApiResponseException(response.status, error["code"].IntOr(ApiResponseException::Unknown),
                                error["message"].StringOr(response.ErrorText()));
@@ -35,6 +39,12 @@ Json ReadReply(const HttpResponse& response) {
 std::string BodyText(const Json& body) { return body.IsNull() ? "" : body.Dump(); }
 
 }  // namespace
+
+void LogCallFailure(std::string_view words, const std::exception& error) {
+    const std::string line = std::string(words) + error.what();
+    if (dynamic_cast<const NoReplyError*>(&error)) Log::Warning(line);
+    else Log::Error(line);
+}
 
 SessionPtr GameServerSession::Restore(const std::string& authToken, const std::string& refreshToken,
                                       DateTime receivedAt) {
@@ -52,6 +62,7 @@ GameServerClient::GameServerClient(std::string baseUrl, std::string serverKey)
     : _baseUrl(std::move(baseUrl)), _serverKey(std::move(serverKey)) {}
 
 Task<SessionPtr> GameServerClient::AuthenticateDeviceAsync(std::string deviceId) {
+    _deviceId = deviceId;
     return RequestSession("/session/device", Json::Object({{"device_id", deviceId}}));
 }
 
@@ -131,13 +142,46 @@ Task<SessionPtr> GameServerClient::RequestSession(std::string path, Json body) {
     co_return session;
 }
 
+Task<SessionPtr> GameServerClient::Renew(std::string refreshToken) {
+    if (refreshToken != _doubtful) {
+        const HttpRequest request{
+            .method = "POST",
+            .url = _baseUrl + "/session/refresh",
+            .headers = {{"Authorization", "Key " + _serverKey}, {"Content-Type", "application/json"}},
+            .body = Json::Object({{"refresh_token", refreshToken}, {"device_id", _deviceId}}).Dump(),
+            .timeout = Defines::NET_TIMEOUT};
+        // An answer lost on the way is asked for again at once, while the server still takes the repeat.
+        const double sent = Clock::RealTime();
+        for (int attempt = 1;; ++attempt) {
+            const HttpResponse response = co_await Network::Send(request);
+            if (!IsTransient(response)) {
+                NetWorkController::NoteExchange(request.url, response);
+                const Json reply = ReadReply(request, response);
+                SessionPtr session = GameServerSession::Restore(reply["token"].AsString(),
+                                                                reply["refresh_token"].AsString(), DateTime::UtcNow());
+                if (!session) throw std::runtime_error("The server's tokens cannot be read");
+                co_return session;
+            }
+            if (Clock::RealTime() - sent > RenewalRepeatSeconds || attempt >= _retry.MaxAttempts) {
+                NetWorkController::NoteExchange(request.url, response);
+                break;
+            }
+            if (attempt > 1) co_await Delay(0.25 * attempt, TimeKind::Real);
+        }
+        _doubtful = refreshToken;
+    }
+    // The device's own sign-in gives a session as good, and ends none of the others.
+    if (_deviceId.empty()) throw NoReplyError("The renewal got no answer");
+    co_return co_await AuthenticateDeviceAsync(_deviceId);
+}
+
 Task<Json> GameServerClient::PostWithSession(SessionPtr session, std::string path, std::string body) {
     if (!session) throw NotSignedInError("There is no session");
     if (session->ExpireTime - DateTime::UtcNow() < RenewalMargin && !session->IsRefreshExpired()) {
         const std::string spent = session->RefreshToken;
         if (_renewing != spent || _renewal.IsDone()) {
             _renewing = spent;
-            _renewal = RequestSession("/session/refresh", Json::Object({{"refresh_token", spent}}));
+            _renewal = Renew(spent);
         }
         const Task<SessionPtr> renewal = _renewal;
         const SessionPtr renewed = co_await renewal;
@@ -161,7 +205,7 @@ Task<Json> GameServerClient::Post(std::string path, std::string authorization, s
         const HttpResponse response = co_await Network::Send(request);
         if (!IsTransient(response) || attempt >= retry.MaxAttempts) {
             NetWorkController::NoteExchange(request.url, response);
-            co_return ReadReply(response);
+            co_return ReadReply(request, response);
         }
         co_await Delay(longestWait * Random::Shared().NextDouble(), TimeKind::Real);
     }

@@ -31,6 +31,17 @@ public:
     int GrpcStatusCode;
 };
 
+/// A call that got no reply at all: the server is down, stopped or out of reach. It says nothing of the call itself,
+/// which may be tried again once the server answers.
+class NoReplyError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Logs a call that failed: as an error, except a call that got no reply, which is an outage and no fault of the
+/// game's, and is a warning.
+void LogCallFailure(std::string_view words, const std::exception& error);
+
 /// A call made while the game has no session: it plays offline, or has not signed in yet. Nothing reached the server.
 class NotSignedInError : public std::runtime_error {
 public:
@@ -156,6 +167,8 @@ public:
 
 private:
     Task<SessionPtr> RequestSession(std::string path, Json body);
+    /// A new session for one that is about to expire, by its refresh token, or else by the device's sign-in.
+    Task<SessionPtr> Renew(std::string refreshToken);
     Task<Json> PostWithSession(SessionPtr session, std::string path, std::string body);
     Task<Json> Post(std::string path, std::string authorization, std::string body);
 
@@ -166,6 +179,11 @@ private:
     /// wait for it, so that the token is sent once.
     Task<SessionPtr> _renewal;
     std::string _renewing;
+    /// The device that signed in, which a repeated renewal names.
+    std::string _deviceId;
+    /// A refresh token whose renewal got no answer: the server may have spent it, and would take it back later as a
+    /// copy. It is never sent again; the device signs in anew in its place.
+    std::string _doubtful;
 };
 
 }  // namespace orvale

@@ -32,6 +32,7 @@ NakamaSessionApi::NakamaSessionApi() : _client(Defines::Environment().ToString()
         if (&session != _session.get()) return;
         SaveFile().SetString(KEY_SESSION_AUTH_TOKEN, session.AuthToken);
         SaveFile().SetString(KEY_SESSION_REFRESH_TOKEN, session.RefreshToken);
+        SaveFile().SetString(KEY_SESSION_RECEIVED, std::to_string(DateTimeOffset::UtcNow().ToUnixTimeSeconds()));
         SaveFile().Save();
     };
 }

@@ -43,7 +43,7 @@ Task<NakamaSessionApi::LinkResult> NakamaSessionApi::Link(const Provider& provid
         if (error.GrpcStatusCode == ApiResponseException::AlreadyExists) co_return LinkResult::LinkInUse;
         Log::Exception(error);
     } catch (const std::exception& error) {
-        Log::Exception(error);
+        LogCallFailure("", error);
     }
     co_return LinkResult::Unknown;
 }
@@ -85,7 +85,7 @@ Task<bool> NakamaSessionApi::Succeeds(std::string function, Json payload, int su
     try {
         co_return (co_await CallFunction(function, std::move(payload))).status_code == successCode;
     } catch (const std::exception& error) {
-        if (failures == Failures::Logged) Log::Error(Format("[{0}] {1}", function, error));
+        if (failures == Failures::Logged) LogCallFailure("[" + function + "] ", error);
         co_return false;
     }
 }

@@ -55,6 +55,9 @@ Task<std::optional<ResPacketDataSetUser>> NakamaStorageApi::SaveUserData(UserDat
         if (response.status_code == Success) co_return FromJson<ResPacketDataSetUser>(response.payload);
     } catch (const ApiResponseException& error) {
         if (error.IsSessionLost()) session.Reauthenticate();
+    } catch (const NoReplyError& error) {
+        // The server is out of reach: the session is still good, and the save goes up when next due.
+        LogCallFailure("[SaveUserData] Request ", error);
     } catch (const std::exception& error) {
         Log::Error(Format("[SaveUserData] Request {0}", error));
         session.Invalidate();

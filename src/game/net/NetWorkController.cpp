@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/RunInstance.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/data/CryptoUtil.h"
 #include "game/net/Defines.h"
@@ -19,6 +20,7 @@ struct ServerReach {
     bool unanswered = false;
     /// The server refuses this device's commands: its player is banned, which the title says.
     bool refused = false;
+    int answersAgain = 0;
 };
 
 ServerReach& Reach() { return RunInstance<ServerReach>(); }
@@ -33,7 +35,10 @@ bool IsUnanswered(const std::string& url, const HttpResponse& response) {
 void NoteExchange(const std::string& url, const HttpResponse& response) {
     ServerReach& reach = Reach();
     if (!IsUnanswered(url, response)) {
-        if (std::exchange(reach.unanswered, false)) Log::Info("[Network] The game's server answers again");
+        if (std::exchange(reach.unanswered, false)) {
+            ++reach.answersAgain;
+            Log::Info("[Network] The game's server answers again");
+        }
         if (response.Ok()) reach.refused = false;
         return;
     }
@@ -84,6 +89,27 @@ void exchange::LogFailure(const std::string& url, const std::string& message) {
 
 Task<bool> AsyncPostSuccess(const std::string& url, std::string json) {
     return ResultOf(AppScope(), AsyncPost(url, std::move(json)));
+}
+
+int AnswersAgain() { return Reach().answersAgain; }
+
+Task<> WaitToRetry(Owner, double seconds) {
+    const int answered = AnswersAgain();
+    bool reachable = Network::IsReachable();
+    const double until = Clock::RealTime() + seconds;
+    while (Clock::RealTime() < until) {
+        co_await Delay(0.25, TimeKind::Real);
+        if (AnswersAgain() != answered) co_return;
+        const bool now = Network::IsReachable();
+        if (now && !reachable) co_return;
+        reachable = now;
+    }
+}
+
+Task<> RetryUntilDone(Owner owner, std::function<Task<bool>()> attempt) {
+    for (double wait = FirstRetrySeconds; !co_await attempt(); wait = std::min(wait * 2, LongestRetrySeconds)) {
+        co_await WaitToRetry(owner, wait);
+    }
 }
 
 bool IsNetworkAvailable() { return Network::IsReachable() && !Reach().unanswered && !Reach().refused; }

@@ -79,5 +79,16 @@ bool IsNetworkAvailable();
 /// Every exchange with the game's servers reports how it ended. A request without a reply means that the server
 /// cannot be reached; that is logged once, as a warning, until a reply comes again.
 void NoteExchange(const std::string& url, const HttpResponse& response);
+/// How many times in this run the game's servers have answered again after a request that got no reply: what waits
+/// to try again after an outage tries at once when it changes.
+int AnswersAgain();
+
+/// After an outage a feature tries again, first after this wait, then after twice the last, up to the longest.
+constexpr double FirstRetrySeconds = 2;
+constexpr double LongestRetrySeconds = 30;
+/// Waits, on the wall clock, up to `seconds`, or less: until the game's servers answer again or the network returns.
+Task<> WaitToRetry(Owner owner, double seconds);
+/// Runs `attempt` until it gives true, waiting between tries as above. Ends with its owner.
+Task<> RetryUntilDone(Owner owner, std::function<Task<bool>()> attempt);
 
 }  // namespace orvale::NetWorkController

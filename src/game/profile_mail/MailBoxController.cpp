@@ -20,6 +20,29 @@ int64_t Now() { return AppUtils::GetGameTime().Ticks(); }
 
 MailBoxController::MailBoxController(UserData& userData) : _userData(userData) {
     Instance = this;
+    ApplySaved();
+    // A start during an outage found no mail: it comes once the server answers.
+    if (_listFailed) NetWorkController::RetryUntilDone(this, [this] { return FetchAgain(); });
+}
+
+Task<bool> MailBoxController::FetchAgain() {
+    const GetMailsResponse reply = co_await NetWorkController::AsyncPost<GetMailsResponse>(GetMailsRequest());
+    if (!reply.result()) co_return false;
+    std::vector<MailBoxData> own;
+    if (MailDatas)
+        std::ranges::copy_if(*MailDatas, std::back_inserter(own),
+                             [](const MailBoxData& mail) { return mail.DummyType != DummyType::Normal; });
+    SetMailList(&reply);
+    if (MailDatas) std::ranges::move(own, std::back_inserter(*MailDatas));
+    ApplySaved();
+    // The badge counts the town's welcome before it is in the list.
+    const bool welcomeListed =
+        std::ranges::any_of(*MailDatas, [](const MailBoxData& mail) { return mail.DummyType == DummyType::Firstmail; });
+    if (!welcomeListed && !_userData.MailDataLocal->FirstMail && MailCount) MailCount->SetValue(MailCount->Value() + 1);
+    co_return true;
+}
+
+void MailBoxController::ApplySaved() {
     if (!MailDatas) return;
     MailDataLocal& saved = *_userData.MailDataLocal;
     for (MailBoxData& mail : *MailDatas) {
@@ -35,7 +58,8 @@ MailBoxController::MailBoxController(UserData& userData) : _userData(userData) {
 }
 
 void MailBoxController::SetMailList(const GetMailsResponse* reply) {
-    if (!reply || !reply->result()) {
+    _listFailed = !reply || !reply->result();
+    if (_listFailed) {
         // Offline the list is empty as a matter of course, and the network has said so once; only a server that
         // fails is a fault.
         if (NetWorkController::IsNetworkAvailable()) Log::Error("登录邮件数据加载错误");
@@ -93,6 +117,7 @@ void MailBoxController::AddDummyData() {
 }
 
 void MailBoxController::CleanUp() {
+    _listFailed = false;
     MailDatas.reset();
     MailCount.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Reactive.h"
+#include "engine/core/Task.h"
 #include "game/profile_mail/MailBoxData.h"
 
 #include <memory>
@@ -37,6 +38,13 @@ public:
     static bool Claim(MailBoxData& mail, MailDataLocal& saved, Vec2 position);
 
 private:
+    /// Merges what the save remembers of each mail into the list.
+    void ApplySaved();
+    /// Asks for the list again, after the title's fetch got no answer; keeps the game's own letters.
+    Task<bool> FetchAgain();
+
+    /// Whether the title's fetch failed, so that the game scene asks again until the server answers.
+    static inline bool _listFailed = false;
     UserData& _userData;
 };
 

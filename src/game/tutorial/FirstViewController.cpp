@@ -100,6 +100,11 @@ Task<> FirstViewController::StartInitializeAsync() {
         .Where([this] { return _quests.InitializeComplete().Value(); })
         .DelayFrame(SettlingFrames)
         .Where([] { return !DialogueController::IsProgress(); });
+    // A scene that the last game was closed or killed in comes back where it was cut, before any popup.
+    if (DialogueController::Instance && DialogueController::Instance->ResumeCutScene()) {
+        co_await WaitUntil([] { return !DialogueController::IsProgress(); });
+        co_await DelayFrames(SettlingFrames);
+    }
     // The link that started the game opens its popup first.
     if (_deepLinks.FirstCheck()) co_await EndOfFrame();
     ShowFirst(isShowBoosterPack);

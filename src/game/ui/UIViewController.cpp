@@ -3,9 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/TextField.h"
 #include "game/city/touch/InteractableController.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/InjectId.h"
 #include "game/ui/BasePopup.h"
+#include "game/ui/BubbleupNoticeView.h"
 
 namespace orvale {
 namespace {
@@ -44,6 +47,15 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
         .Subscribe(this, [](bool empty) {
             if (const auto locks = InteractableController::Instance) locks->SetInteractablePanAndZoom(empty);
         });
+    // A typed character that the game cannot draw is not taken, and the player is told at once.
+    TextField::OnAnyRefused().Subscribe(this, [] {
+        const std::string text = AppUtils::LocFormat("UI_TextField_CantDraw");
+        if (const auto& notices = BubbleupNoticeView::Instance) {
+            const std::vector<std::string> live = notices->LiveTexts();
+            if (std::ranges::find(live, text) != live.end()) return;
+        }
+        BubbleupNoticeView::Toast(text);
+    });
 }
 
 Ref<UIView> UIViewController::ShowView(std::string_view viewName, ViewArgs args) {

@@ -6,6 +6,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Tween.h"
 #include "engine/qt/LabelItem.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/SceneTest.h"
 #include "engine/ui/Label.h"
@@ -349,6 +350,38 @@ TEST_F(WidgetTest, TogglesSlidersAndFieldsTakeInput) {
     EXPECT_EQ(Heard(), "submit ");
 }
 
+// A field with a limit of bytes stops taking characters where the text would pass it, whole characters at a time,
+// and takes no character that the labels cannot draw.
+TEST_F(WidgetTest, AFieldStopsAtItsByteLimitAndTakesOnlyWhatCanBeDrawn) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"abcdefgh", "abcdef", false},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9", "\u00e9\u00e9\u00e9", false},  // two bytes each
+        {"ab\u20ac\u20ac", "ab\u20ac", false},                            // a euro sign is three
+        {"a\ue000b", "ab", true},                                         // private use: nothing draws it
+        {"x\U000F0000y", "xy", true},                                     // private use beyond the basic plane
+    };
+    const Ref<Node> root = Make(R"(Node { width: 1080; height: 1920; TextField { byteLimit: 6 } })");
+    const Ref<TextField> field = root->GetComponentInChildren<TextField>();
+    int refusals = 0;
+    TextField::OnAnyRefused().Subscribe(root, [&] { ++refusals; });
+    for (const Case& test : cases) {
+        field->SetText("");
+        refusals = 0;
+        Tap(field->GetNode()->Position());
+        app.Type(test.typed);
+        EXPECT_EQ(field->Text(), test.kept) << test.typed;
+        EXPECT_EQ(refusals > 0, test.refused) << test.typed;
+    }
+    EXPECT_TRUE(TextField::CanDraw(U'a'));
+    EXPECT_TRUE(TextField::CanDraw(U'\u00eb'));
+    EXPECT_FALSE(TextField::CanDraw(U'\ue000'));
+}
+
 TEST_F(WidgetTest, AViewRaisesItsEventsInOrder) {
     Define("View - Note", "View { raycast: true; Node { id: panel } }");
     const Ref<UIView> view = Instantiate<UIView>("UI/View/View - Note");
@@ -478,6 +511,143 @@ TEST_F(WidgetTest, AButtonThatAppearsOrSlidesUnderTheFingerTakesNoQuickTap) {
     app.Advance(1);
     EXPECT_GT(list->ScrollPosition(), 400);
     EXPECT_EQ(Heard(), "");
+}
+
+// A double tap where the screen has just changed under the finger. Each case taps `tapped`, lets the change happen,
+// and taps again within the quick moment, or after it: the second tap acts exactly when the player could see what it
+// would act on, and a button that must wait shows it (`waiting`) while it does.
+TEST_F(WidgetTest, ASecondTapActsOnlyOnWhatThePlayerCouldSee) {
+    struct Case {
+        const char* name;
+        /// What happens after the first tap, with the seconds from it.
+        std::function<void(Node& root)> change;
+        float changeAfter;
+        /// When the second tap comes, from the first, and where, from the first.
+        float secondAfter;
+        Vec2 secondOffset;
+        const char* heard;
+    };
+    const auto button = [](Node& root, const char* name) { return root.FindDeep(name); };
+    const std::vector<Case> cases = {
+        {"the same button moved: a row slid up by a third of its height",
+         [&](Node& root) { button(root, "open")->SetPosition(button(root, "open")->Position() + Vec2{0, 70}); },
+         0.05f,
+         0.2f,
+         {},
+         "open "},
+        {"another one slid under the finger",
+         [&](Node& root) { button(root, "other")->SetPosition(button(root, "open")->Position()); },
+         0.05f,
+         0.2f,
+         {},
+         "open "},
+        {"the same button says something else: Open became Give",
+         [&](Node& root) { button(root, "word")->GetComponent<Label>()->SetText("Give"); },
+         0.05f,
+         0.2f,
+         {},
+         "open "},
+        {"the same cell now stands for something else",
+         [&](Node& root) { button(root, "open")->Set("kind", "vip"); },
+         0.05f,
+         0.2f,
+         {},
+         "open "},
+        {"a count on it moved: it still means the same",
+         [&](Node& root) { button(root, "count")->GetComponent<Label>()->SetText("x4"); },
+         0.05f,
+         0.2f,
+         {},
+         "open open "},
+        {"it changed, and the player paused",
+         [&](Node& root) { button(root, "word")->GetComponent<Label>()->SetText("Give"); },
+         0.05f,
+         0.5f,
+         {},
+         "open open "},
+        // The camera pans after the tap: signs pass under the finger again and again, and a popup opens beside it.
+        {"what stood beside the tap is taken while other things pass under it",
+         [&](Node& root) {
+             button(root, "open")->SetActive(false);
+             for (int pass = 0; pass < 6; ++pass) {
+                 button(root, "other")->SetPosition(button(root, "open")->Position() + Vec2{0, pass % 2 ? 0.f : 600.f});
+                 app.Advance(0.1f);
+             }
+             button(root, "other")->SetPosition({100, 100});
+         },
+         0.05f,
+         0.9f,
+         {60, 0},
+         "open near "},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+            Button { id: near; x: 200; y: 300; width: 300; height: 200 }
+            Button { id: open; x: 100; y: 300; width: 300; height: 200
+                property string kind: "coins"
+                Label { id: word; text: "Open"; width: 200; height: 60 }
+                Label { id: count; text: "x5"; y: 100; width: 100; height: 60 } }
+            Button { id: other; x: 100; y: 1200; width: 300; height: 200 } })");
+        for (const char* name : {"open", "near", "other"})
+            Note(button(*root, name)->GetComponent<Button>()->OnClick(), name);
+        const Vec2 spot = button(*root, "open")->WorldRect().Center() - Vec2{100, 0};
+
+        Tap(spot);
+        app.Advance(test.changeAfter);
+        test.change(*root);
+        app.Step();
+        const float left = test.secondAfter - test.changeAfter;
+        app.Advance(left);
+        Tap(spot + test.secondOffset);
+        EXPECT_EQ(Heard(), test.heard);
+        root->Destroy();
+        app.Advance(3);
+        Heard();
+    }
+}
+
+// Quick taps on a button that has just come under the finger wait, and it shows that it waits; then it acts at once.
+TEST_F(WidgetTest, AButtonThatWaitsLooksSoAndActsAtOnceAfter) {
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        Button { id: finish; x: 100; y: 300; width: 300; height: 200 }
+        Button { id: doIt; x: 100; y: 300; width: 300; height: 200; active: false } })");
+    const Ref<Node> doIt = root->FindDeep("doIt");
+    Note(doIt->GetComponent<Button>()->OnClick(), "do");
+    root->FindDeep("finish")->GetComponent<Button>()->OnClick().Subscribe(this, [&] {
+        root->FindDeep("finish")->SetActive(false);
+        doIt->SetActive(true);
+    });
+    const Vec2 spot = doIt->WorldRect().Center();
+    Tap(spot);
+    app.Step();
+    EXPECT_TRUE(doIt->Get("waiting").AsBool());
+    app.Advance(0.2f);
+    Tap(spot);
+    EXPECT_EQ(Heard(), "");
+    app.Advance(Input::QuickTapTime + 0.05f);
+    EXPECT_FALSE(doIt->Get("waiting").AsBool()) << "it waits no longer than it refuses";
+    Tap(spot);
+    EXPECT_EQ(Heard(), "do ");
+}
+
+// A popup that is closing keeps the quick taps meant for it, but a press elsewhere reaches the button that the player
+// sees behind it; and the press that began on a live button is not lost to a view that starts closing over it.
+TEST_F(WidgetTest, APressAwayFromTheLastTapGoesThroughAClosingView) {
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        Button { id: vip; x: 50; y: 50; width: 200; height: 200 }
+        View { viewName: "Settings"; hideTime: 0.3; raycast: true
+            Button { id: close; width: 200; height: 200; anchors.centerIn: parent } } })");
+    const Ref<UIView> view = root->GetComponentInChildren<UIView>();
+    Note(root->FindDeep("vip")->GetComponent<Button>()->OnClick(), "vip");
+    root->FindDeep("close")->GetComponent<Button>()->OnClick().Subscribe(this, [&] { view->Hide(); });
+    view->Show(true);
+    Tap(Canvas::Center());
+    app.Advance(0.1f);
+    ASSERT_TRUE(view->IsHiding());
+    EXPECT_TRUE(Input::TakesPressAt(root->FindDeep("vip")->WorldRect().Center()));
+    Tap(root->FindDeep("vip")->WorldRect().Center());
+    EXPECT_EQ(Heard(), "vip ");
 }
 
 /// Waits for the popup to close, as a popup's own script would; its owner is the popup.

@@ -113,8 +113,6 @@ TEST(Texts, DurationsShowTheirLargestUnits) {
                  {AppUtils::GetTwoDuration_Sec(59), "59s"},
                  {AppUtils::GetTwoDuration_Sec(61), "01m 01s"},
                  {AppUtils::GetDuration_Sec(75), "15s"},
-                 {AppUtils::GetSimpleDuration_Sec(3725), "01h 02m 05s"},
-                 {AppUtils::GetSimpleDuration_Sec(59.9f), "59s"},
                  {TimeUtil::ToTimeString(TimeSpan(26, 3, 4)), "26h 03m 04s"},
                  {TimeUtil::ToTimeString(TimeSpan(2, 0, 5)), "02h 00m 05s"},
                  {TimeUtil::ToTimeString(TimeSpan(2, 0, 0)), "02h"},
@@ -128,14 +126,29 @@ TEST(Texts, EveryCountdownWritesTheSameSpanTheSameWay) {
     const TimeSpan span(29, 0, 0);
     EXPECT_EQ(TimeUtil::ToDayHourTimeString(span), TimeUtil::ToDayTimeString(span));
     EXPECT_EQ(TimeUtil::ToTimeString(TimeSpan(0, 5, 9)), AppUtils::GetTwoDuration_Sec(309));
-    // Days as they are, the smaller units in two digits, in the clock texts too.
+    // Days as they are, the smaller units in two digits.
     ExpectTexts({{TimeUtil::ToDayHourTimeString(span), "1d 05h"},
                  {TimeUtil::ToTimeString(TimeSpan(49, 0, 7)), "49h 00m 07s"},
-                 {AppUtils::GetTwoDuration_Sec(450), "07m 30s"},
-                 {AppUtils::GetSimpleDuration_Sec(43187), "11h 59m 47s"},
-                 {AppUtils::GetSimpleDuration_Num(450), "07m 30s"}});
+                 {AppUtils::GetTwoDuration_Sec(450), "07m 30s"}});
     Localization::SetLanguage("Spanish");
     EXPECT_EQ(TimeUtil::ToDayTimeString(TimeSpan(0, 7, 30)), "07m");
+    Localization::SetLanguage("English");
+}
+
+TEST(Texts, ClockTextsKeepTheirColonsWhileCountdownsWriteUnits) {
+    // A clock shows hours as they are and pads only what follows a colon.
+    ExpectTexts({{AppUtils::GetSimpleDuration_Sec(43187), "11:59:47"},
+                 {AppUtils::GetSimpleDuration_Sec(3725), "1:02:05"},
+                 {AppUtils::GetSimpleDuration_Sec(125), "2:05"},
+                 {AppUtils::GetSimpleDuration_Sec(59.9f), "59"},
+                 {AppUtils::GetSimpleDuration_Sec(0), "0"},
+                 {AppUtils::GetSimpleDuration_Num(61200), "17:00:00"},
+                 {AppUtils::GetSimpleDuration_Num(125), "0:02:05"},
+                 {AppUtils::GetSimpleDuration_Num(90000), "25:00:00"},
+                 {TimeUtil::ToTimeString(TimeSpan(0, 7, 30)), "07m 30s"},
+                 {TimeUtil::ToDayTimeString(TimeSpan(29, 0, 0)), "1d 05h"}});
+    Localization::SetLanguage("Spanish");
+    EXPECT_EQ(AppUtils::GetSimpleDuration_Num(61200), "17:00:00");
     Localization::SetLanguage("English");
 }
 

@@ -100,7 +100,8 @@ TEST_F(GuildChatTest, TextLinesAreFiledOnceWithTheSendersRoleAndPicture) {
     EXPECT_EQ(leader->Type, ChatType::LeftLeader);
     EXPECT_EQ(leader->ProfileImage, 7);
     EXPECT_EQ(list["2"]->Type, ChatType::Left);
-    EXPECT_EQ(std::dynamic_pointer_cast<GuildChatData>(list["2"])->ProfileImage, 0);
+    // A sender the member list lacks shows the picture their line carried, not the default one.
+    EXPECT_EQ(std::dynamic_pointer_cast<GuildChatData>(list["2"])->ProfileImage, 1);
     EXPECT_EQ(list["3"]->Type, ChatType::Right);
 }
 

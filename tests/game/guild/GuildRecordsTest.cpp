@@ -6,6 +6,7 @@
 #include "game/guild/GuildHelpListController.h"
 #include "game/guild/GuildLocal.h"
 #include "game/guild/NakamaGuildApi.h"
+#include "game/guild/ServerClock.h"
 #include "game/net/UidController.h"
 #include "support/Testing.h"
 
@@ -199,6 +200,30 @@ TEST(GuildHelps, OneHelpIsHeldPerRequestAndHelpingMember) {
     EXPECT_EQ(GuildHelpListController::GetHelps()[0].sender_uid, "bob");
     EXPECT_EQ(GuildHelpListController::GetHelpCnt().Value(), 1);
     EXPECT_EQ(GuildHelpListController::GetReqHelpList(), (std::vector<std::string>{"1:bob"}));
+}
+
+TEST(GuildRecords, ALinesAgeIsCountedOnTheServersClockAndALineOfSecondsAgoSaysJustNow) {
+    // The server's clock stands a month behind the game's; its stamps are read on its own clock.
+    ServerClock::Observe(AppUtils::GetGameTime() - TimeSpan::FromDays(30));
+    const DateTime serverNow = ServerClock::Now();
+    struct Case {
+        TimeSpan age;
+        std::string text;
+    };
+    const Case cases[] = {
+        {TimeSpan::FromSeconds(5), AppUtils::LocFormat("UIGuildChat_TIme_Now")},
+        {TimeSpan::FromSeconds(59), AppUtils::LocFormat("UIGuildChat_TIme_Now")},
+        {TimeSpan::FromSeconds(-10), AppUtils::LocFormat("UIGuildChat_TIme_Now")},
+        {TimeSpan::FromSeconds(61), AppUtils::LocFormat("UIGuildChat_TIme_Min", 1)},
+        {TimeSpan::FromMinutes(125), AppUtils::LocFormat("UIGuildChat_TIme_Hour_Min", 2, 5)},
+        {TimeSpan::FromHours(26), AppUtils::LocFormat("UIGuildChat_TIme_Day_Hour", 1, 2)},
+    };
+    for (const Case& test : cases) {
+        GuildChatData line;
+        line.CreateTime = serverNow - test.age;
+        EXPECT_EQ(line.GetChatTime(), test.text) << test.age.TotalSeconds() << " s";
+    }
+    ServerClock::Reset();
 }
 
 }  // namespace

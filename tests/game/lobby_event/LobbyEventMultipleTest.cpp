@@ -25,9 +25,9 @@ TEST(LobbyEventMultiple, TheFactorAndTheCountdownReadAsThePlayerExpects) {
     EXPECT_EQ(LobbyEventMultipleText(2.0f), "x2");
     EXPECT_EQ(LobbyEventMultipleText(2.0004f), "x2");
     EXPECT_EQ(LobbyEventMultipleText(1.5f), "x1.5");
-    EXPECT_EQ(LobbyEventMultipleRemainText(TimeSpan::FromSeconds(59 * 60 + 59)), "59m 59s");
-    EXPECT_EQ(LobbyEventMultipleRemainText(TimeSpan::FromHours(1)), "01h");
-    EXPECT_EQ(LobbyEventMultipleRemainText(TimeSpan::FromSeconds(65.9)), "01m 05s");
+    EXPECT_EQ(LobbyEventMultipleRemainText(TimeSpan::FromSeconds(59 * 60 + 59)), "59:59");
+    EXPECT_EQ(LobbyEventMultipleRemainText(TimeSpan::FromHours(1)), "1:00:00");
+    EXPECT_EQ(LobbyEventMultipleRemainText(TimeSpan::FromSeconds(65.9)), "01:05");
 }
 
 }  // namespace

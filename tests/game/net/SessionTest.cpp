@@ -105,6 +105,39 @@ TEST_F(SessionTest, CallsThatFindTheSessionExpiringRenewItOnce) {
     }
 }
 
+TEST_F(SessionTest, ARenewalWhoseAnswerIsLostOnTheWayEndsNoSession) {
+    // The server renews, and its answer never comes: once, and then every time.
+    for (const int lost : {1, 100}) {
+        Start("first");
+        SignedInUser();
+        const std::string before = Session().Session()->AuthToken;
+        int refreshes = 0;
+        Network::TamperWithReplies([&](const HttpRequest& request, HttpResponse& response) {
+            if (Strings::Contains(request.url, "/session/refresh") && refreshes++ < lost) {
+                response = HttpResponse::NoReply("Connection reset by peer");
+            }
+        });
+        Calendar::Jump(Session().Session()->ExpireTime - DateTime::UtcNow() - TimeSpan::FromMinutes(1));
+        EXPECT_TRUE(Await(Storage().Download())) << lost;
+        EXPECT_NE(Session().Session()->AuthToken, before);
+        // No session of the player has ended: the one from before the renewal still opens the account.
+        const HttpResponse old = Network::LocalBackend().Handle(
+            {"POST", Network::ServerUrl() + "/game/account", {{"Authorization", "Bearer " + before}}, ""});
+        EXPECT_EQ(old.status, 200) << lost << " " << old.body;
+        Network::TamperWithReplies({});
+        // And the next renewal goes as usual.
+        Calendar::Jump(Session().Session()->ExpireTime - DateTime::UtcNow() - TimeSpan::FromMinutes(1));
+        EXPECT_TRUE(Await(Storage().Download())) << lost;
+        EXPECT_EQ(Network::LocalBackend()
+                      .Handle({"POST",
+                               Network::ServerUrl() + "/game/account",
+                               {{"Authorization", "Bearer " + Session().Session()->AuthToken}},
+                               ""})
+                      .status,
+                  200);
+    }
+}
+
 TEST_F(SessionTest, NoServerCopyIsToldFromAFailedDownload) {
     EXPECT_TRUE(Await(Storage().LoadUserData()).failed) << "no session";
     SignedInUser();

@@ -242,15 +242,13 @@ TEST(FlashSaleButton, CountsDownToTheNextRefreshHourWithItsDotLit) {
     game.StartOn(*save);
     Calendar::Jump(TimeSpan::FromHours(1));
     game.Wait(2);
-    EXPECT_TRUE(game.Text("flashSaleButton/timerText").starts_with("04h 59m"))
-        << game.Text("flashSaleButton/timerText");
+    EXPECT_TRUE(game.Text("flashSaleButton/timerText").starts_with("4:5")) << game.Text("flashSaleButton/timerText");
     EXPECT_TRUE(game.Shown("flashSaleButton/buttonDot"));
 
     // At 21 o'clock the last refresh of the day is past: the next sale is at midnight.
     Calendar::Jump(TimeSpan::FromHours(8));
     game.Wait(2);
-    EXPECT_TRUE(game.Text("flashSaleButton/timerText").starts_with("02h 59m"))
-        << game.Text("flashSaleButton/timerText");
+    EXPECT_TRUE(game.Text("flashSaleButton/timerText").starts_with("2:5")) << game.Text("flashSaleButton/timerText");
 
     game.Tap("flashSaleButton");
     game.Wait(1);

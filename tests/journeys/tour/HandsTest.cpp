@@ -226,6 +226,25 @@ TEST_P(Hands, AndHobsBoxLeaveTheCrateInSight) {
     }
 }
 
+/// The guide of the empty storage speaks of the crate: it stands just above it, whatever room the window leaves, and
+/// not across the storage on the orders.
+TEST_P(Hands, AndTheEmptyStoragesGuideStandsByTheCrate) {
+    constexpr float Near = 160;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Tap("inventoryButton");
+    game.Until("ViewGuideDialogInventoryEmpty/panel");
+    game.Wait(0.5f);
+    const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialogInventoryEmpty/panel"));
+    const Ref<Node> crate = FindInjected(InjectId::RectTransformInventoryButton);
+    const Rect bar = Targets::ScreenRect(*crate->Parent());
+    EXPECT_EQ(Covered(bar, box), 0) << "the guide lies on the crate";
+    EXPECT_GE(box.min.y, bar.max.y);
+    EXPECT_LT(box.min.y - bar.max.y, Near) << "the guide stands far from the crate";
+    EXPECT_EQ(Covered(Targets::ScreenRect(*Targets::Find("boardTasks/scrollView")), box), 0)
+        << "the guide lies on the orders";
+}
+
 TEST_P(Hands, StandBesideTheShopsGoods) {
     save->Shop->IsFirstBuyFlashSaleItem = false;
     PlayWithOnly(ShopPurchase);

@@ -499,7 +499,7 @@ const Stop Stops[] = {
     {"ViewMailBox", "tap mailBoxButton"},
     {"ViewDetailedMail", "tap mailBoxButton; tap DetailedMailItemViewBox_0/open"},
     {"ViewSetProfile", "tap settingsButton; tap profileButton"},
-    {"ViewSetNickname", "tap settingsButton; tap profileButton; tap nameField; type Bea\n; tap edit", Named},
+    {"ViewSetNickname", "tap settingsButton; tap profileButton; tap nameField; type Bea\n", Named},
     {"ViewNewProfile", "until ViewNewProfile", AsItIs, LevelsUp},
     {"passTab", ToPasses},
     {"ViewSubscribeActiva", ToPasses + "; tap Subscribe_Week_0/buy; tap storeApprove"},

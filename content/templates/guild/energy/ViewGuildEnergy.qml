@@ -19,7 +19,8 @@ Dialog {
         width: dialog.contentWidth; height: 10
         active: false
     }
-    BodyText { width: dialog.contentWidth; term: "UIGuildEnergy_Desc" }
+    // Says what the cells below are, so only while there are some.
+    BodyText { width: dialog.contentWidth; term: "UIGuildEnergy_Desc"; active: energyArea.active && !emptyArea.active }
     Node {
         id: energyArea
         width: dialog.contentWidth; height: 640

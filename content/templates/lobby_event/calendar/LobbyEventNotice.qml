@@ -22,5 +22,5 @@ Dialog {
         PriceTag { id: remain; icon: "ui_clock"; size: Theme.bodySize }
     }
     property Item text_RemainTime: remain.label
-    PrimaryButton { name: "ok"; script: "ButtonHidePopup"; term: "Dialog_OK"; width: 340; greyed: false }
+    PrimaryButton { name: "ok"; script: "ButtonHidePopup"; term: "Dialog_OK"; width: 340 }
 }

@@ -24,7 +24,8 @@ Node {
     }
     Sprite { x: parent.width / 2 - 9; y: -14; width: 18; height: parent.height + 28; sprite: "ui_pill"; color: row.rail }
     LobbyEventPassReward { id: rewardFree; tone: row.tone; x: 24; anchors.verticalCenter: parent.verticalCenter }
+    // A grand step's star peeks above its badge, behind it, and leaves its number clear.
+    Sprite { active: row.grand; anchors.horizontalCenter: parent.horizontalCenter; y: stepLevelIcon.y - height * 0.6; width: 84; height: 84; sprite: "ui_star" }
     LobbyEventPassLevelIcon { id: stepLevelIcon; tint: row.tint; tone: row.tone; anchors.centerIn: parent }
     LobbyEventPassReward { id: rewardVip; vipSide: true; tone: row.tone; ticket: "lobby_event_pass_ticket_" + row.eventKey; x: parent.width - width - 24; anchors.verticalCenter: parent.verticalCenter }
-    Sprite { active: row.grand; anchors.horizontalCenter: parent.horizontalCenter; y: -6; width: 84; height: 84; sprite: "ui_star" }
 }

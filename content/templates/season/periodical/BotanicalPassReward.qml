@@ -33,7 +33,8 @@ Node {
         Label { anchors.fill: parent; anchors.margins: 3; term: "UIBotanicalPass_Free"; size: 24; color: "white"; align: "center"; wrap: false }
     }
     Sprite { id: received; x: parent.width - 74; y: parent.height - 74; width: 68; height: 68; sprite: "ui_check"; active: false }
-    Sprite { id: lock; x: parent.width - 62; y: parent.height - 66; width: 60; height: 60; sprite: "ui_lock"; active: false }
+    // At the top corner, clear of the amount at the foot; a locked reward is never claimable, so the two never meet.
+    Sprite { id: lock; x: parent.width - 46; y: -12; width: 56; height: 56; sprite: "ui_lock"; active: false }
     Sprite { id: claimable; x: parent.width - 44; y: -8; width: 52; height: 52; sprite: "ui_dot"; active: false }
     IconButton { id: info; x: -14; y: -14; width: 60; tone: "blue"; icon: "sign_info" }
 }

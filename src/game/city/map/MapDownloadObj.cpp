@@ -1,6 +1,7 @@
 #include "game/city/map/MapDownloadObj.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/Collider.h"
@@ -91,15 +92,27 @@ void MapDownloadObj::KeepSignInView() {
         shape = {Vec2{std::min(shape.min.x, text.min.x), std::min(shape.min.y, text.min.y)},
                  Vec2{std::max(shape.max.x, text.max.x), std::max(shape.max.y, text.max.y)}};
     }
-    // A little way in from the view's edge.
+    // A little way in from the view's edge, and below the HUD's strip along the top, whose level badge and counters
+    // would hide the words.
     constexpr float Margin = 0.25f;
-    const Rect seen = world->ViewRect();
+    const Rect whole = world->ViewRect();
+    Rect seen = whole;
+    if (const Ref<Node> strip = Canvas::Root() ? Canvas::Root()->Find("topHudLayer/strip") : nullptr;
+        strip && strip->ActiveInHierarchy())
+        seen.max.y = std::max(seen.min.y, std::min(seen.max.y, world->ScreenToWorld(strip->WorldRect().min).y));
     const Rect view{seen.min + Vec2{Margin, Margin}, seen.max - Vec2{Margin, Margin}}, clouds = ViewCollider->Bounds();
     const Vec2 middle = GetNode()->Position(), rest = middle + _signAtRest;
     const auto along = [&](float Vec2::* axis) {
-        const float least = std::max(view.min.*axis, clouds.min.*axis) + (at.*axis - shape.min.*axis);
-        const float most = std::min(view.max.*axis, clouds.max.*axis) - (shape.max.*axis - at.*axis);
-        return least <= most ? std::clamp(rest.*axis, least, most) : rest.*axis;
+        const float low = at.*axis - shape.min.*axis, high = shape.max.*axis - at.*axis;
+        const float least = std::max(view.min.*axis, clouds.min.*axis) + low;
+        const float most = std::min(view.max.*axis, clouds.max.*axis) - high;
+        if (least <= most) return std::clamp(rest.*axis, least, most);
+        // Too little of the clouds shows to hold the sign whole: it waits just past the view's edge on their side,
+        // rather than stand there cut by it.
+        const float cloudsMiddle = (clouds.min.*axis + clouds.max.*axis) / 2;
+        if (cloudsMiddle > whole.max.*axis) return std::max(rest.*axis, whole.max.*axis + low);
+        if (cloudsMiddle < whole.min.*axis) return std::min(rest.*axis, whole.min.*axis - high);
+        return rest.*axis;
     };
     const Vec2 place{along(&Vec2::x), along(&Vec2::y)};
     if ((place - at).SqrMagnitude() > 1e-4f) sign.SetLocalPosition(place - middle);

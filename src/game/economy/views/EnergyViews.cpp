@@ -3,7 +3,6 @@
 #include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/views/HeldCounter.h"
-#include "game/foundation/TimeUtil.h"
 #include "game/offers/SubscribeVIPDataLocal.h"
 
 namespace orvale {
@@ -55,7 +54,7 @@ private:
             _energy->EnergyInfinite().Value() ? _energy->GetLefthuoli_wuqiongTime() : _energy->LeftChargeTime();
         const int seconds = std::max(0, static_cast<int>(left.TotalSeconds()));
         if (std::exchange(_seconds, seconds) != seconds)
-            _label->SetText(TimeUtil::ToTimeString(TimeSpan::FromSeconds(seconds)));
+            _label->SetText(Format("{0}:{1:00}", seconds / 60, seconds % 60));
     }
 
     EnergyController* _energy = nullptr;

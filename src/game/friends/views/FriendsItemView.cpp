@@ -177,6 +177,8 @@ void FriendsItemView::SetButtons() {
         Show(shown, isFriend && mine && canTake);
     }
     Show(Text_GreenName, isFriend && mine && canTake);
+    // The time of the last visit stands under the present while there is one, and only there.
+    Show(Text_LatestAccesTime->GetNode(), !(isFriend && mine && canTake));
     Show(Btn_ReceivedFriend[0], !isFriend && request && !sent && !self);
     Show(Btn_ReceivedFriend[1], !isFriend && request && !sent && !self);
     Show(Btn_RequestFriend[0], !isFriend && sent && (recommended || request));
@@ -435,6 +437,7 @@ void FakeFriendsItemView::SetButtons() {
     }
     // The name stays green with the present, as on a player's cell.
     Show(Text_GetGift->GetNode(), isFriend && mine && canTake);
+    Show(Text_LatestAccesTime->GetNode(), !(isFriend && mine && canTake));
     Show(Btn_ReceivedFriend[0], status == FakeFriendStatus::Received && request && !data->UniqueID.empty());
     Show(Btn_ReceivedFriend[1], status == FakeFriendStatus::Received && request);
     Show(Btn_RequestFriend[0], status == FakeFriendStatus::Request && (recommended || request));

@@ -101,7 +101,9 @@ void GuildChatReqEnergyItemView::SetView(std::shared_ptr<GuildChatEnergyData> da
     _help->SetInteractable(true);
     _helpDisabled->GetNode()->SetActive(!_data->AbleHelp);
     _particle->GetNode()->SetActive(false);
-    SetProfile(_profile, _data->ProfileImage);
+    SetProfile(_profile, GuildController::Instance
+                             ? GuildController::Instance->MemberPicture(_data->SenderUID, _data->ProfileImage)
+                             : _data->ProfileImage);
     ShowSender(*_data, _level, _levelBadge, _leaderBadge, _subLeaderBadge);
     if (_data->HelpCnt >= MAX_HELP) RemoveFullRequest(_removal, _data->SenderUID);
     _data->HelpReward = false;
@@ -157,7 +159,9 @@ void GuildChatEnergyItemView::SetView(std::shared_ptr<GuildChatEnergyData> data)
     if (!_data) return;
     _sender->SetPlainText(_data->Sender);
     ShowCount(*_data, _counter, _slider);
-    SetProfile(_profile, _data->ProfileImage);
+    SetProfile(_profile, GuildController::Instance
+                             ? GuildController::Instance->MemberPicture(_data->SenderUID, _data->ProfileImage)
+                             : _data->ProfileImage);
     ShowSender(*_data, _level, _levelBadge, _leaderBadge, _subLeaderBadge);
     if (_data->HelpCnt >= GuildChatReqEnergyItemView::MAX_HELP) RemoveFullRequest(_removal, _data->SenderUID);
 }

@@ -52,6 +52,15 @@ void ShowRole(const Ref<Node>& leader, const Ref<Node>& subLeader, bool isLeader
     if (subLeader) subLeader->SetActive(isSubLeader);
 }
 
+/// The sender's picture as the member list has it now, or as the line carried it.
+template <class Entry>
+void ShowSenderPicture(const Ref<Sprite>& picture, const Entry& data) {
+    const int carried = data.ProfileImage;
+    GuildViews::ShowProfile(picture, GuildController::Instance
+                                         ? GuildController::Instance->MemberPicture(data.SenderUID, carried)
+                                         : carried);
+}
+
 GuildMemberType CurrentRole(const std::string& uid) {
     return GuildController::Instance ? GuildController::Instance->FindMemberType(uid) : GuildMemberType::Member;
 }
@@ -69,7 +78,7 @@ public:
         txtSender->SetPlainText(_data->Sender);
         txtChat->SetPlainText(_data->Chat);
         txtTime->SetText(_data->GetChatTime());
-        GuildViews::ShowProfile(profileImage, _data->ProfileImage);
+        ShowSenderPicture(profileImage, *_data);
         ShowBadges();
         ShowLevel(goLevel, txtLevel, _data->SenderUID);
     }
@@ -134,7 +143,7 @@ public:
     void SetEntry(const GuildChatEntry& entry) override {
         _data = std::dynamic_pointer_cast<GuildChatData>(entry);
         if (!_data) return;
-        GuildViews::ShowProfile(profileImage, _data->ProfileImage);
+        ShowSenderPicture(profileImage, *_data);
         if (_data->Type == ChatType::Right) {
             const GuildMemberType role = CurrentRole(_data->SenderUID);
             ShowRole(goLeader, goSubLeader, role == GuildMemberType::Leader, role == GuildMemberType::SubLeader);
@@ -228,7 +237,7 @@ public:
         _data = std::dynamic_pointer_cast<GuildChatJoinRequestData>(entry);
         if (!_data) return;
         txtSender->SetPlainText(_data->Sender);
-        GuildViews::ShowProfile(profileImage, _data->ProfileImage);
+        ShowSenderPicture(profileImage, *_data);
         if (txtLevel) ShowLevel(goLevel, txtLevel, _data->SenderUID);
     }
 
@@ -605,10 +614,12 @@ void Guild_ChatListView::OnScrollStopped() {
 }
 
 void Guild_ChatListView::AddChatHistory() {
-    const float before = _scroller->ScrollSize();
+    // Older lines come above: the lines in view keep their distance from the newest one, so a list read while the
+    // player was at its end (as every opening is) stays there.
+    const float fromEnd = std::max(0.0f, _scroller->ScrollSize() - _scroller->ScrollPosition());
     SetViewAsync();
-    RefreshActiveCellViews(false);
-    _scroller->SetScrollPosition(_scroller->ScrollSize() - before);
+    _scroller->RefreshActiveCells();
+    _scroller->SetScrollPosition(std::max(0.0f, _scroller->ScrollSize() - fromEnd));
     _addHistory = true;
     // Up to the oldest line, when there is anywhere to go.
     Btn_ChatUp->SetActive(_scroller->ScrollSize() > 0);

@@ -298,6 +298,13 @@ void GuildPanel_GuildCreateView::Construct(UserData& userData, IIndicator& indic
         _tutorialGuild->OnOff(false);
         CreateGuild();
     });
+    // Return in the name goes on to the description; Return there founds the guild, as its button does.
+    inputField_GuildName->OnSubmit().Subscribe(this, [this](const std::string&) { inputField_GuildDesc->Focus(); });
+    inputField_GuildDesc->OnSubmit().Subscribe(this, [this](const std::string&) {
+        GuideGuild::Raise(*_userData->Guild, 5, 6);
+        _tutorialGuild->OnOff(false);
+        CreateGuild();
+    });
 }
 
 void GuildPanel_GuildCreateView::Show() {
@@ -398,6 +405,7 @@ public:
         _indicator = &indicator;
         Btn_LogoEdit->OnClick().Subscribe(this, [this] { ShowLogoEdit(); });
         Btn_Modify->OnClick().Subscribe(this, [this] { ModifyGuild(); });
+        inputField_GuildDesc->OnSubmit().Subscribe(this, [this](const std::string&) { ModifyGuild(); });
     }
     void SetView() {
         const auto& guild = GuildController::Instance->guildInfoData.guild;

@@ -212,6 +212,7 @@ public:
     void Construct(UserData&, IIndicator& indicator) {
         _indicator = &indicator;
         Btn_Search->OnClick().Subscribe(this, [this] { OnSearchGuild(); });
+        _inputFieldGuildName->OnSubmit().Subscribe(this, [this](const std::string&) { OnSearchGuild(); });
     }
     void SetView() {
         uiViewGuildSearchList->SetDatas({});

@@ -13,6 +13,8 @@ public:
     Task<> SetView(DataGuild data);
     Task<bool> SetViewAsync(std::string guildID);
     void OnGuildJoin();
+    /// What the server made of the player's join, for the guild this card shows.
+    void FollowJoinStatus(const std::string& guildId, GuildJoinStatus status);
     static std::string ToString(int level);
 
 private:

@@ -73,8 +73,10 @@ public:
         if (!_data) return;
         txtName->SetPlainText(_data->Name);
         txtHelp->SetText(_data->Help);
-        txtLevel->SetText(_data->Level);
-        GuildViews::ShowProfile(profileImage, _data->ProfileImage);
+        // The player's own row shows the level and picture the player has now.
+        const bool own = _data->UID == MyId();
+        txtLevel->SetText(own ? Guilds().FindMemberLevel(_data->UID) : _data->Level);
+        GuildViews::ShowProfile(profileImage, own ? Guilds().FindMemberPic(_data->UID) : _data->ProfileImage);
         goLeader->SetActive(_data->Type == GuildMemberType::Leader);
         goSubLeader->SetActive(_data->Type == GuildMemberType::SubLeader);
         SelectedChanged(false);
@@ -426,6 +428,23 @@ ORVALE_COMPONENT(GuildLeavePopup)
 
 // ---- Joining
 
+/// The pages that showed the guild before the join follow what the server made of it: once the player is in, the
+/// guild's card and the search that found it close, so that closing the guild returns to the town; a request that
+/// waits turns the card's Join into its answer.
+static void FollowTheJoin(const std::string& guildId) {
+    if (GuildIdController::Instance().Id == guildId) {
+        for (const auto view : {ViewDB::GuildInfo, ViewDB::GuildSearch}) {
+            const auto popup = UIViewController::CheckView<BasePopup>(view);
+            if (popup && UIViewController::CheckView(view)) popup->Hide(true);
+        }
+        return;
+    }
+    const auto& listed = Guilds().guildList;
+    const auto found = std::ranges::find_if(listed, [&](const DataGuild& guild) { return guild.UniqueID == guildId; });
+    const auto card = UIViewController::CheckView<GuildInfoPopup>(ViewDB::GuildInfo);
+    if (card && found != listed.end()) card->FollowJoinStatus(guildId, found->JoinStatus);
+}
+
 class GuildJoinCheckPopup final : public BasePopup {
 public:
     void Construct(IIndicator& indicator) {
@@ -444,7 +463,9 @@ public:
         GameSoundController::PlayClick();
         const ScopeLockIndicator busy = _indicator->ScopeLock();
         Hide(false);
-        co_await Guilds().ReqGuildJoin(_data.UniqueID);
+        const std::string id = _data.UniqueID;
+        co_await Guilds().ReqGuildJoin(id);
+        FollowTheJoin(id);
         ReopenGuildPopup();
     }
 
@@ -526,6 +547,10 @@ Task<bool> GuildInfoPopup::SetViewAsync(std::string guildID) {
     uiGuildMemberList->SetDatas(guilds.GuildMemberList());
     uiGuildMemberList->ReloadData(false);
     co_return true;
+}
+
+void GuildInfoPopup::FollowJoinStatus(const std::string& guildId, GuildJoinStatus status) {
+    if (_data.UniqueID == guildId) _data.JoinStatus = status;
 }
 
 void GuildInfoPopup::OnGuildJoin() {

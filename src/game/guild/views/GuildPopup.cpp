@@ -22,6 +22,7 @@
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
 #include "game/guild/GuildMessages.h"
+#include "game/guild/ServerClock.h"
 #include "game/guild/views/GuildViewRules.h"
 #include "game/guild/views/GuildViews.h"
 #include "game/net/UidController.h"
@@ -267,7 +268,10 @@ Task<> GuildPopup::Open(bool forced) {
     // The opening page counts as selected, so its hint shows too.
     if (_isJoin) OnSelectionChange_Join();
     else OnSelectionChange_Guild();
-    if (ChatController::Instance) co_await ChatController::Instance->ReConnect(false);
+    if (!ChatController::Instance) co_return;
+    co_await ChatController::Instance->ReConnect(false);
+    // The request's wait is judged on the server's clock as it is now, however the game's has moved since.
+    if (co_await ChatController::Instance->ReadServerClock()) SettingRequestTimer();
 }
 
 Task<> GuildPopup::SetViewAsync() {
@@ -325,6 +329,11 @@ Task<> GuildPopup::ChatSendOn() {
         if (sent) {
             AnalyticsController::LogEvent_GUILD_CHAT(_guildManager->guildInfoData.guild.get(), message);
             inputFieldChat->SetText("");
+            // The others read the line as it was written down: the sender learns what of it they will not see.
+            if (ChatController::Instance &&
+                GuildViewRules::HidesMore(message, ChatController::Instance->LastRelayed())) {
+                GuildViews::Toast("UIGuildChat_LinksHidden");
+            }
         }
     }
     goChatInputField->SetActive(false);
@@ -363,11 +372,13 @@ void GuildPopup::SettingRequestTimer() {
         goEnergeOn->SetActive(false);
         return;
     }
-    const DateTime end = guild->HelpRequestTime.AddSeconds(86400);
-    const bool waiting = guild->HelpRequestTime.IsSet() && DateTime::Now() < end;
+    // The request's time is the server's stamp, and the server judges the next one by its own clock: the wait is
+    // what is left of the day on that clock, counted down on the game's.
+    const TimeSpan left = GuildViewRules::EnergyRequestWaitLeft(guild->HelpRequestTime, ServerClock::Now());
+    const bool waiting = left.Ticks() > 0;
     goEnergeOff->SetActive(waiting);
     goEnergeOn->SetActive(!waiting);
-    if (waiting) HelpRequestTimer(TxtRequestTime, end);
+    if (waiting) HelpRequestTimer(TxtRequestTime, AppUtils::GetGameTime() + left);
 }
 
 void GuildPopup::ShowRemaining(const Ref<Label>& text, double seconds) {

@@ -74,4 +74,19 @@ bool CanManage(bool playerIsMember, GuildMemberType player, GuildMemberType row,
 
 int RaiseTutorial(int saved, int upTo, int step) { return saved <= upTo ? step : saved; }
 
+bool HidesMore(std::string_view typed, std::string_view relayed) {
+    const auto masks = [](std::string_view text) {
+        int count = 0;
+        for (size_t at = text.find("***"); at != std::string_view::npos; at = text.find("***", at + 3)) ++count;
+        return count;
+    };
+    return masks(relayed) > masks(typed);
+}
+
+TimeSpan EnergyRequestWaitLeft(DateTime requestedAt, DateTime serverNow) {
+    if (!requestedAt.IsSet()) return {};
+    const TimeSpan left = requestedAt + TimeSpan::FromDays(1) - serverNow;
+    return left.Ticks() > 0 ? left : TimeSpan{};
+}
+
 }  // namespace orvale::GuildViewRules

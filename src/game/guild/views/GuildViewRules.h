@@ -59,6 +59,13 @@ int PackageNumber(std::string_view key);
 /// player's own. `playerIsMember` is false when the player is not in the loaded member list.
 bool CanManage(bool playerIsMember, GuildMemberType player, GuildMemberType row, bool ownRow);
 
+/// Whether the line as the server wrote it down hides more of it ("***") than the text the player typed.
+bool HidesMore(std::string_view typed, std::string_view relayed);
+
+/// How long a day of the player's energy request has still to run, by the server's clock; none when the server will
+/// take the next request (no request, or a day gone). Both times are the server's.
+TimeSpan EnergyRequestWaitLeft(DateTime requestedAt, DateTime serverNow);
+
 /// The guild tutorial only moves forward: `step` when the saved one is at most `upTo`, else the saved one.
 int RaiseTutorial(int saved, int upTo, int step);
 

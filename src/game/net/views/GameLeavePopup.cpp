@@ -1,3 +1,4 @@
+#include "engine/scene/Canvas.h"
 #include "engine/ui/TextField.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/foundation/LocText.h"
@@ -29,11 +30,17 @@ private:
 
     void Awake() override {
         _delete->OnClick().Subscribe(this, [this] { TryDeleteAccount(); });
+        // The typed id is the confirmation, so Return is the button.
+        _inputUid->OnSubmit().Subscribe(this, [this](const std::string&) { TryDeleteAccount(); });
     }
 
     void TryDeleteAccount() {
         if (_uid.empty() || _inputUid->Text() != _uid) {
-            BubbleupNoticeView::Toast(AppUtils::LocFormat("Popup_deleteAccount_toast_incorrectUID"));
+            // Under the button, as beside all that stands above it up to the top of the screen: the id to copy and the
+            // field to type it in stay in sight.
+            const Rect button = _delete->GetNode()->WorldRect();
+            BubbleupNoticeView::ToastBeside(Rect{button.min, {button.max.x, Canvas::Size().y}},
+                                            AppUtils::LocFormat("Popup_deleteAccount_toast_incorrectUID"));
             return;
         }
         LoginPlatformController::Instance().LogoutAll();

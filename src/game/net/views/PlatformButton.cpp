@@ -142,7 +142,8 @@ Task<bool> PlatformButton::SetAsSecondaryDevice(SignInResult account) {
 
 void PlatformButton::AsyncLoginSuccessMoveTitle(const SignInResult& account) {
     AnalyticsController::LogEvent_ProfileSave_LinkAcount(Traits().type, account.id);
-    DialogPlatformLoginSuccessPopup::Open(Traits().successTerm);
+    // The desktop's sheet signs in a test account whatever the button, and the success names no provider then.
+    DialogPlatformLoginSuccessPopup::Open(account.test ? "Popup_desc_testsuccess" : Traits().successTerm);
 }
 
 class FacebookButton final : public PlatformButton {

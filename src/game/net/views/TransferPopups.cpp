@@ -11,7 +11,10 @@ class TransferStartPopup final : public BasePopup {
         refs("Btn_Submit", _submit);
     }
 
-    void Awake() override { _submit->OnClick().Subscribe(this, &GameSoundController::PlayClick); }
+    void Awake() override {
+        _submit->OnClick().Subscribe(this, &GameSoundController::PlayClick);
+        _code->OnSubmit().Subscribe(this, [](const std::string&) { GameSoundController::PlayClick(); });
+    }
 
     void OnStartShow() override {
         BasePopup::OnStartShow();

@@ -5,6 +5,8 @@
 #include "game/offers/SubscribeVIPController.h"
 #include "game/offers/views/VipWidgets.h"
 
+#include <cmath>
+
 namespace orvale {
 namespace {
 
@@ -12,16 +14,85 @@ constexpr int RollSteps = 50;
 constexpr double RollStepSeconds = 0.01;
 constexpr double StaySeconds = 3;
 
-/// Rolls to the player's total, which passes the target of a level that is held back by spending.
-Task<> RollNumber(Owner, Ref<VipProgressView> bar, int earned) {
-    const SubscribeVIPController& vip = *SubscribeVIPController::Instance;
-    const int before = UserData::Instance->VipPoint.Value() - earned;
-    const int target = VipLevelData::GetDataNextLevel(vip.VipLevel().Value()).VipPoint;
-    bar->SetLevel(vip.VipLevel().Value(), vip.IsActive());
-    for (int step = 1; step <= RollSteps; ++step) {
-        bar->SetPoints(before + earned * step / RollSteps, target);
+/// The points at which a level starts, or -2 for a level without a row.
+int NeedExp(int level) {
+    const VipLevelDesign* row = VipLevelData::GetData(level);
+    return row ? row->VipPoint : -2;
+}
+
+/// What a roll has reached; its passes share it.
+struct Roll {
+    int add = 0;
+    int current = 0;
+    int lv = 0;
+};
+
+/// The bar runs from one total to another against a target, in equal steps.
+Task<> Scroll(Owner, Ref<VipProgressView> bar, int from, int to, int target) {
+    const double step = static_cast<double>(to - from) / RollSteps;
+    double value = from;
+    for (int i = 0; i < RollSteps; ++i) {
+        value += step;
+        if (bar) bar->SetPoints(static_cast<int>(std::trunc(value)), target, value);
         co_await Delay(RollStepSeconds);
     }
+}
+
+void Show(const Ref<VipProgressView>& bar, int level, int value, int target) {
+    if (!bar) return;
+    bar->SetRollLevel(level);
+    bar->SetPoints(value, target, value);
+}
+
+/// One pass of the roll. Two levels, whose targets are fixed, roll straight to the new total; a total that passes the
+/// next level's start goes up a level and rolls on in a pass of its own, which nobody waits for.
+Task<> RollPass(Owner owner, Ref<VipProgressView> bar, Roll roll) {
+    const int diff = roll.add + roll.current;
+    const int maxLevelTotal = NeedExp(roll.lv + 1);
+    const int total = NeedExp(roll.lv);
+    if (diff > 4000 && roll.lv == 9) {
+        co_await Scroll(owner, bar, roll.current, diff, 4000);
+        Show(bar, 10, diff, 4000);
+    } else if (diff > 400 && roll.lv == 4) {
+        co_await Scroll(owner, bar, roll.current, diff, 400);
+        Show(bar, 5, diff, 400);
+    } else if (maxLevelTotal >= 1 && diff > maxLevelTotal) {
+        // The bar fills to the next level's start and rolls on from there against the level after, the top level's
+        // own start when there is none: a row's points are a total, not a level's share.
+        co_await Scroll(owner, bar, roll.current, maxLevelTotal, maxLevelTotal);
+        const Roll next{.add = diff - maxLevelTotal, .current = maxLevelTotal, .lv = roll.lv + 1};
+        const bool hasNext = NeedExp(next.lv + 1) >= 1;
+        Show(bar, hasNext ? next.lv + 1 : next.lv, maxLevelTotal, NeedExp(hasNext ? next.lv + 1 : next.lv));
+        RollPass(owner, bar, next);
+    } else if (maxLevelTotal >= 1) {
+        co_await Scroll(owner, bar, roll.current, roll.current + roll.add, maxLevelTotal);
+        Show(bar, roll.lv + 1, diff, maxLevelTotal);
+    } else if (maxLevelTotal == -2) {
+        co_await Scroll(owner, bar, roll.current, diff, total);
+        Show(bar, roll.lv, diff, total);
+    } else if (maxLevelTotal == -1) {
+        co_await Scroll(owner, bar, roll.current, total, total);
+        Show(bar, roll.lv, total, total);
+    }
+}
+
+/// The labels and the bar as they stand before the roll: the player's total against the next level's start.
+void ShowBefore(const Ref<VipProgressView>& bar) {
+    const SubscribeVIPController& vip = *SubscribeVIPController::Instance;
+    const int level = vip.VipLevel().Value();
+    const int points = UserData::Instance->VipPoint.Value();
+    bar->SetLevel(level, vip.IsActive());
+    const int target =
+        level < VipLevelData::GetLevelCount() ? VipLevelData::GetDataNextLevel(level).VipPoint : NeedExp(level);
+    bar->SetPoints(points, target, points);
+}
+
+Task<> RollNumber(Owner owner, Ref<VipProgressView> bar, int earned) {
+    ShowBefore(bar);
+    const Roll roll{.add = earned,
+                    .current = UserData::Instance->VipPoint.Value() - earned,
+                    .lv = SubscribeVIPController::Instance->VipLevel().Value()};
+    co_await RollPass(owner, bar, roll);
 }
 
 }  // namespace

@@ -69,10 +69,12 @@ void VipProgressView::SetLevel(int level, bool active) {
     GetNode()->Set("isTop", level >= topLevel);
 }
 
-void VipProgressView::SetPoints(int points, int target) {
+void VipProgressView::SetPoints(int points, int target, double value) {
     _sliderText->SetText(Format("{0}/{1}", points, target));
-    _sliderBar->SetValue(target > 0 ? static_cast<float>(points) / static_cast<float>(target) : 1);
+    _sliderBar->SetValue(target > 0 ? static_cast<float>(value / target) : 1);
 }
+
+void VipProgressView::SetRollLevel(int level) { _nextLv->SetText(level); }
 
 ORVALE_COMPONENT(VipPrivilegeList)
 

@@ -13,7 +13,11 @@ struct VipLevelDesign;
 class VipProgressView final : public Component {
 public:
     void SetLevel(int level, bool active);
-    void SetPoints(int points, int target);
+    void SetPoints(int points, int target) { SetPoints(points, target, points); }
+    /// The text shows `points`, the bar `value`: a rolling bar moves between whole points.
+    void SetPoints(int points, int target, double value);
+    /// The right badge alone, as a roll goes up a level.
+    void SetRollLevel(int level);
 
 private:
     void Bind(Refs& refs) override;

@@ -236,6 +236,11 @@ void MailBoxPopup::ReloadData() {
     _scroller->Reload();
     if (!_datas.empty()) _scroller->JumpTo(0);
     if (Obj_NonMail) Obj_NonMail->SetActive(_datas.empty());
+    // Nothing to take, nothing to press.
+    if (Btn_Receive) {
+        Btn_Receive->SetInteractable(
+            std::ranges::any_of(_datas, [](const MailBoxData& mail) { return !mail.IsReceived; }));
+    }
     MailBoxController::CheckMailCount();
 }
 
@@ -274,7 +279,10 @@ void MailBoxItemView::SetView(MailBoxPopup& popup, const MailBoxData& mail) {
 
 void MailBoxItemView::SetItemInfos() {
     if (Text_ItemCount) {
-        const bool many = !data.ItemCountList.empty() && data.ItemCountList.front() > 1;
+        // The count of the one reward whose picture the row shows: a letter of several rewards shows none, since one
+        // count beside one picture would hide the others until it is opened.
+        const bool many =
+            data.ItemCountList.size() == 1 && data.ItemKeyList.size() == 1 && data.ItemCountList.front() > 1;
         Text_ItemCount->SetActive(many);
         if (many) Text_ItemCount->SetText(CountText(data.ItemKeyList.front(), data.ItemCountList.front()));
     }

@@ -76,8 +76,9 @@ bool FitsLength(const std::string& name) {
 
 std::string LengthWarning() { return AppUtils::LocFormat("UINickname_LengthWarning2", MinText, MaxText); }
 
+/// Over the popups, which stay as the player left them: the name typed and the picture chosen wait for another try.
 void NetworkFailed(const char* title) {
-    DialogPopup::Instance->DialogForget("MailBox_NetworkFailDescription", title, "Dialog_OK");
+    DialogPopup::Instance->DialogForget("MailBox_NetworkFailDescription", title, "Dialog_OK", true, false);
 }
 
 void DespawnOrDestroy(const Ref<Node>& node) {
@@ -360,6 +361,10 @@ private:
             GameSoundController::PlayClick();
             Hide();
         });
+        // Return is the popup's button, as long as a name is being typed.
+        _inputField->OnSubmit().Subscribe(this, [this](const std::string&) {
+            if (_state == State::Input) OnCloseButtonClicked();
+        });
     }
     void Layout(bool isRepeat) {
         const int count = _profileData->nickNameChangeCount.Value();
@@ -489,6 +494,7 @@ private:
         Btn_Edit->OnClick().Subscribe(this, [this] { OnEditButtonClicked(); });
         AppUtils::LocSetFont(Text_MyName, AppUtils::LocFormat("Text_MyName") + ":");
         InputField->OnEndEdit().Subscribe(this, [this](const std::string&) { OnEndEditButtonClicked(); });
+        InputField->OnSubmit().Subscribe(this, [this](const std::string&) { OnEditButtonClicked(); });
         _uiScrollerProfileImage->RefreshProfileViewEvent = [this](int index) {
             profileItemView->SetData(std::make_shared<ProfileImageData>(index));
             profileItemView->SetSelectedBg(true);
@@ -539,9 +545,9 @@ void SetProfilePopup::OnEditButtonClicked() {
     if (tryNickName.empty()) tryNickName = current;
     const bool isUnchanged = tryNickName == current;
     const int picture = ProfileImageScrollerView::SelectedIndex;
+    // The typed name stays in the field until it is saved: a save that fails is tried again as it stands.
     if (isUnchanged || _profileData->nickNameChangeCount.Value() == 0) DirectSave(tryNickName, picture, isUnchanged);
     else ChangeRoute(tryNickName, picture);
-    InputField->SetText("");
 }
 
 Task<> SetProfilePopup::DirectSave(std::string tryNickName, int picture, bool isUnchanged) {

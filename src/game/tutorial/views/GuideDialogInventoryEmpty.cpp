@@ -28,18 +28,29 @@ private:
 
     void Bind(Refs& refs) override { refs("panel", _box); }
 
-    /// Beside the storage, clear of the crate that it speaks of and the bar it stands in.
+    /// Beside the storage, clear of the crate that it speaks of and the bar it stands in. A window that leaves no room
+    /// between the storage and the crate (a wide one, where the game is a short column) would send it across the
+    /// storage, far from the crate and onto the orders: there it stands just above the crate, over the storage's foot
+    /// and clear of its title.
     void LateUpdate() override {
         std::vector<Rect> keepClear;
         if (_crate && _crate->ActiveInHierarchy()) keepClear.push_back(_crate->WorldRect());
-        if (_storage && _storage->ActiveInHierarchy()) {
+        const std::vector<Rect> crate = keepClear;
+        const bool storageShown = _storage && _storage->ActiveInHierarchy();
+        Rect storage;
+        if (storageShown) {
             // With the title's ribbon and the trimmings that stand out of it.
-            Rect storage = _storage->WorldRect();
+            storage = _storage->WorldRect();
             for (const Ref<Node>& part : _storage->Children())
                 if (part->ActiveSelf()) storage = HintPlacement::Around(storage, part->WorldRect());
             keepClear.push_back(storage);
         }
-        HintPlacement::Place(*_box, keepClear, HintPlacement::Screen(true));
+        const Rect screen = HintPlacement::Screen(true);
+        HintPlacement::Place(*_box, keepClear, screen);
+        if (!storageShown || crate.empty() || _box->WorldRect().Center().y < storage.Center().y) return;
+        keepClear = crate;
+        if (const Ref<Node> title = _storage->FindDeep("dialogRibbon")) keepClear.push_back(title->WorldRect());
+        HintPlacement::Place(*_box, keepClear, screen);
     }
 
     ScreenController* _screens = nullptr;

@@ -5,20 +5,13 @@
 
 namespace orvale {
 
-/// Closes the popup that its button lies in.
+/// Closes the popup that its button lies in, also while it opens: closing what is opening is what the player wants.
+/// The tap that opened the popup, repeated, does not close it: the button came under the finger (`Input`).
 class ButtonHidePopup final : public Component {
-    /// The tap that opened a popup, repeated, must not close it.
-    static constexpr float ReleaseTime = 0.75f;
     static constexpr float ClickInterval = 0.5f;
 
     void Awake() override {
         GetComponent<Button>()->OnClick().ThrottleFirst(ClickInterval).Subscribe(this, [this] { Close(); });
-    }
-
-    void OnEnable() override {
-        const Ref<Button> button = GetComponent<Button>();
-        button->SetInteractable(false);
-        Clock::After(WhileEnabled(), ReleaseTime, [button] { button->SetInteractable(true); });
     }
 
     void Close() {

@@ -120,5 +120,41 @@ TEST(GuildViewRules, TheTutorialOnlyMovesForward) {
     EXPECT_EQ(RaiseTutorial(3, 4, 4), 4);
 }
 
+TEST(GuildViewRules, TheNextEnergyRequestWaitsForADayOnTheServersClock) {
+    const DateTime asked(2026, 3, 2, 9, 0, 0);
+    struct Case {
+        const char* when;
+        DateTime requestedAt, serverNow;
+        double hoursLeft;
+    };
+    const Case cases[] = {
+        {"no request yet", DateTime::MinValue(), asked, 0},
+        {"just asked", asked, asked, 24},
+        {"half a day on", asked, asked.AddHours(12), 12},
+        {"a second short of the day", asked, asked.AddHours(24).AddSeconds(-1), 1.0 / 3600},
+        {"the day is over", asked, asked.AddHours(24), 0},
+        {"long ago", asked, asked.AddDays(30), 0},
+    };
+    for (const Case& test : cases)
+        EXPECT_NEAR(EnergyRequestWaitLeft(test.requestedAt, test.serverNow).TotalHours(), test.hoursLeft, 1e-6)
+            << test.when;
+}
+
+TEST(GuildViewRules, ALineHidesMoreOnlyWhenTheServerMaskedWhatThePlayerTyped) {
+    struct Case {
+        std::string typed, relayed;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"guide: www.x", "guide: ***", true},
+        {"see www.x and www.y", "see *** and ***", true},
+        {"hello", "hello", false},
+        {"I typed *** myself", "I typed *** myself", false},
+        {"*** and www.x", "*** and ***", true},
+        {"", "", false},
+    };
+    for (const Case& test : cases) EXPECT_EQ(HidesMore(test.typed, test.relayed), test.hidden) << test.typed;
+}
+
 }  // namespace
 }  // namespace orvale

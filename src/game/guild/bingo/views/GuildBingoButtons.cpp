@@ -62,6 +62,8 @@ public:
     void TrySetObject() override { Refresh(); }
 
     bool CantEnable() override {
+        // Below the guilds' level a tap could only say so: the button waits for the level instead.
+        if (_userData->Level.Value() < BingoLevel) return true;
         if (!InNoGuild()) return !GuildBingoPopup::IsBingoEnabled();
         return !_guildManager->IsGuildOpened() || !_bingoPreviewData || _previewBingoEndTime <= AppUtils::GetGameTime();
     }

@@ -46,7 +46,10 @@ std::string LobbyEventMultipleText(float multipleValue) {
 }
 
 std::string LobbyEventMultipleRemainText(TimeSpan left) {
-    return TimeUtil::ToTimeString(TimeSpan::FromSeconds(std::trunc(left.TotalSeconds())));
+    const int64_t seconds = static_cast<int64_t>(std::trunc(left.TotalSeconds()));
+    const int64_t hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+    if (hours >= 1) return Format("{0}:{1:D2}:{2:D2}", hours, minutes, rest);
+    return Format("{0:D2}:{1:D2}", minutes, rest);
 }
 
 DateTime ExtendedMultipleEndTime(DateTime end, DateTime now, int added, int max) {

@@ -1,0 +1,28 @@
+#include "game/guild/ServerClock.h"
+
+#include "engine/core/Clock.h"
+#include "game/foundation/AppUtils.h"
+
+namespace orvale {
+namespace {
+
+/// The game's clock less the server's, at the last stamp.
+TimeSpan Lead;
+
+[[maybe_unused]] const bool ResetsWithEngine = OnEngineReset([] { ServerClock::Reset(); });
+
+}  // namespace
+
+void ServerClock::Observe(DateTime serverNow) {
+    if (serverNow.IsSet()) Lead = AppUtils::GetGameTime() - serverNow;
+}
+
+void ServerClock::Observe(std::string_view serverNow) {
+    if (const auto time = DateTimeOffset::TryParse(serverNow)) Observe(time->LocalDateTime());
+}
+
+DateTime ServerClock::Now() { return AppUtils::GetGameTime() - Lead; }
+
+void ServerClock::Reset() { Lead = {}; }
+
+}  // namespace orvale

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <map>
+
+#include "backend/ServerSockets.h"
+
+namespace orvale::backend {
+
+/// Another player, who takes no part in an attack, calling the server as a game does: 5 calls a second on a new
+/// connection each, 5 on a connection that it keeps, and a chat line a second. Each call carries a small body, as
+/// the game's calls do. Every answer is timed and its status kept.
+class Bystander {
+public:
+    Bystander(int port, std::string token, std::string guild)
+        : _port(port), _token(std::move(token)), _guild(std::move(guild)) {}
+    ~Bystander() { Close(); }
+
+    struct Kind {
+        Latencies times;
+        std::map<std::string, int> statuses;
+        int asked = 0, answered = 0;
+
+        double Answered() const { return asked == 0 ? 0 : static_cast<double>(answered) / asked; }
+        std::string Statuses() const {
+            std::string text;
+            for (const auto& [status, count] : statuses)
+                text += (text.empty() ? "" : ", ") + status + " x" + std::to_string(count);
+            return text;
+        }
+    };
+    Kind fresh, kept, chat;
+
+    /// Calls for that long, in rounds of 200 ms.
+    void Run(int milliseconds) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int round = 0; timer.elapsed() < milliseconds; ++round) {
+            const qint64 due = static_cast<qint64>(round) * 200;
+            if (const qint64 early = due - timer.elapsed(); early > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(early));
+            Call(fresh, false);
+            Call(kept, true);
+            if (round % 5 == 0 && !_guild.empty()) Line(round);
+        }
+    }
+
+    /// What the report of a test says of each kind of call.
+    void Print(const char* during) {
+        for (auto [name, kind] : {std::pair{"new connections", &fresh}, {"a kept one", &kept}, {"chat", &chat}}) {
+            std::printf("%s: another player's calls on %s: %d of %d answered, median %.1f ms, 95%% %.1f ms (%s)\n",
+                        during, name, kind->answered, kind->asked, kind->times.Median(), kind->times.Percentile(0.95),
+                        kind->Statuses().c_str());
+        }
+    }
+
+    /// At least 98% of every kind answered, and 95% of them within 100 ms.
+    void Expect() {
+        for (auto [name, kind] : {std::pair{"new connections", &fresh}, {"a kept one", &kept}, {"chat", &chat}}) {
+            if (kind->asked == 0) continue;
+            EXPECT_GE(kind->Answered(), 0.98) << name << ": " << kind->Statuses();
+            EXPECT_LT(kind->times.Percentile(0.95), 100) << name;
+        }
+    }
+
+private:
+    static std::string Status(const std::string& answer) { return answer.substr(0, answer.find("\r\n")); }
+
+    /// Reads an answer whole, or what came before the server closed the connection or the time ran out.
+    static std::string Answer(int fd) {
+        std::string answer;
+        char buffer[4096];
+        for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
+            answer.append(buffer, static_cast<size_t>(got));
+            const size_t body = answer.find("\r\n\r\n");
+            const size_t length = answer.find("Content-Length: ");
+            if (body != std::string::npos && length != std::string::npos &&
+                answer.size() >= body + 4 + std::stoul(answer.substr(length + 16)))
+                break;
+        }
+        return answer;
+    }
+
+    void Call(Kind& kind, bool keep) {
+        QElapsedTimer timer;
+        timer.start();
+        ++kind.asked;
+        std::string answer;
+        try {
+            int& fd = keep ? _kept : _fresh;
+            if (fd < 0) fd = Connect(_port);
+            WriteAll(fd, "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + _token +
+                             "\r\nContent-Length: 2\r\n\r\n{}");
+            answer = Answer(fd);
+            // A kept connection that the server closed is opened again for the next call, as a game's would be.
+            if (!keep || answer.empty()) close(std::exchange(fd, -1));
+        } catch (const std::runtime_error&) {
+            answer = "no connection";
+        }
+        const std::string status = answer.empty() ? "closed" : Status(answer);
+        ++kind.statuses[status];
+        if (status == "HTTP/1.1 200 OK") {
+            ++kind.answered;
+            kind.times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+
+    void Line(int round) {
+        QElapsedTimer timer;
+        timer.start();
+        ++chat.asked;
+        if (!_line || _line->Ended()) {
+            try {
+                _line = std::make_unique<SilentSocket>(_port, _token);
+            } catch (const std::runtime_error&) {
+                ++chat.statuses["no connection"];
+                _line.reset();
+                return;
+            }
+            if (!_line->upgraded) {
+                ++chat.statuses["not upgraded"];
+                _line.reset();
+                return;
+            }
+            _line->Send(Json::Object({{"channel_join", Json::Object({{"group_id", _guild}})}}));
+        }
+        const std::string cid = "line" + std::to_string(round);
+        const Json line = Json::Object({{"MessageType", "CHAT_MESSAGE"}, {"MessageContent", "hello " + cid}});
+        _line->Send(Json::Object(
+            {{"cid", cid}, {"channel_message_send", Json::Object({{"group_id", _guild}, {"content", line.Dump()}})}}));
+        std::string heard;
+        while (timer.elapsed() < 2000 && heard.find("\"cid\":\"" + cid + "\"") == std::string::npos &&
+               !_line->Ended()) {
+            heard += _line->Take();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        const size_t at = heard.find("\"cid\":\"" + cid + "\"");
+        if (at == std::string::npos) {
+            ++chat.statuses[_line->Ended() ? "closed" : "unanswered"];
+            return;
+        }
+        const bool acked = heard.find("channel_message_ack") != std::string::npos;
+        ++chat.statuses[acked ? "ack" : "refused"];
+        if (!acked) return;
+        ++chat.answered;
+        chat.times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+
+    void Close() {
+        if (_fresh >= 0) close(std::exchange(_fresh, -1));
+        if (_kept >= 0) close(std::exchange(_kept, -1));
+        _line.reset();
+    }
+
+    int _port;
+    std::string _token, _guild;
+    int _fresh = -1, _kept = -1;
+    std::unique_ptr<SilentSocket> _line;
+};
+
+}  // namespace orvale::backend

@@ -1,0 +1,222 @@
+// Work that costs the server more than a plain call is charged by what it costs, or made cheap: the game's tables, a
+// search by part of a name among thousands, and what one player keeps.
+
+#include <atomic>
+
+#include "backend/Bystander.h"
+#include "backend/CloudSaves.h"
+#include "backend/ContentServer.h"
+#include "backend/Database.h"
+
+namespace orvale::backend {
+namespace {
+
+struct Exchange {
+    std::string status, head, body;
+    std::string Header(const std::string& name) const {
+        const size_t at = Strings::ToLower(head).find("\r\n" + Strings::ToLower(name) + ": ");
+        if (at == std::string::npos) return "";
+        const size_t from = at + name.size() + 4;
+        return head.substr(from, head.find("\r\n", from) - from);
+    }
+};
+
+/// Sends the request on the connection and reads its answer whole, or what came before the server closed it.
+Exchange Ask(int fd, const std::string& request) {
+    WriteAll(fd, request);
+    std::string answer;
+    char buffer[65536];
+    size_t end = std::string::npos, length = 0;
+    for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
+        answer.append(buffer, static_cast<size_t>(got));
+        if (end == std::string::npos && (end = answer.find("\r\n\r\n")) != std::string::npos) {
+            const size_t at = Strings::ToLower(answer.substr(0, end)).find("content-length: ");
+            length = at == std::string::npos ? 0 : std::stoul(answer.substr(at + 16));
+        }
+        if (end != std::string::npos && answer.size() >= end + 4 + length) break;
+    }
+    if (end == std::string::npos) return {"", answer, ""};
+    return {answer.substr(0, answer.find("\r\n")), answer.substr(0, end + 2), answer.substr(end + 4, length)};
+}
+
+std::string Post(const std::string& path, const std::string& token, const std::string& body) {
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+/// One call on a connection of its own.
+Exchange Once(int port, const std::string& request, const char* from = nullptr) {
+    const int fd = Connect(port, 0, from);
+    Exchange answer = Ask(fd, request);
+    close(fd);
+    return answer;
+}
+
+using ServerCostsTest = ServerSockets;
+
+TEST_F(ServerCostsTest, TheTablesAreAskedForByTheirTagCompressedAndChargedToTheAddress) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    ASSERT_FALSE(HasFailure());
+    const std::string tables = Files::Read(Config::FromSettings().contentFolder + "/gde_data.json").value_or("");
+    ASSERT_GT(tables.size(), 100'000u);
+    const std::string path =
+        "/content/android/config/" +
+        std::to_string(std::stoi(Crypto::ToHex(Crypto::Sha256(tables)).substr(0, 7), nullptr, 16)) + ".txt";
+    const auto get = [&](const std::string& headers) {
+        return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n";
+    };
+
+    // The same file, compressed for a caller that takes gzip, and as it is for one that does not.
+    const Exchange packed = Once(port, get("Accept-Encoding: gzip, deflate\r\n"));
+    ASSERT_EQ(packed.status, "HTTP/1.1 200 OK") << packed.head;
+    EXPECT_EQ(packed.Header("Content-Encoding"), "gzip");
+    EXPECT_LT(packed.body.size(), tables.size() / 3);
+    EXPECT_EQ(Gzip::Decompress(packed.body), tables);
+    const std::string etag = packed.Header("ETag");
+    ASSERT_FALSE(etag.empty()) << packed.head;
+    const Exchange plain = Once(port, get(""));
+    EXPECT_EQ(plain.body, tables);
+    EXPECT_EQ(plain.Header("ETag"), etag);
+    // A caller that has it already is told so, without the file.
+    const Exchange unchanged = Once(port, get("If-None-Match: " + etag + "\r\n"));
+    EXPECT_EQ(unchanged.status, "HTTP/1.1 304 Not Modified") << unchanged.head;
+    EXPECT_TRUE(unchanged.body.empty());
+    EXPECT_EQ(Once(port, get("If-None-Match: \"other\"\r\n")).body, tables);
+
+    // Downloads without pause from eight addresses: each address gets what its budget of bytes lets through, and
+    // another player's calls go on being answered.
+    std::atomic<bool> done = false;
+    std::atomic<long> served = 0, refused = 0, servedBytes = 0;
+    std::vector<std::thread> downloaders;
+    QElapsedTimer flood;
+    flood.start();
+    for (int a = 0; a < 8; ++a) {
+        downloaders.emplace_back([&, from = "127.0.2." + std::to_string(a + 1)] {
+            QElapsedTimer timer;
+            timer.start();
+            while (!done && timer.elapsed() < 30'000) {
+                const Exchange answer = Once(port, get(""), from.c_str());
+                if (answer.status == "HTTP/1.1 200 OK") ++served, servedBytes += static_cast<long>(answer.body.size());
+                else if (answer.status.starts_with("HTTP/1.1 429")) ++refused;
+            }
+        });
+    }
+    Bystander bystander(port, ada->AuthToken, guild);
+    bystander.Run(4000);
+    done = true;
+    for (std::thread& thread : downloaders) thread.join();
+    const double seconds = static_cast<double>(flood.elapsed()) / 1000;
+    std::printf("8 addresses downloading the tables for %.1f s: %ld served (%ld kB), %ld refused\n", seconds,
+                served.load(), servedBytes.load() / 1024, refused.load());
+    bystander.Print("the tables downloaded without pause from 8 addresses");
+    std::printf("server memory after: %ld kB\n", ResidentKb(server->Pid()));
+    EXPECT_GT(refused.load(), 0);
+    const double allowed = 8 * (ContentServer::DownloadLimit.burst + ContentServer::DownloadLimit.perSecond * seconds);
+    EXPECT_LE(static_cast<double>(servedBytes.load()), allowed);
+    bystander.Expect();
+}
+
+TEST_F(ServerCostsTest, WhatOnePlayerStoresIsBoundedAndTheRefusalSaysSo) {
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // Keys of 600 kB each, within the budget (which this server lifts) and the body's limit.
+    const std::string value(600 << 10, 'x');
+    int kept = 0;
+    Exchange refusal;
+    for (int i = 0; i < 16; ++i) {
+        const Json body = Json::Object({{"data", Json::Object({{"k" + std::to_string(i), value}})}});
+        const Exchange answer = Once(port, Post("/game/function/save_upload", ada->AuthToken, body.Dump()));
+        if (answer.status != "HTTP/1.1 200 OK") {
+            refusal = answer;
+            break;
+        }
+        ++kept;
+    }
+    EXPECT_EQ(kept, static_cast<int>(CloudSaves::StoredBytesPerPlayer / value.size()));
+    EXPECT_EQ(Json::Parse(refusal.body)["code"], Json(8)) << refusal.head << refusal.body;
+    EXPECT_EQ(Json::Parse(refusal.body)["message"], Json("The player's storage is full: at most 2 MB may be kept"));
+    // What was kept stays, and a save that replaces what it has fits.
+    const Json keys = Json::Object({{"keys", Json::Array({"k0", "save_player_data"})}});
+    const Exchange read = Once(port, Post("/game/function/save_download", ada->AuthToken, keys.Dump()));
+    EXPECT_EQ(Json::Parse(read.body)["payload"]["k0"], Json(value));
+    const Json save = Json::Object({{"data", Json::Object({{"save_player_data", "town two"}})}, {"level", 9}});
+    EXPECT_EQ(
+        Json::Parse(Once(port, Post("/game/function/set_user_data", ada->AuthToken, save.Dump())).body)["status_code"],
+        Json(1));
+}
+
+TEST_F(ServerCostsTest, ThreeLetterSearchesAmongTenThousandPlayersAndGuildsAreCheap) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    std::vector<SessionPtr> searchers;
+    for (int i = 0; i < 5; ++i) searchers.push_back(Player("seeker" + std::to_string(i)));
+    ASSERT_FALSE(HasFailure());
+    {
+        // Ten thousand of each, written beside the running server as another process would.
+        Database crowd(Paths::Data("host") + "/server/orvale.db");
+        crowd.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) INSERT INTO users (id, "
+            "username, metadata, create_time, update_time) SELECT 'crowd-' || i, 'Pl0' || i, "
+            "'{\"Level\": 5, \"level\": 5}', '2026-01-01T00:00:00Z', '2026-01-01T00:00:00Z' FROM n");
+        crowd.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) INSERT INTO groups "
+            "SELECT 'crowd-guild-' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z' FROM n");
+    }
+    const std::string guilds =
+        Post("/game/group/list", "", Json::Object({{"name", "%uil%"}, {"limit", 20}, {"members", 29}}).Dump());
+    const std::string players =
+        Post("/game/function/find_random_suggestions", "", Json::Object({{"search", "Pl0"}}).Dump());
+    const auto asked = [](const std::string& request, const std::string& token) {
+        std::string filled = request;
+        filled.replace(filled.find("Bearer ") + 7, 0, token);
+        return filled;
+    };
+    // One search at a time: each finds a full page.
+    Latencies guildTimes, playerTimes;
+    for (int i = 0; i < 10; ++i) {
+        for (auto [request, times, list] :
+             {std::tuple{&guilds, &guildTimes, "groups"}, std::tuple{&players, &playerTimes, "payload"}}) {
+            QElapsedTimer timer;
+            timer.start();
+            const Exchange answer = Once(port, asked(*request, ada->AuthToken));
+            times->Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            const Json reply = Json::Parse(answer.body);
+            const Json& found = std::string(list) == "groups" ? reply["groups"] : reply["payload"]["users"];
+            EXPECT_EQ(found.Items().size(), std::string(list) == "groups" ? 20u : 10u) << answer.body.substr(0, 300);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // Five players searching for "uil" as fast as their budgets let them, while another player calls.
+    std::atomic<bool> done = false;
+    std::atomic<long> searches = 0;
+    std::vector<std::thread> threads;
+    for (const SessionPtr& searcher : searchers) {
+        threads.emplace_back([&, request = asked(guilds, searcher->AuthToken)] {
+            QElapsedTimer timer;
+            timer.start();
+            while (!done && timer.elapsed() < 30'000) {
+                if (Once(port, request).status == "HTTP/1.1 200 OK") ++searches;
+            }
+        });
+    }
+    Bystander bystander(port, ada->AuthToken, guild);
+    bystander.Run(5000);
+    done = true;
+    for (std::thread& thread : threads) thread.join();
+    std::printf(
+        "searches among 10,000: \"uil\" of the guilds median %.1f ms, \"Pl0\" of the players median %.1f ms; 5 "
+        "players searching got %ld answers\n",
+        guildTimes.Median(), playerTimes.Median(), searches.load());
+    bystander.Print("5 players searching for \"uil\"");
+    std::printf("server memory after: %ld kB\n", ResidentKb(server->Pid()));
+    EXPECT_LT(guildTimes.Median(), 8);
+    EXPECT_LT(playerTimes.Median(), 8);
+    bystander.Expect();
+}
+
+}  // namespace
+}  // namespace orvale::backend

@@ -1,0 +1,181 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+
+#include <atomic>
+
+#include "backend/Bystander.h"
+
+namespace orvale::backend {
+namespace {
+
+/// The file limits that the server runs under: a realistic 1,024, and what it raises its own to as it starts.
+enum class Files { Realistic, Raised };
+
+std::string NameOf(const testing::TestParamInfo<Files>& info) {
+    return info.param == Files::Realistic ? "Under1024Files" : "UnderTheRaisedLimit";
+}
+
+/// Crowds of connections from a handful of addresses, or from many, that hold what they can while another player
+/// calls.
+struct ServerCrowdsTest : ServerSockets, testing::WithParamInterface<Files> {
+    /// Connections of the attack, each opened again as soon as the server has closed it, on a thread of their own,
+    /// until the attack is stopped (and for 30 seconds at most, whatever happens to the test).
+    class Crowd {
+    public:
+        /// `open` makes one connection from the address and does with it what the attack does; -1 when refused.
+        Crowd(std::vector<std::string> addresses, int each, std::function<int(const char*)> open)
+            : _open(std::move(open)) {
+            for (const std::string& address : addresses) {
+                for (int i = 0; i < each; ++i) _slots.push_back({address, -1});
+            }
+            Fill();
+            _thread = std::thread([this] {
+                QElapsedTimer timer;
+                timer.start();
+                while (!_stop && timer.elapsed() < 30'000) {
+                    Fill();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+            });
+        }
+        ~Crowd() { Stop(); }
+
+        void Stop() {
+            _stop = true;
+            if (_thread.joinable()) _thread.join();
+            for (Slot& slot : _slots) {
+                if (slot.fd >= 0) close(std::exchange(slot.fd, -1));
+            }
+        }
+
+        /// The connections that the server holds open for the attack now.
+        int Held() const { return held; }
+
+        std::atomic<int> held = 0, opened = 0;
+
+    private:
+        struct Slot {
+            std::string address;
+            int fd;
+        };
+
+        static bool Ended(int fd) {
+            pollfd watched{fd, POLLRDHUP, 0};
+            return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR));
+        }
+
+        void Fill() {
+            int open = 0;
+            for (Slot& slot : _slots) {
+                if (slot.fd >= 0 && Ended(slot.fd)) close(std::exchange(slot.fd, -1));
+                if (slot.fd < 0 && !_stop) {
+                    slot.fd = _open(slot.address.c_str());
+                    if (slot.fd >= 0) ++opened;
+                }
+                open += slot.fd >= 0;
+            }
+            held = open;
+        }
+
+        std::function<int(const char*)> _open;
+        std::vector<Slot> _slots;
+        std::atomic<bool> _stop = false;
+        std::thread _thread;
+    };
+
+    /// The loopback addresses 127.0.<block>.1 onwards.
+    static std::vector<std::string> Addresses(int block, int count) {
+        std::vector<std::string> addresses;
+        for (int i = 1; i <= count; ++i)
+            addresses.push_back("127.0." + std::to_string(block) + "." + std::to_string(i));
+        return addresses;
+    }
+
+    /// A connection from the address, or -1.
+    int TryConnect(const char* from) {
+        try {
+            return Connect(port, 0, from);
+        } catch (const std::runtime_error&) {
+            return -1;
+        }
+    }
+
+    /// The server, Ada in a guild for her chat line, and the server's files limited as the test asks.
+    std::pair<SessionPtr, std::string> Begin() {
+        Start();
+        // Before the first connection comes, as for a server started under that limit.
+        if (GetParam() == Files::Realistic) {
+            const rlimit files{1024, 1024};
+            EXPECT_EQ(prlimit(server->Pid(), RLIMIT_NOFILE, &files, nullptr), 0);
+        }
+        const auto [ada, bob, guild] = AdaAndBob();
+        rlimit files{};
+        prlimit(server->Pid(), RLIMIT_NOFILE, nullptr, &files);
+        std::printf("the server's files: %llu\n", static_cast<unsigned long long>(files.rlim_cur));
+        return {ada, guild};
+    }
+};
+
+TEST_P(ServerCrowdsTest, AnsweredConnectionsThatStayOpenFromNineAddressesLeaveRoomForAnotherPlayer) {
+    const auto [ada, guild] = Begin();
+    ASSERT_FALSE(HasFailure());
+    // 9 addresses x 120 connections, each asking once for the catalogue without an account, reading the answer and
+    // staying open: more than all the places that 1,024 files leave.
+    Crowd crowd(Addresses(1, 9), 120, [this](const char* from) {
+        const int fd = TryConnect(from);
+        if (fd < 0) return -1;
+        WriteAll(fd, "GET /content/android/catalog.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        char buffer[4096];
+        const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+        if (got <= 0 || !std::string_view(buffer, static_cast<size_t>(got)).starts_with("HTTP/1.1 200")) {
+            close(fd);
+            return -1;
+        }
+        // The rest of the answer, so that what the connection holds is nothing but its place.
+        fcntl(fd, F_SETFL, O_NONBLOCK);
+        while (recv(fd, buffer, sizeof buffer, 0) > 0) {
+        }
+        return fd;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const int held = crowd.Held();
+    Bystander bystander(port, ada->AuthToken, guild);
+    bystander.Run(4000);
+    crowd.Stop();
+    std::printf("9 addresses held %d answered connections, %d opened in all\n", held, crowd.opened.load());
+    bystander.Print("9 addresses x 120 answered connections");
+    bystander.Expect();
+    EXPECT_GE(held, 900) << "the attack held its connections";
+    // A newcomer from a clean address.
+    const int newcomer = Connect(port, 0, "127.0.9.9");
+    WriteAll(newcomer, "GET /content/android/catalog.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    char status[16] = {};
+    recv(newcomer, status, sizeof status - 1, 0);
+    close(newcomer);
+    EXPECT_STREQ(status, "HTTP/1.1 200 OK");
+}
+
+TEST_P(ServerCrowdsTest, HalfSentHeadsFromTwoHundredFiftyAddressesLeaveRoomForAnotherPlayer) {
+    const auto [ada, guild] = Begin();
+    ASSERT_FALSE(HasFailure());
+    // 250 addresses, each with one connection that sends half a head and waits, opened again when it is closed.
+    Crowd crowd(Addresses(2, 250), 1, [this](const char* from) {
+        const int fd = TryConnect(from);
+        if (fd >= 0) WriteAll(fd, "POST /game/account HTTP/1.1\r\nHost: 127.0");
+        return fd;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const int held = crowd.Held();
+    Bystander bystander(port, ada->AuthToken, guild);
+    bystander.Run(4000);
+    crowd.Stop();
+    std::printf("250 addresses held %d half-sent heads, %d opened in all\n", held, crowd.opened.load());
+    bystander.Print("250 addresses x 1 half-sent head");
+    bystander.Expect();
+    EXPECT_GE(held, 240) << "the attack held its connections";
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, ServerCrowdsTest, testing::Values(Files::Realistic, Files::Raised), NameOf);
+
+}  // namespace
+}  // namespace orvale::backend
