@@ -97,6 +97,17 @@ int Play(const Options& options) {
     return errors > 0;
 }
 
+/// The game writes its save to the disk, synced, within half a second of each change, and the bot changes something
+/// in nearly every half second of the game's time, many times a second of its own. A fresh folder is removed at the
+/// end, so it lies in memory where the machine keeps a folder there, unless TMPDIR names another: syncing it to a disk
+/// that it never outlives made the bot wait on the disk for a third of its time.
+std::filesystem::path ScratchFolder() {
+    std::error_code error;
+    if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,7 +118,7 @@ int main(int argc, char** argv) {
         std::cerr << Usage << Script::Help();
         return 2;
     }
-    const std::string scratch = std::filesystem::temp_directory_path() / ("orvale-drive-" + Guid::New());
+    const std::string scratch = ScratchFolder() / ("orvale-drive-" + Guid::New());
     const Finally cleanUp([&] { Files::Remove(scratch); });
     Paths::SetData(options.data.empty() ? scratch : options.data);
     Calendar::UseVirtual(options.now);
