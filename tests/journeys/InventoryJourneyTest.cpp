@@ -236,6 +236,30 @@ TEST_F(Storage, HandbookAnnouncesAChainWithARewardOnItsHeadingAndOnNoneOfItsText
     }
 }
 
+/// The rewards button glides the list to the next chain whose reward waits and says "Here it is!" once the list
+/// stands there, also when it had to move to get there.
+TEST_F(Storage, TheRewardsButtonAnnouncesTheChainItBringsOnceTheListStandsThere) {
+    for (int level = 1; level <= 3; ++level) save->CollectionItems[ToolOfLevel(level)] = 1;
+    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
+        save->CollectionItems[type] = 1;
+    game.StartOn(*save);
+    ItemInfoPopup::CheckAndShow(ToolOfLevel(4));
+    game.Wait(1.3f);
+    ASSERT_TRUE(game.Shown("ViewItemInfo/findReward"));
+    const std::string announcement = AppUtils::LocFormat("Handbook_GetTips");
+    for (int press = 0; press < 3; ++press) {
+        game.Tap("ViewItemInfo/findReward");
+        Ref<Node> toast;
+        for (int tick = 0; tick < 20 && !toast; ++tick) {
+            game.Wait(0.1f);
+            for (const Ref<Node>& body : Targets::FindAll("toast"))
+                if (Targets::TextOf(*body) == announcement) toast = body;
+        }
+        ASSERT_TRUE(toast) << "no \"" << announcement << "\" after press " << press;
+        game.Wait(2);
+    }
+}
+
 /// The album has cards only for the rows in sight. It opens at the first tab whose reward waits, and the cards that a
 /// scroll brings into sight later open their own tabs.
 TEST_F(Storage, TheAlbumOpensAtTheFirstTabWithARewardAndMakesCardsAsTheyScrollIntoSight) {

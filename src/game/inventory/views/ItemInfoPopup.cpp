@@ -25,6 +25,7 @@
 #include "game/ui/ViewDB.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orvale {
 
@@ -90,6 +91,7 @@ void ItemInfoPopup::Awake() {
 }
 
 void ItemInfoPopup::ShowType(int tab) {
+    _arrival.reset();
     _tab = tab;
     _selected = ItemType::None;
     ShowList();
@@ -137,11 +139,21 @@ void ItemInfoPopup::GoJumpItem(ItemType type, bool select) {
     const auto index = static_cast<int>(
         std::ranges::find(chains, DataItem::GetCategoryData(DataItem::GetCategory(type))) - chains.begin());
     const float target = std::min(_list->CellPosition(index) - _list->CellPosition(0), _list->ScrollSize());
+    _arrival.reset();
     if (std::abs(target - _list->ScrollPosition()) < 1) {
         AnnounceFound(type, index);
     } else {
         _list->ScrollTo(target, ScrollSeconds);
+        _arrival = Arrival{type, index, target};
     }
+}
+
+/// A glide to a chain ends with its announcement, unless the player's finger took the list elsewhere.
+void ItemInfoPopup::Update() {
+    if (!_arrival || _list->IsMoving()) return;
+    const Arrival arrival = *std::exchange(_arrival, std::nullopt);
+    if (IsShown() && std::abs(arrival.position - _list->ScrollPosition()) < 1 && _listPage->ActiveInHierarchy())
+        AnnounceFound(arrival.type, arrival.index);
 }
 
 /// "Here it is!" stands on the found chain's heading, after its name, on none of the popup's texts (the chain's

@@ -5,6 +5,8 @@
 #include "game/foundation/ItemType.h"
 #include "game/ui/BasePopup.h"
 
+#include <optional>
+
 namespace orvale {
 
 class Button;
@@ -33,6 +35,7 @@ public:
 private:
     void Bind(Refs& refs) override;
     void Awake() override;
+    void Update() override;
     void ShowType(int tab);
     /// Once the list stands at the item's chain.
     void AnnounceFound(ItemType type, int index);
@@ -50,6 +53,13 @@ private:
     Ref<Button> _back;
     int _tab = 1;
     ItemType _selected = ItemType::None;
+    /// The chain that a glide of the list is taking to the top, to be announced once the list stands there.
+    struct Arrival {
+        ItemType type;
+        int index;
+        float position;
+    };
+    std::optional<Arrival> _arrival;
 };
 
 }  // namespace orvale
