@@ -259,7 +259,7 @@ std::shared_ptr<RealtimeSession> Realtime::Open(RealtimeSession opened) {
                   [&](const auto& weak) { return std::ranges::find(surplus, weak.lock()) != surplus.end(); });
     _sessions.push_back(session);
     for (const auto& old : surplus) {
-        old->channels.clear();
+        ExitAll(old);
         if (const auto close = std::exchange(old->close, nullptr)) close();
     }
     return session;
@@ -267,6 +267,29 @@ std::shared_ptr<RealtimeSession> Realtime::Open(RealtimeSession opened) {
 
 void Realtime::Close(const std::shared_ptr<RealtimeSession>& session) {
     std::erase_if(_sessions, [&](const auto& weak) { return weak.expired() || weak.lock() == session; });
+    ExitAll(session);
+}
+
+void Realtime::Enter(const std::shared_ptr<RealtimeSession>& session, const std::string& groupId) {
+    if (std::ranges::find(session->channels, groupId) != session->channels.end()) return;
+    session->channels.push_back(groupId);
+    _members[groupId].push_back(session);
+}
+
+void Realtime::Exit(const std::shared_ptr<RealtimeSession>& session, std::string_view groupId) {
+    std::erase_if(session->channels, [&](const std::string& channel) { return channel == groupId; });
+    if (const auto it = _members.find(groupId); it != _members.end()) {
+        std::erase_if(it->second, [&](const auto& weak) {
+            const auto member = weak.lock();
+            return !member || member == session;
+        });
+        if (it->second.empty()) _members.erase(it);
+    }
+}
+
+void Realtime::ExitAll(const std::shared_ptr<RealtimeSession>& session) {
+    const auto channels = session->channels;
+    for (const std::string& channel : channels) Exit(session, channel);
 }
 
 void Realtime::EndDevice(std::string_view userId, std::string_view device) {
@@ -327,7 +350,7 @@ void Realtime::Receive(const std::shared_ptr<RealtimeSession>& session, const Js
     if (frame.Find("channel_join")) {
         reply = Json::Object({{"channel", JoinChannel(session, frame["channel_join"])}});
     } else if (frame.Find("channel_leave")) {
-        std::erase(session->channels, TextField(frame["channel_leave"], "group_id"));
+        Exit(session, TextField(frame["channel_leave"], "group_id"));
         reply = Json::Object();
     } else if (frame.Find("channel_history")) {
         reply = History(*session, frame["channel_history"]);
@@ -343,7 +366,7 @@ void Realtime::Receive(const std::shared_ptr<RealtimeSession>& session, const Js
 Json Realtime::JoinChannel(const std::shared_ptr<RealtimeSession>& session, const Json& request) {
     const std::string groupId = TextField(request, "group_id");
     if (!IsMember(session->userId, groupId)) throw ApiError(Code::PermissionDenied, "Not a member of the guild");
-    if (std::ranges::find(session->channels, groupId) == session->channels.end()) session->channels.push_back(groupId);
+    Enter(session, groupId);
     // The game reads the server's clock from it, to judge the ages of the lines and the requests as the server does.
     return Json::Object({{"id", groupId}, {"group_id", groupId}, {"server_time", DateTime::UtcNow().ToIso8601()}});
 }
@@ -576,9 +599,7 @@ void Realtime::Post(std::string_view groupId, int code, std::string_view senderI
 
 void Realtime::Drop(std::string_view userId, std::string_view groupId) {
     for (const auto& weak : _sessions) {
-        if (const auto session = weak.lock(); session && session->userId == userId) {
-            std::erase(session->channels, std::string(groupId));
-        }
+        if (const auto session = weak.lock(); session && session->userId == userId) Exit(session, groupId);
     }
 }
 
@@ -590,13 +611,12 @@ void Realtime::Push(std::string_view userId, const Json& notification) {
 }
 
 void Realtime::Broadcast(std::string_view groupId, const Json& frame) {
+    const auto it = _members.find(groupId);
+    if (it == _members.end()) return;
     const std::string text = frame.Dump();
-    for (const auto& weak : _sessions) {
-        const auto session = weak.lock();
-        if (session && std::ranges::find(session->channels, groupId) != session->channels.end()) {
-            _outbox.emplace_back(session, text);
-        }
-    }
+    std::erase_if(it->second, [](const auto& weak) { return weak.expired(); });
+    for (const auto& weak : it->second) _outbox.emplace_back(weak, text);
+    if (it->second.empty()) _members.erase(it);
 }
 
 void Realtime::Flush() {
@@ -616,7 +636,6 @@ void Realtime::Flush() {
         const auto session = weak.lock();
         if (!session) continue;
         Close(session);
-        session->channels.clear();
         if (const auto close = std::exchange(session->close, nullptr)) close();
     }
 }

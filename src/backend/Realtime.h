@@ -65,8 +65,9 @@ public:
     /// The most messages of one history page.
     static constexpr int HistoryPage = 100;
     /// Open connections of one player. A new one beyond it closes the oldest, so that no player holds the server's
-    /// memory with connections that they never read.
-    static constexpr int MaxConnections = 8;
+    /// memory with connections that they never read, nor makes each line of their guild cost many deliveries. A game
+    /// holds one; the rest leave room for a game that opens its new one before the server sees the old one close.
+    static constexpr int MaxConnections = 3;
     /// What a guild's history keeps: the newest lines of each shelf, none older than the days. Chat lines and the
     /// server's other notices share one shelf; energy requests, helps and packages have their own, so that no flood
     /// of talk pushes them out, and so do the notices of members joining and leaving, which push no talk out.
@@ -135,6 +136,10 @@ private:
     /// Gives databases of an earlier version the columns that sort messages onto their shelves.
     void Upgrade();
     void Broadcast(std::string_view groupId, const Json& frame);
+    /// Puts the connection on the guild's channel, or takes it off, keeping `_members` in step with its `channels`.
+    void Enter(const std::shared_ptr<RealtimeSession>& session, const std::string& groupId);
+    void Exit(const std::shared_ptr<RealtimeSession>& session, std::string_view groupId);
+    void ExitAll(const std::shared_ptr<RealtimeSession>& session);
 
     Database& _database;
     Accounts& _accounts;
@@ -143,6 +148,8 @@ private:
     /// Chat lines that each player may still write now.
     Budgets _chatBudget;
     std::vector<std::weak_ptr<RealtimeSession>> _sessions;
+    /// The connections on each guild's channel, so that a message goes to them without a walk of every connection.
+    std::map<std::string, std::vector<std::weak_ptr<RealtimeSession>>, std::less<>> _members;
     std::vector<std::pair<std::weak_ptr<RealtimeSession>, std::string>> _outbox;
     /// Connections to end after the outbox is handed out; of them, those whose session has ended for good.
     std::vector<std::weak_ptr<RealtimeSession>> _closing, _ending;

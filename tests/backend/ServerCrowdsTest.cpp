@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "backend/Bystander.h"
+#include "backend/Realtime.h"
 
 namespace orvale::backend {
 namespace {
@@ -179,10 +180,11 @@ TEST_P(ServerCrowdsTest, HalfSentHeadsFromTwoHundredFiftyAddressesLeaveRoomForAn
 
 TEST_P(ServerCrowdsTest, ChatConnectionsOfACrowdOfAccountsLeaveRoomForAnotherPlayer) {
     const auto [ada, guild] = Begin();
-    // 135 accounts from 9 addresses, each holding all the 8 chat connections that a player may: more than all the
+    // 360 accounts from 9 addresses, each holding all the chat connections that a player may: more than all the
     // places that 1,024 files leave.
+    constexpr int Each = Realtime::MaxConnections;
     std::vector<std::string> tokens;
-    for (int i = 0; i < 135; ++i) tokens.push_back(Player("crowd" + std::to_string(i))->AuthToken);
+    for (int i = 0; i < 9 * 120 / Each; ++i) tokens.push_back(Player("crowd" + std::to_string(i))->AuthToken);
     ASSERT_FALSE(HasFailure());
     Crowd crowd(Addresses(5, 9), 120, [&](const char* from, size_t slot) {
         const int fd = TryConnect(from);
@@ -190,7 +192,7 @@ TEST_P(ServerCrowdsTest, ChatConnectionsOfACrowdOfAccountsLeaveRoomForAnotherPla
         WriteAll(fd,
                  "GET /ws HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                  "Sec-WebSocket-Key: c2lsZW50IGxpc3RlbmVyIQ==\r\nSec-WebSocket-Version: 13\r\nAuthorization: Bearer " +
-                     tokens[slot / 8] + "\r\n\r\n");
+                     tokens[slot / Each] + "\r\n\r\n");
         char buffer[256];
         const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
         if (got <= 0 || !std::string_view(buffer, static_cast<size_t>(got)).starts_with("HTTP/1.1 101")) {
@@ -204,8 +206,8 @@ TEST_P(ServerCrowdsTest, ChatConnectionsOfACrowdOfAccountsLeaveRoomForAnotherPla
     Bystander bystander(port, ada->AuthToken, guild);
     bystander.Run(4000);
     crowd.Stop();
-    std::printf("135 accounts held %d chat connections, %d opened in all\n", held, crowd.opened.load());
-    bystander.Print("135 accounts x 8 chat connections");
+    std::printf("%zu accounts held %d chat connections, %d opened in all\n", tokens.size(), held, crowd.opened.load());
+    bystander.Print("360 accounts x 3 chat connections");
     bystander.Expect();
     EXPECT_GE(held, 900) << "the attack held its connections";
 }

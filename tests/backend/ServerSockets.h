@@ -265,10 +265,11 @@ struct ServerSockets : testing::Test {
         return session;
     }
 
-    std::string Guild(const SessionPtr& leader, const std::vector<SessionPtr>& members) {
-        const std::string guild = Await(client->RpcAsync(
-            leader, "create_group", Json::Object({{"name", "Lantern Club"}})))["payload"]["guild_id"]
-                                      .AsString();
+    std::string Guild(const SessionPtr& leader, const std::vector<SessionPtr>& members,
+                      const std::string& name = "Lantern Club") {
+        const std::string guild =
+            Await(client->RpcAsync(leader, "create_group", Json::Object({{"name", name}})))["payload"]["guild_id"]
+                .AsString();
         for (const SessionPtr& member : members) {
             Await(client->CallAsync(member, "group/join", Json::Object({{"group_id", guild}})));
         }
