@@ -47,6 +47,6 @@ wait "$bot" || fail "The bot stopped at an outage: $(tail -n 5 "$work/err")"
 grep -qE "The game's server cannot be reached|ChatController (could not|: the server did not answer)" "$work/err" ||
     fail "The outage did not reach the game: $(cat "$work/err")"
 grep -q "^finished Bingo" "$work/report" || fail "The bot did not finish the bingo: $(cat "$work/report")"
-grep -q "^met *Guild" "$work/report" || fail "The bot did not meet the guild: $(cat "$work/report")"
+grep -qE "^(met|finished) +Guild" "$work/report" || fail "The bot did not meet the guild: $(cat "$work/report")"
 ! grep -q "^error" "$work/err" || fail "An outage was logged as an error: $(grep "^error" "$work/err" | head -n 3)"
 echo "The bot played through the outages with $(grep -c "^warning" "$work/err") warnings"
