@@ -185,34 +185,67 @@ TEST_F(GuildTwoGames, AJoinRequestReachesTheLeadersOpenChatAtOnceAndTheAnswerLet
         "expect txt_GuildMember 2/30\n");
 }
 
-TEST_F(GuildTwoGames, AnotherMembersPictureAndLevelInTheOpenChatAreTheirsAsTheyAreNow) {
-    StartAs("Ada");
-    FoundByTouch(game, Guild);
-    ASSERT_TRUE(game.Shown("chatPage/btnChat"));
-
-    // Bramble chooses a picture, joins while Ada's chat stands open, and speaks: Ada's member list is older.
-    bramble.Play(
-        "skip 80\nset Level 8\nsettle\ntap guildButton\nwait 1\ntap picture_28\nwait 0.5\ntap nameField\n"
-        "type Bramble\nwait 0.3\ntap edit\nwait 2\nuntil goPanelJoin\nsettle\n" +
-        SearchScript("Harbour") +
-        "tap ViewGuildInfo/btn_GuildJoin\nwait 1\ntap ViewGuildJoinCheck/btn_GuildJoin\nwait 2\n"
-        "until chatPage/btnChat\ntap chatPage/btnChat\nwait 0.5\ntype hello Ada\nenter\nwait 2\n");
+/// Bramble joins while Ada's chat stands open, with the picture chosen on naming themselves (none: the first one),
+/// and speaks; Ada's member list is older. The row of Bramble's line in Ada's chat comes back.
+std::string BrambleSpeaksIn(GuildTwoGames& test, SecondGame& bramble, const std::string& picture) {
+    bramble.Play("skip 80\nset Level 8\nsettle\ntap guildButton\nwait 1\n" + picture +
+                 "tap nameField\ntype Bramble\nwait 0.3\ntap edit\nwait 2\nuntil goPanelJoin\nsettle\n" +
+                 SearchScript("Harbour") +
+                 "tap ViewGuildInfo/btn_GuildJoin\nwait 1\ntap ViewGuildJoinCheck/btn_GuildJoin\nwait 2\n"
+                 "until chatPage/btnChat\ntap chatPage/btnChat\nwait 0.5\ntype hello Ada\nenter\nwait 2\n");
     std::string line;
-    game.Until(
+    test.game.Until(
         [&] {
             for (int row = 0; row < 8 && line.empty(); ++row) {
                 const std::string cell = Format("GuildItemView_Chat_{0}", row);
-                if (game.Shown(cell + "/txtChat") && game.Text(cell + "/txtChat") == "hello Ada") line = cell;
+                if (test.game.Shown(cell + "/txtChat") && test.game.Text(cell + "/txtChat") == "hello Ada") line = cell;
             }
             return !line.empty();
         },
         "Bramble's line in Ada's open chat");
-    game.Wait(2);
+    test.game.Wait(2);
+    return line;
+}
+
+TEST_F(GuildTwoGames, AnotherMembersPictureAndLevelInTheOpenChatAreTheirsAsTheyAreNow) {
+    StartAs("Ada");
+    FoundByTouch(game, Guild);
+    ASSERT_TRUE(game.Shown("chatPage/btnChat"));
+    const std::string line = BrambleSpeaksIn(*this, bramble, "tap picture_28\nwait 0.5\n");
     const auto picture = Targets::Find(line + "/portraitImage");
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->GetComponent<Sprite>()->SpriteName(), AtlasConfig::GetProfileIcon(28));
     ASSERT_TRUE(game.Shown(line + "/level"));
     EXPECT_EQ(game.Text(line + "/levelLabel"), "8");
+}
+
+TEST_F(GuildTwoGames, ANewcomersLevelAndAMembersNewPictureShowInTheOpenChat) {
+    StartAs("Ada");
+    FoundByTouch(game, Guild);
+    ASSERT_TRUE(game.Shown("chatPage/btnChat"));
+    const std::string line = BrambleSpeaksIn(*this, bramble, "");
+    ASSERT_TRUE(game.Shown(line + "/level"));
+    EXPECT_EQ(game.Text(line + "/levelLabel"), "8");
+
+    // Bramble, a member now, chooses a picture and speaks again: the line's picture is newer than Ada's list.
+    bramble.Play(
+        "start\nsettle\ntap settingsButton\nwait 1\ntap profileButton\nwait 1\ntap picture_28\n"
+        "wait 0.5\ntap edit\nwait 2\nsettle\ntap guildButton\nwait 1.5\nuntil chatPage/btnChat\n"
+        "tap chatPage/btnChat\nwait 0.5\ntype new face\nenter\nwait 2\n");
+    std::string later;
+    game.Until(
+        [&] {
+            for (int row = 0; row < 8 && later.empty(); ++row) {
+                const std::string cell = Format("GuildItemView_Chat_{0}", row);
+                if (game.Shown(cell + "/txtChat") && game.Text(cell + "/txtChat") == "new face") later = cell;
+            }
+            return !later.empty();
+        },
+        "Bramble's second line in Ada's open chat");
+    game.Wait(2);
+    const auto picture = Targets::Find(later + "/portraitImage");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->GetComponent<Sprite>()->SpriteName(), AtlasConfig::GetProfileIcon(28));
 }
 
 /// Two members of one guild on a Friday, when the guild shop is open: Bramble buys a pack for the guild on their

@@ -70,6 +70,7 @@ ChatMessageData GetChatMessageData(const ChannelMessage& message) { return ChatM
 GuildChatData::GuildChatData(const ChannelMessage& message, const ChatMessageData& chatMessageData) {
     FillFrom(*this, message);
     ProfileImage = SenderPicture(message.sender_id, chatMessageData);
+    SentImage = chatMessageData.ProfileImage;
     Chat = chatMessageData.MessageContent;
     if (message.sender_id == UidController::Instance().Id()) {
         Type = ChatType::Right;
@@ -98,6 +99,7 @@ GuildChatEnergyData::GuildChatEnergyData(const ChannelMessage& message, const Ch
                                          ChatType chatType) {
     FillFrom(*this, message);
     ProfileImage = SenderPicture(message.sender_id, chatMessageData);
+    SentImage = chatMessageData.ProfileImage;
     Type = chatType;
     RequestMessageKey = FromJsonExact<ReqExtraArgs>(Json::Parse(chatMessageData.MessageContent)).requestMessageKey;
     HelpCnt = MemberHelpedCount(message.sender_id, RequestMessageKey);

@@ -126,6 +126,8 @@ using GuildChatEntry = std::shared_ptr<IGuildChatData>;
 /// A text or emoticon line.
 struct GuildChatData : IGuildChatData {
     int ProfileImage = 0;
+    /// The picture the sender's game put on the line, which may be newer than the member list's.
+    int SentImage = 0;
     std::string Chat;
 
     GuildChatData() = default;
@@ -138,6 +140,8 @@ struct GuildChatData : IGuildChatData {
 /// An energy request: the player's own (Energy) or another member's (EnergyRequest).
 struct GuildChatEnergyData : IGuildChatData {
     int ProfileImage = 0;
+    /// The picture the sender's game put on the request, which may be newer than the member list's.
+    int SentImage = 0;
     int HelpCnt = 0;
     /// The player has not helped it yet.
     bool AbleHelp = false;

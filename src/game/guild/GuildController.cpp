@@ -79,13 +79,13 @@ int GuildController::MemberPicture(const std::string& uid, int carried) const {
 
 void GuildController::FollowSender(const GuildChatEntry& entry) {
     int carried = 0;
-    if (const auto line = std::dynamic_pointer_cast<GuildChatData>(entry)) carried = line->ProfileImage;
-    else if (const auto request = std::dynamic_pointer_cast<GuildChatEnergyData>(entry))
-        carried = request->ProfileImage;
+    if (const auto line = std::dynamic_pointer_cast<GuildChatData>(entry)) carried = line->SentImage;
+    else if (const auto request = std::dynamic_pointer_cast<GuildChatEnergyData>(entry)) carried = request->SentImage;
     const std::string uid = entry ? entry->SenderUID : "";
-    if (carried <= 0 || uid.empty() || uid == MyId() || GuildIdController::Instance().Id.empty()) return;
+    if (uid.empty() || uid == MyId() || GuildIdController::Instance().Id.empty()) return;
+    // A newcomer is read in whatever their picture, even the first one, so that their level shows beside it.
     const auto member = FindMember(GuildMemberList(), uid);
-    if (member && member->ProfileImage == carried) return;
+    if (member && (carried <= 0 || member->ProfileImage == carried)) return;
     // Asked once for each picture a member is seen with: a list that still disagrees is the server's word.
     if (!_followedSenders.insert(uid + "#" + std::to_string(carried)).second) return;
     ReloadMembers();
