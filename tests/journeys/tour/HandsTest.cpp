@@ -92,6 +92,7 @@ struct Hands : testing::TestWithParam<Shape> {
         }
         ExpectHobsBoxReadableAndClearOfTheDrag();
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
+        for (const std::string& fault : HintsInSight::HandsOnTexts()) ADD_FAILURE() << fault;
         ExpectTheDragToLeaveItsEndInSight();
     }
 

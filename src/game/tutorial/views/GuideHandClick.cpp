@@ -71,6 +71,8 @@ void GuideHandClick::PointAt(Ref<Node> target, HandPose pose) {
     _side.reset();
     _sideFor.reset();
     _turned = _pose;
+    _ringFrames = 0;
+    _ringAt.reset();
     SetActive(true);
     Follow();
     Animate();
@@ -117,8 +119,23 @@ void GuideHandClick::LateUpdate() {
         }
     }
     Follow();
+    // Its ring is sized again as the target moves, and now and then as the texts round it come and go.
+    constexpr int RingFrames = 20;
+    constexpr float Moved = 1;
+    if (++_ringFrames >= RingFrames || !_ringAt || (Aim() - *_ringAt).SqrMagnitude() > Moved * Moved) FitRing();
     // It waits out of sight while its target is: off the screen, or behind the cover of a change of screen.
     GetNode()->SetAlpha(TargetInSight() ? 1 : 0);
+}
+
+/// The ring round what it points at passes round the texts of its screen, the target's own and those beside it.
+void GuideHandClick::FitRing() {
+    _ringFrames = 0;
+    _ringAt = Aim();
+    const Ref<Node> ring = GetNode()->FindDeep("ring");
+    if (!ring || !ring->Parent()) return;
+    const Ref<UIView> view = _target->GetComponentInParent<UIView>();
+    const Node* scope = view ? view->GetNode() : Canvas::Root();
+    if (scope) GuideHands::FitRing(*ring->Parent(), *ring, *scope, *GetNode());
 }
 
 bool GuideHandClick::TargetInSight() const {

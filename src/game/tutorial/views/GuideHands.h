@@ -19,6 +19,11 @@ Stream<> SceneChanges(const ScreenController& screens);
 /// The same, and while an item is dragged.
 Stream<> Interruptions(const ScreenController& screens);
 
+/// Sizes a hand's ring, the node that holds its ripple's picture `ring`, so that the ripple passes round the texts
+/// of `scope` rather than across them: as written where it can, else the size nearest to that which crosses none,
+/// else it is not shown. `ignore` holds the hand's own nodes.
+void FitRing(Node& holder, Node& ring, const Node& scope, Node& ignore);
+
 }  // namespace GuideHands
 
 }  // namespace orvale
