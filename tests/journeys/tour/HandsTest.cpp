@@ -340,6 +340,32 @@ TEST_P(Hands, AndHintsStandBesideTheirTargets) {
     }
 }
 
+/// Ada joins an open guild and its chat shows the hint at "Ask for energy"; once the chat's box takes the place of
+/// that row of buttons, the hint and its hand go, and they come back with the row.
+TEST_P(Hands, AndHintsGoWhileWhatTheyPointAtIsCovered) {
+    const auto hands = [] {
+        return std::ranges::count_if(Targets::FindAll("glove"), [](const Ref<Node>& glove) {
+            return Targets::IsShown(*glove) && !glove->GetComponentInParent<GuideHandClick>();
+        });
+    };
+    save->ProfileData->NickName = "Ada";
+    save->Level = 6;
+    save->Exp = 96;
+    game.StartOn(*save);
+    for (const char* tap :
+         {"guildButton", "goPanelJoin/secondTab", "GuildItemView_1", "ViewGuildInfo/buttonFace", "btn_GuildJoin"}) {
+        game.Tap(tap);
+        game.Wait(1.5);
+    }
+    game.Wait(2);
+    ASSERT_TRUE(game.Shown("btnEnerge")) << "the chat's row of buttons";
+    ASSERT_EQ(hands(), 1) << "the hint at \"Ask for energy\"";
+    game.Tap("btnChat");
+    game.Wait(1);
+    EXPECT_EQ(hands(), 0) << "the hand points at the chat's box";
+    EXPECT_TRUE(Targets::FindAll("hint").empty()) << "the hint stands over the chat's box";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, Hands,
                          testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024}, Shape{1024, 768},
                                          Shape{529, 942}, Shape{600, 800}, Shape{720, 1280}, Shape{1280, 720},

@@ -138,14 +138,7 @@ void GuideHandClick::FitRing() {
     if (scope) GuideHands::FitRing(*ring->Parent(), *ring, *scope, *GetNode());
 }
 
-bool GuideHandClick::TargetInSight() const {
-    if (_target->InWorld()) return true;
-    const Vec2 aim = Aim(), screen = Canvas::Size();
-    if (aim.x < 0 || aim.y < 0 || aim.x > screen.x || aim.y > screen.y) return false;
-    // What holds the target, such as its list, may take the tap for it.
-    const Ref<Node> hit = Input::Raycast(aim);
-    return !hit || hit == _target || hit->IsChildOf(*_target) || _target->IsChildOf(*hit);
-}
+bool GuideHandClick::TargetInSight() const { return _target->InWorld() || GuideHands::InSight(*_target, Aim()); }
 
 /// Near an edge of the screen it comes from the other side, so that it is seen whole; where it would lie on a text
 /// beside its target, from the side that covers least.

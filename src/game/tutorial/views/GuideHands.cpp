@@ -2,6 +2,8 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "game/board/BoardMessages.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -38,6 +41,38 @@ Stream<> SceneChanges(const ScreenController& screens) {
 
 Stream<> Interruptions(const ScreenController& screens) {
     return AnyOf(SceneChanges(screens), MessageBus::Receive<ItemBeginMove>(), MessageBus::Receive<ItemOnTheMove>());
+}
+
+namespace {
+
+/// Whether `a` is drawn after `b`, the tree being drawn in order, a node before its children.
+bool DrawnInFront(const Node& a, const Node& b) {
+    std::vector<const Node*> above, below;
+    for (const Node* node = &a; node; node = node->Parent()) above.push_back(node);
+    for (const Node* node = &b; node; node = node->Parent()) below.push_back(node);
+    auto first = above.rbegin(), second = below.rbegin();
+    if (*first != *second) return true;
+    while (std::next(first) != above.rend() && std::next(second) != below.rend() &&
+           *std::next(first) == *std::next(second))
+        ++first, ++second;
+    if (std::next(first) == above.rend()) return false;
+    if (std::next(second) == below.rend()) return true;
+    return (*std::next(first))->SiblingIndex() > (*std::next(second))->SiblingIndex();
+}
+
+}  // namespace
+
+bool InSight(Node& target, Vec2 aim) {
+    constexpr float Faintest = 0.05f;
+    for (const Node* node = &target; node; node = node->Parent())
+        if (node->Alpha() <= Faintest) return false;
+    const Vec2 screen = Canvas::Size();
+    if (aim.x < 0 || aim.y < 0 || aim.x > screen.x || aim.y > screen.y) return false;
+    const Ref<Node> hit = Input::Raycast(aim);
+    if (!hit || hit.Get() == &target || hit->IsChildOf(target) || target.IsChildOf(*hit)) return true;
+    // What lies behind the target takes the tap only where the target is a place over it, as a hint's stand-in for
+    // the card under it.
+    return !DrawnInFront(*hit, target);
 }
 
 void FitRing(Node& holder, Node& ring, const Node& scope, Node& ignore) {
