@@ -1,5 +1,6 @@
 // The tutorial's hands stand beside what they point at, and Hob's box keeps clear of it, on every screen shape;
-// no hand or hint lies on its target's texts and figures.
+// no hand or hint lies on its target's texts and figures, nor does a hand or its ring lie on the texts beside them,
+// and a hint goes while what it points at is covered.
 
 #include "driver/Driver.h"
 #include "driver/Targets.h"
