@@ -11,5 +11,5 @@ Node {
 
     script: "Animator"
 
-    Sprite { id: ring; anchors.centerIn: parent; sprite: "guide_ring" }
+    Sprite { id: ring; name: "ring"; anchors.centerIn: parent; sprite: "guide_ring" }
 }

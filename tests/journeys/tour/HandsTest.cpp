@@ -1,5 +1,6 @@
 // The tutorial's hands stand beside what they point at, and Hob's box keeps clear of it, on every screen shape;
-// no hand or hint lies on its target's texts and figures.
+// no hand or hint lies on its target's texts and figures, nor does a hand or its ring lie on the texts beside them,
+// and a hint goes while what it points at is covered.
 
 #include "driver/Driver.h"
 #include "driver/Targets.h"
@@ -92,6 +93,7 @@ struct Hands : testing::TestWithParam<Shape> {
         }
         ExpectHobsBoxReadableAndClearOfTheDrag();
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
+        for (const std::string& fault : HintsInSight::HandsOnTexts()) ADD_FAILURE() << fault;
         ExpectTheDragToLeaveItsEndInSight();
     }
 
@@ -337,6 +339,32 @@ TEST_P(Hands, AndHintsStandBesideTheirTargets) {
         EXPECT_FALSE(Targets::FindAll("hint").empty()) << where << " shows no hint";
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << where << ": " << fault;
     }
+}
+
+/// Ada joins an open guild and its chat shows the hint at "Ask for energy"; once the chat's box takes the place of
+/// that row of buttons, the hint and its hand go, and they come back with the row.
+TEST_P(Hands, AndHintsGoWhileWhatTheyPointAtIsCovered) {
+    const auto hands = [] {
+        return std::ranges::count_if(Targets::FindAll("glove"), [](const Ref<Node>& glove) {
+            return Targets::IsShown(*glove) && !glove->GetComponentInParent<GuideHandClick>();
+        });
+    };
+    save->ProfileData->NickName = "Ada";
+    save->Level = 6;
+    save->Exp = 96;
+    game.StartOn(*save);
+    for (const char* tap :
+         {"guildButton", "goPanelJoin/secondTab", "GuildItemView_1", "ViewGuildInfo/buttonFace", "btn_GuildJoin"}) {
+        game.Tap(tap);
+        game.Wait(1.5);
+    }
+    game.Wait(2);
+    ASSERT_TRUE(game.Shown("btnEnerge")) << "the chat's row of buttons";
+    ASSERT_EQ(hands(), 1) << "the hint at \"Ask for energy\"";
+    game.Tap("btnChat");
+    game.Wait(1);
+    EXPECT_EQ(hands(), 0) << "the hand points at the chat's box";
+    EXPECT_TRUE(Targets::FindAll("hint").empty()) << "the hint stands over the chat's box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Hands,

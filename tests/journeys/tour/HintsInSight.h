@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,72 @@ inline std::vector<std::string> HiddenOrders() {
                 if (HintPlacement::OverlapArea(part, pointer.area) / area > MostOfALabel)
                     faults.push_back(pointer.what + " lies on the " + name + " of " + node->Path());
             }
+        }
+    }
+    return faults;
+}
+
+/// Where a hand's ring passes: from the target's middle, out through the part of its ripple that is seen.
+struct Ring {
+    Vec2 centre;
+    float inner, outer;
+};
+
+inline std::optional<Ring> RingOf(const Node& glove) {
+    // The ripple is seen from its own size to a fifth more, then fades.
+    constexpr float Seen = 1.2f;
+    // The ring stands beside the glove in the hand's own template, a few nodes up.
+    const Node* hand = glove.Parent();
+    for (int up = 0; hand && up < 3 && !hand->FindDeep("ring"); ++up) hand = hand->Parent();
+    if (!hand || !hand->FindDeep("ring") || !hand->FindDeep("ring")->ActiveInHierarchy()) return std::nullopt;
+    const Ref<Node> ring = hand->FindDeep("ring");
+    const Rect rect = Targets::ScreenRect(*ring->Parent());
+    const Vec2 size = ring->Size() * ring->Parent()->WorldScale();
+    const float radius = 0.5f * std::max(std::abs(size.x), std::abs(size.y));
+    return Ring{rect.Center(), 0.9f * radius, Seen * radius};
+}
+
+/// The share of a text that the ring's stroke crosses: none where the text lies wholly inside or outside it.
+inline bool RingCrosses(const Ring& ring, const Rect& text) {
+    const Vec2 c = ring.centre;
+    const float nx = std::clamp(c.x, text.min.x, text.max.x) - c.x, ny = std::clamp(c.y, text.min.y, text.max.y) - c.y;
+    const float fx = std::max(std::abs(text.min.x - c.x), std::abs(text.max.x - c.x));
+    const float fy = std::max(std::abs(text.min.y - c.y), std::abs(text.max.y - c.y));
+    const float nearest = std::sqrt(nx * nx + ny * ny), farthest = std::sqrt(fx * fx + fy * fy);
+    // A text that the ripple passes round, or that only grazes its outer fade, stays readable.
+    return nearest < ring.outer - 8 && farthest > ring.inner + 8;
+}
+
+/// Neither the game's pointing hand nor a hand kept in a screen's template lies on a text of the screen that holds
+/// its target, its own labels or those beside it on its card or popup; nor does its ring cross one. Outside a popup,
+/// the screen is the target's layer.
+inline std::vector<std::string> HandsOnTexts() {
+    std::vector<std::string> faults;
+    for (const Ref<Node>& glove : Targets::FindAll("glove")) {
+        if (!Targets::IsShown(*glove)) continue;
+        if (GuideHandMerge::IsShow() && glove->GetComponentInParent<GuideHandMerge>()) continue;
+        const bool isGuide = GuideHandClick::IsShow() && glove->GetComponentInParent<GuideHandClick>();
+        if (!isGuide && glove->GetComponentInParent<GuideUI>()) continue;
+        const Node* target = isGuide ? GuideHandClick::Instance->Target().Get() : TargetOfTemplateHand(*glove);
+        if (!target || target->InWorld()) continue;
+        const Ref<UIView> view = target->GetComponentInParent<UIView>();
+        const Node* scope = view ? view->GetNode() : target;
+        while (!view && scope->Parent() && scope->Parent()->Parent()) scope = scope->Parent();
+        const std::vector<Rect> boxes = GloveBoxes(*glove);
+        const std::optional<Ring> ring = RingOf(*glove);
+        for (const Ref<Label>& label : scope->GetComponentsInChildren<Label>(false)) {
+            const Node& node = *label->GetNode();
+            if (label->Text().empty() || !Targets::IsShown(node) || node.IsChildOf(*glove->Parent())) continue;
+            if (node.GetComponentInParent<GuideUI>()) continue;
+            const Rect text = InSight(node, TextOf(*label));
+            if (text.min.x >= text.max.x || text.min.y >= text.max.y) continue;
+            float over = 0;
+            for (const Rect& box : boxes) over += HintPlacement::OverlapArea(text, box);
+            const std::string what = "the hand at " + target->Path();
+            if (over / std::max(1.f, text.Size().x * text.Size().y) > MostOfALabel)
+                faults.push_back(what + " lies on \"" + label->Text() + '"');
+            else if (ring && RingCrosses(*ring, text))
+                faults.push_back(what + " has its ring across \"" + label->Text() + '"');
         }
     }
     return faults;

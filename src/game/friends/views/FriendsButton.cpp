@@ -38,6 +38,13 @@ void GuideUI::Bind(Refs& refs) {
 }
 
 void GuideUI::LateUpdate() {
+    // The hint and its hand wait out of sight while what they point at is covered, as by the chat's box, or off the
+    // screen.
+    if (Node* target = GetNode()->Parent()) {
+        const bool inSight = GuideHands::InSight(*target, target->WorldRect().Center());
+        GetNode()->SetAlpha(inSight ? 1 : 0);
+        if (!inSight) return;
+    }
     if (_glove) TurnHand();
     if (_hint) PlaceHint();
 }

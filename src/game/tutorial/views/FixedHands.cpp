@@ -1,7 +1,10 @@
 #include "engine/anim/Tweens.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/UIView.h"
 #include "game/tutorial/views/GuideHandAnimation.h"
 #include "game/tutorial/views/GuideHands.h"
+
+#include <optional>
 
 // The hands that stand in a screen's own template.
 namespace orvale {
@@ -22,18 +25,58 @@ void GuideHandAnimation::OnEnable() {
     if (_animationType == Kind::Brief) Clock::After(WhileEnabled(), BriefSeconds, [this] { SetActive(false); });
 }
 
+namespace {
+
+/// The ring of a hand kept in a screen's template passes round the texts of its screen. It is sized again when the
+/// hand moves, as while its popup grows in or its list scrolls, and now and then as texts come and go.
+class RingFit {
+public:
+    void Reset() { _fittedAt.reset(); }
+
+    void Update(Component& hand) {
+        constexpr float Moved = 1;
+        constexpr int RingFrames = 20;
+        const Ref<Node> ring = hand.GetNode()->FindDeep("ring");
+        if (!ring || !ring->Parent()) return;
+        const Vec2 at = hand.GetNode()->WorldRect().Center(), size = Canvas::Size();
+        if (_fittedAt && (at - *_fittedAt).SqrMagnitude() < Moved * Moved && size == _fittedFor &&
+            ++_frames < RingFrames)
+            return;
+        _fittedAt = at, _fittedFor = size, _frames = 0;
+        const Ref<UIView> view = hand.GetComponentInParent<UIView>();
+        const Node* scope = view ? view->GetNode() : Canvas::Root();
+        if (scope) GuideHands::FitRing(*ring->Parent(), *ring, *scope, *hand.GetNode());
+    }
+
+private:
+    std::optional<Vec2> _fittedAt;
+    Vec2 _fittedFor;
+    int _frames = 0;
+};
+
+}  // namespace
+
 /// A hand that only presses.
 class GuideHandClickAnim final : public Component {
     void Bind(Refs& refs) override { refs("hand", _hand); }
-    void OnEnable() override { GuideHands::Press(_hand).KillWith(WhileEnabled()); }
+    void OnEnable() override {
+        GuideHands::Press(_hand).KillWith(WhileEnabled());
+        _ring.Reset();
+    }
+    void LateUpdate() override { _ring.Update(*this); }
 
     Ref<Node> _hand;
+    RingFit _ring;
 };
 
 /// The book's hand. It waits for its screen to fade in, and then beckons from above.
 class BookGuideHand final : public Component {
     void Bind(Refs& refs) override { refs("handType", _handType); }
-    void OnEnable() override { Slide().CancelWith(WhileEnabled()); }
+    void OnEnable() override {
+        _ring.Reset();
+        Slide().CancelWith(WhileEnabled());
+    }
+    void LateUpdate() override { _ring.Update(*this); }
 
     Task<> Slide() {
         constexpr Vec2 Away{-95, 80};
@@ -48,6 +91,7 @@ class BookGuideHand final : public Component {
     }
 
     Ref<Node> _handType;
+    RingFit _ring;
 };
 
 ORVALE_COMPONENT(GuideHandAnimation)

@@ -71,6 +71,8 @@ void GuideHandClick::PointAt(Ref<Node> target, HandPose pose) {
     _side.reset();
     _sideFor.reset();
     _turned = _pose;
+    _ringFrames = 0;
+    _ringAt.reset();
     SetActive(true);
     Follow();
     Animate();
@@ -117,18 +119,26 @@ void GuideHandClick::LateUpdate() {
         }
     }
     Follow();
+    // Its ring is sized again as the target moves, and now and then as the texts round it come and go.
+    constexpr int RingFrames = 20;
+    constexpr float Moved = 1;
+    if (++_ringFrames >= RingFrames || !_ringAt || (Aim() - *_ringAt).SqrMagnitude() > Moved * Moved) FitRing();
     // It waits out of sight while its target is: off the screen, or behind the cover of a change of screen.
     GetNode()->SetAlpha(TargetInSight() ? 1 : 0);
 }
 
-bool GuideHandClick::TargetInSight() const {
-    if (_target->InWorld()) return true;
-    const Vec2 aim = Aim(), screen = Canvas::Size();
-    if (aim.x < 0 || aim.y < 0 || aim.x > screen.x || aim.y > screen.y) return false;
-    // What holds the target, such as its list, may take the tap for it.
-    const Ref<Node> hit = Input::Raycast(aim);
-    return !hit || hit == _target || hit->IsChildOf(*_target) || _target->IsChildOf(*hit);
+/// The ring round what it points at passes round the texts of its screen, the target's own and those beside it.
+void GuideHandClick::FitRing() {
+    _ringFrames = 0;
+    _ringAt = Aim();
+    const Ref<Node> ring = GetNode()->FindDeep("ring");
+    if (!ring || !ring->Parent()) return;
+    const Ref<UIView> view = _target->GetComponentInParent<UIView>();
+    const Node* scope = view ? view->GetNode() : Canvas::Root();
+    if (scope) GuideHands::FitRing(*ring->Parent(), *ring, *scope, *GetNode());
 }
+
+bool GuideHandClick::TargetInSight() const { return _target->InWorld() || GuideHands::InSight(*_target, Aim()); }
 
 /// Near an edge of the screen it comes from the other side, so that it is seen whole; where it would lie on a text
 /// beside its target, from the side that covers least.

@@ -68,6 +68,7 @@ private:
     void Follow();
     /// Nothing stands in front of the target, and it is on the screen.
     bool TargetInSight() const;
+    void FitRing();
     Vec2 Reach(const HandPose& pose) const;
     Vec2 Clearance(const HandPose& pose, Vec2 mirror) const;
     /// Of the ways that the hand can stand at its target, its own four mirrored and those turned about its fingertip,
@@ -86,6 +87,10 @@ private:
     std::optional<Side> _side;
     /// Where the target stood when the side was chosen.
     std::optional<Rect> _sideFor;
+    /// Frames since its ring was last sized.
+    int _ringFrames = 0;
+    /// Where it pointed then.
+    std::optional<Vec2> _ringAt;
     Lifetime _motion{this};
 };
 

@@ -2,12 +2,21 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 #include "game/board/BoardMessages.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIMessages.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace orvale::GuideHands {
 
@@ -32,6 +41,71 @@ Stream<> SceneChanges(const ScreenController& screens) {
 
 Stream<> Interruptions(const ScreenController& screens) {
     return AnyOf(SceneChanges(screens), MessageBus::Receive<ItemBeginMove>(), MessageBus::Receive<ItemOnTheMove>());
+}
+
+namespace {
+
+/// Whether `a` is drawn after `b`, the tree being drawn in order, a node before its children.
+bool DrawnInFront(const Node& a, const Node& b) {
+    std::vector<const Node*> above, below;
+    for (const Node* node = &a; node; node = node->Parent()) above.push_back(node);
+    for (const Node* node = &b; node; node = node->Parent()) below.push_back(node);
+    auto first = above.rbegin(), second = below.rbegin();
+    if (*first != *second) return true;
+    while (std::next(first) != above.rend() && std::next(second) != below.rend() &&
+           *std::next(first) == *std::next(second))
+        ++first, ++second;
+    if (std::next(first) == above.rend()) return false;
+    if (std::next(second) == below.rend()) return true;
+    return (*std::next(first))->SiblingIndex() > (*std::next(second))->SiblingIndex();
+}
+
+}  // namespace
+
+bool InSight(Node& target, Vec2 aim) {
+    constexpr float Faintest = 0.05f;
+    for (const Node* node = &target; node; node = node->Parent())
+        if (node->Alpha() <= Faintest) return false;
+    const Vec2 screen = Canvas::Size();
+    if (aim.x < 0 || aim.y < 0 || aim.x > screen.x || aim.y > screen.y) return false;
+    const Ref<Node> hit = Input::Raycast(aim);
+    if (!hit || hit.Get() == &target || hit->IsChildOf(target) || target.IsChildOf(*hit)) return true;
+    // What lies behind the target takes the tap only where the target is a place over it, as a hint's stand-in for
+    // the card under it.
+    return !DrawnInFront(*hit, target);
+}
+
+void FitRing(Node& holder, Node& ring, const Node& scope, Node& ignore) {
+    // The ripple is seen from nine tenths of its picture to a fifth more, then fades; its stroke and a gap around it.
+    constexpr float Inner = 0.9f, Outer = 1.2f, Stroke = 10;
+    constexpr float Sizes[] = {1, 0.9f, 1.1f, 0.8f, 1.2f, 0.7f, 1.35f, 0.6f, 1.5f, 0.5f, 0.4f};
+    holder.SetScale(1);
+    const Vec2 centre = holder.WorldRect().Center();
+    const Vec2 size = ring.Size() * holder.WorldScale();
+    const float radius = 0.5f * std::max(std::abs(size.x), std::abs(size.y));
+    if (radius < 1) return;
+    // For each text, the sizes at which the ripple's stroke would cross it.
+    std::vector<std::pair<float, float>> crossing;
+    for (const Ref<Label>& label : scope.GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (label->Text().empty() || !node.ActiveInHierarchy() || node.IsChildOf(ignore)) continue;
+        const Rect text = HintPlacement::TextOf(*label);
+        const float nx = std::clamp(centre.x, text.min.x, text.max.x) - centre.x;
+        const float ny = std::clamp(centre.y, text.min.y, text.max.y) - centre.y;
+        const float fx = std::max(std::abs(text.min.x - centre.x), std::abs(text.max.x - centre.x));
+        const float fy = std::max(std::abs(text.min.y - centre.y), std::abs(text.max.y - centre.y));
+        const float nearest = std::sqrt(nx * nx + ny * ny), farthest = std::sqrt(fx * fx + fy * fy);
+        crossing.emplace_back((nearest - Stroke) / (Outer * radius), (farthest + Stroke) / (Inner * radius));
+    }
+    for (const float scale : Sizes) {
+        if (std::ranges::none_of(crossing,
+                                 [&](const auto& range) { return scale > range.first && scale < range.second; })) {
+            holder.SetScale(scale);
+            ring.SetActive(true);
+            return;
+        }
+    }
+    ring.SetActive(false);
 }
 
 }  // namespace orvale::GuideHands

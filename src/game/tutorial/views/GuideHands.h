@@ -19,6 +19,16 @@ Stream<> SceneChanges(const ScreenController& screens);
 /// The same, and while an item is dragged.
 Stream<> Interruptions(const ScreenController& screens);
 
+/// What a hand points at at `aim` is in sight: drawn, on the screen, and with nothing in front of it there, such as
+/// another popup or the chat's box that takes the place of a row of buttons. What holds it, such as its list, may
+/// take the tap for it.
+bool InSight(Node& target, Vec2 aim);
+
+/// Sizes a hand's ring, the node that holds its ripple's picture `ring`, so that the ripple passes round the texts
+/// of `scope` rather than across them: as written where it can, else the size nearest to that which crosses none,
+/// else it is not shown. `ignore` holds the hand's own nodes.
+void FitRing(Node& holder, Node& ring, const Node& scope, Node& ignore);
+
 }  // namespace GuideHands
 
 }  // namespace orvale
