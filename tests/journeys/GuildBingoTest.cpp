@@ -1,5 +1,6 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "engine/core/Clock.h"
 
 #include <cstdlib>
 #include "engine/ui/Toggle.h"
@@ -10,6 +11,7 @@
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/UIViewController.h"
+#include "platform/Network.h"
 #include "support/BoardJourney.h"
 #include "support/FoundGuild.h"
 #include "support/Testing.h"
@@ -100,6 +102,28 @@ TEST_F(GuildBingoJourney, AfterTheEndTheNextStartOffersWhatIsLeftOnce) {
     game.Restart();
     game.Wait(5);
     EXPECT_FALSE(game.Shown("ViewGuildBingoOver")) << "offered once";
+}
+
+TEST_F(GuildBingoJourney, TheCardOpenedDuringAnOutageStaysAndIsReadAgainOnceTheServerAnswers) {
+    game.Until("guildBingoButton");
+    const auto before = GuildBingoPopup::BingoData;
+    ASSERT_TRUE(before);
+    Network::SimulateFault(BackendFault::Down);
+    game.Tap("guildBingoButton");
+    game.Wait(5);
+    ASSERT_TRUE(game.Shown("ViewDialog")) << "the player is told";
+    game.Tap("ViewDialog/buttonOK");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("ViewGuildBingo")) << "the card stays open";
+    EXPECT_EQ(GuildBingoPopup::BingoData, before);
+
+    // Nothing is tapped again: the card asks by itself, on the wall clock's waits.
+    Network::SimulateFault(BackendFault::None);
+    const double start = Clock::RealTime();
+    while (GuildBingoPopup::BingoData == before && Clock::RealTime() - start < 40) game.Wait(0.5f);
+    EXPECT_NE(GuildBingoPopup::BingoData, before) << "the card read again";
+    EXPECT_TRUE(game.Shown("ViewGuildBingo"));
+    EXPECT_TRUE(game.Shown("bingoCell0"));
 }
 
 TEST_F(GuildBingoJourney, TheBoardsBingoButtonOpensTheCardOnTheItemsSquare) {

@@ -104,8 +104,7 @@ Task<bool> FriendsController::RefreshOnce() {
 Task<> FriendsController::RefreshWhenAnswered() {
     _refreshPending = true;
     const Finally done([this] { _refreshPending = false; });
-    co_await NetWorkController::WaitToRetry(this, NetWorkController::FirstRetrySeconds);
-    co_await NetWorkController::RetryUntilDone(this, [this] { return RefreshOnce(); });
+    co_await NetWorkController::RetryAfterWaits(this, [this] { return RefreshOnce(); });
 }
 
 void FriendsController::Merge(FriendMap& into, const FriendMap& more) {

@@ -109,32 +109,28 @@ Task<> ChatController::RetryLoop() {
     const Finally done([this, disconnects] {
         if (_retryingAt == disconnects) _retryingAt = -1;
     });
-    const auto stopped = [this, disconnects] { return disconnects != _disconnects || !WantsChat(); };
-    double wait = FirstRetrySec;
-    while (!stopped() && !IsJoined()) {
-        // The waits are the network's, on the wall clock. The player opening the guild, the network coming back or
-        // the game's server answering again ends one early.
-        const int answered = NetWorkController::AnswersAgain();
-        bool reachable = Network::IsReachable();
-        const double until = Clock::RealTime() + wait;
-        while (Clock::RealTime() < until && !_tryNow && !stopped()) {
-            co_await Delay(0.25, TimeKind::Real);
-            if (NetWorkController::AnswersAgain() != answered) break;
-            const bool now = Network::IsReachable();
-            if (now && !reachable) break;
-            reachable = now;
-        }
-        _tryNow = false;
-        if (stopped()) co_return;
-        wait = std::min(wait * 2, LongestRetrySec);
-        if (_connecting || IsJoined()) continue;
-        DropSocket();
-        if (!co_await Connect()) continue;
-        CheckNotifications();
-        RequestHistory(HistoryLimit);
-        // The guild may have changed while the chat was away: its members, their levels, its leader.
-        if (auto* guild = Guild()) guild->ReqGuildInfo(GuildIdController::Instance().Id);
-    }
+    if (StoppedSince(disconnects) || IsJoined()) co_return;
+    // The waits are the network's, on the wall clock. The player opening the guild, the network coming back or the
+    // game's server answering again ends one early.
+    co_await NetWorkController::RetryAfterWaits(
+        this, [this, disconnects] { return ReconnectOnce(disconnects); },
+        [this, disconnects] { return _tryNow || StoppedSince(disconnects); });
+}
+
+bool ChatController::StoppedSince(int disconnects) const { return disconnects != _disconnects || !WantsChat(); }
+
+Task<bool> ChatController::ReconnectOnce(int disconnects) {
+    const auto stopped = [this, disconnects] { return StoppedSince(disconnects); };
+    _tryNow = false;
+    if (stopped()) co_return true;
+    if (_connecting || IsJoined()) co_return IsJoined();
+    DropSocket();
+    if (!co_await Connect()) co_return stopped();
+    CheckNotifications();
+    RequestHistory(HistoryLimit);
+    // The guild may have changed while the chat was away: its members, their levels, its leader.
+    if (auto* guild = Guild()) guild->ReqGuildInfo(GuildIdController::Instance().Id);
+    co_return stopped() || IsJoined();
 }
 
 Task<bool> ChatController::Connect() {

@@ -90,6 +90,10 @@ private:
     /// Starts the retries unless they run already.
     void KeepTrying();
     Task<> RetryLoop();
+    /// One try of the loop's: true once the chat is joined, or is no longer wanted since the loop began.
+    Task<bool> ReconnectOnce(int disconnects);
+    /// The game disconnected again since, or the chat is no longer wanted.
+    bool StoppedSince(int disconnects) const;
     Task<> ExpireAnswer(std::string cid);
 
     UserData& _userData;

@@ -93,11 +93,12 @@ Task<bool> AsyncPostSuccess(const std::string& url, std::string json) {
 
 int AnswersAgain() { return Reach().answersAgain; }
 
-Task<> WaitToRetry(Owner, double seconds) {
+Task<> WaitToRetry(Owner, double seconds, std::function<bool()> wakeEarly) {
     const int answered = AnswersAgain();
     bool reachable = Network::IsReachable();
     const double until = Clock::RealTime() + seconds;
     while (Clock::RealTime() < until) {
+        if (wakeEarly && wakeEarly()) co_return;
         co_await Delay(0.25, TimeKind::Real);
         if (AnswersAgain() != answered) co_return;
         const bool now = Network::IsReachable();
@@ -106,10 +107,16 @@ Task<> WaitToRetry(Owner, double seconds) {
     }
 }
 
-Task<> RetryUntilDone(Owner owner, std::function<Task<bool>()> attempt) {
-    for (double wait = FirstRetrySeconds; !co_await attempt(); wait = std::min(wait * 2, LongestRetrySeconds)) {
-        co_await WaitToRetry(owner, wait);
+Task<> RetryAfterWaits(Owner owner, std::function<Task<bool>()> attempt, std::function<bool()> wakeEarly) {
+    for (double wait = FirstRetrySeconds;; wait = std::min(wait * 2, LongestRetrySeconds)) {
+        co_await WaitToRetry(owner, wait, wakeEarly);
+        if (co_await attempt()) co_return;
     }
+}
+
+Task<> RetryUntilDone(Owner owner, std::function<Task<bool>()> attempt) {
+    if (co_await attempt()) co_return;
+    co_await RetryAfterWaits(owner, std::move(attempt));
 }
 
 bool IsNetworkAvailable() { return Network::IsReachable() && !Reach().unanswered && !Reach().refused; }

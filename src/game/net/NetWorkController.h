@@ -86,9 +86,12 @@ int AnswersAgain();
 /// After an outage a feature tries again, first after this wait, then after twice the last, up to the longest.
 constexpr double FirstRetrySeconds = 2;
 constexpr double LongestRetrySeconds = 30;
-/// Waits, on the wall clock, up to `seconds`, or less: until the game's servers answer again or the network returns.
-Task<> WaitToRetry(Owner owner, double seconds);
-/// Runs `attempt` until it gives true, waiting between tries as above. Ends with its owner.
+/// Waits, on the wall clock, up to `seconds`, or less: until the game's servers answer again, the network returns
+/// or `wakeEarly` (when given) holds.
+Task<> WaitToRetry(Owner owner, double seconds, std::function<bool()> wakeEarly = {});
+/// Waits as above, then runs `attempt`, until it gives true, each wait twice the last. Ends with its owner.
+Task<> RetryAfterWaits(Owner owner, std::function<Task<bool>()> attempt, std::function<bool()> wakeEarly = {});
+/// Runs `attempt` at once, then as `RetryAfterWaits` does until it gives true.
 Task<> RetryUntilDone(Owner owner, std::function<Task<bool>()> attempt);
 
 }  // namespace orvale::NetWorkController

@@ -50,6 +50,8 @@ const DataGuild* JoinedGuild() {
 }
 
 GuildBingoPopup::PostResult ResultOf(int code) {
+    // Every answer of the server carries a code: none is a call that got no answer.
+    if (code == 0) return GuildBingoPopup::PostResult::Disconnected;
     if (code == 200) return GuildBingoPopup::PostResult::Success;
     if (code == 8000) return GuildBingoPopup::PostResult::EventEnd;
     return GuildBingoPopup::PostResult::Fail;
@@ -290,7 +292,7 @@ Task<GuildBingoPopup::PostResult> GuildBingoPopup::PostGuildBingoReward(Owner ow
 Task<GuildBingoPopup::PostResult> GuildBingoPopup::PostGuildBingoRank() {
     if (IsInternetNotReachable() || !GuildController::Instance) co_return PostResult::Disconnected;
     auto ranking = co_await GuildController::Instance->PostGuildBingoRank();
-    if (!ranking) co_return PostResult::Fail;
+    if (!ranking) co_return NetWorkController::IsNetworkAvailable() ? PostResult::Fail : PostResult::Disconnected;
     RankData = std::move(ranking);
     co_return PostResult::Success;
 }

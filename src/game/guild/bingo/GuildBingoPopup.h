@@ -33,6 +33,7 @@ class Pager;
 /// guild's ranking. Its static half is the card itself, which the lobby, the board and the guild chat ask too.
 class GuildBingoPopup final : public BasePopup {
 public:
+    /// `Disconnected`: no answer, or none could be sent; `Fail`: the server refused the call.
     enum class PostResult { Disconnected = 0, Fail = 1, EventEnd = 2, Success = 3 };
 
     static inline Ref<GuildBingoPopup> _instance;
@@ -116,6 +117,14 @@ private:
     void OnFinishedShow() override;
 
     void ShowNetworkDialog();
+    /// A call that got no answer, or none could be sent: read again once the server answers. A refusal is not.
+    static bool IsOutage(PostResult result);
+    /// Reads the card (the ranking) again after an outage, on the network's waits, until it has it.
+    Task<> ReadCardWhenAnswered();
+    Task<> ReadRankingWhenAnswered();
+    /// One try of each: true once the server answered, with the page or with a refusal.
+    Task<bool> ReadCardAgain();
+    Task<bool> ReadRankingAgain();
     void OnMissionSendButtonClicked();
     void OnMissionFindButtonClicked();
     void OnMissionItemButtonClicked();
@@ -155,6 +164,8 @@ private:
     bool _isQuestView = false;
     int _currentTab = 0;
     bool _isShowEndPopup = false;
+    bool _readingCard = false;
+    bool _readingRanking = false;
     int _selectedMid = -1;
     DateTime _postGuildBingoInfoAvailableTime;
     DateTime _postGuildBingoRankAvailableTime;

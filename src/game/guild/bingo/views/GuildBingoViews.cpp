@@ -31,10 +31,12 @@
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
+#include "game/guild/bingo/GuildBingoClaims.h"
 #include "game/guild/bingo/GuildBingoOverPopup.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/guild/views/GuildViews.h"
 #include "game/inventory/views/ItemInfoPopup.h"
+#include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
 #include "game/shop/ShopDataUtils.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -529,6 +531,7 @@ Task<> GuildBingoPopup::SetBingoView(bool isQuestView) {
         co_return;
     }
     bool hidden = false;
+    bool outage = false;
     if (inGuild) {
         const DateTime now = AppUtils::GetGameTime();
         PostResult result = PostResult::Success;
@@ -538,6 +541,8 @@ Task<> GuildBingoPopup::SetBingoView(bool isQuestView) {
         }
         if (result == PostResult::Success || result == PostResult::EventEnd) {
             RefreshBingoView();
+        } else if (IsOutage(result)) {
+            outage = true;
         } else {
             ShowNetworkDialog();
             Hide(true);
@@ -545,7 +550,50 @@ Task<> GuildBingoPopup::SetBingoView(bool isQuestView) {
         }
     }
     if (!hidden && !IsShown()) Show();
+    if (outage) {
+        // The card stays open, as it was or empty, and fills in once the server answers again.
+        ShowNetworkDialog();
+        ReadCardWhenAnswered();
+    }
     if (!hidden && BingoData && inGuild) AnalyticsController::LogEvent_BINGO_START(*BingoData, JoinedGuild());
+}
+
+bool GuildBingoPopup::IsOutage(PostResult result) { return result == PostResult::Disconnected; }
+
+Task<> GuildBingoPopup::ReadCardWhenAnswered() {
+    if (_readingCard) co_return;
+    _readingCard = true;
+    const Finally done([this] { _readingCard = false; });
+    co_await NetWorkController::RetryAfterWaits(this, [this] { return ReadCardAgain(); });
+}
+
+Task<bool> GuildBingoPopup::ReadCardAgain() {
+    // It reads on under the network dialog and after the card is put away, since the lobby and the board show the
+    // card too, and draws what comes.
+    const PostResult result = co_await PostGuildBingoInfo(this);
+    if (IsOutage(result)) co_return false;
+    _postGuildBingoInfoAvailableTime = AppUtils::GetGameTime().AddSeconds(InfoThrottleSeconds);
+    if (result == PostResult::Success || result == PostResult::EventEnd) {
+        // Reward claims whose answer was lost in the outage are asked after again, with the card at hand.
+        co_await GuildBingoClaims::Resume(this);
+        RefreshBingoView();
+    }
+    co_return true;
+}
+
+Task<> GuildBingoPopup::ReadRankingWhenAnswered() {
+    if (_readingRanking) co_return;
+    _readingRanking = true;
+    const Finally done([this] { _readingRanking = false; });
+    co_await NetWorkController::RetryAfterWaits(this, [this] { return ReadRankingAgain(); });
+}
+
+Task<bool> GuildBingoPopup::ReadRankingAgain() {
+    const PostResult result = co_await PostGuildBingoRank();
+    if (IsOutage(result)) co_return false;
+    _postGuildBingoRankAvailableTime = AppUtils::GetGameTime().AddSeconds(InfoThrottleSeconds);
+    if (result == PostResult::Success) RefreshRankView();
+    co_return true;
 }
 
 Task<> GuildBingoPopup::SetBingoView(bool isQuestView, ItemType itemType) {
@@ -805,6 +853,7 @@ Task<> GuildBingoPopup::SetRankView() {
         const PostResult result = co_await PostGuildBingoRank();
         _postGuildBingoRankAvailableTime = now.AddSeconds(InfoThrottleSeconds);
         if (result != PostResult::Success) ShowNetworkDialog();
+        if (IsOutage(result)) ReadRankingWhenAnswered();
     }
     RefreshRankView();
 }
