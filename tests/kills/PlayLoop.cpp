@@ -6,7 +6,7 @@
 //     state T DIGEST LEDGER      the record changed: seen at the end of a frame
 //     wrote T DIGEST             the save file changed: seen at the end of the frame that wrote it
 //     did T WHAT                 a touch
-// A digest stands for the whole record, but for the stamp of the time it was written.
+// A digest stands for the whole record, but for the stamp of the time it was written and what follows a board's clock.
 //
 // usage: play_loop SEED
 
@@ -54,7 +54,9 @@ std::string Digest(std::string_view text) {
     const auto user = UserData::Parse(text);
     user->DateTimeSave = {};
     char digest[17];
-    std::snprintf(digest, sizeof digest, "%016zx", std::hash<std::string>()(user->Text()));
+    // Nor for the seconds that a running board's items count, which a launch catches up on.
+    std::snprintf(digest, sizeof digest, "%016zx",
+                  std::hash<std::string>()(UserProfileSaveController::WithoutTheClock(user->Text())));
     return digest;
 }
 

@@ -64,6 +64,25 @@ bool DiffersBeyondTheClock(std::string_view now, std::string_view written) {
     }
 }
 
+}  // namespace
+
+std::string UserProfileSaveController::WithoutTheClock(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t from = 0;
+    for (;;) {
+        size_t next = std::string_view::npos, after = 0;
+        for (const std::string_view name : FollowTheClock)
+            if (const size_t found = text.find(name, from); found < next) next = found, after = found + name.size();
+        if (next == std::string_view::npos) break;
+        out.append(text.substr(from, after - from)).append("0");
+        from = ValueEnd(text, after);
+    }
+    return out.append(text.substr(from));
+}
+
+namespace {
+
 /// Copies the stored text to an encrypted file of its own and removes the entry.
 void SetStoredSaveAside() {
     const std::string text = SaveFile().GetString(SaveKey);

@@ -32,6 +32,9 @@ public:
     static Finally Transaction();
 
     static bool ExistSaveData();
+    /// The record's text with the members that follow a running board's clock set to 0: two texts that are the same
+    /// this way are as good as each other to a launch, which catches the board up from its last step.
+    static std::string WithoutTheClock(std::string_view text);
     /// The stored record, or a new player's when none is stored. Null when it cannot be read, except that with
     /// `init` such a save is set aside and a new record made live instead.
     static std::shared_ptr<UserData> Load(bool init);
