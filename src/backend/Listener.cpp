@@ -893,8 +893,52 @@ private:
             return true;
         }
         Answer(request, *responder, socket);
+        // The connection's next request waits for the next turn, behind one of each other connection's.
+        socket->blockSignals(true);
+        _calls.push_back(socket);
+        NextCallsIn(0);
         return true;
     }
+
+    /// Serves the connections that have asked something in the last turn one request more each, in the order that
+    /// they asked: a connection that sends many requests at once waits behind one of every other's, whoever else
+    /// comes meanwhile is read between two turns, and none answers one connection's pile while others wait. A
+    /// connection whose answer has not all gone, or is held back, is read from no more until it has: each connection
+    /// has one request unanswered at most, and no more unread than its socket reads ahead (a head's allowance), so
+    /// that a sender that does not read its answers piles none up, and answers go in the order they were asked.
+    void ServeCalls() {
+        _callsComing = false;
+        std::deque<QPointer<QTcpSocket>> turn;
+        std::swap(turn, _calls);
+        bool served = false;
+        for (const QPointer<QTcpSocket>& tcp : turn) {
+            if (!tcp) continue;
+            if (tcp->state() == QAbstractSocket::ConnectedState &&
+                (tcp->bytesToWrite() > 0 || tcp->property(HeldAnswers).toInt() > 0)) {
+                _calls.push_back(tcp);
+                continue;
+            }
+            served = true;
+            // The answer that went while the connection was not listened to is told first.
+            if (tcp->state() == QAbstractSocket::ConnectedState) {
+                tcp->blockSignals(false);
+                Q_EMIT tcp->bytesWritten(0);
+            }
+            Wake(tcp);
+        }
+        // Only connections whose answers are on their way: they are looked at again in a moment.
+        if (!_calls.empty()) NextCallsIn(served ? 0 : 1);
+    }
+
+    void NextCallsIn(int ms) {
+        if (!std::exchange(_callsComing, true)) QTimer::singleShot(ms, this, [this] { ServeCalls(); });
+    }
+
+    /// The connections waiting for their next turn.
+    std::deque<QPointer<QTcpSocket>> _calls;
+    bool _callsComing = false;
+    /// The answers of a connection that are held back (the property counts them).
+    static constexpr const char* HeldAnswers = "orvaleHeldAnswers";
 
     /// Answers the oldest waiting request with a large body, and the next one after as long again as this one took:
     /// large bodies take at most half of the server's time, whatever else waits, and the other half is everyone
@@ -922,7 +966,11 @@ private:
             Log::Error(Format("{0} answered {1}", Url::Parse(request.url).value_or(Url{}).Path(), response.status));
         if (const int hold = _backend.HoldAnswerMs(); hold > 0) {
             auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
-            QTimer::singleShot(hold, socket, [held, response] { Respond(*held, response); });
+            socket->setProperty(HeldAnswers, socket->property(HeldAnswers).toInt() + 1);
+            QTimer::singleShot(hold, socket, [held, response, socket] {
+                socket->setProperty(HeldAnswers, socket->property(HeldAnswers).toInt() - 1);
+                Respond(*held, response);
+            });
             return;
         }
         Respond(responder, response);

@@ -82,6 +82,44 @@ TEST_F(ServerStrangersTest, CallsWithoutAnAccountFromThirtyAddressesLeaveAnother
     }
 }
 
+TEST_F(ServerStrangersTest, TwoPipelinedConnectionsEachFromSixtyAddressesLeaveAnotherPlayerAnswered) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    ASSERT_FALSE(HasFailure());
+    // Calls that name no player, 50 in flight on each of 120 busy connections: each connection is served one call
+    // in its turn, so that another player's call waits behind one of each rather than behind all of them.
+    const std::vector<std::pair<const char*, std::string>> kinds = {
+        {"a command of no device", "POST /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nAAAA"},
+        {"a test account's sign-in",
+         "POST /sign-in HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+         "34\r\n\r\n{\"provider\":\"google\",\"name\":\"abc\"}"},
+    };
+    for (const auto& [kind, request] : kinds) {
+        std::atomic<bool> done = false;
+        std::atomic<long> answered = 0, served = 0;
+        std::vector<std::thread> threads;
+        for (int a = 0; a < 60; ++a) {
+            for (int c = 0; c < 2; ++c) {
+                threads.emplace_back([&, from = "127.0.6." + std::to_string(a + 1)] {
+                    Pipeline(port, from.c_str(), request, 50, done, answered, &served);
+                });
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        Bystander bystander(port, ada->AuthToken, guild);
+        bystander.Run(4000);
+        done = true;
+        for (std::thread& thread : threads) thread.join();
+        std::printf("%s, 2 connections from each of 60 addresses: %ld answered, %ld of them served\n", kind,
+                    answered.load(), served.load());
+        bystander.Print(kind);
+        bystander.Expect();
+        // The attack itself is still answered, in its turns.
+        EXPECT_GT(answered.load(), 1000) << kind;
+    }
+}
+
 TEST_F(ServerStrangersTest, APlayerWhoReadsNoAnswersHoldsLittleOfTheServer) {
     Start();
     const SessionPtr ada = Player("ada");
