@@ -1,8 +1,12 @@
 #include "driver/Targets.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/FoundNode.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
@@ -17,14 +21,68 @@ bool IsDrawn(const Node& node) {
     return node.ActiveInHierarchy() && node.Alpha() > Faintest;
 }
 
-void Collect(Node& node, std::span<const std::string> path, std::vector<Ref<Node>>& found) {
-    if (!IsDrawn(node)) return;
+/// Every node that a path names, shown or not: what the walk would find if all were shown.
+void CollectNamed(Node& node, std::span<const std::string> path, std::vector<Ref<Node>>& found) {
     if (node.Name() == path.front()) {
         if (path.size() > 1) path = path.subspan(1);
-        else if (IsShown(node)) found.emplace_back(&node);
+        else found.emplace_back(&node);
     }
-    for (const Ref<Node>& child : node.Children()) Collect(*child, path, found);
+    const int count = node.ChildCount();
+    for (int index = 0; index < count; ++index) CollectNamed(*node.Child(index), path, found);
 }
+
+/// Where a node comes in a walk from the root: its place among its siblings, and theirs above.
+std::vector<int> WalkOrder(const Node& node) {
+    std::vector<int> order;
+    for (const Node* above = &node; above->Parent(); above = above->Parent()) order.push_back(above->SiblingIndex());
+    std::ranges::reverse(order);
+    return order;
+}
+
+/// The nodes a path names under one node, kept while the subtree keeps its shape and names, with the same kept for
+/// its children near the root: when the tree changes, only the subtrees that changed are walked again. What is shown
+/// and the order of siblings change without that, so they are looked at on each lookup.
+struct Kept {
+    static constexpr int Depth = 4;
+
+    void Refresh(Node& at, std::span<const std::string> path, size_t step, int depth) {
+        const uint64_t changes = FoundNode::ChangesBelow(at);
+        if (node.Get() == &at && this->changes == changes && this->step == step) return;
+        std::vector<Kept> former = std::move(below);
+        node = &at;
+        this->changes = changes;
+        this->step = step;
+        found.clear();
+        below.clear();
+        size_t next = step;
+        if (at.Name() == path[step]) {
+            if (step + 1 < path.size()) ++next;
+            else found.emplace_back(&at);
+        }
+        const int count = at.ChildCount();
+        for (int index = 0; index < count; ++index) {
+            const Ref<Node> child = at.Child(index);
+            if (depth >= Depth) {
+                CollectNamed(*child, path.subspan(next), found);
+                continue;
+            }
+            const auto same = [&](const Kept& kept) { return kept.node == child; };
+            const size_t place = static_cast<size_t>(index);
+            Kept& kept = below.emplace_back();
+            if (place < former.size() && same(former[place])) kept = std::move(former[place]);
+            else if (const auto was = std::ranges::find_if(former, same); was != former.end()) kept = std::move(*was);
+            kept.Refresh(*child, path, next, depth + 1);
+            found.insert(found.end(), kept.found.begin(), kept.found.end());
+        }
+    }
+
+    Ref<Node> node;
+    uint64_t changes = 0;
+    /// How much of the path the nodes above used up.
+    size_t step = 0;
+    std::vector<Ref<Node>> found;
+    std::vector<Kept> below;
+};
 
 void Describe(const Node& node, int depth, std::string& out) {
     if (!IsDrawn(node)) return;
@@ -62,8 +120,18 @@ bool IsShown(const Node& node) {
 std::vector<Ref<Node>> FindAll(std::string_view target) {
     const bool isCell = Strings::Contains(target, ",");
     const auto path = Strings::Split(isCell ? "cell_" + Strings::Replace(target, ",", "_") : target, '/');
+    static std::unordered_map<std::string, Kept> byPath;
+    Kept& kept = byPath[Strings::Join(path, "/")];
+    kept.Refresh(*Canvas::Root(), path, 0, 0);
     std::vector<Ref<Node>> found;
-    Collect(*Canvas::Root(), path, found);
+    for (const Ref<Node>& node : kept.found)
+        if (node && IsShown(*node)) found.push_back(node);
+    if (found.size() > 1) {
+        std::vector<std::pair<std::vector<int>, Ref<Node>>> ordered;
+        for (const Ref<Node>& node : found) ordered.emplace_back(WalkOrder(*node), node);
+        std::ranges::stable_sort(ordered, {}, &std::pair<std::vector<int>, Ref<Node>>::first);
+        for (size_t index = 0; index < found.size(); ++index) found[index] = ordered[index].second;
+    }
     return found;
 }
 

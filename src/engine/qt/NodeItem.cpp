@@ -48,7 +48,9 @@ void NodeItem::AddScript(const QVariant& names) {
 
 // A name bound to a property that changes, as a reused list cell's, is read again when next asked for.
 void NodeItem::ApplyName() {
-    if (_node) _node->State().name.reset();
+    if (!_node) return;
+    _node->State().name.reset();
+    _node->State().NoteChangeBelow();
 }
 
 void NodeItem::ApplyActive() {
