@@ -185,6 +185,19 @@ TEST_F(GuildTwoGames, AJoinRequestReachesTheLeadersOpenChatAtOnceAndTheAnswerLet
         "expect txt_GuildMember 2/30\n");
 }
 
+TEST_F(GuildTwoGames, TheOpenMemberPageShowsANewcomerWithoutClosing) {
+    StartAs("Ada");
+    FoundByTouch(game, Guild);
+    Tap("goPanelGuild/secondTab");
+    ASSERT_EQ(game.Text("txt_GuildMember"), "1/30");
+    bramble.Play(Named("Bramble") + SearchScript("Harbour") +
+                 "tap ViewGuildInfo/btn_GuildJoin\nwait 1\ntap ViewGuildJoinCheck/btn_GuildJoin\nwait 2\n"
+                 "until goPanelGuild\n");
+    game.Until([&] { return game.Text("txt_GuildMember") == "2/30"; }, "the newcomer in Ada's open member page");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown(RowOf("Bramble") + "/txtName"));
+}
+
 /// Bramble joins while Ada's chat stands open, with the picture chosen on naming themselves (none: the first one),
 /// and speaks; Ada's member list is older. The row of Bramble's line in Ada's chat comes back.
 std::string BrambleSpeaksIn(GuildTwoGames& test, SecondGame& bramble, const std::string& picture) {

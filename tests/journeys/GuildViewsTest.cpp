@@ -416,6 +416,26 @@ TEST_F(GuildScreensJourney, TheChatOpensAtItsNewestLineAndALineOfSecondsAgoSaysS
     }
 }
 
+TEST_F(GuildScreensJourney, TheOpenChatsLinesAgeWithTheClock) {
+    StartAt(6, "Ada");
+    JoinBySearch("Lanterns");
+    auto sent = game.Get<ChatController>().Send("still here", false);
+    game.Until([&] { return sent.IsDone(); }, "the line");
+    ASSERT_TRUE(sent.Result());
+    game.Wait(2);
+    std::string cell;
+    for (int row = 0; row < 80 && cell.empty(); ++row) {
+        const std::string name = Format("GuildItemView_Chat_{0}", row);
+        if (game.Shown(name + "/txtChat") && game.Text(name + "/txtChat") == "still here") cell = name;
+    }
+    ASSERT_FALSE(cell.empty());
+    EXPECT_EQ(game.Text(cell + "/txtTime"), AppUtils::LocFormat("UIGuildChat_TIme_Now"));
+    // Three minutes on, with the chat open all along.
+    Calendar::Jump(TimeSpan::FromMinutes(3));
+    game.Wait(2);
+    EXPECT_EQ(game.Text(cell + "/txtTime"), AppUtils::LocFormat("UIGuildChat_TIme_Min", 3));
+}
+
 TEST_F(GuildScreensJourney, ThePlayersLevelInTheGuildIsTheOneThePlayerHasNow) {
     StartAt(6, "Ada");
     JoinBySearch("Lanterns");

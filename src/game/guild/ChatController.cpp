@@ -324,9 +324,13 @@ bool ChatController::AddMessage(const ChannelMessage& message) {
                 UIViewController::GetView<UIView>("Guild", false);
                 MessageBus::Publish(GuildViewRebuild{});
             }
+            if (static_cast<ChatMessageType>(message.code) != ChatMessageType::JOIN_REJECT) guild->ReloadMembers();
             break;
         case ChatMessageType::LEAVE:
-        case ChatMessageType::KICKED_FROM_GROUP: guild->RemoveEnergyReq(message.sender_id); break;
+        case ChatMessageType::KICKED_FROM_GROUP:
+            guild->RemoveEnergyReq(message.sender_id);
+            guild->ReloadMembers();
+            break;
         case ChatMessageType::BAN:
         case ChatMessageType::GUILD_NOTICE: break;
         default: return true;

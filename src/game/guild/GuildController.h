@@ -116,9 +116,11 @@ public:
     Task<std::shared_ptr<GuildBingoData>> PostGuildBingoInfo();
     Task<std::shared_ptr<GuildBingoRankData>> PostGuildBingoRank();
 
+    /// Reads the joined guild's members again, for a join or leave heard in the chat or a sender it does not know.
+    Task<> ReloadMembers();
+
 private:
     static std::string MyId();
-    Task<> ReloadMembers();
 
     UserData& _userData;
     IIndicator& _indicator;
@@ -129,6 +131,7 @@ private:
     /// "<uid>#<picture>" of the senders the member list was read again for.
     std::set<std::string> _followedSenders;
     bool _reloadingMembers = false;
+    bool _reloadMembersAgain = false;
 };
 
 /// Holds nothing; kept for the start-up hook.

@@ -75,16 +75,24 @@ Task<bool> GuildController::ReqGuildInfo(std::string guildID) {
 }
 
 Task<> GuildController::ReloadMembers() {
-    if (_reloadingMembers) co_return;
+    // A join or leave heard while a read is on its way may have come after the server answered it: one more read.
+    if (_reloadingMembers) {
+        _reloadMembersAgain = true;
+        co_return;
+    }
     _reloadingMembers = true;
     const Finally done([this] { _reloadingMembers = false; });
-    const std::string id = GuildIdController::Instance().Id;
-    const auto reply = co_await Api().GuildInfoAsync(GuildInfoRequest{id});
-    // Another guild's card may have taken the list meanwhile; only the joined guild's answer replaces it.
-    if (!reply || reply->error_code != GuildErrorCode::SUCCESS || id != GuildIdController::Instance().Id) co_return;
-    if (guildInfoData.guild && guildInfoData.guild->UniqueID != id) co_return;
-    guildInfoData = GameGuildUtils::ConvertData(*reply);
-    MessageBus::Publish(GuildChatChanged{true});
+    do {
+        _reloadMembersAgain = false;
+        const std::string id = GuildIdController::Instance().Id;
+        const auto reply = co_await Api().GuildInfoAsync(GuildInfoRequest{id});
+        // Another guild's card may have taken the list meanwhile; only the joined guild's answer replaces it.
+        if (!reply || reply->error_code != GuildErrorCode::SUCCESS || id != GuildIdController::Instance().Id) continue;
+        if (guildInfoData.guild && guildInfoData.guild->UniqueID != id) continue;
+        guildInfoData = GameGuildUtils::ConvertData(*reply);
+        MessageBus::Publish(GuildChatChanged{true});
+        MessageBus::Publish(GuildMembersChanged{});
+    } while (_reloadMembersAgain);
 }
 
 Task<> GuildController::GetGuildInfo(std::string guildID) { co_await ReqGuildInfo(std::move(guildID)); }

@@ -16,6 +16,9 @@ struct GuildRequestTimerChanged {};
 /// A history read filed older lines: the guild popup hands them to its chat list.
 struct GuildHistoryAdded {};
 
+/// The member list was read again: the open guild page shows its members and their count.
+struct GuildMembersChanged {};
+
 /// The player's membership changed: the guild popup rebuilds itself, opening if need be.
 struct GuildViewRebuild {};
 

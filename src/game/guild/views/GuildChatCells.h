@@ -18,6 +18,8 @@ public:
         _getEffectManager = &getEffectManager;
     }
     virtual void SetEntry(const GuildChatEntry& entry) = 0;
+    /// Writes the row's age again, when the time it shows has moved on.
+    virtual void ShowAge() {}
 
 protected:
     UserData* _userData = nullptr;

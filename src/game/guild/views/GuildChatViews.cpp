@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -61,6 +62,13 @@ void ShowSenderPicture(const Ref<Sprite>& picture, const Entry& data) {
                                          : carried);
 }
 
+/// The line's age, written only when its text has changed.
+void ShowTime(const Ref<Label>& label, const GuildChatData& data) {
+    if (!label) return;
+    const std::string age = data.GetChatTime();
+    if (label->Text() != age) label->SetText(age);
+}
+
 GuildMemberType CurrentRole(const std::string& uid) {
     return GuildController::Instance ? GuildController::Instance->FindMemberType(uid) : GuildMemberType::Member;
 }
@@ -77,10 +85,13 @@ public:
         if (!_data) return;
         txtSender->SetPlainText(_data->Sender);
         txtChat->SetPlainText(_data->Chat);
-        txtTime->SetText(_data->GetChatTime());
+        ShowTime(txtTime, *_data);
         ShowSenderPicture(profileImage, *_data);
         ShowBadges();
         ShowLevel(goLevel, txtLevel, _data->SenderUID);
+    }
+    void ShowAge() override {
+        if (_data) ShowTime(txtTime, *_data);
     }
 
 protected:
@@ -163,7 +174,10 @@ public:
         _index = number;
         if (_uiItemEmoticon) _uiItemEmoticon->SetTrigger(number);
         if (txtName) txtName->SetPlainText(_data->Sender);
-        txtTime->SetText(_data->GetChatTime());
+        ShowTime(txtTime, *_data);
+    }
+    void ShowAge() override {
+        if (_data) ShowTime(txtTime, *_data);
     }
 
 private:
@@ -596,6 +610,12 @@ bool Guild_ChatListView::IsShowLastMessage() const {
 
 void Guild_ChatListView::LateUpdate() {
     if (!_scroller) return;
+    // The shown lines age while the chat stays open; once a second is as often as a minute's label can change.
+    _sinceAges += Clock::UnscaledDeltaTime();
+    if (_sinceAges >= 1) {
+        _sinceAges = 0;
+        ShowAges();
+    }
     const bool moving = _scroller->IsMoving();
     if (moving != _wasMoving) {
         _wasMoving = moving;
@@ -604,6 +624,13 @@ void Guild_ChatListView::LateUpdate() {
             _addHistory = false;
             Btn_ChatUp->SetActive(false);
         }
+    }
+}
+
+void Guild_ChatListView::ShowAges() {
+    for (const auto& cell : _scroller->ActiveCells()) {
+        if (!cell || !cell->ActiveSelf()) continue;
+        if (const auto view = cell->GetComponent<GuildChatBaseItemView>()) view->ShowAge();
     }
 }
 

@@ -131,19 +131,24 @@ Task<> GuildPanel_GuildInfoView::SetViewAsync() {
         co_return;
     }
     const DataGuild& guild = *guilds.guildInfoData.guild;
-    uiGuildMemberList->SetDatas(guilds.GuildMemberList());
     Txt_Name->SetPlainText(guild.Name);
     if (guild.Comment.empty()) Txt_Info->SetTerm("UIGuild_InputGuildDesc");
     else GuildViews::ShowDescription(Txt_Info, guild.Comment);
     Txt_Type->SetText(GuildTypeConvertToString::ToName(guild.Type));
     Txt_MinLevel->SetText(ToString(guild.MinimumLevel));
     Txt_Score->SetText(guild.GuildScore);
-    Txt_GuildMember->SetText(Format("{0}/{1}", guilds.GuildMemberList().size(), GuildViewRules::MemberLimit));
     GuildViews::ShowLogo(Image_Logo, Image_LogoBG, guild.Logo);
     const GuildMemberType role = guilds.FindMemberType(me);
     Btn_GuildEdit->SetActive(role == GuildMemberType::Leader || role == GuildMemberType::SubLeader);
-    uiGuildMemberList->ReloadData(false);
+    ShowMembers();
     GuildIdController::Instance().SetLogo(guild.Logo);
+}
+
+void GuildPanel_GuildInfoView::ShowMembers() {
+    const auto& members = _guildManager->GuildMemberList();
+    uiGuildMemberList->SetDatas(members);
+    Txt_GuildMember->SetText(Format("{0}/{1}", members.size(), GuildViewRules::MemberLimit));
+    uiGuildMemberList->ReloadData(false);
 }
 
 void GuildPanel_GuildInfoView::RefreshGuildMember() { uiGuildMemberList->RefreshActiveCellViews(); }
@@ -222,6 +227,9 @@ void GuildPopup::Construct(UserData& userData, IIndicator& indicator, GuildContr
     MessageBus::Receive<GuildRequestTimerChanged>().Subscribe(this, [this] { SettingRequestTimer(); });
     MessageBus::Receive<GuildHistoryAdded>().Subscribe(this, [this] { AddHisstoryChat(); });
     MessageBus::Receive<GuildViewRebuild>().Subscribe(this, [this] { SetView(false); });
+    MessageBus::Receive<GuildMembersChanged>().Subscribe(this, [this] {
+        if (!GuildIdController::Instance().Id.empty() && _guildManager->guildInfoData.guild) uiGuildInfo->ShowMembers();
+    });
 
     SettingRequestTimer();
     if (ChatController::Instance)

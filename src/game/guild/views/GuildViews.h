@@ -119,6 +119,7 @@ private:
     Prefab PrefabOf(const IGuildChatData* row) const;
     void BindCell(Node& cell, int index);
     void OnScrollStopped();
+    void ShowAges();
 
     Prefab chatEnergyPrefab, chatReqEnergyPrefab, chatJoinPrefab, chatLeftPrefab, chatNoticePrefab, chatRightPrefab,
         chatPackagePrefab, emoticonLeftPrefab, emoticonRightPrefab, chatBingoNoticePrefab;
@@ -133,6 +134,7 @@ private:
     bool _initialized = false;
     bool _addHistory = false;
     bool _wasMoving = false;
+    float _sinceAges = 0;
 };
 
 /// The four emoticons the player can send.
@@ -311,6 +313,8 @@ public:
 
     Task<> SetViewAsync();
     void RefreshGuildMember();
+    /// The members and their count, as the guild controller holds them now.
+    void ShowMembers();
     static std::string ToString(int level);
 
 private:
