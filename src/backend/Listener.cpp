@@ -751,7 +751,7 @@ public:
         }
         // What the socket has read already and not handed on, and what waits in the kernel.
         _next = _seen = queued->first - _tcp->bytesAvailable();
-        Look(_tcp->peek(_tcp->bytesAvailable()), _seen);
+        if (_tcp->isOpen() && _tcp->bytesAvailable() > 0) Look(_tcp->peek(_tcp->bytesAvailable()), _seen);
         _notifier->installEventFilter(this);
     }
 
