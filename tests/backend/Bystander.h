@@ -65,21 +65,6 @@ public:
 private:
     static std::string Status(const std::string& answer) { return answer.substr(0, answer.find("\r\n")); }
 
-    /// Reads an answer whole, or what came before the server closed the connection or the time ran out.
-    static std::string Answer(int fd) {
-        std::string answer;
-        char buffer[4096];
-        for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
-            answer.append(buffer, static_cast<size_t>(got));
-            const size_t body = answer.find("\r\n\r\n");
-            const size_t length = answer.find("Content-Length: ");
-            if (body != std::string::npos && length != std::string::npos &&
-                answer.size() >= body + 4 + std::stoul(answer.substr(length + 16)))
-                break;
-        }
-        return answer;
-    }
-
     void Call(Kind& kind, bool keep) {
         QElapsedTimer timer;
         timer.start();
@@ -90,7 +75,7 @@ private:
             if (fd < 0) fd = Connect(_port);
             WriteAll(fd, "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + _token +
                              "\r\nContent-Length: 2\r\n\r\n{}");
-            answer = Answer(fd);
+            answer = ReadAnswer(fd);
             // A kept connection that the server closed is opened again for the next call, as a game's would be.
             if (!keep || answer.empty()) close(std::exchange(fd, -1));
         } catch (const std::runtime_error&) {

@@ -63,20 +63,30 @@ struct SharedGuildChat : testing::Test, Devices {
         return Session().Session()->UserId;
     }
 
+    struct Shared {
+        std::string guild, bob, bobToken;
+    };
+    /// Azalea founds a guild that Bob joins; then the first game is Azalea's again, with Bob's token kept for the
+    /// second game's socket.
+    Shared ShareAGuild() {
+        Player("first", "Azalea");
+        const auto created = Await(NakamaGuildApi::Instance().CreateGuildAsync({"Shared Reeds", "", true, {}}));
+        EXPECT_TRUE(created && !created->guild_id.empty());
+        if (!created) return {};
+        Shared shared{.guild = created->guild_id, .bob = Player("second", "Bob")};
+        EXPECT_EQ(Await(NakamaGuildApi::Instance().JoinGuildAsync(shared.guild)), GuildErrorCode::NONE);
+        shared.bobToken = Session().Session()->AuthToken;
+        Player("first", "Azalea");
+        return shared;
+    }
+
     std::shared_ptr<UserData> save;
 };
 
 TEST_F(SharedGuildChat, TheOtherGameHearsTheMaskedLineAndItsAnswerIsFiledOnTheLeft) {
     const ServerProcess server;
-    Player("first", "Azalea");
-    const auto created = Await(NakamaGuildApi::Instance().CreateGuildAsync({"Shared Reeds", "", true, {}}));
-    ASSERT_TRUE(created && !created->guild_id.empty());
-    const std::string id = created->guild_id;
-    const std::string bob = Player("second", "Bob");
-    ASSERT_EQ(Await(NakamaGuildApi::Instance().JoinGuildAsync(id)), GuildErrorCode::NONE);
-    const std::string bobToken = Session().Session()->AuthToken;
-
-    Player("first", "Azalea");
+    const auto [id, bob, bobToken] = ShareAGuild();
+    ASSERT_FALSE(HasFailure());
     NoIndicator indicator;
     GuildController guild(*save, indicator);
     ChatController chat(*save);
@@ -128,15 +138,8 @@ bool Within(double seconds, const std::function<bool()>& done) {
 
 TEST_F(SharedGuildChat, AfterTheServerIsKilledAndBackTheOpenChatComesBackByItselfAndReadsWhatItMissedOnce) {
     ServerProcess server;
-    Player("first", "Azalea");
-    const auto created = Await(NakamaGuildApi::Instance().CreateGuildAsync({"Shared Reeds", "", true, {}}));
-    ASSERT_TRUE(created && !created->guild_id.empty());
-    const std::string id = created->guild_id;
-    const std::string bob = Player("second", "Bob");
-    ASSERT_EQ(Await(NakamaGuildApi::Instance().JoinGuildAsync(id)), GuildErrorCode::NONE);
-    const std::string bobToken = Session().Session()->AuthToken;
-
-    Player("first", "Azalea");
+    const auto [id, bob, bobToken] = ShareAGuild();
+    ASSERT_FALSE(HasFailure());
     NoIndicator indicator;
     GuildController guild(*save, indicator);
     ChatController chat(*save);

@@ -22,8 +22,7 @@ struct ServerBodyPoolTest : ServerSockets {
 TEST_F(ServerBodyPoolTest, SixtyFourAccountsFeedingLargeSavesSlowlyLeaveRoomForAnotherPlayersBodies) {
     Start();
     const auto [ada, bob, guild] = AdaAndBob();
-    std::vector<SessionPtr> feeders;
-    for (int i = 0; i < 64; ++i) feeders.push_back(Player("feeder" + std::to_string(i)));
+    const std::vector<SessionPtr> feeders = Players("feeder", 64);
     ASSERT_FALSE(HasFailure());
 
     // 64 accounts from 8 addresses, each beginning the largest save and feeding it at 16 kB a second: together they

@@ -11,6 +11,20 @@
 namespace orvale::backend {
 namespace {
 
+/// Ten thousand players named "Pl0" and a number, and as many guilds "Guild" and a number when `guildsToo`, written
+/// beside the running server as another process would.
+void WriteCrowd(bool guildsToo) {
+    Database crowd(Paths::Data("host") + "/server/orvale.db");
+    crowd.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) INSERT INTO users (id, "
+        "username, metadata, create_time, update_time) SELECT 'crowd-' || i, 'Pl0' || i, "
+        "'{\"Level\": 5, \"level\": 5}', '2026-01-01T00:00:00Z', '2026-01-01T00:00:00Z' FROM n");
+    if (guildsToo)
+        crowd.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) INSERT INTO groups "
+            "SELECT 'crowd-guild-' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z' FROM n");
+}
+
 struct Exchange {
     std::string status, head, body;
     std::string Header(const std::string& name) const {
@@ -152,20 +166,9 @@ TEST_F(ServerCostsTest, ThreeLetterSearchesAmongTenThousandPlayersAndGuildsAreCh
     Start();
     const SessionPtr ada = Player("ada");
     const std::string guild = Guild(ada, {});
-    std::vector<SessionPtr> searchers;
-    for (int i = 0; i < 5; ++i) searchers.push_back(Player("seeker" + std::to_string(i)));
+    const std::vector<SessionPtr> searchers = Players("seeker", 5);
     ASSERT_FALSE(HasFailure());
-    {
-        // Ten thousand of each, written beside the running server as another process would.
-        Database crowd(Paths::Data("host") + "/server/orvale.db");
-        crowd.Run(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) INSERT INTO users (id, "
-            "username, metadata, create_time, update_time) SELECT 'crowd-' || i, 'Pl0' || i, "
-            "'{\"Level\": 5, \"level\": 5}', '2026-01-01T00:00:00Z', '2026-01-01T00:00:00Z' FROM n");
-        crowd.Run(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) INSERT INTO groups "
-            "SELECT 'crowd-guild-' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z' FROM n");
-    }
+    WriteCrowd(true);
     const std::string guilds =
         Post("/game/group/list", "", Json::Object({{"name", "%uil%"}, {"limit", 20}, {"members", 29}}).Dump());
     const std::string players =
@@ -222,16 +225,9 @@ TEST_F(ServerCostsTest, SuggestionsAndShortSearchesAmongTenThousandPlayersAreChe
     Start();
     const SessionPtr ada = Player("ada");
     const std::string guild = Guild(ada, {});
-    std::vector<SessionPtr> searchers;
-    for (int i = 0; i < 5; ++i) searchers.push_back(Player("seeker" + std::to_string(i)));
+    const std::vector<SessionPtr> searchers = Players("seeker", 5);
     ASSERT_FALSE(HasFailure());
-    {
-        Database crowd(Paths::Data("host") + "/server/orvale.db");
-        crowd.Run(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) INSERT INTO users (id, "
-            "username, metadata, create_time, update_time) SELECT 'crowd-' || i, 'Pl0' || i, "
-            "'{\"Level\": 5, \"level\": 5}', '2026-01-01T00:00:00Z', '2026-01-01T00:00:00Z' FROM n");
-    }
+    WriteCrowd(false);
     const auto search = [](const std::string& text, const std::string& token) {
         return Post("/game/function/find_random_suggestions", token, Json::Object({{"search", text}}).Dump());
     };

@@ -117,6 +117,21 @@ struct ServerCrowdsTest : ServerSockets, testing::WithParamInterface<Files> {
         std::printf("the server's files: %llu\n", static_cast<unsigned long long>(files.rlim_cur));
         return {ada, guild};
     }
+
+    /// Ada's calls for 4 s while the crowd, settled for half a second, holds what it can: she is answered as ever,
+    /// and the crowd held at least `atLeast` places, which shows that the attack took place.
+    void AnotherPlayerWhile(Crowd& crowd, const SessionPtr& ada, const std::string& guild, const std::string& what,
+                            int atLeast) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const int held = crowd.Held();
+        Bystander bystander(port, ada->AuthToken, guild);
+        bystander.Run(4000);
+        crowd.Stop();
+        std::printf("%s: %d held, %d opened in all\n", what.c_str(), held, crowd.opened.load());
+        bystander.Print(what.c_str());
+        bystander.Expect();
+        EXPECT_GE(held, atLeast) << "the attack held its connections";
+    }
 };
 
 TEST_P(ServerCrowdsTest, AnsweredConnectionsThatStayOpenFromNineAddressesLeaveRoomForAnotherPlayer) {
@@ -140,15 +155,7 @@ TEST_P(ServerCrowdsTest, AnsweredConnectionsThatStayOpenFromNineAddressesLeaveRo
         }
         return fd;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const int held = crowd.Held();
-    Bystander bystander(port, ada->AuthToken, guild);
-    bystander.Run(4000);
-    crowd.Stop();
-    std::printf("9 addresses held %d answered connections, %d opened in all\n", held, crowd.opened.load());
-    bystander.Print("9 addresses x 120 answered connections");
-    bystander.Expect();
-    EXPECT_GE(held, 900) << "the attack held its connections";
+    AnotherPlayerWhile(crowd, ada, guild, "9 addresses x 120 answered connections", 900);
     // A newcomer from a clean address.
     const int newcomer = Connect(port, 0, "127.0.9.9");
     WriteAll(newcomer, "GET /content/android/catalog.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
@@ -167,15 +174,7 @@ TEST_P(ServerCrowdsTest, HalfSentHeadsFromTwoHundredFiftyAddressesLeaveRoomForAn
         if (fd >= 0) WriteAll(fd, "POST /game/account HTTP/1.1\r\nHost: 127.0");
         return fd;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const int held = crowd.Held();
-    Bystander bystander(port, ada->AuthToken, guild);
-    bystander.Run(4000);
-    crowd.Stop();
-    std::printf("250 addresses held %d half-sent heads, %d opened in all\n", held, crowd.opened.load());
-    bystander.Print("250 addresses x 1 half-sent head");
-    bystander.Expect();
-    EXPECT_GE(held, 240) << "the attack held its connections";
+    AnotherPlayerWhile(crowd, ada, guild, "250 addresses x 1 half-sent head", 240);
 }
 
 TEST_P(ServerCrowdsTest, ChatConnectionsOfACrowdOfAccountsLeaveRoomForAnotherPlayer) {
@@ -201,15 +200,7 @@ TEST_P(ServerCrowdsTest, ChatConnectionsOfACrowdOfAccountsLeaveRoomForAnotherPla
         }
         return fd;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const int held = crowd.Held();
-    Bystander bystander(port, ada->AuthToken, guild);
-    bystander.Run(4000);
-    crowd.Stop();
-    std::printf("%zu accounts held %d chat connections, %d opened in all\n", tokens.size(), held, crowd.opened.load());
-    bystander.Print("360 accounts x 3 chat connections");
-    bystander.Expect();
-    EXPECT_GE(held, 900) << "the attack held its connections";
+    AnotherPlayerWhile(crowd, ada, guild, "360 accounts x 3 chat connections", 900);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, ServerCrowdsTest, testing::Values(Files::Realistic, Files::Raised), NameOf);

@@ -64,6 +64,22 @@ inline void WriteAll(int fd, std::string_view bytes) {
     }
 }
 
+/// Reads an HTTP answer whole, so that a kept connection stands ready for the next call, or what came before the
+/// server closed the connection or its time ran out.
+inline std::string ReadAnswer(int fd) {
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
+        answer.append(buffer, static_cast<size_t>(got));
+        const size_t body = answer.find("\r\n\r\n");
+        const size_t length = answer.find("Content-Length: ");
+        if (body != std::string::npos && length != std::string::npos &&
+            answer.size() >= body + 4 + std::stoul(answer.substr(length + 16)))
+            break;
+    }
+    return answer;
+}
+
 /// A chat connection made by hand that, after its handshake, reads nothing unless asked: what the server sends it
 /// piles up.
 class SilentSocket {
@@ -263,6 +279,22 @@ struct ServerSockets : testing::Test {
         Await(client->RpcAsync(session, "set_user_data", save));
         Await(client->RpcAsync(session, "create_profile", Json::Object({{"user_name", name}, {"profile_image", 2}})));
         return session;
+    }
+
+    /// The size of a save near the largest that the server keeps.
+    static constexpr size_t LargeSave = 900 << 10;
+
+    /// `count` players named `prefix` and a number, each with a save of `LargeSave` bytes when `largeSaves`.
+    std::vector<SessionPtr> Players(const std::string& prefix, int count, bool largeSaves = false) {
+        std::vector<SessionPtr> players;
+        const std::string value(LargeSave, 'x');
+        for (int i = 0; i < count; ++i) {
+            players.push_back(Player(prefix + std::to_string(i)));
+            if (!largeSaves) continue;
+            const Json save = Json::Object({{"data", Json::Object({{"save_player_data", value}})}, {"level", 8}});
+            Await(client->RpcAsync(players.back(), "set_user_data", save));
+        }
+        return players;
     }
 
     std::string Guild(const SessionPtr& leader, const std::vector<SessionPtr>& members,

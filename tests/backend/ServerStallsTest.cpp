@@ -19,21 +19,6 @@ struct ServerStallsTest : ServerSockets {
                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     }
 
-    /// Reads an answer whole (the connection is kept), or what came before the server closed it.
-    static std::string Answer(int fd) {
-        std::string answer;
-        char buffer[4096];
-        for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
-            answer.append(buffer, static_cast<size_t>(got));
-            const size_t body = answer.find("\r\n\r\n");
-            const size_t length = answer.find("Content-Length: ");
-            if (body != std::string::npos && length != std::string::npos &&
-                answer.size() >= body + 4 + std::stoul(answer.substr(length + 16)))
-                break;
-        }
-        return answer;
-    }
-
     /// Another player's calls while `attack` runs, taken every 100 ms for that long.
     Latencies CallsDuring(const SessionPtr& player, int milliseconds, const std::function<void()>& attack) {
         std::atomic<bool> done = false;
@@ -117,7 +102,7 @@ TEST_F(ServerStallsTest, HeavyBodiesCostTheirSenderBeforeTheyAreRead) {
                 WriteAll(fds.back(), Request(save, mallory->AuthToken, body));
             }
             for (const int fd : fds) {
-                const std::string answer = Answer(fd);
+                const std::string answer = ReadAnswer(fd);
                 if (answer.find("\"code\":8") != std::string::npos) ++refused;
                 else if (answer.find("\"code\":3") != std::string::npos ||
                          answer.find("\"status_code\":1") != std::string::npos)
@@ -242,7 +227,7 @@ TEST_F(ServerStallsTest, ASlowHonestUploadIsServed) {
             WriteAll(fd, std::string_view(request).substr(at, 10 << 10));
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        const std::string answer = Answer(fd);
+        const std::string answer = ReadAnswer(fd);
         std::printf("a 600 kB save at 100 kB/s, on a %s connection: answered after %lld ms\n", kept ? "kept" : "new",
                     static_cast<long long>(timer.elapsed()));
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 200);

@@ -124,15 +124,8 @@ TEST_F(ServerStrangersTest, APlayerWhoReadsNoAnswersHoldsLittleOfTheServer) {
     Start();
     const SessionPtr ada = Player("ada");
     const std::string guild = Guild(ada, {});
-    std::vector<SessionPtr> crowd;
-    for (int i = 0; i < 4; ++i) crowd.push_back(Player("reader" + std::to_string(i)));
-    ASSERT_FALSE(HasFailure());
     // Each keeps a save of nearly the largest size, within its budgets.
-    const std::string value(900 << 10, 'x');
-    for (const SessionPtr& player : crowd) {
-        const Json save = Json::Object({{"data", Json::Object({{"save_player_data", value}})}, {"level", 8}});
-        Await(client->RpcAsync(player, "set_user_data", save));
-    }
+    const std::vector<SessionPtr> crowd = Players("reader", 4, true);
     ASSERT_FALSE(HasFailure());
     const long before = ResidentKb(server->Pid());
     // Then asks for it over and over on kept connections, without reading a byte of the answers.
@@ -176,14 +169,8 @@ TEST_F(ServerStrangersTest, PlayersDownloadingTheirSavesLeaveAnotherPlayerAnswer
     Start();
     const SessionPtr ada = Player("ada");
     const std::string guild = Guild(ada, {});
-    std::vector<SessionPtr> crowd;
-    for (int i = 0; i < 16; ++i) crowd.push_back(Player("reader" + std::to_string(i)));
-    ASSERT_FALSE(HasFailure());
-    const std::string value(900 << 10, 'x');
-    for (const SessionPtr& player : crowd) {
-        const Json save = Json::Object({{"data", Json::Object({{"save_player_data", value}})}, {"level", 8}});
-        Await(client->RpcAsync(player, "set_user_data", save));
-    }
+    // Each keeps a save of nearly the largest size, within its budgets.
+    const std::vector<SessionPtr> crowd = Players("reader", 16, true);
     ASSERT_FALSE(HasFailure());
     std::atomic<bool> done = false;
     std::atomic<long> answered = 0, served = 0;
@@ -209,8 +196,8 @@ TEST_F(ServerStrangersTest, PlayersDownloadingTheirSavesLeaveAnotherPlayerAnswer
     std::printf("server memory after: %ld kB\n", ResidentKb(server->Pid()));
     // Each read back what its budget of bytes holds beside the save it sent: about a save, and one more a minute.
     const CallLimit bytes = BodyBytesLimit({.burst = 100, .perSecond = 20});
-    const double each = bytes.burst - static_cast<double>(value.size()) + bytes.perSecond * seconds;
-    EXPECT_LE(static_cast<double>(served.load()), crowd.size() * std::ceil(each / static_cast<double>(value.size())));
+    const double each = bytes.burst - static_cast<double>(LargeSave) + bytes.perSecond * seconds;
+    EXPECT_LE(static_cast<double>(served.load()), crowd.size() * std::ceil(each / static_cast<double>(LargeSave)));
     bystander.Expect();
 }
 

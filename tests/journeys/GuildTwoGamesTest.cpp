@@ -170,11 +170,7 @@ TEST_F(GuildTwoGames, AJoinRequestReachesTheLeadersOpenChatAtOnceAndTheAnswerLet
     bramble.Play(Named("Bramble") + SearchScript("Harbour") +
                  "tap ViewGuildInfo/btn_GuildJoin\nwait 1\ntap ViewGuildJoinCheck/btn_GuildJoin\nwait 2\n");
     game.Wait(2);
-    std::string request;
-    for (int row = 0; row < 6 && request.empty(); ++row) {
-        const std::string cell = Format("GuildItemView_Chat_{0}", row);
-        if (game.Shown(cell + "/btnYes")) request = cell;
-    }
+    const std::string request = FirstRow(game, "GuildItemView_Chat_{0}", 6, "/btnYes");
     ASSERT_FALSE(request.empty()) << "the request, without reopening the chat";
     EXPECT_EQ(game.Text(request + "/txtSender"), "Bramble");
     Tap(request + "/btnYes");
@@ -209,10 +205,7 @@ std::string BrambleSpeaksIn(GuildTwoGames& test, SecondGame& bramble, const std:
     std::string line;
     test.game.Until(
         [&] {
-            for (int row = 0; row < 8 && line.empty(); ++row) {
-                const std::string cell = Format("GuildItemView_Chat_{0}", row);
-                if (test.game.Shown(cell + "/txtChat") && test.game.Text(cell + "/txtChat") == "hello Ada") line = cell;
-            }
+            line = FirstRow(test.game, "GuildItemView_Chat_{0}", 8, "/txtChat", "hello Ada");
             return !line.empty();
         },
         "Bramble's line in Ada's open chat");
@@ -248,10 +241,7 @@ TEST_F(GuildTwoGames, ANewcomersLevelAndAMembersNewPictureShowInTheOpenChat) {
     std::string later;
     game.Until(
         [&] {
-            for (int row = 0; row < 8 && later.empty(); ++row) {
-                const std::string cell = Format("GuildItemView_Chat_{0}", row);
-                if (game.Shown(cell + "/txtChat") && game.Text(cell + "/txtChat") == "new face") later = cell;
-            }
+            later = FirstRow(game, "GuildItemView_Chat_{0}", 8, "/txtChat", "new face");
             return !later.empty();
         },
         "Bramble's second line in Ada's open chat");

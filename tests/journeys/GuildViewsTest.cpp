@@ -423,11 +423,7 @@ TEST_F(GuildScreensJourney, TheOpenChatsLinesAgeWithTheClock) {
     game.Until([&] { return sent.IsDone(); }, "the line");
     ASSERT_TRUE(sent.Result());
     game.Wait(2);
-    std::string cell;
-    for (int row = 0; row < 80 && cell.empty(); ++row) {
-        const std::string name = Format("GuildItemView_Chat_{0}", row);
-        if (game.Shown(name + "/txtChat") && game.Text(name + "/txtChat") == "still here") cell = name;
-    }
+    const std::string cell = FirstRow(game, "GuildItemView_Chat_{0}", 80, "/txtChat", "still here");
     ASSERT_FALSE(cell.empty());
     EXPECT_EQ(game.Text(cell + "/txtTime"), AppUtils::LocFormat("UIGuildChat_TIme_Now"));
     // Three minutes on, with the chat open all along.
@@ -466,11 +462,7 @@ TEST_F(GuildScreensJourney, ThePlayersLevelInTheGuildIsTheOneThePlayerHasNow) {
         game.Drag(low, high);
         game.Wait(1);
     }
-    std::string row;
-    for (int index = 0; index < 10 && row.empty(); ++index) {
-        const std::string cell = Format("uiGuildMemberList/GuildItemView_{0}", index);
-        if (game.Shown(cell + "/goBgMy")) row = cell;
-    }
+    const std::string row = FirstRow(game, "uiGuildMemberList/GuildItemView_{0}", 10, "/goBgMy");
     ASSERT_FALSE(row.empty());
     EXPECT_EQ(game.Text(row + "/txtLevel"), "7") << "the player's row of the member list";
 }
@@ -666,11 +658,7 @@ TEST_F(GuildScreensJourney, ATownsfolksRequestReachesTheOpenChatAndTheLeaderHand
     game.Type("anyone about?");
     game.Type("\n");
     game.Wait(2);
-    std::string request;
-    for (int row = 0; row < 6 && request.empty(); ++row) {
-        const std::string cell = Format("GuildItemView_Chat_{0}", row);
-        if (game.Shown(cell + "/btnYes")) request = cell;
-    }
+    const std::string request = FirstRow(game, "GuildItemView_Chat_{0}", 6, "/btnYes");
     ASSERT_FALSE(request.empty());
     const std::string newcomer = game.Text(request + "/txtSender");
     Tap(request + "/btnYes");

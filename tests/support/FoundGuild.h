@@ -6,10 +6,22 @@
 
 #include "driver/Driver.h"
 #include "driver/Saves.h"
+#include "engine/base/Format.h"
 #include "game/data/UserData.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 
 namespace orvale {
+
+/// The first of the rows `list` names with its number, 0 to `rows` less one, whose `part` is shown, and whose text is
+/// `text` where one is given. Empty when there is none.
+inline std::string FirstRow(Driver& game, std::string_view list, int rows, const std::string& part,
+                            std::string_view text = {}) {
+    for (int row = 0; row < rows; ++row) {
+        const std::string cell = Format(list, row);
+        if (game.Shown(cell + part) && (text.empty() || game.Text(cell + part) == text)) return cell;
+    }
+    return "";
+}
 
 /// A save past the guild's gates, at `level`, with the 50 diamonds that founding takes and some to spare. An empty
 /// name leaves the player to name themselves on the guild popup's first opening.

@@ -125,6 +125,8 @@ private:
     /// One try of each: true once the server answered, with the page or with a refusal.
     Task<bool> ReadCardAgain();
     Task<bool> ReadRankingAgain();
+    /// Runs `read` again on the network's waits until it is answered, unless such a run is under way (`reading`).
+    Task<> ReadWhenAnswered(bool& reading, Task<bool> (GuildBingoPopup::*read)());
     void OnMissionSendButtonClicked();
     void OnMissionFindButtonClicked();
     void OnMissionItemButtonClicked();

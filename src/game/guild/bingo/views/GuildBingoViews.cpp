@@ -560,11 +560,15 @@ Task<> GuildBingoPopup::SetBingoView(bool isQuestView) {
 
 bool GuildBingoPopup::IsOutage(PostResult result) { return result == PostResult::Disconnected; }
 
+Task<> GuildBingoPopup::ReadWhenAnswered(bool& reading, Task<bool> (GuildBingoPopup::*read)()) {
+    if (reading) co_return;
+    reading = true;
+    const Finally done([&reading] { reading = false; });
+    co_await NetWorkController::RetryAfterWaits(this, [this, read] { return (this->*read)(); });
+}
+
 Task<> GuildBingoPopup::ReadCardWhenAnswered() {
-    if (_readingCard) co_return;
-    _readingCard = true;
-    const Finally done([this] { _readingCard = false; });
-    co_await NetWorkController::RetryAfterWaits(this, [this] { return ReadCardAgain(); });
+    return ReadWhenAnswered(_readingCard, &GuildBingoPopup::ReadCardAgain);
 }
 
 Task<bool> GuildBingoPopup::ReadCardAgain() {
@@ -582,10 +586,7 @@ Task<bool> GuildBingoPopup::ReadCardAgain() {
 }
 
 Task<> GuildBingoPopup::ReadRankingWhenAnswered() {
-    if (_readingRanking) co_return;
-    _readingRanking = true;
-    const Finally done([this] { _readingRanking = false; });
-    co_await NetWorkController::RetryAfterWaits(this, [this] { return ReadRankingAgain(); });
+    return ReadWhenAnswered(_readingRanking, &GuildBingoPopup::ReadRankingAgain);
 }
 
 Task<bool> GuildBingoPopup::ReadRankingAgain() {
