@@ -50,6 +50,21 @@ public:
     }
 };
 
+/// The first game's guild, read, and its chat, connected.
+struct OpenChat {
+    OpenChat(UserData& save, const std::string& id) : guild(save, indicator), chat(save) {
+        GuildIdController::Instance().SetId(id);
+        EXPECT_TRUE(Await(guild.ReqGuildInfo(id)));
+        Await(chat.ReConnect(true));
+        connected = chat.IsConnected();
+    }
+
+    NoIndicator indicator;
+    GuildController guild;
+    ChatController chat;
+    bool connected = false;
+};
+
 /// Two games on one real server: the first plays with the guild's controllers, the second talks on a socket of its
 /// own, as its chat would.
 struct SharedGuildChat : testing::Test, Devices {
@@ -87,13 +102,10 @@ TEST_F(SharedGuildChat, TheOtherGameHearsTheMaskedLineAndItsAnswerIsFiledOnTheLe
     const ServerProcess server;
     const auto [id, bob, bobToken] = ShareAGuild();
     ASSERT_FALSE(HasFailure());
-    NoIndicator indicator;
-    GuildController guild(*save, indicator);
-    ChatController chat(*save);
-    GuildIdController::Instance().SetId(id);
-    ASSERT_TRUE(Await(guild.ReqGuildInfo(id)));
-    Await(chat.ReConnect(true));
-    ASSERT_TRUE(chat.IsConnected());
+    OpenChat open(*save, id);
+    GuildController& guild = open.guild;
+    ChatController& chat = open.chat;
+    ASSERT_TRUE(open.connected);
 
     Line bobLine(bobToken);
     const Json join = Json::Object({{"channel_join", Json::Object({{"group_id", id}})}});
@@ -140,13 +152,10 @@ TEST_F(SharedGuildChat, AfterTheServerIsKilledAndBackTheOpenChatComesBackByItsel
     ServerProcess server;
     const auto [id, bob, bobToken] = ShareAGuild();
     ASSERT_FALSE(HasFailure());
-    NoIndicator indicator;
-    GuildController guild(*save, indicator);
-    ChatController chat(*save);
-    GuildIdController::Instance().SetId(id);
-    ASSERT_TRUE(Await(guild.ReqGuildInfo(id)));
-    Await(chat.ReConnect(true));
-    ASSERT_TRUE(chat.IsConnected());
+    OpenChat open(*save, id);
+    GuildController& guild = open.guild;
+    ChatController& chat = open.chat;
+    ASSERT_TRUE(open.connected);
     const auto count = [&](const std::string& text) {
         return std::ranges::count_if(guild.DicGuildChatList(), [&](const auto& item) {
             const auto line = std::dynamic_pointer_cast<GuildChatData>(item.second);

@@ -48,19 +48,24 @@ void Pipeline(int port, const char* from, const std::string& request, int depth,
     if (fd >= 0) close(fd);
 }
 
+/// Calls that name no player, with what each is called in the report.
+const std::pair<const char*, std::string> NoDevice = {
+    "a command of no device", "POST /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nAAAA"};
+const std::pair<const char*, std::string> TestSignIn = {"a test account's sign-in",
+                                                        "POST /sign-in HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+                                                        "34\r\n\r\n{\"provider\":\"google\",\"name\":\"abc\"}"};
+
 TEST_F(ServerStrangersTest, CallsWithoutAnAccountFromThirtyAddressesLeaveAnotherPlayerAnswered) {
     Start();
     const SessionPtr ada = Player("ada");
     const std::string guild = Guild(ada, {});
     ASSERT_FALSE(HasFailure());
     const std::vector<std::pair<const char*, std::string>> kinds = {
-        {"a command of no device", "POST /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nAAAA"},
+        NoDevice,
         {"a call without a session",
          "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer x\r\nContent-Length: 2\r\n\r\n{}"},
         {"a country lookup", "GET /geo/json/?key=wrong HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"},
-        {"a test account's sign-in",
-         "POST /sign-in HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
-         "34\r\n\r\n{\"provider\":\"google\",\"name\":\"abc\"}"},
+        TestSignIn,
     };
     for (const auto& [kind, request] : kinds) {
         std::atomic<bool> done = false;
@@ -90,10 +95,8 @@ TEST_F(ServerStrangersTest, TwoPipelinedConnectionsEachFromSixtyAddressesLeaveAn
     // Calls that name no player, 50 in flight on each of 120 busy connections: each connection is served one call
     // in its turn, so that another player's call waits behind one of each rather than behind all of them.
     const std::vector<std::pair<const char*, std::string>> kinds = {
-        {"a command of no device", "POST /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nAAAA"},
-        {"a test account's sign-in",
-         "POST /sign-in HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
-         "34\r\n\r\n{\"provider\":\"google\",\"name\":\"abc\"}"},
+        NoDevice,
+        TestSignIn,
     };
     for (const auto& [kind, request] : kinds) {
         std::atomic<bool> done = false;
