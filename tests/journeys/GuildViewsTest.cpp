@@ -1,6 +1,7 @@
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecycleList.h"
@@ -15,6 +16,7 @@
 #include "game/guild/GuildHelpListController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
+#include "game/guild/GuildMessages.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
@@ -524,6 +526,23 @@ TEST_F(GuildScreensJourney, TheMemberPageShowsThePlayersOwnRowWhereverTheOrderPu
         EXPECT_LE(shown.max.y, view.max.y + 1);
         EXPECT_EQ(game.Text(Format("uiGuildMemberList/GuildItemView_{0}/txtName", row)), "Ada");
     }
+
+    // Read from the top, the page glides to a newcomer heard in the chat, whom the order puts last.
+    MembersFromTheTop();
+    auto newcomer = std::make_shared<GuildMemberData>();
+    newcomer->Name = "Nell";
+    newcomer->UID = "newcomer-nell";
+    newcomer->Level = 1;
+    game.Get<GuildController>().guildInfoData.listGuildMember.push_back(newcomer);
+    MessageBus::Publish(GuildMembersChanged{});
+    game.Wait(1);
+    const int last = static_cast<int>(members.size()) - 1;
+    const Ref<Node> list = Targets::Find("uiGuildMemberList");
+    const auto cell = Targets::Find(Format("uiGuildMemberList/GuildItemView_{0}", last));
+    ASSERT_TRUE(list && cell) << "the newcomer's row is in view";
+    EXPECT_LE(cell->WorldRect().max.y, list->WorldRect().max.y + 1);
+    EXPECT_GE(cell->WorldRect().min.y, list->WorldRect().min.y - 1);
+    EXPECT_EQ(game.Text(Format("uiGuildMemberList/GuildItemView_{0}/txtName", last)), "Nell");
 }
 
 TEST_F(GuildScreensJourney, ThePlayersLevelInTheGuildIsTheOneThePlayerHasNow) {
