@@ -3,9 +3,13 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UIView.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/tutorial/views/HintPlacement.h"
+#include "game/ui/UIViewController.h"
 #include "platform/Screen.h"
 
 namespace orvale {
@@ -99,7 +103,11 @@ void BubbleupNoticeView::OnDisable() {
 }
 
 void BubbleupNoticeView::Toast(std::string_view text, Vec2 addPos) {
-    if (Instance) Instance->Inc(text, addPos);
+    if (Instance) Instance->Inc(text, addPos, true);
+}
+
+void BubbleupNoticeView::ToastPlaced(std::string_view text, Vec2 addPos) {
+    if (Instance) Instance->Inc(text, addPos, false);
 }
 
 void BubbleupNoticeView::ToastBeside(NodeArg tapped, std::string_view text) {
@@ -162,12 +170,37 @@ Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos) {
                          into(shown.min.y, shown.max.y, bounds.min.y, bounds.max.y)};
 }
 
+/// The popup on top has just shown the player its rewards, texts and buttons: the toast goes to the nearest place clear
+/// of them, as a hint does, or where it covers least.
+Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos) {
+    const Ref<UIViewController> views = UIViewController::Instance;
+    const Ref<UIView> top = views ? views->Top() : nullptr;
+    const Rect home = Where(text);
+    if (!top || !top->GetNode()->ActiveInHierarchy() || home.Size().x <= 0) return addPos;
+    const Rect bounds = Bounds();
+    const Vec2 size = Canvas::Size();
+    // A popup's backdrop, which closes it on a tap round it, is no button the player looks at.
+    const float most = 0.5f * size.x * size.y;
+    std::vector<Rect> keepClear;
+    const auto keep = [&](const Rect& rect) {
+        if (HintPlacement::OverlapArea(rect, bounds) > 0) keepClear.push_back(rect);
+    };
+    for (const Ref<Label>& label : top->GetNode()->GetComponentsInChildren<Label>(false))
+        if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty()) keep(HintPlacement::TextOf(*label));
+    for (const Ref<Button>& button : top->GetNode()->GetComponentsInChildren<Button>(false)) {
+        const Rect rect = button->GetNode()->WorldRect();
+        if (button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) keep(rect);
+    }
+    const Rect shown{home.min + addPos, home.max + addPos};
+    return addPos + (HintPlacement::Beside(shown, keepClear, bounds).min - shown.min);
+}
+
 Rect BubbleupNoticeView::Where(std::string_view text) {
     if (!Instance || Instance->_toastItems.empty()) return {};
     return Instance->_toastItems.front()->Where(text);
 }
 
-void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos) {
+void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup) {
     if (_toastItems.empty()) return Log::Error("BubbleupNoticeView " + Name() + " has no BubbleupNoticeItemView");
     SetActive(true);
     // The same words again are the same toast, which starts its time over where it stands.
@@ -177,6 +210,7 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos) {
         return item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });
     }
     addPos = KeptInside(text, addPos);
+    if (clearOfThePopup) addPos = ClearOfThePopup(text, addPos);
     const Item item = GetNewBubbleupNoticeItemView();
     _liveToasts.insert(_liveToasts.begin(), item);
     for (size_t place = 0; place < _liveToasts.size(); ++place)

@@ -7,8 +7,9 @@ namespace orvale {
 class BubbleupNoticeItemView;
 
 /// The toasts: short texts that stay two seconds and more, as long as they take to read, in a column, the newest in
-/// the first place. Wherever it is shifted, the newest stands wholly inside the screen. A text that is showing already
-/// is not shown twice: its toast stays where it is and its time starts again.
+/// the first place. Wherever it is shifted, the newest stands wholly inside the screen, and off the texts and buttons
+/// of the popup on top. A text that is showing already is not shown twice: its toast stays where it is and its time
+/// starts again.
 class BubbleupNoticeView final : public Component {
 public:
     static constexpr float FadeTime = 0.5f;
@@ -21,6 +22,8 @@ public:
 
     /// Shows a localised text, with the whole column shifted by `addPos`. Does nothing outside the game scene.
     static void Toast(std::string_view text, Vec2 addPos = {});
+    /// The same where the caller has placed it itself, clear of what its popup shows.
+    static void ToastPlaced(std::string_view text, Vec2 addPos);
     /// The answer to a tap on `tapped`, a node of a screen: the toast stands right beside it, where the player who
     /// tapped is looking: above it, below a button of the top bar, on the inner side of one of the side columns.
     static void ToastBeside(NodeArg tapped, std::string_view text);
@@ -38,7 +41,7 @@ public:
     /// While the reward popup is up the column stands above it, so that no toast covers the rewards.
     static void KeepClearOfRewards(bool on);
 
-    void Inc(std::string_view text, Vec2 addPos);
+    void Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup);
 
 private:
     using Item = Ref<BubbleupNoticeItemView>;
@@ -51,6 +54,8 @@ private:
     Vec2 OffsetTo(const Item& item, size_t place) const;
     /// `addPos`, changed as little as keeps a toast of this text inside `Bounds()`.
     static Vec2 KeptInside(std::string_view text, Vec2 addPos);
+    /// `addPos`, changed as little as keeps a toast of this text off what the popup on top shows.
+    static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos);
 
     std::vector<Item> _toastItems;
     /// Newest first.

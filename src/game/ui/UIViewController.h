@@ -51,6 +51,8 @@ public:
     bool ContainsName(std::string_view name) const;
     bool VisibleContainsName(std::string_view name) const { return CheckView(name); }
     bool IsEmpty() const { return _stack.empty(); }
+    /// The popup on top, which the player looks at; null when none is open.
+    Ref<UIView> Top() const { return IsEmpty() ? nullptr : _stack.Items().back(); }
     int GetStackCount() const { return _stack.Count(); }
     /// Whether a view that closes now should skip its animation, so that the one beneath is not seen through it.
     bool HidesInstantly(const UIView& view) const { return GetStackCount() > 1 && !CheckCantInstant(view.ViewName()); }
@@ -77,7 +79,6 @@ private:
 
     Ref<UIView> Find(std::string_view viewName) const;
     Ref<UIView> FindOrCreate(std::string_view viewName, bool showOnStart);
-    Ref<UIView> Top() const { return IsEmpty() ? nullptr : _stack.Items().back(); }
     void ClearStackWhere(std::function<bool(const std::string& viewName)> test);
 
     Ref<Node> _uiCanvas;

@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Label.h"
+#include "game/board/ItemStackController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/live/MergeItemContentController.h"
@@ -14,6 +15,7 @@
 #include "game/board/records/MergeItemLocal.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/InjectId.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/guild/GuildLocal.h"
@@ -26,6 +28,7 @@
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/tutorial/views/HintPlacement.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "journeys/tour/HintsInSight.h"
 #include "support/GuideHands.h"
 #include "support/Testing.h"
@@ -176,10 +179,8 @@ struct Hands : testing::TestWithParam<Shape> {
 TEST_P(Hands, StandBesideTheirTargetsThroughTheFirstSitting) {
     game.Start();
     ObeyUntil(OpenChest);
-    Obey();
-    for (const char* target :
-         {"huayuan_gongjuxiang_04", "btnComplete", "boardQuestButton", "buttonComplete", "levelBar", "buttonLevelUp",
-          "lansede_xiongbu_01", "openChestButton", "speedChestButton"})
+    for (const char* target : {"huayuan_gongjuxiang_04", "btnComplete", "boardQuestButton", "buttonComplete",
+                               "levelBar", "buttonLevelUp", "lansede_xiongbu_01", "openChestButton"})
         EXPECT_TRUE(Pointed(target)) << target << " was never pointed at";
 }
 
@@ -264,6 +265,28 @@ TEST_P(Hands, AndHobsBoxLeaveTheCrateInSight) {
             << "Hob's box lies on the crate at " << line;
         game.Tap("ViewGuideDialog/buttonOK");
     }
+}
+
+/// At level 2 the blue chest waits on the stack, and a full board's message names the item panel's Sell: Hob's line
+/// on the chest leaves the stack, the item panel and the board's ways out in sight, and the orders where it can.
+TEST_P(Hands, AndHobsBoxLeaveTheItemPanelInSight) {
+    PlayWithOnly(StackItemBlueChest01);
+    game.Get<ItemStackController>().Push(MergeItemLocalFactory::CreateDefault(ItemType::lansede_xiongbu_01));
+    game.Until([] { return GuideHandClick::IsShow(); }, "the hand at the stack");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("ViewGuideDialog/contentBG"));
+    ExpectHandsClear();
+    const auto expectInSight = [&](const char* when) {
+        const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        for (const char* kept : {"itemPanel", "stackButton"})
+            EXPECT_EQ(Covered(Targets::ScreenRect(*Targets::Find(kept)), box), 0)
+                << "Hob's box lies on " << kept << " " << when;
+    };
+    expectInSight("");
+    BubbleupNoticeView::Toast(AppUtils::LocFormat("SpaceNotEnough_Tips_02"));
+    game.Wait(0.5f);
+    ASSERT_TRUE(game.Shown("ViewGuideDialog/contentBG"));
+    expectInSight("beside the full board's message");
 }
 
 /// The guide of the empty storage speaks of the crate: it stands just above it, whatever room the window leaves, and

@@ -157,7 +157,7 @@ void ItemInfoPopup::Update() {
 }
 
 /// "Here it is!" stands on the found chain's heading, after its name, on none of the popup's texts (the chain's
-/// name, the tab's count) and not on the item found: where it would, it goes to the nearest clear place beside them.
+/// name, the tab's count) and not on the item found: where it would, it goes to the nearest clear place by the heading.
 void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
     const std::string text = AppUtils::LocFormat("Handbook_GetTips");
     const Rect home = BubbleupNoticeView::Where(text);
@@ -187,8 +187,12 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
     const Vec2 size = home.Size();
     const Rect wanted{{nameEnds + Gap, nameRect.Center().y - size.y / 2},
                       {nameEnds + Gap + size.x, nameRect.Center().y + size.y / 2}};
-    const Rect placed = HintPlacement::Beside(wanted, keepClear, _list->GetNode()->WorldRect());
-    BubbleupNoticeView::Toast(text, placed.Center() - home.Center());
+    // It may stand over the list's edge, which its heading often touches once the list has glided there, as long as
+    // it stays on the popup and off its texts.
+    const Ref<Node> body = GetNode()->FindDeep("dialogBody");
+    const Rect area = body ? body->WorldRect() : _list->GetNode()->WorldRect();
+    const Rect placed = HintPlacement::Beside(wanted, keepClear, area, nameRect);
+    BubbleupNoticeView::ToastPlaced(text, placed.Center() - home.Center());
 }
 
 }  // namespace orvale

@@ -6,6 +6,7 @@
 #include "game/board/BoardMessages.h"
 #include "game/board/BoardView.h"
 #include "game/board/IItemContent.h"
+#include "game/board/ItemFeatures.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/data/UserData.h"
@@ -17,6 +18,7 @@
 #include "game/tutorial/views/GuideDialog.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
+#include "game/ui/ScreenController.h"
 
 namespace orvale {
 namespace {
@@ -60,6 +62,11 @@ void GuideStepProduct::Register() {
     _game.User.Tutorial->CreateFixedProductCnt.Where([this](int made) { return made == _products.end; })
         .Subscribe(_unfinished, [this] { Finish(); });
     _game.QuietMoments().Subscribe(_unfinished, [this] { Run(); });
+    // Back on the board after the town, the lesson's box comes back with its hand.
+    _game.Screens.ScreenState()
+        .Changes()
+        .Where([](ScreenState screen) { return screen != ScreenState::MissionGame; })
+        .Subscribe(_unfinished, [this] { _dialogShown = false; });
 }
 
 Ref<IItemContent> GuideStepProduct::PossibleItem() const {
@@ -89,7 +96,21 @@ void GuideStepProduct::Run() {
         if (GuideDialog::Get().Shows(_text)) GuideDialog::Get().Hide();
         return;
     }
+    // A toolbox that rests, or that the lesson keeps for later, takes no tap: the hand points at it only while it does,
+    // and leaves the moment that it rests.
+    const auto* tap = toolbox->TryResolve<IItemTap>();
+    const auto pointsAtIt = [view = toolbox->View()] {
+        return GuideHandClick::IsShow() && GuideHandClick::Instance->Target() == view;
+    };
+    if (!tap || !tap->PossibleTap().Value()) {
+        if (pointsAtIt()) GuideHandClick::Despawn();
+        return;
+    }
     GuideHandClick::Spawn(toolbox->View());
+    _pointing.Clear();
+    Stream<bool>(tap->PossibleTap()).WhereFalse().First().Subscribe(_pointing, [pointsAtIt] {
+        if (pointsAtIt()) GuideHandClick::Despawn();
+    });
     if (!std::exchange(_dialogShown, true)) GuideDialog::Get().Show(_text, true);
     ReportStart();
 }

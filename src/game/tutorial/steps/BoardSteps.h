@@ -53,6 +53,8 @@ private:
     int _questOrderId;
     std::string _text;
     bool _dialogShown = false;
+    /// While the hand is at a toolbox: it leaves as soon as the toolbox rests.
+    Lifetime _pointing{this};
 };
 
 /// Shows how to drag an item into the inventory, once that has opened.

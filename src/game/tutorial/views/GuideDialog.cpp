@@ -1,5 +1,6 @@
 #include "game/tutorial/views/GuideDialog.h"
 
+#include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -14,10 +15,15 @@
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
+#include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/ScreenController.h"
+#include "game/ui/UIMessages.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace orvale {
 namespace {
@@ -28,9 +34,19 @@ constexpr float AboveButtons = -605;
 constexpr float HighPlace = 190;
 /// Room around what is taught: a finger's width; around a hand's motion, half the width of the glove as well.
 constexpr float Clearance = 24, HandClearance = 80;
+/// The board's messages that send the player to the item panel's Sell.
+constexpr const char* PanelTerms[] = {"SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Sell"};
 
 bool IsClear(const Rect& box, const std::vector<Rect>& taught) {
     return std::ranges::none_of(taught, [&](const Rect& rect) { return HintPlacement::OverlapArea(box, rect) > 0; });
+}
+
+/// Whether a message on show asks the player to use the item panel, as a full board's does.
+bool NamesThePanel() {
+    if (!BubbleupNoticeView::Instance) return false;
+    const std::vector<std::string> live = BubbleupNoticeView::Instance->LiveTexts();
+    return std::ranges::any_of(
+        PanelTerms, [&](const char* term) { return std::ranges::find(live, AppUtils::LocFormat(term)) != live.end(); });
 }
 
 bool IsInside(const Rect& box, const Rect& screen) {
@@ -52,7 +68,22 @@ void GuideDialog::Bind(Refs& refs) {
 
 void GuideDialog::Construct(ScreenController& screens) {
     _uiView = GetComponent<UIView>();
-    GuideHands::SceneChanges(screens).Subscribe(this, [this] { Hide(); });
+    _screens = &screens;
+    MessageBus::Receive<UIViewPush>().Subscribe(
+        this, [this](const UIViewPush& push) { Cover(push.View ? push.View->GetNode() : nullptr); });
+    screens.ScreenState().Changes().Subscribe(this, [this] {
+        _resume.reset();
+        _uiView->Hide();
+    });
+    MessageBus::Receive<UIViewPop>().Subscribe(this, [this](const UIViewPop& pop) {
+        _uiView->Hide();
+        if (!_resume || !pop.View || pop.View->GetNode() != _resume->cover) return;
+        Resume resume = *std::exchange(_resume, std::nullopt);
+        if (resume.screen != static_cast<int>(_screens->ScreenState().Value())) return;
+        _terms = std::move(resume.terms);
+        _inSight = std::move(resume.inSight);
+        Present(resume.term);
+    });
     ReactiveAssistant::OnClickSoundAsObservable(_buttonOK).Subscribe(this, [this] {
         if (_terms.empty()) Hide();
         else ShowNext();
@@ -61,12 +92,14 @@ void GuideDialog::Construct(ScreenController& screens) {
 }
 
 void GuideDialog::Show(const std::string& term, bool clear, std::vector<Ref<Node>> inSight) {
+    _resume.reset();
     if (clear) _terms.clear();
     _inSight = std::move(inSight);
     Present(term);
 }
 
 void GuideDialog::Show(const std::vector<std::string>& terms, std::vector<Ref<Node>> inSight) {
+    _resume.reset();
     _terms.assign(terms.begin(), terms.end());
     _inSight = std::move(inSight);
     if (!_terms.empty()) ShowNext();
@@ -86,58 +119,98 @@ void GuideDialog::Present(const std::string& term) {
     _uiView->Show();
 }
 
-void GuideDialog::Hide() { _uiView->Hide(); }
+void GuideDialog::Hide() {
+    _resume.reset();
+    _uiView->Hide();
+}
+
+void GuideDialog::Cover(const Ref<Node>& popup) {
+    const bool shown = _uiView->IsShowing() || _uiView->IsVisible();
+    if (shown && popup && !GuideHandClick::PressedItsTarget())
+        _resume = Resume{_term, _terms, _inSight, popup, static_cast<int>(_screens->ScreenState().Value())};
+    else if (shown) _resume.reset();
+    _uiView->Hide();
+}
 
 bool GuideDialog::Shows(const std::string& term) const {
     return (_uiView->IsShowing() || _uiView->IsVisible()) && _term == term;
 }
 
+/// A message that sends the player to the item panel, shown while the box is up, moves the box off the panel.
+void GuideDialog::LateUpdate() {
+    if (!_uiView->IsShowing() && !_uiView->IsVisible()) return;
+    if (const bool names = NamesThePanel(); names != std::exchange(_placedForPanel, names))
+        Place(_term == GoToLobbyTerm);
+}
+
 void GuideDialog::OnDisable() { AppUtils::LocSetFont(_text, ""); }
 
 /// At the foot of the screen, or for the way back to town high over the board; else at the first of its places
-/// that is on the screen and clear of what is taught; else beside that, at the clear place nearest to the first.
+/// that is on the screen and clear of what is taught; else beside that, at the clear place nearest to the first. Where
+/// no place is clear of it all, the item panel gives way, unless a message on show names it; where none is clear even
+/// so, it goes where it covers least.
 void GuideDialog::Place(bool high) {
-    const std::vector<Rect> taught = Taught();
+    _placedForPanel = NamesThePanel();
+    const Kept kept = Taught();
+    std::vector<Rect> all = kept.always;
+    all.insert(all.end(), kept.panel.begin(), kept.panel.end());
+    all.insert(all.end(), kept.orders.begin(), kept.orders.end());
     const Rect screen{{}, Canvas::Size()};
     const auto placed = [&](float height) {
         _contentBG->SetLocalPosition({0, height});
         return _contentBG->WorldRect();
     };
     const float heights[] = {high ? HighPlace : LowPlace, AboveButtons, high ? LowPlace : HighPlace};
-    for (const float height : heights)
-        if (const Rect box = placed(height); IsInside(box, screen) && IsClear(box, taught)) return;
-
     const Rect wanted = placed(heights[0]);
-    const Rect best = HintPlacement::Beside(wanted, taught, screen);
+    // Where nothing leaves room, the item panel gives way.
+    std::vector<Rect> without = kept.always;
+    without.insert(without.end(), kept.orders.begin(), kept.orders.end());
+    std::optional<Rect> best;
+    for (const std::vector<Rect>* tier : {&all, &without}) {
+        for (const float height : heights)
+            if (const Rect box = placed(height); IsInside(box, screen) && IsClear(box, *tier)) return;
+        if (const Rect beside = HintPlacement::Beside(wanted, *tier, screen); IsClear(beside, *tier)) {
+            best = beside;
+            break;
+        }
+    }
+    // Nowhere clear even so: where it covers least of them.
+    if (!best) best = HintPlacement::Beside(wanted, without, screen);
+    placed(heights[0]);
     const Node& frame = *_contentBG->Parent();
-    const Vec2 at = frame.TransformPoint(_contentBG->LocalPosition()) + (best.min - wanted.min);
+    const Vec2 at = frame.TransformPoint(_contentBG->LocalPosition()) + (best->min - wanted.min);
     _contentBG->SetLocalPosition(frame.InverseTransformPoint(at));
 }
 
-std::vector<Rect> GuideDialog::Taught() const {
-    std::vector<Rect> taught;
-    const auto add = [&](const Rect& rect, float room = Clearance) {
-        taught.push_back({rect.min - Vec2{room, room}, rect.max + Vec2{room, room}});
+GuideDialog::Kept GuideDialog::Taught() const {
+    Kept kept;
+    const auto add = [](std::vector<Rect>& to, const Rect& rect, float room = Clearance) {
+        to.push_back({rect.min - Vec2{room, room}, rect.max + Vec2{room, room}});
     };
     if (GuideHandClick::IsShow()) {
-        add(GuideHandClick::Instance->Bounds(), HandClearance);
-        add(GuideHandClick::Instance->TargetRect());
+        add(kept.always, GuideHandClick::Instance->Bounds(), HandClearance);
+        add(kept.always, GuideHandClick::Instance->TargetRect());
     }
     for (const Ref<Node>& node : _inSight)
-        if (node && node->ActiveInHierarchy()) add(node->WorldRect());
-    // And the board's orders, which every lesson there works towards.
-    if (BoardTaskPopup::Instance && BoardTaskPopup::Instance->GetNode()->ActiveInHierarchy())
-        add(BoardTaskPopup::Instance->GetNode()->WorldRect(), 0);
+        if (node && node->ActiveInHierarchy()) add(kept.always, node->WorldRect());
+    if (GuideHandMerge::IsShow()) {
+        const GuideHandMerge& drag = *GuideHandMerge::Instance;
+        add(kept.always, HintPlacement::Around(drag.StartRect(), drag.EndRect()));
+    }
     // And the board's way to the tasks and back to town, which a short screen brings under the box's first place.
     if (const Ref<Node> tasks = FindInjected(InjectId::RectTransformQuestButtonMissionGame);
         tasks && tasks->ActiveInHierarchy() && tasks->Parent()) {
-        add(tasks->Parent()->WorldRect(), 0);
+        add(kept.always, tasks->Parent()->WorldRect(), 0);
     }
-    if (GuideHandMerge::IsShow()) {
-        const GuideHandMerge& drag = *GuideHandMerge::Instance;
-        add(HintPlacement::Around(drag.StartRect(), drag.EndRect()));
-    }
-    return taught;
+    // And the item panel, whose buttons the board's messages name ("select an item to sell it"): while such a
+    // message is up, it never gives way.
+    if (const Ref<Node> board = FindInjected(InjectId::MissionGame); board && board->ActiveInHierarchy())
+        if (const Ref<Node> panel = board->FindDeep("itemPanel"); panel && panel->ActiveInHierarchy())
+            add(NamesThePanel() ? kept.always : kept.panel, panel->WorldRect(), 0);
+    // And the board's orders, which every lesson there works towards.
+    if (BoardTaskPopup::Instance && BoardTaskPopup::Instance->GetNode()->ActiveInHierarchy())
+        add(kept.orders, BoardTaskPopup::Instance->GetNode()->WorldRect(), 0);
+    return kept;
 }
 
 }  // namespace orvale

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ class ScreenController;
 class UIView;
 
 /// The tutorial's text box. It is no popup: it blocks nothing around it, and hides when a popup opens or closes or
-/// the screen changes.
+/// the screen changes. A popup that opens over it and closes again on the same screen, as Esc's, gives it back with
+/// the lines it still had to say, unless the lesson has shown or hidden it since or the player opened that popup from
+/// what the hand points at.
 class GuideDialog final : public Component {
 public:
     static constexpr const char* GoToLobbyTerm = "TUTORIAL_GoToLobby";
@@ -37,12 +40,23 @@ public:
 private:
     void Bind(Refs& refs) override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     void ShowNext();
     void Present(const std::string& term);
     void Place(bool high);
-    /// What the box keeps clear of: the hands, what they point at and what they drag, on the canvas.
-    std::vector<Rect> Taught() const;
+    /// Hides it for a popup or a change of screen, remembering it for a popup.
+    void Cover(const Ref<Node>& popup);
+    /// What the box keeps clear of, on the canvas.
+    struct Kept {
+        /// The hands, what they point at and what they drag, and what the lesson or the board's messages name.
+        std::vector<Rect> always;
+        /// The item panel, which it covers only where nothing else leaves room.
+        std::vector<Rect> panel;
+        /// The board's orders.
+        std::vector<Rect> orders;
+    };
+    Kept Taught() const;
 
     Ref<Label> _text;
     Ref<Button> _buttonOK;
@@ -53,6 +67,19 @@ private:
     std::string _term;
     std::vector<Ref<Node>> _inSight;
     Subject<> _subjectOk;
+
+    /// What it said when a popup covered it.
+    struct Resume {
+        std::string term;
+        std::deque<std::string> terms;
+        std::vector<Ref<Node>> inSight;
+        Ref<Node> cover;
+        int screen;
+    };
+    std::optional<Resume> _resume;
+    /// Whether it was placed while a message sent the player to the item panel.
+    bool _placedForPanel = false;
+    ScreenController* _screens = nullptr;
 };
 
 }  // namespace orvale

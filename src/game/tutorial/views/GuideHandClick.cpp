@@ -1,6 +1,8 @@
 #include "game/tutorial/views/GuideHandClick.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/core/Clock.h"
+#include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,8 @@
 #include "game/city/camera/CameraController.h"
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
+#include "game/ui/ScreenController.h"
+#include "game/ui/UIMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,11 +46,20 @@ void GuideHandClick::Spawn(NodeArg target, HandPose pose) {
     if (Instance && target.Get()) Instance->PointAt(target.Get(), std::move(pose));
 }
 
+bool GuideHandClick::PressedItsTarget() {
+    // Long enough for a button's press, release and the popup it opens.
+    constexpr double Opening = 1.5;
+    return Instance && Instance->_targetPressedAt && Clock::Time() - *Instance->_targetPressedAt < Opening;
+}
+
 void GuideHandClick::Despawn() {
-    if (Instance) Instance->SetActive(false);
+    if (!Instance) return;
+    Instance->_resume.reset();
+    Instance->SetActive(false);
 }
 
 void GuideHandClick::Despawn(std::string_view id) {
+    if (Instance && Instance->_resume && Instance->_resume->pose.Id == id) Instance->_resume.reset();
     if (ShowId() == id) Despawn();
 }
 
@@ -59,11 +72,33 @@ void GuideHandClick::Bind(Refs& refs) {
 
 void GuideHandClick::Construct(ScreenController& screens) {
     Instance = this;
+    _screens = &screens;
+    // What opens a popup of the lesson is a press on its target a moment before; Esc, or a press elsewhere, is not.
+    Input::OnAnyDown().Subscribe(this, [this](const PointerEvent& press) {
+        const Ref<Node> hit = Input::Raycast(press.position);
+        const bool onTarget = IsShow() && _target && hit && (hit == _target || hit->IsChildOf(_target));
+        _targetPressedAt = onTarget ? std::optional(Clock::Time()) : std::nullopt;
+    });
+    Input::OnBack().Subscribe(this, [this] { _targetPressedAt.reset(); });
+    // A popup that covers it is remembered before it goes, and gives it back as it closes.
+    MessageBus::Receive<UIViewPush>().Subscribe(this, [this](const UIViewPush& push) {
+        if (IsShow() && !PressedItsTarget() && push.View)
+            _resume = Resume{_target, _pose, push.View->GetNode(), _screens->ScreenState().Value()};
+        else if (IsShow()) _resume.reset();
+    });
+    _screens->ScreenState().Changes().Subscribe(this, [this] { _resume.reset(); });
     // Subscribed before any step, so a step that answers the same event keeps its new hand.
     GuideHands::Interruptions(screens).Subscribe(this, [this] { SetActive(false); });
+    MessageBus::Receive<UIViewPop>().Subscribe(this, [this](const UIViewPop& pop) {
+        if (!_resume || !pop.View || pop.View->GetNode() != _resume->cover) return;
+        const Resume resume = *std::exchange(_resume, std::nullopt);
+        if (resume.screen == _screens->ScreenState().Value() && resume.target && resume.target->ActiveInHierarchy())
+            PointAt(resume.target, resume.pose);
+    });
 }
 
 void GuideHandClick::PointAt(Ref<Node> target, HandPose pose) {
+    _resume.reset();
     _pose = std::move(pose);
     if (_target == target) return;
     SetActive(false);

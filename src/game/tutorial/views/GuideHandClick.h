@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/foundation/Enums.h"
 
 #include <optional>
 #include <string>
@@ -23,7 +24,8 @@ struct HandPose {
 
 /// The game's one pointing hand. The last caller gets it. It is out of sight while its target is. It leaves by itself
 /// when an item is dragged, a popup opens or closes, the screen changes or its target is switched off; so to point into
-/// a popup, spawn it after the push.
+/// a popup, spawn it after the push. A popup that the player opens elsewhere than on its target and closes again, as
+/// Esc's, leaves it where it stood: it comes back as the popup goes, unless a step has spawned or despawned it since.
 class GuideHandClick final : public Component {
 public:
     static inline Ref<GuideHandClick> Instance;
@@ -34,6 +36,8 @@ public:
     /// Only if it was spawned with this id.
     static void Despawn(std::string_view id);
     static bool IsShow() { return Instance && Instance->ActiveSelf(); }
+    /// Whether the player has just pressed what it points at, as a press that opens a popup of its lesson does.
+    static bool PressedItsTarget();
     static std::string ShowId() { return IsShow() ? Instance->_pose.Id : std::string(); }
 
     void Construct(ScreenController& screens);
@@ -92,6 +96,18 @@ private:
     /// Where it pointed then.
     std::optional<Vec2> _ringAt;
     Lifetime _motion{this};
+
+    /// Where it stood when a popup covered it, to come back to when that popup goes.
+    struct Resume {
+        Ref<Node> target;
+        HandPose pose;
+        Ref<Node> cover;
+        ScreenState screen;
+    };
+    std::optional<Resume> _resume;
+    /// When the player's last press landed on its target, in the game's time.
+    std::optional<double> _targetPressedAt;
+    ScreenController* _screens = nullptr;
 };
 
 }  // namespace orvale

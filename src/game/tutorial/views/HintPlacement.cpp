@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace orvale::HintPlacement {
 namespace {
@@ -80,13 +82,50 @@ Rect Around(const Rect& a, const Rect& b) {
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
-Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& screen) {
+Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& screen,
+            const std::optional<Rect>& named) {
     std::vector<Rect> clear;
     for (const Rect& rect : keepClear) clear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
     if (clear.empty() || (Inside(wanted, screen) && Covered(wanted, clear) == 0)) return OnScreen(wanted, screen);
 
-    // Just beside each thing that it would lie on, and beside all of them together; and from each of those places
-    // that still lies on something, once more beside that.
+    // The nearest clear place. Where it is not where it was wanted, it touches the edge of something that it keeps
+    // clear of, or of the screen, across and along: so it is found among the places whose sides stand at those edges,
+    // however many things crowd round.
+    const Vec2 size = wanted.Size();
+    const auto edges = [&](float from, float low, float high, float length, auto side) {
+        std::vector<float> at{from, low, high - length};
+        for (const Rect& rect : clear) {
+            at.push_back(side(rect.max));
+            at.push_back(side(rect.min) - length);
+        }
+        std::erase_if(at, [&](float edge) { return edge < low - 0.5f || edge + length > high + 0.5f; });
+        return at;
+    };
+    const std::vector<float> xs = edges(wanted.min.x, screen.min.x, screen.max.x, size.x, [](Vec2 v) { return v.x; });
+    const std::vector<float> ys = edges(wanted.min.y, screen.min.y, screen.max.y, size.y, [](Vec2 v) { return v.y; });
+    // Of those, one that stands by what it names, if it names something, comes first: a place a little nearer to where
+    // it was wanted but rows away from that thing is not beside it.
+    const auto away = [&](const Rect& place) {
+        if (!named) return 0.f;
+        const float dx = std::max({0.f, named->min.x - place.max.x, place.min.x - named->max.x});
+        const float dy = std::max({0.f, named->min.y - place.max.y, place.min.y - named->max.y});
+        return std::max(0.f, std::hypot(dx, dy) - 2 * Gap);
+    };
+    std::optional<Rect> clearest;
+    std::pair<float, float> closest{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const Rect place{{x, y}, {x + size.x, y + size.y}};
+            const Vec2 by = place.min - wanted.min;
+            const std::pair<float, float> distance{away(place), by.x * by.x + by.y * by.y};
+            if (distance >= closest) continue;
+            if (Covered(place, clear) == 0) clearest = place, closest = distance;
+        }
+    }
+    if (clearest) return *clearest;
+
+    // Nowhere clear: just beside each thing that it would lie on, and beside all of them together; and from each of
+    // those places that still lies on something, once more beside that.
     Rect all = clear.front();
     for (const Rect& rect : clear) all = Around(all, rect);
     const auto besides = [&](const Rect& from, bool withAll) {
@@ -94,7 +133,6 @@ Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& 
         if (withAll) sides.push_back(all);
         for (const Rect& rect : clear)
             if (OverlapArea(rect, from) > 0) sides.push_back(rect);
-        const Vec2 size = from.Size();
         std::vector<Rect> places;
         for (const Rect& side : sides) {
             places.push_back({{from.min.x, side.max.y}, {from.max.x, side.max.y + size.y}});

@@ -1,0 +1,97 @@
+// A hint placed beside what it names stands there, in every language and at every size.
+
+#include "driver/Driver.h"
+#include "driver/Targets.h"
+#include "engine/base/Format.h"
+#include "engine/ui/Label.h"
+#include "game/app/SettingsLocal.h"
+#include "game/board/design/DataItem.h"
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/inventory/views/ItemInfoPopup.h"
+#include "game/tutorial/views/HintPlacement.h"
+#include "journeys/tour/HintsInSight.h"
+#include "support/Testing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvale {
+namespace {
+
+struct Window {
+    int width, height;
+    const char* language;
+};
+
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.width << 'x' << window.height << ' ' << window.language;
+}
+
+struct Announcements : testing::TestWithParam<Window> {
+    static GameOptions Options() {
+        GameOptions options;
+        options.width = GetParam().width, options.height = GetParam().height;
+        return options;
+    }
+    Driver game{Options()};
+    std::shared_ptr<UserData> save = Saves::After();
+};
+
+/// The rewards button glides the list from chain to chain: each "Here it is!" stands by the heading of the chain that
+/// it announces, level with it or just above or below it, not rows away.
+TEST_P(Announcements, StandBesideTheChainTheyName) {
+    save->Settings->SelectedLanguage = GetParam().language;
+    const auto tool = [](int level) { return DataItem::TypeOf(ItemCategory::huayuan_gongju, level); };
+    for (int level = 1; level <= 3; ++level) save->CollectionItems[tool(level)] = 1;
+    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
+        save->CollectionItems[type] = 1;
+    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_shoutao)) save->CollectionItems[type] = 1;
+    game.StartOn(*save);
+    ItemInfoPopup::CheckAndShow(tool(4));
+    game.Wait(1.3f);
+    ASSERT_TRUE(game.Shown("ViewItemInfo/findReward"));
+    const std::string announcement = AppUtils::LocFormat("Handbook_GetTips");
+    // In window pixels: a finger's width.
+    constexpr float Near = 16;
+    for (int press = 0; press < 3 && game.Shown("ViewItemInfo/findReward"); ++press) {
+        game.Tap("ViewItemInfo/findReward");
+        Ref<Node> toast;
+        for (int tick = 0; tick < 30 && !toast; ++tick) {
+            game.Wait(0.1f);
+            for (const Ref<Node>& body : Targets::FindAll("toast"))
+                if (Targets::IsShown(*body) && Targets::TextOf(*body) == announcement) toast = body;
+        }
+        ASSERT_TRUE(toast) << "no \"" << announcement << "\" after press " << press;
+        game.Wait(0.6f);
+        const Rect place = Targets::ScreenRect(*toast);
+        const Rect heading = Targets::ScreenRect(*Targets::Find("huayuan_gongjuxiang/chainTitle"));
+        const float dx = std::max({0.f, heading.min.x - place.max.x, place.min.x - heading.max.x});
+        const float dy = std::max({0.f, heading.min.y - place.max.y, place.min.y - heading.max.y});
+        EXPECT_LT(std::hypot(dx, dy), Near)
+            << "\"" << announcement << "\" stands away from its chain's heading, press " << press;
+        for (const Ref<Label>& label : Targets::Find("ViewItemInfo")->GetComponentsInChildren<Label>(false)) {
+            if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
+            const Rect words = HintsInSight::TextOf(*label);
+            EXPECT_LE(HintPlacement::OverlapArea(words, place),
+                      HintsInSight::MostOfALabel * words.Size().x * words.Size().y)
+                << "\"" << announcement << "\" lies on \"" << label->Text() << "\", press " << press;
+        }
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/here-{1}x{2}-{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, press));
+        game.Wait(2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Announcements,
+                         testing::Values(Window{360, 740, "English"}, Window{540, 960, "English"},
+                                         Window{360, 740, "Spanish"}, Window{540, 960, "Spanish"},
+                                         Window{1280, 720, "Spanish"}),
+                         [](const auto& window) {
+                             return Format("{0}x{1}{2}", window.param.width, window.param.height,
+                                           window.param.language);
+                         });
+
+}  // namespace
+}  // namespace orvale

@@ -1,0 +1,167 @@
+// A lesson points only at what the player can and should tap now, and a popup that the player opens and closes in
+// the middle of it leaves it where it stood.
+
+#include "driver/Driver.h"
+#include "driver/Targets.h"
+#include "engine/scene/Canvas.h"
+#include "engine/ui/Label.h"
+#include "game/board/IItemContent.h"
+#include "game/board/ItemChestController.h"
+#include "game/board/ItemFeatures.h"
+#include "game/board/records/MergeItemLocal.h"
+#include "game/tutorial/GuideController.h"
+#include "game/tutorial/GuideLocal.h"
+#include "game/tutorial/views/GuideHandClick.h"
+#include "game/tutorial/views/GuideHandMerge.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
+#include "support/GuideHands.h"
+#include "support/Testing.h"
+
+#include <set>
+
+namespace orvale {
+namespace {
+
+using enum TutorialStep;
+
+constexpr ItemType Toolboxes[] = {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
+                                  ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
+
+struct Lessons : testing::Test {
+    static GameOptions Small() {
+        GameOptions options;
+        options.width = 360, options.height = 740;
+        return options;
+    }
+
+    bool Asked() {
+        return GuideHandClick::IsShow() || GuideHandMerge::IsShow() || game.Shown("handIcon") ||
+               game.Shown("ViewFullDialogue");
+    }
+
+    std::string Pointed() const {
+        return GuideHandClick::IsShow() && GuideHandClick::Instance->Target()
+                   ? GuideHandClick::Instance->Target()->Path()
+                   : std::string();
+    }
+
+    std::string Box() {
+        if (!game.Shown("ViewGuideDialog/contentBG")) return {};
+        return Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text();
+    }
+
+    /// The toolbox that the hand points at, if it does.
+    Ref<IItemContent> PointedToolbox() {
+        if (!GuideHandClick::IsShow()) return nullptr;
+        for (const ItemType type : Toolboxes)
+            if (const Ref<IItemContent> item = game.Get<GuideController>().GetItem(type);
+                item && item->View() == GuideHandClick::Instance->Target())
+                return item;
+        return nullptr;
+    }
+
+    Driver game{Small()};
+};
+
+/// Looked at ten times a second through the first sitting: the hand is never at a toolbox that rests or that the
+/// lesson keeps for later, nor at the speed-up of a chest that opens by itself in a moment.
+TEST_F(Lessons, PointOnlyAtWhatTakesATapNow) {
+    constexpr float Glance = 0.1f, Patience = 15;
+    constexpr double WorthASpeedUp = 5;
+    std::set<std::string> faults;
+    game.Start();
+    for (int action = 0; action < 200 && !game.Get<GuideController>().IsFinish(OpenChest); ++action) {
+        for (float waited = 0; waited < Patience && !(Asked() && waited >= 0.5f); waited += Glance) {
+            game.Wait(Glance);
+            if (const Ref<IItemContent> toolbox = PointedToolbox()) {
+                const auto* tap = toolbox->TryResolve<IItemTap>();
+                if (!tap || !tap->PossibleTap().Value()) faults.insert("the hand points at a toolbox that rests");
+            }
+            if (Pointed().ends_with("speedChestButton")) {
+                const Ref<IItemChest> chest = game.Get<ItemChestController>().OpeningChest().Value();
+                const auto* wait = dynamic_cast<const IItemSpeedUpChest*>(chest.Get());
+                if (!wait || wait->LeftTime().TotalSeconds() <= WorthASpeedUp)
+                    faults.insert("the hand points at the speed-up of a chest that opens in a moment");
+            }
+        }
+        // A keen player taps the toolbox on and on, past what its lesson asks.
+        if (const Ref<IItemContent> toolbox = PointedToolbox()) {
+            const Vec2 at = Canvas::ToWindow(GuideHandClick::Instance->Aim());
+            for (int tap = 0; tap < 4; ++tap) {
+                game.Press(at);
+                for (int glance = 0; glance < 3; ++glance) {
+                    game.Wait(Glance / 2);
+                    if (const Ref<IItemContent> pointed = PointedToolbox()) {
+                        const auto* tap = pointed->TryResolve<IItemTap>();
+                        if (!tap || !tap->PossibleTap().Value())
+                            faults.insert("the hand points at a toolbox that rests");
+                    }
+                }
+            }
+            continue;
+        }
+        ObeyGuide(game);
+    }
+    ASSERT_TRUE(game.Get<GuideController>().IsFinish(OpenChest));
+    for (int glance = 0; glance < 60; ++glance) {
+        game.Wait(Glance);
+        if (Pointed().ends_with("speedChestButton")) faults.insert("the hand points at the free speed-up");
+    }
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+/// The toolbox that the hand points at runs out of charges and rests: the hand leaves it at once, and does not come
+/// back while it rests.
+TEST_F(Lessons, LeaveAToolboxThatRests) {
+    game.Start();
+    for (int action = 0; action < 80 && !PointedToolbox(); ++action) ObeyGuide(game);
+    const Ref<IItemContent> toolbox = PointedToolbox();
+    ASSERT_TRUE(toolbox) << "the toolbox lesson";
+    toolbox->ItemLocal()->ReachingItemProduct->ProductAmount = 0;
+    game.Wait(0.1f);
+    EXPECT_FALSE(PointedToolbox()) << "just as it rests";
+    game.Wait(3);
+    EXPECT_FALSE(PointedToolbox()) << "while it rests";
+}
+
+/// Esc's popup over the town's hand, another popup over the board's lesson: as each closes, the hand and Hob's box
+/// stand where they stood. Off to the town and back, the lesson says its line again.
+TEST_F(Lessons, ComeBackWhereTheyStoodAfterAPopup) {
+    game.Start();
+    for (int action = 0; action < 40; ++action) {
+        game.Until([&] { return Asked(); }, "a hand", 15);
+        if (Pointed().ends_with("mainBoardButton")) break;
+        ObeyGuide(game);
+    }
+    ASSERT_TRUE(Pointed().ends_with("mainBoardButton")) << "the hand at the board's button";
+    game.Wait(0.5f);
+    game.Back();
+    game.Wait(1);
+    ASSERT_FALSE(UIViewController::Instance->IsEmpty()) << "Esc opens a popup in the town";
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_TRUE(Pointed().ends_with("mainBoardButton")) << "the town's hand";
+
+    for (int action = 0; action < 60 && !(PointedToolbox() && !Box().empty()); ++action) ObeyGuide(game);
+    ASSERT_TRUE(PointedToolbox() && !Box().empty()) << "the toolbox lesson";
+    game.Wait(2);
+    const std::string target = Pointed(), line = Box();
+    UIViewController::ShowView(ViewDB::Settings);
+    game.Wait(1);
+    EXPECT_TRUE(Box().empty()) << "the box stands over the popup";
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_EQ(Pointed(), target) << "after the popup";
+    EXPECT_EQ(Box(), line) << "after the popup";
+
+    game.Back();
+    game.Wait(2);
+    game.OpenBoard();
+    game.Wait(3);
+    EXPECT_EQ(Pointed(), target) << "back from the town";
+    EXPECT_EQ(Box(), line) << "back from the town";
+}
+
+}  // namespace
+}  // namespace orvale
