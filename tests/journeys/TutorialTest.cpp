@@ -124,10 +124,11 @@ TEST_F(Tutorial, HandsAloneLeadThroughTheFirstSitting) {
         EXPECT_TRUE(Finished(step)) << ToText(step);
     }
 
-    // The chest opens by itself in a moment: no hand asks for its speed-up, and nothing is paid.
+    // The last hand teaches the first chest's speed-up, which costs nothing.
     const int diamonds = User().Jewel.Value();
-    game.Pass(4);
-    EXPECT_FALSE(GuideHandClick::IsShow() && GuideHandClick::Instance->Target()->Name() == "speedChestButton");
+    ExpectHandOn("speedChestButton");
+    Obey();
+    game.Pass(1);
     EXPECT_EQ(User().Jewel.Value(), diamonds);
     TapTimes(CellOf(ItemType::lansede_xiongbu_01), 3);
     for (const ItemType type : {ItemType::bolirongqi_01, ItemType::huayuan_gongjuxiang_01, ItemType::huapen_01}) {

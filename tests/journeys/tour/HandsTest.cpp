@@ -179,8 +179,10 @@ struct Hands : testing::TestWithParam<Shape> {
 TEST_P(Hands, StandBesideTheirTargetsThroughTheFirstSitting) {
     game.Start();
     ObeyUntil(OpenChest);
-    for (const char* target : {"huayuan_gongjuxiang_04", "btnComplete", "boardQuestButton", "buttonComplete",
-                               "levelBar", "buttonLevelUp", "lansede_xiongbu_01", "openChestButton"})
+    Obey();
+    for (const char* target :
+         {"huayuan_gongjuxiang_04", "btnComplete", "boardQuestButton", "buttonComplete", "levelBar", "buttonLevelUp",
+          "lansede_xiongbu_01", "openChestButton", "speedChestButton"})
         EXPECT_TRUE(Pointed(target)) << target << " was never pointed at";
 }
 

@@ -65,10 +65,9 @@ struct Lessons : testing::Test {
 };
 
 /// Looked at ten times a second through the first sitting: the hand is never at a toolbox that rests or that the
-/// lesson keeps for later, nor at the speed-up of a chest that opens by itself in a moment.
+/// lesson keeps for later, nor at the speed-up once its chest is open.
 TEST_F(Lessons, PointOnlyAtWhatTakesATapNow) {
     constexpr float Glance = 0.1f, Patience = 15;
-    constexpr double WorthASpeedUp = 5;
     std::set<std::string> faults;
     game.Start();
     for (int action = 0; action < 200 && !game.Get<GuideController>().IsFinish(OpenChest); ++action) {
@@ -81,8 +80,8 @@ TEST_F(Lessons, PointOnlyAtWhatTakesATapNow) {
             if (Pointed().ends_with("speedChestButton")) {
                 const Ref<IItemChest> chest = game.Get<ItemChestController>().OpeningChest().Value();
                 const auto* wait = dynamic_cast<const IItemSpeedUpChest*>(chest.Get());
-                if (!wait || wait->LeftTime().TotalSeconds() <= WorthASpeedUp)
-                    faults.insert("the hand points at the speed-up of a chest that opens in a moment");
+                if (!wait || wait->LeftTime().TotalSeconds() <= 0)
+                    faults.insert("the hand points at the speed-up of a chest that is open");
             }
         }
         // A keen player taps the toolbox on and on, past what its lesson asks.
@@ -106,7 +105,8 @@ TEST_F(Lessons, PointOnlyAtWhatTakesATapNow) {
     ASSERT_TRUE(game.Get<GuideController>().IsFinish(OpenChest));
     for (int glance = 0; glance < 60; ++glance) {
         game.Wait(Glance);
-        if (Pointed().ends_with("speedChestButton")) faults.insert("the hand points at the free speed-up");
+        if (Pointed().ends_with("speedChestButton") && !game.Get<ItemChestController>().OpeningChest().Value())
+            faults.insert("the hand points at the speed-up of a chest that is open");
     }
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }

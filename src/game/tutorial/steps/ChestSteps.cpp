@@ -23,8 +23,6 @@ namespace orvale {
 namespace {
 
 constexpr const char* OpenChestTerm = "TUTORIAL_OpenChest";
-/// Below this a wait ends before a player who sees the hand has reached the button.
-constexpr double ShortestSpeedUpSeconds = 5;
 
 bool IsBrownChest(ItemType type) { return DataItem::GetCategory(type) == ItemCategory::zongsede_xiongbu; }
 
@@ -110,17 +108,19 @@ Task<> GuideStepOpenChest::FinishTutorialAsync() {
     // Only for this chest: the next one's speed-up costs diamonds.
     const auto isOpening = [this] { return static_cast<bool>(_game.Chests.OpeningChest().Value()); };
     co_await WaitWhile([=] { return isOpening() && !speedUp->ActiveInHierarchy(); });
-    // A speed-up is worth a hand only while the wait is longer than the tap would take: the first chest opens in a
-    // moment by itself, and a hand at its "02s" would ask for a tap that is pointless and soon on nothing.
-    const auto worthIt = [this] {
+    // The last hand teaches the speed-up, and leaves with the wait it would cut short: once the chest is open the
+    // button is gone, and a hand left there would point at nothing.
+    const auto waits = [this] {
         const Ref<IItemChest> chest = _game.Chests.OpeningChest().Value();
         const auto* wait = chest ? dynamic_cast<const IItemSpeedUpChest*>(chest.Get()) : nullptr;
-        return wait && wait->LeftTime().TotalSeconds() > ShortestSpeedUpSeconds;
+        return wait && wait->LeftTime().TotalSeconds() > 0;
     };
-    if (!isOpening() || !worthIt()) co_return;
+    if (!isOpening() || !waits()) co_return;
     PointDownAt(speedUp);
-    co_await WaitWhile(
-        [=] { return GuideHandClick::IsShow() && GuideHandClick::Instance->Target() == speedUp && worthIt(); });
+    co_await WaitWhile([=] {
+        return GuideHandClick::IsShow() && GuideHandClick::Instance->Target() == speedUp && waits() &&
+               speedUp->ActiveInHierarchy();
+    });
     if (GuideHandClick::IsShow() && GuideHandClick::Instance->Target() == speedUp) GuideHandClick::Despawn();
 }
 
