@@ -27,13 +27,16 @@ Node* AddLayer(Node& canvas, std::string name) {
 
 }  // namespace
 
-SceneDirector::SceneDirector(Node& canvas) : _layer(AddLayer(canvas, "")), _overlay(AddLayer(canvas, "Overlay")) {
+SceneDirector::SceneDirector(Node& canvas)
+    : _layer(AddLayer(canvas, "")), _overlay(AddLayer(canvas, "Overlay")), _wings(AddLayer(canvas, "Wings")) {
     _overlay->State().container = _rootContainer.get();
+    _wings->SetActive(false);
 }
 
 void SceneDirector::Resize(Vec2 canvasSize) {
     _layer->SetSize(canvasSize);
     _overlay->SetSize(canvasSize);
+    _wings->SetSize(canvasSize);
     if (_scene) _scene->SetSize(canvasSize);
 }
 
@@ -42,10 +45,13 @@ void SceneDirector::SwitchIfDue() {
 }
 
 void SceneDirector::SwitchTo(std::string name) {
+    Ref<Node> madeAhead = _madeAheadName == name ? std::exchange(_madeAhead, {}) : Ref<Node>();
+    DropMadeAhead();
     Unload();
     _name = std::move(name);
     _container = std::make_unique<Container>(_rootContainer.get());
-    _scene = InstantiateHeld(_name, _layer);
+    if (madeAhead) madeAhead->SetParent(_layer, false);
+    _scene = madeAhead ? madeAhead : InstantiateHeld(_name, _layer);
     if (!_scene) return;
 
     Node& root = *_scene;
@@ -77,7 +83,23 @@ void SceneDirector::Unload() {
     Stage::Current().lifecycle.FreeDestroyed();
 }
 
+void SceneDirector::MakeHeld(const std::string& name) {
+    if (!_held || _next != name || (_madeAhead && _madeAheadName == name)) return;
+    DropMadeAhead();
+    // Made as the switch would make it, only under another parent of the same size: the components are bound and
+    // sleep until the switch injects and wakes them, so nothing of the scene runs any sooner.
+    _madeAhead = InstantiateHeld(name, _wings);
+    if (_madeAhead) _madeAheadName = name;
+}
+
+void SceneDirector::DropMadeAhead() {
+    if (_madeAhead) _madeAhead->Destroy();
+    _madeAhead = {};
+    _madeAheadName.clear();
+}
+
 void SceneDirector::Shutdown() {
+    DropMadeAhead();
     Unload();
     _overlay->DestroyChildren();
     _rootContainer = std::make_unique<Container>();
@@ -90,6 +112,7 @@ void Scenes::SetInstaller(std::string_view scene, Installer installer) {
 }
 
 void Scenes::Load(std::string_view scene) {
+    if (Director()._madeAheadName != scene) Director().DropMadeAhead();
     Director()._next = scene;
     Director()._held = false;
 }
@@ -102,6 +125,8 @@ void Scenes::LoadHeld(std::string_view scene) {
     SpriteLibrary::Anticipate(std::string(scene));
     Director()._next = scene;
     Director()._held = true;
+    // A frame later, so that the wait shows a frame between the compiling and the making.
+    Clock::AfterFrames(AppScope(), 1, [name = std::string(scene)] { Director().MakeHeld(name); });
 }
 
 void Scenes::AllowActivation() { Director()._held = false; }
