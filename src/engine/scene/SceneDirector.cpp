@@ -57,6 +57,7 @@ void SceneDirector::SwitchTo(std::string name) {
     Node& root = *_scene;
     root.SetSize(Canvas::Size());
     root.State().container = _container.get();
+    _arrived.OnNext(_name);
     if (const auto installer = _installers.find(_name); installer != _installers.end())
         Guarded([&] { installer->second(*_container, root); });
     Guarded([&] { _container->CreateEager(); });
@@ -141,7 +142,14 @@ Node* Scenes::Root() { return Director()._scene ? Director()._scene.Get() : Dire
 Container& Scenes::CurrentContainer() { return Director()._container ? *Director()._container : RootContainer(); }
 Node* Scenes::Overlay() { return Director()._overlay; }
 Stream<std::string> Scenes::OnLoaded() { return Director()._loaded; }
+Stream<std::string> Scenes::OnArrived() { return Director()._arrived; }
 
-Ref<Node> FindInjected(std::string_view id) { return Canvas::Root()->FindInjected(id); }
+Ref<Node> FindInjected(std::string_view id) {
+    // Not in a held scene made ahead, which is no part of the game yet.
+    for (const Ref<Node>& layer : Canvas::Root()->Children())
+        if (layer.Get() != Director()._wings)
+            if (Ref<Node> found = layer->FindInjected(id)) return found;
+    return {};
+}
 
 }  // namespace orvale

@@ -19,6 +19,7 @@ public:
 
 private:
     friend class Scenes;
+    friend Ref<Node> FindInjected(std::string_view id);
 
     void SwitchTo(std::string name);
     void Unload();
@@ -40,6 +41,7 @@ private:
     std::optional<std::string> _next;
     bool _held = false;
     Subject<std::string> _loaded;
+    Subject<std::string> _arrived;
 };
 
 }  // namespace orvale

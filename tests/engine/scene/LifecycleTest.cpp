@@ -271,10 +271,15 @@ TEST_F(LifecycleTest, AHeldSceneIsMadeOutOfSightWhileItWaitsAndWakesOnlyWhenLetI
     const Ref<Node> made = Canvas::Root()->FindInjected("mark");
     ASSERT_TRUE(made) << "not made while held";
     EXPECT_FALSE(made->ActiveInHierarchy());
+    EXPECT_FALSE(FindInjected("mark")) << "no part of the game yet";
     EXPECT_EQ(Heard(), "") << "nothing of a held scene runs";
 
+    std::string arrived;
+    Scenes::OnArrived().Subscribe(this, [&](const std::string& name) { arrived = name + " in " + Heard(); });
+    Scenes::SetInstaller("Waiting", [&](Container&, Node&) { arrived += "then installed"; });
     Scenes::AllowActivation();
     app.Step();
+    EXPECT_EQ(arrived, "Waiting in then installed");
     EXPECT_EQ(Scenes::Root()->FindInjected("mark"), made) << "made again at the switch";
     EXPECT_TRUE(made->ActiveInHierarchy());
     EXPECT_EQ(Scenes::Root()->Size(), Canvas::Size());
