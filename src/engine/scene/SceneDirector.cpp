@@ -45,6 +45,9 @@ void SceneDirector::SwitchIfDue() {
 }
 
 void SceneDirector::SwitchTo(std::string name) {
+    // A held scene began this when it was held; one loaded at once begins it here, its sprites decoding on their
+    // thread while its templates compile and its nodes are made.
+    if (std::exchange(_anticipating, {}) != name) Anticipate(name);
     Ref<Node> madeAhead = _madeAheadName == name ? std::exchange(_madeAhead, {}) : Ref<Node>();
     DropMadeAhead();
     Unload();
@@ -118,12 +121,22 @@ void Scenes::Load(std::string_view scene) {
     Director()._held = false;
 }
 
-void Scenes::LoadHeld(std::string_view scene) {
+void SceneDirector::Anticipate(const std::string& name) {
+    // What the current scene has loaded so far is its way in, since from now on the next one's is noted.
+    if (!_name.empty()) {
+        TemplateLibrary::Get().EndAnticipation(_name);
+        SpriteLibrary::EndAnticipation(_name);
+    }
+    SpriteLibrary::Anticipate(name);
     TemplateLibrary& templates = TemplateLibrary::Get();
-    templates.Load(TemplateLibrary::StemOf(scene));
+    if (const std::string stem = TemplateLibrary::StemOf(name); templates.Exists(stem)) templates.Load(stem);
     // After the scene's own, which is wanted first and is compiled here and now.
-    templates.Anticipate(std::string(scene));
-    SpriteLibrary::Anticipate(std::string(scene));
+    templates.Anticipate(name);
+}
+
+void Scenes::LoadHeld(std::string_view scene) {
+    Director().Anticipate(std::string(scene));
+    Director()._anticipating = scene;
     Director()._next = scene;
     Director()._held = true;
     // A frame later, so that the wait shows a frame between the compiling and the making.

@@ -26,6 +26,9 @@ private:
     /// Makes the held scene's nodes while it waits, asleep and out of sight, so that the switch only wakes them.
     void MakeHeld(const std::string& name);
     void DropMadeAhead();
+    /// Ends the noting of the current scene's way in, compiles the next one's template, and starts compiling and
+    /// decoding what its way in took the last time.
+    void Anticipate(const std::string& name);
 
     std::unique_ptr<Container> _rootContainer = std::make_unique<Container>();
     std::unique_ptr<Container> _container;
@@ -40,6 +43,8 @@ private:
     std::string _name;
     std::optional<std::string> _next;
     bool _held = false;
+    /// The held scene whose way in is being made ready.
+    std::string _anticipating;
     Subject<std::string> _loaded;
     Subject<std::string> _arrived;
 };
