@@ -5,8 +5,10 @@
 #include "engine/base/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/net/System.h"
+#include "engine/scene/Canvas.h"
 #include "game/app/SceneLoad.h"
 #include "game/app/downloads/AssetDeliveryController.h"
+#include "game/city/SceneGame.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
@@ -153,6 +155,12 @@ TEST_F(StartUpJourney, ABanHoldsEvenOffline) {
     ExpectError("This account is banned");
     game.Relaunch();
     ExpectHeldBy("bannedPopup");
+    // The town waits behind the title, made whole and out of sight, and nothing of it runs while the ban holds.
+    const Ref<Node> held = Canvas::Root()->Find("Wings/GameScene");
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(held->ActiveInHierarchy());
+    EXPECT_EQ(held->FindDeep("mapParent")->Children().size(), 17u) << "the town and its 16 areas";
+    EXPECT_FALSE(SceneGame::Exist());
     EXPECT_EQ(game.Text("textUID"), "UID: " + player);
     game.Tap("buttonCopy");
     EXPECT_EQ(Application::Clipboard(), player);

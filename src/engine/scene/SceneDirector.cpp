@@ -27,13 +27,16 @@ Node* AddLayer(Node& canvas, std::string name) {
 
 }  // namespace
 
-SceneDirector::SceneDirector(Node& canvas) : _layer(AddLayer(canvas, "")), _overlay(AddLayer(canvas, "Overlay")) {
+SceneDirector::SceneDirector(Node& canvas)
+    : _layer(AddLayer(canvas, "")), _overlay(AddLayer(canvas, "Overlay")), _wings(AddLayer(canvas, "Wings")) {
     _overlay->State().container = _rootContainer.get();
+    _wings->SetActive(false);
 }
 
 void SceneDirector::Resize(Vec2 canvasSize) {
     _layer->SetSize(canvasSize);
     _overlay->SetSize(canvasSize);
+    _wings->SetSize(canvasSize);
     if (_scene) _scene->SetSize(canvasSize);
 }
 
@@ -42,15 +45,22 @@ void SceneDirector::SwitchIfDue() {
 }
 
 void SceneDirector::SwitchTo(std::string name) {
+    // A held scene began this when it was held; one loaded at once begins it here, its sprites decoding on their
+    // thread while its templates compile and its nodes are made.
+    if (std::exchange(_anticipating, {}) != name) Anticipate(name);
+    Ref<Node> madeAhead = _madeAheadName == name ? std::exchange(_madeAhead, {}) : Ref<Node>();
+    DropMadeAhead();
     Unload();
     _name = std::move(name);
     _container = std::make_unique<Container>(_rootContainer.get());
-    _scene = InstantiateHeld(_name, _layer);
+    if (madeAhead) madeAhead->SetParent(_layer, false);
+    _scene = madeAhead ? madeAhead : InstantiateHeld(_name, _layer);
     if (!_scene) return;
 
     Node& root = *_scene;
     root.SetSize(Canvas::Size());
     root.State().container = _container.get();
+    _arrived.OnNext(_name);
     if (const auto installer = _installers.find(_name); installer != _installers.end())
         Guarded([&] { installer->second(*_container, root); });
     Guarded([&] { _container->CreateEager(); });
@@ -77,7 +87,23 @@ void SceneDirector::Unload() {
     Stage::Current().lifecycle.FreeDestroyed();
 }
 
+void SceneDirector::MakeHeld(const std::string& name) {
+    if (!_held || _next != name || (_madeAhead && _madeAheadName == name)) return;
+    DropMadeAhead();
+    // Made as the switch would make it, only under another parent of the same size: the components are bound and
+    // sleep until the switch injects and wakes them, so nothing of the scene runs any sooner.
+    _madeAhead = InstantiateHeld(name, _wings);
+    if (_madeAhead) _madeAheadName = name;
+}
+
+void SceneDirector::DropMadeAhead() {
+    if (_madeAhead) _madeAhead->Destroy();
+    _madeAhead = {};
+    _madeAheadName.clear();
+}
+
 void SceneDirector::Shutdown() {
+    DropMadeAhead();
     Unload();
     _overlay->DestroyChildren();
     _rootContainer = std::make_unique<Container>();
@@ -90,18 +116,31 @@ void Scenes::SetInstaller(std::string_view scene, Installer installer) {
 }
 
 void Scenes::Load(std::string_view scene) {
+    if (Director()._madeAheadName != scene) Director().DropMadeAhead();
     Director()._next = scene;
     Director()._held = false;
 }
 
-void Scenes::LoadHeld(std::string_view scene) {
+void SceneDirector::Anticipate(const std::string& name) {
+    // What the current scene has loaded so far is its way in, since from now on the next one's is noted.
+    if (!_name.empty()) {
+        TemplateLibrary::Get().EndAnticipation(_name);
+        SpriteLibrary::EndAnticipation(_name);
+    }
+    SpriteLibrary::Anticipate(name);
     TemplateLibrary& templates = TemplateLibrary::Get();
-    templates.Load(TemplateLibrary::StemOf(scene));
+    if (const std::string stem = TemplateLibrary::StemOf(name); templates.Exists(stem)) templates.Load(stem);
     // After the scene's own, which is wanted first and is compiled here and now.
-    templates.Anticipate(std::string(scene));
-    SpriteLibrary::Anticipate(std::string(scene));
+    templates.Anticipate(name);
+}
+
+void Scenes::LoadHeld(std::string_view scene) {
+    Director().Anticipate(std::string(scene));
+    Director()._anticipating = scene;
     Director()._next = scene;
     Director()._held = true;
+    // A frame later, so that the wait shows a frame between the compiling and the making.
+    Clock::AfterFrames(AppScope(), 1, [name = std::string(scene)] { Director().MakeHeld(name); });
 }
 
 void Scenes::AllowActivation() { Director()._held = false; }
@@ -116,7 +155,14 @@ Node* Scenes::Root() { return Director()._scene ? Director()._scene.Get() : Dire
 Container& Scenes::CurrentContainer() { return Director()._container ? *Director()._container : RootContainer(); }
 Node* Scenes::Overlay() { return Director()._overlay; }
 Stream<std::string> Scenes::OnLoaded() { return Director()._loaded; }
+Stream<std::string> Scenes::OnArrived() { return Director()._arrived; }
 
-Ref<Node> FindInjected(std::string_view id) { return Canvas::Root()->FindInjected(id); }
+Ref<Node> FindInjected(std::string_view id) {
+    // Not in a held scene made ahead, which is no part of the game yet.
+    for (const Ref<Node>& layer : Canvas::Root()->Children())
+        if (layer.Get() != Director()._wings)
+            if (Ref<Node> found = layer->FindInjected(id)) return found;
+    return {};
+}
 
 }  // namespace orvale

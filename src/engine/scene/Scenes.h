@@ -37,6 +37,9 @@ public:
     static Node* Overlay();
     /// The scene's name, once it is awake.
     static Stream<std::string> OnLoaded();
+    /// The scene's name, once its nodes are in the scene layer and before its installer runs. A held scene may have
+    /// been made earlier, while it waited out of sight.
+    static Stream<std::string> OnArrived();
 };
 
 /// The first node of the scene or the overlay whose `injectId` is `id`, active or not.

@@ -30,7 +30,9 @@ Task<> DestroyCityThenLoad(Owner, std::string scene) {
 ORVALE_COMPONENT(SceneGame)
 
 void SceneGame::Bind(Refs& refs) {
-    Instance = this;
+    // A city made while the title waits out of sight becomes the city only when its scene comes in.
+    if (GetNode()->ActiveInHierarchy()) Instance = this;
+    else Scenes::OnArrived().Take(1).Subscribe(this, [this] { Instance = this; });
     refs("mapManager", mapManager);
     refs("cameraManager", cameraManager);
     refs("gamePools", gamePools);

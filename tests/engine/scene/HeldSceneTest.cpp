@@ -80,6 +80,19 @@ TEST_F(HeldSceneTest, NotesTheSpritesAskedForOnItsWayIn) {
     EXPECT_EQ(Notes("sprites"), "town_grass\nui_panel\n");
 }
 
+TEST_F(HeldSceneTest, ASceneLoadedAtOnceNotesItsWayInUntilTheNextIsHeld) {
+    Define("Title", "Node {}");
+    Scenes::LoadNow("Title");
+    EXPECT_TRUE(Instantiate("Pill"));
+    EXPECT_FALSE(SpriteLibrary::Image("town_grass", 1).isNull());
+    app.Step();
+    // Within its first frames, when the title holds the game.
+    Define("Held", "Node {}");
+    Scenes::LoadHeld("Held");
+    EXPECT_EQ(Notes("templates", "Title"), "Pill\n");
+    EXPECT_EQ(Notes("sprites", "Title"), "town_grass\n");
+}
+
 TEST_F(HeldSceneTest, AQuitBeforeTheEndOfTheFirstFramesKeepsWhatWasNoted) {
     EnterLoading({"Pill"});
     app.InjectQuit();

@@ -263,6 +263,53 @@ TEST_F(LifecycleTest, ASceneCanBeSwitchedFromItsOwnButtonAndTheOverlayStays) {
     EXPECT_EQ(installedBefore, "");
 }
 
+TEST_F(LifecycleTest, AHeldSceneIsMadeOutOfSightWhileItWaitsAndWakesOnlyWhenLetIn) {
+    Define("Waiting", R"(Node { Node { name: "mark"; injectId: "mark"; script: "Probe" } })");
+    Scenes::LoadHeld("Waiting");
+    app.Step();
+    app.Step();
+    const Ref<Node> made = Canvas::Root()->FindInjected("mark");
+    ASSERT_TRUE(made) << "not made while held";
+    EXPECT_FALSE(made->ActiveInHierarchy());
+    EXPECT_FALSE(FindInjected("mark")) << "no part of the game yet";
+    EXPECT_EQ(Heard(), "") << "nothing of a held scene runs";
+
+    std::string arrived;
+    Scenes::OnArrived().Subscribe(this, [&](const std::string& name) { arrived = name + " in " + Heard(); });
+    Scenes::SetInstaller("Waiting", [&](Container&, Node&) { arrived += "then installed"; });
+    Scenes::AllowActivation();
+    app.Step();
+    EXPECT_EQ(arrived, "Waiting in then installed");
+    EXPECT_EQ(Scenes::Root()->FindInjected("mark"), made) << "made again at the switch";
+    EXPECT_TRUE(made->ActiveInHierarchy());
+    EXPECT_EQ(Scenes::Root()->Size(), Canvas::Size());
+    EXPECT_EQ(Heard(), "mark.inject mark.awake mark.on ");
+}
+
+TEST_F(LifecycleTest, AHeldSceneThatAnotherReplacesBeforeItIsLetInNeverWakes) {
+    Define("Waiting", R"(Node { Node { name: "mark"; injectId: "mark"; script: "Probe" } })");
+    Define("Instead", R"(Node { Node { name: "other"; script: "Probe" } })");
+    Scenes::LoadHeld("Waiting");
+    app.Step();
+    app.Step();
+    const Ref<Node> made = Canvas::Root()->FindInjected("mark");
+    ASSERT_TRUE(made);
+
+    Scenes::Load("Instead");
+    app.Step();
+    app.Step();
+    EXPECT_FALSE(made);
+    EXPECT_EQ(Scenes::CurrentName(), "Instead");
+    EXPECT_EQ(Heard(), "other.inject other.awake other.on other.start other.update ");
+
+    // Held again and let in at once, before it could be made ahead: it is made at the switch as before.
+    Scenes::LoadHeld("Waiting");
+    Scenes::AllowActivation();
+    app.Step();
+    EXPECT_TRUE(Scenes::Root()->FindInjected("mark"));
+    EXPECT_EQ(Canvas::Root()->Find("Wings")->Children().size(), 0u);
+}
+
 TEST_F(LifecycleTest, QmlAnimationsFollowTheEngineClock) {
     const Ref<Node> node = Make(R"(Node { SequentialAnimation on x {
         PauseAnimation { duration: 10000 } NumberAnimation { from: 0; to: 100; duration: 10000 } } })");

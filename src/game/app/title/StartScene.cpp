@@ -87,9 +87,8 @@ Task<> StartScene::Process() {
     if (!save || save->Settings->OptionBGM.Value()) GameSoundController::JustPlayBGM(BGM::TitleBGM);
 
     co_await Progress(0.8f);
-    // The game scene merges what the save remembers of the mails into the list, so the list comes first.
-    co_await FetchMails();
-    co_await WhenAll({Delay(MinLoadDuration), SceneLoad::LoadSceneAsync(SceneName::GameScene)});
+    // The game scene merges what the save remembers of the mails into the list; it is let in only after all three.
+    co_await WhenAll({Delay(MinLoadDuration), SceneLoad::LoadSceneAsync(SceneName::GameScene), FetchMails()});
 
     co_await Progress(0.9f);
     co_await CheckUserVersions(save);

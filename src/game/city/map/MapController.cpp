@@ -52,17 +52,34 @@ void MapController::Bind(Refs& refs) {
     refs("mapParent", _mapParent);
     refs("adSpots", _adSpots);
     _timing.Bind(refs);
+    MakeTown();
 }
 
 void MapController::Awake() {
-    const Ref<Node> town = Instantiate(TownTemplate, _mapParent);
-    _mapDownloadObjs = town->GetComponentsInChildren<MapDownloadObj>();
-    const Value baseAreas = town->Get("baseAreas");
-    for (const Value& areaKey : baseAreas.Items()) LoadArea(areaKey.AsString());
+    Activate(_town);
+    _mapDownloadObjs = _town->GetComponentsInChildren<MapDownloadObj>();
+    for (auto& [areaKey, node] : std::exchange(_baseAreas, {})) {
+        Activate(node);
+        const auto area = node ? node->GetComponent<MapAreaFacade>() : nullptr;
+        if (area) _mapAreaList.Add(area);
+        else AppUtils::Error(areaKey + " 无法运用区域可寻址!");
+    }
 
     CameraRig& rig = *SceneGame::Instance->cameraManager->Rig();
-    rig.Boundaries = {town->Get("lowerLeft").AsVec2(), town->Get("upperRight").AsVec2()};
-    rig.JumpTo(town->Get("start").AsVec2());
+    rig.Boundaries = {_town->Get("lowerLeft").AsVec2(), _town->Get("upperRight").AsVec2()};
+    rig.JumpTo(_town->Get("start").AsVec2());
+}
+
+/// Made with the scene's nodes and held asleep until it wakes, so that a scene made while the title waits brings its
+/// town along.
+void MapController::MakeTown() {
+    _town = InstantiateHeld(TownTemplate, _mapParent);
+    if (!_town) return;
+    const Value baseAreas = _town->Get("baseAreas");
+    for (const Value& areaKey : baseAreas.Items()) {
+        const std::string name = TemplateOf(areaKey.AsString());
+        _baseAreas.emplace_back(areaKey.AsString(), TemplateExists(name) ? InstantiateHeld(name, _mapParent) : nullptr);
+    }
 }
 
 Task<> MapController::Init() {

@@ -85,12 +85,16 @@ private:
 
     /// Pays the bought event passes that outlasted their shop.
     void PayPastVipPasses();
+    void MakeTown();
     Ref<MapAreaFacade> LoadArea(const std::string& areaKey);
     void Restore(const MapAreaFacade& area);
     void ShowOpenQuests(const std::string& areaKey);
     Spots SpotsFor(const std::string& characterKey, std::function<bool(const std::string& areaKey)> mayEnter) const;
 
     Ref<Node> _mapParent;
+    /// Made with the scene and woken with it: the town, then the areas that come with it, each with its key.
+    Ref<Node> _town;
+    std::vector<std::pair<std::string, Ref<Node>>> _baseAreas;
     Ref<DailyAdSpots> _adSpots;
     MapAreaList _mapAreaList;
     std::vector<Ref<MapDownloadObj>> _mapDownloadObjs;
