@@ -135,6 +135,31 @@ TEST_F(QuickTaps, TheFirstTapAfterAPopupHasClosedIsTaken) {
     EXPECT_TRUE(MergeBoardController::Instance->Board());
 }
 
+/// However the popup was closed, by its close button or by Escape, the town's buttons take a tap from the moment it
+/// goes, while they fade back in.
+TEST_F(QuickTaps, ATownButtonFadingBackInTakesATapHoweverThePopupClosed) {
+    game.StartOn(*save);
+    const Vec2 merge = game.Locate("mainBoardButton");
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "closed by Escape" : "closed by its close button");
+        game.Tap("settingsButton");
+        game.Until("ViewSettings");
+        game.Wait(1);
+        if (byEscape) game.Back();
+        else game.Press(Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("ViewSettings/close")).Center()));
+        // Before the buttons have begun to fade in: the player knows where Merge stands.
+        game.Wait(0.1f);
+        game.Press(merge);
+        game.Wait(2);
+        EXPECT_TRUE(MergeBoardController::Instance->Board()) << "the tap on Merge was lost";
+        if (MergeBoardController::Instance->Board()) {
+            game.Back();
+            game.Until("mainBoardButton");
+            game.Wait(2);
+        }
+    }
+}
+
 /// Closing what is opening is what the player wants: the close button takes a tap at once, and Escape too.
 TEST_F(QuickTaps, APopupClosesWhileItOpens) {
     game.StartOn(*save);

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/base/Design.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Canvas.h"
 #include "game/ads/InterstitialAdsController.h"
 #include "game/data/UserData.h"
@@ -45,7 +46,7 @@ void LobbyHUDButton::Hide(Vec2 offset, float duration) {
     Tweens::Fade(this, 0, duration).KillWith(_tweens);
 }
 
-void LobbyHUDButton::Show(float duration) {
+void LobbyHUDButton::Show(float duration, float delay) {
     if (std::exchange(_isShowed, true)) return;
     _tweens.Clear();
     GetNode()->SetBlocksRaycasts(true);
@@ -53,7 +54,8 @@ void LobbyHUDButton::Show(float duration) {
 
     const bool unavailable = CheckTutorial();
     if (unavailable) GetNode()->SetAlpha(1);
-    else Tweens::Fade(this, 1, duration).KillWith(_tweens);
+    else if (delay <= 0) Tweens::Fade(this, 1, duration).KillWith(_tweens);
+    else Clock::After(_tweens, delay, [this, duration] { Tweens::Fade(this, 1, duration).KillWith(_tweens); });
     if (!IsGated()) return;
     // A feature's button shows itself its own way, so that what it starts on showing starts now.
     if (auto* layout = GetNode()->GetInterface<ILobbyHUDButtonLayout>()) layout->SetObject(!unavailable);

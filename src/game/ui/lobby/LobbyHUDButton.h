@@ -34,8 +34,9 @@ public:
     /// The template's `hideType`, else the nearer side.
     LobbyHideType HideType() const;
 
-    /// A button whose feature came or went meanwhile is switched on or off here.
-    void Show(float duration);
+    /// Back in its place and taking presses at once; it fades in after `delay`. A button whose feature came or went
+    /// meanwhile is switched on or off here.
+    void Show(float duration, float delay = 0);
     /// `offset` is from the button's home.
     void Hide(Vec2 offset, float duration);
     /// True while the feature behind the button is not available.

@@ -50,17 +50,17 @@ void LobbyUIController::Cover(const std::string& key, LobbyBtnType btnType) {
 void LobbyUIController::Uncover(const std::string& key) {
     _timer.Clear();
     _uiStack.Remove(key);
-    if (_uiStack.Count() == 0)
-        Clock::After(_timer, TopHudController::ShowDelay, [this] { Show(LobbyBtnType::Default, ShowTime); });
+    // The buttons take the player's taps as soon as nothing covers them; they fade in with the top bar.
+    if (_uiStack.Count() == 0) Show(LobbyBtnType::Default, ShowTime, TopHudController::ShowDelay);
     else if (_currentBtnType == LobbyBtnType::SelectShow && std::prev(_uiStack.end())->second != _currentBtnType)
         Hide(HideTime);
     MessageBus::Publish(LobbyUIChangedMsg{_uiStack.Count()});
 }
 
-void LobbyUIController::Show(LobbyBtnType btnType, float duration) {
+void LobbyUIController::Show(LobbyBtnType btnType, float duration, float delay) {
     for (const Ref<LobbyHUDButton>& button : Buttons()) {
         if (!button) continue;
-        if (button->GetLobbyBtnType() == btnType) button->Show(duration);
+        if (button->GetLobbyBtnType() == btnType) button->Show(duration, delay);
         else SlideOut(*button, duration);
     }
     _currentBtnType = btnType;

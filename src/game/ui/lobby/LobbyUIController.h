@@ -25,7 +25,7 @@ public:
     static int GetCount() { return Instance ? Instance->_uiStack.Count() : 0; }
 
     /// Shows that group of buttons and hides the rest.
-    void Show(LobbyBtnType btnType, float duration);
+    void Show(LobbyBtnType btnType, float duration, float delay = 0);
     void Hide(float duration);
 
     /// For a button that is made at run time.
