@@ -8,6 +8,7 @@
 #include "engine/core/Rest.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Stage.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
 
 namespace orvale {
@@ -106,6 +107,15 @@ Node* NearestHandler(const Ref<Node>& hit, Test handles) {
     return handler;
 }
 
+/// Every handler of presses in the tree that may be live and seen, closing views apart.
+void PressHandlersIn(Node& node, std::vector<Node*>& handlers) {
+    const NodeState& state = node.State();
+    if (!state.holdsTargets || state.world || !state.live || state.inert) return;
+    if (!state.item->isVisible() || !state.item->isEnabled()) return;
+    if (state.pointer && state.pointer->press) handlers.push_back(&node);
+    for (Node* child : state.children) PressHandlersIn(*child, handlers);
+}
+
 bool UnderInert(const Ref<Node>& hit) {
     for (Node* node = hit.Get(); node; node = node->Parent())
         if (node->State().inert) return true;
@@ -154,7 +164,9 @@ void PointerRouter::Press(int pointerId, Vec2 position) {
         _position = position;
         _downThisFrame = true;
         Node* pressed = PressHandler(event.hit);
-        const bool refused = onInert || (pressed && !TakesQuickTap(position, pressed));
+        double waitsUntil = 0;
+        const bool refused = onInert || (pressed && !TakesQuickTap(position, pressed, &waitsUntil));
+        if (waitsUntil > 0) ShowWaitingElsewhere(pressed, waitsUntil);
         if (refused) pressed = nullptr;
         _gesture = {pointerId, pressed, {}, pressed ? pressed->State().timesDisabled : 0, true, refused, onInert};
     }
@@ -242,9 +254,18 @@ bool PointerRouter::CloseToLastTap(Vec2 position) const {
            Clock::RealTime() < std::max(_lastTap.holdUntil, _lastTap.at + Input::QuickTapTime);
 }
 
-bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler) {
+bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler, double* waitsUntil) {
     const double now = Clock::RealTime();
-    if (Distance(position, _lastTap.position) > Input::FingerReach) return true;
+    if (Distance(position, _lastTap.position) > Input::FingerReach) {
+        // Away from the tap: what the player could press there at the tap is pressed if it has stood still since.
+        if (now >= _lastTap.watchUntil + Input::QuickTapTime || _lastTap.elsewhere.empty()) return true;
+        LookUnderLastTap();
+        const auto moment =
+            std::ranges::find(_lastTap.elsewhere, handler, [](const Moment& each) { return each.look.node.Get(); });
+        if (moment == _lastTap.elsewhere.end() || now >= moment->since + Input::QuickTapTime) return true;
+        if (waitsUntil) *waitsUntil = moment->since + Input::QuickTapTime;
+        return false;
+    }
     if (now >= std::max(_lastTap.holdUntil, _lastTap.watchUntil + Input::QuickTapTime)) return true;
     // What the tap went to, where it was and as it was: the player taps at it again.
     if (_lastTap.handler.Holds(handler)) return true;
@@ -263,6 +284,8 @@ void PointerRouter::NoteTap(const Gesture& gesture, const PointerEvent& event) {
     // Taps that went nowhere, on a closing view or a handler that waits, keep the moment going: the player is still
     // tapping at what was there, and the handler shows that it waits.
     else if (gesture.refused && near) _lastTap.holdUntil = now + Input::QuickTapTime;
+    // A handler away from the tap that waits says so; the moment of the tap goes on.
+    else if (gesture.refused) return;
     else {
         ForgetLastTap();
         const Look handler = Look::Of(gesture.pressed.Get());
@@ -275,11 +298,43 @@ void PointerRouter::NoteTap(const Gesture& gesture, const PointerEvent& event) {
                     .seenSince = now,
                     .lookedAt = NodeState::hitChanges,
                     .heardAt = NodeState::meaningChanges};
+        NoteElsewhere();
+    }
+}
+
+void PointerRouter::NoteElsewhere() {
+    std::vector<Node*> handlers;
+    PressHandlersIn(*Stage::Current().canvas, handlers);
+    // Only those that a press at their middle would reach: the player could see them and press them.
+    const Rect screen{{}, Canvas::Size()};
+    std::erase_if(handlers, [&screen](const Node* handler) { return !screen.Contains(handler->WorldRect().Center()); });
+    std::vector<Vec2> middles;
+    middles.reserve(handlers.size());
+    for (const Node* handler : handlers) middles.push_back(handler->WorldRect().Center());
+    const std::vector<std::vector<Ref<Node>>> hits = Input::RaycastAll(middles);
+    constexpr double Always = std::numeric_limits<double>::lowest();
+    for (size_t at = 0; at < handlers.size(); ++at) {
+        const Ref<Node> hit = hits[at].empty() ? nullptr : hits[at].front();
+        if (UnderInert(hit) || PressHandler(hit) != handlers[at]) continue;
+        const Look look = Look::Of(handlers[at]);
+        _lastTap.elsewhere.push_back({look, look, Always});
+    }
+}
+
+void PointerRouter::LookElsewhere() {
+    const double now = Clock::RealTime();
+    for (Moment& moment : _lastTap.elsewhere) {
+        const Node* node = moment.look.node.Get();
+        if (!node || moment.look.Holds(node)) continue;
+        moment.look = Look::Of(moment.look.node.Get());
+        // Back where it stood at the tap, saying the same, it is what the player saw there.
+        moment.since = SameLook(moment.look, moment.atTap) ? std::numeric_limits<double>::lowest() : now;
     }
 }
 
 void PointerRouter::ForgetLastTap() {
     ShowWaiting(nullptr);
+    ShowWaitingElsewhere(nullptr, 0);
     _lastTap = {};
 }
 
@@ -290,6 +345,7 @@ void PointerRouter::LookUnderLastTap() {
     // Nothing has moved, and nothing says anything new: nothing to look at.
     if (!moved && NodeState::meaningChanges == _lastTap.heardAt) return;
     _lastTap.heardAt = NodeState::meaningChanges;
+    LookElsewhere();
     if (!moved && (!seen || seen->State().Meaning() == _lastTap.seen.meaning)) return;
     _lastTap.lookedAt = NodeState::hitChanges;
     Node* under = seen.Get();
@@ -311,8 +367,17 @@ void PointerRouter::ShowWaiting(Node* waiting) {
     if (waiting && waiting->Has("waiting")) waiting->Set("waiting", true);
 }
 
+void PointerRouter::ShowWaitingElsewhere(Node* waiting, double until) {
+    _lastTap.elsewhereWaitsUntil = until;
+    if (_lastTap.waitingElsewhere.Get() == waiting) return;
+    const Ref<Node> was = std::exchange(_lastTap.waitingElsewhere, waiting);
+    if (was && was != _lastTap.waiting && was->Has("waiting")) was->Set("waiting", false);
+    if (waiting && waiting->Has("waiting")) waiting->Set("waiting", true);
+}
+
 void PointerRouter::ShowWaiting() {
     const double now = Clock::RealTime();
+    if (_lastTap.waitingElsewhere && now >= _lastTap.elsewhereWaitsUntil) ShowWaitingElsewhere(nullptr, 0);
     const bool waits = _lastTap.seen.node && !SameLook(_lastTap.seen, _lastTap.handler) &&
                        now < std::max(_lastTap.seenSince + Input::QuickTapTime, _lastTap.holdUntil) &&
                        now < _lastTap.watchUntil + Input::QuickTapTime;

@@ -46,6 +46,13 @@ private:
         bool Holds(const Node* other) const;
     };
 
+    /// A handler as it has stood since a moment.
+    struct Moment {
+        /// As it was at the tap, and as it has been since `since`.
+        Look atTap, look;
+        double since = 0;
+    };
+
     /// The last tap, and what has come under it since.
     struct LastTap {
         Vec2 position;
@@ -63,6 +70,12 @@ private:
         uint64_t heardAt = 0;
         /// The handler that it marks as waiting, if any.
         Ref<Node> waiting;
+        /// The handlers that the player could press anywhere else at the tap, as they have stood since when: a
+        /// quick tap away from the last one reaches only those that have not moved or changed meanwhile.
+        std::vector<Moment> elsewhere;
+        /// A handler away from the tap that refused a press, and until when it waits.
+        Ref<Node> waitingElsewhere;
+        double elsewhereWaitsUntil = 0;
     };
 
     struct Pointer {
@@ -76,7 +89,8 @@ private:
     void Finish(PointerEvent event, bool mayClick);
     /// Whether a press that begins there now may go to the handler: a quick tap where the last one went goes to
     /// nothing else, as a button that has just appeared or slid under the finger.
-    bool TakesQuickTap(Vec2 position, const Node* handler);
+    /// `waitsUntil`, if given, is set to when a handler that takes none now will take it.
+    bool TakesQuickTap(Vec2 position, const Node* handler, double* waitsUntil = nullptr);
     /// Whether a press there is one of the quick taps that follow the last one.
     bool CloseToLastTap(Vec2 position) const;
     void NoteTap(const Gesture& gesture, const PointerEvent& event);
@@ -85,9 +99,13 @@ private:
     /// quick tap. It looks only when something may have moved, or the handler it saw may say something else, so a
     /// frame in which nothing changes costs two comparisons.
     void LookUnderLastTap();
+    /// What the player could press at the tap, and how it stands now; again only when something may have changed.
+    void NoteElsewhere();
+    void LookElsewhere();
     /// Marks the handler that waits (a button looks disabled), and unmarks it when it no longer does.
     void ShowWaiting();
     void ShowWaiting(Node* waiting);
+    void ShowWaitingElsewhere(Node* waiting, double until);
     void Lift(int pointerId, bool mayClick);
 
     std::vector<Pointer> _pointers;

@@ -646,6 +646,60 @@ TEST_F(WidgetTest, ASecondTapActsOnlyOnWhatThePlayerCouldSee) {
     }
 }
 
+// The player gives one order and at once taps the next order's Give, where it stood: the row has slid and another
+// order's skip lies there now. It takes no quick tap until the player could have seen it there, and shows why; what
+// stayed where it was takes the quick tap, wherever it is.
+TEST_F(WidgetTest, AQuickTapAwayFromTheLastOneActsOnlyOnWhatStayedWhereItWas) {
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        Node { id: row; y: 300; width: 1000; height: 400
+            Node { id: first; width: 300; height: 400
+                Button { id: give1; width: 150; height: 400 }
+                Button { id: skip1; x: 150; width: 150; height: 400 } }
+            Node { id: second; x: 320; width: 300; height: 400
+                Button { id: give2; width: 150; height: 400 }
+                Button { id: skip2; x: 150; width: 150; height: 400 } }
+            Node { id: third; x: 640; width: 300; height: 400
+                Button { id: give3; width: 150; height: 400 }
+                Button { id: skip3; x: 150; width: 150; height: 400
+                    property bool waiting: false } } }
+        Button { id: storage; x: 100; y: 1200; width: 200; height: 200 } })");
+    const auto node = [&](const char* name) { return root->FindDeep(name); };
+    for (const char* name : {"give1", "give2", "skip2", "give3", "skip3", "storage"})
+        Note(node(name)->GetComponent<Button>()->OnClick(), name);
+    const Vec2 give2 = node("give2")->WorldRect().Center(), storage = node("storage")->WorldRect().Center();
+    const Vec2 second = node("second")->Position(), third = node("third")->Position();
+    const auto giveFirst = [&] {
+        node("first")->SetActive(true);
+        node("second")->SetPosition(second);
+        node("third")->SetPosition(third);
+        app.Advance(3);
+        Tap(node("give1")->WorldRect().Center());
+        ASSERT_EQ(Heard(), "give1 ");
+        // The first card leaves; the others slide to the left, and the third grows, over a few frames.
+        node("first")->SetActive(false);
+        for (int frame = 1; frame <= 3; ++frame) {
+            node("second")->SetPosition(node("second")->Position() - Vec2{110, 0});
+            node("third")->SetPosition(node("third")->Position() - Vec2{160, 0});
+            app.Advance(0.03f);
+        }
+    };
+
+    giveFirst();
+    Tap(storage);
+    EXPECT_EQ(Heard(), "storage ") << "what stayed where it was takes a quick tap";
+
+    giveFirst();
+    ASSERT_EQ(Input::Raycast(give2)->Parent(), node("third").Get()) << "the third card's skip lies where Give was";
+    Tap(give2);
+    EXPECT_EQ(Heard(), "") << "the skip that slid under the finger took the quick tap";
+    app.Step();
+    EXPECT_TRUE(node("skip3")->Get("waiting").AsBool()) << "it does not show why it took no tap";
+    app.Advance(Input::QuickTapTime + 0.05f);
+    EXPECT_FALSE(node("skip3")->Get("waiting").AsBool()) << "it waits no longer than it refuses";
+    Tap(give2);
+    EXPECT_EQ(Heard(), "skip3 ") << "once the player could see it there, it acts";
+}
+
 // Quick taps on a button that has just come under the finger wait, and it shows that it waits; then it acts at once.
 TEST_F(WidgetTest, AButtonThatWaitsLooksSoAndActsAtOnceAfter) {
     const Ref<Node> root = Make(R"(Node { anchors.fill: parent
