@@ -17,7 +17,9 @@ public:
     /// there, moves there or changes its meaning in the seconds after the tap takes none for this long from when it
     /// came (and its `waiting` is true meanwhile); taps that go nowhere keep the moment going. A view that is closing
     /// (an inert node) takes those quick taps and lets none through; any other press goes to what is behind it.
-    /// Presses on no node, the world's, are always taken.
+    /// Away from the tap, a button that the player could press at the tap and that has moved or changed its meaning
+    /// since takes no press for this long from when it did (and shows `waiting` when it refuses one); a button that
+    /// was not there to be pressed, as a popup's, is not held back. Presses on no node, the world's, are always taken.
     static constexpr double QuickTapTime = 0.4;
     static constexpr float FingerReach = 80;
 
