@@ -10,6 +10,8 @@
 #include "game/city_objects/DialogueController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/profile_mail/ProfileDataLocal.h"
+#include "game/quests/QuestData.h"
+#include "game/quests/QuestLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
@@ -133,6 +135,34 @@ TEST_F(QuickTaps, TheFirstTapAfterAPopupHasClosedIsTaken) {
     game.Press(merge);
     game.Wait(2);
     EXPECT_TRUE(MergeBoardController::Instance->Board());
+}
+
+/// The player gives an order and at once taps where the next order's Give stood: the row is sliding, and what lies
+/// there now is another order's, as its skip. That tap does nothing.
+TEST_F(QuickTaps, ATapWhereTheNextOrdersGiveStoodDoesNotReachTheOrderThatSlidThere) {
+    game.StartOn(*save);
+    game.Wait(1);
+    *save->QuestOrder = *User().QuestOrder;
+    const std::vector<int> orders(save->QuestOrder->Opened.begin(), save->QuestOrder->Opened.end());
+    ASSERT_GE(orders.size(), 3u);
+    int column = 0;
+    for (const int order : {orders[0], orders[1]})
+        for (const QuestItemData& need : QuestOrderData::GetNeedItem(order))
+            for (int i = 0; need.IsItem() && i < need.count; ++i) Put({column++, 0}, need.item);
+    Play();
+    const auto give = [&](int order) { return Format("order{0}/btnComplete", order); };
+    game.Until(give(orders[0]));
+    game.Until(give(orders[1]));
+    game.Wait(2);
+    const Vec2 next = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(give(orders[1]))).Center());
+    const size_t completed = User().QuestOrder->Completed.Count();
+    const std::vector<std::string> before = Toasts();
+    game.Press(Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(give(orders[0]))).Center()));
+    game.Wait(0.15f);
+    game.Press(next);
+    game.Wait(0.3f);
+    EXPECT_EQ(User().QuestOrder->Completed.Count(), completed + 1) << "the first Give";
+    EXPECT_EQ(Toasts(), before) << "the quick tap reached what slid under it";
 }
 
 /// However the popup was closed, by its close button or by Escape, the town's buttons take a tap from the moment it
