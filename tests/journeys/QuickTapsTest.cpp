@@ -188,6 +188,16 @@ TEST_F(QuickTaps, ATownButtonFadingBackInTakesATapHoweverThePopupClosed) {
             game.Wait(2);
         }
     }
+    // The top bar's gear, too.
+    const Vec2 gear = game.Locate("settingsButton");
+    game.Tap("settingsButton");
+    game.Until("ViewSettings");
+    game.Wait(1);
+    game.Back();
+    game.Wait(0.1f);
+    game.Press(gear);
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("ViewSettings")) << "the tap on the gear was lost";
 }
 
 /// Closing what is opening is what the player wants: the close button takes a tap at once, and Escape too.
