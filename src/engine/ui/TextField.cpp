@@ -16,8 +16,12 @@ void TextField::Bind(Refs& refs) {
         Focus();
         GetNode()->Set("tapX", _input->InverseTransformPoint(event.position).x - _input->LocalRect().min.x);
     });
+    // A press elsewhere ends the edit, but not one on a control that is switched off, as a submit that waits for
+    // text: the player goes on typing.
     Input::OnAnyDown().Subscribe(this, [this](const PointerEvent& event) {
-        if (!event.hit || !event.hit->IsChildOf(this)) Unfocus();
+        if (event.hit && event.hit->IsChildOf(this)) return;
+        const Ref<Selectable> control = event.hit ? event.hit->GetComponentInParent<Selectable>() : nullptr;
+        if (!control || control->Interactable()) Unfocus();
     });
     _input->OnChanged("text").Subscribe(this, [this] { OnTyped(); });
     node.OnChanged("submits").Subscribe(this, [this] {

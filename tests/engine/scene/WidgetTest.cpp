@@ -365,6 +365,28 @@ TEST_F(WidgetTest, TogglesSlidersAndFieldsTakeInput) {
     EXPECT_EQ(Heard(), "submit ");
 }
 
+// A tap on a greyed button, as a submit that waits for text, leaves the field being typed in with the focus; a tap on
+// a live one, or on nothing, takes it away.
+TEST_F(WidgetTest, ATapOnAGreyedButtonKeepsTheFieldsFocus) {
+    const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+        TextField { id: box; x: 100; y: 300; width: 600; height: 100 }
+        Button { id: enter; x: 100; y: 600; width: 300; height: 120; interactable: false
+            Label { text: "Enter"; width: 300; height: 120 } }
+        Button { id: cancel; x: 500; y: 600; width: 300; height: 120 } })");
+    const Ref<TextField> field = root->GetComponentInChildren<TextField>();
+    Note(root->FindDeep("enter")->GetComponent<Button>()->OnClick(), "enter");
+    Tap(field->GetNode()->WorldRect().Center());
+    ASSERT_TRUE(field->IsFocused());
+    Tap(root->FindDeep("enter")->WorldRect().Center());
+    EXPECT_TRUE(field->IsFocused()) << "the greyed Enter took the focus";
+    app.Type("ab");
+    EXPECT_EQ(field->Text(), "ab");
+    EXPECT_EQ(Heard(), "");
+    app.Advance(1);
+    Tap(root->FindDeep("cancel")->WorldRect().Center());
+    EXPECT_FALSE(field->IsFocused());
+}
+
 // An emoji that a player typed is painted from the colour font, in its colours, beside the letters' outlines.
 TEST_F(WidgetTest, ALabelPaintsEmojiInTheirColours) {
     for (const char* text : {"\U0001F338", "Ana \U0001F34B", "\U0001F34B\U0001F338 Ada"}) {
