@@ -19,7 +19,8 @@ public:
     /// (an inert node) takes those quick taps and lets none through; any other press goes to what is behind it.
     /// Away from the tap, a button that the player could press at the tap and that has moved or changed its meaning
     /// since takes no press for this long from when it did (and shows `waiting` when it refuses one); a button that
-    /// was not there to be pressed, as a popup's, is not held back. Presses on no node, the world's, are always taken.
+    /// was not there to be pressed, as a popup's, is not held back; so too after a drag, as a merge that sends an order
+    /// to the front of its row. Presses on no node, the world's, are always taken.
     static constexpr double QuickTapTime = 0.4;
     static constexpr float FingerReach = 80;
 

@@ -19,6 +19,8 @@ constexpr size_t MostPointers = 2;
 constexpr double WatchAfterTap = 2;
 /// How far a handler moves before it stands in another place for the finger.
 constexpr float SamePlace = Input::FingerReach / 2;
+/// Where the last tap was after a drag: far from every press.
+constexpr Vec2 Nowhere{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
 
 PointerRouter& Router() { return Stage::Current().pointer; }
 
@@ -280,10 +282,21 @@ bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler, double* wa
 void PointerRouter::NoteTap(const Gesture& gesture, const PointerEvent& event) {
     const double now = Clock::RealTime();
     const bool near = Distance(event.pressPosition, _lastTap.position) <= Input::FingerReach;
-    if (event.dragging) ForgetLastTap();
+    if (event.dragging) {
+        // After a drag, as a merge on the board, the player goes on to tap at what was in sight elsewhere; no finger
+        // was lifted from a tap anywhere.
+        ForgetLastTap();
+        _lastTap = {.position = Nowhere,
+                    .at = now,
+                    .watchUntil = now + WatchAfterTap,
+                    .lookedAt = NodeState::hitChanges,
+                    .heardAt = NodeState::meaningChanges};
+        NoteElsewhere();
+    }
     // Taps that went nowhere, on a closing view or a handler that waits, keep the moment going: the player is still
     // tapping at what was there, and the handler shows that it waits.
-    else if (gesture.refused && near) _lastTap.holdUntil = now + Input::QuickTapTime;
+    else if (gesture.refused && near)
+        _lastTap.holdUntil = now + Input::QuickTapTime;
     // A handler away from the tap that waits says so; the moment of the tap goes on.
     else if (gesture.refused) return;
     else {
@@ -349,7 +362,7 @@ void PointerRouter::LookUnderLastTap() {
     if (!moved && (!seen || seen->State().Meaning() == _lastTap.seen.meaning)) return;
     _lastTap.lookedAt = NodeState::hitChanges;
     Node* under = seen.Get();
-    if (moved) {
+    if (moved && _lastTap.position != Nowhere) {
         const Ref<Node> hit = Input::Raycast(_lastTap.position);
         under = UnderInert(hit) ? nullptr : PressHandler(hit);
     }

@@ -720,6 +720,27 @@ TEST_F(WidgetTest, AQuickTapAwayFromTheLastOneActsOnlyOnWhatStayedWhereItWas) {
     EXPECT_FALSE(node("skip3")->Get("waiting").AsBool()) << "it waits no longer than it refuses";
     Tap(give2);
     EXPECT_EQ(Heard(), "skip3 ") << "once the player could see it there, it acts";
+
+    // A merge on the board makes the third order ready, and it moves to the front, where the first stood.
+    const Vec2 first = node("first")->Position();
+    giveFirst();
+    node("first")->SetActive(true);
+    node("first")->SetPosition(first);
+    node("second")->SetPosition(second);
+    node("third")->SetPosition(third);
+    app.Advance(3);
+    Heard();
+    const Vec2 give1 = node("give1")->WorldRect().Center();
+    Drag(storage + Vec2{450, 0}, storage + Vec2{650, 0});
+    node("third")->SetPosition(first);
+    node("first")->SetPosition(second);
+    node("second")->SetPosition(third);
+    app.Advance(0.1f);
+    Tap(give1);
+    EXPECT_EQ(Heard(), "") << "the order that came to the front took the tap aimed at the first";
+    app.Advance(Input::QuickTapTime + 0.05f);
+    Tap(give1);
+    EXPECT_EQ(Heard(), "give3 ");
 }
 
 // Quick taps on a button that has just come under the finger wait, and it shows that it waits; then it acts at once.
