@@ -356,6 +356,8 @@ TEST_F(QuestJourney, AnAdDoublesAnOrdersCoinsOnlyWhenWatchedToTheEnd) {
     Provide(QuestOrderData::GetNeedItem(Order));
     Play();
     game.Wait(1);
+    // Locked before the player is a VIP, and a tap says why.
+    EXPECT_TRUE(game.Shown("order1050/vipJumpOrderButton/skipLock"));
     game.Tap("order1050/vipJumpOrderButton");
     EXPECT_TRUE(Toasted("Vip_Purchase_Tips4"));
 

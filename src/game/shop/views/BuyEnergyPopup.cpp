@@ -66,6 +66,7 @@ private:
     }
 
     void SetGuildEnergyBtn() {
+        _guildEnergyButton->GetNode()->Set("locked", GuildsClosed());
         GuildHelpListController::GetHelpCnt().Subscribe(_whileShown, [this] {
             const int waiting = static_cast<int>(GuildHelpListController::GetHelps().size());
             _guildEnergyBadge->SetActive(waiting > 0);
@@ -73,9 +74,13 @@ private:
         });
     }
 
+    static bool GuildsClosed() {
+        return UserData::Instance->Level.Value() <= 5 && !GuildIdController::Instance().IsGuildJoined;
+    }
+
     static void OnGuildEnergy() {
         const auto& guild = GuildIdController::Instance();
-        if (UserData::Instance->Level.Value() <= 5 && !guild.IsGuildJoined) {
+        if (GuildsClosed()) {
             BubbleupNoticeView::Toast(AppUtils::LocFormat("GuildLevelNotEnough_Tips_01"));
             return;
         }
