@@ -75,9 +75,11 @@ TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial)
     game.Wait(1);
 
     EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 4);
-    // The last visit is written once: under the present, not beside the level as well.
+    // The last visit is written once: under the present, not beside the level as well. The town's friends are
+    // about now, and say so rather than a minute ago.
     EXPECT_TRUE(game.Shown("FakeFriendsItemView_0/textLatestAccesTime2"));
     EXPECT_FALSE(game.Shown("FakeFriendsItemView_0/textLatestAccesTime"));
+    EXPECT_EQ(game.Text("FakeFriendsItemView_0/textLatestAccesTime2"), "Seen just now");
     Tap("FakeFriendsItemView_0/btnGet");
     EXPECT_EQ(Friends().CurrentPresentCount.Value(), 1);
     // The opened present flies to the bar over the buttons.

@@ -8,6 +8,7 @@
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
 #include "game/guild/GuildLocal.h"
+#include "game/guild/bingo/GuildBingoOverPopup.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/UIViewController.h"
@@ -124,6 +125,51 @@ TEST_F(GuildBingoJourney, TheCardOpenedDuringAnOutageStaysAndIsReadAgainOnceTheS
     EXPECT_NE(GuildBingoPopup::BingoData, before) << "the card read again";
     EXPECT_TRUE(game.Shown("ViewGuildBingo"));
     EXPECT_TRUE(game.Shown("bingoCell0"));
+}
+
+TEST_F(GuildBingoJourney, TheEndOfTheCardOpenedDuringAnOutageReadsAgainOnceTheServerAnswers) {
+    game.Until("guildBingoButton");
+    game.Tap("guildBingoButton");
+    game.Wait(2);
+    Give(*EnumFromName<ItemType>(FirstCell().goal_id), FirstCell().goal_cnt);
+    game.Tap("bingoCell0");
+    game.Wait(0.5f);
+    game.Tap("bingoSend");
+    game.Wait(1);
+    ASSERT_TRUE(Save().Guild->BingoData.isEventParticipated);
+    game.CloseViews();
+
+    // Sunday: the card is over, and the end's popup opens while the server is away, knowing neither the card nor
+    // the ranking.
+    Calendar::UseVirtual(DateTime(2026, 3, 8, 12, 0, 0));
+    GuildBingoPopup::SetGuildBingoData(nullptr);
+    GuildBingoPopup::SetGuildBingoRankData(nullptr);
+    Network::SimulateFault(BackendFault::Down);
+    const auto over = UIViewController::ShowView<GuildBingoOverPopup>("GuildBingoOver", {false});
+    ASSERT_TRUE(over);
+    over->ShowAsync([] {});
+    game.Until("ViewDialog");
+    game.Tap("ViewDialog/buttonOK");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("ViewGuildBingoOver"));
+    EXPECT_TRUE(game.Shown("bingoOverOk")) << "only to close, while nothing is known";
+    EXPECT_FALSE(Save().Guild->BingoData.isEndPopupShowed);
+
+    // Nothing is tapped again: the popup reads by itself, and offers what is left.
+    Network::SimulateFault(BackendFault::None);
+    const double start = Clock::RealTime();
+    while (!(GuildBingoPopup::BingoData && GuildBingoPopup::RankData) && Clock::RealTime() - start < 40)
+        game.Wait(0.5f);
+    game.Wait(1);
+    ASSERT_TRUE(GuildBingoPopup::BingoData && GuildBingoPopup::RankData) << "read again";
+    ASSERT_TRUE(game.Shown("ViewGuildBingoOver"));
+    EXPECT_TRUE(game.Shown("bingoOverClaim") || Save().Guild->BingoData.isEndPopupShowed)
+        << "what is left is offered, or the end is known to leave nothing";
+    if (game.Shown("bingoOverClaim")) {
+        game.Tap("bingoOverClaim");
+        game.UntilGone("ViewGuildBingoOver");
+        EXPECT_TRUE(Save().Guild->BingoData.isEndPopupShowed);
+    }
 }
 
 TEST_F(GuildBingoJourney, TheBoardsBingoButtonOpensTheCardOnTheItemsSquare) {

@@ -213,6 +213,25 @@ std::string BrambleSpeaksIn(GuildTwoGames& test, SecondGame& bramble, const std:
     return line;
 }
 
+TEST_F(GuildTwoGames, TheChatTabsDotStaysOffWhileTheChatIsReadAndShowsFromAnotherTab) {
+    StartAs("Ada");
+    FoundByTouch(game, Guild);
+    ASSERT_TRUE(game.Shown("chatPage/btnChat"));
+    const std::string dot = "goPanelGuild/firstTab/redPoint";
+    BrambleSpeaksIn(*this, bramble, "");
+    EXPECT_FALSE(game.Shown(dot)) << "Bramble's line came into the open chat";
+
+    // From the member page a new line is news.
+    Tap("goPanelGuild/secondTab");
+    bramble.Play(
+        "start\nsettle\ntap guildButton\nwait 2\nuntil chatPage/btnChat\ntap chatPage/btnChat\nwait 0.5\n"
+        "type still here\nenter\nwait 2\n");
+    game.Until([&] { return game.Shown(dot); }, "the dot for Bramble's second line");
+    Tap("goPanelGuild/firstTab");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown(dot));
+}
+
 TEST_F(GuildTwoGames, AnotherMembersPictureAndLevelInTheOpenChatAreTheirsAsTheyAreNow) {
     StartAs("Ada");
     FoundByTouch(game, Guild);

@@ -1,8 +1,11 @@
 #include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecycleList.h"
+#include "engine/ui/TextField.h"
 #include "game/app/SettingsLocal.h"
 #include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
@@ -13,7 +16,9 @@
 #include "game/guild/GuildHelpListController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
+#include "game/guild/GuildMessages.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
+#include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/shop/GuildShop.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -65,6 +70,11 @@ struct GuildScreensJourney : testing::Test {
     }
     /// Back to the town, through every popup that is open.
     void BackToTown() { game.CloseViews(); }
+    /// The member page scrolled up to its first row, which opens at the player's own.
+    void MembersFromTheTop() {
+        Targets::Find("uiGuildMemberList")->GetComponent<RecycleList>()->SetScrollPosition(0);
+        game.Wait(0.5f);
+    }
 
     Driver game;
 };
@@ -281,6 +291,62 @@ TEST_F(GuildScreensJourney, ARefusedNameIsToldByItsReasonAndCostsNothing) {
     }
 }
 
+TEST_F(GuildScreensJourney, TheNameFieldRefusesAtOnceWhatANameCannotKeepSoTheGuildIsFoundedAsTyped) {
+    StartAt(6, "Ada", 100);
+    Tap("guildButton");
+    const std::string why = AppUtils::LocFormat("GuildCreateErrorNameEmoji");
+    const auto typed = [&] { return Targets::Find("inputField_GuildName")->GetComponent<TextField>()->Text(); };
+    struct Case {
+        std::string typed, kept;
+        bool told;
+    };
+    const Case cases[] = {
+        {"Pier Crew", "Pier Crew", false},
+        {"Zo\u00EB's Crew", "Zo\u00EB's Crew", false},
+        // Emoji beyond the first plane, and the dingbats, are what a guild name does not keep.
+        {"Rosa \U0001F338 Crew", "Rosa  Crew", true},
+        {"Cut \u2702 Crew", "Cut  Crew", true},
+        {"\U0001F34B\U0001F34B", "", true},
+    };
+    for (const Case& test : cases) {
+        game.Tap("inputField_GuildName");
+        game.Type(test.typed);
+        game.Wait(0.2f);
+        EXPECT_EQ(typed(), test.kept) << test.typed;
+        EXPECT_EQ(Toasted(why), test.told) << test.typed;
+        TypeInto("inputField_GuildName", std::string(40, '\b'));
+        game.Wait(BubbleupNoticeView::LongestDuration);
+    }
+    // What stands in the field is the guild's name.
+    Found("Lemon \U0001F34B Grove");
+    ASSERT_TRUE(game.Shown("goPanelGuild"));
+    Tap("goPanelGuild/secondTab");
+    EXPECT_EQ(game.Text("txt_Name"), "Lemon  Grove");
+}
+
+TEST_F(GuildScreensJourney, ALongWordInTheChatBreaksAtTheBubblesWidthAtTheNormalSize) {
+    StartAt(6, "Ada");
+    Found("Long Words");
+    ASSERT_TRUE(game.Shown("chatPage/btnChat"));
+    // As long a word as a line takes.
+    const std::string word(100, 'w');
+    Tap("chatPage/btnChat");
+    game.Type(word);
+    game.Type("\n");
+    game.Wait(2);
+    const std::string cell = FirstRow(game, "GuildItemView_Chat_{0}", 6, "/txtChat", word);
+    ASSERT_FALSE(cell.empty());
+    const Ref<Node> text = Targets::Find(cell + "/txtChat");
+    const auto label = text->GetComponent<Label>();
+    EXPECT_FLOAT_EQ(label->DrawnSize(), 34) << "the letters keep their size";
+    // Broken onto lines, it stays inside its bubble, and its row has room for them.
+    const Rect bubble = text->Parent()->WorldRect(), lines = text->WorldRect();
+    EXPECT_GT(lines.Size().y, 34 * 3) << "more than two lines";
+    EXPECT_LE(lines.Size().x, bubble.Size().x);
+    EXPECT_GE(lines.min.y, bubble.min.y - 1);
+    EXPECT_LE(lines.max.y, bubble.max.y + 1);
+}
+
 TEST_F(GuildScreensJourney, AFullGuildRefusesAndAClosedOneTakesARequestThatItsLeaderAnswers) {
     StartAt(6, "Ada");
     // The mill's benches are all taken.
@@ -355,7 +421,8 @@ TEST_F(GuildScreensJourney, AMemberOfAnOpenGuildCannotManageAndLeavesForSevenDay
     EXPECT_EQ(notices, std::vector<std::string>{"Ada"});
     Tap("goPanelGuild/secondTab");
     EXPECT_FALSE(game.Shown("btn_GuildEdit"));
-    // A member's rows open no actions.
+    // A member's rows open no actions; the leader's stands at the top, above the player's own.
+    MembersFromTheTop();
     Tap("uiGuildMemberList/GuildItemView_0");
     EXPECT_FALSE(game.Shown("uiGuildMemberList/GuildItemView_0/goEdit"));
 
@@ -445,6 +512,52 @@ TEST_F(GuildScreensJourney, TheOpenChatsLinesAgeWithTheClock) {
     EXPECT_EQ(game.Text(cell + "/txtTime"), AppUtils::LocFormat("UIGuildChat_TIme_Min", 3));
 }
 
+TEST_F(GuildScreensJourney, TheMemberPageShowsThePlayersOwnRowWhereverTheOrderPutsIt) {
+    // The lowest level of a guild of higher ones: last in the order of roles and levels.
+    StartAt(6, "Ada");
+    JoinBySearch("Lanterns");
+    ASSERT_FALSE(GuildIdController::Instance().Id.empty());
+    const auto& members = game.Get<GuildController>().GuildMemberList();
+    ASSERT_GT(members.size(), 3u);
+    const std::string me = UidController::Instance().Id();
+    const auto mine = std::ranges::find_if(members, [&](const auto& member) { return member->UID == me; });
+    ASSERT_NE(mine, members.end());
+    const int row = static_cast<int>(mine - members.begin());
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened" : "after the join");
+        if (reopened) {
+            BackToTown();
+            Tap("guildButton");
+        }
+        Tap("goPanelGuild/secondTab");
+        const Ref<Node> list = Targets::Find("uiGuildMemberList");
+        const auto cell = Targets::Find(Format("uiGuildMemberList/GuildItemView_{0}", row));
+        ASSERT_TRUE(list && cell);
+        ASSERT_GT(list->GetComponent<RecycleList>()->ScrollSize(), 0) << "more rows than the page holds";
+        const Rect view = list->WorldRect(), shown = cell->WorldRect();
+        EXPECT_GE(shown.min.y, view.min.y - 1);
+        EXPECT_LE(shown.max.y, view.max.y + 1);
+        EXPECT_EQ(game.Text(Format("uiGuildMemberList/GuildItemView_{0}/txtName", row)), "Ada");
+    }
+
+    // Read from the top, the page glides to a newcomer heard in the chat, whom the order puts last.
+    MembersFromTheTop();
+    auto newcomer = std::make_shared<GuildMemberData>();
+    newcomer->Name = "Nell";
+    newcomer->UID = "newcomer-nell";
+    newcomer->Level = 1;
+    game.Get<GuildController>().guildInfoData.listGuildMember.push_back(newcomer);
+    MessageBus::Publish(GuildMembersChanged{});
+    game.Wait(1);
+    const int last = static_cast<int>(members.size()) - 1;
+    const Ref<Node> list = Targets::Find("uiGuildMemberList");
+    const auto cell = Targets::Find(Format("uiGuildMemberList/GuildItemView_{0}", last));
+    ASSERT_TRUE(list && cell) << "the newcomer's row is in view";
+    EXPECT_LE(cell->WorldRect().max.y, list->WorldRect().max.y + 1);
+    EXPECT_GE(cell->WorldRect().min.y, list->WorldRect().min.y - 1);
+    EXPECT_EQ(game.Text(Format("uiGuildMemberList/GuildItemView_{0}/txtName", last)), "Nell");
+}
+
 TEST_F(GuildScreensJourney, ThePlayersLevelInTheGuildIsTheOneThePlayerHasNow) {
     StartAt(6, "Ada");
     JoinBySearch("Lanterns");
@@ -468,13 +581,7 @@ TEST_F(GuildScreensJourney, ThePlayersLevelInTheGuildIsTheOneThePlayerHasNow) {
     ASSERT_FALSE(request.empty());
     EXPECT_EQ(game.Text(request + "/level"), "7") << "the player's energy request";
     Tap("goPanelGuild/secondTab");
-    // The player's row is the last: a newcomer's level is the guild's lowest.
-    const Vec2 low = game.Locate("uiGuildMemberList/GuildItemView_4"),
-               high = game.Locate("uiGuildMemberList/GuildItemView_0");
-    for (int drag = 0; drag < 2; ++drag) {
-        game.Drag(low, high);
-        game.Wait(1);
-    }
+    // The player's row is the last, a newcomer's level being the guild's lowest, and the page shows it.
     const std::string row = FirstRow(game, "uiGuildMemberList/GuildItemView_{0}", 10, "/goBgMy");
     ASSERT_FALSE(row.empty());
     EXPECT_EQ(game.Text(row + "/txtLevel"), "7") << "the player's row of the member list";

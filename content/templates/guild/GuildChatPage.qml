@@ -42,7 +42,7 @@ Node {
                 spacing: 8
                 padding: 10
 
-                Label { id: measure; width: 630; size: 34; visible: false; ignoreLayout: true }
+                Label { id: measure; width: 630; size: 34; minSize: 34; visible: false; ignoreLayout: true }
                 Component { id: chatLeftPrefab; GuildChatLeftItemView {} }
                 Component { id: chatRightPrefab; GuildChatRightItemView {} }
                 Component { id: emoticonLeftPrefab; GuildChatEmoticonItemView { mine: false } }

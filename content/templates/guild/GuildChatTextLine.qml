@@ -25,7 +25,7 @@ Node {
         width: 690; height: line.height - 110
         sprite: line.mine ? "UI_dialogue_green" : "UI_dialogue_blue"
 
-        Label { id: txtChat; x: 30; anchors.verticalCenter: parent.verticalCenter; width: 630; size: 34; color: Theme.ink; wrap: true; align: "left" }
+        Label { id: txtChat; x: 30; anchors.verticalCenter: parent.verticalCenter; width: 630; size: 34; minSize: 34; color: Theme.ink; wrap: true; align: "left" }
     }
     CaptionText {
         id: txtTime

@@ -373,7 +373,8 @@ void LabelItem::Measure() {
     QSizeF block = _markup.text.isEmpty() ? QSizeF(0, _size * LineHeight) : LayOut(layout, 1, Unbounded, false);
     _naturalWidth = std::ceil(block.width());
     setImplicitWidth(_maxWidth > 0 ? std::min(_maxWidth, _naturalWidth) : _naturalWidth);
-    if (_wrap && width() > 0 && width() < _naturalWidth) block = LayOut(layout, 1, width(), false);
+    // A label that may not shrink breaks a word longer than its width, and is as tall as the lines that makes.
+    if (_wrap && width() > 0 && width() < _naturalWidth) block = LayOut(layout, 1, width(), _minSize >= _size);
     setImplicitHeight(std::ceil(block.height()));
     _measuring = false;
     Repaint();

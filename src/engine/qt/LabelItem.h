@@ -14,8 +14,9 @@ class LabelItem : public GraphicItem {
     ORVALE_PROPERTY(QString, term, Term, {}, Translate())
     ORVALE_PROPERTY(bool, plain, Plain, false, Translate())
     ORVALE_PROPERTY(qreal, size, FontSize, 40, Measure())
-    /// The smallest size that it shrinks to; by default half the size.
-    ORVALE_PROPERTY(qreal, minSize, MinSize, 0, Repaint())
+    /// The smallest size that it shrinks to; by default half the size. At the size itself, a wrapping label keeps
+    /// its size and breaks a word that is longer than its width.
+    ORVALE_PROPERTY(qreal, minSize, MinSize, 0, Measure())
     ORVALE_PROPERTY(bool, bold, Bold, true, Measure())
     ORVALE_PROPERTY(bool, wrap, Wrap, true, Measure())
     /// Limits a label that has no width of its own.

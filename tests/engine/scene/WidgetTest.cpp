@@ -121,6 +121,21 @@ TEST_F(WidgetTest, ALabelTellsTheSizeItsLettersAreDrawnAt) {
     }
 }
 
+// A wrapping label whose smallest size is its size keeps its letters at that size and breaks a word longer than its
+// width onto as many lines as it takes, and its height counts them all: a line of talk in a bubble.
+TEST_F(WidgetTest, ALabelThatMayNotShrinkBreaksALongWordAndIsAsTallAsItsLines) {
+    const std::string word(100, 'w');
+    const auto label = [&](const std::string& more) {
+        return Make("Label { text: \"" + word + "\"; size: 34; width: 300; " + more + " }")->GetComponent<Label>();
+    };
+    const Ref<Label> kept = label("minSize: 34"), shrunk = label("");
+    EXPECT_FLOAT_EQ(kept->DrawnSize(), 34);
+    EXPECT_GT(kept->PreferredSize().y, 34 * 5) << "the word on many lines";
+    // Without a smallest size the word shrinks as before, onto one line.
+    EXPECT_LT(shrunk->DrawnSize(), 34);
+    EXPECT_LT(shrunk->PreferredSize().y, 34 * 2);
+}
+
 // A label's outline is filled from each glyph's stroke, worked out once for a glyph and width: it must be the stroke
 // that Qt draws round the glyph where it stands, whatever width was asked for before.
 TEST_F(WidgetTest, AGlyphsStrokeIsKeptForEachWidthAndIsTheOneQtDraws) {

@@ -1,8 +1,10 @@
 #include "engine/scene/SceneTest.h"
 #include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
 #include "game/friends/FriendsController.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/friends/views/FXUIView.h"
+#include "game/friends/views/FriendsItemView.h"
 #include "game/friends/views/FriendsManagingPopup.h"
 
 namespace orvale {
@@ -89,6 +91,21 @@ std::shared_ptr<FakeFriendData> Neighbour(const std::string& id, FakeFriendStatu
     fake->UniqueID = id;
     fake->Status = status;
     return fake;
+}
+
+// A game in play sends its save once every few minutes: a friend saved within that may be playing now, and is not
+// said to have been seen minutes ago; past it the time counts in its largest unit.
+TEST(FriendsLastVisit, AFriendSavedWithinTheSavesIntervalIsSeenJustNow) {
+    const std::string now = AppUtils::LocFormat("Text_LatestAccessTime_Now");
+    const auto ago = [](double minutes) {
+        return AppUtils::LocFormat("Text_LatestAccessTime2", AppUtils::GetOneDuration_Min(minutes));
+    };
+    const std::pair<double, std::string> cases[] = {
+        {-2, now},   {0, now},      {0.4, now},      {1, now},          {4.9, now},
+        {5, ago(5)}, {59, ago(59)}, {150, ago(150)}, {3000, ago(3000)},
+    };
+    for (const auto& [minutes, shown] : cases) EXPECT_EQ(FriendsItemView::LastVisitText(minutes), shown) << minutes;
+    EXPECT_NE(now, ago(1));
 }
 
 TEST(MyFriendsText, TheTownsFriendsRaiseTheLimitOnlyOncePastIt) {

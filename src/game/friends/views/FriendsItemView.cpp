@@ -9,6 +9,7 @@
 #include "game/app/GameSoundController.h"
 #include "game/data/AtlasConfig.h"
 #include "game/data/UserData.h"
+#include "game/data/UserProfileSaveServerController.h"
 #include "game/economy/GetEffectController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/friends/NakamaFriendService.h"
@@ -119,16 +120,21 @@ void FriendsItemView::SetView(Friends_BaseListView* list, std::shared_ptr<IFrien
     Text_User->SetPlainText(data->Name);
     Text_User2->SetPlainText(data->Name);
     Text_Level->SetText(AppUtils::LocFormat("UIFriends_Level", data->GetCurrentLevel()));
-    const double minutes =
-        static_cast<double>(AppUtils::GetGameTime().Ticks() - data->LatestAccessTime) / TimeSpan::TicksPerMinute;
-    // Under a minute reads as one: "seen 0m ago" says nothing.
-    const std::string away =
-        AppUtils::LocFormat("Text_LatestAccessTime2", AppUtils::GetOneDuration_Min(std::max(1.0, minutes)));
+    const std::string away = LastVisitText(
+        static_cast<double>(AppUtils::GetGameTime().Ticks() - data->LatestAccessTime) / TimeSpan::TicksPerMinute);
     Text_LatestAccesTime->SetText(away);
     Text_LatestAccesTime2->SetText(away);
     UpdateFamiliarity();
     SetPresent();
     SetButtons();
+}
+
+std::string FriendsItemView::LastVisitText(double minutes) {
+    // A game in play sends its save at its first change and then once an interval: a friend saved within that
+    // interval may well be playing now, and a count of minutes would tell them away.
+    if (minutes < UserProfileSaveServerController::Interval.TotalMinutes())
+        return AppUtils::LocFormat("Text_LatestAccessTime_Now");
+    return AppUtils::LocFormat("Text_LatestAccessTime2", AppUtils::GetOneDuration_Min(minutes));
 }
 
 void FriendsItemView::SetPresent() {

@@ -32,6 +32,8 @@ public:
                  FriendsViewType viewType);
     const std::shared_ptr<IFriendData>& GetData() const { return data; }
     void SetPresent();
+    /// The last visit of a friend whose copy on the server was saved that many minutes ago.
+    static std::string LastVisitText(double minutes);
 
     virtual void RefreshCellView();
     virtual void SetButtons();

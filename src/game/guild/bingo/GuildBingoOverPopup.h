@@ -47,6 +47,12 @@ public:
 private:
     /// The block of the rank reward, with the badge of the guild's tier.
     void ShowRankBadge(bool show);
+    /// Reads the card and the ranking where they are not known; true once both are.
+    Task<bool> ReadWhatIsMissing();
+    /// One more read after an outage, and what is left shown from it; true once it is known.
+    Task<bool> ReadAgain();
+    /// Shows what is left to claim, as the card and the ranking known now allow; true when both are known.
+    bool Fill();
     void Bind(Refs& refs) override;
     void Awake() override;
     void OnStartHide() override;
@@ -74,6 +80,8 @@ private:
     std::function<void()> _onSuccess;
     /// The rewards flying out after a claim, for as long as the popup is open.
     Lifetime _collecting{this};
+    /// The reads again after an outage, for as long as the popup is open.
+    Lifetime _reading{this};
 };
 
 }  // namespace orvale

@@ -298,6 +298,14 @@ void GuildPanel_GuildCreateView::Construct(UserData& userData, IIndicator& indic
         _tutorialGuild->OnOff(false);
         CreateGuild();
     });
+    // The name takes only what a guild name keeps at founding, so that the guild is founded as it was typed; what
+    // it refuses, the player hears of at once.
+    inputField_GuildName->OnValueChanged().Subscribe(this, [this](const std::string& text) {
+        const std::string kept = GuildViewRules::KeptInName(text);
+        if (kept == text) return;
+        inputField_GuildName->SetText(kept);
+        GuildViews::Toast("GuildCreateErrorNameEmoji");
+    });
     // Return in the name goes on to the description; Return there founds the guild, as its button does.
     inputField_GuildName->OnSubmit().Subscribe(this, [this](const std::string&) { inputField_GuildDesc->Focus(); });
     inputField_GuildDesc->OnSubmit().Subscribe(this, [this](const std::string&) {

@@ -210,6 +210,19 @@ void Guild_MemberListView::RemoveData(const GuildMemberData& data) {
     ReloadData(IsShowLeave);
 }
 
+void Guild_MemberListView::ShowMember(const std::string& uid, float seconds) {
+    SetUp();
+    const auto found = std::ranges::find_if(_datas, [&](const auto& member) { return member && member->UID == uid; });
+    if (found == _datas.end()) return;
+    const int index = static_cast<int>(found - _datas.begin());
+    const float start = _scroller->CellPosition(index);
+    const float end = start + GetCellViewSize(index);
+    const float top = _scroller->ScrollPosition();
+    const float bottom = top + _scroller->GetNode()->Size().y;
+    if (start < top) _scroller->JumpTo(index, seconds, 0);
+    else if (end > bottom) _scroller->JumpTo(index, seconds, 1);
+}
+
 void Guild_MemberListView::Selected(GuildMemberItemView& item) {
     // By id: two members may share a name.
     const std::string uid = item.Data()->UID;

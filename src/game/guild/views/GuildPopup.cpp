@@ -140,15 +140,30 @@ Task<> GuildPanel_GuildInfoView::SetViewAsync() {
     GuildViews::ShowLogo(Image_Logo, Image_LogoBG, guild.Logo);
     const GuildMemberType role = guilds.FindMemberType(me);
     Btn_GuildEdit->SetActive(role == GuildMemberType::Leader || role == GuildMemberType::SubLeader);
-    ShowMembers();
+    ShowMembers(true);
     GuildIdController::Instance().SetLogo(guild.Logo);
 }
 
-void GuildPanel_GuildInfoView::ShowMembers() {
+void GuildPanel_GuildInfoView::ShowMembers(bool fresh) {
     const auto& members = _guildManager->GuildMemberList();
     uiGuildMemberList->SetDatas(members);
     Txt_GuildMember->SetText(Format("{0}/{1}", members.size(), GuildViewRules::MemberLimit));
     uiGuildMemberList->ReloadData(false);
+    // The order is by role and level, so a newcomer, and the player in a guild of higher levels, stand low in the
+    // list: the page shows where the player is, and then who has come.
+    std::string newcomer;
+    std::vector<std::string> shown;
+    for (const auto& member : members) {
+        if (!member) continue;
+        shown.push_back(member->UID);
+        if (newcomer.empty() && std::ranges::find(_shownMembers, member->UID) == _shownMembers.end())
+            newcomer = member->UID;
+    }
+    const bool first = fresh || _shownMembers.empty();
+    _shownMembers = std::move(shown);
+    if (first) uiGuildMemberList->ShowMember(UidController::Instance().Id());
+    else if (!newcomer.empty())
+        uiGuildMemberList->ShowMember(newcomer, uiGuildMemberList->GetNode()->ActiveInHierarchy() ? 0.4f : 0);
 }
 
 void GuildPanel_GuildInfoView::RefreshGuildMember() { uiGuildMemberList->RefreshActiveCellViews(); }
@@ -431,19 +446,6 @@ void GuildPopup::OnBtnEnergyDisable() { GuildViews::Toast("UIGuildEnergy_Full");
 
 void GuildPopup::OnBtnEnergyDelay() { GuildViews::Toast("UIGuildEnergy_Delay"); }
 
-void GuildPopup::OnCount(int value) {
-    MainThreadDispatcher::Dispatch([popup = Ref<GuildPopup>(this), value] {
-        if (popup) popup->RedPoint->SetActive(value > 0);
-    });
-}
-
-Task<> GuildPopup::SetChatMenu(bool show) {
-    goChatBtns->SetActive(show);
-    goServerConnecting->SetActive(!show);
-    _uiViewGuildEmoticonView->Hide();
-    co_return;
-}
-
 namespace {
 
 /// The position of the page in front among its siblings, the last tab for a position beyond the list.
@@ -456,6 +458,30 @@ Kind SelectedKind(const Pager& pager, const std::vector<Kind>& tabs) {
 }
 
 }  // namespace
+
+void GuildPopup::OnCount(int value) {
+    MainThreadDispatcher::Dispatch([popup = Ref<GuildPopup>(this), value] {
+        if (!popup) return;
+        // What comes in while the player reads the chat is seen as it comes: the dot is for the other tabs.
+        if (value > 0 && popup->ChatInFront()) {
+            popup->_guildManager->ShownAllPendingShow();
+            return;
+        }
+        popup->RedPoint->SetActive(value > 0);
+    });
+}
+
+bool GuildPopup::ChatInFront() const {
+    return CheckVisible && !_isJoin && GetNode()->ActiveInHierarchy() && goPanelGuild->ActiveInHierarchy() &&
+           SelectedKind(*ScrollRectGuild, GuildPanel_TabList) == GuildTabType::Chat;
+}
+
+Task<> GuildPopup::SetChatMenu(bool show) {
+    goChatBtns->SetActive(show);
+    goServerConnecting->SetActive(!show);
+    _uiViewGuildEmoticonView->Hide();
+    co_return;
+}
 
 void GuildPopup::OnSelectionHide() {
     uiGuildJoinList->OnScrollHide();

@@ -15,16 +15,19 @@ std::string TrimSpaces(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-std::string FilterEmoji(std::string_view name) {
-    std::u32string kept;
-    for (const char32_t c : Strings::ToCodePoints(TrimSpaces(name))) {
-        const bool outsideBasicPlane = c > 0xFFFF;
-        const bool dingbat = c >= 0x2702 && c <= 0x27B0;
-        if (outsideBasicPlane || dingbat || Strings::IsPrivateUse(c) || Strings::IsUnassigned(c)) continue;
-        kept += c;
-    }
+bool NameKeeps(char32_t c) {
+    const bool outsideBasicPlane = c > 0xFFFF;
+    const bool dingbat = c >= 0x2702 && c <= 0x27B0;
+    return !outsideBasicPlane && !dingbat && !Strings::IsPrivateUse(c) && !Strings::IsUnassigned(c);
+}
+
+std::string KeptInName(std::string_view text) {
+    std::u32string kept = Strings::ToCodePoints(text);
+    std::erase_if(kept, [](char32_t c) { return !NameKeeps(c); });
     return Strings::FromCodePoints(kept);
 }
+
+std::string FilterEmoji(std::string_view name) { return KeptInName(TrimSpaces(name)); }
 
 int Utf16Bytes(std::string_view text) { return Strings::Utf16Length(text) * 2; }
 

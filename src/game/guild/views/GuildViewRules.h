@@ -31,6 +31,10 @@ inline constexpr int MemberLimit = 30;
 /// Blanks trimmed, then everything outside the basic plane, private-use and unassigned characters and the
 /// dingbats U+2702 to U+27B0 removed.
 std::string FilterEmoji(std::string_view name);
+/// Whether a guild name keeps the character at founding: none of those that `FilterEmoji` removes.
+bool NameKeeps(char32_t c);
+/// The text without the characters that a guild name does not keep; the blanks stay.
+std::string KeptInName(std::string_view text);
 /// Two bytes for each UTF-16 code unit.
 int Utf16Bytes(std::string_view text);
 /// A text longer than `maxUtf16Bytes` keeps its first `utf8Bytes` bytes, cut between whole characters.

@@ -286,6 +286,9 @@ public:
     void ReloadData(bool isShow);
     void RefreshActiveCellViews();
     void RemoveData(const GuildMemberData& data);
+    /// Scrolls as little as brings the member's row wholly into view, gliding for `seconds`; nothing for a member
+    /// not in the list.
+    void ShowMember(const std::string& uid, float seconds = 0);
     void Selected(GuildMemberItemView& item);
     int GetNumberOfCells() const { return static_cast<int>(_datas.size()); }
     float GetCellViewSize(int dataIndex) const;
@@ -313,8 +316,9 @@ public:
 
     Task<> SetViewAsync();
     void RefreshGuildMember();
-    /// The members and their count, as the guild controller holds them now.
-    void ShowMembers();
+    /// The members and their count, as the guild controller holds them now. A fresh page shows the player's own
+    /// row; otherwise the list glides to a member who has come since it was last shown.
+    void ShowMembers(bool fresh = false);
     static std::string ToString(int level);
 
 private:
@@ -326,6 +330,8 @@ private:
     Ref<Sprite> Image_Logo, Image_LogoBG;
     IIndicator* _indicator = nullptr;
     GuildController* _guildManager = nullptr;
+    /// The members the page showed last, by id.
+    std::vector<std::string> _shownMembers;
 };
 
 /// The one way into every guild screen: the join face for a player in no guild, else the guild face.
@@ -353,6 +359,8 @@ public:
     void HelpRequestTimer(Ref<Label> text, DateTime endTime);
     void TimerComplete() { SettingRequestTimer(); }
     void OnCount(int value);
+    /// The guild face stands open on its chat page.
+    bool ChatInFront() const;
     Task<> SetChatMenu(bool show);
     Task<> ChatSendOn();
     static void SendEmoticon(int index);

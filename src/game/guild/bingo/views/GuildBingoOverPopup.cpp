@@ -82,6 +82,7 @@ void GuildBingoOverPopup::OnStartHide() {
     // Closed by the player while the rewards fly, the popup closes once: the animation, which would close it at its
     // end, ends here. What it shows was granted with the claim.
     _collecting.Clear();
+    _reading.Clear();
 }
 
 Task<std::shared_ptr<GuildBingoData>> GuildBingoOverPopup::PostGuildBingoInfo(Owner) {
@@ -116,16 +117,40 @@ Task<GuildBingoOverPopup::PostResult> GuildBingoOverPopup::PostGuildBingoRankRew
 
 Task<> GuildBingoOverPopup::ShowAsync(std::function<void()> onSuccess) {
     _onSuccess = std::move(onSuccess);
+    _reading.Clear();
     _goPanel->SetActive(true);
     _goRankRewardPanel->SetActive(false);
-    _rewardSteps.clear();
-    _rewards.clear();
+    co_await ReadWhatIsMissing();
+    // A claim of this end that lost its answer is settled first: what it was paid is granted, not offered again.
+    co_await GuildBingoClaims::Resume(this);
+    const bool known = Fill();
+    Show();
+    Btn_Claim->SetInteractable(true);
+    if (known) co_return;
+    // Without the card or the ranking there is nothing to decide on: the player hears of the network, the popup
+    // offers only to close, and it reads again on the network's waits for as long as it stays open, to offer what
+    // is left once the server answers.
+    ShowNetworkDialog();
+    NetWorkController::RetryAfterWaits(this, [this] { return ReadAgain(); }).CancelWith(_reading);
+}
+
+Task<bool> GuildBingoOverPopup::ReadAgain() {
+    if (!co_await ReadWhatIsMissing()) co_return false;
+    co_await GuildBingoClaims::Resume(this);
+    Fill();
+    co_return true;
+}
+
+Task<bool> GuildBingoOverPopup::ReadWhatIsMissing() {
     if (!GuildBingoPopup::BingoData) GuildBingoPopup::SetGuildBingoData(co_await PostGuildBingoInfo(this));
     if (!GuildBingoPopup::RankData && GuildController::Instance)
         GuildBingoPopup::SetGuildBingoRankData(co_await GuildController::Instance->PostGuildBingoRank());
-    // A claim of this end that lost its answer is settled first: what it was paid is granted, not offered again.
-    co_await GuildBingoClaims::Resume(this);
+    co_return GuildBingoPopup::BingoData != nullptr&& GuildBingoPopup::RankData != nullptr;
+}
 
+bool GuildBingoOverPopup::Fill() {
+    _rewardSteps.clear();
+    _rewards.clear();
     const auto& card = GuildBingoPopup::BingoData;
     const auto& rank = GuildBingoPopup::RankData;
     if (card && card->my_point >= card->need_point) {
@@ -149,10 +174,8 @@ Task<> GuildBingoOverPopup::ShowAsync(std::function<void()> onSuccess) {
             _items[k]->GetNode()->SetAlpha(1);
         }
     }
-    // Without the card or the ranking there is nothing to decide on: the player hears of the network, the popup
-    // offers only to close, and the event stays offered.
+    // Until the card and the ranking are both known the event stays offered.
     const bool known = card && rank;
-    if (!known) ShowNetworkDialog();
     const bool rewarded = rank && rank->rewarded;
     const bool claimable = known && !rewarded && (!_rewardSteps.empty() || card->my_point >= card->rank_need_point);
     _goRewardPanel->SetActive(!_rewardSteps.empty() && !rewarded);
@@ -162,8 +185,7 @@ Task<> GuildBingoOverPopup::ShowAsync(std::function<void()> onSuccess) {
     // The rank tier's badge stands beside the line rewards while its reward waits for the claim.
     ShowRankBadge(claimable && card->my_point >= card->rank_need_point);
     if (known && !claimable) _userData->Guild->BingoData.isEndPopupShowed = true;
-    Show();
-    Btn_Claim->SetInteractable(true);
+    return known;
 }
 
 Task<> GuildBingoOverPopup::OnClaimButtonClicked() {
