@@ -57,6 +57,12 @@ TEST_F(EconomyJourney, SpentEnergyComesBackOnTheTimer) {
     Pass(118.5);
     EXPECT_EQ(game.Text("energyBar/amount"), "99");
     EXPECT_EQ(game.Text("energyBar/chargeTime"), "0:01");
+    // The energy popup reads it as the bar does.
+    game.Tap("energyBar");
+    game.Until("ViewBuyEnergy/timerText");
+    EXPECT_TRUE(game.Text("ViewBuyEnergy/timerText").ends_with(" 0:01")) << game.Text("ViewBuyEnergy/timerText");
+    game.Tap("ViewBuyEnergy/close");
+    game.UntilGone("ViewBuyEnergy");
     Pass(0.5);
     EXPECT_EQ(game.Text("energyBar/amount"), "100");
     EXPECT_FALSE(game.Shown("energyBar/chargeTime"));

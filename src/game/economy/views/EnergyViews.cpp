@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "engine/base/Format.h"
 #include "engine/ui/Label.h"
 #include "game/data/UserData.h"
@@ -52,13 +50,10 @@ private:
     void FixedUpdate() override { ShowTime(); }
 
     void ShowTime() {
-        const bool unlimited = _energy->EnergyInfinite().Value();
-        const TimeSpan left = unlimited ? _energy->GetLefthuoli_wuqiongTime() : _energy->LeftChargeTime();
-        // The next point is counted up to the whole second, as a clock counts down: its last second reads 0:01, and a
-        // point that is due reads so too until the step that adds it, never 0:00 while it is still to come.
-        const double whole =
-            unlimited ? std::trunc(left.TotalSeconds()) : std::max(1.0, std::ceil(left.TotalSeconds()));
-        const int seconds = std::max(0, static_cast<int>(whole));
+        // The next point's time as the player reads it everywhere, never 0:00 while it is still to come.
+        const int seconds = _energy->EnergyInfinite().Value()
+                                ? std::max(0, static_cast<int>(_energy->GetLefthuoli_wuqiongTime().TotalSeconds()))
+                                : _energy->LeftChargeSeconds();
         if (std::exchange(_seconds, seconds) != seconds)
             _label->SetText(Format("{0}:{1:00}", seconds / 60, seconds % 60));
     }

@@ -110,8 +110,10 @@ private:
         const bool unlimited = _energy->EnergyInfinite().Value();
         if (!unlimited && _energy->Energy().Value() >= _energy->MaxEnergy())
             return AppUtils::LocFormat("GuildErrorMessage_MaxEnergy");
-        const TimeSpan left = unlimited ? _energy->GetLefthuoli_wuqiongTime() : _energy->LeftChargeTime();
-        const int seconds = std::max(0, static_cast<int>(left.TotalSeconds()));
+        // As the energy bar reads it.
+        const int seconds = unlimited
+                                ? std::max(0, static_cast<int>(_energy->GetLefthuoli_wuqiongTime().TotalSeconds()))
+                                : _energy->LeftChargeSeconds();
         if (unlimited)
             return Format("{0}: {1}:{2:00}", AppUtils::LocFormat("InfiniteEnerge_Tips_01"), seconds / 60, seconds % 60);
         return Format("{0}{1}:{2:00}", AppUtils::LocFormat("UINotification_EnergyAdd"), seconds / 60, seconds % 60);
