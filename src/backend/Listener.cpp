@@ -1093,6 +1093,17 @@ private:
                 });
             });
         }
+        // A message's frames before its last cost a unit each, as a whole message does: the game sends each message
+        // in one frame, and fragments that come without end, each of them empty, are work that no message pays for.
+        const auto fragment = [this, session, tcp](bool last) {
+            if (last) return;
+            _backend.Charge(session->userId, 1);
+            if (const int rest = _backend.RestOf(session->userId); rest > 0) Rest(session.get(), tcp, rest);
+        };
+        connect(socket, &QWebSocket::textFrameReceived, socket,
+                [fragment](const QString&, bool last) { fragment(last); });
+        connect(socket, &QWebSocket::binaryFrameReceived, socket,
+                [fragment](const QByteArray&, bool last) { fragment(last); });
         connect(socket, &QWebSocket::textMessageReceived, socket, [this, session, tcp, unmasked](const QString& frame) {
             if (!*unmasked) Queue(session, tcp, frame.toStdString());
         });
