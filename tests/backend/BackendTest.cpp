@@ -91,7 +91,10 @@ TEST_F(BackendTest, AFloodOfRenewalsKeepsABoundedRecordAndEveryTokenItSpentStays
         if (i % 500 == 0) bob = refresh(bob, "device-of-bob");
         Calendar::Jump(TimeSpan::FromSeconds(11));
     }
-    EXPECT_LE(RowsOf("spent_refresh_tokens"), 2 * Accounts::SpentRenewalsKept);
+    // Hers and Bob's.
+    const int kept = RowsOf("spent_refresh_tokens");
+    std::printf("2,000 renewals of one player and 4 of another: %d spent tokens kept\n", kept);
+    EXPECT_LE(kept, Accounts::SpentRenewalsKept + 4);
     EXPECT_EQ(Send("/game/account", Bearer(ada)).status, 200);
     EXPECT_EQ(refresh(bob, "device-of-bob").Find("token") != nullptr, true) << "another player renews as ever";
     // The first token Ada spent, a copy kept by someone, still ends every session of hers.
