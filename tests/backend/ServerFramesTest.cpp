@@ -238,46 +238,59 @@ TEST_F(ServerFramesTest, FramesThatBreakTheProtocolCloseTheirConnectionAndOthers
     EXPECT_NE(Heard(socket).find("\"cid\":\"asked\""), std::string::npos);
 }
 
-TEST_F(ServerFramesTest, FragmentsWithoutEndFromEightPlayersTakeTheirBudgetsAndLeaveAnotherPlayerAnswered) {
+TEST_F(ServerFramesTest, FloodsOfFramesFromEightPlayersTakeTheirBudgetsAndLeaveAnotherPlayerAnswered) {
     Start();
     const SessionPtr ada = Player("ada");
     const std::string guild = Guild(ada, {});
     std::vector<SessionPtr> flooders;
     for (int i = 0; i < 8; ++i) flooders.push_back(Player("flooder" + std::to_string(i)));
     ASSERT_FALSE(HasFailure());
-    // Each begins a message and sends empty fragments of it without end, a message that never grows.
-    std::string fragments;
-    for (int i = 0; i < 10'000; ++i) fragments += Frame("", 0, false);
-    std::atomic<bool> done = false;
-    std::atomic<long> sent = 0;
-    std::vector<std::thread> threads;
-    for (const SessionPtr& flooder : flooders) {
-        threads.emplace_back([&, token = flooder->AuthToken] {
-            while (!done) {
-                SilentSocket socket(port, token, 1 << 20);
-                if (!socket.upgraded || !socket.Write(Frame("{", 1, false))) continue;
+    struct Flood {
+        const char* name;
+        /// What each flooder sends first, and then over and over.
+        std::string first, frame;
+    };
+    const Flood floods[] = {
+        // A message begun and never ended, whose empty fragments make it no longer.
+        {"empty fragments of a message without end", Frame("{", 1, false), Frame("", 0, false)},
+        {"empty pings, their pongs read", "", Frame("", 9)},
+    };
+    for (const Flood& flood : floods) {
+        std::string frames;
+        for (int i = 0; i < 10'000; ++i) frames += flood.frame;
+        std::atomic<bool> done = false;
+        std::atomic<long> sent = 0;
+        std::vector<std::thread> threads;
+        for (const SessionPtr& flooder : flooders) {
+            threads.emplace_back([&, token = flooder->AuthToken] {
                 while (!done) {
-                    const ssize_t written = socket.WriteSome(fragments);
-                    if (written < 0) break;
-                    sent += written;
-                    socket.Take();
+                    SilentSocket socket(port, token, 1 << 20);
+                    if (!socket.upgraded || !socket.Write(flood.first)) continue;
+                    // Whole frames, however much of them each write takes.
+                    for (size_t at = 0; !done;) {
+                        const ssize_t written = socket.WriteSome(std::string_view(frames).substr(at));
+                        if (written < 0) break;
+                        sent += written;
+                        at = (at + static_cast<size_t>(written)) % frames.size();
+                        socket.Take();
+                    }
                 }
-            }
-        });
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const double cpuBefore = CpuMs(server->Pid());
+        Bystander bystander(port, ada->AuthToken, guild);
+        bystander.Run(4000);
+        const double cpu = CpuMs(server->Pid()) - cpuBefore;
+        done = true;
+        for (std::thread& thread : threads) thread.join();
+        std::printf("%s from 8 players: %ld kB sent, the server's processor %.0f ms in 4 s\n", flood.name,
+                    sent.load() >> 10, cpu);
+        bystander.Print(flood.name);
+        bystander.Expect();
+        // What the frames cost is their senders': the server spent no more than a fifth of its time on them.
+        EXPECT_LT(cpu, 800) << flood.name;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const double cpuBefore = CpuMs(server->Pid());
-    Bystander bystander(port, ada->AuthToken, guild);
-    bystander.Run(4000);
-    const double cpu = CpuMs(server->Pid()) - cpuBefore;
-    done = true;
-    for (std::thread& thread : threads) thread.join();
-    std::printf("empty fragments from 8 players: %ld kB sent, the server's processor %.0f ms in 4 s\n",
-                sent.load() >> 10, cpu);
-    bystander.Print("empty fragments from 8 players");
-    bystander.Expect();
-    // What the fragments cost them is theirs: the server spent no more than a fifth of its time on them.
-    EXPECT_LT(cpu, 800);
 }
 
 }  // namespace
