@@ -103,7 +103,7 @@ TEST_F(FirstTask, AfterARestartThroughTheTitleEveryTapReachesTheViewOnScreen) {
     TapThrough({game.Shown("buttonNotComplete_Event") ? "buttonNotComplete_Event" : "buttonNotComplete"});
     EXPECT_FALSE(game.Shown("ViewLanguage"));
     EXPECT_FALSE(game.Shown("ViewSettings"));
-    // Coins are earned on the board.
+    // The board, where what the task lacks is earned.
     game.Until("boardTasks");
     TapThrough({"exitButton"});
 
