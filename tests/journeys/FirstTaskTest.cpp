@@ -7,6 +7,7 @@
 #include "game/quests/QuestLocal.h"
 #include "game/tutorial/GuideController.h"
 #include "game/ui/UIViewController.h"
+#include "platform/Network.h"
 #include "support/GuideHands.h"
 #include "support/Testing.h"
 
@@ -18,8 +19,9 @@ constexpr int PostBoxQuest = 200001;
 
 struct FirstTask : testing::Test {
     /// A new player's first minutes, by the hands, as far as the task that asks for the post box.
-    void ReachThePostBox() {
+    void ReachThePostBox(BackendFault server = BackendFault::None) {
         game.Start();
+        Network::SimulateFault(server);
         ObeyGuideUntil(game, TutorialStep::QuestClear200000);
         // The brambles' scene plays out, and the town's buttons come back.
         for (int wait = 0; wait < 60 && !game.Shown("questButton"); ++wait) {
@@ -41,8 +43,15 @@ struct FirstTask : testing::Test {
     Driver game;
 };
 
-TEST_F(FirstTask, ShowingThePostBoxOverAndOverKeepsTheGameAndEverythingInIt) {
-    ReachThePostBox();
+/// The server answering at once, slowly or not at all, from the first orders on: while the brambles' completion is
+/// uploaded, and while the task is shown.
+struct FirstTaskBesideTheServer : FirstTask, testing::WithParamInterface<BackendFault> {
+    ~FirstTaskBesideTheServer() override { Network::SimulateFault(BackendFault::None); }
+};
+
+TEST_P(FirstTaskBesideTheServer, ShowingThePostBoxOverAndOverKeepsTheGameAndEverythingInIt) {
+    if (GetParam() != BackendFault::None) AllowErrors();
+    ReachThePostBox(GetParam());
     const UserData& user = game.Get<UserData>();
     ASSERT_TRUE(user.Quest->Completed.Contains(GateQuest));
     ASSERT_TRUE(user.Quest->Opened.Contains(PostBoxQuest));
@@ -72,11 +81,16 @@ TEST_F(FirstTask, ShowingThePostBoxOverAndOverKeepsTheGameAndEverythingInIt) {
     EXPECT_FALSE(game.Shown("videoPlayerPopup"));
 
     // And what reaches the disk is the same game.
+    Network::SimulateFault(BackendFault::None);
     game.Relaunch();
     game.Start();
     EXPECT_EQ(game.Get<UserData>().Exp.Value(), exp);
     EXPECT_TRUE(game.Get<UserData>().Quest->Completed.Contains(GateQuest));
 }
+
+INSTANTIATE_TEST_SUITE_P(, FirstTaskBesideTheServer,
+                         testing::Values(BackendFault::None, BackendFault::Slow, BackendFault::Down),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 TEST_F(FirstTask, AfterARestartThroughTheTitleEveryTapReachesTheViewOnScreen) {
     game.StartPastTutorial();
