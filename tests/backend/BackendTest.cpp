@@ -1,3 +1,4 @@
+#include "backend/DatabaseRows.h"
 #include "backend/ServerFixture.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Crypto.h"
@@ -9,16 +10,7 @@ namespace {
 
 struct BackendTest : ServerFixture {
     /// The rows of a table of the server's database, as an operator's tool reads them.
-    int RowsOf(const std::string& table) {
-        sqlite3* database = nullptr;
-        sqlite3_open_v2((config.dataFolder + "/orvale.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* count = nullptr;
-        sqlite3_prepare_v2(database, ("SELECT count(*) FROM " + table).c_str(), -1, &count, nullptr);
-        const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
-        sqlite3_finalize(count);
-        sqlite3_close(database);
-        return rows;
-    }
+    int RowsOf(const std::string& table) { return orvale::RowsOf(config.dataFolder + "/orvale.db", table); }
 
     std::string Stored(const Json& session, Json claims = {}) {
         return Function(session, "save_download", claims.Set("keys", SaveKeys))["payload"]["save_player_data"]

@@ -9,6 +9,7 @@
 #include "backend/Accounts.h"
 #include "backend/Api.h"
 #include "backend/Bystander.h"
+#include "backend/DatabaseRows.h"
 
 namespace orvale::backend {
 namespace {
@@ -297,19 +298,7 @@ Json KeyedCall(int port, const char* from, const std::string& path, const Json& 
 }
 
 /// The rows of a table of the server's database, as an operator's tool reads them beside it.
-int RowsOf(const std::string& table) {
-    sqlite3* database = nullptr;
-    if (sqlite3_open_v2((Paths::Data("host") + "/server/orvale.db").c_str(), &database, SQLITE_OPEN_READONLY,
-                        nullptr) != 0)
-        std::printf("cannot open %s: %s\n", (Paths::Data("host") + "/server/orvale.db").c_str(),
-                    sqlite3_errmsg(database));
-    sqlite3_stmt* count = nullptr;
-    sqlite3_prepare_v2(database, ("SELECT count(*) FROM " + table).c_str(), -1, &count, nullptr);
-    const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
-    sqlite3_finalize(count);
-    sqlite3_close(database);
-    return rows;
-}
+int RowsOf(const std::string& table) { return orvale::RowsOf(Paths::Data("host") + "/server/orvale.db", table); }
 
 TEST_F(ServerStrangersTest, SignUpsFromEightAddressesAndACrowdRenewingItsSessionsGrowNoTableAndLeaveRoomForANewcomer) {
     // The crowd's accounts are made first, then the server runs on as it is set up for strangers.

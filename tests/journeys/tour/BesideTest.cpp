@@ -12,6 +12,7 @@
 #include "game/tutorial/views/HintPlacement.h"
 #include "journeys/tour/HintsInSight.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,12 +30,7 @@ void PrintTo(const Window& window, std::ostream* out) {
 }
 
 struct Announcements : testing::TestWithParam<Window> {
-    static GameOptions Options() {
-        GameOptions options;
-        options.width = GetParam().width, options.height = GetParam().height;
-        return options;
-    }
-    Driver game{Options()};
+    Driver game{WindowOf(GetParam().width, GetParam().height)};
     std::shared_ptr<UserData> save = Saves::After();
 };
 

@@ -32,6 +32,7 @@
 #include "journeys/tour/HintsInSight.h"
 #include "support/GuideHands.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,12 +63,6 @@ struct Shape {
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.width << 'x' << shape.height; }
 
 struct Hands : testing::TestWithParam<Shape> {
-    static GameOptions Window() {
-        GameOptions options;
-        options.width = GetParam().width, options.height = GetParam().height;
-        return options;
-    }
-
     bool Finished(TutorialStep step) { return game.Get<GuideController>().IsFinish(step); }
 
     /// What a hand points at stays in sight: the glove may reach over its edge, not lie on it, and Hob's box lies
@@ -171,7 +166,7 @@ struct Hands : testing::TestWithParam<Shape> {
     }
 
     static constexpr float MostOfTheTarget = 0.25f;
-    Driver game{Window()};
+    Driver game{WindowOf(GetParam().width, GetParam().height)};
     std::shared_ptr<UserData> save = Saves::After();
     std::set<std::string> seen;
 };

@@ -17,6 +17,7 @@
 #include "game/ui/ViewDB.h"
 #include "support/GuideHands.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 #include <set>
 
@@ -29,12 +30,6 @@ constexpr ItemType Toolboxes[] = {ItemType::huayuan_gongjuxiang_04, ItemType::hu
                                   ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
 
 struct Lessons : testing::Test {
-    static GameOptions Small() {
-        GameOptions options;
-        options.width = 360, options.height = 740;
-        return options;
-    }
-
     bool Asked() {
         return GuideHandClick::IsShow() || GuideHandMerge::IsShow() || game.Shown("handIcon") ||
                game.Shown("ViewFullDialogue");
@@ -61,7 +56,7 @@ struct Lessons : testing::Test {
         return nullptr;
     }
 
-    Driver game{Small()};
+    Driver game{WindowOf(360, 740)};
 };
 
 /// Looked at ten times a second through the first sitting: the hand is never at a toolbox that rests or that the

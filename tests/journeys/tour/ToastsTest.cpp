@@ -14,6 +14,7 @@
 #include "game/ui/ViewDB.h"
 #include "journeys/tour/HintsInSight.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 namespace orvale {
 namespace {
@@ -25,12 +26,7 @@ struct Size {
 void PrintTo(const Size& size, std::ostream* out) { *out << size.width << 'x' << size.height; }
 
 struct Toasts : testing::TestWithParam<Size> {
-    static GameOptions Options() {
-        GameOptions options;
-        options.width = GetParam().width, options.height = GetParam().height;
-        return options;
-    }
-    Driver game{Options()};
+    Driver game{WindowOf(GetParam().width, GetParam().height)};
 };
 
 /// The toast on show lies on none of the popup's texts and buttons, its backdrop aside.
