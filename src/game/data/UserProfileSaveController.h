@@ -59,6 +59,8 @@ public:
 private:
     /// At the end of a frame, so that everything that the frame changed is written together.
     void SaveIfChanged();
+    /// Writes the live record's text, stamped already.
+    bool Write(std::string text, bool forced);
 
     UserData& _userData;
     SceneDisposable& _sceneDisposable;
