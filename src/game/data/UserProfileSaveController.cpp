@@ -116,6 +116,8 @@ void UserProfileSaveController::Initialize() {
 }
 
 void UserProfileSaveController::SaveIfChanged() {
+    // The write that the last look began ends in the next frame, beside that frame's work.
+    if (std::exchange(_writingInBackground, false) && !SaveFile().Finish()) Failed();
     if (Clock::RealTime() < _nextCheck) return;
     _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
     // Held back while a transaction is open: its end saves.
@@ -123,7 +125,19 @@ void UserProfileSaveController::SaveIfChanged() {
     // Plain members change unseen, so the whole text is compared, stamped as a write stamps it, so that a change is
     // written in the very text that found it. What moves on with the clock alone is written with the next change, or
     // when the game is left.
-    if (std::string text = _userData.Serialize(); DiffersBeyondTheClock(text, _written)) Write(std::move(text), true);
+    std::string text = _userData.Serialize();
+    if (!DiffersBeyondTheClock(text, _written)) return;
+    SaveFile().SetString(SaveKey, text);
+    SaveFile().SaveInBackground();
+    _writingInBackground = true;
+    _written = std::move(text);
+}
+
+void UserProfileSaveController::Failed() {
+    // Otherwise the player would go on for hours, and find out at the next start.
+    BubbleupNoticeView::Toast(AppUtils::LocFormat("Text_NotEnoughStorage"));
+    _written.clear();
+    _nextCheck = Clock::RealTime() + RetryAfterFailureSeconds;
 }
 
 bool UserProfileSaveController::Save(bool forced) { return Save(_userData, forced); }
@@ -137,8 +151,9 @@ bool UserProfileSaveController::Save(UserData& userData, bool forced) {
 }
 
 bool UserProfileSaveController::Write(std::string text, bool forced) {
-    if (!Save(text, forced)) {
-        _nextCheck = Clock::RealTime() + RetryAfterFailureSeconds;
+    SaveFile().SetString(SaveKey, text);
+    if (forced && !SaveFile().Save()) {
+        Failed();
         return false;
     }
     if (forced) {
