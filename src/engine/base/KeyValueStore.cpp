@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 
 namespace orvale {
 namespace {
@@ -63,7 +64,13 @@ KeyValueStore::KeyValueStore(std::string path, std::string password, Saving savi
     }
 }
 
-KeyValueStore::~KeyValueStore() { Finish(); }
+KeyValueStore::~KeyValueStore() {
+    try {
+        Finish();
+    } catch (const std::exception& error) {
+        Log::Error("Cannot write " + _path + ": " + error.what());
+    }
+}
 
 bool KeyValueStore::HasKey(std::string_view key) const { return _entries.Find(key) != nullptr; }
 
