@@ -134,6 +134,34 @@ TEST_F(Decorating, APreviewIsUndoneHoweverThePopupCloses) {
     EXPECT_TRUE(Look().empty() && game.Shown("Slot_FrontGate_1/marker"));
 }
 
+TEST_F(Decorating, APadlockedDecorationSaysAtOnceWhereItIsEarned) {
+    Reach(ChangeableType::DecoFrontGate_Main);
+    Visit("FrontGate", 0);
+    const auto greyed = [] { return Targets::Find("btnSelect")->Get("greyed").AsBool(); };
+    struct Case {
+        const char* tile;
+        std::string answer;
+    };
+    // The barrel comes with the task that opens the slot, the stone urn with a later order.
+    const Case cases[] = {{"variant0", LocFormat("Decoration_FromTask", LocFormat("QuestName_200004"))},
+                          {"variant1", LocFormat("Decoration_FromOrder")}};
+    Hold();
+    for (const Case& locked : cases) {
+        SCOPED_TRACE(locked.tile);
+        Tap(locked.tile);
+        EXPECT_EQ(LastToast(), locked.answer) << "the tile answers its tap";
+        EXPECT_TRUE(greyed());
+        game.Wait(BubbleupNoticeView::LongestDuration);
+        Tap("btnSelect");
+        EXPECT_EQ(LastToast(), locked.answer) << "and so does Choose";
+        EXPECT_TRUE(IsPopupShown());
+        game.Wait(BubbleupNoticeView::LongestDuration);
+    }
+    Tap("variantNone");
+    EXPECT_EQ(LastToast(), "");
+    EXPECT_FALSE(greyed());
+}
+
 TEST_F(Decorating, ABedIsOnlyPlantedWithEnoughFlowers) {
     VisitPoolBed(1);
     const auto greyed = [] { return Targets::Find("btnSelect")->Get("greyed").AsBool(); };
