@@ -3,6 +3,7 @@
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/ItemDataUtils.h"
+#include "game/decorations/DecorationSources.h"
 #include "game/economy/RewardController.h"
 #include "game/economy/RewardData.h"
 #include "game/inventory/ItemCollectionController.h"
@@ -142,8 +143,9 @@ TEST_F(Decorating, APadlockedDecorationSaysAtOnceWhereItIsEarned) {
         const char* tile;
         std::string answer;
     };
-    // The barrel comes with the task that opens the slot, the stone urn with a later order.
-    const Case cases[] = {{"variant0", LocFormat("Decoration_FromTask", LocFormat("QuestName_200004"))},
+    // The barrel came with the task that opened the slot, which is done, so nothing tells where another is found;
+    // the stone urn comes with a later order.
+    const Case cases[] = {{"variant0", LocFormat("Decoration_NotYetOwned")},
                           {"variant1", LocFormat("Decoration_FromOrder")}};
     Hold();
     for (const Case& locked : cases) {
@@ -160,6 +162,9 @@ TEST_F(Decorating, APadlockedDecorationSaysAtOnceWhereItIsEarned) {
     Tap("variantNone");
     EXPECT_EQ(LastToast(), "");
     EXPECT_FALSE(greyed());
+
+    // The next slot's bench comes with the task that opens it.
+    EXPECT_EQ(DecorationSources::WhereFrom(OakBench), LocFormat("Decoration_FromTask", LocFormat("QuestName_200005")));
 }
 
 TEST_F(Decorating, ABedIsOnlyPlantedWithEnoughFlowers) {

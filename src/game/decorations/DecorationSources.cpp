@@ -1,10 +1,12 @@
 #include "game/decorations/DecorationSources.h"
 
 #include "engine/base/Design.h"
+#include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/offers/VipLevelData.h"
 #include "game/quests/QuestDesign.h"
+#include "game/quests/QuestLocal.h"
 #include "game/season/PeriodicalEventDesign.h"
 #include "game/shop/ShopDesign.h"
 
@@ -30,7 +32,10 @@ const Row* FirstThat(Gives gives) {
 
 std::string WhereFrom(std::string_view key) {
     // In the order a player meets them: the story first, the shops last.
-    if (const auto* task = FirstThat<QuestDesign>([key](const auto& row) { return Lists(row.Reward, key); }))
+    // A task already done gives nothing more.
+    const ReactiveList<int>& done = UserData::Instance->Quest->Completed;
+    if (const auto* task =
+            FirstThat<QuestDesign>([&](const auto& row) { return Lists(row.Reward, key) && !done.Contains(row.Id); }))
         return LocFormat("Decoration_FromTask", LocFormat(task->Title));
     if (FirstThat<QuestOrderDesign>([key](const auto& row) { return Lists(row.Reward, key); }))
         return LocFormat("Decoration_FromOrder");
