@@ -50,10 +50,39 @@ TEST_F(EconomyJourney, SpentEnergyComesBackOnTheTimer) {
     game.Tap("3,3");  // The first tap only selects.
     game.Wait(0.1f);
     EXPECT_EQ(game.Text("energyBar/amount"), "99");
+    // A clock's count: the first moments of the point's two minutes read 2:00, its last second 0:01.
+    EXPECT_EQ(game.Text("energyBar/chargeTime"), "2:00");
+    Pass(1);
     EXPECT_EQ(game.Text("energyBar/chargeTime"), "1:59");
-    Pass(120);
+    Pass(118.5);
+    EXPECT_EQ(game.Text("energyBar/amount"), "99");
+    EXPECT_EQ(game.Text("energyBar/chargeTime"), "0:01");
+    // The energy popup reads it as the bar does.
+    game.Tap("energyBar");
+    game.Until("ViewBuyEnergy/timerText");
+    EXPECT_TRUE(game.Text("ViewBuyEnergy/timerText").ends_with(" 0:01")) << game.Text("ViewBuyEnergy/timerText");
+    game.Tap("ViewBuyEnergy/close");
+    game.UntilGone("ViewBuyEnergy");
+    Pass(0.5);
     EXPECT_EQ(game.Text("energyBar/amount"), "100");
     EXPECT_FALSE(game.Shown("energyBar/chargeTime"));
+}
+
+TEST_F(EconomyJourney, TheNextPointsTimeNeverReadsNoughtWhileOneIsToCome) {
+    game.OpenBoard();
+    game.Tap("3,3");
+    for (int taps = 0; taps < 3; ++taps) game.Tap("3,3");
+    game.Wait(0.1f);
+    ASSERT_LT(game.Get<EnergyController>().Energy().Value(), 100);
+    // Step through whole points by small steps; at no step may the bar read 0:00 or show at full.
+    for (int step = 0; step < 4 * 120 * 5; ++step) {
+        Calendar::Jump(TimeSpan::FromSeconds(0.18));
+        game.Wait(0.02f);
+        const bool full = game.Get<EnergyController>().Energy().Value() >= 100;
+        ASSERT_EQ(game.Shown("energyBar/chargeTime"), !full) << step;
+        if (full) break;
+        ASSERT_NE(game.Text("energyBar/chargeTime"), "0:00") << step;
+    }
 }
 
 TEST_F(EconomyJourney, CoinsAreCountedWhenTheyLand) {

@@ -12,6 +12,7 @@
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
+#include "game/offers/SubscribeVIPController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestMessages.h"
@@ -98,8 +99,9 @@ void BoardTaskItemInfo::Bind(Refs& refs) {
     refs.Optional("canEarnEventPointsObjView", _canEarnEventPointsObjView);
 }
 
-void BoardTaskItemInfo::Construct(QuestOrderController& orders, UserData& user) {
+void BoardTaskItemInfo::Construct(QuestOrderController& orders, UserData& user, SubscribeVIPController& vip) {
     _orders = &orders;
+    _vip = &vip;
     _record = user.QuestOrder.get();
 }
 
@@ -111,6 +113,10 @@ void BoardTaskItemInfo::Start() {
     });
     if (_actorButton)
         ReactiveAssistant::OnClickSoundAsObservable(_actorButton).Subscribe(this, [this] { OnClickCustomer(); });
+    // A card that stands while the player becomes a VIP, or stops being one, unlocks or locks its skip.
+    _vip->VipStatus().Subscribe(this, [this] {
+        if (_data) ShowSkip();
+    });
 }
 
 void BoardTaskItemInfo::OnClickCustomer() const {
