@@ -53,6 +53,9 @@ struct ShopJourney : BoardJourney {
 TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
     save = Saves::After(1);
     game.StartOn(*save);
+    // A bar offers no "+" to buy more while the shop is closed, but the lock that a tap explains.
+    EXPECT_FALSE(game.Shown("diamondBar/plusSign"));
+    EXPECT_TRUE(game.Shown("diamondBar/lockSign"));
     for (const char* button : {"lobbyShopButton", "diamondBar"}) {
         Press(button);
         EXPECT_TRUE(Toasted("Test_Version030Key_02")) << button;
@@ -64,6 +67,9 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
 
 TEST_F(ShopJourney, ACardOfThreeSellsThreeEvenAcrossARestart) {
     save->Gold = 1000;
+    game.StartOn(*save);
+    EXPECT_TRUE(game.Shown("diamondBar/plusSign")) << "the open shop sells diamonds";
+    EXPECT_FALSE(game.Shown("diamondBar/lockSign"));
     EnterShop();
     const int price = DataShop::Require("DailyDeals_1")->Cost, stack = Stack();
     Press("DailyDeals_1/buy");

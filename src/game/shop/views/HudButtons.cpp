@@ -59,6 +59,7 @@ private:
         refs("tabType", _tabType);
         refs.Optional("redDot", _redDot);
         refs.Optional("lock", _lock);
+        refs.Optional("plus", _plus);
     }
 
     void Awake() override {
@@ -66,18 +67,27 @@ private:
     }
 
     void OnEnable() override {
-        if (!_redDot) return;
+        if (!_redDot) {
+            _gates->ObsPossibleShopSale().Subscribe(WhileEnabled(), [this] { ShowLock(); });
+            return;
+        }
         const auto shopClosed = MessageBus::Receive<UIViewPop>().Where(
             [](const UIViewPop& pop) { return pop.View->ViewName() == ViewDB::Shop; });
         AnyOf(_gates->ObsPossibleShopSale(), shopClosed).Subscribe(WhileEnabled(), [this] { CheckRedDot(); });
     }
 
-    void CheckRedDot() {
-        _checkTimer.Clear();
+    /// Until the shop opens a bar offers no "+" to buy more, but the lock that a tap explains.
+    bool ShowLock() {
         const bool isOpen = _gates->PossibleShopSale();
         if (_lock) _lock->SetActive(!isOpen);
+        if (_plus) _plus->SetActive(isOpen);
+        return isOpen;
+    }
+
+    void CheckRedDot() {
+        _checkTimer.Clear();
         _redDot->SetActive(false);
-        if (!isOpen) return;
+        if (!ShowLock()) return;
 
         const DateTime next = _shopLocal->RedDotTime = GetLatestUpdateTime(), now = AppUtils::GetGameTime();
         const bool hasNews =
@@ -126,7 +136,7 @@ private:
     ShopLocal* _shopLocal = nullptr;
     ShopController* _shop = nullptr;
     std::string _tabType;
-    Ref<Node> _redDot, _lock;
+    Ref<Node> _redDot, _lock, _plus;
     Lifetime _checkTimer{this};
 };
 
