@@ -1,5 +1,6 @@
 // The buttons of the HUDs that lead to the shop and to the energy popup.
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/UserData.h"
@@ -116,9 +117,22 @@ private:
         return earliest;
     }
 
+    /// Where the answer to a tap keeps clear of: the button, and on a board the order row under the HUD too, whose
+    /// customers the player is reading.
+    Rect AnsweredBeside() const {
+        Rect beside = GetNode()->WorldRect();
+        if (ShownBoard() == MergeBoardIdent::None || !Canvas::Root()) return beside;
+        if (const Ref<Node> orders = Canvas::Root()->FindDeep("taskRow"); orders && orders->ActiveInHierarchy()) {
+            const Rect row = orders->WorldRect();
+            beside = {{std::min(beside.min.x, row.min.x), std::min(beside.min.y, row.min.y)},
+                      {std::max(beside.max.x, row.max.x), std::max(beside.max.y, row.max.y)}};
+        }
+        return beside;
+    }
+
     void OnClick() {
         if (!_gates->PossibleShopSale())
-            return BubbleupNoticeView::ToastBeside(this, AppUtils::LocFormat("Test_Version030Key_02"));
+            return BubbleupNoticeView::ToastBeside(AnsweredBeside(), AppUtils::LocFormat("Test_Version030Key_02"));
         if (IsStoryWaiting()) return;
         // Over the guild's screens the shop is the guild's own, while it has something to sell.
         if (UIViewController::CheckViewGuild() && GuildShop::CanBuyGuildShopItems()) {
