@@ -1,7 +1,9 @@
 #include "driver/Driver.h"
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
+#include "engine/ui/Label.h"
 #include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/FundController.h"
@@ -144,6 +146,24 @@ TEST_F(EconomyJourney, TheLevelBarSaysALevelWaitsInsteadOfCountingPastItsGoal) {
     const int next = levels.NextExp().Value() - levels.StartExp().Value();
     EXPECT_EQ(game.Text("levelBar/experience"), Format("3/{0}", next))
         << "what was over the goal counts towards the next";
+}
+
+// "Level up!" is written whole on the bar's track, at the size it is drawn, clear of the badge and of the bar's rim.
+TEST_F(EconomyJourney, TheLevelBarsLevelUpFitsOnItsTrack) {
+    auto& levels = game.Get<LevelController>();
+    levels.AddExp(levels.NextExp().Value() - levels.StartExp().Value());
+    game.Wait(0.1f);
+    const Ref<Node> text = Targets::Find("levelBar/experience");
+    const Label& label = *text->GetComponent<Label>();
+    ASSERT_EQ(label.Text(), "Level up!");
+    const Rect box = Targets::ScreenRect(*text);
+    const float scale = box.Size().x / text->Width();
+    const float written = label.PreferredSize().x * label.DrawnSize() / label.FontSize() * scale;
+    // The track's rim is as thick as the gap round its fill.
+    constexpr float Rim = 4;
+    const Rect track = Targets::ScreenRect(*Targets::Find("levelBar/track"));
+    const float room = std::min(box.max.x, track.max.x - Rim * scale) - box.min.x;
+    EXPECT_LE(written, room) << "the letters run past the track's end";
 }
 
 TEST_F(EconomyJourney, UnlimitedEnergyReplacesTheNumber) {
