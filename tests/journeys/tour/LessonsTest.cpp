@@ -2,6 +2,7 @@
 // the middle of it leaves it where it stood.
 
 #include "driver/Driver.h"
+#include "driver/Saves.h"
 #include "driver/Targets.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
@@ -9,6 +10,8 @@
 #include "game/board/ItemChestController.h"
 #include "game/board/ItemFeatures.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideHandClick.h"
@@ -161,6 +164,24 @@ TEST_F(Lessons, ComeBackWhereTheyStoodAfterAPopup) {
     game.Wait(3);
     EXPECT_EQ(Pointed(), target) << "back from the town";
     EXPECT_EQ(Box(), line) << "back from the town";
+}
+
+/// A line goes once what it asks is done: the item dragged onto the crate, Hob no longer asks for it.
+TEST_F(Lessons, GoOnceWhatTheyAskIsDone) {
+    const std::shared_ptr<UserData> save = Saves::After();
+    *save->Tutorial->TutorialStep[UnlockShopInven] = false;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Until([] { return GuideHandMerge::IsShow(); }, "the drag onto the crate");
+    game.Wait(1);
+    const std::string asking = AppUtils::LocFormat("TUTORIAL_Inventory");
+    ASSERT_EQ(Box(), asking);
+    const int stored = game.Get<UserData>().Inventory.Count();
+    game.Drag(Canvas::ToWindow(GuideHandMerge::Instance->From()), Canvas::ToWindow(GuideHandMerge::Instance->To()));
+    game.Wait(1);
+    ASSERT_EQ(game.Get<UserData>().Inventory.Count(), stored + 1) << "the item is put by";
+    EXPECT_NE(Box(), asking) << "Hob still asks for the drag";
+    EXPECT_FALSE(GuideHandMerge::IsShow()) << "the drag's hand";
 }
 
 }  // namespace

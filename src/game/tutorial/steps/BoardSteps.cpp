@@ -152,6 +152,15 @@ void GuideStepShowClickInventory::Finish() {
     // The second line asks for a tap on the crate, when the hand has gone.
     dialog.Show({std::string("TUTORIAL_Inventory"), std::string("TUTORIAL_Inventory2")}, {crate});
     dialog.ObservableClickOK().Subscribe(dialog.WhileEnabled(), [] { GuideHandMerge::Despawn(); });
+    // Once something is put by, the line that asks for it has done its work: the next one takes its place.
+    MessageBus::Receive<ItemStored>()
+        .Where([](const ItemStored& stored) { return stored.Value; })
+        .First()
+        .Subscribe(dialog.WhileEnabled(), [crate] {
+            GuideHandMerge::Despawn();
+            GuideDialog& dialog = GuideDialog::Get();
+            if (dialog.Shows("TUTORIAL_Inventory")) dialog.Show("TUTORIAL_Inventory2", true, {crate});
+        });
 }
 
 }  // namespace orvale
