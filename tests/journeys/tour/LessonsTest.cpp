@@ -14,6 +14,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
+#include "game/tutorial/views/GuideDialog.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/ui/UIViewController.h"
@@ -164,6 +165,33 @@ TEST_F(Lessons, ComeBackWhereTheyStoodAfterAPopup) {
     game.Wait(3);
     EXPECT_EQ(Pointed(), target) << "back from the town";
     EXPECT_EQ(Box(), line) << "back from the town";
+}
+
+/// The line that asks for the gloves' merge keeps its hand while it is up: a drag of another item, or of one glove
+/// elsewhere, sends it away only while the item is held.
+TEST_F(Lessons, KeepTheHandWhileTheLineAsksForAMove) {
+    constexpr float Glance = 0.1f, Back = 0.3f;
+    const auto asks = [] { return GuideDialog::Get().Shows("TUTORIAL_MergeGardenGloves01"); };
+    game.Start();
+    for (int action = 0; action < 60; ++action) {
+        game.Until([&] { return Asked(); }, "a hand", 15);
+        game.Wait(0.6f);
+        if (GuideHandMerge::IsShow() && asks()) break;
+        ObeyGuide(game);
+    }
+    ASSERT_TRUE(GuideHandMerge::IsShow() && asks()) << "the gloves' lesson";
+    for (int drag = 0; drag < 3; ++drag) {
+        // A short drag of the glove, which puts it back where it was.
+        const Vec2 from = Canvas::ToWindow(GuideHandMerge::Instance->From());
+        game.Drag(from, from + Vec2{30, 0});
+        float gone = 0;
+        for (float waited = 0; waited < 2 && asks(); waited += Glance) {
+            game.Wait(Glance);
+            gone = GuideHandMerge::IsShow() ? 0 : gone + Glance;
+            EXPECT_LE(gone, Back) << "no hand while Hob asks for the merge, after drag " << drag;
+            if (gone > Back) break;
+        }
+    }
 }
 
 /// A line goes once what it asks is done: the item dragged onto the crate, Hob no longer asks for it.

@@ -1,5 +1,6 @@
 #include "game/tutorial/steps/BoardSteps.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Scenes.h"
 #include "game/analytics/AnalyticsController.h"
@@ -37,6 +38,13 @@ void GuideStepMerge::Register() {
                                  .Where([this] { return PossibleOrderComplete(); });
     AnyOf(merged, orderFilled).Subscribe(_unfinished, [this] { Finish(); });
     _game.QuietMoments().Subscribe(_unfinished, [this] { Run(); });
+    // The hand leaves for a drag or a popup; while the line that asks for the merge is up, it comes back as soon as the
+    // drag ends or the popup goes, not at the next quiet moment, which a busy player may never leave.
+    MessageBus::Receive<ItemBeginMove>().Subscribe(_unfinished, [this] { _dragging = true; });
+    MessageBus::Receive<ItemEndMove>().Subscribe(_unfinished, [this] { _dragging = false; });
+    Clock::EveryUpdate().Subscribe(_unfinished, [this] {
+        if (!_dragging && !_text.empty() && !GuideHandMerge::IsShow() && GuideDialog::Get().Shows(_text)) Run();
+    });
 }
 
 bool GuideStepMerge::PossibleOrderComplete() const {
