@@ -115,18 +115,25 @@ TEST_F(Lessons, PointOnlyAtWhatTakesATapNow) {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
-/// The toolbox that the hand points at runs out of charges and rests: the hand leaves it at once, and does not come
-/// back while it rests.
+/// The toolbox that the hand points at runs out of charges and rests: the hand and Hob's line that asks for a tap on
+/// it leave at once, and do not come back while it rests.
 TEST_F(Lessons, LeaveAToolboxThatRests) {
     game.Start();
     for (int action = 0; action < 80 && !PointedToolbox(); ++action) ObeyGuide(game);
     const Ref<IItemContent> toolbox = PointedToolbox();
     ASSERT_TRUE(toolbox) << "the toolbox lesson";
+    game.Wait(1);
+    const auto asksForATap = [] {
+        return GuideDialog::Get().Shows("TUTORIAL_ProductItem1") || GuideDialog::Get().Shows("TUTORIAL_ItemRecharge");
+    };
+    ASSERT_TRUE(asksForATap()) << "Hob's line on the toolbox";
     toolbox->ItemLocal()->ReachingItemProduct->ProductAmount = 0;
     game.Wait(0.1f);
     EXPECT_FALSE(PointedToolbox()) << "just as it rests";
+    EXPECT_FALSE(asksForATap()) << "Hob asks for a tap on a toolbox that rests";
     game.Wait(3);
     EXPECT_FALSE(PointedToolbox()) << "while it rests";
+    EXPECT_FALSE(asksForATap()) << "Hob asks for a tap on a toolbox that rests";
 }
 
 /// Esc's popup over the town's hand, another popup over the board's lesson: as each closes, the hand and Hob's box

@@ -110,15 +110,18 @@ void GuideStepProduct::Run() {
     const auto pointsAtIt = [view = toolbox->View()] {
         return GuideHandClick::IsShow() && GuideHandClick::Instance->Target() == view;
     };
-    if (!tap || !tap->PossibleTap().Value()) {
+    // Nor does Hob's line that asks for the tap stay up: it comes back with the hand.
+    const auto rest = [this, pointsAtIt] {
         if (pointsAtIt()) GuideHandClick::Despawn();
-        return;
-    }
+        if (GuideDialog::Get().Shows(_text)) {
+            GuideDialog::Get().Hide();
+            _dialogShown = false;
+        }
+    };
+    if (!tap || !tap->PossibleTap().Value()) return rest();
     GuideHandClick::Spawn(toolbox->View());
     _pointing.Clear();
-    Stream<bool>(tap->PossibleTap()).WhereFalse().First().Subscribe(_pointing, [pointsAtIt] {
-        if (pointsAtIt()) GuideHandClick::Despawn();
-    });
+    Stream<bool>(tap->PossibleTap()).WhereFalse().First().Subscribe(_pointing, rest);
     if (!std::exchange(_dialogShown, true)) GuideDialog::Get().Show(_text, true);
     ReportStart();
 }
