@@ -395,7 +395,7 @@ TEST_P(Hands, AndHintsGoWhileWhatTheyPointAtIsCovered) {
 INSTANTIATE_TEST_SUITE_P(Shapes, Hands,
                          testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024}, Shape{1024, 768},
                                          Shape{529, 942}, Shape{600, 800}, Shape{720, 1280}, Shape{1280, 720},
-                                         Shape{360, 740}),
+                                         Shape{360, 740}, Shape{397, 707}),
                          [](const auto& shape) { return Format("{0}x{1}", shape.param.width, shape.param.height); });
 
 }  // namespace
