@@ -265,6 +265,7 @@ TEST_P(Hands, AndHobsBoxLeaveTheCrateInSight) {
         const Rect crate = Targets::ScreenRect(*FindInjected(InjectId::RectTransformInventoryButton));
         EXPECT_EQ(Covered(crate, Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"))), 0)
             << "Hob's box lies on the crate at " << line;
+        for (const std::string& fault : HintsInSight::DragRingsOnTexts()) ADD_FAILURE() << fault << " at " << line;
         game.Tap("ViewGuideDialog/buttonOK");
     }
 }
