@@ -325,7 +325,9 @@ TEST_P(Hands, StandBesideTheCustomerWhoOpensTheAlbumAndItsCards) {
     Obey();
     game.Wait(2);
     ExpectHandsClear();
-    EXPECT_TRUE(Pointed("order1130"));
+    EXPECT_TRUE(std::ranges::any_of(seen, [](const std::string& path) {
+        return path.find("order1130/") != std::string::npos && path.find("btnComplete") == std::string::npos;
+    })) << "the hand at what the customer asks for";
 }
 
 /// The hints of the friends and guild tutorials, each on the screen where it first shows: the town's beside the
