@@ -333,7 +333,8 @@ TEST_F(Tutorial, InventoryLessonStoresAnItem) {
 TEST_F(Tutorial, CustomerWhoOpensTheBookIsPointedOutOnce) {
     save->QuestOrder->Completed.Remove(1130);
     PlayWithOnly(UnlockBook);
-    ExpectHandOn("order1130");
+    // At what the customer asks for, which a tap looks up in the book.
+    ExpectHandOn("order1130/items");
 
     game.Restart();
     game.OpenBoard();
