@@ -260,6 +260,7 @@ TEST_P(Hands, AndHobsBoxLeaveTheCrateInSight) {
         const Rect crate = Targets::ScreenRect(*FindInjected(InjectId::RectTransformInventoryButton));
         EXPECT_EQ(Covered(crate, Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"))), 0)
             << "Hob's box lies on the crate at " << line;
+        for (const std::string& fault : HintsInSight::DragRingsOnTexts()) ADD_FAILURE() << fault << " at " << line;
         game.Tap("ViewGuideDialog/buttonOK");
     }
 }
@@ -319,7 +320,9 @@ TEST_P(Hands, StandBesideTheCustomerWhoOpensTheAlbumAndItsCards) {
     Obey();
     game.Wait(2);
     ExpectHandsClear();
-    EXPECT_TRUE(Pointed("order1130"));
+    EXPECT_TRUE(std::ranges::any_of(seen, [](const std::string& path) {
+        return path.find("order1130/") != std::string::npos && path.find("btnComplete") == std::string::npos;
+    })) << "the hand at what the customer asks for";
 }
 
 /// The hints of the friends and guild tutorials, each on the screen where it first shows: the town's beside the
@@ -390,7 +393,7 @@ TEST_P(Hands, AndHintsGoWhileWhatTheyPointAtIsCovered) {
 INSTANTIATE_TEST_SUITE_P(Shapes, Hands,
                          testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024}, Shape{1024, 768},
                                          Shape{529, 942}, Shape{600, 800}, Shape{720, 1280}, Shape{1280, 720},
-                                         Shape{360, 740}),
+                                         Shape{360, 740}, Shape{397, 707}),
                          [](const auto& shape) { return Format("{0}x{1}", shape.param.width, shape.param.height); });
 
 }  // namespace
