@@ -1,5 +1,7 @@
 #include "backend/Accounts.h"
 
+#include <limits>
+
 #include "engine/base/Crypto.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
@@ -44,6 +46,8 @@ Accounts::Accounts(const Config& config, Database& database, const Tokens& token
         CREATE TABLE IF NOT EXISTS spent_refresh_tokens (
             digest TEXT PRIMARY KEY, user_id TEXT NOT NULL, expires INTEGER NOT NULL);
         CREATE INDEX IF NOT EXISTS spent_refresh_tokens_by_age ON spent_refresh_tokens (expires);
+        CREATE INDEX IF NOT EXISTS spent_refresh_tokens_by_player ON spent_refresh_tokens (user_id, expires);
+        CREATE TABLE IF NOT EXISTS spent_refresh_floors (user_id TEXT PRIMARY KEY, expires INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS recent_renewals (digest TEXT PRIMARY KEY, spent_at INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS links (
             provider TEXT NOT NULL, platform_id TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES users,
@@ -142,8 +146,15 @@ HttpResponse Accounts::Refresh(const Call& call) {
     const std::string digest = Crypto::ToHex(Crypto::Sha256(token));
     _database.Run("DELETE FROM spent_refresh_tokens WHERE expires <= ?", {now});
     _database.Run("DELETE FROM recent_renewals WHERE spent_at < ?", {now - RepeatedRenewalSeconds});
-    if (_database.Run("INSERT OR IGNORE INTO spent_refresh_tokens VALUES (?, ?, ?)",
-                      {digest, userId, claims["exp"].AsLong()}) == 0) {
+    _database.Run("DELETE FROM spent_refresh_floors WHERE expires <= ?", {now});
+    const int64_t expires = claims["exp"].AsLong();
+    // A token older than the spent ones that were forgotten counts as spent with them.
+    const bool forgotten =
+        expires <=
+        _database.Row("SELECT expires FROM spent_refresh_floors WHERE user_id = ?", {userId})["expires"].LongOr(
+            std::numeric_limits<int64_t>::min());
+    if (forgotten ||
+        _database.Run("INSERT OR IGNORE INTO spent_refresh_tokens VALUES (?, ?, ?)", {digest, userId, expires}) == 0) {
         const std::string device = call.body["device_id"].StringOr();
         const bool repeated =
             !device.empty() && DeviceDigest(device) == claims["device"].StringOr() &&
@@ -158,9 +169,23 @@ HttpResponse Accounts::Refresh(const Call& call) {
         }
     } else {
         _database.Run("INSERT OR REPLACE INTO recent_renewals VALUES (?, ?)", {digest, now});
+        ForgetOldestSpent(userId);
     }
     for (const char* issued : {"kind", "iat", "exp", "rid"}) claims.Remove(issued);
     return JsonResponse(IssueSession(claims));
+}
+
+void Accounts::ForgetOldestSpent(std::string_view userId) {
+    const Json oldest = _database.Row(
+        "SELECT expires FROM spent_refresh_tokens WHERE user_id = ? ORDER BY expires DESC LIMIT 1 OFFSET ?",
+        {userId, SpentRenewalsKept});
+    if (oldest.IsNull()) return;
+    const int64_t floor = oldest["expires"].AsLong();
+    _database.Run("DELETE FROM spent_refresh_tokens WHERE user_id = ? AND expires <= ?", {userId, floor});
+    _database.Run(
+        "INSERT INTO spent_refresh_floors VALUES (?, ?) ON CONFLICT (user_id) DO UPDATE SET expires = "
+        "max(expires, excluded.expires)",
+        {userId, floor});
 }
 
 Json Accounts::Account(const Call& call) const {

@@ -43,6 +43,11 @@ public:
     /// Sets the given members and keeps the others.
     void UpdateMetadata(std::string_view userId, const Json& members);
 
+    /// The spent refresh tokens that are remembered for each player. Beyond them, the oldest are forgotten and every
+    /// refresh token that ran out no later than they do counts as spent: a game renews once a day on each device, so
+    /// only a player who renews far more often than that (a flood) loses a token that was still good.
+    static constexpr int SpentRenewalsKept = 64;
+
     /// False when there is no such player.
     bool SetBanned(std::string_view userId, bool banned);
     /// Throws for an unknown player and for one whom the operator has banned.
@@ -55,6 +60,9 @@ private:
     Json UnlinkDevice(const Call& call);
 
     std::string CreateAccount(std::string_view deviceId);
+    /// Keeps the player's spent refresh tokens to the newest SpentRenewalsKept, raising the floor below which every
+    /// token counts as spent.
+    void ForgetOldestSpent(std::string_view userId);
     /// A session's claims: the player, the session's id, the device (its digest) and its count of moves.
     Json IssueSession(const Json& claims) const;
     std::string UserOfDigest(std::string_view digest) const;

@@ -94,7 +94,7 @@ Backend::Backend(Config config) : _config(std::move(config)), _database(Database
     _accounts.onSessionsEnded = [this](const std::string& userId) { _realtime.CloseSessionsOf(userId); };
     _accounts.onSessionAsked = [this](const std::string& userId) {
         try {
-            _budgets.Spend(userId, 1);
+            _budgets.Spend(userId, SessionCost);
         } catch (const ApiError&) {
             _holdAnswer = true;
             throw;

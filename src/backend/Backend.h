@@ -35,6 +35,10 @@ public:
     /// connection with them, so that a flood of them takes little of the time that everyone else's calls need.
     int HoldAnswerMs() { return _accounts.TakePaced() || std::exchange(_holdAnswer, false) ? PacedAnswerMs : 0; }
     static constexpr int PacedAnswerMs = 1000;
+    /// What a sign-in of an account's device or a renewal of its session takes from the player's budget, in calls:
+    /// each writes to the disk and waits for it, as a dozen calls' work. A game asks for one at its start and once a
+    /// day.
+    static constexpr double SessionCost = 10;
 
     Accounts& GetAccounts() { return _accounts; }
     Mail& GetMail() { return _mail; }

@@ -38,8 +38,11 @@
 namespace orvale::backend {
 namespace {
 
-/// The head of a request (its request line and headers) may hold this much.
-constexpr qint64 HeaderAllowance = 16 << 10;
+/// The head of a request (its request line and headers) may hold this much, in this many lines at most. The game's
+/// heads take under 1 KB in a dozen lines; parsing a head costs by its bytes and its lines, so that a stranger
+/// who sends the largest heads without pause costs the server little more than one who sends the game's.
+constexpr qint64 HeaderAllowance = 4 << 10;
+constexpr qsizetype MaxHeadLines = 32;
 /// How long a connection may stay silent once it has been answered; and how long the head of a request may take,
 /// from the connection's start or from the first byte of a later request.
 constexpr int IdleTimeoutMs = 60'000;
@@ -48,9 +51,12 @@ constexpr int FirstRequestMs = 5'000;
 /// however slow its line, keeps going, and one that stalls or falls below that pace is ended.
 constexpr int BodyGraceMs = 5'000;
 constexpr qint64 SlowestUpload = 16 << 10;
-/// How long a refused request's sender has to take its answer before the connection is reset.
+/// How long a refused request's sender has to take its answer before the connection is reset, and how much of what
+/// it still sends meanwhile is read and dropped: beyond that, nothing more is read, so that a sender that goes on
+/// and on (a head or body of megabytes, refused again at every connection) costs the server no more than its answer.
 constexpr int RefusedLingerMs = 1'000;
-constexpr qint64 DropBytes = 64 << 10;
+constexpr qint64 DropBytes = 16 << 10;
+constexpr qint64 MostDroppedBytes = 4 * DropBytes;
 /// What the bodies of the requests being received may hold in the server's memory together, and those of one
 /// address: a body's announced length is set aside for it before it is read.
 constexpr qint64 MaxBodyBytes = 64 << 20;
@@ -467,6 +473,7 @@ private:
 
     /// The head of a request has come whole.
     void Judge() {
+        if (_head.count('\n') > MaxHeadLines + 1) return Refuse({431, ""});
         const QList<QByteArray> lines = _head.trimmed().split('\n');
         const QList<QByteArray> request = lines.front().trimmed().split(' ');
         if (request.size() != 3) return Refuse({400, ""});
@@ -549,7 +556,6 @@ private:
         _refused = true;
         _deadline.stop();
         _socket->setReadBufferSize(DropBytes);
-        Drop();
         _socket->write(StatusLine(response.status) + "Content-Type: application/octet-stream\r\nContent-Length: " +
                        QByteArray::number(qsizetype(response.body.size())) + "\r\nConnection: close\r\n\r\n" +
                        QByteArray::fromStdString(response.body));
@@ -557,14 +563,30 @@ private:
             if (_socket->bytesToWrite() > 0) return;
             if (const auto fd = static_cast<int>(_socket->socketDescriptor()); fd >= 0) ::shutdown(fd, SHUT_WR);
         });
-        QTimer::singleShot(RefusedLingerMs, _socket, [socket = _socket] { Reset(*socket); });
+        Drop();
+        QTimer::singleShot(RefusedLingerMs, _socket, [socket = _socket] {
+            // Its end must be told, so that the socket is let go of, also an end that came while nothing was heard.
+            const bool deaf = socket->signalsBlocked();
+            socket->blockSignals(false);
+            if (deaf && socket->state() == QAbstractSocket::UnconnectedState) Q_EMIT socket->disconnected();
+            else Reset(*socket);
+        });
     }
 
     /// Reads and forgets what has come: the parser, which keeps a request's bytes until it has it whole, lets go of
     /// them too.
     void Drop() {
         if (_socket->isTransactionStarted()) _socket->commitTransaction();
-        _socket->readAll();
+        _dropped += _socket->readAll().size();
+        if (!_refused || _dropped < MostDroppedBytes || _socket->bytesToWrite() > 0) return;
+        // The answer is with the kernel. Once the other side has taken it whole, the connection goes at once; until
+        // then, what comes after it waits in the kernel, unread by anyone, and the socket holds next to nothing.
+        const auto fd = static_cast<int>(_socket->socketDescriptor());
+        int unsent = 0;
+        if (fd >= 0 && ioctl(fd, SIOCOUTQ, &unsent) == 0 && unsent == 0) return Reset(*_socket);
+        if (fd >= 0) ::shutdown(fd, SHUT_WR);
+        _socket->setReadBufferSize(1);
+        _socket->blockSignals(true);
     }
 
     QTcpSocket* _socket;
@@ -573,6 +595,8 @@ private:
     QByteArray _head;
     /// What the body of the request coming in still lacks.
     qint64 _remaining = 0;
+    /// What has been read and dropped since the request was refused.
+    qint64 _dropped = 0;
     bool _headTimed = true, _upgraded = false, _refused = false;
 };
 
@@ -1069,6 +1093,17 @@ private:
                 });
             });
         }
+        // A message's frames before its last cost a unit each, as a whole message does: the game sends each message
+        // in one frame, and fragments that come without end, each of them empty, are work that no message pays for.
+        const auto fragment = [this, session, tcp](bool last) {
+            if (last) return;
+            _backend.Charge(session->userId, 1);
+            if (const int rest = _backend.RestOf(session->userId); rest > 0) Rest(session.get(), tcp, rest);
+        };
+        connect(socket, &QWebSocket::textFrameReceived, socket,
+                [fragment](const QString&, bool last) { fragment(last); });
+        connect(socket, &QWebSocket::binaryFrameReceived, socket,
+                [fragment](const QByteArray&, bool last) { fragment(last); });
         connect(socket, &QWebSocket::textMessageReceived, socket, [this, session, tcp, unmasked](const QString& frame) {
             if (!*unmasked) Queue(session, tcp, frame.toStdString());
         });

@@ -1,6 +1,7 @@
 // What an account may do on a shared server, whatever its game sends: how many one address makes, how long a
 // refresh token lasts, and that an operator's ban reaches the enciphered commands as it does the sessions.
 
+#include "backend/Backend.h"
 #include "backend/LiveServer.h"
 
 namespace orvale::backend {
@@ -100,7 +101,8 @@ TEST_F(AccountStandingTest, TwoRenewalsAtOnceFromTheDeviceEndNothingButACopyFrom
 }
 
 TEST_F(AccountStandingTest, SignInsAndRenewalsTakeFromThePlayersBudgetOfCalls) {
-    // A player who signs in or renews without pause is paced as any other caller is: each renewal is written down.
+    // A player who signs in or renews without pause is paced as any other caller is, each sign-in and renewal at the
+    // cost of the writes it waits for.
     Start(Json::Object({{"backendCallBurst", 20}, {"backendCallsPerSecond", 0.1}}));
     const std::string refresh = SignInDevice("device-of-ada")["refresh_token"].AsString();
     int signIns = 1;
@@ -110,8 +112,10 @@ TEST_F(AccountStandingTest, SignInsAndRenewalsTakeFromThePlayersBudgetOfCalls) {
         if (again.Find("token")) ++signIns;
         else refused = again;
     }
-    EXPECT_GE(signIns, 20);
-    EXPECT_LE(signIns, 21);
+    // The sign-up that made the account, then as many sign-ins as the burst holds at their cost.
+    const int most = 1 + static_cast<int>(20 / Backend::SessionCost);
+    EXPECT_GE(signIns, most);
+    EXPECT_LE(signIns, most + 1);
     EXPECT_EQ(refused["code"], Json(8)) << refused.Dump();
     const Json renewal = Refresh(refresh);
     EXPECT_EQ(renewal["code"], Json(8)) << renewal.Dump();

@@ -1,11 +1,17 @@
+#include "backend/DatabaseRows.h"
 #include "backend/ServerFixture.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Crypto.h"
+
+#include <sqlite3.h>
 
 namespace orvale::backend {
 namespace {
 
 struct BackendTest : ServerFixture {
+    /// The rows of a table of the server's database, as an operator's tool reads them.
+    int RowsOf(const std::string& table) { return orvale::RowsOf(config.dataFolder + "/orvale.db", table); }
+
     std::string Stored(const Json& session, Json claims = {}) {
         return Function(session, "save_download", claims.Set("keys", SaveKeys))["payload"]["save_player_data"]
             .StringOr();
@@ -60,6 +66,32 @@ TEST_F(BackendTest, ARenewalRepeatedByItsDeviceIsAnsweredForAFewSecondsAndIsACop
     Calendar::Jump(TimeSpan::FromSeconds(30));
     EXPECT_EQ(refresh(session)["code"], Json(16));
     for (const Json* pair : {&session, &renewed, &again}) EXPECT_EQ(Send("/game/account", Bearer(*pair)).status, 401);
+}
+
+TEST_F(BackendTest, AFloodOfRenewalsKeepsABoundedRecordAndEveryTokenItSpentStaysSpent) {
+    const auto refresh = [&](const Json& session, const std::string& device) {
+        const Json body = Json::Object({{"refresh_token", session["refresh_token"]}, {"device_id", device}});
+        return Json::Parse(Send("/session/refresh", "Key " + config.serverKey, body.Dump()).body);
+    };
+    // Bob renews now and then, as a game does; Ada renews as fast as she may, for a day's worth of a crowd's budget.
+    Json bob = SignIn("bob");
+    Json ada = SignIn("ada");
+    const Json first = ada;
+    for (int i = 0; i < 2000; ++i) {
+        ada = refresh(ada, "device-of-ada");
+        ASSERT_TRUE(ada.Find("token")) << i << ": " << ada.Dump();
+        if (i % 500 == 0) bob = refresh(bob, "device-of-bob");
+        Calendar::Jump(TimeSpan::FromSeconds(11));
+    }
+    // Hers and Bob's.
+    const int kept = RowsOf("spent_refresh_tokens");
+    std::printf("2,000 renewals of one player and 4 of another: %d spent tokens kept\n", kept);
+    EXPECT_LE(kept, Accounts::SpentRenewalsKept + 4);
+    EXPECT_EQ(Send("/game/account", Bearer(ada)).status, 200);
+    EXPECT_EQ(refresh(bob, "device-of-bob").Find("token") != nullptr, true) << "another player renews as ever";
+    // The first token Ada spent, a copy kept by someone, still ends every session of hers.
+    EXPECT_EQ(refresh(first, "device-of-ada")["code"], Json(16));
+    EXPECT_EQ(Send("/game/account", Bearer(ada)).status, 401);
 }
 
 TEST_F(BackendTest, PlayersCannotReachEachOthersSaves) {

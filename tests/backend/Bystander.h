@@ -7,8 +7,9 @@
 namespace orvale::backend {
 
 /// Another player, who takes no part in an attack, calling the server as a game does: 5 calls a second on a new
-/// connection each, 5 on a connection that it keeps, and a chat line a second. Each call carries a small body, as
-/// the game's calls do. Every answer is timed and its status kept.
+/// connection each, 5 on a connection that it keeps, and on its chat connection a line a second and 4 other frames
+/// (a leave of no channel), so that the chat's times are judged on as many answers as the calls'. Each call carries a
+/// small body, as the game's calls do. Every answer is timed and its status kept.
 class Bystander {
 public:
     Bystander(int port, std::string token, std::string guild)
@@ -40,7 +41,7 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(early));
             Call(fresh, false);
             Call(kept, true);
-            if (round % 5 == 0 && !_guild.empty()) Line(round);
+            if (!_guild.empty()) Line(round, round % 5 == 0);
         }
     }
 
@@ -89,7 +90,8 @@ private:
         }
     }
 
-    void Line(int round) {
+    /// A chat line, or another frame, and its answer.
+    void Line(int round, bool line) {
         QElapsedTimer timer;
         timer.start();
         ++chat.asked;
@@ -109,9 +111,11 @@ private:
             _line->Send(Json::Object({{"channel_join", Json::Object({{"group_id", _guild}})}}));
         }
         const std::string cid = "line" + std::to_string(round);
-        const Json line = Json::Object({{"MessageType", "CHAT_MESSAGE"}, {"MessageContent", "hello " + cid}});
-        _line->Send(Json::Object(
-            {{"cid", cid}, {"channel_message_send", Json::Object({{"group_id", _guild}, {"content", line.Dump()}})}}));
+        const Json text = Json::Object({{"MessageType", "CHAT_MESSAGE"}, {"MessageContent", "hello " + cid}});
+        _line->Send(line ? Json::Object({{"cid", cid},
+                                         {"channel_message_send",
+                                          Json::Object({{"group_id", _guild}, {"content", text.Dump()}})}})
+                         : Json::Object({{"cid", cid}, {"channel_leave", Json::Object({{"group_id", "none"}})}}));
         std::string heard;
         while (timer.elapsed() < 2000 && heard.find("\"cid\":\"" + cid + "\"") == std::string::npos &&
                !_line->Ended()) {
@@ -123,7 +127,8 @@ private:
             ++chat.statuses[_line->Ended() ? "closed" : "unanswered"];
             return;
         }
-        const bool acked = heard.find("channel_message_ack") != std::string::npos;
+        const bool acked = line ? heard.find("channel_message_ack") != std::string::npos
+                                : heard.find("\"error\"") == std::string::npos;
         ++chat.statuses[acked ? "ack" : "refused"];
         if (!acked) return;
         ++chat.answered;

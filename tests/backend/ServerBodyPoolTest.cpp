@@ -123,3 +123,39 @@ TEST_F(ServerBodyPoolTest, ABodyMustKeepItsPaceAllAlong) {
 
 }  // namespace
 }  // namespace orvale::backend
+
+namespace orvale::backend {
+namespace {
+
+TEST_F(ServerBodyPoolTest, BodiesComingInHoldTheirPoolTwiceOverAtMostAndGiveItBack) {
+    Start();
+    const std::vector<SessionPtr> feeders = Players("feeder", 64);
+    ASSERT_FALSE(HasFailure());
+    const long before = ResidentKb(server->Pid());
+    // 64 accounts from 8 addresses each send all but the last few kB of the largest save: the whole pool, fed at 320 kB
+    // a second each, and held there.
+    std::vector<int> fds;
+    for (size_t i = 0; i < feeders.size(); ++i) {
+        fds.push_back(Connect(port, 0, ("127.0.3." + std::to_string(1 + i % 8)).c_str()));
+        WriteAll(fds.back(), SaveHead(feeders[i]->AuthToken, SaveBodyLimit));
+    }
+    const std::string slice(32 << 10, '0');
+    size_t fed = 0;
+    for (; fed + slice.size() < SaveBodyLimit - 4096; fed += slice.size()) {
+        for (const int fd : fds) WriteAll(fd, slice);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const long held = ResidentKb(server->Pid());
+    for (const int fd : fds) close(fd);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const long after = ResidentKb(server->Pid());
+    std::printf("64 bodies of %zu kB coming in (%zu MB): server memory %ld kB -> %ld kB, %ld kB once they had gone\n",
+                fed >> 10, (64 * fed) >> 20, before, held, after);
+    // Each byte is held in the socket's buffer and again by the parser, until the body is whole.
+    EXPECT_LT(held - before, static_cast<long>(64 * fed / 1024) * 5 / 2);
+    EXPECT_LT(after - before, 16 * 1024);
+}
+
+}  // namespace
+}  // namespace orvale::backend

@@ -1,7 +1,9 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include "backend/ServerSockets.h"
+#include <atomic>
+
+#include "backend/Bystander.h"
 
 namespace orvale::backend {
 namespace {
@@ -151,6 +153,143 @@ TEST_F(ServerFramesTest, AnUnmaskedFrameFromAClientClosesItsConnection) {
         EXPECT_EQ(answer.find("\"cid\":\"bare\""), std::string::npos) << "the unmasked frame is not answered";
         if (sent.parts.size() > 1 || !bare)
             EXPECT_NE(answer.find("\"cid\":\"one\""), std::string::npos) << "masked frames before it are";
+    }
+}
+
+}  // namespace
+}  // namespace orvale::backend
+
+namespace orvale::backend {
+namespace {
+
+/// A masked frame of that opcode and body.
+std::string Frame(std::string_view body, int opcode = 1, bool final = true) {
+    return SilentSocket::Header(body.size(), opcode, final) + std::string(body);
+}
+
+/// A frame's bytes with its first byte's reserved bits set.
+std::string Reserved(std::string frame) {
+    frame[0] = static_cast<char>(frame[0] | 0x40);
+    return frame;
+}
+
+/// What the server sent until it closed the connection, sent `until`, or 3 s passed.
+std::string Heard(SilentSocket& socket, std::string_view until = "\"cid\":\"asked\"") {
+    std::string heard;
+    for (int waited = 0; waited < 150 && !socket.Ended() && heard.find(until) == std::string::npos; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        heard += socket.Take();
+    }
+    return heard + socket.Take();
+}
+
+TEST_F(ServerFramesTest, FramesThatBreakTheProtocolCloseTheirConnectionAndOthersAreAnswered) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const SessionPtr bob = Player("bob");
+    ASSERT_FALSE(HasFailure());
+    const std::string ask =
+        Json::Object({{"cid", "asked"}, {"channel_leave", Json::Object({{"group_id", "none"}})}}).Dump();
+    // A fragment costs a call's unit of the budget: as many as a player may send at once.
+    std::string fragments = Frame(ask.substr(0, 1), 1, false);
+    for (size_t i = 1; i + 1 < ask.size(); ++i) fragments += Frame(ask.substr(i, 1), 0, false);
+    fragments += Frame(ask.substr(ask.size() - 1), 0, true);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        /// Whether the frame is answered, or the connection closed; and then with what code (0 for none told).
+        bool answered;
+        int code = 0;
+    };
+    const Case cases[] = {
+        {"a message in two fragments", Frame(ask.substr(0, 10), 1, false) + Frame(ask.substr(10), 0, true), true},
+        {"a message in a fragment for each of its letters", fragments, true},
+        {"a ping of 125 bytes between fragments",
+         Frame(ask.substr(0, 10), 1, false) + Frame(std::string(125, 'p'), 9) + Frame(ask.substr(10), 0, true), true},
+        {"a ping of 126 bytes", Frame(std::string(126, 'p'), 9), false, 1002},
+        {"a close of 200 bytes", Frame(std::string(2, '\x03') + std::string(198, 'c'), 8), false, 1002},
+        {"a ping in fragments", Frame("p", 9, false) + Frame("p", 0, true), false, 1002},
+        {"a continuation with no message begun", Frame(ask, 0, true), false, 1002},
+        {"a new message before the last has ended", Frame(ask.substr(0, 10), 1, false) + Frame(ask), false, 1002},
+        {"a frame of a reserved kind", Frame(ask, 3), false, 1002},
+        {"a frame with reserved bits", Reserved(Frame(ask)), false, 1002},
+        {"a text that is not UTF-8", Frame("{\"cid\":\"\xff\xfe\"}"), false, 1007},
+        {"a close without a closing handshake, then nothing", Frame("", 8), false},
+    };
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.name);
+        SilentSocket socket(port, ada->AuthToken, 1 << 20);
+        ASSERT_TRUE(socket.upgraded);
+        socket.Write(sent.bytes);
+        const std::string heard = Heard(socket);
+        EXPECT_EQ(heard.find("\"cid\":\"asked\"") != std::string::npos, sent.answered) << heard.substr(0, 200);
+        EXPECT_EQ(socket.Ended(), !sent.answered);
+        if (sent.code > 0) {
+            const std::string close = {'\x88', '\0', static_cast<char>(sent.code >> 8), static_cast<char>(sent.code)};
+            const size_t at = heard.find('\x88');
+            EXPECT_TRUE(at != std::string::npos && heard.compare(at + 2, 2, close.substr(2)) == 0)
+                << "closed with " << sent.code;
+        }
+        EXPECT_EQ(TimedCall(port, bob->AuthToken).second, "HTTP/1.1 200 OK");
+    }
+    // A player who left all those connections behind still opens one, and it is answered.
+    SilentSocket socket(port, ada->AuthToken, 1 << 20);
+    socket.Send(Json::Parse(ask));
+    EXPECT_NE(Heard(socket).find("\"cid\":\"asked\""), std::string::npos);
+}
+
+TEST_F(ServerFramesTest, FloodsOfFramesFromEightPlayersTakeTheirBudgetsAndLeaveAnotherPlayerAnswered) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    std::vector<SessionPtr> flooders;
+    for (int i = 0; i < 8; ++i) flooders.push_back(Player("flooder" + std::to_string(i)));
+    ASSERT_FALSE(HasFailure());
+    struct Flood {
+        const char* name;
+        /// What each flooder sends first, and then over and over.
+        std::string first, frame;
+    };
+    const Flood floods[] = {
+        // A message begun and never ended, whose empty fragments make it no longer.
+        {"empty fragments of a message without end", Frame("{", 1, false), Frame("", 0, false)},
+        {"empty pings, their pongs read", "", Frame("", 9)},
+    };
+    for (const Flood& flood : floods) {
+        std::string frames;
+        for (int i = 0; i < 10'000; ++i) frames += flood.frame;
+        std::atomic<bool> done = false;
+        std::atomic<long> sent = 0;
+        std::vector<std::thread> threads;
+        for (const SessionPtr& flooder : flooders) {
+            threads.emplace_back([&, token = flooder->AuthToken] {
+                while (!done) {
+                    SilentSocket socket(port, token, 1 << 20);
+                    if (!socket.upgraded || !socket.Write(flood.first)) continue;
+                    // Whole frames, however much of them each write takes.
+                    for (size_t at = 0; !done;) {
+                        const ssize_t written = socket.WriteSome(std::string_view(frames).substr(at));
+                        if (written < 0) break;
+                        sent += written;
+                        at = (at + static_cast<size_t>(written)) % frames.size();
+                        socket.Take();
+                    }
+                }
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const double cpuBefore = CpuMs(server->Pid());
+        Bystander bystander(port, ada->AuthToken, guild);
+        bystander.Run(4000);
+        const double cpu = CpuMs(server->Pid()) - cpuBefore;
+        done = true;
+        for (std::thread& thread : threads) thread.join();
+        std::printf("%s from 8 players: %ld kB sent, the server's processor %.0f ms in 4 s\n", flood.name,
+                    sent.load() >> 10, cpu);
+        bystander.Print(flood.name);
+        bystander.Expect();
+        // What the frames cost is their senders': the server spent no more than a fifth of its time on them.
+        EXPECT_LT(cpu, 800) << flood.name;
     }
 }
 

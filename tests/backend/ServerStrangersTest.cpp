@@ -2,10 +2,14 @@
 // connections from many addresses; answers that their caller reads late or never; large answers read back over and
 // over. Each takes no more of the server than its share.
 
+#include <sqlite3.h>
+
 #include <atomic>
 
+#include "backend/Accounts.h"
 #include "backend/Api.h"
 #include "backend/Bystander.h"
+#include "backend/DatabaseRows.h"
 
 namespace orvale::backend {
 namespace {
@@ -202,6 +206,160 @@ TEST_F(ServerStrangersTest, PlayersDownloadingTheirSavesLeaveAnotherPlayerAnswer
     const double each = bytes.burst - static_cast<double>(LargeSave) + bytes.perSecond * seconds;
     EXPECT_LE(static_cast<double>(served.load()), crowd.size() * std::ceil(each / static_cast<double>(LargeSave)));
     bystander.Expect();
+}
+
+}  // namespace
+}  // namespace orvale::backend
+
+namespace orvale::backend {
+namespace {
+
+TEST_F(ServerStrangersTest, HeaderFloodsFromEightAddressesLeaveAnotherPlayerAnsweredAndHoldLittle) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    ASSERT_FALSE(HasFailure());
+    const auto headers = [](int count, const std::string& line) {
+        std::string head = "POST /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        for (int i = 0; i < count; ++i) head += line;
+        return head + "Content-Length: 4\r\n\r\nAAAA";
+    };
+    struct Flood {
+        const char* name;
+        std::string request;
+        /// Requests in flight on each connection.
+        int depth;
+    };
+    const Flood floods[] = {
+        {"1,500 headers in one head", headers(1500, "X-a: b\r\n"), 1},
+        {"one header line of 1 MB", headers(1, "X-a: " + std::string(1 << 20, 'b') + "\r\n"), 1},
+        {"50 pipelined requests, each with a head of 15 KB", headers(1, "X-a: " + std::string(15'000, 'b') + "\r\n"),
+         50},
+        {"50 pipelined requests, each with the largest head taken (30 headers, 4 KB)",
+         headers(30, "X-a: " + std::string(125, 'b') + "\r\n"), 50},
+    };
+    for (const Flood& flood : floods) {
+        std::atomic<bool> done = false;
+        std::atomic<long> answered = 0;
+        std::vector<std::thread> threads;
+        for (int a = 0; a < 8; ++a) {
+            for (int c = 0; c < 6; ++c) {
+                threads.emplace_back([&, from = "127.0.0." + std::to_string(a + 2)] {
+                    Pipeline(port, from.c_str(), flood.request, flood.depth, done, answered);
+                });
+            }
+        }
+        const long before = ResidentKb(server->Pid());
+        long most = before;
+        std::atomic<bool> measured = false;
+        std::thread watch([&] {
+            while (!measured) {
+                most = std::max(most, ResidentKb(server->Pid()));
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        Bystander bystander(port, ada->AuthToken, guild);
+        bystander.Run(3000);
+        done = true;
+        for (std::thread& thread : threads) thread.join();
+        measured = true;
+        watch.join();
+        std::printf("%s, from 8 addresses x 6 connections: %ld answered; server memory %ld kB -> %ld kB at most\n",
+                    flood.name, answered.load(), before, most);
+        bystander.Print(flood.name);
+        bystander.Expect();
+        EXPECT_GT(answered.load(), 0) << "the flood took place";
+        EXPECT_LT(most - before, 64 * 1024) << flood.name;
+    }
+    EXPECT_EQ(TimedCall(port, ada->AuthToken).second, "HTTP/1.1 200 OK");
+}
+
+}  // namespace
+}  // namespace orvale::backend
+
+namespace orvale::backend {
+namespace {
+
+/// A request of the server's own key from `from`, and the JSON of its answer; null for none.
+Json KeyedCall(int port, const char* from, const std::string& path, const Json& body) {
+    try {
+        const int fd = Connect(port, 0, from);
+        const std::string text = body.Dump();
+        WriteAll(fd, "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Key " +
+                         Settings::GetString("serverKey") + "\r\nContent-Length: " + std::to_string(text.size()) +
+                         "\r\n\r\n" + text);
+        const std::string answer = ReadAnswer(fd);
+        close(fd);
+        const size_t at = answer.find("\r\n\r\n");
+        return at == std::string::npos ? Json() : Json::TryParse(answer.substr(at + 4)).value_or(Json());
+    } catch (const std::runtime_error&) {
+        return Json();
+    }
+}
+
+/// The rows of a table of the server's database, as an operator's tool reads them beside it.
+int RowsOf(const std::string& table) { return orvale::RowsOf(Paths::Data("host") + "/server/orvale.db", table); }
+
+TEST_F(ServerStrangersTest, SignUpsFromEightAddressesAndACrowdRenewingItsSessionsGrowNoTableAndLeaveRoomForANewcomer) {
+    // The crowd's accounts are made first, then the server runs on as it is set up for strangers.
+    Start();
+    const SessionPtr ada = Player("ada");
+    const std::string guild = Guild(ada, {});
+    constexpr int Crowd = 40;
+    std::vector<Json> crowd;
+    for (int i = 0; i < Crowd; ++i) {
+        crowd.push_back(KeyedCall(port, "127.0.0.10", "/session/device",
+                                  Json::Object({{"device_id", "device-of-crowd" + std::to_string(i)}})));
+    }
+    Start(Json::Object({{ServerProcess::SignUpPace, 3}}));
+    ASSERT_FALSE(HasFailure());
+    const int accounts = RowsOf("users");
+
+    std::atomic<bool> done = false;
+    std::atomic<long> signedUp = 0, renewed = 0;
+    std::vector<std::thread> threads;
+    for (int a = 0; a < 8; ++a) {
+        for (int c = 0; c < 4; ++c) {
+            threads.emplace_back([&, a, c, from = "127.0.0." + std::to_string(a + 2)] {
+                for (int i = 0; !done; ++i) {
+                    const std::string device =
+                        "device-of-stranger-" + std::to_string(a * 4 + c) + "-" + std::to_string(i);
+                    signedUp += KeyedCall(port, from.c_str(), "/session/device", Json::Object({{"device_id", device}}))
+                                    .Find("token") != nullptr;
+                }
+            });
+        }
+    }
+    // Each of the crowd renews its session without pause, as far as its budget lets it, from addresses of its own.
+    for (int i = 0; i < Crowd; ++i) {
+        threads.emplace_back([&, i, from = "127.0.1." + std::to_string(i % 8 + 1)] {
+            Json pair = crowd[i];
+            while (!done) {
+                const Json next = KeyedCall(port, from.c_str(), "/session/refresh",
+                                            Json::Object({{"refresh_token", pair["refresh_token"]},
+                                                          {"device_id", "device-of-crowd" + std::to_string(i)}}));
+                if (next.Find("refresh_token")) pair = next, ++renewed;
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Bystander bystander(port, ada->AuthToken, guild);
+    bystander.Run(4000);
+    done = true;
+    for (std::thread& thread : threads) thread.join();
+    const int newAccounts = RowsOf("users") - accounts, spent = RowsOf("spent_refresh_tokens");
+    std::printf(
+        "sign-ups from 8 addresses and %d players renewing: %ld signed up, %ld renewed; %d new accounts, %d "
+        "spent tokens kept\n",
+        Crowd, signedUp.load(), renewed.load(), newAccounts, spent);
+    bystander.Print("sign-ups and renewals");
+    bystander.Expect();
+    // Each address makes its few accounts, and each player keeps its few spent tokens, however long the flood.
+    EXPECT_LE(newAccounts, 8 * 4);
+    EXPECT_LE(spent, (Crowd + 1) * Accounts::SpentRenewalsKept);
+    // A new player from an address of their own signs up.
+    EXPECT_TRUE(KeyedCall(port, "127.0.2.1", "/session/device", Json::Object({{"device_id", "device-of-newcomer"}}))
+                    .Find("token"));
 }
 
 }  // namespace

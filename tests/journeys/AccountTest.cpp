@@ -65,11 +65,6 @@ struct AccountJourney : testing::Test {
 };
 
 TEST_F(AccountJourney, SigningInKeepsTheTownAndSigningOutOnlyForgetsTheSignIn) {
-    TapInSettings("google");
-    EXPECT_EQ(game->Text("textMsg"), Localization::Get("Popup_desc_loginerr"));
-    game->Tap("buttonOK");
-    game->Wait(1);
-
     game->Get<UserData>().Gold = 77;
     SignInAs("Ada");
     // The sheet signed in a test account, and the button that opened it was Facebook's: no provider is named.
@@ -85,6 +80,34 @@ TEST_F(AccountJourney, SigningInKeepsTheTownAndSigningOutOnlyForgetsTheSignIn) {
     game->Wait(1);
     EXPECT_EQ(game->Text("facebook/buttonLabel"), "Facebook");
     EXPECT_FALSE(UidController::Instance().EmptyId());
+}
+
+TEST_F(AccountJourney, OnlyTheWaysInThatWorkHereAreOffered) {
+    const auto showSettings = [&] {
+        game->Get<UIViewController>().HideAll();
+        game->Wait(1);
+        UIViewController::ShowView(ViewDB::Settings);
+        game->Wait(1);
+    };
+    // This platform has no Google or Apple sign-in: neither may answer a press with a failure to try again.
+    showSettings();
+    EXPECT_TRUE(game->Shown("facebook"));
+    EXPECT_FALSE(game->Shown("google") || game->Shown("apple"));
+
+    SignInAs("Ada");
+    ConfirmAndReturnToTitle();
+    game->StartPastTutorial();
+    showSettings();
+    EXPECT_EQ(game->Text("facebook/buttonLabel"), Localization::Get("Account_SignOut"));
+    EXPECT_FALSE(game->Shown("google"));
+
+    // A Google sign-in that another build of the game stored is shown as it is.
+    LoginPlatformController::Instance().SetGoogleId("google-player");
+    showSettings();
+    EXPECT_EQ(game->Text("google/buttonLabel"), Localization::Get("Account_SignedIn"));
+    game->Tap("google");
+    game->Wait(1);
+    EXPECT_EQ(game->Text("textMsg"), Localization::Get("Popup_desc_alreadygoogle"));
 }
 
 TEST_F(AccountJourney, SecondDeviceSwitchesToTheLinkedTown) {

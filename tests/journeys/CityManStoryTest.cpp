@@ -13,6 +13,7 @@
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 namespace orvale {
 namespace {
@@ -169,12 +170,6 @@ TEST_F(CityManStory, TheStorysEndGivesItsExperienceLeadsToThePrizeAndOpensTheNex
     EXPECT_TRUE(game.Get<UserData>().Quest->Opened.Contains(100100)) << "the next visit is on offer";
 }
 
-GameOptions Window(int width, int height) {
-    GameOptions options;
-    options.width = width, options.height = height;
-    return options;
-}
-
 /// Opens the visitor's story from the board, on a save whose visit began that many hours ago.
 void OpenStory(Driver& game, int hoursOpen) {
     const auto save = Saves::After(75);
@@ -190,7 +185,7 @@ void OpenStory(Driver& game, int hoursOpen) {
 /// lay its title on the request's button.
 TEST(CityManStoryOnAShortScreen, StandsClearOfTheCustomersRequest) {
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1024, 768}}) {
-        Driver game{Window(width, height)};
+        Driver game{WindowOf(width, height)};
         OpenStory(game, 4);
         game.Wait(1.5f);
         const Ref<Node> ribbon = Targets::Find("ViewCityManDialogue/dialogRibbon");
@@ -208,7 +203,7 @@ TEST(CityManStoryOnAShortScreen, StandsClearOfTheCustomersRequest) {
 /// no bubble or portrait is cut in half there.
 TEST(CityManStoryInSmallWindows, OpensOnItsNewestLineUnderAWholeRow) {
     for (const auto& [width, height] : {std::pair{529, 942}, std::pair{600, 800}, std::pair{540, 960}}) {
-        Driver game{Window(width, height)};
+        Driver game{WindowOf(width, height)};
         OpenStory(game, 52);
         game.Wait(6);
         const Ref<Node> story = Targets::Find("ViewCityManDialogue/dialogueList");

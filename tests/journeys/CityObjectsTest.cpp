@@ -326,6 +326,33 @@ TEST_F(CityObjectsJourney, AnAnswerIsPickedOnlyByATapBegunOnceItIsInSight) {
     EXPECT_FALSE(isChoice()) << "an answer in sight takes the tap";
 }
 
+// The "…" over a dialogue is the speaker's: its tail reaches into the speaking portrait's face, the middle of its upper
+// half, and never stands out over the town where a player reads it as something there speaking.
+TEST_F(CityObjectsJourney, TheSpeechBubbleComesFromTheSpeakersMouth) {
+    game.Start();
+    game.Until("ViewFullDialogue");
+    int speakers = 0;
+    for (int row = 0; row < 6 && !game.Shown("answerButton"); ++row) {
+        game.Until([&] { return game.Shown("nextMark") || game.Shown("answerButton"); }, "a row");
+        for (const char* talker : {"leftTalker", "centerTalker", "rightTalker"}) {
+            const Ref<Node> bubble = Targets::Find(Format("{0}/talk", talker));
+            if (!bubble || !Targets::IsShown(*bubble)) continue;
+            ++speakers;
+            const Rect face = Targets::ScreenRect(*Targets::Find(Format("{0}/portrait", talker)));
+            const Rect at = Targets::ScreenRect(*bubble);
+            const bool onTheLeft = at.Center().x < face.Center().x;
+            // Across from the left and down from the top; the canvas counts up.
+            const Vec2 share{((onTheLeft ? at.max.x : at.min.x) - face.min.x) / face.Size().x,
+                             (face.max.y - at.min.y) / face.Size().y};
+            EXPECT_TRUE(share.x > 0.22f && share.x < 0.78f && share.y > 0.25f && share.y < 0.6f)
+                << talker << "'s bubble ends at " << share.x << ", " << share.y << " of the portrait, off its face";
+        }
+        game.Tap("touchBG");
+        game.Wait(0.5f);
+    }
+    EXPECT_GT(speakers, 2);
+}
+
 TEST_F(CityObjectsJourney, TheFortsCatIsRemarkedOnAtFirstSightOnly) {
     StartBefore(27890);
     User().Quest->Completed.Add(27890);

@@ -131,7 +131,8 @@ TEST(CloudSigns, StayWholeInAWideWindowAsTheirCloudsReachItsEdge) {
 }
 
 /// Where clouds show too little of themselves at the view's edge to hold their sign, the sign waits past the edge
-/// rather than stand cut by it; and a sign kept in view stands below the HUD's strip, clear of the level badge.
+/// rather than stand cut by it; and a sign kept in view stands below the HUD's strip, clear of the level badge, and
+/// above the HUD's buttons along the bottom.
 TEST(CloudSigns, AreWholeInTheViewAndClearOfTheHudOrOutOfIt) {
     for (const auto& [width, height] : {std::pair{800, 1280}, std::pair{1280, 800}}) {
         GameOptions window;
@@ -141,10 +142,14 @@ TEST(CloudSigns, AreWholeInTheViewAndClearOfTheHudOrOutOfIt) {
         Node& clouds = *SceneGame::Instance->GetNode()->FindDeep("Clouds_MazeGarden");
         Node& sign = *SceneGame::Instance->GetNode()->FindDeep("Download_MazeGarden");
         const Rect strip = Targets::ScreenRect(*Targets::Find("topHudLayer/strip"));
+        const Rect buttons[] = {Targets::ScreenRect(*Targets::Find("bottomBar")),
+                                Targets::ScreenRect(*Targets::Find("mainBoardButton"))};
         const Rect screen{{}, Canvas::Size()};
         const Vec2 view = CameraController::Main()->ViewRect().Size();
-        // The clouds' middle just past each edge of the view, and at the top under the HUD.
-        for (const Vec2 shift : {Vec2{view.x / 2 + 1.5f, 0}, Vec2{-view.x / 2 - 1.5f, 0}, Vec2{0, view.y / 2 - 1}}) {
+        // The clouds' middle just past each side of the view, near its bottom behind the HUD's buttons (a camera
+        // above the clouds) and near its top under the HUD's strip (a camera below them).
+        for (const Vec2 shift : {Vec2{view.x / 2 + 1.5f, 0}, Vec2{-view.x / 2 - 1.5f, 0}, Vec2{0, view.y / 2 - 1},
+                                 Vec2{0, -view.y / 2 + 1}, Vec2{0, -view.y / 2 + 2.5f}}) {
             SceneGame::Instance->cameraManager->MoveTo(&clouds, shift);
             game.Wait(1.5f);
             const std::string where = Format("{0}x{1}, clouds at {2},{3}", width, height, shift.x, shift.y);
@@ -157,6 +162,8 @@ TEST(CloudSigns, AreWholeInTheViewAndClearOfTheHudOrOutOfIt) {
             if (!drawn.Overlaps(screen)) continue;
             EXPECT_TRUE(screen.Contains(drawn.min) && screen.Contains(drawn.max)) << where << ": the sign is cut";
             EXPECT_FALSE(drawn.Overlaps(strip)) << where << ": the sign lies under the HUD";
+            for (const Rect& row : buttons)
+                EXPECT_FALSE(drawn.Overlaps(row)) << where << ": the sign lies under the HUD's buttons";
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/ItemDataUtils.h"
+#include "game/decorations/DecorationSources.h"
 #include "game/economy/RewardController.h"
 #include "game/economy/RewardData.h"
 #include "game/inventory/ItemCollectionController.h"
@@ -132,6 +133,38 @@ TEST_F(Decorating, APreviewIsUndoneHoweverThePopupCloses) {
     Tap("btnSelect");
     EXPECT_EQ(SavedVariant(), -1);
     EXPECT_TRUE(Look().empty() && game.Shown("Slot_FrontGate_1/marker"));
+}
+
+TEST_F(Decorating, APadlockedDecorationSaysAtOnceWhereItIsEarned) {
+    Reach(ChangeableType::DecoFrontGate_Main);
+    Visit("FrontGate", 0);
+    const auto greyed = [] { return Targets::Find("btnSelect")->Get("greyed").AsBool(); };
+    struct Case {
+        const char* tile;
+        std::string answer;
+    };
+    // The barrel came with the task that opened the slot, which is done, so nothing tells where another is found;
+    // the stone urn comes with a later order.
+    const Case cases[] = {{"variant0", LocFormat("Decoration_NotYetOwned")},
+                          {"variant1", LocFormat("Decoration_FromOrder")}};
+    Hold();
+    for (const Case& locked : cases) {
+        SCOPED_TRACE(locked.tile);
+        Tap(locked.tile);
+        EXPECT_EQ(LastToast(), locked.answer) << "the tile answers its tap";
+        EXPECT_TRUE(greyed());
+        game.Wait(BubbleupNoticeView::LongestDuration);
+        Tap("btnSelect");
+        EXPECT_EQ(LastToast(), locked.answer) << "and so does Choose";
+        EXPECT_TRUE(IsPopupShown());
+        game.Wait(BubbleupNoticeView::LongestDuration);
+    }
+    Tap("variantNone");
+    EXPECT_EQ(LastToast(), "");
+    EXPECT_FALSE(greyed());
+
+    // The next slot's bench comes with the task that opens it.
+    EXPECT_EQ(DecorationSources::WhereFrom(OakBench), LocFormat("Decoration_FromTask", LocFormat("QuestName_200005")));
 }
 
 TEST_F(Decorating, ABedIsOnlyPlantedWithEnoughFlowers) {

@@ -1,7 +1,9 @@
 #include "driver/Driver.h"
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
+#include "engine/ui/Label.h"
 #include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
 #include "game/economy/FundController.h"
@@ -50,10 +52,39 @@ TEST_F(EconomyJourney, SpentEnergyComesBackOnTheTimer) {
     game.Tap("3,3");  // The first tap only selects.
     game.Wait(0.1f);
     EXPECT_EQ(game.Text("energyBar/amount"), "99");
+    // A clock's count: the first moments of the point's two minutes read 2:00, its last second 0:01.
+    EXPECT_EQ(game.Text("energyBar/chargeTime"), "2:00");
+    Pass(1);
     EXPECT_EQ(game.Text("energyBar/chargeTime"), "1:59");
-    Pass(120);
+    Pass(118.5);
+    EXPECT_EQ(game.Text("energyBar/amount"), "99");
+    EXPECT_EQ(game.Text("energyBar/chargeTime"), "0:01");
+    // The energy popup reads it as the bar does.
+    game.Tap("energyBar");
+    game.Until("ViewBuyEnergy/timerText");
+    EXPECT_TRUE(game.Text("ViewBuyEnergy/timerText").ends_with(" 0:01")) << game.Text("ViewBuyEnergy/timerText");
+    game.Tap("ViewBuyEnergy/close");
+    game.UntilGone("ViewBuyEnergy");
+    Pass(0.5);
     EXPECT_EQ(game.Text("energyBar/amount"), "100");
     EXPECT_FALSE(game.Shown("energyBar/chargeTime"));
+}
+
+TEST_F(EconomyJourney, TheNextPointsTimeNeverReadsNoughtWhileOneIsToCome) {
+    game.OpenBoard();
+    game.Tap("3,3");
+    for (int taps = 0; taps < 3; ++taps) game.Tap("3,3");
+    game.Wait(0.1f);
+    ASSERT_LT(game.Get<EnergyController>().Energy().Value(), 100);
+    // Step through whole points by small steps; at no step may the bar read 0:00 or show at full.
+    for (int step = 0; step < 4 * 120 * 5; ++step) {
+        Calendar::Jump(TimeSpan::FromSeconds(0.18));
+        game.Wait(0.02f);
+        const bool full = game.Get<EnergyController>().Energy().Value() >= 100;
+        ASSERT_EQ(game.Shown("energyBar/chargeTime"), !full) << step;
+        if (full) break;
+        ASSERT_NE(game.Text("energyBar/chargeTime"), "0:00") << step;
+    }
 }
 
 TEST_F(EconomyJourney, CoinsAreCountedWhenTheyLand) {
@@ -115,6 +146,24 @@ TEST_F(EconomyJourney, TheLevelBarSaysALevelWaitsInsteadOfCountingPastItsGoal) {
     const int next = levels.NextExp().Value() - levels.StartExp().Value();
     EXPECT_EQ(game.Text("levelBar/experience"), Format("3/{0}", next))
         << "what was over the goal counts towards the next";
+}
+
+// "Level up!" is written whole on the bar's track, at the size it is drawn, clear of the badge and of the bar's rim.
+TEST_F(EconomyJourney, TheLevelBarsLevelUpFitsOnItsTrack) {
+    auto& levels = game.Get<LevelController>();
+    levels.AddExp(levels.NextExp().Value() - levels.StartExp().Value());
+    game.Wait(0.1f);
+    const Ref<Node> text = Targets::Find("levelBar/experience");
+    const Label& label = *text->GetComponent<Label>();
+    ASSERT_EQ(label.Text(), "Level up!");
+    const Rect box = Targets::ScreenRect(*text);
+    const float scale = box.Size().x / text->Width();
+    const float written = label.PreferredSize().x * label.DrawnSize() / label.FontSize() * scale;
+    // The track's rim is as thick as the gap round its fill.
+    constexpr float Rim = 4;
+    const Rect track = Targets::ScreenRect(*Targets::Find("levelBar/track"));
+    const float room = std::min(box.max.x, track.max.x - Rim * scale) - box.min.x;
+    EXPECT_LE(written, room) << "the letters run past the track's end";
 }
 
 TEST_F(EconomyJourney, UnlimitedEnergyReplacesTheNumber) {

@@ -16,6 +16,7 @@
 #include "support/Await.h"
 #include "support/BoardJourney.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 namespace orvale {
 namespace {
@@ -125,9 +126,7 @@ struct TheRequestsHint : testing::TestWithParam<Window> {};
 
 TEST_P(TheRequestsHint, StandsOnItsPanelAndOffTheSearch) {
     const Window& window = GetParam();
-    GameOptions options;
-    options.width = window.width, options.height = window.height;
-    Driver game(options);
+    Driver game(WindowOf(window.width, window.height));
     auto save = Saves::After(FriendsJourney::PastTheGate);
     save->ProfileData->NickName = "Wren";
     save->FriendsData->CurrentTutorialIndex = 1;

@@ -82,12 +82,25 @@ struct GuildScreensJourney : testing::Test {
 TEST_F(GuildScreensJourney, TheGuildWaitsForLevelSixAndThenForANickname) {
     StartAt(5, "");
     ASSERT_TRUE(game.Shown("guildButton"));
+    // It looks locked while a tap can only tell the level.
+    EXPECT_TRUE(game.Shown("guildButton/levelLock"));
     game.Tap("guildButton");
     game.Wait(0.2f);
     EXPECT_TRUE(Toasted(AppUtils::LocFormat("UIGuildEnergy_JoinGuildLevel", 6)));
     EXPECT_FALSE(UIViewController::CheckView("Guild"));
+    // So does the energy popup's way to the guild's help.
+    Tap("energyBar");
+    EXPECT_TRUE(game.Shown("guildEnergyButton/guildEnergyLock"));
+    Tap("guildEnergyButton");
+    EXPECT_FALSE(UIViewController::CheckView("Guild"));
+    BackToTown();
 
     Save().Level = 6;
+    game.Wait(0.1f);
+    EXPECT_FALSE(game.Shown("guildButton/levelLock"));
+    Tap("energyBar");
+    EXPECT_FALSE(game.Shown("guildEnergyButton/guildEnergyLock"));
+    BackToTown();
     Tap("guildButton");
     EXPECT_TRUE(UIViewController::CheckView("SetProfile"));
     EXPECT_FALSE(UIViewController::CheckView("Guild"));

@@ -271,6 +271,7 @@ TEST_F(ProfileMailJourney, TakeAllClaimsEveryListedLetter) {
             if (game.Shown(count)) EXPECT_NE(game.Text(count), "x20") << count;
         }
     }
+    EXPECT_FALSE(game.Shown("ViewMailBox/tips")) << "an info button that only ever said \"Coming soon!\"";
     EXPECT_TRUE(Targets::Find("receiveAll")->GetComponent<Button>()->Interactable());
     Tap("receiveAll");
     game.Wait(2);

@@ -1,8 +1,10 @@
 #include "driver/Targets.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/city/SceneGame.h"
 #include "game/city/map/MapAreaDesign.h"
@@ -356,6 +358,8 @@ TEST_F(QuestJourney, AnAdDoublesAnOrdersCoinsOnlyWhenWatchedToTheEnd) {
     Provide(QuestOrderData::GetNeedItem(Order));
     Play();
     game.Wait(1);
+    // Locked before the player is a VIP, and a tap says why.
+    EXPECT_TRUE(game.Shown("order1050/vipJumpOrderButton/skipLock"));
     game.Tap("order1050/vipJumpOrderButton");
     EXPECT_TRUE(Toasted("Vip_Purchase_Tips4"));
 
@@ -481,6 +485,47 @@ TEST_F(QuestJourney, AnotherBoardsQuestTakesItsItemsOnlyWhileThatBoardIsOpen) {
     EXPECT_GT(taken[0].position.x, taken[1].position.x);
     EXPECT_EQ(quests.GetItemCount(Glove), 1);
     EXPECT_EQ(At({2, 1}), Glove);
+}
+
+}  // namespace
+}  // namespace orvale
+
+namespace orvale {
+namespace {
+
+/// The counter shrinks its customers to fit them in, also once an order is ready and its card grows by the ad's
+/// button: on a laptop's small window the last card stood cut at the window's edge.
+TEST(OrderCounter, KeepsEveryCardInsideTheWindowAsOrdersBecomeReady) {
+    for (const int quests : {3, 40, 60}) {
+        const auto save = Saves::After(quests);
+        for (int y = 0; y < Define::BoardRow; ++y)
+            for (int x = 0; x < Define::BoardCol; ++x) BoardJourney::CellOf(*save, {x, y}) = nullptr;
+        Driver game{{.width = 414, .height = 736}};
+        game.StartOn(*save);
+        game.OpenBoard();
+        game.Wait(2);
+        const std::vector<int> orders = game.Get<UserData>().QuestOrder->Opened.Items();
+        int column = 0;
+        for (const int order : orders) {
+            for (const QuestItemData& need : QuestOrderData::GetNeedItem(order)) {
+                for (int i = 0; need.IsItem() && i < need.count; ++i, ++column) {
+                    const Coord cell{column % Define::BoardCol, column / Define::BoardCol};
+                    game.Get<MergeBoardController>().Board()->ItemContentManager().CreateReplace(need.item, cell);
+                }
+            }
+            game.Wait(1.5f);
+            if (const Ref<Node> ready = Targets::Find(Format("order{0}", order)))
+                EXPECT_TRUE(ready->Get("ready").AsBool()) << quests << " quests, order " << order;
+            for (const int shown : orders) {
+                const Ref<Node> card = Targets::Find(Format("order{0}", shown));
+                if (!card) continue;
+                const Rect rect = Targets::ScreenRect(*card);
+                const Vec2 corner = Canvas::ToWindow({rect.max.x, rect.max.y});
+                EXPECT_LE(corner.x, 414.5f)
+                    << quests << " quests, order " << shown << " after " << order << " is ready";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
@@ -8,6 +9,7 @@
 #include "game/shop/ShopLocal.h"
 #include "game/shop/views/ShopItemView.h"
 #include "game/shop/views/ShopPopup.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
@@ -53,6 +55,9 @@ struct ShopJourney : BoardJourney {
 TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
     save = Saves::After(1);
     game.StartOn(*save);
+    // A bar offers no "+" to buy more while the shop is closed, but the lock that a tap explains.
+    EXPECT_FALSE(game.Shown("diamondBar/plusSign"));
+    EXPECT_TRUE(game.Shown("diamondBar/lockSign"));
     for (const char* button : {"lobbyShopButton", "diamondBar"}) {
         Press(button);
         EXPECT_TRUE(Toasted("Test_Version030Key_02")) << button;
@@ -60,10 +65,28 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
         game.Wait(4);
     }
     EXPECT_FALSE(game.Shown("adsStorageButton"));
+
+    // On the board the answer stands clear of the order row under the HUD, whose customers the player reads.
+    game.OpenBoard();
+    for (const char* button : {"shopButton", "diamondBar"}) {
+        game.Tap(button);
+        game.Wait(0.6f);
+        Ref<Node> toast;
+        for (const Ref<Node>& body : Targets::FindAll("toast"))
+            if (Targets::IsShown(*body)) toast = body;
+        ASSERT_TRUE(toast) << button;
+        EXPECT_EQ(
+            HintPlacement::OverlapArea(Targets::ScreenRect(*toast), Targets::ScreenRect(*Targets::Find("taskRow"))), 0)
+            << "the toast of " << button << " lies on the orders";
+        game.Wait(4);
+    }
 }
 
 TEST_F(ShopJourney, ACardOfThreeSellsThreeEvenAcrossARestart) {
     save->Gold = 1000;
+    game.StartOn(*save);
+    EXPECT_TRUE(game.Shown("diamondBar/plusSign")) << "the open shop sells diamonds";
+    EXPECT_FALSE(game.Shown("diamondBar/lockSign"));
     EnterShop();
     const int price = DataShop::Require("DailyDeals_1")->Cost, stack = Stack();
     Press("DailyDeals_1/buy");

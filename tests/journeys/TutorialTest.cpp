@@ -146,7 +146,7 @@ TEST_F(Tutorial, HandsTakeUpTheThreadAfterARestartAtEveryStep) {
     EXPECT_EQ(User().Level.Value(), 2);
 }
 
-TEST_F(Tutorial, MergeHandGivesWayAndComesBackAfterAQuietSecond) {
+TEST_F(Tutorial, MergeHandComesBackAtOnceWhileItsLineIsUpElseAfterAQuietSecond) {
     game.Start();
     ReadStory();
     ExpectHandOn("mainBoardButton");
@@ -161,8 +161,10 @@ TEST_F(Tutorial, MergeHandGivesWayAndComesBackAfterAQuietSecond) {
         game.Wait(0.4f);
         EXPECT_TRUE(GuideHandMerge::IsShow());
     };
+    // While Hob's line asks for the merge, the hand is back as soon as the drag ends.
     game.Drag("3,3", "4,4");
-    expectReturn();
+    game.Wait(0.3f);
+    EXPECT_TRUE(GuideHandMerge::IsShow()) << "the line asks for the merge";
     game.Tap("buttonOK");
     game.Tap("boardQuestButton");
     game.Wait(2);
@@ -331,7 +333,8 @@ TEST_F(Tutorial, InventoryLessonStoresAnItem) {
 TEST_F(Tutorial, CustomerWhoOpensTheBookIsPointedOutOnce) {
     save->QuestOrder->Completed.Remove(1130);
     PlayWithOnly(UnlockBook);
-    ExpectHandOn("order1130");
+    // At what the customer asks for, which a tap looks up in the book.
+    ExpectHandOn("order1130/items");
 
     game.Restart();
     game.OpenBoard();

@@ -211,6 +211,7 @@ TEST_F(VipJourney, ASubscriberSkipsAnOrderForDiamonds) {
     game.Wait(1);
     const int diamonds = User().Jewel.Value();
     const int delivered = User().QuestOrder->Completed.Count();
+    EXPECT_FALSE(game.Shown("vipJumpOrderButton/skipLock"));
     Tap("vipJumpOrderButton");
     EXPECT_EQ(User().QuestOrder->Completed.Count(), delivered + 1);
     EXPECT_LT(User().Jewel.Value(), diamonds);

@@ -42,6 +42,26 @@ TEST_F(Sabotage, AFullDiskKeepsTheLastSaveAndThePlayerIsTold) {
     EXPECT_EQ(Progress(), saved + 2) << "there was room again by the end";
 }
 
+TEST_F(Sabotage, AFullDiskFoundByTheWriteThatAChangeMadeIsToldAndTriedAgain) {
+    AllowErrors();
+    game.Save();
+    const int saved = Progress();
+    Finally full = FillTheDisk();
+    User().Exp = saved + 1;
+    // The change is written within half a second, on a thread of its own, and the frame after tells how it went.
+    game.Wait(0.6f);
+    const std::vector warning{AppUtils::LocFormat("Text_NotEnoughStorage")};
+    EXPECT_EQ(BubbleupNoticeView::Instance->LiveTexts(), warning);
+    EXPECT_EQ(UserData::Parse(KeyValueStore(SaveFile().Path(), CryptoUtil::Key()).GetString("UserData"))->Exp.Value(),
+              saved);
+
+    full.Run();
+    game.Wait(11);
+    EXPECT_EQ(UserData::Parse(KeyValueStore(SaveFile().Path(), CryptoUtil::Key()).GetString("UserData"))->Exp.Value(),
+              saved + 1)
+        << "written again once there was room, with nothing else changed";
+}
+
 TEST_F(Sabotage, AWrongClockLosesNothing) {
     for (const int days : {-400, 800, -400}) {
         const int progress = Progress() + 1;

@@ -21,16 +21,6 @@ bool IsDrawn(const Node& node) {
     return node.ActiveInHierarchy() && node.Alpha() > Faintest;
 }
 
-/// Every node that a path names, shown or not: what the walk would find if all were shown.
-void CollectNamed(Node& node, std::span<const std::string> path, std::vector<Ref<Node>>& found) {
-    if (node.Name() == path.front()) {
-        if (path.size() > 1) path = path.subspan(1);
-        else found.emplace_back(&node);
-    }
-    const int count = node.ChildCount();
-    for (int index = 0; index < count; ++index) CollectNamed(*node.Child(index), path, found);
-}
-
 /// Where a node comes in a walk from the root: its place among its siblings, and theirs above.
 std::vector<int> WalkOrder(const Node& node) {
     std::vector<int> order;
@@ -40,12 +30,11 @@ std::vector<int> WalkOrder(const Node& node) {
 }
 
 /// The nodes a path names under one node, kept while the subtree keeps its shape and names, with the same kept for
-/// its children near the root: when the tree changes, only the subtrees that changed are walked again. What is shown
-/// and the order of siblings change without that, so they are looked at on each lookup.
+/// each child that has children of its own: when the tree changes, only the subtrees that changed are walked again,
+/// down to the nodes that changed. What is shown and the order of siblings change without that, so they are looked
+/// at on each lookup.
 struct Kept {
-    static constexpr int Depth = 4;
-
-    void Refresh(Node& at, std::span<const std::string> path, size_t step, int depth) {
+    void Refresh(Node& at, std::span<const std::string> path, size_t step) {
         const uint64_t changes = FoundNode::ChangesBelow(at);
         if (node.Get() == &at && this->changes == changes && this->step == step) return;
         std::vector<Kept> former = std::move(below);
@@ -60,18 +49,22 @@ struct Kept {
             else found.emplace_back(&at);
         }
         const int count = at.ChildCount();
+        // Siblings mostly keep their order, so the one kept for a child is looked for where the last one was found.
+        size_t cursor = 0;
         for (int index = 0; index < count; ++index) {
             const Ref<Node> child = at.Child(index);
-            if (depth >= Depth) {
-                CollectNamed(*child, path.subspan(next), found);
+            if (child->ChildCount() == 0) {
+                if (next + 1 == path.size() && child->Name() == path[next]) found.push_back(child);
                 continue;
             }
             const auto same = [&](const Kept& kept) { return kept.node == child; };
-            const size_t place = static_cast<size_t>(index);
             Kept& kept = below.emplace_back();
-            if (place < former.size() && same(former[place])) kept = std::move(former[place]);
-            else if (const auto was = std::ranges::find_if(former, same); was != former.end()) kept = std::move(*was);
-            kept.Refresh(*child, path, next, depth + 1);
+            if (cursor < former.size() && same(former[cursor])) kept = std::move(former[cursor++]);
+            else if (const auto was = std::ranges::find_if(former, same); was != former.end()) {
+                cursor = static_cast<size_t>(was - former.begin()) + 1;
+                kept = std::move(*was);
+            }
+            kept.Refresh(*child, path, next);
             found.insert(found.end(), kept.found.begin(), kept.found.end());
         }
     }
@@ -122,7 +115,7 @@ std::vector<Ref<Node>> FindAll(std::string_view target) {
     const auto path = Strings::Split(isCell ? "cell_" + Strings::Replace(target, ",", "_") : target, '/');
     static std::unordered_map<std::string, Kept> byPath;
     Kept& kept = byPath[Strings::Join(path, "/")];
-    kept.Refresh(*Canvas::Root(), path, 0, 0);
+    kept.Refresh(*Canvas::Root(), path, 0);
     std::vector<Ref<Node>> found;
     for (const Ref<Node>& node : kept.found)
         if (node && IsShown(*node)) found.push_back(node);

@@ -18,11 +18,18 @@ def talk():
     dots("27 32 46 32 65 32", 5.5, TEAL)
 
 
+def speech():
+    """A speaker's bubble, whose tail reaches out to the right and down to the mouth it comes from."""
+    path("M16 6H64Q76 6 76 18V30L100 52L70 53Q68 54 64 54H16Q4 54 4 42V18Q4 6 16 6Z", WHITE, shade=0)
+    dots("22 30 40 30 58 30", 5.5, TEAL)
+
+
 for name, colour in (("marker_pin", TEAL), ("marker_pin_event", PURPLE)):
     sprite(name, 120, 146, (pin, colour), pivot=(0.5, 0), density=2.5, line=3)
 sprite("marker_star", 80, 80, (star, 40, 42, 36, GOLD), density=2.5, line=2.5)
 sprite("marker_ready", 88, 88, ready, density=2.5, line=2.5)
 sprite("dialogue_talk", 92, 80, talk, line=3)
+sprite("dialogue_speech", 104, 60, speech, line=3)
 sprite("dialogue_next", 72, 60, lambda: poly("6 8 66 8 36 54", GOLD, r=7), line=3)
 
 

@@ -42,8 +42,10 @@ Node {
         OutlinedText {
             property real interval: 4
             property var terms: ["Title_Tip_1", "Title_Tip_2", "Title_Tip_3", "Title_Tip_4", "Title_Tip_5", "Title_Tip_6"]
+            // The quest that opens what a tip speaks of: the storage tip waits for the storage.
+            property var needs: ["", "", "", "QuestIdInventory", "", ""]
 
-            script: "TextLoad"
+            name: "tips"; script: "TextLoad"
             width: 1000; height: 60
             size: 34; tone: "green"; wrap: false
         }

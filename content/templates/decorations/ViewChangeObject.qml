@@ -55,7 +55,8 @@ View {
                 spacing: 40
 
                 SecondaryButton { id: btnCancel; term: "UIChangeObject_Cancel" }
-                PrimaryButton { id: btnSelect; term: "UIChangeObject_Select"; icon: "sign_tick" }
+                // Padlocked while the variant shown cannot be taken; a press still says why.
+                PrimaryButton { id: btnSelect; term: "UIChangeObject_Select"; icon: greyed ? "ui_lock" : "sign_tick" }
                 SecondaryButton { id: btnBack; term: "UIChangeObject_Back" }
             }
         }

@@ -7,6 +7,7 @@ HudBar {
     readonly property alias label: barLabel
     // What trails behind a reward that flies here.
     readonly property string token: icon
+    readonly property Item plus: plusSign
 
     Sprite { id: barIcon; y: 4; width: 92; height: 92 }
     Label {
@@ -16,5 +17,5 @@ HudBar {
         size: 42; minSize: 22; color: "#97391e"; outline: 3; outlineColor: "#fff7d2"
         align: "center"; valign: "center"; wrap: false
     }
-    Sprite { x: 52; y: 56; width: 42; height: 42; sprite: "hud_plus"; active: parent.interactable }
+    Sprite { id: plusSign; x: 52; y: 56; width: 42; height: 42; sprite: "hud_plus"; active: parent.interactable }
 }

@@ -6,9 +6,9 @@ HudBar {
 
     script: "LevelUpEffectView ShowViewOnPointerClick"
 
-    ProgressBar { script: "LevelExpProgressBar"; x: 72; y: 30; width: parent.width - 86; height: 38; tone: "purple" }
-    // "Level up!" takes the bar's length from the badge, clear of it as it beats, to the bar's rim.
-    OutlinedText { name: "experience"; script: "LevelUpExpText"; x: trIcon.x + trIcon.width + 10; y: 30; width: parent.width - 6 - x; height: 38; size: 24; minSize: 20; wrap: false }
+    ProgressBar { name: "track"; script: "LevelExpProgressBar"; x: 72; y: 30; width: parent.width - 86; height: 38; tone: "purple" }
+    // "Level up!" takes the track's length from the badge, clear of it as it beats, to the end of its fill.
+    OutlinedText { name: "experience"; script: "LevelUpExpText"; x: trIcon.x + trIcon.width + 10; y: 30; width: parent.width - 18 - x; height: 38; size: 24; minSize: 20; wrap: false }
     Node {
         id: goEffect
         x: 46; y: 50

@@ -21,9 +21,10 @@ Node {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -50; width: 1080; height: 100
 
-        Node { id: levelPlace; script: "TopHudView"; x: 12; width: 200 }
-        Node { id: energyPlace; script: "TopHudView"; x: 220; width: 232 }
-        Node { id: coinsPlace; script: "TopHudView"; x: 460; width: 250 }
+        // The level's bar is long enough to write "Level up!" at a size to read; the coins' count shrinks to fit.
+        Node { id: levelPlace; script: "TopHudView"; x: 12; width: 220 }
+        Node { id: energyPlace; script: "TopHudView"; x: 240; width: 232 }
+        Node { id: coinsPlace; script: "TopHudView"; x: 480; width: 230 }
         Node { id: diamondsPlace; script: "TopHudView"; x: 718; width: 240 }
         // No screen of the game asks for the bingo bar with the diamonds, so it takes their place.
         Node { id: bingoPlace; script: "TopHudView"; x: 718; width: 240 }

@@ -50,7 +50,7 @@ Card {
             Card { x: 12; y: 4; width: 828; height: 136; tone: "gold" }
             BodyText { x: 44; y: 24; width: 480; height: 92; align: "left"; term: "Handbook_ChainComplete" }
             PrimaryButton { id: claimChain; x: 570; y: 20; width: 250; height: 104; icon: "icon_diamond" }
-            BookHand { x: 760; y: 84; active: chain.guided }
+            BookHand { x: 770; y: 116; active: chain.guided }
         }
         GridBox { id: members; columns: 4; spacing: 0; rowSpacing: 0 }
         Goods { id: productGoods; term: "Handbook_Products"; active: chain.hasProducts }

@@ -20,7 +20,6 @@ Dialog {
         Well { id: well; x: 0; y: 60; width: parent.width; height: parent.height - 200 }
         RecycleList { id: mails; x: 16; y: 76; width: parent.width - 32; height: well.height - 32; spacing: 8 }
         EmptyState { id: empty; anchors.centerIn: well; icon: "hud_mail"; term: "MailBox_Empty"; active: false }
-        IconButton { id: tips; x: 0; y: parent.height - height - 6; icon: "sign_info" }
         PrimaryButton { id: receiveAll; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 124; width: 360; height: 118; term: "MailBox_ReceiveAll" }
     }
 }

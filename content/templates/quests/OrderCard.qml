@@ -83,7 +83,8 @@ Node {
 
                 Sprite { id: giftImage; anchors.fill: parent; anchors.margins: 2 }
             }
-            // Small and quiet, unless the player is a VIP with skips left.
+            // Small and quiet, unless the player is a VIP with skips left; locked before the player is one, and a tap
+            // says why.
             Button {
                 id: vipJumpOrderButton
                 x: 60; y: 62; width: 72; height: 72
@@ -95,7 +96,8 @@ Node {
                     sprite: "ui_round_grey"; opacity: 0.85
                     visible: !order.isVip
 
-                    Sprite { x: 9; y: 8; width: 28; height: 28; sprite: "sign_skip" }
+                    Sprite { x: 9; y: 8; width: 28; height: 28; sprite: "sign_skip"; grey: true; opacity: 0.6 }
+                    Sprite { id: skipLock; x: 20; y: 22; width: 30; height: 30; sprite: "ui_lock"; active: !order.isVip }
                 }
                 Sprite {
                     anchors.fill: parent

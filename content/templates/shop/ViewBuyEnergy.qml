@@ -38,13 +38,18 @@ Dialog {
             PriceTag { icon: "Icon_crown"; text: popup.vipCap; size: Theme.bodySize; spacing: 4 }
             CaptionText { width: parent.width; wrap: false; term: popup.isVip ? "Text_Next" : "UIBuyEnergy_VipCap" }
         }
-        // The guild's energy helps, with how many wait.
+        // The guild's energy helps, with how many wait; locked below the guilds' level, which a tap tells.
         IconButton {
             id: guildEnergyButton
+
+            property bool locked: false
+
             width: 88
             tone: "blue"; icon: "hud_guild"
+            greyed: locked || !interactable || waiting
 
             RedDot { id: guildEnergyBadge; x: 60; y: -6; width: 42; active: false }
+            Sprite { id: guildEnergyLock; x: parent.width - 34; y: parent.height - 38; width: 40; height: 40; sprite: "ui_lock"; active: guildEnergyButton.locked }
         }
     }
     BodyText { id: timerText; width: popup.contentWidth; height: 46; wrap: false }

@@ -74,18 +74,27 @@ int64_t Size(const std::string& path) {
 
 std::optional<std::string> Read(const std::string& path) { return Descriptor(path, O_RDONLY).ReadAll(); }
 
-bool Write(const std::string& path, std::string_view bytes) {
-    CreateFolder(FolderOf(path));
+int WriteQuietly(const std::string& path, std::string_view bytes) {
+    std::error_code ignored;
+    fs::create_directories(FolderOf(path), ignored);
     const std::string temporary = path + ".tmp";
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.WriteAll(bytes) || !file.Sync() || rename(temporary.c_str(), path.c_str()) != 0) {
-        Fail(path);
+        const int error = errno;
         unlink(temporary.c_str());
-        return false;
+        return error != 0 ? error : EIO;
     }
     Descriptor(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
-    return true;
+    return 0;
 }
+
+bool Report(const std::string& path, int error) {
+    if (error == 0) return true;
+    errno = error;
+    return Fail(path);
+}
+
+bool Write(const std::string& path, std::string_view bytes) { return Report(path, WriteQuietly(path, bytes)); }
 
 bool Append(const std::string& path, std::string_view bytes) {
     CreateFolder(FolderOf(path));

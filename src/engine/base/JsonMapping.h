@@ -6,6 +6,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 
+#include <charconv>
 #include <memory>
 
 // Converts records (Fields.h) and what they are made of to JSON and back. Include it only where a
@@ -169,6 +170,20 @@ std::string KeyToText(const K& key) {
         return std::to_string(static_cast<int64_t>(key));
     } else {
         return ToJson(key).AsString();
+    }
+}
+
+/// A key's name written as KeyToText gives it, without making a text of its own where it need not.
+template <class K>
+void WriteKey(JsonWriter& out, const K& key) {
+    if constexpr (std::same_as<K, std::string>) {
+        out.Name(key);
+    } else if constexpr (!NamedEnum<K> && (std::is_integral_v<K> || std::is_enum_v<K>)) {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<int64_t>(key));
+        out.Name(std::string_view(digits, static_cast<size_t>(written.ptr - digits)));
+    } else {
+        out.Name(KeyToText(key));
     }
 }
 
@@ -392,7 +407,7 @@ struct JsonCodec<M> {
     static void Write(JsonWriter& out, const M& map) {
         out.BeginObject();
         for (const auto& [key, value] : map) {
-            out.Name(detail::KeyToText<Key>(key));
+            detail::WriteKey<Key>(out, key);
             WriteJson<Value>(out, value);
         }
         out.EndObject();

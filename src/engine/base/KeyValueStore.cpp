@@ -4,12 +4,15 @@
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 
 namespace orvale {
 namespace {
 
 /// An encrypted file is: this mark, a random IV, the AES text, and an HMAC of those three.
 constexpr std::string_view SealMark = "ORV1";
+/// A write in the background that failed before it began, and has said why.
+constexpr int LoggedAlready = -1;
 
 std::string CipherKey(std::string_view password) {
     return Crypto::HmacSha256(password, "cipher").substr(0, Crypto::AesBlockSize);
@@ -61,6 +64,14 @@ KeyValueStore::KeyValueStore(std::string path, std::string password, Saving savi
     }
 }
 
+KeyValueStore::~KeyValueStore() {
+    try {
+        Finish();
+    } catch (const std::exception& error) {
+        Log::Error("Cannot write " + _path + ": " + error.what());
+    }
+}
+
 bool KeyValueStore::HasKey(std::string_view key) const { return _entries.Find(key) != nullptr; }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -108,10 +119,31 @@ void KeyValueStore::Changed() {
 }
 
 bool KeyValueStore::Save() {
+    Finish();
     if (_damagedFileInPlace && !SetDamagedFileAside()) {
         return false;
     }
     return Files::Write(_path, _password.empty() ? _entries.Dump(true) : Seal(_entries.Dump(), _password));
+}
+
+void KeyValueStore::SaveInBackground() {
+    Finish();
+    if (_damagedFileInPlace && !SetDamagedFileAside()) {
+        std::promise<int> failed;
+        failed.set_value(LoggedAlready);
+        _writing = failed.get_future();
+        return;
+    }
+    // The thread has copies of its own: the entries may change meanwhile.
+    _writing = std::async(std::launch::async, [path = _path, password = _password, entries = _entries] {
+        return Files::WriteQuietly(path, password.empty() ? entries.Dump(true) : Seal(entries.Dump(), password));
+    });
+}
+
+bool KeyValueStore::Finish() {
+    if (!_writing.valid()) return true;
+    const int error = _writing.get();
+    return error != LoggedAlready && Files::Report(_path, error);
 }
 
 bool KeyValueStore::SetDamagedFileAside() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/base/Json.h"
 
 namespace orvale {
@@ -11,6 +13,10 @@ public:
     enum class Saving { OnRequest, OnEveryChange };
 
     explicit KeyValueStore(std::string path, std::string password = {}, Saving saving = Saving::OnRequest);
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+    /// Waits for a write in the background.
+    ~KeyValueStore();
 
     const std::string& Path() const { return _path; }
     /// Whether a file was there and could not be read. The store then starts empty.
@@ -30,8 +36,15 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// False, after logging why, when the file could not be written; the last good one then stays.
+    /// False, after logging why, when the file could not be written; the last good one then stays. Waits for a
+    /// write in the background first, so that the file ends as the entries are now.
     bool Save();
+    /// Saves the entries as they are now, but turns them into text, encrypts and writes them on a thread of its own,
+    /// so that the caller goes on meanwhile. Until it ends the file holds the last save whole. Every other Save or the
+    /// store's end waits for it first; Finish gives how it went.
+    void SaveInBackground();
+    /// Waits for the write in the background, if any: false, after logging why, when it failed.
+    bool Finish();
 
 private:
     void Set(std::string_view key, Json value);
@@ -44,6 +57,8 @@ private:
     Json _entries = Json::Object();
     bool _wasDamaged = false;
     bool _damagedFileInPlace = false;
+    /// The error's number of the write in the background, 0 when it went well.
+    std::future<int> _writing;
 };
 
 /// The plain preferences of this device, in the data folder. Every change is written at once.

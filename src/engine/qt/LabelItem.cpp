@@ -174,7 +174,11 @@ public:
     std::optional<Picture> Find(const QByteArray& key, bool waits, bool& drawing) {
         std::unique_lock lock(_shared);
         for (;;) {
-            if (const auto found = _pictures.find(key); found != _pictures.end()) return found->second;
+            // Found after a wait for another thread, which leaves nothing being drawn.
+            if (const auto found = _pictures.find(key); found != _pictures.end()) {
+                drawing = false;
+                return found->second;
+            }
             drawing = _drawing.contains(key);
             if (!drawing || !waits) break;
             _drawn.wait(lock);

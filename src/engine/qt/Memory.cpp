@@ -11,4 +11,10 @@ void Memory::Collect() {
     malloc_trim(0);
 }
 
+void Memory::KeepLargeBlocksApart() {
+    // A threshold set by hand stays where it is.
+    constexpr int LargeBlockBytes = 512 << 10;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+}
+
 }  // namespace orvale

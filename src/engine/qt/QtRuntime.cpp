@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/qt/Stage.h"
+#include "engine/scene/Memory.h"
 
 namespace orvale {
 namespace {
@@ -87,6 +88,7 @@ void ChooseRenderer(bool offscreen) {
 
 void StartQt(bool offscreen) {
     if (driver) return;
+    Memory::KeepLargeBlocksApart();
     if (offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Items read the scene tree while they are drawn, and animations follow our clock: one thread does it all.
     qputenv("QSG_RENDER_LOOP", "basic");

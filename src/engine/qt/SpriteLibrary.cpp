@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +27,7 @@ namespace orvale::SpriteLibrary {
 namespace {
 
 constexpr qsizetype CacheBytes = 192 << 20;
+constexpr qsizetype RecentFullBytes = 8 << 20;
 /// Image pixels to a screen pixel that an image keeps at least; smooth sampling copes with up to twice that.
 constexpr qreal Oversampling = 1.1;
 constexpr int MostHalvings = 5;
@@ -107,9 +109,22 @@ void Note(const QString& name) {
 
 bool OnMainThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 
+/// Under `shared`.
+QCache<QString, QImage>& Cache() {
+    static QCache<QString, QImage> cache(CacheBytes);
+    return cache;
+}
+
+/// What the cache holds under `key`, or a null image.
+QImage Kept(const QString& key) {
+    const std::scoped_lock lock(shared);
+    const QImage* image = Cache().object(key);
+    return image ? *image : QImage();
+}
+
 template <class Make>
 QImage Cached(const QString& key, Make make) {
-    static QCache<QString, QImage> cache(CacheBytes);
+    QCache<QString, QImage>& cache = Cache();
     // Being made by some thread: one that wants the same waits for it rather than decoding it too, as the many
     // copies of one sprite in a new screen would.
     static QSet<QString> making;
@@ -142,32 +157,70 @@ QString KeyOf(const SpriteLook& look) {
            QChar('a' + (look.grey | look.silhouette << 1 | look.flipX << 2 | look.flipY << 3));
 }
 
+QString SpritePath(const QString& name) { return ToQt(Paths::BuiltContent("sprites/")) + name + ".png"; }
+
+/// The full images decoded of late, for the next halvings of the same sprites, as a sprite that grows or shrinks asks
+/// for: few, since most sprites are shown only at one halving. Under `shared`.
+QCache<QString, QImage>& RecentFull() {
+    static QCache<QString, QImage> recent(RecentFullBytes);
+    return recent;
+}
+
+/// The sprite at its full size.
+QImage Decoded(const QString& name) {
+    {
+        const std::scoped_lock lock(shared);
+        if (const auto added = AddedImages().images.constFind(name); added != AddedImages().images.cend())
+            return *added;
+        if (const QImage* recent = RecentFull().object(name)) return *recent;
+    }
+    QImage image(SpritePath(name));
+    if (image.isNull() && OnMainThread()) Log::Error("Cannot read the sprite " + name.toStdString());
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    const std::scoped_lock lock(shared);
+    RecentFull().insert(name, new QImage(image), std::max<qsizetype>(image.sizeInBytes(), 1));
+    return image;
+}
+
+QString HalvedKey(const QString& name, int times) { return name + '/' + QString::number(times); }
+
+/// Halved `times` times from its full size. Only the halving asked for is kept: most sprites are shown smaller than
+/// they were drawn, and their full images, or the halvings between, would hold the cache's memory for nothing.
 QImage Halved(const QString& name, int times) {
-    return Cached(name + '/' + QString::number(times), [&] {
-        if (times > 0) {
-            const QImage larger = Halved(name, times - 1);
-            return larger.scaled((larger.size() / 2).expandedTo({1, 1}), Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
+    return Cached(HalvedKey(name, times), [&] {
+        // From the nearest larger halving at hand, by the same steps as from the full image.
+        int from = times - 1;
+        QImage image;
+        for (; from >= 0 && image.isNull(); --from) image = Kept(HalvedKey(name, from));
+        if (image.isNull()) {
+            image = Decoded(name);
+            from = -1;
         }
-        {
-            const std::scoped_lock lock(shared);
-            if (const auto added = AddedImages().images.constFind(name); added != AddedImages().images.cend())
-                return *added;
-        }
-        const QImage image(ToQt(Paths::BuiltContent("sprites/")) + name + ".png");
-        if (image.isNull() && OnMainThread()) Log::Error("Cannot read the sprite " + name.toStdString());
-        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int at = from + 1; at < times; ++at)
+            image =
+                image.scaled((image.size() / 2).expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return image;
     });
 }
 
-/// Remembered, so that a halved image does not keep its original in the cache.
+/// Remembered.
 int FullWidth(const QString& name) {
     static QHash<QString, int> widths;
     {
         const std::scoped_lock lock(shared);
         if (const int width = widths.value(name)) return width;
     }
-    const int width = std::max(Halved(name, 0).width(), 1);
+    // From the file's header: the full image may never be wanted.
+    int width = 0;
+    {
+        const std::scoped_lock lock(shared);
+        if (const auto added = AddedImages().images.constFind(name); added != AddedImages().images.cend())
+            width = added->width();
+    }
+    if (width == 0) width = QImageReader(SpritePath(name)).size().width();
+    if (width <= 0) width = Halved(name, 0).width();
+    width = std::max(width, 1);
     const std::scoped_lock lock(shared);
     return widths[name] = width;
 }

@@ -7,6 +7,7 @@
 #include <QSGTransformNode>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <span>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "engine/qt/GraphicItem.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Parallel.h"
+#include "engine/qt/SpriteLibrary.h"
 #include "engine/qt/Stage.h"
 #include "engine/world/World.h"
 
@@ -259,10 +261,12 @@ private:
 };
 
 /// In coarse steps, so that a zoom does not render every label anew on every frame.
-qreal ResolutionOf(const Drawn& drawn, qreal pixelsPerArtUnit) {
-    const qreal exact = pixelsPerArtUnit * std::max(drawn.toWorld.xAxis.Magnitude(), 0.5f);
+qreal ResolutionOf(const Affine& toWorld, qreal pixelsPerArtUnit) {
+    const qreal exact = pixelsPerArtUnit * std::max(toWorld.xAxis.Magnitude(), 0.5f);
     return std::exp2(std::ceil(std::log2(exact) * 2) / 2);
 }
+
+qreal ResolutionOf(const Drawn& drawn, qreal pixelsPerArtUnit) { return ResolutionOf(drawn.toWorld, pixelsPerArtUnit); }
 
 /// From a picture's own coordinates to the world.
 QTransform OwnToWorld(const Drawn& drawn) {
@@ -283,6 +287,65 @@ void TakeLooks(const std::vector<size_t>& indices, const std::function<void(size
     }
     InParallel(static_cast<int>(indices.size()), [&](int at) { take(indices[static_cast<size_t>(at)]); });
 }
+
+/// Decodes on threads of the background the pictures that lie just outside the view while the camera moves, so that
+/// a pan finds the art of what comes into view decoded, and no frame waits on a decode. A standing camera foresees
+/// nothing: a view that nobody moves costs no art beyond what it shows.
+class Foresight {
+public:
+    /// How far beyond the view, in views, it looks: a pan brings that in over some ten frames or more.
+    static constexpr float Margin = 0.35f;
+
+    /// `view` is this frame's, `pixelsPerArtUnit` the resolution that the pictures are drawn at.
+    void Look(const World& world, const Rect& view, qreal pixelsPerArtUnit) {
+        const Node* root = world.GetNode();
+        if (root != _root || pixelsPerArtUnit != _pixelsPerArtUnit) {
+            _root = root;
+            _pixelsPerArtUnit = pixelsPerArtUnit;
+            _foreseen.clear();
+            _lookedFrom.reset();
+            _view = view;
+            return;
+        }
+        const bool moved = view != std::exchange(_view, view);
+        if (!moved) return;
+        // Looked again once the camera has gone a good part of the way to the edge of what was looked at.
+        const Vec2 size = view.Size();
+        if (_lookedFrom && std::abs(view.Center().x - _lookedFrom->x) < size.x * Margin / 3 &&
+            std::abs(view.Center().y - _lookedFrom->y) < size.y * Margin / 3)
+            return;
+        _lookedFrom = view.Center();
+        _near = {view.min - size * Margin, view.max + size * Margin};
+        _inView = view;
+        for (const Node* child : root->State().children) Visit(*child, {}, 1);
+    }
+
+private:
+    void Visit(const Node& node, const Affine& parentToWorld, float parentOpacity) {
+        const NodeState& state = node.State();
+        if (!state.live || !state.nodeItem || !_near.Overlaps(parentToWorld.Map(Reach(state)))) return;
+        if (state.nodeItem->Mark()) return;
+        const float opacity = parentOpacity * static_cast<float>(state.nodeItem->opacity());
+        if (opacity <= 0) return;
+        const Affine toWorld = parentToWorld * state.LocalToParent();
+        if (auto* graphic = qobject_cast<GraphicItem*>(state.nodeItem)) {
+            const Rect bounds = toWorld.Map(OwnRect(state));
+            // What is in view the frame decodes itself, several at once.
+            if (_near.Overlaps(bounds) && !_inView.Overlaps(bounds) && _foreseen.insert(&node).second) {
+                if (std::function<void()> work = graphic->WorkAhead(ResolutionOf(toWorld, _pixelsPerArtUnit)))
+                    SpriteLibrary::DoAhead(std::move(work));
+            }
+        }
+        for (const Node* child : state.children) Visit(*child, toWorld, opacity);
+    }
+
+    const Node* _root = nullptr;
+    qreal _pixelsPerArtUnit = 0;
+    Rect _view, _near, _inView;
+    std::optional<Vec2> _lookedFrom;
+    /// Only compared: those handed to the background once already, for this resolution.
+    std::unordered_set<const Node*> _foreseen;
+};
 
 /// The scene-graph nodes of one picture. Only what has changed is touched, so that the software
 /// renderer repaints only there.
@@ -665,6 +728,7 @@ public:
     PictureList* list = new PictureList;
     Settling settling;
     Collector collector;
+    Foresight foresight;
 
 private:
     std::array<QSGRectangleNode*, 2> _clear{};
@@ -728,6 +792,7 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const Rect view = world->ViewRect();
     const std::vector<Drawn>& found = root->collector.Collect(*world, view, _changed, std::exchange(_left, false));
     const std::vector<unsigned> changed = root->settling.Note(found, _changed, pixelsPerUnit);
+    root->foresight.Look(*world, view, pixelsPerArtUnit);
 
     // The ground is what lies below every picture that has changed of late.
     size_t groundEnd = 0;

@@ -33,6 +33,10 @@ struct DamageReport {
 /// item has charged, opened or ripened for, a booster's and the board's last step. Loading a board catches its items up
 /// from its last step, so a save that differs from the one written only there is as good as that one.
 constexpr std::string_view FollowTheClock[] = {R"("CumulativeTime":)", R"("LastProcess":)", R"("LastProcessingTime":)"};
+/// Those and the time of the save, which every write stamps: the look for changes compares a stamped text with the one
+/// written, and a later stamp alone is no change.
+constexpr std::string_view StampedOrFollowTheClock[] = {R"("CumulativeTime":)", R"("LastProcess":)",
+                                                        R"("LastProcessingTime":)", R"("DateTimeSave":)"};
 
 /// Where the value that begins at `start` ends: a number, or a text (dates), which holds no quote.
 size_t ValueEnd(std::string_view text, size_t start) {
@@ -43,7 +47,7 @@ size_t ValueEnd(std::string_view text, size_t start) {
     return std::min(text.find_first_of(",}]", start), text.size());
 }
 
-/// Whether two texts of the record differ in more than the members that follow the clock.
+/// Whether two texts of the record differ in more than the members that follow the clock and the stamp.
 bool DiffersBeyondTheClock(std::string_view now, std::string_view written) {
     for (;;) {
         const auto [at, was] = std::ranges::mismatch(now, written);
@@ -51,7 +55,7 @@ bool DiffersBeyondTheClock(std::string_view now, std::string_view written) {
         const size_t here = static_cast<size_t>(at - now.begin());
         // Both texts are the same up to here, so a member's value begins at the same place in both.
         size_t start = std::string_view::npos;
-        for (const std::string_view name : FollowTheClock) {
+        for (const std::string_view name : StampedOrFollowTheClock) {
             const size_t found = now.rfind(name, here);
             if (found != std::string_view::npos && found + name.size() <= here &&
                 (start == std::string_view::npos || found + name.size() > start))
@@ -112,13 +116,28 @@ void UserProfileSaveController::Initialize() {
 }
 
 void UserProfileSaveController::SaveIfChanged() {
+    // The write that the last look began ends in the next frame, beside that frame's work.
+    if (std::exchange(_writingInBackground, false) && !SaveFile().Finish()) Failed();
     if (Clock::RealTime() < _nextCheck) return;
     _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
     // Held back while a transaction is open: its end saves.
     if (!EnableAutoSave || _abandoned || _openTransactions > 0) return;
-    // Plain members change unseen, so the whole text is compared: that costs about a third of a write. What moves on
-    // with the clock alone is written with the next change, or when the game is left.
-    if (DiffersBeyondTheClock(_userData.Text(), _written)) Save(true);
+    // Plain members change unseen, so the whole text is compared, stamped as a write stamps it, so that a change is
+    // written in the very text that found it. What moves on with the clock alone is written with the next change, or
+    // when the game is left.
+    std::string text = _userData.Serialize();
+    if (!DiffersBeyondTheClock(text, _written)) return;
+    SaveFile().SetString(SaveKey, text);
+    SaveFile().SaveInBackground();
+    _writingInBackground = true;
+    _written = std::move(text);
+}
+
+void UserProfileSaveController::Failed() {
+    // Otherwise the player would go on for hours, and find out at the next start.
+    BubbleupNoticeView::Toast(AppUtils::LocFormat("Text_NotEnoughStorage"));
+    _written.clear();
+    _nextCheck = Clock::RealTime() + RetryAfterFailureSeconds;
 }
 
 bool UserProfileSaveController::Save(bool forced) { return Save(_userData, forced); }
@@ -128,15 +147,20 @@ bool UserProfileSaveController::Save(UserData& userData, bool forced) {
     if (isLive && Instance->_abandoned) return false;
     if (isLive && Instance->_openTransactions > 0) return true;
     std::string text = userData.Serialize();
-    if (!Save(text, forced)) {
-        if (isLive) Instance->_nextCheck = Clock::RealTime() + RetryAfterFailureSeconds;
+    return isLive ? Instance->Write(std::move(text), forced) : Save(text, forced);
+}
+
+bool UserProfileSaveController::Write(std::string text, bool forced) {
+    SaveFile().SetString(SaveKey, text);
+    if (forced && !SaveFile().Save()) {
+        Failed();
         return false;
     }
-    if (isLive && forced) {
-        Instance->_written = std::move(text);
+    if (forced) {
+        _written = std::move(text);
         // What changes next waits no longer than it would have, and a write asked for is not followed at once by one
         // that nobody asked for.
-        Instance->_nextCheck = Clock::RealTime() + ChangeCheckSeconds;
+        _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
     }
     return true;
 }

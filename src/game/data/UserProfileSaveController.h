@@ -12,7 +12,9 @@ class UserData;
 
 /// Keeps the save in the encrypted file: on request, when the game is left, and within half a second of any change
 /// to the record, which it finds by comparing the record's text with the one it wrote last. So play writes at most
-/// twice a second however fast the player taps, and a kill loses at most the last half second or so.
+/// twice a second however fast the player taps, and a kill loses at most the last half second or so. A write that a
+/// change causes is encrypted and synced on a thread of its own and ends in the next frame; one asked for or on
+/// leaving the game ends before the call returns.
 /// The title scene uses only the static operations.
 class UserProfileSaveController final : public Object {
 public:
@@ -59,6 +61,10 @@ public:
 private:
     /// At the end of a frame, so that everything that the frame changed is written together.
     void SaveIfChanged();
+    /// Writes the live record's text, stamped already.
+    bool Write(std::string text, bool forced);
+    /// After a write that failed: the player is told, and the record is written again a little later.
+    void Failed();
 
     UserData& _userData;
     SceneDisposable& _sceneDisposable;
@@ -66,6 +72,8 @@ private:
     int _openTransactions = 0;
     /// The text that reached the disk last, as the record's Text gives it while nothing has changed since.
     std::string _written;
+    /// Whether the last look for changes began a write in the background, which the next frame ends.
+    bool _writingInBackground = false;
     double _nextCheck = 0;
 };
 

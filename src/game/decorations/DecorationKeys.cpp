@@ -1,6 +1,7 @@
 #include "game/decorations/DecorationKeys.h"
 
 #include "game/decorations/ChangeableObjectDesign.h"
+#include "game/decorations/DecorationSources.h"
 #include "game/foundation/AppUtils.h"
 
 namespace orvale::DecorationKeys {
@@ -40,7 +41,8 @@ std::string HowToEarn(std::string_view key, const ChangeableObjectDesign& kind) 
             return LocFormat("LittlePass_LockedDecoration_Tips", LocFormat(plant.seasonTerm),
                              LocFormat(plant.nameTerm));
     }
-    return IsVipDress(key) ? LocFormat("Vip_Privilege_Gift", kind.NeedVipLevel) : "";
+    if (IsVipDress(key)) return LocFormat("Vip_Privilege_Gift", kind.NeedVipLevel);
+    return DecorationSources::WhereFrom(key);
 }
 
 }  // namespace orvale::DecorationKeys

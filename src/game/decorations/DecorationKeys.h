@@ -13,7 +13,7 @@ namespace DecorationKeys {
 bool IsVip(std::string_view key);
 bool IsVipDress(std::string_view key);
 bool IsRarePlant(std::string_view key);
-/// Tells the player where a decoration of that kind comes from; empty when there is nothing to tell.
+/// Tells the player where a decoration of that kind comes from.
 std::string HowToEarn(std::string_view key, const ChangeableObjectDesign& kind);
 
 }  // namespace DecorationKeys

@@ -1,5 +1,7 @@
 #include "game/economy/EnergyController.h"
 
+#include <cmath>
+
 #include "game/analytics/AnalyticsController.h"
 #include "game/analytics/AppEventDataLocal.h"
 #include "game/app/Invalidate.h"
@@ -114,6 +116,11 @@ DateTime EnergyController::NextEnergyChargeTime() const {
 
 TimeSpan EnergyController::LeftChargeTime() const {
     return _possibleChargeEnergy.Value() ? NextEnergyChargeTime() - TimeUtil::Now() : TimeSpan::Zero();
+}
+
+int EnergyController::LeftChargeSeconds() const {
+    if (!_possibleChargeEnergy.Value()) return 0;
+    return std::max(1, static_cast<int>(std::ceil(LeftChargeTime().TotalSeconds())));
 }
 
 DateTime EnergyController::FullChargeTime() const {

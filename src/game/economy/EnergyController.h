@@ -46,6 +46,9 @@ public:
     bool IsPhysical() const;
     DateTime NextEnergyChargeTime() const;
     TimeSpan LeftChargeTime() const;
+    /// The whole seconds to the next point as the player reads them, counted up as a clock counts down: 1 in its
+    /// last second and while it is due, never 0 while a point is to come; 0 while nothing charges.
+    int LeftChargeSeconds() const;
     /// An estimate, from EnergyChargeTime alone.
     DateTime FullChargeTime() const;
     TimeSpan GetChargeTime(int points) const { return TimeSpan::FromMinutes(points * EnergyChargeTime.Value()); }

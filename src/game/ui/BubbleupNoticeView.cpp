@@ -8,9 +8,13 @@
 #include "engine/ui/UIView.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/UIViewController.h"
 #include "platform/Screen.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace orvale {
 
@@ -170,29 +174,49 @@ Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos) {
                          into(shown.min.y, shown.max.y, bounds.min.y, bounds.max.y)};
 }
 
-/// The popup on top has just shown the player its rewards, texts and buttons: the toast goes to the nearest place clear
-/// of them, as a hint does, or where it covers least.
+/// The popup on top has just shown the player its rewards, texts and buttons, and the lesson its hand, what the hand
+/// points at and Hob's box: the toast goes to the nearest place clear of them, as a hint does, or where it covers
+/// least.
 Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos) {
-    const Ref<UIViewController> views = UIViewController::Instance;
-    const Ref<UIView> top = views ? views->Top() : nullptr;
     const Rect home = Where(text);
-    if (!top || !top->GetNode()->ActiveInHierarchy() || home.Size().x <= 0) return addPos;
+    if (home.Size().x <= 0) return addPos;
     const Rect bounds = Bounds();
-    const Vec2 size = Canvas::Size();
-    // A popup's backdrop, which closes it on a tap round it, is no button the player looks at.
-    const float most = 0.5f * size.x * size.y;
     std::vector<Rect> keepClear;
     const auto keep = [&](const Rect& rect) {
         if (HintPlacement::OverlapArea(rect, bounds) > 0) keepClear.push_back(rect);
     };
-    for (const Ref<Label>& label : top->GetNode()->GetComponentsInChildren<Label>(false))
-        if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty()) keep(HintPlacement::TextOf(*label));
-    for (const Ref<Button>& button : top->GetNode()->GetComponentsInChildren<Button>(false)) {
-        const Rect rect = button->GetNode()->WorldRect();
-        if (button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) keep(rect);
+    for (const Rect& taught : GuideHands::Shown()) keep(taught);
+    const Ref<UIViewController> views = UIViewController::Instance;
+    const Ref<UIView> top = views ? views->Top() : nullptr;
+    if (top && top->GetNode()->ActiveInHierarchy()) {
+        // A popup's backdrop, which closes it on a tap round it, is no button the player looks at.
+        const Vec2 size = Canvas::Size();
+        const float most = 0.5f * size.x * size.y;
+        for (const Ref<Label>& label : top->GetNode()->GetComponentsInChildren<Label>(false))
+            if (label->GetNode()->ActiveInHierarchy() && !label->Text().empty()) keep(HintPlacement::TextOf(*label));
+        for (const Ref<Button>& button : top->GetNode()->GetComponentsInChildren<Button>(false)) {
+            const Rect rect = button->GetNode()->WorldRect();
+            if (button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) keep(rect);
+        }
     }
+    if (keepClear.empty()) return addPos;
     const Rect shown{home.min + addPos, home.max + addPos};
     return addPos + (HintPlacement::Beside(shown, keepClear, bounds).min - shown.min);
+}
+
+void BubbleupNoticeView::LateUpdate() {
+    // A hand or Hob's box that comes after the toast, as the lesson's next move does, moves it aside.
+    if (_liveToasts.empty() || !_newest.clear) return;
+    const Rect home = Where(_newest.text);
+    const Rect shown{home.min + _newest.placed, home.max + _newest.placed};
+    const std::vector<Rect> taught = GuideHands::Shown();
+    if (std::ranges::none_of(taught, [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, shown) > 0; }))
+        return;
+    const Vec2 placed = ClearOfThePopup(_newest.text, _newest.asked);
+    if (std::abs(placed.x - _newest.placed.x) + std::abs(placed.y - _newest.placed.y) < 1) return;
+    _newest.placed = placed;
+    for (size_t place = 0; place < _liveToasts.size(); ++place)
+        _liveToasts[place]->Move(OffsetTo(_liveToasts[place], place) + placed, MoveTime);
 }
 
 Rect BubbleupNoticeView::Where(std::string_view text) {
@@ -210,7 +234,8 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
         return item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });
     }
     addPos = KeptInside(text, addPos);
-    if (clearOfThePopup) addPos = ClearOfThePopup(text, addPos);
+    _newest = {std::string(text), addPos, addPos, clearOfThePopup};
+    if (clearOfThePopup) _newest.placed = addPos = ClearOfThePopup(text, addPos);
     const Item item = GetNewBubbleupNoticeItemView();
     _liveToasts.insert(_liveToasts.begin(), item);
     for (size_t place = 0; place < _liveToasts.size(); ++place)

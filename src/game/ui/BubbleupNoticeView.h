@@ -2,14 +2,17 @@
 
 #include "engine/scene/Component.h"
 
+#include <string>
+#include <vector>
+
 namespace orvale {
 
 class BubbleupNoticeItemView;
 
 /// The toasts: short texts that stay two seconds and more, as long as they take to read, in a column, the newest in
-/// the first place. Wherever it is shifted, the newest stands wholly inside the screen, and off the texts and buttons
-/// of the popup on top. A text that is showing already is not shown twice: its toast stays where it is and its time
-/// starts again.
+/// the first place. Wherever it is shifted, the newest stands wholly inside the screen, off the texts and buttons
+/// of the popup on top, and off the tutorial's hand, what it points at and Hob's box, even those that come after it. A
+/// text that is showing already is not shown twice: its toast stays where it is and its time starts again.
 class BubbleupNoticeView final : public Component {
 public:
     static constexpr float FadeTime = 0.5f;
@@ -48,18 +51,26 @@ private:
 
     void Bind(Refs& refs) override;
     void OnDisable() override;
+    void LateUpdate() override;
     Item GetNewBubbleupNoticeItemView();
     void Retire(Item item);
     /// How far the item must be displaced to stand in that place of the column.
     Vec2 OffsetTo(const Item& item, size_t place) const;
     /// `addPos`, changed as little as keeps a toast of this text inside `Bounds()`.
     static Vec2 KeptInside(std::string_view text, Vec2 addPos);
-    /// `addPos`, changed as little as keeps a toast of this text off what the popup on top shows.
+    /// `addPos`, changed as little as keeps a toast of this text off what the popup on top and the lesson show.
     static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos);
 
     std::vector<Item> _toastItems;
     /// Newest first.
     std::vector<Item> _liveToasts;
+    /// The newest toast: its text, where its caller asked for it and where it went.
+    struct Newest {
+        std::string text;
+        Vec2 asked, placed;
+        bool clear = false;
+    };
+    Newest _newest;
 };
 
 }  // namespace orvale

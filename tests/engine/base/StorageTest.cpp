@@ -49,6 +49,41 @@ TEST(KeyValueStore, FullDiskLeavesTheLastGoodFile) {
     EXPECT_EQ(Files::Read(StorePath()), good);
 }
 
+TEST(KeyValueStore, WriteInTheBackgroundHoldsTheEntriesOfItsCallAndComesBeforeLaterSaves) {
+    const std::string good = WriteStore();
+    const auto stored = [] { return KeyValueStore(StorePath(), "password").GetString("name"); };
+    {
+        KeyValueStore store(StorePath(), "password");
+        store.SetString("name", "Crumb");
+        store.SaveInBackground();
+        // What changes meanwhile waits for the next save.
+        store.SetString("name", "Scone");
+        EXPECT_TRUE(store.Finish());
+        EXPECT_EQ(stored(), "Crumb");
+        EXPECT_TRUE(store.Finish()) << "nothing left to wait for";
+
+        store.SaveInBackground();
+        store.SetString("name", "Wafer");
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(stored(), "Wafer") << "the write in the background did not land after the later one";
+
+        store.SetString("name", "Bun");
+        store.SaveInBackground();
+    }
+    EXPECT_EQ(stored(), "Bun") << "the store's end waits for its write";
+
+    // A full disk leaves the last good file, and Finish tells of it.
+    const std::string bun = *Files::Read(StorePath());
+    ASSERT_EQ(symlink("/dev/full", (StorePath() + ".tmp").c_str()), 0);
+    KeyValueStore store(StorePath(), "password");
+    store.SetString("name", "Crust");
+    ExpectError("No space left");
+    store.SaveInBackground();
+    EXPECT_FALSE(store.Finish());
+    EXPECT_EQ(Files::Read(StorePath()), bun);
+    EXPECT_NE(bun, good);
+}
+
 TEST(Settings, PlayersFileAndOverridesWinNameByName) {
     Files::Write(Paths::Data("settings.json"), R"({"version":"2.0.00","serverUrl":"http://a"})");
     Settings::Override("serverUrl", "http://b");

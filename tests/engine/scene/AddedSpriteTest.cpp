@@ -35,5 +35,26 @@ TEST(AddedSpriteTest, ManyThreadsAskingForOnePictureShareOneDecoding) {
     for (const QImage& image : images) EXPECT_EQ(image.cacheKey(), images[0].cacheKey());
 }
 
+TEST(AddedSpriteTest, AHalvingIsTheSameWhicheverHalvingsWereAskedForBefore) {
+    Application app;
+    const QString name = "town_glasshouse";
+    const QImage full = QImage(QString::fromStdString(Paths::BuiltContent("sprites/town_glasshouse.png")))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(full.isNull());
+    std::vector<QImage> halved{full};
+    for (int times = 1; times <= 3; ++times)
+        halved.push_back(halved.back().scaled((halved.back().size() / 2).expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation));
+    // The resolution at which the library takes `times` halvings.
+    const float units = SpriteLibrary::Find(name.toStdString())->size.x;
+    const auto at = [&](int times) { return full.width() / (units * 1.1 * ((1 << times) + 0.5)); };
+    // Only the halving asked for is kept, so each is made from the nearest larger one kept, or from the file.
+    for (const int times : {2, 1, 3, 0, 2}) {
+        const QImage image = SpriteLibrary::Image(name, at(times));
+        EXPECT_EQ(image.size(), halved[static_cast<size_t>(times)].size()) << times;
+        EXPECT_TRUE(image == halved[static_cast<size_t>(times)]) << times;
+    }
+}
+
 }  // namespace
 }  // namespace orvale

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
@@ -68,6 +70,30 @@ TEST_F(WidgetTest, LabelsThatLookAlikeShareOnePicture) {
                                "lineSpacing: 2; width: 50; wrap: true",
                                "wrap: false; width: 50"}) {
         EXPECT_NE(picture(change).cacheKey(), first.cacheKey()) << change;
+    }
+}
+
+// The town takes the looks of many pictures on several threads at once: a label whose words another thread is
+// drawing waits for that picture and shows it, rather than nothing from then on.
+TEST_F(WidgetTest, ALabelThatWaitsForTheSamePictureOnAnotherThreadShowsIt) {
+    constexpr int Labels = 8, Rounds = 12;
+    for (int round = 0; round < Rounds; ++round) {
+        std::vector<LabelItem*> labels;
+        for (int i = 0; i < Labels; ++i) {
+            const Ref<Node> node = Make(Format(
+                R"(Label {{ width: 900; height: 300; size: 60; outline: 6; wrap: true; text: "Round {0}: many words in a long line that takes a while to draw, as the signs over the clouds do" }})",
+                round));
+            labels.push_back(qobject_cast<LabelItem*>(node->Item()));
+        }
+        std::vector<QImage> pictures(Labels);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < Labels; ++i)
+            threads.emplace_back([&, i] { pictures[i] = labels[i]->CurrentPicture(1).image; });
+        for (std::thread& thread : threads) thread.join();
+        for (int i = 0; i < Labels; ++i) {
+            EXPECT_FALSE(pictures[i].isNull()) << "round " << round << ", label " << i;
+            EXPECT_FALSE(labels[i]->CurrentPicture(1).image.isNull()) << "round " << round << ", label " << i;
+        }
     }
 }
 

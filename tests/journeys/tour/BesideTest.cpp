@@ -12,9 +12,11 @@
 #include "game/tutorial/views/HintPlacement.h"
 #include "journeys/tour/HintsInSight.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace orvale {
 namespace {
@@ -29,12 +31,7 @@ void PrintTo(const Window& window, std::ostream* out) {
 }
 
 struct Announcements : testing::TestWithParam<Window> {
-    static GameOptions Options() {
-        GameOptions options;
-        options.width = GetParam().width, options.height = GetParam().height;
-        return options;
-    }
-    Driver game{Options()};
+    Driver game{WindowOf(GetParam().width, GetParam().height)};
     std::shared_ptr<UserData> save = Saves::After();
 };
 
@@ -84,8 +81,44 @@ TEST_P(Announcements, StandBesideTheChainTheyName) {
     }
 }
 
+/// The book's hand at the claim of the gloves, the chain that the first sitting fills, beckons from beside the button:
+/// through its whole slide it lies on neither the button's diamond nor its count.
+TEST_P(Announcements, LeaveTheClaimsDiamondInSight) {
+    constexpr float MostOfAPicture = 0.02f;
+    save->Settings->SelectedLanguage = GetParam().language;
+    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_shoutao)) save->CollectionItems[type] = 1;
+    game.StartOn(*save);
+    ItemInfoPopup::CheckAndShow(DataItem::TypeOf(ItemCategory::huayuan_shoutao, 1));
+    game.Wait(1.3f);
+    const Ref<Node> claim = Targets::Find("huayuan_shoutao/claimChain");
+    ASSERT_TRUE(claim && game.Shown("huayuan_shoutao/claimChain"));
+    std::set<std::string> faults;
+    int seen = 0;
+    for (int glance = 0; glance < 30; ++glance) {
+        game.Wait(0.1f);
+        for (const Ref<Node>& glove : Targets::FindAll("glove")) {
+            if (!Targets::IsShown(*glove) || !glove->IsChildOf(*claim->Parent())) continue;
+            ++seen;
+            std::vector<Rect> parts = HintPlacement::Pictures(*claim);
+            for (const Ref<Label>& label : claim->GetComponentsInChildren<Label>(false))
+                if (!label->Text().empty()) parts.push_back(HintsInSight::TextOf(*label));
+            for (const Rect& part : parts) {
+                float over = 0;
+                for (const Rect& box : HintsInSight::GloveBoxes(*glove)) over += HintPlacement::OverlapArea(part, box);
+                if (over > MostOfAPicture * part.Size().x * part.Size().y)
+                    faults.insert("the book's hand lies on its claim button's pictures or count");
+            }
+        }
+    }
+    EXPECT_GT(seen, 0) << "the book's hand";
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/claim-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, Announcements,
-                         testing::Values(Window{360, 740, "English"}, Window{540, 960, "English"},
+                         testing::Values(Window{397, 707, "English"}, Window{529, 942, "Spanish"},
+                                         Window{360, 740, "English"}, Window{540, 960, "English"},
                                          Window{360, 740, "Spanish"}, Window{540, 960, "Spanish"},
                                          Window{1280, 720, "Spanish"}),
                          [](const auto& window) {

@@ -32,6 +32,7 @@
 #include "journeys/tour/HintsInSight.h"
 #include "support/GuideHands.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,12 +63,6 @@ struct Shape {
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.width << 'x' << shape.height; }
 
 struct Hands : testing::TestWithParam<Shape> {
-    static GameOptions Window() {
-        GameOptions options;
-        options.width = GetParam().width, options.height = GetParam().height;
-        return options;
-    }
-
     bool Finished(TutorialStep step) { return game.Get<GuideController>().IsFinish(step); }
 
     /// What a hand points at stays in sight: the glove may reach over its edge, not lie on it, and Hob's box lies
@@ -171,7 +166,7 @@ struct Hands : testing::TestWithParam<Shape> {
     }
 
     static constexpr float MostOfTheTarget = 0.25f;
-    Driver game{Window()};
+    Driver game{WindowOf(GetParam().width, GetParam().height)};
     std::shared_ptr<UserData> save = Saves::After();
     std::set<std::string> seen;
 };
@@ -265,6 +260,7 @@ TEST_P(Hands, AndHobsBoxLeaveTheCrateInSight) {
         const Rect crate = Targets::ScreenRect(*FindInjected(InjectId::RectTransformInventoryButton));
         EXPECT_EQ(Covered(crate, Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"))), 0)
             << "Hob's box lies on the crate at " << line;
+        for (const std::string& fault : HintsInSight::DragRingsOnTexts()) ADD_FAILURE() << fault << " at " << line;
         game.Tap("ViewGuideDialog/buttonOK");
     }
 }
@@ -324,7 +320,9 @@ TEST_P(Hands, StandBesideTheCustomerWhoOpensTheAlbumAndItsCards) {
     Obey();
     game.Wait(2);
     ExpectHandsClear();
-    EXPECT_TRUE(Pointed("order1130"));
+    EXPECT_TRUE(std::ranges::any_of(seen, [](const std::string& path) {
+        return path.find("order1130/") != std::string::npos && path.find("btnComplete") == std::string::npos;
+    })) << "the hand at what the customer asks for";
 }
 
 /// The hints of the friends and guild tutorials, each on the screen where it first shows: the town's beside the
@@ -395,7 +393,7 @@ TEST_P(Hands, AndHintsGoWhileWhatTheyPointAtIsCovered) {
 INSTANTIATE_TEST_SUITE_P(Shapes, Hands,
                          testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024}, Shape{1024, 768},
                                          Shape{529, 942}, Shape{600, 800}, Shape{720, 1280}, Shape{1280, 720},
-                                         Shape{360, 740}),
+                                         Shape{360, 740}, Shape{397, 707}),
                          [](const auto& shape) { return Format("{0}x{1}", shape.param.width, shape.param.height); });
 
 }  // namespace

@@ -332,6 +332,30 @@ inline std::vector<std::string> HandsOnTexts() {
     return faults;
 }
 
+/// The drag's rings, at what it drags and where to, cross no text of the screen that holds each end.
+inline std::vector<std::string> DragRingsOnTexts() {
+    std::vector<std::string> faults;
+    if (!GuideHandMerge::IsShow()) return faults;
+    for (const char* end : {"startMark", "endMark"}) {
+        const Ref<Node> mark = GuideHandMerge::Instance->GetNode()->FindDeep(end);
+        const Ref<Node> ring = mark ? mark->FindDeep("ring") : nullptr;
+        if (!ring || !ring->ActiveInHierarchy()) continue;
+        const Rect rect = Targets::ScreenRect(*mark);
+        const Vec2 size = ring->Size() * mark->WorldScale();
+        const float radius = 0.5f * std::max(std::abs(size.x), std::abs(size.y));
+        const Ring seen{rect.Center(), 0.9f * radius, 1.2f * radius};
+        for (const Ref<Label>& label : Canvas::Root()->GetComponentsInChildren<Label>(false)) {
+            const Node& node = *label->GetNode();
+            if (label->Text().empty() || !Targets::IsShown(node) || node.GetComponentInParent<GuideUI>()) continue;
+            if (node.GetComponentInParent<GuideHandMerge>() || node.GetComponentInParent<UIView>()) continue;
+            const Rect text = InSight(node, TextOf(*label));
+            if (text.min.x < text.max.x && text.min.y < text.max.y && RingCrosses(seen, text))
+                faults.push_back(std::string("the drag's ring at its ") + end + " crosses \"" + label->Text() + '"');
+        }
+    }
+    return faults;
+}
+
 /// All of the above.
 inline std::vector<std::string> Faults() {
     std::vector<std::string> faults = CoveredTexts();

@@ -2,6 +2,7 @@
 // the middle of it leaves it where it stood.
 
 #include "driver/Driver.h"
+#include "driver/Saves.h"
 #include "driver/Targets.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
@@ -9,14 +10,18 @@
 #include "game/board/ItemChestController.h"
 #include "game/board/ItemFeatures.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
+#include "game/tutorial/views/GuideDialog.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/GuideHands.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 #include <set>
 
@@ -29,12 +34,6 @@ constexpr ItemType Toolboxes[] = {ItemType::huayuan_gongjuxiang_04, ItemType::hu
                                   ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
 
 struct Lessons : testing::Test {
-    static GameOptions Small() {
-        GameOptions options;
-        options.width = 360, options.height = 740;
-        return options;
-    }
-
     bool Asked() {
         return GuideHandClick::IsShow() || GuideHandMerge::IsShow() || game.Shown("handIcon") ||
                game.Shown("ViewFullDialogue");
@@ -61,7 +60,7 @@ struct Lessons : testing::Test {
         return nullptr;
     }
 
-    Driver game{Small()};
+    Driver game{WindowOf(360, 740)};
 };
 
 /// Looked at ten times a second through the first sitting: the hand is never at a toolbox that rests or that the
@@ -111,18 +110,25 @@ TEST_F(Lessons, PointOnlyAtWhatTakesATapNow) {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
-/// The toolbox that the hand points at runs out of charges and rests: the hand leaves it at once, and does not come
-/// back while it rests.
+/// The toolbox that the hand points at runs out of charges and rests: the hand and Hob's line that asks for a tap on
+/// it leave at once, and do not come back while it rests.
 TEST_F(Lessons, LeaveAToolboxThatRests) {
     game.Start();
     for (int action = 0; action < 80 && !PointedToolbox(); ++action) ObeyGuide(game);
     const Ref<IItemContent> toolbox = PointedToolbox();
     ASSERT_TRUE(toolbox) << "the toolbox lesson";
+    game.Wait(1);
+    const auto asksForATap = [] {
+        return GuideDialog::Get().Shows("TUTORIAL_ProductItem1") || GuideDialog::Get().Shows("TUTORIAL_ItemRecharge");
+    };
+    ASSERT_TRUE(asksForATap()) << "Hob's line on the toolbox";
     toolbox->ItemLocal()->ReachingItemProduct->ProductAmount = 0;
     game.Wait(0.1f);
     EXPECT_FALSE(PointedToolbox()) << "just as it rests";
+    EXPECT_FALSE(asksForATap()) << "Hob asks for a tap on a toolbox that rests";
     game.Wait(3);
     EXPECT_FALSE(PointedToolbox()) << "while it rests";
+    EXPECT_FALSE(asksForATap()) << "Hob asks for a tap on a toolbox that rests";
 }
 
 /// Esc's popup over the town's hand, another popup over the board's lesson: as each closes, the hand and Hob's box
@@ -161,6 +167,51 @@ TEST_F(Lessons, ComeBackWhereTheyStoodAfterAPopup) {
     game.Wait(3);
     EXPECT_EQ(Pointed(), target) << "back from the town";
     EXPECT_EQ(Box(), line) << "back from the town";
+}
+
+/// The line that asks for the gloves' merge keeps its hand while it is up: a drag of another item, or of one glove
+/// elsewhere, sends it away only while the item is held.
+TEST_F(Lessons, KeepTheHandWhileTheLineAsksForAMove) {
+    constexpr float Glance = 0.1f, Back = 0.3f;
+    const auto asks = [] { return GuideDialog::Get().Shows("TUTORIAL_MergeGardenGloves01"); };
+    game.Start();
+    for (int action = 0; action < 60; ++action) {
+        game.Until([&] { return Asked(); }, "a hand", 15);
+        game.Wait(0.6f);
+        if (GuideHandMerge::IsShow() && asks()) break;
+        ObeyGuide(game);
+    }
+    ASSERT_TRUE(GuideHandMerge::IsShow() && asks()) << "the gloves' lesson";
+    for (int drag = 0; drag < 3; ++drag) {
+        // A short drag of the glove, which puts it back where it was.
+        const Vec2 from = Canvas::ToWindow(GuideHandMerge::Instance->From());
+        game.Drag(from, from + Vec2{30, 0});
+        float gone = 0;
+        for (float waited = 0; waited < 2 && asks(); waited += Glance) {
+            game.Wait(Glance);
+            gone = GuideHandMerge::IsShow() ? 0 : gone + Glance;
+            EXPECT_LE(gone, Back) << "no hand while Hob asks for the merge, after drag " << drag;
+            if (gone > Back) break;
+        }
+    }
+}
+
+/// A line goes once what it asks is done: the item dragged onto the crate, Hob no longer asks for it.
+TEST_F(Lessons, GoOnceWhatTheyAskIsDone) {
+    const std::shared_ptr<UserData> save = Saves::After();
+    *save->Tutorial->TutorialStep[UnlockShopInven] = false;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Until([] { return GuideHandMerge::IsShow(); }, "the drag onto the crate");
+    game.Wait(1);
+    const std::string asking = AppUtils::LocFormat("TUTORIAL_Inventory");
+    ASSERT_EQ(Box(), asking);
+    const int stored = game.Get<UserData>().Inventory.Count();
+    game.Drag(Canvas::ToWindow(GuideHandMerge::Instance->From()), Canvas::ToWindow(GuideHandMerge::Instance->To()));
+    game.Wait(1);
+    ASSERT_EQ(game.Get<UserData>().Inventory.Count(), stored + 1) << "the item is put by";
+    EXPECT_NE(Box(), asking) << "Hob still asks for the drag";
+    EXPECT_FALSE(GuideHandMerge::IsShow()) << "the drag's hand";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A toast keeps clear of what the screen under it has just shown the player: the rewards, texts and buttons of the
-// popup on top.
+// popup on top, and the tutorial's hand, what it points at and Hob's box.
 
 #include "driver/Driver.h"
 #include "driver/Targets.h"
@@ -7,13 +7,24 @@
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/board/IItemContent.h"
+#include "game/board/ItemFeatures.h"
 #include "game/foundation/AppUtils.h"
+#include "game/tutorial/GuideController.h"
+#include "game/tutorial/GuideLocal.h"
+#include "game/tutorial/views/GuideHandClick.h"
+#include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "journeys/tour/HintsInSight.h"
+#include "support/GuideHands.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
+
+#include <map>
+#include <set>
 
 namespace orvale {
 namespace {
@@ -25,12 +36,7 @@ struct Size {
 void PrintTo(const Size& size, std::ostream* out) { *out << size.width << 'x' << size.height; }
 
 struct Toasts : testing::TestWithParam<Size> {
-    static GameOptions Options() {
-        GameOptions options;
-        options.width = GetParam().width, options.height = GetParam().height;
-        return options;
-    }
-    Driver game{Options()};
+    Driver game{WindowOf(GetParam().width, GetParam().height)};
 };
 
 /// The toast on show lies on none of the popup's texts and buttons, its backdrop aside.
@@ -82,6 +88,90 @@ TEST_P(Toasts, KeepClearOfATasksReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Toasts, testing::Values(Size{360, 740}, Size{540, 960}, Size{1280, 720}),
+                         [](const auto& size) { return Format("{0}x{1}", size.param.width, size.param.height); });
+
+struct LessonToasts : Toasts {};
+
+/// A keen player taps the toolbox past what its lesson asks, through the first sitting: the toasts that answer ("The
+/// toolbox is resting…") stand off the hand, what it points at or drags and Hob's box, those that come after them
+/// included, once they have had the time to move aside.
+TEST_P(LessonToasts, KeepClearOfTheLesson) {
+    constexpr float Glance = 0.1f, Patience = 15, MoveAside = 0.7f;
+    constexpr ItemType Toolboxes[] = {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
+                                      ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
+    const auto pointedToolbox = [&]() -> Ref<IItemContent> {
+        if (!GuideHandClick::IsShow()) return nullptr;
+        for (const ItemType type : Toolboxes)
+            if (const Ref<IItemContent> item = game.Get<GuideController>().GetItem(type);
+                item && item->View() == GuideHandClick::Instance->Target())
+                return item;
+        return nullptr;
+    };
+    std::map<std::string, float> covering;
+    std::set<std::string> faults, seen;
+    int toasts = 0;
+    float resting = 0;
+    bool restingShot = false;
+    const auto look = [&] {
+        std::set<std::string> now;
+        for (const Ref<Node>& body : Targets::FindAll("toast")) {
+            if (!Targets::IsShown(*body)) continue;
+            const Ref<Label> label = body->GetComponentInChildren<Label>();
+            const std::string text = label ? label->Text() : body->Path();
+            seen.insert(text);
+            if (text == AppUtils::LocFormat("Board_DeliverFirst_Tips") && (resting += Glance) > 1 && !restingShot)
+                if (const char* dir = std::getenv("SHOTS")) {
+                    restingShot = true;
+                    game.Shot(Format("{0}/toast-resting-{1}x{2}.png", dir, GetParam().width, GetParam().height));
+                }
+            const Rect place = body->WorldRect();
+            for (const Rect& taught : GuideHands::Shown())
+                if (HintPlacement::OverlapArea(taught, place) > 0) now.insert(text);
+        }
+        for (auto it = covering.begin(); it != covering.end();)
+            it = now.contains(it->first) ? std::next(it) : covering.erase(it);
+        for (const std::string& text : now)
+            if ((covering[text] += Glance) > MoveAside) {
+                faults.insert("the toast \"" + text + "\" lies on the lesson");
+                if (const char* dir = std::getenv("SHOTS"); dir && faults.size() == 1)
+                    game.Shot(Format("{0}/toast-lesson-{1}x{2}.png", dir, GetParam().width, GetParam().height));
+            }
+    };
+    const auto asked = [&] {
+        return GuideHandClick::IsShow() || GuideHandMerge::IsShow() || game.Shown("handIcon") ||
+               game.Shown("ViewFullDialogue");
+    };
+    game.Start();
+    for (int action = 0; action < 200 && !game.Get<GuideController>().IsFinish(TutorialStep::OpenChest); ++action) {
+        for (float waited = 0; waited < Patience && !(asked() && waited >= 0.5f); waited += Glance) {
+            game.Wait(Glance);
+            look();
+        }
+        if (const Ref<IItemContent> toolbox = pointedToolbox()) {
+            const Vec2 at = Canvas::ToWindow(GuideHandClick::Instance->Aim());
+            for (int tap = 0; tap < 4; ++tap) {
+                game.Press(at);
+                ++toasts;
+                for (int glance = 0; glance < 3; ++glance) {
+                    game.Wait(Glance / 2);
+                    look();
+                }
+            }
+            // What comes after the last tap, such as the hand's next move.
+            for (int glance = 0; glance < 20; ++glance) {
+                game.Wait(Glance);
+                look();
+            }
+            continue;
+        }
+        ObeyGuide(game);
+    }
+    ASSERT_GT(toasts, 0) << "the keen player's taps";
+    EXPECT_TRUE(seen.contains(AppUtils::LocFormat("Board_DeliverFirst_Tips"))) << "the resting toolbox's toast";
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LessonToasts, testing::Values(Size{397, 707}, Size{529, 942}),
                          [](const auto& size) { return Format("{0}x{1}", size.param.width, size.param.height); });
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/local_event/EventDataLocal.h"
+#include "game/net/LoginPlatformController.h"
 #include "game/net/UidController.h"
 #include "game/offers/PiggyBankDataLocal.h"
 #include "game/profile_mail/ProfileDataLocal.h"
@@ -448,7 +449,9 @@ const Stop Stops[] = {
     {"SignInSheet", ToAccount},
     {"ViewDialogPlatformLoginSuccess", ToAccount + "; type Ada\n"},
     {"ViewRequest", ToAccount + "; type Ada\n; tap buttonOK; start; " + ToAccount},
-    {"ViewDialog", "tap settingsButton; tap google"},
+    // Only a Google account that another build of the game signed in brings its button here.
+    {"ViewDialog", "tap settingsButton; tap google", AsItIs,
+     [](Driver&) { LoginPlatformController::Instance().SetGoogleId("google-player"); }},
     {"ViewGameLeave", "tap settingsButton; tap manageAccount; tap deleteAccount"},
     {"ViewDownloadAssets", "tap downloadButton", Before<1070>},
     {"ViewInduceRating", ToRating, Before<23520>},

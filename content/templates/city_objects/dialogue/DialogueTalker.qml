@@ -31,8 +31,10 @@ Node {
             property var clips: [{ name: "Pop", duration: 0.35, tracks: [{ node: talk, scale: [0, 1.2, 1] }] }]
 
             script: "Animator"
-            x: talker.side < 0 ? parent.width - width + 20 : -20; y: 110
-            sprite: "dialogue_talk"; flipX: talker.side >= 0
+            // Beside the face, its tail at the corner of the mouth: portraits are drawn facing left, and one on the
+            // left is turned to face right.
+            x: talker.side < 0 ? parent.width - width - 38 : 38; y: 262
+            sprite: "dialogue_speech"; flipX: talker.side < 0
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "game/city/map/MapDownloadObj.h"
 
+#include <algorithm>
+
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
@@ -92,14 +94,18 @@ void MapDownloadObj::KeepSignInView() {
         shape = {Vec2{std::min(shape.min.x, text.min.x), std::min(shape.min.y, text.min.y)},
                  Vec2{std::max(shape.max.x, text.max.x), std::max(shape.max.y, text.max.y)}};
     }
-    // A little way in from the view's edge, and below the HUD's strip along the top, whose level badge and counters
-    // would hide the words.
+    // A little way in from the view's edge, below the HUD's strip along the top, whose level badge and counters
+    // would hide the words, and above its buttons along the bottom, which would hide them and take their taps.
     constexpr float Margin = 0.25f;
     const Rect whole = world->ViewRect();
     Rect seen = whole;
-    if (const Ref<Node> strip = Canvas::Root() ? Canvas::Root()->Find("topHudLayer/strip") : nullptr;
-        strip && strip->ActiveInHierarchy())
+    FindHud();
+    if (const Ref<Node>& strip = _hud[0]; strip && strip->ActiveInHierarchy())
         seen.max.y = std::max(seen.min.y, std::min(seen.max.y, world->ScreenToWorld(strip->WorldRect().min).y));
+    for (const Ref<Node>& buttons : {_hud[1], _hud[2]}) {
+        if (!buttons || !buttons->ActiveInHierarchy()) continue;
+        seen.min.y = std::min(seen.max.y, std::max(seen.min.y, world->ScreenToWorld(buttons->WorldRect().max).y));
+    }
     const Rect view{seen.min + Vec2{Margin, Margin}, seen.max - Vec2{Margin, Margin}}, clouds = ViewCollider->Bounds();
     const Vec2 middle = GetNode()->Position(), rest = middle + _signAtRest;
     const auto along = [&](float Vec2::* axis) {
@@ -108,14 +114,27 @@ void MapDownloadObj::KeepSignInView() {
         const float most = std::min(view.max.*axis, clouds.max.*axis) - high;
         if (least <= most) return std::clamp(rest.*axis, least, most);
         // Too little of the clouds shows to hold the sign whole: it waits just past the view's edge on their side,
-        // rather than stand there cut by it.
+        // rather than stand there cut by it or under the HUD's buttons there.
         const float cloudsMiddle = (clouds.min.*axis + clouds.max.*axis) / 2;
-        if (cloudsMiddle > whole.max.*axis) return std::max(rest.*axis, whole.max.*axis + low);
-        if (cloudsMiddle < whole.min.*axis) return std::min(rest.*axis, whole.min.*axis - high);
-        return rest.*axis;
+        if (cloudsMiddle > view.max.*axis) return std::max(rest.*axis, whole.max.*axis + low);
+        if (cloudsMiddle < view.min.*axis) return std::min(rest.*axis, whole.min.*axis - high);
+        // Their middle is in view: the sign stays in view too, clear of the HUD, if a little off the clouds' end.
+        const float lowest = view.min.*axis + low, highest = view.max.*axis - high;
+        return lowest <= highest ? std::clamp(rest.*axis, lowest, highest) : rest.*axis;
     };
     const Vec2 place{along(&Vec2::x), along(&Vec2::y)};
     if ((place - at).SqrMagnitude() > 1e-4f) sign.SetLocalPosition(place - middle);
+}
+
+void MapDownloadObj::FindHud() {
+    // The HUD comes with the game's scene, after the town: looked for now and then until it is there.
+    constexpr int LookEvery = 60;
+    const Ref<Node> root = Canvas::Root();
+    if (std::ranges::all_of(_hud, [](const Ref<Node>& node) { return !!node; }) || !root ||
+        _lookedForHud++ % LookEvery != 0)
+        return;
+    const Ref<Node> top = root->FindDeep("topHudLayer");
+    _hud = {top ? top->Find("strip") : nullptr, root->FindDeep("bottomBar"), root->FindDeep("mainBoardButton")};
 }
 
 void MapDownloadObj::TryDownload() {

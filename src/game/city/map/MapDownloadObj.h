@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/city/map/IVisibleObj.h"
 #include "game/city/touch/InteractionObj.h"
 
@@ -56,6 +58,11 @@ private:
     /// Where the template puts the sign, from the clouds' middle.
     Vec2 _signAtRest;
     bool _leaving = false;
+    void FindHud();
+    /// What of the HUD the sign keeps clear of: its strip along the top, its row of buttons along the bottom and the
+    /// board's button.
+    std::array<Ref<Node>, 3> _hud;
+    int _lookedForHud = 0;
 };
 
 }  // namespace orvale

@@ -172,6 +172,9 @@ void ChangeObjectPopup::OnClick(const ChangeObjectData& row) {
     OnBGClicked();
     _changes->SetChangeableInfo(row.Index);
     OnSetSelectIndex(row.Index);
+    // A padlocked tile says at once how it is earned; a flower that is only short shows its count instead.
+    const bool locked = !row.IsBase() && (row.IsNeedUnlock() || (!row.IsItem() && !_changes->CanChange()));
+    if (locked) BubbleupNoticeView::Toast(Refusal());
 }
 
 const ChangeObjectData* ChangeObjectPopup::SelectedRow() const {

@@ -50,9 +50,10 @@ private:
     void FixedUpdate() override { ShowTime(); }
 
     void ShowTime() {
-        const TimeSpan left =
-            _energy->EnergyInfinite().Value() ? _energy->GetLefthuoli_wuqiongTime() : _energy->LeftChargeTime();
-        const int seconds = std::max(0, static_cast<int>(left.TotalSeconds()));
+        // The next point's time as the player reads it everywhere, never 0:00 while it is still to come.
+        const int seconds = _energy->EnergyInfinite().Value()
+                                ? std::max(0, static_cast<int>(_energy->GetLefthuoli_wuqiongTime().TotalSeconds()))
+                                : _energy->LeftChargeSeconds();
         if (std::exchange(_seconds, seconds) != seconds)
             _label->SetText(Format("{0}:{1:00}", seconds / 60, seconds % 60));
     }

@@ -120,7 +120,9 @@ public:
         // Its hint is asked to show each time the button comes on (OnEnable).
         contentPossible.ObsPossibleGuild().Subscribe(this, [this](bool open) { SetActive(open); });
         // The hint that says the guilds are open waits for the level that opens them.
+        // Below it the button stands locked, and a tap tells the level.
         userData.Level.Subscribe(this, [this](int) {
+            GetNode()->Set("locked", !Welcomes());
             if (ActiveInHierarchy() && Welcomes()) _tutorialGuild->OnOff(true);
         });
         LoadGuildData();

@@ -1,6 +1,7 @@
 #include "game/net/views/PlatformButton.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/UIView.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/app/title/StartScene.h"
 #include "game/app/title/UserProfileSelectPopup.h"
@@ -152,13 +153,23 @@ public:
     bool IsLogin() const override { return !LoginPlatformController::Instance().FacebookId().empty(); }
 };
 
+/// No Google sign-in exists on this platform, so the button only shows for a Google account that is already signed in,
+/// and then says so.
 class GoogleButton final : public PlatformButton {
 public:
     GoogleButton() : PlatformButton(PlatformLoginType::Google) {}
     bool IsLogin() const override { return !LoginPlatformController::Instance().GoogleId().empty(); }
 
 private:
-    void OnClickSignedIn() override {}
+    void Awake() override {
+        ShowWhileSignedIn();
+        if (const auto view = GetComponentInParent<UIView>())
+            view->OnShowStarted().Subscribe(this, [this] { ShowWhileSignedIn(); });
+    }
+    void ShowWhileSignedIn() { GetNode()->SetActive(IsLogin()); }
+    void OnClickSignedIn() override {
+        DialogPopup::Instance->DialogForget("Popup_desc_alreadygoogle", "Popup_title_alreadylogin");
+    }
 };
 
 /// Apple's sign-in does not exist on this platform, so the button removes itself.

@@ -25,7 +25,6 @@
 #include "game/shop/ShopDataUtils.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/ui/BasePopup.h"
-#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "game/ui/lobby/LobbyFeatureButton.h"
@@ -174,7 +173,6 @@ private:
         refs("cellPrefabMain", cellViewPrefabMain);
         refs("mails", _scroller);
         refs("receiveAll", Btn_Receive);
-        refs("tips", Btn_Tips);
         refs("description", Text_MailDescription);
         refs.Optional("empty", Obj_NonMail);
     }
@@ -189,7 +187,6 @@ private:
             .bind = [this](Node& cell, int index) { GetCellView(cell, index); },
         });
         if (Btn_Receive) Btn_Receive->OnClick().Subscribe(this, [this] { OnReceiveAllButtonClicked(); });
-        Btn_Tips->OnClick().Subscribe(this, [this] { OnClickTip(); });
     }
     int GetNumberOfCells() const { return static_cast<int>(_datas.size()); }
     float GetCellViewSize(int) const { return 131; }
@@ -197,10 +194,6 @@ private:
         const bool detail = _datas[index].MailType == MailType::DetailedItem;
         cell.SetName((detail ? "DetailedMailItemViewBox_" : "MailBoxItemView_") + std::to_string(index));
         cell.GetComponent<MailBoxItemView>()->SetView(*this, _datas[index]);
-    }
-    void OnClickTip() {
-        GameSoundController::PlayClick();
-        BubbleupNoticeView::Toast(AppUtils::LocFormat("Text_ComingSoon2"));
     }
     void SetText() {
         Text_MailDescription->SetText(Format("[{0}/{1}] ", static_cast<int>(_datas.size()), maxMailCount) +
@@ -210,7 +203,7 @@ private:
     UserData* _userData = nullptr;
     Prefab cellViewPrefab, cellViewPrefabMain;
     Ref<RecycleList> _scroller;
-    Ref<Button> Btn_Receive, Btn_Tips;
+    Ref<Button> Btn_Receive;
     Ref<Label> Text_MailDescription;
     Ref<Node> Obj_NonMail;
     std::vector<MailBoxData> _datas;

@@ -12,6 +12,7 @@
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
+#include "game/offers/SubscribeVIPController.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestMessages.h"
@@ -39,15 +40,17 @@ Task<> PointOutOnce(Ref<Node> card) {
     if (guide.IsFinish(TutorialStep::UnlockBook)) co_return;
     // The counter fills while the board is still coming, and its arrival would send the hand away.
     co_await ScreenController::Instance->WaitUntilScreen(ScreenState::MissionGame);
-    // Up at the customer's tray from the board below, left of what they ask for, so that it lies on nothing that they
-    // ask for or pay.
-    // The tray's places stand side by side in its middle, as its template lays them out, and their counts just above
-    // its lower edge: the fingertip comes down on the edge from below.
-    constexpr float Place = 102, BesideTheNeeds = 24, OnTheEdge = 2;
-    const float needs = Place * static_cast<float>(card->Get("slotCount").AsInt());
-    const Vec2 scale = card->WorldScale();
-    const Vec2 tip{-(needs / 2 + BesideTheNeeds) * scale.x, -card->Height() / 2 * scale.y + OnTheEdge};
-    GuideHandClick::Spawn(card, {.Offset = tip, .Angle = -45});
+    // Up from the board below at the first thing that the customer asks for, which a tap looks up in the book: the
+    // fingertip comes down on its lower edge left of its middle, off its count, and the glove hangs below the tray,
+    // on nothing that they ask for or pay. A narrow card leaves no room beside what they ask for.
+    constexpr float OnTheEdge = 2, LeftOfTheMiddle = 0.42f;
+    Ref<Node> need;
+    for (const Ref<BoardTaskCellInfo>& cell : card->GetComponentsInChildren<BoardTaskCellInfo>(false))
+        if (!need && cell->GetNode()->ActiveInHierarchy()) need = cell->GetNode();
+    const Ref<Node> target = need ? need : card;
+    const Vec2 scale = target->WorldScale();
+    const Vec2 tip{-LeftOfTheMiddle * target->Width() * scale.x, -target->Height() / 2 * scale.y + OnTheEdge};
+    GuideHandClick::Spawn(target, {.Offset = tip, .Angle = -90});
     guide.SetFinish(TutorialStep::UnlockBook);
 }
 
@@ -98,8 +101,9 @@ void BoardTaskItemInfo::Bind(Refs& refs) {
     refs.Optional("canEarnEventPointsObjView", _canEarnEventPointsObjView);
 }
 
-void BoardTaskItemInfo::Construct(QuestOrderController& orders, UserData& user) {
+void BoardTaskItemInfo::Construct(QuestOrderController& orders, UserData& user, SubscribeVIPController& vip) {
     _orders = &orders;
+    _vip = &vip;
     _record = user.QuestOrder.get();
 }
 
@@ -111,6 +115,10 @@ void BoardTaskItemInfo::Start() {
     });
     if (_actorButton)
         ReactiveAssistant::OnClickSoundAsObservable(_actorButton).Subscribe(this, [this] { OnClickCustomer(); });
+    // A card that stands while the player becomes a VIP, or stops being one, unlocks or locks its skip.
+    _vip->VipStatus().Subscribe(this, [this] {
+        if (_data) ShowSkip();
+    });
 }
 
 void BoardTaskItemInfo::OnClickCustomer() const {

@@ -11,6 +11,7 @@ namespace orvale {
 class CanEarnEventPointsObjView;
 class LimtVipPoint;
 class QuestOrderController;
+class SubscribeVIPController;
 class UserData;
 struct QuestLocal;
 
@@ -35,7 +36,7 @@ private:
 /// One customer with their order. It shows the same order for as long as it lives.
 class BoardTaskItemInfo final : public Component {
 public:
-    void Construct(QuestOrderController& orders, UserData& user);
+    void Construct(QuestOrderController& orders, UserData& user, SubscribeVIPController& vip);
 
     void SetItem(std::shared_ptr<QuestOrderProgressItem> quest);
     /// The customer takes their things and goes.
@@ -59,6 +60,7 @@ private:
     void OnCompleted(bool adsShown);
 
     QuestOrderController* _orders = nullptr;
+    SubscribeVIPController* _vip = nullptr;
     QuestLocal* _record = nullptr;
     std::shared_ptr<QuestOrderProgressItem> _data;
 

@@ -66,6 +66,7 @@ private:
     }
 
     void SetGuildEnergyBtn() {
+        _guildEnergyButton->GetNode()->Set("locked", GuildsClosed());
         GuildHelpListController::GetHelpCnt().Subscribe(_whileShown, [this] {
             const int waiting = static_cast<int>(GuildHelpListController::GetHelps().size());
             _guildEnergyBadge->SetActive(waiting > 0);
@@ -73,9 +74,13 @@ private:
         });
     }
 
+    static bool GuildsClosed() {
+        return UserData::Instance->Level.Value() <= 5 && !GuildIdController::Instance().IsGuildJoined;
+    }
+
     static void OnGuildEnergy() {
         const auto& guild = GuildIdController::Instance();
-        if (UserData::Instance->Level.Value() <= 5 && !guild.IsGuildJoined) {
+        if (GuildsClosed()) {
             BubbleupNoticeView::Toast(AppUtils::LocFormat("GuildLevelNotEnough_Tips_01"));
             return;
         }
@@ -105,8 +110,10 @@ private:
         const bool unlimited = _energy->EnergyInfinite().Value();
         if (!unlimited && _energy->Energy().Value() >= _energy->MaxEnergy())
             return AppUtils::LocFormat("GuildErrorMessage_MaxEnergy");
-        const TimeSpan left = unlimited ? _energy->GetLefthuoli_wuqiongTime() : _energy->LeftChargeTime();
-        const int seconds = std::max(0, static_cast<int>(left.TotalSeconds()));
+        // As the energy bar reads it.
+        const int seconds = unlimited
+                                ? std::max(0, static_cast<int>(_energy->GetLefthuoli_wuqiongTime().TotalSeconds()))
+                                : _energy->LeftChargeSeconds();
         if (unlimited)
             return Format("{0}: {1}:{2:00}", AppUtils::LocFormat("InfiniteEnerge_Tips_01"), seconds / 60, seconds % 60);
         return Format("{0}{1}:{2:00}", AppUtils::LocFormat("UINotification_EnergyAdd"), seconds / 60, seconds % 60);

@@ -1,5 +1,6 @@
 // The buttons of the HUDs that lead to the shop and to the energy popup.
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/UserData.h"
@@ -59,6 +60,7 @@ private:
         refs("tabType", _tabType);
         refs.Optional("redDot", _redDot);
         refs.Optional("lock", _lock);
+        refs.Optional("plus", _plus);
     }
 
     void Awake() override {
@@ -66,18 +68,27 @@ private:
     }
 
     void OnEnable() override {
-        if (!_redDot) return;
+        if (!_redDot) {
+            _gates->ObsPossibleShopSale().Subscribe(WhileEnabled(), [this] { ShowLock(); });
+            return;
+        }
         const auto shopClosed = MessageBus::Receive<UIViewPop>().Where(
             [](const UIViewPop& pop) { return pop.View->ViewName() == ViewDB::Shop; });
         AnyOf(_gates->ObsPossibleShopSale(), shopClosed).Subscribe(WhileEnabled(), [this] { CheckRedDot(); });
     }
 
-    void CheckRedDot() {
-        _checkTimer.Clear();
+    /// Until the shop opens a bar offers no "+" to buy more, but the lock that a tap explains.
+    bool ShowLock() {
         const bool isOpen = _gates->PossibleShopSale();
         if (_lock) _lock->SetActive(!isOpen);
+        if (_plus) _plus->SetActive(isOpen);
+        return isOpen;
+    }
+
+    void CheckRedDot() {
+        _checkTimer.Clear();
         _redDot->SetActive(false);
-        if (!isOpen) return;
+        if (!ShowLock()) return;
 
         const DateTime next = _shopLocal->RedDotTime = GetLatestUpdateTime(), now = AppUtils::GetGameTime();
         const bool hasNews =
@@ -106,9 +117,22 @@ private:
         return earliest;
     }
 
+    /// Where the answer to a tap keeps clear of: the button, and on a board the order row under the HUD too, whose
+    /// customers the player is reading.
+    Rect AnsweredBeside() const {
+        Rect beside = GetNode()->WorldRect();
+        if (ShownBoard() == MergeBoardIdent::None || !Canvas::Root()) return beside;
+        if (const Ref<Node> orders = Canvas::Root()->FindDeep("taskRow"); orders && orders->ActiveInHierarchy()) {
+            const Rect row = orders->WorldRect();
+            beside = {{std::min(beside.min.x, row.min.x), std::min(beside.min.y, row.min.y)},
+                      {std::max(beside.max.x, row.max.x), std::max(beside.max.y, row.max.y)}};
+        }
+        return beside;
+    }
+
     void OnClick() {
         if (!_gates->PossibleShopSale())
-            return BubbleupNoticeView::ToastBeside(this, AppUtils::LocFormat("Test_Version030Key_02"));
+            return BubbleupNoticeView::ToastBeside(AnsweredBeside(), AppUtils::LocFormat("Test_Version030Key_02"));
         if (IsStoryWaiting()) return;
         // Over the guild's screens the shop is the guild's own, while it has something to sell.
         if (UIViewController::CheckViewGuild() && GuildShop::CanBuyGuildShopItems()) {
@@ -126,7 +150,7 @@ private:
     ShopLocal* _shopLocal = nullptr;
     ShopController* _shop = nullptr;
     std::string _tabType;
-    Ref<Node> _redDot, _lock;
+    Ref<Node> _redDot, _lock, _plus;
     Lifetime _checkTimer{this};
 };
 

@@ -1,5 +1,6 @@
 #include "game/tutorial/steps/BoardSteps.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Scenes.h"
 #include "game/analytics/AnalyticsController.h"
@@ -37,6 +38,13 @@ void GuideStepMerge::Register() {
                                  .Where([this] { return PossibleOrderComplete(); });
     AnyOf(merged, orderFilled).Subscribe(_unfinished, [this] { Finish(); });
     _game.QuietMoments().Subscribe(_unfinished, [this] { Run(); });
+    // The hand leaves for a drag or a popup; while the line that asks for the merge is up, it comes back as soon as the
+    // drag ends or the popup goes, not at the next quiet moment, which a busy player may never leave.
+    MessageBus::Receive<ItemBeginMove>().Subscribe(_unfinished, [this] { _dragging = true; });
+    MessageBus::Receive<ItemEndMove>().Subscribe(_unfinished, [this] { _dragging = false; });
+    Clock::EveryUpdate().Subscribe(_unfinished, [this] {
+        if (!_dragging && !_text.empty() && !GuideHandMerge::IsShow() && GuideDialog::Get().Shows(_text)) Run();
+    });
 }
 
 bool GuideStepMerge::PossibleOrderComplete() const {
@@ -102,15 +110,18 @@ void GuideStepProduct::Run() {
     const auto pointsAtIt = [view = toolbox->View()] {
         return GuideHandClick::IsShow() && GuideHandClick::Instance->Target() == view;
     };
-    if (!tap || !tap->PossibleTap().Value()) {
+    // Nor does Hob's line that asks for the tap stay up: it comes back with the hand.
+    const auto rest = [this, pointsAtIt] {
         if (pointsAtIt()) GuideHandClick::Despawn();
-        return;
-    }
+        if (GuideDialog::Get().Shows(_text)) {
+            GuideDialog::Get().Hide();
+            _dialogShown = false;
+        }
+    };
+    if (!tap || !tap->PossibleTap().Value()) return rest();
     GuideHandClick::Spawn(toolbox->View());
     _pointing.Clear();
-    Stream<bool>(tap->PossibleTap()).WhereFalse().First().Subscribe(_pointing, [pointsAtIt] {
-        if (pointsAtIt()) GuideHandClick::Despawn();
-    });
+    Stream<bool>(tap->PossibleTap()).WhereFalse().First().Subscribe(_pointing, rest);
     if (!std::exchange(_dialogShown, true)) GuideDialog::Get().Show(_text, true);
     ReportStart();
 }
@@ -152,6 +163,15 @@ void GuideStepShowClickInventory::Finish() {
     // The second line asks for a tap on the crate, when the hand has gone.
     dialog.Show({std::string("TUTORIAL_Inventory"), std::string("TUTORIAL_Inventory2")}, {crate});
     dialog.ObservableClickOK().Subscribe(dialog.WhileEnabled(), [] { GuideHandMerge::Despawn(); });
+    // Once something is put by, the line that asks for it has done its work: the next one takes its place.
+    MessageBus::Receive<ItemStored>()
+        .Where([](const ItemStored& stored) { return stored.Value; })
+        .First()
+        .Subscribe(dialog.WhileEnabled(), [crate] {
+            GuideHandMerge::Despawn();
+            GuideDialog& dialog = GuideDialog::Get();
+            if (dialog.Shows("TUTORIAL_Inventory")) dialog.Show("TUTORIAL_Inventory2", true, {crate});
+        });
 }
 
 }  // namespace orvale

@@ -26,6 +26,8 @@ private:
     ItemType _mergeItem;
     int _questOrderId;
     std::string _text;
+    /// An item is being dragged: the hand keeps away.
+    bool _dragging = false;
 };
 
 /// Points at the garden toolbox while its scripted products from..end are due, and keeps quiet while the order that

@@ -69,7 +69,8 @@ class GuideHandClickAnim final : public Component {
     RingFit _ring;
 };
 
-/// The book's hand. It waits for its screen to fade in, and then beckons from above.
+/// The book's hand. It waits for its screen to fade in, and then beckons from straight below the right end of the
+/// chain's claim button, off the button's diamond and count, over the row's empty end.
 class BookGuideHand final : public Component {
     void Bind(Refs& refs) override { refs("handType", _handType); }
     void OnEnable() override {
@@ -79,13 +80,13 @@ class BookGuideHand final : public Component {
     void LateUpdate() override { _ring.Update(*this); }
 
     Task<> Slide() {
-        constexpr Vec2 Away{-95, 80};
-        constexpr float FromAbove = 180;
+        constexpr Vec2 Away{0, -70};
+        constexpr float FromBelow = -45;
         _handType->SetActive(false);
         const Ref<UIView> view = GetComponentInParent<UIView>();
         co_await WaitWhile([view] { return view && view->IsShowing(); });
         _handType->SetActive(true);
-        _handType->SetRotation(FromAbove);
+        _handType->SetRotation(FromBelow);
         _handType->SetLocalPosition({});
         Tweens::LocalMove(_handType, Away, 1).SetEase(&GuideHands::Curve).SetLoops(-1).KillWith(WhileEnabled());
     }

@@ -60,6 +60,13 @@ ORVALE_COMPONENT(GuideDialog)
 
 GuideDialog& GuideDialog::Get() { return *UIViewController::GetView<GuideDialog>(ViewDB::GuideDialog, false); }
 
+std::optional<Rect> GuideDialog::ShownBox() {
+    if (!UIViewController::Instance) return std::nullopt;
+    const Ref<GuideDialog> dialog = UIViewController::CheckView<GuideDialog>(ViewDB::GuideDialog);
+    if (!dialog || !dialog->_contentBG || !dialog->_contentBG->ActiveInHierarchy()) return std::nullopt;
+    return dialog->_contentBG->WorldRect();
+}
+
 void GuideDialog::Bind(Refs& refs) {
     refs("message", _text);
     refs("buttonOK", _buttonOK);

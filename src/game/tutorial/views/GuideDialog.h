@@ -36,6 +36,8 @@ public:
     /// Whether the box is up with this term's text.
     bool Shows(const std::string& term) const;
     Stream<> ObservableClickOK() const { return _subjectOk; }
+    /// Where the game scene's box stands on the canvas while it is up.
+    static std::optional<Rect> ShownBox();
 
 private:
     void Bind(Refs& refs) override;

@@ -2,11 +2,13 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/UIView.h"
 #include "game/tutorial/views/GuideHands.h"
 
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace orvale {
 namespace {
@@ -47,6 +49,7 @@ void GuideHandMerge::Construct(ScreenController& screens) {
 void GuideHandMerge::OnEnable() {
     constexpr float Lifted = 1.1f;
     _travelled = 0;
+    _ringsAt.reset();
     _hand->SetAlpha(0);
     _hand->SetScale(Lifted);
     Follow();
@@ -65,8 +68,29 @@ void GuideHandMerge::OnEnable() {
 
 void GuideHandMerge::LateUpdate() {
     const auto isThere = [](const Ref<Node>& node) { return node && node->ActiveInHierarchy(); };
-    if (isThere(_start) && isThere(_end)) Follow();
-    else SetActive(false);
+    if (!isThere(_start) || !isThere(_end)) return SetActive(false);
+    Follow();
+    FitRings();
+}
+
+/// Each end's ring passes round the texts of its screen, such as the crate's "Storage", as the pointing hand's does.
+/// It is sized again as the ends move, and now and then as texts come and go.
+void GuideHandMerge::FitRings() {
+    constexpr float Moved = 1;
+    constexpr int RingFrames = 20;
+    const Vec2 at[] = {From(), To()};
+    if (_ringsAt && (at[0] - (*_ringsAt)[0]).SqrMagnitude() < Moved * Moved &&
+        (at[1] - (*_ringsAt)[1]).SqrMagnitude() < Moved * Moved && ++_ringFrames < RingFrames)
+        return;
+    _ringsAt = {at[0], at[1]};
+    _ringFrames = 0;
+    for (const auto& [mark, target] : {std::pair(_startMark, _start), std::pair(_endMark, _end)}) {
+        const Ref<Node> ring = mark->FindDeep("ring");
+        if (!ring) continue;
+        const Ref<UIView> view = target->GetComponentInParent<UIView>();
+        const Node* scope = view ? view->GetNode() : Canvas::Root();
+        if (scope) GuideHands::FitRing(*mark, *ring, *scope, *GetNode());
+    }
 }
 
 void GuideHandMerge::Follow() {

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+#include <array>
+#include <optional>
+
 namespace orvale {
 
 class ScreenController;
@@ -30,12 +33,16 @@ private:
     void OnEnable() override;
     void LateUpdate() override;
     void Follow();
+    void FitRings();
     Vec2 Arrival() const;
 
     Ref<Node> _hand, _mirror, _startMark, _endMark;
     Ref<Node> _start, _end;
     /// How much of the way it has gone.
     float _travelled = 0;
+    /// Where the ends stood when the rings were last sized, and the frames since.
+    std::optional<std::array<Vec2, 2>> _ringsAt;
+    int _ringFrames = 0;
 };
 
 }  // namespace orvale

@@ -7,6 +7,9 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "game/board/BoardMessages.h"
+#include "game/tutorial/views/GuideDialog.h"
+#include "game/tutorial/views/GuideHandClick.h"
+#include "game/tutorial/views/GuideHandMerge.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIMessages.h"
@@ -106,6 +109,20 @@ void FitRing(Node& holder, Node& ring, const Node& scope, Node& ignore) {
         }
     }
     ring.SetActive(false);
+}
+
+std::vector<Rect> Shown() {
+    std::vector<Rect> shown;
+    if (GuideHandClick::IsShow() && GuideHandClick::Instance->Target()) {
+        shown.push_back(GuideHandClick::Instance->Bounds());
+        shown.push_back(GuideHandClick::Instance->TargetRect());
+    }
+    if (GuideHandMerge::IsShow()) {
+        const GuideHandMerge& drag = *GuideHandMerge::Instance;
+        shown.push_back(HintPlacement::Around(drag.StartRect(), drag.EndRect()));
+    }
+    if (const std::optional<Rect> box = GuideDialog::ShownBox()) shown.push_back(*box);
+    return shown;
 }
 
 }  // namespace orvale::GuideHands

@@ -3,6 +3,8 @@
 #include "engine/core/Tween.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace orvale {
 
 class ScreenController;
@@ -28,6 +30,10 @@ bool InSight(Node& target, Vec2 aim);
 /// of `scope` rather than across them: as written where it can, else the size nearest to that which crosses none,
 /// else it is not shown. `ignore` holds the hand's own nodes.
 void FitRing(Node& holder, Node& ring, const Node& scope, Node& ignore);
+
+/// What the lesson shows the player now, on the canvas: the hands' sweep, what they point at or drag, and Hob's box.
+/// A toast keeps off all of it.
+std::vector<Rect> Shown();
 
 }  // namespace GuideHands
 
