@@ -265,7 +265,7 @@ void PointerRouter::NoteTap(const Gesture& gesture, const PointerEvent& event) {
     else if (gesture.refused && near) _lastTap.holdUntil = now + Input::QuickTapTime;
     else {
         ForgetLastTap();
-        const Look handler = Look::Of(gesture.pressed.Get());
+        const Look handler = gesture.refused ? Look{} : Look::Of(gesture.pressed.Get());
         _lastTap = {.position = event.pressPosition,
                     .handler = handler,
                     .at = now,
@@ -399,6 +399,8 @@ Stream<PointerEvent> Input::OnBackgroundUp() { return Router()._backgroundUp; }
 Stream<PointerEvent> Input::OnBackgroundWheel() { return Router()._backgroundWheel; }
 
 void Input::CancelPress() { Router()._gesture = {}; }
+
+void Input::RefusePress() { Router()._gesture.refused = true; }
 
 void Input::HandOverDrag(NodeArg node) {
     PointerRouter& router = Router();
