@@ -10,6 +10,7 @@
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
+#include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 #include "platform/Screen.h"
 
@@ -60,6 +61,9 @@ public:
         Clock::After(_timer, seconds, std::move(onEnd));
     }
 
+    /// When it was last asked for.
+    double shownAt = 0;
+
     void Kill() {
         _timer.Clear();
         Tweens::Kill(_body);
@@ -99,6 +103,18 @@ ORVALE_COMPONENT(ShowToastButton)
 void BubbleupNoticeView::Bind(Refs&) {
     Instance = this;
     _toastItems = GetComponentsInChildren<BubbleupNoticeItemView>();
+}
+
+void BubbleupNoticeView::Start() {
+    // A toast answers what the player did on the screen they were on: it goes with that screen. One shown as the next
+    // screen comes, by what brings it, stays.
+    if (const Ref<ScreenController> screens = ScreenController::Instance)
+        screens->ScreenState().Changes().Subscribe(this, [this] {
+            constexpr double SameMoment = 0.05;
+            const double now = Clock::RealTime();
+            for (const Item& item : std::vector(_liveToasts))
+                if (item->shownAt < now - SameMoment) Retire(item);
+        });
 }
 
 void BubbleupNoticeView::OnDisable() {
@@ -231,6 +247,7 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     const auto same = std::ranges::find_if(_liveToasts, [&](const Item& live) { return live->Text() == text; });
     if (same != _liveToasts.end()) {
         const Item item = *same;
+        item->shownAt = Clock::RealTime();
         return item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });
     }
     addPos = KeptInside(text, addPos);
@@ -242,6 +259,7 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
         _liveToasts[place]->Move(OffsetTo(_liveToasts[place], place) + addPos, place == 0 ? 0 : MoveTime);
 
     item->Set(text);
+    item->shownAt = Clock::RealTime();
     item->Fade(true, FadeTime);
     item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });
 }

@@ -16,6 +16,7 @@
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "journeys/tour/HintsInSight.h"
@@ -85,6 +86,24 @@ TEST_P(Toasts, KeepClearOfATasksReward) {
     game.Tap("buttonJewelConversionCoin");
     game.Wait(0.6f);
     ExpectClearOf(game, "ViewQuestInfoItem", "reward");
+}
+
+/// A toast that answers a tap in the town does not follow the player onto the board, and the board's own toast stays.
+TEST(ToastsOnTheWay, ATownToastGoesWithTheTownAndTheBoardsOwnStays) {
+    Driver game{WindowOf(540, 960)};
+    game.StartPastTutorial();
+    const std::string townText = AppUtils::LocFormat("LevelNotEnough_Tips_01");
+    BubbleupNoticeView::Toast(townText);
+    game.Wait(0.3f);
+    ASSERT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{townText});
+    game.Tap("mainBoardButton");
+    game.Until([] { return ScreenController::Instance->ScreenState().Value() == ScreenState::MissionGame; },
+               "the board");
+    EXPECT_TRUE(BubbleupNoticeView::Instance->LiveTexts().empty()) << "the town's toast came onto the board";
+
+    BubbleupNoticeView::Toast(townText);
+    game.Wait(0.3f);
+    EXPECT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{townText}) << "the board's own toast went";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Toasts, testing::Values(Size{360, 740}, Size{540, 960}, Size{1280, 720}),
