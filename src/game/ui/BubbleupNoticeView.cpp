@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
+#include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/tutorial/views/GuideHands.h"
@@ -202,6 +203,7 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos) {
         if (HintPlacement::OverlapArea(rect, bounds) > 0) keepClear.push_back(rect);
     };
     for (const Rect& taught : GuideHands::Shown()) keep(taught);
+    for (const Rect& counter : TopHudController::ShownCounters()) keep(counter);
     const Ref<UIViewController> views = UIViewController::Instance;
     const Ref<UIView> top = views ? views->Top() : nullptr;
     if (top && top->GetNode()->ActiveInHierarchy()) {
@@ -255,6 +257,20 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     if (clearOfThePopup) _newest.placed = addPos = ClearOfThePopup(text, addPos);
     const Item item = GetNewBubbleupNoticeItemView();
     _liveToasts.insert(_liveToasts.begin(), item);
+    // An older toast that its place in the column would put over the counters or off the screen has been read: it
+    // goes rather than hide what the player counts on.
+    const Rect bounds = Bounds();
+    const std::vector<Rect> counters = TopHudController::ShownCounters();
+    for (size_t place = _liveToasts.size(); place-- > 1;) {
+        const Item& older = _liveToasts[place];
+        const Rect home = Where(older->Text());
+        const Vec2 shift = OffsetTo(older, place) + addPos;
+        const Rect shown{home.min + shift, home.max + shift};
+        const bool covers = std::ranges::any_of(
+            counters, [&](const Rect& counter) { return HintPlacement::OverlapArea(counter, shown) > 0; });
+        if (covers || HintPlacement::OverlapArea(shown, bounds) < HintPlacement::OverlapArea(shown, shown))
+            Retire(older);
+    }
     for (size_t place = 0; place < _liveToasts.size(); ++place)
         _liveToasts[place]->Move(OffsetTo(_liveToasts[place], place) + addPos, place == 0 ? 0 : MoveTime);
 
