@@ -326,6 +326,33 @@ TEST_F(CityObjectsJourney, AnAnswerIsPickedOnlyByATapBegunOnceItIsInSight) {
     EXPECT_FALSE(isChoice()) << "an answer in sight takes the tap";
 }
 
+// A tap that lands on an answer while it still fades in goes nowhere, and so does the quick one after it: the answer
+// never counts it as a first tap at itself, whatever the player's pace.
+TEST_F(CityObjectsJourney, ATapOnAFadingAnswerLeavesTheNextQuickTapNothingToRepeat) {
+    constexpr float Pace = 0.25f, Touch = 0.06f;
+    const auto isChoice = [] { return DialogueController::Instance->GetDatas().size() > 1; };
+    game.Start();
+    game.Until("ViewFullDialogue");
+    const Vec2 readingSpot = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("defaultView")).Center());
+    for (int tap = 0; tap < 400 && !game.Shown("answerButton"); ++tap) {
+        game.Press(readingSpot, Touch);
+        game.Wait(Pace - Touch);
+    }
+    ASSERT_TRUE(game.Shown("answerButton")) << "the opening never came to its answers";
+    const Vec2 answer = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("answerButton#1")).Center());
+    // The answers came some 0.2 s ago; this tap begins after the router's moment but before they have faded in.
+    game.Wait(0.23f);
+    game.Press(answer, Touch);
+    ASSERT_TRUE(isChoice()) << "an answer still fading in took a tap";
+    game.Wait(0.24f);
+    game.Press(answer, Touch);
+    EXPECT_TRUE(isChoice()) << "the quick tap after one on a fading answer picked it";
+
+    game.Wait(0.6f);
+    game.Press(answer, Touch);
+    EXPECT_FALSE(isChoice()) << "an answer in sight takes the tap";
+}
+
 // The "…" over a dialogue is the speaker's: its tail reaches into the speaking portrait's face, the middle of its upper
 // half, and never stands out over the town where a player reads it as something there speaking.
 TEST_F(CityObjectsJourney, TheSpeechBubbleComesFromTheSpeakersMouth) {

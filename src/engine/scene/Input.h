@@ -76,6 +76,9 @@ public:
 
     /// Forgets the current press: its node gets no further drag, up, click or end of drag.
     static void CancelPress();
+    /// The pressed node will not act on the current press (it has not been in sight long enough): the press still
+    /// ends on it, but counts as a tap that went nowhere, so the quick taps that follow it are held back as well.
+    static void RefusePress();
     /// Ends the current drag for its node and goes on with it on `node`, which gets a begin-drag.
     static void HandOverDrag(NodeArg node);
 };

@@ -301,7 +301,7 @@ void PointerRouter::NoteTap(const Gesture& gesture, const PointerEvent& event) {
     else if (gesture.refused) return;
     else {
         ForgetLastTap();
-        const Look handler = Look::Of(gesture.pressed.Get());
+        const Look handler = gesture.refused ? Look{} : Look::Of(gesture.pressed.Get());
         _lastTap = {.position = event.pressPosition,
                     .handler = handler,
                     .at = now,
@@ -477,6 +477,8 @@ Stream<PointerEvent> Input::OnBackgroundUp() { return Router()._backgroundUp; }
 Stream<PointerEvent> Input::OnBackgroundWheel() { return Router()._backgroundWheel; }
 
 void Input::CancelPress() { Router()._gesture = {}; }
+
+void Input::RefusePress() { Router()._gesture.refused = true; }
 
 void Input::HandOverDrag(NodeArg node) {
     PointerRouter& router = Router();

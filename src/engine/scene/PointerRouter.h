@@ -29,7 +29,8 @@ private:
         /// The pressed node's count of disables at the press: a recycled cell gets no click meant for its last row.
         int pressedUse = 0;
         bool mayDrag = false;
-        /// It began on a closing view, or on something that takes no quick tap now; the pressed node is empty.
+        /// It began on a closing view, or on something that takes no quick tap now; the pressed node is empty, unless
+        /// the node itself refused the press.
         bool refused = false;
         /// It began on a closing view.
         bool onInert = false;

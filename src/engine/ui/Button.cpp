@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/Clock.h"
+#include "engine/scene/Input.h"
 
 namespace orvale {
 
@@ -27,6 +28,9 @@ bool Selectable::Settled() const {
 void Selectable::ShowPresses() {
     GetNode()->OnPointerDown().Subscribe(this, [this] {
         _pressCounts = Settled();
+        // A press it will not act on is, for the taps that follow, one that went nowhere: the next quick one is
+        // not a second tap at this control.
+        if (!_pressCounts) Input::RefusePress();
         GetNode()->Set("pressed", Usable() && _pressCounts);
     });
     GetNode()->OnPointerUp().Subscribe(this, [this] { GetNode()->Set("pressed", false); });

@@ -89,4 +89,12 @@ void TopHudController::SwitchBars(TopUIType layout, bool hasDelay) {
     _currentUIType = layout;
 }
 
+std::vector<Rect> TopHudController::ShownCounters() {
+    std::vector<Rect> counters;
+    if (!Instance) return counters;
+    for (const Slot& slot : Instance->_slots)
+        if (slot.bar && slot.bar->GetNode()->ActiveInHierarchy()) counters.push_back(slot.bar->GetNode()->WorldRect());
+    return counters;
+}
+
 }  // namespace orvale

@@ -34,6 +34,8 @@ public:
     static void OnSetBoardStateChange();
     /// Takes effect in the next frame; the last call of a frame wins.
     static void SetView(TopUIType layout, bool hasDelay);
+    /// Where the counters on show stand on the canvas.
+    static std::vector<Rect> ShownCounters();
 
 private:
     /// One place of the strip. The copy fades out in the bar's stead when the layout changes.

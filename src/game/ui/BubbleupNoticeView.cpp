@@ -6,10 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
+#include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
+#include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 #include "platform/Screen.h"
 
@@ -60,6 +62,9 @@ public:
         Clock::After(_timer, seconds, std::move(onEnd));
     }
 
+    /// When it was last asked for.
+    double shownAt = 0;
+
     void Kill() {
         _timer.Clear();
         Tweens::Kill(_body);
@@ -99,6 +104,18 @@ ORVALE_COMPONENT(ShowToastButton)
 void BubbleupNoticeView::Bind(Refs&) {
     Instance = this;
     _toastItems = GetComponentsInChildren<BubbleupNoticeItemView>();
+}
+
+void BubbleupNoticeView::Start() {
+    // A toast answers what the player did on the screen they were on: it goes with that screen. One shown as the next
+    // screen comes, by what brings it, stays.
+    if (const Ref<ScreenController> screens = ScreenController::Instance)
+        screens->ScreenState().Changes().Subscribe(this, [this] {
+            constexpr double SameMoment = 0.05;
+            const double now = Clock::RealTime();
+            for (const Item& item : std::vector(_liveToasts))
+                if (item->shownAt < now - SameMoment) Retire(item);
+        });
 }
 
 void BubbleupNoticeView::OnDisable() {
@@ -186,6 +203,7 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos) {
         if (HintPlacement::OverlapArea(rect, bounds) > 0) keepClear.push_back(rect);
     };
     for (const Rect& taught : GuideHands::Shown()) keep(taught);
+    for (const Rect& counter : TopHudController::ShownCounters()) keep(counter);
     const Ref<UIViewController> views = UIViewController::Instance;
     const Ref<UIView> top = views ? views->Top() : nullptr;
     if (top && top->GetNode()->ActiveInHierarchy()) {
@@ -231,6 +249,7 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     const auto same = std::ranges::find_if(_liveToasts, [&](const Item& live) { return live->Text() == text; });
     if (same != _liveToasts.end()) {
         const Item item = *same;
+        item->shownAt = Clock::RealTime();
         return item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });
     }
     addPos = KeptInside(text, addPos);
@@ -238,10 +257,25 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     if (clearOfThePopup) _newest.placed = addPos = ClearOfThePopup(text, addPos);
     const Item item = GetNewBubbleupNoticeItemView();
     _liveToasts.insert(_liveToasts.begin(), item);
+    // An older toast that its place in the column would put over the counters or off the screen has been read: it
+    // goes rather than hide what the player counts on.
+    const Rect bounds = Bounds();
+    const std::vector<Rect> counters = TopHudController::ShownCounters();
+    for (size_t place = _liveToasts.size(); place-- > 1;) {
+        const Item& older = _liveToasts[place];
+        const Rect home = Where(older->Text());
+        const Vec2 shift = OffsetTo(older, place) + addPos;
+        const Rect shown{home.min + shift, home.max + shift};
+        const bool covers = std::ranges::any_of(
+            counters, [&](const Rect& counter) { return HintPlacement::OverlapArea(counter, shown) > 0; });
+        if (covers || HintPlacement::OverlapArea(shown, bounds) < HintPlacement::OverlapArea(shown, shown))
+            Retire(older);
+    }
     for (size_t place = 0; place < _liveToasts.size(); ++place)
         _liveToasts[place]->Move(OffsetTo(_liveToasts[place], place) + addPos, place == 0 ? 0 : MoveTime);
 
     item->Set(text);
+    item->shownAt = Clock::RealTime();
     item->Fade(true, FadeTime);
     item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });
 }

@@ -12,7 +12,8 @@ class BubbleupNoticeItemView;
 /// The toasts: short texts that stay two seconds and more, as long as they take to read, in a column, the newest in
 /// the first place. Wherever it is shifted, the newest stands wholly inside the screen, off the texts and buttons
 /// of the popup on top, and off the tutorial's hand, what it points at and Hob's box, even those that come after it. A
-/// text that is showing already is not shown twice: its toast stays where it is and its time starts again.
+/// text that is showing already is not shown twice: its toast stays where it is and its time starts again. The toasts
+/// go when the player goes to another screen (from the town to a board and back).
 class BubbleupNoticeView final : public Component {
 public:
     static constexpr float FadeTime = 0.5f;
@@ -50,6 +51,7 @@ private:
     using Item = Ref<BubbleupNoticeItemView>;
 
     void Bind(Refs& refs) override;
+    void Start() override;
     void OnDisable() override;
     void LateUpdate() override;
     Item GetNewBubbleupNoticeItemView();

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/board/IItemContent.h"
 #include "game/board/ItemFeatures.h"
+#include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
@@ -16,6 +17,7 @@
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "journeys/tour/HintsInSight.h"
@@ -85,6 +87,50 @@ TEST_P(Toasts, KeepClearOfATasksReward) {
     game.Tap("buttonJewelConversionCoin");
     game.Wait(0.6f);
     ExpectClearOf(game, "ViewQuestInfoItem", "reward");
+}
+
+/// A toast that answers a tap in the town does not follow the player onto the board, and the board's own toast stays.
+TEST(ToastsOnTheWay, ATownToastGoesWithTheTownAndTheBoardsOwnStays) {
+    Driver game{WindowOf(540, 960)};
+    game.StartPastTutorial();
+    const std::string townText = AppUtils::LocFormat("LevelNotEnough_Tips_01");
+    BubbleupNoticeView::Toast(townText);
+    game.Wait(0.3f);
+    ASSERT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{townText});
+    game.Tap("mainBoardButton");
+    game.Until([] { return ScreenController::Instance->ScreenState().Value() == ScreenState::MissionGame; },
+               "the board");
+    EXPECT_TRUE(BubbleupNoticeView::Instance->LiveTexts().empty()) << "the town's toast came onto the board";
+
+    BubbleupNoticeView::Toast(townText);
+    game.Wait(0.3f);
+    EXPECT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{townText}) << "the board's own toast went";
+}
+
+/// The answer to a tap on the top bar, after a toast of the column's own place: neither lies over the counters, nor
+/// over the other.
+TEST(ToastsOnTheWay, TwoToastsOnTheBoardLeaveTheCountersAndEachOtherInSight) {
+    Driver game{WindowOf(414, 736)};
+    game.StartPastTutorial();
+    game.Tap("mainBoardButton");
+    game.Until([] { return ScreenController::Instance->ScreenState().Value() == ScreenState::MissionGame; },
+               "the board");
+    game.Wait(1);
+    const std::vector<Rect> counters = TopHudController::ShownCounters();
+    ASSERT_FALSE(counters.empty());
+    BubbleupNoticeView::Toast(AppUtils::LocFormat("Vip_Purchase_Tips4"));
+    game.Wait(0.3f);
+    BubbleupNoticeView::ToastBeside(counters.back(), AppUtils::LocFormat("Test_Version030Key_02"));
+    game.Wait(0.8f);
+    std::vector<Rect> toasts;
+    for (const Ref<Node>& body : Targets::FindAll("toast"))
+        if (Targets::IsShown(*body) && body->Alpha() > 0.5f) toasts.push_back(body->WorldRect());
+    ASSERT_FALSE(toasts.empty());
+    for (const Rect& toast : toasts) {
+        for (const Rect& counter : counters) EXPECT_EQ(HintPlacement::OverlapArea(toast, counter), 0);
+        for (const Rect& other : toasts)
+            if (&other != &toast) EXPECT_EQ(HintPlacement::OverlapArea(toast, other), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Toasts, testing::Values(Size{360, 740}, Size{540, 960}, Size{1280, 720}),
