@@ -140,6 +140,21 @@ protected:
                       size.x, size.y);
     }
 
+    static constexpr float Touch = 0.06f;
+    static bool IsChoice() { return DialogueController::Instance->GetDatas().size() > 1; }
+
+    /// Starts a new game and taps to read on through its opening at a reader's pace until its first answers show.
+    void ReadOnToTheFirstAnswers() {
+        constexpr float Pace = 0.25f;
+        game.Start();
+        game.Until("ViewFullDialogue");
+        const Vec2 readingSpot = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("defaultView")).Center());
+        for (int tap = 0; tap < 400 && !game.Shown("answerButton"); ++tap) {
+            game.Press(readingSpot, Touch);
+            game.Wait(Pace - Touch);
+        }
+    }
+
     static SceneGame& City() { return *SceneGame::Instance; }
     static UserData& User() { return *UserData::Instance; }
 
@@ -304,53 +319,37 @@ TEST_F(CityObjectsJourney, TheOpeningIsTypedAnsweredAndActedOutOnTheMap) {
 // The opening's first answers come up where the player taps to read on. A player who keeps tapping at a reader's pace
 // picks none unread: not with the tap that brought them, nor with the next, which lands on an answer.
 TEST_F(CityObjectsJourney, AnAnswerIsPickedOnlyByATapBegunOnceItIsInSight) {
-    constexpr float Pace = 0.25f, Touch = 0.06f;
-    const auto isChoice = [] { return DialogueController::Instance->GetDatas().size() > 1; };
-    game.Start();
-    game.Until("ViewFullDialogue");
-    const Vec2 readingSpot = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("defaultView")).Center());
-    for (int tap = 0; tap < 400 && !game.Shown("answerButton"); ++tap) {
-        game.Press(readingSpot, Touch);
-        game.Wait(Pace - Touch);
-    }
+    ReadOnToTheFirstAnswers();
     ASSERT_TRUE(game.Shown("answerButton")) << "the opening never came to its answers";
-    ASSERT_TRUE(isChoice());
+    ASSERT_TRUE(IsChoice());
 
     const Rect answer = Targets::ScreenRect(*Targets::Find("answerButton#0"));
     game.Press(Canvas::ToWindow(answer.Center()), Touch);
-    EXPECT_TRUE(isChoice()) << "the tap after the one that read on picked an answer unread";
+    EXPECT_TRUE(IsChoice()) << "the tap after the one that read on picked an answer unread";
     EXPECT_TRUE(game.Shown("answerButton#1"));
 
     game.Wait(0.5f);
     game.Press(Canvas::ToWindow(answer.Center()), Touch);
-    EXPECT_FALSE(isChoice()) << "an answer in sight takes the tap";
+    EXPECT_FALSE(IsChoice()) << "an answer in sight takes the tap";
 }
 
 // A tap that lands on an answer while it still fades in goes nowhere, and so does the quick one after it: the answer
 // never counts it as a first tap at itself, whatever the player's pace.
 TEST_F(CityObjectsJourney, ATapOnAFadingAnswerLeavesTheNextQuickTapNothingToRepeat) {
-    constexpr float Pace = 0.25f, Touch = 0.06f;
-    const auto isChoice = [] { return DialogueController::Instance->GetDatas().size() > 1; };
-    game.Start();
-    game.Until("ViewFullDialogue");
-    const Vec2 readingSpot = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("defaultView")).Center());
-    for (int tap = 0; tap < 400 && !game.Shown("answerButton"); ++tap) {
-        game.Press(readingSpot, Touch);
-        game.Wait(Pace - Touch);
-    }
+    ReadOnToTheFirstAnswers();
     ASSERT_TRUE(game.Shown("answerButton")) << "the opening never came to its answers";
     const Vec2 answer = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("answerButton#1")).Center());
     // The answers came some 0.2 s ago; this tap begins after the router's moment but before they have faded in.
     game.Wait(0.23f);
     game.Press(answer, Touch);
-    ASSERT_TRUE(isChoice()) << "an answer still fading in took a tap";
+    ASSERT_TRUE(IsChoice()) << "an answer still fading in took a tap";
     game.Wait(0.24f);
     game.Press(answer, Touch);
-    EXPECT_TRUE(isChoice()) << "the quick tap after one on a fading answer picked it";
+    EXPECT_TRUE(IsChoice()) << "the quick tap after one on a fading answer picked it";
 
     game.Wait(0.6f);
     game.Press(answer, Touch);
-    EXPECT_FALSE(isChoice()) << "an answer in sight takes the tap";
+    EXPECT_FALSE(IsChoice()) << "an answer in sight takes the tap";
 }
 
 // The "…" over a dialogue is the speaker's: its tail reaches into the speaking portrait's face, the middle of its upper

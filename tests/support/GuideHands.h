@@ -5,6 +5,7 @@
 #include "driver/Driver.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
+#include "game/board/IItemContent.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideHandClick.h"
@@ -13,6 +14,18 @@
 #include <gtest/gtest.h>
 
 namespace orvale {
+
+/// The garden's toolbox that the tutorial's hand points at, if it points at one.
+inline Ref<IItemContent> PointedToolbox(Driver& game) {
+    constexpr ItemType Toolboxes[] = {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
+                                      ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
+    if (!GuideHandClick::IsShow()) return nullptr;
+    for (const ItemType type : Toolboxes)
+        if (const Ref<IItemContent> item = game.Get<GuideController>().GetItem(type);
+            item && item->View() == GuideHandClick::Instance->Target())
+            return item;
+    return nullptr;
+}
 
 /// Waits for the screen to ask for something (a tutorial hand, the quest's hand or a full dialogue) and does it, as
 /// a player would who has no ideas of their own. `look` sees the screen as it asks, just before the answer.

@@ -30,9 +30,6 @@ namespace {
 
 using enum TutorialStep;
 
-constexpr ItemType Toolboxes[] = {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
-                                  ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
-
 struct Lessons : testing::Test {
     bool Asked() {
         return GuideHandClick::IsShow() || GuideHandMerge::IsShow() || game.Shown("handIcon") ||
@@ -50,15 +47,7 @@ struct Lessons : testing::Test {
         return Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text();
     }
 
-    /// The toolbox that the hand points at, if it does.
-    Ref<IItemContent> PointedToolbox() {
-        if (!GuideHandClick::IsShow()) return nullptr;
-        for (const ItemType type : Toolboxes)
-            if (const Ref<IItemContent> item = game.Get<GuideController>().GetItem(type);
-                item && item->View() == GuideHandClick::Instance->Target())
-                return item;
-        return nullptr;
-    }
+    Ref<IItemContent> PointedToolbox() { return orvale::PointedToolbox(game); }
 
     Driver game{WindowOf(360, 740)};
 };

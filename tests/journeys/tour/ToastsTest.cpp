@@ -143,16 +143,6 @@ struct LessonToasts : Toasts {};
 /// included, once they have had the time to move aside.
 TEST_P(LessonToasts, KeepClearOfTheLesson) {
     constexpr float Glance = 0.1f, Patience = 15, MoveAside = 0.7f;
-    constexpr ItemType Toolboxes[] = {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
-                                      ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
-    const auto pointedToolbox = [&]() -> Ref<IItemContent> {
-        if (!GuideHandClick::IsShow()) return nullptr;
-        for (const ItemType type : Toolboxes)
-            if (const Ref<IItemContent> item = game.Get<GuideController>().GetItem(type);
-                item && item->View() == GuideHandClick::Instance->Target())
-                return item;
-        return nullptr;
-    };
     std::map<std::string, float> covering;
     std::set<std::string> faults, seen;
     int toasts = 0;
@@ -193,7 +183,7 @@ TEST_P(LessonToasts, KeepClearOfTheLesson) {
             game.Wait(Glance);
             look();
         }
-        if (const Ref<IItemContent> toolbox = pointedToolbox()) {
+        if (const Ref<IItemContent> toolbox = PointedToolbox(game)) {
             const Vec2 at = Canvas::ToWindow(GuideHandClick::Instance->Aim());
             for (int tap = 0; tap < 4; ++tap) {
                 game.Press(at);
