@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <map>
+#include <thread>
+#include <vector>
 
 #include "backend/ServerSockets.h"
 
@@ -145,6 +148,25 @@ private:
     std::string _token, _guild;
     int _fresh = -1, _kept = -1;
     std::unique_ptr<SilentSocket> _line;
+};
+
+/// The threads of an attack, which run until told to stop: they are stopped and joined once another player has been
+/// measured beside them, or when the attack goes.
+struct Attack {
+    std::atomic<bool> done = false;
+    std::vector<std::thread> threads;
+
+    ~Attack() { Stop(); }
+    /// Measures `bystander` for that long while the threads run, then stops them.
+    void Beside(Bystander& bystander, int milliseconds) {
+        bystander.Run(milliseconds);
+        Stop();
+    }
+    void Stop() {
+        done = true;
+        for (std::thread& thread : threads)
+            if (thread.joinable()) thread.join();
+    }
 };
 
 }  // namespace orvale::backend

@@ -101,16 +101,15 @@ TEST_F(ServerCostsTest, TheTablesAreAskedForByTheirTagCompressedAndChargedToTheA
 
     // Downloads without pause from eight addresses: each address gets what its budget of bytes lets through, and
     // another player's calls go on being answered.
-    std::atomic<bool> done = false;
+    Attack attack;
     std::atomic<long> served = 0, refused = 0, servedBytes = 0;
-    std::vector<std::thread> downloaders;
     QElapsedTimer flood;
     flood.start();
     for (int a = 0; a < 8; ++a) {
-        downloaders.emplace_back([&, from = "127.0.2." + std::to_string(a + 1)] {
+        attack.threads.emplace_back([&, from = "127.0.2." + std::to_string(a + 1)] {
             QElapsedTimer timer;
             timer.start();
-            while (!done && timer.elapsed() < 30'000) {
+            while (!attack.done && timer.elapsed() < 30'000) {
                 const Exchange answer = Once(port, get(""), from.c_str());
                 if (answer.status == "HTTP/1.1 200 OK") ++served, servedBytes += static_cast<long>(answer.body.size());
                 else if (answer.status.starts_with("HTTP/1.1 429")) ++refused;
@@ -118,9 +117,7 @@ TEST_F(ServerCostsTest, TheTablesAreAskedForByTheirTagCompressedAndChargedToTheA
         });
     }
     Bystander bystander(port, ada->AuthToken, guild);
-    bystander.Run(4000);
-    done = true;
-    for (std::thread& thread : downloaders) thread.join();
+    attack.Beside(bystander, 4000);
     const double seconds = static_cast<double>(flood.elapsed()) / 1000;
     std::printf("8 addresses downloading the tables for %.1f s: %ld served (%ld kB), %ld refused\n", seconds,
                 served.load(), servedBytes.load() / 1024, refused.load());
@@ -194,22 +191,19 @@ TEST_F(ServerCostsTest, ThreeLetterSearchesAmongTenThousandPlayersAndGuildsAreCh
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     // Five players searching for "uil" as fast as their budgets let them, while another player calls.
-    std::atomic<bool> done = false;
+    Attack attack;
     std::atomic<long> searches = 0;
-    std::vector<std::thread> threads;
     for (const SessionPtr& searcher : searchers) {
-        threads.emplace_back([&, request = asked(guilds, searcher->AuthToken)] {
+        attack.threads.emplace_back([&, request = asked(guilds, searcher->AuthToken)] {
             QElapsedTimer timer;
             timer.start();
-            while (!done && timer.elapsed() < 30'000) {
+            while (!attack.done && timer.elapsed() < 30'000) {
                 if (Once(port, request).status == "HTTP/1.1 200 OK") ++searches;
             }
         });
     }
     Bystander bystander(port, ada->AuthToken, guild);
-    bystander.Run(5000);
-    done = true;
-    for (std::thread& thread : threads) thread.join();
+    attack.Beside(bystander, 5000);
     std::printf(
         "searches among 10,000: \"uil\" of the guilds median %.1f ms, \"Pl0\" of the players median %.1f ms; 5 "
         "players searching got %ld answers\n",
@@ -246,22 +240,19 @@ TEST_F(ServerCostsTest, SuggestionsAndShortSearchesAmongTenThousandPlayersAreChe
         EXPECT_LT(times.Median(), 8) << '"' << text << '"';
     }
     // Five players asking for suggestions as fast as their budgets let them, while another player calls.
-    std::atomic<bool> done = false;
+    Attack attack;
     std::atomic<long> searches = 0;
-    std::vector<std::thread> threads;
     for (size_t i = 0; i < searchers.size(); ++i) {
-        threads.emplace_back([&, request = search(i % 2 ? "" : "P", searchers[i]->AuthToken)] {
+        attack.threads.emplace_back([&, request = search(i % 2 ? "" : "P", searchers[i]->AuthToken)] {
             QElapsedTimer timer;
             timer.start();
-            while (!done && timer.elapsed() < 30'000) {
+            while (!attack.done && timer.elapsed() < 30'000) {
                 if (Once(port, request).status == "HTTP/1.1 200 OK") ++searches;
             }
         });
     }
     Bystander bystander(port, ada->AuthToken, guild);
-    bystander.Run(5000);
-    done = true;
-    for (std::thread& thread : threads) thread.join();
+    attack.Beside(bystander, 5000);
     std::printf("5 players asking for suggestions got %ld answers\n", searches.load());
     bystander.Print("5 players asking for suggestions");
     std::printf("server memory after: %ld kB\n", ResidentKb(server->Pid()));

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -207,6 +208,36 @@ inline long ResidentKb(pid_t pid) {
     }
     return -1;
 }
+
+/// The most resident memory of a process, looked at every 50 ms on a thread of its own from when the watch is made
+/// until it is stopped.
+class MemoryWatch {
+public:
+    explicit MemoryWatch(pid_t pid) : _pid(pid), before(ResidentKb(pid)), _most(before) {}
+    ~MemoryWatch() { Stop(); }
+    /// Stops looking; the most seen.
+    long Stop() {
+        _stop = true;
+        if (_thread.joinable()) _thread.join();
+        return _most;
+    }
+
+private:
+    const pid_t _pid;
+
+public:
+    const long before;
+
+private:
+    std::atomic<long> _most;
+    std::atomic<bool> _stop = false;
+    std::thread _thread{[this] {
+        while (!_stop) {
+            _most = std::max(_most.load(), ResidentKb(_pid));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }};
+};
 
 /// The processor time that the process has used so far, in milliseconds.
 inline double CpuMs(pid_t pid) {

@@ -72,18 +72,15 @@ TEST_F(ServerStrangersTest, CallsWithoutAnAccountFromThirtyAddressesLeaveAnother
         TestSignIn,
     };
     for (const auto& [kind, request] : kinds) {
-        std::atomic<bool> done = false;
+        Attack attack;
         std::atomic<long> answered = 0;
-        std::vector<std::thread> threads;
         for (int a = 0; a < 30; ++a) {
-            threads.emplace_back([&, from = "127.0.3." + std::to_string(a + 1)] {
-                Pipeline(port, from.c_str(), request, 50, done, answered);
+            attack.threads.emplace_back([&, from = "127.0.3." + std::to_string(a + 1)] {
+                Pipeline(port, from.c_str(), request, 50, attack.done, answered);
             });
         }
         Bystander bystander(port, ada->AuthToken, guild);
-        bystander.Run(4000);
-        done = true;
-        for (std::thread& thread : threads) thread.join();
+        attack.Beside(bystander, 4000);
         std::printf("%s, pipelined from 30 addresses: %ld answered\n", kind, answered.load());
         bystander.Print(kind);
         std::printf("server memory after: %ld kB\n", ResidentKb(server->Pid()));
@@ -103,21 +100,18 @@ TEST_F(ServerStrangersTest, TwoPipelinedConnectionsEachFromSixtyAddressesLeaveAn
         TestSignIn,
     };
     for (const auto& [kind, request] : kinds) {
-        std::atomic<bool> done = false;
+        Attack attack;
         std::atomic<long> answered = 0, served = 0;
-        std::vector<std::thread> threads;
         for (int a = 0; a < 60; ++a) {
             for (int c = 0; c < 2; ++c) {
-                threads.emplace_back([&, from = "127.0.6." + std::to_string(a + 1)] {
-                    Pipeline(port, from.c_str(), request, 50, done, answered, &served);
+                attack.threads.emplace_back([&, from = "127.0.6." + std::to_string(a + 1)] {
+                    Pipeline(port, from.c_str(), request, 50, attack.done, answered, &served);
                 });
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         Bystander bystander(port, ada->AuthToken, guild);
-        bystander.Run(4000);
-        done = true;
-        for (std::thread& thread : threads) thread.join();
+        attack.Beside(bystander, 4000);
         std::printf("%s, 2 connections from each of 60 addresses: %ld answered, %ld of them served\n", kind,
                     answered.load(), served.load());
         bystander.Print(kind);
@@ -134,17 +128,10 @@ TEST_F(ServerStrangersTest, APlayerWhoReadsNoAnswersHoldsLittleOfTheServer) {
     // Each keeps a save of nearly the largest size, within its budgets.
     const std::vector<SessionPtr> crowd = Players("reader", 4, true);
     ASSERT_FALSE(HasFailure());
-    const long before = ResidentKb(server->Pid());
+    MemoryWatch memory(server->Pid());
+    const long before = memory.before;
     // Then asks for it over and over on kept connections, without reading a byte of the answers.
     std::vector<int> readers;
-    long peak = before;
-    std::atomic<bool> done = false;
-    std::thread watch([&] {
-        while (!done) {
-            peak = std::max(peak, ResidentKb(server->Pid()));
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    });
     for (const SessionPtr& player : crowd) {
         const std::string body = Json::Object({{"keys", Json::Array({"save_player_data"})}}).Dump();
         const std::string request =
@@ -163,8 +150,7 @@ TEST_F(ServerStrangersTest, APlayerWhoReadsNoAnswersHoldsLittleOfTheServer) {
     }
     Bystander bystander(port, ada->AuthToken, guild);
     bystander.Run(4000);
-    done = true;
-    watch.join();
+    const long peak = memory.Stop();
     std::printf("server memory before %ld kB, at most %ld kB while 4 players read none of their saves\n", before, peak);
     bystander.Print("4 players reading none of their saves");
     for (const int fd : readers) close(fd);
@@ -179,9 +165,8 @@ TEST_F(ServerStrangersTest, PlayersDownloadingTheirSavesLeaveAnotherPlayerAnswer
     // Each keeps a save of nearly the largest size, within its budgets.
     const std::vector<SessionPtr> crowd = Players("reader", 16, true);
     ASSERT_FALSE(HasFailure());
-    std::atomic<bool> done = false;
+    Attack attack;
     std::atomic<long> answered = 0, served = 0;
-    std::vector<std::thread> threads;
     QElapsedTimer flood;
     flood.start();
     for (const SessionPtr& player : crowd) {
@@ -190,12 +175,11 @@ TEST_F(ServerStrangersTest, PlayersDownloadingTheirSavesLeaveAnotherPlayerAnswer
             "POST /game/function/save_download HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: "
             "Bearer " +
             player->AuthToken + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-        threads.emplace_back([&, request] { Pipeline(port, nullptr, request, 1, done, answered, &served); });
+        attack.threads.emplace_back(
+            [&, request] { Pipeline(port, nullptr, request, 1, attack.done, answered, &served); });
     }
     Bystander bystander(port, ada->AuthToken, guild);
-    bystander.Run(4000);
-    done = true;
-    for (std::thread& thread : threads) thread.join();
+    attack.Beside(bystander, 4000);
     const double seconds = static_cast<double>(flood.elapsed()) / 1000;
     std::printf("16 players downloading their saves for %.1f s: %ld answered, %ld of them with the save\n", seconds,
                 answered.load(), served.load());
@@ -239,31 +223,20 @@ TEST_F(ServerStrangersTest, HeaderFloodsFromEightAddressesLeaveAnotherPlayerAnsw
          headers(30, "X-a: " + std::string(125, 'b') + "\r\n"), 50},
     };
     for (const Flood& flood : floods) {
-        std::atomic<bool> done = false;
+        Attack attack;
         std::atomic<long> answered = 0;
-        std::vector<std::thread> threads;
         for (int a = 0; a < 8; ++a) {
             for (int c = 0; c < 6; ++c) {
-                threads.emplace_back([&, from = "127.0.0." + std::to_string(a + 2)] {
-                    Pipeline(port, from.c_str(), flood.request, flood.depth, done, answered);
+                attack.threads.emplace_back([&, from = "127.0.0." + std::to_string(a + 2)] {
+                    Pipeline(port, from.c_str(), flood.request, flood.depth, attack.done, answered);
                 });
             }
         }
-        const long before = ResidentKb(server->Pid());
-        long most = before;
-        std::atomic<bool> measured = false;
-        std::thread watch([&] {
-            while (!measured) {
-                most = std::max(most, ResidentKb(server->Pid()));
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-        });
+        MemoryWatch memory(server->Pid());
+        const long before = memory.before;
         Bystander bystander(port, ada->AuthToken, guild);
-        bystander.Run(3000);
-        done = true;
-        for (std::thread& thread : threads) thread.join();
-        measured = true;
-        watch.join();
+        attack.Beside(bystander, 3000);
+        const long most = memory.Stop();
         std::printf("%s, from 8 addresses x 6 connections: %ld answered; server memory %ld kB -> %ld kB at most\n",
                     flood.name, answered.load(), before, most);
         bystander.Print(flood.name);
@@ -315,13 +288,12 @@ TEST_F(ServerStrangersTest, SignUpsFromEightAddressesAndACrowdRenewingItsSession
     ASSERT_FALSE(HasFailure());
     const int accounts = RowsOf("users");
 
-    std::atomic<bool> done = false;
+    Attack attack;
     std::atomic<long> signedUp = 0, renewed = 0;
-    std::vector<std::thread> threads;
     for (int a = 0; a < 8; ++a) {
         for (int c = 0; c < 4; ++c) {
-            threads.emplace_back([&, a, c, from = "127.0.0." + std::to_string(a + 2)] {
-                for (int i = 0; !done; ++i) {
+            attack.threads.emplace_back([&, a, c, from = "127.0.0." + std::to_string(a + 2)] {
+                for (int i = 0; !attack.done; ++i) {
                     const std::string device =
                         "device-of-stranger-" + std::to_string(a * 4 + c) + "-" + std::to_string(i);
                     signedUp += KeyedCall(port, from.c_str(), "/session/device", Json::Object({{"device_id", device}}))
@@ -332,9 +304,9 @@ TEST_F(ServerStrangersTest, SignUpsFromEightAddressesAndACrowdRenewingItsSession
     }
     // Each of the crowd renews its session without pause, as far as its budget lets it, from addresses of its own.
     for (int i = 0; i < Crowd; ++i) {
-        threads.emplace_back([&, i, from = "127.0.1." + std::to_string(i % 8 + 1)] {
+        attack.threads.emplace_back([&, i, from = "127.0.1." + std::to_string(i % 8 + 1)] {
             Json pair = crowd[i];
-            while (!done) {
+            while (!attack.done) {
                 const Json next = KeyedCall(port, from.c_str(), "/session/refresh",
                                             Json::Object({{"refresh_token", pair["refresh_token"]},
                                                           {"device_id", "device-of-crowd" + std::to_string(i)}}));
@@ -344,9 +316,7 @@ TEST_F(ServerStrangersTest, SignUpsFromEightAddressesAndACrowdRenewingItsSession
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Bystander bystander(port, ada->AuthToken, guild);
-    bystander.Run(4000);
-    done = true;
-    for (std::thread& thread : threads) thread.join();
+    attack.Beside(bystander, 4000);
     const int newAccounts = RowsOf("users") - accounts, spent = RowsOf("spent_refresh_tokens");
     std::printf(
         "sign-ups from 8 addresses and %d players renewing: %ld signed up, %ld renewed; %d new accounts, %d "
