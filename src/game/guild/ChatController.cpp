@@ -240,14 +240,15 @@ Task<> ChatController::ExpireAnswer(std::string cid) {
     if (const auto found = _pending.find(cid); found != _pending.end()) {
         const auto pending = found->second;
         _pending.erase(found);
-        pending.SetResult(std::nullopt);
         // A socket whose server does not answer has lost it, though nothing closed it (the server stopped, or the
-        // network went without a word): the chat opens another.
+        // network went without a word): the chat opens another. It is dropped before the caller hears of the lost
+        // answer, so that the caller finds the chat away and says so.
         if (_socket.get() == socket && IsConnected()) {
             Log::Warning("ChatController: the server did not answer, so the chat connects again");
             DropSocket();
             KeepTrying();
         }
+        pending.SetResult(std::nullopt);
     }
 }
 

@@ -728,7 +728,7 @@ void Guild_EmoticonViewView::Hide() {
 }
 
 void Guild_EmoticonViewView::OnClicked(int index) {
-    GuildPopup::SendEmoticon(index + 1);
+    GuildPopup::SendEmoticon(this, index + 1);
     Hide();
 }
 

@@ -366,8 +366,12 @@ Task<> GuildPopup::ChatSendOn() {
     goChatView->SetAnchoredPosition({0, 0});
 }
 
-void GuildPopup::SendEmoticon(int index) {
-    if (ChatController::Instance) ChatController::Instance->Send(Format("Emoticon_{0}", index), true);
+Task<> GuildPopup::SendEmoticon(Owner, int index) {
+    if (!ChatController::Instance) co_return;
+    const bool sent = co_await ChatController::Instance->Send(Format("Emoticon_{0}", index), true);
+    // The server that never answered has lost the socket by now: the player learns why nothing came of the tap.
+    if (!sent && ChatController::Instance && !ChatController::Instance->IsConnected())
+        GuildViews::Toast("UIGuild_NetworkError");
 }
 
 void GuildPopup::RefreshChat(bool keep) {

@@ -363,7 +363,8 @@ public:
     bool ChatInFront() const;
     Task<> SetChatMenu(bool show);
     Task<> ChatSendOn();
-    static void SendEmoticon(int index);
+    /// Sends the emoticon of that number; one that did not go is told, as a line is.
+    static Task<> SendEmoticon(Owner owner, int index);
     Task<> OnBtnEnergy();
     void OnBtnEnergyDisable();
     void OnBtnEnergyDelay();
