@@ -209,6 +209,27 @@ TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
               1);
 }
 
+TEST_F(FriendsJourney, AFriendsPageOpenedWhileTheServerIsAwayFillsInByItselfOnceItIsBack) {
+    game.StartOn(*Named());
+    NakamaFriendService& service = NakamaFriendService::Instance();
+    const auto suggestions = Await(service.GetRecommendedFriendsListAsync(""));
+    ASSERT_TRUE(suggestions && !suggestions->empty());
+    ASSERT_TRUE(Await(service.InviteFriend(suggestions->front())));
+    Calendar::Jump(TimeSpan::FromMinutes(2));
+
+    // The friend list gets no answer while the page opens: it shows what the game knew, nobody yet.
+    Settings::Override("backendFault", "Down");
+    Settings::Override("backendFaultUrl", "friend/list");
+    Tap("friendsButton");
+    ASSERT_TRUE(game.Shown("ViewFriends"));
+    EXPECT_FALSE(game.Shown("FriendsItemView_0"));
+    // The server is back, and the page that stands open shows the friend without being opened again.
+    Settings::Override("backendFault", "");
+    Settings::Override("backendFaultUrl", "");
+    game.Until("FriendsItemView_0");
+    EXPECT_EQ(game.Text("FriendsItemView_0/textUser"), suggestions->front()->Name);
+}
+
 TEST_F(FriendsJourney, AResidentAcceptsARequestAndSendsAPresentTheNextDay) {
     game.StartOn(*Named());
     Tap("friendsButton");

@@ -102,9 +102,12 @@ Task<bool> FriendsController::RefreshOnce() {
 }
 
 Task<> FriendsController::RefreshWhenAnswered() {
-    _refreshPending = true;
-    const Finally done([this] { _refreshPending = false; });
-    co_await NetWorkController::RetryAfterWaits(this, [this] { return RefreshOnce(); });
+    {
+        _refreshPending = true;
+        const Finally done([this] { _refreshPending = false; });
+        co_await NetWorkController::RetryAfterWaits(this, [this] { return RefreshOnce(); });
+    }
+    _readAgain.OnNext();
 }
 
 void FriendsController::Merge(FriendMap& into, const FriendMap& more) {

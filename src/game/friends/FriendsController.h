@@ -38,6 +38,8 @@ public:
     const ReactiveProperty<int>& TotalCount() const { return _totalCount; }
     /// One event a frame in which something that the badge counts changed.
     Stream<> GetTotalObservable() const { return _totalChanged; }
+    /// The lists were read at last after a refresh that got no answer: a page that shows them reads them again.
+    Stream<> OnReadAgain() const { return _readAgain; }
     bool IsMaxFriends() const;
     int RemainFriendsCount() const;
 
@@ -96,6 +98,7 @@ private:
     ReactiveProperty<int> _requestCount;
     ReactiveProperty<int> _totalCount;
     Subject<> _totalChanged;
+    Subject<> _readAgain;
     bool _refreshPending = false;
 };
 

@@ -56,6 +56,10 @@ void Friends_BaseListView::Construct(UserData& userData, FriendsController& frie
     _friendsManager = &friends;
     _indicator = &indicator;
     currentFriendTabType = EnumFromName<FriendTabType>(_tabName).value_or(FriendTabType::MyFriend);
+    // A page opened while the server was away showed what the game knew: it shows the lists once they are read.
+    friends.OnReadAgain().Subscribe(this, [this] {
+        if (GetNode()->ActiveInHierarchy()) SetViewAsync();
+    });
 }
 
 void Friends_BaseListView::Awake() { Scroller(); }
