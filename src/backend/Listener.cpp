@@ -418,8 +418,27 @@ QByteArray StatusLine(int status) {
                          : status == 413 ? "Content Too Large"
                          : status == 431 ? "Request Header Fields Too Large"
                          : status == 503 ? "Service Unavailable"
+                         : status == 505 ? "HTTP Version Not Supported"
                                          : "Error";
     return "HTTP/1.1 " + QByteArray::number(status) + " " + reason + "\r\n";
+}
+
+/// What the connection becomes once a request has been answered, as its head asked: HTTP/1.1 keeps it unless the head
+/// says "close", HTTP/1.0 closes it unless the head says "keep-alive". After a request that closes it, what else was
+/// sent is not answered.
+enum class Persistence { Keep, KeepAlive, Close, Unanswered };
+
+/// Whether the list of a Connection header holds the option, in any case.
+bool HasOption(const QByteArray& list, const char* option) {
+    for (const QByteArray& each : list.split(','))
+        if (each.trimmed().compare(option, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+/// Whether the value of a Sec-WebSocket-Key is a nonce of 16 bytes in base64, as a handshake must send.
+bool IsHandshakeKey(const QByteArray& key) {
+    const auto decoded = QByteArray::fromBase64Encoding(key, QByteArray::AbortOnBase64DecodingErrors);
+    return key.size() == 24 && decoded && decoded.decoded.size() == 16;
 }
 
 /// Follows the requests of a connection as they come in, before the HTTP parser takes them, which would buffer
@@ -428,6 +447,15 @@ QByteArray StatusLine(int status) {
 /// no progress is closed. It sees each byte before the parser does, since its reading is connected first.
 class ConnectionGuard final : public QObject {
 public:
+    /// How the next request that the parser hands over is to be answered, in the order that their heads came.
+    static Persistence NextAnswer(QTcpSocket* socket) {
+        auto* guard = ChildOf<ConnectionGuard>(socket);
+        if (!guard || guard->_answers.empty()) return Persistence::Keep;
+        const Persistence next = guard->_answers.front();
+        guard->_answers.pop_front();
+        return next;
+    }
+
     ConnectionGuard(QTcpSocket* socket, Gate gate) : QObject(socket), _socket(socket), _gate(std::move(gate)) {
         _deadline.setSingleShot(true);
         connect(&_deadline, &QTimer::timeout, socket, &QTcpSocket::disconnectFromHost);
@@ -477,11 +505,20 @@ private:
         const QList<QByteArray> lines = _head.trimmed().split('\n');
         const QList<QByteArray> request = lines.front().trimmed().split(' ');
         if (request.size() != 3) return Refuse({400, ""});
+        // HTTP/1.0 and every 1.x are served as HTTP/1.1 serves them; another major version is refused as such.
+        const QByteArray& version = request[2];
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        const bool wellFormed =
+            version.size() == 8 && version.startsWith("HTTP/") && digit(version[5]) && version[6] == '.' && digit(version[7]);
+        if (!wellFormed) return Refuse({400, ""});
+        if (version[5] != '1') return Refuse({505, ""});
+        const bool oldVersion = version[7] == '0';
         HttpRequest head{.method = request[0].toStdString(),
                          .url = "http://server" + request[1].toStdString(),
                          .headers = {{PeerHeader, _socket->peerAddress().toString().toStdString()}}};
         std::optional<qint64> length;
-        bool upgrade = false;
+        bool upgrade = false, hasKey = false, hasVersion = false, otherVersion = false;
+        QByteArray connection;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const QByteArray& line = lines[i];
             const qsizetype colon = line.indexOf(':');
@@ -500,7 +537,20 @@ private:
                 head.headers.emplace_back("Authorization", value.toStdString());
             } else if (name == "upgrade") {
                 upgrade = value.compare("websocket", Qt::CaseInsensitive) == 0;
+            } else if (name == "connection") {
+                connection += "," + value;
+            } else if (name == "sec-websocket-key") {
+                hasKey = !hasKey && IsHandshakeKey(value);
+            } else if (name == "sec-websocket-version") {
+                hasVersion = true;
+                otherVersion = otherVersion || value != "13";
             }
+        }
+        if (upgrade) {
+            // A handshake that lacks what the standard asks of it is answered, and the connection goes.
+            if (head.method != "GET" || oldVersion || !HasOption(connection, "upgrade") || !hasKey || !hasVersion)
+                return Refuse({400, ""});
+            if (otherVersion) return Refuse({.status = 400, .headers = {{"Sec-WebSocket-Version", "13"}}});
         }
         const qint64 body = length.value_or(0);
         const auto [refusal, account] = _gate(head, static_cast<size_t>(body));
@@ -516,6 +566,13 @@ private:
             _upgraded = true;
             return;
         }
+        // Once a request has asked for the end, the parser still takes what follows, which goes unanswered.
+        const bool closes = oldVersion ? !HasOption(connection, "keep-alive") : HasOption(connection, "close");
+        _answers.push_back(_closing ? Persistence::Unanswered
+                           : closes ? Persistence::Close
+                           : oldVersion ? Persistence::KeepAlive
+                                        : Persistence::Keep);
+        _closing = _closing || closes;
         if (body == 0) return Done();
         if (admission && !admission->Reserve(body)) return Refuse({503, ""});
         // The parser keeps the whole request until it is complete.
@@ -556,7 +613,11 @@ private:
         _refused = true;
         _deadline.stop();
         _socket->setReadBufferSize(DropBytes);
-        _socket->write(StatusLine(response.status) + "Content-Type: application/octet-stream\r\nContent-Length: " +
+        QByteArray headers;
+        for (const auto& [name, value] : response.headers)
+            headers += QByteArray::fromStdString(name) + ": " + QByteArray::fromStdString(value) + "\r\n";
+        _socket->write(StatusLine(response.status) + headers +
+                       "Content-Type: application/octet-stream\r\nContent-Length: " +
                        QByteArray::number(qsizetype(response.body.size())) + "\r\nConnection: close\r\n\r\n" +
                        QByteArray::fromStdString(response.body));
         connect(_socket, &QTcpSocket::bytesWritten, this, [this] {
@@ -598,6 +659,9 @@ private:
     /// What has been read and dropped since the request was refused.
     qint64 _dropped = 0;
     bool _headTimed = true, _upgraded = false, _refused = false;
+    /// How each request judged and not yet handed over is to be answered; and whether one of them ends the connection.
+    std::deque<Persistence> _answers;
+    bool _closing = false;
 };
 
 /// The interface through which tools/serve takes its connections.
@@ -886,6 +950,9 @@ private:
             WatchForStall(socket);
             return true;
         }
+        const Persistence persistence = ConnectionGuard::NextAnswer(socket);
+        // Sent after a request that ended the connection, which is closing.
+        if (persistence == Persistence::Unanswered) return true;
         const QByteArray target = incoming.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
         HttpRequest request{
             .method = incoming.method() == QHttpServerRequest::Method::Get ? "GET" : "POST",
@@ -905,18 +972,18 @@ private:
             // Those waiting hold the server's memory: beyond their share, a large body is turned away for a moment,
             // as a passing fault that the game tries again.
             if (_heavyBytes + request.body.size() > MaxHeavyBytes) {
-                Respond(*responder,
+                Respond(*responder, socket, persistence,
                         ApiError(Code::Unavailable, "The server is busy: send it again in a moment").ToResponse());
                 return true;
             }
             _heavyBytes += request.body.size();
             // The connection asks nothing more until it has its answer.
             socket->blockSignals(true);
-            _heavy.push_back({std::move(request), responder, socket});
+            _heavy.push_back({std::move(request), responder, socket, persistence});
             if (!std::exchange(_heavyComing, true)) QTimer::singleShot(0, this, [this] { AnswerHeavy(); });
             return true;
         }
-        Answer(request, *responder, socket);
+        Answer(request, *responder, socket, persistence);
         // The connection's next request waits for the next turn, behind one of each other connection's.
         socket->blockSignals(true);
         _calls.push_back(socket);
@@ -976,14 +1043,15 @@ private:
         QElapsedTimer took;
         took.start();
         if (next.socket) {
-            Answer(next.request, *next.responder, next.socket);
+            Answer(next.request, *next.responder, next.socket, next.persistence);
             Wake(next.socket);
         }
         if (!_heavy.empty() && !std::exchange(_heavyComing, true))
             QTimer::singleShot(static_cast<int>(took.elapsed()), this, [this] { AnswerHeavy(); });
     }
 
-    void Answer(const HttpRequest& request, QHttpServerResponder& responder, QTcpSocket* socket) {
+    void Answer(const HttpRequest& request, QHttpServerResponder& responder, QTcpSocket* socket,
+                Persistence persistence) {
         const HttpResponse response = _backend.Handle(request);
         // A failure of the server's own, not of the request: whoever runs it should hear of it.
         if (response.status >= 500)
@@ -991,13 +1059,13 @@ private:
         if (const int hold = _backend.HoldAnswerMs(); hold > 0) {
             auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
             socket->setProperty(HeldAnswers, socket->property(HeldAnswers).toInt() + 1);
-            QTimer::singleShot(hold, socket, [held, response, socket] {
+            QTimer::singleShot(hold, socket, [held, response, socket, persistence] {
                 socket->setProperty(HeldAnswers, socket->property(HeldAnswers).toInt() - 1);
-                Respond(*held, response);
+                Respond(*held, socket, persistence, response);
             });
             return;
         }
-        Respond(responder, response);
+        Respond(responder, socket, persistence, response);
     }
 
     /// A request with a large body, waiting for its turn.
@@ -1005,6 +1073,7 @@ private:
         HttpRequest request;
         std::shared_ptr<QHttpServerResponder> responder;
         QPointer<QTcpSocket> socket;
+        Persistence persistence;
     };
     /// Bodies larger than this wait for their turn; those that wait hold at most so much of the server's memory
     /// together, and one that finds no room is refused (code 14, HTTP 503).
@@ -1014,13 +1083,21 @@ private:
     size_t _heavyBytes = 0;
     bool _heavyComing = false;
 
-    static void Respond(QHttpServerResponder& responder, const HttpResponse& response) {
+    /// Writes the answer, and closes the connection once it has gone when the request asked for that.
+    static void Respond(QHttpServerResponder& responder, QTcpSocket* socket, Persistence persistence,
+                        const HttpResponse& response) {
         responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
         responder.writeHeader("Content-Type", "application/octet-stream");
         responder.writeHeader("Content-Length", QByteArray::number(static_cast<qsizetype>(response.body.size())));
         for (const auto& [name, value] : response.headers)
             responder.writeHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+        if (persistence == Persistence::Close) responder.writeHeader("Connection", "close");
+        // An HTTP/1.0 client keeps the connection only when it hears that the server does.
+        else if (persistence == Persistence::KeepAlive) responder.writeHeader("Connection", "keep-alive");
         responder.writeBody(QByteArray::fromStdString(response.body));
+        // What is still to be written goes first.
+        if (persistence == Persistence::Close && socket && socket->state() == QAbstractSocket::ConnectedState)
+            socket->disconnectFromHost();
     }
 
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}

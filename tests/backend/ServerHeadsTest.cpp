@@ -1,0 +1,129 @@
+// What the server answers to heads of every HTTP version that callers other than the game send, and to handshakes of
+// a chat connection that lack what the standard asks of them.
+
+#include <poll.h>
+
+#include "backend/ServerSockets.h"
+
+namespace orvale::backend {
+namespace {
+
+struct ServerHeadsTest : ServerSockets {
+    /// What the server sends on a new connection after `request`, until it closes the connection (`closed`) or
+    /// has said nothing more for a second.
+    struct Heard {
+        std::string answer;
+        bool closed = false;
+    };
+    Heard Send(const std::string& request) const {
+        const int fd = Connect(port);
+        WriteAll(fd, request);
+        Heard heard;
+        char buffer[4096];
+        for (;;) {
+            pollfd watched{fd, POLLIN, 0};
+            if (poll(&watched, 1, 1000) <= 0) break;
+            const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+            if (got <= 0) {
+                heard.closed = true;
+                break;
+            }
+            heard.answer.append(buffer, static_cast<size_t>(got));
+        }
+        close(fd);
+        return heard;
+    }
+
+    static int Answers(const std::string& heard) {
+        int count = 0;
+        for (size_t at = 0; (at = heard.find("HTTP/1.1 ", at)) != std::string::npos; at += 9) ++count;
+        return count;
+    }
+
+    static constexpr char Config[] = "GET /promotion/Harbo.json ";
+};
+
+TEST_F(ServerHeadsTest, EachVersionOfHttpOneIsServedAndItsConnectionKeptOrClosedAsItsHeadAsks) {
+    Start();
+    struct Case {
+        const char* name;
+        std::string request;
+        int answers;
+        bool closed;
+        const char* connection;
+    };
+    const std::string twice = "HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::vector<Case> cases = {
+        {"HTTP/1.0", std::string(Config) + "HTTP/1.0\r\n\r\n", 1, true, "Connection: close\r\n"},
+        {"HTTP/1.0 with a Host", std::string(Config) + "HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n", 1, true,
+         "Connection: close\r\n"},
+        {"HTTP/1.0 kept alive, then one more", std::string(Config) + "HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n" +
+                                                   Config + "HTTP/1.0\r\n\r\n",
+         2, true, "Connection: keep-alive\r\n"},
+        {"HTTP/1.1", std::string(Config) + twice, 1, false, nullptr},
+        {"HTTP/1.1 that asks to close, then one more",
+         std::string(Config) + "HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n" + Config + twice, 1, true,
+         "Connection: close\r\n"},
+        {"HTTP/1.1 kept, then one that asks to close",
+         std::string(Config) + twice + Config + "HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive, close\r\n\r\n",
+         2, true, "Connection: close\r\n"},
+    };
+    for (const Case& each : cases) {
+        const Heard heard = Send(each.request);
+        EXPECT_TRUE(heard.answer.starts_with("HTTP/1.1 200 ")) << each.name << ": " << heard.answer.substr(0, 40);
+        EXPECT_NE(heard.answer.find("\"Heronwick Post\""), std::string::npos) << each.name;
+        EXPECT_EQ(Answers(heard.answer), each.answers) << each.name;
+        EXPECT_EQ(heard.closed, each.closed) << each.name;
+        if (each.connection) EXPECT_NE(heard.answer.find(each.connection), std::string::npos) << each.name;
+        else EXPECT_EQ(heard.answer.find("Connection:"), std::string::npos) << each.name;
+    }
+
+    // Another version than 1.x is refused as such, and a version that is none as a bad request.
+    EXPECT_TRUE(Send(std::string(Config) + "HTTP/2.0\r\n\r\n").answer.starts_with("HTTP/1.1 505 "));
+    EXPECT_TRUE(Send(std::string(Config) + "HTTP/1\r\n\r\n").answer.starts_with("HTTP/1.1 400 "));
+    EXPECT_TRUE(Send(std::string(Config) + "HTTP/one\r\n\r\n").answer.starts_with("HTTP/1.1 400 "));
+}
+
+TEST_F(ServerHeadsTest, AChatHandshakeThatLacksWhatTheStandardAsksIsAnsweredWithABadRequest) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    const std::string key = "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
+    const std::string version = "Sec-WebSocket-Version: 13\r\n";
+    const std::string upgrade = "Upgrade: websocket\r\nConnection: Upgrade\r\n";
+    const std::string rest = "Host: 127.0.0.1\r\nAuthorization: Bearer " + ada->AuthToken + "\r\n";
+    const auto handshake = [&](const std::string& line, const std::string& headers) {
+        return line + "\r\n" + rest + headers + "\r\n";
+    };
+    const std::vector<std::pair<const char*, std::string>> bad = {
+        {"no key", handshake("GET /ws HTTP/1.1", upgrade + version)},
+        {"a key of 15 bytes", handshake("GET /ws HTTP/1.1", upgrade + version +
+                                                                "Sec-WebSocket-Key: c2lsZW50IGxpc3RlbmVy\r\n")},
+        {"a key that is no base64", handshake("GET /ws HTTP/1.1",
+                                              upgrade + version + "Sec-WebSocket-Key: ************************\r\n")},
+        {"two keys", handshake("GET /ws HTTP/1.1", upgrade + version + key + key)},
+        {"no version", handshake("GET /ws HTTP/1.1", upgrade + key)},
+        {"no upgrade in its Connection", handshake("GET /ws HTTP/1.1", "Upgrade: websocket\r\n" + version + key)},
+        {"HTTP/1.0", handshake("GET /ws HTTP/1.0", upgrade + version + key)},
+        {"a POST", handshake("POST /ws HTTP/1.1", upgrade + version + key)},
+    };
+    for (const auto& [name, request] : bad) {
+        const Heard heard = Send(request);
+        EXPECT_TRUE(heard.answer.starts_with("HTTP/1.1 400 ")) << name << ": " << heard.answer.substr(0, 40);
+        EXPECT_TRUE(heard.closed) << name;
+    }
+
+    // A version that the server does not speak is answered with the one it does.
+    const Heard older = Send(handshake("GET /ws HTTP/1.1", upgrade + key + "Sec-WebSocket-Version: 8\r\n"));
+    EXPECT_TRUE(older.answer.starts_with("HTTP/1.1 400 ")) << older.answer.substr(0, 40);
+    EXPECT_NE(older.answer.find("Sec-WebSocket-Version: 13\r\n"), std::string::npos);
+
+    // The same handshake whole, with its options in another case and among others, opens the chat connection.
+    const Heard good = Send(handshake("GET /ws HTTP/1.1", "Upgrade: WebSocket\r\nConnection: keep-alive, upgrade\r\n" +
+                                                              version + key));
+    EXPECT_TRUE(good.answer.starts_with("HTTP/1.1 101 ")) << good.answer.substr(0, 40);
+    EXPECT_NE(good.answer.find("Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo="), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvale::backend
