@@ -2,6 +2,7 @@
 #include "driver/Targets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Localization.h"
+#include "engine/scene/Canvas.h"
 #include "game/data/CryptoUtil.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserData.h"
@@ -63,6 +64,18 @@ struct AccountJourney : testing::Test {
     Devices devices;
     std::optional<Driver> game;
 };
+
+// The Sign in button turns usable as the name is typed; the player taps it at once, as it turns, and it acts.
+TEST_F(AccountJourney, SignInTakesTheTapThatComesAsItBecomesUsable) {
+    TapInSettings("facebook");
+    game->Until("confirmSignIn");
+    const Vec2 confirm = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("confirmSignIn")).Center());
+    game->Tap("accountName");
+    game->Type("Ada");
+    game->Wait(0.2f);
+    game->Press(confirm);
+    game->Until("ViewDialogPlatformLoginSuccess/buttonOK");
+}
 
 TEST_F(AccountJourney, SigningInKeepsTheTownAndSigningOutOnlyForgetsTheSignIn) {
     game->Get<UserData>().Gold = 77;

@@ -22,6 +22,8 @@ struct PromotionJourney : BoardJourney {
 TEST_F(PromotionJourney, TheFirstVisitToThePromotedGamePaysOnceAndLaterOnesOnlyOpenIt) {
     game.StartOn(*save);
     OnUrlOpened().Subscribe(scope, [this](const std::string& url) { opened.push_back(url); });
+    // A browser takes the page.
+    ReplaceUrlOpener([](const std::string&) { return true; });
     const int before = Diamonds();
     OpenTasks();
     game.Until("harbo");
@@ -34,8 +36,7 @@ TEST_F(PromotionJourney, TheFirstVisitToThePromotedGamePaysOnceAndLaterOnesOnlyO
     EXPECT_EQ(Diamonds(), before + 20);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].starts_with("https://"));
-    // Nothing here opens pages, and the screen says where the page is.
-    EXPECT_EQ(game.Text("SystemToast/message"), AppUtils::LocFormat("Settings_LinkNotOpened", opened[0]));
+    EXPECT_FALSE(game.Shown("SystemToast"));
     game.Settle();
 
     OpenTasks();
@@ -45,6 +46,31 @@ TEST_F(PromotionJourney, TheFirstVisitToThePromotedGamePaysOnceAndLaterOnesOnlyO
     EXPECT_EQ(opened.size(), 2u);
     EXPECT_EQ(Diamonds(), before + 20);
     EXPECT_EQ(game.Get<UserData>().HarboData->ShownUrls.size(), 2u);
+}
+
+TEST_F(PromotionJourney, APageThatNothingOpensIsNoVisitAndPaysNothingUntilOneDoes) {
+    game.StartOn(*save);
+    OnUrlOpened().Subscribe(scope, [this](const std::string& url) { opened.push_back(url); });
+    const int before = Diamonds();
+    OpenTasks();
+    game.Until("harbo");
+    // Nothing here opens pages, and the screen says where the page is.
+    game.Tap("harbo");
+    game.Until("SystemToast");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(game.Text("SystemToast/message"), AppUtils::LocFormat("Settings_LinkNotOpened", opened[0]));
+    game.Wait(2);
+    EXPECT_FALSE(game.Shown("ViewGetReward"));
+    EXPECT_EQ(Diamonds(), before);
+    EXPECT_TRUE(game.Get<UserData>().HarboData->ShownUrls.empty());
+    EXPECT_TRUE(game.Shown("harbo/rewardMark"));
+
+    // Once a browser takes it, the first visit pays.
+    ReplaceUrlOpener([](const std::string&) { return true; });
+    game.Tap("harbo");
+    game.Until("ViewGetReward");
+    EXPECT_EQ(Diamonds(), before + 20);
+    EXPECT_EQ(game.Get<UserData>().HarboData->ShownUrls, std::vector<std::string>{opened.back()});
 }
 
 TEST_F(PromotionJourney, OutOfEnergyTheCityOffersTheOtherGameWhoseBannerOpensItsPage) {

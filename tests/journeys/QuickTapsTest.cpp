@@ -63,6 +63,8 @@ TEST_F(QuickTaps, TheGiftOfThePromotedGameIsCollectedOnceAndTheBannerUnderItStay
     Lifetime scope;
     game.StartOn(*save);
     OnUrlOpened().Subscribe(scope, [&](const std::string& url) { opened.push_back(url); });
+    // A browser takes the page.
+    ReplaceUrlOpener([](const std::string&) { return true; });
     game.Tap("questButton");
     game.Until("harbo");
     game.Tap("harbo");

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "engine/net/System.h"
 #include "game/ads/HarboDataLocal.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/SaveFile.h"
@@ -62,6 +63,8 @@ TEST_F(SavingJourney, TapsAsFastAsAFingerGoAreWrittenTwiceASecondAndNoneIsLostTo
 TEST_F(SavingJourney, ThePromotedGamesGiftIsKeptThroughAKill) {
     game.StartOn(*save);
     const int diamonds = User().Jewel.Value();
+    // A browser takes the page.
+    ReplaceUrlOpener([](const std::string&) { return true; });
     game.Tap("questButton");
     game.Until("harbo");
     game.Tap("harbo");

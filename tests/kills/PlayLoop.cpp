@@ -25,6 +25,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Random.h"
 #include "engine/core/Clock.h"
+#include "engine/net/System.h"
 #include "game/ads/HarboController.h"
 #include "game/ads/HarboDataLocal.h"
 #include "game/board/MergeBoardContent.h"
@@ -198,6 +199,8 @@ private:
             _game.Tap("questButton");
             _game.Until("harbo");
             Did("claim the gift of the promoted game");
+            // A browser takes the page.
+            ReplaceUrlOpener([](const std::string&) { return true; });
             _game.Tap("harbo");
             _game.Until("ViewGetReward");
         } else {

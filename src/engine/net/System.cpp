@@ -11,6 +11,9 @@ namespace orvale {
 namespace {
 
 struct OpenedUrls : Subject<std::string> {};
+struct UrlOpener {
+    std::function<bool(const std::string&)> open;
+};
 
 bool HasDesktop() {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
@@ -21,10 +24,13 @@ bool HasDesktop() {
 
 bool OpenUrl(const std::string& url) {
     RunInstance<OpenedUrls>().OnNext(url);
+    if (const auto& opener = RunInstance<UrlOpener>().open) return opener(url);
     return HasDesktop() && QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
 Stream<std::string> OnUrlOpened() { return RunInstance<OpenedUrls>(); }
+
+void ReplaceUrlOpener(std::function<bool(const std::string&)> opener) { RunInstance<UrlOpener>().open = std::move(opener); }
 
 std::vector<NetworkInterface> NetworkInterfaces() {
     std::vector<NetworkInterface> interfaces;

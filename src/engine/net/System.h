@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace orvale {
 bool OpenUrl(const std::string& url);
 /// Every address given to OpenUrl.
 Stream<std::string> OnUrlOpened();
+/// Answers OpenUrl in place of the desktop until it is given an empty one, as a browser that takes the address or not.
+void ReplaceUrlOpener(std::function<bool(const std::string&)> opener);
 
 struct NetworkInterface {
     std::string name;

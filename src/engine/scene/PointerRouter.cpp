@@ -340,8 +340,11 @@ void PointerRouter::LookElsewhere() {
         const Node* node = moment.look.node.Get();
         if (!node || moment.look.Holds(node)) continue;
         moment.look = Look::Of(moment.look.node.Get());
-        // Back where it stood at the tap, saying the same, it is what the player saw there.
-        moment.since = SameLook(moment.look, moment.atTap) ? std::numeric_limits<double>::lowest() : now;
+        // Where it stood at the tap, it is what the player aimed at there, whatever it says now: a button that has
+        // become usable, or says more, takes the tap. Only one that has moved waits, as the player could not see it
+        // in its new place.
+        const bool stood = Distance(moment.look.position, moment.atTap.position) <= SamePlace;
+        moment.since = stood ? std::numeric_limits<double>::lowest() : now;
     }
 }
 

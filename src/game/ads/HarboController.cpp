@@ -33,7 +33,8 @@ std::string HarboController::GetIcon(const std::string& url) const {
 }
 
 bool HarboController::Goto(const std::string& url, const std::string& appName) {
-    PlatformURLUtils::OpenPage(url);
+    // A page that nothing on the computer opened was not visited: the player is told so, and nothing is paid.
+    if (!PlatformURLUtils::OpenPage(url)) return false;
     auto& shown = _userData.HarboData->ShownUrls;
     const bool first = std::ranges::find(shown, url) == shown.end();
     shown.push_back(url);

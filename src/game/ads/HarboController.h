@@ -26,7 +26,8 @@ public:
     bool RewardAvailable() const;
     /// The sprite of a downloaded icon; empty while there is none.
     std::string GetIcon(const std::string& url) const;
-    /// Opens the address and records the visit. True for the first visit.
+    /// Opens the address and records the visit. True for the first visit; false, with nothing recorded, when nothing
+    /// on the computer opened the address.
     bool Goto(const std::string& url, const std::string& appName);
 
 private:

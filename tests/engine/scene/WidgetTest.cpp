@@ -769,6 +769,57 @@ TEST_F(WidgetTest, AQuickTapAwayFromTheLastOneActsOnlyOnWhatStayedWhereItWas) {
     EXPECT_EQ(Heard(), "give3 ");
 }
 
+// The player types a name, and the Sign in button beside the field turns usable; the player taps it at once. A
+// button away from the last tap that stayed where it stood takes the tap, whatever it has come to say or show there;
+// only one that moved there waits.
+TEST_F(WidgetTest, AButtonAwayFromTheLastTapThatBecameUsableWhereItStoodTakesAQuickTap) {
+    struct Case {
+        const char* name;
+        bool usableAtTap;
+        std::function<void(Node& button)> change;
+        /// Where the player taps, from where the button stood at the first tap.
+        Vec2 offset;
+        const char* heard;
+    };
+    const std::vector<Case> cases = {
+        {"it became usable", false, [](Node& button) { button.Set("interactable", true); }, {}, "field go "},
+        {"its words changed", true,
+         [](Node& button) { button.FindDeep("word")->GetComponent<Label>()->SetText("Send"); }, {}, "field go "},
+        {"its face came back", true,
+         [this](Node& button) {
+             button.FindDeep("word")->SetActive(false);
+             app.Step();
+             button.FindDeep("word")->SetActive(true);
+         },
+         {}, "field go "},
+        {"it slid down to where the player taps", true,
+         [](Node& button) { button.SetPosition(button.Position() + Vec2{0, 150}); }, {0, 150}, "field "},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Ref<Node> root = Make(R"(Node { anchors.fill: parent
+            Button { id: field; x: 100; y: 300; width: 600; height: 100 }
+            Button { id: go; x: 100; y: 600; width: 300; height: 100
+                Label { id: word; text: "Sign in"; width: 200; height: 60 } } })");
+        const Ref<Node> go = root->FindDeep("go");
+        go->Set("interactable", test.usableAtTap);
+        Note(root->FindDeep("field")->GetComponent<Button>()->OnClick(), "field");
+        Note(go->GetComponent<Button>()->OnClick(), "go");
+        const Vec2 spot = go->WorldRect().Center() + test.offset;
+        app.Advance(3);
+        Tap(root->FindDeep("field")->WorldRect().Center());
+        app.Advance(0.1f);
+        test.change(*go);
+        app.Step();
+        app.Advance(0.15f);
+        Tap(spot);
+        EXPECT_EQ(Heard(), test.heard);
+        root->Destroy();
+        app.Advance(3);
+        Heard();
+    }
+}
+
 // Quick taps on a button that has just come under the finger wait, and it shows that it waits; then it acts at once.
 TEST_F(WidgetTest, AButtonThatWaitsLooksSoAndActsAtOnceAfter) {
     const Ref<Node> root = Make(R"(Node { anchors.fill: parent
