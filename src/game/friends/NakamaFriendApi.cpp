@@ -76,6 +76,8 @@ Task<std::pair<bool, std::string>> NakamaFriendApi::CheckUserName(std::string us
     } catch (const std::exception& error) {
         if (NotSignedIn("check_user_name: ", error)) co_return {false, ""};
         LogCallFailure("check_user_name: ", error);
+        // A call that got no answer is an outage, said once as a warning: no reply came to lack a word.
+        if (dynamic_cast<const NoReplyError*>(&error)) co_return {false, ""};
     }
     if (cleanWord.empty()) {
         orvale::Log::Error("[CheckUserName] Failed to: missing cleanWord");
@@ -97,6 +99,7 @@ Task<std::pair<bool, std::string>> NakamaFriendApi::CreateProfile(std::string us
     } catch (const std::exception& error) {
         if (NotSignedIn("create_profile: ", error)) co_return {false, ""};
         LogCallFailure("create_profile: ", error);
+        if (dynamic_cast<const NoReplyError*>(&error)) co_return {false, ""};
     }
     if (tag.empty()) {
         orvale::Log::Error("[CreateProfileFail][Friends] Failed to create_profile: missing tag");

@@ -157,6 +157,17 @@ TEST_F(FriendApiTest, FailuresAreLoggedAndReportedAsResults) {
     EXPECT_FALSE(reported);
 }
 
+// A name checked or a profile made while the server is away gets no answer: an outage, said as a warning (a logged
+// error fails this test), and the game asks again later.
+TEST_F(FriendApiTest, ANameCheckOrAProfileThatGetsNoAnswerIsAnOutageAndNoError) {
+    Player("first", "Azalea");
+    Network::SimulateFault(BackendFault::Down);
+    EXPECT_EQ(Await(Api().CheckUserName("Ada")), std::make_pair(false, std::string()));
+    EXPECT_EQ(Await(Api().CreateProfile("Ada", 28, "")), std::make_pair(false, std::string()));
+    Network::SimulateFault(BackendFault::None);
+    EXPECT_EQ(Await(Api().CheckUserName("Ada")), std::make_pair(true, std::string("Ada")));
+}
+
 // The server holds the friend table's caps. A full list is its answer, which the game shows; it is no failure to log
 // (a logged error fails this test).
 TEST_F(FriendApiTest, AFullFriendListIsTheServersAnswerAndSaysWhoseListIsFull) {
