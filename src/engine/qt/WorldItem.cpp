@@ -567,7 +567,7 @@ public:
             Fit(_fitted.at(drawn.node), pictures[i], placements[i]);
         });
         std::vector<QImage> images(stale.size());
-        InParallel(static_cast<int>(stale.size()), [&](int at) {
+        const auto paint = [&](int at) {
             const QPoint corner = stale[at].second * TilePixels;
             const QRectF area(corner, QSizeF(TilePixels, TilePixels));
             QImage& image = images[at];
@@ -579,7 +579,16 @@ public:
                 if (pictures[i].image.isNull() || !bounds[i].intersects(area)) continue;
                 Paint(painter, pieces[i].drawn->node, pictures[i], placements[i] * toTile);
             }
-        });
+        };
+        // A pan brings in a row or a column of tiles at a time, one to four; handing those out made the frame wait
+        // for threads that a busy machine was slow to run. Many at once, as in the town's first frame, are shared out.
+        constexpr int FewestShared = 5;
+        const int count = static_cast<int>(stale.size());
+        if (count < FewestShared) {
+            for (int at = 0; at < count; ++at) paint(at);
+        } else {
+            InParallel(count, paint);
+        }
         for (size_t at = 0; at < stale.size(); ++at) stale[at].first->Show(window, *this, images[at], stale[at].second);
         // Fitted copies of pictures that left the ground.
         std::erase_if(_fitted, [&](const auto& entry) {
