@@ -8,6 +8,8 @@
 #include "engine/base/Settings.h"
 #include "game/board/design/ItemDesign.h"
 #include "game/board/records/MergeBoardLocal.h"
+#include "game/city_objects/DialogueDataLocal.h"
+#include "game/city_objects/DialogueDesign.h"
 #include "game/data/UserData.h"
 #include "game/decorations/LobbyObjectController.h"
 #include "game/decorations/LobbyObjectDataLocal.h"
@@ -16,6 +18,7 @@
 #include "game/lobby_event/LobbyEventShopDesign.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/quests/QuestDesign.h"
+#include "game/quests/QuestLocal.h"
 #include "game/season/PeriodicalEventLocal.h"
 
 namespace orvale::bench {
@@ -74,6 +77,19 @@ void RunEvents(UserData& save) {
     event.ProgressQuestID = 100000;
 }
 
+/// The dialogues that play once, of the quests done, as played: such a player heard them long ago, and the town's
+/// things that ask for theirs when they come into view (the fort's cat) would otherwise open a story scene in the
+/// middle of a pan.
+void HeardDialogues(UserData& save) {
+    // A quest's groups are numbered after it: quest 27890's are 2789001, 2789002 and so on.
+    constexpr int GroupsPerQuest = 100;
+    for (const DialogueDesign& row : Design::All<DialogueDesign>()) {
+        if (row.CoolTime == DialogueDesign::OnceOnly && save.Quest->Completed.Contains(row.Group / GroupsPerQuest) &&
+            !save.DialogueData->IsCompletedOneTime(row.Group))
+            save.DialogueData->AddCompletedOneTime(row.Group);
+    }
+}
+
 std::shared_ptr<UserData> LateSave() {
     const auto quests = std::ranges::count(Design::All<QuestDesign>(), "Main", &QuestDesign::Type);
     const auto save = Saves::After(static_cast<int>(quests) - QuestsLeft);
@@ -82,6 +98,7 @@ std::shared_ptr<UserData> LateSave() {
     save->Exp = level.Exp;
     FillBoard(*save);
     RunEvents(*save);
+    HeardDialogues(*save);
     return save;
 }
 

@@ -291,10 +291,15 @@ void TakeLooks(const std::vector<size_t>& indices, const std::function<void(size
 /// Decodes on threads of the background the pictures that lie just outside the view while the camera moves, so that
 /// a pan finds the art of what comes into view decoded, and no frame waits on a decode. A standing camera foresees
 /// nothing: a view that nobody moves costs no art beyond what it shows.
+///
+/// Each look goes through the tree over a few frames, a share of the branches below the top in each, rather than in
+/// the one frame that starts it: all at once, it made every such frame of a pan a millisecond or two longer.
 class Foresight {
 public:
     /// How far beyond the view, in views, it looks: a pan brings that in over some ten frames or more.
     static constexpr float Margin = 0.35f;
+    /// The frames that a look is shared out over; it is looked again only a third of the margin later.
+    static constexpr int Frames = 4;
 
     /// `view` is this frame's, `pixelsPerArtUnit` the resolution that the pictures are drawn at.
     void Look(const World& world, const Rect& view, qreal pixelsPerArtUnit) {
@@ -304,38 +309,72 @@ public:
             _pixelsPerArtUnit = pixelsPerArtUnit;
             _foreseen.clear();
             _lookedFrom.reset();
+            _next = _perFrame = 0;
             _view = view;
             return;
         }
         const bool moved = view != std::exchange(_view, view);
-        if (!moved) return;
         // Looked again once the camera has gone a good part of the way to the edge of what was looked at.
         const Vec2 size = view.Size();
-        if (_lookedFrom && std::abs(view.Center().x - _lookedFrom->x) < size.x * Margin / 3 &&
-            std::abs(view.Center().y - _lookedFrom->y) < size.y * Margin / 3)
-            return;
-        _lookedFrom = view.Center();
-        _near = {view.min - size * Margin, view.max + size * Margin};
-        _inView = view;
-        for (const Node* child : root->State().children) Visit(*child, {}, 1);
+        if (moved && (!_lookedFrom || std::abs(view.Center().x - _lookedFrom->x) >= size.x * Margin / 3 ||
+                      std::abs(view.Center().y - _lookedFrom->y) >= size.y * Margin / 3)) {
+            _lookedFrom = view.Center();
+            _near = {view.min - size * Margin, view.max + size * Margin};
+            _inView = view;
+            _next = 0;
+            _perFrame = (Branches(*root) + Frames - 1) / Frames;
+        }
+        const size_t end = _next + _perFrame;
+        for (size_t branch = 0; const Node* top : root->State().children) {
+            if (branch >= end) break;
+            const std::vector<Node*>& below = top->State().children;
+            // The node at the top is a branch of its own, before those below it.
+            const size_t first = branch, count = 1 + below.size();
+            branch += count;
+            if (branch <= _next) continue;
+            const NodeState& state = top->State();
+            float opacity = 1;
+            if (!Passes(state, {}, 1, opacity)) continue;
+            const Affine toWorld = state.LocalToParent();
+            if (first >= _next) Foresee(*top, toWorld);
+            for (size_t at = std::max(first + 1, _next); at < std::min(branch, end); ++at)
+                Visit(*below[at - first - 1], toWorld, opacity);
+        }
+        _next = end;
     }
 
 private:
+    static size_t Branches(const Node& root) {
+        size_t count = 0;
+        for (const Node* top : root.State().children) count += 1 + top->State().children.size();
+        return count;
+    }
+
+    bool Passes(const NodeState& state, const Affine& parentToWorld, float parentOpacity, float& opacity) const {
+        if (!state.live || !state.nodeItem || !_near.Overlaps(parentToWorld.Map(Reach(state)))) return false;
+        if (state.nodeItem->Mark()) return false;
+        opacity = parentOpacity * static_cast<float>(state.nodeItem->opacity());
+        return opacity > 0;
+    }
+
+    void Foresee(const Node& node, const Affine& toWorld) {
+        const NodeState& state = node.State();
+        auto* graphic = qobject_cast<GraphicItem*>(state.nodeItem);
+        if (!graphic) return;
+        const Rect bounds = toWorld.Map(OwnRect(state));
+        // What is in view the frame decodes itself, several at once.
+        if (_near.Overlaps(bounds) && !_inView.Overlaps(bounds) && _foreseen.insert(&node).second) {
+            if (std::function<void()> work = graphic->WorkAhead(ResolutionOf(toWorld, _pixelsPerArtUnit)))
+                SpriteLibrary::DoAhead(std::move(work));
+        }
+    }
+
     void Visit(const Node& node, const Affine& parentToWorld, float parentOpacity) {
         const NodeState& state = node.State();
-        if (!state.live || !state.nodeItem || !_near.Overlaps(parentToWorld.Map(Reach(state)))) return;
-        if (state.nodeItem->Mark()) return;
-        const float opacity = parentOpacity * static_cast<float>(state.nodeItem->opacity());
-        if (opacity <= 0) return;
+        float opacity = 1;
+        if (!Passes(state, parentToWorld, parentOpacity, opacity)) return;
         const Affine toWorld = parentToWorld * state.LocalToParent();
-        if (auto* graphic = qobject_cast<GraphicItem*>(state.nodeItem)) {
-            const Rect bounds = toWorld.Map(OwnRect(state));
-            // What is in view the frame decodes itself, several at once.
-            if (_near.Overlaps(bounds) && !_inView.Overlaps(bounds) && _foreseen.insert(&node).second) {
-                if (std::function<void()> work = graphic->WorkAhead(ResolutionOf(toWorld, _pixelsPerArtUnit)))
-                    SpriteLibrary::DoAhead(std::move(work));
-            }
-        }
+        Foresee(node, toWorld);
         for (const Node* child : state.children) Visit(*child, toWorld, opacity);
     }
 
@@ -343,6 +382,8 @@ private:
     qreal _pixelsPerArtUnit = 0;
     Rect _view, _near, _inView;
     std::optional<Vec2> _lookedFrom;
+    /// The branches of the look under way still to go through, from `_next` on, and how many a frame takes.
+    size_t _next = 0, _perFrame = 0;
     /// Only compared: those handed to the background once already, for this resolution.
     std::unordered_set<const Node*> _foreseen;
 };
@@ -526,7 +567,7 @@ public:
             Fit(_fitted.at(drawn.node), pictures[i], placements[i]);
         });
         std::vector<QImage> images(stale.size());
-        InParallel(static_cast<int>(stale.size()), [&](int at) {
+        const auto paint = [&](int at) {
             const QPoint corner = stale[at].second * TilePixels;
             const QRectF area(corner, QSizeF(TilePixels, TilePixels));
             QImage& image = images[at];
@@ -538,7 +579,16 @@ public:
                 if (pictures[i].image.isNull() || !bounds[i].intersects(area)) continue;
                 Paint(painter, pieces[i].drawn->node, pictures[i], placements[i] * toTile);
             }
-        });
+        };
+        // A pan brings in a row or a column of tiles at a time, one to four; handing those out made the frame wait
+        // for threads that a busy machine was slow to run. Many at once, as in the town's first frame, are shared out.
+        constexpr int FewestShared = 5;
+        const int count = static_cast<int>(stale.size());
+        if (count < FewestShared) {
+            for (int at = 0; at < count; ++at) paint(at);
+        } else {
+            InParallel(count, paint);
+        }
         for (size_t at = 0; at < stale.size(); ++at) stale[at].first->Show(window, *this, images[at], stale[at].second);
         // Fitted copies of pictures that left the ground.
         std::erase_if(_fitted, [&](const auto& entry) {
