@@ -101,6 +101,7 @@ Backend::Backend(Config config) : _config(std::move(config)), _database(Database
         }
     };
     _seenVersion = _database.DataVersion();
+    _tablesWhileMade.reset();
 }
 
 void Backend::CloseBanned() {

@@ -80,6 +80,8 @@ private:
     static double CostOf(const Json& frame);
 
     Config _config;
+    /// Held while the parts are made, which read them each, and let go once they are.
+    std::shared_ptr<const Json> _tablesWhileMade = ContentTables(_config.contentFolder);
     Budgets _budgets{_config.calls};
     /// What the bodies of a player's calls may bring, in bytes.
     Budgets _bodyBytes{BodyBytesLimit(_config.calls)};

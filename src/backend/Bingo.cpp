@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/DateTime.h"
-#include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/core/Log.h"
 
@@ -79,7 +78,7 @@ Json IntList(const std::vector<int>& ints) {
 
 /// The item names that the built content's board knows, so that no card asks for an item that does not exist.
 std::vector<std::string> KnownGoals(const std::string& contentFolder) {
-    const auto tables = Json::TryParse(Files::Read(contentFolder + "/gde_data.json").value_or(""));
+    const auto tables = ContentTables(contentFolder);
     const std::string items = tables ? (*tables)["ItemDesign"].StringOr() : "";
     std::vector<std::string> goals;
     for (const std::string_view goal : GoalItems) {

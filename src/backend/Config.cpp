@@ -1,5 +1,9 @@
 #include "backend/Config.h"
 
+#include <map>
+#include <mutex>
+
+#include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
 
@@ -25,6 +29,19 @@ Config Config::FromSettings() {
             .country = Settings::GetString("backendCountry"),
             .chatBurst = Settings::Get("backendChatBurst").IntOr(5),
             .chatLinesPerSecond = Settings::Get("backendChatLinesPerSecond").DoubleOr(2)};
+}
+
+std::shared_ptr<const Json> ContentTables(const std::string& contentFolder) {
+    static std::mutex guard;
+    static std::map<std::string, std::weak_ptr<const Json>, std::less<>> parsed;
+    const std::scoped_lock lock(guard);
+    std::weak_ptr<const Json>& kept = parsed[contentFolder];
+    if (std::shared_ptr<const Json> tables = kept.lock()) return tables;
+    auto read = Json::TryParse(Files::Read(contentFolder + "/gde_data.json").value_or(""));
+    if (!read) return nullptr;
+    auto tables = std::make_shared<const Json>(std::move(*read));
+    kept = tables;
+    return tables;
 }
 
 }  // namespace orvale::backend

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "backend/Budget.h"
+#include "engine/base/Json.h"
 
 namespace orvale::backend {
 
@@ -44,5 +46,9 @@ struct Config {
 
     static Config FromSettings();
 };
+
+/// The built content's design tables (its gde_data.json), or null when they cannot be read. Those who ask while another
+/// still holds them share one parse, as the parts of a server do while it starts.
+std::shared_ptr<const Json> ContentTables(const std::string& contentFolder);
 
 }  // namespace orvale::backend

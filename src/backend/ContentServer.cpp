@@ -71,13 +71,12 @@ const ContentServer::Served* ContentServer::Load(const std::string& path) const 
     if (!body) return nullptr;
     const std::string hex = Crypto::ToHex(Crypto::Sha256(*body));
     Served file{.body = std::move(*body),
-                .gzipped = {},
                 .etag = "\"" + hex.substr(0, 32) + "\"",
+                // Text shrinks to a fifth or so; the bundles are packed already.
+                .packs = path.ends_with(".json") || path.ends_with(".txt"),
                 .modified = modified,
                 .size = size,
                 .version = VersionOf(hex)};
-    // Text shrinks to a fifth or so; the bundles are packed already.
-    if (path.ends_with(".json") || path.ends_with(".txt")) file.gzipped = Gzip::Compress(file.body);
     return &(_files[path] = std::move(file));
 }
 
@@ -95,9 +94,10 @@ HttpResponse ContentServer::Serve(const HttpRequest& request, std::string_view n
 
 HttpResponse ContentServer::Answer(const HttpRequest& request, const Served& file) const {
     const bool unchanged = Names(request.Header("If-None-Match"), file.etag);
-    const bool gzip = !unchanged && !file.gzipped.empty() && TakesGzip(request.Header("Accept-Encoding"));
+    const bool gzip = !unchanged && file.packs && TakesGzip(request.Header("Accept-Encoding"));
+    if (gzip && !file.gzipped) file.gzipped = Gzip::Compress(file.body);
     static const std::string nothing;
-    const std::string& body = unchanged ? nothing : gzip ? file.gzipped : file.body;
+    const std::string& body = unchanged ? nothing : gzip ? *file.gzipped : file.body;
     // Charged by address before anything is sent: downloads need no account.
     const std::string address = request.Header(PeerHeader);
     if (!address.empty()) {

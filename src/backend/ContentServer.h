@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "backend/Api.h"
 #include "backend/Budget.h"
@@ -31,7 +32,10 @@ public:
 private:
     /// A file as it is served, kept while its size and time on the disk stay the same.
     struct Served {
-        std::string body, gzipped, etag;
+        std::string body, etag;
+        /// Packed on the first request that takes it: most loads only read the version, as the game's check does.
+        mutable std::optional<std::string> gzipped;
+        bool packs = false;
         std::filesystem::file_time_type modified;
         uintmax_t size = 0;
         int version = 0;

@@ -21,7 +21,7 @@ ApiError Refused(const std::string& message) { return ApiError(Code::InvalidArgu
 
 /// The rows of one table of the built content, each by its header's column names.
 std::vector<std::map<std::string, std::string>> TableRows(const std::string& contentFolder, std::string_view name) {
-    const auto tables = Json::TryParse(Files::Read(contentFolder + "/gde_data.json").value_or(""));
+    const auto tables = ContentTables(contentFolder);
     std::istringstream lines(tables ? (*tables)[name].StringOr() : "");
     std::vector<std::map<std::string, std::string>> rows;
     std::vector<std::string> header;

@@ -8,7 +8,6 @@
 #include <random>
 
 #include "engine/base/DateTime.h"
-#include "engine/base/Files.h"
 #include "engine/base/Random.h"
 
 namespace orvale::backend {
@@ -82,7 +81,7 @@ constexpr int DefaultFriendCap = 20;
 /// A number ("Var_1") of the built content's "Game_BaseDesign" table; the fallback when the table or the row is not
 /// there.
 int BaseDesignNumber(const std::string& contentFolder, std::string_view key, int fallback) {
-    const auto tables = Json::TryParse(Files::Read(contentFolder + "/gde_data.json").value_or(""));
+    const auto tables = ContentTables(contentFolder);
     const QStringList lines = QString::fromStdString(tables ? (*tables)["Game_BaseDesign"].StringOr() : "").split('\n');
     const qsizetype column = lines.front().split('\t').indexOf(QStringLiteral("Var_1"));
     if (column < 0) return fallback;

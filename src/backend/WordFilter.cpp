@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/base/Files.h"
+#include "backend/Config.h"
 #include "engine/base/Json.h"
 #include "engine/base/Unicode.h"
 
@@ -242,7 +242,7 @@ WordFilter& WordFilter::operator=(WordFilter&&) noexcept = default;
 
 WordFilter WordFilter::FromContent(const std::string& contentFolder) {
     std::vector<std::string> words;
-    const auto tables = Json::TryParse(Files::Read(contentFolder + "/gde_data.json").value_or(""));
+    const auto tables = ContentTables(contentFolder);
     const QString table = QString::fromStdString(tables ? (*tables)["BannedWords"].StringOr() : "");
     const QStringList lines = table.split('\n');
     for (qsizetype i = 1; i < lines.size(); ++i) words.push_back(lines[i].section('\t', 0, 0).toStdString());

@@ -100,6 +100,8 @@ struct Application::Host {
 Application::Application(const ApplicationOptions& options) {
     if (current) throw std::logic_error("There is an Application already");
     StartQt(options.offscreen);
+    // The templates' files are listed while the window is made, before the first scene asks for its template.
+    TemplateLibrary::Prepare();
     current = this;
     _host = std::make_unique<Host>();
 

@@ -12,6 +12,7 @@
 #include <QtEndian>
 #include <cstring>
 #include <filesystem>
+#include <future>
 
 #include "engine/base/Format.h"
 #include "engine/base/Paths.h"
@@ -50,7 +51,7 @@ TemplateLibrary* library = nullptr;
 /// end: every start that loads the template crashed, until the player found and removed the file. So before the engine
 /// reads any, the files that are shorter than they say are removed, and their templates compiled again. A compiled file
 /// begins with "qv4cdata" and gives its whole length at byte 24; a file in any other form is Qt's to judge.
-void RemoveCutShortCompiledTemplates() {
+int RemoveCutShortCompiledTemplates() {
     constexpr size_t LengthAt = 24;
     const QByteArray chosen = qgetenv("QML_DISK_CACHE_PATH");
     const std::filesystem::path folder =
@@ -73,8 +74,31 @@ void RemoveCutShortCompiledTemplates() {
         if (read == sizeof head && file.st_size >= qFromLittleEndian<quint32>(head + LengthAt)) continue;
         removed += unlink(path.c_str()) == 0;
     }
-    if (removed > 0) Log::Warning(Format("{0} compiled templates were cut short, and are compiled again", removed));
+    return removed;
 }
+
+/// What the library finds of the template files before it is made.
+struct Files {
+    std::map<std::string, QString> byStem;
+    std::vector<std::string> namedTwice;
+    int cutShort = 0;
+};
+
+Files FindFiles() {
+    Files found{.cutShort = RemoveCutShortCompiledTemplates()};
+    for (const std::string& folder : {Paths::Content("templates"), Paths::BuiltContent("templates")}) {
+        for (QDirIterator files(ToQt(folder), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            const QFileInfo file(files.next());
+            const auto [entry, added] =
+                found.byStem.emplace(TemplateLibrary::StemOf(file.baseName().toStdString()), file.absoluteFilePath());
+            if (!added) found.namedTwice.push_back(entry->first);
+        }
+    }
+    return found;
+}
+
+/// Begun by Prepare, for the next library made.
+std::future<Files> preparing;
 
 void RegisterTypes() {
     constexpr const char* Module = "Orvale.Engine";
@@ -97,11 +121,17 @@ TemplateLibrary& TemplateLibrary::Get() {
 
 void TemplateLibrary::Release() { delete std::exchange(library, nullptr); }
 
+void TemplateLibrary::Prepare() {
+    if (!library && !preparing.valid()) preparing = std::async(std::launch::async, &FindFiles);
+}
+
 TemplateLibrary::TemplateLibrary() {
-    RemoveCutShortCompiledTemplates();
+    Files found = preparing.valid() ? preparing.get() : FindFiles();
+    if (found.cutShort > 0)
+        Log::Warning(Format("{0} compiled templates were cut short, and are compiled again", found.cutShort));
+    for (const std::string& stem : found.namedTwice) Log::Error("Two templates are named " + stem);
+    _files = std::move(found.byStem);
     RegisterTypes();
-    Scan(ToQt(Paths::Content("templates")));
-    Scan(ToQt(Paths::BuiltContent("templates")));
     _engine.addImportPath(ToQt(Paths::BuiltContent("qml")));
 }
 
@@ -110,14 +140,6 @@ std::string TemplateLibrary::StemOf(std::string_view path) {
     std::erase_if(stem, [](char letter) { return letter == ' ' || letter == '-'; });
     if (!stem.empty() && stem[0] >= 'a' && stem[0] <= 'z') stem[0] += 'A' - 'a';
     return stem;
-}
-
-void TemplateLibrary::Scan(const QString& folder) {
-    for (QDirIterator files(folder, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        const QFileInfo file(files.next());
-        const auto [entry, added] = _files.emplace(StemOf(file.baseName().toStdString()), file.absoluteFilePath());
-        if (!added) Log::Error("Two templates are named " + entry->first);
-    }
 }
 
 std::vector<std::string> TemplateLibrary::Names() const {

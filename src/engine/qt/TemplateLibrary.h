@@ -17,6 +17,9 @@ class TemplateLibrary {
 public:
     static TemplateLibrary& Get();
     static void Release();
+    /// Lists the template files and looks over their compiled forms on another thread, for the library that is made
+    /// next: the first start does it while the window opens.
+    static void Prepare();
     /// "UI/View/View - Shop" gives "ViewShop".
     static std::string StemOf(std::string_view path);
 
@@ -58,7 +61,6 @@ public:
 private:
     TemplateLibrary();
 
-    void Scan(const QString& folder);
     bool Known(const std::string& stem) const;
     void CompileNextAhead();
     /// Puts the templates that `stem`'s file names first among those waiting to be compiled ahead.

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/FoundNode.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/Collider.h"
@@ -133,8 +134,11 @@ void MapDownloadObj::FindHud() {
     if (std::ranges::all_of(_hud, [](const Ref<Node>& node) { return !!node; }) || !root ||
         _lookedForHud++ % LookEvery != 0)
         return;
-    const Ref<Node> top = root->FindDeep("topHudLayer");
-    _hud = {top ? top->Find("strip") : nullptr, root->FindDeep("bottomBar"), root->FindDeep("mainBoardButton")};
+    // Kept for every sign at once: the town has a dozen, and each walking the whole canvas for them made its first
+    // frame some 25 ms longer.
+    static FoundNode top("topHudLayer"), bottomBar("bottomBar"), boardButton("mainBoardButton");
+    const Ref<Node> layer = top.In(*root);
+    _hud = {layer ? layer->Find("strip") : nullptr, bottomBar.In(*root), boardButton.In(*root)};
 }
 
 void MapDownloadObj::TryDownload() {
