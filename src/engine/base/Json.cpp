@@ -330,48 +330,87 @@ void Json::Push(Json item) {
 
 bool Json::operator==(const Json& other) const = default;
 
+JsonWriter JsonWriter::Fingerprint(std::span<const std::string_view> unheeded, size_t expected) {
+    JsonWriter out;
+    out._fingerprint = true;
+    out._unheeded = unheeded;
+    out._out.reserve(expected);
+    return out;
+}
+
+void JsonWriter::Opaque(const void* bytes, size_t size) {
+    BeforeValue();
+    if (!Unheeded()) Raw('o', bytes, size);
+}
+
 void JsonWriter::BeforeValue() {
     if (std::exchange(_afterName, false) || _empty.empty()) return;
     if (!_empty.back()) _out += ',';
     _empty.back() = false;
 }
 
+bool JsonWriter::Unheeded() {
+    if (!std::exchange(_unheededNext, false)) return false;
+    _out += '_';
+    return true;
+}
+
+void JsonWriter::Raw(char kind, const void* bytes, size_t size) {
+    _out += kind;
+    _out.append(static_cast<const char*>(bytes), size);
+}
+
 void JsonWriter::Null() {
     BeforeValue();
+    // Not unheeded: a member that comes out null is no member in the text.
+    _unheededNext = false;
     _nullAt = _out.size();
     _out += "null";
 }
 
 void JsonWriter::Bool(bool value) {
     BeforeValue();
+    if (_fingerprint && Unheeded()) return;
     _out += value ? "true" : "false";
 }
 
 void JsonWriter::Integer(int64_t value) {
     BeforeValue();
-    WriteInteger(_out, value);
+    if (!_fingerprint) return WriteInteger(_out, value);
+    if (!Unheeded()) Raw('i', &value, sizeof value);
 }
 
 void JsonWriter::Real(double value) {
     BeforeValue();
-    WriteReal(_out, value);
+    if (!_fingerprint) return WriteReal(_out, value);
+    if (!Unheeded()) Raw('d', &value, sizeof value);
 }
 
-void JsonWriter::Real(float value) { Real(Strings::TryParseDouble(Shortest(value)).value_or(value)); }
+void JsonWriter::Real(float value) {
+    if (!_fingerprint) return Real(Strings::TryParseDouble(Shortest(value)).value_or(value));
+    BeforeValue();
+    if (!Unheeded()) Raw('f', &value, sizeof value);
+}
 
 void JsonWriter::String(std::string_view text) {
     BeforeValue();
-    WriteString(_out, text);
+    if (!_fingerprint) return WriteString(_out, text);
+    if (Unheeded()) return;
+    const size_t size = text.size();
+    Raw('s', &size, sizeof size);
+    _out.append(text);
 }
 
 void JsonWriter::Value(const Json& value) {
     if (value.IsNull()) return Null();
     BeforeValue();
+    if (_fingerprint) _unheededNext = false;
     value.DumpTo(_out);
 }
 
 void JsonWriter::Open(char bracket) {
     BeforeValue();
+    _unheededNext = false;
     _out += bracket;
     _empty.push_back(true);
 }
@@ -388,8 +427,15 @@ void JsonWriter::EndObject() { Close('}'); }
 
 void JsonWriter::Name(std::string_view name) {
     BeforeValue();
-    WriteString(_out, name);
-    _out += ':';
+    if (!_fingerprint) {
+        WriteString(_out, name);
+        _out += ':';
+    } else {
+        const size_t size = name.size();
+        Raw('k', &size, sizeof size);
+        _out.append(name);
+        _unheededNext = std::ranges::find(_unheeded, name) != _unheeded.end();
+    }
     _afterName = true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -112,6 +114,17 @@ struct Json::Member {
 /// Each value goes either at the top, as an item of an array, or after the Name of a member of an object.
 class JsonWriter {
 public:
+    JsonWriter() = default;
+    /// A writer of a fingerprint in place of text, to tell cheaply whether anything changed: the same values in the
+    /// same order give the same bytes, and values that would give another text give other bytes. A number or text
+    /// that comes after the Name of one of `unheeded` counts as any other there. Nothing is taken back, nulls
+    /// included. It is no JSON, and the only use of what it gives is to compare it with another fingerprint.
+    /// `expected` is about how long it will be, as the last one of the same record was.
+    static JsonWriter Fingerprint(std::span<const std::string_view> unheeded = {}, size_t expected = 0);
+    bool Fingerprinting() const { return _fingerprint; }
+    /// In a fingerprint, a value given as bytes that differ wherever its text would.
+    void Opaque(const void* bytes, size_t size);
+
     void Null();
     void Bool(bool value);
     void Integer(int64_t value);
@@ -134,17 +147,23 @@ public:
     Mark Here() const { return {_out.size(), _empty.empty() || _empty.back()}; }
     void Rewind(Mark mark);
     /// Whether all that was written since `size` is one null.
-    bool OnlyNullSince(size_t size) const { return _nullAt == size && _out.size() == size + 4; }
+    bool OnlyNullSince(size_t size) const { return !_fingerprint && _nullAt == size && _out.size() == size + 4; }
     size_t Size() const { return _out.size(); }
 
     std::string Take() { return std::move(_out); }
 
 private:
     void BeforeValue();
+    /// In a fingerprint, whether the value that begins is one of the unheeded, which writes a mark in its place.
+    bool Unheeded();
+    void Raw(char kind, const void* bytes, size_t size);
     void Open(char bracket);
     void Close(char bracket);
 
     std::string _out;
+    bool _fingerprint = false;
+    std::span<const std::string_view> _unheeded;
+    bool _unheededNext = false;
     /// For each open array or object, whether nothing is in it yet.
     std::vector<bool> _empty;
     bool _afterName = false;

@@ -87,6 +87,14 @@ std::string ToJsonText(const T& value, bool pretty = false) {
     return out.Take();
 }
 
+/// What JsonWriter::Fingerprint gives of the value: to compare with another, not to read.
+template <class T>
+std::string ToJsonFingerprint(const T& value, std::span<const std::string_view> unheeded = {}, size_t expected = 0) {
+    JsonWriter out = JsonWriter::Fingerprint(unheeded, expected);
+    WriteJson(out, value);
+    return out.Take();
+}
+
 template <class T>
 T FromJsonText(std::string_view text) {
     return FromJson<T>(Json::Parse(text));
@@ -178,7 +186,13 @@ template <class K>
 void WriteKey(JsonWriter& out, const K& key) {
     if constexpr (std::same_as<K, std::string>) {
         out.Name(key);
-    } else if constexpr (!NamedEnum<K> && (std::is_integral_v<K> || std::is_enum_v<K>)) {
+    } else if constexpr (std::is_integral_v<K> || std::is_enum_v<K>) {
+        // A fingerprint tells enums apart by number: no name is looked up.
+        if constexpr (NamedEnum<K>) {
+            if (!out.Fingerprinting()) {
+                return out.Name(KeyToText(key));
+            }
+        }
         char digits[24];
         const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<int64_t>(key));
         out.Name(std::string_view(digits, static_cast<size_t>(written.ptr - digits)));
@@ -206,7 +220,13 @@ struct JsonCodec<std::string> {
 template <>
 struct JsonCodec<DateTime> {
     static Json Write(DateTime value) { return value.ToIso8601(); }
-    static void Write(JsonWriter& out, DateTime value) { out.String(value.ToIso8601()); }
+    static void Write(JsonWriter& out, DateTime value) {
+        if (out.Fingerprinting()) {
+            const int64_t stamp[] = {value.Ticks(), static_cast<int64_t>(value.Kind())};
+            return out.Opaque(stamp, sizeof stamp);
+        }
+        out.String(value.ToIso8601());
+    }
     static void Read(const Json& json, DateTime& value) { value = DateTime::Parse(json.AsString()); }
 };
 

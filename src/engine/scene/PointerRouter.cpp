@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Rest.h"
@@ -31,12 +32,16 @@ public:
     static constexpr size_t MostPoints = 32;
     using Mask = uint32_t;
 
-    /// With `throughInert`, views that are closing are passed over as if gone.
-    HitWalk(const Node* excluded, std::span<std::vector<Ref<Node>>> hits, bool throughInert = false)
-        : _excluded(excluded), _hits(hits), _throughInert(throughInert) {}
+    /// With `throughInert`, views that are closing are passed over as if gone. With `frontMostOnly`, each point's
+    /// list holds only the front-most target, and the walk passes over what lies behind it.
+    HitWalk(const Node* excluded, std::span<std::vector<Ref<Node>>> hits, bool throughInert = false,
+            bool frontMostOnly = false)
+        : _excluded(excluded), _hits(hits), _throughInert(throughInert), _frontMostOnly(frontMostOnly) {}
 
     /// `points` are in the coordinates of the node's parent; `probing` says which of them are still looked for.
     void Visit(Node& node, const std::array<Vec2, MostPoints>& points, Mask probing) {
+        probing &= ~_found;
+        if (!probing) return;
         const NodeState& state = node.State();
         if (!state.holdsTargets || &node == _excluded || state.world || !state.live) return;
         if (_throughInert && state.inert) return;
@@ -57,7 +62,7 @@ public:
 
         // Front-most first: the higher z, and of equal z the later child. Most children are in that order already.
         if (InFrontToBackOrder(state.children)) {
-            for (auto child = state.children.rbegin(); child != state.children.rend(); ++child)
+            for (auto child = state.children.rbegin(); child != state.children.rend() && (probing & ~_found); ++child)
                 Visit(**child, local, probing);
         } else {
             std::vector<Node*> ordered;
@@ -65,10 +70,12 @@ public:
                 if ((*child)->State().holdsTargets) ordered.push_back(*child);
             std::ranges::stable_sort(ordered, std::greater{},
                                      [](const Node* child) { return child->State().item->z(); });
-            for (Node* child : ordered) Visit(*child, local, probing);
+            for (Node* child : ordered)
+                if (probing & ~_found) Visit(*child, local, probing);
         }
         if (!state.raycast) return;
-        for (Mask hit = inside & probing; hit; hit &= hit - 1) _hits[std::countr_zero(hit)].emplace_back(&node);
+        for (Mask hit = inside & probing & ~_found; hit; hit &= hit - 1) _hits[std::countr_zero(hit)].emplace_back(&node);
+        if (_frontMostOnly) _found |= inside & probing;
     }
 
 private:
@@ -88,14 +95,34 @@ private:
     const Node* _excluded;
     std::span<std::vector<Ref<Node>>> _hits;
     bool _throughInert;
+    bool _frontMostOnly;
+    /// The points whose front-most target is found, when only that one is looked for.
+    Mask _found = 0;
 };
 
 /// The front-most target under the point that is not on a closing view.
 Ref<Node> RaycastThroughInert(Vec2 point) {
     std::vector<Ref<Node>> hits[1];
     std::array<Vec2, HitWalk::MostPoints> points{point};
-    HitWalk(nullptr, hits, true).Visit(*Stage::Current().canvas, points, 1);
+    HitWalk(nullptr, hits, true, true).Visit(*Stage::Current().canvas, points, 1);
     return hits[0].empty() ? nullptr : hits[0].front();
+}
+
+/// The front-most target under each point, or null, in as few walks of the tree as the points need.
+std::vector<Ref<Node>> FrontMostAt(std::span<const Vec2> points, const Node* excluded = nullptr) {
+    std::vector<std::vector<Ref<Node>>> hits(std::min(points.size(), HitWalk::MostPoints));
+    std::vector<Ref<Node>> front;
+    front.reserve(points.size());
+    for (size_t first = 0; first < points.size(); first += HitWalk::MostPoints) {
+        const size_t count = std::min(points.size() - first, HitWalk::MostPoints);
+        std::array<Vec2, HitWalk::MostPoints> some;
+        std::ranges::copy(points.subspan(first, count), some.begin());
+        for (auto& each : hits) each.clear();
+        HitWalk(excluded, std::span(hits).first(count), false, true)
+            .Visit(*Stage::Current().canvas, some, static_cast<HitWalk::Mask>((uint64_t{1} << count) - 1));
+        for (size_t at = 0; at < count; ++at) front.push_back(hits[at].empty() ? nullptr : hits[at].front());
+    }
+    return front;
 }
 
 /// The nearest of the hit and its ancestors that handles it, unless one of them is inert.
@@ -117,6 +144,62 @@ void PressHandlersIn(Node& node, std::vector<Node*>& handlers) {
     if (state.pointer && state.pointer->press) handlers.push_back(&node);
     for (Node* child : state.children) PressHandlersIn(*child, handlers);
 }
+
+}  // namespace
+
+/// The handlers of a screen share most of their ancestors, whose transforms and states are summed once for all.
+class PointerRouter::Survey {
+public:
+    Vec2 Position(const Node& node) { return ToWorld(node).origin; }
+    Rect WorldRect(const Node& node) { return ToWorld(node).Map(node.LocalRect()); }
+    /// As NodeState::Meaning.
+    int Meaning(const Node& node) {
+        const Node* parent = node.Parent();
+        return node.State().meaning + (parent ? SaidFrom(*parent) : 0);
+    }
+
+private:
+    struct Above {
+        Affine toWorld;
+        int said = 0;
+        bool placed = false, summed = false;
+    };
+
+    /// As Node::LocalToWorld.
+    Affine ToWorld(const Node& node) {
+        const Node* parent = node.Parent();
+        const Affine toParent = node.LocalToParent();
+        return parent && parent->InWorld() == node.InWorld() ? AncestorToWorld(*parent) * toParent : toParent;
+    }
+
+    const Affine& AncestorToWorld(const Node& node) {
+        Above& above = _above[&node];
+        if (above.placed) return above.toWorld;
+        const Node* parent = node.Parent();
+        const Affine toParent = node.State().LocalToParent();
+        Affine toWorld = parent && parent->InWorld() == node.InWorld() ? AncestorToWorld(*parent) * toParent : toParent;
+        Above& again = _above[&node];
+        again.toWorld = toWorld;
+        again.placed = true;
+        return again.toWorld;
+    }
+
+    /// The states set on the node and its ancestors.
+    int SaidFrom(const Node& node) {
+        Above& above = _above[&node];
+        if (above.summed) return above.said;
+        const Node* parent = node.Parent();
+        const int said = node.State().said + (parent ? SaidFrom(*parent) : 0);
+        Above& again = _above[&node];
+        again.said = said;
+        again.summed = true;
+        return said;
+    }
+
+    std::unordered_map<const Node*, Above> _above;
+};
+
+namespace {
 
 bool UnderInert(const Ref<Node>& hit) {
     for (Node* node = hit.Get(); node; node = node->Parent())
@@ -238,9 +321,19 @@ PointerRouter::Look PointerRouter::Look::Of(Node* node) {
     return {node, node->Position(), node->State().Meaning()};
 }
 
+PointerRouter::Look PointerRouter::Look::Of(Node* node, Survey& survey) {
+    if (!node) return {};
+    return {node, survey.Position(*node), survey.Meaning(*node)};
+}
+
 bool PointerRouter::Look::Holds(const Node* other) const {
     return node && other && node.Get() == other && other->State().Meaning() == meaning &&
            Distance(other->Position(), position) <= SamePlace;
+}
+
+bool PointerRouter::Look::Holds(const Node* other, Survey& survey) const {
+    return node && other && node.Get() == other && survey.Meaning(*other) == meaning &&
+           Distance(survey.Position(*other), position) <= SamePlace;
 }
 
 namespace {
@@ -320,26 +413,34 @@ void PointerRouter::NoteElsewhere() {
     PressHandlersIn(*Stage::Current().canvas, handlers);
     // Only those that a press at their middle would reach: the player could see them and press them.
     const Rect screen{{}, Canvas::Size()};
-    std::erase_if(handlers, [&screen](const Node* handler) { return !screen.Contains(handler->WorldRect().Center()); });
+    Survey survey;
     std::vector<Vec2> middles;
     middles.reserve(handlers.size());
-    for (const Node* handler : handlers) middles.push_back(handler->WorldRect().Center());
-    const std::vector<std::vector<Ref<Node>>> hits = Input::RaycastAll(middles);
+    size_t kept = 0;
+    for (Node* handler : handlers) {
+        const Vec2 middle = survey.WorldRect(*handler).Center();
+        if (!screen.Contains(middle)) continue;
+        handlers[kept++] = handler;
+        middles.push_back(middle);
+    }
+    handlers.resize(kept);
+    const std::vector<Ref<Node>> hits = FrontMostAt(middles);
     constexpr double Always = std::numeric_limits<double>::lowest();
     for (size_t at = 0; at < handlers.size(); ++at) {
-        const Ref<Node> hit = hits[at].empty() ? nullptr : hits[at].front();
+        const Ref<Node>& hit = hits[at];
         if (UnderInert(hit) || PressHandler(hit) != handlers[at]) continue;
-        const Look look = Look::Of(handlers[at]);
+        const Look look = Look::Of(handlers[at], survey);
         _lastTap.elsewhere.push_back({look, look, Always});
     }
 }
 
 void PointerRouter::LookElsewhere() {
     const double now = Clock::RealTime();
+    Survey survey;
     for (Moment& moment : _lastTap.elsewhere) {
         const Node* node = moment.look.node.Get();
-        if (!node || moment.look.Holds(node)) continue;
-        moment.look = Look::Of(moment.look.node.Get());
+        if (!node || moment.look.Holds(node, survey)) continue;
+        moment.look = Look::Of(moment.look.node.Get(), survey);
         // Where it stood at the tap, it is what the player aimed at there, whatever it says now: a button that has
         // become usable, or says more, takes the tap. Only one that has moved waits, as the player could not see it
         // in its new place.
@@ -443,10 +544,7 @@ std::vector<std::vector<Ref<Node>>> Input::RaycastAll(std::span<const Vec2> poin
     return hits;
 }
 
-Ref<Node> Input::Raycast(Vec2 point, NodeArg excluded) {
-    const std::vector<Ref<Node>> hits = RaycastAll(point, excluded);
-    return hits.empty() ? nullptr : hits.front();
-}
+Ref<Node> Input::Raycast(Vec2 point, NodeArg excluded) { return FrontMostAt(std::span(&point, 1), excluded.Get()).front(); }
 
 bool Input::TakesPressAt(Vec2 point) {
     PointerRouter& router = Router();

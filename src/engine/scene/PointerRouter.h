@@ -36,6 +36,9 @@ private:
         bool onInert = false;
     };
 
+    /// Where many handlers stand and what they say, worked out together while nothing changes.
+    class Survey;
+
     /// A handler as it stood: where, and saying what.
     struct Look {
         Ref<Node> node;
@@ -43,8 +46,10 @@ private:
         int meaning = 0;
 
         static Look Of(Node* node);
+        static Look Of(Node* node, Survey& survey);
         /// It is still that node, in that place, saying the same.
         bool Holds(const Node* other) const;
+        bool Holds(const Node* other, Survey& survey) const;
     };
 
     /// A handler as it has stood since a moment.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "engine/base/DateTime.h"
 #include "engine/base/Fields.h"
 #include "engine/core/Object.h"
@@ -171,6 +174,10 @@ public:
     std::string Serialize();
     /// The record as it stands, unstamped: the text of the last Serialize for as long as nothing has changed.
     std::string Text() const;
+    /// A fingerprint of the record as it stands, unstamped, which changes whenever its text would, apart from the
+    /// values of the members named `unheeded`: cheaper than the text, to look for changes. `expected` is about its
+    /// length, as the last one's was.
+    std::string Fingerprint(std::span<const std::string_view> unheeded, size_t expected = 0) const;
 
     /// Makes this the live record.
     void Init();

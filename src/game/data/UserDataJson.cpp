@@ -163,4 +163,8 @@ std::string UserData::Serialize() {
 
 std::string UserData::Text() const { return ToJsonText<UserDataFields>(*this); }
 
+std::string UserData::Fingerprint(std::span<const std::string_view> unheeded, size_t expected) const {
+    return ToJsonFingerprint<UserDataFields>(*this, unheeded, expected);
+}
+
 }  // namespace orvale

@@ -37,6 +37,9 @@ constexpr std::string_view FollowTheClock[] = {R"("CumulativeTime":)", R"("LastP
 /// written, and a later stamp alone is no change.
 constexpr std::string_view StampedOrFollowTheClock[] = {R"("CumulativeTime":)", R"("LastProcess":)",
                                                         R"("LastProcessingTime":)", R"("DateTimeSave":)"};
+/// The names of those members, to leave their values out of the record's fingerprint.
+constexpr std::string_view StampedOrFollowTheClockNames[] = {"CumulativeTime", "LastProcess", "LastProcessingTime",
+                                                             "DateTimeSave"};
 
 /// Where the value that begins at `start` ends: a number, or a text (dates), which holds no quote.
 size_t ValueEnd(std::string_view text, size_t start) {
@@ -122,10 +125,14 @@ void UserProfileSaveController::SaveIfChanged() {
     _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
     // Held back while a transaction is open: its end saves.
     if (!EnableAutoSave || _abandoned || _openTransactions > 0) return;
-    // Plain members change unseen, so the whole text is compared, stamped as a write stamps it, so that a change is
-    // written in the very text that found it. What moves on with the clock alone is written with the next change, or
-    // when the game is left.
+    // Plain members change unseen, so the whole record is looked at: first its fingerprint, which costs a fraction of
+    // its text and is the same as the last look's while nothing but the clock moved on. Otherwise the text is
+    // compared, stamped as a write stamps it, so that a change is written in the very text that found it. What moves
+    // on with the clock alone is written with the next change, or when the game is left.
+    std::string fingerprint = _userData.Fingerprint(StampedOrFollowTheClockNames, _lookedAt.size());
+    if (!_lookedAt.empty() && fingerprint == _lookedAt) return;
     std::string text = _userData.Serialize();
+    _lookedAt = std::move(fingerprint);
     if (!DiffersBeyondTheClock(text, _written)) return;
     SaveFile().SetString(SaveKey, text);
     SaveFile().SaveInBackground();
@@ -137,6 +144,7 @@ void UserProfileSaveController::Failed() {
     // Otherwise the player would go on for hours, and find out at the next start.
     BubbleupNoticeView::Toast(AppUtils::LocFormat("Text_NotEnoughStorage"));
     _written.clear();
+    _lookedAt.clear();
     _nextCheck = Clock::RealTime() + RetryAfterFailureSeconds;
 }
 
@@ -158,6 +166,8 @@ bool UserProfileSaveController::Write(std::string text, bool forced) {
     }
     if (forced) {
         _written = std::move(text);
+        // The record may have been as it was at the last look while another text reached the disk.
+        _lookedAt.clear();
         // What changes next waits no longer than it would have, and a write asked for is not followed at once by one
         // that nobody asked for.
         _nextCheck = Clock::RealTime() + ChangeCheckSeconds;

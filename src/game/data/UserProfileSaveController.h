@@ -11,7 +11,8 @@ class SceneDisposable;
 class UserData;
 
 /// Keeps the save in the encrypted file: on request, when the game is left, and within half a second of any change
-/// to the record, which it finds by comparing the record's text with the one it wrote last. So play writes at most
+/// to the record, which it finds by comparing the record's text with the one it wrote last; the text is made only when
+/// the record's fingerprint differs from the last look's. So play writes at most
 /// twice a second however fast the player taps, and a kill loses at most the last half second or so. A write that a
 /// change causes is encrypted and synced on a thread of its own and ends in the next frame; one asked for or on
 /// leaving the game ends before the call returns.
@@ -72,6 +73,9 @@ private:
     int _openTransactions = 0;
     /// The text that reached the disk last, as the record's Text gives it while nothing has changed since.
     std::string _written;
+    /// The record's fingerprint at the last look, when its text was found to be as good as the one written; empty
+    /// when the next look must compare the text.
+    std::string _lookedAt;
     /// Whether the last look for changes began a write in the background, which the next frame ends.
     bool _writingInBackground = false;
     double _nextCheck = 0;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -158,6 +159,63 @@ TEST(JsonMapping, TextWrittenAsItGoesIsTheTextOfTheTree) {
     }
     EXPECT_EQ(ToJsonText(std::vector<int>{}), "[]");
     EXPECT_EQ(ToJsonText(std::optional<int>{}), "null");
+}
+
+// The save looks for changes by its fingerprint: whatever changes the text must change it, and nothing else need.
+TEST(JsonMapping, FingerprintChangesWithTheTextBeyondTheUnheededMembers) {
+    const auto fill = [](Larder& larder) {
+        larder.Hall.Name = "hall";
+        larder.Note = "note";
+        larder.Jars = {nullptr, std::make_shared<Jar>()};
+        larder.Ratio = 0.5f;
+        larder.Made = DateTime(2026, 3, 1, 12, 30, 5);
+        larder.ByName = {{"jar", std::make_shared<Jar>()}};
+        larder.Cells = Grid<int>(2, 2);
+    };
+    constexpr std::string_view Unheeded[] = {"Weight", "Made", "Fill", "Label"};
+    Larder was;
+    fill(was);
+    const std::string before = ToJsonFingerprint(was, Unheeded);
+    EXPECT_EQ(ToJsonFingerprint(was, Unheeded), before);
+
+    const std::vector<std::pair<std::string_view, std::function<void(Larder&)>>> changes = {
+        {"a text", [](Larder& l) { l.Note = "notes"; }},
+        {"a text's end moved to the next", [](Larder& l) { l.Hall.Name = "hal", l.Note = "lnote"; }},
+        {"a text becomes a number's look", [](Larder& l) { l.Note = "1"; }},
+        {"a float", [](Larder& l) { l.Ratio = 0.25f; }},
+        {"an integer", [](Larder& l) { l.Big = 1; }},
+        {"a bool", [](Larder& l) { l.Open = true; }},
+        {"an enum", [](Larder& l) { l.Where = Shelf::Bottom; }},
+        {"an empty optional filled", [](Larder& l) { l.Spare.emplace(); }},
+        {"an item of a list", [](Larder& l) { l.Jars[0] = std::make_shared<Jar>(); }},
+        {"an item added", [](Larder& l) { l.Flags.push_back(false); }},
+        {"a key of a map", [](Larder& l) { l.ByName = {{"jam", std::make_shared<Jar>()}}; }},
+        {"an enum's key", [](Larder& l) { l.ByShelf = {{Shelf::Top, 0}}; }},
+        {"a cell", [](Larder& l) { l.Cells(1, 1) = 3; }},
+        {"the grid's shape", [](Larder& l) { l.Cells = Grid<int>(1, 4); }},
+        {"a tree of values", [](Larder& l) { l.Extra = Json::Array({1}); }},
+        {"a record where there was none", [](Larder& l) { l.Missing = std::make_shared<Jar>(); }},
+        {"an unheeded member that was null", [](Larder& l) { l.Label = "label"; }},
+    };
+    for (const auto& [what, change] : changes) {
+        Larder now;
+        fill(now);
+        change(now);
+        ASSERT_NE(ToJsonText(now), ToJsonText(was)) << what;
+        EXPECT_NE(ToJsonFingerprint(now, Unheeded), before) << what;
+    }
+
+    // Unheeded members may move on: the double, the date and a jar's fill deep in a list and a map.
+    Larder moved;
+    fill(moved);
+    moved.Weight = 2;
+    moved.Made = DateTime(2027, 1, 1);
+    moved.Jars[1]->Fill = 0.75f;
+    moved.ByName["jar"]->Fill = 0;
+    EXPECT_EQ(ToJsonFingerprint(moved, Unheeded), before);
+    EXPECT_NE(ToJsonFingerprint(moved), ToJsonFingerprint(was)) << "heeded when not named";
+    const DateTime noon(2026, 3, 1, 12);
+    EXPECT_NE(ToJsonFingerprint(std::vector{noon}), ToJsonFingerprint(std::vector{noon.AddTicks(1)}));
 }
 
 struct RecipeDesign {

@@ -95,6 +95,18 @@ TEST_F(LocalSave, EveryChangeReachesTheDiskWithinHalfASecondAndTapsAreWrittenTog
     EXPECT_EQ(WritesDuring(0.55), 1);
 }
 
+TEST_F(LocalSave, AChangeUndoneAfterASaveOnRequestReachesTheDiskToo) {
+    controller.Save(true);
+    RunSeconds(0.55);
+    // The record goes back to what the last look saw, but the disk holds what the save on request wrote.
+    save->Gold = 3;
+    controller.Save(true);
+    ASSERT_EQ(GoldOnDisk(), 3);
+    save->Gold = 0;
+    EXPECT_EQ(WritesDuring(0.55), 1);
+    EXPECT_EQ(GoldOnDisk(), 0);
+}
+
 TEST_F(LocalSave, WhatMovesOnWithTheClockAloneWaitsForTheNextChange) {
     // A running board: its generator charges, its chest opens, its booster works and its clock moves on every step.
     const auto board = MergeBoardLocal::DefaultBoard();
