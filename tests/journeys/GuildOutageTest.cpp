@@ -85,4 +85,3 @@ TEST_F(GuildOutage, AnEmoticonOrALineThatAHungServerNeverTookIsToldAsNotSent) {
 
 }  // namespace
 }  // namespace orvale
-

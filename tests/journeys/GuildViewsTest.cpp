@@ -407,6 +407,22 @@ TEST_F(GuildScreensJourney, ALineIsSentMaskedAndAnEmoticonShowsOnTheSendersSide)
     EXPECT_TRUE(game.Shown("emoticonParent/EmojiBox_3"));
 }
 
+TEST_F(GuildScreensJourney, AGuildThatTheServerDoesNotAnswerForIsNotToldAsGone) {
+    StartAt(6, "Ada");
+    JoinBySearch("Lanterns");
+    ASSERT_FALSE(GuildIdController::Instance().Id.empty());
+    BackToTown();
+    // The guild's card gets no answer: the player hears that the server did not answer, not that the guild is gone.
+    Settings::Override("backendFault", "Down");
+    Settings::Override("backendFaultUrl", "group_info");
+    game.Tap("guildButton");
+    game.Until([] { return ToastedTerm("UIGuild_NetworkError"); }, "the player told that the server did not answer");
+    EXPECT_FALSE(ToastedTerm("GuildJoinErrorLost"));
+    Settings::Override("backendFault", "");
+    Settings::Override("backendFaultUrl", "");
+    EXPECT_FALSE(GuildIdController::Instance().Id.empty());
+}
+
 TEST_F(GuildScreensJourney, AMemberOfAnOpenGuildCannotManageAndLeavesForSevenDays) {
     StartAt(6, "Ada");
     JoinBySearch("Lanterns");

@@ -70,7 +70,8 @@ Task<bool> GuildController::ReqGuildInfo(std::string guildID) {
         guildInfoData = GameGuildUtils::ConvertData(*reply);
         co_return true;
     }
-    ToastTerm("GuildJoinErrorLost");
+    // A card that got no answer says so: the guild may well be there.
+    ToastTerm(NetWorkController::IsNetworkAvailable() ? "GuildJoinErrorLost" : "UIGuild_NetworkError");
     co_return false;
 }
 

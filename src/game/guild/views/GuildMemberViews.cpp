@@ -12,6 +12,7 @@
 #include "game/guild/views/GuildMemberPopups.h"
 #include "game/guild/views/GuildViewRules.h"
 #include "game/guild/views/GuildViews.h"
+#include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
 #include "game/ui/Indicator.h"
 #include "game/ui/UIViewController.h"
@@ -540,7 +541,8 @@ Task<> GuildInfoPopup::SetView(DataGuild data) {
     } else {
         // Never the previous guild's face over this guild's id.
         Hide(true);
-        GuildViews::Toast("GuildJoinErrorLost");
+        // Without an answer the reading has said so already; the guild may well be there.
+        if (NetWorkController::IsNetworkAvailable()) GuildViews::Toast("GuildJoinErrorLost");
     }
 }
 
