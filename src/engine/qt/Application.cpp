@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <csignal>
+#include <future>
 
 #include "engine/base/Settings.h"
 #include "engine/core/Log.h"
@@ -100,6 +101,10 @@ struct Application::Host {
 Application::Application(const ApplicationOptions& options) {
     if (current) throw std::logic_error("There is an Application already");
     StartQt(options.offscreen);
+    // The icon is read, with the list of all the sprites that comes first, while the window is made and shown.
+    std::future<QImage> icon;
+    if (!options.offscreen)
+        icon = std::async(std::launch::async, [name = ToQt(options.icon)] { return SpriteLibrary::Image(name, 1); });
     // The templates' files are listed while the window is made, before the first scene asks for its template.
     TemplateLibrary::Prepare();
     current = this;
@@ -113,7 +118,6 @@ Application::Application(const ApplicationOptions& options) {
         window.setMinimumSize(SmallestWindow);
         QGuiApplication::setDesktopFileName(ToQt(Settings::GetString("packageId")));
         window.setTitle(ToQt(options.title));
-        window.setIcon(QPixmap::fromImage(SpriteLibrary::Image(ToQt(options.icon), 1)));
     }
     window.setColor(BarColor);
     window.resize(size);
@@ -122,7 +126,10 @@ Application::Application(const ApplicationOptions& options) {
     window.drawsUnasked = !options.offscreen;
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, &GraphicItem::PrepareChanged,
                      Qt::DirectConnection);
-    if (!options.offscreen) window.show();
+    if (!options.offscreen) {
+        window.show();
+        window.setIcon(QPixmap::fromImage(icon.get()));
+    }
 }
 
 Application::~Application() {
