@@ -55,36 +55,13 @@ public:
         if (state.item->clip()) probing = inside;
         if (!probing) return;
 
-        // Front-most first: the higher z, and of equal z the later child. Most children are in that order already.
-        if (InFrontToBackOrder(state.children)) {
-            for (auto child = state.children.rbegin(); child != state.children.rend(); ++child)
-                Visit(**child, local, probing);
-        } else {
-            std::vector<Node*> ordered;
-            for (auto child = state.children.rbegin(); child != state.children.rend(); ++child)
-                if ((*child)->State().holdsTargets) ordered.push_back(*child);
-            std::ranges::stable_sort(ordered, std::greater{},
-                                     [](const Node* child) { return child->State().item->z(); });
-            for (Node* child : ordered) Visit(*child, local, probing);
-        }
+        // Front-most first: the higher z, and of equal z the later child.
+        for (Node* child : node.State().TargetsFrontToBack()) Visit(*child, local, probing);
         if (!state.raycast) return;
         for (Mask hit = inside & probing; hit; hit &= hit - 1) _hits[std::countr_zero(hit)].emplace_back(&node);
     }
 
 private:
-    /// Whether, of the children that hold targets, the last is front-most and so on back to the first.
-    static bool InFrontToBackOrder(const std::vector<Node*>& children) {
-        qreal front = std::numeric_limits<qreal>::infinity();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            const NodeState& state = (*child)->State();
-            if (!state.holdsTargets) continue;
-            const qreal z = state.item->z();
-            if (z > front) return false;
-            front = z;
-        }
-        return true;
-    }
-
     const Node* _excluded;
     std::span<std::vector<Ref<Node>>> _hits;
     bool _throughInert;
