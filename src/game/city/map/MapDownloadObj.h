@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "engine/scene/FoundNode.h"
 #include "game/city/map/IVisibleObj.h"
 #include "game/city/touch/InteractionObj.h"
 
@@ -62,7 +64,12 @@ private:
     /// What of the HUD the sign keeps clear of: its strip along the top, its row of buttons along the bottom and the
     /// board's button.
     std::array<Ref<Node>, 3> _hud;
+    /// The names that they are looked for by, each kept until the tree below the canvas changes.
+    std::array<FoundNode, 3> _hudByName{FoundNode("topHudLayer"), FoundNode("bottomBar"), FoundNode("mainBoardButton")};
     int _lookedForHud = 0;
+    /// The strip's lower edge and the buttons' upper edges on the canvas, as they stood at `Input::SceneChanges`.
+    std::array<std::optional<Vec2>, 3> _hudEdges;
+    std::optional<uint64_t> _hudSeenAt;
 };
 
 }  // namespace orvale
