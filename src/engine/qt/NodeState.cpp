@@ -103,6 +103,7 @@ void NodeState::ReleaseItem() {
     delete transform;
     watches.clear();
     for (const QMetaObject::Connection& connection : _worldConnections) QObject::disconnect(connection);
+    QObject::disconnect(_zConnection);
     if (item && nodeItem) nodeItem->_node = nullptr;
 }
 
@@ -198,7 +199,10 @@ void NodeState::Attach(Node* newParent) {
     parent = newParent;
     NoteChangeBelow();
     placedByLayout = false;
-    if (parent) parent->State().children.push_back(&node);
+    if (parent) {
+        parent->State().children.push_back(&node);
+        if (holdsTargets) parent->State().NoteOrderChange();
+    }
     if (raycast || holdsTargets) NoteTarget();
     if (transform) static_cast<NodeTransform*>(transform.data())->FollowSizes();
     Stage::Current().ChildrenChanged(parent);
@@ -209,13 +213,34 @@ void NodeState::NoteChangeBelow() {
 }
 
 void NodeState::NoteTarget() {
-    for (Node* holder = &node; holder; holder = holder->Parent()) holder->State().holdsTargets = true;
+    for (Node* holder = &node; holder; holder = holder->Parent()) {
+        NodeState& state = holder->State();
+        if (std::exchange(state.holdsTargets, true)) continue;
+        if (state.parent) state.parent->State().NoteOrderChange();
+        if (state.item)
+            state._zConnection = QObject::connect(state.item, &QQuickItem::zChanged, state.item, [&state] {
+                if (state.parent) state.parent->State().NoteOrderChange();
+                state.NoteHitChange();
+            });
+    }
+}
+
+const std::vector<Node*>& NodeState::TargetsFrontToBack() {
+    if (_frontToBack) return *_frontToBack;
+    std::vector<Node*>& ordered = _frontToBack.emplace();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if ((*child)->State().holdsTargets) ordered.push_back(*child);
+    std::ranges::stable_sort(ordered, std::greater{}, [](const Node* child) { return child->State().item->z(); });
+    return ordered;
 }
 
 void NodeState::Detach() {
     NoteHitChange();
     NoteChangeBelow();
-    if (parent) std::erase(parent->State().children, &node);
+    if (parent) {
+        std::erase(parent->State().children, &node);
+        if (holdsTargets) parent->State().NoteOrderChange();
+    }
     Stage::Current().ChildrenChanged(std::exchange(parent, nullptr));
 }
 

@@ -70,6 +70,11 @@ struct NodeState {
     void Attach(Node* newParent);
     void Detach();
     void NoteTarget();
+    /// The children that hold targets, front-most first: the higher z, and of equal z the later child. Kept until
+    /// a child comes or goes, moves among its siblings, comes to hold targets or changes its z.
+    const std::vector<Node*>& TargetsFrontToBack();
+    /// The order of the children may have changed.
+    void NoteOrderChange() { _frontToBack.reset(); }
     void RefreshWorld();
     /// Catches up with the children that a Repeater or Loader has made.
     void AdoptNewChildren();
@@ -163,6 +168,9 @@ private:
     void WatchForNewChildren();
 
     std::vector<QMetaObject::Connection> _worldConnections;
+    std::optional<std::vector<Node*>> _frontToBack;
+    /// While it holds targets, a change of its z reorders its parent's.
+    QMetaObject::Connection _zConnection;
 };
 
 }  // namespace orvale

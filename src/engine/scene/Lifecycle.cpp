@@ -116,6 +116,8 @@ void Lifecycle::Refresh(Node& node) {
     const bool live = state.active && !state.held && !state.dying && (!state.parent || state.parent->State().live);
     if (live == state.live) return;
     state.live = live;
+    // Raycasts pass over what is not live.
+    state.NoteHitChange();
 
     if (!live) {
         ++state.timesDisabled;

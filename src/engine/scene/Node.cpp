@@ -230,6 +230,9 @@ void Node::SetSiblingIndex(int index) {
     if (place != siblings.end()) Item()->stackBefore((*place)->Item());
     else if (!siblings.empty()) Item()->stackAfter(siblings.back()->Item());
     siblings.insert(place, this);
+    if (_state->holdsTargets) Parent()->_state->NoteOrderChange();
+    // What is in front changes for raycasts, and for what is drawn over what.
+    Parent()->_state->NoteHitChange();
     Stage::Current().ChildrenChanged(Parent());
     _state->NotifyWorld();
 }

@@ -60,6 +60,7 @@ public:
         if (state.item->clip()) probing = inside;
         if (!probing) return;
 
+<<<<<<< HEAD
         // Front-most first: the higher z, and of equal z the later child. Most children are in that order already.
         if (InFrontToBackOrder(state.children)) {
             for (auto child = state.children.rbegin(); child != state.children.rend() && (probing & ~_found); ++child)
@@ -73,25 +74,16 @@ public:
             for (Node* child : ordered)
                 if (probing & ~_found) Visit(*child, local, probing);
         }
+=======
+        // Front-most first: the higher z, and of equal z the later child.
+        for (Node* child : node.State().TargetsFrontToBack()) Visit(*child, local, probing);
+>>>>>>> frames
         if (!state.raycast) return;
         for (Mask hit = inside & probing & ~_found; hit; hit &= hit - 1) _hits[std::countr_zero(hit)].emplace_back(&node);
         if (_frontMostOnly) _found |= inside & probing;
     }
 
 private:
-    /// Whether, of the children that hold targets, the last is front-most and so on back to the first.
-    static bool InFrontToBackOrder(const std::vector<Node*>& children) {
-        qreal front = std::numeric_limits<qreal>::infinity();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            const NodeState& state = (*child)->State();
-            if (!state.holdsTargets) continue;
-            const qreal z = state.item->z();
-            if (z > front) return false;
-            front = z;
-        }
-        return true;
-    }
-
     const Node* _excluded;
     std::span<std::vector<Ref<Node>>> _hits;
     bool _throughInert;

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/Button.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
@@ -109,17 +110,30 @@ void QuestArrowController::DespawnQuestArrow(const std::string& key) {
 
 const std::vector<Rect>& QuestArrowController::HudButtons() {
     if (std::exchange(_hudFrame, Clock::FrameCount()) == Clock::FrameCount()) return _hudButtons;
-    _hudButtons.clear();
     const Node* root = Canvas::Root();
-    if (!root) return _hudButtons;
+    if (!root) {
+        _hudSeenAt.reset();
+        _hudButtons.clear();
+        return _hudButtons;
+    }
+    // The buttons are targets: while nothing that raycasts see has changed, neither have their places.
+    bool same = _hudSeenAt == Input::SceneChanges();
     for (HudLayer& layer : _hudLayers) {
         const Ref<Node> node = layer.node.In(*root);
-        if (!node || !node->ActiveInHierarchy()) continue;
-        const uint64_t changes = FoundNode::ChangesBelow(*node);
+        const uint64_t changes = node ? FoundNode::ChangesBelow(*node) : 0;
         if (node != layer.from || std::exchange(layer.changes, changes) != changes) {
             layer.from = node;
-            layer.buttons = node->GetComponentsInChildren<Button>(true);
+            std::vector<Ref<Button>> buttons =
+                node ? node->GetComponentsInChildren<Button>(true) : std::vector<Ref<Button>>{};
+            if (buttons != layer.buttons) same = false;
+            layer.buttons = std::move(buttons);
         }
+    }
+    if (same) return _hudButtons;
+    _hudSeenAt = Input::SceneChanges();
+    _hudButtons.clear();
+    for (const HudLayer& layer : _hudLayers) {
+        if (!layer.from || !layer.from->ActiveInHierarchy()) continue;
         for (const Ref<Button>& button : layer.buttons) {
             if (!button || !button->GetNode()->ActiveInHierarchy()) continue;
             const Rect rect = button->GetNode()->WorldRect();

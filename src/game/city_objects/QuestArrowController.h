@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
@@ -72,6 +74,8 @@ private:
     };
     HudLayer _hudLayers[2]{{FoundNode("lobbyLayer")}, {FoundNode("topHudLayer")}};
     int64_t _hudFrame = -1;
+    /// `Input::SceneChanges` when the buttons' rectangles were taken.
+    std::optional<uint64_t> _hudSeenAt;
     std::vector<Rect> _hudButtons;
 };
 

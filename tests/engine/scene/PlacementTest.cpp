@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "engine/scene/Input.h"
 #include "engine/scene/SceneTest.h"
 #include "engine/ui/Label.h"
@@ -233,6 +235,38 @@ TEST_F(PlacementTest, RaycastsFindTheFrontMostFirstAndPassOverWhatCannotBeHit) {
     ASSERT_EQ(each.size(), points.size());
     for (size_t at = 0; at < points.size(); ++at)
         EXPECT_EQ(names(each[at]), names(Input::RaycastAll(points[at], excluded))) << at;
+}
+
+TEST_F(PlacementTest, RaycastsFollowTheOrderAsItChanges) {
+    const Ref<Node> root = Make(R"(Node { width: 600; height: 600
+        Node { id: a; anchors.fill: parent; raycast: true }
+        Node { id: b; anchors.fill: parent; raycast: true }
+        Node { id: c; anchors.fill: parent; Node { id: plain; anchors.fill: parent } }
+        Node { id: other; anchors.fill: parent } })");
+    root->SetPosition(Canvas::Center());
+    const auto front = [] {
+        const Ref<Node> hit = Input::Raycast(Canvas::Center());
+        return hit ? hit->Name() : std::string("nothing");
+    };
+    const Ref<Node> a = root->Find("a"), b = root->Find("b");
+    // Each step changes what is in front of what the step before found.
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"b", [] {}},
+        {"a", [&] { a->SetOrder(2); }},
+        {"b", [&] { b->Item()->setZ(3); }},
+        {"a", [&] { b->Item()->setZ(0), a->SetOrder(0), a->SetSiblingIndex(1); }},
+        {"plain", [&] { root->Find("c/plain")->SetRaycastTarget(true); }},
+        {"b", [&] { root->Find("c")->SetActive(false), root->Find("c")->SetOrder(5), b->SetOrder(1); }},
+        {"a", [&] { b->SetParent(root->Find("other"), false), root->Find("other")->SetAsFirstSibling(); }},
+        {"b", [&] { root->Find("other")->SetOrder(4); }},
+        {"a", [&] { b->Destroy(); }},
+        {"nothing", [&] { a->SetRaycastTarget(false); }},
+    };
+    for (const auto& [expected, change] : steps) {
+        change();
+        app.Step();
+        EXPECT_EQ(front(), expected);
+    }
 }
 
 TEST_F(PlacementTest, ReparentingKeepsThePlaceAndTheNodeOutlivesItsOldParent) {

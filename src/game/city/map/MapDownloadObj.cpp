@@ -5,6 +5,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/FoundNode.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/Collider.h"
@@ -101,11 +102,22 @@ void MapDownloadObj::KeepSignInView() {
     const Rect whole = world->ViewRect();
     Rect seen = whole;
     FindHud();
-    if (const Ref<Node>& strip = _hud[0]; strip && strip->ActiveInHierarchy())
-        seen.max.y = std::max(seen.min.y, std::min(seen.max.y, world->ScreenToWorld(strip->WorldRect().min).y));
-    for (const Ref<Node>& buttons : {_hud[1], _hud[2]}) {
-        if (!buttons || !buttons->ActiveInHierarchy()) continue;
-        seen.min.y = std::min(seen.max.y, std::max(seen.min.y, world->ScreenToWorld(buttons->WorldRect().max).y));
+    // They hold buttons, so nothing of them moves, grows or hides while raycasts see no change.
+    if (_hudSeenAt != Input::SceneChanges()) {
+        _hudSeenAt = Input::SceneChanges();
+        for (size_t at = 0; at < _hud.size(); ++at) {
+            const Ref<Node>& part = _hud[at];
+            _hudEdges[at].reset();
+            if (!part || !part->ActiveInHierarchy()) continue;
+            const Rect rect = part->WorldRect();
+            _hudEdges[at] = at == 0 ? rect.min : rect.max;
+        }
+    }
+    if (const auto& strip = _hudEdges[0])
+        seen.max.y = std::max(seen.min.y, std::min(seen.max.y, world->ScreenToWorld(*strip).y));
+    for (const auto& buttons : {_hudEdges[1], _hudEdges[2]}) {
+        if (!buttons) continue;
+        seen.min.y = std::min(seen.max.y, std::max(seen.min.y, world->ScreenToWorld(*buttons).y));
     }
     const Rect view{seen.min + Vec2{Margin, Margin}, seen.max - Vec2{Margin, Margin}}, clouds = ViewCollider->Bounds();
     const Vec2 middle = GetNode()->Position(), rest = middle + _signAtRest;
@@ -139,6 +151,7 @@ void MapDownloadObj::FindHud() {
     static FoundNode top("topHudLayer"), bottomBar("bottomBar"), boardButton("mainBoardButton");
     const Ref<Node> layer = top.In(*root);
     _hud = {layer ? layer->Find("strip") : nullptr, bottomBar.In(*root), boardButton.In(*root)};
+    _hudSeenAt.reset();
 }
 
 void MapDownloadObj::TryDownload() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "game/city/map/IVisibleObj.h"
 #include "game/city/touch/InteractionObj.h"
@@ -63,6 +64,9 @@ private:
     /// board's button.
     std::array<Ref<Node>, 3> _hud;
     int _lookedForHud = 0;
+    /// The strip's lower edge and the buttons' upper edges on the canvas, as they stood at `Input::SceneChanges`.
+    std::array<std::optional<Vec2>, 3> _hudEdges;
+    std::optional<uint64_t> _hudSeenAt;
 };
 
 }  // namespace orvale

@@ -71,11 +71,22 @@ bool InSight(Node& target, Vec2 aim) {
         if (node->Alpha() <= Faintest) return false;
     const Vec2 screen = Canvas::Size();
     if (aim.x < 0 || aim.y < 0 || aim.x > screen.x || aim.y > screen.y) return false;
+    // A hand asks every frame; while nothing that raycasts see has changed, the answer stands.
+    struct Answer {
+        Ref<Node> target;
+        Vec2 aim;
+        uint64_t changes = 0;
+        bool inSight = false;
+    };
+    static Answer last;
+    if (last.target.Get() == &target && last.aim == aim && last.changes == Input::SceneChanges()) return last.inSight;
     const Ref<Node> hit = Input::Raycast(aim);
-    if (!hit || hit.Get() == &target || hit->IsChildOf(target) || target.IsChildOf(*hit)) return true;
     // What lies behind the target takes the tap only where the target is a place over it, as a hint's stand-in for
     // the card under it.
-    return !DrawnInFront(*hit, target);
+    const bool inSight =
+        !hit || hit.Get() == &target || hit->IsChildOf(target) || target.IsChildOf(*hit) || !DrawnInFront(*hit, target);
+    last = {&target, aim, Input::SceneChanges(), inSight};
+    return inSight;
 }
 
 void FitRing(Node& holder, Node& ring, const Node& scope, Node& ignore) {
