@@ -60,24 +60,12 @@ public:
         if (state.item->clip()) probing = inside;
         if (!probing) return;
 
-<<<<<<< HEAD
-        // Front-most first: the higher z, and of equal z the later child. Most children are in that order already.
-        if (InFrontToBackOrder(state.children)) {
-            for (auto child = state.children.rbegin(); child != state.children.rend() && (probing & ~_found); ++child)
-                Visit(**child, local, probing);
-        } else {
-            std::vector<Node*> ordered;
-            for (auto child = state.children.rbegin(); child != state.children.rend(); ++child)
-                if ((*child)->State().holdsTargets) ordered.push_back(*child);
-            std::ranges::stable_sort(ordered, std::greater{},
-                                     [](const Node* child) { return child->State().item->z(); });
-            for (Node* child : ordered)
-                if (probing & ~_found) Visit(*child, local, probing);
+        // Front-most first: the higher z, and of equal z the later child. When only the front-most target is
+        // wanted, the walk stops once every point has found one.
+        for (Node* child : node.State().TargetsFrontToBack()) {
+            if (!(probing & ~_found)) break;
+            Visit(*child, local, probing);
         }
-=======
-        // Front-most first: the higher z, and of equal z the later child.
-        for (Node* child : node.State().TargetsFrontToBack()) Visit(*child, local, probing);
->>>>>>> frames
         if (!state.raycast) return;
         for (Mask hit = inside & probing & ~_found; hit; hit &= hit - 1) _hits[std::countr_zero(hit)].emplace_back(&node);
         if (_frontMostOnly) _found |= inside & probing;
