@@ -60,10 +60,11 @@ QSizeF UprightScale(const QSGNode* node) {
 /// looks in every frame.
 class LayerNode final : public QSGOpacityNode {
 public:
-    explicit LayerNode(QQuickWindow& window)
+    LayerNode(QQuickWindow& window, bool fitAtOnce)
         : _window(window),
           _quad(window.createImageNode()),
-          _software(window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+          _software(window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software),
+          _fitAtOnce(fitAtOnce) {
         setFlag(UsePreprocess, _software);
     }
 
@@ -102,7 +103,7 @@ public:
 
     void ShowOnTop(const QImage& image, qreal opacity) {
         if (image.isNull()) return delete std::exchange(_top, nullptr);
-        if (!_top) _top = new LayerNode(_window);
+        if (!_top) _top = new LayerNode(_window, _fitAtOnce);
         _top->Show(image, _rect, opacity);
         if (!_top->parent()) appendChildNode(_top);
     }
@@ -110,7 +111,8 @@ public:
     void preprocess() override {
         const QSizeF scale = UprightScale(this) * _window.devicePixelRatio();
         const QSizeF covered(_rect.width() * scale.width(), _rect.height() * scale.height());
-        const bool steady = std::exchange(_covered, covered) == covered;
+        const bool first = std::exchange(_first, false);
+        const bool steady = std::exchange(_covered, covered) == covered || (first && _fitAtOnce);
         const bool fits = steady && !covered.isEmpty() && covered.width() * covered.height() < MostFittedPixels;
         // What it draws now holds for as long as its size does. One that moves in every frame, as a spark does,
         // goes on being looked at rather than joining and leaving the renderer's list each time.
@@ -153,6 +155,9 @@ private:
     int _heldFor = 0;
     bool _fitted = false;
     const bool _software;
+    /// Whether its first look at its size counts as one that held: see SyncPictureNode.
+    const bool _fitAtOnce;
+    bool _first = true;
 };
 
 }  // namespace
@@ -165,12 +170,12 @@ void HidePictureNode(QSGNode* node) {
     if (node) static_cast<LayerNode*>(node)->Hide();
 }
 
-QSGNode* SyncPictureNode(QQuickWindow& window, QSGNode* old, const Picture& picture) {
+QSGNode* SyncPictureNode(QQuickWindow& window, QSGNode* old, const Picture& picture, bool fitAtOnce) {
     if (picture.image.isNull()) {
         delete old;
         return nullptr;
     }
-    auto* node = old ? static_cast<LayerNode*>(old) : new LayerNode(window);
+    auto* node = old ? static_cast<LayerNode*>(old) : new LayerNode(window, fitAtOnce);
     node->Show(picture.image, picture.rect, picture.opacity);
     node->ShowOnTop(picture.silhouette, picture.flash);
     return node;

@@ -19,8 +19,11 @@ struct Picture {
     qreal flash = 0;
 };
 
-/// Makes or updates the scene-graph node of a picture; deletes `old` and gives null for an empty one.
-QSGNode* SyncPictureNode(QQuickWindow& window, QSGNode* old, const Picture& picture);
+/// Makes or updates the scene-graph node of a picture; deletes `old` and gives null for an empty one. A node made
+/// `fitAtOnce` is resampled to the pixels it covers in its first frame already, where others are drawn filtered until
+/// their size has held for a frame: for pictures that come into view still, as the world's do on a pan, and are
+/// seldom made at a size that changes in the next frame.
+QSGNode* SyncPictureNode(QQuickWindow& window, QSGNode* old, const Picture& picture, bool fitAtOnce = false);
 /// Tells a node of SyncPictureNode that its size on the screen may have changed: something above it scaled or
 /// turned. Changes to the picture itself it finds by itself.
 void FollowPictureNode(QSGNode* node);

@@ -405,7 +405,7 @@ public:
         if (picture) {
             _resolution = ResolutionOf(drawn, pixelsPerArtUnit);
             picture->opacity *= _opacity = drawn.opacity;
-            QSGNode* image = SyncPictureNode(window, firstChild(), *picture);
+            QSGNode* image = SyncPictureNode(window, firstChild(), *picture, true);
             if (image && !image->parent()) appendChildNode(image);
         }
 
