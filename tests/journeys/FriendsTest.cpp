@@ -83,6 +83,10 @@ TEST_F(FriendsJourney, HintsOfTheListStandInFrontOfItsRows) {
     EXPECT_EQ(Targets::FindAll("hint").size(), 1u);
     for (const std::string& fault : HintsInSight::HintsBehind()) ADD_FAILURE() << fault;
     for (const std::string& fault : HintsInSight::MisplacedHints()) ADD_FAILURE() << fault;
+    // Closed, it leaves no other row saying "open it" at a present that can only be given.
+    Tap("FakeFriendsItemView_0/buttonHide");
+    game.Wait(1);
+    EXPECT_TRUE(Targets::FindAll("hint").empty());
 }
 
 TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial) {

@@ -40,9 +40,11 @@ void GuideUI::Bind(Refs& refs) {
 
 void GuideUI::LateUpdate() {
     // The hint and its hand wait out of sight while what they point at is covered, as by the chat's box, or off the
-    // screen.
+    // screen, or not in its place, as a row's button to open a present while the row shows the one to give.
     if (Node* target = GetNode()->Parent()) {
-        const bool inSight = GuideHands::InSight(*target, target->WorldRect().Center()) && !TwinShown();
+        const Value here = GetNode()->Get("targetShown");
+        const bool inSight = (here.IsNone() || here.AsBool()) &&
+                             GuideHands::InSight(*target, target->WorldRect().Center()) && !TwinShown();
         GetNode()->SetAlpha(inSight ? 1 : 0);
         if (!inSight) return DrawBack();
     }
