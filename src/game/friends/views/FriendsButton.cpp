@@ -57,7 +57,7 @@ bool GuideUI::TwinShown() const {
     // Each row of a list holds the hint of its button: of those that say the same, the first to come on is shown.
     for (const GuideUI* hint : Shown()) {
         if (hint == this) return false;
-        if (hint->_term == _term && hint->GetNode()->Alpha() > 0) return true;
+        if (!_term.empty() && hint->_term == _term && hint->GetNode()->Alpha() > 0) return true;
     }
     return false;
 }
