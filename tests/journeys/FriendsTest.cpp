@@ -12,6 +12,7 @@
 #include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "journeys/tour/HintsInSight.h"
 #include "platform/Network.h"
 #include "support/Await.h"
 #include "support/BoardJourney.h"
@@ -55,6 +56,38 @@ struct FriendsJourney : testing::Test {
 
     Driver game;
 };
+
+/// Two neighbours in the list, each with the hint of the step beside its button: the upper row's hint stands out over
+/// the lower row, and is drawn over it, not under it.
+TEST_F(FriendsJourney, HintsOfTheListStandInFrontOfItsRows) {
+    auto save = Named();
+    save->Level = 8;
+    game.StartOn(*save);
+    Tap("friendsButton");
+    Tap("btnFriendsManaging");
+    Tap("tabRequest");
+    ASSERT_TRUE(game.Shown("uiRequestList/FakeFriendsItemView_1"));
+    Tap("uiRequestList/FakeFriendsItemView_1/btnAccept");
+    game.Back();
+    game.Wait(1);
+    ASSERT_EQ(Friends().CurrentTutorialIndex.Value(), 4);
+    const auto rufus = Friends().FakeFriendSaveDatas.Find("-2");
+    ASSERT_TRUE(rufus) << "the neighbour of level 8";
+    (*rufus)->SetFakeFriendStatus(FakeFriendStatus::Friend);
+    Tap("ViewFriends/close");
+    Tap("friendsButton");
+    game.Wait(2);
+    ASSERT_TRUE(game.Shown("FakeFriendsItemView_0/hint"));
+    ASSERT_TRUE(game.Shown("FakeFriendsItemView_1"));
+    // One hand at a time: the lower row's hint, which says the same, waits for the upper one.
+    EXPECT_EQ(Targets::FindAll("hint").size(), 1u);
+    for (const std::string& fault : HintsInSight::HintsBehind()) ADD_FAILURE() << fault;
+    for (const std::string& fault : HintsInSight::MisplacedHints()) ADD_FAILURE() << fault;
+    // Closed, it leaves no other row saying "open it" at a present that can only be given.
+    Tap("FakeFriendsItemView_0/buttonHide");
+    game.Wait(1);
+    EXPECT_TRUE(Targets::FindAll("hint").empty());
+}
 
 TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial) {
     auto save = Saves::After(PastTheGate);

@@ -6,7 +6,7 @@ FriendsItemView {
 
     script: "FakeFriendsItemView"
 
-    GuideFriends { visible: fakeCell.viewType === 3 || fakeCell.viewType === 4; tutorialType: "AcceptFriendBtn"; x: fakeCell.buttonsX - 120; y: 120; hintX: -430; hintY: 165 }
-    GuideFriends { visible: fakeCell.viewType === 1; tutorialType: "ReceivePresentBtn"; x: fakeCell.buttonsX + 105; y: 120; hintX: -430; hintY: 165 }
-    GuideFriends { visible: fakeCell.viewType === 1; tutorialType: "SendPresentBtn"; x: fakeCell.buttonsX + 105; y: 120; hintX: -520; hintY: 165 }
+    GuideFriends { targetShown: fakeCell.viewType === 3 || fakeCell.viewType === 4; tutorialType: "AcceptFriendBtn"; x: fakeCell.buttonsX - 120; y: 120; hintX: -430; hintY: 165 }
+    GuideFriends { targetShown: fakeCell.viewType === 1 && fakeCell.presentButton === 2; tutorialType: "ReceivePresentBtn"; x: fakeCell.buttonsX + 105; y: 120; hintX: -430; hintY: 165 }
+    GuideFriends { targetShown: fakeCell.viewType === 1 && fakeCell.presentButton === 1; tutorialType: "SendPresentBtn"; x: fakeCell.buttonsX + 105; y: 120; hintX: -520; hintY: 165 }
 }

@@ -8,6 +8,8 @@ Node {
     readonly property real buttonsX: cell.width - 230
     // FriendsViewType: 1 my friends, 2 suggested, 3 and 4 requests, 5 removal.
     property int viewType: 1
+    // The present's button that shows: -1 none, 0 spent, 1 to give, 2 to open.
+    property int presentButton: -1
     property Item iconSend: btnSend.image
     property Item iconGet: btnGet.image
     property Item transformSlider: portrait

@@ -10,6 +10,9 @@ Node {
     property real hintY: -250
     property real hintWidth: 420
     property real hintHeight: 150
+    // Whether what the hand points at stands in its place now, as a row's button to open a present: the guide waits
+    // out of sight while it does not.
+    property bool targetShown: true
     // What the hint must not cover beside the thing to tap and its row, such as a field the player types in.
     property Item keepsClearOf: null
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UIView.h"
 #include "game/friends/views/GuideUI.h"
@@ -176,6 +177,43 @@ inline std::vector<std::string> MisplacedHints() {
             if (text.min.x < box.min.x - Slack || text.min.y < box.min.y - Slack || text.max.x > box.max.x + Slack ||
                 text.max.y > box.max.y + Slack)
                 faults.push_back(what + " does not hold \"" + label->Text() + '"');
+        }
+    }
+    return faults;
+}
+
+/// Whether `a` is drawn after `b`: the tree is drawn a node before its children, and siblings by their order, then
+/// by their place among each other.
+inline bool DrawnAfter(const Node& a, const Node& b) {
+    std::vector<const Node*> upA, upB;
+    for (const Node* node = &a; node; node = node->Parent()) upA.insert(upA.begin(), node);
+    for (const Node* node = &b; node; node = node->Parent()) upB.insert(upB.begin(), node);
+    size_t i = 0;
+    while (i < upA.size() && i < upB.size() && upA[i] == upB[i]) ++i;
+    if (i == upA.size()) return false;
+    if (i == upB.size()) return true;
+    const Node &sideA = *upA[i], &sideB = *upB[i];
+    if (sideA.Order() != sideB.Order()) return sideA.Order() > sideB.Order();
+    return sideA.SiblingIndex() > sideB.SiblingIndex();
+}
+
+/// A hint's box lies in front of everything of its screen that it stands over, such as the next row of a list; a
+/// hint whose screen is covered does not show at all.
+inline std::vector<std::string> HintsBehind() {
+    std::vector<std::string> faults;
+    for (const Ref<Node>& hint : Targets::FindAll("hint")) {
+        const Ref<GuideUI> guide = hint->GetComponentInParent<GuideUI>();
+        if (!guide || !Targets::IsShown(*hint) || !guide->GetNode()->Parent()) continue;
+        const Ref<UIView> view = guide->GetComponentInParent<UIView>();
+        const Node& screenNode = view ? *view->GetNode() : *Canvas::Root();
+        const Rect box = InSight(*hint, Targets::ScreenRect(*hint));
+        if (box.min.x >= box.max.x || box.min.y >= box.max.y) continue;
+        for (const Ref<Sprite>& sprite : screenNode.GetComponentsInChildren<Sprite>(false)) {
+            const Node& node = *sprite->GetNode();
+            if (sprite->SpriteName().empty() || !Targets::IsShown(node) || node.IsChildOf(*hint)) continue;
+            if (!DrawnAfter(node, *hint)) continue;
+            if (HintPlacement::OverlapArea(InSight(node, Targets::ScreenRect(node)), box) > 0)
+                faults.push_back("the hint at " + guide->GetNode()->Parent()->Path() + " lies under " + node.Path());
         }
     }
     return faults;
@@ -360,6 +398,7 @@ inline std::vector<std::string> DragRingsOnTexts() {
 inline std::vector<std::string> Faults() {
     std::vector<std::string> faults = CoveredTexts();
     for (std::string& fault : MisplacedHints()) faults.push_back(std::move(fault));
+    for (std::string& fault : HintsBehind()) faults.push_back(std::move(fault));
     for (std::string& fault : HiddenOrders()) faults.push_back(std::move(fault));
     for (std::string& fault : HandsOnOtherButtons()) faults.push_back(std::move(fault));
     return faults;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UIView.h"
 #include "game/analytics/AnalyticsController.h"
@@ -39,14 +40,48 @@ void GuideUI::Bind(Refs& refs) {
 
 void GuideUI::LateUpdate() {
     // The hint and its hand wait out of sight while what they point at is covered, as by the chat's box, or off the
-    // screen.
+    // screen, or not in its place, as a row's button to open a present while the row shows the one to give.
     if (Node* target = GetNode()->Parent()) {
-        const bool inSight = GuideHands::InSight(*target, target->WorldRect().Center());
+        const Value here = GetNode()->Get("targetShown");
+        const bool inSight = (here.IsNone() || here.AsBool()) &&
+                             GuideHands::InSight(*target, target->WorldRect().Center()) && !TwinShown();
         GetNode()->SetAlpha(inSight ? 1 : 0);
-        if (!inSight) return;
+        if (!inSight) return DrawBack();
     }
+    DrawInFront();
     if (_glove) TurnHand();
     if (_hint) PlaceHint();
+}
+
+bool GuideUI::TwinShown() const {
+    // Each row of a list holds the hint of its button: of those that say the same, the first to come on is shown.
+    for (const GuideUI* hint : Shown()) {
+        if (hint == this) return false;
+        if (!_term.empty() && hint->_term == _term && hint->GetNode()->Alpha() > 0) return true;
+    }
+    return false;
+}
+
+void GuideUI::DrawInFront() {
+    // A list draws its rows in order, and a row of buttons its buttons: a hint that stands out of its own row, over the
+    // next one, would lie under it. The row that holds it, and each row up to its screen, comes in front of its
+    // neighbours while it shows; they do not overlap otherwise.
+    for (Node* node = GetNode(); node->Parent(); node = node->Parent()) {
+        if (node->GetComponent<UIView>()) break;
+        const Node& row = *node->Parent();
+        const Ref<ScrollView> list = row.Parent() ? row.Parent()->GetComponent<ScrollView>() : nullptr;
+        const bool inRow = row.GetComponent<Layout>() || (list && list->Content().Get() == &row);
+        if (!inRow || node->Order() >= 1) continue;
+        node->SetOrder(1);
+        _raised.push_back(node);
+    }
+}
+
+void GuideUI::DrawBack() {
+    // Another hint in the same row brings it forward again in its own next frame.
+    for (const Ref<Node>& node : _raised)
+        if (node) node->SetOrder(0);
+    _raised.clear();
 }
 
 std::vector<Rect> GuideUI::HandBody() const {
@@ -170,6 +205,14 @@ void GuideUI::PlaceHint() {
         const Rect rowRect = row->WorldRect();
         if (rowRect.Size().y <= keepClear.front().Size().y * RowHeight) keepClear.push_back(rowRect);
     }
+    // A target that is a row of a list, as a friend's card, keeps the rows beside it in sight: the hint stands in the
+    // list's free room, or on what it hides least of.
+    if (const Node* list = target->Parent(); list && list->Parent()) {
+        const Ref<ScrollView> view = list->Parent()->GetComponent<ScrollView>();
+        if (view && view->Content().Get() == list)
+            for (const Ref<Node>& row : list->Children())
+                if (row.Get() != target && row->ActiveInHierarchy()) keepClear.push_back(row->WorldRect());
+    }
     // A hint of a button of the town's HUD keeps the place that its template gives it, beside the HUD's columns of
     // buttons; only a popup's hint is moved about its target.
     if (!_hudLooked) {
@@ -221,7 +264,10 @@ void GuideUI::OnEnable() {
     _handShownAt = Clock::Time();
 }
 
-void GuideUI::OnDisable() { std::erase(ShownHints(), this); }
+void GuideUI::OnDisable() {
+    std::erase(ShownHints(), this);
+    DrawBack();
+}
 
 void GuideUI::Construct(UserData&) {
     if (_buttonHide) _buttonHide->OnClick().Subscribe(this, [this] { OnOff(false); });

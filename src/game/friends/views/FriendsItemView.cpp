@@ -441,6 +441,8 @@ void FakeFriendsItemView::SetButtons() {
                                                                    Obj_Get, Btn_Get->GetNode(), Text_GreenName}) {
         Show(shown, isFriend && mine && canTake);
     }
+    // Which of the present's buttons shows, for the tutorial's hands at them: 0 spent, 1 to give, 2 to open.
+    GetNode()->Set("presentButton", !(isFriend && mine) ? -1 : canTake ? 2 : canGive ? 1 : 0);
     // The name stays green with the present, as on a player's cell.
     Show(Text_GetGift->GetNode(), isFriend && mine && canTake);
     Show(Text_LatestAccesTime->GetNode(), !(isFriend && mine && canTake));

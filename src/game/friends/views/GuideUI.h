@@ -29,6 +29,12 @@ protected:
     void Bind(Refs& refs) override;
     void LateUpdate() override;
 
+    /// Whether a hint that says the same, in another row of the list, came on first and shows: one hand at a time.
+    bool TwinShown() const;
+    /// Draws the hint over the rows beside the one that holds it.
+    void DrawInFront();
+    /// Gives the rows that it brought forward their place again.
+    void DrawBack();
     /// Keeps the hint beside what it points at: clear of it, of the row it stands in and of the hand, on screen.
     void PlaceHint();
     /// Keeps the hand beside what it points at: off the other buttons of its screen, such as its target's neighbours
@@ -56,6 +62,8 @@ protected:
     /// Where the target stood in the frame before, and since when it has moved from frame to frame.
     std::optional<Rect> _targetWasAt;
     double _targetMovingSince = 0;
+    /// The rows that it brought forward.
+    std::vector<Ref<Node>> _raised;
     std::optional<TextWriter> _writer;
     std::string _term;
 };
