@@ -54,6 +54,17 @@ struct FriendsJourney : testing::Test {
         EXPECT_TRUE(game.Shown("ViewFriends"));
     }
 
+    /// Starts a named player who asked the first suggested neighbour two minutes ago, and gives that neighbour.
+    std::shared_ptr<UserModel> StartWithANeighbourAsked() {
+        game.StartOn(*Named());
+        NakamaFriendService& service = NakamaFriendService::Instance();
+        const auto suggestions = Await(service.GetRecommendedFriendsListAsync(""));
+        if (!suggestions || suggestions->empty()) return nullptr;
+        if (!Await(service.InviteFriend(suggestions->front()))) return nullptr;
+        Calendar::Jump(TimeSpan::FromMinutes(2));
+        return suggestions->front();
+    }
+
     Driver game;
 };
 
@@ -206,12 +217,8 @@ TEST_F(FriendsJourney, AFullPresentBarPaysItsRewardAndShowsTheNextGoal) {
 }
 
 TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
-    game.StartOn(*Named());
-    NakamaFriendService& service = NakamaFriendService::Instance();
-    const auto suggestions = Await(service.GetRecommendedFriendsListAsync(""));
-    ASSERT_TRUE(suggestions && !suggestions->empty());
-    ASSERT_TRUE(Await(service.InviteFriend(suggestions->front())));
-    Calendar::Jump(TimeSpan::FromMinutes(2));
+    const std::shared_ptr<UserModel> neighbour = StartWithANeighbourAsked();
+    ASSERT_TRUE(neighbour);
 
     Tap("friendsButton");
     ASSERT_TRUE(game.Shown("FriendsItemView_0"));
@@ -235,20 +242,13 @@ TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
     Tap("friendsButton");
     Tap("FriendsItemView_0/btnSend");
     EXPECT_FALSE(game.Shown("ViewDialog"));
-    EXPECT_EQ(Friends()
-                  .MyList.Find(suggestions->front()->Id)
-                  ->get()
-                  ->GetInteractionCount(FriendsController::InteractionGiveKey),
+    EXPECT_EQ(Friends().MyList.Find(neighbour->Id)->get()->GetInteractionCount(FriendsController::InteractionGiveKey),
               1);
 }
 
 TEST_F(FriendsJourney, AFriendsPageOpenedWhileTheServerIsAwayFillsInByItselfOnceItIsBack) {
-    game.StartOn(*Named());
-    NakamaFriendService& service = NakamaFriendService::Instance();
-    const auto suggestions = Await(service.GetRecommendedFriendsListAsync(""));
-    ASSERT_TRUE(suggestions && !suggestions->empty());
-    ASSERT_TRUE(Await(service.InviteFriend(suggestions->front())));
-    Calendar::Jump(TimeSpan::FromMinutes(2));
+    const std::shared_ptr<UserModel> neighbour = StartWithANeighbourAsked();
+    ASSERT_TRUE(neighbour);
 
     // The friend list gets no answer while the page opens: it shows what the game knew, nobody yet.
     Settings::Override("backendFault", "Down");
@@ -260,7 +260,7 @@ TEST_F(FriendsJourney, AFriendsPageOpenedWhileTheServerIsAwayFillsInByItselfOnce
     Settings::Override("backendFault", "");
     Settings::Override("backendFaultUrl", "");
     game.Until("FriendsItemView_0");
-    EXPECT_EQ(game.Text("FriendsItemView_0/textUser"), suggestions->front()->Name);
+    EXPECT_EQ(game.Text("FriendsItemView_0/textUser"), neighbour->Name);
 }
 
 TEST_F(FriendsJourney, AResidentAcceptsARequestAndSendsAPresentTheNextDay) {
