@@ -508,8 +508,8 @@ private:
         // HTTP/1.0 and every 1.x are served as HTTP/1.1 serves them; another major version is refused as such.
         const QByteArray& version = request[2];
         const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-        const bool wellFormed =
-            version.size() == 8 && version.startsWith("HTTP/") && digit(version[5]) && version[6] == '.' && digit(version[7]);
+        const bool wellFormed = version.size() == 8 && version.startsWith("HTTP/") && digit(version[5]) &&
+                                version[6] == '.' && digit(version[7]);
         if (!wellFormed) return Refuse({400, ""});
         if (version[5] != '1') return Refuse({505, ""});
         const bool oldVersion = version[7] == '0';
@@ -568,8 +568,8 @@ private:
         }
         // Once a request has asked for the end, the parser still takes what follows, which goes unanswered.
         const bool closes = oldVersion ? !HasOption(connection, "keep-alive") : HasOption(connection, "close");
-        _answers.push_back(_closing ? Persistence::Unanswered
-                           : closes ? Persistence::Close
+        _answers.push_back(_closing     ? Persistence::Unanswered
+                           : closes     ? Persistence::Close
                            : oldVersion ? Persistence::KeepAlive
                                         : Persistence::Keep);
         _closing = _closing || closes;

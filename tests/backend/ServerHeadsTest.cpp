@@ -57,9 +57,9 @@ TEST_F(ServerHeadsTest, EachVersionOfHttpOneIsServedAndItsConnectionKeptOrClosed
         {"HTTP/1.0", std::string(Config) + "HTTP/1.0\r\n\r\n", 1, true, "Connection: close\r\n"},
         {"HTTP/1.0 with a Host", std::string(Config) + "HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n", 1, true,
          "Connection: close\r\n"},
-        {"HTTP/1.0 kept alive, then one more", std::string(Config) + "HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n" +
-                                                   Config + "HTTP/1.0\r\n\r\n",
-         2, true, "Connection: keep-alive\r\n"},
+        {"HTTP/1.0 kept alive, then one more",
+         std::string(Config) + "HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n" + Config + "HTTP/1.0\r\n\r\n", 2, true,
+         "Connection: keep-alive\r\n"},
         {"HTTP/1.1", std::string(Config) + twice, 1, false, nullptr},
         {"HTTP/1.1 that asks to close, then one more",
          std::string(Config) + "HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n" + Config + twice, 1, true,
@@ -97,10 +97,10 @@ TEST_F(ServerHeadsTest, AChatHandshakeThatLacksWhatTheStandardAsksIsAnsweredWith
     };
     const std::vector<std::pair<const char*, std::string>> bad = {
         {"no key", handshake("GET /ws HTTP/1.1", upgrade + version)},
-        {"a key of 15 bytes", handshake("GET /ws HTTP/1.1", upgrade + version +
-                                                                "Sec-WebSocket-Key: c2lsZW50IGxpc3RlbmVy\r\n")},
-        {"a key that is no base64", handshake("GET /ws HTTP/1.1",
-                                              upgrade + version + "Sec-WebSocket-Key: ************************\r\n")},
+        {"a key of 15 bytes",
+         handshake("GET /ws HTTP/1.1", upgrade + version + "Sec-WebSocket-Key: c2lsZW50IGxpc3RlbmVy\r\n")},
+        {"a key that is no base64",
+         handshake("GET /ws HTTP/1.1", upgrade + version + "Sec-WebSocket-Key: ************************\r\n")},
         {"two keys", handshake("GET /ws HTTP/1.1", upgrade + version + key + key)},
         {"no version", handshake("GET /ws HTTP/1.1", upgrade + key)},
         {"no upgrade in its Connection", handshake("GET /ws HTTP/1.1", "Upgrade: websocket\r\n" + version + key)},
@@ -119,8 +119,8 @@ TEST_F(ServerHeadsTest, AChatHandshakeThatLacksWhatTheStandardAsksIsAnsweredWith
     EXPECT_NE(older.answer.find("Sec-WebSocket-Version: 13\r\n"), std::string::npos);
 
     // The same handshake whole, with its options in another case and among others, opens the chat connection.
-    const Heard good = Send(handshake("GET /ws HTTP/1.1", "Upgrade: WebSocket\r\nConnection: keep-alive, upgrade\r\n" +
-                                                              version + key));
+    const Heard good = Send(
+        handshake("GET /ws HTTP/1.1", "Upgrade: WebSocket\r\nConnection: keep-alive, upgrade\r\n" + version + key));
     EXPECT_TRUE(good.answer.starts_with("HTTP/1.1 101 ")) << good.answer.substr(0, 40);
     EXPECT_NE(good.answer.find("Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo="), std::string::npos);
 }

@@ -30,7 +30,9 @@ bool OpenUrl(const std::string& url) {
 
 Stream<std::string> OnUrlOpened() { return RunInstance<OpenedUrls>(); }
 
-void ReplaceUrlOpener(std::function<bool(const std::string&)> opener) { RunInstance<UrlOpener>().open = std::move(opener); }
+void ReplaceUrlOpener(std::function<bool(const std::string&)> opener) {
+    RunInstance<UrlOpener>().open = std::move(opener);
+}
 
 std::vector<NetworkInterface> NetworkInterfaces() {
     std::vector<NetworkInterface> interfaces;

@@ -67,7 +67,8 @@ public:
             Visit(*child, local, probing);
         }
         if (!state.raycast) return;
-        for (Mask hit = inside & probing & ~_found; hit; hit &= hit - 1) _hits[std::countr_zero(hit)].emplace_back(&node);
+        for (Mask hit = inside & probing & ~_found; hit; hit &= hit - 1)
+            _hits[std::countr_zero(hit)].emplace_back(&node);
         if (_frontMostOnly) _found |= inside & probing;
     }
 
@@ -524,7 +525,9 @@ std::vector<std::vector<Ref<Node>>> Input::RaycastAll(std::span<const Vec2> poin
     return hits;
 }
 
-Ref<Node> Input::Raycast(Vec2 point, NodeArg excluded) { return FrontMostAt(std::span(&point, 1), excluded.Get()).front(); }
+Ref<Node> Input::Raycast(Vec2 point, NodeArg excluded) {
+    return FrontMostAt(std::span(&point, 1), excluded.Get()).front();
+}
 
 bool Input::TakesPressAt(Vec2 point) {
     PointerRouter& router = Router();

@@ -783,17 +783,25 @@ TEST_F(WidgetTest, AButtonAwayFromTheLastTapThatBecameUsableWhereItStoodTakesAQu
     };
     const std::vector<Case> cases = {
         {"it became usable", false, [](Node& button) { button.Set("interactable", true); }, {}, "field go "},
-        {"its words changed", true,
-         [](Node& button) { button.FindDeep("word")->GetComponent<Label>()->SetText("Send"); }, {}, "field go "},
-        {"its face came back", true,
+        {"its words changed",
+         true,
+         [](Node& button) { button.FindDeep("word")->GetComponent<Label>()->SetText("Send"); },
+         {},
+         "field go "},
+        {"its face came back",
+         true,
          [this](Node& button) {
              button.FindDeep("word")->SetActive(false);
              app.Step();
              button.FindDeep("word")->SetActive(true);
          },
-         {}, "field go "},
-        {"it slid down to where the player taps", true,
-         [](Node& button) { button.SetPosition(button.Position() + Vec2{0, 150}); }, {0, 150}, "field "},
+         {},
+         "field go "},
+        {"it slid down to where the player taps",
+         true,
+         [](Node& button) { button.SetPosition(button.Position() + Vec2{0, 150}); },
+         {0, 150},
+         "field "},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
