@@ -54,6 +54,14 @@ struct FriendsJourney : testing::Test {
         EXPECT_TRUE(game.Shown("ViewFriends"));
     }
 
+    /// On the friends' managing page: accepts the request of the neighbour who asks first, and goes back.
+    void AcceptTheNeighboursRequest() {
+        Tap("tabRequest");
+        ASSERT_TRUE(game.Shown("uiRequestList/FakeFriendsItemView_1"));
+        Tap("uiRequestList/FakeFriendsItemView_1/btnAccept");
+        game.Back();
+        game.Wait(1);
+    }
     /// Starts a named player who asked the first suggested neighbour two minutes ago, and gives that neighbour.
     std::shared_ptr<UserModel> StartWithANeighbourAsked() {
         game.StartOn(*Named());
@@ -76,11 +84,7 @@ TEST_F(FriendsJourney, HintsOfTheListStandInFrontOfItsRows) {
     game.StartOn(*save);
     Tap("friendsButton");
     Tap("btnFriendsManaging");
-    Tap("tabRequest");
-    ASSERT_TRUE(game.Shown("uiRequestList/FakeFriendsItemView_1"));
-    Tap("uiRequestList/FakeFriendsItemView_1/btnAccept");
-    game.Back();
-    game.Wait(1);
+    ASSERT_NO_FATAL_FAILURE(AcceptTheNeighboursRequest());
     ASSERT_EQ(Friends().CurrentTutorialIndex.Value(), 4);
     const auto rufus = Friends().FakeFriendSaveDatas.Find("-2");
     ASSERT_TRUE(rufus) << "the neighbour of level 8";
@@ -113,11 +117,7 @@ TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial)
     EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 3);
     Tap("tabRecommended");
     EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 2);
-    Tap("tabRequest");
-    ASSERT_TRUE(game.Shown("uiRequestList/FakeFriendsItemView_1"));
-    Tap("uiRequestList/FakeFriendsItemView_1/btnAccept");
-    game.Back();
-    game.Wait(1);
+    ASSERT_NO_FATAL_FAILURE(AcceptTheNeighboursRequest());
 
     EXPECT_EQ(Friends().CurrentTutorialIndex.Value(), 4);
     // The last visit is written once: under the present, not beside the level as well. The town's friends are
@@ -201,10 +201,7 @@ TEST_F(FriendsJourney, AFullPresentBarPaysItsRewardAndShowsTheNextGoal) {
     game.StartOn(*save);
     Tap("friendsButton");
     Tap("btnFriendsManaging");
-    Tap("tabRequest");
-    Tap("uiRequestList/FakeFriendsItemView_1/btnAccept");
-    game.Back();
-    game.Wait(1);
+    ASSERT_NO_FATAL_FAILURE(AcceptTheNeighboursRequest());
     EXPECT_EQ(game.Text("textGiftCount"), "4 / 5");
 
     const int gold = game.Get<UserData>().Gold.Value();

@@ -22,11 +22,21 @@ Finally FillTheDisk() {
     return Finally([before] { setrlimit(RLIMIT_FSIZE, &before); });
 }
 
-TEST_F(Sabotage, AFullDiskKeepsTheLastSaveAndThePlayerIsTold) {
+/// What the game saved before the disk filled, and the guard that frees the disk again.
+struct FullDisk {
+    int saved;
+    Finally guard;
+};
+
+/// The game saves, then the disk fills: the errors that the game then logs are what the tests look for.
+FullDisk SaveThenFillTheDisk(Driver& game) {
     AllowErrors();
     game.Save();
-    const int saved = Progress();
-    Finally full = FillTheDisk();
+    return {game.Get<UserData>().Exp.Value(), FillTheDisk()};
+}
+
+TEST_F(Sabotage, AFullDiskKeepsTheLastSaveAndThePlayerIsTold) {
+    auto [saved, full] = SaveThenFillTheDisk(game);
     User().Exp = saved + 1;
     game.Save();
     const std::vector warning{AppUtils::LocFormat("Text_NotEnoughStorage")};
@@ -43,10 +53,7 @@ TEST_F(Sabotage, AFullDiskKeepsTheLastSaveAndThePlayerIsTold) {
 }
 
 TEST_F(Sabotage, AFullDiskFoundByTheWriteThatAChangeMadeIsToldAndTriedAgain) {
-    AllowErrors();
-    game.Save();
-    const int saved = Progress();
-    Finally full = FillTheDisk();
+    auto [saved, full] = SaveThenFillTheDisk(game);
     User().Exp = saved + 1;
     // The change is written within half a second, on a thread of its own, and the frame after tells how it went.
     game.Wait(0.6f);

@@ -29,6 +29,16 @@ protected:
         stream.Subscribe(this, [this, word] { _heard += word + " "; });
     }
     std::string Heard() { return std::exchange(_heard, ""); }
+    /// Notes each click of the buttons of `root` so named as the name.
+    void NoteClicks(Node& root, std::initializer_list<const char*> names) {
+        for (const char* name : names) Note(root.FindDeep(name)->GetComponent<Button>()->OnClick(), name);
+    }
+    /// Ends a case of a table: its tree goes, and once the quick taps' watch is over, nothing of it is left heard.
+    void EndCase(const Ref<Node>& root) {
+        root->Destroy();
+        app.Advance(3);
+        Heard();
+    }
 
 private:
     std::string _heard;
@@ -676,8 +686,7 @@ TEST_F(WidgetTest, ASecondTapActsOnlyOnWhatThePlayerCouldSee) {
                     Label { id: count; text: "x5"; y: 100; width: 100; height: 60 } } }
             Button { id: other; x: 100; y: 1200; width: 300; height: 200 }
             Button { id: sign; x: 100; y: 1500; width: 300; height: 200 } })");
-        for (const char* name : {"open", "near", "other"})
-            Note(button(*root, name)->GetComponent<Button>()->OnClick(), name);
+        NoteClicks(*root, {"open", "near", "other"});
         const Vec2 spot = button(*root, "open")->WorldRect().Center() - Vec2{100, 0};
 
         Tap(spot);
@@ -688,9 +697,7 @@ TEST_F(WidgetTest, ASecondTapActsOnlyOnWhatThePlayerCouldSee) {
         app.Advance(static_cast<float>(tapped + test.secondAfter - Clock::RealTime()));
         Tap(spot + test.secondOffset);
         EXPECT_EQ(Heard(), test.heard);
-        root->Destroy();
-        app.Advance(3);
-        Heard();
+        EndCase(root);
     }
 }
 
@@ -712,8 +719,7 @@ TEST_F(WidgetTest, AQuickTapAwayFromTheLastOneActsOnlyOnWhatStayedWhereItWas) {
                     property bool waiting: false } } }
         Button { id: storage; x: 100; y: 1200; width: 200; height: 200 } })");
     const auto node = [&](const char* name) { return root->FindDeep(name); };
-    for (const char* name : {"give1", "give2", "skip2", "give3", "skip3", "storage"})
-        Note(node(name)->GetComponent<Button>()->OnClick(), name);
+    NoteClicks(*root, {"give1", "give2", "skip2", "give3", "skip3", "storage"});
     const Vec2 give2 = node("give2")->WorldRect().Center(), storage = node("storage")->WorldRect().Center();
     const Vec2 second = node("second")->Position(), third = node("third")->Position();
     const auto giveFirst = [&] {
@@ -811,8 +817,7 @@ TEST_F(WidgetTest, AButtonAwayFromTheLastTapThatBecameUsableWhereItStoodTakesAQu
                 Label { id: word; text: "Sign in"; width: 200; height: 60 } } })");
         const Ref<Node> go = root->FindDeep("go");
         go->Set("interactable", test.usableAtTap);
-        Note(root->FindDeep("field")->GetComponent<Button>()->OnClick(), "field");
-        Note(go->GetComponent<Button>()->OnClick(), "go");
+        NoteClicks(*root, {"field", "go"});
         const Vec2 spot = go->WorldRect().Center() + test.offset;
         app.Advance(3);
         Tap(root->FindDeep("field")->WorldRect().Center());
@@ -822,9 +827,7 @@ TEST_F(WidgetTest, AButtonAwayFromTheLastTapThatBecameUsableWhereItStoodTakesAQu
         app.Advance(0.15f);
         Tap(spot);
         EXPECT_EQ(Heard(), test.heard);
-        root->Destroy();
-        app.Advance(3);
-        Heard();
+        EndCase(root);
     }
 }
 
