@@ -24,8 +24,17 @@ int HttpStatusOf(Code code) {
 }  // namespace
 
 HttpResponse ApiError::ToResponse() const {
-    return {httpStatus ? httpStatus : HttpStatusOf(code),
-            Json::Object({{"code", static_cast<int>(code)}, {"message", what()}}).Dump()};
+    HttpResponse response{httpStatus ? httpStatus : HttpStatusOf(code),
+                          Json::Object({{"code", static_cast<int>(code)}, {"message", what()}}).Dump()};
+    // Whole seconds, as the header has them, and never 0, which would ask for the flood again at once.
+    if (retryAfterMs > 0) response.headers.emplace_back("Retry-After", std::to_string((retryAfterMs + 999) / 1000));
+    return response;
+}
+
+ApiError TooManyRequests(int retryAfterMs) {
+    ApiError error(Code::ResourceExhausted, "Too many requests: wait a moment before the next one", 429);
+    error.retryAfterMs = std::max(retryAfterMs, 1);
+    return error;
 }
 
 std::string Call::Text(std::string_view name, size_t maxLength) const {

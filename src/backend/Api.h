@@ -34,7 +34,12 @@ struct ApiError : std::runtime_error {
 
     Code code;
     int httpStatus = 0;
+    /// For a refusal of pace: how long the caller should wait before asking again, told in `Retry-After`.
+    int retryAfterMs = 0;
 };
+
+/// The pace error: the player's budget of calls or bytes is spent for now. HTTP 429, with when to come back.
+ApiError TooManyRequests(int retryAfterMs);
 
 /// One request of a player, who is known from a credential and never from what the body claims.
 struct Call {

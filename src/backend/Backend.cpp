@@ -154,7 +154,8 @@ std::pair<std::optional<HttpResponse>, std::string> Backend::Admit(const HttpReq
         if (!_bodyBytes.Has(call.userId, bytes)) {
             // The refusal is a call too.
             _budgets.Take(call.userId, 1);
-            throw ApiError(Code::ResourceExhausted, "Too many requests: wait a moment before the next one");
+            throw TooManyRequests(
+                _bodyBytes.MsUntil(call.userId, std::min(bytes / BodyBytesLimit(_config.calls).burst, 1.0)));
         }
         _bodyBytes.Take(call.userId, bytes);
         return {std::nullopt, call.userId};
@@ -289,7 +290,9 @@ HttpResponse Backend::RunCommand(const Routes::Handler& command, std::string_vie
         const HttpResponse plain = error.ToResponse();
         Json reply = Json::Parse(plain.body);
         reply.Set("status", "error");
-        throw SealedError{{plain.status, seal(reply)}};
+        HttpResponse sealed{plain.status, seal(reply)};
+        sealed.headers = plain.headers;
+        throw SealedError{std::move(sealed)};
     }
 }
 

@@ -8,8 +8,7 @@
 namespace orvale::backend {
 
 void Budgets::Spend(const std::string& userId, double cost) {
-    if (!Has(userId, cost))
-        throw ApiError(Code::ResourceExhausted, "Too many requests: wait a moment before the next one");
+    if (!Has(userId, cost)) throw TooManyRequests(MsUntil(userId, cost / _limit.burst));
     Take(userId, cost);
 }
 

@@ -102,8 +102,11 @@ HttpResponse ContentServer::Answer(const HttpRequest& request, const Served& fil
     const std::string address = request.Header(PeerHeader);
     if (!address.empty()) {
         const double cost = std::max(static_cast<double>(body.size()), SmallestDownload);
-        if (!_downloads.Has(address, cost))
-            throw ApiError(Code::ResourceExhausted, "Too many downloads: wait a moment before the next one", 429);
+        if (!_downloads.Has(address, cost)) {
+            ApiError refusal(Code::ResourceExhausted, "Too many downloads: wait a moment before the next one", 429);
+            refusal.retryAfterMs = std::max(_downloads.MsUntil(address, std::min(cost / DownloadLimit.burst, 1.0)), 1);
+            throw refusal;
+        }
         _downloads.Take(address, cost);
     }
     HttpResponse response{unchanged ? 304 : 200, body};

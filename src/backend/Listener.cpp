@@ -416,6 +416,7 @@ QByteArray StatusLine(int status) {
                          : status == 403 ? "Forbidden"
                          : status == 411 ? "Length Required"
                          : status == 413 ? "Content Too Large"
+                         : status == 429 ? "Too Many Requests"
                          : status == 431 ? "Request Header Fields Too Large"
                          : status == 503 ? "Service Unavailable"
                          : status == 505 ? "HTTP Version Not Supported"

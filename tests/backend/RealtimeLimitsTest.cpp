@@ -1,6 +1,8 @@
 #include "backend/ServerFixture.h"
 #include "engine/base/Crypto.h"
+#include "engine/base/Strings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -105,7 +107,14 @@ TEST_F(RealtimeLimitsTest, EveryFrameAndCallTakesFromOneBudgetAndAPageOfHistoryT
     EXPECT_EQ(frame("channel_leave", Json::Object({{"group_id", "none"}})), 8);
     EXPECT_NE(line.Last()["error"]["message"].AsString().find("Too many requests"), std::string::npos);
     EXPECT_EQ(line.Last()["cid"], Json("9"));
-    EXPECT_EQ(call(), 413) << "calls and frames share the budget";
+    const HttpResponse refused =
+        budgeted.Handle({"POST", "http://test/game/account", {{"authorization", Bearer(ada)}}, ""});
+    EXPECT_EQ(refused.status, 429) << "calls and frames share the budget";
+    // The refusal says when to come back, in whole seconds: never at once.
+    const auto retry =
+        std::ranges::find(refused.headers, std::string("Retry-After"), &std::pair<std::string, std::string>::first);
+    ASSERT_NE(retry, refused.headers.end());
+    EXPECT_GE(Strings::ParseInt(retry->second), 1);
     // Another player's budget is their own.
     const Json bob = Player("Bob");
     EXPECT_EQ(budgeted.Handle({"POST", "http://test/game/account", {{"authorization", Bearer(bob)}}, ""}).status, 200);

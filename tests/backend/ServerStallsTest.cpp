@@ -76,7 +76,7 @@ TEST_F(ServerStallsTest, PingsTakeFromTheBudgetAndTheirPongsAreBounded) {
             reads ? "reads slowly" : "never reads", sent / 1024, taken / 1024, before, most);
         EXPECT_LT(most - before, 20 * 1024) << flooder;
         // The pongs took the flooder's budget: their own next call waits, and nobody else's.
-        EXPECT_EQ(status, "HTTP/1.1 413 Content Too Large") << flooder;
+        EXPECT_EQ(status, "HTTP/1.1 429 Too Many Requests") << flooder;
         EXPECT_EQ(TimedCall(port, ada->AuthToken).second, "HTTP/1.1 200 OK") << flooder;
     }
 }

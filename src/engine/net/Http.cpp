@@ -1,5 +1,7 @@
 #include "engine/net/Http.h"
 
+#include <algorithm>
+
 #include "engine/base/Strings.h"
 
 namespace orvale {
@@ -34,11 +36,28 @@ std::string Url::Query(std::string_view key) const {
     return {};
 }
 
-std::string HttpRequest::Header(std::string_view name) const {
+namespace {
+
+std::string HeaderIn(const std::vector<std::pair<std::string, std::string>>& headers, std::string_view name) {
     for (const auto& [key, value] : headers) {
         if (Strings::EqualsIgnoreCase(key, name)) return value;
     }
     return {};
+}
+
+}  // namespace
+
+std::string HttpRequest::Header(std::string_view name) const { return HeaderIn(headers, name); }
+
+std::string HttpResponse::Header(std::string_view name) const { return HeaderIn(headers, name); }
+
+std::optional<double> HttpResponse::RetryAfter() const {
+    constexpr int TooManyRequests = 429, Unavailable = 503;
+    if (status != TooManyRequests && status != Unavailable) return std::nullopt;
+    // Only the count of seconds: a server that names a date is not waited for.
+    const std::string value(Strings::Trim(Header("Retry-After")));
+    if (value.empty() || !std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    return value.size() > 6 ? 1e6 : std::stod(value);
 }
 
 }  // namespace orvale

@@ -50,6 +50,11 @@ struct HttpResponse {
     static HttpResponse NoReply(std::string why) { return {0, {}, std::move(why)}; }
 
     bool Ok() const { return status >= 200 && status < 300; }
+    /// Empty when absent. Names ignore case.
+    std::string Header(std::string_view name) const;
+    /// The seconds that a server asks for before the same request comes again, with "429 Too Many Requests" or "503
+    /// Service Unavailable"; none otherwise.
+    std::optional<double> RetryAfter() const;
     std::string ErrorText() const { return status == 0 ? error : "HTTP " + std::to_string(status); }
 };
 

@@ -5,7 +5,9 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "engine/base/Calendar.h"
 
@@ -27,7 +29,25 @@ HttpResponse ResponseOf(QNetworkReply& reply) {
     if (reply.error() != QNetworkReply::NoError && status < 400) {
         return HttpResponse::NoReply(reply.errorString().toStdString());
     }
-    return {status, reply.readAll().toStdString()};
+    HttpResponse response{status, reply.readAll().toStdString()};
+    for (const auto& [name, value] : reply.rawHeaderPairs())
+        response.headers.emplace_back(name.toStdString(), value.toStdString());
+    return response;
+}
+
+using WallClock = std::chrono::steady_clock;
+
+double SecondsSince(WallClock::time_point start) {
+    return std::chrono::duration<double>(WallClock::now() - start).count();
+}
+
+/// Waits on the wall clock, whatever the game's clock does. A game on a virtual calendar holds its frames while it
+/// waits, as it does for each reply.
+Task<> WaitOnTheWall(Owner, double seconds) {
+    const auto until =
+        WallClock::now() + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(seconds));
+    if (Calendar::IsVirtual()) std::this_thread::sleep_until(until);
+    while (WallClock::now() < until) co_await NextFrame();
 }
 
 void Start(QNetworkAccessManager& network, const HttpRequest& request, const std::shared_ptr<Exchange>& exchange) {
@@ -66,8 +86,28 @@ public:
         _thread.wait();
     }
 
+    /// A server that asks for a wait before the same request comes again (a budget of calls spent for a moment) is
+    /// waited for and asked again, as long as the wait and the new try fit within the request's time.
     Task<HttpResponse> Send(HttpRequest request) override {
-        const auto onProgress = std::exchange(request.onProgress, nullptr);
+        const auto started = WallClock::now();
+        const double timeout = request.timeout;
+        for (;;) {
+            HttpResponse response = co_await SendOnce(request);
+            const std::optional<double> wait = response.RetryAfter();
+            const double left = timeout - SecondsSince(started) - wait.value_or(0);
+            if (!wait || left < MinimumTrySeconds) co_return response;
+            co_await WaitOnTheWall(this, *wait);
+            request.timeout = left;
+        }
+    }
+
+private:
+    /// A try after a wait gets at least this long for its answer, or is not made.
+    static constexpr double MinimumTrySeconds = 2;
+
+    Task<HttpResponse> SendOnce(HttpRequest request) {
+        const auto onProgress = request.onProgress;
+        request.onProgress = nullptr;
         const auto exchange = std::make_shared<Exchange>();
         auto response = exchange->response.get_future();
         QMetaObject::invokeMethod(_network, [network = _network, request = std::move(request), exchange] {
@@ -81,7 +121,6 @@ public:
         co_return response.get();
     }
 
-private:
     QThread _thread;
     QNetworkAccessManager* _network = new QNetworkAccessManager;
 };

@@ -42,7 +42,8 @@ void LogFailure(std::string_view words, const std::exception& error) {
 /// A full friend list is the server's answer, not a failure of the call: it is shown, not logged.
 FriendAnswer AnswerOf(std::string_view words, const std::exception& error) {
     if (const auto* reply = dynamic_cast<const ApiResponseException*>(&error)) {
-        if (reply->GrpcStatusCode == ApiResponseException::ResourceExhausted) return {FriendAnswer::ListFull};
+        if (reply->GrpcStatusCode == ApiResponseException::ResourceExhausted && !reply->IsPaced())
+            return {FriendAnswer::ListFull};
         if (reply->GrpcStatusCode == ApiResponseException::FailedPrecondition) return {FriendAnswer::TheirListFull};
     }
     LogFailure(words, error);

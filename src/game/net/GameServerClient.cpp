@@ -42,7 +42,8 @@ std::string BodyText(const Json& body) { return body.IsNull() ? "" : body.Dump()
 
 void LogCallFailure(std::string_view words, const std::exception& error) {
     const std::string line = std::string(words) + error.what();
-    if (dynamic_cast<const NoReplyError*>(&error)) Log::Warning(line);
+    const auto* reply = dynamic_cast<const ApiResponseException*>(&error);
+    if (dynamic_cast<const NoReplyError*>(&error) || (reply && reply->IsPaced())) Log::Warning(line);
     else Log::Error(line);
 }
 

@@ -26,6 +26,10 @@ public:
 
     /// The account is gone or the token is no good: only a new sign-in helps.
     bool IsSessionLost() const { return GrpcStatusCode == NotFound || GrpcStatusCode == Unauthenticated; }
+    /// The server asks the game to slow down for a moment ("429 Too Many Requests"), which says nothing of the call.
+    bool IsPaced() const { return StatusCode == TooManyRequestsStatus; }
+
+    static constexpr int TooManyRequestsStatus = 429;
 
     int StatusCode;
     int GrpcStatusCode;
@@ -39,7 +43,7 @@ public:
 };
 
 /// Logs a call that failed: as an error, except a call that got no reply, which is an outage and no fault of the
-/// game's, and is a warning.
+/// game's, or one that the server asked to come later, and is a warning.
 void LogCallFailure(std::string_view words, const std::exception& error);
 
 /// A call made while the game has no session: it plays offline, or has not signed in yet. Nothing reached the server.

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/data/CryptoUtil.h"
 #include "game/net/Defines.h"
+#include "game/net/GameServerClient.h"
 #include "platform/Network.h"
 
 namespace orvale::NetWorkController {
@@ -29,6 +30,9 @@ ServerReach& Reach() { return RunInstance<ServerReach>(); }
 bool IsUnanswered(const std::string& url, const HttpResponse& response) {
     return response.status == 0 && Url::Parse(url).has_value();
 }
+
+/// The server asked for a moment before the next call, and was waited for as long as the call could wait.
+bool IsPaced(const HttpResponse& response) { return response.status == ApiResponseException::TooManyRequestsStatus; }
 
 }  // namespace
 
@@ -65,7 +69,8 @@ Task<Json> exchange::PostEncrypted(Owner, std::string url, std::string json) {
                 Log::Warning("[Network] The game's server refuses this account's commands: " + url);
             co_return Json();
         }
-        if (!IsUnanswered(url, response)) LogFailure(url, response.ErrorText());
+        if (IsPaced(response)) Log::Warning("[Network] The game's server asks for a moment's rest: " + url);
+        else if (!IsUnanswered(url, response)) LogFailure(url, response.ErrorText());
     } catch (const std::exception& error) {
         LogFailure(url, error.what());
     }
@@ -78,6 +83,10 @@ Task<Json> exchange::Get(Owner, std::string url) {
     NoteExchange(url, response);
     if (response.Ok()) co_return ParseReply(response.body);
     if (IsUnanswered(url, response)) co_return Json();
+    if (IsPaced(response)) {
+        Log::Warning("[Network] The game's server asks for a moment's rest: " + url);
+        co_return Json();
+    }
     const auto elapsedMs = static_cast<int>((Clock::RealTime() - start) * 1000);
     Log::Error(Format("[Network|Recv|{0}|{1}ms] Error \n {2}", url, elapsedMs, response.ErrorText()));
     co_return Json();

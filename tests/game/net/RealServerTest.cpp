@@ -1,8 +1,10 @@
+#include <chrono>
 #include <filesystem>
 
 #include "backend/Backend.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
+#include "engine/base/Paths.h"
 #include "engine/base/Strings.h"
 #include "engine/qt/Application.h"
 #include "game/data/UserData.h"
@@ -57,6 +59,29 @@ TEST_F(RealServer, AServerWhoseClockIsFarFromTheDevicesKeepsItsPlayersSignedIn) 
     EXPECT_FALSE(Session().IsAuthenticated());
     EXPECT_TRUE(Await(NakamaGuildApi::Instance().ListGuildAsync(30)));
     EXPECT_TRUE(Session().IsAuthenticated());
+}
+
+TEST_F(RealServer, CallsBeyondThePlayersBudgetWaitForTheServerInsteadOfFailing) {
+    Files::CreateFolder(Paths::Data("host"));
+    Files::Write(Paths::Data("host") + "/settings.json", R"({"backendCallBurst":20,"backendCallsPerSecond":10})");
+    const ServerProcess server;
+    ASSERT_TRUE(Await(Session().Authenticate()));
+    // 20 at once and 10 more a second: the last of these calls are refused at first, and answered once the server
+    // has rested the player, without an error.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 30; ++i) EXPECT_TRUE(Await(NakamaGuildApi::Instance().ListGuildAsync(30))) << i;
+    EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
+
+    // A call that cannot wait that long is given the refusal itself, which says when to come back.
+    const HttpRequest hurried{.method = "POST",
+                              .url = Network::ServerUrl() + "/game/account",
+                              .headers = {{"Authorization", "Bearer " + Session().Session()->AuthToken}},
+                              .timeout = 1};
+    HttpResponse answer;
+    for (int i = 0; i < 40 && answer.status != 429; ++i) answer = Await(Network::Send(hurried));
+    ASSERT_EQ(answer.status, 429) << answer.body;
+    EXPECT_GE(answer.RetryAfter().value_or(0), 1);
+    EXPECT_TRUE(Strings::Contains(answer.body, "Too many requests")) << answer.body;
 }
 
 TEST_F(RealServer, SurvivesAnOversizedRequest) {
