@@ -211,8 +211,10 @@ void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::stri
     } catch (...) {
         _realtime.Discard();
         const ApiError error = RefusalOf(std::current_exception(), true);
-        Json reply = Json::Object(
-            {{"error", Json::Object({{"code", static_cast<int>(error.code)}, {"message", error.what()}})}});
+        Json refusal = Json::Object({{"code", static_cast<int>(error.code)}, {"message", error.what()}});
+        // A refusal of pace says when the socket is read again, so that the frame can come back then.
+        if (error.retryAfterMs > 0) refusal.Set("retry_after_ms", std::max(session->restMs, error.retryAfterMs));
+        Json reply = Json::Object({{"error", std::move(refusal)}});
         if (!cid.IsNull()) reply.Set("cid", cid);
         if (session->deliver) session->deliver(reply.Dump());
     }

@@ -56,6 +56,8 @@ TEST_F(RealtimeLimitsTest, AFloodOfChatLinesIsRefusedPastTheBurstWhileOthersWrit
     EXPECT_EQ(refusal["error"]["code"], Json(8));
     EXPECT_EQ(refusal["cid"], Json("9"));
     EXPECT_NE(refusal["error"]["message"].AsString().find("Too many chat lines"), std::string::npos);
+    // The player is told to write slower; the line is not sent again by itself.
+    EXPECT_FALSE(refusal["error"].Find("retry_after_ms"));
     EXPECT_EQ(Stored(*bobLine, guild), 1 + kept) << "Bob's join notice and the lines that were kept";
 
     // Another member's line and request, and Ada's own energy request, are no chat lines of Ada's.
@@ -106,6 +108,8 @@ TEST_F(RealtimeLimitsTest, EveryFrameAndCallTakesFromOneBudgetAndAPageOfHistoryT
     for (int i = 0; i < 4; ++i) EXPECT_EQ(frame("channel_leave", Json::Object({{"group_id", "none"}})), 0) << i;
     EXPECT_EQ(frame("channel_leave", Json::Object({{"group_id", "none"}})), 8);
     EXPECT_NE(line.Last()["error"]["message"].AsString().find("Too many requests"), std::string::npos);
+    // It says when the socket is read again, so that the game can send the frame once more then.
+    EXPECT_GE(line.Last()["error"]["retry_after_ms"].IntOr(), 100);
     EXPECT_EQ(line.Last()["cid"], Json("9"));
     const HttpResponse refused =
         budgeted.Handle({"POST", "http://test/game/account", {{"authorization", Bearer(ada)}}, ""});

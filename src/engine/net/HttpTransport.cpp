@@ -41,15 +41,6 @@ double SecondsSince(WallClock::time_point start) {
     return std::chrono::duration<double>(WallClock::now() - start).count();
 }
 
-/// Waits on the wall clock, whatever the game's clock does. A game on a virtual calendar holds its frames while it
-/// waits, as it does for each reply.
-Task<> WaitOnTheWall(Owner, double seconds) {
-    const auto until =
-        WallClock::now() + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(seconds));
-    if (Calendar::IsVirtual()) std::this_thread::sleep_until(until);
-    while (WallClock::now() < until) co_await NextFrame();
-}
-
 void Start(QNetworkAccessManager& network, const HttpRequest& request, const std::shared_ptr<Exchange>& exchange) {
     QNetworkRequest outgoing(QUrl(QString::fromStdString(request.url)));
     outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
@@ -126,6 +117,14 @@ private:
 };
 
 }  // namespace
+
+Task<> WaitOnTheWall(Owner, double seconds) {
+    using WallClock = std::chrono::steady_clock;
+    const auto until =
+        WallClock::now() + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(seconds));
+    if (Calendar::IsVirtual()) std::this_thread::sleep_until(until);
+    while (WallClock::now() < until) co_await NextFrame();
+}
 
 std::unique_ptr<HttpTransport> CreateNetworkTransport() { return std::make_unique<NetworkTransport>(); }
 

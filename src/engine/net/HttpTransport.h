@@ -16,4 +16,8 @@ public:
 /// it is over, since game time would otherwise race ahead of the server.
 std::unique_ptr<HttpTransport> CreateNetworkTransport();
 
+/// Waits on the wall clock, whatever the game's clock does: for a server that asked for a moment before the next
+/// request. A game on a virtual calendar holds its frames while it waits, as it does for each reply.
+Task<> WaitOnTheWall(Owner owner, double seconds);
+
 }  // namespace orvale

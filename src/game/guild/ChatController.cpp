@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
+#include "engine/net/HttpTransport.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/MainThreadDispatcher.h"
@@ -222,16 +223,36 @@ void ChatController::OnClose() {
 }
 
 Task<std::optional<Json>> ChatController::Ask(std::string type, Json body) {
-    if (!IsConnected()) co_return std::nullopt;
-    const std::string cid = std::to_string(++_nextCid);
-    TaskSource<std::optional<Json>> answer;
-    _pending.emplace(cid, answer);
     Json frame = Json::Object();
     frame.Set(type, std::move(body));
-    frame.Set("cid", cid);
-    _socket->Send(frame.Dump());
-    ExpireAnswer(cid);
-    co_return co_await answer.GetTask();
+    // A frame that the server refused for its pace comes back once the server reads the socket again, as often as
+    // the answer's own time allows.
+    double waited = 0;
+    for (;;) {
+        if (!IsConnected()) co_return std::nullopt;
+        const RealtimeSocket* socket = _socket.get();
+        const std::string cid = std::to_string(++_nextCid);
+        TaskSource<std::optional<Json>> answer;
+        _pending.emplace(cid, answer);
+        frame.Set("cid", cid);
+        _socket->Send(frame.Dump());
+        ExpireAnswer(cid);
+        std::optional<Json> reply = co_await answer.GetTask();
+        const double rest = reply ? RestAsked(*reply) : 0;
+        if (rest <= 0) co_return reply;
+        waited += rest;
+        if (waited > AnswerTimeoutSec) {
+            Log::Warning("ChatController: the server asks for more rest than an answer may wait");
+            co_return std::nullopt;
+        }
+        co_await WaitOnTheWall(this, rest);
+        if (_socket.get() != socket) co_return std::nullopt;
+    }
+}
+
+double ChatController::RestAsked(const Json& reply) {
+    const Json* error = reply.Find("error");
+    return error ? (*error)["retry_after_ms"].DoubleOr(0) / 1000 : 0;
 }
 
 Task<> ChatController::ExpireAnswer(std::string cid) {
@@ -265,7 +286,10 @@ void ChatController::OnFrame(const std::string& text) {
         if (found != _pending.end()) {
             const auto pending = found->second;
             _pending.erase(found);
-            if (const Json* error = frame.Find("error")) {
+            if (RestAsked(frame) > 0) {
+                // Refused for the player's pace: Ask sends it again once the server reads again.
+                pending.SetResult(frame);
+            } else if (const Json* error = frame.Find("error")) {
                 Log::Warning("ChatController: the server refused: " + error->Dump());
                 if ((*error)["code"] == Json(TooManyLinesCode)) MainThreadDispatcher::Dispatch(&ToastTooFast);
                 pending.SetResult(std::nullopt);

@@ -78,6 +78,8 @@ private:
     Task<bool> SendContent(ChatMessageData content);
     /// The server's answer to one request, or nothing when it refused or the socket went.
     Task<std::optional<Json>> Ask(std::string type, Json body);
+    /// The seconds that a refusal of pace asks for before the frame comes again; 0 for any other answer.
+    static double RestAsked(const Json& reply);
     void OnFrame(const std::string& frame);
     void OnOpen();
     void OnClose();
