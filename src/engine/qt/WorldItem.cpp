@@ -96,6 +96,14 @@ public:
         return _found;
     }
 
+    /// Those of the pictures of the last Collect that overlap `rect`, back to front.
+    const std::vector<Drawn>& Near(const Rect& rect) {
+        _near.clear();
+        for (const Drawn& drawn : _all)
+            if (rect.Overlaps(drawn.bounds)) _near.push_back(drawn);
+        return _near;
+    }
+
 private:
     /// What a node hands down to the nodes below it: the sort group that they belong to.
     struct Group {
@@ -430,7 +438,7 @@ private:
     }
 
     /// Every picture kept, back to front, and those of them in view.
-    std::vector<Drawn> _all, _found;
+    std::vector<Drawn> _all, _found, _near;
     const Node* _root = nullptr;
     bool _marksVisible = true;
     std::unordered_map<const Node*, Visited> _visits;
@@ -1026,21 +1034,30 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const Rect view = world->ViewRect();
 
     const std::vector<Drawn>& found = root->collector.Collect(*world, view, _changed, std::exchange(_left, false));
-    const std::vector<unsigned> changed = root->settling.Note(found, _changed, pixelsPerUnit);
+    // The tiles of the ground at the view's edge reach beyond it, and what lies on their part outside the view is
+    // drawn on them too: so a picture that comes into view on a pan finds its tiles drawn already.
+    const float beyond = static_cast<float>(Ground::TilePixels) / pixelsPerUnit;
+    const std::vector<Drawn>& near =
+        root->collector.Near({view.min - Vec2{beyond, beyond}, view.max + Vec2{beyond, beyond}});
+    const std::vector<unsigned> changed = root->settling.Note(near, _changed, pixelsPerUnit);
     root->foresight.Look(*world, view, pixelsPerArtUnit);
 
-    // The ground is what lies below every picture that has changed of late.
-    size_t groundEnd = 0;
+    // The ground is what lies below every picture in view that has changed of late. Of those beyond the view, only
+    // the steady ones lie on it.
+    int lowestChanging = std::numeric_limits<int>::min();
     if (root->software && root->settling.ZoomIsSteady()) {
-        int lowestChanging = std::numeric_limits<int>::max();
-        for (size_t i = 0; i < found.size(); ++i)
-            if (!root->settling.IsSteady(changed[i])) lowestChanging = std::min(lowestChanging, found[i].order);
-        while (groundEnd < found.size() && found[groundEnd].order < lowestChanging) ++groundEnd;
+        lowestChanging = std::numeric_limits<int>::max();
+        for (size_t i = 0; i < near.size(); ++i)
+            if (!root->settling.IsSteady(changed[i]) && view.Overlaps(near[i].bounds))
+                lowestChanging = std::min(lowestChanging, near[i].order);
     }
     std::vector<Ground::Piece> pieces;
-    pieces.reserve(groundEnd);
-    for (size_t i = 0; i < groundEnd; ++i) pieces.push_back({&found[i], changed[i]});
+    for (size_t i = 0; i < near.size() && near[i].order < lowestChanging; ++i)
+        if (root->settling.IsSteady(changed[i]) || view.Overlaps(near[i].bounds))
+            pieces.push_back({&near[i], changed[i]});
     root->ground->Show(*window(), pieces, worldToItem, pixelsPerUnit, pixelsPerArtUnit, view);
+    size_t groundEnd = 0;
+    while (groundEnd < found.size() && found[groundEnd].order < lowestChanging) ++groundEnd;
 
     const std::span<const Drawn> drawn(found.begin() + static_cast<std::ptrdiff_t>(groundEnd), found.end());
     const std::vector<PlacedPicture*> pictures = list->Arrange(drawn);
