@@ -31,9 +31,10 @@ struct Drawn {
     int order;
     float y;
     /// Within a sort group: which one, and the picture's own order in it.
-    int group, innerOrder;
+    double group;
+    int innerOrder;
     /// Its place in tree order, which settles ties.
-    int sequence;
+    double sequence;
     /// In the world.
     Rect bounds;
 
@@ -61,32 +62,46 @@ const Rect& Reach(const NodeState& state) {
 
 /// Finds the pictures in view, back to front.
 ///
-/// While the view stands still it keeps what it found of each node that it visited, and a frame in which a few
-/// nodes changed visits only those and what lies below them: the idle town moves some of its pictures in every
-/// frame, among thousands of nodes that stand still. A node that comes into view or into the tree, leaves the
-/// world or changes its parent or place among its siblings, like any change of the view, sends it through the whole
-/// tree again; what it finds either way is the same.
+/// It goes through the whole tree once, wherever each picture lies, keeps what it found of every node and the
+/// pictures in their order, and gives of those the ones in view: the view's moves, as on a pan, change which of them
+/// those are but not where each lies or how they sort. A frame in which a few nodes changed visits only those and
+/// what lies below them: the town moves some of its pictures in every frame, among thousands of nodes that stand
+/// still. A node that comes to be seen, or changes its place among its siblings (as a pool's particles do when they
+/// are used again), has the branch of its parent visited again. A node that leaves the world or changes its parent,
+/// or a branch that outgrows the numbers kept for it, sends it through the whole tree again; what it finds either way
+/// is the same.
 class Collector {
 public:
     /// Gives the pictures in view of `world`, back to front. `changed` are the nodes of the world that changed since
     /// the last call, `left` whether any node left the world meanwhile.
     const std::vector<Drawn>& Collect(const World& world, const Rect& view,
                                       const std::unordered_set<const Node*>& changed, bool left) {
-        const bool still = _root == world.GetNode() && view == _view && world.MarksVisible() == _marksVisible;
+        const bool same = _root == world.GetNode() && world.MarksVisible() == _marksVisible;
         _root = world.GetNode();
-        _view = view;
         _marksVisible = world.MarksVisible();
-        if (still && _kept && !left && Revisit(changed)) return found;
+        if (!same || left || !Revisit(changed)) {
+            _visits.clear();
+            _gaps.clear();
+            _all.clear();
+            _groups = _sequence = 0;
+            const std::vector<Node*>& top = _root->State().children;
+            for (size_t place = 0; place < top.size(); ++place) Visit(*top[place], place, {}, 1, {}, nullptr);
+            // Room for what joins the top later.
+            _end = {_sequence + (1 << 20), _groups + (1 << 20)};
+            std::ranges::sort(_all, {}, &Drawn::SortKey);
+        }
+        _found.clear();
+        for (const Drawn& drawn : _all)
+            if (view.Overlaps(drawn.bounds)) _found.push_back(drawn);
+        return _found;
+    }
 
-        // Kept from the second frame of a still view on: while the camera moves, no frame would use it.
-        _kept = still;
-        _visits.clear();
-        found.clear();
-        _groups = _sequence = 0;
-        const std::vector<Node*>& top = _root->State().children;
-        for (size_t place = 0; place < top.size(); ++place) Visit(*top[place], place, {}, 1, {});
-        std::ranges::sort(found, {}, &Drawn::SortKey);
-        return found;
+    /// Those of the pictures of the last Collect that overlap `rect`, back to front.
+    const std::vector<Drawn>& Near(const Rect& rect) {
+        _near.clear();
+        for (const Drawn& drawn : _all)
+            if (rect.Overlaps(drawn.bounds)) _near.push_back(drawn);
+        return _near;
     }
 
 private:
@@ -95,7 +110,12 @@ private:
         bool any = false;
         int order = 0;
         float y = 0;
-        int group = 0;
+        double group = 0;
+    };
+
+    /// The numbers that a branch was given, in tree order: its nodes' sequence and the groups that they began.
+    struct Numbers {
+        double sequence = 0, groups = 0;
     };
 
     /// What the last visit of a node found.
@@ -106,23 +126,37 @@ private:
         Affine toWorld;
         float opacity;
         Group below;
-        int group, sequence;
+        double group, sequence;
+        /// The numbers before it, and the last of those kept for its branch.
+        Numbers before, last;
+        /// Whether it is one of the pictures kept.
         bool found;
+    };
+
+    /// The numbers kept for a node that is not seen, where it was then.
+    struct Gap {
+        const Node* parent;
+        size_t place;
+        Numbers before, last;
     };
 
     /// The pictures found anew, and (with no graphic) those no longer found.
     using Changes = std::unordered_map<const Node*, Drawn>;
 
-    /// Whether a node is seen at all: not switched off, hidden or out of view.
-    bool Passes(const NodeState& state, const Affine& parentToWorld, float parentOpacity, float& opacity) const {
-        if (!state.live || !state.nodeItem || !_view.Overlaps(parentToWorld.Map(Reach(state)))) return false;
+    /// Numbers left free at the end of each branch, so that one that comes to hold a few more nodes can be numbered
+    /// again within its own.
+    static constexpr int Spare = 32;
+
+    /// Whether a node is seen at all: not switched off or hidden.
+    bool Passes(const NodeState& state, float parentOpacity, float& opacity) const {
+        if (!state.live || !state.nodeItem) return false;
         if (state.nodeItem->Mark() && !_marksVisible) return false;
         opacity = parentOpacity * static_cast<float>(state.nodeItem->opacity());
         return opacity > 0;
     }
 
-    static Drawn Make(const Node& node, const Affine& toWorld, float opacity, const Group& group, int groupNumber,
-                      int sequence) {
+    static Drawn Make(const Node& node, const Affine& toWorld, float opacity, const Group& group, double groupNumber,
+                      double sequence) {
         const NodeState& state = node.State();
         return {.node = &node,
                 .graphic = qobject_cast<GraphicItem*>(state.nodeItem),
@@ -142,25 +176,165 @@ private:
         return {true, drawn.order, drawn.y, drawn.group};
     }
 
-    bool IsFound(const Drawn& drawn) const { return drawn.graphic && _view.Overlaps(drawn.bounds); }
-
-    void Visit(const Node& node, size_t place, const Affine& parentToWorld, float parentOpacity, const Group& group) {
+    /// Visits a node and its branch, numbering them on from `_sequence` and `_groups`. What it finds goes to
+    /// `changes` when given, and otherwise to the pictures kept.
+    void Visit(const Node& node, size_t place, const Affine& parentToWorld, float parentOpacity, const Group& group,
+               Changes* changes) {
         const NodeState& state = node.State();
         float opacity = 0;
-        if (!Passes(state, parentToWorld, parentOpacity, opacity)) return;
+        const Numbers before{_sequence, _groups};
+        if (!Passes(state, parentOpacity, opacity)) {
+            // Numbers kept for it, for when it comes to be seen.
+            _sequence += Spare * _step, _groups += Spare * _step;
+            _gaps[&node] = {state.parent, place, before, {_sequence, _groups}};
+            return;
+        }
         const Affine toWorld = parentToWorld * state.LocalToParent();
-        const int groupNumber = group.any ? group.group : ++_groups;
-        const Drawn drawn = Make(node, toWorld, opacity, group, groupNumber, ++_sequence);
-        const bool isFound = IsFound(drawn);
-        if (isFound) found.push_back(drawn);
+        const double groupNumber = group.any ? group.group : _groups += _step;
+        const Drawn drawn = Make(node, toWorld, opacity, group, groupNumber, _sequence += _step);
+        const bool found = drawn.graphic != nullptr;
+        if (found) changes ? void((*changes)[&node] = drawn) : _all.push_back(drawn);
         const Group below = Below(state, drawn, group);
-        if (_kept)
-            _visits[&node] = {state.parent, place, toWorld, opacity, below, groupNumber, drawn.sequence, isFound};
-        for (size_t at = 0; at < state.children.size(); ++at) Visit(*state.children[at], at, toWorld, opacity, below);
+        Visited& seen = _visits[&node];
+        seen = {state.parent, place, toWorld, opacity, below, groupNumber, drawn.sequence, before, {}, found};
+        for (size_t at = 0; at < state.children.size(); ++at)
+            Visit(*state.children[at], at, toWorld, opacity, below, changes);
+        if (!state.children.empty()) _sequence += Spare * _step, _groups += Spare * _step;
+        seen.last = {_sequence, _groups};
     }
 
-    /// Visits again the changed nodes and what lies below them, and mends `found`. False when the whole tree must be
-    /// visited again.
+    /// The numbers that a visit of `node` would use at a step of one: a sequence for each node seen, a group for each
+    /// that begins one, and those spared.
+    void Count(const Node& node, float parentOpacity, bool grouped, Numbers& used) const {
+        const NodeState& state = node.State();
+        float opacity = 0;
+        if (!Passes(state, parentOpacity, opacity)) {
+            used.sequence += Spare, used.groups += Spare;
+            return;
+        }
+        used.sequence += 1;
+        if (!grouped) used.groups += 1;
+        const bool below = grouped || state.nodeItem->SortGroup();
+        for (const Node* child : state.children) Count(*child, opacity, below, used);
+        if (!state.children.empty()) used.sequence += Spare, used.groups += Spare;
+    }
+
+    /// Sets the numbers to begin the visit of `node` at, and their step, so that its branch fits within `kept`. False
+    /// when no room is left there.
+    bool Spread(const Node& node, float parentOpacity, bool grouped, const Gap& kept) {
+        Numbers used;
+        Count(node, parentOpacity, grouped, used);
+        _sequence = kept.before.sequence;
+        _groups = kept.before.groups;
+        // A little short of the end, so that rounding keeps within it.
+        constexpr double Within = 0.999;
+        _step = Within * (kept.last.sequence - kept.before.sequence) / used.sequence;
+        if (used.groups > 0) _step = std::min(_step, Within * (kept.last.groups - kept.before.groups) / used.groups);
+        if (_step > 0) return true;
+        _step = 1;
+        return false;
+    }
+
+    /// The numbers between a node new to the tree and its neighbours, when they were numbered: the last of the sibling
+    /// before it, or its parent's own, and the first of the sibling after it, or the last kept for its parent's branch.
+    std::optional<Gap> Between(const Node& node) const {
+        const NodeState& state = node.State();
+        const std::vector<Node*>& siblings = state.parent->State().children;
+        const auto at = std::ranges::find(siblings, &node);
+        const size_t place = static_cast<size_t>(at - siblings.begin());
+        const auto numbers = [&](const Node* sibling) -> std::optional<std::pair<Numbers, Numbers>> {
+            if (const auto seen = _visits.find(sibling); seen != _visits.end())
+                return std::pair(seen->second.before, seen->second.last);
+            if (const auto gap = _gaps.find(sibling); gap != _gaps.end())
+                return std::pair(gap->second.before, gap->second.last);
+            return std::nullopt;
+        };
+        Numbers first, last;
+        if (place > 0) {
+            const auto before = numbers(siblings[place - 1]);
+            if (!before) return std::nullopt;
+            first = before->second;
+        } else if (state.parent == _root) {
+            first = {};
+        } else {
+            const auto parent = _visits.find(state.parent);
+            if (parent == _visits.end()) return std::nullopt;
+            first = {parent->second.sequence, parent->second.group};
+            // A parent in a group begins none: the groups' numbers go on from those before it.
+            first.groups = std::max(first.groups, parent->second.before.groups);
+        }
+        if (place + 1 < siblings.size()) {
+            const auto after = numbers(siblings[place + 1]);
+            if (!after) return std::nullopt;
+            last = after->first;
+        } else if (state.parent == _root) {
+            last = _end;
+        } else {
+            const auto parent = _visits.find(state.parent);
+            if (parent == _visits.end()) return std::nullopt;
+            last = parent->second.last;
+        }
+        if (last.sequence <= first.sequence || last.groups < first.groups) return std::nullopt;
+        return Gap{state.parent, place, first, last};
+    }
+
+    /// Visits a node that was not seen with the numbers kept for it. False when none were kept where it now is, or
+    /// its branch does not fit within them.
+    bool FillGap(const Node& node, Changes& changes) {
+        const NodeState& state = node.State();
+        if (!state.parent) return false;
+        const std::vector<Node*>& siblings = state.parent->State().children;
+        const auto gap = _gaps.find(&node);
+        const std::optional<Gap> found = gap != _gaps.end() ? std::optional(gap->second) : Between(node);
+        if (!found) return false;
+        const Gap kept = *found;
+        if (kept.parent != state.parent || kept.place >= siblings.size() || siblings[kept.place] != &node) return false;
+        const bool top = state.parent == _root;
+        const auto above = top ? _visits.end() : _visits.find(state.parent);
+        if (!top && above == _visits.end()) return false;
+        const Group group = top ? Group{} : above->second.below;
+        if (!Spread(node, top ? 1.f : above->second.opacity, group.any, kept)) return false;
+        if (top) Visit(node, kept.place, {}, 1, {}, &changes);
+        else Visit(node, kept.place, above->second.toWorld, above->second.opacity, group, &changes);
+        _step = 1;
+        const auto seen = _visits.find(&node);
+        if (seen == _visits.end()) return true;
+        if (seen->second.last.sequence > kept.last.sequence || seen->second.last.groups > kept.last.groups) {
+            Forget(node, changes);
+            return false;
+        }
+        _gaps.erase(&node);
+        seen->second.last = kept.last;
+        return true;
+    }
+
+    /// Visits again the branch of `node`, which was seen, with the numbers that it was given. False when it no longer
+    /// fits within them.
+    bool Renumber(const Node& node, Changes& changes) {
+        const NodeState& state = node.State();
+        if (!state.parent || state.parent == _root) return false;
+        const auto above = _visits.find(state.parent);
+        const auto own = _visits.find(&node);
+        if (above == _visits.end() || own == _visits.end()) return false;
+        const Visited parent = above->second, seen = own->second;
+        const std::vector<Node*>& siblings = state.parent->State().children;
+        if (seen.parent != state.parent || seen.place >= siblings.size() || siblings[seen.place] != &node) return false;
+        if (!Spread(node, parent.opacity, parent.below.any, {seen.parent, seen.place, seen.before, seen.last}))
+            return false;
+        Forget(node, changes);
+        Visit(node, seen.place, parent.toWorld, parent.opacity, parent.below, &changes);
+        _step = 1;
+        const auto again = _visits.find(&node);
+        if (again == _visits.end()) return true;
+        if (again->second.last.sequence > seen.last.sequence || again->second.last.groups > seen.last.groups)
+            return false;
+        // Its branch keeps the numbers that it had.
+        again->second.last = seen.last;
+        return true;
+    }
+
+    /// Visits again the changed nodes and what lies below them, and mends the pictures kept. False when the whole
+    /// tree must be visited again.
     bool Revisit(const std::unordered_set<const Node*>& changed) {
         Changes changes;
         for (const Node* node : changed) {
@@ -179,62 +353,75 @@ private:
             const auto found = top ? _visits.end() : _visits.find(parent);
             if (!top && found == _visits.end()) return false;
             const Visited* above = top ? nullptr : &found->second;
-            const Affine toWorld = top ? Affine{} : above->toWorld;
             const float opacity = top ? 1.f : above->opacity;
             if (unseen) {
-                // Out of view it changes nothing; into view it needs a place in tree order.
+                // Unseen it changes nothing; seen it needs a place in tree order, among its parent's branch.
                 float unused = 0;
-                if (Passes(unseen->State(), toWorld, opacity, unused)) return false;
-            } else if (!Revisit(*node, toWorld, opacity, top ? Group{} : above->below, changes)) {
-                return false;
+                if (Passes(unseen->State(), opacity, unused) && !FillGap(*unseen, changes) &&
+                    !Renumber(*parent, changes))
+                    return false;
+                continue;
             }
+            // A branch found out of order is numbered again, and the node visited again after it.
+            bool done = false;
+            for (int tries = 0; tries < 3 && !done; ++tries) {
+                const auto again = top ? _visits.end() : _visits.find(parent);
+                if (!top && again == _visits.end()) return false;
+                _disordered = nullptr;
+                done = top ? Revisit(*node, {}, 1, {}, changes)
+                           : Revisit(*node, again->second.toWorld, again->second.opacity, again->second.below, changes);
+                if (!done && (!_disordered || !Renumber(*_disordered, changes))) return false;
+            }
+            if (!done) return false;
         }
         if (changes.empty()) return true;
 
-        std::vector<Drawn> mended;
-        mended.reserve(found.size() + changes.size());
-        for (const Drawn& drawn : found) {
-            const auto change = changes.find(drawn.node);
-            if (change == changes.end()) {
-                mended.push_back(drawn);
-                continue;
-            }
-            if (change->second.graphic) mended.push_back(change->second);
-            changes.erase(change);
-        }
+        // Those that did not change keep their order; the changed ones are sorted among them.
+        std::vector<Drawn> added;
+        added.reserve(changes.size());
+        std::erase_if(_all, [&](const Drawn& drawn) { return changes.contains(drawn.node); });
         for (const auto& [node, drawn] : changes)
-            if (drawn.graphic) mended.push_back(drawn);
-        found = std::move(mended);
-        std::ranges::sort(found, {}, &Drawn::SortKey);
+            if (drawn.graphic) added.push_back(drawn);
+        std::ranges::sort(added, {}, &Drawn::SortKey);
+        const auto middle = static_cast<std::ptrdiff_t>(_all.size());
+        _all.insert(_all.end(), added.begin(), added.end());
+        std::ranges::inplace_merge(_all, _all.begin() + middle, {}, &Drawn::SortKey);
         return true;
     }
 
+    /// False when a node below is out of the order that it was numbered in; `_disordered` is then the node whose
+    /// branch must be numbered again.
     bool Revisit(const Node& node, const Affine& parentToWorld, float parentOpacity, const Group& group,
                  Changes& changes) {
         const NodeState& state = node.State();
         const auto visited = _visits.find(&node);
         float opacity = 0;
-        if (!Passes(state, parentToWorld, parentOpacity, opacity)) {
-            if (visited != _visits.end()) Forget(node, changes);
+        if (!Passes(state, parentOpacity, opacity)) {
+            if (visited == _visits.end()) return true;
+            _gaps[&node] = {visited->second.parent, visited->second.place, visited->second.before,
+                            visited->second.last};
+            Forget(node, changes);
             return true;
         }
-        if (visited == _visits.end()) return false;
-        Visited& seen = visited->second;
         const std::vector<Node*>& siblings = state.parent->State().children;
-        if (seen.parent != state.parent || seen.place >= siblings.size() || siblings[seen.place] != &node) return false;
-
+        if (visited == _visits.end() || visited->second.parent != state.parent ||
+            visited->second.place >= siblings.size() || siblings[visited->second.place] != &node) {
+            _disordered = state.parent;
+            return false;
+        }
+        Visited& seen = visited->second;
         const Affine toWorld = parentToWorld * state.LocalToParent();
         const Drawn drawn = Make(node, toWorld, opacity, group, seen.group, seen.sequence);
-        const bool isFound = IsFound(drawn);
-        if (isFound || seen.found) {
+        const bool found = drawn.graphic != nullptr;
+        if (found || seen.found) {
             Drawn& change = changes[&node];
             change = drawn;
-            if (!isFound) change.graphic = nullptr;
+            if (!found) change.graphic = nullptr;
         }
         seen.toWorld = toWorld;
         seen.opacity = opacity;
         seen.below = Below(state, drawn, group);
-        seen.found = isFound;
+        seen.found = found;
         const Group below = seen.below;
         for (const Node* child : state.children)
             if (!Revisit(*child, toWorld, opacity, below, changes)) return false;
@@ -250,14 +437,19 @@ private:
         for (const Node* child : node.State().children) Forget(*child, changes);
     }
 
-    std::vector<Drawn> found;
+    /// Every picture kept, back to front, and those of them in view.
+    std::vector<Drawn> _all, _found, _near;
     const Node* _root = nullptr;
-    Rect _view;
     bool _marksVisible = true;
-    /// Whether _visits holds what the last visit found of every node that it saw.
-    bool _kept = false;
     std::unordered_map<const Node*, Visited> _visits;
-    int _groups = 0, _sequence = 0;
+    double _groups = 0, _sequence = 0;
+    /// Beyond the last numbers given to the top's branches.
+    Numbers _end;
+    /// How far apart the numbers of the branch being visited are.
+    double _step = 1;
+    const Node* _disordered = nullptr;
+    /// Only compared, never followed: nodes not seen at the last visit of their parent, and their numbers.
+    std::unordered_map<const Node*, Gap> _gaps;
 };
 
 /// In coarse steps, so that a zoom does not render every label anew on every frame.
@@ -840,22 +1032,32 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Only what is in view: the part of a tile beyond it is not seen, and a picture that comes into view changes
     // what lies on its tiles, which are drawn again then.
     const Rect view = world->ViewRect();
+
     const std::vector<Drawn>& found = root->collector.Collect(*world, view, _changed, std::exchange(_left, false));
-    const std::vector<unsigned> changed = root->settling.Note(found, _changed, pixelsPerUnit);
+    // The tiles of the ground at the view's edge reach beyond it, and what lies on their part outside the view is
+    // drawn on them too: so a picture that comes into view on a pan finds its tiles drawn already.
+    const float beyond = static_cast<float>(Ground::TilePixels) / pixelsPerUnit;
+    const std::vector<Drawn>& near =
+        root->collector.Near({view.min - Vec2{beyond, beyond}, view.max + Vec2{beyond, beyond}});
+    const std::vector<unsigned> changed = root->settling.Note(near, _changed, pixelsPerUnit);
     root->foresight.Look(*world, view, pixelsPerArtUnit);
 
-    // The ground is what lies below every picture that has changed of late.
-    size_t groundEnd = 0;
+    // The ground is what lies below every picture in view that has changed of late. Of those beyond the view, only
+    // the steady ones lie on it.
+    int lowestChanging = std::numeric_limits<int>::min();
     if (root->software && root->settling.ZoomIsSteady()) {
-        int lowestChanging = std::numeric_limits<int>::max();
-        for (size_t i = 0; i < found.size(); ++i)
-            if (!root->settling.IsSteady(changed[i])) lowestChanging = std::min(lowestChanging, found[i].order);
-        while (groundEnd < found.size() && found[groundEnd].order < lowestChanging) ++groundEnd;
+        lowestChanging = std::numeric_limits<int>::max();
+        for (size_t i = 0; i < near.size(); ++i)
+            if (!root->settling.IsSteady(changed[i]) && view.Overlaps(near[i].bounds))
+                lowestChanging = std::min(lowestChanging, near[i].order);
     }
     std::vector<Ground::Piece> pieces;
-    pieces.reserve(groundEnd);
-    for (size_t i = 0; i < groundEnd; ++i) pieces.push_back({&found[i], changed[i]});
+    for (size_t i = 0; i < near.size() && near[i].order < lowestChanging; ++i)
+        if (root->settling.IsSteady(changed[i]) || view.Overlaps(near[i].bounds))
+            pieces.push_back({&near[i], changed[i]});
     root->ground->Show(*window(), pieces, worldToItem, pixelsPerUnit, pixelsPerArtUnit, view);
+    size_t groundEnd = 0;
+    while (groundEnd < found.size() && found[groundEnd].order < lowestChanging) ++groundEnd;
 
     const std::span<const Drawn> drawn(found.begin() + static_cast<std::ptrdiff_t>(groundEnd), found.end());
     const std::vector<PlacedPicture*> pictures = list->Arrange(drawn);

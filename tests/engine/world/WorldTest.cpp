@@ -98,6 +98,57 @@ TEST_F(WorldTest, AStillCameraDrawsChangesOfTreeOrderAndOfWhatIsInView) {
     EXPECT_EQ(Seen(), Red);
 }
 
+// While the camera moves the world keeps what it found of the whole tree and mends it where nodes change; what it
+// draws is what a visit of the whole tree draws: siblings put in another order, as a pool does with the particles it
+// uses again, a branch switched off and on, pictures that join a branch, the top or another branch.
+TEST_F(WorldTest, AMovingCameraDrawsChangesOfTreeOrderAsTheWholeTreeWould) {
+    DefineTemplate("Pool", R"(import Orvale
+        Node { name: "pool"; sortGroup: true; order: 2
+            Sprite { name: "first"; x: 3; y: 2; sprite: "ui_disc"; color: "green" }
+            Node { name: "inner"
+                Sprite { name: "second"; x: 3; y: 2; sprite: "ui_disc"; color: "yellow" }
+                Sprite { x: 30; y: 2; sprite: "ui_disc"; color: "white" }
+            }
+        })");
+    DefineTemplate("Spark", R"(import Orvale
+        Sprite { x: 3; y: 2; sprite: "ui_disc"; color: "white" })");
+    const Ref<Node> pool = Instantiate("Pool", world->GetNode());
+    constexpr Color Green = Color::Rgb(0x008000), Yellow = Color::Rgb(0xffff00), White = Color::Rgb(0xffffff);
+    float step = 0;
+    const auto seen = [&] {
+        step += 0.01f;
+        world->SetCameraPosition({1 + step, 1});
+        return Seen();
+    };
+    EXPECT_EQ(seen(), Yellow);
+    EXPECT_EQ(seen(), Yellow);
+    Find("first")->SetAsLastSibling();
+    EXPECT_EQ(seen(), Green) << "siblings in another order";
+    Find("inner")->SetActive(false);
+    EXPECT_EQ(seen(), Green);
+    Find("first")->SetAsFirstSibling();
+    Find("inner")->SetActive(true);
+    EXPECT_EQ(seen(), Yellow) << "a branch switched on again";
+    const Ref<Node> spark = Instantiate("Spark", Find("inner"));
+    EXPECT_EQ(seen(), White) << "a picture that joins a branch at its end";
+    spark->SetAsFirstSibling();
+    EXPECT_EQ(seen(), Yellow) << "and moves to its start";
+    spark->SetParent(pool);
+    EXPECT_EQ(seen(), White) << "or to another branch";
+    spark->Destroy();
+    EXPECT_EQ(seen(), Yellow);
+    const Ref<Node> top = Instantiate("Spark", world->GetNode());
+    top->SetOrder(3);
+    EXPECT_EQ(seen(), White) << "a picture that joins the top";
+    top->SetActive(false);
+    EXPECT_EQ(seen(), Yellow);
+    for (int frame = 0; frame < 3; ++frame) {
+        top->SetActive(frame % 2 == 0);
+        Find("first")->SetAsLastSibling();
+        EXPECT_EQ(seen(), frame % 2 == 0 ? White : Green) << frame;
+    }
+}
+
 // A picture that only moves keeps the look it has; one whose look changes shows the new one, whether it moved in the
 // same frame or changed while out of view and came back.
 TEST_F(WorldTest, APictureShowsItsLookAsItIsWhenItMovesChangesOrComesBack) {
