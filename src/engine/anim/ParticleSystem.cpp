@@ -46,6 +46,10 @@ void ParticleSystem::Bind(Refs& refs) {
     refs("gravity", _gravity);
     refs("drag", _drag);
     refs("spin", _spin);
+    // Where frames are drawn only when asked, the particles take their poses only then.
+    Clock::BeforeAskedDrawing().Subscribe(Scope(), [this] {
+        for (const Particle& particle : _particles) Pose(particle);
+    });
 }
 
 void ParticleSystem::OnEnable() {
@@ -73,12 +77,13 @@ void ParticleSystem::Update() {
         for (_owed += _rate * seconds; _owed >= 1; --_owed) Emit();
         _emitting = _loop || _time < _duration;
     }
+    const bool drawn = Clock::FramesDrawn();
     for (Particle& particle : _particles) {
         particle.age += seconds;
         particle.velocity = (particle.velocity - Vec2{0, _gravity * seconds}) * std::exp(-_drag * seconds);
         particle.position += particle.velocity * seconds;
-        if (particle.age < particle.life) Pose(particle);
-        else _pool.Despawn(particle.sprite);
+        if (particle.age >= particle.life) _pool.Despawn(particle.sprite);
+        else if (drawn) Pose(particle);
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
     // A burst marks a moment; a steady stream is decoration.

@@ -67,6 +67,7 @@ struct Readings {
     int64_t frame = 0;
     bool inFrame = false;
     bool liveMotion = false;
+    bool framesDrawn = true;
     /// The real time of the last touch or live motion.
     double stirred = 0;
 } now;
@@ -79,6 +80,7 @@ struct RestAllowance {
 
 struct Queues {
     std::array<Subject<>, static_cast<size_t>(Phase::CleanUp) + 1> phases;
+    Subject<> askedDrawing;
     Agenda scaled, real, frames, endOfFrame;
     std::mutex postedLock;
     std::vector<Action> posted;
@@ -163,6 +165,13 @@ void Clock::SetTimeScale(float scale) { now.timeScale = scale; }
 
 void Clock::NoteLiveMotion() { now.liveMotion = true; }
 bool Clock::HadLiveMotion() { return now.liveMotion; }
+
+bool Clock::FramesDrawn() { return now.framesDrawn; }
+void Clock::SetFramesDrawn(bool drawn) { now.framesDrawn = drawn; }
+void Clock::NoteAskedDrawing() {
+    if (!now.framesDrawn) Pending().askedDrawing.OnNext();
+}
+Stream<> Clock::BeforeAskedDrawing() { return Pending().askedDrawing; }
 
 void Rest::NoteTouch() { now.stirred = now.realTime; }
 

@@ -37,6 +37,14 @@ public:
     /// Whether the frame that ran last had any.
     static bool HadLiveMotion();
 
+    /// Whether each frame is drawn as it ends. Without a window a frame is drawn only when asked (for a picture), and
+    /// what merely sets how things look may wait for `BeforeAskedDrawing`.
+    static bool FramesDrawn();
+    static void SetFramesDrawn(bool drawn);
+    /// Called by the host before it draws on request.
+    static void NoteAskedDrawing();
+    static Stream<> BeforeAskedDrawing();
+
     static Stream<> Every(Phase phase);
     static Stream<> EveryUpdate() { return Every(Phase::Update); }
     static Stream<> EveryFixedUpdate() { return Every(Phase::FixedUpdate); }

@@ -84,6 +84,7 @@ struct Application::Host {
     }
 
     QImage Grab() {
+        Clock::NoteAskedDrawing();
         stage->FlushLayouts();
         return window.grabWindow();
     }
@@ -124,6 +125,7 @@ Application::Application(const ApplicationOptions& options) {
     _host->stage = std::make_unique<Stage>(*window.contentItem());
     window.FitStage();
     window.drawsUnasked = !options.offscreen;
+    Clock::SetFramesDrawn(window.drawsUnasked);
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, &GraphicItem::PrepareChanged,
                      Qt::DirectConnection);
     if (!options.offscreen) {
@@ -140,6 +142,7 @@ Application::~Application() {
     TemplateLibrary::Get().ForgetDefined();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     current = nullptr;
+    Clock::SetFramesDrawn(true);
 }
 
 bool Application::Exists() { return current != nullptr; }
@@ -271,7 +274,10 @@ void Application::Resize(int width, int height) {
 
 Vec2 Application::WindowSize() const { return ToVec2(QSizeF(_host->window.size())); }
 
-void Application::Draw() { _host->window.DrawNow(); }
+void Application::Draw() {
+    Clock::NoteAskedDrawing();
+    _host->window.DrawNow();
+}
 
 bool Application::Screenshot(const std::string& path) { return _host->Grab().save(ToQt(path), "PNG"); }
 

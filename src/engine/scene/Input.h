@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/scene/Node.h"
@@ -29,6 +30,12 @@ public:
     static Ref<Node> Raycast(Vec2 point, NodeArg excluded = {});
     /// `RaycastAll` for each of the points, in one walk of the tree.
     static std::vector<std::vector<Ref<Node>>> RaycastAll(std::span<const Vec2> points, NodeArg excluded = {});
+    /// Whether a point (by its index) needs no target behind this one.
+    using LastHit = std::function<bool(size_t point, const Node& target)>;
+    /// As `RaycastAll`, but each point's list ends with its first target for which `last` holds, and the walk passes
+    /// over what lies behind it.
+    static std::vector<std::vector<Ref<Node>>> RaycastUntil(std::span<const Vec2> points, NodeArg excluded,
+                                                            const LastHit& last);
 
     /// The `T` of the front-most target under the point that has one.
     template <class T>

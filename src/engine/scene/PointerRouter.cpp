@@ -37,6 +37,9 @@ public:
     HitWalk(const Node* excluded, std::span<std::vector<Ref<Node>>> hits, bool throughInert = false,
             bool frontMostOnly = false)
         : _excluded(excluded), _hits(hits), _throughInert(throughInert), _frontMostOnly(frontMostOnly) {}
+    /// Each point's list ends with the first target for which `last` holds (given the point's index and the target).
+    HitWalk(const Node* excluded, std::span<std::vector<Ref<Node>>> hits, const Input::LastHit* last, size_t first)
+        : _excluded(excluded), _hits(hits), _throughInert(false), _frontMostOnly(false), _last(last), _first(first) {}
 
     /// `points` are in the coordinates of the node's parent; `probing` says which of them are still looked for.
     void Visit(Node& node, const std::array<Vec2, MostPoints>& points, Mask probing) {
@@ -67,8 +70,11 @@ public:
             Visit(*child, local, probing);
         }
         if (!state.raycast) return;
-        for (Mask hit = inside & probing & ~_found; hit; hit &= hit - 1)
-            _hits[std::countr_zero(hit)].emplace_back(&node);
+        for (Mask hit = inside & probing & ~_found; hit; hit &= hit - 1) {
+            const int at = std::countr_zero(hit);
+            _hits[at].emplace_back(&node);
+            if (_last && (*_last)(_first + at, node)) _found |= Mask{1} << at;
+        }
         if (_frontMostOnly) _found |= inside & probing;
     }
 
@@ -77,6 +83,8 @@ private:
     std::span<std::vector<Ref<Node>>> _hits;
     bool _throughInert;
     bool _frontMostOnly;
+    const Input::LastHit* _last = nullptr;
+    size_t _first = 0;
     /// The points whose front-most target is found, when only that one is looked for.
     Mask _found = 0;
 };
@@ -520,6 +528,19 @@ std::vector<std::vector<Ref<Node>>> Input::RaycastAll(std::span<const Vec2> poin
         std::array<Vec2, HitWalk::MostPoints> some;
         std::ranges::copy(points.subspan(first, count), some.begin());
         HitWalk(excluded.Get(), std::span(hits).subspan(first, count))
+            .Visit(*Stage::Current().canvas, some, static_cast<HitWalk::Mask>((uint64_t{1} << count) - 1));
+    }
+    return hits;
+}
+
+std::vector<std::vector<Ref<Node>>> Input::RaycastUntil(std::span<const Vec2> points, NodeArg excluded,
+                                                        const LastHit& last) {
+    std::vector<std::vector<Ref<Node>>> hits(points.size());
+    for (size_t first = 0; first < points.size(); first += HitWalk::MostPoints) {
+        const size_t count = std::min(points.size() - first, HitWalk::MostPoints);
+        std::array<Vec2, HitWalk::MostPoints> some;
+        std::ranges::copy(points.subspan(first, count), some.begin());
+        HitWalk(excluded.Get(), std::span(hits).subspan(first, count), &last, first)
             .Visit(*Stage::Current().canvas, some, static_cast<HitWalk::Mask>((uint64_t{1} << count) - 1));
     }
     return hits;

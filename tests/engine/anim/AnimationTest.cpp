@@ -55,6 +55,38 @@ TEST_F(AnimationTest, BurstDiesOutAndReusesItsSprites) {
     EXPECT_EQ(particles->GetNode()->ChildCount(), 5);
 }
 
+// Without a window a frame is drawn only for a picture: particles fly on meanwhile, and take their poses for it.
+TEST_F(AnimationTest, ParticlesThatNothingDrawsArePosedOnlyForAPicture) {
+    const auto posesAfter = [&](bool framesDrawn, float seconds) {
+        Clock::SetFramesDrawn(framesDrawn);
+        const Ref<Node> node =
+            Make("Particles { burst: 2; speed: [100, 100]; spread: 0; life: [1, 1]; size: [2, 2]; spin: 0 }");
+        app.Advance(seconds);
+        std::vector<std::tuple<Vec2, Vec2, float>> poses;
+        const auto take = [&] {
+            poses.clear();
+            for (const Ref<Node>& spark : node->Children())
+                if (spark->ActiveSelf()) poses.emplace_back(spark->LocalPosition(), spark->Scale(), spark->Alpha());
+            return poses;
+        };
+        const auto unposed = take();
+        app.PixelAt({1, 1});
+        const auto pictured = take();
+        node->Destroy();
+        app.Step();
+        return std::pair(unposed, pictured);
+    };
+    const auto [drawnEachFrame, drawnAgain] = posesAfter(true, 0.7f);
+    ASSERT_EQ(drawnEachFrame.size(), 2U);
+    EXPECT_EQ(drawnAgain, drawnEachFrame);
+    EXPECT_LT(std::get<2>(drawnEachFrame.front()), 1) << "fading by then";
+
+    const auto [meanwhile, pictured] = posesAfter(false, 0.7f);
+    EXPECT_NE(meanwhile, drawnEachFrame) << "not posed in frames that nothing draws";
+    EXPECT_EQ(pictured, drawnEachFrame);
+    Clock::SetFramesDrawn(false);
+}
+
 // An idle screen is drawn less often: only motion that is more than decoration may keep the full rate.
 TEST_F(AnimationTest, OnlyMotionThatIsMoreThanDecorationCountsAsLive) {
     const auto clip = [](const std::string& fields) {

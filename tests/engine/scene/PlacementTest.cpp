@@ -235,6 +235,20 @@ TEST_F(PlacementTest, RaycastsFindTheFrontMostFirstAndPassOverWhatCannotBeHit) {
     ASSERT_EQ(each.size(), points.size());
     for (size_t at = 0; at < points.size(); ++at)
         EXPECT_EQ(names(each[at]), names(Input::RaycastAll(points[at], excluded))) << at;
+
+    // Cut short at each point's own last target, which may lie in front of, among or behind the others.
+    const std::string lastOf[] = {"low", "root", "inner", "nothing"};
+    const auto until = Input::RaycastUntil(points, excluded, [&](size_t point, const Node& target) {
+        const std::string name = target.Name() == "Inline" ? "root" : target.Name();
+        return name == lastOf[point % std::size(lastOf)];
+    });
+    ASSERT_EQ(until.size(), points.size());
+    for (size_t at = 0; at < points.size(); ++at) {
+        Names expected = names(each[at]);
+        const auto last = std::ranges::find(expected, lastOf[at % std::size(lastOf)]);
+        if (last != expected.end()) expected.erase(last + 1, expected.end());
+        EXPECT_EQ(names(until[at]), expected) << at;
+    }
 }
 
 TEST_F(PlacementTest, RaycastsFollowTheOrderAsItChanges) {

@@ -96,7 +96,13 @@ Ref<DropZone> FacadeDragAndDrop::GetRaycastTarget(Vec2 pointer) const {
     const Vec2 points[] = {pointer + Vec2{-1, -1} * reach, pointer + Vec2{-1, 1} * reach, pointer,
                            pointer + Vec2{1, -1} * reach,  pointer + Vec2{1, 1} * reach,  home};
     constexpr size_t Middle = 2, Home = 5;
-    const std::vector<std::vector<Ref<Node>>> hits = Input::RaycastAll(points, &_view);
+    // Only the front-most partner under each point and the front-most zone under the pointer and at home count, so
+    // nothing behind them is looked at: a partner is a zone too, and under the pointer any zone in front of it stays.
+    const std::vector<std::vector<Ref<Node>>> hits =
+        Input::RaycastUntil(points, &_view, [](size_t point, const Node& target) {
+            return point == Home ? static_cast<bool>(target.GetComponent<DropZone>())
+                                 : static_cast<bool>(target.GetComponent<ViewFacadeDropZone>());
+        });
 
     std::vector<Ref<ViewFacadeDropZone>> partners;
     for (size_t corner = 0; corner < Home; ++corner) {
