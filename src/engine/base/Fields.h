@@ -92,6 +92,8 @@ void VisitField(Visitor& visitor, std::string_view name, OmitEmpty<T>& field) {
     constexpr bool writing = requires { typename Visitor::Writes; };
     if (!writing || !field.member.empty()) {
         visitor(name, field.member);
+    } else if constexpr (requires { visitor.Omitted(); }) {
+        visitor.Omitted();
     }
 }
 

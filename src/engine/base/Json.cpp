@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace orvale {
@@ -356,6 +357,14 @@ bool JsonWriter::Unheeded() {
 }
 
 void JsonWriter::Raw(char kind, const void* bytes, size_t size) {
+    // One append: a fingerprint is mostly these, and each append checks the room left.
+    char buffer[1 + 16];
+    if (size < sizeof buffer) {
+        buffer[0] = kind;
+        std::memcpy(buffer + 1, bytes, size);
+        _out.append(buffer, size + 1);
+        return;
+    }
     _out += kind;
     _out.append(static_cast<const char*>(bytes), size);
 }
@@ -437,6 +446,20 @@ void JsonWriter::Name(std::string_view name) {
         _unheededNext = std::ranges::find(_unheeded, name) != _unheeded.end();
     }
     _afterName = true;
+}
+
+void JsonWriter::Member(std::string_view name) {
+    if (!_fingerprint) return Name(name);
+    BeforeValue();
+    _unheededNext = std::ranges::find(_unheeded, name) != _unheeded.end();
+    _afterName = true;
+}
+
+void JsonWriter::Omitted() {
+    if (!_fingerprint) return;
+    // Where a value stands: no value that can be left out begins so.
+    BeforeValue();
+    _out += '-';
 }
 
 void JsonWriter::Rewind(Mark mark) {

@@ -115,6 +115,8 @@ struct Json::Member {
 class JsonWriter {
 public:
     JsonWriter() = default;
+    /// A writer of text that is about `expected` long, as the last one of the same record was.
+    explicit JsonWriter(size_t expected) { _out.reserve(expected); }
     /// A writer of a fingerprint in place of text, to tell cheaply whether anything changed: the same values in the
     /// same order give the same bytes, and values that would give another text give other bytes. A number or text
     /// that comes after the Name of one of `unheeded` counts as any other there. Nothing is taken back, nulls
@@ -138,6 +140,12 @@ public:
     void BeginObject();
     void EndObject();
     void Name(std::string_view name);
+    /// The name of a record's member, which comes before its value as a Name does. A fingerprint leaves it out, since
+    /// a record's members come in the same order for all its values, and notes only whether it is unheeded.
+    void Member(std::string_view name);
+    /// In a fingerprint, the place of a member that the text leaves out unwritten (OmitEmpty): without it, the next
+    /// member's value would stand where this one's stood.
+    void Omitted();
 
     /// Where the writing stands, to go back there: a member whose value came out null is left out.
     struct Mark {

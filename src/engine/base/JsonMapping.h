@@ -76,13 +76,14 @@ T FromJsonExact(const Json& json) {
     return FromJson<T>(json);
 }
 
+/// `expected` is about how long the text will be, as the last one of the same record was.
 template <class T>
-std::string ToJsonText(const T& value, bool pretty = false) {
+std::string ToJsonText(const T& value, bool pretty = false, size_t expected = 0) {
     if (pretty) {
         return ToJson(value).Dump(true);
     }
     // Straight to text: a save is thousands of values, and a tree of them would only be taken apart again.
-    JsonWriter out;
+    JsonWriter out(expected);
     WriteJson(out, value);
     return out.Take();
 }
@@ -161,13 +162,15 @@ struct MemberTextWriter {
     template <class T>
     void operator()(std::string_view name, const T& member) {
         const JsonWriter::Mark mark = out.Here();
-        out.Name(name);
+        out.Member(name);
         const size_t value = out.Size();
         WriteJson(out, member);
         if (out.OnlyNullSince(value)) {
             out.Rewind(mark);
         }
     }
+
+    void Omitted() { out.Omitted(); }
 };
 
 template <class K>

@@ -170,10 +170,11 @@ public:
 
     /// Reads a save, or with "{}" makes a new player's. Throws when the text is no save.
     static std::shared_ptr<UserData> Parse(std::string_view text = "{}");
-    /// Stamps the record with the time and the versions, and writes it.
-    std::string Serialize();
+    /// Stamps the record with the time and the versions, and writes it. `expected` is about the text's length, as the
+    /// last one's was.
+    std::string Serialize(size_t expected = 0);
     /// The record as it stands, unstamped: the text of the last Serialize for as long as nothing has changed.
-    std::string Text() const;
+    std::string Text(size_t expected = 0) const;
     /// A fingerprint of the record as it stands, unstamped, which changes whenever its text would, apart from the
     /// values of the members named `unheeded`: cheaper than the text, to look for changes. `expected` is about its
     /// length, as the last one's was.

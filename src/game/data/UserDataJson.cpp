@@ -154,14 +154,14 @@ std::shared_ptr<UserData> UserData::Parse(std::string_view text) {
     return data;
 }
 
-std::string UserData::Serialize() {
+std::string UserData::Serialize(size_t expected) {
     DateTimeSave = TimeUtil::Now();
     DataVersion = CompatibleDataVersion;
     GameVersion = std::max(GameVersion, GlobalVars::VersionNumber());
-    return Text();
+    return Text(expected);
 }
 
-std::string UserData::Text() const { return ToJsonText<UserDataFields>(*this); }
+std::string UserData::Text(size_t expected) const { return ToJsonText<UserDataFields>(*this, false, expected); }
 
 std::string UserData::Fingerprint(std::span<const std::string_view> unheeded, size_t expected) const {
     return ToJsonFingerprint<UserDataFields>(*this, unheeded, expected);

@@ -41,6 +41,10 @@ constexpr std::string_view StampedOrFollowTheClock[] = {R"("CumulativeTime":)", 
 constexpr std::string_view StampedOrFollowTheClockNames[] = {"CumulativeTime", "LastProcess", "LastProcessingTime",
                                                              "DateTimeSave"};
 
+/// How far back from where two texts differ the name of a member that follows the clock is looked for: its name and a
+/// value of it, a number or a date, are far shorter.
+constexpr size_t ClockValueReach = 256;
+
 /// Where the value that begins at `start` ends: a number, or a text (dates), which holds no quote.
 size_t ValueEnd(std::string_view text, size_t start) {
     if (start < text.size() && text[start] == '"') {
@@ -56,13 +60,16 @@ bool DiffersBeyondTheClock(std::string_view now, std::string_view written) {
         const auto [at, was] = std::ranges::mismatch(now, written);
         if (at == now.end() && was == written.end()) return false;
         const size_t here = static_cast<size_t>(at - now.begin());
-        // Both texts are the same up to here, so a member's value begins at the same place in both.
+        // Both texts are the same up to here, so a member's value begins at the same place in both. Such a value is
+        // a number or a date, far shorter than the reach, so that a name further back is no value's that goes on here.
+        const size_t from = here > ClockValueReach ? here - ClockValueReach : 0;
+        const std::string_view before = now.substr(from, here - from);
         size_t start = std::string_view::npos;
         for (const std::string_view name : StampedOrFollowTheClock) {
-            const size_t found = now.rfind(name, here);
-            if (found != std::string_view::npos && found + name.size() <= here &&
-                (start == std::string_view::npos || found + name.size() > start))
-                start = found + name.size();
+            const size_t found = before.rfind(name);
+            if (found != std::string_view::npos &&
+                (start == std::string_view::npos || from + found + name.size() > start))
+                start = from + found + name.size();
         }
         if (start == std::string_view::npos || ValueEnd(now, start) < here) return true;
         // A value that ends where the other differs is no member's that follows the clock.
@@ -125,15 +132,26 @@ void UserProfileSaveController::SaveIfChanged() {
     _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
     // Held back while a transaction is open: its end saves.
     if (!EnableAutoSave || _abandoned || _openTransactions > 0) return;
-    // Plain members change unseen, so the whole record is looked at: first its fingerprint, which costs a fraction of
-    // its text and is the same as the last look's while nothing but the clock moved on. Otherwise the text is
-    // compared, stamped as a write stamps it, so that a change is written in the very text that found it. What moves
-    // on with the clock alone is written with the next change, or when the game is left.
-    std::string fingerprint = _userData.Fingerprint(StampedOrFollowTheClockNames, _lookedAt.size());
-    if (!_lookedAt.empty() && fingerprint == _lookedAt) return;
-    std::string text = _userData.Serialize();
-    _lookedAt = std::move(fingerprint);
-    if (!DiffersBeyondTheClock(text, _written)) return;
+    // Plain members change unseen, so the whole record is looked at. While nothing changes, that is its fingerprint,
+    // which costs less than its text and is the same as the last look's while nothing but the clock moved on. Once
+    // something has changed, the text is compared straight away, for as long as each look finds a change: in play that
+    // goes on for a while, and the fingerprint would only differ again. The text is stamped as a write stamps it, so
+    // that a change is written in the very text that found it. What moves on with the clock alone is written with the
+    // next change, or when the game is left.
+    std::string fingerprint;
+    if (!_lookedAt.empty()) {
+        fingerprint = _userData.Fingerprint(StampedOrFollowTheClockNames, _lookedAt.size());
+        if (fingerprint == _lookedAt) return;
+        _lookedAt.clear();
+    }
+    std::string text = _userData.Serialize(_written.size());
+    if (!DiffersBeyondTheClock(text, _written)) {
+        // Quiet again: the next looks need only the fingerprint.
+        _lookedAt = fingerprint.empty() ? _userData.Fingerprint(StampedOrFollowTheClockNames, _fingerprintSize)
+                                        : std::move(fingerprint);
+        _fingerprintSize = _lookedAt.size();
+        return;
+    }
     SaveFile().SetString(SaveKey, text);
     SaveFile().SaveInBackground();
     _writingInBackground = true;

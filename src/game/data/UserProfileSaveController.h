@@ -74,8 +74,10 @@ private:
     /// The text that reached the disk last, as the record's Text gives it while nothing has changed since.
     std::string _written;
     /// The record's fingerprint at the last look, when its text was found to be as good as the one written; empty
-    /// when the next look must compare the text.
+    /// when the next look must compare the text: after a change, a write asked for or one that failed.
     std::string _lookedAt;
+    /// How long the last fingerprint was, to make room for the next at once.
+    size_t _fingerprintSize = 0;
     /// Whether the last look for changes began a write in the background, which the next frame ends.
     bool _writingInBackground = false;
     double _nextCheck = 0;

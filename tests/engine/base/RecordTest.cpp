@@ -171,6 +171,7 @@ TEST(JsonMapping, FingerprintChangesWithTheTextBeyondTheUnheededMembers) {
         larder.Made = DateTime(2026, 3, 1, 12, 30, 5);
         larder.ByName = {{"jar", std::make_shared<Jar>()}};
         larder.Cells = Grid<int>(2, 2);
+        larder.Empty = {1};
     };
     constexpr std::string_view Unheeded[] = {"Weight", "Made", "Fill", "Label"};
     Larder was;
@@ -196,6 +197,7 @@ TEST(JsonMapping, FingerprintChangesWithTheTextBeyondTheUnheededMembers) {
         {"a tree of values", [](Larder& l) { l.Extra = Json::Array({1}); }},
         {"a record where there was none", [](Larder& l) { l.Missing = std::make_shared<Jar>(); }},
         {"an unheeded member that was null", [](Larder& l) { l.Label = "label"; }},
+        {"a list left out where another was", [](Larder& l) { l.Kept = std::exchange(l.Empty, {}); }},
     };
     for (const auto& [what, change] : changes) {
         Larder now;
