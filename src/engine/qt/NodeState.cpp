@@ -187,8 +187,6 @@ void NodeState::TransformChanged() {
 
 void NodeState::NotifyWorld(bool look) {
     if (!world || buried) return;
-    reach.reset();
-    for (Node* above = parent; above && above->State().reach; above = above->Parent()) above->State().reach.reset();
     world->WorldNodeChanged(node);
     if (look) world->WorldLookChanged(node);
 }

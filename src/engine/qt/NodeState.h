@@ -103,8 +103,6 @@ struct NodeState {
     std::vector<Pending> pending;
     Ref<Container> container;
     NodeItem* world = nullptr;
-    /// In a world: around the node and all below it, in its parent's coordinates. Forgotten when one of them changes.
-    mutable std::optional<Rect> reach;
 
     std::optional<std::string> name;
     /// Set on the root of an instantiated template.

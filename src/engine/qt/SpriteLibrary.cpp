@@ -81,6 +81,8 @@ Noting& Noted() {
 std::atomic<bool> noting = false;
 /// Set on a thread while it decodes in the background, since what it decodes was only foreseen, not asked for.
 thread_local bool foreseeing = false;
+/// Set while a KeptOnly lives on the thread.
+thread_local bool keptOnly = false;
 /// Ends the background decoding early, as the application closes.
 std::atomic<bool> stopForeseeing = false;
 
@@ -98,7 +100,7 @@ QThreadPool& Ahead() {
 }
 
 void Note(const QString& name) {
-    if (!noting.load(std::memory_order_relaxed) || foreseeing) return;
+    if (!noting.load(std::memory_order_relaxed) || foreseeing || keptOnly) return;
     const std::scoped_lock lock(shared);
     Noting& noted = Noted();
     if (!noted.scene.isEmpty() && !noted.seen.contains(name)) {
@@ -133,6 +135,7 @@ QImage Cached(const QString& key, Make make) {
         std::unique_lock lock(shared);
         for (;;) {
             if (const QImage* image = cache.object(key)) return *image;
+            if (keptOnly) return {};
             if (!making.contains(key)) break;
             made.wait(lock);
         }
@@ -211,6 +214,7 @@ int FullWidth(const QString& name) {
         const std::scoped_lock lock(shared);
         if (const int width = widths.value(name)) return width;
     }
+    if (keptOnly) return 0;
     // From the file's header: the full image may never be wanted.
     int width = 0;
     {
@@ -359,6 +363,9 @@ void DoAhead(std::function<void()> work) {
         foreseeing = false;
     });
 }
+
+KeptOnly::KeptOnly() : _was(std::exchange(keptOnly, true)) {}
+KeptOnly::~KeptOnly() { keptOnly = _was; }
 
 void AwaitForesight() {
     stopForeseeing = true;

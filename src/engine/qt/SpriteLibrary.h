@@ -36,5 +36,18 @@ void DoAhead(std::function<void()> work);
 /// Stops the background decoding and waits for it, before the library's memory goes.
 void AwaitForesight();
 
+/// While one lives, the library on this thread gives only what it holds already, and a null image for what it would
+/// have to decode, cut or colour first.
+class KeptOnly {
+public:
+    KeptOnly();
+    ~KeptOnly();
+    KeptOnly(const KeptOnly&) = delete;
+    KeptOnly& operator=(const KeptOnly&) = delete;
+
+private:
+    bool _was;
+};
+
 }  // namespace SpriteLibrary
 }  // namespace orvale

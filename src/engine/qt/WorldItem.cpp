@@ -6,6 +6,7 @@
 #include <QSGRectangleNode>
 #include <QSGTransformNode>
 #include <map>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -15,6 +16,7 @@
 #include "engine/qt/GraphicItem.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Parallel.h"
+#include "engine/qt/SpriteItem.h"
 #include "engine/qt/SpriteLibrary.h"
 #include "engine/qt/Stage.h"
 #include "engine/world/World.h"
@@ -44,20 +46,6 @@ struct Drawn {
 Rect OwnRect(const NodeState& state) {
     const Vec2 size = ToVec2(state.item->size()) / ArtUnitsPerWorldUnit;
     return {-size * state.pivot, size - size * state.pivot};
-}
-
-/// Inactive nodes count too, so that switching one on changes nothing here.
-const Rect& Reach(const NodeState& state) {
-    if (!state.reach) {
-        Rect all = OwnRect(state);
-        for (const Node* child : state.children) {
-            const Rect& part = Reach(child->State());
-            all = {{std::min(all.min.x, part.min.x), std::min(all.min.y, part.min.y)},
-                   {std::max(all.max.x, part.max.x), std::max(all.max.y, part.max.y)}};
-        }
-        state.reach = state.LocalToParent().Map(all);
-    }
-    return *state.reach;
 }
 
 /// Finds the pictures in view, back to front.
@@ -95,6 +83,9 @@ public:
             if (view.Overlaps(drawn.bounds)) _found.push_back(drawn);
         return _found;
     }
+
+    /// Every picture of the last Collect, in view or not, back to front.
+    const std::vector<Drawn>& All() const { return _all; }
 
     /// Those of the pictures of the last Collect that overlap `rect`, back to front.
     const std::vector<Drawn>& Near(const Rect& rect) {
@@ -480,102 +471,58 @@ void TakeLooks(const std::vector<size_t>& indices, const std::function<void(size
     InParallel(static_cast<int>(indices.size()), [&](int at) { take(indices[static_cast<size_t>(at)]); });
 }
 
+/// The side of a tile of the ground, in screen pixels.
+constexpr int GroundTilePixels = 256;
+
 /// Decodes on threads of the background the pictures that lie just outside the view while the camera moves, so that
 /// a pan finds the art of what comes into view decoded, and no frame waits on a decode. A standing camera foresees
 /// nothing: a view that nobody moves costs no art beyond what it shows.
 ///
-/// Each look goes through the tree over a few frames, a share of the branches below the top in each, rather than in
-/// the one frame that starts it: all at once, it made every such frame of a pan a millisecond or two longer.
+/// It looks through the pictures that the Collector keeps, each with its place in the world, rather than through the
+/// tree: the whole world's pictures take less time than a share of the tree's nodes did.
 class Foresight {
 public:
     /// How far beyond the view, in views, it looks: a pan brings that in over some ten frames or more.
     static constexpr float Margin = 0.35f;
-    /// The frames that a look is shared out over; it is looked again only a third of the margin later.
-    static constexpr int Frames = 4;
 
-    /// `view` is this frame's, `pixelsPerArtUnit` the resolution that the pictures are drawn at.
-    void Look(const World& world, const Rect& view, qreal pixelsPerArtUnit) {
+    /// `all` are the world's pictures, `view` is this frame's, `pixelsPerArtUnit` the resolution that the pictures
+    /// are drawn at.
+    void Look(const World& world, const std::vector<Drawn>& all, const Rect& view, qreal pixelsPerArtUnit) {
         const Node* root = world.GetNode();
         if (root != _root || pixelsPerArtUnit != _pixelsPerArtUnit) {
             _root = root;
             _pixelsPerArtUnit = pixelsPerArtUnit;
             _foreseen.clear();
             _lookedFrom.reset();
-            _next = _perFrame = 0;
             _view = view;
             return;
         }
         const bool moved = view != std::exchange(_view, view);
         // Looked again once the camera has gone a good part of the way to the edge of what was looked at.
         const Vec2 size = view.Size();
-        if (moved && (!_lookedFrom || std::abs(view.Center().x - _lookedFrom->x) >= size.x * Margin / 3 ||
-                      std::abs(view.Center().y - _lookedFrom->y) >= size.y * Margin / 3)) {
-            _lookedFrom = view.Center();
-            _near = {view.min - size * Margin, view.max + size * Margin};
-            _inView = view;
-            _next = 0;
-            _perFrame = (Branches(*root) + Frames - 1) / Frames;
-        }
-        const size_t end = _next + _perFrame;
-        for (size_t branch = 0; const Node* top : root->State().children) {
-            if (branch >= end) break;
-            const std::vector<Node*>& below = top->State().children;
-            // The node at the top is a branch of its own, before those below it.
-            const size_t first = branch, count = 1 + below.size();
-            branch += count;
-            if (branch <= _next) continue;
-            const NodeState& state = top->State();
-            float opacity = 1;
-            if (!Passes(state, {}, 1, opacity)) continue;
-            const Affine toWorld = state.LocalToParent();
-            if (first >= _next) Foresee(*top, toWorld);
-            for (size_t at = std::max(first + 1, _next); at < std::min(branch, end); ++at)
-                Visit(*below[at - first - 1], toWorld, opacity);
-        }
-        _next = end;
-    }
-
-private:
-    static size_t Branches(const Node& root) {
-        size_t count = 0;
-        for (const Node* top : root.State().children) count += 1 + top->State().children.size();
-        return count;
-    }
-
-    bool Passes(const NodeState& state, const Affine& parentToWorld, float parentOpacity, float& opacity) const {
-        if (!state.live || !state.nodeItem || !_near.Overlaps(parentToWorld.Map(Reach(state)))) return false;
-        if (state.nodeItem->Mark()) return false;
-        opacity = parentOpacity * static_cast<float>(state.nodeItem->opacity());
-        return opacity > 0;
-    }
-
-    void Foresee(const Node& node, const Affine& toWorld) {
-        const NodeState& state = node.State();
-        auto* graphic = qobject_cast<GraphicItem*>(state.nodeItem);
-        if (!graphic) return;
-        const Rect bounds = toWorld.Map(OwnRect(state));
-        // What is in view the frame decodes itself, several at once.
-        if (_near.Overlaps(bounds) && !_inView.Overlaps(bounds) && _foreseen.insert(&node).second) {
-            if (std::function<void()> work = graphic->WorkAhead(ResolutionOf(toWorld, _pixelsPerArtUnit)))
+        if (!moved || (_lookedFrom && std::abs(view.Center().x - _lookedFrom->x) < size.x * Margin / 3 &&
+                       std::abs(view.Center().y - _lookedFrom->y) < size.y * Margin / 3))
+            return;
+        _lookedFrom = view.Center();
+        // The ground's tiles at the view's edge reach a tile beyond it, and hold what lies there.
+        const float tile = GroundTilePixels / static_cast<float>(pixelsPerArtUnit * ArtUnitsPerWorldUnit);
+        const Vec2 reach = size * Margin + Vec2{tile, tile};
+        const Rect near{view.min - reach, view.max + reach};
+        for (const Drawn& drawn : all) {
+            // What is in view the frame decodes itself, several at once.
+            if (!near.Overlaps(drawn.bounds) || view.Overlaps(drawn.bounds) || drawn.node->State().nodeItem->Mark())
+                continue;
+            if (!_foreseen.insert(drawn.node).second) continue;
+            if (std::function<void()> work = drawn.graphic->WorkAhead(ResolutionOf(drawn, _pixelsPerArtUnit)))
                 SpriteLibrary::DoAhead(std::move(work));
         }
     }
 
-    void Visit(const Node& node, const Affine& parentToWorld, float parentOpacity) {
-        const NodeState& state = node.State();
-        float opacity = 1;
-        if (!Passes(state, parentToWorld, parentOpacity, opacity)) return;
-        const Affine toWorld = parentToWorld * state.LocalToParent();
-        Foresee(node, toWorld);
-        for (const Node* child : state.children) Visit(*child, toWorld, opacity);
-    }
-
+private:
     const Node* _root = nullptr;
     qreal _pixelsPerArtUnit = 0;
-    Rect _view, _near, _inView;
+    Rect _view;
     std::optional<Vec2> _lookedFrom;
-    /// The branches of the look under way still to go through, from `_next` on, and how many a frame takes.
-    size_t _next = 0, _perFrame = 0;
     /// Only compared: those handed to the background once already, for this resolution.
     std::unordered_set<const Node*> _foreseen;
 };
@@ -682,7 +629,7 @@ private:
 /// software renderer only copies, during a pan too. A tile is drawn again only when what lies on it changes.
 class Ground final : public QSGTransformNode {
 public:
-    static constexpr int TilePixels = 256;
+    static constexpr int TilePixels = GroundTilePixels;
 
     /// A picture on the ground, and the frame in which it last changed.
     struct Piece {
@@ -696,7 +643,10 @@ public:
     /// item, `pixelsPerUnit` is the screen pixels of one world unit.
     void Show(QQuickWindow& window, const std::vector<Piece>& pieces, const QTransform& toItem, float pixelsPerUnit,
               qreal pixelsPerArtUnit, const Rect& view) {
-        if (pixelsPerUnit != _pixelsPerUnit || pieces.empty()) Clear();
+        // The fitted copies hold at the same zoom: when all pictures leave the ground for a while, as one below them
+        // all moves, the tiles are drawn again from them once the pictures are back.
+        if (pixelsPerUnit != _pixelsPerUnit) Clear();
+        else if (pieces.empty()) ClearTiles();
         _pixelsPerUnit = pixelsPerUnit;
         if (pieces.empty()) return;
         const QTransform toPixels = QTransform::fromScale(pixelsPerUnit, -pixelsPerUnit);
@@ -735,6 +685,18 @@ public:
         for (auto tile = _tiles.begin(); tile != _tiles.end();) {
             if (wanted.contains(tile->first)) ++tile;
             else tile = (tile->second.Drop(), _tiles.erase(tile));
+        }
+        // While the camera moves, the pictures beyond the tiles in view are resampled on the background's threads,
+        // for the tiles that they will lie on as those come into view.
+        // Only sprites whose art is at hand: the others are decoded on those threads first, as the world foresaw.
+        if (view != std::exchange(_view, view)) {
+            const SpriteLibrary::KeptOnly kept;
+            for (const Piece& piece : pieces) {
+                const Drawn& drawn = *piece.drawn;
+                if (_fitted.contains(drawn.node) || !qobject_cast<SpriteItem*>(drawn.graphic)) continue;
+                const Picture picture = drawn.graphic->CurrentPicture(ResolutionOf(drawn, pixelsPerArtUnit));
+                if (!picture.image.isNull()) FitAhead(_fitted[drawn.node], picture, OwnToWorld(drawn) * toPixels);
+            }
         }
         if (stale.empty()) return;
 
@@ -782,16 +744,23 @@ public:
             InParallel(count, paint);
         }
         for (size_t at = 0; at < stale.size(); ++at) stale[at].first->Show(window, *this, images[at], stale[at].second);
-        // Fitted copies of pictures that left the ground.
-        std::erase_if(_fitted, [&](const auto& entry) {
-            return std::ranges::none_of(pieces, [&](const Piece& piece) { return piece.drawn->node == entry.first; });
-        });
+        // Fitted copies of pictures that left the ground, once they are many: those that left for a few frames, as
+        // the ones above a picture that moves do, find theirs when they come back.
+        if (_fitted.size() > 2 * pieces.size() + 64) {
+            std::unordered_set<const Node*> onGround;
+            for (const Piece& piece : pieces) onGround.insert(piece.drawn->node);
+            std::erase_if(_fitted, [&](const auto& entry) { return !onGround.contains(entry.first); });
+        }
     }
 
     void Clear() {
+        ClearTiles();
+        _fitted.clear();
+    }
+
+    void ClearTiles() {
         for (auto& [at, tile] : _tiles) tile.Drop();
         _tiles.clear();
-        _fitted.clear();
     }
 
 private:
@@ -821,10 +790,26 @@ private:
 
     /// A picture upright in the pixels is resampled once to the pixels that it covers and then only copied, as
     /// PictureNode does with one that stands still, so that it looks the same on the ground as off it.
+    /// A resampling on a thread of the background, which the frame takes if it is done by the time it is wanted.
+    struct Resampling {
+        qint64 image = 0;
+        QSize pixels;
+        std::mutex lock;
+        bool done = false;
+        QImage copy;
+
+        /// The copy if done; a null image otherwise.
+        QImage Take() {
+            const std::scoped_lock hold(lock);
+            return done ? copy : QImage();
+        }
+    };
+
     struct Fitted {
         qint64 image = 0;
         QSize pixels;
         QImage copy;
+        std::shared_ptr<Resampling> ahead;
     };
 
     static bool IsUpright(const QTransform& placement) {
@@ -838,16 +823,48 @@ private:
         return QSize(qCeil(covered.width() - Slack), qCeil(covered.height() - Slack)).expandedTo({1, 1});
     }
 
-    static void Fit(Fitted& fitted, const Picture& picture, const QTransform& placement) {
+    static QImage Resampled(const QImage& image, QSize pixels) {
+        return pixels == image.size() ? image : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    /// The pixels that `picture` is copied at, or none when it is drawn filtered.
+    static std::optional<QSize> FittedPixels(const Picture& picture, const QTransform& placement) {
         constexpr int MostFittedPixels = 3 << 20;
-        if (picture.image.isNull() || !IsUpright(placement)) return;
+        if (picture.image.isNull() || !IsUpright(placement)) return std::nullopt;
         const QSize pixels = CoveredPixels(picture, placement);
-        if (pixels.width() * pixels.height() >= MostFittedPixels) return;
-        if (fitted.image == picture.image.cacheKey() && fitted.pixels == pixels) return;
-        fitted = {picture.image.cacheKey(), pixels,
-                  pixels == picture.image.size()
-                      ? picture.image
-                      : picture.image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+        if (pixels.width() * pixels.height() >= MostFittedPixels) return std::nullopt;
+        return pixels;
+    }
+
+    static void Fit(Fitted& fitted, const Picture& picture, const QTransform& placement) {
+        const std::optional<QSize> pixels = FittedPixels(picture, placement);
+        if (!pixels) return;
+        const qint64 image = picture.image.cacheKey();
+        if (fitted.image == image && fitted.pixels == *pixels) return;
+        QImage copy;
+        if (fitted.ahead && fitted.ahead->image == image && fitted.ahead->pixels == *pixels)
+            copy = fitted.ahead->Take();
+        fitted.ahead.reset();
+        if (copy.isNull()) copy = Resampled(picture.image, *pixels);
+        fitted = {image, *pixels, std::move(copy), nullptr};
+    }
+
+    /// Starts the resampling that Fit would do, on a thread of the background.
+    static void FitAhead(Fitted& fitted, const Picture& picture, const QTransform& placement) {
+        const std::optional<QSize> pixels = FittedPixels(picture, placement);
+        if (!pixels || *pixels == picture.image.size()) return;
+        const qint64 image = picture.image.cacheKey();
+        if (fitted.image == image && fitted.pixels == *pixels) return;
+        if (fitted.ahead && fitted.ahead->image == image && fitted.ahead->pixels == *pixels) return;
+        fitted.ahead = std::make_shared<Resampling>();
+        fitted.ahead->image = image;
+        fitted.ahead->pixels = *pixels;
+        SpriteLibrary::DoAhead([ahead = fitted.ahead, source = picture.image] {
+            QImage copy = Resampled(source, ahead->pixels);
+            const std::scoped_lock hold(ahead->lock);
+            ahead->copy = std::move(copy);
+            ahead->done = true;
+        });
     }
 
     void Paint(QPainter& painter, const Node* node, const Picture& picture, const QTransform& placement) const {
@@ -872,6 +889,8 @@ private:
     }
 
     float _pixelsPerUnit = 0;
+    /// At the last frame.
+    Rect _view;
     std::map<std::pair<int, int>, Tile> _tiles;
     std::unordered_map<const Node*, Fitted> _fitted;
 };
@@ -1040,7 +1059,7 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const std::vector<Drawn>& near =
         root->collector.Near({view.min - Vec2{beyond, beyond}, view.max + Vec2{beyond, beyond}});
     const std::vector<unsigned> changed = root->settling.Note(near, _changed, pixelsPerUnit);
-    root->foresight.Look(*world, view, pixelsPerArtUnit);
+    root->foresight.Look(*world, root->collector.All(), view, pixelsPerArtUnit);
 
     // The ground is what lies below every picture in view that has changed of late. Of those beyond the view, only
     // the steady ones lie on it.
