@@ -217,8 +217,10 @@ private:
         Count(node, parentOpacity, grouped, used);
         _sequence = kept.before.sequence;
         _groups = kept.before.groups;
-        // A little short of the end, so that rounding keeps within it.
-        constexpr double Within = 0.999;
+        // Within the first half: the rest stays free for what joins after it, as the next of a parent's children
+        // that come one by one (the town's areas, as they are loaded). It ends well short of the end too, so that
+        // rounding keeps within it.
+        constexpr double Within = 0.5;
         _step = Within * (kept.last.sequence - kept.before.sequence) / used.sequence;
         if (used.groups > 0) _step = std::min(_step, Within * (kept.last.groups - kept.before.groups) / used.groups);
         if (_step > 0) return true;
@@ -295,7 +297,6 @@ private:
             return false;
         }
         _gaps.erase(&node);
-        seen->second.last = kept.last;
         return true;
     }
 

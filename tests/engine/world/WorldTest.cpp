@@ -149,6 +149,25 @@ TEST_F(WorldTest, AMovingCameraDrawsChangesOfTreeOrderAsTheWholeTreeWould) {
     }
 }
 
+// Branches that join the end of a branch one after another, as the town's areas do as they are loaded, each find
+// room after the last and are drawn over those before them, in tree order within the sort group.
+TEST_F(WorldTest, BranchesJoiningOneAfterAnotherAreDrawnInTreeOrder) {
+    DefineTemplate("Areas", R"(import Orvale
+        Node { name: "areas"; sortGroup: true; order: 2 })");
+    DefineTemplate("Area", R"(import Orvale
+        Node { Node { Sprite { x: 3; y: 2; sprite: "ui_disc" } } })");
+    const Ref<Node> areas = Instantiate("Areas", world->GetNode());
+    constexpr Color Green = Color::Rgb(0x00ff00), Yellow = Color::Rgb(0xffff00);
+    float step = 0;
+    for (int joined = 0; joined < 40; ++joined) {
+        const Ref<Node> area = Instantiate("Area", areas);
+        area->GetComponentInChildren<Sprite>()->SetColor(joined % 2 ? Yellow : Green);
+        step += 0.01f;
+        world->SetCameraPosition({1 + step, 1});
+        EXPECT_EQ(Seen(), joined % 2 ? Yellow : Green) << joined;
+    }
+}
+
 // A picture that only moves keeps the look it has; one whose look changes shows the new one, whether it moved in the
 // same frame or changed while out of view and came back.
 TEST_F(WorldTest, APictureShowsItsLookAsItIsWhenItMovesChangesOrComesBack) {
