@@ -355,13 +355,15 @@ void EndAnticipation(const std::string& scene) {
     WayIn::Write("sprites", ToQt(scene), asked);
 }
 
-void DoAhead(std::function<void()> work) {
-    Ahead().start([work = std::move(work)] {
-        if (stopForeseeing) return;
-        foreseeing = true;
-        work();
-        foreseeing = false;
-    });
+void DoAhead(std::function<void()> work, int priority) {
+    Ahead().start(
+        [work = std::move(work)] {
+            if (stopForeseeing) return;
+            foreseeing = true;
+            work();
+            foreseeing = false;
+        },
+        priority);
 }
 
 KeptOnly::KeptOnly() : _was(std::exchange(keptOnly, true)) {}

@@ -31,8 +31,9 @@ QImage Sliced(const QString& name, QSizeF size, qreal borderScale, qreal resolut
 /// asks for this time, for the next; as TemplateLibrary::Anticipate does with templates.
 void Anticipate(const std::string& scene);
 void EndAnticipation(const std::string& scene);
-/// Runs `work`, which asks the library for images, on a thread of the background, as one that was foreseen.
-void DoAhead(std::function<void()> work);
+/// Runs `work`, which asks the library for images, on a thread of the background, as one that was foreseen; before
+/// the work queued at a lower `priority`.
+void DoAhead(std::function<void()> work, int priority = 0);
 /// Stops the background decoding and waits for it, before the library's memory goes.
 void AwaitForesight();
 

@@ -860,12 +860,16 @@ private:
         fitted.ahead = std::make_shared<Resampling>();
         fitted.ahead->image = image;
         fitted.ahead->pixels = *pixels;
-        SpriteLibrary::DoAhead([ahead = fitted.ahead, source = picture.image] {
-            QImage copy = Resampled(source, ahead->pixels);
-            const std::scoped_lock hold(ahead->lock);
-            ahead->copy = std::move(copy);
-            ahead->done = true;
-        });
+        // After the decoding of what comes into view, which the frame would otherwise wait for.
+        constexpr int AfterDecoding = -1;
+        SpriteLibrary::DoAhead(
+            [ahead = fitted.ahead, source = picture.image] {
+                QImage copy = Resampled(source, ahead->pixels);
+                const std::scoped_lock hold(ahead->lock);
+                ahead->copy = std::move(copy);
+                ahead->done = true;
+            },
+            AfterDecoding);
     }
 
     void Paint(QPainter& painter, const Node* node, const Picture& picture, const QTransform& placement) const {
