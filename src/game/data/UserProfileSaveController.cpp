@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/base/RunInstance.h"
@@ -104,6 +105,7 @@ std::string UserProfileSaveController::WithoutTheClock(std::string_view text) {
 namespace {
 
 double WallSeconds() {
+    if (UserProfileSaveController::WallFollowsTheGame) return Clock::RealTime();
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -159,7 +161,9 @@ void UserProfileSaveController::SaveIfChanged() {
         if (fingerprint == _lookedAt) return;
         _lookedAt.clear();
     }
-    std::string text = _userData.Serialize(_written.size());
+    // Stamped without a reading of the calendar's own: how often the wall lets the looks come must not move the
+    // moments that the game's readings give.
+    std::string text = _userData.Serialize(Calendar::PeekLocalNow(), _written.size());
     if (!DiffersBeyondTheClock(text, _written)) {
         // Quiet again: the next looks need only the fingerprint.
         _lookedAt = fingerprint.empty() ? _userData.Fingerprint(StampedOrFollowTheClockNames, _fingerprintSize)

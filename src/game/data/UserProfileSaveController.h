@@ -62,6 +62,9 @@ public:
     /// made it.
     void LookHeldBackByTheWall();
 
+    /// Whether the looks take the game's clock for the wall's, as in a game whose clock runs with the wall: for tests
+    /// that play a player's seconds many times faster than the wall.
+    static inline bool WallFollowsTheGame = false;
     /// Gates only the saves that follow changes, not those asked for or those on leaving the game.
     bool EnableAutoSave = true;
 
