@@ -1,5 +1,8 @@
 #include <sys/stat.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/net/System.h"
 #include "game/ads/HarboDataLocal.h"
 #include "game/board/records/MergeBoardLocal.h"
@@ -41,10 +44,13 @@ TEST_F(SavingJourney, TapsAsFastAsAFingerGoAreWrittenTwiceASecondAndNoneIsLostTo
     game.Tap("3,4");
     writes.clear();
     const double began = Clock::RealTime();
-    // Ten taps a second on the generator, each a product and a point of energy, for as long as there is room.
+    const auto wallBegan = std::chrono::steady_clock::now();
+    // Ten taps a second on the generator, each a product and a point of energy, for as long as there is room, at a
+    // player's pace: the game's clock keeps with the wall's, as in a real game.
     while (Clock::RealTime() - began < 4) {
         game.Tap("3,4");
         game.Wait(0.05f);
+        std::this_thread::sleep_until(wallBegan + std::chrono::duration<double>(Clock::RealTime() - began));
     }
     const double seconds = Clock::RealTime() - began;
     const int energy = User().Energy.Value(), items = Items();
@@ -53,6 +59,7 @@ TEST_F(SavingJourney, TapsAsFastAsAFingerGoAreWrittenTwiceASecondAndNoneIsLostTo
     EXPECT_GE(writes.size(), std::floor(seconds) * 2 - 1) << "in " << seconds << " s";
     for (size_t write = 1; write < writes.size(); ++write) EXPECT_GE(writes[write] - writes[write - 1], 0.45);
 
+    // The last taps' half second passes many times faster than the wall's, as in a bot's play.
     game.Wait(0.6f);
     game.Kill();
     game.Start();

@@ -4,6 +4,7 @@
 
 #include "engine/base/Calendar.h"
 #include "game/data/CryptoUtil.h"
+#include "game/data/UserProfileSaveController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -53,6 +54,9 @@ TEST_F(Sabotage, AFullDiskKeepsTheLastSaveAndThePlayerIsTold) {
 }
 
 TEST_F(Sabotage, AFullDiskFoundByTheWriteThatAChangeMadeIsToldAndTriedAgain) {
+    // A player's half second, however fast the frames go.
+    UserProfileSaveController::WallFollowsTheGame = true;
+    const Finally atAPlayersPace([] { UserProfileSaveController::WallFollowsTheGame = false; });
     auto [saved, full] = SaveThenFillTheDisk(game);
     User().Exp = saved + 1;
     // The change is written within half a second, on a thread of its own, and the frame after tells how it went.

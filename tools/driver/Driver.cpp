@@ -14,6 +14,7 @@
 #include "game/city/camera/CameraRig.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/foundation/InjectId.h"
 #include "game/tutorial/IContentPossible.h"
@@ -260,6 +261,9 @@ void Driver::Relaunch() {
 }
 
 void Driver::Kill() {
+    // The game's clock runs ahead of the wall here, and the save's looks for changes wait for the wall's too: the one
+    // that a game whose clock ran with the wall would have made by now is made, for the kill to find what it would.
+    if (const auto saves = UserProfileSaveController::Instance) saves->LookHeldBackByTheWall();
     _game.reset();
     Launch();
 }

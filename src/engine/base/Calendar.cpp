@@ -95,6 +95,18 @@ DateTime LocalNow() {
     return device + hold.ahead;
 }
 
+DateTime PeekLocalNow() {
+    DateTime utc;
+    {
+        const std::lock_guard lock(mutex);
+        const DateTime now = virtualTime ? virtualTime->Read() : ReadWallClock();
+        utc = now > lastReading || lastReading - now > TimeSpan::FromSeconds(1) ? now : lastReading;
+    }
+    const DateTime device = (utc + OffsetAtUtc(utc)).WithKind(DateTimeKind::Local);
+    const std::lock_guard lock(mutex);
+    return std::max(device, hold.device) + hold.ahead;
+}
+
 void HoldAtLeast(DateTime local) {
     const DateTime now = LocalNow();
     const std::lock_guard lock(mutex);

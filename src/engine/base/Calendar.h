@@ -18,6 +18,9 @@ TimeSpan OffsetAtLocal(DateTime local);
 DateTime LocalNow();
 /// Holds the local time at `local` at least, within `LongestHold`: a save written then, on a device that is behind it.
 void HoldAtLeast(DateTime local);
+/// The local time that LocalNow would give now, without being a reading of its own: for a stamp that may be made more
+/// or less often from one run to the next, and must not move the readings that follow it.
+DateTime PeekLocalNow();
 constexpr TimeSpan LongestHold = TimeSpan::FromDays(2);
 
 /// Starts a virtual calendar at a local time. It then advances with Clock::RealTime.

@@ -173,6 +173,8 @@ public:
     /// Stamps the record with the time and the versions, and writes it. `expected` is about the text's length, as the
     /// last one's was.
     std::string Serialize(size_t expected = 0);
+    /// The same, stamped with that time.
+    std::string Serialize(DateTime stamp, size_t expected);
     /// The record as it stands, unstamped: the text of the last Serialize for as long as nothing has changed.
     std::string Text(size_t expected = 0) const;
     /// A fingerprint of the record as it stands, unstamped, which changes whenever its text would, apart from the

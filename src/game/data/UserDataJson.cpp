@@ -154,8 +154,10 @@ std::shared_ptr<UserData> UserData::Parse(std::string_view text) {
     return data;
 }
 
-std::string UserData::Serialize(size_t expected) {
-    DateTimeSave = TimeUtil::Now();
+std::string UserData::Serialize(size_t expected) { return Serialize(TimeUtil::Now(), expected); }
+
+std::string UserData::Serialize(DateTime stamp, size_t expected) {
+    DateTimeSave = stamp;
     DataVersion = CompatibleDataVersion;
     GameVersion = std::max(GameVersion, GlobalVars::VersionNumber());
     return Text(expected);

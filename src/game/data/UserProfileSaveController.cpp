@@ -1,5 +1,8 @@
 #include "game/data/UserProfileSaveController.h"
 
+#include <chrono>
+
+#include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/base/RunInstance.h"
@@ -22,6 +25,10 @@ constexpr std::string_view DamagedSaveKey = "UserData.damaged";
 /// Seconds between two looks for changes: the most that a change waits for the disk, and the least between two
 /// writes that play causes.
 constexpr double ChangeCheckSeconds = 0.5;
+/// Seconds of the wall's clock between two looks as well: what a kill can lose is counted on the wall, and a game whose
+/// clock runs with it looks exactly as often as before, while one that runs many times faster (a bot's) need not look
+/// for each of its half seconds.
+constexpr double ChangeCheckWallSeconds = 0.1;
 /// After a failed write, which the player has been told of, the next try that no one asked for waits this long.
 constexpr double RetryAfterFailureSeconds = 10;
 
@@ -97,6 +104,11 @@ std::string UserProfileSaveController::WithoutTheClock(std::string_view text) {
 
 namespace {
 
+double WallSeconds() {
+    if (UserProfileSaveController::WallFollowsTheGame) return Clock::RealTime();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 /// Copies the stored text to an encrypted file of its own and removes the entry.
 void SetStoredSaveAside() {
     const std::string text = SaveFile().GetString(SaveKey);
@@ -122,6 +134,7 @@ void UserProfileSaveController::Initialize() {
     // Not throttled: a minimised window runs no frames, and there is no later chance.
     Application::OnQuit().Subscribe(_sceneDisposable, [this] { Save(true); });
     _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
+    _nextWallCheck = WallSeconds() + ChangeCheckWallSeconds;
     Clock::Every(Phase::EndOfFrame).Subscribe(_sceneDisposable, [this] { SaveIfChanged(); });
 }
 
@@ -129,7 +142,11 @@ void UserProfileSaveController::SaveIfChanged() {
     // The write that the last look began ends in the next frame, beside that frame's work.
     if (std::exchange(_writingInBackground, false) && !SaveFile().Finish()) Failed();
     if (Clock::RealTime() < _nextCheck) return;
+    const double wall = WallSeconds();
+    _heldBackByTheWall = wall < _nextWallCheck;
+    if (_heldBackByTheWall) return;
     _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
+    _nextWallCheck = wall + ChangeCheckWallSeconds;
     // Held back while a transaction is open: its end saves.
     if (!EnableAutoSave || _abandoned || _openTransactions > 0) return;
     // Plain members change unseen, so the whole record is looked at. While nothing changes, that is its fingerprint,
@@ -144,7 +161,9 @@ void UserProfileSaveController::SaveIfChanged() {
         if (fingerprint == _lookedAt) return;
         _lookedAt.clear();
     }
-    std::string text = _userData.Serialize(_written.size());
+    // Stamped without a reading of the calendar's own: how often the wall lets the looks come must not move the
+    // moments that the game's readings give.
+    std::string text = _userData.Serialize(Calendar::PeekLocalNow(), _written.size());
     if (!DiffersBeyondTheClock(text, _written)) {
         // Quiet again: the next looks need only the fingerprint.
         _lookedAt = fingerprint.empty() ? _userData.Fingerprint(StampedOrFollowTheClockNames, _fingerprintSize)
@@ -164,6 +183,14 @@ void UserProfileSaveController::Failed() {
     _written.clear();
     _lookedAt.clear();
     _nextCheck = Clock::RealTime() + RetryAfterFailureSeconds;
+    _heldBackByTheWall = false;
+}
+
+void UserProfileSaveController::LookHeldBackByTheWall() {
+    if (!std::exchange(_heldBackByTheWall, false)) return;
+    _nextWallCheck = 0;
+    SaveIfChanged();
+    if (std::exchange(_writingInBackground, false) && !SaveFile().Finish()) Failed();
 }
 
 bool UserProfileSaveController::Save(bool forced) { return Save(_userData, forced); }
@@ -189,6 +216,8 @@ bool UserProfileSaveController::Write(std::string text, bool forced) {
         // What changes next waits no longer than it would have, and a write asked for is not followed at once by one
         // that nobody asked for.
         _nextCheck = Clock::RealTime() + ChangeCheckSeconds;
+        _nextWallCheck = WallSeconds() + ChangeCheckWallSeconds;
+        _heldBackByTheWall = false;
     }
     return true;
 }

@@ -13,9 +13,11 @@ class UserData;
 /// Keeps the save in the encrypted file: on request, when the game is left, and within half a second of any change
 /// to the record, which it finds by comparing the record's text with the one it wrote last; the text is made only when
 /// the record's fingerprint differs from the last look's. So play writes at most
-/// twice a second however fast the player taps, and a kill loses at most the last half second or so. A write that a
-/// change causes is encrypted and synced on a thread of its own and ends in the next frame; one asked for or on
-/// leaving the game ends before the call returns.
+/// twice a second however fast the player taps, and a kill loses at most the last half second or so. Those are half
+/// a second of the game's clock, and the looks are also a tenth of a second of the wall's apart: a game whose clock
+/// runs many times faster than the wall looks less often for each of its seconds, and loses no more to a kill. A write
+/// that a change causes is encrypted and synced on a thread of its own and ends in the next frame; one asked for or
+/// on leaving the game ends before the call returns.
 /// The title scene uses only the static operations.
 class UserProfileSaveController final : public Object {
 public:
@@ -55,7 +57,14 @@ public:
     static void AbandonLiveRecord();
     /// Abandons the live record and empties the preferences and the save file.
     static void DeleteAll();
+    /// Before a kill of a game whose clock runs ahead of the wall: makes at once, and to the end of its write, the look
+    /// that the game's clock had made due and the wall's held back, as a game whose clock ran with the wall would have
+    /// made it.
+    void LookHeldBackByTheWall();
 
+    /// Whether the looks take the game's clock for the wall's, as in a game whose clock runs with the wall: for tests
+    /// that play a player's seconds many times faster than the wall.
+    static inline bool WallFollowsTheGame = false;
     /// Gates only the saves that follow changes, not those asked for or those on leaving the game.
     bool EnableAutoSave = true;
 
@@ -80,7 +89,11 @@ private:
     size_t _fingerprintSize = 0;
     /// Whether the last look for changes began a write in the background, which the next frame ends.
     bool _writingInBackground = false;
+    /// When the next look comes due, by the game's clock and by the wall's (the steady clock's seconds).
     double _nextCheck = 0;
+    double _nextWallCheck = 0;
+    /// Whether a look is due by the game's clock and waits for the wall's.
+    bool _heldBackByTheWall = false;
 };
 
 }  // namespace orvale

@@ -75,6 +75,17 @@ TEST_F(VirtualCalendar, ReadingsNeverRepeatAndFollowJumps) {
     EXPECT_EQ(DateTime::UtcNow(), DateTime(2026, 2, 28, 15, 30));
 }
 
+TEST_F(VirtualCalendar, APeekGivesTheTimeWithoutMovingTheReadingsThatFollow) {
+    const DateTime first = DateTime::Now();
+    EXPECT_EQ(Calendar::PeekLocalNow(), first);
+    EXPECT_EQ(Calendar::PeekLocalNow(), first);
+    const DateTime second = DateTime::Now();
+    EXPECT_EQ(second, first.AddTicks(1)) << "as without the peeks";
+    // Held ahead of the device, as a reading would be.
+    Calendar::HoldAtLeast(second.AddHours(5));
+    EXPECT_NEAR((Calendar::PeekLocalNow() - second).TotalHours(), 5, 0.001);
+}
+
 TEST_F(VirtualCalendar, LocalTimeGoesOnFromWhereItWasWhenTheClockIsSetBackAndFollowsItWhenPutRight) {
     for (const TimeSpan step : {TimeSpan::FromHours(1), TimeSpan::FromDays(1)}) {
         SCOPED_TRACE(step.TotalHours());

@@ -24,8 +24,13 @@ std::string OnDisk(const std::string& path = SaveFile().Path()) {
 
 int GoldOnDisk() { return OnDisk().empty() ? -1 : UserData::Parse(OnDisk())->Gold.Value(); }
 
+/// The game's seconds pass as the wall's would in a real game.
 struct LocalSave : testing::Test {
-    LocalSave() { controller.Initialize(); }
+    LocalSave() {
+        Saves::WallFollowsTheGame = true;
+        controller.Initialize();
+    }
+    ~LocalSave() override { Saves::WallFollowsTheGame = false; }
 
     Application application;
     std::shared_ptr<UserData> save = Saves::Load(true);
