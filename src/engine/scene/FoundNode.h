@@ -9,8 +9,9 @@
 namespace orvale {
 
 /// A descendant found by name and kept, for code that needs it every frame: `Node::FindDeep` walks the tree each
-/// time. It is looked for again only once the one found is gone, has left the root or has another name, and, while
-/// none is found, only after the tree has changed.
+/// time. Of several of that name the shallowest is found, the first in the tree's order among those as shallow. It is
+/// looked for again only once the one found is gone, has left the root or has another name, and, while none is found,
+/// only after the tree has changed.
 class FoundNode {
 public:
     explicit FoundNode(std::string name) : _name(std::move(name)) {}

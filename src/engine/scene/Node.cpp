@@ -61,6 +61,21 @@ Node* Deep(const Node& node, NameTest& named) {
     return nullptr;
 }
 
+/// Level by level: a layer near the top of a scene is found without going through the town beneath an earlier one.
+Node* Shallowest(const Node& root, NameTest& named) {
+    std::vector<const Node*> level{&root}, next;
+    while (!level.empty()) {
+        for (const Node* node : level)
+            for (Node* child : node->State().children) {
+                if (named(*child)) return child;
+                next.push_back(child);
+            }
+        level.swap(next);
+        next.clear();
+    }
+    return nullptr;
+}
+
 void CollectComponents(const Node& node, bool includeInactive, std::vector<Component*>& all) {
     all.insert(all.end(), node.Components().begin(), node.Components().end());
     for (const Node* child : node.State().children)
@@ -332,7 +347,8 @@ Ref<Node> FoundNode::In(const Node& root) {
         for (const Node* above = _found->Parent(); above; above = above->Parent())
             if (above == &root) return _found;
     if (_missedAt == ChangesBelow(root)) return {};
-    _found = root.FindDeep(_name);
+    NameTest named(_name);
+    _found = Shallowest(root, named);
     _missedAt = _found ? std::nullopt : std::optional(ChangesBelow(root));
     return _found;
 }

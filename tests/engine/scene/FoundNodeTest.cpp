@@ -49,6 +49,17 @@ TEST_F(FoundNodeTest, KeepsWhatItFoundUntilThatIsGoneRenamedOrMovedOut) {
     }
 }
 
+TEST_F(FoundNodeTest, FindsTheShallowestOfThoseNamedAlike) {
+    // Branches come before the layer, with nodes of its name further down.
+    Node::Create("layer", Node::Create("block", root->FindDeep("elsewhere")));
+    // Of two as shallow, the first in the tree's order.
+    const Ref<Node> shallow = Node::Create("layer", root);
+    Node::Create("layer", root);
+    FoundNode layer("layer");
+    EXPECT_EQ(layer.In(*root), shallow);
+    EXPECT_NE(root->FindDeep("layer"), shallow);
+}
+
 TEST_F(FoundNodeTest, FindsWhatComesAfterItFoundNothing) {
     FoundNode later("later");
     EXPECT_FALSE(later.In(*root));

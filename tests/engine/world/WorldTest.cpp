@@ -231,6 +231,18 @@ TEST_F(WorldTest, WhatStandsStillIsDrawnOnTilesAsItWasAndAgainOnceItChanges) {
     EXPECT_NE(settled(), Blue);
 }
 
+TEST_F(WorldTest, PicturesKeptOffTheGroundByOneBelowThatMovesJoinItAsTheyWereWhileTheCameraMoves) {
+    // The blue disc lies below the red one: while it grows and shrinks, the red one waits off the ground, and joins
+    // it once the blue one has stood still for a while.
+    Tweens::Scale(Find("blue"), 1.2f, 0.25f).SetLoops(2, LoopType::Yoyo);
+    for (int frame = 0; frame < 120; ++frame) {
+        world->SetCameraPosition({1 + 0.005f * static_cast<float>(frame % 40), 1});
+        SCOPED_TRACE(frame);
+        ASSERT_EQ(Seen(), Red);
+        ASSERT_EQ(app.PixelAt(Pixel({3, 2.65f})), Blue);
+    }
+}
+
 // A town that nobody touches stands still: its insects end their round and hover, until the camera moves or a finger
 // touches the screen.
 TEST_F(WorldTest, ATownAtRestHoldsItsLoopsTillTheCameraOrATouchWakesIt) {
