@@ -39,8 +39,7 @@ const Json& MemberOf(const Json& object, std::string_view name) {
 
 }  // namespace
 
-ExactNames::ExactNames() : _outer(std::exchange(exactNames, true)) {}
-ExactNames::~ExactNames() { exactNames = _outer; }
+ExactNames::ExactNames() : FlagWhile(exactNames) {}
 
 void ReadMember(const Json& object, std::string_view name, ErasedRead read, void* member, bool emptyIfAbsent) {
     try {

@@ -3,6 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Fields.h"
+#include "engine/base/FlagWhile.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 
@@ -56,15 +57,9 @@ T FromJson(const Json& json) {
 namespace detail {
 
 /// While one lives, this thread's reads match member names exactly instead of ignoring letter case.
-class ExactNames {
+class ExactNames : FlagWhile {
 public:
     ExactNames();
-    ~ExactNames();
-    ExactNames(const ExactNames&) = delete;
-    ExactNames& operator=(const ExactNames&) = delete;
-
-private:
-    bool _outer;
 };
 
 }  // namespace detail

@@ -337,9 +337,8 @@ void Anticipate(const std::string& scene) {
     Foresight().start([known] {
         InParallel(static_cast<int>(known.size()), [&](int i) {
             if (stopForeseeing) return;
-            foreseeing = true;
+            const FlagWhile foreseen(foreseeing);
             Halved(known[i], 0);
-            foreseeing = false;
         });
     });
 }
@@ -359,15 +358,13 @@ void DoAhead(std::function<void()> work, int priority) {
     Ahead().start(
         [work = std::move(work)] {
             if (stopForeseeing) return;
-            foreseeing = true;
+            const FlagWhile foreseen(foreseeing);
             work();
-            foreseeing = false;
         },
         priority);
 }
 
-KeptOnly::KeptOnly() : _was(std::exchange(keptOnly, true)) {}
-KeptOnly::~KeptOnly() { keptOnly = _was; }
+KeptOnly::KeptOnly() : FlagWhile(keptOnly) {}
 
 void AwaitForesight() {
     stopForeseeing = true;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <functional>
 
+#include "engine/base/FlagWhile.h"
 #include "engine/ui/Sprite.h"
 
 namespace orvale {
@@ -39,15 +40,9 @@ void AwaitForesight();
 
 /// While one lives, the library on this thread gives only what it holds already, and a null image for what it would
 /// have to decode, cut or colour first.
-class KeptOnly {
+class KeptOnly : FlagWhile {
 public:
     KeptOnly();
-    ~KeptOnly();
-    KeptOnly(const KeptOnly&) = delete;
-    KeptOnly& operator=(const KeptOnly&) = delete;
-
-private:
-    bool _was;
 };
 
 }  // namespace SpriteLibrary

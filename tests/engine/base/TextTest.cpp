@@ -1,4 +1,5 @@
 #include "engine/base/Calendar.h"
+#include "engine/base/FlagWhile.h"
 #include "engine/base/Format.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,22 @@ TEST(Format, RejectsBadFormats) {
     for (const char* format : {"{1}", "{0", "0}", "{}", "{a}", "{-1}", "{0:q}", "{0:D2}"}) {
         EXPECT_THROW(Format(format, 1.5), FormatError) << format;
     }
+}
+
+TEST(FlagWhile, NestedScopesGiveBackWhatTheFlagHeldBeforeEach) {
+    bool flag = false;
+    {
+        const FlagWhile outer(flag);
+        EXPECT_TRUE(flag);
+        {
+            const FlagWhile inner(flag, false);
+            EXPECT_FALSE(flag);
+            const FlagWhile again(flag);
+            EXPECT_TRUE(flag);
+        }
+        EXPECT_TRUE(flag) << "the inner scopes end with the outer one's value";
+    }
+    EXPECT_FALSE(flag);
 }
 
 TEST(Enum, TableFollowsTheDeclaration) {
