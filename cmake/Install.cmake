@@ -1,10 +1,12 @@
 # `cmake --install`: the program, its libraries and content, a desktop entry and an icon.
 
-set(layers orvale_engine orvale_backend orvale_platform orvale_game)
-set_target_properties(orvale PROPERTIES INSTALL_RPATH $ORIGIN/../lib/orvale)
-set_target_properties(${layers} PROPERTIES INSTALL_RPATH $ORIGIN)
 install(TARGETS orvale DESTINATION bin)
-install(TARGETS ${layers} DESTINATION lib/orvale)
+if(NOT ORVALE_STATIC_LAYERS)
+    set(layers orvale_engine orvale_backend orvale_platform orvale_game)
+    set_target_properties(orvale PROPERTIES INSTALL_RPATH $ORIGIN/../lib/orvale)
+    set_target_properties(${layers} PROPERTIES INSTALL_RPATH $ORIGIN)
+    install(TARGETS ${layers} DESTINATION lib/orvale)
+endif()
 
 # share/orvale is laid out like a checkout, so that the game finds its content the same way in both (see Paths.h).
 install(FILES content/settings.json DESTINATION share/orvale/content)

@@ -29,3 +29,11 @@ if(CCACHE)
         CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${CCACHE})
 endif()
+
+# See orvale_layer: the optimised build links the game's layers into each program.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(static_layers ON)
+else()
+    set(static_layers OFF)
+endif()
+option(ORVALE_STATIC_LAYERS "Link the game's layers into each program instead of sharing them" ${static_layers})

@@ -31,17 +31,40 @@ function(orvale_sources variable folder)
     set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
-# One layer of src/, as a shared library, so that editing it relinks none of the programs.
+# One layer of src/. In the build for debugging it is a shared library, so that editing it relinks none of the
+# programs; the optimised build links every layer into each program, whole, since components register themselves,
+# and the player's start then finds the game's own symbols bound already instead of looking each one up.
 function(orvale_layer name)
     orvale_sources(sources ${PROJECT_SOURCE_DIR}/src/${name})
     if(NOT sources)
         file(CONFIGURE OUTPUT empty.cpp CONTENT "")
         set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
     endif()
-    add_library(orvale_${name} SHARED ${sources})
+    orvale_library(orvale_${name} ${sources})
     target_include_directories(orvale_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     orvale_precompile(orvale_${name} Standard.h)
-    if(NOT CMAKE_CXX_FLAGS MATCHES sanitize)
-        target_link_options(orvale_${name} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# A library of the game's own, shared or linked whole into each program (see orvale_layer).
+function(orvale_library target)
+    if(ORVALE_STATIC_LAYERS)
+        add_library(${target} STATIC ${ARGN})
+    else()
+        add_library(${target} SHARED ${ARGN})
+        if(NOT CMAKE_CXX_FLAGS MATCHES sanitize)
+            target_link_options(${target} PRIVATE -Wl,--no-undefined)
+        endif()
     endif()
+endfunction()
+
+# Links the game's own libraries into a target; in the optimised build each of them whole, since nothing names the
+# components that register themselves.
+function(orvale_link target scope)
+    foreach(library IN LISTS ARGN)
+        if(ORVALE_STATIC_LAYERS AND library MATCHES "^orvale_")
+            target_link_libraries(${target} ${scope} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+        else()
+            target_link_libraries(${target} ${scope} ${library})
+        endif()
+    endforeach()
 endfunction()
