@@ -93,6 +93,8 @@ struct Application::Host {
     std::unique_ptr<Stage> stage;
     Subject<bool> pause, focus;
     Subject<> quit;
+    /// Decoded on another thread; set once the first scene is made, so that the title does not wait for it.
+    std::future<QImage> icon;
     Qt::MouseButtons buttons;
     bool paused = false;
     bool quitRequested = false;
@@ -102,7 +104,8 @@ struct Application::Host {
 Application::Application(const ApplicationOptions& options) {
     if (current) throw std::logic_error("There is an Application already");
     StartQt(options.offscreen);
-    // The icon is read, with the list of all the sprites that comes first, while the window is made and shown.
+    // The icon is read, with the list of all the sprites that comes first, while the window is made and shown and
+    // the first scene is made.
     std::future<QImage> icon;
     if (!options.offscreen)
         icon = std::async(std::launch::async, [name = ToQt(options.icon)] { return SpriteLibrary::Image(name, 1); });
@@ -110,6 +113,7 @@ Application::Application(const ApplicationOptions& options) {
     TemplateLibrary::Prepare();
     current = this;
     _host = std::make_unique<Host>();
+    _host->icon = std::move(icon);
 
     GameWindow& window = _host->window;
     QSize size(options.width, options.height);
@@ -128,10 +132,7 @@ Application::Application(const ApplicationOptions& options) {
     Clock::SetFramesDrawn(window.drawsUnasked);
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, &GraphicItem::PrepareChanged,
                      Qt::DirectConnection);
-    if (!options.offscreen) {
-        window.show();
-        window.setIcon(QPixmap::fromImage(icon.get()));
-    }
+    if (!options.offscreen) window.show();
 }
 
 Application::~Application() {
@@ -161,6 +162,7 @@ void Application::ReleaseTemplates() { TemplateLibrary::Release(); }
 
 int Application::Run() {
     GameWindow& window = _host->window;
+    if (_host->icon.valid()) window.setIcon(QPixmap::fromImage(_host->icon.get()));
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
     QThreadPool& painters = *QThreadPool::globalInstance();
