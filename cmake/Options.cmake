@@ -37,3 +37,9 @@ else()
     set(static_layers OFF)
 endif()
 option(ORVALE_STATIC_LAYERS "Link the game's layers into each program instead of sharing them" ${static_layers})
+if(ORVALE_STATIC_LAYERS)
+    # The linker puts a program's thread-local zeroes first in its data that turns read-only after relocation, on a
+    # page that no segment maps, and the loader then fails to protect it; each segment on pages of its own keeps the
+    # protected range within the data.
+    add_link_options(-Wl,-z,separate-loadable-segments)
+endif()
