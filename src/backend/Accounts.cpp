@@ -114,11 +114,18 @@ Json Accounts::SignInDevice(const Call& call) {
     if (userId.empty()) {
         // Accounts cost nothing to make, and each is a write that the disk must take: an address makes a few, as a
         // household would, and the rest are refused before anything is written.
-        if (!_address.empty() && !_signUps.Has(_address, 1)) {
-            _paced = true;
-            throw ApiError(Code::ResourceExhausted, "Too many new accounts from this address; try again later");
+        if (!_address.empty()) {
+            try {
+                _signUps.Spend(_address, 1);
+            } catch (const ApiError& pace) {
+                // A pace, as a player's calls have: the address is told when its next account is due.
+                _paced = true;
+                ApiError refusal(Code::ResourceExhausted, "Too many new accounts from this address; try again later",
+                                 pace.httpStatus);
+                refusal.retryAfterMs = pace.retryAfterMs;
+                throw refusal;
+            }
         }
-        if (!_address.empty()) _signUps.Take(_address, 1);
         userId = CreateAccount(deviceId);
     } else if (onSessionAsked) {
         onSessionAsked(userId);

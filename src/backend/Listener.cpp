@@ -723,17 +723,26 @@ private:
 
     void AcceptAll() {
         // A few at a time, so that a crowd at the door does not keep the server from those inside.
+        std::vector<int> accepted;
         for (int i = 0; i < 64; ++i) {
             const int socket = accept4(_listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket >= 0) {
                 _warned = false;
-                this->incomingConnection(socket);
+                accepted.push_back(socket);
                 continue;
             }
             if (errno == EINTR || errno == ECONNABORTED) continue;
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) Pause();
-            return;
+            break;
         }
+        if (accepted.empty()) return;
+        // The HTTP server takes every waiting connection at each word that one waits, and finds out who spoke by a
+        // walk over all that it listens to: one word for the whole batch, not one for each connection.
+        {
+            const QSignalBlocker quiet(this);
+            for (size_t i = 0; i + 1 < accepted.size(); ++i) this->incomingConnection(accepted[i]);
+        }
+        this->incomingConnection(accepted.back());
     }
 
     void Pause() {

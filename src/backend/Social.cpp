@@ -299,7 +299,11 @@ Json Social::GiftsOf(std::string_view userId) const {
                         {userId, periodEnd})) {
         recipients.Push(row["recipient_id"]);
     }
-    return Json::Object({{"recipients", recipients}, {"reset_timestamp", periodEnd}});
+    // With the server's now beside the day's end, so that a game on a device that keeps another time can tell how
+    // long the day has still to run.
+    return Json::Object({{"recipients", recipients},
+                         {"reset_timestamp", periodEnd},
+                         {"server_time", DateTimeOffset::UtcNow().ToUnixTimeMilliseconds()}});
 }
 
 void Social::SendGift(std::string_view userId, std::string_view otherId, std::string_view giftId) {

@@ -28,9 +28,19 @@ TEST_F(AccountStandingTest, AnAddressMakesAFewAccountsAMinuteAndTheirPlayersStil
     // The fourth is refused, and its answer held back, so that a connection that floods asks once a second.
     QElapsedTimer answered;
     answered.start();
-    const Json refused = SignInDevice("household-device-3");
+    // Within a request's time shorter than the wait, which the transport hands back as it came.
+    const HttpResponse answer =
+        Await(Network::Send({.method = "POST",
+                             .url = Settings::GetString("serverUrl") + "/session/device",
+                             .headers = {{"Authorization", "Key " + Settings::GetString("serverKey")}},
+                             .body = Json::Object({{"device_id", "household-device-3"}}).Dump(),
+                             .timeout = 10}));
     EXPECT_GE(answered.elapsed(), 900);
-    EXPECT_EQ(refused["code"], Json(8)) << refused.Dump();
+    const Json refused = Json::TryParse(answer.body).value_or(Json());
+    EXPECT_EQ(refused["code"], Json(8)) << answer.body;
+    // A pace, told as one, with the seconds until the next account is due (3 a minute: one every 20).
+    EXPECT_EQ(answer.status, 429);
+    EXPECT_EQ(answer.RetryAfter(), std::optional<double>(20));
     EXPECT_EQ(refused["message"], Json("Too many new accounts from this address; try again later"));
     // An account made already signs in at once.
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(SignInDevice("household-device-0").Find("token"));

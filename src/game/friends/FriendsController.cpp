@@ -50,6 +50,14 @@ void RemoveWhere(FriendMap& map, auto test) {
 
 }  // namespace
 
+bool FriendsController::CanGive(const IFriendData& row, const FriendsDataLocal& saved) {
+    if (row.FriendType == FriendType::Real) {
+        if (const auto server = NakamaFriendService::Instance().ServerTakesGiftTo(row.UniqueID)) return *server;
+    }
+    return row.CheckCanInteractionFriend(InteractionGiveKey) &&
+           (row.FriendType == FriendType::Fake || saved.CheckInteraction(row.UniqueID, InteractionGiveKey));
+}
+
 FriendsController::FriendsController(UserData& userData) : _friendsDataLocal(*userData.FriendsData) {
     Instance = this;
     _fakeFriendsList = FakeFriendsList::GetInstance();

@@ -33,6 +33,11 @@ public:
 
     explicit FriendsController(UserData& userData);
 
+    /// Whether the row's friend may be given a present now. A player's is the server's to say, by its own day, which
+    /// is what it takes whatever the device's clock says; a neighbour's, or a player's before the server's day is
+    /// known, goes by the days of the game's own record.
+    static bool CanGive(const IFriendData& row, const FriendsDataLocal& saved);
+
     // Counts and limits.
     const ReactiveProperty<int>& RequestCount() const { return _requestCount; }
     const ReactiveProperty<int>& TotalCount() const { return _totalCount; }

@@ -194,7 +194,7 @@ Task<bool> NakamaFriendService::Authenticate() {
         model->InvitesSent = metadata.invite.invites_sent;
         model->InviteResetTimestamp = metadata.invite.reset_timestamp / 1000;
         model->RewardsClaimed = metadata.invite.rewards_claimed;
-        model->GiftResetTimestamp = metadata.gifts.reset_timestamp / 1000;
+        model->GiftResetTimestamp = metadata.gifts.ResetOnThisDevice();
         model->GiftRecipients = metadata.gifts.recipients;
         if (_isAuthenticated) co_return true;
         _myUser = std::move(model);
@@ -300,17 +300,18 @@ Task<std::pair<bool, NakamaFriendService::FriendList>> NakamaFriendService::Remo
 Task<std::pair<bool, int>> NakamaFriendService::SendGiftToUser(std::shared_ptr<UserModel> i_user, std::string giftId) {
     if (!_isAuthenticated && !co_await Authenticate()) co_return {false, -1};
     const NakamaFriendApi::Response reply = co_await Api().SendGift(i_user->Id, giftId);
-    if (reply.status_code != 0) co_return {false, reply.status_code};
+    // A present given already today is refused with the day's list, which the game then offers by.
+    if (reply.status_code != 0 && reply.status_code != AlreadyGivenStatus) co_return {false, reply.status_code};
     try {
         const auto gifts = FromJson<FriendPayload::Metadata::Gifts>(reply.payload);
         if (_myUser) {
             _myUser->GiftRecipients = gifts.recipients;
-            _myUser->GiftResetTimestamp = gifts.reset_timestamp / 1000;
+            _myUser->GiftResetTimestamp = gifts.ResetOnThisDevice();
         }
     } catch (const std::exception& error) {
         Log::Error(std::string("[Nakama] send_gift answered an unreadable payload: ") + error.what());
     }
-    co_return {true, 0};
+    co_return {reply.status_code == 0, reply.status_code};
 }
 
 Task<bool> NakamaFriendService::RespondGiftRequest(std::vector<std::string> giftKeys) {
@@ -653,6 +654,13 @@ bool NakamaFriendService::HasUserBeenSentGift(const std::shared_ptr<UserModel>& 
     if (!user || !_myUser) return false;
     if (IsGiftingCooldownExpired() && GetGiftsRemaining() < GIFT_LIMIT) return false;
     return std::ranges::find(_myUser->GiftRecipients, user->Id) != _myUser->GiftRecipients.end();
+}
+
+std::optional<bool> NakamaFriendService::ServerTakesGiftTo(const std::string& id) const {
+    if (!_myUser || _myUser->GiftResetTimestamp == 0) return std::nullopt;
+    auto user = std::make_shared<UserModel>();
+    user->Id = id;
+    return !HasUserBeenSentGift(user);
 }
 
 bool NakamaFriendService::IsGiftingCooldownExpired() const {

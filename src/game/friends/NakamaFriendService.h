@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     using RequestList = std::vector<std::shared_ptr<BaseRequestModel>>;
 
     static constexpr int GIFT_LIMIT = 5;
+    /// The server's answer to a present for a friend who had one already in its day.
+    static constexpr int AlreadyGivenStatus = 3;
     static constexpr int INBOX_LIMIT = 10;
     static constexpr int REFRESH_FRIENDS_INTERVAL_MINUTES = 10;
     static constexpr int INVITE_LIMIT = 4;
@@ -160,6 +163,9 @@ public:
     void SetUserShowHideStatus(std::shared_ptr<UserModel>, bool, std::function<void()>, std::function<void()>) {}
     bool IsUserHidden(const std::shared_ptr<UserModel>&) const { return false; }
     bool HasUserBeenSentGift(const std::shared_ptr<UserModel>& user) const;
+    /// Whether the server takes a present for this friend now, by its own day, whatever the device's clock says;
+    /// none while the server's day is not known (before the friends sign in).
+    std::optional<bool> ServerTakesGiftTo(const std::string& id) const;
     bool IsGiftingCooldownExpired() const;
     int GetGiftsRemaining() const;
     bool IsGiftingInCooldown() const;

@@ -1,6 +1,10 @@
+#include "engine/base/Calendar.h"
 #include "engine/qt/Application.h"
 #include "game/data/UserData.h"
+#include "game/friends/FriendsController.h"
+#include "game/friends/FriendsDataLocal.h"
 #include "game/friends/NakamaFriendApi.h"
+#include "game/friends/NakamaFriendService.h"
 #include "game/net/NakamaStorageApi.h"
 #include "support/Await.h"
 #include "support/Devices.h"
@@ -12,6 +16,8 @@ namespace {
 
 NakamaFriendApi& Api() { return NakamaFriendApi::Instance(); }
 NakamaSessionApi& Session() { return NakamaSessionApi::Instance(); }
+/// The friends of the game that runs now: a start on a device makes them anew.
+NakamaFriendService& Service() { return NakamaFriendService::Instance(); }
 
 struct SharedServer : testing::Test, Devices {
     // The network library needs the application's toolkit to be up.
@@ -48,6 +54,62 @@ TEST_F(SharedServer, TwoGamesBecomeFriendsAndTheOtherSeesThePresent) {
     ASSERT_FALSE(notices.empty());
     EXPECT_EQ(notices.back().Code, 10);
     EXPECT_EQ(notices.back().SenderId, ada);
+}
+
+TEST_F(SharedServer, APresentIsOfferedByTheServersDayWhateverTheDevicesClockSays) {
+    // The server's clock stands half an hour before its midnight, which an hour of the device's clock either way
+    // crosses.
+    const DateTime serverNow{2026, 3, 3, 23, 30};
+    const ServerProcess server("--now " + serverNow.ToString("yyyy-MM-ddTHH:mm:ss"));
+    Calendar::UseVirtual(serverNow);
+    const std::string ada = Player("first", "Azalea");
+    const std::string bob = Player("second", "Bob");
+    ASSERT_TRUE(Await(Api().AddFriend(ada)));
+    const std::string cy = Player("third", "Cy");
+    ASSERT_TRUE(Await(Api().AddFriend(ada)));
+    Start("first");
+    for (const auto& notice : Await(Api().GetNotifications(10, "")).notifications)
+        ASSERT_TRUE(Await(Api().AcceptInvitation(notice.SenderId, notice.Id)));
+    const auto user = [](const std::string& id) {
+        auto model = std::make_shared<UserModel>();
+        model->Id = id;
+        return model;
+    };
+    ASSERT_EQ(Await(Service().SendGiftToUser(user(bob), "0")), std::make_pair(true, 0));
+    // The friends' cells, with no present of this device's on record: what they offer is the server's to say.
+    const FriendsDataLocal saved;
+    const auto row = [](const std::string& id) {
+        FriendData friendData;
+        friendData.UniqueID = id;
+        friendData.FriendType = FriendType::Real;
+        return friendData;
+    };
+
+    const struct {
+        const char* what;
+        TimeSpan lead;
+    } clocks[] = {{"an hour ahead", TimeSpan::FromHours(1)},
+                  {"a day ahead", TimeSpan::FromDays(1)},
+                  {"an hour behind", TimeSpan::FromHours(-1)},
+                  {"a day behind", TimeSpan::FromDays(-1)}};
+    for (const auto& clock : clocks) {
+        SCOPED_TRACE(clock.what);
+        // The game starts again on a device whose clock is that far from the server's, and reads its day.
+        Calendar::UseVirtual(serverNow + clock.lead);
+        Start("first");
+        ASSERT_TRUE(Await(Service().Authenticate()));
+        // Bob had his today by the server's day, and Cy has none yet: the game offers what the server takes.
+        EXPECT_TRUE(Service().HasUserBeenSentGift(user(bob)));
+        EXPECT_EQ(Service().ServerTakesGiftTo(bob), std::optional(false));
+        EXPECT_EQ(Service().ServerTakesGiftTo(cy), std::optional(true));
+        EXPECT_FALSE(FriendsController::CanGive(row(bob), saved));
+        EXPECT_TRUE(FriendsController::CanGive(row(cy), saved));
+        EXPECT_EQ(Await(Service().SendGiftToUser(user(bob), "0")),
+                  std::make_pair(false, NakamaFriendService::AlreadyGivenStatus));
+        EXPECT_EQ(Service().ServerTakesGiftTo(bob), std::optional(false));
+    }
+    EXPECT_EQ(Await(Service().SendGiftToUser(user(cy), "0")), std::make_pair(true, 0));
+    EXPECT_EQ(Service().ServerTakesGiftTo(cy), std::optional(false));
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ void FriendsItemView::SetButtons() {
     const FriendsDataLocal& saved = *_friendsDataLocal;
     const bool isFriend = saved.MyList.Contains(id);
     const bool mine = currentViewType == FriendsViewType::MyFriends;
-    const bool canGive = data->CheckCanInteractionFriend(Give()) && saved.CheckInteraction(id, Give());
+    const bool canGive = FriendsController::CanGive(*data, saved);
     const bool canTake = data->CheckCanInteractionFriend(Take()) && _present && saved.CheckInteraction(id, Take());
     const bool sent = saved.CheckRequestList(id);
     const bool self = id == UidController::Instance().Id();
@@ -234,7 +234,7 @@ Task<> FriendsItemView::OnSendGiftButtonClicked() {
     if (!row || !_friendsDataLocal->MyList.Contains(row->UniqueID)) co_return;
     GameSoundController::PlayClick();
     const auto saved = _friendsDataLocal->MyList.GetOr(row->UniqueID);
-    if (!saved->CheckInteraction(Give(), 1) || !_friendsDataLocal->CheckInteraction(row->UniqueID, Give())) co_return;
+    if (!FriendsController::CanGive(*saved, *_friendsDataLocal)) co_return;
     // The day's count goes up before the server answers; a failed send leaves it raised.
     ++_friendsDataLocal->AppEventData.SendPresentCountYesterday;
     const ScopeLockIndicator busy = _indicator->ScopeLock();

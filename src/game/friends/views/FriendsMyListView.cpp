@@ -225,11 +225,7 @@ private:
         return row.CheckCanInteractionFriend(FriendsController::InteractionReceiveKey) &&
                Saved().GetPresent(row.UniqueID, present);
     }
-    bool CanGive(const IFriendData& row) const {
-        return row.CheckCanInteractionFriend(FriendsController::InteractionGiveKey) &&
-               (row.FriendType == FriendType::Fake ||
-                Saved().CheckInteraction(row.UniqueID, FriendsController::InteractionGiveKey));
-    }
+    bool CanGive(const IFriendData& row) const { return FriendsController::CanGive(row, Saved()); }
 
     Ref<Slider> Sliderbar() const { return Slider_Gift; }
     int Count() const { return Saved().CurrentPresentCount.Value(); }
