@@ -46,10 +46,6 @@ void ParticleSystem::Bind(Refs& refs) {
     refs("gravity", _gravity);
     refs("drag", _drag);
     refs("spin", _spin);
-    // Where frames are drawn only when asked, the particles take their poses only then.
-    Clock::BeforeAskedDrawing().Subscribe(Scope(), [this] {
-        for (const Particle& particle : _particles) Pose(particle);
-    });
 }
 
 void ParticleSystem::OnEnable() {
@@ -67,6 +63,7 @@ void ParticleSystem::Stop(bool clear) {
     if (!clear) return;
     _particles.clear();
     _pool.DespawnAll();
+    _posing.Dispose();
 }
 
 void ParticleSystem::Update() {
@@ -86,11 +83,19 @@ void ParticleSystem::Update() {
         else if (drawn) Pose(particle);
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    if (_particles.empty()) _posing.Dispose();
     // A burst marks a moment; a steady stream is decoration.
     if (_burst > 0 && !_particles.empty()) Clock::NoteLiveMotion();
 }
 
 void ParticleSystem::Emit() {
+    // Where frames are drawn only when asked, the particles take their poses only then. Only a system with particles
+    // in flight listens: a board holds many that are still.
+    if (!_posing) {
+        _posing = Clock::BeforeAskedDrawing().Subscribe(Scope(), [this] {
+            for (const Particle& particle : _particles) Pose(particle);
+        });
+    }
     const Ref<Sprite> sprite = _pool.Spawn<Sprite>(this);
     sprite->SetSprite(OneOf(_sprites));
     sprite->SetColor(OneOf(_colors));

@@ -37,6 +37,7 @@ private:
 
     NodePool _pool;
     std::vector<Particle> _particles;
+    Subscription _posing;
     std::vector<std::string> _sprites;
     std::vector<Color> _colors;
     Vec2 _life, _speed, _size, _radius;

@@ -29,11 +29,6 @@ constexpr int FrameMilliseconds = 16;
 /// the same however little moved. A touch or any other motion brings the full rate back at once.
 constexpr int CalmFrameEvery = 3;
 constexpr double CalmAfterSeconds = 1.5;
-/// Qt's raster painting splits every fill of more than about a hundred spans into pieces for the threads of its
-/// global pool, and waits for them: on a calm screen these are the few rectangles of slow decoration, and waking a
-/// dozen threads for each costs more than the painting. While the pace is calm the pool keeps to this many; at the
-/// full rate (a touch, a popup opening, live motion) it has all of its threads again, for decoding and resampling.
-constexpr int CalmPaintingThreads = 2;
 constexpr QSize SmallestWindow(270, 480);
 /// The most of the screen's height that a new window takes.
 constexpr qreal ScreenShare = 0.92;
@@ -167,11 +162,11 @@ int Application::Run() {
     frames.setTimerType(Qt::PreciseTimer);
     QThreadPool& painters = *QThreadPool::globalInstance();
     const int allPainters = painters.maxThreadCount();
-    const auto pace = [&frames, &painters, allPainters](bool calm) {
+    const auto pace = [&frames, &window](bool calm) {
         const int interval = FrameMilliseconds * (calm ? CalmFrameEvery : 1);
         if (frames.interval() == interval) return;
         frames.start(interval);
-        painters.setMaxThreadCount(calm ? std::min(allPainters, CalmPaintingThreads) : allPainters);
+        window.SetCalm(calm);
     };
     double lastInput = SecondsSinceBoot();
     window.onInput = [&] {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QThreadPool>
 
 #include "engine/core/Log.h"
 #include "engine/core/Rest.h"
@@ -13,6 +14,12 @@ namespace orvale {
 namespace {
 
 constexpr int MouseId = 0;
+/// Qt's raster painting splits every fill of more than about a hundred spans into pieces for the threads of its
+/// global pool, and waits for them. On a calm screen these are the few rectangles of slow decoration, and under a
+/// finger those that a drag moves over in every frame: waking a dozen threads for each costs more than the painting.
+/// Then the pool keeps to this many; otherwise (a popup opening, live motion) it has all of its threads, for
+/// decoding and resampling.
+constexpr int FewPainters = 2;
 
 Vec2 OnCanvas(QPointF pixel) { return Canvas::FromWindow(ToVec2(pixel)); }
 
@@ -55,7 +62,19 @@ bool GameWindow::RouteInput(QEvent& event) {
     }
 }
 
+void GameWindow::SetCalm(bool calm) {
+    _calm = calm;
+    KeepPainters();
+}
+
+void GameWindow::KeepPainters() {
+    QThreadPool& painters = *QThreadPool::globalInstance();
+    static const int all = painters.maxThreadCount();
+    painters.setMaxThreadCount(_calm || _held ? std::min(all, FewPainters) : all);
+}
+
 void GameWindow::NoteInput(const QEvent& event) {
+    const bool held = _held;
     switch (event.type()) {
         case QEvent::MouseMove:
             // The mouse passing over the window is no touch.
@@ -73,6 +92,7 @@ void GameWindow::NoteInput(const QEvent& event) {
         case QEvent::KeyPress: break;
         default: return;
     }
+    if (_held != held) KeepPainters();
     Rest::NoteTouch();
     if (onInput) onInput();
 }

@@ -20,6 +20,9 @@ public:
     bool Held() const { return _held; }
     /// Called on every touch, click, drag, wheel or key, before the engine sees it.
     std::function<void()> onInput;
+    /// Whether the window keeps its calm pace (see Application::Run). Qt's painting pool keeps to a few threads while
+    /// it does and while a finger is down.
+    void SetCalm(bool calm);
 
 protected:
     bool event(QEvent* event) override;
@@ -29,8 +32,10 @@ private:
     void RouteMouse(const QMouseEvent& event);
     void RouteTouch(const QTouchEvent& event);
     void NoteInput(const QEvent& event);
+    void KeepPainters();
 
     bool _held = false;
+    bool _calm = false;
 };
 
 }  // namespace orvale

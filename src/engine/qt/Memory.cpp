@@ -15,6 +15,10 @@ void Memory::KeepLargeBlocksApart() {
     // A threshold set by hand stays where it is.
     constexpr int LargeBlockBytes = 512 << 10;
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    // Fixing that threshold also fixes the one above which the free top of the heap goes back at every free, at
+    // 128 KB: a frame that takes a few hundred kilobytes for its drawing and lets them go handed them back and asked
+    // for them again in every frame. The allocator's own rule would have raised it to twice the first threshold.
+    mallopt(M_TRIM_THRESHOLD, 2 * LargeBlockBytes);
 }
 
 }  // namespace orvale

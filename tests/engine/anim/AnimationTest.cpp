@@ -55,12 +55,18 @@ TEST_F(AnimationTest, BurstDiesOutAndReusesItsSprites) {
     EXPECT_EQ(particles->GetNode()->ChildCount(), 5);
 }
 
-// Without a window a frame is drawn only for a picture: particles fly on meanwhile, and take their poses for it.
+// Without a window a frame is drawn only for a picture: particles fly on meanwhile, and take their poses for it, and
+// so do those of a burst played again after the first died out.
 TEST_F(AnimationTest, ParticlesThatNothingDrawsArePosedOnlyForAPicture) {
-    const auto posesAfter = [&](bool framesDrawn, float seconds) {
+    const auto posesAfter = [&](bool framesDrawn, float seconds, bool again = false) {
         Clock::SetFramesDrawn(framesDrawn);
         const Ref<Node> node =
             Make("Particles { burst: 2; speed: [100, 100]; spread: 0; life: [1, 1]; size: [2, 2]; spin: 0 }");
+        if (again) {
+            app.Advance(1.2f);
+            EXPECT_FALSE(node->GetComponent<ParticleSystem>()->IsAlive());
+            node->GetComponent<ParticleSystem>()->Play();
+        }
         app.Advance(seconds);
         std::vector<std::tuple<Vec2, Vec2, float>> poses;
         const auto take = [&] {
@@ -84,6 +90,13 @@ TEST_F(AnimationTest, ParticlesThatNothingDrawsArePosedOnlyForAPicture) {
     const auto [meanwhile, pictured] = posesAfter(false, 0.7f);
     EXPECT_NE(meanwhile, drawnEachFrame) << "not posed in frames that nothing draws";
     EXPECT_EQ(pictured, drawnEachFrame);
+
+    const auto [drawnEachFrameAgain, drawnAgainAgain] = posesAfter(true, 0.7f, true);
+    ASSERT_EQ(drawnEachFrameAgain.size(), 2U);
+    EXPECT_EQ(drawnAgainAgain, drawnEachFrameAgain);
+    const auto [meanwhileAgain, picturedAgain] = posesAfter(false, 0.7f, true);
+    EXPECT_NE(meanwhileAgain, drawnEachFrameAgain) << "not posed in frames that nothing draws";
+    EXPECT_EQ(picturedAgain, drawnEachFrameAgain);
     Clock::SetFramesDrawn(false);
 }
 

@@ -1,7 +1,12 @@
+#include <malloc.h>
+#include <unistd.h>
 #include <QJSValue>
 #include <QPointer>
+#include <cstdlib>
+#include <vector>
 
 #include "engine/qt/TemplateLibrary.h"
+#include "engine/scene/Memory.h"
 #include "engine/scene/SceneTest.h"
 #include "engine/scene/Templates.h"
 
@@ -87,6 +92,30 @@ TEST_F(CollectingTest, StringsKeptAfterAQuietCollectionCollectNothing) {
     library.CollectGarbage();
     app.Step();
     EXPECT_FALSE(garbage) << "the collections asked for still come";
+}
+
+// A frame's drawing takes a few hundred kilobytes and lets them go: the heap keeps them at its top for the next frame,
+// rather than handing them back to the system and asking for them again.
+TEST(HeapTest, KeepsWhatAFrameLetsGoForTheNext) {
+    Memory::KeepLargeBlocksApart();
+    // Under the size of a block mapped on its own; the holes of the heap take the first ones, until one grows it.
+    constexpr size_t Drawing = 480 << 10;
+    std::vector<void*> blocks;
+    blocks.reserve(1000);
+    malloc_trim(0);
+    bool grown = false;
+    for (int tries = 0; tries < 1000 && !grown; ++tries) {
+        const void* end = sbrk(0);
+        blocks.push_back(std::malloc(Drawing));
+        ASSERT_TRUE(blocks.back());
+        grown = sbrk(0) != end;
+    }
+    ASSERT_TRUE(grown);
+    const void* end = sbrk(0);
+    std::free(blocks.back());
+    blocks.pop_back();
+    EXPECT_EQ(sbrk(0), end) << "the heap was handed back";
+    for (void* block : blocks) std::free(block);
 }
 
 }  // namespace

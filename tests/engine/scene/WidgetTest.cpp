@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QThreadPool>
 
 #include "engine/base/Format.h"
 #include "engine/core/Task.h"
@@ -271,6 +272,25 @@ TEST_F(WidgetTest, ADragGoesToTheHandlerOfItsAxisAndSurvivesLeavingTheStrip) {
     Drag(item->Position(), {300, 200});
     EXPECT_EQ(Heard(), "drop ");
     EXPECT_TRUE(Near(item->Position(), {300, 200}));
+}
+
+// A drag repaints the few rectangles that it moves over in every frame, which Qt's painting pool would split among
+// all of its threads: while a finger is down the pool keeps to a few, and it has all of them again once it is lifted.
+TEST_F(WidgetTest, QtsPaintingPoolKeepsToAFewThreadsWhileAFingerIsDown) {
+    QThreadPool& painters = *QThreadPool::globalInstance();
+    const int all = painters.maxThreadCount();
+    const int few = std::min(all, 2);
+    app.MouseDown({10, 10});
+    EXPECT_EQ(painters.maxThreadCount(), few);
+    for (const Vec2 pixel : {Vec2{40, 40}, Vec2{80, 60}}) {
+        app.MouseMove(pixel);
+        app.Step();
+        EXPECT_EQ(painters.maxThreadCount(), few);
+    }
+    app.MouseUp({80, 60});
+    EXPECT_EQ(painters.maxThreadCount(), all);
+    app.MouseMove({90, 90});
+    EXPECT_EQ(painters.maxThreadCount(), all) << "the mouse passing over the window is no touch";
 }
 
 TEST_F(WidgetTest, AListKeepsCellsOnlyForRowsInViewAndSpringsBackFromItsEnd) {
