@@ -3,6 +3,7 @@
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/base/Localization.h"
+#include "engine/core/Rest.h"
 #include "engine/scene/Canvas.h"
 #include "game/board/IItemContent.h"
 #include "game/board/records/MergeBoardLocal.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <utility>
 
 namespace orvale {
@@ -144,6 +146,25 @@ TEST_F(Tutorial, HandsTakeUpTheThreadAfterARestartAtEveryStep) {
         if (std::exchange(done, FinishedSteps()) < FinishedSteps()) game.Restart();
     }
     EXPECT_EQ(User().Level.Value(), 2);
+}
+
+/// A player who reads Hob's line for a while before moving finds the board at rest, and the hand and its rings still
+/// showing the merge: held at the start of their rounds, both would wait faded out until the next touch.
+TEST_F(Tutorial, MergeHandAndItsRingsGoOnOnABoardAtRest) {
+    constexpr float Glance = 0.1f, Round = 4;
+    game.Start();
+    ReadStory();
+    game.OpenBoard();
+    game.Until(&GuideHandMerge::IsShow, "the merge hand", 1.1f);
+    game.Wait(Rest::AfterSeconds + Round);
+    ASSERT_TRUE(Rest::Now());
+    std::set<std::string> unseen = {"guideDrag/hand", "guideDrag/startMark/ring", "guideDrag/endMark/ring"};
+    for (float waited = 0; waited < Round && !unseen.empty(); waited += Glance) {
+        game.Wait(Glance);
+        std::erase_if(unseen, [&](const std::string& part) { return game.Shown(part); });
+    }
+    EXPECT_TRUE(GuideHandMerge::IsShow());
+    EXPECT_EQ(unseen, std::set<std::string>{}) << "through a whole round at rest";
 }
 
 TEST_F(Tutorial, MergeHandComesBackAtOnceWhileItsLineIsUpElseAfterAQuietSecond) {

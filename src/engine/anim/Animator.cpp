@@ -56,6 +56,7 @@ void Animator::Clip::Read(const Value& value) {
     Refs::Read(value["duration"], duration);
     Refs::Read(value["loop"], loop);
     Refs::Read(value["decoration"], decoration);
+    Refs::Read(value["playsAtRest"], playsAtRest);
     Refs::Read(value["tracks"], tracks);
     duration = std::max(duration, ShortestClip);
     const Value& moments = value["events"];
@@ -136,7 +137,7 @@ void Animator::Update() {
     const Clip& clip = *_clip;
     if (!clip.loop && !clip.decoration) Clock::NoteLiveMotion();
     // A screen at rest keeps a looping clip at its first pose, once its round is over.
-    const bool resting = clip.loop && Rest::Now();
+    const bool resting = clip.loop && !clip.playsAtRest && Rest::Now();
     if (!resting) _held = false;
     else if (_held) return;
     const int run = _run;

@@ -47,7 +47,7 @@ struct Tween::State : std::enable_shared_from_this<State> {
     LoopType loopType = LoopType::Restart;
     TimeKind timeKind = TimeKind::Scaled;
     bool waiting = true, started = false, completed = false, paused = false, killed = false, autoKill = true,
-         nested = false, decoration = false, held = false;
+         nested = false, decoration = false, playsAtRest = false, held = false;
 
     float Length() const { return loops < 0 ? std::numeric_limits<float>::infinity() : delay + duration * loops; }
 
@@ -128,7 +128,7 @@ void Tick() {
         if (!tween->decoration && tween->loops >= 0) Clock::NoteLiveMotion();
         try {
             const float seconds = tween->timeKind == TimeKind::Real ? Clock::UnscaledDeltaTime() : Clock::DeltaTime();
-            if (tween->loops >= 0 || !Rest::Now()) tween->held = false;
+            if (tween->loops >= 0 || tween->playsAtRest || !Rest::Now()) tween->held = false;
             else if (tween->HoldsAtRest(seconds)) continue;
             tween->Advance(seconds);
         } catch (...) {
@@ -204,6 +204,10 @@ Tween Tween::SetLoops(int loops, LoopType type) const {
 
 Tween Tween::SetDecoration() const {
     return With([](State& tween) { tween.decoration = true; });
+}
+
+Tween Tween::SetPlaysAtRest() const {
+    return With([](State& tween) { tween.playsAtRest = true; });
 }
 
 Tween Tween::SetTimeKind(TimeKind kind) const {

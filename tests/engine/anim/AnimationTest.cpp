@@ -5,6 +5,8 @@
 #include "engine/qt/Application.h"
 #include "support/Testing.h"
 
+#include <map>
+
 namespace orvale {
 namespace {
 
@@ -176,6 +178,46 @@ TEST_F(AnimationTest, AScreenAtRestHoldsItsLoopingDecorationTillATouchWakesIt) {
     board.Dispose();
     app.Advance(Rest::AfterSeconds + 3);
     EXPECT_FALSE(Rest::Now()) << "once nothing allows it";
+}
+
+// A lesson's hand fades in, drags and fades out over and over, and its rings ripple from nothing: held at their first
+// pose at rest, they would leave the lesson with no hand at all until the next touch.
+TEST_F(AnimationTest, LoopsThatShowWhatToDoPlayOnAtRest) {
+    const Ref<Node> node = Make(R"(Node { width: 100; height: 100
+        Node { id: ring; script: "Animator"; property string initial: "Ripple"; property var clips: [
+            { name: "Ripple", duration: 1.25, loop: true, playsAtRest: true,
+              tracks: [{ node: ring, alpha: [0, 1, 0] }] }] }
+        Node { id: hand }
+        Node { id: sparkle; script: "Animator"; property string initial: "Glint"; property var clips: [
+            { name: "Glint", duration: 1.25, loop: true, tracks: [{ node: sparkle, alpha: [0, 1, 0] }] }] }
+        Node { id: glint } })");
+    const Ref<Node> ring = node->Children()[0], hand = node->Children()[1], sparkle = node->Children()[2],
+                    glint = node->Children()[3];
+    for (const Ref<Node>& faded : {hand, glint}) faded->SetAlpha(0);
+    const auto fading = [](const Ref<Node>& faded) {
+        return Tween::Sequence(faded)
+            .Append(Tweens::Fade(faded, 1, 0.5f))
+            .Append(Tweens::Fade(faded, 0, 0.5f))
+            .SetLoops(-1);
+    };
+    fading(hand).SetPlaysAtRest();
+    fading(glint);
+    Lifetime board;
+    Rest::Allow(board);
+    app.Advance(Rest::AfterSeconds + 3);
+    ASSERT_TRUE(Rest::Now());
+
+    std::map<std::string, float> brightest;
+    for (int glance = 0; glance < 20; ++glance) {
+        app.Advance(0.1f);
+        for (const auto& [name, looked] : {std::pair("ring", ring), std::pair("hand", hand),
+                                           std::pair("sparkle", sparkle), std::pair("glint", glint)})
+            brightest[name] = std::max(brightest[name], looked->Alpha());
+    }
+    EXPECT_GT(brightest["ring"], 0.5f);
+    EXPECT_GT(brightest["hand"], 0.5f);
+    EXPECT_EQ(brightest["sparkle"], 0) << "decoration still holds";
+    EXPECT_EQ(brightest["glint"], 0);
 }
 
 // Many items sparkle now and then, or many townsfolk fidget; at rest they take turns, one in each gap.
