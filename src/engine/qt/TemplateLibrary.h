@@ -2,6 +2,8 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubator>
+#include <QQuickItem>
 
 #include <deque>
 #include <map>
@@ -52,6 +54,15 @@ public:
     /// Keeps for the next start what was loaded since CompileAhead (see there).
     void AwaitAnticipation();
 
+    /// Begins a copy of the template out of the scene, with no parent, that `MakeAheadFor` goes on with a slice of time
+    /// at a time, so that making it takes no frame's time at once. One copy waits for each template.
+    void MakeAhead(const std::string& stem);
+    /// Goes on with the copies begun, for about `ms` milliseconds. False once none is left to make.
+    bool MakeAheadFor(int ms);
+    /// The copy begun of the template, finished now if it is not yet; null if none was begun or it failed. The copy
+    /// is the caller's, and it waits no more.
+    QQuickItem* TakeMadeAhead(const std::string& stem);
+
     void Define(const std::string& stem, std::string_view qml);
     void ForgetDefined();
     /// Collects the script engine's garbage. The first time, it also leaves the engine's strings room to grow, so
@@ -86,6 +97,21 @@ private:
     /// The scene whose way in is being noted, and the templates loaded on it, in order.
     std::string _noting;
     std::vector<std::string> _noted;
+
+    class Copy final : public QQmlIncubator {
+    public:
+        Copy() : QQmlIncubator(Asynchronous) {}
+        Copy(const Copy&) = delete;
+        Copy& operator=(const Copy&) = delete;
+        /// One that nobody took goes with it.
+        ~Copy() override;
+
+    private:
+        void setInitialState(QObject* object) override;
+    };
+    /// Told nothing: the game hands out the slices itself, in its frames.
+    QQmlIncubationController _slices;
+    std::map<std::string, std::unique_ptr<Copy>> _madeAhead;
 };
 
 }  // namespace orvale

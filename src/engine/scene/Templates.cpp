@@ -63,7 +63,23 @@ void NoteMade() {
     Clock::After(AppScope(), QuietSeconds, &CollectWhenQuiet, TimeKind::Real);
 }
 
+/// What the copies made ahead take of a frame: they wait for a copy that is asked for meanwhile no longer than before.
+constexpr int MakeAheadMs = 1;
+bool makingAhead = false;
+const bool makingAheadReset = OnEngineReset([] { makingAhead = false; });
+
+void MakeAheadInFrames() {
+    makingAhead = TemplateLibrary::Get().MakeAheadFor(MakeAheadMs);
+    if (makingAhead) Clock::AfterFrames(AppScope(), 1, &MakeAheadInFrames);
+}
+
 }  // namespace
+
+void MakeAhead(const Prefab& prefab) {
+    if (prefab.Path().empty()) return;
+    TemplateLibrary::Get().MakeAhead(TemplateLibrary::StemOf(prefab.Path()));
+    if (!std::exchange(makingAhead, true)) Clock::AfterFrames(AppScope(), 1, &MakeAheadInFrames);
+}
 
 void NoteScreenChanged() { collector.lastMade = Clock::RealTime(); }
 
@@ -73,8 +89,14 @@ Ref<Node> InstantiateHeld(const Prefab& prefab, NodeArg parent) {
 
     const std::string stem = TemplateLibrary::StemOf(prefab.Path());
     auto* component = static_cast<QQmlComponent*>(prefab.Prototype());
-    if (!component) component = TemplateLibrary::Get().Load(stem);
-    QQuickItem* item = component ? CreateItem(*component, *under->Item()) : nullptr;
+    QQuickItem* item = component ? nullptr : TemplateLibrary::Get().TakeMadeAhead(stem);
+    if (item) {
+        item->setParent(under->Item());
+        item->setParentItem(under->Item());
+    } else {
+        if (!component) component = TemplateLibrary::Get().Load(stem);
+        item = component ? CreateItem(*component, *under->Item()) : nullptr;
+    }
     if (!item) return {};
 
     Node* node = NodeState::Adopt(item, under);

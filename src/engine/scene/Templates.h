@@ -21,6 +21,12 @@ Ref<T> Instantiate(const Prefab& prefab, NodeArg parent = {}, Container* contain
 Ref<Node> InstantiateHeld(const Prefab& prefab, NodeArg parent = {});
 void Activate(NodeArg held, Container* container = nullptr);
 
+/// Begins a copy of the template out of sight, made a little in each of the frames to come, for an `Instantiate` of it
+/// that is likely soon: that one takes the copy, finishing it at once if it is not done, and then binds and wakes it as
+/// it would a copy of its own. Nothing of the copy shows or runs before that. For a template whose bindings do not
+/// look at its parent; one copy waits for each template.
+void MakeAhead(const Prefab& prefab);
+
 /// Puts off the collection of the script engine's garbage that waits for a quiet moment, as a copy made does: for a
 /// screen that changes without one, such as a view shown again.
 void NoteScreenChanged();
