@@ -1,3 +1,4 @@
+#include "engine/qt/NodeState.h"
 #include "engine/scene/SceneTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -284,6 +285,48 @@ TEST_F(LifecycleTest, AHeldSceneIsMadeOutOfSightWhileItWaitsAndWakesOnlyWhenLetI
     EXPECT_TRUE(made->ActiveInHierarchy());
     EXPECT_EQ(Scenes::Root()->Size(), Canvas::Size());
     EXPECT_EQ(Heard(), "mark.inject mark.awake mark.on ");
+}
+
+TEST_F(LifecycleTest, ACopyMadeAheadStaysOutOfTheSceneUntilTakenAndThenWakesAsAFreshOne) {
+    constexpr auto Row =
+        R"(Node { name: "b"; script: "Probe"; Node { Node { } Node { } } Node { name: "c"; script: "Probe" } })";
+    Define("Ahead", std::string(R"(Node { name: "a"; script: "Probe"; )") + Row + Row + "}");
+    for (const int frames : {3, 0}) {
+        SCOPED_TRACE(std::to_string(frames) + " frames");
+        const size_t adopted = NodeState::adopted, children = Scenes::Root()->Children().size();
+        MakeAhead("Ahead");
+        for (int frame = 0; frame < frames; ++frame) app.Step();
+        EXPECT_EQ(Heard(), "");
+        EXPECT_EQ(NodeState::adopted, adopted) << "no node of it yet";
+        EXPECT_EQ(Scenes::Root()->Children().size(), children);
+
+        // Taken finished or not, it is bound, injected and woken in the same order as a copy made at once.
+        const Ref<Node> made = Instantiate("Ahead");
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->Parent(), Scenes::Root());
+        EXPECT_EQ(made->Item()->parentItem(), Scenes::Root()->Item());
+        const std::string woken = Heard();
+        const Ref<Node> again = Instantiate("Ahead");
+        EXPECT_EQ(Heard(), woken);
+        EXPECT_EQ(woken,
+                  "a.inject b.inject c.inject b.inject c.inject a.awake a.on b.awake b.on c.awake c.on b.awake "
+                  "b.on c.awake c.on ");
+        EXPECT_NE(made, again);
+        made->Destroy();
+        again->Destroy();
+        app.Step();
+        Heard();
+    }
+}
+
+TEST_F(LifecycleTest, InstantiateTakesTheCopyMadeAheadAndOnlyOnce) {
+    Define("Ahead", R"(Node { name: "early" })");
+    MakeAhead("Ahead");
+    app.Step();
+    // A template defined anew shows which copy is taken.
+    Define("Ahead", R"(Node { name: "late" })");
+    EXPECT_EQ(Instantiate("Ahead")->Name(), "early");
+    EXPECT_EQ(Instantiate("Ahead")->Name(), "late");
 }
 
 TEST_F(LifecycleTest, AHeldSceneThatAnotherReplacesBeforeItIsLetInNeverWakes) {
