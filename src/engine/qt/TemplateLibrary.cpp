@@ -289,9 +289,14 @@ void TemplateLibrary::MakeAhead(const std::string& stem) {
     component->create(*(_madeAhead[stem] = std::make_unique<Copy>()), context ? context : _engine.rootContext());
 }
 
-bool TemplateLibrary::MakeAheadFor(int ms) {
-    if (_slices.incubatingObjectCount() > 0) _slices.incubateFor(ms);
-    return _slices.incubatingObjectCount() > 0;
+void TemplateLibrary::MakeAheadFor(int ms) {
+    if (MakingAhead()) _slices.incubateFor(ms);
+}
+
+std::optional<std::string> TemplateLibrary::MadeAhead() const {
+    for (const auto& [stem, copy] : _madeAhead)
+        if (!copy->isLoading()) return stem;
+    return std::nullopt;
 }
 
 QQuickItem* TemplateLibrary::TakeMadeAhead(const std::string& stem) {

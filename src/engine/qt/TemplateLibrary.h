@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,15 @@ public:
     /// Begins a copy of the template out of the scene, with no parent, that `MakeAheadFor` goes on with a slice of time
     /// at a time, so that making it takes no frame's time at once. One copy waits for each template.
     void MakeAhead(const std::string& stem);
-    /// Goes on with the copies begun, for about `ms` milliseconds. False once none is left to make.
-    bool MakeAheadFor(int ms);
+    /// Goes on with the copies begun, for about `ms` milliseconds.
+    void MakeAheadFor(int ms);
+    /// Whether some copy begun is not finished yet.
+    bool MakingAhead() const { return _slices.incubatingObjectCount() > 0; }
     /// The copy begun of the template, finished now if it is not yet; null if none was begun or it failed. The copy
     /// is the caller's, and it waits no more.
     QQuickItem* TakeMadeAhead(const std::string& stem);
+    /// The template of a copy begun that is finished, if there is one.
+    std::optional<std::string> MadeAhead() const;
 
     void Define(const std::string& stem, std::string_view qml);
     void ForgetDefined();

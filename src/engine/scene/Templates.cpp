@@ -66,10 +66,39 @@ void NoteMade() {
 /// What the copies made ahead take of a frame: they wait for a copy that is asked for meanwhile no longer than before.
 constexpr int MakeAheadMs = 1;
 bool makingAhead = false;
-const bool makingAheadReset = OnEngineReset([] { makingAhead = false; });
+
+/// A copy made ahead, in the wings: its nodes, then bound. Each step takes a frame of its own.
+struct Waiting {
+    Ref<Node> node;
+    bool bound = false;
+};
+std::map<std::string, Waiting> waiting;
+const bool makingAheadReset = OnEngineReset([] { makingAhead = false, waiting.clear(); });
+
+Node* AdoptUnder(QQuickItem* item, Node& under, const std::string& stem) {
+    item->setParent(under.Item());
+    item->setParentItem(under.Item());
+    Node* node = NodeState::Adopt(item, &under);
+    node->State().templateName = stem;
+    return node;
+}
 
 void MakeAheadInFrames() {
-    makingAhead = TemplateLibrary::Get().MakeAheadFor(MakeAheadMs);
+    // A copy's nodes are made in one frame and bound in the next, in the wings; the rest of the frames go to Qt.
+    std::erase_if(waiting, [](const auto& entry) { return !entry.second.node; });
+    const auto unbound = std::ranges::find_if(waiting, [](const auto& entry) { return !entry.second.bound; });
+    TemplateLibrary& library = TemplateLibrary::Get();
+    if (unbound != waiting.end()) {
+        Lifecycle::Bind(*unbound->second.node);
+        unbound->second.bound = true;
+    } else if (const std::optional<std::string> made = library.MadeAhead()) {
+        if (QQuickItem* item = library.TakeMadeAhead(*made))
+            waiting[*made] = {AdoptUnder(item, *Scenes::Wings(), *made)};
+    } else {
+        library.MakeAheadFor(MakeAheadMs);
+    }
+    makingAhead = library.MadeAhead() || library.MakingAhead() ||
+                  std::ranges::any_of(waiting, [](const auto& entry) { return !entry.second.bound; });
     if (makingAhead) Clock::AfterFrames(AppScope(), 1, &MakeAheadInFrames);
 }
 
@@ -77,7 +106,9 @@ void MakeAheadInFrames() {
 
 void MakeAhead(const Prefab& prefab) {
     if (prefab.Path().empty()) return;
-    TemplateLibrary::Get().MakeAhead(TemplateLibrary::StemOf(prefab.Path()));
+    const std::string stem = TemplateLibrary::StemOf(prefab.Path());
+    if (const auto found = waiting.find(stem); found != waiting.end() && found->second.node) return;
+    TemplateLibrary::Get().MakeAhead(stem);
     if (!std::exchange(makingAhead, true)) Clock::AfterFrames(AppScope(), 1, &MakeAheadInFrames);
 }
 
@@ -89,18 +120,25 @@ Ref<Node> InstantiateHeld(const Prefab& prefab, NodeArg parent) {
 
     const std::string stem = TemplateLibrary::StemOf(prefab.Path());
     auto* component = static_cast<QQmlComponent*>(prefab.Prototype());
+    if (const auto found = component ? waiting.end() : waiting.find(stem); found != waiting.end()) {
+        const Waiting ahead = found->second;
+        waiting.erase(found);
+        if (ahead.node) {
+            // Bound while it is still in the wings, so that it is asleep when it joins its parent.
+            if (!ahead.bound) Lifecycle::Bind(*ahead.node);
+            ahead.node->SetParent(under, false);
+            NoteMade();
+            return ahead.node;
+        }
+    }
     QQuickItem* item = component ? nullptr : TemplateLibrary::Get().TakeMadeAhead(stem);
-    if (item) {
-        item->setParent(under->Item());
-        item->setParentItem(under->Item());
-    } else {
+    if (!item) {
         if (!component) component = TemplateLibrary::Get().Load(stem);
         item = component ? CreateItem(*component, *under->Item()) : nullptr;
     }
     if (!item) return {};
 
-    Node* node = NodeState::Adopt(item, under);
-    node->State().templateName = stem;
+    Node* node = AdoptUnder(item, *under, stem);
     Lifecycle::Bind(*node);
     NoteMade();
     return node;

@@ -1,4 +1,5 @@
-#include "engine/qt/NodeState.h"
+#include <QQuickItem>
+
 #include "engine/scene/SceneTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -287,18 +288,17 @@ TEST_F(LifecycleTest, AHeldSceneIsMadeOutOfSightWhileItWaitsAndWakesOnlyWhenLetI
     EXPECT_EQ(Heard(), "mark.inject mark.awake mark.on ");
 }
 
-TEST_F(LifecycleTest, ACopyMadeAheadStaysOutOfTheSceneUntilTakenAndThenWakesAsAFreshOne) {
+TEST_F(LifecycleTest, ACopyMadeAheadStaysAsleepOutOfTheSceneUntilTakenAndThenWakesAsAFreshOne) {
     constexpr auto Row =
         R"(Node { name: "b"; script: "Probe"; Node { Node { } Node { } } Node { name: "c"; script: "Probe" } })";
     Define("Ahead", std::string(R"(Node { name: "a"; script: "Probe"; )") + Row + Row + "}");
-    for (const int frames : {3, 0}) {
+    for (const int frames : {5, 2, 0}) {
         SCOPED_TRACE(std::to_string(frames) + " frames");
-        const size_t adopted = NodeState::adopted, children = Scenes::Root()->Children().size();
+        const size_t children = Scenes::Root()->Children().size();
         MakeAhead("Ahead");
         for (int frame = 0; frame < frames; ++frame) app.Step();
-        EXPECT_EQ(Heard(), "");
-        EXPECT_EQ(NodeState::adopted, adopted) << "no node of it yet";
-        EXPECT_EQ(Scenes::Root()->Children().size(), children);
+        EXPECT_EQ(Heard(), "") << "nothing of it runs";
+        EXPECT_EQ(Scenes::Root()->Children().size(), children) << "no part of the scene";
 
         // Taken finished or not, it is bound, injected and woken in the same order as a copy made at once.
         const Ref<Node> made = Instantiate("Ahead");
