@@ -67,6 +67,8 @@ public:
     QQuickItem* TakeMadeAhead(const std::string& stem);
     /// The template of a copy begun that is finished, if there is one.
     std::optional<std::string> MadeAhead() const;
+    /// Lets go of the copies begun, done or not.
+    void DropMadeAhead() { _madeAhead.clear(); }
 
     void Define(const std::string& stem, std::string_view qml);
     void ForgetDefined();

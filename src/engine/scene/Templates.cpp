@@ -73,7 +73,15 @@ struct Waiting {
     bool bound = false;
 };
 std::map<std::string, Waiting> waiting;
-const bool makingAheadReset = OnEngineReset([] { makingAhead = false, waiting.clear(); });
+/// Whether the copies not taken go when the next scene arrives: they belong to the one that asked for them.
+bool droppedOnArrival = false;
+const bool makingAheadReset = OnEngineReset([] { makingAhead = droppedOnArrival = false, waiting.clear(); });
+
+void DropMadeAhead() {
+    for (const auto& [stem, ahead] : std::exchange(waiting, {}))
+        if (ahead.node) ahead.node->Destroy();
+    TemplateLibrary::Get().DropMadeAhead();
+}
 
 Node* AdoptUnder(QQuickItem* item, Node& under, const std::string& stem) {
     item->setParent(under.Item());
@@ -108,6 +116,8 @@ void MakeAhead(const Prefab& prefab) {
     if (prefab.Path().empty()) return;
     const std::string stem = TemplateLibrary::StemOf(prefab.Path());
     if (const auto found = waiting.find(stem); found != waiting.end() && found->second.node) return;
+    if (!std::exchange(droppedOnArrival, true))
+        Scenes::OnArrived().Subscribe(AppScope(), [](const std::string&) { DropMadeAhead(); });
     TemplateLibrary::Get().MakeAhead(stem);
     if (!std::exchange(makingAhead, true)) Clock::AfterFrames(AppScope(), 1, &MakeAheadInFrames);
 }

@@ -26,7 +26,7 @@ void Activate(NodeArg held, Container* container = nullptr);
 /// `InstantiateHeld` would. The `Instantiate` takes the copy as far as it has come, finishes it, moves it under its
 /// parent and wakes it as it would a copy of its own; nothing of the copy shows, and no hook of it but `Bind` runs,
 /// before that. For a template whose bindings do not look at its parent and whose components bind only to their own
-/// nodes and values; one copy waits for each template.
+/// nodes and values. One copy waits for each template, until another scene arrives.
 void MakeAhead(const Prefab& prefab);
 
 /// Puts off the collection of the script engine's garbage that waits for a quiet moment, as a copy made does: for a

@@ -329,6 +329,21 @@ TEST_F(LifecycleTest, InstantiateTakesTheCopyMadeAheadAndOnlyOnce) {
     EXPECT_EQ(Instantiate("Ahead")->Name(), "late");
 }
 
+TEST_F(LifecycleTest, ACopyMadeAheadThatNobodyTookGoesWithTheSceneThatAskedForIt) {
+    Define("Ahead", R"(Node { name: "early"; script: "Probe" })");
+    Define("Next", R"(Node { })");
+    MakeAhead("Ahead");
+    for (int frame = 0; frame < 5; ++frame) app.Step();
+    const size_t inWings = Scenes::Wings()->Children().size();
+    EXPECT_GT(inWings, 0U) << "it waits in the wings";
+    Scenes::LoadNow("Next");
+    app.Step();
+    EXPECT_EQ(Scenes::Wings()->Children().size(), inWings - 1);
+    Define("Ahead", R"(Node { name: "late"; script: "Probe" })");
+    EXPECT_EQ(Instantiate("Ahead")->Name(), "late");
+    EXPECT_EQ(Heard(), "late.inject late.awake late.on ") << "one that never woke hears nothing as it goes";
+}
+
 TEST_F(LifecycleTest, AHeldSceneThatAnotherReplacesBeforeItIsLetInNeverWakes) {
     Define("Waiting", R"(Node { Node { name: "mark"; injectId: "mark"; script: "Probe" } })");
     Define("Instead", R"(Node { Node { name: "other"; script: "Probe" } })");
