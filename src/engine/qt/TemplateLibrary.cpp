@@ -282,7 +282,12 @@ void TemplateLibrary::Copy::setInitialState(QObject* object) {
 
 void TemplateLibrary::MakeAhead(const std::string& stem) {
     if (_madeAhead.contains(stem)) return;
+    // A guess, not what a scene asked for: it is noted as used only once it is taken.
+    const std::string noting = std::exchange(_noting, {});
+    const bool notingUse = std::exchange(_notingUse, false);
     QQmlComponent* component = Load(stem);
+    _noting = noting;
+    _notingUse = notingUse;
     if (!component) return;
     if (!_engine.incubationController()) _engine.setIncubationController(&_slices);
     QQmlContext* context = component->creationContext();

@@ -130,7 +130,10 @@ Ref<Node> InstantiateHeld(const Prefab& prefab, NodeArg parent) {
 
     const std::string stem = TemplateLibrary::StemOf(prefab.Path());
     auto* component = static_cast<QQmlComponent*>(prefab.Prototype());
-    if (const auto found = component ? waiting.end() : waiting.find(stem); found != waiting.end()) {
+    const bool byName = !component;
+    // Loaded, or found loaded, even for a copy made ahead: the scene's way in notes what it asks for.
+    if (byName) component = TemplateLibrary::Get().Load(stem);
+    if (const auto found = byName ? waiting.find(stem) : waiting.end(); found != waiting.end()) {
         const Waiting ahead = found->second;
         waiting.erase(found);
         if (ahead.node) {
@@ -141,11 +144,8 @@ Ref<Node> InstantiateHeld(const Prefab& prefab, NodeArg parent) {
             return ahead.node;
         }
     }
-    QQuickItem* item = component ? nullptr : TemplateLibrary::Get().TakeMadeAhead(stem);
-    if (!item) {
-        if (!component) component = TemplateLibrary::Get().Load(stem);
-        item = component ? CreateItem(*component, *under->Item()) : nullptr;
-    }
+    QQuickItem* item = byName ? TemplateLibrary::Get().TakeMadeAhead(stem) : nullptr;
+    if (!item && component) item = CreateItem(*component, *under->Item());
     if (!item) return {};
 
     Node* node = AdoptUnder(item, *under, stem);
