@@ -1,5 +1,7 @@
 #include "engine/scene/Templates.h"
 
+#include <chrono>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/qt/NodeState.h"
@@ -67,7 +69,7 @@ void NoteMade() {
 constexpr int MakeAheadMs = 1;
 bool makingAhead = false;
 
-/// A copy made ahead, in the wings: its nodes, then bound. Each step takes a frame of its own.
+/// A copy made ahead, in the wings: its nodes in a frame, then bound a millisecond a frame.
 struct Waiting {
     Ref<Node> node;
     bool bound = false;
@@ -92,13 +94,15 @@ Node* AdoptUnder(QQuickItem* item, Node& under, const std::string& stem) {
 }
 
 void MakeAheadInFrames() {
-    // A copy's nodes are made in one frame and bound in the next, in the wings; the rest of the frames go to Qt.
+    // A copy's nodes are made in one frame and bound over the next, in the wings; the rest of the frames go to Qt.
     std::erase_if(waiting, [](const auto& entry) { return !entry.second.node; });
     const auto unbound = std::ranges::find_if(waiting, [](const auto& entry) { return !entry.second.bound; });
     TemplateLibrary& library = TemplateLibrary::Get();
     if (unbound != waiting.end()) {
-        Lifecycle::Bind(*unbound->second.node);
-        unbound->second.bound = true;
+        const auto start = std::chrono::steady_clock::now();
+        unbound->second.bound = Lifecycle::BindSome(*unbound->second.node, [start] {
+            return std::chrono::steady_clock::now() - start < std::chrono::milliseconds(MakeAheadMs);
+        });
     } else if (const std::optional<std::string> made = library.MadeAhead()) {
         if (QQuickItem* item = library.TakeMadeAhead(*made))
             waiting[*made] = {AdoptUnder(item, *Scenes::Wings(), *made)};
