@@ -272,6 +272,52 @@ void TemplateLibrary::CollectGarbage() {
     _engine.toScriptValue(QString(StringRoom, u' '));
 }
 
+TemplateLibrary::Copy::~Copy() {
+    if (isReady()) delete object();
+}
+
+void TemplateLibrary::Copy::setInitialState(QObject* object) {
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+}
+
+void TemplateLibrary::MakeAhead(const std::string& stem) {
+    if (_madeAhead.contains(stem)) return;
+    // A guess, not what a scene asked for: it is noted as used only once it is taken.
+    const std::string noting = std::exchange(_noting, {});
+    const bool notingUse = std::exchange(_notingUse, false);
+    QQmlComponent* component = Load(stem);
+    _noting = noting;
+    _notingUse = notingUse;
+    if (!component) return;
+    if (!_engine.incubationController()) _engine.setIncubationController(&_slices);
+    QQmlContext* context = component->creationContext();
+    component->create(*(_madeAhead[stem] = std::make_unique<Copy>()), context ? context : _engine.rootContext());
+}
+
+void TemplateLibrary::MakeAheadFor(int ms) {
+    if (MakingAhead()) _slices.incubateFor(ms);
+}
+
+std::optional<std::string> TemplateLibrary::MadeAhead() const {
+    for (const auto& [stem, copy] : _madeAhead)
+        if (!copy->isLoading()) return stem;
+    return std::nullopt;
+}
+
+QQuickItem* TemplateLibrary::TakeMadeAhead(const std::string& stem) {
+    const auto found = _madeAhead.find(stem);
+    if (found == _madeAhead.end()) return nullptr;
+    const std::unique_ptr<Copy> copy = std::move(found->second);
+    _madeAhead.erase(found);
+    if (copy->isLoading()) copy->forceCompletion();
+    if (!copy->isReady()) return nullptr;
+    QObject* object = copy->object();
+    copy->clear();
+    if (auto* item = qobject_cast<QQuickItem*>(object)) return item;
+    delete object;
+    return nullptr;
+}
+
 void TemplateLibrary::Define(const std::string& stem, std::string_view qml) {
     auto component = std::make_unique<QQmlComponent>(&_engine);
     component->setData(ToQt(qml).toUtf8(), QUrl::fromLocalFile(ToQt(Paths::BuiltContent("qml/" + stem + ".qml"))));

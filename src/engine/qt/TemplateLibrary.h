@@ -2,10 +2,13 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubator>
+#include <QQuickItem>
 
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,21 @@ public:
     /// Keeps for the next start what was loaded since CompileAhead (see there).
     void AwaitAnticipation();
 
+    /// Begins a copy of the template out of the scene, with no parent, that `MakeAheadFor` goes on with a slice of time
+    /// at a time, so that making it takes no frame's time at once. One copy waits for each template.
+    void MakeAhead(const std::string& stem);
+    /// Goes on with the copies begun, for about `ms` milliseconds.
+    void MakeAheadFor(int ms);
+    /// Whether some copy begun is not finished yet.
+    bool MakingAhead() const { return _slices.incubatingObjectCount() > 0; }
+    /// The copy begun of the template, finished now if it is not yet; null if none was begun or it failed. The copy
+    /// is the caller's, and it waits no more.
+    QQuickItem* TakeMadeAhead(const std::string& stem);
+    /// The template of a copy begun that is finished, if there is one.
+    std::optional<std::string> MadeAhead() const;
+    /// Lets go of the copies begun, done or not.
+    void DropMadeAhead() { _madeAhead.clear(); }
+
     void Define(const std::string& stem, std::string_view qml);
     void ForgetDefined();
     /// Collects the script engine's garbage. The first time, it also leaves the engine's strings room to grow, so
@@ -86,6 +104,21 @@ private:
     /// The scene whose way in is being noted, and the templates loaded on it, in order.
     std::string _noting;
     std::vector<std::string> _noted;
+
+    class Copy final : public QQmlIncubator {
+    public:
+        Copy() : QQmlIncubator(Asynchronous) {}
+        Copy(const Copy&) = delete;
+        Copy& operator=(const Copy&) = delete;
+        /// One that nobody took goes with it.
+        ~Copy() override;
+
+    private:
+        void setInitialState(QObject* object) override;
+    };
+    /// Told nothing: the game hands out the slices itself, in its frames.
+    QQmlIncubationController _slices;
+    std::map<std::string, std::unique_ptr<Copy>> _madeAhead;
 };
 
 }  // namespace orvale

@@ -74,9 +74,26 @@ void Lifecycle::Bind(Node& root) {
     BindSubtree(root);
 }
 
+bool Lifecycle::BindSome(Node& root, const std::function<bool()>& more) {
+    root.State().held = true;
+    return BindSomeBelow(root, more);
+}
+
+bool Lifecycle::BindSomeBelow(Node& node, const std::function<bool()>& more) {
+    for (Node* child : Snapshot(node.State().children))
+        if (!BindSomeBelow(*child, more)) return false;
+    if (!more()) return false;
+    BindOwn(node);
+    return true;
+}
+
 void Lifecycle::BindSubtree(Node& node) {
     // Children first, so the widgets that a component takes are ready for use.
     for (Node* child : Snapshot(node.State().children)) BindSubtree(*child);
+    BindOwn(node);
+}
+
+void Lifecycle::BindOwn(Node& node) {
     for (const NodeState::Pending& each : Snapshot(node.State().pending)) {
         if (std::exchange(each.component->_bound, true)) continue;
         Refs refs(node, each.context);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     static Component* Add(Node& node, const ComponentType& type);
     /// Binds a fresh subtree and holds it asleep.
     static void Bind(Node& root);
+    /// As Bind, one node at a time while `more` says so: true once the whole branch is bound. Called again, it goes on
+    /// where it stopped, so that its hooks run in the order of Bind's.
+    static bool BindSome(Node& root, const std::function<bool()>& more);
     static void Inject(Node& root, Container* container);
     static void Release(Node& root);
     static void Activate(Node& root, Container* container);
@@ -32,6 +36,8 @@ public:
 
 private:
     static void BindSubtree(Node& node);
+    static bool BindSomeBelow(Node& node, const std::function<bool()>& more);
+    static void BindOwn(Node& node);
     static void InjectSubtree(Node& node, Container* container);
     static void Enable(Component& component);
     static void Mourn(Node& node);

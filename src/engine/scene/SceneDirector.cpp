@@ -154,6 +154,7 @@ const std::string& Scenes::CurrentName() { return Director()._name; }
 Node* Scenes::Root() { return Director()._scene ? Director()._scene.Get() : Director()._layer; }
 Container& Scenes::CurrentContainer() { return Director()._container ? *Director()._container : RootContainer(); }
 Node* Scenes::Overlay() { return Director()._overlay; }
+Node* Scenes::Wings() { return Director()._wings; }
 Stream<std::string> Scenes::OnLoaded() { return Director()._loaded; }
 Stream<std::string> Scenes::OnArrived() { return Director()._arrived; }
 

@@ -35,6 +35,8 @@ public:
     static Container& CurrentContainer();
     /// A canvas-sized node above every scene.
     static Node* Overlay();
+    /// Where what is made ahead waits, switched off and no part of the game, until it is moved where it belongs.
+    static Node* Wings();
     /// The scene's name, once it is awake.
     static Stream<std::string> OnLoaded();
     /// The scene's name, once its nodes are in the scene layer and before its installer runs. A held scene may have

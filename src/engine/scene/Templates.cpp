@@ -1,5 +1,7 @@
 #include "engine/scene/Templates.h"
 
+#include <chrono>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/qt/NodeState.h"
@@ -63,7 +65,66 @@ void NoteMade() {
     Clock::After(AppScope(), QuietSeconds, &CollectWhenQuiet, TimeKind::Real);
 }
 
+/// What the copies made ahead take of a frame: they wait for a copy that is asked for meanwhile no longer than before.
+constexpr int MakeAheadMs = 1;
+bool makingAhead = false;
+
+/// A copy made ahead, in the wings: its nodes in a frame, then bound a millisecond a frame.
+struct Waiting {
+    Ref<Node> node;
+    bool bound = false;
+};
+std::map<std::string, Waiting> waiting;
+/// Whether the copies not taken go when the next scene arrives: they belong to the one that asked for them.
+bool droppedOnArrival = false;
+const bool makingAheadReset = OnEngineReset([] { makingAhead = droppedOnArrival = false, waiting.clear(); });
+
+void DropMadeAhead() {
+    for (const auto& [stem, ahead] : std::exchange(waiting, {}))
+        if (ahead.node) ahead.node->Destroy();
+    TemplateLibrary::Get().DropMadeAhead();
+}
+
+Node* AdoptUnder(QQuickItem* item, Node& under, const std::string& stem) {
+    item->setParent(under.Item());
+    item->setParentItem(under.Item());
+    Node* node = NodeState::Adopt(item, &under);
+    node->State().templateName = stem;
+    return node;
+}
+
+void MakeAheadInFrames() {
+    // A copy's nodes are made in one frame and bound over the next, in the wings; the rest of the frames go to Qt.
+    std::erase_if(waiting, [](const auto& entry) { return !entry.second.node; });
+    const auto unbound = std::ranges::find_if(waiting, [](const auto& entry) { return !entry.second.bound; });
+    TemplateLibrary& library = TemplateLibrary::Get();
+    if (unbound != waiting.end()) {
+        const auto start = std::chrono::steady_clock::now();
+        unbound->second.bound = Lifecycle::BindSome(*unbound->second.node, [start] {
+            return std::chrono::steady_clock::now() - start < std::chrono::milliseconds(MakeAheadMs);
+        });
+    } else if (const std::optional<std::string> made = library.MadeAhead()) {
+        if (QQuickItem* item = library.TakeMadeAhead(*made))
+            waiting[*made] = {AdoptUnder(item, *Scenes::Wings(), *made)};
+    } else {
+        library.MakeAheadFor(MakeAheadMs);
+    }
+    makingAhead = library.MadeAhead() || library.MakingAhead() ||
+                  std::ranges::any_of(waiting, [](const auto& entry) { return !entry.second.bound; });
+    if (makingAhead) Clock::AfterFrames(AppScope(), 1, &MakeAheadInFrames);
+}
+
 }  // namespace
+
+void MakeAhead(const Prefab& prefab) {
+    if (prefab.Path().empty()) return;
+    const std::string stem = TemplateLibrary::StemOf(prefab.Path());
+    if (const auto found = waiting.find(stem); found != waiting.end() && found->second.node) return;
+    if (!std::exchange(droppedOnArrival, true))
+        Scenes::OnArrived().Subscribe(AppScope(), [](const std::string&) { DropMadeAhead(); });
+    TemplateLibrary::Get().MakeAhead(stem);
+    if (!std::exchange(makingAhead, true)) Clock::AfterFrames(AppScope(), 1, &MakeAheadInFrames);
+}
 
 void NoteScreenChanged() { collector.lastMade = Clock::RealTime(); }
 
@@ -73,12 +134,25 @@ Ref<Node> InstantiateHeld(const Prefab& prefab, NodeArg parent) {
 
     const std::string stem = TemplateLibrary::StemOf(prefab.Path());
     auto* component = static_cast<QQmlComponent*>(prefab.Prototype());
-    if (!component) component = TemplateLibrary::Get().Load(stem);
-    QQuickItem* item = component ? CreateItem(*component, *under->Item()) : nullptr;
+    const bool byName = !component;
+    // Loaded, or found loaded, even for a copy made ahead: the scene's way in notes what it asks for.
+    if (byName) component = TemplateLibrary::Get().Load(stem);
+    if (const auto found = byName ? waiting.find(stem) : waiting.end(); found != waiting.end()) {
+        const Waiting ahead = found->second;
+        waiting.erase(found);
+        if (ahead.node) {
+            // Bound while it is still in the wings, so that it is asleep when it joins its parent.
+            if (!ahead.bound) Lifecycle::Bind(*ahead.node);
+            ahead.node->SetParent(under, false);
+            NoteMade();
+            return ahead.node;
+        }
+    }
+    QQuickItem* item = byName ? TemplateLibrary::Get().TakeMadeAhead(stem) : nullptr;
+    if (!item && component) item = CreateItem(*component, *under->Item());
     if (!item) return {};
 
-    Node* node = NodeState::Adopt(item, under);
-    node->State().templateName = stem;
+    Node* node = AdoptUnder(item, *under, stem);
     Lifecycle::Bind(*node);
     NoteMade();
     return node;

@@ -21,6 +21,14 @@ Ref<T> Instantiate(const Prefab& prefab, NodeArg parent = {}, Container* contain
 Ref<Node> InstantiateHeld(const Prefab& prefab, NodeArg parent = {});
 void Activate(NodeArg held, Container* container = nullptr);
 
+/// Begins a copy of the template out of sight, for an `Instantiate` of it that is likely soon. Qt makes its items a
+/// little in each of the frames to come; then its nodes are made in the wings in a frame, and bound in the next, as
+/// `InstantiateHeld` would. The `Instantiate` takes the copy as far as it has come, finishes it, moves it under its
+/// parent and wakes it as it would a copy of its own; nothing of the copy shows, and no hook of it but `Bind` runs,
+/// before that. For a template whose bindings do not look at its parent and whose components bind only to their own
+/// nodes and values. One copy waits for each template, until another scene arrives.
+void MakeAhead(const Prefab& prefab);
+
 /// Puts off the collection of the script engine's garbage that waits for a quiet moment, as a copy made does: for a
 /// screen that changes without one, such as a view shown again.
 void NoteScreenChanged();

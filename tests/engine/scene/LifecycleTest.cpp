@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "engine/scene/SceneTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -284,6 +286,62 @@ TEST_F(LifecycleTest, AHeldSceneIsMadeOutOfSightWhileItWaitsAndWakesOnlyWhenLetI
     EXPECT_TRUE(made->ActiveInHierarchy());
     EXPECT_EQ(Scenes::Root()->Size(), Canvas::Size());
     EXPECT_EQ(Heard(), "mark.inject mark.awake mark.on ");
+}
+
+TEST_F(LifecycleTest, ACopyMadeAheadStaysAsleepOutOfTheSceneUntilTakenAndThenWakesAsAFreshOne) {
+    constexpr auto Row =
+        R"(Node { name: "b"; script: "Probe"; Node { Node { } Node { } } Node { name: "c"; script: "Probe" } })";
+    Define("Ahead", std::string(R"(Node { name: "a"; script: "Probe"; )") + Row + Row + "}");
+    for (const int frames : {5, 2, 0}) {
+        SCOPED_TRACE(std::to_string(frames) + " frames");
+        const size_t children = Scenes::Root()->Children().size();
+        MakeAhead("Ahead");
+        for (int frame = 0; frame < frames; ++frame) app.Step();
+        EXPECT_EQ(Heard(), "") << "nothing of it runs";
+        EXPECT_EQ(Scenes::Root()->Children().size(), children) << "no part of the scene";
+
+        // Taken finished or not, it is bound, injected and woken in the same order as a copy made at once.
+        const Ref<Node> made = Instantiate("Ahead");
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->Parent(), Scenes::Root());
+        EXPECT_EQ(made->Item()->parentItem(), Scenes::Root()->Item());
+        const std::string woken = Heard();
+        const Ref<Node> again = Instantiate("Ahead");
+        EXPECT_EQ(Heard(), woken);
+        EXPECT_EQ(woken,
+                  "a.inject b.inject c.inject b.inject c.inject a.awake a.on b.awake b.on c.awake c.on b.awake "
+                  "b.on c.awake c.on ");
+        EXPECT_NE(made, again);
+        made->Destroy();
+        again->Destroy();
+        app.Step();
+        Heard();
+    }
+}
+
+TEST_F(LifecycleTest, InstantiateTakesTheCopyMadeAheadAndOnlyOnce) {
+    Define("Ahead", R"(Node { name: "early" })");
+    MakeAhead("Ahead");
+    app.Step();
+    // A template defined anew shows which copy is taken.
+    Define("Ahead", R"(Node { name: "late" })");
+    EXPECT_EQ(Instantiate("Ahead")->Name(), "early");
+    EXPECT_EQ(Instantiate("Ahead")->Name(), "late");
+}
+
+TEST_F(LifecycleTest, ACopyMadeAheadThatNobodyTookGoesWithTheSceneThatAskedForIt) {
+    Define("Ahead", R"(Node { name: "early"; script: "Probe" })");
+    Define("Next", R"(Node { })");
+    MakeAhead("Ahead");
+    for (int frame = 0; frame < 5; ++frame) app.Step();
+    const size_t inWings = Scenes::Wings()->Children().size();
+    EXPECT_GT(inWings, 0U) << "it waits in the wings";
+    Scenes::LoadNow("Next");
+    app.Step();
+    EXPECT_EQ(Scenes::Wings()->Children().size(), inWings - 1);
+    Define("Ahead", R"(Node { name: "late"; script: "Probe" })");
+    EXPECT_EQ(Instantiate("Ahead")->Name(), "late");
+    EXPECT_EQ(Heard(), "late.inject late.awake late.on ") << "one that never woke hears nothing as it goes";
 }
 
 TEST_F(LifecycleTest, AHeldSceneThatAnotherReplacesBeforeItIsLetInNeverWakes) {

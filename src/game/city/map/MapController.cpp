@@ -138,6 +138,11 @@ bool MapController::Init_MapArea(const std::string& areaKey, bool fromObj) {
     return true;
 }
 
+void MapController::MakeAreaAhead(const std::string& areaKey) const {
+    const std::string name = TemplateOf(areaKey);
+    if (!ContainsArea(areaKey) && !NeedsDownload(areaKey) && TemplateExists(name)) MakeAhead(name);
+}
+
 void MapController::ShowOpenQuests(const std::string& areaKey) {
     for (const QuestDesign* quest : QuestsOfArea(UserData::Instance->Quest->Opened, areaKey))
         QuestController::Instance->PlaceMarker(*quest, true);

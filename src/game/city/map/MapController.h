@@ -30,6 +30,9 @@ public:
     /// Loads and restores an area that is on the device; false when that fails. With `fromObj` its cloud marker
     /// is the caller and sees to its own fading.
     bool Init_MapArea(const std::string& areaKey, bool fromObj);
+    /// Begins to make the nodes of an area that is on the device, out of sight and over the frames to come, so that
+    /// its loading as its clouds come into view finds them made.
+    void MakeAreaAhead(const std::string& areaKey) const;
     /// Downloads the area first. Progress runs from 0 to 1.
     Task<bool> Init_MapAreaAsync(std::string areaKey, std::function<void(float)> onDownloadProgress = {});
     bool ContainsArea(std::string_view areaKey) const { return _mapAreaList.Contains(areaKey); }

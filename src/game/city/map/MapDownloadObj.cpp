@@ -79,8 +79,25 @@ void MapDownloadObj::Start() {
 }
 
 void MapDownloadObj::Update() {
-    if (MapController::IsInitialized.Value() && UpdateView()) TryDownload();
+    if (MapController::IsInitialized.Value()) {
+        // Its area's nodes are made while the camera comes, so that the frame that shows the clouds only wakes them;
+        // a camera that stands still makes none.
+        if (!_areaMadeAhead && Near()) {
+            _areaMadeAhead = true;
+            Map().MakeAreaAhead(_mapKey);
+        }
+        if (UpdateView()) TryDownload();
+    }
     KeepSignInView();
+}
+
+bool MapDownloadObj::Near() {
+    const Ref<World> world = CameraController::Main();
+    if (!world) return false;
+    const Rect view = world->ViewRect();
+    const std::optional<Rect> before = std::exchange(_viewBefore, view);
+    if (!before || *before == view) return false;
+    return Rect::Around(view.Center(), view.Size() * 2).Overlaps(ViewCollider->Bounds());
 }
 
 void MapDownloadObj::KeepSignInView() {

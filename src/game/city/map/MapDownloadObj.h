@@ -52,6 +52,9 @@ private:
     /// edge; it never leaves their ends.
     void KeepSignInView();
     Task<> StartFX();
+    /// Whether the camera has moved since the frame before and the clouds lie within half a view of the view's edge,
+    /// where a pan brings them in a few frames later.
+    bool Near();
 
     std::string _mapKey;
     Ref<Node> _goCloud;
@@ -59,6 +62,8 @@ private:
     /// Where the template puts the sign, from the clouds' middle.
     Vec2 _signAtRest;
     bool _leaving = false;
+    bool _areaMadeAhead = false;
+    std::optional<Rect> _viewBefore;
     void FindHud();
     /// What of the HUD the sign keeps clear of: its strip along the top, its row of buttons along the bottom and the
     /// board's button.
