@@ -11,6 +11,7 @@
 #include "game/economy/RewardController.h"
 #include "game/economy/TopHudController.h"
 #include "game/economy/views/GetRewardPopup.h"
+#include "game/foundation/AppUtils.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
 
@@ -146,6 +147,25 @@ TEST_F(EconomyJourney, TheLevelBarSaysALevelWaitsInsteadOfCountingPastItsGoal) {
     const int next = levels.NextExp().Value() - levels.StartExp().Value();
     EXPECT_EQ(game.Text("levelBar/experience"), Format("3/{0}", next))
         << "what was over the goal counts towards the next";
+}
+
+/// As the popup turns to the new level, its line stops asking for a level up that is no longer there to take.
+TEST_F(EconomyJourney, TheLevelPopupsLineTurnsWithItsLevel) {
+    auto& levels = game.Get<LevelController>();
+    levels.AddExp(levels.NextExp().Value() - levels.StartExp().Value() + 3);
+    game.Tap("levelBar");
+    game.Wait(1);
+    ASSERT_EQ(game.Text("ViewPlayerLevel/textDesc"), AppUtils::LocFormat("UIPlayerLevel_CanLevelUp"));
+    game.Tap("buttonLevelUp");
+    bool turned = false;
+    for (float waited = 0; waited < 2.5f; waited += 0.05f) {
+        game.Wait(0.05f);
+        if (game.Text("ViewPlayerLevel/textLevel") != "2") continue;
+        turned = true;
+        ASSERT_EQ(game.Text("ViewPlayerLevel/textDesc"), AppUtils::LocFormat("UIPlayerLevel_CanNotLevelUp"))
+            << "the new level's line, " << waited << " s after the press";
+    }
+    EXPECT_TRUE(turned);
 }
 
 // "Level up!" is written whole on the bar's track, at the size it is drawn, clear of the badge and of the bar's rim.

@@ -77,10 +77,14 @@ private:
     }
 
     void ShowReadiness() {
-        const bool ready = _levels->PossibleLevelUp().Value();
-        _buttonLevelUp->SetInteractable(ready);
+        _buttonLevelUp->SetInteractable(_levels->PossibleLevelUp().Value());
+        ShowLine();
+    }
+
+    void ShowLine() {
         if (_levels->IsReachMaxLevel().Value()) AppUtils::LocFormat(_textDesc, "UIPlayerLevel_ReachMaxLevel");
-        else AppUtils::LocFormat(_textDesc, ready ? "UIPlayerLevel_CanLevelUp" : "UIPlayerLevel_CanNotLevelUp");
+        else if (_levels->PossibleLevelUp().Value()) AppUtils::LocFormat(_textDesc, "UIPlayerLevel_CanLevelUp");
+        else AppUtils::LocFormat(_textDesc, "UIPlayerLevel_CanNotLevelUp");
     }
 
     void LevelUp() {
@@ -119,7 +123,9 @@ private:
     Task<> RefillAsync() {
         _buttonLevelUp->SetInteractable(false);
         co_await Delay(1);
+        // The line turns with the level that it speaks of; the button waits for the new rewards to come in.
         ShowNumbers();
+        ShowLine();
         Tweens::PunchScale(_badge, 0.25f, 0.5f);
         co_await Tweens::Slide(_sliderExp, _levels->LevelUpPercent().Value(), 0.25f).KillWith(_refilling);
         ShowRewards(0);
