@@ -758,12 +758,15 @@ public:
             std::unordered_set<const Node*> onGround;
             for (const Piece& piece : pieces) onGround.insert(piece.drawn->node);
             std::erase_if(_fitted, [&](const auto& entry) { return !onGround.contains(entry.first); });
+            ForgetCopies();
         }
+        if (_copies.size() > _fitted.size() + 64) ForgetCopies();
     }
 
     void Clear() {
         ClearTiles();
         _fitted.clear();
+        _copies.clear();
     }
 
     void ClearTiles() {
@@ -844,17 +847,37 @@ private:
         return pixels;
     }
 
-    static void Fit(Fitted& fitted, const Picture& picture, const QTransform& placement) {
+    /// Called on several threads at once, each for pictures of its own.
+    void Fit(Fitted& fitted, const Picture& picture, const QTransform& placement) {
         const std::optional<QSize> pixels = FittedPixels(picture, placement);
         if (!pixels) return;
         const qint64 image = picture.image.cacheKey();
         if (fitted.image == image && fitted.pixels == *pixels) return;
+        // Pictures of the same art at the same size share one copy, as they share one texture off the ground: the
+        // town's trees and lamps are many of a kind.
+        const std::tuple key(image, pixels->width(), pixels->height());
         QImage copy;
-        if (fitted.ahead && fitted.ahead->image == image && fitted.ahead->pixels == *pixels)
+        {
+            const std::scoped_lock hold(_copiesLock);
+            if (const auto shared = _copies.find(key); shared != _copies.end()) copy = shared->second;
+        }
+        if (copy.isNull() && fitted.ahead && fitted.ahead->image == image && fitted.ahead->pixels == *pixels)
             copy = fitted.ahead->Take();
         fitted.ahead.reset();
         if (copy.isNull()) copy = Resampled(picture.image, *pixels);
+        {
+            const std::scoped_lock hold(_copiesLock);
+            copy = _copies.try_emplace(key, std::move(copy)).first->second;
+        }
         fitted = {image, *pixels, std::move(copy), nullptr};
+    }
+
+    /// Lets go of the shared copies that no picture holds.
+    void ForgetCopies() {
+        std::set<std::tuple<qint64, int, int>> held;
+        for (const auto& [node, fitted] : _fitted)
+            held.emplace(fitted.image, fitted.pixels.width(), fitted.pixels.height());
+        std::erase_if(_copies, [&](const auto& entry) { return !held.contains(entry.first); });
     }
 
     /// Starts the resampling that Fit would do, on a thread of the background.
@@ -905,6 +928,9 @@ private:
     Rect _view;
     std::map<std::pair<int, int>, Tile> _tiles;
     std::unordered_map<const Node*, Fitted> _fitted;
+    /// The copies that Fit made, by art and size.
+    std::map<std::tuple<qint64, int, int>, QImage> _copies;
+    std::mutex _copiesLock;
 };
 
 /// When each picture last changed, which decides whether it may lie on the ground. One that comes into view counts
@@ -1122,9 +1148,11 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         above.push_back({near[i].bounds.min - Vec2{slack, slack}, near[i].bounds.max + Vec2{slack, slack}});
         drawn.push_back(near[i]);
     }
+    // The nodes of the pictures that join the ground go first, and their copies with them, before the ground makes
+    // its own: so that a frame in which many join does not hold both.
+    const std::vector<PlacedPicture*> pictures = list->Arrange(drawn);
     root->ground->Show(*window(), pieces, worldToItem, pixelsPerUnit, pixelsPerArtUnit, view);
 
-    const std::vector<PlacedPicture*> pictures = list->Arrange(drawn);
     struct Wanted {
         size_t at;
         qreal resolution;
