@@ -461,6 +461,13 @@ QTransform OwnToWorld(const Drawn& drawn) {
            QTransform(a.xAxis.x, a.xAxis.y, a.yAxis.x, a.yAxis.y, a.origin.x, a.origin.y);
 }
 
+/// Whether a picture stands upright in the world, unturned and unmirrored, as the world stands on the screen: then it
+/// is copied at its size, on the ground and off it alike.
+bool IsUpright(const Drawn& drawn) {
+    const Affine& a = drawn.toWorld;
+    return a.xAxis.y == 0 && a.yAxis.x == 0 && a.xAxis.x > 0 && a.yAxis.y > 0;
+}
+
 /// Runs `take` for each of `indices`: on several threads when there are many, as on the first frame of a town, which
 /// decodes most of its art. A few are taken here, where handing them out would cost more than it saves.
 void TakeLooks(const std::vector<size_t>& indices, const std::function<void(size_t)>& take) {
@@ -751,12 +758,15 @@ public:
             std::unordered_set<const Node*> onGround;
             for (const Piece& piece : pieces) onGround.insert(piece.drawn->node);
             std::erase_if(_fitted, [&](const auto& entry) { return !onGround.contains(entry.first); });
+            ForgetCopies();
         }
+        if (_copies.size() > _fitted.size() + 64) ForgetCopies();
     }
 
     void Clear() {
         ClearTiles();
         _fitted.clear();
+        _copies.clear();
     }
 
     void ClearTiles() {
@@ -837,17 +847,37 @@ private:
         return pixels;
     }
 
-    static void Fit(Fitted& fitted, const Picture& picture, const QTransform& placement) {
+    /// Called on several threads at once, each for pictures of its own.
+    void Fit(Fitted& fitted, const Picture& picture, const QTransform& placement) {
         const std::optional<QSize> pixels = FittedPixels(picture, placement);
         if (!pixels) return;
         const qint64 image = picture.image.cacheKey();
         if (fitted.image == image && fitted.pixels == *pixels) return;
+        // Pictures of the same art at the same size share one copy, as they share one texture off the ground: the
+        // town's trees and lamps are many of a kind.
+        const std::tuple key(image, pixels->width(), pixels->height());
         QImage copy;
-        if (fitted.ahead && fitted.ahead->image == image && fitted.ahead->pixels == *pixels)
+        {
+            const std::scoped_lock hold(_copiesLock);
+            if (const auto shared = _copies.find(key); shared != _copies.end()) copy = shared->second;
+        }
+        if (copy.isNull() && fitted.ahead && fitted.ahead->image == image && fitted.ahead->pixels == *pixels)
             copy = fitted.ahead->Take();
         fitted.ahead.reset();
         if (copy.isNull()) copy = Resampled(picture.image, *pixels);
+        {
+            const std::scoped_lock hold(_copiesLock);
+            copy = _copies.try_emplace(key, std::move(copy)).first->second;
+        }
         fitted = {image, *pixels, std::move(copy), nullptr};
+    }
+
+    /// Lets go of the shared copies that no picture holds.
+    void ForgetCopies() {
+        std::set<std::tuple<qint64, int, int>> held;
+        for (const auto& [node, fitted] : _fitted)
+            held.emplace(fitted.image, fitted.pixels.width(), fitted.pixels.height());
+        std::erase_if(_copies, [&](const auto& entry) { return !held.contains(entry.first); });
     }
 
     /// Starts the resampling that Fit would do, on a thread of the background.
@@ -898,6 +928,9 @@ private:
     Rect _view;
     std::map<std::pair<int, int>, Tile> _tiles;
     std::unordered_map<const Node*, Fitted> _fitted;
+    /// The copies that Fit made, by art and size.
+    std::map<std::tuple<qint64, int, int>, QImage> _copies;
+    std::mutex _copiesLock;
 };
 
 /// When each picture last changed, which decides whether it may lie on the ground. One that comes into view counts
@@ -916,6 +949,7 @@ public:
         _pixelsPerUnit = pixelsPerUnit;
         std::vector<unsigned> when;
         when.reserve(drawn.size());
+        _noted.clear();
         for (const Drawn& picture : drawn) {
             auto [entry, added] = _pictures.try_emplace(picture.node);
             Entry& seen = entry->second;
@@ -932,6 +966,7 @@ public:
             }
             seen.seen = _frame;
             when.push_back(seen.changed);
+            _noted.push_back(&seen);
         }
         if (_pictures.size() > 2 * drawn.size() + 64)
             std::erase_if(_pictures, [this](const auto& entry) { return entry.second.seen != _frame; });
@@ -942,14 +977,22 @@ public:
     /// Whether the zoom has stood still too.
     bool ZoomIsSteady() const { return IsSteady(_zoomed); }
 
+    /// Whether the picture at `at` of the last Note was drawn off the ground of late, above the lowest order that
+    /// changes. It stays off it for as long as a picture must stand still, so that those beside one that moves do
+    /// not join the ground and leave it again, drawing its tiles anew, frame after frame.
+    bool AloneOfLate(size_t at) const { return !IsSteady(_noted[at]->alone); }
+    void NoteAlone(size_t at) { _noted[at]->alone = _frame; }
+
 private:
     struct Entry {
         Affine toWorld;
         float opacity = 0;
-        unsigned changed = 0, seen = 0;
+        unsigned changed = 0, seen = 0, alone = 0;
     };
 
     std::unordered_map<const Node*, Entry> _pictures;
+    /// The entries of the last Note's pictures, in their order.
+    std::vector<Entry*> _noted;
     unsigned _frame = 0, _zoomed = 0;
     float _pixelsPerUnit = 0;
 };
@@ -995,6 +1038,8 @@ public:
     Settling settling;
     Collector collector;
     Foresight foresight;
+    /// Only within a frame: the bounds of the pictures off the ground so far.
+    std::vector<Rect> offGround;
 
 private:
     std::array<QSGRectangleNode*, 2> _clear{};
@@ -1057,7 +1102,7 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // what lies on its tiles, which are drawn again then.
     const Rect view = world->ViewRect();
 
-    const std::vector<Drawn>& found = root->collector.Collect(*world, view, _changed, std::exchange(_left, false));
+    root->collector.Collect(*world, view, _changed, std::exchange(_left, false));
     // The tiles of the ground at the view's edge reach beyond it, and what lies on their part outside the view is
     // drawn on them too: so a picture that comes into view on a pan finds its tiles drawn already.
     const float beyond = static_cast<float>(Ground::TilePixels) / pixelsPerUnit;
@@ -1066,8 +1111,10 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const std::vector<unsigned> changed = root->settling.Note(near, _changed, pixelsPerUnit);
     root->foresight.Look(*world, root->collector.All(), view, pixelsPerArtUnit);
 
-    // The ground is what lies below every picture in view that has changed of late. Of those beyond the view, only
-    // the steady ones lie on it.
+    // The ground is what lies below every picture in view that has changed of late; of those beyond the view, only
+    // the steady ones lie on it. A steady picture of that order or above lies on it too when it overlaps none drawn
+    // before it that does not, and is copied there as it would be off it (upright, at its size): so the houses,
+    // trees and signs beside a sparkle that throbs are not drawn one by one in every frame of a pan.
     int lowestChanging = std::numeric_limits<int>::min();
     if (root->software && root->settling.ZoomIsSteady()) {
         lowestChanging = std::numeric_limits<int>::max();
@@ -1076,15 +1123,36 @@ QSGNode* WorldItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                 lowestChanging = std::min(lowestChanging, near[i].order);
     }
     std::vector<Ground::Piece> pieces;
-    for (size_t i = 0; i < near.size() && near[i].order < lowestChanging; ++i)
-        if (root->settling.IsSteady(changed[i]) || view.Overlaps(near[i].bounds))
+    std::vector<Drawn> drawn;
+    std::vector<Rect>& above = root->offGround;
+    above.clear();
+    // A picture is resampled to whole pixels, which may reach a pixel past its bounds.
+    const float slack = 2 / pixelsPerUnit;
+    for (size_t i = 0; i < near.size(); ++i) {
+        const bool seen = view.Overlaps(near[i].bounds);
+        const bool steady = root->settling.IsSteady(changed[i]);
+        if (near[i].order < lowestChanging) {
+            if (steady || seen) pieces.push_back({&near[i], changed[i]});
+            continue;
+        }
+        const bool joins =
+            lowestChanging != std::numeric_limits<int>::min() && steady && !root->settling.AloneOfLate(i) &&
+            IsUpright(near[i]) &&
+            std::ranges::none_of(above, [&](const Rect& other) { return other.Overlaps(near[i].bounds); });
+        if (joins) {
             pieces.push_back({&near[i], changed[i]});
-    root->ground->Show(*window(), pieces, worldToItem, pixelsPerUnit, pixelsPerArtUnit, view);
-    size_t groundEnd = 0;
-    while (groundEnd < found.size() && found[groundEnd].order < lowestChanging) ++groundEnd;
-
-    const std::span<const Drawn> drawn(found.begin() + static_cast<std::ptrdiff_t>(groundEnd), found.end());
+            continue;
+        }
+        if (!seen) continue;
+        root->settling.NoteAlone(i);
+        above.push_back({near[i].bounds.min - Vec2{slack, slack}, near[i].bounds.max + Vec2{slack, slack}});
+        drawn.push_back(near[i]);
+    }
+    // The nodes of the pictures that join the ground go first, and their copies with them, before the ground makes
+    // its own: so that a frame in which many join does not hold both.
     const std::vector<PlacedPicture*> pictures = list->Arrange(drawn);
+    root->ground->Show(*window(), pieces, worldToItem, pixelsPerUnit, pixelsPerArtUnit, view);
+
     struct Wanted {
         size_t at;
         qreal resolution;
