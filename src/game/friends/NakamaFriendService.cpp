@@ -694,6 +694,12 @@ std::string NakamaFriendService::GetFormattedGiftCooldown() const {
     return Friends::Timer::GetDisplayString(std::max(0.0, left), false);
 }
 
+std::optional<double> NakamaFriendService::SecondsLeftOfGiftingDay() const {
+    if (!_myUser || _myUser->GiftResetTimestamp == 0) return std::nullopt;
+    const double left = (OnTheServersClock(_myUser->GiftResetTimestamp) - ServerClock::Now()).TotalSeconds();
+    return left > 0 ? std::optional(left) : std::nullopt;
+}
+
 int NakamaFriendService::GetNumberOfGiftsLeftToSend() const {
     if (_myUser && _myUser->GiftsSent() > 0 && IsGiftingCooldownExpired()) return GIFT_LIMIT;
     return GetGiftsRemaining();

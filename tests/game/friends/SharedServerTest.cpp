@@ -104,6 +104,8 @@ TEST_F(SharedServer, APresentIsOfferedByTheServersDayWhateverTheDevicesClockSays
         EXPECT_EQ(Service().ServerTakesGiftTo(cy), std::optional(true));
         EXPECT_FALSE(FriendsController::CanGive(row(bob), saved));
         EXPECT_TRUE(FriendsController::CanGive(row(cy), saved));
+        // The friends' list is drawn again when the server's day ends, half an hour on.
+        EXPECT_NEAR(Service().SecondsLeftOfGiftingDay().value_or(0), 30 * 60, 60);
         EXPECT_EQ(Await(Service().SendGiftToUser(user(bob), "0")),
                   std::make_pair(false, NakamaFriendService::AlreadyGivenStatus));
         EXPECT_EQ(Service().ServerTakesGiftTo(bob), std::optional(false));
