@@ -54,11 +54,9 @@ struct FriendPayload {
             std::vector<std::string> recipients;
             /// Milliseconds since 1970: the end of the gifting period.
             int64_t reset_timestamp = 0;
-            /// Milliseconds since 1970: the server's now as it answered; 0 from a server that does not say.
+            /// Milliseconds since 1970: the server's now as it answered, which the game's server clock reads; 0 from a
+            /// server that does not say.
             int64_t server_time = 0;
-            /// Seconds since 1970 by the device's clock, which may be hours or days away from the server's: the end
-            /// of the gifting period, as long after the device's now as the server's day has still to run.
-            int64_t ResetOnThisDevice() const;
             ORVALE_FIELDS(recipients, reset_timestamp, server_time)
         };
         struct Invite {

@@ -7,12 +7,6 @@
 #include "game/net/NetWorkController.h"
 
 namespace orvale {
-
-int64_t FriendPayload::Metadata::Gifts::ResetOnThisDevice() const {
-    const int64_t reset = reset_timestamp / 1000;
-    if (server_time == 0) return reset;
-    return DateTimeOffset::UtcNow().ToUnixTimeSeconds() + (reset_timestamp - server_time) / 1000;
-}
 namespace {
 
 constexpr int FunctionSuccess = static_cast<int>(RpcResponseCode::Success);

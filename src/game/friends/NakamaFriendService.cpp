@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/data/SaveFile.h"
 #include "game/friends/FriendTimes.h"
+#include "game/net/ServerClock.h"
 #include "game/net/UidController.h"
 #include "platform/Network.h"
 
@@ -35,6 +36,10 @@ auto ValuesOf(const Map& map) {
 }
 
 std::string JoinJson(const std::vector<std::string>& texts) { return ToJsonText(texts); }
+
+/// The end of a period that the server gave in seconds since 1970, to be read against `ServerClock::Now`: the server
+/// ends its days by its own clock, whatever the device's says.
+DateTime OnTheServersClock(int64_t seconds) { return ServerClock::FromUnixMilliseconds(seconds * 1000); }
 
 }  // namespace
 
@@ -191,10 +196,11 @@ Task<bool> NakamaFriendService::Authenticate() {
         if (!Session().Account()) throw std::runtime_error("The session has no account");
         auto model = UserModel::FromApiUser<UserModel::Player>(Session().Account()->User);
         const auto metadata = co_await Api().GetMetadata();
+        ServerClock::ObserveUnixMilliseconds(metadata.gifts.server_time);
         model->InvitesSent = metadata.invite.invites_sent;
         model->InviteResetTimestamp = metadata.invite.reset_timestamp / 1000;
         model->RewardsClaimed = metadata.invite.rewards_claimed;
-        model->GiftResetTimestamp = metadata.gifts.ResetOnThisDevice();
+        model->GiftResetTimestamp = metadata.gifts.reset_timestamp / 1000;
         model->GiftRecipients = metadata.gifts.recipients;
         if (_isAuthenticated) co_return true;
         _myUser = std::move(model);
@@ -304,9 +310,10 @@ Task<std::pair<bool, int>> NakamaFriendService::SendGiftToUser(std::shared_ptr<U
     if (reply.status_code != 0 && reply.status_code != AlreadyGivenStatus) co_return {false, reply.status_code};
     try {
         const auto gifts = FromJson<FriendPayload::Metadata::Gifts>(reply.payload);
+        ServerClock::ObserveUnixMilliseconds(gifts.server_time);
         if (_myUser) {
             _myUser->GiftRecipients = gifts.recipients;
-            _myUser->GiftResetTimestamp = gifts.ResetOnThisDevice();
+            _myUser->GiftResetTimestamp = gifts.reset_timestamp / 1000;
         }
     } catch (const std::exception& error) {
         Log::Error(std::string("[Nakama] send_gift answered an unreadable payload: ") + error.what());
@@ -668,7 +675,7 @@ bool NakamaFriendService::IsGiftingCooldownExpired() const {
         Log::Error("[Nakama] The gifting period is unknown before sign-in");
         return false;
     }
-    return Friends::Date::FromUnixTime(_myUser->GiftResetTimestamp) < DateTime::UtcNow();
+    return OnTheServersClock(_myUser->GiftResetTimestamp) < ServerClock::Now();
 }
 
 int NakamaFriendService::GetGiftsRemaining() const {
@@ -678,13 +685,19 @@ int NakamaFriendService::GetGiftsRemaining() const {
 
 bool NakamaFriendService::IsGiftingInCooldown() const {
     return GetGiftsRemaining() < GIFT_LIMIT && _myUser &&
-           !(Friends::Date::FromUnixTime(_myUser->GiftResetTimestamp) < DateTime::UtcNow());
+           !(OnTheServersClock(_myUser->GiftResetTimestamp) < ServerClock::Now());
 }
 
 std::string NakamaFriendService::GetFormattedGiftCooldown() const {
     if (!_myUser) return "";
-    const double left = (Friends::Date::FromUnixTime(_myUser->GiftResetTimestamp) - DateTime::UtcNow()).TotalSeconds();
+    const double left = (OnTheServersClock(_myUser->GiftResetTimestamp) - ServerClock::Now()).TotalSeconds();
     return Friends::Timer::GetDisplayString(std::max(0.0, left), false);
+}
+
+std::optional<double> NakamaFriendService::SecondsLeftOfGiftingDay() const {
+    if (!_myUser || _myUser->GiftResetTimestamp == 0) return std::nullopt;
+    const double left = (OnTheServersClock(_myUser->GiftResetTimestamp) - ServerClock::Now()).TotalSeconds();
+    return left > 0 ? std::optional(left) : std::nullopt;
 }
 
 int NakamaFriendService::GetNumberOfGiftsLeftToSend() const {
@@ -699,7 +712,7 @@ bool NakamaFriendService::IsStrangerEncounter(const std::string& id) {
 }
 
 bool NakamaFriendService::IsSocialInviteInCooldown() const {
-    return _myUser && Friends::Date::FromUnixTime(_myUser->InviteResetTimestamp) > DateTime::UtcNow();
+    return _myUser && OnTheServersClock(_myUser->InviteResetTimestamp) > ServerClock::Now();
 }
 
 std::string NakamaFriendService::GetFormattedFindFriendsCooldown() const {

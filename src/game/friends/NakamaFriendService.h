@@ -170,6 +170,9 @@ public:
     int GetGiftsRemaining() const;
     bool IsGiftingInCooldown() const;
     std::string GetFormattedGiftCooldown() const;
+    /// Seconds until the server's gifting day ends, on the server's clock; none before the friends sign in, or once
+    /// the day the game knows of has ended.
+    std::optional<double> SecondsLeftOfGiftingDay() const;
     int GetNumberOfGiftsLeftToSend() const;
     bool IsStrangerEncounter(const std::string& id);
     bool IsSocialInviteInCooldown() const;

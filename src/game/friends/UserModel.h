@@ -93,7 +93,8 @@ struct UserModel::Friend : UserModel {
 struct UserModel::Player : UserModel {
     int RewardsClaimed = 0;
     int InvitesSent = 0;
-    /// Seconds since 1970.
+    /// Seconds since 1970 on the server's clock, which may be hours or days away from the device's: the ends of the
+    /// invite and gifting periods, read against the server's now (`ServerClock`).
     int64_t InviteResetTimestamp = 0;
     int64_t GiftResetTimestamp = 0;
     std::vector<std::string> GiftRecipients;

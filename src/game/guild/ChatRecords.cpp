@@ -5,7 +5,7 @@
 #include "game/foundation/TimeUtil.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/NakamaGuildApi.h"
-#include "game/guild/ServerClock.h"
+#include "game/net/ServerClock.h"
 #include "game/net/UidController.h"
 
 namespace orvale {

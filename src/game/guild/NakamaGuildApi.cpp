@@ -3,9 +3,9 @@
 #include "engine/base/JsonMapping.h"
 #include "engine/base/RunInstance.h"
 #include "engine/core/Log.h"
-#include "game/foundation/AppUtils.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/net/NakamaSessionApi.h"
+#include "game/net/ServerClock.h"
 #include "game/net/UidController.h"
 
 #include <algorithm>
@@ -115,7 +115,9 @@ GuildData NakamaGuildApi::ParseGuildData(const Json& group) {
 
 GuildJoinStatus NakamaGuildApi::CheckJoinStatus(const GuildData& guildData) {
     const std::string me = UidController::Instance().Id();
-    const DateTime now = AppUtils::GetGameTime();
+    // The server stamped the leaving or the kick and bars a join by its own clock, which may be days away from the
+    // device's: the wait is counted on it, so that the game offers the join when the server takes it.
+    const DateTime now = ServerClock::Now();
     const auto& meta = guildData.meta;
     if (std::ranges::find(meta.ban_users, me) != meta.ban_users.end()) return GuildJoinStatus::BAN;
     if (const auto left = meta.leave_users.find(me); left != meta.leave_users.end()) {

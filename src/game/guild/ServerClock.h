@@ -1,26 +1,4 @@
 #pragma once
 
-#include "engine/base/DateTime.h"
-
-#include <string_view>
-
-namespace orvale {
-
-/// The chat server's clock, as the game has last seen it. The server stamps its lines and judges energy requests by
-/// its own clock, which may be days away from the device's, and the game's own clock may have run on since: every
-/// age the guild shows or acts on is measured against the server's now, read from the last stamp it gave of "now".
-class ServerClock {
-public:
-    /// The server said that it is `serverNow` (a line it has just written, the answer to a send or a join).
-    static void Observe(DateTime serverNow);
-    /// The same, from an ISO 8601 stamp; a stamp that cannot be read is passed over.
-    static void Observe(std::string_view serverNow);
-    /// The server's time now: the game's clock, moved by what the last stamp told.
-    static DateTime Now();
-    /// How old a time that the server stamped is, by the server's clock.
-    static TimeSpan Age(DateTime serverTime) { return Now() - serverTime; }
-    /// Back to "the server keeps the game's time", until it says otherwise.
-    static void Reset();
-};
-
-}  // namespace orvale
+// The guild reads the server's clock that the friends read too, which lives with the rest of the network code.
+#include "game/net/ServerClock.h"

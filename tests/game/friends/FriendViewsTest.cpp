@@ -6,6 +6,7 @@
 #include "game/friends/views/FXUIView.h"
 #include "game/friends/views/FriendsItemView.h"
 #include "game/friends/views/FriendsManagingPopup.h"
+#include "game/net/ServerClock.h"
 
 namespace orvale {
 namespace {
@@ -106,6 +107,37 @@ TEST(FriendsLastVisit, AFriendSavedWithinTheSavesIntervalIsSeenJustNow) {
     };
     for (const auto& [minutes, shown] : cases) EXPECT_EQ(FriendsItemView::LastVisitText(minutes), shown) << minutes;
     EXPECT_NE(now, ago(1));
+}
+
+TEST(FriendsLastVisit, AFriendsSaveIsAgedOnTheServersClockWhateverTheDevicesSays) {
+    const std::string now = AppUtils::LocFormat("Text_LatestAccessTime_Now");
+    const struct {
+        const char* what;
+        TimeSpan lead;
+    } clocks[] = {{"an hour ahead", TimeSpan::FromHours(1)},
+                  {"a day ahead", TimeSpan::FromDays(1)},
+                  {"an hour behind", TimeSpan::FromHours(-1)},
+                  {"a day behind", TimeSpan::FromDays(-1)}};
+    for (const auto& clock : clocks) {
+        SCOPED_TRACE(clock.what);
+        ServerClock::Observe(AppUtils::GetGameTime() - clock.lead);
+        const auto row = [](FriendType type, DateTime seen) {
+            FriendData friendData;
+            friendData.FriendType = type;
+            friendData.LatestAccessTime = seen.Ticks();
+            return friendData;
+        };
+        // A player saved a minute ago by the server's stamp is playing now; one saved an hour and a half ago was
+        // away that long, by the server's clock too.
+        const auto justNow = row(FriendType::Real, ServerClock::Now() - TimeSpan::FromMinutes(1));
+        EXPECT_EQ(FriendsItemView::LastVisitText(FriendsItemView::MinutesSinceVisit(justNow)), now);
+        const auto earlier = row(FriendType::Real, ServerClock::Now() - TimeSpan::FromMinutes(90));
+        EXPECT_NEAR(FriendsItemView::MinutesSinceVisit(earlier), 90, 0.1);
+        // A neighbour's visit is the game's own, on its own clock.
+        const auto neighbour = row(FriendType::Fake, AppUtils::GetGameTime() - TimeSpan::FromMinutes(90));
+        EXPECT_NEAR(FriendsItemView::MinutesSinceVisit(neighbour), 90, 0.1);
+    }
+    ServerClock::Reset();
 }
 
 TEST(MyFriendsText, TheTownsFriendsRaiseTheLimitOnlyOncePastIt) {

@@ -104,12 +104,44 @@ TEST_F(SharedServer, APresentIsOfferedByTheServersDayWhateverTheDevicesClockSays
         EXPECT_EQ(Service().ServerTakesGiftTo(cy), std::optional(true));
         EXPECT_FALSE(FriendsController::CanGive(row(bob), saved));
         EXPECT_TRUE(FriendsController::CanGive(row(cy), saved));
+        // The friends' list is drawn again when the server's day ends, half an hour on.
+        EXPECT_NEAR(Service().SecondsLeftOfGiftingDay().value_or(0), 30 * 60, 60);
         EXPECT_EQ(Await(Service().SendGiftToUser(user(bob), "0")),
                   std::make_pair(false, NakamaFriendService::AlreadyGivenStatus));
         EXPECT_EQ(Service().ServerTakesGiftTo(bob), std::optional(false));
     }
     EXPECT_EQ(Await(Service().SendGiftToUser(user(cy), "0")), std::make_pair(true, 0));
     EXPECT_EQ(Service().ServerTakesGiftTo(cy), std::optional(false));
+}
+
+TEST_F(SharedServer, AnInvitesPeriodRunsToTheServersMidnightWhateverTheDevicesClockSays) {
+    // Half an hour before the server's midnight, which an hour of the device's clock either way crosses.
+    const DateTime serverNow{2026, 3, 3, 23, 30};
+    const ServerProcess server("--now " + serverNow.ToString("yyyy-MM-ddTHH:mm:ss"));
+    Calendar::UseVirtual(serverNow);
+    Player("first", "Azalea");
+    ASSERT_TRUE(Await(Service().Authenticate()));
+    std::optional<bool> sent;
+    Service().SocialInviteSent([&](bool ok) { sent = ok; });
+    for (int frame = 0; !sent && frame < 20 * 60; ++frame) RunFrames();
+    ASSERT_EQ(sent, std::optional(true));
+
+    const struct {
+        const char* what;
+        TimeSpan lead;
+    } clocks[] = {{"an hour ahead", TimeSpan::FromHours(1)},
+                  {"a day ahead", TimeSpan::FromDays(1)},
+                  {"an hour behind", TimeSpan::FromHours(-1)},
+                  {"a day behind", TimeSpan::FromDays(-1)}};
+    for (const auto& clock : clocks) {
+        SCOPED_TRACE(clock.what);
+        Calendar::UseVirtual(serverNow + clock.lead);
+        Start("first");
+        ASSERT_TRUE(Await(Service().Authenticate()));
+        // The server counts the invite in its day, which has half an hour still to run.
+        EXPECT_EQ(Service().GetSocialInvitesSent(), 1);
+        EXPECT_TRUE(Service().IsSocialInviteInCooldown());
+    }
 }
 
 }  // namespace

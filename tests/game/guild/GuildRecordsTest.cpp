@@ -85,6 +85,32 @@ TEST(GuildRecords, JoinStatusFollowsBansAndTheWaitsAfterLeavingOrAKick) {
     }
 }
 
+TEST(GuildRecords, TheWaitAfterLeavingIsCountedOnTheServersClockWhateverTheDevicesSays) {
+    UidController::Instance().SetId("me");
+    const struct {
+        const char* what;
+        TimeSpan lead;
+    } clocks[] = {{"an hour ahead", TimeSpan::FromHours(1)},
+                  {"a day ahead", TimeSpan::FromDays(1)},
+                  {"an hour behind", TimeSpan::FromHours(-1)},
+                  {"a day behind", TimeSpan::FromDays(-1)}};
+    for (const auto& clock : clocks) {
+        SCOPED_TRACE(clock.what);
+        // The device's clock stands that far from the server's, which stamped the leaving and bars a join by its own.
+        ServerClock::Observe(AppUtils::GetGameTime() - clock.lead);
+        const auto left = [](TimeSpan ago) {
+            return static_cast<int>(DateTimeOffset(ServerClock::Now() - ago).ToUnixTimeSeconds());
+        };
+        const TimeSpan wait = TimeSpan::FromDays(NakamaGuildApi::LEAVE_DAYS);
+        GuildData guild;
+        guild.meta.leave_users = {{"me", left(wait - TimeSpan::FromMinutes(30))}};
+        EXPECT_EQ(NakamaGuildApi::CheckJoinStatus(guild), GuildJoinStatus::LEAVE);
+        guild.meta.leave_users = {{"me", left(wait + TimeSpan::FromMinutes(30))}};
+        EXPECT_EQ(NakamaGuildApi::CheckJoinStatus(guild), GuildJoinStatus::NONE);
+    }
+    ServerClock::Reset();
+}
+
 TEST(GuildRecords, ATypedNameMatchesOnlyItselfInTheSearchPattern) {
     EXPECT_EQ(NakamaGuildApi::NamePattern("abc"), "%abc%");
     EXPECT_EQ(NakamaGuildApi::NamePattern("100%_a\\"), "%100\\%\\_a\\\\%");

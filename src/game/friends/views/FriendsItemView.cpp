@@ -16,6 +16,7 @@
 #include "game/friends/views/FXUIView.h"
 #include "game/friends/views/FriendsManagingPopup.h"
 #include "game/friends/views/FriendsPopup.h"
+#include "game/net/ServerClock.h"
 #include "game/net/UidController.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/Indicator.h"
@@ -120,13 +121,17 @@ void FriendsItemView::SetView(Friends_BaseListView* list, std::shared_ptr<IFrien
     Text_User->SetPlainText(data->Name);
     Text_User2->SetPlainText(data->Name);
     Text_Level->SetText(AppUtils::LocFormat("UIFriends_Level", data->GetCurrentLevel()));
-    const std::string away = LastVisitText(
-        static_cast<double>(AppUtils::GetGameTime().Ticks() - data->LatestAccessTime) / TimeSpan::TicksPerMinute);
+    const std::string away = LastVisitText(MinutesSinceVisit(*data));
     Text_LatestAccesTime->SetText(away);
     Text_LatestAccesTime2->SetText(away);
     UpdateFamiliarity();
     SetPresent();
     SetButtons();
+}
+
+double FriendsItemView::MinutesSinceVisit(const IFriendData& row) {
+    const DateTime now = row.FriendType == FriendType::Real ? ServerClock::Now() : AppUtils::GetGameTime();
+    return static_cast<double>(now.Ticks() - row.LatestAccessTime) / TimeSpan::TicksPerMinute;
 }
 
 std::string FriendsItemView::LastVisitText(double minutes) {

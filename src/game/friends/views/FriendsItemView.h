@@ -34,6 +34,9 @@ public:
     void SetPresent();
     /// The last visit of a friend whose copy on the server was saved that many minutes ago.
     static std::string LastVisitText(double minutes);
+    /// How long ago the row's friend was last seen, in minutes. A player's save is stamped by the server's clock, so
+    /// its age is counted on the server's now, whatever the device's clock says; a neighbour's visits are the game's.
+    static double MinutesSinceVisit(const IFriendData& row);
 
     virtual void RefreshCellView();
     virtual void SetButtons();

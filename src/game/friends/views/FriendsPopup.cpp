@@ -252,7 +252,10 @@ void FriendsPopup::ReloadData() {
 void FriendsPopup::StartTimer() {
     Timer.Clear();
     const DateTime now = AppUtils::GetGameTime();
-    const double seconds = (now.Date().AddDays(1) - now).TotalSeconds();
+    double seconds = (now.Date().AddDays(1) - now).TotalSeconds();
+    // A player's presents go by the server's day, which may end before the game's: the list is drawn again then too.
+    if (const auto server = NakamaFriendService::Instance().SecondsLeftOfGiftingDay())
+        seconds = std::min(seconds, *server);
     Clock::After(Timer, seconds, [this] { SetViewAsync(); });
 }
 

@@ -1,4 +1,4 @@
-#include "game/guild/ServerClock.h"
+#include "game/net/ServerClock.h"
 
 #include "engine/core/Clock.h"
 #include "game/foundation/AppUtils.h"
@@ -19,6 +19,14 @@ void ServerClock::Observe(DateTime serverNow) {
 
 void ServerClock::Observe(std::string_view serverNow) {
     if (const auto time = DateTimeOffset::TryParse(serverNow)) Observe(time->LocalDateTime());
+}
+
+void ServerClock::ObserveUnixMilliseconds(int64_t serverNow) {
+    if (serverNow != 0) Observe(FromUnixMilliseconds(serverNow));
+}
+
+DateTime ServerClock::FromUnixMilliseconds(int64_t serverTime) {
+    return DateTimeOffset::FromUnixTimeMilliseconds(serverTime).LocalDateTime();
 }
 
 DateTime ServerClock::Now() { return AppUtils::GetGameTime() - Lead; }
