@@ -10,6 +10,8 @@
 #include "engine/world/Collider.h"
 #include "support/Testing.h"
 
+#include <functional>
+
 namespace orvale {
 namespace {
 
@@ -240,6 +242,73 @@ TEST_F(WorldTest, PicturesKeptOffTheGroundByOneBelowThatMovesJoinItAsTheyWereWhi
         SCOPED_TRACE(frame);
         ASSERT_EQ(Seen(), Red);
         ASSERT_EQ(app.PixelAt(Pixel({3, 2.65f})), Blue);
+    }
+}
+
+// A still picture drawn after one that moves, and over it, stays off the ground and above it, as does one over that
+// one; a still picture apart from them may join the ground, over what lies there before it. Either way the town looks
+// as it does with no ground.
+TEST_F(WorldTest, StillPicturesOverOneThatMovesStayAboveItAsWithNoGround) {
+    DefineTemplate("Row", R"(import Orvale
+        Node {
+            Sprite { name: "moving"; x: 1; y: 1; sprite: "ui_disc"; color: "green"; order: 1 }
+            Sprite { name: "over"; x: 1.8; y: 1; sprite: "ui_disc"; color: "yellow"; order: 2 }
+            Sprite { name: "overThat"; x: 2.6; y: 1; sprite: "ui_disc"; color: "white"; order: 3 }
+            Sprite { name: "beneath"; x: 1.8; y: -1; sprite: "ui_disc"; color: "blue" }
+            Sprite { name: "apart"; x: 1; y: -1; sprite: "ui_disc"; color: "magenta"; order: 2 }
+        })");
+    Find("red")->SetActive(false);
+    Find("blueGroup")->SetActive(false);
+    Instantiate("Row", world->GetNode());
+    const Ref<Node> moving = Find("moving");
+    constexpr Color Green = Color::Rgb(0x008000), Yellow = Color::Rgb(0xffff00), White = Color::Rgb(0xffffff),
+                    Magenta = Color::Rgb(0xff00ff);
+    const auto pan = [&](int frame) {
+        world->SetCameraPosition({1 + 0.005f * static_cast<float>(frame % 20), 1});
+        app.Step();
+    };
+    // What the screen shows around them, point by point.
+    const auto seen = [&] {
+        std::vector<Color> pixels;
+        for (float x = -0.2f; x < 3.8f; x += 0.15f)
+            for (float y = -2.2f; y < 2.2f; y += 0.15f) pixels.push_back(app.PixelAt(Pixel({x, y})));
+        return pixels;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(int)> move;
+    };
+    const Case cases[] = {
+        {"throbs", [&](int frame) { moving->SetScale(frame % 2 ? 1.15f : 1); }},
+        {"steps aside", [&](int frame) { moving->SetPosition({frame % 2 ? 1.15f : 1, 1}); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        moving->SetScale(1);
+        moving->SetPosition({1, 1});
+        // All stand still long enough to lie on the ground.
+        for (int frame = 0; frame < 60; ++frame) {
+            pan(frame);
+            ASSERT_EQ(app.PixelAt(Pixel({1.4f, 1})), Yellow) << frame;
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            test.move(frame);
+            pan(frame);
+            SCOPED_TRACE(frame);
+            ASSERT_EQ(app.PixelAt(Pixel({1.4f, 1})), Yellow);
+            ASSERT_EQ(app.PixelAt(Pixel({2.2f, 1})), White);
+            ASSERT_EQ(app.PixelAt(Pixel({0.6f, 1})), Green);
+            ASSERT_EQ(app.PixelAt(Pixel({1.4f, -1})), Magenta);
+            ASSERT_EQ(app.PixelAt(Pixel({2.2f, -1})), Blue);
+        }
+        const std::vector<Color> onGround = seen();
+        // A zoom that has just changed lays nothing on the ground.
+        world->SetCameraSize(5.01f);
+        app.Step();
+        app.PixelAt(Pixel({0, 0}));
+        world->SetCameraSize(5);
+        app.Step();
+        EXPECT_EQ(onGround, seen());
     }
 }
 
