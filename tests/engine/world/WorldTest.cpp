@@ -2,6 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
 #include "engine/core/Rest.h"
 #include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
@@ -10,6 +12,7 @@
 #include "engine/world/Collider.h"
 #include "support/Testing.h"
 
+#include <QImage>
 #include <functional>
 
 namespace orvale {
@@ -267,12 +270,23 @@ TEST_F(WorldTest, StillPicturesOverOneThatMovesStayAboveItAsWithNoGround) {
         world->SetCameraPosition({1 + 0.005f * static_cast<float>(frame % 20), 1});
         app.Step();
     };
-    // What the screen shows around them, point by point.
+    // What the window shows. The ground's tiles blend what lies on them before the window does, which may round the
+    // edges of pictures a shade apart: the two must match within that.
+    Files::CreateFolder(Paths::Data());
     const auto seen = [&] {
-        std::vector<Color> pixels;
-        for (float x = -0.2f; x < 3.8f; x += 0.15f)
-            for (float y = -2.2f; y < 2.2f; y += 0.15f) pixels.push_back(app.PixelAt(Pixel({x, y})));
-        return pixels;
+        const std::string path = Paths::Data("seen.png");
+        EXPECT_TRUE(app.Screenshot(path));
+        return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_ARGB32);
+    };
+    const auto unlike = [](const QImage& one, const QImage& other) {
+        int count = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x) {
+                const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+                count += std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+                         std::abs(qBlue(a) - qBlue(b)) > 2;
+            }
+        return count;
     };
     struct Case {
         const char* name;
@@ -281,11 +295,17 @@ TEST_F(WorldTest, StillPicturesOverOneThatMovesStayAboveItAsWithNoGround) {
     const Case cases[] = {
         {"throbs", [&](int frame) { moving->SetScale(frame % 2 ? 1.15f : 1); }},
         {"steps aside", [&](int frame) { moving->SetPosition({frame % 2 ? 1.15f : 1, 1}); }},
+        {"throbs under one that throbs too",
+         [&](int frame) {
+             moving->SetScale(frame % 2 ? 1.15f : 1);
+             Find("overThat")->SetScale(frame % 2 ? 1 : 1.1f);
+         }},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         moving->SetScale(1);
         moving->SetPosition({1, 1});
+        Find("overThat")->SetScale(1);
         // All stand still long enough to lie on the ground.
         for (int frame = 0; frame < 60; ++frame) {
             pan(frame);
@@ -301,14 +321,18 @@ TEST_F(WorldTest, StillPicturesOverOneThatMovesStayAboveItAsWithNoGround) {
             ASSERT_EQ(app.PixelAt(Pixel({1.4f, -1})), Magenta);
             ASSERT_EQ(app.PixelAt(Pixel({2.2f, -1})), Blue);
         }
-        const std::vector<Color> onGround = seen();
-        // A zoom that has just changed lays nothing on the ground.
+        const QImage onGround = seen();
+        // A zoom that has just changed lays nothing on the ground. Its pictures show their art at the size it is
+        // back to in the frame after.
         world->SetCameraSize(5.01f);
-        app.Step();
-        app.PixelAt(Pixel({0, 0}));
-        world->SetCameraSize(5);
-        app.Step();
-        EXPECT_EQ(onGround, seen());
+        for (int frame = 0; frame < 3; ++frame) {
+            app.Step();
+            app.PixelAt(Pixel({0, 0}));
+            world->SetCameraSize(5);
+        }
+        const QImage noGround = seen();
+        ASSERT_EQ(onGround.size(), noGround.size());
+        EXPECT_EQ(unlike(onGround, noGround), 0) << "pixels unlike those drawn with no ground";
     }
 }
 
