@@ -2,6 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
 #include "engine/core/Rest.h"
 #include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
@@ -9,6 +11,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/world/Collider.h"
 #include "support/Testing.h"
+
+#include <QImage>
+#include <functional>
 
 namespace orvale {
 namespace {
@@ -240,6 +245,94 @@ TEST_F(WorldTest, PicturesKeptOffTheGroundByOneBelowThatMovesJoinItAsTheyWereWhi
         SCOPED_TRACE(frame);
         ASSERT_EQ(Seen(), Red);
         ASSERT_EQ(app.PixelAt(Pixel({3, 2.65f})), Blue);
+    }
+}
+
+// A still picture drawn after one that moves, and over it, stays off the ground and above it, as does one over that
+// one; a still picture apart from them may join the ground, over what lies there before it. Either way the town looks
+// as it does with no ground.
+TEST_F(WorldTest, StillPicturesOverOneThatMovesStayAboveItAsWithNoGround) {
+    DefineTemplate("Row", R"(import Orvale
+        Node {
+            Sprite { name: "moving"; x: 1; y: 1; sprite: "ui_disc"; color: "green"; order: 1 }
+            Sprite { name: "over"; x: 1.8; y: 1; sprite: "ui_disc"; color: "yellow"; order: 2 }
+            Sprite { name: "overThat"; x: 2.6; y: 1; sprite: "ui_disc"; color: "white"; order: 3 }
+            Sprite { name: "beneath"; x: 1.8; y: -1; sprite: "ui_disc"; color: "blue" }
+            Sprite { name: "apart"; x: 1; y: -1; sprite: "ui_disc"; color: "magenta"; order: 2 }
+        })");
+    Find("red")->SetActive(false);
+    Find("blueGroup")->SetActive(false);
+    Instantiate("Row", world->GetNode());
+    const Ref<Node> moving = Find("moving");
+    constexpr Color Green = Color::Rgb(0x008000), Yellow = Color::Rgb(0xffff00), White = Color::Rgb(0xffffff),
+                    Magenta = Color::Rgb(0xff00ff);
+    const auto pan = [&](int frame) {
+        world->SetCameraPosition({1 + 0.005f * static_cast<float>(frame % 20), 1});
+        app.Step();
+    };
+    // What the window shows. The ground's tiles blend what lies on them before the window does, which may round the
+    // edges of pictures a shade apart: the two must match within that.
+    Files::CreateFolder(Paths::Data());
+    const auto seen = [&] {
+        const std::string path = Paths::Data("seen.png");
+        EXPECT_TRUE(app.Screenshot(path));
+        return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_ARGB32);
+    };
+    const auto unlike = [](const QImage& one, const QImage& other) {
+        int count = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x) {
+                const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+                count += std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+                         std::abs(qBlue(a) - qBlue(b)) > 2;
+            }
+        return count;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(int)> move;
+    };
+    const Case cases[] = {
+        {"throbs", [&](int frame) { moving->SetScale(frame % 2 ? 1.15f : 1); }},
+        {"steps aside", [&](int frame) { moving->SetPosition({frame % 2 ? 1.15f : 1, 1}); }},
+        {"throbs under one that throbs too",
+         [&](int frame) {
+             moving->SetScale(frame % 2 ? 1.15f : 1);
+             Find("overThat")->SetScale(frame % 2 ? 1 : 1.1f);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        moving->SetScale(1);
+        moving->SetPosition({1, 1});
+        Find("overThat")->SetScale(1);
+        // All stand still long enough to lie on the ground.
+        for (int frame = 0; frame < 60; ++frame) {
+            pan(frame);
+            ASSERT_EQ(app.PixelAt(Pixel({1.4f, 1})), Yellow) << frame;
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            test.move(frame);
+            pan(frame);
+            SCOPED_TRACE(frame);
+            ASSERT_EQ(app.PixelAt(Pixel({1.4f, 1})), Yellow);
+            ASSERT_EQ(app.PixelAt(Pixel({2.2f, 1})), White);
+            ASSERT_EQ(app.PixelAt(Pixel({0.6f, 1})), Green);
+            ASSERT_EQ(app.PixelAt(Pixel({1.4f, -1})), Magenta);
+            ASSERT_EQ(app.PixelAt(Pixel({2.2f, -1})), Blue);
+        }
+        const QImage onGround = seen();
+        // A zoom that has just changed lays nothing on the ground. Its pictures show their art at the size it is
+        // back to in the frame after.
+        world->SetCameraSize(5.01f);
+        for (int frame = 0; frame < 3; ++frame) {
+            app.Step();
+            app.PixelAt(Pixel({0, 0}));
+            world->SetCameraSize(5);
+        }
+        const QImage noGround = seen();
+        ASSERT_EQ(onGround.size(), noGround.size());
+        EXPECT_EQ(unlike(onGround, noGround), 0) << "pixels unlike those drawn with no ground";
     }
 }
 
