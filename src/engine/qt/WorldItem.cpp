@@ -978,8 +978,9 @@ public:
     bool ZoomIsSteady() const { return IsSteady(_zoomed); }
 
     /// Whether the picture at `at` of the last Note was drawn off the ground of late, above the lowest order that
-    /// changes. It stays off it for as long as a picture must stand still, so that those beside one that moves do
-    /// not join the ground and leave it again, drawing its tiles anew, frame after frame.
+    /// changes. It is noted in every frame in which it is drawn off it, so it stays off for as long as it stays in
+    /// view, and for as long as a picture must stand still once it has left the view: so that those beside one that
+    /// moves do not join the ground and leave it again, drawing its tiles anew, frame after frame.
     bool AloneOfLate(size_t at) const { return !IsSteady(_noted[at]->alone); }
     void NoteAlone(size_t at) { _noted[at]->alone = _frame; }
 
