@@ -149,8 +149,9 @@ TEST_F(Tutorial, HandsTakeUpTheThreadAfterARestartAtEveryStep) {
 }
 
 /// A player who reads Hob's line for a while before moving finds the board at rest, and the hand and its rings still
-/// showing the merge: held at the start of their rounds, both would wait faded out until the next touch.
-TEST_F(Tutorial, MergeHandAndItsRingsGoOnOnABoardAtRest) {
+/// showing the merge: held at the start of their rounds, both would wait faded out until the next touch, so they hold
+/// where they are seen.
+TEST_F(Tutorial, MergeHandAndItsRingsStayInSightOnABoardAtRest) {
     constexpr float Glance = 0.1f, Round = 4;
     game.Start();
     ReadStory();

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Rest.h"
 
+#include <algorithm>
+
 namespace orvale {
 
 ORVALE_COMPONENT(Animator)
@@ -56,7 +58,7 @@ void Animator::Clip::Read(const Value& value) {
     Refs::Read(value["duration"], duration);
     Refs::Read(value["loop"], loop);
     Refs::Read(value["decoration"], decoration);
-    Refs::Read(value["playsAtRest"], playsAtRest);
+    Refs::Read(value["restsAt"], restsAt);
     Refs::Read(value["tracks"], tracks);
     duration = std::max(duration, ShortestClip);
     const Value& moments = value["events"];
@@ -136,8 +138,8 @@ void Animator::Update() {
     if (IsFinished()) return;
     const Clip& clip = *_clip;
     if (!clip.loop && !clip.decoration) Clock::NoteLiveMotion();
-    // A screen at rest keeps a looping clip at its first pose, once its round is over.
-    const bool resting = clip.loop && !clip.playsAtRest && Rest::Now();
+    // A screen at rest keeps a looping clip at the pose it rests at, once its round is over.
+    const bool resting = clip.loop && Rest::Now();
     if (!resting) _held = false;
     else if (_held) return;
     const int run = _run;
@@ -150,7 +152,7 @@ void Animator::Update() {
     }
     if (run == _run && !clip.loop && to >= clip.duration) Finish();
     if (run == _run && resting && to >= clip.duration) {
-        _time = 0;
+        _time = std::clamp(clip.restsAt, 0.f, clip.duration);
         _held = true;
         Pose();
     }

@@ -18,8 +18,9 @@ namespace orvale {
 /// (multiplying it) and `alpha`. Keys are evenly spaced unless `times` gives their fractions, and eased
 /// unless the track is `linear`. A clip holds its last pose, or goes on to the clip named by `next`.
 /// A looping clip, and one marked `decoration: true`, only adorns an idle screen: while nothing else moves, the
-/// window draws fewer frames. On a screen at rest (Rest::Now) a looping clip ends its round and holds, unless it is
-/// marked `playsAtRest: true`, as the rings of a lesson's hand are: they show the player what to do.
+/// window draws fewer frames. On a screen at rest (Rest::Now) a looping clip ends its round and holds its first pose,
+/// or the pose `restsAt` seconds into its round: a loop that shows the player what to do, such as the rings of a
+/// lesson's hand, which ripple from nothing, holds where it is seen.
 class Animator final : public Component {
 public:
     bool HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
@@ -65,7 +66,7 @@ private:
         float duration = 1;
         bool loop = false;
         bool decoration = false;
-        bool playsAtRest = false;
+        float restsAt = 0;
         std::vector<Track> tracks;
         std::vector<std::pair<std::string, float>> events;
     };

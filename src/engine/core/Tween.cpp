@@ -1,6 +1,7 @@
 #include "engine/core/Tween.h"
 
 #include <QEasingCurve>
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -41,13 +42,13 @@ struct Tween::State : std::enable_shared_from_this<State> {
     std::vector<Step> steps;
     Action onStart, onUpdate, onComplete, onKill;
     TaskSource<> ended;
-    float duration = 0, delay = 0, lastAppended = 0;
+    float duration = 0, delay = 0, lastAppended = 0, restsAt = 0;
     float elapsed = 0, position = 0;
     int loops = 1, loop = 0;
     LoopType loopType = LoopType::Restart;
     TimeKind timeKind = TimeKind::Scaled;
     bool waiting = true, started = false, completed = false, paused = false, killed = false, autoKill = true,
-         nested = false, decoration = false, playsAtRest = false, held = false;
+         nested = false, decoration = false, held = false;
 
     float Length() const { return loops < 0 ? std::numeric_limits<float>::infinity() : delay + duration * loops; }
 
@@ -85,7 +86,7 @@ struct Tween::State : std::enable_shared_from_this<State> {
         if (round <= 0 || played < 0) return false;
         const float rounds = std::floor((played + seconds) / round);
         if (rounds == std::floor(played / round)) return false;
-        Seek(delay + rounds * round);
+        Seek(delay + rounds * round + std::clamp(restsAt, 0.f, round));
         return held = true;
     }
 
@@ -128,7 +129,7 @@ void Tick() {
         if (!tween->decoration && tween->loops >= 0) Clock::NoteLiveMotion();
         try {
             const float seconds = tween->timeKind == TimeKind::Real ? Clock::UnscaledDeltaTime() : Clock::DeltaTime();
-            if (tween->loops >= 0 || tween->playsAtRest || !Rest::Now()) tween->held = false;
+            if (tween->loops >= 0 || !Rest::Now()) tween->held = false;
             else if (tween->HoldsAtRest(seconds)) continue;
             tween->Advance(seconds);
         } catch (...) {
@@ -206,8 +207,8 @@ Tween Tween::SetDecoration() const {
     return With([](State& tween) { tween.decoration = true; });
 }
 
-Tween Tween::SetPlaysAtRest() const {
-    return With([](State& tween) { tween.playsAtRest = true; });
+Tween Tween::SetRestsAt(float seconds) const {
+    return With([=](State& tween) { tween.restsAt = seconds; });
 }
 
 Tween Tween::SetTimeKind(TimeKind kind) const {

@@ -58,10 +58,10 @@ public:
     /// Marks what only adorns an idle screen, as a tween that loops for ever always is: while nothing but
     /// decoration moves, the window draws fewer frames (see Clock::NoteLiveMotion).
     Tween SetDecoration() const;
-    /// Keeps a tween that loops for ever playing on a screen at rest (see Rest), where it would end its round and
-    /// hold: for a loop that shows the player what to do, such as a lesson's hand, whose first pose may be unseen. It
-    /// is still decoration to the window's pace.
-    Tween SetPlaysAtRest() const;
+    /// Where a tween that loops for ever holds on a screen at rest (see Rest), once its round is over: `seconds` into
+    /// the next round, where it holds at the start of it otherwise. For a loop that shows the player what to do, such
+    /// as a lesson's hand, which fades in at the start of each round: held there, it would be unseen.
+    Tween SetRestsAt(float seconds) const;
     Tween SetTimeKind(TimeKind kind) const;
     Tween SetTarget(Owner target) const;
     /// Also kills the tween when `owner` ends or is cleared. Use it when a callback captures another object.

@@ -181,11 +181,12 @@ TEST_F(AnimationTest, AScreenAtRestHoldsItsLoopingDecorationTillATouchWakesIt) {
 }
 
 // A lesson's hand fades in, drags and fades out over and over, and its rings ripple from nothing: held at their first
-// pose at rest, they would leave the lesson with no hand at all until the next touch.
-TEST_F(AnimationTest, LoopsThatShowWhatToDoPlayOnAtRest) {
+// pose at rest, they would leave the lesson with no hand at all until the next touch. They hold where they are seen,
+// and hold still, so that a screen at rest with a hand up draws nothing more.
+TEST_F(AnimationTest, LoopsThatShowWhatToDoHoldInSightAtRest) {
     const Ref<Node> node = Make(R"(Node { width: 100; height: 100
         Node { id: ring; script: "Animator"; property string initial: "Ripple"; property var clips: [
-            { name: "Ripple", duration: 1.25, loop: true, playsAtRest: true,
+            { name: "Ripple", duration: 1.25, loop: true, restsAt: 0.625,
               tracks: [{ node: ring, alpha: [0, 1, 0] }] }] }
         Node { id: hand }
         Node { id: sparkle; script: "Animator"; property string initial: "Glint"; property var clips: [
@@ -200,24 +201,25 @@ TEST_F(AnimationTest, LoopsThatShowWhatToDoPlayOnAtRest) {
             .Append(Tweens::Fade(faded, 0, 0.5f))
             .SetLoops(-1);
     };
-    fading(hand).SetPlaysAtRest();
+    fading(hand).SetRestsAt(0.5f);
     fading(glint);
     Lifetime board;
     Rest::Allow(board);
     app.Advance(Rest::AfterSeconds + 3);
     ASSERT_TRUE(Rest::Now());
 
-    std::map<std::string, float> brightest;
     for (int glance = 0; glance < 20; ++glance) {
         app.Advance(0.1f);
-        for (const auto& [name, looked] : {std::pair("ring", ring), std::pair("hand", hand),
-                                           std::pair("sparkle", sparkle), std::pair("glint", glint)})
-            brightest[name] = std::max(brightest[name], looked->Alpha());
+        EXPECT_FLOAT_EQ(ring->Alpha(), 1) << "at glance " << glance;
+        EXPECT_FLOAT_EQ(hand->Alpha(), 1) << "at glance " << glance;
+        EXPECT_EQ(sparkle->Alpha(), 0) << "decoration still holds at its first pose";
+        EXPECT_EQ(glint->Alpha(), 0);
     }
-    EXPECT_GT(brightest["ring"], 0.5f);
-    EXPECT_GT(brightest["hand"], 0.5f);
-    EXPECT_EQ(brightest["sparkle"], 0) << "decoration still holds";
-    EXPECT_EQ(brightest["glint"], 0);
+    Tweens::Scale(node, 2, 0.2f);
+    app.Advance(0.1f);
+    app.Advance(0.5f);
+    EXPECT_FALSE(Rest::Now());
+    EXPECT_LT(ring->Alpha(), 1) << "awake, it ripples again";
 }
 
 // Many items sparkle now and then, or many townsfolk fidget; at rest they take turns, one in each gap.

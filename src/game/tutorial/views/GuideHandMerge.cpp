@@ -63,8 +63,8 @@ void GuideHandMerge::OnEnable() {
         .Append(Tweens::Fade(_hand, 0, 0.3f))
         .AppendInterval(1)
         .SetLoops(-1)
-        // Held at rest, it would wait faded out at the start of its round until the player touched the screen.
-        .SetPlaysAtRest()
+        // At rest it holds at the drag's start, faded in and pressed: at the start of its round it would be unseen.
+        .SetRestsAt(0.45f)
         .SetTimeKind(TimeKind::Real);
 }
 
