@@ -6,7 +6,7 @@
 #include "game/guild/GuildHelpListController.h"
 #include "game/guild/GuildLocal.h"
 #include "game/guild/NakamaGuildApi.h"
-#include "game/guild/ServerClock.h"
+#include "game/net/ServerClock.h"
 #include "game/net/UidController.h"
 #include "support/Testing.h"
 
