@@ -97,6 +97,13 @@ TEST_F(CollectingTest, StringsKeptAfterAQuietCollectionCollectNothing) {
 // A frame's drawing takes a few hundred kilobytes and lets them go: the heap keeps them at its top for the next frame,
 // rather than handing them back to the system and asking for them again.
 TEST(HeapTest, KeepsWhatAFrameLetsGoForTheNext) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
+#endif
+#endif
     Memory::KeepLargeBlocksApart();
     // Under the size of a block mapped on its own; the holes of the heap take the first ones, until one grows it.
     constexpr size_t Drawing = 480 << 10;
