@@ -7,6 +7,7 @@
 #include "game/friends/views/FriendsItemView.h"
 #include "game/friends/views/FriendsManagingPopup.h"
 #include "game/net/ServerClock.h"
+#include "support/DeviceClocks.h"
 
 namespace orvale {
 namespace {
@@ -111,14 +112,7 @@ TEST(FriendsLastVisit, AFriendSavedWithinTheSavesIntervalIsSeenJustNow) {
 
 TEST(FriendsLastVisit, AFriendsSaveIsAgedOnTheServersClockWhateverTheDevicesSays) {
     const std::string now = AppUtils::LocFormat("Text_LatestAccessTime_Now");
-    const struct {
-        const char* what;
-        TimeSpan lead;
-    } clocks[] = {{"an hour ahead", TimeSpan::FromHours(1)},
-                  {"a day ahead", TimeSpan::FromDays(1)},
-                  {"an hour behind", TimeSpan::FromHours(-1)},
-                  {"a day behind", TimeSpan::FromDays(-1)}};
-    for (const auto& clock : clocks) {
+    for (const DeviceClock& clock : DeviceClocksOffTheServers) {
         SCOPED_TRACE(clock.what);
         ServerClock::Observe(AppUtils::GetGameTime() - clock.lead);
         const auto row = [](FriendType type, DateTime seen) {

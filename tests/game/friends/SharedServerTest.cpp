@@ -7,6 +7,7 @@
 #include "game/friends/NakamaFriendService.h"
 #include "game/net/NakamaStorageApi.h"
 #include "support/Await.h"
+#include "support/DeviceClocks.h"
 #include "support/Devices.h"
 #include "support/ServerProcess.h"
 #include "support/SignUp.h"
@@ -85,14 +86,7 @@ TEST_F(SharedServer, APresentIsOfferedByTheServersDayWhateverTheDevicesClockSays
         return friendData;
     };
 
-    const struct {
-        const char* what;
-        TimeSpan lead;
-    } clocks[] = {{"an hour ahead", TimeSpan::FromHours(1)},
-                  {"a day ahead", TimeSpan::FromDays(1)},
-                  {"an hour behind", TimeSpan::FromHours(-1)},
-                  {"a day behind", TimeSpan::FromDays(-1)}};
-    for (const auto& clock : clocks) {
+    for (const DeviceClock& clock : DeviceClocksOffTheServers) {
         SCOPED_TRACE(clock.what);
         // The game starts again on a device whose clock is that far from the server's, and reads its day.
         Calendar::UseVirtual(serverNow + clock.lead);
@@ -126,14 +120,7 @@ TEST_F(SharedServer, AnInvitesPeriodRunsToTheServersMidnightWhateverTheDevicesCl
     for (int frame = 0; !sent && frame < 20 * 60; ++frame) RunFrames();
     ASSERT_EQ(sent, std::optional(true));
 
-    const struct {
-        const char* what;
-        TimeSpan lead;
-    } clocks[] = {{"an hour ahead", TimeSpan::FromHours(1)},
-                  {"a day ahead", TimeSpan::FromDays(1)},
-                  {"an hour behind", TimeSpan::FromHours(-1)},
-                  {"a day behind", TimeSpan::FromDays(-1)}};
-    for (const auto& clock : clocks) {
+    for (const DeviceClock& clock : DeviceClocksOffTheServers) {
         SCOPED_TRACE(clock.what);
         Calendar::UseVirtual(serverNow + clock.lead);
         Start("first");

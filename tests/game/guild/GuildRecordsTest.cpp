@@ -8,6 +8,7 @@
 #include "game/guild/NakamaGuildApi.h"
 #include "game/net/ServerClock.h"
 #include "game/net/UidController.h"
+#include "support/DeviceClocks.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -87,14 +88,7 @@ TEST(GuildRecords, JoinStatusFollowsBansAndTheWaitsAfterLeavingOrAKick) {
 
 TEST(GuildRecords, TheWaitAfterLeavingIsCountedOnTheServersClockWhateverTheDevicesSays) {
     UidController::Instance().SetId("me");
-    const struct {
-        const char* what;
-        TimeSpan lead;
-    } clocks[] = {{"an hour ahead", TimeSpan::FromHours(1)},
-                  {"a day ahead", TimeSpan::FromDays(1)},
-                  {"an hour behind", TimeSpan::FromHours(-1)},
-                  {"a day behind", TimeSpan::FromDays(-1)}};
-    for (const auto& clock : clocks) {
+    for (const DeviceClock& clock : DeviceClocksOffTheServers) {
         SCOPED_TRACE(clock.what);
         // The device's clock stands that far from the server's, which stamped the leaving and bars a join by its own.
         ServerClock::Observe(AppUtils::GetGameTime() - clock.lead);
