@@ -11,6 +11,7 @@
 
 #include "engine/base/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/core/Rest.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/GameWindow.h"
 #include "engine/qt/GraphicItem.h"
@@ -25,10 +26,16 @@ namespace {
 
 constexpr int FrameMilliseconds = 16;
 /// When nothing but idle decoration has moved for a frame, and nobody has touched the screen for a while, the game
-/// runs and draws only one frame in this many. Decoration moves slowly, and a frame costs the software renderer
-/// the same however little moved. A touch or any other motion brings the full rate back at once.
-constexpr int CalmFrameEvery = 3;
+/// runs and draws only one frame in this many: 12.5 a second. Decoration sways, throbs and drifts slowly, and a frame
+/// costs the software renderer much the same however little moved. A touch or any other motion brings the full rate
+/// back at once.
+constexpr int CalmFrameEvery = 5;
 constexpr double CalmAfterSeconds = 1.5;
+/// A screen at rest (see Rest) on which nothing was drawn for a few frames, or a window that nobody can see or that is
+/// minimised, runs only the game's clock: its timers and countdowns, four times a second. The first frame that draws
+/// again, a fidget that plays now and then or a countdown's next figure, brings the calm pace back.
+constexpr int StillFrameEvery = 15;
+constexpr int StillAfterUndrawnFrames = 3;
 constexpr QSize SmallestWindow(270, 480);
 /// The most of the screen's height that a new window takes.
 constexpr qreal ScreenShare = 0.92;
@@ -162,23 +169,33 @@ int Application::Run() {
     frames.setTimerType(Qt::PreciseTimer);
     QThreadPool& painters = *QThreadPool::globalInstance();
     const int allPainters = painters.maxThreadCount();
-    const auto pace = [&frames, &window](bool calm) {
-        const int interval = FrameMilliseconds * (calm ? CalmFrameEvery : 1);
+    const auto pace = [&frames, &window](int every) {
+        const int interval = FrameMilliseconds * every;
         if (frames.interval() == interval) return;
         frames.start(interval);
-        window.SetCalm(calm);
+        window.SetCalm(every > 1);
     };
     double lastInput = SecondsSinceBoot();
+    int undrawn = 0;
     window.onInput = [&] {
         lastInput = SecondsSinceBoot();
-        pace(false);
+        undrawn = 0;
+        pace(1);
     };
     QObject::connect(&frames, &QTimer::timeout, [&, last = SecondsSinceBoot()]() mutable {
         // The game stands still while it is minimised; the first frame after that carries the whole gap.
-        if (!_host->paused) {
+        if (_host->paused) {
+            pace(StillFrameEvery);
+        } else {
             const double now = SecondsSinceBoot();
             _host->Frame(now - std::exchange(last, now));
-            pace(!Clock::HadLiveMotion() && !window.Held() && now - lastInput >= CalmAfterSeconds);
+            const bool calm = !Clock::HadLiveMotion() && !window.Held() && now - lastInput >= CalmAfterSeconds;
+            // Whether Qt drew what the frame before changed.
+            undrawn = window.TakeDrawn() ? 0 : undrawn + 1;
+            // Qt draws nothing in a window that cannot be seen, live motion or not.
+            const bool unseen = window.drawsUnasked && !window.isExposed();
+            const bool still = window.drawsUnasked && Rest::Now() && undrawn >= StillAfterUndrawnFrames;
+            pace(unseen ? StillFrameEvery : !calm ? 1 : still ? StillFrameEvery : CalmFrameEvery);
         }
         if (_host->quitRequested || askedToEnd) QCoreApplication::exit();
     });

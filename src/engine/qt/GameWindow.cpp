@@ -26,7 +26,10 @@ Vec2 OnCanvas(QPointF pixel) { return Canvas::FromWindow(ToVec2(pixel)); }
 }  // namespace
 
 bool GameWindow::event(QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest && !drawsUnasked) return true;
+    if (event->type() == QEvent::UpdateRequest) {
+        if (!drawsUnasked) return true;
+        _drawn = true;
+    }
     bool routed = false;
     if (Stage::Exists()) Guarded([&] { routed = RouteInput(*event); });
     if (routed) event->accept();

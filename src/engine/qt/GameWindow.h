@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 
 #include <functional>
+#include <utility>
 
 namespace orvale {
 
@@ -23,6 +24,8 @@ public:
     /// Whether the window keeps its calm pace (see Application::Run). Qt's painting pool keeps to a few threads while
     /// it does and while a finger is down.
     void SetCalm(bool calm);
+    /// Whether Qt has drawn the window since the last call.
+    bool TakeDrawn() { return std::exchange(_drawn, false); }
 
 protected:
     bool event(QEvent* event) override;
@@ -36,6 +39,7 @@ private:
 
     bool _held = false;
     bool _calm = false;
+    bool _drawn = false;
 };
 
 }  // namespace orvale
