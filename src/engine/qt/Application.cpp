@@ -26,10 +26,10 @@ namespace {
 
 constexpr int FrameMilliseconds = 16;
 /// When nothing but idle decoration has moved for a frame, and nobody has touched the screen for a while, the game
-/// runs and draws only one frame in this many: 12.5 a second. Decoration sways, throbs and drifts slowly, and a frame
+/// runs and draws only one frame in this many, ten a second. Decoration sways, throbs and drifts slowly, and a frame
 /// costs the software renderer much the same however little moved. A touch or any other motion brings the full rate
 /// back at once.
-constexpr int CalmFrameEvery = 5;
+constexpr int CalmFrameEvery = 6;
 constexpr double CalmAfterSeconds = 1.5;
 /// A screen at rest (see Rest) on which nothing was drawn for a few frames, or a window that nobody can see or that is
 /// minimised, runs only the game's clock: its timers and countdowns, four times a second. The first frame that draws
