@@ -70,10 +70,10 @@ void Idle() {
     {
         LateGame game(Driver::Window::Real);
         game.OpenBoard();
-        Report("an idle board in the real window", IdlePercent(game, "idle-board.png"), "%", 5);
+        Report("an idle board in the real window", IdlePercent(game, "idle-board.png"), "%", 2);
     }
     LateGame game(Driver::Window::Real);
-    Report("an idle town in the real window", IdlePercent(game, "idle-town.png"), "%", 5);
+    Report("an idle town in the real window", IdlePercent(game, "idle-town.png"), "%", 2);
 }
 
 }  // namespace orvale::bench

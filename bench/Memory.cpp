@@ -52,8 +52,8 @@ void Memory() {
     for (int round = 0; round < Rounds; ++round) PlayRound(game);
     const double after = HeldMb();
     Report("memory, peak", PeakResidentMb(), "MB", 250);
-    Report("  growth over 50 town-board-event-title rounds", 100 * (after - before) / before, "%", 5);
-    Report("  held after them", after, "MB");
+    Report("  growth over 50 town-board-event-title rounds", 100 * (after - before) / before, "%", 1);
+    Report("  held after them", after, "MB", 230);
 }
 
 }  // namespace orvale::bench

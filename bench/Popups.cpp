@@ -54,7 +54,8 @@ void OpenPopups() {
     }
     std::ranges::sort(times, std::greater());
     if (times.empty()) return;
-    constexpr double Goal = 33;
+    // One frame of the window's 60 a second.
+    constexpr double Goal = 1000.0 / 60;
     Report("opening a popup for the first time, slowest", times[0].first, "ms", Goal);
     for (const auto& [ms, view] : std::span(times).first(std::min(SlowestShown, times.size())))
         Report("  " + view, ms, "ms");
