@@ -182,6 +182,12 @@ int Application::Run() {
         undrawn = 0;
         pace(1);
     };
+    // What starts to move on a screen at rest, a fidget, goes on at the calm pace from its first frame drawn.
+    window.onDrawn = [&] {
+        undrawn = 0;
+        if (frames.interval() == FrameMilliseconds * StillFrameEvery && !_host->paused && window.isExposed())
+            pace(CalmFrameEvery);
+    };
     QObject::connect(&frames, &QTimer::timeout, [&, last = SecondsSinceBoot()]() mutable {
         // The game stands still while it is minimised; the first frame after that carries the whole gap.
         if (_host->paused) {
@@ -190,11 +196,11 @@ int Application::Run() {
             const double now = SecondsSinceBoot();
             _host->Frame(now - std::exchange(last, now));
             const bool calm = !Clock::HadLiveMotion() && !window.Held() && now - lastInput >= CalmAfterSeconds;
-            // Whether Qt drew what the frame before changed.
-            undrawn = window.TakeDrawn() ? 0 : undrawn + 1;
+            // Frames since Qt last drew the window.
+            ++undrawn;
             // Qt draws nothing in a window that cannot be seen, live motion or not.
             const bool unseen = window.drawsUnasked && !window.isExposed();
-            const bool still = window.drawsUnasked && Rest::Now() && undrawn >= StillAfterUndrawnFrames;
+            const bool still = window.drawsUnasked && Rest::Now() && undrawn > StillAfterUndrawnFrames;
             pace(unseen ? StillFrameEvery : !calm ? 1 : still ? StillFrameEvery : CalmFrameEvery);
         }
         if (_host->quitRequested || askedToEnd) QCoreApplication::exit();
@@ -208,6 +214,7 @@ int Application::Run() {
     const int status = QGuiApplication::exec();
     painters.setMaxThreadCount(allPainters);
     window.onInput = nullptr;
+    window.onDrawn = nullptr;
     InjectQuit();
     return status;
 }

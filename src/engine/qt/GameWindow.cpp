@@ -28,7 +28,7 @@ Vec2 OnCanvas(QPointF pixel) { return Canvas::FromWindow(ToVec2(pixel)); }
 bool GameWindow::event(QEvent* event) {
     if (event->type() == QEvent::UpdateRequest) {
         if (!drawsUnasked) return true;
-        _drawn = true;
+        if (onDrawn) onDrawn();
     }
     bool routed = false;
     if (Stage::Exists()) Guarded([&] { routed = RouteInput(*event); });

@@ -3,7 +3,6 @@
 #include <QQuickWindow>
 
 #include <functional>
-#include <utility>
 
 namespace orvale {
 
@@ -24,8 +23,8 @@ public:
     /// Whether the window keeps its calm pace (see Application::Run). Qt's painting pool keeps to a few threads while
     /// it does and while a finger is down.
     void SetCalm(bool calm);
-    /// Whether Qt has drawn the window since the last call.
-    bool TakeDrawn() { return std::exchange(_drawn, false); }
+    /// Called each time Qt draws the window: something on it has changed.
+    std::function<void()> onDrawn;
 
 protected:
     bool event(QEvent* event) override;
@@ -39,7 +38,6 @@ private:
 
     bool _held = false;
     bool _calm = false;
-    bool _drawn = false;
 };
 
 }  // namespace orvale
