@@ -24,6 +24,44 @@ struct ServerFairnessTest : ServerSockets {
         }
     }
 
+    /// What the server took while a crowd called beside another player calling 10 times a second (`bystander`) and
+    /// one at the game's pace, a call a second on a new connection (`paced`, a session's token).
+    struct Measured {
+        double busy = 0;
+        long memoryBefore = 0, memoryMost = 0;
+        Latencies paced;
+        int pacedAnswered = 0;
+    };
+
+    Measured Beside(Attack& attack, Bystander& bystander, const std::string& paced, const char* during) {
+        MemoryWatch memory(server->Pid());
+        const double cpuBefore = CpuMs(server->Pid());
+        QElapsedTimer timer;
+        timer.start();
+        Measured measured;
+        std::map<std::string, int> statuses;
+        std::thread player([&] {
+            for (int i = 0; i < 5; ++i) {
+                const auto [ms, status] = TimedCall(port, paced);
+                ++statuses[status];
+                if (status == "HTTP/1.1 200 OK") measured.paced.Add(ms);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            }
+        });
+        attack.Beside(bystander, 5000);
+        player.join();
+        measured.busy = (CpuMs(server->Pid()) - cpuBefore) / static_cast<double>(timer.elapsed());
+        measured.memoryBefore = memory.before;
+        measured.memoryMost = memory.Stop();
+        measured.pacedAnswered = statuses["HTTP/1.1 200 OK"];
+        std::printf("%s: the server busy %.0f%% of a core, %ld to %ld kB\n", during, measured.busy * 100,
+                    measured.memoryBefore, measured.memoryMost);
+        std::printf("%s: another player at the game's pace: %d of 5 answered, median %.1f ms, 95%% %.1f ms\n", during,
+                    measured.pacedAnswered, measured.paced.Median(), measured.paced.Percentile(0.95));
+        bystander.Print(during);
+        return measured;
+    }
+
     /// Sends `request` on a kept connection from `from` and reads its answer, over and over until `done`, counting
     /// the answers by their status.
     static void BackToBack(int port, const std::string& from, const std::function<std::string()>& request,
@@ -64,7 +102,7 @@ struct ServerFairnessTest : ServerSockets {
 TEST_F(ServerFairnessTest, SixtyPlayersAtTheirBudgetsAndTwentyAddressesWithoutASessionLeaveAnotherPlayerAnswered) {
     // The budgets as a server has them, but the address's without a session, which the crowd's sign-ups need.
     Start(Json::Object({{"backendAddressCallBurst", 400}, {"backendAddressCallsPerSecond", 40}}));
-    const SessionPtr ada = Player("ada");
+    const SessionPtr ada = Player("ada"), bea = Player("bea");
     const std::string guild = Guild(ada, {});
     const std::vector<SessionPtr> crowd = Players("crowd", 60);
     ASSERT_FALSE(HasFailure());
@@ -91,28 +129,23 @@ TEST_F(ServerFairnessTest, SixtyPlayersAtTheirBudgetsAndTwentyAddressesWithoutAS
         });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    MemoryWatch memory(server->Pid());
-    const double cpuBefore = CpuMs(server->Pid());
-    QElapsedTimer timer;
-    timer.start();
     Bystander bystander(port, ada->AuthToken, guild);
-    attack.Beside(bystander, 5000);
-    const double busy = (CpuMs(server->Pid()) - cpuBefore) / static_cast<double>(timer.elapsed());
+    const Measured measured = Beside(attack, bystander, bea->AuthToken, "60 players at their budgets");
     std::printf(
         "60 players back to back: %ld served, %ld refused; 20 addresses without a session: %ld served, %ld "
-        "refused; the server busy %.0f%% of a core, %ld to %ld kB\n",
-        served.load(), refused.load(), strangers.load(), turnedAway.load(), busy * 100, memory.before, memory.Stop());
-    bystander.Print("60 players at their budgets");
+        "refused\n",
+        served.load(), refused.load(), strangers.load(), turnedAway.load());
     ExpectAtOnce(bystander);
     // The crowd is served what its budgets give it, as it asks, and that leaves most of the server's time free.
     EXPECT_GT(served.load(), 1000);
     EXPECT_GT(strangers.load(), 1000);
-    EXPECT_LT(busy, 0.75);
+    EXPECT_LT(measured.busy, 0.75);
+    EXPECT_EQ(measured.pacedAnswered, 5);
 }
 
 TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPlayerAnswered) {
     Start();
-    const SessionPtr ada = Player("ada");
+    const SessionPtr ada = Player("ada"), bea = Player("bea");
     const std::string guild = Guild(ada, {});
     const std::vector<SessionPtr> crowd = Players("renewer", 400);
     ASSERT_FALSE(HasFailure());
@@ -141,23 +174,17 @@ TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPl
         });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    MemoryWatch memory(server->Pid());
-    const double cpuBefore = CpuMs(server->Pid());
-    QElapsedTimer timer;
-    timer.start();
     Bystander bystander(port, ada->AuthToken, guild);
-    attack.Beside(bystander, 5000);
-    const double busy = (CpuMs(server->Pid()) - cpuBefore) / static_cast<double>(timer.elapsed());
-    std::printf("400 players renewing: %ld renewed, %ld refused; the server busy %.0f%% of a core, %ld to %ld kB\n",
-                served.load(), refused.load(), busy * 100, memory.before, memory.Stop());
-    bystander.Print("400 players renewing");
+    const Measured measured = Beside(attack, bystander, bea->AuthToken, "400 players renewing");
+    std::printf("400 players renewing: %ld renewed, %ld refused\n", served.load(), refused.load());
     ExpectAtOnce(bystander);
+    EXPECT_EQ(measured.pacedAnswered, 5);
     EXPECT_GT(served.load(), 400);
 }
 
 TEST_F(ServerFairnessTest, AThousandPlayersWithinTheirBudgetsSlowOnlyThemselves) {
     Start();
-    const SessionPtr ada = Player("ada");
+    const SessionPtr ada = Player("ada"), bea = Player("bea");
     const std::string guild = Guild(ada, {});
     const std::vector<SessionPtr> crowd = Players("many", 1000);
     // Guilds of 29 members each, whose lists and pages the crowd asks for.
@@ -215,33 +242,11 @@ TEST_F(ServerFairnessTest, AThousandPlayersWithinTheirBudgetsSlowOnlyThemselves)
         });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    MemoryWatch memory(server->Pid());
-    const double cpuBefore = CpuMs(server->Pid());
-    QElapsedTimer timer;
-    timer.start();
-    // Beside the one who calls 10 times a second, another at the game's pace: a call a second, on a kept connection.
-    Latencies gamePace;
-    std::map<std::string, int> gamePaceStatuses;
-    std::thread player([&] {
-        for (int i = 0; i < 5; ++i) {
-            const auto [ms, status] = TimedCall(port, ada->AuthToken);
-            ++gamePaceStatuses[status];
-            if (status == "HTTP/1.1 200 OK") gamePace.Add(ms);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        }
-    });
     Bystander bystander(port, ada->AuthToken, guild);
-    attack.Beside(bystander, 5000);
-    player.join();
-    const double busy = (CpuMs(server->Pid()) - cpuBefore) / static_cast<double>(timer.elapsed());
-    std::printf("1,000 players: %ld served, %ld refused; the server busy %.0f%% of a core, %ld to %ld kB\n",
-                served.load(), refused.load(), busy * 100, memory.before, memory.Stop());
-    std::printf("1,000 players: another player at the game's pace: %d of 5 answered, median %.1f ms, 95%% %.1f ms\n",
-                gamePaceStatuses["HTTP/1.1 200 OK"], gamePace.Median(), gamePace.Percentile(0.95));
-    bystander.Print("1,000 players");
-    // The crowd takes most of a core of a build without optimisation: the other player waits behind one call or two.
+    const Measured measured = Beside(attack, bystander, bea->AuthToken, "1,000 players");
+    std::printf("1,000 players: %ld served, %ld refused\n", served.load(), refused.load());
     ExpectAtOnce(bystander, 20, 100);
-    EXPECT_EQ(gamePaceStatuses["HTTP/1.1 200 OK"], 5);
+    EXPECT_EQ(measured.pacedAnswered, 5);
     EXPECT_GT(served.load(), 1000);
 }
 
