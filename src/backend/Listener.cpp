@@ -1140,7 +1140,11 @@ private:
                 QElapsedTimer took;
                 took.start();
                 Answer(call.request, *call.responder, call.socket, call.persistence);
-                Charge(call.account, call.address, static_cast<double>(took.nsecsElapsed()) / 1e6);
+                // A sign-in or a renewal is charged as the budgets charge it, as a dozen calls: what its write to
+                // the disk costs is more than the time it holds the server.
+                const double weight =
+                    call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
+                Charge(call.account, call.address, weight * static_cast<double>(took.nsecsElapsed()) / 1e6);
             }
             // The connection's next request waits for the next turn, behind one of each other connection's.
             _calls.push_back(call.socket);
