@@ -85,12 +85,12 @@ size_t BodyLimitOf(std::string_view path);
 /// A body's bytes beyond the first few kB take from a budget of their own, beside the unit of their call, before it is
 /// read: what reading, parsing and storing them costs the server grows with them, and hundreds of players who each
 /// send what their budget lets through must not take the server from everyone else. With the default budget of calls
-/// (20 a second), a player may send the largest save twice at once (a retry whose answer was lost) and 16 kB a
+/// (10 a second), a player may send the largest save twice at once (a retry whose answer was lost) and 16 kB a
 /// second after that, a full save a minute; the game sends a save at most every five minutes. A budget of calls of
 /// another pace scales this one with it.
 constexpr size_t FreeBodyBytes = 4 << 10;
 constexpr double BodyBytesPerSecondAtDefault = 16 << 10;
-constexpr double DefaultCallsPerSecond = 20;
+constexpr double DefaultCallsPerSecond = 10;
 CallLimit BodyBytesLimit(const CallLimit& calls);
 
 Json Envelope(int statusCode, Json payload = {});

@@ -118,10 +118,37 @@ void Backend::CloseBanned() {
     _realtime.Flush();
 }
 
+namespace {
+
+/// What a call without a session takes from its address's budget: a sign-in or a renewal waits for the disk, as a
+/// dozen calls' work.
+double AddressCostOf(std::string_view path) {
+    if (path.starts_with("/game/")) return 0;
+    return path.starts_with("/session/") ? Backend::SessionCost : 1;
+}
+
+std::string PathOf(const std::string& url) { return Url::Parse(url).value_or(Url{}).Path(); }
+
+}  // namespace
+
+int Backend::WaitOf(const std::string& userId, const HttpRequest& request) {
+    if (!userId.empty())
+        return _budgets.Has(userId, 1) ? 0 : std::max(_budgets.MsUntil(userId, 1 / _config.calls.burst), 1);
+    const double cost = AddressCostOf(PathOf(request.url));
+    if (cost <= 0 || _config.addressCalls.burst <= 0) return 0;
+    const std::string address = PacedAddress(request.Header(PeerHeader));
+    if (_addressCalls.Has(address, cost)) return 0;
+    return std::max(_addressCalls.MsUntil(address, std::min(cost / _config.addressCalls.burst, 1.0)), 1);
+}
+
 HttpResponse Backend::Handle(const HttpRequest& request) {
-    _accounts.SetCallerAddress(PacedAddress(request.Header(PeerHeader)));
+    const std::string address = PacedAddress(request.Header(PeerHeader));
+    _accounts.SetCallerAddress(address);
     _caller.clear();
     try {
+        // A call without a session takes from its address's budget, sign-ins and renewals by their cost.
+        if (const double cost = AddressCostOf(PathOf(request.url)); cost > 0 && !request.Header(PeerHeader).empty())
+            _addressCalls.Spend(address, cost);
         HttpResponse response;
         _database.Transact([&] { response = Route(request); });
         _realtime.Flush();

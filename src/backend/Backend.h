@@ -30,6 +30,10 @@ public:
     /// call is refused, and a player's body takes its cost by size from their budget. Gives the refusal, if any, and
     /// the player whose good session the head carries (empty for none).
     std::pair<std::optional<HttpResponse>, std::string> Admit(const HttpRequest& head, size_t bodySize);
+    /// How long the call must wait before its caller's budget holds it: their player's, for the player whose session
+    /// its head showed (empty for none), or else their address's (milliseconds; 0 when it holds it now). A caller
+    /// who asks faster than their budget waits for it, as their calls come, rather than being refused each time.
+    int WaitOf(const std::string& userId, const HttpRequest& request);
     /// How long the answer that Handle just gave is to be held back before it is sent (0 for at once). A sign-up that
     /// the pace refuses, and a sign-in or renewal that finds the player's budget empty, wait a second, and their
     /// connection with them, so that a flood of them takes little of the time that everyone else's calls need.
@@ -85,6 +89,8 @@ private:
     Budgets _budgets{_config.calls};
     /// What the bodies of a player's calls may bring, in bytes.
     Budgets _bodyBytes{BodyBytesLimit(_config.calls)};
+    /// What each address may ask without a session.
+    Budgets _addressCalls{_config.addressCalls};
     Database _database;
     bool _holdAnswer = false;
     /// The player of the call being answered, who is charged for the bytes of its answer.

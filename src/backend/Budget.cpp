@@ -51,4 +51,28 @@ Budgets::Bucket& Budgets::Refilled(const std::string& userId) {
     return found->second;
 }
 
+double Shares::Faded(Share& share, std::chrono::steady_clock::time_point now) const {
+    const std::chrono::duration<double, std::milli> since = now - share.at;
+    share = {share.taken * std::exp2(-since.count() / _halfLifeMs), now};
+    return share.taken;
+}
+
+void Shares::Add(const std::string& key, double cost) {
+    const auto now = std::chrono::steady_clock::now();
+    // What has faded to next to nothing is forgotten, so that only the callers of late are kept.
+    constexpr size_t PruneAbove = 4096;
+    constexpr double Forgotten = 1e-3;
+    if (_shares.size() > PruneAbove) {
+        for (auto it = _shares.begin(); it != _shares.end();)
+            it = Faded(it->second, now) < Forgotten ? _shares.erase(it) : std::next(it);
+    }
+    const auto [found, added] = _shares.try_emplace(key, Share{0, now});
+    found->second.taken = Faded(found->second, now) + cost;
+}
+
+double Shares::Of(const std::string& key) {
+    const auto found = _shares.find(key);
+    return found == _shares.end() ? 0 : Faded(found->second, std::chrono::steady_clock::now());
+}
+
 }  // namespace orvale::backend

@@ -42,4 +42,25 @@ private:
     std::map<std::string, Bucket, std::less<>> _buckets;
 };
 
+/// What each caller (a player, an address) has lately taken of the server's time, fading by half each `halfLifeMs`:
+/// when calls wait for their turn, the caller who has taken least goes first.
+class Shares {
+public:
+    explicit Shares(double halfLifeMs) : _halfLifeMs(halfLifeMs) {}
+
+    void Add(const std::string& key, double cost);
+    /// What the caller has taken, as it stands now (0 for one never seen or long quiet).
+    double Of(const std::string& key);
+
+private:
+    struct Share {
+        double taken;
+        std::chrono::steady_clock::time_point at;
+    };
+    double Faded(Share& share, std::chrono::steady_clock::time_point now) const;
+
+    double _halfLifeMs;
+    std::map<std::string, Share, std::less<>> _shares;
+};
+
 }  // namespace orvale::backend

@@ -40,6 +40,9 @@ struct Config {
     uint64_t seed = 0;
     /// The new accounts that one address may make: a burst, and how many more a second. None in-process.
     CallLimit signUps;
+    /// What one address may ask of the server without a session (the commands, the content, sign-ins and renewals):
+    /// a burst, and how many more a second. None in-process.
+    CallLimit addressCalls;
     /// A fault for proving the load tool's checks: at each start the server forgets the last chat lines and presents
     /// that it acknowledged, as a disk that lost its last writes would. Never on a real server.
     bool loseAcknowledged = false;

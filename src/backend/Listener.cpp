@@ -61,6 +61,9 @@ constexpr qint64 MostDroppedBytes = 4 * DropBytes;
 /// address: a body's announced length is set aside for it before it is read.
 constexpr qint64 MaxBodyBytes = 64 << 20;
 constexpr qint64 MaxBodyBytesPerAddress = 8 << 20;
+/// The bodies of the calls, as against the saves': the large bodies leave this much of the pool to them.
+constexpr qint64 SmallBody = 64 << 10;
+constexpr qint64 SmallBodyRoom = 4 << 20;
 /// What the bodies of one player may hold: two of the largest saves at once.
 constexpr qint64 MaxBodyBytesPerAccount = 2 << 20;
 /// How long a body has been coming in before its pace is judged, when the pool is short and the slowest must go; and
@@ -85,6 +88,17 @@ constexpr qint64 MaxQueuedBytes = 16 << 10;
 constexpr int QueueRestMs = 50;
 /// How long the server answers waiting frames before it looks at what else has come in.
 constexpr qint64 TurnSliceNs = 2'000'000;
+/// A call that has waited this long for its turn is refused as a passing fault (HTTP 503, `Retry-After`); what a
+/// caller has taken of the server's time fades by half in this long.
+constexpr qint64 LongestQueuedMs = 2'000;
+/// A call whose caller's budget holds it again within this long waits for it; one that would wait longer is refused
+/// by the budget, with when to come back.
+constexpr int LongestPacedMs = 1'000;
+constexpr double SharesHalfLifeMs = 1'000;
+/// A caller's share of the server's time, in milliseconds, beyond which all are as heavy; and how long a call's wait
+/// weighs as a millisecond of share.
+constexpr double HeavyShareMs = 50;
+constexpr double WaitEvensShareMs = 1000;
 /// What may wait to be sent on one chat connection, of whatever kind: frames, pongs, a close. A connection that reads
 /// too slowly for it is ended, so that a player who never reads holds no more than this on each of their few
 /// connections.
@@ -188,7 +202,8 @@ private:
     Admission* IdleVictim(qint64 idleMs);
     /// Of the connections that have waited that long at least.
     Admission* WaitingVictim(qint64 waitedMs = 0);
-    Admission* SlowBodyVictim();
+    /// Of the bodies that have come in for a second, larger than `above` (and of that address), the slowest.
+    Admission* SlowBodyVictim(qint64 above = 0, const QString* address = nullptr);
     /// Of the address that holds the most connections, its oldest idle connection or else its oldest chat connection.
     Admission* CrowdVictim();
 
@@ -197,7 +212,8 @@ private:
     /// The connections whose bodies have room set aside.
     std::set<Admission*> _bodies;
     int _open = 0, _waiting = 0;
-    qint64 _bodyBytes = 0;
+    /// What the bodies hold, and those of them larger than SmallBody.
+    qint64 _bodyBytes = 0, _largeBodyBytes = 0;
     int _most = 16, _mostPerAddress = 4, _mostWaiting = 4, _mostWaitingPerAddress = 2;
 };
 
@@ -284,13 +300,13 @@ Admission* Doors::WaitingVictim(qint64 waitedMs) {
     return crowd ? crowd->waiting.front() : nullptr;
 }
 
-Admission* Doors::SlowBodyVictim() {
+Admission* Doors::SlowBodyVictim(qint64 above, const QString* address) {
     const qint64 now = NowMs();
     Admission* slowest = nullptr;
     double slowestRate = 0;
     for (Admission* body : _bodies) {
         const qint64 elapsed = now - body->bodySince;
-        if (elapsed < BodyJudgedMs) continue;
+        if (elapsed < BodyJudgedMs || body->reserved <= above || (address && body->address != *address)) continue;
         const double rate = static_cast<double>(body->received) / static_cast<double>(elapsed);
         if (!slowest || rate < slowestRate) slowest = body, slowestRate = rate;
     }
@@ -376,10 +392,25 @@ void Doors::Remove(Admission* admission) {
 bool Doors::Reserve(Admission* admission, qint64 bytes) {
     Count& count = _counts[admission->address];
     const bool signedIn = !admission->account.empty();
-    if (count.bodies + bytes > MaxBodyBytesPerAddress) return false;
+    // A small body goes past its address's share of saves coming in, the slowest of which goes for it: players behind
+    // one address go on calling while others there send their saves.
+    while (count.bodies + bytes > MaxBodyBytesPerAddress) {
+        Admission* victim = bytes <= SmallBody ? SlowBodyVictim(SmallBody, &admission->address) : nullptr;
+        if (!victim) return false;
+        victim->Evict();
+    }
     if (signedIn) {
         const auto held = _accountBodies.find(admission->account);
         if ((held != _accountBodies.end() ? held->second : 0) + bytes > MaxBodyBytesPerAccount) return false;
+    }
+    // The large bodies leave room for the small ones of every call, however many of them come in slowly: the
+    // calls of another player go on while a crowd's saves fill the rest.
+    if (bytes > SmallBody && _bodyBytes + bytes > MaxBodyBytes - SmallBodyRoom) {
+        while (_largeBodyBytes + bytes > MaxBodyBytes - SmallBodyRoom) {
+            Admission* victim = SlowBodyVictim(SmallBody);
+            if (!victim) return false;
+            victim->Evict();
+        }
     }
     // The pool is short: the slowest bodies go, so that those that come at a fair pace get through.
     while (_bodyBytes + bytes > MaxBodyBytes) {
@@ -388,6 +419,7 @@ bool Doors::Reserve(Admission* admission, qint64 bytes) {
         victim->Evict();
     }
     count.bodies += bytes, _bodyBytes += bytes;
+    if (bytes > SmallBody) _largeBodyBytes += bytes;
     if (signedIn) _accountBodies[admission->account] += bytes;
     admission->reserved = bytes;
     _bodies.insert(admission);
@@ -399,6 +431,7 @@ void Doors::Release(Admission* admission) {
     if (bytes <= 0) return;
     _bodies.erase(admission);
     _counts[admission->address].bodies -= bytes, _bodyBytes -= bytes;
+    if (bytes > SmallBody) _largeBodyBytes -= bytes;
     if (!admission->account.empty()) {
         const auto account = _accountBodies.find(admission->account);
         if (account != _accountBodies.end() && (account->second -= bytes) <= 0) _accountBodies.erase(account);
@@ -939,12 +972,53 @@ private:
     bool _done = false;
 };
 
+/// How many calls of each kind come, from how many players, and how many in the busiest second: written each minute
+/// when the server is asked to count (`--count-calls`), to measure the pace of real play.
+class CallCount {
+public:
+    void Add(const std::string& kind, const std::string& player) {
+        Tally& tally = _tallies[kind];
+        const qint64 second = NowMs() / 1000;
+        if (tally.second != second) tally.second = second, tally.inSecond = 0;
+        ++tally.calls, ++tally.inSecond;
+        tally.peak = std::max(tally.peak, tally.inSecond);
+        if (!player.empty()) tally.players.insert(player);
+    }
+
+    void Write() {
+        if (_tallies.empty()) return;
+        std::string text = "Calls in the last minute (kind: calls, players, busiest second):";
+        for (const auto& [kind, tally] : _tallies)
+            text += Format("\n  {0}: {1}, {2}, {3}", kind, tally.calls, static_cast<int64_t>(tally.players.size()),
+                           tally.peak);
+        std::puts(text.c_str());
+        std::fflush(stdout);
+        _tallies.clear();
+    }
+
+private:
+    struct Tally {
+        int calls = 0, peak = 0, inSecond = 0;
+        qint64 second = 0;
+        std::set<std::string> players;
+    };
+    std::map<std::string, Tally> _tallies;
+};
+
 class HttpServer final : public QAbstractHttpServer {
 public:
-    explicit HttpServer(Backend& backend) : _backend(backend) {
+    HttpServer(Backend& backend, bool countCalls) : _backend(backend) {
+        _queueTimer.setSingleShot(true);
+        connect(&_queueTimer, &QTimer::timeout, this, [this] { ServeQueued(); });
         connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
             while (hasPendingWebSocketConnections()) Accept(nextPendingWebSocketConnection().release());
         });
+        if (countCalls) {
+            _count.emplace();
+            auto* minute = new QTimer(this);
+            connect(minute, &QTimer::timeout, this, [this] { _count->Write(); });
+            minute->start(60'000);
+        }
     }
 
 private:
@@ -993,13 +1067,113 @@ private:
             if (!std::exchange(_heavyComing, true)) QTimer::singleShot(0, this, [this] { AnswerHeavy(); });
             return true;
         }
-        Answer(request, *responder, socket, persistence);
-        // The connection's next request waits for the next turn, behind one of each other connection's.
+        // The call waits for its turn among those that have come, and the connection asks nothing more until then.
         socket->blockSignals(true);
-        _calls.push_back(socket);
-        NextCallsIn(0);
+        const Admission* admission = Admission::Of(socket);
+        _queued.push_back({.request = std::move(request),
+                           .responder = responder,
+                           .socket = socket,
+                           .persistence = persistence,
+                           .account = admission ? admission->account : std::string(),
+                           .address = "@" + socket->peerAddress().toString().toStdString(),
+                           .since = NowMs()});
+        // A call that comes is looked at at once, even while others wait for their budgets.
+        _queueComing = true;
+        _queueTimer.start(0);
         return true;
     }
+
+    /// What a caller has lately taken of the server's time: the larger of their player's and their address's.
+    double ShareOf(const std::string& account, const std::string& address) {
+        const double byAddress = _shares.Of(address);
+        return account.empty() ? byAddress : std::max(byAddress, _shares.Of(account));
+    }
+
+    void Charge(const std::string& account, const std::string& address, double ms) {
+        _shares.Add(address, ms);
+        if (!account.empty()) _shares.Add(account, ms);
+    }
+
+    /// Answers the calls that wait, one at a time, each of the caller (player or address) that has lately taken least
+    /// of the server's time, and charges each with the time its answer took, the disk's included: whoever asks at a
+    /// player's pace is answered next, whatever a crowd asks meanwhile, and the heaviest callers wait behind
+    /// everyone else. A call that has waited too long is refused as a passing fault, with when to send it again.
+    /// After a slice of time, what has come in meanwhile is read before the next call is answered.
+    void ServeQueued() {
+        _queueComing = false;
+        QElapsedTimer slice;
+        slice.start();
+        qint64 soonest = std::numeric_limits<qint64>::max();
+        while (!_queued.empty() && slice.nsecsElapsed() < TurnSliceNs) {
+            const qint64 now = NowMs();
+            auto next = _queued.end();
+            double least = std::numeric_limits<double>::max();
+            soonest = std::numeric_limits<qint64>::max();
+            for (auto it = _queued.begin(); it != _queued.end(); ++it) {
+                if (it->readyAt > now) {
+                    soonest = std::min(soonest, it->readyAt);
+                    continue;
+                }
+                // Whoever has taken much is as heavy as any other who has, and waits its turn among them; and a
+                // call gains on the others as it waits, so that no caller waits for ever behind lighter ones.
+                const double share = std::min(ShareOf(it->account, it->address), HeavyShareMs) -
+                                     static_cast<double>(now - it->since) / WaitEvensShareMs;
+                if (share < least) least = share, next = it;
+            }
+            if (next == _queued.end()) break;
+            // A caller who asks faster than their budget lets them waits for it, however long they have waited
+            // for their turn: the call is answered once the budget holds it, or refused by it beyond a moment.
+            if (const int wait = _backend.WaitOf(next->account, next->request); wait > 0 && wait <= LongestPacedMs) {
+                next->readyAt = next->since = now + wait;
+                soonest = std::min(soonest, next->readyAt);
+                continue;
+            }
+            Queued call = std::move(*next);
+            _queued.erase(next);
+            if (!call.socket || call.socket->state() != QAbstractSocket::ConnectedState) continue;
+            if (now - call.since > LongestQueuedMs) {
+                HttpResponse busy =
+                    ApiError(Code::Unavailable, "The server is busy: send it again in a moment").ToResponse();
+                busy.headers.emplace_back("Retry-After", "1");
+                Respond(*call.responder, call.socket, call.persistence, busy);
+            } else {
+                QElapsedTimer took;
+                took.start();
+                Answer(call.request, *call.responder, call.socket, call.persistence);
+                // A sign-in or a renewal is charged as the budgets charge it, as a dozen calls: what its write to
+                // the disk costs is more than the time it holds the server.
+                const double weight =
+                    call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
+                Charge(call.account, call.address, weight * static_cast<double>(took.nsecsElapsed()) / 1e6);
+            }
+            // The connection's next request waits for the next turn, behind one of each other connection's.
+            _calls.push_back(call.socket);
+            NextCallsIn(0);
+        }
+        if (_queued.empty() || std::exchange(_queueComing, true)) return;
+        // Only calls that wait for their budgets: the next of them is looked at once it is due.
+        const bool waiting =
+            soonest != std::numeric_limits<qint64>::max() &&
+            std::ranges::none_of(_queued, [now = NowMs()](const Queued& call) { return call.readyAt <= now; });
+        _queueTimer.start(waiting ? static_cast<int>(std::clamp<qint64>(soonest - NowMs(), 0, LongestPacedMs)) : 0);
+    }
+
+    /// A call waiting for its turn.
+    struct Queued {
+        HttpRequest request;
+        std::shared_ptr<QHttpServerResponder> responder;
+        QPointer<QTcpSocket> socket;
+        Persistence persistence;
+        /// The player, if any, and the address ("@" and its text) whose shares it is charged to.
+        std::string account, address;
+        /// Since when it has waited for its turn; when its caller's budget holds it.
+        qint64 since = 0, readyAt = 0;
+    };
+    std::list<Queued> _queued;
+    bool _queueComing = false;
+    QTimer _queueTimer;
+    /// What each player and address has lately taken of the server's time, in milliseconds.
+    Shares _shares{SharesHalfLifeMs};
 
     /// Serves the connections that have asked something in the last turn one request more each, in the order that
     /// they asked: a connection that sends many requests at once waits behind one of every other's, whoever else
@@ -1054,6 +1228,9 @@ private:
         took.start();
         if (next.socket) {
             Answer(next.request, *next.responder, next.socket, next.persistence);
+            const Admission* admission = Admission::Of(next.socket);
+            Charge(admission ? admission->account : std::string(), "@" + next.request.Header(PeerHeader),
+                   static_cast<double>(took.nsecsElapsed()) / 1e6);
             Wake(next.socket);
         }
         if (!_heavy.empty() && !std::exchange(_heavyComing, true))
@@ -1062,6 +1239,11 @@ private:
 
     void Answer(const HttpRequest& request, QHttpServerResponder& responder, QTcpSocket* socket,
                 Persistence persistence) {
+        if (_count) {
+            const Admission* admission = Admission::Of(socket);
+            _count->Add(Url::Parse(request.url).value_or(Url{}).Path(),
+                        admission && !admission->account.empty() ? admission->account : request.Header(PeerHeader));
+        }
         const HttpResponse response = _backend.Handle(request);
         // A failure of the server's own, not of the request: whoever runs it should hear of it.
         if (response.status >= 500)
@@ -1276,6 +1458,15 @@ private:
             waiting.frames.pop_front();
             waiting.bytes -= static_cast<qint64>(frame.size());
             if (waiting.frames.empty()) _waiting.erase(next);
+            if (_count) {
+                const auto parsed = Json::TryParse(frame);
+                std::string kind = "frame";
+                if (parsed && parsed->IsObject()) {
+                    for (const auto& [key, value] : parsed->Members())
+                        if (key != "cid") kind = "frame " + key;
+                }
+                _count->Add(kind, session->userId);
+            }
             _backend.Receive(session, frame);
             if (const int rest = std::exchange(session->restMs, 0); rest > 0) Rest(session.get(), tcp, rest);
         }
@@ -1355,6 +1546,8 @@ private:
     }
 
     Backend& _backend;
+    /// What came in, when the server counts it.
+    std::optional<CallCount> _count;
     /// The sockets of handshakes that Accept has not taken yet, by their peer.
     std::map<QString, QPointer<QTcpSocket>> _upgrading;
     /// The chat connections with frames waiting.
@@ -1397,7 +1590,7 @@ void Listen(Backend& backend, const ListenOptions& options,
         [&backend](const HttpRequest& head, size_t body) { return backend.Admit(head, body); });
     onListening((secure ? "https://" : "http://") + options.address + ":" + std::to_string(socket->serverPort()));
 
-    HttpServer server(backend);
+    HttpServer server(backend, options.countCalls);
     server.bind(socket.release());
     // A ban that an operator writes from another process ends the banned player's connections here too.
     QTimer bans;

@@ -13,6 +13,9 @@ struct ListenOptions {
     /// PEM files. With both, the server speaks HTTPS.
     std::string certificate;
     std::string privateKey;
+    /// Writes, each minute, how many calls of each kind (a path, or a chat frame's kind) and of how many players came
+    /// in it, and their peak in one second: the pace of the game's players, to set the budgets from.
+    bool countCalls = false;
 };
 
 /// Serves the backend over HTTP until the process is ended, telling `onListening` its address first.

@@ -26,14 +26,15 @@ TEST_F(ServerBodyPoolTest, SixtyFourAccountsFeedingLargeSavesSlowlyLeaveRoomForA
     ASSERT_FALSE(HasFailure());
 
     // 64 accounts from 8 addresses, each beginning the largest save and feeding it at 16 kB a second: together they
-    // announce all the room that the server sets aside for bodies. A save that the server closes begins again.
+    // announce all the room that the server sets aside for bodies, and 8 of them all of the share of the address
+    // that the other player shares with them. A save that the server closes begins again.
     struct Feed {
         std::string from, token;
         int fd = -1;
     };
     std::vector<Feed> feeds;
     for (size_t i = 0; i < feeders.size(); ++i)
-        feeds.push_back({"127.0.3." + std::to_string(1 + i % 8), feeders[i]->AuthToken});
+        feeds.push_back({i % 8 == 0 ? "127.0.0.1" : "127.0.3." + std::to_string(1 + i % 8), feeders[i]->AuthToken});
     const std::string slice(1638, '0');
     std::atomic<bool> stop = false;
     std::atomic<int> begun = 0, feeding = 0;
@@ -66,7 +67,8 @@ TEST_F(ServerBodyPoolTest, SixtyFourAccountsFeedingLargeSavesSlowlyLeaveRoomForA
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const int fed = feeding;
     Bystander bystander(port, ada->AuthToken, guild);
-    bystander.Run(4000);
+    // Long enough for the saves that the pool closes to begin again, so that most of what it holds is young.
+    bystander.Run(12000);
     stop = true;
     feeder.join();
     for (const Feed& feed : feeds) {
@@ -75,6 +77,9 @@ TEST_F(ServerBodyPoolTest, SixtyFourAccountsFeedingLargeSavesSlowlyLeaveRoomForA
     std::printf("64 accounts feeding 1 MB saves at 16 kB/s: %d saves fed, %d begun in all\n", fed, begun.load());
     bystander.Print("64 slow 1 MB saves");
     bystander.Expect();
+    // The crowd's saves leave room for the small bodies of everyone's calls: none of them is turned away.
+    for (const Bystander::Kind* kind : {&bystander.fresh, &bystander.kept})
+        EXPECT_EQ(kind->answered, kind->asked) << kind->Statuses();
     EXPECT_EQ(fed, 64) << "the saves were being fed";
 }
 

@@ -47,14 +47,18 @@ public:
     /// The setting that paces each address's new accounts, for a test that makes a crowd of players from the loopback
     /// address. A test of the pace itself names the setting in its folder's settings, and that stands.
     static constexpr const char* SignUpPace = "backendSignUpsPerMinute";
+    static constexpr const char* AddressCallBurst = "backendAddressCallBurst";
+    static constexpr const char* AddressCallPace = "backendAddressCallsPerSecond";
 
 private:
     static void AllowManySignUps() {
         const std::string path = Paths::Data("host") + "/settings.json";
         Json settings = Json::TryParse(Files::Read(path).value_or("{}")).value_or(Json::Object());
         if (!settings.IsObject()) settings = Json::Object();
-        if (settings.Find(SignUpPace)) return;
-        settings.Set(SignUpPace, 100000);
+        // So are each address's calls without a session, which its crowd's sign-ins take from.
+        for (const char* pace : {SignUpPace, AddressCallBurst, AddressCallPace}) {
+            if (!settings.Find(pace)) settings.Set(pace, 100000);
+        }
         Files::CreateFolder(Paths::Data("host"));
         Files::Write(path, settings.Dump());
     }

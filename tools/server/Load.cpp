@@ -659,7 +659,10 @@ int Run(const Options& options) {
     QTemporaryDir folder;
     // The crowd comes from one address, as no real one does: the operator's setting lets it make all its accounts.
     std::ofstream(folder.path().toStdString() + "/settings.json")
-        << Json::Object({{"backendSignUpsPerMinute", std::max(options.players, 1) * 60}}).Dump();
+        << Json::Object({{"backendSignUpsPerMinute", std::max(options.players, 1) * 60},
+                         {"backendAddressCallBurst", std::max(options.players, 1) * 40},
+                         {"backendAddressCallsPerSecond", std::max(options.players, 1) * 4}})
+               .Dump();
     Server host(folder.path().toStdString(), options.fault);
     server = &host;
     QNetworkAccessManager manager;

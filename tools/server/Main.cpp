@@ -28,6 +28,8 @@ Friends, guilds and the guild chat (a WebSocket at /ws) live on it, beside the t
   --unban PLAYER_ID
   --add-mail FILE      adds the mail that the JSON file describes and exits (see tools/mail)
   --remove-mail ID     takes a mail away and exits
+  --count-calls yes    writes, each minute, the calls of each kind that came in it, from how many players, and
+                       their busiest second
   --fault lose-acknowledged
                        for tests of tools/load only: at each start, forgets the last chat lines and presents that
                        it acknowledged, as a disk that lost its last writes would
@@ -57,6 +59,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
         else if (name == "--ban" || name == "--unban") options.playerId = value;
         else if (name == "--add-mail") options.mailFile = value;
         else if (name == "--remove-mail") options.removedMail = Strings::ParseInt(value);
+        else if (name == "--count-calls") options.listen.countCalls = value == "yes";
         else if (name == "--fault" && value == "lose-acknowledged") options.loseAcknowledged = true;
         else return std::nullopt;
         options.ban |= name == "--ban";
@@ -77,10 +80,14 @@ void Run(const Options& options) {
     config.loseAcknowledged = options.loseAcknowledged;
     // Players share this server: each has a budget of calls and frames.
     config.calls = {.burst = Settings::Get("backendCallBurst").DoubleOr(100),
-                    .perSecond = Settings::Get("backendCallsPerSecond").DoubleOr(20)};
+                    .perSecond = Settings::Get("backendCallsPerSecond").DoubleOr(10)};
     // Each address makes a few new accounts at once, and a few more a minute.
     const double signUps = Settings::Get("backendSignUpsPerMinute").DoubleOr(3);
     config.signUps = {.burst = signUps, .perSecond = signUps / 60};
+    // Each address asks a few calls without a session at once, and a few more a second: a household or a school
+    // behind one address is some dozens of players.
+    config.addressCalls = {.burst = Settings::Get("backendAddressCallBurst").DoubleOr(200),
+                           .perSecond = Settings::Get("backendAddressCallsPerSecond").DoubleOr(20)};
     backend::Backend server(config);
     if (!options.mailFile.empty()) {
         const auto text = Files::Read(options.mailFile);

@@ -63,13 +63,13 @@ TEST_F(RealServer, AServerWhoseClockIsFarFromTheDevicesKeepsItsPlayersSignedIn) 
 
 TEST_F(RealServer, CallsBeyondThePlayersBudgetWaitForTheServerInsteadOfFailing) {
     Files::CreateFolder(Paths::Data("host"));
-    Files::Write(Paths::Data("host") + "/settings.json", R"({"backendCallBurst":20,"backendCallsPerSecond":10})");
+    Files::Write(Paths::Data("host") + "/settings.json", R"({"backendCallBurst":20,"backendCallsPerSecond":0.5})");
     const ServerProcess server;
     ASSERT_TRUE(Await(Session().Authenticate()));
-    // 20 at once and 10 more a second: the last of these calls are refused at first, and answered once the server
-    // has rested the player, without an error.
+    // 20 at once and one more every 2 seconds, longer than the server holds a call for its budget: the last of these
+    // calls are refused at first, and answered once the server has rested the player, without an error.
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 30; ++i) EXPECT_TRUE(Await(NakamaGuildApi::Instance().ListGuildAsync(30))) << i;
+    for (int i = 0; i < 22; ++i) EXPECT_TRUE(Await(NakamaGuildApi::Instance().ListGuildAsync(30))) << i;
     EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
 
     // A call that cannot wait that long is given the refusal itself, which says when to come back.

@@ -1,0 +1,254 @@
+// A full server is fair: crowds that each stay within their budgets (players calling back to back, addresses calling
+// without a session, players renewing their sessions) take what the server has left, and another player who calls
+// at a game's pace is answered at once, as on a quiet server.
+
+#include <atomic>
+
+#include "backend/Api.h"
+#include "backend/Bystander.h"
+
+namespace orvale::backend {
+namespace {
+
+struct ServerFairnessTest : ServerSockets {
+    /// On a quiet server the other player's calls take a millisecond or two, and 95% of them within a few; "at once"
+    /// leaves room for a busy machine and a build without optimisation, where a call that waits behind a crowd's
+    /// takes ten times as long.
+    static void ExpectAtOnce(Bystander& bystander, double medianMs = 8, double mostMs = 50) {
+        bystander.Expect();
+        for (auto [name, kind] : {std::pair{"new connections", &bystander.fresh},
+                                  {"a kept one", &bystander.kept},
+                                  {"chat", &bystander.chat}}) {
+            EXPECT_LT(kind->times.Median(), medianMs) << name;
+            EXPECT_LT(kind->times.Percentile(0.95), mostMs) << name;
+        }
+    }
+
+    /// What the server took while a crowd called beside another player calling 10 times a second (`bystander`) and
+    /// one at the game's pace, a call a second on a new connection (`paced`, a session's token).
+    struct Measured {
+        double busy = 0;
+        long memoryBefore = 0, memoryMost = 0;
+        Latencies paced;
+        int pacedAnswered = 0;
+    };
+
+    Measured Beside(Attack& attack, Bystander& bystander, const std::string& paced, const char* during) {
+        MemoryWatch memory(server->Pid());
+        const double cpuBefore = CpuMs(server->Pid());
+        QElapsedTimer timer;
+        timer.start();
+        Measured measured;
+        std::map<std::string, int> statuses;
+        std::thread player([&] {
+            for (int i = 0; i < 5; ++i) {
+                const auto [ms, status] = TimedCall(port, paced);
+                ++statuses[status];
+                if (status == "HTTP/1.1 200 OK") measured.paced.Add(ms);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            }
+        });
+        attack.Beside(bystander, 5000);
+        player.join();
+        measured.busy = (CpuMs(server->Pid()) - cpuBefore) / static_cast<double>(timer.elapsed());
+        measured.memoryBefore = memory.before;
+        measured.memoryMost = memory.Stop();
+        measured.pacedAnswered = statuses["HTTP/1.1 200 OK"];
+        std::printf("%s: the server busy %.0f%% of a core, %ld to %ld kB\n", during, measured.busy * 100,
+                    measured.memoryBefore, measured.memoryMost);
+        std::printf("%s: another player at the game's pace: %d of 5 answered, median %.1f ms, 95%% %.1f ms\n", during,
+                    measured.pacedAnswered, measured.paced.Median(), measured.paced.Percentile(0.95));
+        bystander.Print(during);
+        return measured;
+    }
+
+    /// Sends `request` on a kept connection from `from` and reads its answer, over and over until `done`, counting
+    /// the answers by their status.
+    static void BackToBack(int port, const std::string& from, const std::function<std::string()>& request,
+                           const std::atomic<bool>& done, std::atomic<long>& served, std::atomic<long>& refused,
+                           const std::function<void(const std::string&)>& heard = {}) {
+        int fd = -1;
+        QElapsedTimer timer;
+        timer.start();
+        while (!done && timer.elapsed() < 30'000) {
+            try {
+                if (fd < 0) fd = Connect(port, 0, from.c_str());
+                WriteAll(fd, request());
+            } catch (const std::runtime_error&) {
+                if (fd >= 0) close(std::exchange(fd, -1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                continue;
+            }
+            const std::string answer = ReadAnswer(fd);
+            // Refused for its pace or for want of room; whatever else was answered, was served.
+            if (answer.empty() || answer.starts_with("HTTP/1.1 429") || answer.starts_with("HTTP/1.1 503")) ++refused;
+            else ++served;
+            if (heard) heard(answer);
+            if (answer.empty() || answer.find("Connection: close") != std::string::npos) close(std::exchange(fd, -1));
+        }
+        if (fd >= 0) close(fd);
+    }
+
+    /// The crowds are made from the other player's address, which takes much of the server's time for them: that
+    /// fades by half each second, and the other player calls once it has.
+    static void Faded() { std::this_thread::sleep_for(std::chrono::milliseconds(5000)); }
+
+    static std::string Metadata(const std::string& token) {
+        return "POST /game/function/get_metadata HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
+               "\r\nContent-Length: 2\r\n\r\n{}";
+    }
+};
+
+TEST_F(ServerFairnessTest, SixtyPlayersAtTheirBudgetsAndTwentyAddressesWithoutASessionLeaveAnotherPlayerAnswered) {
+    // The budgets as a server has them, but the address's without a session, which the crowd's sign-ups need.
+    Start(Json::Object({{"backendAddressCallBurst", 400}, {"backendAddressCallsPerSecond", 40}}));
+    const SessionPtr ada = Player("ada"), bea = Player("bea");
+    const std::string guild = Guild(ada, {});
+    const std::vector<SessionPtr> crowd = Players("crowd", 60);
+    ASSERT_FALSE(HasFailure());
+    Attack attack;
+    std::atomic<long> served = 0, refused = 0, strangers = 0, turnedAway = 0;
+    // 60 players from 20 addresses, each asking for its metadata back to back, and 20 other addresses each asking
+    // for the version without a session on 2 kept connections.
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        attack.threads.emplace_back([&, i, token = crowd[i]->AuthToken] {
+            BackToBack(
+                port, "127.0.7." + std::to_string(1 + i % 20), [&] { return Metadata(token); }, attack.done, served,
+                refused);
+        });
+    }
+    for (int a = 0; a < 40; ++a) {
+        attack.threads.emplace_back([&, a] {
+            BackToBack(
+                port, "127.0.8." + std::to_string(1 + a % 20),
+                [] {
+                    return std::string(
+                        "POST /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nAAAA");
+                },
+                attack.done, strangers, turnedAway);
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    Bystander bystander(port, ada->AuthToken, guild);
+    const Measured measured = Beside(attack, bystander, bea->AuthToken, "60 players at their budgets");
+    std::printf(
+        "60 players back to back: %ld served, %ld refused; 20 addresses without a session: %ld served, %ld "
+        "refused\n",
+        served.load(), refused.load(), strangers.load(), turnedAway.load());
+    ExpectAtOnce(bystander);
+    // The crowd is served what its budgets give it, as it asks, and that leaves most of the server's time free.
+    EXPECT_GT(served.load(), 1000);
+    EXPECT_GT(strangers.load(), 1000);
+    EXPECT_LT(measured.busy, 0.75);
+    EXPECT_EQ(measured.pacedAnswered, 5);
+}
+
+TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPlayerAnswered) {
+    Start();
+    const SessionPtr ada = Player("ada"), bea = Player("bea");
+    const std::string guild = Guild(ada, {});
+    const std::vector<SessionPtr> crowd = Players("renewer", 400);
+    ASSERT_FALSE(HasFailure());
+    Faded();
+    Attack attack;
+    std::atomic<long> served = 0, refused = 0;
+    // 400 players from 100 addresses, each renewing its session as fast as the server lets it, with the refresh token
+    // that each renewal gives.
+    const std::string key = Settings::GetString("serverKey");
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        attack.threads.emplace_back([&, i] {
+            auto refresh = std::make_shared<std::string>(crowd[i]->RefreshToken);
+            const auto request = [&key, refresh] {
+                const std::string body = Json::Object({{"refresh_token", *refresh}}).Dump();
+                return "POST /session/refresh HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Key " + key +
+                       "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+            };
+            const auto heard = [refresh](const std::string& answer) {
+                const size_t body = answer.find("\r\n\r\n");
+                if (body == std::string::npos) return;
+                const auto reply = Json::TryParse(answer.substr(body + 4));
+                if (reply && reply->IsObject() && (*reply)["refresh_token"].IsString())
+                    *refresh = (*reply)["refresh_token"].AsString();
+            };
+            BackToBack(port, "127.0.9." + std::to_string(1 + i % 100), request, attack.done, served, refused, heard);
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    Bystander bystander(port, ada->AuthToken, guild);
+    const Measured measured = Beside(attack, bystander, bea->AuthToken, "400 players renewing");
+    std::printf("400 players renewing: %ld renewed, %ld refused\n", served.load(), refused.load());
+    ExpectAtOnce(bystander);
+    EXPECT_EQ(measured.pacedAnswered, 5);
+    EXPECT_GT(served.load(), 400);
+}
+
+TEST_F(ServerFairnessTest, AThousandPlayersWithinTheirBudgetsSlowOnlyThemselves) {
+    Start();
+    const SessionPtr ada = Player("ada"), bea = Player("bea");
+    const std::string guild = Guild(ada, {});
+    const std::vector<SessionPtr> crowd = Players("many", 1000);
+    // Guilds of 29 members each, whose lists and pages the crowd asks for.
+    std::vector<std::string> guilds;
+    for (size_t g = 0; g + 29 <= crowd.size() && guilds.size() < 34; g += 29)
+        guilds.push_back(Guild(crowd[g],
+                               {crowd.begin() + static_cast<long>(g) + 1, crowd.begin() + static_cast<long>(g) + 29},
+                               "Crowd " + std::to_string(g)));
+    ASSERT_FALSE(HasFailure());
+    Faded();
+    // From 100 addresses, 10 players each, every player calling about once in two seconds (500 calls a second in
+    // all, a twentieth of each one's budget): the calls that cost the server most, as the game makes them.
+    const std::string save =
+        Json::Object({{"data", Json::Object({{"save_player_data", std::string(10 << 10, 'x')}})}, {"level", 8}}).Dump();
+    const auto call = [&](size_t player, int turn) {
+        const std::string& token = crowd[player]->AuthToken;
+        std::string path = "/game/function/get_metadata", body = "{}";
+        switch (turn % 5) {
+            case 0: path = "/game/group/list", body = R"({"name":""})"; break;
+            case 1:
+                path = "/game/function/group_info";
+                body = Json::Object({{"guild_id", guilds[player % guilds.size()]}}).Dump();
+                break;
+            case 2: path = "/game/function/find_random_suggestions", body = R"({"search":""})"; break;
+            case 3: path = "/game/function/set_user_data", body = save; break;
+            default: break;
+        }
+        return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
+               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    Attack attack;
+    std::atomic<long> served = 0, refused = 0;
+    for (int a = 0; a < 100; ++a) {
+        attack.threads.emplace_back([&, a] {
+            const std::string from = "127.0.10." + std::to_string(a + 1);
+            int fd = -1;
+            QElapsedTimer timer;
+            timer.start();
+            for (int turn = 0; !attack.done && timer.elapsed() < 30'000; ++turn) {
+                // Each address's 10 players in turn, one call every 200 ms, the addresses 2 ms apart.
+                if (const qint64 early = turn * 200 + a * 2 - timer.elapsed(); early > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(early));
+                try {
+                    if (fd < 0) fd = Connect(port, 0, from.c_str());
+                    WriteAll(fd, call(static_cast<size_t>(a * 10 + turn % 10), turn / 10 + a));
+                    const std::string answer = ReadAnswer(fd);
+                    if (answer.starts_with("HTTP/1.1 200")) ++served;
+                    else ++refused;
+                    if (answer.empty()) close(std::exchange(fd, -1));
+                } catch (const std::runtime_error&) {
+                    if (fd >= 0) close(std::exchange(fd, -1));
+                }
+            }
+            if (fd >= 0) close(fd);
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    Bystander bystander(port, ada->AuthToken, guild);
+    const Measured measured = Beside(attack, bystander, bea->AuthToken, "1,000 players");
+    std::printf("1,000 players: %ld served, %ld refused\n", served.load(), refused.load());
+    ExpectAtOnce(bystander, 20, 100);
+    EXPECT_EQ(measured.pacedAnswered, 5);
+    EXPECT_GT(served.load(), 1000);
+}
+
+}  // namespace
+}  // namespace orvale::backend
