@@ -263,6 +263,23 @@ TEST_F(GuildScreensJourney, FoundingChecksTheNameAndThePriceAndChargesOnlyAGuild
     EXPECT_EQ(GuildIdController::Instance().ReactiveLogo.Value(), 1);
 }
 
+TEST_F(GuildScreensJourney, ReturnInTheFoundingFormSpendsNothingUntilItsButtonIsTapped) {
+    StartAt(8, "Ada", 140);
+    Tap("guildButton");
+    ASSERT_TRUE(game.Shown("uiGuildCreate/btn_GuildCreate"));
+    // Return in the name goes on to the description, and Return there ends the typing.
+    TypeInto("inputField_GuildName", "Pier Crew");
+    game.Type("By the lake\n");
+    game.Wait(2);
+    EXPECT_EQ(Save().Jewel.Value(), 140);
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+    ASSERT_TRUE(game.Shown("uiGuildCreate/btn_GuildCreate"));
+    Tap("btn_GuildCreate");
+    game.Wait(1);
+    EXPECT_EQ(Save().Jewel.Value(), 90);
+    EXPECT_FALSE(GuildIdController::Instance().Id.empty());
+}
+
 TEST_F(GuildScreensJourney, ARefusedNameIsToldByItsReasonAndCostsNothing) {
     StartAt(6, "Ada", 100);
     // The names that the server refuses, what its refusal says, and the toast that tells the player why.
