@@ -98,6 +98,7 @@ TEST_F(GuildOutage, LinesTypedWhileTheServerIsSilentWaitMarkedAndGoOnceWhenItAns
     EXPECT_LT(after, 2 * ChatController::LongestRetrySec);
     std::cout << "The waiting lines were sent " << after << " s after the server woke\n";
     EXPECT_TRUE(Waiting().empty());
+
     // What the server holds, read again from its history.
     game.Wait(2);
     const auto again = Chat().ReConnect(true);

@@ -429,11 +429,13 @@ TEST_F(GuildScreensJourney, AGuildThatTheServerDoesNotAnswerForIsNotToldAsGone) 
     JoinBySearch("Lanterns");
     ASSERT_FALSE(GuildIdController::Instance().Id.empty());
     BackToTown();
-    // The guild's card gets no answer: the player hears that the server did not answer, not that the guild is gone.
+    // The guild's card gets no answer: the player hears that the server could not be reached, not that the
+    // guild is gone.
     Settings::Override("backendFault", "Down");
     Settings::Override("backendFaultUrl", "group_info");
     game.Tap("guildButton");
-    game.Until([] { return ToastedTerm("UIGuild_NetworkError"); }, "the player told that the server did not answer");
+    game.Until([] { return ToastedTerm("UIGuild_NetworkError"); },
+               "the player told that the server could not be reached");
     EXPECT_FALSE(ToastedTerm("GuildJoinErrorLost"));
     Settings::Override("backendFault", "");
     Settings::Override("backendFaultUrl", "");

@@ -494,9 +494,16 @@ Task<bool> ChatController::Send(std::string message, bool isEmotion) {
 }
 
 Task<> ChatController::SendWaiting() {
-    // One sender at a time, so that the lines go in their order; a line added meanwhile goes with the others.
-    if (_sendingWaiting) co_await WaitWhile([this] { return _sendingWaiting; });
     if (_waiting.empty()) co_return;
+    if (_sendingWaiting) {
+        // The lines go one at a time, in their order: the sending under way takes this one with the others.
+        const std::string last = _waiting.back().clientId;
+        co_await WaitWhile([this, last] {
+            return _sendingWaiting &&
+                   std::ranges::any_of(_waiting, [&](const WaitingLine& line) { return line.clientId == last; });
+        });
+        co_return;
+    }
     _sendingWaiting = true;
     const Finally done([this] {
         _sendingWaiting = false;
@@ -504,10 +511,8 @@ Task<> ChatController::SendWaiting() {
     });
     ShowWaiting();
     if (_connecting) co_await WaitWhile([this] { return _connecting; });
-    if (!IsJoined() && !co_await Connect()) {
-        KeepTrying();
-        co_return;
-    }
+    // A chat that is away is tried again at once; one that waits to retry tries now, and sends the lines once back.
+    if (!IsJoined()) co_await ReConnect(false);
     while (!_waiting.empty() && IsJoined()) {
         const WaitingLine line = _waiting.front();
         const auto ack = co_await Ask("channel_message_send", Json::Object({{"group_id", _channelGuildId},
