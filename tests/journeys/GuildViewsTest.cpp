@@ -397,6 +397,27 @@ TEST_F(GuildScreensJourney, AFullGuildRefusesAndAClosedOneTakesARequestThatItsLe
     EXPECT_EQ(game.Text("txt_GuildMember"), "7/30");
 }
 
+TEST_F(GuildScreensJourney, TheChatsFieldOpensInItsBarAndLeavesTheLinesWhereTheyStand) {
+    StartAt(8, "Ada");
+    Found("Quiet Pier");
+    for (const char* line : {"one", "two", "three", "four", "five"}) {
+        Tap("chatPage/btnChat");
+        game.Type(std::string(line) + "\n");
+        game.Wait(1);
+    }
+    const auto area = [&] { return Targets::Find("chatPage/chatArea")->WorldRect(); };
+    const Rect before = area();
+    game.Tap("chatPage/btnChat");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("chatPage/chatInput"));
+    const Rect open = area();
+    EXPECT_EQ(open.min.y, before.min.y);
+    EXPECT_EQ(open.max.y, before.max.y);
+    game.Type("six\n");
+    game.Wait(1);
+    EXPECT_EQ(area().min.y, before.min.y);
+}
+
 TEST_F(GuildScreensJourney, ALineIsSentMaskedAndAnEmoticonShowsOnTheSendersSide) {
     StartAt(6, "Ada");
     Found("Pier Crew");

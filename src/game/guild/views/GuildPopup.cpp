@@ -331,9 +331,9 @@ void GuildPopup::SetTabController() {
 }
 
 void GuildPopup::OpenChatInput() {
+    // The field takes the bar under the lines, which stay where they are: no keyboard comes up over them.
     goChatInputField->SetActive(true);
-    const float y = std::clamp(uiGuildChatList->ContentHeight() - 511.4f, 0.0f, 670.0f);
-    goChatView->SetAnchoredPosition({0, y});
+    goChatView->SetAnchoredPosition({0, 0});
     inputFieldChat->Focus();
 }
 
