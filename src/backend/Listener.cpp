@@ -1204,7 +1204,9 @@ private:
             _backend.CloseRealtime(session);
         });
         auto* pings = new QTimer(socket);
-        connect(pings, &QTimer::timeout, socket, [socket, traffic] {
+        connect(pings, &QTimer::timeout, socket, [socket, tcp, traffic] {
+            // A connection that has closed and waits to be deleted is pinged no more.
+            if (socket->state() != QAbstractSocket::ConnectedState || (tcp && !tcp->isOpen())) return;
             traffic->own += WireSize(0);
             socket->ping();
         });
