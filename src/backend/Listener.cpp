@@ -1211,6 +1211,8 @@ private:
             socket->ping();
         });
         pings->start(PingIntervalMs);
+        // A pong says that the player's game is open, for their friends to see.
+        connect(socket, &QWebSocket::pong, socket, [this, session] { _backend.Heard(session->userId); });
         if (session->expires > 0) {
             // At the moment the token runs out, and not at the next frame, which may never come.
             const int64_t left = std::max<int64_t>(session->expires - UnixNow(), 0);
