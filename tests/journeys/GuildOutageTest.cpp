@@ -4,11 +4,14 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/base/Paths.h"
+#include "engine/base/Strings.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "support/FoundGuild.h"
+#include "support/SecondGame.h"
 #include "support/ServerProcess.h"
 #include "support/Testing.h"
 
@@ -59,6 +62,7 @@ struct GuildOutage : testing::Test {
 
     ServerProcess server;
     Driver game;
+    SecondGame bramble{Paths::Data("bramble")};
     bool hung = false;
 };
 
@@ -66,6 +70,16 @@ TEST_F(GuildOutage, LinesTypedWhileTheServerIsSilentWaitMarkedAndGoOnceWhenItAns
     // A server whose machine sleeps: there, but silent. What the player sends meanwhile, a line or an emoticon, is
     // kept and marked; none of it is lost, and none of it is written twice once the server wakes, though the first
     // frames of each reach it on the connection that the game had given up on.
+    // Bramble, on a game of their own, is in the guild too.
+    bramble.Play(
+        "skip 80\nset Level 8\nsettle\ntap guildButton\nwait 1\ntap nameField\ntype Bramble\nwait 0.3\ntap edit\n"
+        "wait 2\nuntil goPanelJoin\nsettle\ntap guildButton\nwait 1.5\ntap goPanelJoin/secondTab\nwait 1\n"
+        "tap btn_SearchGuild\nwait 1\ntap inputFieldGuildName\ntype Quiet\nwait 0.3\ntap ViewGuildSearch/btn_Search\n"
+        "wait 1.5\ntap uiViewGuildSearchList/GuildItemView_0\nwait 1.5\ntap ViewGuildInfo/btn_GuildJoin\nwait 1\n"
+        "tap ViewGuildJoinCheck/btn_GuildJoin\nwait 2\nuntil goPanelGuild\n");
+    // Ada's game hears of the join, and reads the members again, before the server goes silent.
+    const auto joined = std::chrono::steady_clock::now();
+    game.Until([&] { return std::chrono::steady_clock::now() - joined > std::chrono::seconds(3); }, "a moment", 1e6);
     Hang();
     const auto stopped = std::chrono::steady_clock::now();
     game.Tap("chatPage/btnChat");
@@ -108,6 +122,14 @@ TEST_F(GuildOutage, LinesTypedWhileTheServerIsSilentWaitMarkedAndGoOnceWhenItAns
     std::vector<std::string> mine = MyLines();
     std::ranges::sort(mine);
     EXPECT_EQ(mine, (std::vector<std::string>{"Emoticon_3", "anyone there", "hello?"}));
+    // Bramble's game reads each line once.
+    const std::string seen = bramble.Play("start\nsettle\ntap guildButton\nwait 3\ntree chatList\n");
+    for (const char* line : {"\"anyone there\"", "\"hello?\""}) {
+        size_t count = 0;
+        for (const std::string& row : Strings::Split(seen, '\n'))
+            count += Strings::Contains(row, "txtChat") && Strings::Contains(row, line) ? 1 : 0;
+        EXPECT_EQ(count, 1u) << line << " in " << seen;
+    }
 }
 
 TEST_F(GuildOutage, ALineKeptThroughAKilledServerGoesOnceItIsBackAndARefusalIsToldPlainly) {
