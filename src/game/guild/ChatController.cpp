@@ -521,6 +521,7 @@ Task<> ChatController::SendWaiting() {
         // No answer: the chat is away, and the line waits for it to come back.
         if (!ack && !IsConnected()) break;
         std::erase_if(_waiting, [&](const WaitingLine& waiting) { return waiting.clientId == line.clientId; });
+        ShowWaiting();
         if (!ack) {
             // Refused: the player hears of it, and may send it again.
             if (_awaited.contains(line.clientId)) _refused.insert(line.clientId);
