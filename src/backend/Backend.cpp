@@ -52,6 +52,8 @@ ApiError RefusalOf(const std::exception_ptr& thrown, bool readBody = false) {
 /// for this long at least.
 constexpr double RestUntilShare = 0.5;
 constexpr int MinimumRestMs = 100;
+/// Players noted as seen that are remembered before the oldest are let go.
+constexpr size_t MaxSeenStamped = 10000;
 
 int Rest(Budgets& budgets, const std::string& userId) {
     return std::max(budgets.MsUntil(userId, RestUntilShare), MinimumRestMs);
@@ -196,6 +198,7 @@ std::shared_ptr<RealtimeSession> Backend::OpenRealtime(const std::string& token,
                                                        std::function<void()> close) {
     const Call call =
         _accounts.Authorize({.method = "GET", .url = "", .headers = {{"Authorization", "Bearer " + token}}});
+    Heard(call.userId);
     return _realtime.Open({.userId = call.userId,
                            .deliver = std::move(deliver),
                            .channels = {},
@@ -231,6 +234,7 @@ void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::stri
         _database.Transact([&] {
             _residents.ActFor(session->userId);
             _residentGuilds.ActFor(session->userId);
+            Stamp(session->userId);
             _realtime.Receive(session, *request);
         });
         _realtime.Flush();
@@ -285,7 +289,29 @@ Call Backend::Authorize(const HttpRequest& request) {
     _caller = call.userId;
     _residents.ActFor(call.userId);
     _residentGuilds.ActFor(call.userId);
+    Stamp(call.userId);
     return call;
+}
+
+void Backend::Stamp(const std::string& userId) {
+    if (userId.empty()) return;
+    const int64_t now = UnixNow();
+    int64_t& last = _seenStamped[userId];
+    if (now >= last && now - last < SeenStampSeconds) return;
+    last = now;
+    // Their friends read it beside the time of the last save: a game in play saves only every few minutes.
+    _accounts.UpdateMetadata(userId, Json::Object({{"seen_timestamp", now}}));
+    if (_seenStamped.size() > MaxSeenStamped) {
+        std::erase_if(_seenStamped, [now](const auto& entry) { return now - entry.second >= SeenStampSeconds; });
+    }
+}
+
+void Backend::Heard(const std::string& userId) {
+    try {
+        _database.Transact([&] { Stamp(userId); });
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("Could not note a player as seen: ") + error.what());
+    }
 }
 
 HttpResponse Backend::RunCommand(const Routes::Handler& command, std::string_view body) {
@@ -308,6 +334,7 @@ HttpResponse Backend::RunCommand(const Routes::Handler& command, std::string_vie
             _budgets.Spend(call.userId, 1);
             _residents.ActFor(call.userId);
             _residentGuilds.ActFor(call.userId);
+            Stamp(call.userId);
         }
         Json reply = command(call);
         if (!reply.Find("status")) reply.Set("status", "ok");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "backend/Bingo.h"
 #include "backend/ContentServer.h"
 #include "backend/Links.h"
@@ -69,6 +71,11 @@ public:
     int RestOf(const std::string& userId);
     /// Takes what a connection of the player did beside its frames (pings, pongs) from their budget, even below empty.
     void Charge(const std::string& userId, double cost) { _budgets.Take(userId, cost); }
+    /// The player's chat connection answered the server's ping: their game is open, and their friends see them as
+    /// here. In a transaction of its own.
+    void Heard(const std::string& userId);
+    /// How often the time when a player was last heard from is written down, at most.
+    static constexpr int64_t SeenStampSeconds = 60;
 
 private:
     /// A refusal of a command, in its sealed form: it ends the transaction as any refusal does.
@@ -79,6 +86,8 @@ private:
     HttpResponse Route(const HttpRequest& request);
     HttpResponse RunCommand(const Routes::Handler& command, std::string_view body);
     Call Authorize(const HttpRequest& request);
+    /// Writes down that the player was heard from just now, for their friends, within the transaction under way.
+    void Stamp(const std::string& userId);
 
     /// What the frame costs of the player's budget: a page of the history costs more, the more it holds.
     static double CostOf(const Json& frame);
@@ -93,6 +102,8 @@ private:
     Budgets _addressCalls{_config.addressCalls};
     Database _database;
     bool _holdAnswer = false;
+    /// When each player heard from lately was last written down as seen.
+    std::unordered_map<std::string, int64_t> _seenStamped;
     /// The player of the call being answered, who is charged for the bytes of its answer.
     std::string _caller;
     /// What the file's DataVersion was at the last look for bans.

@@ -1386,11 +1386,15 @@ private:
             _backend.CloseRealtime(session);
         });
         auto* pings = new QTimer(socket);
-        connect(pings, &QTimer::timeout, socket, [socket, traffic] {
+        connect(pings, &QTimer::timeout, socket, [socket, tcp, traffic] {
+            // A connection that has closed and waits to be deleted is pinged no more.
+            if (socket->state() != QAbstractSocket::ConnectedState || (tcp && !tcp->isOpen())) return;
             traffic->own += WireSize(0);
             socket->ping();
         });
         pings->start(PingIntervalMs);
+        // A pong says that the player's game is open, for their friends to see.
+        connect(socket, &QWebSocket::pong, socket, [this, session] { _backend.Heard(session->userId); });
         if (session->expires > 0) {
             // At the moment the token runs out, and not at the next frame, which may never come.
             const int64_t left = std::max<int64_t>(session->expires - UnixNow(), 0);

@@ -13,6 +13,8 @@ namespace {
 constexpr size_t MaxContentBytes = 2048;
 constexpr size_t MaxKeyLength = 64;
 constexpr int MaxProfileImage = 999;
+/// How long the server remembers the names that games give the messages they send.
+constexpr int64_t ClientIdSeconds = 24 * 3600;
 
 struct Kind {
     int code;
@@ -197,7 +199,11 @@ Realtime::Realtime(Database& database, Accounts& accounts, const Social& social,
             key TEXT PRIMARY KEY, group_id TEXT NOT NULL, buyer_id TEXT NOT NULL, package TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS package_claims (
             key TEXT NOT NULL, user_id TEXT NOT NULL, PRIMARY KEY (key, user_id));
-        CREATE TABLE IF NOT EXISTS energy_request_times (user_id TEXT PRIMARY KEY, created INTEGER NOT NULL))");
+        CREATE TABLE IF NOT EXISTS energy_request_times (user_id TEXT PRIMARY KEY, created INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS chat_sends (
+            user_id TEXT NOT NULL, client_id TEXT NOT NULL, message_id TEXT NOT NULL, created INTEGER NOT NULL,
+            PRIMARY KEY (user_id, client_id));
+        CREATE INDEX IF NOT EXISTS chat_sends_by_age ON chat_sends (created))");
     Upgrade();
     _database.Define(R"(
         CREATE INDEX IF NOT EXISTS channel_messages_by_shelf ON channel_messages (group_id, deed, seq);
@@ -416,11 +422,29 @@ Json Realtime::Send(const RealtimeSession& session, const Json& request) {
     if (text.size() > MaxContentBytes) throw Refused("The message is too long");
     const auto content = Json::TryParse(text);
     if (!content || !content->IsObject()) throw Refused("The content must be an object");
+    // A game names each message it sends, so that one it sends again, having heard nothing of the first time, is
+    // written once: the second time is answered with what the first wrote.
+    const std::string clientId = TextField(request, "client_id");
+    if (clientId.size() > MaxKeyLength) throw Refused("Invalid client_id");
+    if (!clientId.empty()) {
+        const Json sent = _database.Row(
+            "SELECT m.seq, m.id, m.code, m.sender_id, m.second_id, m.content, m.create_time, u.username FROM "
+            "chat_sends s JOIN channel_messages m ON m.id = s.message_id LEFT JOIN users u ON u.id = m.sender_id "
+            "WHERE s.user_id = ? AND s.client_id = ?",
+            {session.userId, clientId});
+        if (!sent.IsNull()) return MessageOf(sent, groupId);
+    }
     // Only a line that is kept counts against the player's bucket.
     const bool chat = KindOf(Member(*content, "MessageType")) == ChatMessage;
     if (chat && !_chatBudget.Has(session.userId, 1)) throw TooManyLines();
     Json ack = Write(session.userId, groupId, *content);
     if (chat) _chatBudget.Take(session.userId, 1);
+    if (!clientId.empty()) {
+        // A game sends a message again within minutes of the first time; a day covers a device put away meanwhile.
+        _database.Run("DELETE FROM chat_sends WHERE created < ?", {UnixNow() - ClientIdSeconds});
+        _database.Run("INSERT OR REPLACE INTO chat_sends VALUES (?, ?, ?, ?)",
+                      {session.userId, clientId, ack["message_id"], UnixNow()});
+    }
     return ack;
 }
 

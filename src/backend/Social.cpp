@@ -32,6 +32,7 @@ enum GiftStatus { GiftSent = 0, NotFriends = 2, AlreadyGiven = 3 };
 /// What other players may read of a player's metadata, in both spellings that the game reads.
 constexpr std::string_view PublicKeys[] = {"level",
                                            "save_timestamp",
+                                           "seen_timestamp",
                                            "tag",
                                            "user_name",
                                            "profile_image",

@@ -84,6 +84,33 @@ TEST_F(ChannelTest, MembersShareOneChannelThatKeepsItsHistory) {
     EXPECT_EQ(again->Messages().back()["code"], Json(0));
 }
 
+TEST_F(ChannelTest, ALineSentAgainUnderItsNameIsWrittenOnceAndAnsweredAsTheFirstTime) {
+    auto [ada, bob, guild, adaLine, bobLine] = AdaAndBob();
+    Frame(*adaLine, "channel_join", Json::Object({{"group_id", guild}}));
+    Frame(*bobLine, "channel_join", Json::Object({{"group_id", guild}}));
+    const auto say = [&](Listener& line, const std::string& text, const std::string& clientId) {
+        return Frame(line, "channel_message_send",
+                     Json::Object({{"group_id", guild}, {"content", Chat(text).Dump()}, {"client_id", clientId}}));
+    };
+    // The game heard nothing of the first time, and sends it again on a new connection.
+    const Json first = say(*adaLine, "anyone there", "line-1")["channel_message_ack"];
+    adaLine.reset();
+    auto again = OnChannel(ada, guild);
+    const Json second = say(*again, "anyone there", "line-1")["channel_message_ack"];
+    EXPECT_EQ(second["message_id"], first["message_id"]);
+    EXPECT_EQ(TextOf(second), "anyone there");
+    // Another line under another name, and the same name of another player's, are lines of their own.
+    EXPECT_NE(say(*again, "anyone there", "line-2")["channel_message_ack"]["message_id"], first["message_id"]);
+    EXPECT_NE(say(*bobLine, "anyone there", "line-1")["channel_message_ack"]["message_id"], first["message_id"]);
+    EXPECT_EQ(bobLine->Messages().size(), 3u);
+    const Json history = Frame(*again, "channel_history", Json::Object({{"group_id", guild}}))["channel_messages"];
+    int lines = 0;
+    for (const Json& message : history.Items()) lines += message["code"] == Json(0) ? 1 : 0;
+    EXPECT_EQ(lines, 3);
+    // A name no game would give is refused.
+    EXPECT_EQ(say(*again, "x", std::string(65, 'a'))["error"]["code"], Json(3));
+}
+
 TEST_F(ChannelTest, NoOneOutsideTheGuildJoinsReadsOrWritesItsChannelWhateverTheFrameSays) {
     const Json ada = Player("Ada");
     const Json bob = Player("Bob");

@@ -208,6 +208,35 @@ TEST_F(SocialTest, RequestsBecomeFriendshipsAndAnswersClearTheirNotices) {
     EXPECT_EQ(Notifications(bob).Items().size(), 0u);
 }
 
+TEST_F(SocialTest, AFriendWhoseGameCallsOrKeepsItsChatOpenIsSeenNowThoughTheySavedLongAgo) {
+    const Json ada = Player("Ada");
+    const Json bob = Befriend(ada, Player("Bob"));
+    const auto seen = [&] {
+        const Json list = Operation(bob, "friend/list");
+        for (const Json& entry : list["friends"].Items()) {
+            if (entry["user"]["username"] != Json("Ada")) continue;
+            const Json& metadata = entry["user"]["metadata"];
+            const Json parsed = metadata.IsString() ? Json::Parse(metadata.AsString()) : metadata;
+            return std::max(parsed["save_timestamp"].LongOr(), parsed["seen_timestamp"].LongOr());
+        }
+        ADD_FAILURE() << "Ada is not among Bob's friends";
+        return int64_t(0);
+    };
+    EXPECT_GE(seen(), UnixNow() - Backend::SeenStampSeconds);
+    // Ada plays on without a save for a while: any call of her game says she is here.
+    Calendar::Jump(TimeSpan::FromMinutes(9));
+    EXPECT_LT(seen(), UnixNow() - 8 * 60);
+    Notifications(ada);
+    EXPECT_GE(seen(), UnixNow() - 1);
+    // So does her chat's connection, opened or answering the server's pings.
+    Calendar::Jump(TimeSpan::FromMinutes(9));
+    auto line = Connect(ada);
+    EXPECT_GE(seen(), UnixNow() - 1);
+    Calendar::Jump(TimeSpan::FromMinutes(9));
+    server.Heard(UserOf(ada));
+    EXPECT_GE(seen(), UnixNow() - 1);
+}
+
 TEST_F(SocialTest, OnePresentPerFriendAndDay) {
     const Json ada = Player("Ada");
     const Json bob = Befriend(ada, Player("Bob"));

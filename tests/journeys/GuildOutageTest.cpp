@@ -1,12 +1,17 @@
 #include <signal.h>
 
+#include <chrono>
+#include <iostream>
 #include <memory>
 
+#include "engine/base/Paths.h"
+#include "engine/base/Strings.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "support/FoundGuild.h"
+#include "support/SecondGame.h"
 #include "support/ServerProcess.h"
 #include "support/Testing.h"
 
@@ -37,50 +42,113 @@ struct GuildOutage : testing::Test {
         std::vector<std::string> mine;
         for (const auto& [key, entry] : game.Get<GuildController>().DicGuildChatList()) {
             const auto line = std::dynamic_pointer_cast<GuildChatData>(entry);
-            if (line && line->Type == ChatType::Right) mine.push_back(line->Chat);
+            if (line && line->Type == ChatType::Right && !line->Waiting) mine.push_back(line->Chat);
         }
         return mine;
     }
 
+    /// The player's lines that wait to be sent, as the chat's list shows them.
+    std::vector<std::string> Waiting() {
+        std::vector<std::pair<DateTime, std::string>> waiting;
+        for (const auto& [key, entry] : game.Get<GuildController>().DicGuildChatList()) {
+            const auto line = std::dynamic_pointer_cast<GuildChatData>(entry);
+            if (line && line->Waiting) waiting.emplace_back(line->CreateTime, line->Chat);
+        }
+        std::ranges::stable_sort(waiting, {}, &std::pair<DateTime, std::string>::first);
+        std::vector<std::string> texts;
+        for (const auto& [time, text] : waiting) texts.push_back(text);
+        return texts;
+    }
+
     ServerProcess server;
     Driver game;
+    SecondGame bramble{Paths::Data("bramble")};
     bool hung = false;
 };
 
-TEST_F(GuildOutage, AnEmoticonOrALineThatAHungServerNeverTookIsToldAsNotSent) {
-    // Either kind of line goes while the chat looks open, and the server never answers it.
-    struct Case {
-        const char* what;
-        std::function<void(Driver&)> send;
-    };
-    const Case cases[] = {
-        {"an emoticon",
-         [](Driver& game) {
-             game.Tap("chatPage/btnEmoticon");
-             game.Wait(1);
-             game.Tap("emoticonPicker/item#2");
-         }},
-        {"a line",
-         [](Driver& game) {
-             game.Tap("chatPage/btnChat");
-             game.Wait(1);
-             game.Type("anyone there");
-             game.Type("\n");
-         }},
-    };
-    for (const Case& sent : cases) {
-        SCOPED_TRACE(sent.what);
-        game.Until([&] { return Chat().IsConnected() && game.Shown("chatPage/btnEmoticon"); }, "the chat open");
-        game.Until([&] { return !Toasted("UIGuild_NetworkError"); }, "the last toast gone");
-        Hang();
-        sent.send(game);
-        game.Until([&] { return Toasted("UIGuild_NetworkError"); }, "the player told that it did not go");
-        EXPECT_TRUE(MyLines().empty());
-        // A hung machine is then switched off and on again: what it had not taken is gone.
-        server.Kill();
-        hung = false;
-        server.Restart();
+TEST_F(GuildOutage, LinesTypedWhileTheServerIsSilentWaitMarkedAndGoOnceWhenItAnswers) {
+    // A server whose machine sleeps: there, but silent. What the player sends meanwhile, a line or an emoticon, is
+    // kept and marked; none of it is lost, and none of it is written twice once the server wakes, though the first
+    // frames of each reach it on the connection that the game had given up on.
+    // Bramble, on a game of their own, is in the guild too.
+    bramble.Play(
+        "skip 80\nset Level 8\nsettle\ntap guildButton\nwait 1\ntap nameField\ntype Bramble\nwait 0.3\ntap edit\n"
+        "wait 2\nuntil goPanelJoin\nsettle\ntap guildButton\nwait 1.5\ntap goPanelJoin/secondTab\nwait 1\n"
+        "tap btn_SearchGuild\nwait 1\ntap inputFieldGuildName\ntype Quiet\nwait 0.3\ntap ViewGuildSearch/btn_Search\n"
+        "wait 1.5\ntap uiViewGuildSearchList/GuildItemView_0\nwait 1.5\ntap ViewGuildInfo/btn_GuildJoin\nwait 1\n"
+        "tap ViewGuildJoinCheck/btn_GuildJoin\nwait 2\nuntil goPanelGuild\n");
+    // Ada's game hears of the join, and reads the members again, before the server goes silent.
+    const auto joined = std::chrono::steady_clock::now();
+    game.Until([&] { return std::chrono::steady_clock::now() - joined > std::chrono::seconds(3); }, "a moment", 1e6);
+    Hang();
+    const auto stopped = std::chrono::steady_clock::now();
+    game.Tap("chatPage/btnChat");
+    game.Wait(0.5f);
+    game.Type("anyone there\n");
+    game.Wait(0.5f);
+    // The line is in the list at once, marked, and the field is free for the next.
+    EXPECT_EQ(Waiting(), std::vector<std::string>{"anyone there"});
+    game.Tap("chatPage/btnChat");
+    game.Wait(0.5f);
+    game.Type("hello?\n");
+    game.Wait(0.5f);
+    game.Tap("chatPage/btnEmoticon");
+    game.Wait(0.5f);
+    game.Tap("emoticonPicker/item#2");
+    game.Until([&] { return Toasted("UIGuildChat_WillSend"); }, "the player told that the lines wait");
+    EXPECT_FALSE(Toasted("UIGuild_NetworkError"));
+    EXPECT_TRUE(Chat().LastKept());
+    // Each waits in the list, marked, in the order it was typed.
+    EXPECT_EQ(Waiting(), (std::vector<std::string>{"anyone there", "hello?", "Emoticon_3"}));
+    EXPECT_TRUE(MyLines().empty());
+
+    // The machine wakes after a while, and the lines go by themselves, each once.
+    game.Until([&] { return std::chrono::steady_clock::now() - stopped > std::chrono::seconds(25); }, "a while", 1e6);
+    kill(server.Pid(), SIGCONT);
+    hung = false;
+    const auto woken = std::chrono::steady_clock::now();
+    game.Until([&] { return Chat().WaitingLines().empty() && MyLines().size() >= 3; }, "the lines sent", 1e6);
+    const double after = std::chrono::duration<double>(std::chrono::steady_clock::now() - woken).count();
+    EXPECT_LT(after, 2 * ChatController::LongestRetrySec);
+    std::cout << "The waiting lines were sent " << after << " s after the server woke\n";
+    EXPECT_TRUE(Waiting().empty());
+
+    // What the server holds, read again from its history.
+    game.Wait(2);
+    const auto again = Chat().ReConnect(true);
+    game.Until([&] { return again.IsDone(); }, "the chat read again");
+    game.Until([&] { return MyLines().size() >= 3; }, "the history read");
+    game.Wait(1);
+    std::vector<std::string> mine = MyLines();
+    std::ranges::sort(mine);
+    EXPECT_EQ(mine, (std::vector<std::string>{"Emoticon_3", "anyone there", "hello?"}));
+    // Bramble's game reads each line once.
+    const std::string seen = bramble.Play("start\nsettle\ntap guildButton\nwait 3\ntree chatList\n");
+    for (const char* line : {"\"anyone there\"", "\"hello?\""}) {
+        size_t count = 0;
+        for (const std::string& row : Strings::Split(seen, '\n'))
+            count += Strings::Contains(row, "txtChat") && Strings::Contains(row, line) ? 1 : 0;
+        EXPECT_EQ(count, 1u) << line << " in " << seen;
     }
+}
+
+TEST_F(GuildOutage, ALineKeptThroughAKilledServerGoesOnceItIsBackAndARefusalIsToldPlainly) {
+    // A line that the game could not send as the server went, kill -9.
+    server.Kill();
+    const auto kept = Chat().Send("still there?", false);
+    game.Until([&] { return kept.IsDone(); }, "the line handed over");
+    EXPECT_FALSE(kept.Result());
+    EXPECT_TRUE(Chat().LastKept());
+    EXPECT_EQ(Waiting(), std::vector<std::string>{"still there?"});
+    server.Restart();
+    game.Until([&] { return Chat().WaitingLines().empty() && MyLines().size() == 1; }, "the line sent", 1e6);
+    EXPECT_EQ(MyLines(), std::vector<std::string>{"still there?"});
+    // A line that the server refuses is not kept: it stays in the field to be sent again.
+    const auto blank = Chat().Send("\u200b\u200b", false);
+    game.Until([&] { return blank.IsDone(); }, "a blank line");
+    EXPECT_FALSE(blank.Result());
+    EXPECT_FALSE(Chat().LastKept());
+    EXPECT_TRUE(Chat().WaitingLines().empty());
 }
 
 }  // namespace

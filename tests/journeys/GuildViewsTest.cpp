@@ -263,6 +263,23 @@ TEST_F(GuildScreensJourney, FoundingChecksTheNameAndThePriceAndChargesOnlyAGuild
     EXPECT_EQ(GuildIdController::Instance().ReactiveLogo.Value(), 1);
 }
 
+TEST_F(GuildScreensJourney, ReturnInTheFoundingFormSpendsNothingUntilItsButtonIsTapped) {
+    StartAt(8, "Ada", 140);
+    Tap("guildButton");
+    ASSERT_TRUE(game.Shown("uiGuildCreate/btn_GuildCreate"));
+    // Return in the name goes on to the description, and Return there ends the typing.
+    TypeInto("inputField_GuildName", "Pier Crew");
+    game.Type("By the lake\n");
+    game.Wait(2);
+    EXPECT_EQ(Save().Jewel.Value(), 140);
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+    ASSERT_TRUE(game.Shown("uiGuildCreate/btn_GuildCreate"));
+    Tap("btn_GuildCreate");
+    game.Wait(1);
+    EXPECT_EQ(Save().Jewel.Value(), 90);
+    EXPECT_FALSE(GuildIdController::Instance().Id.empty());
+}
+
 TEST_F(GuildScreensJourney, ARefusedNameIsToldByItsReasonAndCostsNothing) {
     StartAt(6, "Ada", 100);
     // The names that the server refuses, what its refusal says, and the toast that tells the player why.
@@ -380,6 +397,27 @@ TEST_F(GuildScreensJourney, AFullGuildRefusesAndAClosedOneTakesARequestThatItsLe
     EXPECT_EQ(game.Text("txt_GuildMember"), "7/30");
 }
 
+TEST_F(GuildScreensJourney, TheChatsFieldOpensInItsBarAndLeavesTheLinesWhereTheyStand) {
+    StartAt(8, "Ada");
+    Found("Quiet Pier");
+    for (const char* line : {"one", "two", "three", "four", "five"}) {
+        Tap("chatPage/btnChat");
+        game.Type(std::string(line) + "\n");
+        game.Wait(1);
+    }
+    const auto area = [&] { return Targets::Find("chatPage/chatArea")->WorldRect(); };
+    const Rect before = area();
+    game.Tap("chatPage/btnChat");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("chatPage/chatInput"));
+    const Rect open = area();
+    EXPECT_EQ(open.min.y, before.min.y);
+    EXPECT_EQ(open.max.y, before.max.y);
+    game.Type("six\n");
+    game.Wait(1);
+    EXPECT_EQ(area().min.y, before.min.y);
+}
+
 TEST_F(GuildScreensJourney, ALineIsSentMaskedAndAnEmoticonShowsOnTheSendersSide) {
     StartAt(6, "Ada");
     Found("Pier Crew");
@@ -412,11 +450,13 @@ TEST_F(GuildScreensJourney, AGuildThatTheServerDoesNotAnswerForIsNotToldAsGone) 
     JoinBySearch("Lanterns");
     ASSERT_FALSE(GuildIdController::Instance().Id.empty());
     BackToTown();
-    // The guild's card gets no answer: the player hears that the server did not answer, not that the guild is gone.
+    // The guild's card gets no answer: the player hears that the server could not be reached, not that the
+    // guild is gone.
     Settings::Override("backendFault", "Down");
     Settings::Override("backendFaultUrl", "group_info");
     game.Tap("guildButton");
-    game.Until([] { return ToastedTerm("UIGuild_NetworkError"); }, "the player told that the server did not answer");
+    game.Until([] { return ToastedTerm("UIGuild_NetworkError"); },
+               "the player told that the server could not be reached");
     EXPECT_FALSE(ToastedTerm("GuildJoinErrorLost"));
     Settings::Override("backendFault", "");
     Settings::Override("backendFaultUrl", "");

@@ -14,6 +14,8 @@ struct FriendPayload {
         int level = 0;
         /// Seconds since 1970: the last save.
         int64_t save_timestamp = 0;
+        /// Seconds since 1970: when the server last heard from the player's game, a call or its chat answering.
+        int64_t seen_timestamp = 0;
         std::string tag;
         std::string best_level;
         std::string servoorvale_id;
@@ -27,8 +29,9 @@ struct FriendPayload {
         int score = 0;
         int stars = 0;
         bool disabled = false;
-        ORVALE_FIELDS(level, save_timestamp, tag, best_level, servoorvale_id, user_name, garden_content, profile_image,
-                      helped_count, request_message_key, tortoise_power, tortoises_discovered, score, stars, disabled)
+        ORVALE_FIELDS(level, save_timestamp, seen_timestamp, tag, best_level, servoorvale_id, user_name, garden_content,
+                      profile_image, helped_count, request_message_key, tortoise_power, tortoises_discovered, score,
+                      stars, disabled)
     };
 
     struct User {

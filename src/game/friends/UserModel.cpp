@@ -29,7 +29,9 @@ void UserModel::Fill(const std::string& id, const std::string& name, const std::
     HelpedCount = metadata.helped_count;
     Disabled = metadata.disabled;
     RequestMessageKey = metadata.request_message_key;
-    SaveTimestamp = DateTimeAssistant::UnixTimeToDateTime(metadata.save_timestamp * 1000);
+    // A game in play is heard from far more often than it saves.
+    SaveTimestamp =
+        DateTimeAssistant::UnixTimeToDateTime(std::max(metadata.save_timestamp, metadata.seen_timestamp) * 1000);
 }
 
 FriendPayload::Stats UserModel::GetStats() const {

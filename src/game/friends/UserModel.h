@@ -18,7 +18,7 @@ struct UserModel {
 
     std::string Id;
     int Level = 0;
-    /// The player's last save on the server, in local time.
+    /// When the server last heard from the player's game, a save or anything else, in local time.
     DateTime SaveTimestamp;
     /// Empty until the player's friend profile exists.
     std::string Tag;

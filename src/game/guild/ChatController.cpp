@@ -1,5 +1,6 @@
 #include "game/guild/ChatController.h"
 
+#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
@@ -15,6 +16,7 @@
 #include "game/guild/GuildLocal.h"
 #include "game/guild/GuildMessages.h"
 #include "game/guild/NakamaGuildApi.h"
+#include "game/guild/views/GuildViews.h"
 #include "game/net/NakamaSessionApi.h"
 #include "game/net/NetWorkController.h"
 #include "game/net/ServerClock.h"
@@ -35,6 +37,8 @@ constexpr double AnswerTimeoutSec = 10;
 constexpr int JoinRequestCode = -5;
 /// The server's code for a line that came too soon after the others.
 constexpr int TooManyLinesCode = 8;
+/// Where the chat's list keeps a line that waits to be sent, by its name.
+constexpr std::string_view WaitingKey = "waiting:";
 
 std::string MyId() { return UidController::Instance().Id(); }
 
@@ -93,6 +97,7 @@ Task<> ChatController::ReConnect(bool forced) {
     CheckNotifications();
     // The list was emptied for the new channel, so its history is read again after every join.
     RequestHistory(HistoryLimit);
+    SendWaiting();
 }
 
 bool ChatController::WantsChat() const {
@@ -129,6 +134,7 @@ Task<bool> ChatController::ReconnectOnce(int disconnects) {
     if (!co_await Connect()) co_return stopped();
     CheckNotifications();
     RequestHistory(HistoryLimit);
+    SendWaiting();
     // The guild may have changed while the chat was away: its members, their levels, its leader.
     if (auto* guild = Guild()) guild->ReqGuildInfo(GuildIdController::Instance().Id);
     co_return stopped() || IsJoined();
@@ -172,6 +178,7 @@ Task<bool> ChatController::JoinChannel(std::string guildID) {
     _outageTold = false;
     // What the list held is read again: the history of the channel, with what came while the chat was away.
     if (auto* guild = Guild()) guild->DicGuildChatList().clear();
+    ShowWaiting();
     _channelGuildId = guildID;
     _historyPending = true;
     _historyCursor.clear();
@@ -206,6 +213,7 @@ void ChatController::DropSocket() {
 }
 
 void ChatController::Logout() {
+    _waiting.clear();
     Disconnect();
     GuildIdController::Instance().SetId("");
     GuildIdController::Instance().SetLogo(0);
@@ -471,7 +479,96 @@ Task<bool> ChatController::Send(std::string message, bool isEmotion) {
     }
     if (message.empty() || IsBlank(message)) co_return false;
     message = AppUtils::ByteSubstring(message, 0, MaxMessageBytes);
-    co_return co_await SendContent(ChatMessageData{ChatMessageType::CHAT_MESSAGE, message, ProfileImage()});
+    _lastKept = false;
+    if (GuildIdController::Instance().Id.empty()) co_return false;
+    // The line waits in the list until the server has it, and is sent again after an outage, once.
+    const std::string clientId = Guid::New();
+    _waiting.push_back({clientId, ChatMessageData{ChatMessageType::CHAT_MESSAGE, message, ProfileImage()},
+                        ServerClock::Now().ToIso8601()});
+    _awaited.insert(clientId);
+    co_await SendWaiting();
+    _awaited.erase(clientId);
+    const bool refused = _refused.erase(clientId) > 0;
+    _lastKept = std::ranges::any_of(_waiting, [&](const WaitingLine& line) { return line.clientId == clientId; });
+    co_return !refused && !_lastKept;
+}
+
+Task<> ChatController::SendWaiting() {
+    if (_waiting.empty()) co_return;
+    if (_sendingWaiting) {
+        // The lines go one at a time, in their order: the sending under way takes this one with the others.
+        const std::string last = _waiting.back().clientId;
+        co_await WaitWhile([this, last] {
+            return _sendingWaiting &&
+                   std::ranges::any_of(_waiting, [&](const WaitingLine& line) { return line.clientId == last; });
+        });
+        co_return;
+    }
+    _sendingWaiting = true;
+    const Finally done([this] {
+        _sendingWaiting = false;
+        ShowWaiting();
+    });
+    ShowWaiting();
+    if (_connecting) co_await WaitWhile([this] { return _connecting; });
+    // A chat that is away is tried again at once; one that waits to retry tries now, and sends the lines once back.
+    if (!IsJoined()) co_await ReConnect(false);
+    while (!_waiting.empty() && IsJoined()) {
+        const WaitingLine line = _waiting.front();
+        const auto ack = co_await Ask("channel_message_send", Json::Object({{"group_id", _channelGuildId},
+                                                                            {"content", line.content.ToText()},
+                                                                            {"client_id", line.clientId}}));
+        // No answer: the chat is away, and the line waits for it to come back.
+        if (!ack && !IsConnected()) break;
+        std::erase_if(_waiting, [&](const WaitingLine& waiting) { return waiting.clientId == line.clientId; });
+        ShowWaiting();
+        if (!ack) {
+            // Refused: the player hears of it, and may send it again.
+            if (_awaited.contains(line.clientId)) _refused.insert(line.clientId);
+            else GuildViews::Toast("UIGuildChat_NotSent");
+            continue;
+        }
+        const Json& written = (*ack)["channel_message_ack"];
+        ServerClock::Observe(written["create_time"].StringOr());
+        try {
+            _lastRelayed = ChatMessageData::Parse(written["content"].StringOr()).MessageContent;
+        } catch (const std::exception&) {
+            _lastRelayed = line.content.MessageContent;
+        }
+        // A line sent again is answered with what the server wrote the first time, which the chat may have missed.
+        try {
+            OnMessage(FromJson<ChannelMessage>(written));
+        } catch (const std::exception& error) {
+            Log::Error(std::string("ChatController could not read an acknowledgement: ") + error.what());
+        }
+    }
+}
+
+void ChatController::ShowWaiting() {
+    auto* guild = Guild();
+    if (!guild) return;
+    auto& list = guild->DicGuildChatList();
+    bool changed =
+        std::erase_if(list, [this](const auto& item) {
+            if (!item.first.starts_with(WaitingKey)) return false;
+            const std::string id = item.first.substr(WaitingKey.size());
+            return std::ranges::none_of(_waiting, [&](const WaitingLine& line) { return line.clientId == id; });
+        }) > 0;
+    for (const WaitingLine& line : _waiting) {
+        const std::string key = std::string(WaitingKey) + line.clientId;
+        if (list.contains(key)) continue;
+        ChannelMessage message;
+        message.message_id = key;
+        message.sender_id = MyId();
+        message.username = _profile ? _profile->NickName.Value() : "";
+        message.create_time = line.typed;
+        message.content = line.content.ToText();
+        auto entry = std::make_shared<GuildChatData>(message, line.content);
+        entry->Waiting = true;
+        list[key] = entry;
+        changed = true;
+    }
+    if (changed) MessageBus::Publish(GuildChatChanged{false});
 }
 
 Task<bool> ChatController::SendContent(ChatMessageData content) {

@@ -8,7 +8,9 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace orvale {
 
@@ -52,8 +54,19 @@ public:
     /// The first call after a channel join reads the newest page, with what the player may still act on (open energy
     /// requests and their helps, unclaimed packages); each later call reads the next older page, until the oldest.
     Task<> RequestHistory(int limit);
-    /// False when nothing was sent: a blank text, no guild, no connection, or a refusal.
+    /// True once the server has taken the line. False when it was not sent: a blank text, no guild or a refusal, or
+    /// a chat that cannot reach the server, which keeps the line (`LastKept`) and sends it once the channel is back.
     Task<bool> Send(std::string message, bool isEmotion);
+    /// Whether the last line that Send did not send waits to be sent.
+    bool LastKept() const { return _lastKept; }
+    /// A line that could not go yet. Its name goes with it each time it is sent, so that the server writes it once.
+    struct WaitingLine {
+        std::string clientId;
+        ChatMessageData content;
+        std::string typed;
+    };
+    /// The lines that wait for the server, oldest first.
+    const std::vector<WaitingLine>& WaitingLines() const { return _waiting; }
     /// Asks the open channel for the server's time, by which the guild's ages are judged. False without an answer.
     Task<bool> ReadServerClock();
     /// The text of the last line sent, as the server wrote it down (it hides links and words that are not allowed).
@@ -97,6 +110,10 @@ private:
     /// The game disconnected again since, or the chat is no longer wanted.
     bool StoppedSince(int disconnects) const;
     Task<> ExpireAnswer(std::string cid);
+    /// Sends the waiting lines in the order they were typed, while the channel answers.
+    Task<> SendWaiting();
+    /// Puts the waiting lines into the chat's list, marked, and takes out those that went.
+    void ShowWaiting();
 
     UserData& _userData;
     std::shared_ptr<ProfileDataLocal> _profile;
@@ -123,6 +140,11 @@ private:
     int _nextCid = 0;
     std::string _lastRelayed;
     std::map<std::string, TaskSource<std::optional<Json>>> _pending;
+    std::vector<WaitingLine> _waiting;
+    bool _sendingWaiting = false;
+    bool _lastKept = false;
+    /// The waiting lines that a call of Send waits for, and of them those that the server refused.
+    std::set<std::string> _awaited, _refused;
 };
 
 }  // namespace orvale

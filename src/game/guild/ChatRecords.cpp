@@ -84,6 +84,7 @@ GuildChatData::GuildChatData(const ChannelMessage& message, const ChatMessageDat
 }
 
 std::string GuildChatData::GetChatTime() const {
+    if (Waiting) return AppUtils::LocFormat("UIGuildChat_Waiting");
     // The line's stamp is the server's, so its age is too.
     const TimeSpan age = ServerClock::Age(CreateTime);
     if (age.Ticks() >= 0) {

@@ -129,6 +129,8 @@ struct GuildChatData : IGuildChatData {
     /// The picture the sender's game put on the line, which may be newer than the member list's.
     int SentImage = 0;
     std::string Chat;
+    /// The player's own line that the server does not have yet: it is sent once the chat is back.
+    bool Waiting = false;
 
     GuildChatData() = default;
     GuildChatData(const ChannelMessage& message, const ChatMessageData& chatMessageData);

@@ -577,12 +577,6 @@ float Guild_ChatListView::GetCellViewSize(int dataIndex) const {
     return _cellViewChatHeight;
 }
 
-float Guild_ChatListView::ContentHeight() const {
-    float height = 0;
-    for (int i = 0; i < GetNumberOfCells(); ++i) height += GetCellViewSize(i);
-    return height;
-}
-
 Task<> Guild_ChatListView::SetViewAsync() {
     std::vector<GuildChatEntry> rows;
     for (const auto& [key, entry] : _guildManager->DicGuildChatList()) rows.push_back(entry);

@@ -306,13 +306,9 @@ void GuildPanel_GuildCreateView::Construct(UserData& userData, IIndicator& indic
         inputField_GuildName->SetText(kept);
         GuildViews::Toast("GuildCreateErrorNameEmoji");
     });
-    // Return in the name goes on to the description; Return there founds the guild, as its button does.
+    // Return in the name goes on to the description; Return there only ends the typing. Founding spends diamonds, so
+    // it takes a tap on its button, where the price stands.
     inputField_GuildName->OnSubmit().Subscribe(this, [this](const std::string&) { inputField_GuildDesc->Focus(); });
-    inputField_GuildDesc->OnSubmit().Subscribe(this, [this](const std::string&) {
-        GuideGuild::Raise(*_userData->Guild, 5, 6);
-        _tutorialGuild->OnOff(false);
-        CreateGuild();
-    });
 }
 
 void GuildPanel_GuildCreateView::Show() {

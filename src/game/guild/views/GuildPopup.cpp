@@ -331,9 +331,9 @@ void GuildPopup::SetTabController() {
 }
 
 void GuildPopup::OpenChatInput() {
+    // The field takes the bar under the lines, which stay where they are: no keyboard comes up over them.
     goChatInputField->SetActive(true);
-    const float y = std::clamp(uiGuildChatList->ContentHeight() - 511.4f, 0.0f, 670.0f);
-    goChatView->SetAnchoredPosition({0, y});
+    goChatView->SetAnchoredPosition({0, 0});
     inputFieldChat->Focus();
 }
 
@@ -343,35 +343,47 @@ void GuildPopup::OnChatInputValueChange(const std::string& text) {
         inputFieldChat->SetText(Strings::ByteRange(text, 0, GuildViewRules::ChatMaxBytes));
 }
 
+namespace {
+
+/// One toast however many lines wait while it shows.
+void ToastOnce(std::string_view term) {
+    const std::string text = AppUtils::LocFormat(term);
+    if (const auto& view = BubbleupNoticeView::Instance) {
+        if (std::ranges::count(view->LiveTexts(), text) > 0) return;
+    }
+    GuildViews::Toast(term);
+}
+
+}  // namespace
+
 Task<> GuildPopup::ChatSendOn() {
     const std::string message = GuildViewRules::TrimSpaces(inputFieldChat->Text());
-    inputFieldChat->SetText(message);
-    if (!message.empty() && ChatController::Instance) {
-        // A line that did not go stays in the field, to be sent again.
-        const bool sent = co_await ChatController::Instance->Send(message, false);
-        if (sent) {
-            AnalyticsController::LogEvent_GUILD_CHAT(_guildManager->guildInfoData.guild.get(), message);
-            inputFieldChat->SetText("");
-            // The others read the line as it was written down: the sender learns what of it they will not see.
-            if (ChatController::Instance &&
-                GuildViewRules::HidesMore(message, ChatController::Instance->LastRelayed())) {
-                GuildViews::Toast("UIGuildChat_LinksHidden");
-            }
-        } else if (ChatController::Instance && !ChatController::Instance->IsConnected()) {
-            // The line that did not go waits in the field, and the player learns why nothing happened.
-            GuildViews::Toast("UIGuild_NetworkError");
-        }
-    }
+    inputFieldChat->SetText("");
     goChatInputField->SetActive(false);
     goChatView->SetAnchoredPosition({0, 0});
+    if (message.empty() || !ChatController::Instance) co_return;
+    // The line goes into the list at once, marked until the server has it; the field is free for the next.
+    const Ref<ChatController> chat = ChatController::Instance;
+    const bool sent = co_await chat->Send(message, false);
+    if (!chat) co_return;
+    if (sent) {
+        AnalyticsController::LogEvent_GUILD_CHAT(_guildManager->guildInfoData.guild.get(), message);
+        // The others read the line as it was written down: the sender learns what of it they will not see.
+        if (GuildViewRules::HidesMore(message, chat->LastRelayed())) GuildViews::Toast("UIGuildChat_LinksHidden");
+    } else if (chat->LastKept()) {
+        ToastOnce("UIGuildChat_WillSend");
+    } else if (inputFieldChat->Text().empty()) {
+        // Refused: the line comes back to the field, to be mended or sent again.
+        inputFieldChat->SetText(message);
+    }
 }
 
 Task<> GuildPopup::SendEmoticon(Owner, int index) {
     if (!ChatController::Instance) co_return;
-    const bool sent = co_await ChatController::Instance->Send(Format("Emoticon_{0}", index), true);
-    // The server that never answered has lost the socket by now: the player learns why nothing came of the tap.
-    if (!sent && ChatController::Instance && !ChatController::Instance->IsConnected())
-        GuildViews::Toast("UIGuild_NetworkError");
+    const Ref<ChatController> chat = ChatController::Instance;
+    const bool sent = co_await chat->Send(Format("Emoticon_{0}", index), true);
+    // An emoticon that could not go yet waits in the list, as a line does.
+    if (!sent && chat && chat->LastKept()) ToastOnce("UIGuildChat_WillSend");
 }
 
 void GuildPopup::RefreshChat(bool keep) {

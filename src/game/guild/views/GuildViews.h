@@ -105,8 +105,6 @@ public:
     void Show();
     float GetCellViewSize(int dataIndex) const;
     int GetNumberOfCells() const { return static_cast<int>(_datas.size()); }
-    /// The height of all the rows.
-    float ContentHeight() const;
     const std::vector<GuildChatEntry>& Rows() const { return _datas; }
 
     ReactiveProperty<bool> IsScrollEnd{true};
