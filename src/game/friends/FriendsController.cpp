@@ -128,6 +128,8 @@ Task<> FriendsController::RefreshWhenAnswered() {
     {
         _refreshPending = true;
         const Finally done([this] { _refreshPending = false; });
+        // The lists on show wait for the server until they are read.
+        const Finally reading = NoteReading();
         co_await NetWorkController::RetryAfterWaits(this, [this] { return RefreshOnce(); });
     }
     _readAgain.OnNext();

@@ -51,7 +51,7 @@ public:
     /// While held, the lists are what the game last read and nothing is asked of the server, so that they come at
     /// once: a page opens from them and reads them afresh after.
     Finally ReadSavedOnly();
-    /// Whether a read of the lists from the server is under way.
+    /// Whether a read of the lists from the server is under way, or waits to be tried again.
     const ReactiveProperty<bool>& Reading() const { return _reading; }
 
     // Lists, by user id.
