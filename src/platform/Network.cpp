@@ -1,6 +1,8 @@
 #include "platform/Network.h"
 
 #include "backend/Backend.h"
+
+#include <set>
 #include "engine/base/Random.h"
 #include "engine/base/RunInstance.h"
 #include "engine/base/Settings.h"
@@ -15,6 +17,11 @@ namespace {
 /// Reserved for names that never resolve, so no request for it can leave the machine.
 const std::string InProcessHost = "orvale.invalid";
 constexpr double SlowReplySeconds = 20;
+/// A server that says nothing for this long after a request is taken for one that sleeps: a machine on the same
+/// network answers in milliseconds, and one far away within a second or two.
+constexpr double SilenceSeconds = 4;
+/// Once a server has been silent, until it answers again, a call waits this long for its first word.
+constexpr double SilenceAgainSeconds = 2;
 
 BackendFault FaultFor(const HttpRequest& request) {
     if (!Strings::Contains(request.url, Settings::GetString("backendFaultUrl"))) return BackendFault::None;
@@ -34,7 +41,10 @@ public:
     Task<HttpResponse> Send(HttpRequest request) override {
         const BackendFault fault = FaultFor(request);
         if (fault == BackendFault::Slow) {
-            co_await Delay(std::min(request.timeout, SlowReplySeconds), TimeKind::Real);
+            const double patience = std::min(request.timeout, request.silence.value_or(request.timeout));
+            co_await Delay(std::min(patience, SlowReplySeconds), TimeKind::Real);
+            if (request.silence && *request.silence < SlowReplySeconds)
+                co_return HttpResponse::Silent(*request.silence);
             if (request.timeout < SlowReplySeconds) co_return HttpResponse::NoReply("Request timed out");
         }
         co_await NextFrame();
@@ -72,7 +82,11 @@ public:
             co_await NextFrame();
             co_return HttpResponse::NoReply("No network");
         }
-        co_return co_await TransportTo(url->host).Send(std::move(request));
+        if (!request.silence) request.silence = _silent.contains(url->host) ? SilenceAgainSeconds : SilenceSeconds;
+        HttpResponse response = co_await TransportTo(url->host).Send(std::move(request));
+        if (response.silent) _silent.insert(url->host);
+        else if (response.status != 0) _silent.erase(url->host);
+        co_return response;
     }
 
     InProcessTransport inProcess;
@@ -86,6 +100,8 @@ private:
     }
 
     std::unique_ptr<HttpTransport> _network;
+    /// The servers that went silent and have not answered since.
+    std::set<std::string> _silent;
 };
 
 bool IsOnThisMachine(const std::string& host) {

@@ -45,6 +45,7 @@ Dialog {
             padding: 12
         }
         EmptyState { anchors.centerIn: parent; icon: "hud_friends"; term: "Text_NobodyHint"; active: uiMyList.rowCount === 0 }
+        FriendsWaiting { id: waiting; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } }
         Component { id: cellViewPrefab; FriendsItemView {} }
         Component { id: cellViewPrefabFake; FakeFriendsItemView {} }
         Component { id: cellViewSeparator; FriendSeparatorItemView {} }

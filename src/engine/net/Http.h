@@ -32,6 +32,9 @@ struct HttpRequest {
     std::string body;
     /// Seconds for the whole exchange.
     double timeout = 15;
+    /// Seconds that may pass without a byte either way before the server is taken for silent and the exchange ends:
+    /// a machine that sleeps keeps its connections and says nothing. None waits for the whole `timeout`.
+    std::optional<double> silence;
     /// Told, on the main thread, how many bytes of the reply have come.
     std::function<void(int64_t)> onProgress;
 
@@ -46,8 +49,13 @@ struct HttpResponse {
     std::string error;
     /// Beside the status and body, where a server sets them (an ETag, a Content-Encoding).
     std::vector<std::pair<std::string, std::string>> headers;
+    /// No reply, because the server went silent (see `HttpRequest::silence`): it may be there and asleep.
+    bool silent = false;
 
     static HttpResponse NoReply(std::string why) { return {0, {}, std::move(why)}; }
+    static HttpResponse Silent(double seconds) {
+        return {0, {}, "The server said nothing for " + std::to_string(static_cast<int>(seconds)) + " s", {}, true};
+    }
 
     bool Ok() const { return status >= 200 && status < 300; }
     /// Empty when absent. Names ignore case.

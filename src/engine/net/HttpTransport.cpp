@@ -20,10 +20,13 @@ constexpr qint64 MaxReplySize = 256 << 20;
 struct Exchange {
     std::promise<HttpResponse> response;
     std::atomic<int64_t> received = 0;
+    /// Set on the network thread when the server said nothing for the request's silence.
+    bool silent = false;
 };
 
-HttpResponse ResponseOf(QNetworkReply& reply) {
+HttpResponse ResponseOf(QNetworkReply& reply, const Exchange& exchange, double silence) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (exchange.silent) return HttpResponse::Silent(silence);
     if (reply.error() == QNetworkReply::OperationCanceledError) return HttpResponse::NoReply("Request timed out");
     // A success status with an error is a body that was cut short.
     if (reply.error() != QNetworkReply::NoError && status < 400) {
@@ -49,14 +52,31 @@ void Start(QNetworkAccessManager& network, const HttpRequest& request, const std
     QNetworkReply* reply =
         network.sendCustomRequest(outgoing, request.method.c_str(), QByteArray::fromStdString(request.body));
     QTimer::singleShot(static_cast<int>(request.timeout * 1000), reply, &QNetworkReply::abort);
+    // Any byte that goes or comes, and the reply's head, show the server awake; silence after them ends it.
+    QTimer* silence = nullptr;
+    const double quiet = request.silence.value_or(0);
+    if (request.silence && *request.silence < request.timeout) {
+        silence = new QTimer(reply);
+        silence->setSingleShot(true);
+        silence->setInterval(static_cast<int>(*request.silence * 1000));
+        QObject::connect(silence, &QTimer::timeout, reply, [=] {
+            exchange->silent = true;
+            reply->abort();
+        });
+        silence->start();
+        QObject::connect(reply, &QNetworkReply::uploadProgress, silence, [=] { silence->start(); });
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, silence, [=] { silence->start(); });
+    }
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [=](qint64 received) {
+        if (silence) silence->start();
         exchange->received = received;
         if (received > MaxReplySize) reply->abort();
     });
     QObject::connect(
         reply, &QNetworkReply::finished, reply,
         [=] {
-            exchange->response.set_value(ResponseOf(*reply));
+            if (silence) silence->stop();
+            exchange->response.set_value(ResponseOf(*reply, *exchange, quiet));
             reply->deleteLater();
         },
         Qt::SingleShotConnection);

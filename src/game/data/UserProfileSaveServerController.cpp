@@ -9,6 +9,7 @@
 #include "game/foundation/Disposables.h"
 #include "game/net/NakamaSessionApi.h"
 #include "game/net/NakamaStorageApi.h"
+#include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
 
 namespace orvale {
@@ -39,6 +40,10 @@ void UserProfileSaveServerController::Initialize() {
         .BatchFrame()
         .Where([this] { return _async; })
         .Subscribe(_triggers, [this] { SendToServer(); });
+    // A change made while the server is away goes up as soon as it answers again, not at the pace's next turn.
+    Changes().Where([this] { return _async && !NetWorkController::IsNetworkAvailable(); }).Subscribe(_triggers, [this] {
+        RetryUntilSent();
+    });
 }
 
 Stream<> UserProfileSaveServerController::Changes() const {
@@ -58,21 +63,51 @@ void UserProfileSaveServerController::Stop() { _triggers.Dispose(); }
 void UserProfileSaveServerController::SendToServer() {
     if (_triggers.IsDisposed() || _serverIsAhead) return;
     _uploadAgain = _uploading;
-    if (!_uploading) SaveUserData().CancelWith(_triggers);
+    if (!_uploading) Upload().CancelWith(_triggers);
 }
 
-Task<> UserProfileSaveServerController::SaveUserData() {
+Task<> UserProfileSaveServerController::Upload() {
+    // A refusal is not asked again; a server that is away is.
+    if (!co_await SaveUserData() && !NetWorkController::IsNetworkAvailable()) RetryUntilSent();
+}
+
+void UserProfileSaveServerController::RetryUntilSent() {
+    if (_retrying || _triggers.IsDisposed() || _serverIsAhead) return;
+    RetryAfterWaits().CancelWith(_triggers);
+}
+
+Task<> UserProfileSaveServerController::RetryAfterWaits() {
+    // The save goes up once the server answers any call, or at the network's next try, whichever comes first.
+    _retrying = true;
+    const Finally done([this] { _retrying = false; });
+    co_await NetWorkController::RetryAfterWaits(this, [this] { return UploadAgain(); });
+}
+
+Task<bool> UserProfileSaveServerController::UploadAgain() {
+    if (_triggers.IsDisposed() || _serverIsAhead) co_return true;
+    // The upload under way takes the record as it is now; whether it went is known at the next try.
+    if (_uploading) {
+        _uploadAgain = true;
+        co_return false;
+    }
+    co_return co_await SaveUserData() || NetWorkController::IsNetworkAvailable();
+}
+
+Task<bool> UserProfileSaveServerController::SaveUserData() {
     _uploading = true;
     const Finally done([this] { _uploading = false; });
+    bool sent = true;
     do {
         if (!IsCompared()) co_await CompareWithServerCopy();
-        if (!IsCompared() || !_async) co_return;
+        if (!_async || _serverIsAhead) co_return true;
+        if (!IsCompared()) co_return false;
         _uploadAgain = false;
         // An upload stamps the record with its time. Written here first, this device's file is never older than
         // the server's copy of the same save, which the next title would otherwise offer as another game.
         if (const auto saves = UserProfileSaveController::Instance) saves->Save(true);
-        co_await NakamaStorageApi::Instance().SaveUserData(_userData).CancelWith(_triggers);
+        sent = (co_await NakamaStorageApi::Instance().SaveUserData(_userData).CancelWith(_triggers)).has_value();
     } while (_uploadAgain);
+    co_return sent;
 }
 
 Task<> UserProfileSaveServerController::CompareWithServerCopy() {

@@ -9,7 +9,8 @@ class SceneDisposable;
 class UserData;
 
 /// Keeps the server's copy of the save up to date: at the first change, then at most once an Interval, once more
-/// after the changes stop, and shortly after a request.
+/// after the changes stop, and shortly after a request. An upload that finds the server away is made again as soon
+/// as it answers, so that what was played meanwhile does not wait for the next change.
 ///
 /// Nothing is uploaded before the two copies have been compared, so that a start without a connection cannot
 /// overwrite a better copy. When the title scene could not compare them, the first upload does. A comparison
@@ -38,7 +39,15 @@ public:
 private:
     Stream<> Changes() const;
     bool IsCompared() const;
-    Task<> SaveUserData();
+    /// Uploads, and once the server is away, again on the network's waits until it has answered.
+    Task<> Upload();
+    /// Unless a retry is under way already.
+    void RetryUntilSent();
+    Task<> RetryAfterWaits();
+    /// Whether the save went up, or has no need to.
+    Task<bool> SaveUserData();
+    /// The retry's try: false while the server is still away.
+    Task<bool> UploadAgain();
     Task<> CompareWithServerCopy();
 
     UserData& _userData;
@@ -50,6 +59,8 @@ private:
     bool _serverIsAhead = false;
     bool _uploading = false;
     bool _uploadAgain = false;
+    /// An upload that found the server away waits to be made again.
+    bool _retrying = false;
 };
 
 }  // namespace orvale

@@ -93,6 +93,20 @@ int FriendsController::RemainFriendsCount() const {
     return std::max(0, MaxFriendCount - _friendsDataLocal.MyList.Count());
 }
 
+Finally FriendsController::ReadSavedOnly() {
+    const bool before = std::exchange(_savedOnly, true);
+    return Finally([self = Ref(this), before] {
+        if (self) self->_savedOnly = before;
+    });
+}
+
+Finally FriendsController::NoteReading() {
+    _reading = ++_readsUnderWay > 0;
+    return Finally([self = Ref(this)] {
+        if (self) self->_reading = --self->_readsUnderWay > 0;
+    });
+}
+
 Task<> FriendsController::RefreshFriends() {
     if (co_await RefreshOnce()) co_return;
     // The lists stay as they were: the next look asks again, and they are read again once the server answers.
@@ -101,6 +115,7 @@ Task<> FriendsController::RefreshFriends() {
 }
 
 Task<bool> FriendsController::RefreshOnce() {
+    const Finally reading = NoteReading();
     const auto [updated, book] = co_await Service().UpdateFriends();
     if (!updated) co_return false;
     SetMyList(UserModelExtension::ConvertData(book->GetList()));
@@ -113,6 +128,8 @@ Task<> FriendsController::RefreshWhenAnswered() {
     {
         _refreshPending = true;
         const Finally done([this] { _refreshPending = false; });
+        // The lists on show wait for the server until they are read.
+        const Finally reading = NoteReading();
         co_await NetWorkController::RetryAfterWaits(this, [this] { return RefreshOnce(); });
     }
     _readAgain.OnNext();
@@ -136,7 +153,7 @@ FriendMap FriendsController::WithFakes(const ReactiveMap<std::string, std::share
 }
 
 Task<FriendMap> FriendsController::GetMyList() {
-    if (GetCoolTimeSec(FriendsViewType::RemoveMyFriends) > reloadCooltimeSec_RemoveMyList) {
+    if (!_savedOnly && GetCoolTimeSec(FriendsViewType::RemoveMyFriends) > reloadCooltimeSec_RemoveMyList) {
         ReloadCooltime_Remove = ReloadCooltime_ReceivedList = ReloadCooltime_RequestList = Now();
         co_await RefreshFriends();
     }
@@ -144,7 +161,7 @@ Task<FriendMap> FriendsController::GetMyList() {
 }
 
 Task<FriendMap> FriendsController::GetReceivedList() {
-    if (GetCoolTimeSec(FriendsViewType::Received) > reloadCooltimeSec_Received) {
+    if (!_savedOnly && GetCoolTimeSec(FriendsViewType::Received) > reloadCooltimeSec_Received) {
         ReloadCooltime_ReceivedList = ReloadCooltime_Remove = ReloadCooltime_RequestList = Now();
         co_await RefreshFriends();
     }
@@ -156,7 +173,7 @@ Task<FriendMap> FriendsController::GetReceivedList() {
 }
 
 Task<FriendMap> FriendsController::GetRequestList() {
-    if (GetCoolTimeSec(FriendsViewType::Request) > reloadCooltimeSec_Request) {
+    if (!_savedOnly && GetCoolTimeSec(FriendsViewType::Request) > reloadCooltimeSec_Request) {
         ReloadCooltime_ReceivedList = ReloadCooltime_Remove = ReloadCooltime_RequestList = Now();
         co_await RefreshFriends();
     }
@@ -180,14 +197,14 @@ FriendMap FriendsController::FilterRecommended(FriendMap found) const {
 Task<FriendMap> FriendsController::GetRecommendedList(std::string searchInput) {
     FriendMap found;
     const FriendMap fakes = _friendsDataLocal.GetFakeFriends(FakeFriendStatus::Recommended);
-    if (!searchInput.empty()) {
+    if (!searchInput.empty() && !_savedOnly) {
         const auto users = co_await Service().GetRecommendedFriendsListAsync(searchInput);
         if (!users) co_return found;
         for (const auto& entry : UserModelExtension::ConvertData(*users)) found.Add(entry->UniqueID, entry);
         Merge(found, fakes);
         co_return FilterRecommended(std::move(found));
     }
-    if (GetCoolTimeSec(FriendsViewType::Recommended) > reloadCooltimeSec_Recommend) {
+    if (!_savedOnly && GetCoolTimeSec(FriendsViewType::Recommended) > reloadCooltimeSec_Recommend) {
         ReloadCooltime_Recommend = Now();
         const auto users = co_await Service().GetRecommendedFriendsListAsync("");
         if (!users) {
@@ -205,8 +222,9 @@ Task<FriendMap> FriendsController::GetRecommendedList(std::string searchInput) {
 Task<FriendMap> FriendsController::GetMyPresentList() {
     FriendMap friends = co_await GetMyList();
     const bool dayChanged = FlooredDayDifference(ReloadCooltime_PresentList.Ticks()) >= 1;
-    if (SecondsSince(ReloadCooltime_PresentList) > reloadCooltimeSec_PresentList || dayChanged) {
+    if (!_savedOnly && (SecondsSince(ReloadCooltime_PresentList) > reloadCooltimeSec_PresentList || dayChanged)) {
         ReloadCooltime_PresentList = Now();
+        const Finally reading = NoteReading();
         const auto requests = co_await Service().GetRequestsList();
         if (requests) {
             std::vector<std::shared_ptr<GiftRequestModel>> gifts;

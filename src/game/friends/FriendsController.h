@@ -48,6 +48,12 @@ public:
     bool IsMaxFriends() const;
     int RemainFriendsCount() const;
 
+    /// While held, the lists are what the game last read and nothing is asked of the server, so that they come at
+    /// once: a page opens from them and reads them afresh after.
+    Finally ReadSavedOnly();
+    /// Whether a read of the lists from the server is under way, or waits to be tried again.
+    const ReactiveProperty<bool>& Reading() const { return _reading; }
+
     // Lists, by user id.
     Task<FriendMap> GetMyList();
     Task<FriendMap> GetReceivedList();
@@ -81,6 +87,8 @@ public:
 private:
     /// Whether the lists came from the server.
     Task<bool> RefreshOnce();
+    /// Counts a read from the server as under way until it goes out of scope.
+    Finally NoteReading();
     /// After a refresh that got no answer: the lists are read again once the server answers.
     Task<> RefreshWhenAnswered();
     void Recount();
@@ -105,6 +113,9 @@ private:
     Subject<> _totalChanged;
     Subject<> _readAgain;
     bool _refreshPending = false;
+    bool _savedOnly = false;
+    int _readsUnderWay = 0;
+    ReactiveProperty<bool> _reading{false};
 };
 
 }  // namespace orvale

@@ -1,5 +1,8 @@
 #include "game/guild/GuildController.h"
 
+#include "engine/base/JsonMapping.h"
+#include "engine/core/Log.h"
+
 #include "game/data/UserData.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
@@ -38,8 +41,40 @@ GuildController::GuildController(UserData& userData, IIndicator& indicator)
     for (int logo = 1; logo <= GUILD_LOG; ++logo) _guildLogoList.push_back(std::make_shared<GuildLogoData>(logo));
     auto& tutorial = _userData.Guild->CurrentTutorialIndex;
     if (tutorial.Value() == 0 && GuildIdController::Instance().IsGuildJoined) tutorial.SetValue(6);
+    // A player who leaves, is sent away or finds their guild gone is in none: the save forgets its card.
+    GuildIdController::Instance().ReactiveId.Skip(1).Subscribe(this, [this](const std::string& id) {
+        if (id.empty()) ForgetJoinedGuild();
+    });
     Init_Bingo();
 }
+
+bool GuildController::ShowSavedGuild() {
+    const std::string& saved = _userData.Guild->JoinedGuild;
+    if (saved.empty()) return false;
+    GuildInfoResponse card;
+    try {
+        card = FromJson<GuildInfoResponse>(Json::Parse(saved));
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("The saved guild cannot be read: ") + error.what());
+        return false;
+    }
+    if (card.data.guild_id.empty()) return false;
+    GuildIdController& joined = GuildIdController::Instance();
+    if (joined.Id.empty()) joined.SetId(card.data.guild_id);
+    else if (joined.Id != card.data.guild_id) return false;
+    if (!guildInfoData.guild || guildInfoData.guild->UniqueID != card.data.guild_id)
+        guildInfoData = GameGuildUtils::ConvertData(card);
+    if (guildInfoData.guild) joined.SetLogo(guildInfoData.guild->Logo);
+    return true;
+}
+
+void GuildController::KeepJoinedGuild(const GuildInfoResponse& card) {
+    const bool holdsMe = std::ranges::any_of(card.member_list, [](const auto& member) { return member.uid == MyId(); });
+    if (!holdsMe) return ForgetJoinedGuild();
+    _userData.Guild->JoinedGuild = ToJsonText(card);
+}
+
+void GuildController::ForgetJoinedGuild() { _userData.Guild->JoinedGuild.clear(); }
 
 GuildController::~GuildController() { GuildBingoPopup::ForgetEvent(); }
 

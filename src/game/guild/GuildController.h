@@ -119,6 +119,16 @@ public:
     /// Reads the joined guild's members again, for a join or leave heard in the chat or a sender it does not know.
     Task<> ReloadMembers();
 
+    /// The player's guild as the save keeps it, for while the server is away: the id, the emblem, and the card
+    /// unless one has been read in this scene. False when the save knows of no guild.
+    bool ShowSavedGuild();
+
+private:
+    /// Keeps a card of the joined guild that holds the player, or forgets the one kept when it does not.
+    void KeepJoinedGuild(const GuildInfoResponse& card);
+    void ForgetJoinedGuild();
+
+public:
 private:
     static std::string MyId();
 

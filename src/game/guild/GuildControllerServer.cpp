@@ -37,6 +37,7 @@ Task<> GuildController::ReqGuildList(bool hasRecommended) {
         Log::Error("GuildListRes res == nul || res.data == null");
     }
     // Offline, or with the server down, there is no list to be had: no fault, and the network has said so once.
+    // The player is then shown the guild that the save knows them in.
     if (own && own->error_code == GuildErrorCode::SUCCESS) {
         const auto joined = std::ranges::find_if(
             guildList, [](const DataGuild& guild) { return guild.JoinStatus == GuildJoinStatus::ACCEPT; });
@@ -44,7 +45,14 @@ Task<> GuildController::ReqGuildList(bool hasRecommended) {
             const std::string id = joined->UniqueID;
             GuildIdController::Instance().SetId(id);
             JoinToGuild(id);
+        } else if (!GuildIdController::Instance().EmptyId()) {
+            // The server's own word: the guild that the save remembered is the player's no more.
+            GuildIdController::Instance().SetId("");
+            GuildIdController::Instance().SetLogo(0);
+            InitGuildInfo();
         }
+    } else if (!own) {
+        ShowSavedGuild();
     }
     if (!hasRecommended) co_return;
     const auto recommended = co_await Api().SearchGuildAsync("", ListLimit);
@@ -68,6 +76,7 @@ Task<bool> GuildController::ReqGuildInfo(std::string guildID) {
     const auto reply = co_await Api().GuildInfoAsync(GuildInfoRequest{id});
     if (reply && reply->error_code == GuildErrorCode::SUCCESS) {
         guildInfoData = GameGuildUtils::ConvertData(*reply);
+        if (id == GuildIdController::Instance().Id) KeepJoinedGuild(*reply);
         co_return true;
     }
     // A card that got no answer says so: the guild may well be there.
@@ -91,6 +100,7 @@ Task<> GuildController::ReloadMembers() {
         if (!reply || reply->error_code != GuildErrorCode::SUCCESS || id != GuildIdController::Instance().Id) continue;
         if (guildInfoData.guild && guildInfoData.guild->UniqueID != id) continue;
         guildInfoData = GameGuildUtils::ConvertData(*reply);
+        KeepJoinedGuild(*reply);
         MessageBus::Publish(GuildChatChanged{true});
         MessageBus::Publish(GuildMembersChanged{});
     } while (_reloadMembersAgain);

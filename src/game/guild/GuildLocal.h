@@ -59,7 +59,10 @@ struct GuildLocal {
     std::set<std::string> ReceivedHelps;
     std::vector<SetHelpMembers> SetHelps;
     std::vector<GetRewardPacks> GetPackages;
-    ORVALE_FIELDS(HelpRequestTime, CurrentTutorialIndex, BingoData, ReceivedHelps, SetHelps, GetPackages)
+    /// The card of the guild the player is in, as the server last gave it (JSON), so that the player is shown their
+    /// guild while the server is away; empty while they are in none.
+    std::string JoinedGuild;
+    ORVALE_FIELDS(HelpRequestTime, CurrentTutorialIndex, BingoData, ReceivedHelps, SetHelps, GetPackages, JoinedGuild)
 
     DateTime GetHelpTime() const { return HelpRequestTime; }
     /// Now, on the game clock.

@@ -163,7 +163,7 @@ Task<SessionPtr> GameServerClient::Renew(std::string refreshToken) {
                 if (!session) throw std::runtime_error("The server's tokens cannot be read");
                 co_return session;
             }
-            if (Clock::RealTime() - sent > RenewalRepeatSeconds || attempt >= _retry.MaxAttempts) {
+            if (response.silent || Clock::RealTime() - sent > RenewalRepeatSeconds || attempt >= _retry.MaxAttempts) {
                 NetWorkController::NoteExchange(request.url, response);
                 break;
             }
@@ -204,7 +204,9 @@ Task<Json> GameServerClient::Post(std::string path, std::string authorization, s
     double longestWait = retry.BaseDelayMs / 1000.0;
     for (int attempt = 1;; ++attempt, longestWait *= 2) {
         const HttpResponse response = co_await Network::Send(request);
-        if (!IsTransient(response) || attempt >= retry.MaxAttempts) {
+        // A server that said nothing is asleep, and would say nothing to the next try either: the caller's own
+        // waits try again later, and the player is not held meanwhile.
+        if (!IsTransient(response) || response.silent || attempt >= retry.MaxAttempts) {
             NetWorkController::NoteExchange(request.url, response);
             co_return ReadReply(request, response);
         }

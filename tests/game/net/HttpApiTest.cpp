@@ -67,7 +67,8 @@ TEST(CountryCode, FailedLookupIsRepeatedAndAFoundOneIsHeld) {
     Settings::Override("backendCountry", "DE");
     Network::SimulateFault(BackendFault::Slow);
     EXPECT_EQ(Await(CountryCodeUtils::AsyncCountryCodeUtils()), "");
-    EXPECT_NEAR(Clock::RealTime(), 7, 0.1);
+    // Given up at the server's silence, before the lookup's own time is out.
+    EXPECT_NEAR(Clock::RealTime(), 4, 0.1);
     Network::SimulateFault(BackendFault::None);
     EXPECT_EQ(Await(CountryCodeUtils::AsyncCountryCodeUtils()), "DE");
     EXPECT_TRUE(CountryCodeUtils::AsyncCountryCodeUtils().IsDone());

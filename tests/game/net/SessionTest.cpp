@@ -44,8 +44,9 @@ TEST_F(SessionTest, DeviceKeepsItsAccountAndItsTokensStayHidden) {
 
 TEST_F(SessionTest, OnlyTransientFailuresAreRetried) {
     CountRequests("/session/device");
+    // A server that says nothing is asleep, and would say nothing to the next try either.
     const std::pair<BackendFault, int> cases[] = {
-        {BackendFault::Down, 4}, {BackendFault::Slow, 4}, {BackendFault::ServerError, 4}, {BackendFault::Garbage, 1}};
+        {BackendFault::Down, 4}, {BackendFault::Slow, 1}, {BackendFault::ServerError, 4}, {BackendFault::Garbage, 1}};
     for (const auto& [fault, attempts] : cases) {
         Network::SimulateFault(fault);
         EXPECT_FALSE(Await(Session().Authenticate()));

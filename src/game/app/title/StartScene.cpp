@@ -115,6 +115,11 @@ Task<> StartScene::ReportDamagedSave() {
 }
 
 Task<> StartScene::FetchMails() {
+    // A server that did not answer the sign-in is not waited for again: the game asks once it is in the town.
+    if (!NetWorkController::IsNetworkAvailable()) {
+        MailBoxController::SetMailList(nullptr);
+        co_return;
+    }
     const GetMailsResponse reply = co_await NetWorkController::AsyncPost<GetMailsResponse>(GetMailsRequest());
     MailBoxController::SetMailList(&reply);
 }
@@ -127,6 +132,11 @@ Task<bool> StartScene::SignIn() {
 }
 
 Task<> StartScene::VersionCheckAndTable() {
+    // The start waits on a server once at most: one that did not answer the sign-in plays from the game's tables.
+    if (!NetWorkController::IsNetworkAvailable()) {
+        co_await DataLoad::InitFromWeb("");
+        co_return;
+    }
     const std::string country = co_await CountryCodeUtils::AsyncCountryCodeUtils();
     const VersionResponse reply = co_await NetWorkController::AsyncPost<VersionResponse>(VersionRequest(country));
     co_await DataLoad::InitFromWeb(reply.result() ? ToText(reply.specVersion) : "");

@@ -134,6 +134,7 @@ void FriendsManagingPopup::Bind(Refs& refs) {
     refs("tabs", _tabs);
     refs("tabList", _tabNames);
     refs.Optional("tutorialFriendsAccept", tutorialFriendsAccept);
+    refs("waiting", _waiting);
 }
 
 void FriendsManagingPopup::Construct(FriendsController& friends, UserData& userData, IIndicator& indicator) {
@@ -141,6 +142,7 @@ void FriendsManagingPopup::Construct(FriendsController& friends, UserData& userD
     _friendsData = userData.FriendsData.get();
     _profileData = userData.ProfileData.get();
     _indicator = &indicator;
+    friends.Reading().Subscribe(this, [this](bool reading) { _waiting->SetActive(reading); });
     TabList.clear();
     for (const std::string& name : _tabNames) {
         if (const auto tab = EnumFromName<FriendTabType>(name)) TabList.push_back(*tab);
@@ -159,7 +161,6 @@ void FriendsManagingPopup::Awake() {
 }
 
 Task<> FriendsManagingPopup::SetViewAsync() {
-    const ScopeLockIndicator busy = _indicator->ScopeLock();
     _friendsManager->Init_Fake();
     co_await SetViewAsync(currentFriendTabType);
 }
@@ -172,8 +173,10 @@ Task<> FriendsManagingPopup::SetViewAsync(FriendTabType tabType) {
         ScrollRect->JumpToPage(static_cast<int>(found - TabList.begin()));
     }
     ShowTab(tabType);
-    co_await Fill(tabType);
+    // Opens at once on what the game last read; the server's lists follow, while the page says it waits.
+    const Task<> filled = Fill(tabType);
     Show();
+    co_await filled;
 }
 
 Task<> FriendsManagingPopup::SetViewAsync_Scrolled(FriendTabType tabType) {

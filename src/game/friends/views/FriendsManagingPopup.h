@@ -89,6 +89,8 @@ private:
     Ref<Friends_RequestListView> uiRequestList;
     Ref<Friends_RemoveListView> uiRemoveList;
     Ref<Label> Text_MyName;
+    /// Says that the server is being asked.
+    Ref<Node> _waiting;
     std::vector<Ref<Toggle>> _tabs;
     FriendTabType currentFriendTabType = FriendTabType::Recommended;
     std::vector<FriendTabType> TabList;

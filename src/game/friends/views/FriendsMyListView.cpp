@@ -58,6 +58,10 @@ public:
     }
 
     void OnRowsChanged() override { SetButtons(); }
+    void OnReloaded() override {
+        Friends_BaseListView::OnReloaded();
+        SetButtons();
+    }
 
     /// One slot: take every present that waits, else give to everyone who can still be given one today.
     void SetButtons() {

@@ -116,6 +116,17 @@ FriendsViewType Friends_BaseListView::ViewTypeOf(const IFriendData& row) const {
 }
 
 Task<> Friends_BaseListView::SetViewAsync() {
+    // What the game last read shows at once; the server's lists follow when it answers, or the page keeps these.
+    {
+        const Finally saved = _friendsManager->ReadSavedOnly();
+        const Task<> filled = FillRows();
+        if (filled.IsDone()) ReloadData();
+    }
+    co_await FillRows();
+    ReloadData();
+}
+
+Task<> Friends_BaseListView::FillRows() {
     FriendsController& friends = *_friendsManager;
     switch (currentFriendTabType) {
         case FriendTabType::MyFriend: {
@@ -163,7 +174,6 @@ Task<> Friends_BaseListView::SetViewAsync() {
         }
         default: co_return;
     }
-    ReloadData();
 }
 
 void Friends_BaseListView::RemoveData(const IFriendData& data) {
@@ -202,6 +212,7 @@ void FriendsPopup::Bind(Refs& refs) {
     BasePopup::Bind(refs);
     refs("uiMyList", uiMyList);
     refs("btnFriendsManaging", Btn_FriendsManaging);
+    refs("waiting", _waiting);
 }
 
 void FriendsPopup::Construct(FriendsController& friends, UserData& userData, IIndicator& indicator) {
@@ -209,6 +220,7 @@ void FriendsPopup::Construct(FriendsController& friends, UserData& userData, IIn
     _userData = &userData;
     _friendsData = userData.FriendsData.get();
     _indicator = &indicator;
+    friends.Reading().Subscribe(this, [this](bool reading) { _waiting->SetActive(reading); });
     ReactiveAssistant::OnClickSoundAsObservable(Btn_FriendsManaging).Subscribe(this, [this] {
         _friendsData->TryTutorial(2);
         OpenFriendsManaging();
@@ -235,13 +247,13 @@ void FriendsPopup::SetView() {
 Task<> FriendsPopup::SetViewAsync() {
     _friendsData->AppEventData.TryAddOpenCount();
     AnalyticsController::LogEvent_FRIENDS_REPEAT_POPUP(_friendsData->AppEventData.PopupOpenCount);
-    {
-        const ScopeLockIndicator busy = _indicator->ScopeLock();
-        _friendsManager->Init_Fake();
-        co_await uiMyList->SetViewAsync();
-    }
+    // Opens at once from what the game last read, and says so while the server is asked: the rest of the game
+    // takes taps meanwhile, and a server that sleeps holds nobody.
+    _friendsManager->Init_Fake();
+    const Task<> lists = uiMyList->SetViewAsync();
     Show();
     StartTimer();
+    co_await lists;
 }
 
 void FriendsPopup::ReloadData() {

@@ -32,6 +32,7 @@ public:
     FriendsViewType ViewTypeOf(const IFriendData& row) const;
     void SetTab(FriendTabType tab) { currentFriendTabType = tab; }
     FriendTabType Tab() const { return currentFriendTabType; }
+    /// Shows the rows from what the game last read at once, then as the server gives them.
     virtual Task<> SetViewAsync();
     void RemoveData(const IFriendData& data);
     void ChangeData(std::shared_ptr<IFriendData> data);
@@ -53,6 +54,8 @@ protected:
     void Awake() override;
     /// Tells the template how many rows there are, for its empty look.
     virtual void OnReloaded();
+    /// Takes the rows of the tab from the controller.
+    Task<> FillRows();
     RecycleList& Scroller();
 
     Prefab cellViewPrefab;
@@ -88,6 +91,8 @@ private:
 
     Ref<Friends_BaseListView> uiMyList;
     Ref<Button> Btn_FriendsManaging;
+    /// Says that the server is being asked.
+    Ref<Node> _waiting;
     FriendsController* _friendsManager = nullptr;
     FriendsDataLocal* _friendsData = nullptr;
     UserData* _userData = nullptr;

@@ -17,6 +17,7 @@
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/guild/views/GuildViewRules.h"
 #include "game/guild/views/GuildViews.h"
+#include "game/net/NetWorkController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -179,17 +180,27 @@ private:
     }
 
     Task<> LoadGuildData() {
-        // Offline there is nothing to ask: the button keeps the logo it knows until the next start.
-        if (!Network::IsReachable()) {
-            GuildIdController::Instance().ReactiveLogo.Subscribe(this, [this](int logo) { SettingLogoIcon(logo); });
-            co_return;
-        }
+        // The emblem of the guild that the save knows shows at once; the server's word follows once it answers.
+        GuildIdController::Instance().ReactiveLogo.Subscribe(this, [this](int logo) { SettingLogoIcon(logo); });
+        if (GuildIdController::Instance().EmptyId()) _guildManager->ShowSavedGuild();
+        // Offline there is nothing to ask: the button keeps the guild it knows until the next start.
+        if (!Network::IsReachable()) co_return;
+        co_await NetWorkController::RetryUntilDone(this, [this] { return ReadGuild(); });
+    }
+
+    /// Whether the server answered. The chat is connected after the first try, and again once the server has told
+    /// of another guild than the save's.
+    Task<bool> ReadGuild() {
+        const std::string before = GuildIdController::Instance().Id;
         co_await _guildManager->ReqGuildList(false);
-        co_await _guildManager->GetGuildInfo("");
+        const bool answered = NetWorkController::IsNetworkAvailable();
+        if (answered) co_await _guildManager->GetGuildInfo("");
         if (const auto& guild = _guildManager->guildInfoData.guild; guild && !GuildIdController::Instance().Id.empty())
             GuildIdController::Instance().SetLogo(guild->Logo);
-        GuildIdController::Instance().ReactiveLogo.Subscribe(this, [this](int logo) { SettingLogoIcon(logo); });
-        if (ChatController::Instance) ChatController::Instance->ReConnect(true);
+        if (ChatController::Instance && (!_chatAsked || before != GuildIdController::Instance().Id))
+            ChatController::Instance->ReConnect(true);
+        _chatAsked = true;
+        co_return answered;
     }
 
     Ref<Sprite> Image_SelectLogo, Image_SelectLogoGuildBG;
@@ -200,6 +211,7 @@ private:
     GuildLocal* _guild = nullptr;
     ProfileDataLocal* _profileData = nullptr;
     GuildController* _guildManager = nullptr;
+    bool _chatAsked = false;
 };
 
 ORVALE_COMPONENT(GuildButton)

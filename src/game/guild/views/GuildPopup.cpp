@@ -118,6 +118,9 @@ std::string GuildPanel_GuildInfoView::ToString(int level) { return GuildViewRule
 
 Task<> GuildPanel_GuildInfoView::SetViewAsync() {
     GuildController& guilds = *_guildManager;
+    // The card the game last read, or the save's, shows while the server is asked.
+    if (guilds.guildInfoData.guild && guilds.guildInfoData.guild->UniqueID == GuildIdController::Instance().Id)
+        ShowCard();
     // A failed reply keeps the guild as it was: only an answer that lacks the player means the player is out.
     const bool loaded = co_await guilds.ReqGuildInfo("");
     if (!loaded) co_return;
@@ -130,6 +133,12 @@ Task<> GuildPanel_GuildInfoView::SetViewAsync() {
         if (const auto popup = UIViewController::GetView<GuildPopup>(ViewDB::Guild, false)) popup->SetView(false);
         co_return;
     }
+    ShowCard();
+}
+
+void GuildPanel_GuildInfoView::ShowCard() {
+    GuildController& guilds = *_guildManager;
+    const std::string me = UidController::Instance().Id();
     const DataGuild& guild = *guilds.guildInfoData.guild;
     Txt_Name->SetPlainText(guild.Name);
     if (guild.Comment.empty()) Txt_Info->SetTerm("UIGuild_InputGuildDesc");
@@ -276,10 +285,25 @@ void GuildPopup::SetView(JoinTabType tabType) {
 }
 
 Task<> GuildPopup::Open(bool forced) {
+    // The popup opens at once on what the game last read, or on the guild the save knows, and the server's word
+    // follows: a server that sleeps holds neither the popup nor the rest of the game.
+    if (GuildIdController::Instance().Id.empty()) _guildManager->ShowSavedGuild();
+    ShowFaces(forced);
+    const bool join = _isJoin;
     // The guild shows the others the name the server holds, in its lines and its member list.
     co_await NakamaFriendService::Instance().HandOverProfile(_profileDataLocal->NickName.Value(),
                                                              _profileDataLocal->Profile.Value());
     co_await SetViewAsync();
+    // The server's answer may call for the other face: the player found in a guild, or in none.
+    if (_open && join != GuildIdController::Instance().Id.empty()) ShowFaces(forced);
+    if (!ChatController::Instance) co_return;
+    co_await ChatController::Instance->ReConnect(false);
+    // The request's wait is judged on the server's clock as it is now, however the game's has moved since.
+    if (co_await ChatController::Instance->ReadServerClock()) SettingRequestTimer();
+}
+
+void GuildPopup::ShowFaces(bool forced) {
+    _open = true;
     _isJoin = GuildIdController::Instance().Id.empty();
     if (!forced) _forceJoinPanelTabType = JoinTabType::Join;
     SetPanel();
@@ -291,14 +315,9 @@ Task<> GuildPopup::Open(bool forced) {
     // The opening page counts as selected, so its hint shows too.
     if (_isJoin) OnSelectionChange_Join();
     else OnSelectionChange_Guild();
-    if (!ChatController::Instance) co_return;
-    co_await ChatController::Instance->ReConnect(false);
-    // The request's wait is judged on the server's clock as it is now, however the game's has moved since.
-    if (co_await ChatController::Instance->ReadServerClock()) SettingRequestTimer();
 }
 
 Task<> GuildPopup::SetViewAsync() {
-    const ScopeLockIndicator busy = _indicator->ScopeLock();
     if (GuildIdController::Instance().Id.empty()) co_await uiGuildJoinList->SetViewAsync();
     if (!GuildIdController::Instance().Id.empty()) {
         co_await uiGuildInfo->SetViewAsync();
@@ -533,6 +552,7 @@ void GuildPopup::OnStartShow() {
 }
 
 void GuildPopup::OnStartHide() {
+    _open = false;
     uiGuildChatList->RemoveAllData();
     uiGuildJoinList->OnHide();
     BasePopup::OnStartHide();

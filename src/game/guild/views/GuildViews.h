@@ -321,6 +321,8 @@ public:
 
 private:
     void Bind(Refs& refs) override;
+    /// The guild's name, description, emblem and members, as the guild controller holds them.
+    void ShowCard();
 
     Ref<Guild_MemberListView> uiGuildMemberList;
     Ref<Label> Txt_Name, Txt_Info, Txt_Type, Txt_MinLevel, Txt_GuildMember, Txt_Score;
@@ -378,6 +380,8 @@ private:
     void OnStartShow() override;
     void OnStartHide() override;
     Task<> Open(bool forced);
+    /// Shows the join face for a player in no guild, else the guild face.
+    void ShowFaces(bool forced);
     void OpenChatInput();
     void OpenProfileFirst();
     void ShowRemaining(const Ref<Label>& text, double seconds);
@@ -407,6 +411,8 @@ private:
     IIndicator* _indicator = nullptr;
     GuildController* _guildManager = nullptr;
     bool _isJoin = true;
+    /// Opened, and not closed since.
+    bool _open = false;
     JoinTabType _forceJoinPanelTabType = JoinTabType::Join;
     Lifetime tabTimer{this};
     GuildLocal* guild = nullptr;

@@ -572,8 +572,9 @@ Task<> SetProfilePopup::DirectSave(std::string tryNickName, int picture, bool is
     _profileData->SetNickName(cleaned, !isUnchanged);
     _profileData->SetProfileImage(picture);
     UserProfileSaveController::Save(*UserData::Instance, true);
-    if (_onChangeAction) _onChangeAction();
+    // Closed first, as Done closes it: what follows may open at once, and must not open under it.
     Hide();
+    if (_onChangeAction) _onChangeAction();
 }
 
 Task<> SetProfilePopup::ChangeRoute(std::string tryNickName, int picture) {

@@ -1,0 +1,227 @@
+#include <signal.h>
+
+#include <chrono>
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Lifetime.h"
+#include "engine/scene/Scenes.h"
+#include "game/data/UserData.h"
+#include "game/foundation/GlobalVars.h"
+#include "game/friends/FriendsController.h"
+#include "game/friends/FriendsDataLocal.h"
+#include "game/guild/GuildIdController.h"
+#include "game/guild/GuildLocal.h"
+#include "game/net/NakamaStorageApi.h"
+#include "game/profile_mail/ProfileDataLocal.h"
+#include "game/ui/Indicator.h"
+#include "platform/Network.h"
+#include "support/FoundGuild.h"
+#include "support/ServerProcess.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+double WallSince(WallClock::time_point start) {
+    return std::chrono::duration<double>(WallClock::now() - start).count();
+}
+
+/// A player on a shared server whose machine then sleeps: the server is there, keeps its connections and answers
+/// nothing, until it wakes.
+///
+/// On the game's virtual calendar each request holds its frame until it is over, so the longest frame is the longest
+/// that the game waited on the server, and the game's own time shows what the player saw meanwhile.
+struct SilentServer : testing::Test {
+    ~SilentServer() override { Wake(); }
+
+    void Sleep() {
+        kill(server.Pid(), SIGSTOP);
+        asleep = true;
+    }
+    void Wake() {
+        if (std::exchange(asleep, false)) kill(server.Pid(), SIGCONT);
+    }
+
+    /// From now on (and again after each launch): the longest wait on the server, and every request that went out
+    /// while the busy sign stood over the whole game. A request holds the frame from where it is sent: what comes
+    /// next, another request or the next frame, comes when it is over.
+    void Watch() {
+        watching.Clear();
+        longestWait = 0;
+        heldBy.clear();
+        auto last = std::make_shared<WallClock::time_point>(WallClock::now());
+        const auto mark = [this, last] {
+            longestWait = std::max(longestWait, WallSince(*last));
+            *last = WallClock::now();
+        };
+        Clock::EveryUpdate().Subscribe(watching, mark);
+        Network::OnRequest().Subscribe(watching, [this, mark](const HttpRequest& request) {
+            mark();
+            if (Scenes::CurrentName() != SceneName::GameScene) return;
+            const auto* sign = dynamic_cast<Indicator*>(&game.Get<IIndicator>());
+            if (sign && sign->ActiveInHierarchy()) heldBy.push_back(request.url);
+        });
+    }
+
+    struct Start {
+        /// On the wall clock, from the launch to the town's first frame.
+        double seconds = 0;
+        /// The requests that the title made.
+        int asked = 0;
+    };
+    /// The title ends when the town's scene runs: what that scene asks the server is asked while the player plays,
+    /// though here each request holds its frame.
+    Start TimeTheStart() {
+        game.Relaunch();
+        Start start;
+        const auto launched = WallClock::now();
+        Lifetime listening;
+        const auto inTown = [&] {
+            if (Scenes::CurrentName() != SceneName::GameScene) return false;
+            if (!start.seconds) start.seconds = WallSince(launched);
+            return true;
+        };
+        Network::OnRequest().Subscribe(listening, [&, inTown](const HttpRequest&) {
+            if (!inTown()) ++start.asked;
+        });
+        Clock::EveryUpdate().Subscribe(listening, [inTown] { inTown(); });
+        game.Start();
+        game.Settle();
+        return start;
+    }
+
+    /// The server's copy of the save, read by the game's own client.
+    std::shared_ptr<UserData> ServerCopy() {
+        const Task<orvale::ServerCopy> copy = NakamaStorageApi::Instance().LoadUserData();
+        game.Until([&] { return copy.IsDone(); }, "the server's copy");
+        return copy.Result().data;
+    }
+
+    ServerProcess server;
+    Driver game;
+    bool asleep = false;
+    Lifetime watching;
+    double longestWait = 0;
+    std::vector<std::string> heldBy;
+};
+
+/// A server that sleeps is given up within a few seconds, however many calls are made of it meanwhile.
+constexpr double GivenUpWithin = 5;
+
+TEST_F(SilentServer, FriendsOpenAtOnceFromTheirLastListSayTheyWaitAndHoldNoTap) {
+    // The last list the game read holds a player on another computer.
+    auto save = PastTheGuildGate("Ada");
+    auto bramble = std::make_shared<FriendData>();
+    bramble->Name = "Bramble";
+    bramble->UniqueID = "b7a1f0c2-5d3e-4e8a-9c61-0f2d3b4a5c6d";
+    bramble->Level = 12;
+    bramble->FriendType = FriendType::Real;
+    save->FriendsData->MyList.Set(bramble->UniqueID, bramble);
+
+    game.StartPastTutorial();  // Signed in once, as a player with friends has been.
+    Sleep();
+    game.StartOn(*save);
+    Watch();
+    game.Tap("friendsButton");
+    game.Wait(0.5f);
+    ASSERT_TRUE(game.Shown("ViewFriends"));
+    EXPECT_EQ(game.Text("uiMyList/FriendsItemView_0/textUser"), "Bramble");
+    game.Until([&] { return game.Shown("ViewFriends/waiting"); }, "the word that the server is asked");
+
+    // The rest of the game goes on: Friends close, and the guild opens, while the server still sleeps.
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("ViewFriends"));
+    game.Tap("guildButton");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shown("ViewGuild"));
+    game.Back();
+    game.Wait(20);
+    EXPECT_TRUE(heldBy.empty()) << heldBy.front();
+    EXPECT_LE(longestWait, GivenUpWithin);
+    RecordProperty("longestWait", std::to_string(longestWait));
+
+    // Awake again, the server's word replaces the last list: it knows of no such friend.
+    Wake();
+    game.Tap("friendsButton");
+    game.Until([&] { return !game.Get<FriendsController>().Reading().Value(); }, "the lists read");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("ViewFriends/waiting"));
+    EXPECT_FALSE(game.Shown("uiMyList/FriendsItemView_0"));
+}
+
+TEST_F(SilentServer, AStartWhileTheServerSleepsWaitsOnItOnceAndNoLongerThanThat) {
+    game.StartPastTutorial();
+    const Start awake = TimeTheStart();
+    Sleep();
+    const Start asleep = TimeTheStart();
+    // The sign-in is given up on, and nothing else of the title asks the server that did not answer it.
+    EXPECT_EQ(asleep.asked, 1);
+    EXPECT_LE(asleep.seconds, awake.seconds + GivenUpWithin);
+    EXPECT_EQ(Scenes::CurrentName(), SceneName::GameScene);
+    EXPECT_TRUE(game.Shown("friendsButton"));
+    RecordProperty("secondsToTheTownAwake", std::to_string(awake.seconds));
+    RecordProperty("secondsToTheTownAsleep", std::to_string(asleep.seconds));
+}
+
+TEST_F(SilentServer, AGuildMemberWhoStartsWhileTheServerSleepsIsShownTheirGuild) {
+    FoundGuild(game, "Ada", "Quiet Pier");
+    game.Back();
+    game.Wait(1);
+    const int logo = GuildIdController::Instance().Logo;
+    ASSERT_GT(logo, 0);
+    ASSERT_FALSE(game.Get<UserData>().Guild->JoinedGuild.empty());
+
+    Sleep();
+    game.Restart();
+    Watch();
+    game.Wait(2);
+    // The button wears the guild's emblem, and the guild opens on its own face with its name.
+    EXPECT_TRUE(game.Shown("guildButton/badge"));
+    EXPECT_EQ(GuildIdController::Instance().Logo, logo);
+    game.Tap("guildButton");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("ViewGuild"));
+    EXPECT_FALSE(game.Shown("uiGuildCreate"));
+    EXPECT_EQ(game.Text("uiGuildInfo/txt_Name"), "Quiet Pier");
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(heldBy.empty()) << heldBy.front();
+
+    // Awake again, the server says the same, and the button keeps the emblem with no visit to the guild.
+    Wake();
+    game.Wait(40);
+    EXPECT_TRUE(game.Shown("guildButton/badge"));
+    EXPECT_FALSE(GuildIdController::Instance().Id.empty());
+}
+
+TEST_F(SilentServer, WhatWasPlayedWhileTheServerSleptReachesItSoonAfterItWakes) {
+    game.StartPastTutorial();
+    Sleep();
+    game.Restart();
+    UserData& user = game.Get<UserData>();
+    user.Gold = user.Gold.Value() + 321;
+    const int gold = user.Gold.Value();
+    game.Wait(60);  // Long enough for the network's waits to have grown to their longest.
+
+    Wake();
+    const double woke = Clock::RealTime();
+    double uploaded = 0;
+    Lifetime listening;
+    Network::OnRequest().Subscribe(listening, [&](const HttpRequest& request) {
+        if (!uploaded && request.url.ends_with("set_user_data")) uploaded = Clock::RealTime() - woke;
+    });
+    game.Until([&] { return uploaded > 0; }, "the upload", 300);
+    game.Wait(1);
+    // Within the longest of the network's waits, where the save's own pace would have waited minutes.
+    EXPECT_LE(uploaded, 31);
+    const auto copy = ServerCopy();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Gold.Value(), gold);
+}
+
+}  // namespace
+}  // namespace orvale
