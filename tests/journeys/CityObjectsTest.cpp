@@ -316,6 +316,35 @@ TEST_F(CityObjectsJourney, TheOpeningIsTypedAnsweredAndActedOutOnTheMap) {
     game.Until([] { return FullDialogueView::CheckCurrentDialogue(2000002, 1); }, "the answer's own dialogue");
 }
 
+// After a choice the rows that the table lets the player skip offer Skip again, to the scene's end; the answer
+// itself, which the table marks as not to be skipped, does not.
+TEST_F(CityObjectsJourney, SkipComesBackAfterAChoiceWhereTheTableOffersIt) {
+    game.Start();
+    game.Until("ViewFullDialogue");
+    game.Tap("skip");
+    game.Until("answerButton");
+    game.Wait(0.5f);
+    game.Tap("answerButton#1");
+    ReadRow();
+    game.Until([] { return FullDialogueView::CheckCurrentDialogue(2000002, 1); }, "the answer's own dialogue");
+    for (int rows = 0; rows < 30 && DialogueController::IsProgress(); ++rows) {
+        if (IsChoice()) {
+            game.Until("answerButton");
+            game.Wait(0.5f);
+            EXPECT_FALSE(game.Shown("skip"));
+            game.Tap("answerButton#0");
+            game.Wait(0.5f);
+            continue;
+        }
+        game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark"); }, "a row");
+        if (!DialogueController::IsProgress()) break;
+        const DialogueRow row = DialogueController::Instance->GetDatas();
+        if (row.size() == 1) EXPECT_EQ(game.Shown("skip"), row.front()->CanSkip) << row.front()->Key;
+        game.Tap("touchBG");
+        game.Wait(0.5f);
+    }
+}
+
 // The opening's first answers come up where the player taps to read on. A player who keeps tapping at a reader's pace
 // picks none unread: not with the tap that brought them, nor with the next, which lands on an answer.
 TEST_F(CityObjectsJourney, AnAnswerIsPickedOnlyByATapBegunOnceItIsInSight) {
