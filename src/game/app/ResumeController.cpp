@@ -3,6 +3,7 @@
 #include "engine/base/KeyValueStore.h"
 #include "game/board/MergeBoardController.h"
 #include "game/city/SceneGame.h"
+#include "game/city/pingmu_guodu.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
 #include "game/local_event/LocalEventController.h"
@@ -38,6 +39,7 @@ Task<> ResumeController::ReturnAsync() {
     if (!busy && _screens.ScreenState().Value() == ScreenState::Lobby && MayReturnTo(board)) {
         _screens.Transition(ScreenState::MissionGame, [this, board] { _boards->Init(board); });
         co_await _screens.WaitUntilScreen(ScreenState::MissionGame);
+        co_await WaitWhile(&pingmu_guodu::IsCovering);
     }
     _settled = true;
     // From here on the place follows the player.

@@ -65,7 +65,7 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
             const std::vector<std::string> live = notices->LiveTexts();
             if (std::ranges::find(live, text) != live.end()) return;
         }
-        BubbleupNoticeView::ToastBeside(field->GetNode(), text);
+        BubbleupNoticeView::ToastBesideInPopup(field->GetNode(), text);
     });
 }
 
