@@ -10,6 +10,7 @@
 #include "game/city_objects/QuestArrowController.h"
 #include "game/data/UserData.h"
 #include "game/quests/QuestController.h"
+#include "game/tutorial/GuideLocal.h"
 #include "game/ui/ScreenController.h"
 #include "support/Testing.h"
 
@@ -93,6 +94,15 @@ TEST_F(ResumeJourney, TheBoardThatThePlayerWasOnOpensAgainAfterAKillOrARestart) 
         game.Wait(2);
         KillAndStart();
         EXPECT_EQ(Screen(), ScreenState::Lobby) << EnumName(board);
+    }
+    // Lessons that come after the first course, which leads the player itself, do not keep a start in the town.
+    for (const TutorialStep unfinished : {TutorialStep::QuestClear200004, TutorialStep::UnlockBook}) {
+        auto save = Saves::After(150);
+        save->Tutorial->TutorialStep[unfinished] = std::make_shared<ReactiveProperty<bool>>(false);
+        game.StartOn(*save);
+        EnterBoard(MergeBoardIdent::Main);
+        KillAndStart();
+        EXPECT_EQ(Screen(), ScreenState::MissionGame) << EnumName(unfinished);
     }
     // A save put in place anew starts in the town, whatever board the device was on.
     EnterBoard(MergeBoardIdent::Main);

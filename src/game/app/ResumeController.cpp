@@ -55,8 +55,9 @@ Task<> ResumeController::ReturnAsync() {
 }
 
 bool ResumeController::MayReturnTo(MergeBoardIdent board) const {
-    // The first lessons lead the player between the town and the board themselves.
-    if (!_guide.IsFinish(TutorialStep::QuestClear200004) || !_userData.FindBoard(board)) return false;
+    // The first course, up to the first level, leads the player between the town and the board itself.
+    const bool coursed = _guide.IsFinish(TutorialStep::QuestClear200002) && _guide.IsFinish(TutorialStep::LevelUp);
+    if (!coursed || !_userData.FindBoard(board)) return false;
     switch (board) {
         case MergeBoardIdent::Main:
         case MergeBoardIdent::Farm:
