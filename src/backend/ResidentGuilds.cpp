@@ -26,20 +26,21 @@ constexpr Founding Foundings[] = {
     {"The Old Mill", "GuildDesc_Resident_OldMill", true, 0, 27, 15, 30},
 };
 
-// What the townsfolk say over the guild's table.
+// What the townsfolk say over the guild's table: terms of the game's texts, so that each player reads them in their
+// own language, as the emoticons are.
 constexpr const char* Lines[] = {
-    "Morning, everyone! The lake is like glass today.",
-    "Fresh bread at the bakery, come by before noon.",
-    "The ferry is running late again.",
-    "Lovely work on the bingo card!",
-    "Has anyone seen my lantern? The blue one.",
-    "The herons are back in the reeds.",
-    "Almost finished the garden path.",
-    "Thanks for the help, neighbours!",
-    "Rain tonight, bring the tools in.",
-    "Who needs a hand? I have time today.",
-    "The orchard smells of apples already.",
-    "Good night from the lighthouse!",
+    "GuildChat_Resident_01",
+    "GuildChat_Resident_02",
+    "GuildChat_Resident_03",
+    "GuildChat_Resident_04",
+    "GuildChat_Resident_05",
+    "GuildChat_Resident_06",
+    "GuildChat_Resident_07",
+    "GuildChat_Resident_08",
+    "GuildChat_Resident_09",
+    "GuildChat_Resident_10",
+    "GuildChat_Resident_11",
+    "GuildChat_Resident_12",
     "Emoticon_1",
     "Emoticon_2",
     "Emoticon_4",

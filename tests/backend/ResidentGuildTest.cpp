@@ -67,7 +67,12 @@ TEST_F(ResidentGuildTest, TheResidentsChatHelpAndFillTheBingoOverTheDay) {
         if (!frame.Find("channel_message")) continue;
         const Json content = Json::Parse(frame["channel_message"]["content"].AsString());
         const std::string sender = frame["channel_message"]["sender_id"].AsString();
-        if (content["MessageType"] == Json("CHAT_MESSAGE") && sender.starts_with("resident-")) ++lines;
+        if (content["MessageType"] == Json("CHAT_MESSAGE") && sender.starts_with("resident-")) {
+            ++lines;
+            // Each player's game reads a term in its own language; a sentence would reach all in one.
+            const std::string said = content["MessageContent"].AsString();
+            EXPECT_TRUE(said.starts_with("GuildChat_Resident_") || said.starts_with("Emoticon_")) << said;
+        }
         if (content["MessageType"] == Json("HELP_ENERGY")) ++helps;
     }
     EXPECT_GT(lines, 10);

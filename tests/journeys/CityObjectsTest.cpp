@@ -16,7 +16,10 @@
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/QuestArrow.h"
 #include "game/city_objects/QuestArrowController.h"
+#include "game/city_objects/characters/AICharacterFacade.h"
+#include "game/city_objects/characters/CharacterManager.h"
 #include "game/city_objects/conditions/Conditions.h"
+#include "game/city_objects/views/DialogueCharacterView.h"
 #include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/UserData.h"
 #include "game/economy/FundController.h"
@@ -314,6 +317,70 @@ TEST_F(CityObjectsJourney, TheOpeningIsTypedAnsweredAndActedOutOnTheMap) {
     game.Tap("answerButton#1");
     ReadRow();
     game.Until([] { return FullDialogueView::CheckCurrentDialogue(2000002, 1); }, "the answer's own dialogue");
+}
+
+// A scene that the game was killed in plays again at the row it had reached, with those whom its earlier rows brought
+// on stage standing in the town and sitting in the dialogue as they did; Skip is offered where the table offers it.
+TEST_F(CityObjectsJourney, ASceneTakenUpAfterAKillHasItsCastOnStageAndInTheDialogue) {
+    // Hob comes on stage in the opening's first row, speaks in the third, and listens in the fourth.
+    constexpr int Row = 4;
+    game.Start();
+    game.Until("ViewFullDialogue");
+    ReadUntil(200000, Row);
+    game.Until("nextMark");
+    const auto seated = [] {
+        std::vector<std::string> seen;
+        for (const char* seat : {"leftTalker", "centerTalker", "rightTalker"}) {
+            const Ref<Node> node = Targets::Find(Format("ViewFullDialogue/{0}", seat));
+            const auto talker = node ? node->GetComponent<DialogueCharacterView>() : nullptr;
+            if (talker && node->ActiveInHierarchy()) seen.push_back(talker->GetCurrentTarget());
+        }
+        std::ranges::sort(seen);
+        return seen;
+    };
+    const std::vector<std::string> before = seated();
+    ASSERT_EQ(before, (std::vector<std::string>{"Hob", "Zidozu"}));
+    game.Save();
+    game.Kill();
+    game.ReachGame();
+    game.Until([] { return FullDialogueView::CheckCurrentDialogue(200000, Row); }, "the row again");
+    game.Until("nextMark");
+    EXPECT_EQ(seated(), before);
+    for (const char* character : {"Hob", "Zidozu"}) {
+        const Ref<AICharacterFacade> there = City().characterManager->GetCharacters().GetOr(character);
+        ASSERT_TRUE(there) << character;
+        EXPECT_TRUE(City().cameraManager->IsVisible(there->GetNode())) << character;
+    }
+    EXPECT_TRUE(game.Shown("skip"));
+}
+
+// After a choice the rows that the table lets the player skip offer Skip again, to the scene's end; the answer
+// itself, which the table marks as not to be skipped, does not.
+TEST_F(CityObjectsJourney, SkipComesBackAfterAChoiceWhereTheTableOffersIt) {
+    game.Start();
+    game.Until("ViewFullDialogue");
+    game.Tap("skip");
+    game.Until("answerButton");
+    game.Wait(0.5f);
+    game.Tap("answerButton#1");
+    ReadRow();
+    game.Until([] { return FullDialogueView::CheckCurrentDialogue(2000002, 1); }, "the answer's own dialogue");
+    for (int rows = 0; rows < 30 && DialogueController::IsProgress(); ++rows) {
+        if (IsChoice()) {
+            game.Until("answerButton");
+            game.Wait(0.5f);
+            EXPECT_FALSE(game.Shown("skip"));
+            game.Tap("answerButton#0");
+            game.Wait(0.5f);
+            continue;
+        }
+        game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark"); }, "a row");
+        if (!DialogueController::IsProgress()) break;
+        const DialogueRow row = DialogueController::Instance->GetDatas();
+        if (row.size() == 1) EXPECT_EQ(game.Shown("skip"), row.front()->CanSkip) << row.front()->Key;
+        game.Tap("touchBG");
+        game.Wait(0.5f);
+    }
 }
 
 // The opening's first answers come up where the player taps to read on. A player who keeps tapping at a reader's pace

@@ -55,8 +55,7 @@ TEST_P(ClockSetBack, AStoryOpenedJustBeforeRunsOnOnItsBoardAndThroughARestart) {
     game.Settle();
     EXPECT_TRUE(Event().IsProgress());
     EXPECT_NEAR(Left().TotalMinutes(), before.TotalMinutes(), 2);
-    game.Tap("cityManBoardButton");
-    game.Wait(2);
+    // The start opens the board that the player was on, whose story still runs.
     EXPECT_TRUE(OnStoryBoard());
 }
 

@@ -73,8 +73,9 @@ TEST_F(GardenLesson, TheFirstRequestThatCanBeHandedInGetsTheHandAndTheHandInTake
     EXPECT_FALSE(GuideHandClick::IsShow());
     EXPECT_TRUE(game.Get<GuideController>().IsFinish(FlowerGarden_FactoryFirstWork));
 
+    // A restart opens the garden again, where the player was.
     game.Restart();
-    game.Tap("flowerBoardButton");
+    game.Until("workshop0");
     game.Wait(2);
     EXPECT_FALSE(GuideHandClick::IsShow()) << "the lesson is given once";
 }

@@ -1,8 +1,12 @@
+#include <set>
+
 #include "engine/base/Calendar.h"
+#include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Templates.h"
+#include "game/app/SettingsLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/ChatController.h"
@@ -256,6 +260,38 @@ TEST_F(GuildJourney, TheChatKeepsTryingWhileTheNetworkIsGoneAndComesBackWithItsH
     game.Until([&] { return lines().size() == 2; }, "the history read again");
     game.Wait(1);
     EXPECT_EQ(lines(), (std::vector<std::string>{"Emoticon_3", "see *** now"}));
+}
+
+TEST_F(GuildJourney, TheResidentsChatInThePlayersLanguageAndAPlayersWordsStandAsWritten) {
+    auto save = Saves::After(PastTheGate);
+    save->Level = 8;
+    save->ProfileData->NickName.SetValue("Ada");
+    save->Settings->SelectedLanguage = "Spanish";
+    game.StartOn(*save);
+    JoinTheLanterns();
+    std::set<std::string> spanish;
+    for (int line = 1; line <= 12; ++line)
+        spanish.insert(AppUtils::LocFormat(Format("GuildChat_Resident_{0:00}", line)));
+    ASSERT_NE(spanish.count("Las garzas han vuelto a los juncos."), 0u) << "the game reads Spanish";
+    // A player who writes a term sees it as written.
+    Run(game.Get<ChatController>().Send("GuildChat_Resident_06", false), "the line");
+    ResidentsHelp(12);
+
+    int said = 0;
+    bool mine = false;
+    for (const auto& [key, entry] : game.Get<GuildController>().DicGuildChatList()) {
+        const auto line = std::dynamic_pointer_cast<GuildChatData>(entry);
+        if (!line || GuildController::IsEmoticon(line->Chat)) continue;
+        if (line->Type == ChatType::Right) {
+            mine = true;
+            EXPECT_EQ(line->Chat, "GuildChat_Resident_06");
+        } else if (line->SenderUID.starts_with("resident-")) {
+            ++said;
+            EXPECT_TRUE(spanish.contains(line->Chat)) << line->Chat;
+        }
+    }
+    EXPECT_TRUE(mine);
+    EXPECT_GT(said, 0);
 }
 
 TEST_F(GuildJourney, AChatThatWaitsLongBetweenTriesTriesAtOnceWhenThePlayerOpensTheGuild) {

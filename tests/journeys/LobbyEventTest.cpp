@@ -99,6 +99,9 @@ TEST_F(Halloween, BeforeItsShopOpensTheDialoguePlaysOnceThenThePointPopupAndAMer
     }
     EXPECT_FALSE(again) << "the dialogue and its popup come once a save";
     EXPECT_EQ(Points(), 1);
+    // The restart opened the board again, where the player was; the count is the town's.
+    game.Tap("exitButton");
+    game.Wait(2);
     EXPECT_EQ(game.Text("halloweenPointButton/balanceText"), "1");
 }
 

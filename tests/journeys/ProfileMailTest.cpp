@@ -88,20 +88,31 @@ TEST_F(ProfileMailJourney, NamesOfTheWrongLengthAreRefusedAndOnlyTheThirdNamingC
     EXPECT_EQ(Profile().nickNameChangeCount.Value(), 3);
 }
 
-TEST_F(ProfileMailJourney, TheNameBoxStopsAtFifteenTakesWhatItCanDrawAndReturnSaves) {
+TEST_F(ProfileMailJourney, TheNameBoxStopsAtFifteenSaysSoTakesWhatItCanDrawAndReturnSaves) {
     const std::string refused = AppUtils::LocFormat("UI_TextField_CantDraw");
+    const std::string full = AppUtils::LocFormat("UI_TextField_Limit", 15);
     struct Case {
         std::string typed, kept;
-        bool toldOfRefusal;
+        bool toldOfRefusal, toldOfLimit;
     };
+    const std::string fourteen = "Fourteen lette", thirteen = "Thirteen lett";
     const Case cases[] = {
-        {"Sixteen letters!", "Sixteen letters", false},
-        {std::string(53, 'n'), std::string(15, 'n'), false},
+        {"Sixteen letters!", "Sixteen letters", false, true},
+        {std::string(53, 'n'), std::string(15, 'n'), false, true},
+        {"Fifteen letters", "Fifteen letters", false, true},
+        {"Fourteen", "Fourteen", false, false},
+        // An emoji that does not fit is held back whole, and what follows is still taken; one with a skin tone or
+        // joined parts is never cut in half.
+        {fourteen + "\U0001F338", fourteen, false, true},
+        {fourteen + "\U0001F338x", fourteen + "x", false, true},
+        {thirteen + "\U0001F44D\U0001F3FD", thirteen, false, true},
+        {"Ana\U0001F469\u200D\U0001F469\u200D\U0001F467", "Ana\U0001F469\u200D\U0001F469\u200D\U0001F467", false,
+         false},
         // Emoji are drawn from the colour font; a private character, which nothing draws, is refused at once.
-        {"Ana\U0001F338", "Ana\U0001F338", false},
-        {"\U0001F34BLemon", "\U0001F34BLemon", false},
-        {"Ana\uE000", "Ana", true},
-        {"Zo\u00EB", "Zo\u00EB", false},
+        {"Ana\U0001F338", "Ana\U0001F338", false, false},
+        {"\U0001F34BLemon", "\U0001F34BLemon", false, false},
+        {"Ana\uE000", "Ana", true, false},
+        {"Zo\u00EB", "Zo\u00EB", false, false},
     };
     game.StartOn(*save);
     for (const Case& test : cases) {
@@ -111,6 +122,7 @@ TEST_F(ProfileMailJourney, TheNameBoxStopsAtFifteenTakesWhatItCanDrawAndReturnSa
         game.Wait(0.2f);
         EXPECT_EQ(Typed("ViewSetProfile/nameField"), test.kept) << test.typed;
         EXPECT_EQ(Toasted(refused), test.toldOfRefusal) << test.typed;
+        EXPECT_EQ(Toasted(full), test.toldOfLimit) << test.typed;
         Tap("ViewSetProfile/close");
         game.Wait(BubbleupNoticeView::LongestDuration);
     }

@@ -5,6 +5,7 @@
 #include "game/data/GameBaseData.h"
 #include "game/economy/FundController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/quests/QuestOrderController.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopLocal.h"
 #include "game/shop/views/ShopItemView.h"
@@ -40,8 +41,9 @@ struct ShopJourney : BoardJourney {
     static Ref<ShopItemView> Card(const std::string& key) {
         return UIViewController::CheckView<ShopPopup>(ViewDB::Shop)->GetItem(key);
     }
-    static bool Toasted(const char* term) {
-        return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), LocFormat(term)) > 0;
+    template <class... Args>
+    static bool Toasted(const char* term, const Args&... args) {
+        return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), LocFormat(term, args...)) > 0;
     }
     static std::vector<std::string> FlashGoods() {
         std::vector<std::string> goods;
@@ -58,10 +60,19 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
     // A bar offers no "+" to buy more while the shop is closed, but the lock that a tap explains.
     EXPECT_FALSE(game.Shown("diamondBar/plusSign"));
     EXPECT_TRUE(game.Shown("diamondBar/lockSign"));
+    // It says how many orders are left: of the first chapter's chain of five up to the one that opens the shop, the
+    // save has three.
     for (const char* button : {"lobbyShopButton", "diamondBar"}) {
         Press(button);
-        EXPECT_TRUE(Toasted("Test_Version030Key_02")) << button;
+        EXPECT_TRUE(Toasted("Test_Version030Key_02", 2)) << button;
         EXPECT_FALSE(game.Shown("ViewShop"));
+        game.Wait(4);
+    }
+    // An order off the way does not bring it closer, one on the way does.
+    for (const auto& [order, left] : std::vector<std::pair<int, int>>{{1050, 2}, {1040, 1}}) {
+        EXPECT_TRUE(game.Get<QuestOrderController>().CompleteQuestOrder(order, false, true)) << order;
+        Press("lobbyShopButton");
+        EXPECT_TRUE(Toasted("Test_Version030Key_02", left)) << order;
         game.Wait(4);
     }
     EXPECT_FALSE(game.Shown("adsStorageButton"));

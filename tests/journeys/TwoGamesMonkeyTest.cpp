@@ -190,7 +190,9 @@ TEST_F(TwoGamesMonkey, FriendsInOneGuildPlayedAtOnceBreakNothingAndStillHearEach
     // Both are played at once, with a burst of chat and presents between rounds.
     const std::string monkey = Format("monkey {0} favour={1} avoid={2} present", ActionsPerRound, Favoured, Avoided);
     for (int round = 0; round < Rounds; ++round) {
-        zephyrine.Begin("start\nsettle\n" + monkey + "\nrestart\nsettle\n" +
+        // The restart opens the board that the monkey left, if it left one: the back key leads to the town from
+        // there, and in the town only asks whether to quit, which the settling closes.
+        zephyrine.Begin("start\nsettle\n" + monkey + "\nrestart\nsettle\nback\nwait 2\nsettle\n" +
                         Saying(Format("round {0} from Zephyrine", round)));
         Monkey(game, 1000 + round, Bias()).Play(ActionsPerRound);
         Say(Format("round {0} from Ada", round));

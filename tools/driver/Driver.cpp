@@ -9,15 +9,19 @@
 #include "engine/scene/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/app/ResumeController.h"
+#include "game/board/MergeBoardController.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/camera/CameraRig.h"
+#include "game/city_objects/DialogueController.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserData.h"
 #include "game/data/UserProfileSaveController.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/foundation/InjectId.h"
 #include "game/tutorial/IContentPossible.h"
+#include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale {
@@ -72,6 +76,13 @@ void Driver::ReachGame() {
         return Scenes::CurrentName() == SceneName::GameScene && !Shown("TitleCanvas");
     };
     Until(inGame, "the game scene");
+    // A start goes back to the board that the player was on; a scene that plays keeps the town.
+    Until(
+        [] {
+            return !ResumeController::Instance || ResumeController::Instance->HasSettled() ||
+                   DialogueController::IsProgress();
+        },
+        "the place where the game stopped");
     App().Step();
 }
 
@@ -105,6 +116,13 @@ void Driver::CloseViews(int most) {
 
 void Driver::OpenBoard() {
     constexpr float CoverSeconds = 2;
+    // A start may have gone back to it already.
+    if (ScreenController::Instance && ScreenController::Instance->ScreenState().Value() == ScreenState::MissionGame &&
+        MergeBoardController::Instance &&
+        MergeBoardController::Instance->BoardIdent().Value() == MergeBoardIdent::Main) {
+        Require("0,0");
+        return;
+    }
     Press(WhenTaken(FindInjected(InjectId::RectTransformMainBoardButton)));
     Wait(CoverSeconds);
     Require("0,0");
@@ -287,6 +305,8 @@ Json Driver::Save() {
 
 void Driver::Load(const Json& save) {
     _game.reset();
+    // A save put in place anew starts in the town, as it would on another device.
+    ResumeController::Forget();
     SaveFile().SetString(SaveKey, save.Dump());
     SaveFile().Save();
     // Or start-up would prefer the built-in server's copy whenever that is further on.

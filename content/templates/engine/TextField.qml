@@ -10,8 +10,9 @@ Node {
     property alias placeholderTerm: placeholder.term
     readonly property alias placeholderItem: placeholder
     property alias editing: input.focus
+    // UTF-16 units, and bytes of UTF-8 as the text is sent: typing stops at either, whole characters at a time, which
+    // the component keeps.
     property int characterLimit: 0
-    // Bytes of UTF-8, as the text is sent: typing stops there.
     property int byteLimit: 0
     property real size: 40
     property real padding: 28
@@ -27,30 +28,6 @@ Node {
     implicitWidth: 600
     implicitHeight: 100
     onTapXChanged: input.cursorPosition = input.positionAt(tapX, input.height / 2)
-
-    function utf8Length(text) {
-        let bytes = 0
-        for (let i = 0; i < text.length; ++i) {
-            const unit = text.charCodeAt(i)
-            if (unit < 0x80) bytes += 1
-            else if (unit < 0x800) bytes += 2
-            else if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.length) { bytes += 4; ++i }
-            else bytes += 3
-        }
-        return bytes
-    }
-
-    // What was just typed or pasted lies before the cursor: it gives way, whole characters at a time, until the
-    // text fits.
-    function keepWithinBytes() {
-        if (byteLimit <= 0) return
-        while (utf8Length(input.text) > byteLimit && input.cursorPosition > 0) {
-            const at = input.cursorPosition
-            const low = input.text.charCodeAt(at - 1)
-            const width = low >= 0xDC00 && low <= 0xDFFF && at >= 2 ? 2 : 1
-            input.remove(at - width, at)
-        }
-    }
 
     // The cursor must not run through the hint: a left-aligned hint steps aside for it, a centred one makes way.
     Label {
@@ -74,9 +51,7 @@ Node {
         font { family: "Quicksand"; bold: true; pixelSize: field.size }
         horizontalAlignment: field.align === "center" ? TextInput.AlignHCenter : TextInput.AlignLeft
         verticalAlignment: TextInput.AlignVCenter
-        maximumLength: field.characterLimit > 0 ? field.characterLimit : 32767
         cursorDelegate: Rectangle { width: 4; color: input.color; visible: input.focus }
-        onTextEdited: field.keepWithinBytes()
         onAccepted: field.submits++
     }
 }

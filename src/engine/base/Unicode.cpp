@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace orvale::Unicode {
@@ -169,6 +170,18 @@ std::u16string FoldToBaseLetters(std::u16string_view text) {
 
 bool HasDirectionOverride(std::u16string_view text) {
     return std::ranges::any_of(text, [](char16_t unit) { return unit == 0x202D || unit == 0x202E; });
+}
+
+std::vector<std::string> Graphemes(std::string_view text) {
+    std::vector<std::string> pieces;
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, string);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        pieces.push_back(string.mid(start, end - start).toStdString());
+        start = end;
+    }
+    return pieces;
 }
 
 }  // namespace orvale::Unicode

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Character properties of single UTF-16 code units, by the Unicode tables, and the folded form in which texts are
 /// compared with lists of words.
@@ -27,6 +28,10 @@ std::u16string FoldLookalikes(std::u16string_view text);
 /// marks that Latin, Greek and Cyrillic letters take go; the marks of other scripts (Devanagari vowel signs, the kana's
 /// voicing marks) are part of their letters and stay. Case is kept.
 std::u16string FoldToBaseLetters(std::u16string_view text);
+
+/// The characters as a reader counts them (grapheme clusters: a letter with its marks, an emoji with its modifiers and
+/// joined parts, a flag), each as its piece of the text, in UTF-8.
+std::vector<std::string> Graphemes(std::string_view text);
 
 /// A direction override (U+202D, U+202E) shows the letters after it in an order of its own: a word stored backwards
 /// reads forwards on the screen.

@@ -1,6 +1,7 @@
 #include "engine/ui/TextField.h"
 
 #include "engine/base/Strings.h"
+#include "engine/base/Unicode.h"
 #include "engine/scene/Input.h"
 
 namespace orvale {
@@ -35,6 +36,11 @@ Subject<>& TextField::Refusals() {
     return refusals;
 }
 
+Subject<TextField*>& TextField::LimitsReached() {
+    static Subject<TextField*> reached;
+    return reached;
+}
+
 void TextField::OnTyped() {
     const std::string text = Text();
     std::u32string letters = Strings::ToCodePoints(text);
@@ -44,7 +50,54 @@ void TextField::OnTyped() {
         Refusals().OnNext({});
         return;
     }
+    if (KeepWithinLimits(text)) {
+        if (IsFocused()) LimitsReached().OnNext(this);
+        return;
+    }
+    // Reaching the limit is said as it happens, once; a text that the game sets is not the player's typing.
+    const bool full = IsFull(text);
+    if (full && !_full && IsFocused()) LimitsReached().OnNext(this);
+    _full = full;
     _changed.OnNext(text);
+}
+
+bool TextField::IsFull(const std::string& text) const {
+    const int characters = CharacterLimit();
+    return characters > 0 && Strings::Utf16Length(text) >= characters;
+}
+
+bool TextField::KeepWithinLimits(const std::string& text) {
+    const int characters = CharacterLimit();
+    const int bytes = GetNode()->Get("byteLimit").AsInt();
+    std::vector<std::string> pieces = Unicode::Graphemes(text);
+    size_t size = text.size();
+    int units = Strings::Utf16Length(text);
+    const auto fits = [&] {
+        return (characters <= 0 || units <= characters) && (bytes <= 0 || static_cast<int>(size) <= bytes);
+    };
+    if (fits()) return false;
+    // What was just typed or pasted lies before the cursor.
+    const int cursor = _input->Get("cursorPosition").AsInt();
+    size_t before = 0;
+    for (int passed = 0; before < pieces.size() && passed < cursor; ++before)
+        passed += Strings::Utf16Length(pieces[before]);
+    while (!fits() && !pieces.empty()) {
+        const size_t at = before > 0 ? --before : pieces.size() - 1;
+        size -= pieces[at].size();
+        units -= Strings::Utf16Length(pieces[at]);
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    std::string kept;
+    int keptCursor = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        kept += pieces[i];
+        if (i < before) keptCursor += Strings::Utf16Length(pieces[i]);
+    }
+    // Setting the text comes back here, within the limits now; the cut is said once, by the caller.
+    _full = true;
+    SetText(kept);
+    _input->Set("cursorPosition", keptCursor);
+    return true;
 }
 
 void TextField::OnDisable() {
@@ -55,6 +108,7 @@ void TextField::OnDisable() {
 std::string TextField::Text() const { return GetNode()->Get("text").AsString(); }
 void TextField::SetText(std::string_view text) { GetNode()->Set("text", text); }
 void TextField::SetCharacterLimit(int limit) { GetNode()->Set("characterLimit", limit); }
+int TextField::CharacterLimit() const { return GetNode()->Get("characterLimit").AsInt(); }
 void TextField::SetByteLimit(int limit) { GetNode()->Set("byteLimit", limit); }
 
 bool TextField::IsFocused() const { return _input && _input->Get("focus").AsBool(); }

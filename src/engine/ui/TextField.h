@@ -5,13 +5,16 @@
 namespace orvale {
 
 /// One line of typed text. QML: `TextField { placeholderTerm; characterLimit; byteLimit; size; color; padding }`.
-/// Typing stops at either limit, and a character that the game cannot draw is not taken.
+/// Typing stops at either limit, and what passes it is held back whole, as a reader counts characters: an emoji with
+/// its modifiers and joined parts, or a letter with its accents, is never cut in half. A character that the game
+/// cannot draw is not taken.
 class TextField : public Selectable {
 public:
     std::string Text() const;
     void SetText(std::string_view text);
-    /// In UTF-16 units; 0 is no limit.
+    /// In UTF-16 units, as the phone's keyboards count a text; 0 is no limit.
     void SetCharacterLimit(int limit);
+    int CharacterLimit() const;
     /// In bytes of UTF-8, as a text is sent; 0 is no limit.
     void SetByteLimit(int limit);
 
@@ -21,6 +24,9 @@ public:
     static bool CanDraw(char32_t codePoint);
     /// Every field's refusals of characters it cannot draw, for the game to say so.
     static Stream<> OnAnyRefused() { return Refusals(); }
+    /// A field being typed in has reached one of its limits, or held back what would have passed it, for the game to
+    /// say so there and then.
+    static Stream<TextField*> OnAnyLimitReached() { return LimitsReached(); }
 
     bool IsFocused() const;
     void Focus();
@@ -38,12 +44,17 @@ protected:
 
 private:
     static Subject<>& Refusals();
+    static Subject<TextField*>& LimitsReached();
     void OnTyped();
+    /// Gives way before the cursor, a character at a time, until the text is within the limits. Whether it cut.
+    bool KeepWithinLimits(const std::string& text);
+    bool IsFull(const std::string& text) const;
 
     Ref<Node> _input;
     Subject<std::string> _changed;
     Subject<std::string> _submitted;
     Subject<std::string> _ended;
+    bool _full = false;
 };
 
 }  // namespace orvale

@@ -10,6 +10,7 @@
 #include "game/app/GameInstaller.h"
 #include "game/app/GameSoundController.h"
 #include "game/app/MemoryGCController.h"
+#include "game/app/ResumeController.h"
 #include "game/app/downloads/ContentsDownloadController.h"
 #include "game/app/notifications/LocalNotificationController.h"
 #include "game/board_view/BoardEffectController.h"
@@ -126,6 +127,7 @@ void ControllerInstaller::Install(Container& container) {
     container.Bind<DeepLinkRewardController, IDeepLinkRewardController>().InitOrder(INT_MAX);
     container.Bind<ProfileImageController>().Eager();
     container.Bind<FirstViewController>();
+    container.Bind<ResumeController>();
     container.Bind<ChatController>().Eager();
     container.Bind<TimeSkipRewardAdController>().Eager();
     container.Bind<MemoryGCController>();

@@ -91,6 +91,15 @@ Ref<Node> SceneGame::CheckAndLoadSceneGame(const std::string& key, int index) {
     return Visit(mapManager->GetPlaceable(key, index), QuestObjectOffset);
 }
 
+bool SceneGame::StandAt(const std::string& key, int index, bool changeable) {
+    if (!mapManager->ContainsArea(key)) return false;
+    const Ref<Node> place =
+        changeable ? mapManager->GetChangeableTransform(key, index) : mapManager->GetPlaceable(key, index);
+    if (!place) return false;
+    cameraManager->JumpTo(place, changeable ? Vec2{} : QuestObjectOffset);
+    return true;
+}
+
 Ref<Node> SceneGame::CheckAndLoadSceneGameWithCallback(const std::string& key, int index, float delay,
                                                        std::function<void()> onComplete) {
     if (onComplete) Clock::After(this, delay, std::move(onComplete));

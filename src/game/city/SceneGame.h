@@ -68,6 +68,9 @@ public:
     bool IsVisibleMapObject(const std::string& key, int index) const;
     /// Aims the camera at a placeable and zooms to the default size. Empty when the map has no such object.
     Ref<Node> CheckAndLoadSceneGame(const std::string& key, int index);
+    /// Stands at once where CheckAndLoadSceneGame would glide to: a placeable, or a decoration slot. Gives whether the
+    /// map has it.
+    bool StandAt(const std::string& key, int index, bool changeable);
     Ref<Node> CheckAndLoadSceneGameWithCallback(const std::string& key, int index, float delay,
                                                 std::function<void()> onComplete);
     /// The same for a decoration slot.

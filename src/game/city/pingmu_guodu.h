@@ -13,6 +13,8 @@ class pingmu_guodu final : public Component {
 public:
     using Action = std::function<void()>;
     static inline Ref<pingmu_guodu> Instance;
+    /// The cover of a switch is still over the screen.
+    static bool IsCovering() { return Instance && Instance->_runningCovers > 0; }
 
     /// The screen that is switched on. ScreenController's state follows it one frame later.
     static orvale::ScreenState ScreenState() { return Instance ? Instance->_screenState : orvale::ScreenState::Lobby; }

@@ -151,8 +151,28 @@ bool DialogueController::ResumeCutScene() {
             _openQuests.insert(_openQuests.end(), line->OpenQuest.begin(), line->OpenQuest.end());
         }
     }
-    StartNextDialogue(group, index);
+    ResumeAt(group, index);
     return true;
+}
+
+Task<> DialogueController::ResumeAt(int group, int index) {
+    const SceneGame& city = *SceneGame::Instance;
+    for (int row = FirstIndex; row < index; ++row) {
+        const DialogueRow lines = GetDiaglogueData(group, row);
+        if (lines.size() != 1 || !IsStaged(*lines.front())) continue;
+        const std::vector<StageMove> moves = co_await CollectMoves(lines.front());
+        if (moves.empty()) continue;
+        city.cameraManager->JumpTo(moves.front().spot);
+        for (const StageMove& move : moves) {
+            if (move.character)
+                city.characterManager->StartCharTeleport(move.character, move.spot, lines.front()->Mood());
+        }
+        for (const StageMove& move : moves) {
+            if (move.character && &move != &moves.front()) move.character->RotateTo(moves.front().spot->GetPos());
+        }
+    }
+    // The game may have moved on meanwhile.
+    if (isProgress.Value() && _currentDialogueDatas.empty()) co_await StartNextDialogue(group, index);
 }
 
 Task<> DialogueController::StartNextDialogue(int group, int index) {

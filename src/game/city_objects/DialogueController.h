@@ -75,6 +75,9 @@ private:
     Task<> Stage(const DialogueDesign* line);
     Task<std::vector<StageMove>> CollectMoves(const DialogueDesign* line);
     Task<> PlayMove(StageMove move, DialogueExpressionType mood);
+    /// Puts those whom the rows before this one brought on stage where those rows left them, at once, and the camera
+    /// where the last of them looked; then shows the row.
+    Task<> ResumeAt(int group, int index);
     void CheckSpeechType();
     void StartSpeechBubble();
     Task<> ShowPopup();

@@ -29,6 +29,16 @@ int MemberHelpedCount(const std::string& uid, const std::string& key) {
     return GuildController::Instance ? GuildController::Instance->FindMemberHelpedCount(uid, key) : 0;
 }
 
+/// The townsfolk speak in terms of the game's texts, so that each player reads them in their own language; a term
+/// that this game does not know, and anything a player wrote, stands as it was sent.
+std::string LineText(const std::string& senderUid, const std::string& content) {
+    constexpr std::string_view ResidentPrefix = "resident-";
+    constexpr std::string_view ResidentLine = "GuildChat_Resident_";
+    if (senderUid.starts_with(ResidentPrefix) && content.starts_with(ResidentLine) && AppUtils::CheckLocKey(content))
+        return AppUtils::LocFormat(content);
+    return content;
+}
+
 /// What every entry built from a channel message shares.
 void FillFrom(IGuildChatData& entry, const ChannelMessage& message) {
     entry.Key = ChatExtensions::GetKey(message);
@@ -71,7 +81,7 @@ GuildChatData::GuildChatData(const ChannelMessage& message, const ChatMessageDat
     FillFrom(*this, message);
     ProfileImage = SenderPicture(message.sender_id, chatMessageData);
     SentImage = chatMessageData.ProfileImage;
-    Chat = chatMessageData.MessageContent;
+    Chat = LineText(message.sender_id, chatMessageData.MessageContent);
     if (message.sender_id == UidController::Instance().Id()) {
         Type = ChatType::Right;
     } else {

@@ -85,6 +85,10 @@ void QuestController::RollBackWreckShipQuests() {
 Task<> QuestController::StartUp() {
     // Openings read and change the map.
     co_await QuestStage::WaitForMap();
+    // The town opens where the player's current task is, with its marker in sight; an opening that plays now takes
+    // the camera from there.
+    for (const QuestProgressPtr& task : GetSortProgresses(false))
+        if (QuestStage::StandAtTask(*task)) break;
 
     // Quests that open from here on place their own markers, once their openings have played.
     const std::vector<int> alreadyOpen = _quest.Opened.Items();

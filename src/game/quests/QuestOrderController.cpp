@@ -1,5 +1,7 @@
 #include "game/quests/QuestOrderController.h"
 
+#include <set>
+
 #include "engine/core/MessageBus.h"
 #include "game/ads/AdsController.h"
 #include "game/analytics/AnalyticsController.h"
@@ -59,6 +61,36 @@ void QuestOrderController::OpenFollowUps(int id) {
         if (!next) AppUtils::Error(Format("Deleted QuestOrder: {0}", nextId));
         else if (_orders.AreComplete(next->NeedCompleteQuestToOpen)) OpenQuestOrder(nextId);
     }
+}
+
+namespace {
+
+void AddOrdersLeft(const QuestLocal& orders, int id, std::set<int>& left) {
+    if (orders.Completed.Contains(id) || left.contains(id)) return;
+    left.insert(id);
+    const QuestOrderDesign* order = QuestOrderData::GetData(id);
+    if (!order) return;
+    for (const int need : order->NeedCompleteQuestToOpen) AddOrdersLeft(orders, need, left);
+    if (orders.Opened.Contains(id)) return;
+    // Any one of the orders that open it will do: the one that leaves the fewest.
+    std::set<int> shortest;
+    bool found = false;
+    for (const QuestOrderDesign& opener : Design::All<QuestOrderDesign>()) {
+        if (std::ranges::find(opener.CompleteOpenQuest, id) == opener.CompleteOpenQuest.end()) continue;
+        std::set<int> way = left;
+        AddOrdersLeft(orders, opener.Id, way);
+        if (!found || way.size() < shortest.size()) shortest = std::move(way);
+        found = true;
+    }
+    if (found) left = std::move(shortest);
+}
+
+}  // namespace
+
+int QuestOrderController::OrdersLeftUntil(int id) const {
+    std::set<int> left;
+    AddOrdersLeft(_orders, id, left);
+    return static_cast<int>(left.size());
 }
 
 void QuestOrderController::OpenQuestOrder(int id) {

@@ -41,6 +41,9 @@ public:
     bool IsQuestOrderComplete(int id) const;
     /// Whether an open order asks for the item.
     bool IsQuestOrderItem(ItemType type) const;
+    /// How many orders, this one among them, are still to be completed before this one is: those that open it and
+    /// those it waits for, along the shortest way. 0 once it is complete.
+    int OrdersLeftUntil(int id) const;
     static int GetQuestOrderEventPoints(int id);
     static bool GetQuestOrderEventDoubleRewardOnOff(int id);
 

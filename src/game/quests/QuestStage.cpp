@@ -15,6 +15,7 @@
 #include "game/foundation/CollectionUtils.h"
 #include "game/local_event/LocalEventController.h"
 #include "game/quests/CustomQuestController.h"
+#include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
@@ -111,6 +112,14 @@ void QuestStage::EnterLocalEvent(const std::string& eventKey) {
         if (board == MergeBoardIdent::CityMan) UIViewController::ShowView(ViewDB::CityManDialogue);
         if (board == MergeBoardIdent::Fortress) UIViewController::ShowView(ViewDB::FortressDialogue);
     });
+}
+
+bool QuestStage::StandAtTask(const IQuestProgress& task) {
+    if (!Exists()) return false;
+    if (const auto* slot = task.As<ICustomQuestProgress>()) return City().StandAt(slot->AreaKey, slot->ObjIndex, true);
+    if (!task.As<QuestLobbyDatas>()) return false;
+    const QuestDesign* quest = QuestData::GetData(task.Id);
+    return quest && quest->AnchorIndex() >= 0 && City().StandAt(quest->CompleteAreaKey, quest->AnchorIndex(), false);
 }
 
 void QuestStage::LookAtSlot(const CustomChangeableQuestData& slot) {

@@ -33,6 +33,9 @@ void SpawnMarker(const QuestDesign& quest, Stream<bool> isReady, std::function<v
 void DespawnMarker(const QuestDesign& quest);
 void EnterLocalEvent(const std::string& eventKey);
 
+/// The camera stands at once where the task's marker is. False when the task has no place on the map.
+bool StandAtTask(const IQuestProgress& task);
+
 // Custom quests.
 
 void LookAtSlot(const CustomChangeableQuestData& slot);

@@ -23,6 +23,7 @@
 #include "game/lobby_event/LobbyEventLocal.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/quests/QuestController.h"
+#include "game/quests/QuestOrderController.h"
 #include "game/season/periodical/PeriodicalEventController.h"
 #include "game/season/season_pass/SeasonPassController.h"
 #include "game/shop/BillingController.h"
@@ -158,13 +159,21 @@ bool ShopController::IsPurchasableOutOfStock(const BaseShopData& baseData) const
            !_userDataShop.CheckLimitedPurchaseOutOfStock(baseData.Key, baseData.LimitedInfo_Cooltime);
 }
 
+std::string ShopController::ClosedText() {
+    const int left =
+        QuestOrderController::Instance
+            ? QuestOrderController::Instance->OrdersLeftUntil(GameBaseData::GetRegularID("QuestIdShopOpen"))
+            : 0;
+    return AppUtils::LocFormat("Test_Version030Key_02", std::max(left, 1));
+}
+
 bool ShopController::Afford(const BaseShopData& baseData) const {
     if (GetPrice(baseData) <=
         ShopCurrency::GetCurrentCurrency(DataShop::GetCurrencies(Currencies::None, baseData.PurchaseType)))
         return true;
     if (_gates.PossibleShopSale())
         FundController::DialogNotEnoughResourceShop(TabSelling(baseData.PurchaseType), baseData.Cost, {baseData.Key});
-    else BubbleupNoticeView::Toast(AppUtils::LocFormat("Test_Version030Key_02"));
+    else BubbleupNoticeView::Toast(ClosedText());
     return false;
 }
 

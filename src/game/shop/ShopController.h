@@ -38,6 +38,8 @@ public:
 
     /// Opens the shop at a tab, or scrolls the open one there.
     static void ShowShop(const std::string& tab);
+    /// What a tap on something of the shop says before the shop opens: how many orders are left on the way to it.
+    static std::string ClosedText();
 
     int GetCost(const BaseShopData& baseData) const;
     /// What would be taken now: the price, or nothing for the tutorial's free purchase.

@@ -136,6 +136,19 @@ void BubbleupNoticeView::ToastBeside(NodeArg tapped, std::string_view text) {
     ToastBeside(tapped.Get()->WorldRect(), text);
 }
 
+void BubbleupNoticeView::ToastBesideInPopup(NodeArg part, std::string_view text) {
+    constexpr float Gap = 16;
+    const Rect home = Where(text);
+    if (!part.Get() || home.Size().x <= 0) return Toast(text);
+    const Rect at = part.Get()->WorldRect(), bounds = Bounds();
+    const Vec2 half = home.Size() / 2;
+    // Below the part, where the keyboard's own suggestions do not go, or above it at the bottom of the screen.
+    const float below = at.min.y - Gap - half.y, above = at.max.y + Gap + half.y;
+    const Vec2 wanted{std::clamp(at.Center().x, bounds.min.x + half.x, bounds.max.x - half.x),
+                      below - half.y >= bounds.min.y ? below : above};
+    ToastPlaced(text, wanted - home.Center());
+}
+
 void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text) {
     constexpr float Gap = 16;
     // A button of the bars along the top and the bottom is answered over the town, below or above the bar; one of

@@ -33,6 +33,8 @@ public:
     static void ToastBeside(NodeArg tapped, std::string_view text);
     /// The same beside a place of the canvas, such as an object of the town as the camera shows it.
     static void ToastBeside(const Rect& tapped, std::string_view text);
+    /// Beside a part of a popup that the toast speaks of, such as a field being typed in: over the popup, clear of it.
+    static void ToastBesideInPopup(NodeArg part, std::string_view text);
     /// How long a toast of this text stays before it fades.
     static float ShowSeconds(std::string_view text);
     /// The part of the canvas that toasts stay in: the safe area, less a margin.

@@ -56,6 +56,17 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
         }
         BubbleupNoticeView::Toast(text);
     });
+    // A field that is full says so as the player fills it, beside it, where the player looks.
+    TextField::OnAnyLimitReached().Subscribe(this, [](TextField* field) {
+        const int characters = field->CharacterLimit();
+        const std::string text = characters > 0 ? AppUtils::LocFormat("UI_TextField_Limit", characters)
+                                                : AppUtils::LocFormat("UI_TextField_Full");
+        if (const auto& notices = BubbleupNoticeView::Instance) {
+            const std::vector<std::string> live = notices->LiveTexts();
+            if (std::ranges::find(live, text) != live.end()) return;
+        }
+        BubbleupNoticeView::ToastBesideInPopup(field->GetNode(), text);
+    });
 }
 
 Ref<UIView> UIViewController::ShowView(std::string_view viewName, ViewArgs args) {

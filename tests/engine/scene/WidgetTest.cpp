@@ -475,6 +475,7 @@ TEST_F(WidgetTest, AFieldStopsAtItsByteLimitAndTakesOnlyWhatCanBeDrawn) {
         {"ab\u20ac\u20ac", "ab\u20ac", false},                            // a euro sign is three
         {"a\ue000b", "ab", true},                                         // private use: nothing draws it
         {"x\U000F0000y", "xy", true},                                     // private use beyond the basic plane
+        {"ab\U0001F44D\U0001F3FD", "ab", false},  // a thumb with its skin tone is one character: never half of it
     };
     const Ref<Node> root = Make(R"(Node { width: 1080; height: 1920; TextField { byteLimit: 6 } })");
     const Ref<TextField> field = root->GetComponentInChildren<TextField>();
@@ -492,6 +493,52 @@ TEST_F(WidgetTest, AFieldStopsAtItsByteLimitAndTakesOnlyWhatCanBeDrawn) {
     EXPECT_TRUE(TextField::CanDraw(U'\U0001F338'));
     EXPECT_TRUE(TextField::CanDraw(U'\u00eb'));
     EXPECT_FALSE(TextField::CanDraw(U'\ue000'));
+}
+
+// A field with a limit of characters stops there, holds back whole what would pass it (an emoji with its skin tone,
+// a flag, never half of one), and says so as the limit is reached and for what it held back; the game says it once.
+// Text that the game sets is not the player's typing.
+TEST_F(WidgetTest, AFieldStopsAtItsCharacterLimitWholeAndSaysSoAsItIsReached) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+        int told;
+    };
+    const Case cases[] = {
+        {"abc", "abc", 0},
+        {"abcd", "abcd", 1},
+        {"abcdef", "abcd", 3},
+        {"abc\U0001F338", "abc", 1},
+        {"ab\U0001F44D\U0001F3FD", "ab", 2},
+        {"a\U0001F1EA\U0001F1F8x", "ax", 1},
+        {"a\U0001F338b", "a\U0001F338b", 1},
+    };
+    const Ref<Node> root = Make(R"(Node { width: 1080; height: 1920; TextField { characterLimit: 4 } })");
+    const Ref<TextField> field = root->GetComponentInChildren<TextField>();
+    int told = 0;
+    TextField::OnAnyLimitReached().Subscribe(root, [&](TextField* full) {
+        EXPECT_EQ(full, field.Get());
+        ++told;
+    });
+    for (const Case& test : cases) {
+        field->SetText("");
+        told = 0;
+        Tap(field->GetNode()->Position());
+        app.Type(test.typed);
+        EXPECT_EQ(field->Text(), test.kept) << test.typed;
+        EXPECT_EQ(told, test.told) << test.typed;
+    }
+    // What was typed into the middle gives way, not what stood after it.
+    field->Unfocus();
+    told = 0;
+    field->SetText("abcd");
+    EXPECT_EQ(told, 0) << "the game's own text";
+    app.Advance(0.5f);
+    Tap(field->GetNode()->Position());
+    field->GetNode()->Find("input")->Set("cursorPosition", 1);
+    app.Type("x");
+    EXPECT_EQ(field->Text(), "abcd");
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(WidgetTest, AViewRaisesItsEventsInOrder) {

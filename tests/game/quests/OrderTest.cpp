@@ -74,5 +74,20 @@ TEST_F(Order, AVipSkipsAFewOrdersADayAndPaysOnlyForThoseThatComplete) {
     EXPECT_EQ(Orders().SkipQuestOrder(3), SkipResult::Skipped);
 }
 
+TEST_F(Order, TheOrdersLeftBeforeOneCountTheShortestWayToItAndWhatItWaitsFor) {
+    // 3 opens after 1, or after 2 and 4, and waits for 5 as well.
+    Define("CompleteOpenQuest|NeedCompleteQuestToOpen", {"1000|1;2;5", "1|3", "2|4", "4|3", "3||5", "5"});
+    Start();
+    EXPECT_EQ(Orders().OrdersLeftUntil(3), 4);
+    EXPECT_EQ(Orders().OrdersLeftUntil(1000), 1);
+    for (const auto& [done, left] : std::vector<std::pair<int, int>>{{1000, 3}, {2, 3}, {4, 2}, {5, 1}}) {
+        EXPECT_TRUE(Orders().CompleteQuestOrder(done, false, true)) << done;
+        EXPECT_EQ(Orders().OrdersLeftUntil(3), left) << "after " << done;
+    }
+    Start();
+    EXPECT_TRUE(Orders().CompleteQuestOrder(3, false, true));
+    EXPECT_EQ(Orders().OrdersLeftUntil(3), 0);
+}
+
 }  // namespace
 }  // namespace orvale

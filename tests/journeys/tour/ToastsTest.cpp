@@ -11,6 +11,7 @@
 #include "game/board/ItemFeatures.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/shop/ShopController.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideHandClick.h"
@@ -120,7 +121,7 @@ TEST(ToastsOnTheWay, TwoToastsOnTheBoardLeaveTheCountersAndEachOtherInSight) {
     ASSERT_FALSE(counters.empty());
     BubbleupNoticeView::Toast(AppUtils::LocFormat("Vip_Purchase_Tips4"));
     game.Wait(0.3f);
-    BubbleupNoticeView::ToastBeside(counters.back(), AppUtils::LocFormat("Test_Version030Key_02"));
+    BubbleupNoticeView::ToastBeside(counters.back(), ShopController::ClosedText());
     game.Wait(0.8f);
     std::vector<Rect> toasts;
     for (const Ref<Node>& body : Targets::FindAll("toast"))

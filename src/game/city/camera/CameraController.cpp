@@ -56,6 +56,12 @@ void CameraController::MoveTo(NodeArg target, Vec2 offset) {
 
 void CameraController::MoveTo(Vec2 offset) { MoveTo(GetTarget(), offset); }
 
+void CameraController::JumpTo(NodeArg target, Vec2 offset) {
+    if (!target.Get() || CameraOff()) return;
+    _extension->CancelGlide();
+    _mapCamera->JumpTo(target.Get()->Position() + offset);
+}
+
 void CameraController::SetTarget(NodeArg target) { _mapCamera->AttachTarget(target); }
 
 void CameraController::SetSmoothness(float value, float duration) {

@@ -34,6 +34,8 @@ public:
     void MoveTo(NodeArg target, Vec2 offset = {});
     /// Shifts the place that the camera is heading for.
     void MoveTo(Vec2 offset);
+    /// Stands at an object at once, without gliding; nothing for an empty one.
+    void JumpTo(NodeArg target, Vec2 offset = {});
     /// Follows a moving object; an empty one ends that.
     void SetTarget(NodeArg target);
     /// Starts that smooth, and returns to the usual smoothness over `duration`.

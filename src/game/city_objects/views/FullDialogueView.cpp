@@ -88,6 +88,7 @@ bool FullDialogueView::WaitsForLevelUp() {
 
 void FullDialogueView::Open() {
     _active = true;
+    _opened = true;
     Show();
     HideCast();
     for (const auto& talker : _talkers) talker->Reset();
@@ -136,6 +137,9 @@ void FullDialogueView::ResetView(int selectingGroup) {
     _nextGroup = selectingGroup;
     _forceTutorial = false;
     if (isLine && first.Index == DialogueController::FirstIndex) SetDialogueDefault(first);
+    // A scene taken up again after the game stopped opens at the row it had reached, with its cast in place.
+    else if (isLine && std::exchange(_opened, false)) SeatCastBefore(first);
+    _opened = false;
     // A row whose errand cannot be done any more is an ordinary one, or the player could never leave it.
     if (isLine && DialogueController::IsTutorial(first.Group, first.Index)) {
         const bool isLevelUp = first.Group == DialogueController::LevelUpTutorialGroup;
@@ -154,6 +158,21 @@ void FullDialogueView::SetDialogueDefault(const DialogueDesign& first) {
         const DialogueDesign& line = *row.front();
         if (line.Actor.empty() || !taken.insert(line.CharacterPos).second) continue;
         if (line.CharacterStartType != AppearsOnFirstSpeech) Seat(line.CharacterPos, line);
+    }
+}
+
+void FullDialogueView::SeatCastBefore(const DialogueDesign& line) {
+    const DialogueRow opening = DialogueController::GetDiaglogueData(line.Group, DialogueController::FirstIndex);
+    if (opening.size() == 1) SetDialogueDefault(*opening.front());
+    for (int index = DialogueController::FirstIndex; index < line.Index; ++index) {
+        const DialogueRow row = DialogueController::GetDiaglogueData(line.Group, index);
+        if (row.size() != 1 || row.front()->Actor.empty()) continue;
+        const DialogueDesign& earlier = *row.front();
+        for (int position = Left; position <= Right; ++position) {
+            DialogueCharacterView& talker = *_talkers[position];
+            if (position != earlier.CharacterPos && talker.GetCurrentTarget() == earlier.Actor) talker.SetActive(false);
+        }
+        Seat(earlier.CharacterPos, earlier);
     }
 }
 

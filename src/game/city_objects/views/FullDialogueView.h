@@ -44,6 +44,8 @@ private:
     void OnStartHide() override;
 
     void SetDialogueDefault(const DialogueDesign& first);
+    /// Seats those whom the scene's earlier rows left on screen, as they sat when this row came.
+    void SeatCastBefore(const DialogueDesign& line);
     void SetView(const DialogueRow& rows);
     void SetBG(const DialogueDesign& line);
     void ShowAnswers();
@@ -78,6 +80,8 @@ private:
     int _nextGroup = 0;
     /// Between Open and Close.
     bool _active = false;
+    /// The view has just opened, and its first row may be one from the middle of a scene.
+    bool _opened = false;
     /// The row waits for something else than a tap.
     bool _forceTutorial = false;
     /// The plant book opens after this dialogue.

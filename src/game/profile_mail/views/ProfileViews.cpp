@@ -28,6 +28,7 @@
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/profile_mail/ProfileImageController.h"
 #include "game/profile_mail/views/ProfileScreens.h"
+#include "game/shop/ShopController.h"
 #include "game/tutorial/IContentPossible.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -332,7 +333,7 @@ public:
         const int count = _profileData->nickNameChangeCount.Value();
         // Only a change that costs something waits for the shop; naming and the first change are free.
         if (count >= 2 && !_fund->EnoughJewel(FriendsController::NicknameChangeCost) && !canClick) {
-            BubbleupNoticeView::Toast(AppUtils::LocFormat("Test_Version030Key_02"));
+            BubbleupNoticeView::Toast(ShopController::ClosedText());
             return;
         }
         if (_state == State::Input) Continue();

@@ -132,7 +132,7 @@ private:
 
     void OnClick() {
         if (!_gates->PossibleShopSale())
-            return BubbleupNoticeView::ToastBeside(AnsweredBeside(), AppUtils::LocFormat("Test_Version030Key_02"));
+            return BubbleupNoticeView::ToastBeside(AnsweredBeside(), ShopController::ClosedText());
         if (IsStoryWaiting()) return;
         // Over the guild's screens the shop is the guild's own, while it has something to sell.
         if (UIViewController::CheckViewGuild() && GuildShop::CanBuyGuildShopItems()) {

@@ -1,0 +1,114 @@
+#include "driver/Driver.h"
+#include "driver/Targets.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Canvas.h"
+#include "game/board/MergeBoardController.h"
+#include "game/city/SceneGame.h"
+#include "game/city/camera/CameraController.h"
+#include "game/city/camera/CameraRig.h"
+#include "game/city_objects/QuestArrow.h"
+#include "game/city_objects/QuestArrowController.h"
+#include "game/data/UserData.h"
+#include "game/quests/QuestController.h"
+#include "game/tutorial/GuideLocal.h"
+#include "game/ui/ScreenController.h"
+#include "support/Testing.h"
+
+namespace orvale {
+namespace {
+
+/// A start after a stop of any kind opens where the player was: the board they were on, or the town at the task.
+struct ResumeJourney : testing::Test {
+    static SceneGame& City() { return *SceneGame::Instance; }
+
+    /// The marker of the first task in the list that has one.
+    static Ref<QuestArrow> CurrentMarker() {
+        for (const QuestProgressPtr& task : QuestController::Instance->GetSortProgresses(false))
+            if (const Ref<QuestArrow> marker = City().questMarkManager->FindQuestArrow(task->Id)) return marker;
+        return nullptr;
+    }
+
+    /// The current task's marker lies in the middle of the screen, clear of the buttons along its edges.
+    static std::string WhereTheTaskIs() {
+        const Ref<QuestArrow> marker = CurrentMarker();
+        if (!marker) return "no marker";
+        const Vec2 size = Canvas::Size();
+        const Rect at = Targets::ScreenRect(*marker->GetNode());
+        const Rect middle{size * 0.2f, size * 0.8f};
+        if (middle.Contains(at.min) && middle.Contains(at.max)) return "in the middle";
+        return Format("at {0},{1} to {2},{3} on a screen of {4} by {5}", at.min.x, at.min.y, at.max.x, at.max.y, size.x,
+                      size.y);
+    }
+
+    static ScreenState Screen() { return ScreenController::Instance->ScreenState().Value(); }
+    static MergeBoardIdent Board() { return MergeBoardController::Instance->BoardIdent().Value(); }
+
+    void EnterBoard(MergeBoardIdent board) {
+        ScreenController::Instance->Transition(ScreenState::MissionGame,
+                                               [board] { MergeBoardController::Instance->Init(board); });
+        game.Wait(2);
+        ASSERT_EQ(Screen(), ScreenState::MissionGame);
+        ASSERT_EQ(Board(), board);
+    }
+
+    void RestartAndWait() {
+        game.Restart();
+        game.Wait(3);
+    }
+
+    void KillAndStart() {
+        game.Kill();
+        game.Start();
+        game.Wait(3);
+    }
+
+    Driver game;
+};
+
+TEST_F(ResumeJourney, TheTownOpensAtTheCurrentTaskWhereverThePlayerLookedLast) {
+    game.StartOn(*Saves::After(30));
+    // The player looks round the far side of the town and the game stops there.
+    City().cameraManager->Rig()->JumpTo(City().cameraManager->Rig()->Boundaries.min);
+    game.Wait(1);
+    for (const bool kill : {false, true}) {
+        if (kill) KillAndStart();
+        else game.Restart();
+        game.Settle();
+        EXPECT_EQ(Screen(), ScreenState::Lobby);
+        EXPECT_EQ(WhereTheTaskIs(), "in the middle") << (kill ? "after a kill" : "after a restart");
+    }
+}
+
+TEST_F(ResumeJourney, TheBoardThatThePlayerWasOnOpensAgainAfterAKillOrARestart) {
+    game.StartOn(*Saves::After(150));
+    for (const MergeBoardIdent board : {MergeBoardIdent::Main, MergeBoardIdent::Farm}) {
+        EnterBoard(board);
+        for (const bool kill : {true, false}) {
+            if (kill) KillAndStart();
+            else RestartAndWait();
+            EXPECT_EQ(Screen(), ScreenState::MissionGame) << EnumName(board) << (kill ? " after a kill" : "");
+            EXPECT_EQ(Board(), board) << (kill ? "after a kill" : "after a restart");
+        }
+        // Back in the town, a start opens there.
+        game.Tap("exitButton");
+        game.Wait(2);
+        KillAndStart();
+        EXPECT_EQ(Screen(), ScreenState::Lobby) << EnumName(board);
+    }
+    // Lessons that come after the first course, which leads the player itself, do not keep a start in the town.
+    for (const TutorialStep unfinished : {TutorialStep::QuestClear200004, TutorialStep::UnlockBook}) {
+        auto save = Saves::After(150);
+        save->Tutorial->TutorialStep[unfinished] = std::make_shared<ReactiveProperty<bool>>(false);
+        game.StartOn(*save);
+        EnterBoard(MergeBoardIdent::Main);
+        KillAndStart();
+        EXPECT_EQ(Screen(), ScreenState::MissionGame) << EnumName(unfinished);
+    }
+    // A save put in place anew starts in the town, whatever board the device was on.
+    EnterBoard(MergeBoardIdent::Main);
+    game.StartOn(*Saves::After(150));
+    EXPECT_EQ(Screen(), ScreenState::Lobby);
+}
+
+}  // namespace
+}  // namespace orvale
