@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <future>
 
@@ -29,7 +31,9 @@ constexpr int FrameMilliseconds = 16;
 /// the same however little moved. A touch or any other motion brings the full rate back at once.
 constexpr int CalmFrameEvery = 3;
 constexpr double CalmAfterSeconds = 1.5;
-constexpr QSize SmallestWindow(270, 480);
+/// The smallest window, in device pixels, that draws the smallest text large enough to read.
+constexpr QSize SmallestWindow(static_cast<int>(Canvas::ReferenceWidth* Canvas::SmallestDevicePixelsPerUnit),
+                               static_cast<int>(Canvas::ReferenceHeight* Canvas::SmallestDevicePixelsPerUnit));
 /// The most of the screen's height that a new window takes.
 constexpr qreal ScreenShare = 0.92;
 constexpr QRgb BarColor = 0x1d3b40;
@@ -50,6 +54,15 @@ double SecondsSinceBoot() {
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The smallest window of the same shape as `asked` that the game accepts on a screen of this density. A window asked
+/// smaller is enlarged, offscreen too, so that no run of the game draws a text too small to read.
+QSize Accepted(QSize asked, qreal devicePixelRatio) {
+    const QSizeF smallest = QSizeF(SmallestWindow) / devicePixelRatio;
+    if (asked.width() <= 0 || asked.height() <= 0) return smallest.toSize();
+    const qreal grown = std::max({1.0, smallest.width() / asked.width(), smallest.height() / asked.height()});
+    return {static_cast<int>(std::ceil(asked.width() * grown)), static_cast<int>(std::ceil(asked.height() * grown))};
 }
 
 }  // namespace
@@ -115,12 +128,12 @@ Application::Application(const ApplicationOptions& options) {
     if (!options.offscreen) {
         const QSize room = window.screen()->availableSize() * ScreenShare;
         if (size.height() > room.height()) size.scale(room, Qt::KeepAspectRatio);
-        window.setMinimumSize(SmallestWindow);
+        window.setMinimumSize(Accepted({}, window.devicePixelRatio()));
         QGuiApplication::setDesktopFileName(ToQt(Settings::GetString("packageId")));
         window.setTitle(ToQt(options.title));
     }
     window.setColor(BarColor);
-    window.resize(size);
+    window.resize(Accepted(size, window.devicePixelRatio()));
     _host->stage = std::make_unique<Stage>(*window.contentItem());
     window.FitStage();
     window.drawsUnasked = !options.offscreen;
@@ -265,7 +278,7 @@ void Application::Type(std::string_view text) {
 }
 
 void Application::Resize(int width, int height) {
-    _host->window.resize(width, height);
+    _host->window.resize(Accepted({width, height}, _host->window.devicePixelRatio()));
     _host->window.FitStage();
 }
 
