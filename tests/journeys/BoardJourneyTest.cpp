@@ -272,6 +272,22 @@ TEST_F(MergeBoard, LevelFourOffersTheLastRowOnceAndBuyingItFreesItsItems) {
     EXPECT_EQ(At({0, 0}), Tool);
 }
 
+TEST_F(MergeBoard, ItsCellsKeepTheirSizeWhenTheLastRowOpensBetweenTwoStarts) {
+    // In a window that scales the board down, the player reaches the level that shows the last row.
+    const auto cellPixels = [&] {
+        return Targets::ScreenRect(*Targets::Find("cell_0_0")).Size().x * Canvas::PixelsPerUnit();
+    };
+    save->Exp = LevelData::GetData(3)->Exp;
+    Play();
+    ASSERT_FALSE(game.Shown("cell_0_8"));
+    const float before = cellPixels();
+    save->Level = 4;
+    save->Exp = LevelData::GetData(4)->Exp;
+    Play();
+    ASSERT_TRUE(game.Shown("cell_0_8"));
+    EXPECT_NEAR(cellPixels(), before, 0.5f);
+}
+
 TEST_F(MergeBoard, ASecondFingerCannotTakeTheItemThatTheFirstIsCarrying) {
     Put({0, 0}, Tool);
     Put({6, 0}, Tool);

@@ -42,7 +42,7 @@ Node {
         spacing: 16
 
         CaptionText { id: textLevel; width: 150; height: 44; align: "left"; wrap: false }
-        CaptionText { id: textLatestAccesTime; width: cell.buttonsX - 600; height: 44; align: "left"; wrap: false; minSize: 20 }
+        CaptionText { id: textLatestAccesTime; width: cell.buttonsX - 366; height: 44; align: "left"; wrap: false; minSize: 20 }
     }
     HBox {
         id: objFamiliarity
