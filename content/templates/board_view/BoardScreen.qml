@@ -34,7 +34,9 @@ Node {
             anchors.horizontalCenter: parent.horizontalCenter
             y: Theme.topHudHeight + room - height
             width: 1080
-            height: surround + frame.height * frame.scale
+            // As tall as the board at its most rows, whatever rows it has: a row that opens between two starts takes the
+            // room left for it below, and moves no cell that the player knows.
+            height: surround + frame.tallest * frame.scale
 
             Node {
                 id: taskRow
