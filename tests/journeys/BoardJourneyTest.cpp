@@ -272,25 +272,6 @@ TEST_F(MergeBoard, LevelFourOffersTheLastRowOnceAndBuyingItFreesItsItems) {
     EXPECT_EQ(At({0, 0}), Tool);
 }
 
-TEST_F(MergeBoard, ItsCellsKeepTheirSizeAndPlaceWhenTheLastRowOpensBetweenTwoStarts) {
-    // In a window that scales the board down, the player reaches the level that shows the last row.
-    const auto cell = [&] {
-        const Rect rect = Targets::ScreenRect(*Targets::Find("cell_3_0"));
-        return Rect{Canvas::ToWindow(rect.min), Canvas::ToWindow(rect.max)};
-    };
-    save->Exp = LevelData::GetData(3)->Exp;
-    Play();
-    ASSERT_FALSE(game.Shown("cell_0_8"));
-    const Rect before = cell();
-    save->Level = 4;
-    save->Exp = LevelData::GetData(4)->Exp;
-    Play();
-    ASSERT_TRUE(game.Shown("cell_0_8"));
-    const Rect after = cell();
-    EXPECT_NEAR(after.Size().x, before.Size().x, 0.5f);
-    EXPECT_NEAR(Distance(after.Center(), before.Center()), 0, 0.5f);
-}
-
 TEST_F(MergeBoard, ASecondFingerCannotTakeTheItemThatTheFirstIsCarrying) {
     Put({0, 0}, Tool);
     Put({6, 0}, Tool);

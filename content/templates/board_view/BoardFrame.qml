@@ -7,10 +7,6 @@ Node {
     readonly property int cellSize: 140
     readonly property int columns: 7
     property int rows: 8
-    // The height of the board at its most rows, which it is scaled to fit whatever rows it has: a row unlocked
-    // between two starts must not shrink the cells under the player's fingers.
-    readonly property int mostRows: 9
-    readonly property real tallest: mostRows * cellSize + 56
 
     script: "BoardSlotController"
     injectId: "Board"
@@ -23,7 +19,7 @@ Node {
         id: grid
         x: 22; y: 22
         width: board.columns * board.cellSize
-        height: board.mostRows * board.cellSize
+        height: 9 * board.cellSize
 
         // The frame under the grid and the cells, as one picture: the items throb and sparkle over it.
         Flat {
@@ -36,7 +32,7 @@ Node {
                 id: slots
 
                 Repeater {
-                    model: board.mostRows * board.columns
+                    model: 63
 
                     Sprite {
                         readonly property int column: index % board.columns

@@ -34,9 +34,7 @@ Node {
             anchors.horizontalCenter: parent.horizontalCenter
             y: Theme.topHudHeight + room - height
             width: 1080
-            // As tall as the board at its most rows, whatever rows it has: a row that opens between two starts takes the
-            // room left for it below, and moves no cell that the player knows.
-            height: surround + frame.tallest * frame.scale
+            height: surround + frame.height * frame.scale
 
             Node {
                 id: taskRow
@@ -103,7 +101,7 @@ Node {
                 id: frame
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: taskRow.height + 4 + height * (scale - 1) / 2
-                scale: Math.min(1.03, (column.room - column.surround) / frame.tallest)
+                scale: Math.min(1.03, (column.room - column.surround) / height)
             }
         }
     }
