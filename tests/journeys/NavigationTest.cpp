@@ -1,8 +1,10 @@
 // Finding one's way between the city, the board and the popups over them.
 #include "driver/Driver.h"
+#include "driver/Targets.h"
 #include "engine/base/Design.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/ui/Label.h"
 #include "game/city/touch/InteractableController.h"
 #include "game/data/CryptoUtil.h"
 #include "game/data/SaveFile.h"
@@ -11,6 +13,7 @@
 #include "game/net/UidController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/UIViewController.h"
+#include "journeys/tour/HintsInSight.h"
 #include "platform/Network.h"
 #include "support/Testing.h"
 
@@ -53,6 +56,25 @@ TEST_F(Navigation, TheHudMakesWayForPopupsAndTheBackKeyUncoversThemInTurn) {
     EXPECT_FALSE(game.Shown("mainBoardButton"));
     game.Wait(0.6f);
     EXPECT_TRUE(game.Shown("mainBoardButton") && game.Shown("questButton"));
+}
+
+TEST_F(Navigation, TheTownsButtonsSlideOutForAPopupWithoutRunningTheirCaptionsTogether) {
+    const auto captions = [] {
+        std::vector<Rect> shown;
+        for (const Ref<Label>& label : Targets::Find("bottomBar")->GetComponentsInChildren<Label>(false))
+            if (label->GetNode()->Name() == "buttonLabel" && Targets::IsShown(*label->GetNode()))
+                shown.push_back(HintsInSight::TextOf(*label));
+        return shown;
+    };
+    ASSERT_GE(captions().size(), 2);
+    game.Tap("settingsButton");
+    for (int frame = 0; frame < 20; ++frame) {
+        game.Wait(0.02f);
+        const std::vector<Rect> shown = captions();
+        for (size_t a = 0; a < shown.size(); ++a)
+            for (size_t b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(shown[a].Overlaps(shown[b])) << "two captions run together " << frame << " frames in";
+    }
 }
 
 TEST_F(Navigation, TheBackKeyLeavesTheBoardAndThenTheGameWhichIsSaved) {

@@ -521,7 +521,8 @@ TEST(OrderCounter, KeepsEveryCardInsideTheWindowAsOrdersBecomeReady) {
                 if (!card) continue;
                 const Rect rect = Targets::ScreenRect(*card);
                 const Vec2 corner = Canvas::ToWindow({rect.max.x, rect.max.y});
-                EXPECT_LE(corner.x, 414.5f)
+                // The window that the game takes for the one asked, which reads too small for it.
+                EXPECT_LE(corner.x, game.App().WindowSize().x + 0.5f)
                     << quests << " quests, order " << shown << " after " << order << " is ready";
             }
         }

@@ -34,8 +34,8 @@ Node {
         OutlinedText { id: num; x: 90; y: 120; width: 84; height: 46; align: "right"; wrap: false }
         Sprite { x: 6; y: 6; width: 60; height: 60; sprite: "Icon_crown"; active: tile.vip }
         CanEarnPeriodicalEventPoint { id: periodicalBadge; x: 6; y: 114; lobbyEventEarnType: "PlantingFlowers" }
-        // What planting it earns a running season.
-        LobbyEventBadges { id: canEarnEventPointsObjView; x: 6; y: 62; lobbyEventEarnType: "PlantingFlowers" }
+        // What planting it earns a running season, in the corner above the picture so as to hide none of it.
+        LobbyEventBadges { id: canEarnEventPointsObjView; x: tile.vip ? 64 : 4; y: 2; lobbyEventEarnType: "PlantingFlowers" }
 
         Pill {
             x: 26; y: itemCount.text ? -14 : 238; width: 132; height: 40; color: Theme.ink

@@ -13,7 +13,7 @@ HudBar {
     Label {
         id: barLabel
         name: "amount"
-        x: 98; y: 20; width: parent.width - 112; height: 58
+        x: 96; y: 20; width: parent.width - 102; height: 58
         size: 42; minSize: 22; color: "#97391e"; outline: 3; outlineColor: "#fff7d2"
         align: "center"; valign: "center"; wrap: false
     }

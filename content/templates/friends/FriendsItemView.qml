@@ -41,8 +41,9 @@ Node {
         x: 180; y: 76
         spacing: 16
 
-        CaptionText { id: textLevel; width: 150; height: 44; align: "left"; wrap: false }
-        CaptionText { id: textLatestAccesTime; width: cell.buttonsX - 600; height: 44; align: "left"; wrap: false; minSize: 20 }
+        CaptionText { id: textLevel; width: 130; height: 44; align: "left"; wrap: false }
+        // Small print, in a box that holds it at its size.
+        CaptionText { id: textLatestAccesTime; width: 190; height: 44; size: 24; align: "left"; wrap: false; minSize: 20 }
     }
     HBox {
         id: objFamiliarity

@@ -63,7 +63,8 @@ View {
 
                 Tab { id: firstTab; current: facePager.page === 0 }
                 Tab { id: secondTab; current: facePager.page === 1 }
-                Tab { id: thirdTab; current: false; Sprite { anchors { right: parent.right; top: parent.top; margins: 4 } width: 48; height: 48; sprite: "ui_lock" } }
+                // Its lock stands on the tab's corner, above the caption, which it would otherwise hide the end of.
+                Tab { id: thirdTab; current: false; Sprite { anchors { right: parent.right; top: parent.top; rightMargin: -10; topMargin: -22 } width: 44; height: 44; sprite: "ui_lock" } }
             }
         }
         Rectangle { x: 46; y: 196; width: parent.width - 92; height: 8; radius: 4; color: Theme.teal }

@@ -29,7 +29,8 @@ View {
         height: dialogBody.y + dialogBody.height + 72
 
         VBox { id: dialogBody; x: 60; y: 116; width: dialog.contentWidth; spacing: Theme.gap; align: "center" }
-        Ribbon { id: dialogRibbon; anchors.horizontalCenter: parent.horizontalCenter; y: -44; width: Math.min(760, parent.width - 190) }
+        // A long title widens its band up to the close button's edge, which its tails may run under.
+        Ribbon { id: dialogRibbon; anchors.horizontalCenter: parent.horizontalCenter; y: -44; width: Math.min(760, parent.width - 190); widest: parent.width - 40 }
         Trimmings { x: -50; y: -76 }
         CloseButton { id: close; script: "ButtonHidePopup"; x: parent.width - 84; y: -26; active: dialog.closable }
     }

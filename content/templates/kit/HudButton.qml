@@ -18,7 +18,7 @@ Button {
         anchors.bottom: parent.bottom
         // As wide as the card, so that a long word shrinks rather than running past it.
         anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - 28; height: 44
+        width: parent.width - 16; height: 44
         size: Theme.captionSize
         wrap: false
     }

@@ -4,6 +4,7 @@ import Orvale
 Card {
     property alias icon: slotIcon.sprite
     property alias text: slotLabel.text
+    property alias textSize: slotLabel.size
     readonly property alias label: slotLabel
     readonly property alias image: slotIcon
 

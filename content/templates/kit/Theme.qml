@@ -4,7 +4,7 @@ import QtQuick
 // The palette and the measures that all screens share.
 QtObject {
     readonly property color ink: "#6b4226"
-    readonly property color faintInk: "#a07c55"
+    readonly property color faintInk: "#7f5a37"
     readonly property color cream: "#fff1d0"
     readonly property color sand: "#ecca8d"
     readonly property color wood: "#d39450"

@@ -7,16 +7,16 @@ Dialog {
     titleTerm: "UIEventCityManFailed_Title"
     tone: "blue"
     closable: false
-    panelWidth: 980
+    panelWidth: 1040
 
     Sprite { width: 180; height: 180; sprite: "event_hourglass" }
     BodyText { width: popup.contentWidth; height: 110; valign: "center"; term: "UIEventCityManFailed_Desc" }
     HBox {
         spacing: 20
 
-        ShopEventProlongItemView { id: shopItem0; width: 260; setButtonsOnStart: false }
-        ShopEventProlongItemView { id: shopItem1; width: 260; setButtonsOnStart: false }
-        ShopEventProlongItemView { id: shopItem2; width: 260; setButtonsOnStart: false }
+        ShopEventProlongItemView { id: shopItem0; width: 292; setButtonsOnStart: false }
+        ShopEventProlongItemView { id: shopItem1; width: 292; setButtonsOnStart: false }
+        ShopEventProlongItemView { id: shopItem2; width: 292; setButtonsOnStart: false }
     }
     SecondaryButton { id: btnHide; width: 400; term: "UIEventCityManFailed_Close" }
 }

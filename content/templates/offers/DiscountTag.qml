@@ -9,5 +9,6 @@ Sprite {
     height: width
     rotation: 10
 
-    OutlinedText { id: percentage; anchors.fill: parent; anchors.margins: 14; size: 30; tone: "red"; wrap: false }
+    // The figure takes the burst's whole face, short of its points: "+150%" is as long as it gets.
+    OutlinedText { id: percentage; anchors.fill: parent; anchors.margins: parent.width * 0.08; size: 30; tone: "red"; wrap: false }
 }

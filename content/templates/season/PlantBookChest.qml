@@ -9,5 +9,5 @@ Button {
 
     Card { anchors.fill: parent }
     Sprite { id: image; anchors.centerIn: parent; width: 124; height: 124 }
-    Sprite { x: parent.width - 40; y: 4; width: 36; height: 36; sprite: "sign_info" }
+    Node { x: parent.width - 44; y: 4; width: 40; height: 40; InfoMark {} }
 }

@@ -114,30 +114,31 @@ Dialog {
                 Node { id: noBanner1 }
                 Node {
                     id: bannerMusic
-                    x: 370; y: 24; active: false
-                    Ribbon { id: bannerMusicFace; width: 400; height: 96; tone: "purple"; term: "LittlePass_Title_Music" }
-                    Button { x: 404; y: 6; width: 84; height: 84; script: "BotanicalButton"; property string ident: "Botanical_Music_0"; InfoMark {} }
+                    // The ribbons keep to their width: the info button stands at their end.
+                    x: 340; y: 24; active: false
+                    Ribbon { id: bannerMusicFace; width: 430; widest: width; height: 96; tone: "purple"; term: "LittlePass_Title_Music" }
+                    Button { x: 434; y: 6; width: 84; height: 84; script: "BotanicalButton"; property string ident: "Botanical_Music_0"; InfoMark {} }
                 }
                 Node {
                     id: bannerArchaeology
-                    x: 370; y: 24; active: false
-                    Ribbon { id: bannerArchaeologyFace; width: 400; height: 96; tone: "gold"; term: "LittlePass_Title_Archaeology" }
-                    Button { x: 404; y: 6; width: 84; height: 84; script: "BotanicalButton"; property string ident: "Botanical_Archaeology_0"; InfoMark {} }
+                    x: 340; y: 24; active: false
+                    Ribbon { id: bannerArchaeologyFace; width: 430; widest: width; height: 96; tone: "gold"; term: "LittlePass_Title_Archaeology" }
+                    Button { x: 434; y: 6; width: 84; height: 84; script: "BotanicalButton"; property string ident: "Botanical_Archaeology_0"; InfoMark {} }
                 }
                 Node {
                     id: bannerPrays
-                    x: 370; y: 24; active: false
-                    Ribbon { id: bannerPraysFace; width: 400; height: 96; tone: "blue"; term: "LittlePass_Title_Prays" }
-                    Button { x: 404; y: 6; width: 84; height: 84; script: "BotanicalButton"; property string ident: "Botanical_Prays_0"; InfoMark {} }
+                    x: 340; y: 24; active: false
+                    Ribbon { id: bannerPraysFace; width: 430; widest: width; height: 96; tone: "blue"; term: "LittlePass_Title_Prays" }
+                    Button { x: 434; y: 6; width: 84; height: 84; script: "BotanicalButton"; property string ident: "Botanical_Prays_0"; InfoMark {} }
                 }
                 Node {
                     id: bannerOcean
-                    x: 370; y: 24; active: false
-                    Ribbon { id: bannerOceanFace; width: 400; height: 96; tone: "teal"; term: "LittlePass_Title_Ocean" }
-                    Button { x: 404; y: 6; width: 84; height: 84; script: "BotanicalButton"; property string ident: "Botanical_Ocean_0"; InfoMark {} }
+                    x: 340; y: 24; active: false
+                    Ribbon { id: bannerOceanFace; width: 430; widest: width; height: 96; tone: "teal"; term: "LittlePass_Title_Ocean" }
+                    Button { x: 434; y: 6; width: 84; height: 84; script: "BotanicalButton"; property string ident: "Botanical_Ocean_0"; InfoMark {} }
                 }
-                Ribbon { id: titleLotus; x: 370; y: 24; width: 460; height: 96; tone: "red"; term: "PlantBook_Season_Lotus"; active: false }
-                Ribbon { id: titleMagnolia; x: 370; y: 24; width: 460; height: 96; tone: "purple"; term: "PlantBook_Season_Magnolia"; active: false }
+                Ribbon { id: titleLotus; x: 370; y: 24; width: 460; widest: parent.width - 390; height: 96; tone: "red"; term: "PlantBook_Season_Lotus"; active: false }
+                Ribbon { id: titleMagnolia; x: 370; y: 24; width: 460; widest: parent.width - 390; height: 96; tone: "purple"; term: "PlantBook_Season_Magnolia"; active: false }
 
                 // What the whole chain pays, once.
                 Node {

@@ -25,19 +25,20 @@ Node {
         QuestNeed { id: needC; width: 130 }
     }
     Label { id: textDevId; x: 20; y: 12; size: 20; color: Theme.faintInk }
-    // The rewards keep above the hand-in button, which stands under them once the quest is done.
+    // The rewards keep above the hand-in button, which stands under them once the quest is done: their counts end
+    // at 152, and the button's top is at 160.
     Node {
-        x: parent.width - 350; y: 10; width: 330; height: 150
+        x: parent.width - 350; y: 6; width: 330; height: 146
 
         CaptionText { width: parent.width; term: "UISeasonQuest_Rewards" }
         HBox {
             anchors.horizontalCenter: parent.horizontalCenter
             // Below the caption: an item's picture fills its slot to the top.
-            y: 38; spacing: 4
+            y: 36; spacing: 4
 
-            SeasonQuestRewardSlot { id: coinSlot; type: 0 }
-            SeasonQuestRewardSlot { id: xpSlot; type: 1 }
-            SeasonQuestRewardSlot { id: itemSlot; type: 2 }
+            SeasonQuestRewardSlot { id: coinSlot; type: 0; height: 110 }
+            SeasonQuestRewardSlot { id: xpSlot; type: 1; height: 110 }
+            SeasonQuestRewardSlot { id: itemSlot; type: 2; height: 110 }
         }
     }
     PrimaryButton { id: buttonComplete; name: "handIn"; x: parent.width - width - 40; y: parent.height - height - 14; width: 280; height: 76; term: "UISeasonQuest_HandIn" }

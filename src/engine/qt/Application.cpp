@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <future>
 
@@ -36,7 +38,9 @@ constexpr double CalmAfterSeconds = 1.5;
 /// again, a fidget that plays now and then or a countdown's next figure, brings the calm pace back.
 constexpr int StillFrameEvery = 15;
 constexpr int StillAfterUndrawnFrames = 3;
-constexpr QSize SmallestWindow(270, 480);
+/// The smallest window, in device pixels, that draws the smallest text large enough to read.
+constexpr QSize SmallestWindow(static_cast<int>(Canvas::ReferenceWidth* Canvas::SmallestDevicePixelsPerUnit),
+                               static_cast<int>(Canvas::ReferenceHeight* Canvas::SmallestDevicePixelsPerUnit));
 /// The most of the screen's height that a new window takes.
 constexpr qreal ScreenShare = 0.92;
 constexpr QRgb BarColor = 0x1d3b40;
@@ -58,6 +62,34 @@ double SecondsSinceBoot() {
     clock_gettime(CLOCK_BOOTTIME, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+/// The smallest window of the same shape as `asked` that the game accepts on a screen of this density. A window asked
+/// smaller is enlarged, offscreen too, so that no run of the game draws a text too small to read. A window on a screen
+/// is never made larger than the screen can show, `room`: on a screen shorter than the smallest readable window the
+/// game takes what the screen has, since a window reaching past the screen's edge would hide the board's bottom rows
+/// and the buttons under them.
+QSize Accepted(QSize asked, qreal devicePixelRatio, QSize room = {}) {
+    const QSizeF smallest = QSizeF(SmallestWindow) / devicePixelRatio;
+    QSize accepted = smallest.toSize();
+    if (asked.width() > 0 && asked.height() > 0) {
+        const qreal grown = std::max({1.0, smallest.width() / asked.width(), smallest.height() / asked.height()});
+        accepted = {static_cast<int>(std::ceil(asked.width() * grown)),
+                    static_cast<int>(std::ceil(asked.height() * grown))};
+    }
+    if (room.isValid() && (accepted.width() > room.width() || accepted.height() > room.height()))
+        accepted.scale(room, Qt::KeepAspectRatio);
+    return accepted;
+}
+
+/// The least a window on this screen may be resized to: the smallest readable window, or the whole screen where it is
+/// smaller than that.
+QSize Smallest(qreal devicePixelRatio, QSize room) {
+    const QSize smallest = Accepted({}, devicePixelRatio);
+    return room.isValid() ? smallest.boundedTo(room) : smallest;
+}
+
+/// What the screen holding `window` can show, less its panels.
+QSize Room(const QWindow& window) { return window.screen() ? window.screen()->availableSize() : QSize(); }
 
 }  // namespace
 
@@ -122,12 +154,12 @@ Application::Application(const ApplicationOptions& options) {
     if (!options.offscreen) {
         const QSize room = window.screen()->availableSize() * ScreenShare;
         if (size.height() > room.height()) size.scale(room, Qt::KeepAspectRatio);
-        window.setMinimumSize(SmallestWindow);
+        window.setMinimumSize(Smallest(window.devicePixelRatio(), Room(window)));
         QGuiApplication::setDesktopFileName(ToQt(Settings::GetString("packageId")));
         window.setTitle(ToQt(options.title));
     }
     window.setColor(BarColor);
-    window.resize(size);
+    window.resize(Accepted(size, window.devicePixelRatio(), options.offscreen ? QSize() : Room(window)));
     _host->stage = std::make_unique<Stage>(*window.contentItem());
     window.FitStage();
     window.drawsUnasked = !options.offscreen;
@@ -289,8 +321,9 @@ void Application::Type(std::string_view text) {
 }
 
 void Application::Resize(int width, int height) {
-    _host->window.resize(width, height);
-    _host->window.FitStage();
+    GameWindow& window = _host->window;
+    window.resize(Accepted({width, height}, window.devicePixelRatio(), window.drawsUnasked ? Room(window) : QSize()));
+    window.FitStage();
 }
 
 Vec2 Application::WindowSize() const { return ToVec2(QSizeF(_host->window.size())); }

@@ -440,6 +440,13 @@ qreal LabelItem::LayOutToFit(QTextLayout& layout, QSizeF& block) const {
     return smallest;
 }
 
+qreal LabelItem::FitScale() const {
+    if (_markup.text.trimmed().isEmpty()) return 1;
+    QTextLayout layout(_markup.text);
+    QSizeF block;
+    return LayOutToFit(layout, block);
+}
+
 qreal LabelItem::DrawnSize() const {
     if (_markup.text.trimmed().isEmpty()) return 0;
     QTextLayout layout(_markup.text);

@@ -43,6 +43,8 @@ public:
     QSizeF PreferredSize() const { return {_naturalWidth, implicitHeight()}; }
     /// The size of its smallest letters as drawn, once shrunk to fit; 0 without text.
     qreal DrawnSize() const;
+    /// The scale that it lays its text out at to fit; 1 without text.
+    qreal FitScale() const;
 
     /// Replaces the text and the term in one step. `literal` shows its tags as they are.
     void ShowText(const QString& text, bool literal);

@@ -128,6 +128,7 @@ Node* Canvas::Root() { return Stage::Current().canvas; }
 Vec2 Canvas::Size() { return ToVec2(Root()->Item()->size()); }
 Stream<Vec2> Canvas::OnResized() { return Stage::Current().resized; }
 float Canvas::PixelsPerUnit() { return Stage::Current().pixelsPerUnit; }
+float Canvas::DevicePixelsPerUnit() { return Stage::Current().Resolution(); }
 
 Vec2 Canvas::FromWindow(Vec2 pixel) {
     const Vec2 fromTop = (pixel - ToVec2(Root()->Item()->position())) / PixelsPerUnit();

@@ -10,6 +10,14 @@ class Canvas {
 public:
     static constexpr float ReferenceWidth = 1080;
     static constexpr float ReferenceHeight = 1920;
+    /// The smallest letters that a player is asked to read, in device pixels: at this size the font's capitals stand
+    /// 7 pixels tall and its small letters 5.
+    static constexpr float SmallestTextPixels = 10;
+    /// The smallest size that a screen gives a text, in canvas units, once it has shrunk to fit its box.
+    static constexpr float SmallestTextUnits = 20;
+    /// So a window shows at least this many device pixels a unit, and is never smaller than the reference canvas
+    /// drawn at it: 540 x 960 device pixels.
+    static constexpr float SmallestDevicePixelsPerUnit = SmallestTextPixels / SmallestTextUnits;
 
     /// The root of the whole tree; its pivot, the world origin of screens, is the bottom-left corner.
     static Node* Root();
@@ -19,6 +27,8 @@ public:
 
     /// Window pixels to one canvas unit.
     static float PixelsPerUnit();
+    /// The screen's own pixels to one canvas unit, which a window scaled for a dense screen has more of.
+    static float DevicePixelsPerUnit();
     /// Window pixels count from the top-left corner, y down.
     static Vec2 FromWindow(Vec2 pixel);
     static Vec2 ToWindow(Vec2 point);

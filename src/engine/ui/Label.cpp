@@ -35,5 +35,6 @@ int Label::VisibleCharacters() const { return Item().VisibleCharacters(); }
 void Label::SetVisibleCharacters(int count) { Item().SetVisibleCharacters(count); }
 Vec2 Label::PreferredSize() const { return ToVec2(Item().PreferredSize()); }
 float Label::DrawnSize() const { return static_cast<float>(Item().DrawnSize()); }
+float Label::FitScale() const { return static_cast<float>(Item().FitScale()); }
 
 }  // namespace orvale

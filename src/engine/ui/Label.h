@@ -44,6 +44,8 @@ public:
     Vec2 PreferredSize() const;
     /// How large its smallest letters are drawn, in its own units, once shrunk to fit its box; 0 without text.
     float DrawnSize() const;
+    /// How far it has shrunk its text to fit its box: 1 at its own size, down to its `minSize` over its size.
+    float FitScale() const;
 
 private:
     LabelItem& Item() const;

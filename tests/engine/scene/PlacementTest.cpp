@@ -24,6 +24,23 @@ TEST_F(PlacementTest, TheCanvasGrowsOnOneAxisAndIsBoxedBeyondItsLimits) {
     }
 }
 
+TEST_F(PlacementTest, AWindowTooSmallToReadInOpensAtTheSmallestThatReadsInItsShape) {
+    // Window sizes asked for, and the size that the game takes for each.
+    const std::pair<Vec2, Vec2> cases[] = {{{320, 568}, {541, 960}},
+                                           {{1024, 600}, {1639, 960}},
+                                           {{270, 480}, {540, 960}},
+                                           {{540, 960}, {540, 960}},
+                                           {{1920, 1080}, {1920, 1080}}};
+    const Ref<Node> label = Make("Label { text: \"VIP 3: +5%\"; size: 20 }");
+    for (const auto& [asked, taken] : cases) {
+        app.Resize(static_cast<int>(asked.x), static_cast<int>(asked.y));
+        EXPECT_TRUE(Near(app.WindowSize(), taken)) << asked.x << "x" << asked.y;
+        EXPECT_GE(label->GetComponent<Label>()->DrawnSize() * Canvas::DevicePixelsPerUnit(),
+                  Canvas::SmallestTextPixels - 0.01f)
+            << asked.x << "x" << asked.y;
+    }
+}
+
 TEST_F(PlacementTest, AMovedNodeKeepsFollowingItsAnchors) {
     const Ref<Node> node = Make("Node { width: 100; height: 100; anchors.top: parent.top }");
     EXPECT_TRUE(Near(node->Position(), {50, 1870}));

@@ -687,18 +687,19 @@ void ExpectTextsOnTheirCards(const Node& screen) {
     }
 }
 
-/// The smallest letters a player is asked to read: 10 pixels in a 540x960 window, which shows half a unit a pixel.
-/// A smaller window draws them smaller in pixels, and a larger one larger, as it does everything.
-constexpr float SmallestReadableSize = 20;
-
-/// How large a label's letters are drawn on the canvas, once shrunk to fit and scaled with all that holds it.
-float DrawnSizeOf(const Label& label) {
+/// How large a label's letters are drawn in the screen's own pixels, once shrunk to fit and scaled with all that
+/// holds it: the window's size and density scale everything.
+float DrawnPixelsOf(const Label& label) {
     const Node& node = *label.GetNode();
     float scale = std::abs(node.WorldScale().y);
     // In the town the camera's zoom scales it too.
     if (node.InWorld() && node.Height() > 0) scale = Targets::ScreenRect(node).Size().y / node.Height();
-    return label.DrawnSize() * scale;
+    return label.DrawnSize() * scale * Canvas::DevicePixelsPerUnit();
 }
+
+/// A label that shrinks its text to fit stands out from its neighbours of the same style; past this the text is
+/// reworded or given room instead.
+constexpr float MostShrink = 0.85f;
 
 /// The developer's own screens, which only a build with the developer's switch shows: their buttons are named for
 /// what they do to the save, as long as that takes, and no player reads them.
@@ -713,13 +714,22 @@ bool IsForTheDeveloper(const Node& node) {
 
 /// What a size check says of a text drawn too small. The size is cut, not rounded, to the tenth of a pixel, so that
 /// a text just below the least is never said to be drawn at it.
-std::string TooSmall(const std::string& text, const std::string& path, float size) {
-    return Format("\"{0}\" at {1} is drawn at {2:0.0} px in a 540x960 window, below {3}", text, path,
-                  std::floor(size / 2 * 10) / 10, SmallestReadableSize / 2);
+std::string TooSmall(const std::string& text, const std::string& path, float pixels) {
+    return Format("\"{0}\" at {1} is drawn at {2:0.0} device pixels, below {3}", text, path,
+                  std::floor(pixels * 10) / 10, Canvas::SmallestTextPixels);
 }
 
-/// Every text on screen, the HUD's and the town's too, is drawn large enough to read. Only the developer's screens are
-/// exempt; a label that is hidden, see-through or empty shows nothing to read.
+std::string TooShrunk(const std::string& text, const std::string& path, float scale) {
+    return Format("\"{0}\" at {1} shrinks to {2}% of its size to fit", text, path,
+                  static_cast<int>(std::floor(scale * 100)));
+}
+
+/// Every text on screen, the HUD's and the town's too, is drawn large enough to read in the screen's own pixels, and
+/// none shrinks far below its style's size to fit. Only the developer's screens are exempt; a label that is hidden,
+/// see-through or empty shows nothing to read.
+/// The smallest text that the stop's checks found, in device pixels, which tools/tour reports.
+float SmallestSeen = 0;
+
 void CheckTextsReadable(std::set<std::string>& faults) {
     const Node* root = Canvas::Root();
     if (!root) return;
@@ -727,8 +737,12 @@ void CheckTextsReadable(std::set<std::string>& faults) {
         const Node& node = *label->GetNode();
         // A template hides a part it keeps for later with `visible`, as the VIP's skips from other players.
         if (!Targets::IsShown(node) || !node.Get("visible").AsBool() || IsForTheDeveloper(node)) continue;
-        const float size = DrawnSizeOf(*label);
-        if (size > 0 && size < SmallestReadableSize) faults.insert(TooSmall(label->Text(), node.Path(), size));
+        const float pixels = DrawnPixelsOf(*label);
+        if (pixels > 0 && (SmallestSeen == 0 || pixels < SmallestSeen)) SmallestSeen = pixels;
+        if (pixels > 0 && pixels < Canvas::SmallestTextPixels)
+            faults.insert(TooSmall(label->Text(), node.Path(), pixels));
+        if (const float scale = label->FitScale(); scale < MostShrink)
+            faults.insert(TooShrunk(label->Text(), node.Path(), scale));
     }
 }
 
@@ -884,6 +898,7 @@ struct Tour : testing::TestWithParam<Stop> {
     /// Follows the stop's route in a language and checks the screen it ends on.
     void Visit(const std::string& language) {
         const Stop& stop = GetParam();
+        SmallestSeen = 0;
         const auto save = Saves::After();
         // As the player's choice does, so that the title speaks it too.
         LanguageChoice::Apply(language);
@@ -965,6 +980,8 @@ struct Tour : testing::TestWithParam<Stop> {
     void Shoot() {
         const std::string folder = FromEnvironment("TOUR_SHOTS");
         if (!folder.empty()) game.Shot(Format("{0}/{1}.png", folder, GetParam().screen));
+        if (!folder.empty() && SmallestSeen > 0)
+            Files::Write(Format("{0}/{1}.smallest", folder, GetParam().screen), Format("{0:0.0}", SmallestSeen));
         _shot = true;
     }
 
@@ -999,8 +1016,27 @@ INSTANTIATE_TEST_SUITE_P(InSpanish, TourInSpanish, testing::ValuesIn(StopsWithSe
                          [](const auto& stop) { return stop.param.screen; });
 
 TEST(TourChecks, ATextJustTooSmallIsNotSaidToBeDrawnAtTheLeast) {
-    EXPECT_EQ(TooSmall("Hi", "a/b", 19.99f), "\"Hi\" at a/b is drawn at 9.9 px in a 540x960 window, below 10");
-    EXPECT_EQ(TooSmall("Hi", "a/b", 15.f), "\"Hi\" at a/b is drawn at 7.5 px in a 540x960 window, below 10");
+    EXPECT_EQ(TooSmall("Hi", "a/b", 9.99f), "\"Hi\" at a/b is drawn at 9.9 device pixels, below 10");
+    EXPECT_EQ(TooSmall("Hi", "a/b", 7.5f), "\"Hi\" at a/b is drawn at 7.5 device pixels, below 10");
+}
+
+TEST(TourChecks, TextsAreMeasuredInTheScreensPixelsAndMayNotShrinkFarToFit) {
+    // At two device pixels a unit, a text of 16 units stands 32 pixels tall, and a word squeezed into a box too
+    // narrow for it shrinks to some 60% of its neighbour's size.
+    Driver game{{.width = 2160, .height = 3840}};
+    DefineTemplate("ViewTourFixture", R"(import Orvale
+        Node { anchors.fill: parent
+            Label { text: "Buz\u00f3n"; size: 16; y: 100 }
+            Label { text: "Buz\u00f3n"; size: 40; y: 200 }
+            Label { text: "Rel\u00e1mpagos"; size: 40; width: 130; height: 60; wrap: false; y: 300 } })");
+    const Ref<Node> fixture = Instantiate("ViewTourFixture", Canvas::Root());
+    game.Wait(0.1f);
+    std::set<std::string> faults;
+    CheckTextsReadable(faults);
+    std::erase_if(faults, [](const std::string& fault) { return fault.find("ViewTourFixture") == std::string::npos; });
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults.begin()->starts_with("\"Rel\u00e1mpagos\" at ")) << *faults.begin();
+    EXPECT_NE(faults.begin()->find("shrinks to"), std::string::npos) << *faults.begin();
 }
 
 TEST(TourPlan, EveryScreenLookedAtInSpanishIsAStop) {

@@ -134,7 +134,7 @@ Dialog {
             property string opens: "EventPassPurchase_" + popup.eventKey
             property bool activeWhenVip: false
             property bool hideAll: false
-            width: 360; height: 110
+            width: 470; height: 110
             tone: "gold"
             icon: "Icon_crown"
             term: "LobbyEventPass_GetPass"

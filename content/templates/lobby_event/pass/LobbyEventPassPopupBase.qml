@@ -102,11 +102,11 @@ Dialog {
             property string opens: "EventPassPurchase_" + popup.eventKey
             property bool activeWhenVip: false
             property bool hideAll: false
-            width: 360; height: 110
+            width: 470; height: 110
             tone: "gold"
             icon: "Icon_crown"
             term: "LobbyEventPass_GetPass"
         }
-        SecondaryButton { id: closePass; name: "closePass"; width: 300; height: 110; term: "LobbyEventPass_Close" }
+        SecondaryButton { id: closePass; name: "closePass"; width: 260; height: 110; term: "LobbyEventPass_Close" }
     }
 }

@@ -54,8 +54,8 @@ Node {
             EventDialogueNeed { id: need2; width: 108; height: 108 }
             EventDialogueNeed { id: need3; width: 108; height: 108 }
         }
-        PrimaryButton { id: btnComplete; name: "dialogueCompleteButton"; x: parent.width - 250; y: parent.height - 120; width: 226; height: 104; term: "UIEventDialogue_Complete" }
-        PushButton { id: btnCantComplete; name: "dialogueCantCompleteButton"; x: parent.width - 250; y: parent.height - 120; width: 226; height: 104; tone: "teal"; term: "UIEventDialogue_GoMake" }
-        EventQuestReward { id: eventQuestReward; x: 24; y: parent.height - 96; width: parent.width - 300; height: 70 }
+        PrimaryButton { id: btnComplete; name: "dialogueCompleteButton"; x: parent.width - 310; y: parent.height - 120; width: 286; height: 104; term: "UIEventDialogue_Complete" }
+        PushButton { id: btnCantComplete; name: "dialogueCantCompleteButton"; x: parent.width - 310; y: parent.height - 120; width: 286; height: 104; tone: "teal"; term: "UIEventDialogue_GoMake" }
+        EventQuestReward { id: eventQuestReward; x: 24; y: parent.height - 96; width: parent.width - 350; height: 70 }
     }
 }

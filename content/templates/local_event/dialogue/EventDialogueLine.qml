@@ -77,20 +77,20 @@ Node {
         PrimaryButton {
             id: btnComplete
             name: "dialogueCompleteButton"
-            x: parent.width - 250; y: parent.height - 120; width: 226; height: 104
+            x: parent.width - 310; y: parent.height - 120; width: 286; height: 104
             term: "UIEventDialogue_Complete"
         }
         PushButton {
             id: btnCantComplete
             name: "dialogueCantCompleteButton"
-            x: parent.width - 250; y: parent.height - 120; width: 226; height: 104
+            x: parent.width - 310; y: parent.height - 120; width: 286; height: 104
             tone: "teal"; term: "UIEventDialogue_GoMake"
         }
         // What the request earns for a running season.
         LobbyEventBadges { id: canEarnEventPointsObjView; lobbyEventEarnType: "CityManQuest"; x: parent.width - 212; y: 70 }
         LobbyEventBadges { id: fortressEventPointsObjView; lobbyEventEarnType: "FortressQuest"; x: parent.width - 212; y: 70 }
         // What the request pays.
-        EventQuestReward { id: eventQuestReward; x: 24; y: parent.height - 96; width: parent.width - 300; height: 70 }
+        EventQuestReward { id: eventQuestReward; x: 24; y: parent.height - 96; width: parent.width - 350; height: 70 }
     }
 
     Node {

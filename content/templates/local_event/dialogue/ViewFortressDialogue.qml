@@ -26,8 +26,8 @@ EventDialogue {
     PushButton {
         id: btnPuzzle
         name: "fortressPuzzleButton"
-        x: parent.width - 220; y: -124
-        width: 220; height: 104; tone: "purple"; icon: "baolei_zhenxiang_01"; term: "UIEventDialogue_Puzzle"
+        x: parent.width - 270; y: -124
+        width: 270; height: 104; tone: "purple"; icon: "baolei_zhenxiang_01"; term: "UIEventDialogue_Puzzle"
 
         // Pieces wait to be laid; a piece has been found; the last piece waits for the player.
         Node {

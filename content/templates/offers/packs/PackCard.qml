@@ -7,6 +7,8 @@ Card {
     property string picture: "shop_pack_1"
     property bool compact: false
     readonly property real cellWidth: compact ? 94 : 118
+    // A compact card's amounts and price are set a size down, all alike, so that a long one need not shrink.
+    readonly property real amountSize: compact ? 26 : 34
     readonly property var itemInfos: [cell0, cell1, cell2]
     readonly property var goPurchasable: [glow]
     readonly property var goPurchased: [bought]
@@ -25,12 +27,12 @@ Card {
         HBox {
             spacing: 6
 
-            PackCell { id: cell0; width: card.cellWidth; viewType: "Simple" }
-            PackCell { id: cell1; width: card.cellWidth; viewType: "Simple" }
+            PackCell { id: cell0; width: card.cellWidth; textSize: card.amountSize; viewType: "Simple" }
+            PackCell { id: cell1; width: card.cellWidth; textSize: card.amountSize; viewType: "Simple" }
         }
-        PackCell { id: cell2; anchors.horizontalCenter: parent.horizontalCenter; width: card.cellWidth; viewType: "Simple" }
+        PackCell { id: cell2; anchors.horizontalCenter: parent.horizontalCenter; width: card.cellWidth; textSize: card.amountSize; viewType: "Simple" }
     }
-    PackPrice { id: shopItem; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 110; width: parent.width - 32; height: 96 }
+    PackPrice { id: shopItem; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 110; width: parent.width - (card.compact ? 16 : 32); height: 96; priceSize: card.compact ? 34 : 40 }
     Node {
         id: bought
         anchors.fill: parent

@@ -6,7 +6,9 @@ ShopCard {
 
     script: "ShopItemView"
     setButtonsOnStart: false
+    property real priceSize: 40
+
     width: 230; height: 96
 
-    ShopPriceButton { id: purchase; card: packPrice; anchors.fill: parent }
+    ShopPriceButton { id: purchase; card: packPrice; anchors.fill: parent; textSize: packPrice.priceSize }
 }

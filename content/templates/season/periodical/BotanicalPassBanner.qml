@@ -8,7 +8,7 @@ Node {
     anchors.fill: parent
 
     Sprite { id: plantImage; x: 24; y: 10; width: 220; height: 220 }
-    OutlinedText { id: bannerTitle; x: 260; y: 40; width: parent.width - 290; height: 80; size: Theme.titleSize; tone: "teal"; wrap: false }
+    OutlinedText { id: bannerTitle; x: 260; y: 40; width: parent.width - 290; height: 80; size: Theme.headingSize; tone: "teal"; wrap: false }
     // Plain dark text: an outline at this size runs the letters together on the pale card.
     BodyText { x: 260; y: 128; width: parent.width - 290; height: 80; color: Theme.edge.teal; term: "UIBotanicalPass_Tagline" }
 }

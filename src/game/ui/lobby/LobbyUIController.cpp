@@ -72,10 +72,10 @@ void LobbyUIController::Hide(float duration) {
 }
 
 void LobbyUIController::SlideOut(LobbyHUDButton& button, float duration) const {
-    const Node& node = *button.GetNode();
-    const Rect hud = GetNode()->WorldRect();
-    const float side = button.HideType() == LobbyHideType::Right ? hud.max.x + node.Width() : hud.min.x - node.Width();
-    button.Hide({side - node.Position().x + node.AnchoredPosition().x, 0}, duration);
+    // Every button goes the HUD's whole width, which takes the farthest out too: a row keeps its spacing on the way,
+    // rather than closing up at the edge with its captions run into each other.
+    const float width = GetNode()->WorldRect().Size().x;
+    button.Hide({button.HideType() == LobbyHideType::Right ? width : -width, 0}, duration);
 }
 
 void LobbyUIController::AddLobbyHUDButton(Ref<LobbyHUDButton> lobbyButton) {
