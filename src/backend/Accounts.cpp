@@ -103,6 +103,12 @@ void Accounts::UpdateMetadata(std::string_view userId, const Json& members) {
     _database.Run("UPDATE users SET metadata = ?, update_time = ? WHERE id = ?", {metadata, Timestamp(), userId});
 }
 
+void Accounts::NoteMetadata(std::string_view userId, const Json& members) {
+    Json metadata = Metadata(userId);
+    for (const auto& [name, value] : members.Members()) metadata.Set(name, value);
+    _database.Run("UPDATE users SET metadata = ? WHERE id = ?", {metadata, userId});
+}
+
 bool Accounts::SetBanned(std::string_view userId, bool banned) {
     return _database.Run("UPDATE users SET banned = ? WHERE id = ?", {banned, userId}) > 0;
 }

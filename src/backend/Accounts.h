@@ -42,6 +42,9 @@ public:
     Json Metadata(std::string_view userId) const;
     /// Sets the given members and keeps the others.
     void UpdateMetadata(std::string_view userId, const Json& members);
+    /// The same, as a note of what the server saw rather than a change the player made: the account's update time,
+    /// which tells a new account from one played before, stays as it was.
+    void NoteMetadata(std::string_view userId, const Json& members);
 
     /// The spent refresh tokens that are remembered for each player. Beyond them, the oldest are forgotten and every
     /// refresh token that ran out no later than they do counts as spent: a game renews once a day on each device, so

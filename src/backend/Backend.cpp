@@ -300,7 +300,7 @@ void Backend::Stamp(const std::string& userId) {
     if (now >= last && now - last < SeenStampSeconds) return;
     last = now;
     // Their friends read it beside the time of the last save: a game in play saves only every few minutes.
-    _accounts.UpdateMetadata(userId, Json::Object({{"seen_timestamp", now}}));
+    _accounts.NoteMetadata(userId, Json::Object({{"seen_timestamp", now}}));
     if (_seenStamped.size() > MaxSeenStamped) {
         std::erase_if(_seenStamped, [now](const auto& entry) { return now - entry.second >= SeenStampSeconds; });
     }
