@@ -254,6 +254,10 @@ TEST_F(MergeBoard, LevelFourOffersTheLastRowOnceAndBuyingItFreesItsItems) {
 
     Press("levelBar");
     Press("buttonLevelUp");
+    // Not over the level's popup: once the player has closed it and rested.
+    game.Wait(static_cast<float>(UIViewController::RestSeconds) + 1);
+    EXPECT_FALSE(game.Shown("ViewExpandBoard"));
+    game.Back();
     game.Until("ViewExpandBoard");
     game.Restart();
     game.OpenBoard();

@@ -500,6 +500,11 @@ void PointerRouter::Finish(PointerEvent event, bool mayClick) {
     Send(gesture.dragged, NodeState::EndDrag, event);
 }
 
+void PointerRouter::Back() {
+    Rest::NoteTouch();
+    _back.OnNext();
+}
+
 void PointerRouter::Wheel(Vec2 position, float notches) {
     Rest::NoteTouch();
     _position = position;

@@ -3,11 +3,13 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/InjectId.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
@@ -206,6 +208,17 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos) {
     for (const Rect& counter : TopHudController::ShownCounters()) keep(counter);
     const Ref<UIViewController> views = UIViewController::Instance;
     const Ref<UIView> top = views ? views->Top() : nullptr;
+    // On a board with no popup over it, the player is at the board itself, its item panel (which a full board's
+    // notice names) and its buttons; the orders along the top give way to the toast only when nothing else can.
+    std::vector<Rect> orders;
+    const Ref<Node> board = top ? nullptr : FindInjected(InjectId::MissionGame);
+    if (board && board->ActiveInHierarchy()) {
+        for (const char* part : {"frame", "itemPanel", "buttonRow"})
+            if (const Ref<Node> node = board->FindDeep(part); node && node->ActiveInHierarchy())
+                keep(node->WorldRect());
+        if (const Ref<Node> row = board->FindDeep("taskRow"); row && row->ActiveInHierarchy())
+            orders.push_back(row->WorldRect());
+    }
     if (top && top->GetNode()->ActiveInHierarchy()) {
         // A popup's backdrop, which closes it on a tap round it, is no button the player looks at.
         const Vec2 size = Canvas::Size();
@@ -219,6 +232,15 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos) {
     }
     if (keepClear.empty()) return addPos;
     const Rect shown{home.min + addPos, home.max + addPos};
+    const auto clear = [](const Rect& box, const std::vector<Rect>& rects) {
+        return std::ranges::none_of(rects, [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, box) > 0; });
+    };
+    if (!orders.empty()) {
+        std::vector<Rect> all = keepClear;
+        all.insert(all.end(), orders.begin(), orders.end());
+        if (const Rect beside = HintPlacement::Beside(shown, all, bounds); clear(beside, all))
+            return addPos + (beside.min - shown.min);
+    }
     return addPos + (HintPlacement::Beside(shown, keepClear, bounds).min - shown.min);
 }
 
