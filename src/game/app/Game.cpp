@@ -61,6 +61,9 @@ void KeepWhenLeft() {
     };
     Application::OnQuit().Subscribe(AppScope(), keep);
     Application::OnFocus().Where([](bool focused) { return !focused; }).Subscribe(AppScope(), keep);
+    // And a moment after the player has resized it, should the game then be killed.
+    constexpr double LookEvery = 2;
+    Clock::Interval(LookEvery, TimeKind::Real).Subscribe(AppScope(), keep);
 }
 
 }  // namespace WindowSize

@@ -24,7 +24,7 @@ struct Pixels {
 Pixels Opening(const GameOptions& options);
 /// Keeps the size, unless it is kept already.
 void Keep(Vec2 size);
-/// Keeps the window's size when the game is closed and whenever the window loses the focus, which a kill may follow.
+/// Keeps the window's size when the game is closed, when the window loses the focus and a moment after a resize.
 void KeepWhenLeft();
 }  // namespace WindowSize
 

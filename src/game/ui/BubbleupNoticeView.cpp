@@ -129,6 +129,10 @@ void BubbleupNoticeView::Toast(std::string_view text, Vec2 addPos) {
     if (Instance) Instance->Inc(text, addPos, true);
 }
 
+void BubbleupNoticeView::ToastOfTheBoard(std::string_view text, Vec2 addPos) {
+    if (Instance) Instance->Inc(text, addPos, true, true);
+}
+
 void BubbleupNoticeView::ToastPlaced(std::string_view text, Vec2 addPos) {
     if (Instance) Instance->Inc(text, addPos, false);
 }
@@ -196,7 +200,7 @@ Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos) {
 /// The popup on top has just shown the player its rewards, texts and buttons, and the lesson its hand, what the hand
 /// points at and Hob's box: the toast goes to the nearest place clear of them, as a hint does, or where it covers
 /// least.
-Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos) {
+Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard) {
     const Rect home = Where(text);
     if (home.Size().x <= 0) return addPos;
     const Rect bounds = Bounds();
@@ -208,10 +212,10 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos) {
     for (const Rect& counter : TopHudController::ShownCounters()) keep(counter);
     const Ref<UIViewController> views = UIViewController::Instance;
     const Ref<UIView> top = views ? views->Top() : nullptr;
-    // On a board with no popup over it, the player is at the board itself, its item panel (which a full board's
-    // notice names) and its buttons; the orders along the top give way to the toast only when nothing else can.
+    // A notice of the board, with no popup over it, speaks of the board itself, its item panel (which a full board's
+    // notice names) and its buttons; the orders along the top give way to it only when nothing else can.
     std::vector<Rect> orders;
-    const Ref<Node> board = top ? nullptr : FindInjected(InjectId::MissionGame);
+    const Ref<Node> board = top || !ofTheBoard ? nullptr : FindInjected(InjectId::MissionGame);
     if (board && board->ActiveInHierarchy()) {
         for (const char* part : {"frame", "itemPanel", "buttonRow"})
             if (const Ref<Node> node = board->FindDeep(part); node && node->ActiveInHierarchy())
@@ -252,7 +256,7 @@ void BubbleupNoticeView::LateUpdate() {
     const std::vector<Rect> taught = GuideHands::Shown();
     if (std::ranges::none_of(taught, [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, shown) > 0; }))
         return;
-    const Vec2 placed = ClearOfThePopup(_newest.text, _newest.asked);
+    const Vec2 placed = ClearOfThePopup(_newest.text, _newest.asked, _newest.ofTheBoard);
     if (std::abs(placed.x - _newest.placed.x) + std::abs(placed.y - _newest.placed.y) < 1) return;
     _newest.placed = placed;
     for (size_t place = 0; place < _liveToasts.size(); ++place)
@@ -264,7 +268,7 @@ Rect BubbleupNoticeView::Where(std::string_view text) {
     return Instance->_toastItems.front()->Where(text);
 }
 
-void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup) {
+void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard) {
     if (_toastItems.empty()) return Log::Error("BubbleupNoticeView " + Name() + " has no BubbleupNoticeItemView");
     SetActive(true);
     // The same words again are the same toast, which starts its time over where it stands.
@@ -275,8 +279,8 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
         return item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });
     }
     addPos = KeptInside(text, addPos);
-    _newest = {std::string(text), addPos, addPos, clearOfThePopup};
-    if (clearOfThePopup) _newest.placed = addPos = ClearOfThePopup(text, addPos);
+    _newest = {std::string(text), addPos, addPos, clearOfThePopup, ofTheBoard};
+    if (clearOfThePopup) _newest.placed = addPos = ClearOfThePopup(text, addPos, ofTheBoard);
     const Item item = GetNewBubbleupNoticeItemView();
     _liveToasts.insert(_liveToasts.begin(), item);
     // An older toast that its place in the column would put over the counters or off the screen has been read: it

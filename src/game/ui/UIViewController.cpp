@@ -13,6 +13,7 @@
 #include "game/city_objects/DialogueController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/InjectId.h"
+#include "game/tutorial/views/GuideHands.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/ScreenController.h"
@@ -103,6 +104,8 @@ Ref<UIView> UIViewController::FindOrCreate(std::string_view viewName, bool showO
 bool UIViewController::Busy() const {
     if (Input::PointerHeld() || DialogueController::IsProgress()) return true;
     if (!IsEmpty() || !UIView::VisibleViews().empty() || IsRewardPopupShown()) return true;
+    // A lesson's hand asks the player to do something.
+    if (!GuideHands::Shown().empty()) return true;
     const auto& city = SceneGame::Instance;
     return city && (city->DoingQuest() || city->ShowingQuest());
 }

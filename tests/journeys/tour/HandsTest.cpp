@@ -15,6 +15,7 @@
 #include "game/board/records/MergeItemLocal.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
+#include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/InjectId.h"
 #include "game/friends/FriendsDataLocal.h"
@@ -88,6 +89,10 @@ struct Hands : testing::TestWithParam<Shape> {
             const Rect area = isGuide ? GuideHandClick::Instance->TargetRect() : Targets::ScreenRect(*target);
             ExpectClearOf(area, HintsInSight::BodyOf(*glove), target->Path());
             if (isGuide) ExpectInSight(*target, area);
+            if (isGuide && clearOfTheCounters)
+                for (const Rect& counter : TopHudController::ShownCounters())
+                    EXPECT_EQ(HintPlacement::OverlapArea(counter, HintsInSight::BodyOf(*glove)), 0)
+                        << "the hand at " << target->Path() << " lies on a counter of the top bar";
         }
         ExpectHobsBoxReadableAndClearOfTheDrag();
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
@@ -211,6 +216,8 @@ struct Hands : testing::TestWithParam<Shape> {
     }
 
     static constexpr float MostOfTheTarget = 0.25f;
+    /// Whether the game's hand must leave the top bar's counters in sight too.
+    bool clearOfTheCounters = false;
     Driver game{WindowOf(GetParam().width, GetParam().height)};
     std::shared_ptr<UserData> save = Saves::After();
     std::set<std::string> seen;
@@ -351,7 +358,9 @@ TEST_P(Hands, AndTheEmptyStoragesGuideStandsByTheCrate) {
         << "the guide lies on the orders";
 }
 
+/// And off the diamonds that the purchase spends.
 TEST_P(Hands, StandBesideTheShopsGoods) {
+    clearOfTheCounters = true;
     save->Shop->IsFirstBuyFlashSaleItem = false;
     PlayWithOnly(ShopPurchase);
     ObeyUntil(ShopPurchase);
