@@ -185,6 +185,8 @@ TEST_F(AdsJourney, ReturningToTownShowsInterstitialsUntilThePackIsBought) {
     EXPECT_FALSE(game.Shown("adsPackButton"));
     visitBoard();
     WatchToTheEnd();
+    // The VIP page comes once the player, back from the ad, has rested a moment.
+    game.Until("ViewSubscribe/close");
     game.Wait(1);
     game.Tap("ViewSubscribe/close");
     game.Until("adsPackButton");

@@ -44,6 +44,23 @@ TEST_F(MergeBoard, SecondTapOnAGeneratorSpendsEnergyOnAProduct) {
     EXPECT_NE(At({2, 4}), ItemType::None);
 }
 
+/// An item dragged far off the board and let go there goes back to its own cell, not to the empty cell at the edge
+/// that the item stood over as it followed the finger.
+TEST_F(MergeBoard, AnItemLetGoFarOffTheBoardGoesBackToItsCell) {
+    Put({3, 3}, Tool);
+    Play();
+    const Vec2 window = game.App().WindowSize();
+    // Above the board, at its right end and in its middle, where the item stood over cells of the first row.
+    for (const Vec2 away : {Vec2{window.x - 20, 110}, Vec2{window.x / 2 + 40, 120}}) {
+        game.Drag(game.Locate("3,3"), away);
+        game.Wait(1);
+        EXPECT_EQ(At({3, 3}), Tool) << "let go at " << away.x << "," << away.y;
+    }
+    game.Drag(game.Locate("3,3"), game.Locate("5,3"));
+    game.Wait(1);
+    EXPECT_EQ(At({5, 3}), Tool) << "a plain move";
+}
+
 TEST_F(MergeBoard, MergeUncoversItsNeighbourAndSurvivesARestart) {
     Put({0, 0}, Tool);
     Put({3, 3}, Tool);
@@ -254,6 +271,10 @@ TEST_F(MergeBoard, LevelFourOffersTheLastRowOnceAndBuyingItFreesItsItems) {
 
     Press("levelBar");
     Press("buttonLevelUp");
+    // Not over the level's popup: once the player has closed it and rested.
+    game.Wait(static_cast<float>(UIViewController::RestSeconds) + 1);
+    EXPECT_FALSE(game.Shown("ViewExpandBoard"));
+    game.Back();
     game.Until("ViewExpandBoard");
     game.Restart();
     game.OpenBoard();

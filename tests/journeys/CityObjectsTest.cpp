@@ -419,6 +419,27 @@ TEST_F(CityObjectsJourney, ATapOnAFadingAnswerLeavesTheNextQuickTapNothingToRepe
     EXPECT_FALSE(IsChoice()) << "an answer in sight takes the tap";
 }
 
+// After an answer, a player who taps on and on, quicker than the router's moment (36 taps in 3 s where the answer
+// stood), moves the answer's dialogue on, as one slow tap does: the reading box has stood under the finger since.
+TEST_F(CityObjectsJourney, TapsInAQuickRunAfterAnAnswerReadTheNextRowOn) {
+    ReadOnToTheFirstAnswers();
+    ASSERT_TRUE(game.Shown("answerButton")) << "the opening never came to its answers";
+    const Vec2 answer = Canvas::ToWindow(Targets::ScreenRect(*Targets::Find("answerButton#1")).Center());
+    game.Wait(0.6f);
+    game.Press(answer, Touch);
+    ASSERT_FALSE(IsChoice()) << "the answer took its tap";
+    const auto row = [] {
+        const DialogueRow& shown = DialogueController::Instance->GetDatas();
+        return shown.empty() ? std::pair{0, 0} : std::pair{shown.front()->Group, shown.front()->Index};
+    };
+    const std::pair answered = row();
+    for (int tap = 0; tap < 36; ++tap) {
+        game.Press(answer, Touch);
+        game.Wait(3.f / 36 - Touch);
+    }
+    EXPECT_NE(row(), answered) << "36 quick taps left the row where it was";
+}
+
 // The "…" over a dialogue is the speaker's: its tail reaches into the speaking portrait's face, the middle of its upper
 // half, and never stands out over the town where a player reads it as something there speaking.
 TEST_F(CityObjectsJourney, TheSpeechBubbleComesFromTheSpeakersMouth) {

@@ -37,6 +37,8 @@ struct Greeting : testing::Test {
         user.FirstViewTime.Remove(ViewDB::StarterPack);
     }
 
+    /// The greetings of a start, in the order they came: each opens alone, once the player has rested, and one
+    /// press of the back key closes it.
     Views RestartAfter(double hours) {
         game.Relaunch();
         Calendar::Jump(TimeSpan::FromHours(hours));
@@ -48,10 +50,21 @@ struct Greeting : testing::Test {
         MessageBus::Receive<GameInitialized>().Subscribe(listening, [&] { done = true; });
         game.ReachGame();
         game.Until([&] { return done; }, "the end of start-up", 2);
+        EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "a greeting opened before the player had rested";
 
         Views open;
-        for (const char* view : {ViewDB::StarterPack, ViewDB::Subscribe}) {
-            if (game.Get<UIViewController>().ContainsName(view)) open.emplace_back(view);
+        const double quiet = UIViewController::RestSeconds + 1;
+        for (double since = 0; since < quiet; since += 0.1) {
+            game.Wait(0.1f);
+            const Ref<UIView> top = game.Get<UIViewController>().Top();
+            if (!top) continue;
+            EXPECT_EQ(game.Get<UIViewController>().GetStackCount(), 1) << "greetings stacked over each other";
+            open.push_back(top->ViewName());
+            game.Wait(0.3f);
+            game.Back();
+            game.Wait(0.5f);
+            EXPECT_FALSE(game.Get<UIViewController>().ContainsName(open.back())) << "one Esc did not close it";
+            since = 0;
         }
         return open;
     }

@@ -126,7 +126,7 @@ TEST_F(GuildBingoClaimsJourney, ATapAgainAfterALostAnswerPaysTheLineOnce) {
 
 TEST_F(GuildBingoClaimsJourney, TheEndsClaimWhoseAnswerWasLostIsPaidOnceAfterTheRestart) {
     RestartOnceTheCardIsOver();
-    game.Until("ViewGuildBingoOver");
+    game.UntilPast("ViewGuildBingoOver");
     const auto& tiers = GuildBingoPopup::BingoData->rankRewardInfos;
     const auto rank = tiers.at(GuildBingoPopup::BingoRewardInfo()).rewardInfo.at(0);
     const int gold = Save().Gold.Value() + 300 + (rank.id == "Coin" ? rank.cnt : 0);
@@ -159,7 +159,7 @@ TEST_F(GuildBingoClaimsJourney, TheEndsClaimWhoseAnswerWasLostIsPaidOnceAfterThe
 /// the reward sparkles until it flies home and the popup closes.
 TEST_F(GuildBingoClaimsJourney, TheRankPageOpensWithRaysAndItsRewardSparklesUntilItFlies) {
     RestartOnceTheCardIsOver();
-    game.Until("ViewGuildBingoOver");
+    game.UntilPast("ViewGuildBingoOver");
     game.Tap("bingoOverClaim");
     game.Until("goRankRewardPanel");
     EXPECT_FALSE(game.Shown("animatorRankReward")) << "the rays wait until the page has grown in";
@@ -183,7 +183,7 @@ TEST_P(ClosedWhileTheRewardsFly, ThePopupClosesOnce) {
     Log::Listen(scope, [&](LogLevel level, const std::string& line) {
         if (level != LogLevel::Info && line.find("GuildBingoOver") != std::string::npos) warnings.push_back(line);
     });
-    game.Until("ViewGuildBingoOver");
+    game.UntilPast("ViewGuildBingoOver");
     const int gold = Save().Gold.Value();
     game.Tap("bingoOverClaim");
     game.Wait(1);

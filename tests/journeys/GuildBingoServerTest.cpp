@@ -118,7 +118,7 @@ TEST_F(GuildBingoOverTheWire, DeliveriesPointsAndALinePayOnceAndTheEndIsSettledO
     server.emplace(At(Sunday));
     Calendar::UseVirtual(Sunday);
     game.Restart();
-    game.Until("ViewGuildBingoOver");
+    game.UntilPast("ViewGuildBingoOver");
     ASSERT_TRUE(game.Shown("bingoOverClaim"));
     game.Tap("bingoOverClaim");
     game.UntilGone("ViewGuildBingoOver");

@@ -93,7 +93,7 @@ TEST_F(GuildBingoJourney, AfterTheEndTheNextStartOffersWhatIsLeftOnce) {
     // Sunday: the card is over but still served.
     Calendar::UseVirtual(DateTime(2026, 3, 8, 12, 0, 0));
     game.Restart();
-    game.Until("ViewGuildBingoOver");
+    game.UntilPast("ViewGuildBingoOver");
     if (std::getenv("BINGO_SHOTS")) game.Shot("/tmp/gb_over.png");
     if (game.Shown("bingoOverClaim")) game.Tap("bingoOverClaim");
     else game.Tap("bingoOverOk");

@@ -112,7 +112,8 @@ TEST_F(Navigation, AVersionThatFallsBelowTheMinimumDuringPlayCanOnlyBeUpdated) {
         reply.body = CryptoUtil::EncryptAes128ToBase64(body.Dump(), CryptoUtil::NetworkKey()).value();
     });
     const Finally untampered([] { Network::TamperWithReplies({}); });
-    game.Wait(30 * 60 - 10);
+    // The start, with its greetings closed as they come at rest, has taken a few seconds of the half hour.
+    game.Wait(30 * 60 - 40);
     EXPECT_FALSE(game.Shown("ViewUpdate"));
     game.Until("ViewUpdate/buttonUpdate");
     EXPECT_FALSE(game.Shown("ViewUpdate/later") || game.Shown("ViewUpdate/close"));

@@ -1,5 +1,7 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Settings.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/records/MergeBoardLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
@@ -55,6 +57,62 @@ TEST_F(OffersJourney, TheStarterPackOffersItselfAfterItsQuestAndIsBoughtOnceForG
     game.Settle();
     EXPECT_FALSE(game.Shown("starterPackButton"));
     EXPECT_EQ(User().Shop->GetPurchaseCount("StarterPack_0"), 1);
+}
+
+/// An offer that opens by itself waits while the player is busy: here panning the town, tap after tap.
+/// When it comes, a tap that the player had meant for the town's Merge does not close it, and one Esc does.
+TEST_F(OffersJourney, TheStarterPackWaitsForAMomentOfRestAndTakesNoTapMeantForWhatWasUnderIt) {
+    save = Saves::After(6);
+    game.StartOn(*save);
+    game.Settle();
+    const Vec2 merge = game.Locate("mainBoardButton");
+    const Vec2 middle{270, 480}, aside = middle + Vec2{120, 40};
+
+    game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
+    for (int pan = 0; pan < 6; ++pan) {
+        game.Drag(pan % 2 ? aside : middle, pan % 2 ? middle : aside);
+        game.Wait(1.5f);
+        ASSERT_FALSE(Stacked("StarterPack")) << "it opened while the player was panning, after " << pan << " pans";
+    }
+    game.Until([] { return Stacked("StarterPack"); }, "the starter pack at rest",
+               static_cast<float>(UIViewController::RestSeconds) + 1);
+
+    game.Press(merge);
+    game.Wait(0.5f);
+    EXPECT_TRUE(Stacked("StarterPack")) << "the tap meant for Merge closed the offer";
+    EXPECT_FALSE(MergeBoardController::Instance->Board()) << "the board opened under the offer";
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "one Esc did not close it";
+}
+
+/// The offer of the board's last row opens on the board, but not as the player comes in and taps a generator.
+TEST_F(OffersJourney, TheBiggerBoardWaitsUntilThePlayerHasStoppedTappingTheBoard) {
+    constexpr ItemType Toolbox = ItemType::huayuan_gongjuxiang_04;
+    save = Saves::After(6);
+    save->Level = 4;
+    save->Shop->IsFirstOpenExpandBoard = false;
+    for (auto& item : save->GetBoard(MergeBoardIdent::Main)->BoardItems) item = nullptr;
+    save->GetBoard(MergeBoardIdent::Main)->BoardItems(3, 4) = MergeItemLocalFactory::CreateDefault(Toolbox);
+    game.StartOn(*save);
+    game.OpenBoard();
+    const int energy = User().Energy.Value();
+    game.Tap("3,4");
+    for (int tap = 0; tap < 4; ++tap) {
+        game.Wait(0.8f);
+        game.Tap("3,4");
+    }
+    game.Wait(0.5f);
+    EXPECT_EQ(User().Energy.Value(), energy - 4) << "taps on the garden box were lost";
+    EXPECT_FALSE(Stacked("ExpandBoard")) << "it opened while the player tapped";
+
+    game.Until("ViewExpandBoard");
+    EXPECT_TRUE(User().Shop->IsFirstOpenExpandBoard);
+    game.Wait(1);
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Get<UIViewController>().IsEmpty());
+    EXPECT_TRUE(MergeBoardController::Instance->Board()) << "the Esc meant for the offer left the board";
 }
 
 TEST_F(OffersJourney, AStarterPackWhoseTimeRunsOutClosesAndLeavesTheStack) {

@@ -196,6 +196,27 @@ TEST_F(Tutorial, MergeHandComesBackAtOnceWhileItsLineIsUpElseAfterAQuietSecond) 
     expectReturn();
 }
 
+/// Hob's line, covered by the tasks that the player opens (three taps on Tasks) and closed with Esc, comes back whole:
+/// it is not typed again from its first letter.
+TEST_F(Tutorial, HobsLineComesBackWholeFromUnderThePopupThatCoveredIt) {
+    game.Start();
+    ReadStory();
+    game.OpenBoard();
+    game.Until(&GuideHandMerge::IsShow, "the merge hand", 1.1f);
+    game.Wait(2);
+    ExpectText("TUTORIAL_MergeGardenToolBox01");
+    for (int tap = 0; tap < 3; ++tap) {
+        game.Tap("boardQuestButton");
+        game.Wait(0.3f);
+    }
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("ViewGuideDialog"));
+    game.Back();
+    game.Until("ViewGuideDialog/message");
+    game.Wait(0.1f);
+    ExpectText("TUTORIAL_MergeGardenToolBox01");
+}
+
 TEST_F(Tutorial, MergeButtonKeepsItsHandAfterARestartUntilTheFirstMerge) {
     game.Start();
     ReadStory();

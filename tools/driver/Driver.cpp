@@ -56,17 +56,16 @@ void Driver::Launch() {
 }
 
 void Driver::Start() {
-    constexpr float GreetingSeconds = 0.3f;
     ReachGame();
     if (!Get<IContentPossible>().PossibleShopSale()) return;
-    Wait(GreetingSeconds);
-    // A popup's back key is not live while it is still opening: press again if the first press came too soon.
-    constexpr float Retry = 1.5f;
-    for (int press = 0; press < 3 && UIViewController::CheckLastView(ViewDB::Subscribe); ++press) {
-        Back();
-        float waited = 0;
-        Until([&] { return !Shown("ViewSubscribe") || (waited += 0.05f) > Retry; }, "ViewSubscribe to go");
-    }
+    // The VIP page greets a player who is not a member once the player has left the town alone for a moment; one
+    // press of the back key closes it.
+    const double patience = UIViewController::RestSeconds + 2;
+    for (double waited = 0; waited < patience && !UIViewController::CheckLastView(ViewDB::Subscribe); waited += 0.1)
+        Wait(0.1f);
+    if (!UIViewController::CheckLastView(ViewDB::Subscribe)) return;
+    Wait(0.3f);
+    Back();
     UntilGone("ViewSubscribe");
 }
 
@@ -92,7 +91,8 @@ void Driver::StartOn(UserData& save) {
 }
 
 void Driver::Settle() {
-    constexpr float Quiet = 2, Glance = 0.25f;
+    // Long enough for what waits for the player to rest to come, and be closed.
+    constexpr float Quiet = static_cast<float>(UIViewController::RestSeconds) + 1, Glance = 0.25f;
     float quietFor = 0;
     const auto settled = [&] {
         quietFor = UIView::VisibleViews().empty() ? quietFor + Glance : 0;
@@ -142,6 +142,20 @@ void Driver::Until(const std::function<bool()>& condition, std::string_view what
 
 void Driver::Until(std::string_view target) {
     Until([&] { return Shown(target); }, target);
+}
+
+void Driver::UntilPast(std::string_view target) {
+    Until(
+        [&] {
+            if (Shown(target)) return true;
+            const Ref<UIView> top = Get<UIViewController>().Top();
+            if (top && top->IsVisible() && !std::string(target).starts_with("View" + top->ViewName())) {
+                Back();
+                Wait(0.5f);
+            }
+            return Shown(target);
+        },
+        target);
 }
 
 void Driver::UntilGone(std::string_view target) {

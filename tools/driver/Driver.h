@@ -41,6 +41,9 @@ public:
     void Pass(float seconds);
     void Until(std::string_view target);
     void UntilGone(std::string_view target);
+    /// Until the target is visible, closing with the back key whatever opens on top first, as the offers that come
+    /// one after another once the player rests after a start.
+    void UntilPast(std::string_view target);
     void Until(const std::function<bool()>& condition, std::string_view what, float patience = Patience);
 
     /// Scrolls a list to the target if need be. The tap lands on whatever is really on top there.

@@ -73,6 +73,7 @@ const Command Commands[] = {
     {"board", "", "from the city to the main board", [](Driver& d, const Words&) { d.OpenBoard(); }},
     {"wait", "SECONDS", "", [](Driver& d, const Words& w) { d.Wait(std::stof(w.all)); }},
     {"until", "TARGET", "it is visible; fails after 60 game seconds", [](Driver& d, const Words& w) { d.Until(w.all); }},
+    {"past", "TARGET", "until it is visible, closing whatever opens before it with the back key", [](Driver& d, const Words& w) { d.UntilPast(w.all); }},
     {"gone", "TARGET", "until it is not", [](Driver& d, const Words& w) { d.UntilGone(w.all); }},
     {"expect", "TARGET TEXT", "it shows this text", &Expect},
     {"tap", "TARGET", "", [](Driver& d, const Words& w) { d.Tap(w.all); }},

@@ -47,6 +47,24 @@ int GetInt(std::string_view name) { return Get(name).IntOr(); }
 
 bool GetBool(std::string_view name) { return Get(name).BoolOr(); }
 
+bool Keep(std::string_view name, Json value) {
+    const std::string path = Paths::Data("settings.json");
+    Json file = Json::Object();
+    if (const std::optional<std::string> text = Files::Read(path)) {
+        const std::optional<Json> parsed = Json::TryParse(*text);
+        if (!parsed || !parsed->IsObject()) {
+            Log::Warning("Leaving " + path + " as it is: it holds no JSON object");
+            return false;
+        }
+        file = *parsed;
+    }
+    file.Set(name, value);
+    if (!Files::Write(path, file.Dump(true) + "\n")) return false;
+    FromFiles();
+    fromFiles.Set(name, std::move(value));
+    return true;
+}
+
 void Override(std::string_view name, Json value) { overrides.Set(name, std::move(value)); }
 
 void ClearOverrides() { overrides = {}; }

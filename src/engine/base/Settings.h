@@ -11,6 +11,10 @@ std::string GetString(std::string_view name);
 int GetInt(std::string_view name);
 bool GetBool(std::string_view name);
 
+/// Writes one setting into settings.json in the data folder, keeping whatever else the player wrote there, and reads
+/// it from then on. False, leaving the file alone, when it is there but holds no JSON object, or cannot be written.
+bool Keep(std::string_view name, Json value);
+
 /// For command-line options and tests. Wins over both files and outlasts a restart of the engine.
 void Override(std::string_view name, Json value);
 void ClearOverrides();

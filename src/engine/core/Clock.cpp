@@ -70,6 +70,8 @@ struct Readings {
     bool framesDrawn = true;
     /// The real time of the last touch or live motion.
     double stirred = 0;
+    /// The real time of the last touch alone.
+    double touched = 0;
 } now;
 
 /// How many allow rest; the owners of an earlier run of the engine no longer count.
@@ -173,7 +175,9 @@ void Clock::NoteAskedDrawing() {
 }
 Stream<> Clock::BeforeAskedDrawing() { return Pending().askedDrawing; }
 
-void Rest::NoteTouch() { now.stirred = now.realTime; }
+void Rest::NoteTouch() { now.stirred = now.touched = now.realTime; }
+
+double Rest::SinceTouch() { return now.realTime - now.touched; }
 
 void Rest::Allow(Owner owner) {
     const detail::LifePtr life = owner.Life()->Branch();

@@ -14,6 +14,8 @@ public:
 
     /// Called by input that a player gives: a press, a move, a wheel or a key.
     static void NoteTouch();
+    /// Real seconds since the player last gave any input (or since the engine started).
+    static double SinceTouch();
     /// While `owner` lives, the screen may come to rest.
     static void Allow(Owner owner);
     static bool Now();

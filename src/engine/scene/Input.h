@@ -23,6 +23,9 @@ public:
     /// was not there to be pressed, as a popup's, is not held back; so too after a drag, as a merge that sends an order
     /// to the front of its row. Presses on no node, the world's, are always taken.
     static constexpr double QuickTapTime = 0.4;
+    /// However quickly the taps that go nowhere follow each other, a button that has stood under the finger this long
+    /// takes the next: the player has seen it.
+    static constexpr double SeenTime = 1;
     static constexpr float FingerReach = 80;
 
     /// Every raycast target under the point, front-most first, without `excluded` and its subtree.

@@ -353,8 +353,11 @@ bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler, double* wa
     if (now >= std::max(_lastTap.holdUntil, _lastTap.watchUntil + Input::QuickTapTime)) return true;
     // What the tap went to, where it was and as it was: the player taps at it again.
     if (_lastTap.handler.Holds(handler)) return true;
-    if (now < _lastTap.holdUntil) return false;
     LookUnderLastTap();
+    // Taps that went nowhere keep the moment going, but not for ever: what has stood under the finger this long,
+    // unmoved and meaning the same, the player has seen, however quickly they go on tapping.
+    if (_lastTap.seen.Holds(handler) && now >= _lastTap.seenSince + Input::SeenTime) return true;
+    if (now < _lastTap.holdUntil) return false;
     // Anything else counts from when it came under the finger, or changed or moved there; what stood near the tap
     // without being under it, from the tap.
     const double came = _lastTap.seen.Holds(handler) ? _lastTap.seenSince : _lastTap.at;
@@ -498,6 +501,11 @@ void PointerRouter::Finish(PointerEvent event, bool mayClick) {
     const bool sameUse = gesture.pressed && gesture.pressed->State().timesDisabled == gesture.pressedUse;
     if (mayClick && over && sameUse && !event.dragging) Send(gesture.pressed, NodeState::Click, event);
     Send(gesture.dragged, NodeState::EndDrag, event);
+}
+
+void PointerRouter::Back() {
+    Rest::NoteTouch();
+    _back.OnNext();
 }
 
 void PointerRouter::Wheel(Vec2 position, float notches) {

@@ -15,7 +15,7 @@ public:
     /// Lifts every pointer without a click, as when the window loses the mouse.
     void ReleaseAll();
     void Wheel(Vec2 position, float notches);
-    void Back() { _back.OnNext(); }
+    void Back();
     void EndFrame();
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/scene/Input.h"
 
@@ -22,8 +24,10 @@ void Selectable::ComeIntoUse() {
 bool Selectable::Settled() const {
     const Node& node = *GetNode();
     const double settle = node.Has("settle") ? node.Get("settle").AsDouble() : 0;
-    return Clock::RealTime() >= _inUseSince + settle;
+    return Clock::RealTime() >= std::max(_inUseSince + settle, _heldUntil);
 }
+
+void Selectable::HoldPresses(double seconds) { _heldUntil = std::max(_heldUntil, Clock::RealTime() + seconds); }
 
 void Selectable::ShowPresses() {
     GetNode()->OnPointerDown().Subscribe(this, [this] {

@@ -16,6 +16,8 @@ public:
     void SetInteractable(bool interactable);
     /// Whether a press that begins now counts.
     bool Settled() const;
+    /// Takes no press that begins in the next `seconds`, as a control that has just come into sight unasked.
+    void HoldPresses(double seconds);
 
 protected:
     /// Takes the pointer's presses and keeps `pressed` up to date.
@@ -30,6 +32,7 @@ private:
     void ComeIntoUse();
 
     double _inUseSince = 0;
+    double _heldUntil = 0;
     bool _pressCounts = false;
 };
 

@@ -50,7 +50,7 @@ Task<> InterstitialAdsController::TryAsyncShowAd() {
 
 void InterstitialAdsController::OfferVip() {
     if (GuideController::Instance && GuideController::Instance->PossibleShopSale() && SeesAds())
-        UIViewController::ShowView(ViewDB::Subscribe);
+        UIViewController::ShowAtRest(this, std::string(ViewDB::Subscribe));
 }
 
 }  // namespace orvale

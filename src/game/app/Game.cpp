@@ -1,7 +1,11 @@
 #include "game/app/Game.h"
 
+#include <cmath>
+
 #include "engine/audio/Audio.h"
+#include "engine/base/Json.h"
 #include "engine/base/Paths.h"
+#include "engine/base/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -33,14 +37,48 @@ void CompilePopupsAhead(const std::string& scene) {
 
 }  // namespace
 
+namespace WindowSize {
+
+Pixels Opening(const GameOptions& options) {
+    const Pixels asked{options.width, options.height};
+    if (options.offscreen) return asked;
+    const Json kept = Settings::Get(Setting);
+    const int width = kept["width"].IntOr(), height = kept["height"].IntOr();
+    return width > 0 && height > 0 ? Pixels{width, height} : asked;
+}
+
+void Keep(Vec2 size) {
+    const int width = static_cast<int>(std::lround(size.x)), height = static_cast<int>(std::lround(size.y));
+    if (width <= 0 || height <= 0) return;
+    const Json kept = Settings::Get(Setting);
+    if (kept["width"].IntOr() == width && kept["height"].IntOr() == height) return;
+    Settings::Keep(Setting, Json::Object({{"width", width}, {"height", height}}));
+}
+
+void KeepWhenLeft() {
+    const auto keep = [] {
+        if (Application::Exists()) Keep(Application::Current().WindowSize());
+    };
+    Application::OnQuit().Subscribe(AppScope(), keep);
+    Application::OnFocus().Where([](bool focused) { return !focused; }).Subscribe(AppScope(), keep);
+    // And a moment after the player has resized it, should the game then be killed.
+    constexpr double LookEvery = 2;
+    Clock::Interval(LookEvery, TimeKind::Real).Subscribe(AppScope(), keep);
+}
+
+}  // namespace WindowSize
+
 Game::Game(const GameOptions& options)
     : _dataFolder(Paths::Data()),
       _application({.offscreen = options.offscreen,
-                    .width = options.width,
-                    .height = options.height,
+                    .width = WindowSize::Opening(options).width,
+                    .height = WindowSize::Opening(options).height,
                     .title = "Orvale",
                     .icon = "app_icon"}) {
-    if (!options.offscreen) Audio::OpenDevice();
+    if (!options.offscreen) {
+        Audio::OpenDevice();
+        WindowSize::KeepWhenLeft();
+    }
     Application::OnPause().Subscribe(AppScope(), &Audio::SetMuted);
     AnalyticsController::RuntimeInit();
     AdsController::RuntimeInit();

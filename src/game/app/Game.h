@@ -14,6 +14,20 @@ struct GameOptions {
     std::string firstScene;
 };
 
+/// The window opens at the size the player last left it at, kept as the setting `windowSize` (`{"width": 700,
+/// "height": 900}`, window pixels) in the data folder's settings.json; the screen's room still bounds it.
+namespace WindowSize {
+inline constexpr const char* Setting = "windowSize";
+struct Pixels {
+    int width, height;
+};
+Pixels Opening(const GameOptions& options);
+/// Keeps the size, unless it is kept already.
+void Keep(Vec2 size);
+/// Keeps the window's size when the game is closed, when the window loses the focus and a moment after a resize.
+void KeepWhenLeft();
+}  // namespace WindowSize
+
 /// One run of the game, from the load hooks and the title scene to the quit.
 class Game {
 public:

@@ -45,7 +45,7 @@ bool AnyToPartWith(MergeBoardContent& board) {
 }  // namespace
 
 void BoardToast::Show(std::string_view term, float rise) {
-    BubbleupNoticeView::Toast(AppUtils::LocFormat(term), {0, rise});
+    BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term), {0, rise});
 }
 
 std::string_view BoardToast::FullBoardTerm() {

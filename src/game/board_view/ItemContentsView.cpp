@@ -58,9 +58,13 @@ private:
         SetActive(_boards->BoardIdent().Value() == MergeBoardIdent::Main && (IsShow() || _boards->IsShowBuyBoardAnim));
     }
 
+    /// Once, when the player first rests on the board with the offer in sight, not as they come in.
     void OfferOnce() {
-        if (!IsShow() || std::exchange(_userData->Shop->IsFirstOpenExpandBoard, true)) return;
-        UIViewController::ShowView(ViewDB::ExpandBoard);
+        if (!IsShow() || _userData->Shop->IsFirstOpenExpandBoard) return;
+        UIViewController::ShowAtRest(WhileEnabled(), [this] {
+            if (!IsShow() || std::exchange(_userData->Shop->IsFirstOpenExpandBoard, true)) return;
+            UIViewController::ShowView(ViewDB::ExpandBoard);
+        });
     }
 
     void PlayAnimRefresh() {

@@ -64,8 +64,15 @@ bool Attempt(const std::function<bool()>& check) {
     return shown;
 }
 
+/// The popups that greet the player open one at a time, each at a moment of rest, never over what they do.
 bool TryShow(std::string_view viewName, ViewArgs args = {}) {
-    return HasPopup(viewName) && UIViewController::ShowView(viewName, std::move(args));
+    if (!HasPopup(viewName)) return false;
+    UIViewController::ShowAtRest(FirstViewController::Instance, std::string(viewName), std::move(args));
+    return true;
+}
+
+void ShowAtRest(std::function<void()> show) {
+    UIViewController::ShowAtRest(FirstViewController::Instance, std::move(show), UIViewController::InTown);
 }
 
 bool IsIslandForSale() { return GameBaseData::GetRegularID("MysteryArea_UnlockSwitch") == 1; }
@@ -285,9 +292,11 @@ bool FirstViewController::ShowChristmasPack() {
     const auto type = LobbyEventPackPopup::GetPackageType(LobbyEventPackPopup::packageSimple_Christmas_0,
                                                           LobbyEventPackPopup::packagePremium_Christmas_0);
     if (type == LobbyEventPackPopup::PackageType::None) return false;
-    const auto popup = UIViewController::GetView<LobbyEventPackPopup>(ViewDB::ChristmasPack, false);
-    if (!popup) return false;
-    popup->SetView(type);
+    if (!HasPopup(ViewDB::ChristmasPack)) return false;
+    ShowAtRest([type] {
+        if (const auto popup = UIViewController::GetView<LobbyEventPackPopup>(ViewDB::ChristmasPack, false))
+            popup->SetView(type);
+    });
     _userData.FirstViewTime.Set(ViewDB::ChristmasPack, AppUtils::GetGameTime());
     return true;
 }
@@ -412,6 +421,7 @@ Task<> FirstViewController::ShowBingoEndPopupLater() {
 }
 
 Task<> FirstViewController::ShowBingoEndPopup() {
+    co_await UIViewController::ShowAtRest(this, [] {}, UIViewController::InTown);
     if (const auto popup = UIViewController::GetView<GuildBingoPopup>("GuildBingo", false))
         co_await popup->ShowEventEnd();
 }
@@ -420,7 +430,7 @@ Task<> FirstViewController::ShowDeferred(std::string viewName) {
     co_await Delay(1);
     if (SceneGame::Instance->DoingQuest()) co_await SceneGame::Instance->WaitDoingQuestFinishedAsync();
     co_await DialogueController::Instance->isProgress.WhereFalse();
-    UIViewController::ShowView(viewName);
+    co_await UIViewController::ShowAtRest(this, viewName);
 }
 
 // The seasons.
@@ -487,8 +497,11 @@ bool FirstViewController::ShowLobbyEventEndPopups() {
     if (christmasEnd.IsSet() && now > christmasEnd &&
         (seen.Contains("ChristmasShop") || seen.Contains("ChristmasCalendar")) && seasonSteps &&
         seasonSteps->HaveUnreceivedRewardsWithoutVip()) {
-        if (const auto steps = UIViewController::GetView<SeasonStepPopup>("SeasonStep", true)) {
-            steps->ShowWithGuide(SeasonStepGuideViewType::AfterEvent);
+        if (HasPopup("SeasonStep")) {
+            ShowAtRest([] {
+                if (const auto steps = UIViewController::GetView<SeasonStepPopup>("SeasonStep", true))
+                    steps->ShowWithGuide(SeasonStepGuideViewType::AfterEvent);
+            });
             return true;
         }
     }

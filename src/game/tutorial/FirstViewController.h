@@ -26,7 +26,7 @@ public:
                         LobbyEventController& lobbyEvents);
     void Initialize() { StartInitializeAsync(); }
 
-    /// Opens a view in a second, or after that when the city has finished changing and talking.
+    /// Opens a view in a second, or after that when the city has finished changing and talking and the player rests.
     Task<> ShowDeferred(std::string viewName);
 
 private:

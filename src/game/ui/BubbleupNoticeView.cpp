@@ -3,11 +3,13 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/InjectId.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
@@ -127,6 +129,10 @@ void BubbleupNoticeView::Toast(std::string_view text, Vec2 addPos) {
     if (Instance) Instance->Inc(text, addPos, true);
 }
 
+void BubbleupNoticeView::ToastOfTheBoard(std::string_view text, Vec2 addPos) {
+    if (Instance) Instance->Inc(text, addPos, true, true);
+}
+
 void BubbleupNoticeView::ToastPlaced(std::string_view text, Vec2 addPos) {
     if (Instance) Instance->Inc(text, addPos, false);
 }
@@ -207,7 +213,7 @@ Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos) {
 /// The popup on top has just shown the player its rewards, texts and buttons, and the lesson its hand, what the hand
 /// points at and Hob's box: the toast goes to the nearest place clear of them, as a hint does, or where it covers
 /// least.
-Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos) {
+Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard) {
     const Rect home = Where(text);
     if (home.Size().x <= 0) return addPos;
     const Rect bounds = Bounds();
@@ -219,6 +225,17 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos) {
     for (const Rect& counter : TopHudController::ShownCounters()) keep(counter);
     const Ref<UIViewController> views = UIViewController::Instance;
     const Ref<UIView> top = views ? views->Top() : nullptr;
+    // A notice of the board, with no popup over it, speaks of the board itself, its item panel (which a full board's
+    // notice names) and its buttons; the orders along the top give way to it only when nothing else can.
+    std::vector<Rect> orders;
+    const Ref<Node> board = top || !ofTheBoard ? nullptr : FindInjected(InjectId::MissionGame);
+    if (board && board->ActiveInHierarchy()) {
+        for (const char* part : {"frame", "itemPanel", "buttonRow"})
+            if (const Ref<Node> node = board->FindDeep(part); node && node->ActiveInHierarchy())
+                keep(node->WorldRect());
+        if (const Ref<Node> row = board->FindDeep("taskRow"); row && row->ActiveInHierarchy())
+            orders.push_back(row->WorldRect());
+    }
     if (top && top->GetNode()->ActiveInHierarchy()) {
         // A popup's backdrop, which closes it on a tap round it, is no button the player looks at.
         const Vec2 size = Canvas::Size();
@@ -232,6 +249,15 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos) {
     }
     if (keepClear.empty()) return addPos;
     const Rect shown{home.min + addPos, home.max + addPos};
+    const auto clear = [](const Rect& box, const std::vector<Rect>& rects) {
+        return std::ranges::none_of(rects, [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, box) > 0; });
+    };
+    if (!orders.empty()) {
+        std::vector<Rect> all = keepClear;
+        all.insert(all.end(), orders.begin(), orders.end());
+        if (const Rect beside = HintPlacement::Beside(shown, all, bounds); clear(beside, all))
+            return addPos + (beside.min - shown.min);
+    }
     return addPos + (HintPlacement::Beside(shown, keepClear, bounds).min - shown.min);
 }
 
@@ -243,7 +269,7 @@ void BubbleupNoticeView::LateUpdate() {
     const std::vector<Rect> taught = GuideHands::Shown();
     if (std::ranges::none_of(taught, [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, shown) > 0; }))
         return;
-    const Vec2 placed = ClearOfThePopup(_newest.text, _newest.asked);
+    const Vec2 placed = ClearOfThePopup(_newest.text, _newest.asked, _newest.ofTheBoard);
     if (std::abs(placed.x - _newest.placed.x) + std::abs(placed.y - _newest.placed.y) < 1) return;
     _newest.placed = placed;
     for (size_t place = 0; place < _liveToasts.size(); ++place)
@@ -255,7 +281,7 @@ Rect BubbleupNoticeView::Where(std::string_view text) {
     return Instance->_toastItems.front()->Where(text);
 }
 
-void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup) {
+void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard) {
     if (_toastItems.empty()) return Log::Error("BubbleupNoticeView " + Name() + " has no BubbleupNoticeItemView");
     SetActive(true);
     // The same words again are the same toast, which starts its time over where it stands.
@@ -266,8 +292,8 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
         return item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });
     }
     addPos = KeptInside(text, addPos);
-    _newest = {std::string(text), addPos, addPos, clearOfThePopup};
-    if (clearOfThePopup) _newest.placed = addPos = ClearOfThePopup(text, addPos);
+    _newest = {std::string(text), addPos, addPos, clearOfThePopup, ofTheBoard};
+    if (clearOfThePopup) _newest.placed = addPos = ClearOfThePopup(text, addPos, ofTheBoard);
     const Item item = GetNewBubbleupNoticeItemView();
     _liveToasts.insert(_liveToasts.begin(), item);
     // An older toast that its place in the column would put over the counters or off the screen has been read: it

@@ -26,6 +26,9 @@ public:
 
     /// Shows a localised text, with the whole column shifted by `addPos`. Does nothing outside the game scene.
     static void Toast(std::string_view text, Vec2 addPos = {});
+    /// A notice about the board itself, as a full board's: besides all that a toast keeps clear of, it keeps off the
+    /// board, its item panel and its buttons, and off the orders over the board wherever the window leaves room.
+    static void ToastOfTheBoard(std::string_view text, Vec2 addPos = {});
     /// The same where the caller has placed it itself, clear of what its popup shows.
     static void ToastPlaced(std::string_view text, Vec2 addPos);
     /// The answer to a tap on `tapped`, a node of a screen: the toast stands right beside it, where the player who
@@ -47,7 +50,7 @@ public:
     /// While the reward popup is up the column stands above it, so that no toast covers the rewards.
     static void KeepClearOfRewards(bool on);
 
-    void Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup);
+    void Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard = false);
 
 private:
     using Item = Ref<BubbleupNoticeItemView>;
@@ -63,7 +66,7 @@ private:
     /// `addPos`, changed as little as keeps a toast of this text inside `Bounds()`.
     static Vec2 KeptInside(std::string_view text, Vec2 addPos);
     /// `addPos`, changed as little as keeps a toast of this text off what the popup on top and the lesson show.
-    static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos);
+    static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard);
 
     std::vector<Item> _toastItems;
     /// Newest first.
@@ -72,7 +75,7 @@ private:
     struct Newest {
         std::string text;
         Vec2 asked, placed;
-        bool clear = false;
+        bool clear = false, ofTheBoard = false;
     };
     Newest _newest;
 };

@@ -1,14 +1,22 @@
 #include "game/ui/UIViewController.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
+#include "engine/core/Rest.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "game/city/SceneGame.h"
 #include "game/city/touch/InteractableController.h"
+#include "game/city_objects/DialogueController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/InjectId.h"
+#include "game/tutorial/views/GuideHands.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/ScreenController.h"
 
 namespace orvale {
 namespace {
@@ -104,7 +112,61 @@ Ref<UIView> UIViewController::FindOrCreate(std::string_view viewName, bool showO
     return view;
 }
 
+bool UIViewController::Busy() const {
+    if (Input::PointerHeld() || DialogueController::IsProgress()) return true;
+    if (!IsEmpty() || !UIView::VisibleViews().empty() || IsRewardPopupShown()) return true;
+    // A lesson's hand asks the player to do something.
+    if (!GuideHands::Shown().empty()) return true;
+    const auto& city = SceneGame::Instance;
+    return city && (city->DoingQuest() || city->ShowingQuest());
+}
+
+bool UIViewController::AtRest() {
+    const double now = Clock::RealTime();
+    // A screen that has just come in, as a board entered, is where the player is about to do something.
+    const auto& screens = ScreenController::Instance;
+    const int screen = screens ? static_cast<int>(screens->ScreenState().Value()) : -1;
+    if (Busy() || std::exchange(_restScreen, screen) != screen) _busyAt = now;
+    return Rest::SinceTouch() >= RestSeconds && now - _busyAt >= RestSeconds;
+}
+
+Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::function<bool()> ready) {
+    const Ref<UIViewController> views = Instance;
+    if (!views) co_return;
+    const double queuedAt = Clock::RealTime();
+    // Those that wait are looked at in the order they came, each frame; one that is not ready lets the next go.
+    co_await WaitUntil([views, queuedAt, &ready] {
+        // Not while what the last one opens is on its way.
+        const double now = Clock::RealTime();
+        return views && views->AtRest() && now >= views->_offeredUntil && now - queuedAt >= RestSeconds &&
+               (!ready || ready());
+    });
+    // What it opens is pushed now, or in the next frames for a view that is made first.
+    views->_offeredUntil = Clock::RealTime() + FreshSeconds;
+    show();
+}
+
+Task<> UIViewController::ShowAtRest(Owner owner, std::string viewName, ViewArgs args) {
+    co_await ShowAtRest(
+        owner,
+        [viewName, args = std::move(args)] {
+            if (!CheckView(viewName)) ShowView(viewName, args);
+        },
+        InTown);
+}
+
+bool UIViewController::InTown() {
+    const auto& screens = ScreenController::Instance;
+    return SceneGame::Instance && (!screens || screens->ScreenState().Value() == ScreenState::Lobby);
+}
+
+void UIViewController::HoldPressesOf(const Ref<UIView>& view) const {
+    for (const Ref<Button>& button : view->GetNode()->GetComponentsInChildren<Button>(true))
+        button->HoldPresses(FreshSeconds);
+}
+
 void UIViewController::Push(Ref<UIView> view) {
+    if (Clock::RealTime() < std::exchange(_offeredUntil, -1)) HoldPressesOf(view);
     const Ref<UIView> formerTop = Top();
     if (formerTop == view) return;
     // A view that is opened again from under others comes to the top; left in its place it would

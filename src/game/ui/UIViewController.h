@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Reactive.h"
 #include "engine/core/Task.h"
 #include "game/ui/UIMessages.h"
@@ -22,6 +24,23 @@ public:
     static Ref<T> ShowView(std::string_view viewName, ViewArgs args = {}) {
         return ComponentOf<T>(ShowView(viewName, std::move(args)));
     }
+    /// How long the player must have left the game alone before it opens a view by itself: no press, drag or key,
+    /// no dialogue, no popup, no lesson's hand, no change of the town by a quest, and not while a screen comes in.
+    static constexpr double RestSeconds = 3;
+    /// How long a view that opened by itself takes no press: one that had begun for what lay under it is not its.
+    static constexpr double FreshSeconds = 0.6;
+
+    /// Runs `show`, which opens a view that the game offers by itself (an offer, a notice at start-up), at the first
+    /// moment of rest in which `ready` holds, one at a time: the next waits for rest after it has closed. The views
+    /// that it opens take no press for `FreshSeconds`. With its owner, it ends unseen.
+    static Task<> ShowAtRest(Owner owner, std::function<void()> show, std::function<bool()> ready = {});
+    /// The same for a view by name, unless it is open already, in the town: one that greets the player or offers
+    /// something of the town's waits while a board is open.
+    static Task<> ShowAtRest(Owner owner, std::string viewName, ViewArgs args = {});
+    static bool InTown();
+    /// Whether nothing has stirred for `RestSeconds`, as far as it has been watched: while something waits.
+    bool AtRest();
+
     /// Finds or creates the view. With `instantiateShow`, one that is created shows itself next frame.
     template <class T>
     static Ref<T> GetView(std::string_view viewName, bool instantiateShow = true) {
@@ -81,7 +100,16 @@ private:
     Ref<UIView> FindOrCreate(std::string_view viewName, bool showOnStart);
     void ClearStackWhere(std::function<bool(const std::string& viewName)> test);
 
+    /// Whether the player is doing something now, or something is going on that a view must not cover.
+    bool Busy() const;
+    void HoldPressesOf(const Ref<UIView>& view) const;
+
     Ref<Node> _uiCanvas;
+    /// When the player or the game was last seen busy, by a view that waits for rest.
+    double _busyAt = 0;
+    int _restScreen = -1;
+    /// Until when a view that is pushed is one that the game opened by itself.
+    double _offeredUntil = -1;
     ReactiveList<Ref<UIView>> _stack;
     /// The view that Push is hiding because another has covered it. It is not closing.
     Ref<UIView> _beingCovered;

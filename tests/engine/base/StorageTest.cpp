@@ -92,6 +92,21 @@ TEST(Settings, PlayersFileAndOverridesWinNameByName) {
     EXPECT_EQ(Settings::GetString("saveKey").size(), Crypto::AesBlockSize);
 }
 
+TEST(Settings, KeepWritesOneNameIntoThePlayersFileAndLeavesTheRest) {
+    const std::string path = Paths::Data("settings.json");
+    Files::Write(path, R"({"serverUrl":"http://a","windowSize":{"width":1,"height":2}})");
+    ASSERT_TRUE(Settings::Keep("windowSize", Json::Object({{"width", 700}, {"height", 900}})));
+    EXPECT_EQ(Settings::Get("windowSize")["width"].IntOr(), 700) << "read back at once";
+    const Json file = Json::Parse(*Files::Read(path));
+    EXPECT_EQ(file["serverUrl"].StringOr(), "http://a");
+    EXPECT_EQ(file["windowSize"]["height"].IntOr(), 900);
+
+    // What the player broke by hand is left for them to mend.
+    Files::Write(path, "{\"serverUrl\": ");
+    EXPECT_FALSE(Settings::Keep("windowSize", Json::Object({{"width", 1}, {"height", 1}})));
+    EXPECT_EQ(Files::Read(path), "{\"serverUrl\": ");
+}
+
 TEST(Codecs, RoundTripAndRejectDamage) {
     const std::string key = "0123456789abcdef";
     for (const std::string& bytes : {std::string(), std::string("\0\xFF", 2), std::string(200'000, 'x')}) {

@@ -15,6 +15,7 @@
 #include "game/board/records/MergeItemLocal.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
+#include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/InjectId.h"
 #include "game/friends/FriendsDataLocal.h"
@@ -88,6 +89,10 @@ struct Hands : testing::TestWithParam<Shape> {
             const Rect area = isGuide ? GuideHandClick::Instance->TargetRect() : Targets::ScreenRect(*target);
             ExpectClearOf(area, HintsInSight::BodyOf(*glove), target->Path());
             if (isGuide) ExpectInSight(*target, area);
+            if (isGuide && clearOfTheCounters)
+                for (const Rect& counter : TopHudController::ShownCounters())
+                    EXPECT_EQ(HintPlacement::OverlapArea(counter, HintsInSight::BodyOf(*glove)), 0)
+                        << "the hand at " << target->Path() << " lies on a counter of the top bar";
         }
         ExpectHobsBoxReadableAndClearOfTheDrag();
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
@@ -165,7 +170,54 @@ struct Hands : testing::TestWithParam<Shape> {
         game.OpenBoard();
     }
 
+    /// The hints of the friends and guild tutorials, each on the screen where it first shows: the town's beside the
+    /// HUD's buttons and on the screen, the others in their popups.
+    /// With `resize`, each start is made in the window's first size, and the window then resized.
+    void VisitTheHints(std::optional<Shape> resize = std::nullopt) {
+        /// Wren, a new player, or Ada at the level that opens the guild; each lesson at its step where one is given.
+        struct Visit {
+            bool guildPlayer = false;
+            int friendsStep = -1, guildStep = -1;
+            std::vector<std::string> taps;
+        };
+        const Visit visits[] = {
+            {.friendsStep = 0},
+            {.guildPlayer = true, .friendsStep = 6},
+            {.friendsStep = 1, .taps = {"friendsButton"}},
+            {.friendsStep = 1, .taps = {"friendsButton", "btnFriendsManaging"}},
+            {.guildPlayer = true, .taps = {"guildButton"}},
+            {.guildPlayer = true, .guildStep = 2, .taps = {"guildButton", "goPanelJoin/secondTab"}},
+            {.guildPlayer = true, .taps = {"guildButton", "goPanelJoin/secondTab", "GuildItemView_0"}},
+        };
+        for (const Visit& visit : visits) {
+            const auto start = Saves::After();
+            start->ProfileData->NickName = visit.guildPlayer ? "Ada" : "Wren";
+            if (visit.guildPlayer) {
+                start->Level = 6;
+                start->Exp = 96;
+            }
+            if (visit.friendsStep >= 0) start->FriendsData->CurrentTutorialIndex = visit.friendsStep;
+            if (visit.guildStep >= 0) start->Guild->CurrentTutorialIndex = visit.guildStep;
+            if (resize) game.App().Resize(540, 960);
+            game.StartOn(*start);
+            if (resize) {
+                game.App().Resize(resize->width, resize->height);
+                game.Wait(1);
+            }
+            for (const std::string& tap : visit.taps) {
+                game.Tap(tap);
+                game.Wait(1.5);
+            }
+            game.Wait(2);
+            const std::string where = visit.taps.empty() ? "the town" : visit.taps.back();
+            EXPECT_FALSE(Targets::FindAll("hint").empty()) << where << " shows no hint";
+            for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << where << ": " << fault;
+        }
+    }
+
     static constexpr float MostOfTheTarget = 0.25f;
+    /// Whether the game's hand must leave the top bar's counters in sight too.
+    bool clearOfTheCounters = false;
     Driver game{WindowOf(GetParam().width, GetParam().height)};
     std::shared_ptr<UserData> save = Saves::After();
     std::set<std::string> seen;
@@ -306,7 +358,9 @@ TEST_P(Hands, AndTheEmptyStoragesGuideStandsByTheCrate) {
         << "the guide lies on the orders";
 }
 
+/// And off the diamonds that the purchase spends.
 TEST_P(Hands, StandBesideTheShopsGoods) {
+    clearOfTheCounters = true;
     save->Shop->IsFirstBuyFlashSaleItem = false;
     PlayWithOnly(ShopPurchase);
     ObeyUntil(ShopPurchase);
@@ -327,42 +381,17 @@ TEST_P(Hands, StandBesideTheCustomerWhoOpensTheAlbumAndItsCards) {
 
 /// The hints of the friends and guild tutorials, each on the screen where it first shows: the town's beside the
 /// HUD's buttons, the others in their popups.
-TEST_P(Hands, AndHintsStandBesideTheirTargets) {
-    /// Wren, a new player, or Ada at the level that opens the guild; each lesson at its step where one is given.
-    struct Visit {
-        bool guildPlayer = false;
-        int friendsStep = -1, guildStep = -1;
-        std::vector<std::string> taps;
-    };
-    const Visit visits[] = {
-        {.friendsStep = 0},
-        {.guildPlayer = true, .friendsStep = 6},
-        {.friendsStep = 1, .taps = {"friendsButton"}},
-        {.friendsStep = 1, .taps = {"friendsButton", "btnFriendsManaging"}},
-        {.guildPlayer = true, .taps = {"guildButton"}},
-        {.guildPlayer = true, .guildStep = 2, .taps = {"guildButton", "goPanelJoin/secondTab"}},
-        {.guildPlayer = true, .taps = {"guildButton", "goPanelJoin/secondTab", "GuildItemView_0"}},
-    };
-    for (const Visit& visit : visits) {
-        const auto start = Saves::After();
-        start->ProfileData->NickName = visit.guildPlayer ? "Ada" : "Wren";
-        if (visit.guildPlayer) {
-            start->Level = 6;
-            start->Exp = 96;
-        }
-        if (visit.friendsStep >= 0) start->FriendsData->CurrentTutorialIndex = visit.friendsStep;
-        if (visit.guildStep >= 0) start->Guild->CurrentTutorialIndex = visit.guildStep;
-        game.StartOn(*start);
-        for (const std::string& tap : visit.taps) {
-            game.Tap(tap);
-            game.Wait(1.5);
-        }
-        game.Wait(2);
-        const std::string where = visit.taps.empty() ? "the town" : visit.taps.back();
-        EXPECT_FALSE(Targets::FindAll("hint").empty()) << where << " shows no hint";
-        for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << where << ": " << fault;
-    }
-}
+TEST_P(Hands, AndHintsStandBesideTheirTargets) { VisitTheHints(); }
+
+/// The same in a window that the player resizes, to the sizes that players did, from the one it opened at: the town's
+/// hint of the guild ran off its left edge.
+struct HintsInPlayersWindows : Hands {};
+
+TEST_P(HintsInPlayersWindows, StandOnTheScreenBesideTheirTargetsAfterAResize) { VisitTheHints(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Windows, HintsInPlayersWindows,
+                         testing::Values(Shape{442, 786}, Shape{700, 900}, Shape{1920, 1080}),
+                         [](const auto& shape) { return Format("{0}x{1}", shape.param.width, shape.param.height); });
 
 /// Ada joins an open guild and its chat shows the hint at "Ask for energy"; once the chat's box takes the place of
 /// that row of buttons, the hint and its hand go, and they come back with the row.

@@ -3,10 +3,14 @@
 
 #include "driver/Driver.h"
 #include "driver/Targets.h"
+#include "engine/base/Files.h"
 #include "engine/base/Format.h"
+#include "engine/base/Json.h"
+#include "engine/base/Paths.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/app/LanguageChoice.h"
 #include "game/board/IItemContent.h"
 #include "game/board/ItemFeatures.h"
 #include "game/economy/TopHudController.h"
@@ -136,6 +140,60 @@ TEST(ToastsOnTheWay, TwoToastsOnTheBoardLeaveTheCountersAndEachOtherInSight) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Toasts, testing::Values(Size{360, 740}, Size{540, 960}, Size{1280, 720}),
                          [](const auto& size) { return Format("{0}x{1}", size.param.width, size.param.height); });
+
+/// A window and the language that the player speaks.
+struct Window {
+    int width, height;
+    std::string language;
+};
+
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.width << 'x' << window.height << ' ' << window.language;
+}
+
+struct FullBoardToasts : testing::TestWithParam<Window> {
+    Driver game{WindowOf(GetParam().width, GetParam().height)};
+};
+
+/// "No room on the board!" speaks of the board and of the item panel's Sell: it lies on neither, nor on the board's
+/// buttons, and stands wholly in the window.
+TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
+    Json save = Json::Parse(Files::Read(Paths::Content("../tests/journeys/saves/full_board_third_quest.json")).value());
+    Json settings = save["Settings"];
+    settings.Set("SelectedLanguage", GetParam().language);
+    save.Set("Settings", settings);
+    LanguageChoice::Apply(GetParam().language);
+    game.Load(save);
+    game.OpenBoard();
+    game.Tap("2,5");
+    game.Wait(0.6f);
+    game.Tap("2,5");
+    game.Wait(0.8f);
+    Ref<Node> toast;
+    for (const Ref<Node>& body : Targets::FindAll("toast"))
+        if (Targets::IsShown(*body)) toast = body;
+    ASSERT_TRUE(toast) << "no toast";
+    const Rect place = Targets::ScreenRect(*toast);
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/toast-fullboard-{1}x{2}.png", dir, GetParam().width, GetParam().height));
+    for (const char* part : {"frame", "itemPanel", "buttonRow"}) {
+        const Ref<Node> node = Targets::Find(part);
+        ASSERT_TRUE(node) << part;
+        EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0) << "the toast lies on " << part;
+    }
+    const Vec2 screen = Canvas::Size();
+    EXPECT_TRUE(place.min.x >= 0 && place.min.y >= 0 && place.max.x <= screen.x && place.max.y <= screen.y)
+        << "the toast runs off the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FullBoardToasts,
+                         testing::Values(Window{540, 960, "English"}, Window{1920, 1080, "English"},
+                                         Window{700, 900, "English"}, Window{480, 854, "Spanish"},
+                                         Window{442, 786, "Spanish"}, Window{320, 568, "English"}),
+                         [](const auto& window) {
+                             return Format("{0}x{1}{2}", window.param.width, window.param.height,
+                                           window.param.language);
+                         });
 
 struct LessonToasts : Toasts {};
 

@@ -491,8 +491,8 @@ const Stop Stops[] = {
     {"ViewGuildShop", ToOwnGuild + "; back; settle; tap guildShopButton", GuildReady},
     {"ViewGuildBingo", ToOwnGuild + "; settle; until guildBingoButton; tap guildBingoButton; tap bingoCell0", GuildReadyOnABingoDay},
     {"ViewGuideGuildBingo", ToOwnGuild + "; settle; until guildBingoButton; tap guildBingoButton; tap btnTutorial", GuildReadyOnABingoDay},
-    {"ViewGuildBingoOver", "until ViewGuildBingoOver", GuildReadyOnABingoDay, ABingoWeekEnded},
-    {"goRankRewardPanel", "until ViewGuildBingoOver; tap bingoOverClaim", GuildReadyOnABingoDay, ABingoWeekEnded},
+    {"ViewGuildBingoOver", "past ViewGuildBingoOver", GuildReadyOnABingoDay, ABingoWeekEnded},
+    {"goRankRewardPanel", "past ViewGuildBingoOver; tap bingoOverClaim", GuildReadyOnABingoDay, ABingoWeekEnded},
     {"ViewItemInfo", "tap bookButton; tap tab1", KnowingToolboxes},
     {"ViewChestInfo", "tap bookButton; tap tab1; tap huayuan_gongjuxiang_04/tile", KnowingToolboxes},
 
@@ -538,7 +538,7 @@ const Stop Stops[] = {
     {"ViewGetReward", "tap adsStorageButton; tap daily/claim", AWeekIn},
     {"ViewDailyAdsGift", "tap lobbyShopButton; tap DailyDeals_2/buy"},
     {"adPlacard", "board; back", AWeekIn},
-    {"ViewInterstitialAdsPack", "board; back; tap adContinue; back; tap adsPackButton", AWeekIn},
+    {"ViewInterstitialAdsPack", "board; back; tap adContinue; until ViewSubscribe; back; tap adsPackButton", AWeekIn},
 
     {"ViewDeepLinkReward", "wait 1", AsItIs, AGiftLinkArrives},
     {"ViewSummerPiggyBank", "settle; tap PiggyBankButton", WithTheSummerJar},

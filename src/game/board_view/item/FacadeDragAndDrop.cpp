@@ -113,8 +113,11 @@ Ref<DropZone> FacadeDragAndDrop::GetRaycastTarget(Vec2 pointer) const {
         return std::ranges::min(partners, {},
                                 [&](const auto& zone) { return Distance(zone->GetNode()->Position(), pointer); });
     }
-    const auto underPointer = Input::FrontMost<DropZone>(hits[Middle]);
-    return underPointer ? underPointer : Input::FrontMost<DropZone>(hits[Home]);
+    if (const auto underPointer = Input::FrontMost<DropZone>(hits[Middle])) return underPointer;
+    // Between two cells, the cell that the item lies over. Not when the finger has gone far off the board: the item,
+    // kept on the board, stands at its edge over a cell that the player never pointed at, and goes back instead.
+    if (!_view.GetNode()->WorldRect().Contains(pointer)) return nullptr;
+    return Input::FrontMost<DropZone>(hits[Home]);
 }
 
 bool FacadeDragAndDrop::OnEndDragAndDrop(Ref<DropZone> target) {

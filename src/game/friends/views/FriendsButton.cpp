@@ -214,18 +214,28 @@ void GuideUI::PlaceHint() {
                 if (row.Get() != target && row->ActiveInHierarchy()) keepClear.push_back(row->WorldRect());
     }
     // A hint of a button of the town's HUD keeps the place that its template gives it, beside the HUD's columns of
-    // buttons; only a popup's hint is moved about its target.
+    // buttons, while that is on the screen and clear of the HUD's other buttons, which the player may want next;
+    // else it goes to the nearest place that is.
     if (!_hudLooked) {
         _hudLooked = true;
-        for (const Node* node = target; node; node = node->Parent()) {
+        for (Node* node = target->Parent(); node; node = node->Parent()) {
             if (node->Name().starts_with("View")) break;
             if (node->FindDeep("rightColumn")) {
                 _inTheHud = true;
+                _hud = node;
                 break;
             }
         }
     }
-    if (_inTheHud) return;
+    if (_inTheHud) {
+        if (_hud)
+            for (const Ref<Button>& button : _hud->GetComponentsInChildren<Button>(false)) {
+                const Node* node = button->GetNode();
+                if (node == target || node->IsChildOf(GetNode()) || !node->ActiveInHierarchy()) continue;
+                for (const Rect& rect : HintPlacement::Pictures(*node)) keepClear.push_back(rect);
+            }
+        return HintPlacement::Place(*_hint, keepClear, HintPlacement::Screen());
+    }
     if (_keepsClearOf) keepClear.push_back(_keepsClearOf->WorldRect());
     if (_glove) {
         // All the way that the hand moves: every motion of it ends with the fingertip at the guide's own place.

@@ -53,6 +53,8 @@ protected:
     Ref<Node> _keepsClearOf;
     /// Whether the hint is one of a button of the town's HUD: looked at once.
     bool _hudLooked = false, _inTheHud = false;
+    /// The town's HUD that holds the target, whose other buttons the hint keeps clear of.
+    Ref<Node> _hud;
     bool forceHide = false;
     /// The pose the step gave the hand, the turn that the hand took from it, and where its target stood then.
     std::optional<float> _poseAngle;

@@ -131,7 +131,7 @@ void SummerCalendarBannerItemView::OnButtonClicked() {
     if (!_data) return;
     if (TargetedOffers::Instance) {
         if (const auto* offer = Design::Find<TargetedOffers::Offer>(_data->Key))
-            TargetedOffers::Instance->ShowShopAdvancedPopup(offer);
+            TargetedOffers::Instance->ShowShopAdvancedPopup(offer, true);
         else AppUtils::Error("Shop_AdvancedDesign has no row " + _data->Key);
     }
     // The calendar steps aside, so that the offer's popup can come.

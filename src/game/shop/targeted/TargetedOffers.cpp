@@ -225,12 +225,20 @@ bool TargetedOffers::IsScreenFree() const {
            UIView::VisibleViews().empty() && LobbyUIController::GetCount() == 0;
 }
 
-Task<> TargetedOffers::ShowShopAdvancedPopup(const Offer* offer) {
+Task<> TargetedOffers::ShowShopAdvancedPopup(const Offer* offer, bool asked) {
     _shopLocal.EditAdvanced(offer->ShopKey).PopupViewTime = AppUtils::GetGameTime();
+    const auto show = [offer] {
+        if (const ShopData entry = DataShop::GetData(offer->ShopKey))
+            UIViewController::ShowView(ViewOf(*offer, *entry), {offer->ShopKey});
+    };
     co_await NextFrame();
-    co_await WaitUntil([this] { return IsScreenFree(); });
-    if (const ShopData entry = DataShop::GetData(offer->ShopKey))
-        UIViewController::ShowView(ViewOf(*offer, *entry), {offer->ShopKey});
+    if (asked) {
+        co_await WaitUntil([this] { return IsScreenFree(); });
+        show();
+        co_return;
+    }
+    // One that opens by itself waits for the player to rest in the town.
+    co_await UIViewController::ShowAtRest(this, show, [this] { return IsScreenFree(); });
 }
 
 std::vector<std::string> TargetedOffers::GetCurrentSeasonalPackageKeys(LobbyEvent lobbyEvent) const {

@@ -36,7 +36,9 @@ public:
     /// Puts the opened offer's button in the city's side bar, once the city is there.
     Task<> SpawnAdvancedLobbyIcon(const Offer* offer);
     /// Shows the offer's popup once the player is in the city with nothing else going on.
-    Task<> ShowShopAdvancedPopup(const Offer* offer);
+    /// Opens the offer's popup once the town is free; one that opens by itself, not `asked` by the player, waits for
+    /// the player to rest too.
+    Task<> ShowShopAdvancedPopup(const Offer* offer, bool asked = false);
 
     /// The open offers that end with this lobby event, and those of them that its calendar has a banner for.
     std::vector<std::string> GetCurrentSeasonalPackageKeys(LobbyEvent lobbyEvent) const;

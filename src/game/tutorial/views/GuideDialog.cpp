@@ -89,7 +89,7 @@ void GuideDialog::Construct(ScreenController& screens) {
         if (resume.screen != static_cast<int>(_screens->ScreenState().Value())) return;
         _terms = std::move(resume.terms);
         _inSight = std::move(resume.inSight);
-        Present(resume.term);
+        Present(resume.term, true);
     });
     ReactiveAssistant::OnClickSoundAsObservable(_buttonOK).Subscribe(this, [this] {
         if (_terms.empty()) Hide();
@@ -118,9 +118,10 @@ void GuideDialog::ShowNext() {
     Present(term);
 }
 
-void GuideDialog::Present(const std::string& term) {
+void GuideDialog::Present(const std::string& term, bool again) {
     _term = term;
-    if (_text->Text() != AppUtils::LocFormat(term)) AppUtils::LocFormatAnimation(_text, term);
+    if (again) AppUtils::LocFormat(_text, term);
+    else if (_text->Text() != AppUtils::LocFormat(term)) AppUtils::LocFormatAnimation(_text, term);
     GetNode()->SetAsLastSibling();
     Place(term == GoToLobbyTerm);
     _uiView->Show();

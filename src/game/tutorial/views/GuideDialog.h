@@ -45,7 +45,8 @@ private:
     void LateUpdate() override;
 
     void ShowNext();
-    void Present(const std::string& term);
+    /// With `again`, a line that the player has seen typed, brought back from under a popup: it shows whole.
+    void Present(const std::string& term, bool again = false);
     void Place(bool high);
     /// Hides it for a popup or a change of screen, remembering it for a popup.
     void Cover(const Ref<Node>& popup);

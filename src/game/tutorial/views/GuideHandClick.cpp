@@ -11,6 +11,7 @@
 #include "engine/world/Collider.h"
 #include "engine/world/World.h"
 #include "game/city/camera/CameraController.h"
+#include "game/economy/TopHudController.h"
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/ScreenController.h"
@@ -242,6 +243,9 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         for (const Rect& rect : HintPlacement::Pictures(node))
             keepClear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
     }
+    // And the top bar's counters, which the player reads as the lesson spends or earns, as the shop's diamonds.
+    for (const Rect& counter : TopHudController::ShownCounters())
+        keepClear.push_back({counter.min - Vec2{Gap, Gap}, counter.max + Vec2{Gap, Gap}});
     // Lying on part of a long line is better than on a whole price; a box that lies wholly within a picture, as on a
     // card's face, hides none of its edges.
     const auto covered = [&](const std::vector<Rect>& boxes) {

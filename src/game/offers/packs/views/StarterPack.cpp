@@ -118,7 +118,14 @@ private:
             co_await MessageBus::Receive<UIViewPop>().First(
                 [](const UIViewPop& pop) { return pop.View && pop.View->ViewName() == ViewDB::FullDialogue; });
         }
-        UIViewController::ShowView(viewName);
+        // Offered once the player has stopped for a moment, not over what they are doing.
+        co_await UIViewController::ShowAtRest(
+            this,
+            [this] {
+                if (_shopLocal->GetPurchaseCount(BagName) == 0 && !UIViewController::CheckView(viewName))
+                    UIViewController::ShowView(viewName);
+            },
+            UIViewController::InTown);
     }
 
     void OpenStarterPack(DateTime end) {
