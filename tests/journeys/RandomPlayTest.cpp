@@ -129,15 +129,20 @@ struct RandomPlay : BoardJourney, testing::WithParamInterface<int> {
     }
 
     void Restart() {
-        const std::string before = Fingerprint();
+        // A bubble left unopened pops by itself after a while, and may do so while the game starts again: what it
+        // leaves is new, and the rest must be as it was.
+        const int64_t restarted = DateTime::Now().Ticks();
+        const std::string before = Fingerprint(restarted);
         game.Restart();
-        EXPECT_EQ(Fingerprint(), before);
+        EXPECT_EQ(Fingerprint(restarted), before);
         game.OpenBoard();
     }
 
-    std::string Fingerprint() {
+    /// Every item made before `madeBefore` that is not in a bubble, with the moment it was made.
+    std::string Fingerprint(int64_t madeBefore) {
         std::string layout;
         for (const ItemLocalPtr& item : Everything()) {
+            if (item->InsideBubble || item->CreateTimeTicks() >= madeBefore) continue;
             layout += Format("{0}@{1} ", item->ItemType, item->CreateTimeTicks());
         }
         return layout;
