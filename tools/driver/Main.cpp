@@ -26,6 +26,10 @@ constexpr const char* Usage = R"(usage: tools/drive [OPTION...] < SCRIPT
   --now 2026-03-01T12:00:00   --seed N   --size 540x960   --offline   --server URL
                           the clock starts at --now, the local time of the zone that TZ names (UTC without it),
                           and runs as the game's does, summer time and all
+                          --server: the bot's clock runs many times faster than a player's, so a server that it
+                          plays against needs its operator's budgets raised, in settings.json in the server's
+                          folder: {"backendCallBurst": 100000, "backendCallsPerSecond": 100000,
+                          "backendChatBurst": 100000, "backendChatLinesPerSecond": 100000}
   --scene TEMPLATE        show this template instead of the game
   --keep-going            do not stop at a logged error
   --evidence NAME         when a command fails, leave the screen in NAME.png, what is on it in NAME.txt and the
