@@ -99,10 +99,32 @@ Json Envelope(int statusCode, Json payload) {
 
 HttpResponse JsonResponse(const Json& body) { return {200, body.Dump()}; }
 
+namespace {
+
+/// Whether a text anywhere in the value, a member's name included, holds a NUL: JSON can carry one escaped, but no
+/// text of the game's does, and the database and the filters would cut the text short or choke on it.
+bool HoldsNul(const Json& value) {
+    if (value.IsString()) return value.AsString().find('\0') != std::string::npos;
+    if (value.IsArray()) return std::ranges::any_of(value.Items(), HoldsNul);
+    if (value.IsObject()) {
+        return std::ranges::any_of(value.Members(), [](const Json::Member& member) {
+            return member.name.find('\0') != std::string::npos || HoldsNul(member.value);
+        });
+    }
+    return false;
+}
+
+}  // namespace
+
 Json ParseBody(std::string_view body) {
     Json parsed = body.empty() ? Json::Object() : Json::Parse(body);
     if (!parsed.IsObject()) throw ApiError(Code::InvalidArgument, "The body must be an object");
+    RefuseNul(parsed);
     return parsed;
+}
+
+void RefuseNul(const Json& value) {
+    if (HoldsNul(value)) throw ApiError(Code::InvalidArgument, "A text may not hold a NUL character");
 }
 
 int64_t UnixNow() { return DateTimeOffset::UtcNow().ToUnixTimeSeconds(); }

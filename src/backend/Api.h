@@ -97,6 +97,8 @@ Json Envelope(int statusCode, Json payload = {});
 HttpResponse JsonResponse(const Json& body);
 /// The JSON object of a request's body; an empty body is an empty object.
 Json ParseBody(std::string_view body);
+/// Refuses a value that holds a NUL in any of its texts, as a bad argument.
+void RefuseNul(const Json& value);
 int64_t UnixNow();
 
 }  // namespace orvale::backend

@@ -227,6 +227,7 @@ void Backend::Receive(const std::shared_ptr<RealtimeSession>& session, std::stri
             session->restMs = Rest(_budgets, session->userId);
             throw;
         }
+        RefuseNul(*request);
         if (session->ended) throw ApiError(Code::Unauthenticated, "The session's device has left this account");
         CloseBanned();
         if (session->banned) throw ApiError(Code::PermissionDenied, "This account is banned");

@@ -206,10 +206,11 @@ Json Bingo::State(const Event& event, std::string_view groupId, std::string_view
                           {"to", tier.to},
                           {"rewardInfo", Json::Array({Json::Object({{"id", tier.reward}, {"cnt", tier.count}})})}}));
     }
+    // The guild's total is its members' points, as its ranking lists them: a member who leaves takes their points
+    // along, and counts on the card of the guild they are in, once.
     int total = 0;
-    for (const Json& row :
-         _database.Rows("SELECT state FROM bingo_members WHERE group_id = ? AND bid = ?", {groupId, event.bid})) {
-        total += Json::Parse(row["state"].AsString())["my_point"].AsInt();
+    for (const Json& each : _guilds.Members(groupId)) {
+        total += Member(event, groupId, each["user_id"].AsString())["my_point"].AsInt();
     }
     return Json::Object({{"bid", event.bid},
                          {"remain_sec", std::max<int64_t>(0, event.end - UnixNow())},

@@ -475,6 +475,17 @@ bool IsHandshakeKey(const QByteArray& key) {
     return key.size() == 24 && decoded && decoded.decoded.size() == 16;
 }
 
+/// Whether the head, from `from` to `end`, ends a line otherwise than with CRLF: with a bare LF, or a CR that no LF
+/// follows. A parser behind the server, or a proxy before it, may read such a line end another way than the server
+/// does, so a head that holds one is refused whole.
+bool HasBareLineEnd(const QByteArray& head, qsizetype from, qsizetype end) {
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < end; ++i) {
+        if (head[i] == '\n' && (i == 0 || head[i - 1] != '\r')) return true;
+        if (head[i] == '\r' && i + 1 < head.size() && head[i + 1] != '\n') return true;
+    }
+    return false;
+}
+
 /// Follows the requests of a connection as they come in, before the HTTP parser takes them, which would buffer
 /// without limit: each head is judged before its body is read (a body too large for its call, or beyond what the
 /// player's budget or the server's memory holds, is refused by its announced length), and a connection that makes
@@ -522,6 +533,8 @@ private:
             const qsizetype before = _head.size();
             _head.append(bytes.constData() + at, std::min<qsizetype>(bytes.size() - at, HeaderAllowance + 4 - before));
             const qsizetype end = _head.indexOf("\r\n\r\n", std::max<qsizetype>(before - 3, 0));
+            // Only CRLF ends the lines of a head, as it does for the parser's checks here.
+            if (HasBareLineEnd(_head, before - 1, end < 0 ? _head.size() : end + 4)) return Refuse({400, ""});
             if (end < 0) {
                 if (_head.size() > HeaderAllowance) Refuse({431, ""});
                 return;

@@ -539,7 +539,12 @@ Json Social::ListFriends(const Call& call) const {
 Json Social::GetUsers(const Call& call) const {
     Json users = Json::Array();
     for (const std::string& id : Strings(call.body["ids"])) {
-        if (_database.Row("SELECT id FROM users WHERE id = ?", {id}).IsNull()) continue;
+        // A player who never saved a town is found by nobody but themselves.
+        if (_database
+                .Row("SELECT id FROM users WHERE id = ? AND (id = ? OR json_extract(metadata, '$.Level') > 0)",
+                     {id, call.userId})
+                .IsNull())
+            continue;
         Json user = PublicUser(id);
         user.Set("metadata", user["metadata"].Dump());
         users.Push(user);

@@ -157,6 +157,50 @@ TEST_F(BingoTest, AMemberAloneCannotPassWhatTheCardGives) {
     EXPECT_EQ(ada["data"]["get_point"], cell["repeat_point"]);
 }
 
+TEST_F(BingoTest, AGuildsTotalAndTierCountOnlyItsMembersAndALeaverTakesTheirPointsAlong) {
+    Clear("Bob", 0);
+    Clear("Ada", 1);
+    const int bobs = Bingo("Bob", "info")["data"]["my_point"].AsInt();
+    const int adas = Bingo("Ada", "info")["data"]["my_point"].AsInt();
+    ASSERT_GT(bobs, 0);
+    EXPECT_EQ(Bingo("Ada", "info")["data"]["total_point"], Json(bobs + adas));
+
+    // Bob leaves for Cal's guild and delivers there: each card counts him once, with what he delivered to it.
+    Player("Cal");
+    const std::string other =
+        Function(SignIn("Cal"), "create_group", Json::Object({{"name", "Reed Club"}}))["payload"]["guild_id"]
+            .AsString();
+    ASSERT_EQ(Send("/game/group/leave", Bearer(SignIn("Bob")), Json::Object({{"group_id", guild}}).Dump()).status, 200);
+    ASSERT_EQ(Send("/game/group/join", Bearer(SignIn("Bob")), Json::Object({{"group_id", other}}).Dump()).status, 200);
+    const auto there = [&](const std::string& device, const std::string& name, Json body = Json::Object()) {
+        return Command(device, "guildBingo/" + name, body.Set("groupId", other));
+    };
+    const Json cell = there("Bob", "info")["data"]["missionInfo"].Items()[2];
+    Json items = Json::Array();
+    for (int i = 0; i < cell["goal_cnt"].AsInt(); ++i) items.Push(cell["goal_id"]);
+    ASSERT_EQ(there("Bob", "submit", Json::Object({{"mid", 2}, {"items", items}}))["code"], Json(200));
+
+    const Json left = Bingo("Ada", "info")["data"];
+    EXPECT_EQ(left["total_point"], Json(adas));
+    int ranked = 0;
+    for (const Json& row : Bingo("Ada", "rank")["data"]["rankInfo"].Items()) ranked += row["my_point"].AsInt();
+    EXPECT_EQ(ranked, adas);
+    EXPECT_EQ(there("Cal", "info")["data"]["total_point"], cell["point"]);
+    // What the card itself was given stays with it: the cell that Bob cleared stays cleared.
+    EXPECT_EQ(left["missionInfo"].Items()[0]["progress"], left["missionInfo"].Items()[0]["goal_progress"]);
+
+    // At the end, the tier that Ada's guild reaches follows her own points alone.
+    Calendar::Jump(TimeSpan::FromDays(6));
+    const Json paid = Bingo("Ada", "rewardRank", Json::Object({{"step", Json::Array()}}));
+    ASSERT_EQ(paid["code"], Json(200));
+    const std::vector<Json>& tiers = left["rankRewardInfos"].Items();
+    const Json* reached = &tiers[0];
+    for (const Json& tier : tiers)
+        if (tier["from"].AsInt() < adas) reached = &tier;
+    if (adas >= left["rank_need_point"].AsInt())
+        EXPECT_EQ(paid["data"]["rewardInfo"].Items().at(0), (*reached)["rewardInfo"].Items().at(0));
+}
+
 /// The board's item rows of the built content, by name: its columns as the header names them.
 std::map<std::string, std::map<std::string, std::string>> ItemRows(const std::string& contentFolder) {
     const auto tables = Json::TryParse(Files::Read(contentFolder + "/gde_data.json").value_or(""));

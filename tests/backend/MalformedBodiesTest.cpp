@@ -1,5 +1,6 @@
 #include "backend/ServerFixture.h"
 #include "engine/base/Crypto.h"
+#include "engine/core/Log.h"
 
 namespace orvale::backend {
 namespace {
@@ -38,7 +39,7 @@ std::string EveryMember(const std::string& value) {
           "state",        "receipt",       "user_id",  "userId",    "friend_id",     "gift",
           "stats",        "reward",        "code",     "token",     "refresh_token", "groupId",
           "index",        "point",         "type",     "count",     "avatar_url",    "lang_tag",
-          "display_name", "title"}) {
+          "display_name", "title",         "search",   "desc",      "message",       "gift_id"}) {
         body += std::string(body.size() > 1 ? "," : "") + "\"" + name + "\":" + value;
     }
     return body + "}";
@@ -193,6 +194,35 @@ TEST_F(MalformedBodiesTest, EveryCallAnswersMalformedBodiesWithARefusalAndStores
         ExpectReadable(bob, guild);
         if (HasFailure()) break;
     }
+}
+
+TEST_F(MalformedBodiesTest, ATextThatHoldsANulIsABadRequestOfEveryCallAndNoFailureOfTheServers) {
+    const Json ada = Player("Ada");
+    Json bob = Player("Bob");
+    Guild(ada, {&bob});
+    int errors = 0;
+    const Lifetime listening;
+    Log::Listen(listening, [&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
+    const std::pair<const char*, std::string> bodies[] = {
+        {"in each member", EveryMember("\"A\\u0000B\"")},
+        {"in a search alone", R"({"search":"a\u0000b"})"},
+        {"in a guild's name alone", R"({"name":"a\u0000b"})"},
+        {"in a text of an array", R"({"ids":["a\u0000b"],"usernames":["x\u0000"]})"},
+        {"in a member's name", R"({"\u0000":1,"group_id":"x"})"},
+    };
+    for (const auto& [name, body] : bodies) {
+        for (const std::string& path : Paths()) {
+            const HttpResponse answer = Send(path, Bearer(path.find("delete") != std::string::npos ? bob : ada), body);
+            EXPECT_EQ(answer.status, 400) << name << ": " << path << ": " << answer.body;
+            EXPECT_NE(answer.body.find(R"("code":3)"), std::string::npos) << name << ": " << path;
+        }
+        for (const std::string& command : Commands())
+            EXPECT_EQ(Command(command, body).status, 400) << name << ": " << command;
+        for (const char* open : {"/session/device", "/session/refresh"})
+            EXPECT_EQ(Send(open, "Key " + config.serverKey, body).status, 400) << name << ": " << open;
+    }
+    EXPECT_EQ(errors, 0);
+    ExpectReadable(ada, "");
 }
 
 TEST_F(MalformedBodiesTest, QueryStringsOfEveryKindAreRefusedOrIgnored) {

@@ -84,6 +84,28 @@ TEST_F(ServerHeadsTest, EachVersionOfHttpOneIsServedAndItsConnectionKeptOrClosed
     EXPECT_TRUE(Send(std::string(Config) + "HTTP/one\r\n\r\n").answer.starts_with("HTTP/1.1 400 "));
 }
 
+TEST_F(ServerHeadsTest, AHeadWhoseLinesEndOtherwiseThanWithCrLfIsRefusedWholeWithNothingAfterItAnswered) {
+    Start();
+    const std::string crlf = std::string(Config) + "HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::vector<std::pair<const char*, std::string>> bad = {
+        {"bare LFs, three pipelined", std::string(Config) + "HTTP/1.1\nHost: 127.0.0.1\n\n" + Config +
+                                          "HTTP/1.1\nHost: 127.0.0.1\n\n" + Config + "HTTP/1.1\nHost: 127.0.0.1\n\n"},
+        {"a bare LF ending the request line", std::string(Config) + "HTTP/1.1\nHost: 127.0.0.1\r\n\r\n"},
+        {"a bare LF ending the head", std::string(Config) + "HTTP/1.1\r\nHost: 127.0.0.1\r\n\n"},
+        {"a bare LF head after a good one", crlf + Config + "HTTP/1.1\nHost: 127.0.0.1\n\n"},
+        {"a bare CR inside a header", std::string(Config) + "HTTP/1.1\r\nHost: 127.0.0.1\rX-Other: 1\r\n\r\n"},
+    };
+    // The good head before a bad one may be answered, or go with its connection; the bad one never is.
+    for (const auto& [name, request] : bad) {
+        const Heard heard = Send(request);
+        const size_t refused = heard.answer.find("HTTP/1.1 400 ");
+        EXPECT_NE(refused, std::string::npos) << name << ": " << heard.answer.substr(0, 40);
+        EXPECT_LE(Answers(heard.answer.substr(0, refused)), request.starts_with(crlf) ? 1 : 0) << name;
+        EXPECT_EQ(Answers(heard.answer.substr(refused + 1)), 0) << name;
+        EXPECT_TRUE(heard.closed) << name;
+    }
+}
+
 TEST_F(ServerHeadsTest, AChatHandshakeThatLacksWhatTheStandardAsksIsAnsweredWithABadRequest) {
     Start();
     const SessionPtr ada = Player("ada");

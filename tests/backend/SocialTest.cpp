@@ -345,7 +345,7 @@ TEST_F(SocialTest, SuggestionsHideNewcomersAndTakeSearchesLiterally) {
     const Json ada = Player("Ada");
     Player("Bob_1");
     Player("Bobby");
-    Player("Newcomer", 0);
+    const Json newcomer = Player("Newcomer", 0);
     const auto names = [&](const std::string& search) {
         std::vector<std::string> found;
         const Json reply = Function(ada, "find_random_suggestions", Json::Object({{"search", search}}));
@@ -358,6 +358,20 @@ TEST_F(SocialTest, SuggestionsHideNewcomersAndTakeSearchesLiterally) {
     EXPECT_TRUE(names("%").empty());
     EXPECT_TRUE(names("Newcomer").empty());
     EXPECT_EQ(names("").size(), 10u);
+
+    // Nor does a list of the players, or a look at them by id, show the newcomer to anyone but themselves.
+    const Json listed = Function(ada, "filter_users", Json::Object({{"limit", 100}, {"offset", 0}}))["payload"];
+    EXPECT_NE(listed.Find(UserOf(ada)), nullptr);
+    EXPECT_EQ(listed.Find(UserOf(newcomer)), nullptr);
+    const auto shown = [&](const Json& session) {
+        const Json ids = Json::Array({UserOf(newcomer), UserOf(ada)});
+        std::vector<std::string> found;
+        for (const Json& user : Operation(session, "user/get", Json::Object({{"ids", ids}}))["users"].Items())
+            found.push_back(user["username"].AsString());
+        return found;
+    };
+    EXPECT_EQ(shown(ada), std::vector<std::string>{"Ada"});
+    EXPECT_EQ(shown(newcomer), (std::vector<std::string>{"Newcomer", "Ada"}));
 
     const Json check =
         Function(ada, "friend_check",

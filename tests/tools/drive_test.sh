@@ -8,13 +8,29 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "$1"; exit 1; }
-run() { printf '%s\n' "$@" | "$program" --offline --size 768x1024 --data "$work/data" >"$work/out" 2>"$work/err"; }
+run() {
+    local options=()
+    [ "$1" = --now ] && options=("$1" "$2") && shift 2
+    printf '%s\n' "$@" | "$program" --offline --size 768x1024 --data "$work/data" "${options[@]}" >"$work/out" 2>"$work/err"
+}
 
 run start 'wait 1' "shot $work/city.png" "save $work/save.json" tree || fail "A good script failed: $(cat "$work/err")"
 [ "$(identify -format %wx%h "$work/city.png")" = 768x1024 ] || fail "The picture is not of the window's size"
 python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$work/save.json" || fail "The save is not JSON"
 grep -q '^GameScene @' "$work/out" || fail "The tree does not show the scene"
 [ -d "$work/data/player" ] || fail "The game did not keep its files in --data"
+
+# The clock keeps the local time of the zone that TZ names: a game that plays across the end of summer time in Chile
+# stamps its saves first with the summer offset, then with the winter one, and never runs back. Without TZ it is UTC.
+stamp() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["DateTimeSave"])' "$1"; }
+TZ=America/Santiago run --now 2034-04-01T23:50:00 start "save $work/summer.json" 'wait 700' "save $work/winter.json" ||
+    fail "A game in a time zone failed: $(cat "$work/err")"
+[[ $(stamp "$work/summer.json") == 2034-04-01T23:5*-03:00 ]] || fail "Summer is stamped $(stamp "$work/summer.json")"
+[[ $(stamp "$work/winter.json") == 2034-04-02T00:0*-04:00 ]] || fail "Winter is stamped $(stamp "$work/winter.json")"
+rm -rf "$work/data"
+run --now 2034-04-01T23:50:00 start "save $work/utc.json" || fail "A game in UTC failed: $(cat "$work/err")"
+[[ $(stamp "$work/utc.json") == 2034-04-01T23:5*+00:00 ]] || fail "UTC is stamped $(stamp "$work/utc.json")"
+rm -rf "$work/data"
 
 # Offline, the failed requests that start-up logs are expected, and the bot and the monkey play on.
 run start 'autoplay 2' 'monkey 50' || fail "The bot or the monkey stopped offline: $(cat "$work/err")"
@@ -51,3 +67,14 @@ start;until nowhere|Waited in vain for nowhere
 start;show ViewNowhere|An error was logged
 start;frobnicate|Unknown command
 CASES
+
+# A line that fails leaves what there is of the evidence, before a game has started too, and ends badly, not crashing.
+for script in 'show ViewExitGame' 'start;tap nowhere'; do
+    IFS=';' read -ra lines <<<"$script"
+    rm -f "$work"/evidence.*
+    status=0
+    printf '%s\n' "${lines[@]}" | "$program" --offline --data "$work/data" --evidence "$work/evidence" \
+        >/dev/null 2>"$work/err" || status=$?
+    [ $status = 1 ] || fail "'$script' with --evidence ended with $status: $(tail -3 "$work/err")"
+    [ -s "$work/evidence.png" ] && [ -s "$work/evidence.txt" ] || fail "'$script' left no screen: $(cat "$work/err")"
+done

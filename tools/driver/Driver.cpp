@@ -314,7 +314,9 @@ Json Driver::Save() {
     App().Step();
     App().InjectFocus(true);
     App().Step();
-    return Json::Parse(SaveFile().GetString(SaveKey));
+    const std::string save = SaveFile().GetString(SaveKey);
+    if (save.empty()) throw std::runtime_error("There is no save yet: start a game first");
+    return Json::Parse(save);
 }
 
 void Driver::Load(const Json& save) {

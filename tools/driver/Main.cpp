@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 #include "driver/LeakSuppressions.h"
@@ -23,6 +24,12 @@ namespace {
 constexpr const char* Usage = R"(usage: tools/drive [OPTION...] < SCRIPT
   --data DIR              the player's folder (default: a fresh temporary one)
   --now 2026-03-01T12:00:00   --seed N   --size 540x960   --offline   --server URL
+                          the clock starts at --now, the local time of the zone that TZ names (UTC without it),
+                          and runs as the game's does, summer time and all
+                          --server: the bot's clock runs many times faster than a player's, so a server that it
+                          plays against needs its operator's budgets raised, in settings.json in the server's
+                          folder: {"backendCallBurst": 100000, "backendCallsPerSecond": 100000,
+                          "backendChatBurst": 100000, "backendChatLinesPerSecond": 100000}
   --scene TEMPLATE        show this template instead of the game
   --keep-going            do not stop at a logged error
   --evidence NAME         when a command fails, leave the screen in NAME.png, what is on it in NAME.txt and the
@@ -74,6 +81,26 @@ void ReportCrash(int signal) {
 }
 #endif
 
+/// What can be left of the failure: a line that failed before the game had a screen or a save leaves what there is.
+void LeaveEvidence(Driver& driver, const std::string& name) {
+    const std::pair<std::string, std::function<void()>> pieces[] = {
+        {"screen", [&] { Script::RunLine(driver, "shot " + name + ".png"); }},
+        {"tree",
+         [&] {
+             if (!Canvas::Root()) throw std::runtime_error("There is no screen");
+             Files::Write(name + ".txt", Targets::Describe(*Canvas::Root()));
+         }},
+        {"save", [&] { Script::RunLine(driver, "save " + name + ".json"); }},
+    };
+    for (const auto& [what, leave] : pieces) {
+        try {
+            leave();
+        } catch (const std::exception& failure) {
+            std::cerr << "No " << what << " was left: " << failure.what() << "\n";
+        }
+    }
+}
+
 int Play(const Options& options) {
     int errors = 0;
     const Lifetime listening;
@@ -87,10 +114,7 @@ int Play(const Options& options) {
             if (errors > 0 && !options.keepGoing) throw std::runtime_error("An error was logged");
         } catch (const std::exception& failure) {
             std::cerr << "line " << number << ": " << line << ": " << failure.what() << "\n";
-            if (options.evidence.empty()) return 1;
-            Script::RunLine(driver, "shot " + options.evidence + ".png");
-            Files::Write(options.evidence + ".txt", Targets::Describe(*Canvas::Root()));
-            Script::RunLine(driver, "save " + options.evidence + ".json");
+            if (!options.evidence.empty()) LeaveEvidence(driver, options.evidence);
             return 1;
         }
     }
@@ -121,7 +145,10 @@ int main(int argc, char** argv) {
     const std::string scratch = ScratchFolder() / ("orvale-drive-" + Guid::New());
     const Finally cleanUp([&] { Files::Remove(scratch); });
     Paths::SetData(options.data.empty() ? scratch : options.data);
-    Calendar::UseVirtual(options.now);
+    // The clock is the local time of TZ, whose summer time comes and goes as it would on a device there; without
+    // TZ it is UTC, so that a script plays the same on any machine.
+    if (const char* zone = std::getenv("TZ"); zone && *zone) Calendar::UseVirtualInZone(options.now);
+    else Calendar::UseVirtual(options.now);
     Random::Seed(options.seed);
 #if !__has_feature(address_sanitizer)
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, &ReportCrash);

@@ -17,7 +17,8 @@ constexpr const char* Usage = R"(usage: tools/serve [OPTION VALUE]...
 Runs the backend as a server that several games can share. Point their "serverUrl" setting at the address it prints.
 Friends, guilds and the guild chat (a WebSocket at /ws) live on it, beside the townsfolk that every server has.
 
-  --data FOLDER        holds the database and an optional settings.json (default: the game's data folder)
+  --data FOLDER        holds the database, in server/, and an optional settings.json (default: the folder of the
+                       player on this computer, ~/.local/share/orvale or $XDG_DATA_HOME/orvale)
   --address ADDRESS    to listen on (default: 127.0.0.1)
   --port PORT          default: 8470; 0 takes any free port
   --now TIME           a clock that stands at this UTC time (2026-03-03T12:00:00), for tests of dated events

@@ -11,7 +11,8 @@ namespace {
 
 struct VirtualTime {
     DateTime utc;
-    TimeSpan offset;
+    /// None follows the process's time zone, summer time and all.
+    std::optional<TimeSpan> offset;
     TimeSpan realTime;
 
     DateTime Read() {
@@ -62,6 +63,13 @@ DateTime ReadWallClock() {
     return DateTime::UnixEpoch().AddTicks(std::chrono::duration_cast<Ticks>(sinceEpoch).count());
 }
 
+TimeSpan ZoneOffsetAt(DateTime utc) {
+    const std::time_t seconds = (utc - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerSecond;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return TimeSpan(0, static_cast<int>(local.tm_gmtoff / 60), 0);
+}
+
 }  // namespace
 
 DateTime UtcNow() {
@@ -73,13 +81,10 @@ DateTime UtcNow() {
 }
 
 TimeSpan OffsetAtUtc(DateTime utc) {
-    if (const std::lock_guard lock(mutex); virtualTime) {
-        return virtualTime->offset;
+    if (const std::lock_guard lock(mutex); virtualTime && virtualTime->offset) {
+        return *virtualTime->offset;
     }
-    const std::time_t seconds = (utc - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerSecond;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return TimeSpan(0, static_cast<int>(local.tm_gmtoff / 60), 0);
+    return ZoneOffsetAt(utc);
 }
 
 TimeSpan OffsetAtLocal(DateTime local) { return OffsetAtUtc(local - OffsetAtUtc(local)); }
@@ -120,6 +125,16 @@ void UseVirtual(DateTime localNow, TimeSpan utcOffset) {
     const std::lock_guard lock(mutex);
     const DateTime utc = (localNow - utcOffset).WithKind(DateTimeKind::Utc);
     virtualTime = VirtualTime{utc, utcOffset, TimeSpan::FromSeconds(Clock::RealTime())};
+    lastReading = {};
+    hold = {};
+}
+
+void UseVirtualInZone(DateTime localNow) {
+    CarryOverRestart();
+    const DateTime guess = (localNow - ZoneOffsetAt(localNow)).WithKind(DateTimeKind::Utc);
+    const std::lock_guard lock(mutex);
+    const DateTime utc = (localNow - ZoneOffsetAt(guess)).WithKind(DateTimeKind::Utc);
+    virtualTime = VirtualTime{utc, std::nullopt, TimeSpan::FromSeconds(Clock::RealTime())};
     lastReading = {};
     hold = {};
 }

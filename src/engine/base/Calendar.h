@@ -25,6 +25,8 @@ constexpr TimeSpan LongestHold = TimeSpan::FromDays(2);
 
 /// Starts a virtual calendar at a local time. It then advances with Clock::RealTime.
 void UseVirtual(DateTime localNow, TimeSpan utcOffset = {});
+/// The same in the process's time zone (`TZ`), whose offset changes as its summer time comes and goes.
+void UseVirtualInZone(DateTime localNow);
 void UseWallClock();
 bool IsVirtual();
 

@@ -118,13 +118,14 @@ private:
 
     Task<HttpResponse> SendOnce(HttpRequest request) {
         const auto onProgress = request.onProgress;
+        const bool holds = request.holdsTheFrame;
         request.onProgress = nullptr;
         const auto exchange = std::make_shared<Exchange>();
         auto response = exchange->response.get_future();
         QMetaObject::invokeMethod(_network, [network = _network, request = std::move(request), exchange] {
             Start(*network, request, exchange);
         });
-        if (Calendar::IsVirtual()) response.wait();
+        if (holds && Calendar::IsVirtual()) response.wait();
         do {
             co_await NextFrame();
             if (onProgress) onProgress(exchange->received);

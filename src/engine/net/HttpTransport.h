@@ -13,7 +13,7 @@ public:
 };
 
 /// The real network, with certificates verified and no cache. On the virtual calendar a request holds the frame until
-/// it is over, since game time would otherwise race ahead of the server.
+/// it is over, since game time would otherwise race ahead of the server, unless it says that nothing waits on it.
 std::unique_ptr<HttpTransport> CreateNetworkTransport();
 
 /// Waits on the wall clock, whatever the game's clock does: for a server that asked for a moment before the next

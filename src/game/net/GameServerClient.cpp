@@ -81,8 +81,9 @@ Task<Json> GameServerClient::RpcAsync(SessionPtr session, const std::string& fun
     return RpcTextAsync(std::move(session), function, BodyText(payload));
 }
 
-Task<Json> GameServerClient::RpcTextAsync(SessionPtr session, const std::string& function, std::string payload) {
-    return PostWithSession(std::move(session), "/game/function/" + function, std::move(payload));
+Task<Json> GameServerClient::RpcTextAsync(SessionPtr session, const std::string& function, std::string payload,
+                                          bool holdsTheFrame) {
+    return PostWithSession(std::move(session), "/game/function/" + function, std::move(payload), holdsTheFrame);
 }
 
 namespace {
@@ -176,7 +177,8 @@ Task<SessionPtr> GameServerClient::Renew(std::string refreshToken) {
     co_return co_await AuthenticateDeviceAsync(_deviceId);
 }
 
-Task<Json> GameServerClient::PostWithSession(SessionPtr session, std::string path, std::string body) {
+Task<Json> GameServerClient::PostWithSession(SessionPtr session, std::string path, std::string body,
+                                             bool holdsTheFrame) {
     if (!session) throw NotSignedInError("There is no session");
     if (session->ExpireTime - DateTime::UtcNow() < RenewalMargin && !session->IsRefreshExpired()) {
         const std::string spent = session->RefreshToken;
@@ -191,15 +193,16 @@ Task<Json> GameServerClient::PostWithSession(SessionPtr session, std::string pat
             if (onRenewed) onRenewed(*session);
         }
     }
-    co_return co_await Post(path, "Bearer " + session->AuthToken, std::move(body));
+    co_return co_await Post(path, "Bearer " + session->AuthToken, std::move(body), holdsTheFrame);
 }
 
-Task<Json> GameServerClient::Post(std::string path, std::string authorization, std::string body) {
+Task<Json> GameServerClient::Post(std::string path, std::string authorization, std::string body, bool holdsTheFrame) {
     const HttpRequest request{.method = "POST",
                               .url = _baseUrl + path,
                               .headers = {{"Authorization", authorization}, {"Content-Type", "application/json"}},
                               .body = std::move(body),
-                              .timeout = Defines::NET_TIMEOUT};
+                              .timeout = Defines::NET_TIMEOUT,
+                              .holdsTheFrame = holdsTheFrame};
     const RetryConfiguration retry = _retry;
     double longestWait = retry.BaseDelayMs / 1000.0;
     for (int attempt = 1;; ++attempt, longestWait *= 2) {

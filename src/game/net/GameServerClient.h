@@ -155,7 +155,9 @@ public:
     /// A server function; gives its reply envelope.
     Task<Json> RpcAsync(SessionPtr session, const std::string& function, Json payload = {});
     /// The same with a payload that is JSON text already.
-    Task<Json> RpcTextAsync(SessionPtr session, const std::string& function, std::string payload);
+    /// `holdsTheFrame` false for a call whose answer nothing waits on (see HttpRequest).
+    Task<Json> RpcTextAsync(SessionPtr session, const std::string& function, std::string payload,
+                            bool holdsTheFrame = true);
 
     /// Sends a friend request, or accepts the one that the other player sent.
     Task<> AddFriendsAsync(SessionPtr session, std::vector<std::string> ids, std::vector<std::string> usernames = {});
@@ -173,8 +175,8 @@ private:
     Task<SessionPtr> RequestSession(std::string path, Json body);
     /// A new session for one that is about to expire, by its refresh token, or else by the device's sign-in.
     Task<SessionPtr> Renew(std::string refreshToken);
-    Task<Json> PostWithSession(SessionPtr session, std::string path, std::string body);
-    Task<Json> Post(std::string path, std::string authorization, std::string body);
+    Task<Json> PostWithSession(SessionPtr session, std::string path, std::string body, bool holdsTheFrame = true);
+    Task<Json> Post(std::string path, std::string authorization, std::string body, bool holdsTheFrame = true);
 
     std::string _baseUrl;
     std::string _serverKey;

@@ -50,7 +50,7 @@ Task<std::optional<ResPacketDataSetUser>> NakamaStorageApi::SaveUserData(UserDat
     if (!co_await session.Authenticate()) co_return std::nullopt;
     try {
         const Json reply =
-            co_await session.Client().RpcTextAsync(session.Session(), "set_user_data", std::move(request));
+            co_await session.Client().RpcTextAsync(session.Session(), "set_user_data", std::move(request), false);
         const auto response = FromJson<RpcResponse>(reply);
         if (response.status_code == Success) co_return FromJson<ResPacketDataSetUser>(response.payload);
     } catch (const ApiResponseException& error) {

@@ -1,11 +1,17 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "backend/Backend.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Strings.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/qt/Application.h"
 #include "game/data/UserData.h"
 #include "game/guild/NakamaGuildApi.h"
@@ -82,6 +88,56 @@ TEST_F(RealServer, CallsBeyondThePlayersBudgetWaitForTheServerInsteadOfFailing) 
     ASSERT_EQ(answer.status, 429) << answer.body;
     EXPECT_GE(answer.RetryAfter().value_or(0), 1);
     EXPECT_TRUE(Strings::Contains(answer.body, "Too many requests")) << answer.body;
+}
+
+/// A server on the loopback address that answers each request a while after it came, from a thread of its own.
+class SlowPeer {
+public:
+    explicit SlowPeer(double delay) : _listener(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(_listener, 8);
+        socklen_t length = sizeof address;
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this, delay] {
+            for (int client; (client = accept(_listener, nullptr, nullptr)) >= 0; close(client)) {
+                char buffer[4096];
+                if (recv(client, buffer, sizeof buffer, 0) <= 0) continue;
+                std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+                const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+                send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+            }
+        });
+    }
+    ~SlowPeer() {
+        shutdown(_listener, SHUT_RDWR);
+        close(_listener);
+        _thread.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/game/function/set_user_data"; }
+
+private:
+    int _listener;
+    int _port = 0;
+    std::thread _thread;
+};
+
+TEST_F(RealServer, OnTheVirtualCalendarACallHoldsTheFrameUntilItsAnswerUnlessNothingWaitsOnIt) {
+    ASSERT_TRUE(Calendar::IsVirtual());
+    const SlowPeer peer(0.5);
+    for (const bool holds : {true, false}) {
+        const auto transport = CreateNetworkTransport();
+        const auto started = std::chrono::steady_clock::now();
+        const Task<HttpResponse> sent =
+            transport->Send({.method = "POST", .url = peer.Url(), .body = "{}", .timeout = 5, .holdsTheFrame = holds});
+        RunFrames(1);
+        const double firstFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_EQ(sent.IsDone(), holds) << holds;
+        if (holds) EXPECT_GE(firstFrame, 0.45);
+        else EXPECT_LT(firstFrame, 0.25);
+        EXPECT_EQ(Await(sent).status, 200) << holds;
+    }
 }
 
 TEST_F(RealServer, SurvivesAnOversizedRequest) {
