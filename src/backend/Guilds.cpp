@@ -386,11 +386,15 @@ Json Guilds::UpdateGroup(const Call& call) {
 Json Guilds::GroupInfo(const Call& call) const {
     const std::string groupId = CheckedId(call, "guild_id");
     Json members = Json::Array();
-    for (const Json& member : Members(groupId)) {
+    // The members in the order of Members, each with what is shown of them, in one statement.
+    for (const Json& member : _database.Rows(
+             "SELECT g.user_id, g.state, u.username, u.metadata FROM group_users g JOIN users u ON u.id = g.user_id "
+             "WHERE g.group_id = ? AND g.state < 3 ORDER BY g.state, g.update_time, g.user_id",
+             {groupId})) {
         const std::string id = member["user_id"].AsString();
-        const Json metadata = _accounts.Metadata(id);
+        const Json metadata = Json::Parse(member["metadata"].AsString());
         const int state = member["state"].AsInt();
-        members.Push(Json::Object({{"nickname", _accounts.User(id)["username"]},
+        members.Push(Json::Object({{"nickname", member["username"]},
                                    {"level", metadata["Level"].IntOr()},
                                    {"assist_count", metadata["Assist_Count"].IntOr()},
                                    {"helped_count", metadata["Helped_Count"].IntOr()},
