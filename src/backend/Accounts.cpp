@@ -63,9 +63,40 @@ Accounts::Accounts(const Config& config, Database& database, const Tokens& token
 Call Accounts::Authorize(const HttpRequest& request) const {
     constexpr std::string_view Scheme = "Bearer ";
     const std::string header = request.Header("Authorization");
-    Call call = CallerOf("session", header.starts_with(Scheme) ? header.substr(Scheme.size()) : "");
+    const std::string token = header.starts_with(Scheme) ? header.substr(Scheme.size()) : "";
+    Call call;
+    if (std::optional<Call> known = KnownCaller(token)) {
+        call = std::move(*known);
+    } else {
+        // Only what is committed is kept: a transaction that is undone would leave a check of what never was. The
+        // file's version is taken before the check, so that a commit of another's during it is not missed.
+        const bool keep = !_database.InTransaction();
+        if (keep && (_checked.empty() || _checked.size() >= ChecksKept)) {
+            _checked.clear();
+            _checkedVersion = _database.DataVersion();
+        }
+        const Json claims = VerifiedClaims("session", token);
+        call = {claims["user"].AsString(), claims["session"].AsString()};
+        if (keep) _checked.insert_or_assign(token, Checked{call, claims["exp"].LongOr()});
+    }
     call.body = ParseBody(request.body);
     return call;
+}
+
+std::optional<Call> Accounts::KnownCaller(const std::string& token) const {
+    if (_checked.empty()) return std::nullopt;
+    if (const int64_t version = _database.DataVersion(); version != _checkedVersion) {
+        _checked.clear();
+        _checkedVersion = version;
+        return std::nullopt;
+    }
+    const auto known = _checked.find(token);
+    if (known == _checked.end()) return std::nullopt;
+    if (UnixNow() >= known->second.expires) {
+        _checked.erase(known);
+        return std::nullopt;
+    }
+    return known->second.call;
 }
 
 std::string Accounts::UserOfDevice(std::string_view deviceId) const { return UserOfDigest(DeviceDigest(deviceId)); }
@@ -75,6 +106,7 @@ void Accounts::MoveDevice(std::string_view deviceId, std::string_view userId) {
     const std::string before = UserOfDigest(digest);
     // Every session that the device holds names its count of moves, so that a move ends them all, even those of an
     // account that the device comes back to.
+    ForgetChecks();
     if (!before.empty() && before != userId) {
         _database.Run("INSERT INTO device_moves VALUES (?, 1) ON CONFLICT (digest) DO UPDATE SET moves = moves + 1",
                       {digest});
@@ -110,6 +142,7 @@ void Accounts::NoteMetadata(std::string_view userId, const Json& members) {
 }
 
 bool Accounts::SetBanned(std::string_view userId, bool banned) {
+    ForgetChecks();
     return _database.Run("UPDATE users SET banned = ? WHERE id = ?", {banned, userId}) > 0;
 }
 
@@ -173,6 +206,7 @@ HttpResponse Accounts::Refresh(const Call& call) {
             !device.empty() && DeviceDigest(device) == claims["device"].StringOr() &&
             !_database.Row("SELECT spent_at FROM recent_renewals WHERE digest = ?", {digest}).IsNull();
         if (!repeated) {
+            ForgetChecks();
             _database.Run(
                 "INSERT INTO session_endings VALUES (?, 1) ON CONFLICT (user_id) DO UPDATE SET endings = endings + 1",
                 {userId});
@@ -212,6 +246,7 @@ Json Accounts::Account(const Call& call) const {
 
 Json Accounts::UnlinkDevice(const Call& call) {
     const std::string digest = DeviceDigest(call.Text("device_id"));
+    ForgetChecks();
     if (_database.Run("DELETE FROM devices WHERE digest = ? AND user_id = ?", {digest, call.userId}) > 0 &&
         onDeviceLeft) {
         onDeviceLeft(call.userId, digest);
@@ -260,11 +295,6 @@ Json Accounts::VerifiedClaims(std::string_view tokenKind, std::string_view token
     }
     RequireGoodStanding(claims["user"].AsString());
     return claims;
-}
-
-Call Accounts::CallerOf(std::string_view tokenKind, std::string_view token) const {
-    const Json claims = VerifiedClaims(tokenKind, token);
-    return {claims["user"].AsString(), claims["session"].AsString()};
 }
 
 std::string Accounts::UserOfDigest(std::string_view digest) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <unordered_map>
 
 #include "backend/Api.h"
 #include "backend/Budget.h"
@@ -74,10 +76,25 @@ private:
     int64_t EndingsOf(std::string_view userId) const;
     /// The claims of a token of that kind whose device is still this player's; throws otherwise.
     Json VerifiedClaims(std::string_view tokenKind, std::string_view token) const;
-    Call CallerOf(std::string_view tokenKind, std::string_view token) const;
+
+    /// A session that held when it was last checked, as committed: its player, its id and when it runs out.
+    struct Checked {
+        Call call;
+        int64_t expires = 0;
+    };
+    /// The session's caller, if it held at a check since which nothing that a check reads has changed.
+    std::optional<Call> KnownCaller(const std::string& token) const;
+    /// Forgets every check: a device has moved or left, a player's sessions have ended, or a ban has changed.
+    void ForgetChecks() const { _checked.clear(); }
 
     Database& _database;
     const Tokens& _tokens;
+    /// The sessions checked lately, by their token, so that a call whose head was checked before its body came (and
+    /// a player's next calls) are not checked again, while nothing that the check reads has changed: this
+    /// connection's own writes forget them, and another's commits (an operator's ban) change the file's version.
+    mutable std::unordered_map<std::string, Checked> _checked;
+    mutable int64_t _checkedVersion = -1;
+    static constexpr size_t ChecksKept = 4096;
     /// New accounts that each address may make: a few at once, and a few more a minute.
     Budgets _signUps;
     std::string _address;

@@ -58,8 +58,32 @@ Database::Database(const std::string& path)
 }
 
 Database::~Database() {
+    _prepared.clear();
     if (_index >= 0) close(_index);
 }
+
+SQLite::Statement& Database::Prepared(Sql sql) {
+    std::unique_ptr<SQLite::Statement>& statement = _prepared[sql.text];
+    if (!statement) statement = std::make_unique<SQLite::Statement>(*_connection, sql.text);
+    // One that a failure left behind other than SQLite's own.
+    else statement->tryReset();
+    return *statement;
+}
+
+namespace {
+
+/// Leaves a kept statement ready for its next use: reset, so that it holds no read of the file open, and its values
+/// unbound, so that it keeps nothing of this call.
+void Settle(SQLite::Statement& statement) noexcept {
+    statement.tryReset();
+    try {
+        statement.clearBindings();
+    } catch (const SQLite::Exception&) {
+        // Never fails; and the values are bound again at the next use in any case.
+    }
+}
+
+}  // namespace
 
 void Database::CheckWritable() const {
     if (_index < 0) _index = open((_path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
@@ -86,7 +110,14 @@ bool Database::FilesUnwritable() const {
     return false;
 }
 
-void Database::Rethrow(const std::exception_ptr& error) const {
+void Database::Rethrow(const std::exception_ptr& error, SQLite::Statement* used) const {
+    // The statement is settled once the failure is judged: a reset of it could replace the cause that SQLite kept.
+    struct Settled {
+        SQLite::Statement* used;
+        ~Settled() {
+            if (used) Settle(*used);
+        }
+    } settled{used};
     try {
         std::rethrow_exception(error);
     } catch (const SQLite::Exception& failure) {
@@ -126,22 +157,31 @@ void Database::Define(Sql statements) {
 }
 
 int Database::Run(Sql sql, Values values) {
+    SQLite::Statement* used = nullptr;
     try {
         if (_depth == 0) CheckWritable();
-        SQLite::Statement statement(*_connection, sql.text);
+        SQLite::Statement& statement = Prepared(sql);
+        used = &statement;
         Bind(statement, values);
-        return statement.exec();
+        const int changed = statement.exec();
+        Settle(statement);
+        return changed;
     } catch (const SQLite::Exception& error) {
         const int code = error.getExtendedErrorCode();
-        if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE) throw KeyInUse(error.what());
-        Rethrow(std::current_exception());
+        if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE) {
+            if (used) Settle(*used);
+            throw KeyInUse(error.what());
+        }
+        Rethrow(std::current_exception(), used);
     }
 }
 
 std::vector<Json> Database::Rows(Sql sql, Values values) {
+    SQLite::Statement* used = nullptr;
     try {
         if (_depth == 0) CheckWritable();
-        SQLite::Statement query(*_connection, sql.text);
+        SQLite::Statement& query = Prepared(sql);
+        used = &query;
         Bind(query, values);
         std::vector<Json> rows;
         while (query.executeStep()) {
@@ -149,9 +189,10 @@ std::vector<Json> Database::Rows(Sql sql, Values values) {
             for (int i = 0; i < query.getColumnCount(); ++i)
                 row.Append(query.getColumnName(i), ValueOf(query.getColumn(i)));
         }
+        Settle(query);
         return rows;
     } catch (const SQLite::Exception&) {
-        Rethrow(std::current_exception());
+        Rethrow(std::current_exception(), used);
     }
 }
 
@@ -161,11 +202,17 @@ Json Database::Row(Sql sql, Values values) {
 }
 
 int64_t Database::DataVersion() {
+    SQLite::Statement* used = nullptr;
     try {
         if (_depth == 0) CheckWritable();
-        return _connection->execAndGet("PRAGMA data_version").getInt64();
+        SQLite::Statement& query = Prepared("PRAGMA data_version");
+        used = &query;
+        query.executeStep();
+        const int64_t version = query.getColumn(0).getInt64();
+        Settle(query);
+        return version;
     } catch (const SQLite::Exception&) {
-        Rethrow(std::current_exception());
+        Rethrow(std::current_exception(), used);
     }
 }
 

@@ -4,12 +4,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/base/Json.h"
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+}  // namespace SQLite
 
 namespace orvale::backend {
 
@@ -94,6 +96,8 @@ public:
 
     /// Keeps all of the work, or none of it when it throws.
     void Transact(const std::function<void()>& work);
+    /// Whether the connection is within Transact: what it reads may not be committed yet.
+    bool InTransaction() const { return _depth > 0; }
 
 private:
     /// Throws when the database's files cannot be written now.
@@ -101,8 +105,11 @@ private:
     /// Whether the database, its log or its index cannot be written now (immutable, append-only, on a read-only file
     /// system, or not open to this user).
     bool FilesUnwritable() const;
-    /// Turns an error of the disk into its refusal, and rethrows any other.
-    [[noreturn]] void Rethrow(const std::exception_ptr& error) const;
+    /// Turns an error of the disk into its refusal, and rethrows any other; the statement that failed, if any, is
+    /// settled for its next use.
+    [[noreturn]] void Rethrow(const std::exception_ptr& error, SQLite::Statement* used = nullptr) const;
+    /// The statement of that text, prepared at its first use and kept for the next ones, reset.
+    SQLite::Statement& Prepared(Sql sql);
 
     std::string _path;
     std::unique_ptr<SQLite::Database> _connection;
@@ -110,6 +117,9 @@ private:
     mutable int _index = -1;
     /// How deep in Transact the connection is: statements within a transaction were checked at its start.
     int _depth = 0;
+    /// The statements prepared so far, by their text, which lives as long as the program does. Let go of before the
+    /// connection is.
+    std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> _prepared;
 };
 
 }  // namespace orvale::backend

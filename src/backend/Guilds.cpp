@@ -139,18 +139,29 @@ Json Guilds::FindByName(std::string_view name) const {
     return _database.Row("SELECT id FROM groups WHERE name = ?", {name});
 }
 
+namespace {
+
+/// A guild as the calls give it, from its row with the count of its members beside it, as `edge_count`.
+Json GroupOf(const Json& row) {
+    return Json::Object({{"id", row["id"]},
+                         {"name", row["name"]},
+                         {"description", row["description"]},
+                         {"open", row["open"].AsLong() != 0},
+                         {"edge_count", row["edge_count"]},
+                         {"max_count", Guilds::MaxMembers},
+                         {"metadata", row["metadata"]},
+                         {"create_time", row["create_time"]}});
+}
+
+}  // namespace
+
 Json Guilds::Group(std::string_view groupId) const {
-    const Json group = _database.Row("SELECT * FROM groups WHERE id = ?", {groupId});
+    const Json group = _database.Row(
+        "SELECT id, name, description, open, metadata, create_time, (SELECT COUNT(*) FROM group_users WHERE "
+        "group_id = groups.id AND state < 3) AS edge_count FROM groups WHERE id = ?",
+        {groupId});
     if (group.IsNull()) throw Refused("No such guild");
-    const int count = static_cast<int>(Members(groupId).size());
-    return Json::Object({{"id", group["id"]},
-                         {"name", group["name"]},
-                         {"description", group["description"]},
-                         {"open", group["open"].AsLong() != 0},
-                         {"edge_count", count},
-                         {"max_count", MaxMembers},
-                         {"metadata", group["metadata"]},
-                         {"create_time", group["create_time"]}});
+    return GroupOf(group);
 }
 
 Json Guilds::GuildData(std::string_view groupId) const {
@@ -375,11 +386,15 @@ Json Guilds::UpdateGroup(const Call& call) {
 Json Guilds::GroupInfo(const Call& call) const {
     const std::string groupId = CheckedId(call, "guild_id");
     Json members = Json::Array();
-    for (const Json& member : Members(groupId)) {
+    // The members in the order of Members, each with what is shown of them, in one statement.
+    for (const Json& member : _database.Rows(
+             "SELECT g.user_id, g.state, u.username, u.metadata FROM group_users g JOIN users u ON u.id = g.user_id "
+             "WHERE g.group_id = ? AND g.state < 3 ORDER BY g.state, g.update_time, g.user_id",
+             {groupId})) {
         const std::string id = member["user_id"].AsString();
-        const Json metadata = _accounts.Metadata(id);
+        const Json metadata = Json::Parse(member["metadata"].AsString());
         const int state = member["state"].AsInt();
-        members.Push(Json::Object({{"nickname", _accounts.User(id)["username"]},
+        members.Push(Json::Object({{"nickname", member["username"]},
                                    {"level", metadata["Level"].IntOr()},
                                    {"assist_count", metadata["Assist_Count"].IntOr()},
                                    {"helped_count", metadata["Helped_Count"].IntOr()},
@@ -451,12 +466,13 @@ Json Guilds::ListGroups(const Call& call) const {
     const int maxMembers = call.body["members"].IntOr(MaxMembers);
     const std::string text = SearchedText(pattern);
     // The members are counted, and the page cut, by the database as it walks an index, so that a search costs as
-    // much as the page it gives, not as the number of guilds.
+    // much as the page it gives, not as the number of guilds. The page's guilds come whole with it.
     std::vector<Json> rows;
     if (text.empty()) {
         rows = _database.Rows(
-            "SELECT id FROM groups WHERE (SELECT COUNT(*) FROM group_users WHERE group_id = groups.id AND state < 3) "
-            "<= ? ORDER BY create_time DESC, id LIMIT ?",
+            "SELECT * FROM (SELECT id, name, description, open, metadata, create_time, (SELECT COUNT(*) FROM "
+            "group_users WHERE group_id = groups.id AND state < 3) AS edge_count FROM groups) WHERE edge_count <= ? "
+            "ORDER BY create_time DESC, id LIMIT ?",
             {maxMembers, limit});
     } else if (QString::fromStdString(text).toUcs4().size() >= TrigramLength) {
         std::string phrase = "\"";
@@ -478,7 +494,7 @@ Json Guilds::ListGroups(const Call& call) const {
             {"%" + EscapedLike(text) + "%", maxMembers, limit});
     }
     Json groups = Json::Array();
-    for (const Json& row : rows) groups.Push(Group(row["id"].AsString()));
+    for (const Json& row : rows) groups.Push(row.Find("edge_count") ? GroupOf(row) : Group(row["id"].AsString()));
     return Json::Object({{"groups", groups}});
 }
 

@@ -774,6 +774,10 @@ private:
             const int socket = accept4(_listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket >= 0) {
                 _warned = false;
+                // An answer goes out as soon as it is written: without this, the last piece of a long one waits for
+                // the caller to acknowledge the first, which a caller delays by some 40 ms.
+                const int on = 1;
+                setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
                 accepted.push_back(socket);
                 continue;
             }

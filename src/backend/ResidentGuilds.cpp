@@ -137,8 +137,13 @@ bool ResidentGuilds::WelcomeNewcomers(std::string_view groupId) {
         _database.Run("UPDATE newcomer_guilds SET next_newcomer = ? WHERE group_id = ?",
                       {due + days * NewcomerDaySeconds, groupId});
     }
-    return std::ranges::any_of(_guilds.Members(groupId),
-                               [](const Json& member) { return Residents::IsResident(member["user_id"].AsString()); });
+    // Asked at each call of each of its members: whether a resident is among them, not the whole list.
+    return !_database
+                .Row(
+                    "SELECT 1 AS found FROM group_users WHERE group_id = ? AND state < 3 AND substr(user_id, 1, ?) = ? "
+                    "LIMIT 1",
+                    {groupId, static_cast<int64_t>(Residents::IdPrefix.size()), std::string(Residents::IdPrefix)})
+                .IsNull();
 }
 
 void ResidentGuilds::SendNewcomer(std::string_view groupId) {
