@@ -2,12 +2,14 @@
 
 #include <malloc.h>
 
+#include "engine/qt/SpriteLibrary.h"
 #include "engine/qt/TemplateLibrary.h"
 
 namespace orvale {
 
 void Memory::Collect() {
     TemplateLibrary::Get().CollectGarbage();
+    SpriteLibrary::LetGo();
     malloc_trim(0);
 }
 
@@ -19,6 +21,9 @@ void Memory::KeepLargeBlocksApart() {
     // 128 KB: a frame that takes a few hundred kilobytes for its drawing and lets them go handed them back and asked
     // for them again in every frame. The allocator's own rule would have raised it to twice the first threshold.
     mallopt(M_TRIM_THRESHOLD, 2 * LargeBlockBytes);
+    // The threads that decode and paint pictures would each get a heap of their own, whose free memory none of the
+    // others reuses: two heaps held some 8 MB less at the peak of a switch between scenes.
+    mallopt(M_ARENA_MAX, 2);
 }
 
 }  // namespace orvale

@@ -26,7 +26,9 @@
 namespace orvale::SpriteLibrary {
 namespace {
 
-constexpr qsizetype CacheBytes = 192 << 20;
+/// What the cache holds, beyond the images that it let go while they were shown (see Lent): the late game's town,
+/// board and title show some 60 MB, so the sprites of the scene left behind go first.
+constexpr qsizetype CacheBytes = 48 << 20;
 constexpr qsizetype RecentFullBytes = 8 << 20;
 /// Image pixels to a screen pixel that an image keeps at least; smooth sampling copes with up to twice that.
 constexpr qreal Oversampling = 1.1;
@@ -99,34 +101,78 @@ QThreadPool& Ahead() {
     return pool;
 }
 
-void Note(const QString& name) {
+/// Notes `name` as asked for at `halvings`, as "name/halvings".
+void Note(const QString& name, int halvings) {
     if (!noting.load(std::memory_order_relaxed) || foreseeing || keptOnly) return;
+    const QString asked = name + '/' + QString::number(halvings);
     const std::scoped_lock lock(shared);
     Noting& noted = Noted();
-    if (!noted.scene.isEmpty() && !noted.seen.contains(name)) {
-        noted.seen.insert(name);
-        noted.asked.push_back(name);
+    if (!noted.scene.isEmpty() && !noted.seen.contains(asked)) {
+        noted.seen.insert(asked);
+        noted.asked.push_back(asked);
     }
 }
 
 bool OnMainThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 
+/// Images that the cache let go while something still showed them: kept by name for as long as one does, so that
+/// asking again finds the same pixels rather than decoding a second copy of what is on screen. Under `shared`.
+QHash<QString, QImage>& Lent() {
+    static QHash<QString, QImage> lent;
+    return lent;
+}
+
+/// An image of the cache. One that is still shown when the cache lets it go moves to Lent.
+struct Held {
+    QString key;
+    QImage image;
+
+    Held(QString key, QImage image) : key(std::move(key)), image(std::move(image)) {}
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() {
+        if (!image.isNull() && !image.isDetached()) Lent().insert(key, std::move(image));
+    }
+};
+
 /// Under `shared`.
-QCache<QString, QImage>& Cache() {
-    static QCache<QString, QImage> cache(CacheBytes);
+QCache<QString, Held>& Cache() {
+    // Lent first, so that it outlives the cache, whose last images may move there.
+    Lent();
+    static QCache<QString, Held> cache(CacheBytes);
     return cache;
 }
 
-/// What the cache holds under `key`, or a null image.
+/// Lets go of the lent images that nothing shows any more. Under `shared`.
+void Sweep() {
+    QHash<QString, QImage>& lent = Lent();
+    for (auto image = lent.begin(); image != lent.end();) image = image->isDetached() ? lent.erase(image) : ++image;
+}
+
+void Keep(const QString& key, const QImage& image) {
+    Cache().insert(key, new Held(key, image), std::max<qsizetype>(image.sizeInBytes(), 1));
+    Sweep();
+}
+
+/// What the cache holds under `key`, or a null image. Under `shared`.
+QImage Holding(const QString& key) {
+    if (const Held* held = Cache().object(key)) return held->image;
+    const auto lent = Lent().constFind(key);
+    if (lent == Lent().cend()) return {};
+    // Shown again or still: back to the cache's newest.
+    const QImage image = *lent;
+    Lent().erase(lent);
+    Keep(key, image);
+    return image;
+}
+
 QImage Kept(const QString& key) {
     const std::scoped_lock lock(shared);
-    const QImage* image = Cache().object(key);
-    return image ? *image : QImage();
+    return Holding(key);
 }
 
 template <class Make>
 QImage Cached(const QString& key, Make make) {
-    QCache<QString, QImage>& cache = Cache();
     // Being made by some thread: one that wants the same waits for it rather than decoding it too, as the many
     // copies of one sprite in a new screen would.
     static QSet<QString> making;
@@ -134,7 +180,7 @@ QImage Cached(const QString& key, Make make) {
     {
         std::unique_lock lock(shared);
         for (;;) {
-            if (const QImage* image = cache.object(key)) return *image;
+            if (QImage image = Holding(key); !image.isNull()) return image;
             if (keptOnly) return {};
             if (!making.contains(key)) break;
             made.wait(lock);
@@ -151,7 +197,7 @@ QImage Cached(const QString& key, Make make) {
     // A failure is left for the main thread to find again and report.
     if (image.isNull() && !OnMainThread()) return image;
     const std::scoped_lock lock(shared);
-    cache.insert(key, new QImage(image), std::max<qsizetype>(image.sizeInBytes(), 1));
+    Keep(key, image);
     return image;
 }
 
@@ -324,21 +370,26 @@ bool Add(std::string_view name, std::string_view encoded) {
 }
 
 void Anticipate(const std::string& scene) {
-    QStringList known;
-    for (const QString& name : WayIn::Read("sprites", ToQt(scene)))
-        if (Find(name.toStdString())) known.push_back(name);
+    // Each at the halving that the scene showed, not at its full size, which it would hold the cache with.
+    std::vector<std::pair<QString, int>> known;
+    for (const QString& asked : WayIn::Read("sprites", ToQt(scene))) {
+        const qsizetype slash = asked.lastIndexOf('/');
+        const QString name = slash < 0 ? asked : asked.left(slash);
+        const int halvings = slash < 0 ? 0 : std::clamp(asked.mid(slash + 1).toInt(), 0, MostHalvings);
+        if (Find(name.toStdString())) known.emplace_back(name, halvings);
+    }
     {
         const std::scoped_lock lock(shared);
         Noted() = {ToQt(scene), {}, {}};
         noting = true;
     }
-    if (known.isEmpty()) return;
+    if (known.empty()) return;
     stopForeseeing = false;
     Foresight().start([known] {
         InParallel(static_cast<int>(known.size()), [&](int i) {
             if (stopForeseeing) return;
             const FlagWhile foreseen(foreseeing);
-            Halved(known[i], 0);
+            Halved(known[i].first, known[i].second);
         });
     });
 }
@@ -364,6 +415,11 @@ void DoAhead(std::function<void()> work, int priority) {
         priority);
 }
 
+void LetGo() {
+    const std::scoped_lock lock(shared);
+    Sweep();
+}
+
 KeptOnly::KeptOnly() : FlagWhile(keptOnly) {}
 
 void AwaitForesight() {
@@ -377,10 +433,10 @@ void AwaitForesight() {
 QImage Image(const QString& name, qreal resolution, const SpriteLook& look) {
     const SpriteInfo* info = Find(name.toStdString());
     if (!info) return {};
-    Note(name);
     const qreal needed = info->size.x * resolution * Oversampling;
     int halvings = 0;
     while (halvings < MostHalvings && (FullWidth(name) >> (halvings + 1)) >= needed) ++halvings;
+    Note(name, halvings);
     if (KeyOf(look) == KeyOf({})) return Halved(name, halvings);
     return Cached(name + '/' + QString::number(halvings) + '/' + KeyOf(look),
                   [&] { return Styled(Halved(name, halvings), look); });
@@ -390,7 +446,7 @@ QImage Sliced(const QString& name, QSizeF size, qreal borderScale, qreal resolut
     const SpriteInfo* info = Find(name.toStdString());
     const QSize pixels = (size * resolution).toSize();
     if (!info || pixels.isEmpty()) return {};
-    Note(name);
+    Note(name, 0);
     const QString key = QString("%1/%2x%3/%4/%5")
                             .arg(name)
                             .arg(pixels.width())

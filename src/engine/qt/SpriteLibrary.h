@@ -38,6 +38,9 @@ void DoAhead(std::function<void()> work, int priority = 0);
 /// Stops the background decoding and waits for it, before the library's memory goes.
 void AwaitForesight();
 
+/// Lets go of the images that the cache gave up while they were shown and that nothing shows any more.
+void LetGo();
+
 /// While one lives, the library on this thread gives only what it holds already, and a null image for what it would
 /// have to decode, cut or colour first.
 class KeptOnly : FlagWhile {

@@ -8,7 +8,8 @@ void Collect();
 /// own and handed back to it when freed. Otherwise the allocator raises that threshold as soon as one such block is
 /// freed, serves the next pictures from its heap, and keeps the holes that they leave there: a game that decodes and
 /// lets go of pictures all the time held more after each round of its scenes. The free top of the heap goes back
-/// once it passes twice that size, not at each drawing's passing needs. Once, before the heap serves pictures.
+/// once it passes twice that size, not at each drawing's passing needs. The threads share two heaps, not one each.
+/// Once, before the heap serves pictures.
 void KeepLargeBlocksApart();
 
 }  // namespace orvale::Memory

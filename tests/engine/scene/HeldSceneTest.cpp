@@ -30,9 +30,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "none";
     }
 
-    static void WriteNotes(const QByteArray& text, const QString& list = "Held") {
-        QDir().mkpath(QFileInfo(NotesPath("templates", list)).path());
-        QFile file(NotesPath("templates", list));
+    static void WriteNotes(const QByteArray& text, const QString& list = "Held", const QString& kind = "templates") {
+        QDir().mkpath(QFileInfo(NotesPath(kind, list)).path());
+        QFile file(NotesPath(kind, list));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
@@ -76,8 +76,30 @@ TEST_F(HeldSceneTest, NotesTheSpritesAskedForOnItsWayIn) {
     EXPECT_FALSE(SpriteLibrary::Image("town_grass", 1).isNull());
     EXPECT_FALSE(SpriteLibrary::Sliced("ui_panel", {100, 60}, 1, 1).isNull());
     EXPECT_FALSE(SpriteLibrary::Image("town_grass", 2).isNull());
+    // Shown at half its pixels: noted again, at that halving.
+    EXPECT_FALSE(SpriteLibrary::Image("town_grass", 0.25).isNull());
     app.Advance(1, 0.02f);
-    EXPECT_EQ(Notes("sprites"), "town_grass\nui_panel\n");
+    EXPECT_EQ(Notes("sprites"), "town_grass/0\nui_panel/0\ntown_grass/1\n");
+}
+
+TEST_F(HeldSceneTest, TheSpritesNotedAreDecodedAheadAtTheHalvingShown) {
+    // Nothing else here asks for it. A note of a name alone, as kept before halvings were, stands for the full size.
+    WriteNotes("title_hedge/2\nui_ribbon_teal\nno_such_sprite/1\n", "Held", "sprites");
+    Define("Held", "Node {}");
+    Scenes::LoadHeld("Held");
+    const auto kept = [](const QString& name, qreal resolution) {
+        const SpriteLibrary::KeptOnly only;
+        return !SpriteLibrary::Image(name, resolution).isNull();
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!kept("ui_ribbon_teal", 4) && waited.elapsed() < 20'000) app.Step();
+    EXPECT_TRUE(kept("ui_ribbon_teal", 4));
+    // The two are decoded side by side: the hedge is done too.
+    SpriteLibrary::AwaitForesight();
+    EXPECT_FALSE(kept("title_hedge", 1)) << "decoded ahead at its full size";
+    // 1440 units drawn in 1080 pixels: a quarter of them at a resolution of 0.15.
+    EXPECT_EQ(SpriteLibrary::Image("title_hedge", 0.15).width(), 270);
 }
 
 TEST_F(HeldSceneTest, ASceneLoadedAtOnceNotesItsWayInUntilTheNextIsHeld) {
@@ -90,7 +112,7 @@ TEST_F(HeldSceneTest, ASceneLoadedAtOnceNotesItsWayInUntilTheNextIsHeld) {
     Define("Held", "Node {}");
     Scenes::LoadHeld("Held");
     EXPECT_EQ(Notes("templates", "Title"), "Pill\n");
-    EXPECT_EQ(Notes("sprites", "Title"), "town_grass\n");
+    EXPECT_EQ(Notes("sprites", "Title"), "town_grass/0\n");
 }
 
 TEST_F(HeldSceneTest, AQuitBeforeTheEndOfTheFirstFramesKeepsWhatWasNoted) {

@@ -32,6 +32,28 @@ TEST(SlicedSpriteTest, OneColourScaledSmoothlyStaysThatColour) {
             }
 }
 
+// An image that the cache lets go while something still shows it is the one given again, not a second copy of its
+// pixels; once nothing shows it, it goes.
+TEST(SlicedSpriteTest, AnImageStillShownIsGivenAgainOnceTheCacheLetsItGo) {
+    Application app;
+    // Larger than the whole cache, which lets it go at once.
+    const auto large = [] { return SpriteLibrary::Sliced("ui_panel", {4100, 4100}, 1, 1); };
+    QImage shown = large();
+    ASSERT_EQ(shown.size(), QSize(4100, 4100));
+    EXPECT_EQ(large().cacheKey(), shown.cacheKey());
+    SpriteLibrary::LetGo();
+    EXPECT_EQ(large().cacheKey(), shown.cacheKey()) << "let go while shown";
+
+    const qint64 was = shown.cacheKey();
+    shown = {};
+    SpriteLibrary::LetGo();
+    {
+        const SpriteLibrary::KeptOnly kept;
+        EXPECT_TRUE(large().isNull()) << "kept once nothing showed it";
+    }
+    EXPECT_NE(large().cacheKey(), was);
+}
+
 // The panel's middle is one colour and comes out as that colour; the ribbon's is not, and is still scaled.
 TEST(SlicedSpriteTest, OnlyASliceOfOneColourIsFilled) {
     Application app;
