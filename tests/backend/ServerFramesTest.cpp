@@ -194,6 +194,13 @@ TEST_F(ServerFramesTest, FramesThatBreakTheProtocolCloseTheirConnectionAndOthers
     std::string fragments = Frame(ask.substr(0, 1), 1, false);
     for (size_t i = 1; i + 1 < ask.size(); ++i) fragments += Frame(ask.substr(i, 1), 0, false);
     fragments += Frame(ask.substr(ask.size() - 1), 0, true);
+    // UTF-8 is judged over the whole message, wherever its fragments cut its characters.
+    const std::string text =
+        Json::Object({{"cid", "asked"}, {"channel_leave", Json::Object({{"group_id", "caf\u00e9 \u20ac"}})}}).Dump();
+    const size_t euro = text.find("\u20ac");
+    std::string bytewise = Frame(text.substr(0, 1), 1, false);
+    for (size_t i = 1; i + 1 < text.size(); ++i) bytewise += Frame(text.substr(i, 1), 0, false);
+    bytewise += Frame(text.substr(text.size() - 1), 0, true);
     struct Case {
         const char* name;
         std::string bytes;
@@ -214,6 +221,13 @@ TEST_F(ServerFramesTest, FramesThatBreakTheProtocolCloseTheirConnectionAndOthers
         {"a frame of a reserved kind", Frame(ask, 3), false, 1002},
         {"a frame with reserved bits", Reserved(Frame(ask)), false, 1002},
         {"a text that is not UTF-8", Frame("{\"cid\":\"\xff\xfe\"}"), false, 1007},
+        {"a text cut inside a character",
+         Frame(text.substr(0, euro + 1), 1, false) + Frame(text.substr(euro + 1), 0, true), true},
+        {"a text in a fragment for each of its bytes", bytewise, true},
+        {"a text cut inside a character, a ping between its halves",
+         Frame(text.substr(0, euro + 2), 1, false) + Frame("p", 9) + Frame(text.substr(euro + 2), 0, true), true},
+        {"a text whose last fragment ends inside a character",
+         Frame(text.substr(0, euro + 1), 1, false) + Frame(text.substr(euro + 1, 1), 0, true), false, 1007},
         {"a close without a closing handshake, then nothing", Frame("", 8), false},
     };
     for (const Case& sent : cases) {
