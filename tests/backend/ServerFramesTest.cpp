@@ -252,6 +252,63 @@ TEST_F(ServerFramesTest, FramesThatBreakTheProtocolCloseTheirConnectionAndOthers
     EXPECT_NE(Heard(socket).find("\"cid\":\"asked\""), std::string::npos);
 }
 
+TEST_F(ServerFramesTest, ConnectionsGivenUpOnWhileTheServerWasStoppedLeaveItsLogClean) {
+    const std::string log = Paths::Data("host") + "/stopped.log";
+    Start(Json::Object(), "2>'" + log + "'");
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    const std::string handshake =
+        "GET /ws HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: c2lsZW50IGxpc3RlbmVyIQ==\r\nSec-WebSocket-Version: 13\r\nAuthorization: Bearer " +
+        ada->AuthToken + "\r\n\r\n";
+    const auto opened = Files::Read(log).value_or("");
+    for (int stop = 0; stop < 2; ++stop) {
+        SCOPED_TRACE(stop);
+        std::vector<std::unique_ptr<SilentSocket>> chats;
+        for (int i = 0; i < 4; ++i) {
+            chats.push_back(std::make_unique<SilentSocket>(port, ada->AuthToken));
+            ASSERT_TRUE(chats.back()->upgraded);
+        }
+        kill(server->Pid(), SIGSTOP);
+        // As a game does that waits for no answer: chat connections asked for and given up on, calls left unanswered,
+        // and the open chat connection dropped.
+        // Each ended as a game ends it, by a reset or by its end of the stream.
+        const auto end = [](int fd, bool reset) {
+            const linger now{.l_onoff = 1, .l_linger = 0};
+            if (reset) setsockopt(fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+            close(fd);
+        };
+        for (int i = 0; i < 20; ++i) {
+            const int fd = Connect(port);
+            WriteAll(fd, i % 4 < 2 ? handshake : handshake.substr(0, 40));
+            end(fd, i % 2 == 0);
+        }
+        for (int i = 0; i < 10; ++i) {
+            const int fd = Connect(port);
+            WriteAll(fd, "GET /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+            end(fd, i % 2 == 0);
+        }
+        // The open chat connections: closed as the standard says, with a ping unanswered, or reset.
+        chats[0]->Write(Frame(std::string("\x03\xe8", 2), 8));
+        chats[1]->Write(Frame("p", 9));
+        chats[2]->Write(Frame("p", 9));
+        for (int i = 0; i < 4; ++i) {
+            const linger now{.l_onoff = 1, .l_linger = 0};
+            if (i >= 2) setsockopt(chats[i]->Descriptor(), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        }
+        chats.clear();
+        // Past the time that a handshake is given, the second time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(stop == 0 ? 200 : 11'000));
+        kill(server->Pid(), SIGCONT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // The server answers as before.
+        EXPECT_EQ(TimedCall(port, ada->AuthToken).second, "HTTP/1.1 200 OK");
+        EXPECT_TRUE(SilentSocket(port, ada->AuthToken).upgraded);
+    }
+    const std::string written = Files::Read(log).value_or("");
+    EXPECT_EQ(written.find("device not open"), std::string::npos) << written.substr(opened.size(), 2000);
+}
+
 TEST_F(ServerFramesTest, FloodsOfFramesFromEightPlayersTakeTheirBudgetsAndLeaveAnotherPlayerAnswered) {
     Start();
     const SessionPtr ada = Player("ada");
