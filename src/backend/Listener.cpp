@@ -31,6 +31,7 @@
 #include <map>
 #include <set>
 
+#include "backend/TextFragments.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/core/Log.h"
@@ -895,6 +896,7 @@ public:
         const auto queued = Queued();
         if (!_notifier || !queued) {
             Log::Warning("Cannot follow a chat connection's frames");
+            _done = true;
             return;
         }
         // What the socket has read already and not handed on, and what waits in the kernel.
@@ -903,13 +905,19 @@ public:
         _notifier->installEventFilter(this);
     }
 
+    /// How much of what the kernel holds now has been looked at, for whatever reads it after the watch: none is
+    /// held back once the watch has stopped.
+    qint64 LookedAhead() const { return _done ? std::numeric_limits<qint64>::max() : _ahead; }
+
 private:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != _notifier || event->type() != QEvent::SockAct || _done) return false;
+        _ahead = 0;
         const auto queued = Queued();
         if (!queued) return false;
         const auto [start, waiting] = *queued;
         if (waiting == 0) return false;
+        _ahead = std::max<qint64>(_seen - start, 0);
         if (start > _seen) {
             // Read before it could be looked at: the watch no longer knows where the frames start.
             _done = true;
@@ -925,7 +933,9 @@ private:
             recv(static_cast<int>(_tcp->socketDescriptor()), _peeked.data(), _peeked.size(), MSG_PEEK | MSG_DONTWAIT);
         if (got <= 0) return false;
         _peeked.truncate(got);
-        if (!Look(_peeked, start)) return false;
+        const bool unmasked = Look(_peeked, start);
+        _ahead = std::max<qint64>(_seen - start, 0);
+        if (!unmasked) return false;
         // Not read at all, and the socket told of nothing more while it closes.
         _notifier->setEnabled(false);
         _unmasked();
@@ -985,8 +995,71 @@ private:
     std::function<void()> _unmasked;
     /// Where the next frame's header starts, and how far the stream has been looked at.
     qint64 _next = 0, _seen = 0;
+    /// How much of the kernel's queue was looked at as the socket was last told that more has come.
+    qint64 _ahead = 0;
     QByteArray _header, _peeked;
     bool _done = false;
+};
+
+/// Reads what a chat connection's client sends from the kernel itself, before the socket would, and hands the socket
+/// its frames with no fragment of a text message ending inside a character: UTF-8 is judged over a whole message,
+/// where the socket judges each fragment alone and would close the connection for a character that two fragments
+/// share. The socket's own buffer takes what is handed on, as if it had read it, and is told that more has come.
+class FragmentMend final : public QObject {
+public:
+    explicit FragmentMend(QTcpSocket* tcp) : QObject(tcp), _tcp(tcp), _fragments(MaxFrameSize) {
+        for (QSocketNotifier* notifier : tcp->findChildren<QSocketNotifier*>()) {
+            if (notifier->type() == QSocketNotifier::Read) _notifier = notifier;
+        }
+        if (_notifier) _notifier->installEventFilter(this);
+    }
+
+    /// Reads no more at a time than the watch has looked at.
+    void Follow(MaskWatch* watch) { _watch = watch; }
+
+    /// What the socket has read already and not handed on goes through the mending too.
+    void TakeRead() {
+        if (!_notifier || !_tcp->isOpen() || _tcp->bytesAvailable() == 0) return;
+        const QByteArray read = _tcp->read(_tcp->bytesAvailable());
+        HandOn(_fragments.Take(std::string_view(read.constData(), static_cast<size_t>(read.size()))));
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != _notifier || event->type() != QEvent::SockAct) return false;
+        if (!_tcp->isOpen() || _tcp->state() != QAbstractSocket::ConnectedState) return false;
+        const auto fd = static_cast<int>(_tcp->socketDescriptor());
+        int waiting = 0;
+        // The end of the stream, or an error: the socket finds it for itself.
+        if (fd < 0 || ioctl(fd, SIOCINQ, &waiting) != 0 || waiting <= 0) return false;
+        // As much as the socket would read now; with no room, the socket stops listening until it is read.
+        const qint64 room = _tcp->readBufferSize() > 0 ? _tcp->readBufferSize() - _tcp->bytesAvailable() : waiting;
+        if (room <= 0) return false;
+        const auto size = static_cast<size_t>(std::clamp<qint64>(
+            std::min<qint64>({room, waiting, _watch ? _watch->LookedAhead() : waiting}), 0, FrameReadAhead));
+        // Nothing is read past what was looked at, nor by the socket, which would take it unmended.
+        if (size == 0) return true;
+        _read.resize(size);
+        const ssize_t got = recv(fd, _read.data(), _read.size(), MSG_DONTWAIT);
+        if (got <= 0) return false;
+        HandOn(_fragments.Take(std::string_view(_read.data(), static_cast<size_t>(got))));
+        return true;
+    }
+
+    /// Puts the bytes after what the socket holds unread, and tells it.
+    void HandOn(const std::string& bytes) {
+        if (bytes.empty()) return;
+        const QByteArray unread = _tcp->read(_tcp->bytesAvailable());
+        for (size_t i = bytes.size(); i-- > 0;) _tcp->ungetChar(bytes[i]);
+        for (qsizetype i = unread.size(); i-- > 0;) _tcp->ungetChar(unread[i]);
+        emit _tcp->readyRead();
+    }
+
+    QTcpSocket* _tcp;
+    QSocketNotifier* _notifier = nullptr;
+    QPointer<MaskWatch> _watch;
+    TextFragments _fragments;
+    std::string _read;
 };
 
 /// How many calls of each kind come, from how many players, and how many in the busiest second: written each minute
@@ -1370,7 +1443,10 @@ private:
         auto unmasked = std::make_shared<bool>(false);
         // What the kernel holds of an HTTPS connection is enciphered: its frames cannot be followed there.
         if (tcp && !qobject_cast<QSslSocket*>(tcp.data())) {
-            new MaskWatch(tcp, [socket = QPointer(socket), tcp, unmasked] {
+            // The watch's filter, set after the mending's, comes first: it looks at each frame before the mending reads
+            // it, and at what the socket holds before the mending takes that.
+            auto* mend = new FragmentMend(tcp);
+            auto* watch = new MaskWatch(tcp, [socket = QPointer(socket), tcp, unmasked] {
                 *unmasked = true;
                 if (!socket) return;
                 socket->close(QWebSocketProtocol::CloseCodeProtocolError, "A client's frames must be masked");
@@ -1378,6 +1454,8 @@ private:
                     if (tcp) Reset(*tcp);
                 });
             });
+            mend->Follow(watch);
+            mend->TakeRead();
         }
         // A message's frames before its last cost a unit each, as a whole message does: the game sends each message
         // in one frame, and fragments that come without end, each of them empty, are work that no message pays for.

@@ -194,6 +194,13 @@ TEST_F(ServerFramesTest, FramesThatBreakTheProtocolCloseTheirConnectionAndOthers
     std::string fragments = Frame(ask.substr(0, 1), 1, false);
     for (size_t i = 1; i + 1 < ask.size(); ++i) fragments += Frame(ask.substr(i, 1), 0, false);
     fragments += Frame(ask.substr(ask.size() - 1), 0, true);
+    // UTF-8 is judged over the whole message, wherever its fragments cut its characters.
+    const std::string text =
+        Json::Object({{"cid", "asked"}, {"channel_leave", Json::Object({{"group_id", "caf\u00e9 \u20ac"}})}}).Dump();
+    const size_t euro = text.find("\u20ac");
+    std::string bytewise = Frame(text.substr(0, 1), 1, false);
+    for (size_t i = 1; i + 1 < text.size(); ++i) bytewise += Frame(text.substr(i, 1), 0, false);
+    bytewise += Frame(text.substr(text.size() - 1), 0, true);
     struct Case {
         const char* name;
         std::string bytes;
@@ -214,6 +221,13 @@ TEST_F(ServerFramesTest, FramesThatBreakTheProtocolCloseTheirConnectionAndOthers
         {"a frame of a reserved kind", Frame(ask, 3), false, 1002},
         {"a frame with reserved bits", Reserved(Frame(ask)), false, 1002},
         {"a text that is not UTF-8", Frame("{\"cid\":\"\xff\xfe\"}"), false, 1007},
+        {"a text cut inside a character",
+         Frame(text.substr(0, euro + 1), 1, false) + Frame(text.substr(euro + 1), 0, true), true},
+        {"a text in a fragment for each of its bytes", bytewise, true},
+        {"a text cut inside a character, a ping between its halves",
+         Frame(text.substr(0, euro + 2), 1, false) + Frame("p", 9) + Frame(text.substr(euro + 2), 0, true), true},
+        {"a text whose last fragment ends inside a character",
+         Frame(text.substr(0, euro + 1), 1, false) + Frame(text.substr(euro + 1, 1), 0, true), false, 1007},
         {"a close without a closing handshake, then nothing", Frame("", 8), false},
     };
     for (const Case& sent : cases) {
@@ -236,6 +250,63 @@ TEST_F(ServerFramesTest, FramesThatBreakTheProtocolCloseTheirConnectionAndOthers
     SilentSocket socket(port, ada->AuthToken, 1 << 20);
     socket.Send(Json::Parse(ask));
     EXPECT_NE(Heard(socket).find("\"cid\":\"asked\""), std::string::npos);
+}
+
+TEST_F(ServerFramesTest, ConnectionsGivenUpOnWhileTheServerWasStoppedLeaveItsLogClean) {
+    const std::string log = Paths::Data("host") + "/stopped.log";
+    Start(Json::Object(), "2>'" + log + "'");
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    const std::string handshake =
+        "GET /ws HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: c2lsZW50IGxpc3RlbmVyIQ==\r\nSec-WebSocket-Version: 13\r\nAuthorization: Bearer " +
+        ada->AuthToken + "\r\n\r\n";
+    const auto opened = Files::Read(log).value_or("");
+    for (int stop = 0; stop < 2; ++stop) {
+        SCOPED_TRACE(stop);
+        std::vector<std::unique_ptr<SilentSocket>> chats;
+        for (int i = 0; i < 4; ++i) {
+            chats.push_back(std::make_unique<SilentSocket>(port, ada->AuthToken));
+            ASSERT_TRUE(chats.back()->upgraded);
+        }
+        kill(server->Pid(), SIGSTOP);
+        // As a game does that waits for no answer: chat connections asked for and given up on, calls left unanswered,
+        // and the open chat connection dropped.
+        // Each ended as a game ends it, by a reset or by its end of the stream.
+        const auto end = [](int fd, bool reset) {
+            const linger now{.l_onoff = 1, .l_linger = 0};
+            if (reset) setsockopt(fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+            close(fd);
+        };
+        for (int i = 0; i < 20; ++i) {
+            const int fd = Connect(port);
+            WriteAll(fd, i % 4 < 2 ? handshake : handshake.substr(0, 40));
+            end(fd, i % 2 == 0);
+        }
+        for (int i = 0; i < 10; ++i) {
+            const int fd = Connect(port);
+            WriteAll(fd, "GET /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+            end(fd, i % 2 == 0);
+        }
+        // The open chat connections: closed as the standard says, with a ping unanswered, or reset.
+        chats[0]->Write(Frame(std::string("\x03\xe8", 2), 8));
+        chats[1]->Write(Frame("p", 9));
+        chats[2]->Write(Frame("p", 9));
+        for (int i = 0; i < 4; ++i) {
+            const linger now{.l_onoff = 1, .l_linger = 0};
+            if (i >= 2) setsockopt(chats[i]->Descriptor(), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        }
+        chats.clear();
+        // Past the time that a handshake is given, the second time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(stop == 0 ? 200 : 11'000));
+        kill(server->Pid(), SIGCONT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // The server answers as before.
+        EXPECT_EQ(TimedCall(port, ada->AuthToken).second, "HTTP/1.1 200 OK");
+        EXPECT_TRUE(SilentSocket(port, ada->AuthToken).upgraded);
+    }
+    const std::string written = Files::Read(log).value_or("");
+    EXPECT_EQ(written.find("device not open"), std::string::npos) << written.substr(opened.size(), 2000);
 }
 
 TEST_F(ServerFramesTest, FloodsOfFramesFromEightPlayersTakeTheirBudgetsAndLeaveAnotherPlayerAnswered) {

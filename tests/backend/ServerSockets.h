@@ -98,6 +98,7 @@ public:
         upgraded = answer.starts_with("HTTP/1.1 101");
     }
     ~SilentSocket() { close(_fd); }
+    int Descriptor() const { return _fd; }
     SilentSocket(const SilentSocket&) = delete;
     SilentSocket& operator=(const SilentSocket&) = delete;
 
