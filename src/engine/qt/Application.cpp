@@ -76,9 +76,9 @@ QSize Accepted(QSize asked, qreal devicePixelRatio, QSize room = {}) {
         accepted = {static_cast<int>(std::ceil(asked.width() * grown)),
                     static_cast<int>(std::ceil(asked.height() * grown))};
     }
-    if (room.isValid() && (accepted.width() > room.width() || accepted.height() > room.height()))
-        accepted.scale(room, Qt::KeepAspectRatio);
-    return accepted;
+    // Bounded side by side, not in its shape: a wide, short window asked on a small screen is given all the height
+    // the screen has, where keeping its shape would leave it as short as it was asked.
+    return room.isValid() ? accepted.boundedTo(room) : accepted;
 }
 
 /// The least a window on this screen may be resized to: the smallest readable window, or the whole screen where it is
