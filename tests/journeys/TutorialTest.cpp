@@ -20,6 +20,7 @@
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
+#include "game/tutorial/views/GuideDialog.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -233,6 +234,24 @@ TEST_F(Tutorial, MergeButtonKeepsItsHandAfterARestartUntilTheFirstMerge) {
     EXPECT_FALSE(GuideHandClick::IsShow() &&
                  Distance(Canvas::ToWindow(GuideHandClick::Instance->Aim()), game.Locate("mainBoardButton")) < 5)
         << "past the first merge only the idle nudge points at the board";
+}
+
+/// The game is killed the moment the first order is given, before the player has gone to the tasks: at the next start
+/// the hand points at the town's tasks, and Hob says his line again, until they open.
+TEST_F(Tutorial, FirstRewardsLessonComesBackAfterAKill) {
+    game.Start();
+    ObeyUntil(QuestClear1000);
+    game.Until([&] { return game.Shown("ViewGuideDialog/contentBG"); }, "Hob's line on the reward", 5);
+    ExpectText(GuideDialog::GoToLobbyTerm);
+    game.Kill();
+    game.Until("mainBoardButton");
+    ExpectHandOn("questButton");
+    game.Until([&] { return game.Shown("ViewGuideDialog/contentBG"); }, "Hob's line on the reward, again", 5);
+    ExpectText(GuideDialog::GoToLobbyTerm);
+    Obey();
+    game.Pass(1);
+    EXPECT_TRUE(Finished(Quest1000));
+    ObeyUntil(QuestClear200000);
 }
 
 TEST_F(Tutorial, ToolboxRestsUntilItsProductsAreDelivered) {

@@ -1,5 +1,6 @@
 #include "game/tutorial/steps/QuestSteps.h"
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/InjectId.h"
@@ -10,6 +11,8 @@
 #include "game/tutorial/views/GuideDialog.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/ui/ScreenController.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 
 namespace orvale {
 
@@ -25,10 +28,31 @@ void GuideStepQuestOrderComplete::Register() {
         .First()
         .Where([this] { return _game.IsBoardInView(); })
         .Subscribe(_unfinished, [this] { PointToCity(); });
+    // Back in the town from the board with the order given, the player is on the way to the tasks.
     _game.Screens.ScreenState()
+        .Changes()
         .DelayFrame(1)
         .Where([this](ScreenState screen) { return screen == ScreenState::Lobby && IsDelivered(); })
         .Subscribe(_unfinished, [this] { Finish(); });
+    // A game killed between the delivery and the tasks starts with the order given: in the town, the hand points at
+    // its tasks with Hob's line, until they open.
+    if (!IsDelivered()) return;
+    _game.QuietMoments()
+        .Where(
+            [this] { return _game.IsInView(ScreenState::Lobby) && _game.Views.IsEmpty() && !GuideHandClick::IsShow(); })
+        .Subscribe(_unfinished, [this] { PointToTownTasks(); });
+    Clock::EveryUpdate()
+        .Where([] { return UIViewController::CheckView(ViewDB::Quest); })
+        .First()
+        .Subscribe(_unfinished, [this] { Finish(); });
+}
+
+void GuideStepQuestOrderComplete::PointToTownTasks() {
+    const Ref<Node> button = FindInjected(InjectId::RectTransformQuestButton);
+    if (!button || !button->ActiveInHierarchy()) return;
+    GuideHandClick::Spawn(button);
+    if (!_texts.delivered.empty() && !GuideDialog::Get().Shows(_texts.delivered))
+        GuideDialog::Get().Show(_texts.delivered, true);
 }
 
 bool GuideStepQuestOrderComplete::IsDelivered() const { return _game.Orders.IsQuestOrderClear(_questId); }

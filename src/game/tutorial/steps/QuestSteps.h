@@ -26,6 +26,7 @@ private:
     bool IsDelivered() const;
     void Run();
     void PointToCity();
+    void PointToTownTasks();
 
     int _questId;
     Texts _texts;

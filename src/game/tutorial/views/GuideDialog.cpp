@@ -6,11 +6,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
+#include "game/board/IItemContent.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/InjectId.h"
 #include "game/foundation/LocText.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/quests/views/BoardTaskPopup.h"
+#include "game/tutorial/GuideController.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/tutorial/views/GuideHands.h"
@@ -34,6 +36,9 @@ constexpr float AboveButtons = -605;
 constexpr float HighPlace = 190;
 /// Room around what is taught: a finger's width; around a hand's motion, half the width of the glove as well.
 constexpr float Clearance = 24, HandClearance = 80;
+/// The garden's toolbox, at each of the levels that its lessons tap.
+constexpr ItemType GardenToolbox[] = {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
+                                      ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
 /// The board's messages that send the player to the item panel's Sell.
 constexpr const char* PanelTerms[] = {"SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Sell"};
 
@@ -47,6 +52,15 @@ bool NamesThePanel() {
     const std::vector<std::string> live = BubbleupNoticeView::Instance->LiveTexts();
     return std::ranges::any_of(
         PanelTerms, [&](const char* term) { return std::ranges::find(live, AppUtils::LocFormat(term)) != live.end(); });
+}
+
+/// The toolbox that the lessons come back to, while they do.
+Ref<IItemContent> LessonsToolbox() {
+    const Ref<GuideController> guide = GuideController::Instance;
+    if (!guide || guide->IsFinish(TutorialStep::ProductItem3)) return nullptr;
+    for (const ItemType type : GardenToolbox)
+        if (const Ref<IItemContent> toolbox = guide->GetItem(type); toolbox && toolbox->View()) return toolbox;
+    return nullptr;
 }
 
 bool IsInside(const Rect& box, const Rect& screen) {
@@ -154,9 +168,9 @@ void GuideDialog::LateUpdate() {
 void GuideDialog::OnDisable() { AppUtils::LocSetFont(_text, ""); }
 
 /// At the foot of the screen, or for the way back to town high over the board; else at the first of its places
-/// that is on the screen and clear of what is taught; else beside that, at the clear place nearest to the first. Where
-/// no place is clear of it all, the item panel gives way, unless a message on show names it; where none is clear even
-/// so, it goes where it covers least.
+/// that is on the screen and clear of what is taught, and on the board of its rows; else beside that, at the clear
+/// place nearest to the first. Where no place is clear of it all, the item panel gives way, unless a message on show
+/// names it, then the rows; where none is clear even so, it goes where it covers least.
 void GuideDialog::Place(bool high) {
     _placedForPanel = NamesThePanel();
     const Kept kept = Taught();
@@ -173,8 +187,13 @@ void GuideDialog::Place(bool high) {
     // Where nothing leaves room, the item panel gives way.
     std::vector<Rect> without = kept.always;
     without.insert(without.end(), kept.orders.begin(), kept.orders.end());
+    // The rows of the board that it leaves in sight come before the item panel, which gives way for them first, and
+    // give way only where it finds no room even so.
+    std::vector<Rect> withRows = all, rowsWithout = without;
+    withRows.insert(withRows.end(), kept.rows.begin(), kept.rows.end());
+    rowsWithout.insert(rowsWithout.end(), kept.rows.begin(), kept.rows.end());
     std::optional<Rect> best;
-    for (const std::vector<Rect>* tier : {&all, &without}) {
+    for (const std::vector<Rect>* tier : {&withRows, &rowsWithout, &all, &without}) {
         for (const float height : heights)
             if (const Rect box = placed(height); IsInside(box, screen) && IsClear(box, *tier)) return;
         if (const Rect beside = HintPlacement::Beside(wanted, *tier, screen); IsClear(beside, *tier)) {
@@ -195,15 +214,32 @@ GuideDialog::Kept GuideDialog::Taught() const {
     const auto add = [](std::vector<Rect>& to, const Rect& rect, float room = Clearance) {
         to.push_back({rect.min - Vec2{room, room}, rect.max + Vec2{room, room}});
     };
+    // What the lesson is about: what the hand points at or drags, and what it names.
+    std::vector<Rect> taught;
     if (GuideHandClick::IsShow()) {
         add(kept.always, GuideHandClick::Instance->Bounds(), HandClearance);
-        add(kept.always, GuideHandClick::Instance->TargetRect());
+        taught.push_back(GuideHandClick::Instance->TargetRect());
     }
     for (const Ref<Node>& node : _inSight)
-        if (node && node->ActiveInHierarchy()) add(kept.always, node->WorldRect());
+        if (node && node->ActiveInHierarchy()) taught.push_back(node->WorldRect());
     if (GuideHandMerge::IsShow()) {
         const GuideHandMerge& drag = *GuideHandMerge::Instance;
         add(kept.always, HintPlacement::Around(drag.StartRect(), drag.EndRect()));
+        taught.push_back(drag.StartRect());
+        taught.push_back(drag.EndRect());
+    }
+    for (const Rect& rect : taught) add(kept.always, rect);
+    // On the board, the box is as wide as the board: it leaves the whole row of each of those in sight, and that of
+    // the toolbox while the lessons that come back to it last, so that the cells round them, where a merge or a tap
+    // puts what it makes, stay in sight as well.
+    if (const Ref<Node> board = FindInjected(InjectId::MissionGame); board && board->ActiveInHierarchy()) {
+        if (const Ref<Node> grid = board->FindDeep("grid"); grid && grid->ActiveInHierarchy()) {
+            if (const Ref<IItemContent> toolbox = LessonsToolbox()) taught.push_back(toolbox->View()->WorldRect());
+            const Rect cells = grid->WorldRect();
+            for (const Rect& rect : taught)
+                if (HintPlacement::OverlapArea(rect, cells) > 0)
+                    add(kept.rows, {{cells.min.x, rect.min.y}, {cells.max.x, rect.max.y}}, 0);
+        }
     }
     // And the board's way to the tasks and back to town, which a short screen brings under the box's first place.
     if (const Ref<Node> tasks = FindInjected(InjectId::RectTransformQuestButtonMissionGame);

@@ -54,6 +54,8 @@ private:
     struct Kept {
         /// The hands, what they point at and what they drag, and what the lesson or the board's messages name.
         std::vector<Rect> always;
+        /// On the board, the rows of what is taught, which it covers only where it finds no room clear of them.
+        std::vector<Rect> rows;
         /// The item panel, which it covers only where nothing else leaves room.
         std::vector<Rect> panel;
         /// The board's orders.
