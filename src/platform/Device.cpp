@@ -47,6 +47,18 @@ std::string Region() {
     return separator == std::string::npos ? "" : locale.substr(separator + 1, 2);
 }
 
+std::string LanguageCode() {
+    // The first that is set of those that decide the language of messages.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* setting = std::getenv(name);
+        if (!setting || !*setting) continue;
+        const std::string locale = setting;
+        const std::string code = locale.substr(0, locale.find_first_of("_.@"));
+        return code == "C" || code == "POSIX" ? "" : code;
+    }
+    return "";
+}
+
 int SystemMemoryMegabytes() { return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20); }
 
 }  // namespace orvale::Device

@@ -13,6 +13,8 @@ std::string Model();
 std::string Name();
 /// The region of the locale, such as "US"; empty when it names none.
 std::string Region();
+/// The language the system speaks to its user, as a code such as "es"; empty for the plain "C" and "POSIX" locales.
+std::string LanguageCode();
 int SystemMemoryMegabytes();
 /// The desktop draws uncompressed art, so it can take the best.
 constexpr bool SupportsAstcTextures() { return true; }

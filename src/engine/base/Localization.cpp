@@ -62,10 +62,25 @@ const std::vector<std::string>& Languages() {
 
 const std::string& CurrentLanguage() { return Current().language; }
 
-std::string CurrentLanguageCode() {
+namespace {
+
+const std::map<std::string, std::string, std::less<>>& Codes() {
     static const auto codes = ReadBuilt<std::map<std::string, std::string, std::less<>>>("codes");
-    const auto found = codes.find(CurrentLanguage());
-    return found != codes.end() ? found->second : "en";
+    return codes;
+}
+
+}  // namespace
+
+std::string CurrentLanguageCode() {
+    const auto found = Codes().find(CurrentLanguage());
+    return found != Codes().end() ? found->second : "en";
+}
+
+std::string LanguageOfCode(std::string_view code) {
+    for (const auto& [language, itsCode] : Codes()) {
+        if (itsCode == code && IsKnown(language)) return language;
+    }
+    return "";
 }
 
 void SetLanguage(std::string_view language) {

@@ -17,6 +17,8 @@ const std::vector<std::string>& Languages();
 const std::string& CurrentLanguage();
 /// The current language's folder code, such as "en", as servers name languages.
 std::string CurrentLanguageCode();
+/// The language of that code, such as "Spanish" for "es"; empty when the game has none.
+std::string LanguageOfCode(std::string_view code);
 /// A language without a pack is ignored.
 void SetLanguage(std::string_view language);
 /// Signals whenever the texts on screen must be looked up again.

@@ -3,6 +3,7 @@
 #include "engine/base/KeyValueStore.h"
 #include "engine/base/Localization.h"
 #include "game/data/LocLoader.h"
+#include "platform/Device.h"
 
 namespace orvale {
 namespace {
@@ -12,7 +13,9 @@ constexpr const char* PreferenceKey = "Localize";
 }  // namespace
 
 void LanguageChoice::Restore() {
-    const std::string language = Preferences().GetString(PreferenceKey);
+    // A player who has not chosen yet is spoken to in the system's language, where the game has it.
+    std::string language = Preferences().GetString(PreferenceKey);
+    if (language.empty()) language = Localization::LanguageOfCode(Device::LanguageCode());
     if (!language.empty()) Localization::SetLanguage(language);
 }
 
