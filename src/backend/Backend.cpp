@@ -308,6 +308,11 @@ void Backend::Stamp(const std::string& userId) {
 }
 
 void Backend::Heard(const std::string& userId) {
+    // Written down lately: no transaction is opened for nothing.
+    if (const auto last = _seenStamped.find(userId); last != _seenStamped.end()) {
+        const int64_t now = UnixNow();
+        if (now >= last->second && now - last->second < SeenStampSeconds) return;
+    }
     try {
         _database.Transact([&] { Stamp(userId); });
     } catch (const std::exception& error) {
