@@ -235,6 +235,13 @@ TEST_F(SocialTest, AFriendWhoseGameCallsOrKeepsItsChatOpenIsSeenNowThoughTheySav
     Calendar::Jump(TimeSpan::FromMinutes(9));
     server.Heard(UserOf(ada));
     EXPECT_GE(seen(), UnixNow() - 1);
+    // A call that is refused keeps nothing of its work, the stamp neither: the next call that is answered writes it.
+    Calendar::Jump(TimeSpan::FromMinutes(9));
+    const auto refused =
+        Send("/game/friend/add", Bearer(ada), Json::Object({{"ids", Json::Array({"not an id!"})}}).Dump());
+    EXPECT_NE(refused.status, 200);
+    Notifications(ada);
+    EXPECT_GE(seen(), UnixNow() - 1);
 }
 
 TEST_F(SocialTest, OnePresentPerFriendAndDay) {
