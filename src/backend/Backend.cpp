@@ -297,17 +297,26 @@ Call Backend::Authorize(const HttpRequest& request) {
 void Backend::Stamp(const std::string& userId) {
     if (userId.empty()) return;
     const int64_t now = UnixNow();
-    int64_t& last = _seenStamped[userId];
-    if (now >= last && now - last < SeenStampSeconds) return;
-    last = now;
+    if (const auto last = _seenStamped.find(userId);
+        last != _seenStamped.end() && now >= last->second && now - last->second < SeenStampSeconds)
+        return;
     // Their friends read it beside the time of the last save: a game in play saves only every few minutes.
     _accounts.NoteMetadata(userId, Json::Object({{"seen_timestamp", now}}));
-    if (_seenStamped.size() > MaxSeenStamped) {
-        std::erase_if(_seenStamped, [now](const auto& entry) { return now - entry.second >= SeenStampSeconds; });
-    }
+    // Written once the call's work is kept: a call that is refused takes its stamp with it, and the next writes it.
+    _database.AfterCommit([this, userId, now] {
+        _seenStamped[userId] = now;
+        if (_seenStamped.size() > MaxSeenStamped) {
+            std::erase_if(_seenStamped, [now](const auto& entry) { return now - entry.second >= SeenStampSeconds; });
+        }
+    });
 }
 
 void Backend::Heard(const std::string& userId) {
+    // Written down lately: no transaction is opened for nothing.
+    if (const auto last = _seenStamped.find(userId); last != _seenStamped.end()) {
+        const int64_t now = UnixNow();
+        if (now >= last->second && now - last->second < SeenStampSeconds) return;
+    }
     try {
         _database.Transact([&] { Stamp(userId); });
     } catch (const std::exception& error) {

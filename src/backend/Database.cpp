@@ -218,23 +218,37 @@ int64_t Database::DataVersion() {
 
 void Database::Transact(const std::function<void()>& work) {
     if (_depth == 0) CheckWritable();
-    struct Depth {
-        int& depth;
-        explicit Depth(int& d) : depth(++d) {}
-        ~Depth() { --depth; }
-    } inside(_depth);
-    try {
-        SQLite::Transaction transaction(*_connection);
-        work();
+    const bool outermost = _depth == 0;
+    {
+        struct Depth {
+            int& depth;
+            explicit Depth(int& d) : depth(++d) {}
+            ~Depth() { --depth; }
+        } inside(_depth);
         try {
-            transaction.commit();
+            SQLite::Transaction transaction(*_connection);
+            work();
+            try {
+                transaction.commit();
+            } catch (const SQLite::Exception&) {
+                // Judged before the transaction rolls back, which would leave the cause of its own last call behind.
+                Rethrow(std::current_exception());
+            }
         } catch (const SQLite::Exception&) {
-            // Judged before the transaction rolls back, which would leave the cause of its own last call behind.
+            if (outermost) _afterCommit.clear();
             Rethrow(std::current_exception());
+        } catch (...) {
+            if (outermost) _afterCommit.clear();
+            throw;
         }
-    } catch (const SQLite::Exception&) {
-        Rethrow(std::current_exception());
     }
+    if (!outermost) return;
+    for (const auto& then : std::exchange(_afterCommit, {})) then();
+}
+
+void Database::AfterCommit(std::function<void()> then) {
+    if (_depth == 0) return then();
+    _afterCommit.push_back(std::move(then));
 }
 
 }  // namespace orvale::backend

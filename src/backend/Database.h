@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Json.h"
 
@@ -98,6 +99,8 @@ public:
     void Transact(const std::function<void()>& work);
     /// Whether the connection is within Transact: what it reads may not be committed yet.
     bool InTransaction() const { return _depth > 0; }
+    /// Does `then` once the transaction under way has been committed, and never if it is not (at once outside one).
+    void AfterCommit(std::function<void()> then);
 
 private:
     /// Throws when the database's files cannot be written now.
@@ -120,6 +123,8 @@ private:
     /// The statements prepared so far, by their text, which lives as long as the program does. Let go of before the
     /// connection is.
     std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> _prepared;
+    /// What is to be done once the transaction under way is committed.
+    std::vector<std::function<void()>> _afterCommit;
 };
 
 }  // namespace orvale::backend

@@ -1390,6 +1390,8 @@ private:
         qint64 written = 0, own = 0;
         /// What has been charged to the player so far.
         qint64 charged = 0;
+        /// The server's pings whose pongs have not come yet.
+        int pinged = 0;
     };
 
     /// The bytes that a frame of the server's takes on the wire (unmasked).
@@ -1485,11 +1487,35 @@ private:
             // A connection that has closed and waits to be deleted is pinged no more.
             if (socket->state() != QAbstractSocket::ConnectedState || (tcp && !tcp->isOpen())) return;
             traffic->own += WireSize(0);
+            ++traffic->pinged;
             socket->ping();
         });
         pings->start(PingIntervalMs);
-        // A pong says that the player's game is open, for their friends to see.
-        connect(socket, &QWebSocket::pong, socket, [this, session] { _backend.Heard(session->userId); });
+        // A pong says that the player's game is open, for their friends to see. One that answers no ping of the
+        // server's is a frame like any other and costs its unit, and its bytes as a pong sent does; a socket whose
+        // player has nothing left for it is closed, and what it still sends goes unread.
+        connect(socket, &QWebSocket::pong, socket,
+                [this, session, socket, tcp, traffic](quint64, const QByteArray& payload) {
+                    if (socket->state() != QAbstractSocket::ConnectedState) return;
+                    if (traffic->pinged > 0) {
+                        --traffic->pinged;
+                    } else {
+                        _backend.Charge(session->userId, 1 + static_cast<double>(payload.size()) / ControlBytesPerUnit);
+                        if (_backend.RestOf(session->userId) > 0) {
+                            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Too many pongs");
+                            QTimer::singleShot(0, socket, [socket = QPointer(socket), tcp] {
+                                if (!tcp) {
+                                    if (socket) socket->abort();
+                                    return;
+                                }
+                                tcp->flush();
+                                Reset(*tcp);
+                            });
+                            return;
+                        }
+                    }
+                    _backend.Heard(session->userId);
+                });
         if (session->expires > 0) {
             // At the moment the token runs out, and not at the next frame, which may never come.
             const int64_t left = std::max<int64_t>(session->expires - UnixNow(), 0);

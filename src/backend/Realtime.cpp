@@ -183,6 +183,7 @@ Realtime::Realtime(Database& database, Accounts& accounts, const Social& social,
       _social(social),
       _purchases(purchases),
       _chatBudget({double(chatLimit.burst), chatLimit.linesPerSecond}) {
+    NameSendsByChannel();
     _database.Define(R"(
         CREATE TABLE IF NOT EXISTS channel_messages (
             seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, group_id TEXT NOT NULL,
@@ -201,8 +202,8 @@ Realtime::Realtime(Database& database, Accounts& accounts, const Social& social,
             key TEXT NOT NULL, user_id TEXT NOT NULL, PRIMARY KEY (key, user_id));
         CREATE TABLE IF NOT EXISTS energy_request_times (user_id TEXT PRIMARY KEY, created INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS chat_sends (
-            user_id TEXT NOT NULL, client_id TEXT NOT NULL, message_id TEXT NOT NULL, created INTEGER NOT NULL,
-            PRIMARY KEY (user_id, client_id));
+            user_id TEXT NOT NULL, group_id TEXT NOT NULL, client_id TEXT NOT NULL, message_id TEXT NOT NULL,
+            created INTEGER NOT NULL, PRIMARY KEY (user_id, group_id, client_id));
         CREATE INDEX IF NOT EXISTS chat_sends_by_age ON chat_sends (created))");
     Upgrade();
     _database.Define(R"(
@@ -225,6 +226,25 @@ void Realtime::ForgetOrphans() {
         _database.Run("DELETE FROM energy_helps WHERE key NOT IN (SELECT key FROM energy_requests)");
         _database.Run("DELETE FROM package_claims WHERE key NOT IN (SELECT key FROM guild_packages)");
         _database.Run("DELETE FROM energy_request_times WHERE created <= ?", {UnixNow() - EnergyRequestSeconds});
+    });
+}
+
+void Realtime::NameSendsByChannel() {
+    const auto columns = _database.Rows("PRAGMA table_info(chat_sends)");
+    if (columns.empty() ||
+        std::ranges::any_of(columns, [](const Json& column) { return column["name"].StringOr() == "group_id"; }))
+        return;
+    // A name was the player's alone: each is now the player's in one channel, the channel of the line it names.
+    _database.Transact([&] {
+        _database.Define(R"(
+            ALTER TABLE chat_sends RENAME TO chat_sends_of_players;
+            DROP INDEX IF EXISTS chat_sends_by_age;
+            CREATE TABLE chat_sends (
+                user_id TEXT NOT NULL, group_id TEXT NOT NULL, client_id TEXT NOT NULL, message_id TEXT NOT NULL,
+                created INTEGER NOT NULL, PRIMARY KEY (user_id, group_id, client_id));
+            INSERT OR IGNORE INTO chat_sends SELECT s.user_id, m.group_id, s.client_id, s.message_id, s.created
+                FROM chat_sends_of_players s JOIN channel_messages m ON m.id = s.message_id;
+            DROP TABLE chat_sends_of_players)");
     });
 }
 
@@ -430,8 +450,8 @@ Json Realtime::Send(const RealtimeSession& session, const Json& request) {
         const Json sent = _database.Row(
             "SELECT m.seq, m.id, m.code, m.sender_id, m.second_id, m.content, m.create_time, u.username FROM "
             "chat_sends s JOIN channel_messages m ON m.id = s.message_id LEFT JOIN users u ON u.id = m.sender_id "
-            "WHERE s.user_id = ? AND s.client_id = ?",
-            {session.userId, clientId});
+            "WHERE s.user_id = ? AND s.group_id = ? AND s.client_id = ?",
+            {session.userId, groupId, clientId});
         if (!sent.IsNull()) return MessageOf(sent, groupId);
     }
     // Only a line that is kept counts against the player's bucket.
@@ -442,8 +462,8 @@ Json Realtime::Send(const RealtimeSession& session, const Json& request) {
     if (!clientId.empty()) {
         // A game sends a message again within minutes of the first time; a day covers a device put away meanwhile.
         _database.Run("DELETE FROM chat_sends WHERE created < ?", {UnixNow() - ClientIdSeconds});
-        _database.Run("INSERT OR REPLACE INTO chat_sends VALUES (?, ?, ?, ?)",
-                      {session.userId, clientId, ack["message_id"], UnixNow()});
+        _database.Run("INSERT OR REPLACE INTO chat_sends VALUES (?, ?, ?, ?, ?)",
+                      {session.userId, groupId, clientId, ack["message_id"], UnixNow()});
     }
     return ack;
 }

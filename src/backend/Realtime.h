@@ -135,6 +135,8 @@ private:
     void ForgetOrphans();
     /// Gives databases of an earlier version the columns that sort messages onto their shelves.
     void Upgrade();
+    /// Keys the names of lines sent by the channel too, in a file of an earlier server.
+    void NameSendsByChannel();
     void Broadcast(std::string_view groupId, const Json& frame);
     /// Puts the connection on the guild's channel, or takes it off, keeping `_members` in step with its `channels`.
     void Enter(const std::shared_ptr<RealtimeSession>& session, const std::string& groupId);

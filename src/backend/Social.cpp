@@ -445,9 +445,10 @@ Json Social::FindSuggestions(const Call& call) {
 }
 
 Json Social::FindUserByTag(const Call& call) const {
-    const Json row =
-        _database.Row("SELECT id FROM users WHERE NOT banned AND json_extract(metadata, '$.tag') = ? AND id != ?",
-                      {call.Text("tag", 16), call.userId});
+    const Json row = _database.Row(
+        "SELECT id FROM users WHERE NOT banned AND json_extract(metadata, '$.tag') = ? AND id != ? "
+        "AND json_extract(metadata, '$.Level') > 0",
+        {call.Text("tag", 16), call.userId});
     if (row.IsNull()) return Envelope(2);
     return Envelope(0, Json::Object({{"user", Json::Array({PublicUser(row["id"].AsString())})}}));
 }
@@ -486,6 +487,10 @@ Json Social::UpdateStats(const Call& call) {
 Json Social::AddFriends(const Call& call) {
     // A refusal takes back the whole call, so that a list of many players never fills the list half-way.
     for (const std::string& other : Targets(call)) {
+        // A player who never saved a town is found by nobody, and asked by nobody either.
+        if (_database.Row("SELECT id FROM users WHERE id = ? AND json_extract(metadata, '$.Level') > 0", {other})
+                .IsNull())
+            throw ApiError(Code::InvalidArgument, "No such player");
         if (const std::optional<ApiError> refusal = CapRefusal(call.userId, other)) throw *refusal;
         AddFriend(call.userId, other);
     }

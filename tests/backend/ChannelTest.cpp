@@ -109,6 +109,25 @@ TEST_F(ChannelTest, ALineSentAgainUnderItsNameIsWrittenOnceAndAnsweredAsTheFirst
     EXPECT_EQ(lines, 3);
     // A name no game would give is refused.
     EXPECT_EQ(say(*again, "x", std::string(65, 'a'))["error"]["code"], Json(3));
+
+    // The same name in another guild's channel is another line: Bob leaves, founds a guild of his own and says
+    // something else there under the name he used before.
+    const Json before = say(*bobLine, "hello old friends", "k1")["channel_message_ack"];
+    Send("/game/group/leave", Bearer(bob), Json::Object({{"group_id", guild}}).Dump());
+    const std::string far =
+        Function(bob, "create_group", Json::Object({{"name", "Far Shore"}}))["payload"]["guild_id"].AsString();
+    auto farLine = OnChannel(bob, far);
+    const Json there = Frame(*farLine, "channel_message_send",
+                             Json::Object({{"group_id", far},
+                                           {"content", Chat("hello new friends").Dump()},
+                                           {"client_id", "k1"}}))["channel_message_ack"];
+    EXPECT_NE(there["message_id"], before["message_id"]);
+    EXPECT_EQ(there["group_id"], Json(far));
+    EXPECT_EQ(TextOf(there), "hello new friends");
+    const Json farHistory = Frame(*farLine, "channel_history", Json::Object({{"group_id", far}}))["channel_messages"];
+    bool written = false;
+    for (const Json& message : farHistory.Items()) written = written || message["message_id"] == there["message_id"];
+    EXPECT_TRUE(written) << "the line is in the new guild's history";
 }
 
 TEST_F(ChannelTest, NoOneOutsideTheGuildJoinsReadsOrWritesItsChannelWhateverTheFrameSays) {

@@ -364,5 +364,35 @@ TEST_F(ServerFramesTest, FloodsOfFramesFromEightPlayersTakeTheirBudgetsAndLeaveA
     }
 }
 
+TEST_F(ServerFramesTest, PongsThatAnswerNoPingTakeTheBudgetAndASocketBeyondItIsClosed) {
+    Start();
+    const SessionPtr ada = Player("ada");
+    const SessionPtr flooder = Player("flooder");
+    std::string pongs;
+    for (int i = 0; i < 10'000; ++i) pongs += Frame("", 10);
+    const double cpuBefore = CpuMs(server->Pid());
+    SilentSocket socket(port, flooder->AuthToken, 1 << 20);
+    ASSERT_TRUE(socket.upgraded);
+    QElapsedTimer timer;
+    timer.start();
+    long sent = 0;
+    for (size_t at = 0; !socket.Ended() && timer.elapsed() < 3000;) {
+        const ssize_t written = socket.WriteSome(std::string_view(pongs).substr(at));
+        if (written < 0) break;
+        sent += written;
+        at = (at + static_cast<size_t>(written)) % pongs.size();
+        socket.Take();
+    }
+    for (int waited = 0; waited < 50 && !socket.Ended(); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const double cpu = CpuMs(server->Pid()) - cpuBefore;
+    std::printf("unasked empty pongs: %ld sent in %lld ms, the server's processor %.0f ms\n", sent / 6,
+                static_cast<long long>(timer.elapsed()), cpu);
+    EXPECT_TRUE(socket.Ended()) << "the socket is closed once its player's budget is spent";
+    EXPECT_LT(cpu, 300);
+    // The flooder's budget went on the pongs; another player is answered.
+    EXPECT_EQ(TimedCall(port, ada->AuthToken).second, "HTTP/1.1 200 OK");
+}
+
 }  // namespace
 }  // namespace orvale::backend

@@ -178,6 +178,32 @@ TEST_F(SocialTest, NamesAreCheckedByLengthAndCleaned) {
     EXPECT_EQ(Json::Parse(account["metadata"].AsString())["profile_image"], Json(29));
 }
 
+TEST_F(SocialTest, APlayerWhoNeverSavedATownIsFoundByNobodyNorAskedToBeAFriend) {
+    const Json ada = Player("Ada");
+    const Json nel = SignIn("Nel");
+    const std::string tag =
+        Function(nel, "create_profile", Json::Object({{"user_name", "Nel"}, {"profile_image", 3}}))["payload"]["tag"]
+            .AsString();
+    ASSERT_FALSE(tag.empty());
+    const auto found = [&] { return Function(ada, "find_user_by_tag", Json::Object({{"tag", tag}}))["status_code"]; };
+    EXPECT_EQ(found(), Json(2));
+    EXPECT_TRUE(
+        Operation(ada, "user/get", Json::Object({{"ids", Json::Array({UserOf(nel)})}}))["users"].Items().empty());
+    const Json asks[] = {Json::Object({{"ids", Json::Array({UserOf(nel)})}}),
+                         Json::Object({{"usernames", Json::Array({tag})}})};
+    for (const Json& ask : asks) {
+        EXPECT_EQ(Send("/game/friend/add", Bearer(ada), ask.Dump()).status, 400) << ask.Dump();
+    }
+    EXPECT_TRUE(States(ada).empty());
+    EXPECT_TRUE(States(nel).empty());
+
+    // Once her town is saved, she is found as anyone is.
+    Store(nel, "Nel's town", 1);
+    EXPECT_EQ(found(), Json(0));
+    Operation(ada, "friend/add", asks[0]);
+    EXPECT_EQ(States(ada), std::vector<int>{1});
+}
+
 TEST_F(SocialTest, RequestsBecomeFriendshipsAndAnswersClearTheirNotices) {
     const Json ada = Player("Ada");
     const Json bob = Player("Bob");
@@ -234,6 +260,13 @@ TEST_F(SocialTest, AFriendWhoseGameCallsOrKeepsItsChatOpenIsSeenNowThoughTheySav
     EXPECT_GE(seen(), UnixNow() - 1);
     Calendar::Jump(TimeSpan::FromMinutes(9));
     server.Heard(UserOf(ada));
+    EXPECT_GE(seen(), UnixNow() - 1);
+    // A call that is refused keeps nothing of its work, the stamp neither: the next call that is answered writes it.
+    Calendar::Jump(TimeSpan::FromMinutes(9));
+    const auto refused =
+        Send("/game/friend/add", Bearer(ada), Json::Object({{"ids", Json::Array({"not an id!"})}}).Dump());
+    EXPECT_NE(refused.status, 200);
+    Notifications(ada);
     EXPECT_GE(seen(), UnixNow() - 1);
 }
 
