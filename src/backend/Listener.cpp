@@ -97,9 +97,12 @@ constexpr qint64 LongestQueuedMs = 2'000;
 constexpr int LongestPacedMs = 1'000;
 constexpr double SharesHalfLifeMs = 1'000;
 /// A caller's share of the server's time, in milliseconds, beyond which all are as heavy; and how long a call's wait
-/// weighs as a millisecond of share.
+/// weighs as a millisecond of share. A wait weighs little: no call waits beyond `LongestQueuedMs` anyway, and were a
+/// second's wait worth a millisecond, a crowd of light callers' calls that have waited would go before a lighter
+/// caller's fresh one, and a full server would answer the crowd and refuse the player. So the wait only orders callers
+/// of much the same share, the oldest call first.
 constexpr double HeavyShareMs = 50;
-constexpr double WaitEvensShareMs = 1000;
+constexpr double WaitEvensShareMs = 100'000;
 /// What may wait to be sent on one chat connection, of whatever kind: frames, pongs, a close. A connection that reads
 /// too slowly for it is ended, so that a player who never reads holds no more than this on each of their few
 /// connections.
@@ -1204,8 +1207,8 @@ private:
                     soonest = std::min(soonest, it->readyAt);
                     continue;
                 }
-                // Whoever has taken much is as heavy as any other who has, and waits its turn among them; and a
-                // call gains on the others as it waits, so that no caller waits for ever behind lighter ones.
+                // Whoever has taken much is as heavy as any other who has, and waits its turn among them; among
+                // callers of much the same share, the call that has waited longest goes first.
                 const double share = std::min(ShareOf(it->account, it->address), HeavyShareMs) -
                                      static_cast<double>(now - it->since) / WaitEvensShareMs;
                 if (share < least) least = share, next = it;
