@@ -76,9 +76,11 @@ void RaiseFileLimit() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
-void Run(const Options& options) {
+void Run(Options options) {
     backend::Config config = backend::Config::FromSettings();
     config.loseAcknowledged = options.loseAcknowledged;
+    // Behind a proxy, each connection of the proxy's names the client it carries.
+    options.listen.trustedProxy = Settings::GetString("backendTrustedProxy");
     // Players share this server: each has a budget of calls and frames.
     config.calls = {.burst = Settings::Get("backendCallBurst").DoubleOr(100),
                     .perSecond = Settings::Get("backendCallsPerSecond").DoubleOr(10)};
