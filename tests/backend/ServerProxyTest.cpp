@@ -8,6 +8,8 @@
 #include <atomic>
 #include <filesystem>
 
+#include <QSslSocket>
+
 #include "backend/ServerSockets.h"
 
 namespace orvale::backend {
@@ -67,13 +69,18 @@ public:
         return false;
     }
 
-    explicit ProxyProcess(int serverPort) : port(FreePort()) {
+    /// With a certificate (a PEM file of it and its key), players speak HTTPS to the proxy.
+    explicit ProxyProcess(int serverPort, const std::string& certificate = {}) : port(FreePort()) {
         const std::string script = ORVALE_SOURCE_DIR "/tools/proxy";
         const std::string listen = std::to_string(port), server = "127.0.0.1:" + std::to_string(serverPort);
         _pid = fork();
         if (_pid == 0) {
-            execl(script.c_str(), script.c_str(), "--address", "127.0.0.1", "--port", listen.c_str(), "--server",
-                  server.c_str(), nullptr);
+            if (certificate.empty())
+                execl(script.c_str(), script.c_str(), "--address", "127.0.0.1", "--port", listen.c_str(), "--server",
+                      server.c_str(), nullptr);
+            else
+                execl(script.c_str(), script.c_str(), "--address", "127.0.0.1", "--port", listen.c_str(), "--server",
+                      server.c_str(), "--certificate", certificate.c_str(), nullptr);
             _exit(127);
         }
         // Ready once it takes connections.
@@ -198,6 +205,24 @@ TEST_F(ServerProxyTest, CallsAndTheChatGoThroughTheProxyAndEachAddressHasItsOwnB
     // A call that waited for the budget would take half a second.
     EXPECT_LT(otherMs, 400);
     EXPECT_TRUE(Await(client->CallAsync(ada, "account", Json::Object()))["user"]["id"].IsString());
+    // With a certificate, the proxy speaks HTTPS to the players.
+    const std::string pem = Paths::Data("proxy.pem");
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -keyout '" + pem +
+                           "' -out '" + pem + "' 2>/dev/null")
+                              .c_str()),
+              0);
+    const ProxyProcess secure(port, pem);
+    ASSERT_TRUE(secure.ready) << "the proxy with a certificate did not start";
+    QSslSocket tls;
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    // From an address of its own, whose budget is whole.
+    ASSERT_TRUE(tls.bind(QHostAddress("127.0.0.10")));
+    tls.connectToHostEncrypted("127.0.0.1", static_cast<quint16>(secure.port));
+    ASSERT_TRUE(tls.waitForEncrypted(5000)) << tls.errorString().toStdString();
+    tls.write(QByteArray::fromStdString(Catalogue()));
+    QByteArray answer;
+    while (!answer.contains("\r\n") && tls.waitForReadyRead(5000)) answer += tls.readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(100).toStdString();
     // The proxy's own line from the player is no request.
     EXPECT_TRUE(StatusOf(proxy.port, "127.0.0.3", "PROXY TCP4 127.0.0.2 127.0.0.1 40000 8470\r\n" + Catalogue())
                     .starts_with("HTTP/1.1 400 "));
