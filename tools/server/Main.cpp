@@ -16,6 +16,7 @@ using namespace orvale;
 constexpr const char* Usage = R"(usage: tools/serve [OPTION VALUE]...
 Runs the backend as a server that several games can share. Point their "serverUrl" setting at the address it prints.
 Friends, guilds and the guild chat (a WebSocket at /ws) live on it, beside the townsfolk that every server has.
+A server that strangers reach runs behind tools/proxy, whose address its "backendTrustedProxy" setting names.
 
   --data FOLDER        holds the database, in server/, and an optional settings.json (default: the folder of the
                        player on this computer, ~/.local/share/orvale or $XDG_DATA_HOME/orvale)
