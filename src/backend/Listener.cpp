@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <arpa/inet.h>
 #include <linux/sockios.h>
 #include <linux/tcp.h>
 #include <malloc.h>
@@ -145,6 +146,15 @@ void Reset(QTcpSocket& socket) {
     socket.abort();
 }
 
+/// The property of a socket that holds the address of the client that a trusted proxy named for the connection.
+constexpr const char* ClientProperty = "orvaleClient";
+
+/// The address that a connection counts by: the client's that the trusted proxy named for it, or else its peer's.
+QString ClientOf(const QTcpSocket& socket) {
+    const QVariant named = socket.property(ClientProperty);
+    return named.isValid() ? named.toString() : socket.peerAddress().toString();
+}
+
 /// The listener's own clock, in milliseconds.
 qint64 NowMs() {
     static const QElapsedTimer clock = [] {
@@ -225,7 +235,7 @@ private:
 class Admission final : public QObject {
 public:
     Admission(QTcpSocket* socket, std::shared_ptr<Doors> doors)
-        : QObject(socket), socket(socket), address(socket->peerAddress().toString()), _doors(std::move(doors)) {
+        : QObject(socket), socket(socket), address(ClientOf(*socket)), _doors(std::move(doors)) {
         _doors->Add(this);
     }
     ~Admission() override { _doors->Remove(this); }
@@ -566,7 +576,7 @@ private:
         const bool oldVersion = version[7] == '0';
         HttpRequest head{.method = request[0].toStdString(),
                          .url = "http://server" + request[1].toStdString(),
-                         .headers = {{PeerHeader, _socket->peerAddress().toString().toStdString()}}};
+                         .headers = {{PeerHeader, ClientOf(*_socket).toStdString()}}};
         std::optional<qint64> length;
         bool upgrade = false, hasKey = false, hasVersion = false, otherVersion = false;
         QByteArray connection;
@@ -715,12 +725,112 @@ private:
     bool _closing = false;
 };
 
+/// The longest line that a proxy sends before a connection's own bytes, its line end included.
+constexpr size_t MaxProxyLine = 107;
+
+/// The client's address in the line that a proxy sends first on each connection, without its line end:
+/// "PROXY TCP4 <client> <proxy> <client's port> <proxy's port>", or TCP6. Empty for "PROXY UNKNOWN...", which names
+/// nobody: the connection then counts by its own address. Nothing for a line of another form.
+std::optional<QString> ClientOfProxyLine(std::string_view line) {
+    if (line.starts_with("PROXY UNKNOWN")) return QString();
+    const QList<QByteArray> fields = QByteArray(line.data(), static_cast<qsizetype>(line.size())).split(' ');
+    if (fields.size() != 6 || fields[0] != "PROXY" || (fields[1] != "TCP4" && fields[1] != "TCP6")) return {};
+    const int family = fields[1] == "TCP4" ? AF_INET : AF_INET6;
+    in6_addr bytes{};
+    for (const int i : {2, 3})
+        if (inet_pton(family, fields[i].constData(), &bytes) != 1) return {};
+    for (const int i : {4, 5}) {
+        bool number = false;
+        const int port = fields[i].toInt(&number);
+        if (!number || port < 0 || port > 65535) return {};
+    }
+    return QHostAddress(QString::fromLatin1(fields[2])).toString();
+}
+
+/// The connections of the trusted proxy whose first line has not come yet. Each is read up to the end of that line
+/// and no further, then handed over with the client's address, so that the server sees the connection as if it came
+/// from the client; one that sends another line, none within the time of a head, or too many at once, is closed.
+class ProxyLines final : public QObject {
+public:
+    explicit ProxyLines(std::function<void(int, const QString&)> onClient) : _onClient(std::move(onClient)) {
+        connect(&_sweep, &QTimer::timeout, this, [this] {
+            for (auto it = _waiting.begin(); it != _waiting.end();) {
+                const int fd = it++->first;
+                if (NowMs() - _waiting.at(fd).since > FirstRequestMs) Drop(fd);
+            }
+            if (_waiting.empty()) _sweep.stop();
+        });
+    }
+    ~ProxyLines() override {
+        while (!_waiting.empty()) Drop(_waiting.begin()->first);
+    }
+
+    void Add(int fd) {
+        if (_waiting.size() >= MaxWaiting) return void(::close(fd));
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        _waiting[fd] = {.notifier = notifier, .since = NowMs()};
+        connect(notifier, &QSocketNotifier::activated, this, [this, fd] { Read(fd); });
+        if (!_sweep.isActive()) _sweep.start(FirstRequestMs / 5);
+    }
+
+private:
+    struct Waiting {
+        QSocketNotifier* notifier;
+        qint64 since;
+        std::string line;
+    };
+
+    void Read(int fd) {
+        Waiting& waiting = _waiting.at(fd);
+        char bytes[MaxProxyLine];
+        const size_t room = MaxProxyLine - waiting.line.size();
+        const ssize_t seen = recv(fd, bytes, room, MSG_PEEK);
+        if (seen < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+        if (seen <= 0) return Drop(fd);
+        // Takes what belongs to the line, up to its end: what follows is the connection's own.
+        const auto end = std::string_view(bytes, static_cast<size_t>(seen)).find('\n');
+        const size_t take = end == std::string_view::npos ? static_cast<size_t>(seen) : end + 1;
+        if (recv(fd, bytes, take, 0) != static_cast<ssize_t>(take)) return Drop(fd);
+        waiting.line.append(bytes, take);
+        if (!waiting.line.ends_with('\n')) {
+            if (waiting.line.size() >= MaxProxyLine ||
+                !std::string_view("PROXY ").starts_with(waiting.line.substr(0, 6)))
+                Drop(fd);
+            return;
+        }
+        const std::optional<QString> client =
+            waiting.line.ends_with("\r\n")
+                ? ClientOfProxyLine(std::string_view(waiting.line).substr(0, waiting.line.size() - 2))
+                : std::nullopt;
+        if (!client) return Drop(fd);
+        Forget(fd);
+        _onClient(fd, *client);
+    }
+
+    void Forget(int fd) {
+        const auto found = _waiting.find(fd);
+        if (found == _waiting.end()) return;
+        delete found->second.notifier;
+        _waiting.erase(found);
+    }
+
+    void Drop(int fd) {
+        Forget(fd);
+        ::close(fd);
+    }
+
+    std::function<void(int, const QString&)> _onClient;
+    std::map<int, Waiting> _waiting;
+    QTimer _sweep;
+};
+
 /// The interface through which tools/serve takes its connections.
 class Doorway {
 public:
     virtual ~Doorway() = default;
     /// Listens on a socket that is bound and listening already, judging each request by its head through the gate.
-    virtual void Open(int listening, Gate gate) = 0;
+    /// A connection from the trusted proxy, if one is named, counts by the client's address that its first line gives.
+    virtual void Open(int listening, Gate gate, const QHostAddress& trustedProxy) = 0;
 };
 
 /// Takes in the connections that their address and the server's files leave room for, and turns the others away at
@@ -738,8 +848,9 @@ public:
     }
     ~Guarding() override { _doors->onFreed = nullptr; }
 
-    void Open(int listening, Gate gate) override {
+    void Open(int listening, Gate gate, const QHostAddress& trustedProxy) override {
         _gate = std::move(gate);
+        _trustedProxy = trustedProxy;
         if (!this->setSocketDescriptor(listening)) throw std::runtime_error("Cannot listen on the socket");
         // The server's own accepting stays off: it would try again at once, and for ever, when there are no files.
         this->pauseAccepting();
@@ -750,7 +861,10 @@ public:
 
     QTcpSocket* nextPendingConnection() override {
         while (QTcpSocket* socket = Take()) {
-            if (_doors->Admits(socket->peerAddress().toString())) {
+            if (const auto named = _clients.extract(static_cast<int>(socket->socketDescriptor()));
+                named && !named.mapped().isEmpty())
+                socket->setProperty(ClientProperty, named.mapped());
+            if (_doors->Admits(ClientOf(*socket))) {
                 new Admission(socket, _doors);
                 new ConnectionGuard(socket, _gate);
                 return socket;
@@ -775,13 +889,24 @@ private:
         // A few at a time, so that a crowd at the door does not keep the server from those inside.
         std::vector<int> accepted;
         for (int i = 0; i < 64; ++i) {
-            const int socket = accept4(_listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            sockaddr_storage peer{};
+            socklen_t size = sizeof peer;
+            const int socket =
+                accept4(_listening, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket >= 0) {
                 _warned = false;
                 // An answer goes out as soon as it is written: without this, the last piece of a long one waits for
                 // the caller to acknowledge the first, which a caller delays by some 40 ms.
                 const int on = 1;
                 setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+                // A connection that no proxy speaks for counts by its own address, whatever it says of itself.
+                _clients.erase(socket);
+                if (!_trustedProxy.isNull() &&
+                    _trustedProxy.isEqual(QHostAddress(reinterpret_cast<const sockaddr*>(&peer)),
+                                          QHostAddress::TolerantConversion)) {
+                    _proxyLines.Add(socket);
+                    continue;
+                }
                 accepted.push_back(socket);
                 continue;
             }
@@ -821,6 +946,13 @@ private:
 
     std::shared_ptr<Doors> _doors = std::make_shared<Doors>();
     Gate _gate;
+    QHostAddress _trustedProxy;
+    /// The clients that the trusted proxy named, by the connection, until the server takes the connection.
+    std::map<int, QString> _clients;
+    ProxyLines _proxyLines{[this](int fd, const QString& client) {
+        _clients[fd] = client;
+        this->incomingConnection(fd);
+    }};
     int _listening = -1;
     QSocketNotifier* _incoming = nullptr;
     QTimer _again;
@@ -1136,7 +1268,7 @@ private:
             .url = OriginOf(incoming, *socket) + target.toStdString(),
             // The address that the connection comes from, for what is counted by address; no caller can set it.
             .headers = {{"Authorization", incoming.value("Authorization").toStdString()},
-                        {PeerHeader, socket->peerAddress().toString().toStdString()},
+                        {PeerHeader, ClientOf(*socket).toStdString()},
                         // For the content's downloads: whether the caller has the file already, and takes gzip.
                         {"If-None-Match", incoming.value("If-None-Match").toStdString()},
                         {"Accept-Encoding", incoming.value("Accept-Encoding").toStdString()}},
@@ -1168,7 +1300,7 @@ private:
                            .socket = socket,
                            .persistence = persistence,
                            .account = admission ? admission->account : std::string(),
-                           .address = "@" + socket->peerAddress().toString().toStdString(),
+                           .address = "@" + ClientOf(*socket).toStdString(),
                            .since = NowMs()});
         // A call that comes is looked at at once, even while others wait for their budgets.
         _queueComing = true;
@@ -1713,9 +1845,12 @@ void Listen(Backend& backend, const ListenOptions& options,
     std::unique_ptr<QTcpServer> socket = secure ? CreateTlsServer(options) : std::make_unique<Guarding<QTcpServer>>();
     const QHostAddress address(QString::fromStdString(options.address));
     if (address.isNull()) throw std::runtime_error("Cannot listen on " + options.address + ": no such address");
+    const QHostAddress trustedProxy(QString::fromStdString(options.trustedProxy));
+    if (!options.trustedProxy.empty() && trustedProxy.isNull())
+        throw std::runtime_error("Cannot trust the proxy " + options.trustedProxy + ": no such address");
     dynamic_cast<Doorway&>(*socket).Open(
         ListenOn(address, options.port),
-        [&backend](const HttpRequest& head, size_t body) { return backend.Admit(head, body); });
+        [&backend](const HttpRequest& head, size_t body) { return backend.Admit(head, body); }, trustedProxy);
     onListening((secure ? "https://" : "http://") + options.address + ":" + std::to_string(socket->serverPort()));
 
     HttpServer server(backend, options.countCalls);

@@ -16,6 +16,10 @@ struct ListenOptions {
     /// Writes, each minute, how many calls of each kind (a path, or a chat frame's kind) and of how many players came
     /// in it, and their peak in one second: the pace of the game's players, to set the budgets from.
     bool countCalls = false;
+    /// The address of the proxy in front of the server, whose connections each begin with the line of the PROXY
+    /// protocol (its first version) that names the client: they count by that client's address. Empty: no proxy, and
+    /// every connection counts by its own.
+    std::string trustedProxy;
 };
 
 /// Serves the backend over HTTP until the process is ended, telling `onListening` its address first.

@@ -16,6 +16,7 @@ using namespace orvale;
 constexpr const char* Usage = R"(usage: tools/serve [OPTION VALUE]...
 Runs the backend as a server that several games can share. Point their "serverUrl" setting at the address it prints.
 Friends, guilds and the guild chat (a WebSocket at /ws) live on it, beside the townsfolk that every server has.
+A server that strangers reach runs behind tools/proxy, whose address its "backendTrustedProxy" setting names.
 
   --data FOLDER        holds the database, in server/, and an optional settings.json (default: the folder of the
                        player on this computer, ~/.local/share/orvale or $XDG_DATA_HOME/orvale)
@@ -76,9 +77,11 @@ void RaiseFileLimit() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
-void Run(const Options& options) {
+void Run(Options options) {
     backend::Config config = backend::Config::FromSettings();
     config.loseAcknowledged = options.loseAcknowledged;
+    // Behind a proxy, each connection of the proxy's names the client it carries.
+    options.listen.trustedProxy = Settings::GetString("backendTrustedProxy");
     // Players share this server: each has a budget of calls and frames.
     config.calls = {.burst = Settings::Get("backendCallBurst").DoubleOr(100),
                     .perSecond = Settings::Get("backendCallsPerSecond").DoubleOr(10)};

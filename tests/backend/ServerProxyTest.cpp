@@ -1,0 +1,232 @@
+// A server that strangers reach runs behind the proxy that packaging/proxy configures (tools/proxy): each connection
+// of the proxy's begins with a line that names the player's address, which the server believes of its trusted proxy
+// alone. Calls and the chat go through it, and what the server counts by address counts by each player's own.
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include <QSslSocket>
+
+#include "backend/ServerSockets.h"
+
+namespace orvale::backend {
+namespace {
+
+/// A call that names no player, which takes from its address's budget; answered 200 when the budget lets it through.
+std::string Catalogue(const std::string& headers = {}) {
+    return "GET /content/android/catalog.json HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "Connection: close\r\n\r\n";
+}
+
+/// The status line of the answer to what is sent from `from` on a connection of its own; empty when the connection
+/// closed without one.
+std::string StatusOf(int port, const char* from, const std::string& bytes) {
+    const int fd = Connect(port, 0, from);
+    WriteAll(fd, bytes);
+    const std::string answer = ReadAnswer(fd);
+    close(fd);
+    return answer.substr(0, answer.find("\r\n"));
+}
+
+/// `count` calls sent at once from `from`, each on a connection of its own: how many were served and refused by the
+/// address's budget.
+std::pair<int, int> AllAtOnce(int port, const char* from, const std::string& bytes, int count) {
+    std::atomic<int> served = 0, refused = 0;
+    std::vector<std::thread> callers;
+    for (int i = 0; i < count; ++i) {
+        callers.emplace_back([&] {
+            const std::string status = StatusOf(port, from, bytes);
+            if (status == "HTTP/1.1 200 OK") ++served;
+            else if (status.starts_with("HTTP/1.1 429")) ++refused;
+        });
+    }
+    for (std::thread& caller : callers) caller.join();
+    return {served.load(), refused.load()};
+}
+
+/// A port of the loopback that nothing listens on.
+int FreePort() {
+    for (int port = 20000 + static_cast<int>(getpid() % 10000);; ++port) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        const bool free = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        close(fd);
+        if (free) return port;
+    }
+}
+
+/// The proxy, run by tools/proxy on a port of its own in front of the server on `serverPort`.
+class ProxyProcess {
+public:
+    static bool Installed() {
+        for (const char* folder : {"/usr/sbin", "/usr/local/sbin", "/usr/bin"})
+            if (access((std::string(folder) + "/haproxy").c_str(), X_OK) == 0) return true;
+        return false;
+    }
+
+    /// With a certificate (a PEM file of it and its key), players speak HTTPS to the proxy.
+    explicit ProxyProcess(int serverPort, const std::string& certificate = {}) : port(FreePort()) {
+        const std::string script = ORVALE_SOURCE_DIR "/tools/proxy";
+        const std::string listen = std::to_string(port), server = "127.0.0.1:" + std::to_string(serverPort);
+        _pid = fork();
+        if (_pid == 0) {
+            if (certificate.empty())
+                execl(script.c_str(), script.c_str(), "--address", "127.0.0.1", "--port", listen.c_str(), "--server",
+                      server.c_str(), nullptr);
+            else
+                execl(script.c_str(), script.c_str(), "--address", "127.0.0.1", "--port", listen.c_str(), "--server",
+                      server.c_str(), "--certificate", certificate.c_str(), nullptr);
+            _exit(127);
+        }
+        // Ready once it takes connections.
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 10'000 && !ready) {
+            try {
+                close(Connect(port));
+                ready = true;
+            } catch (const std::runtime_error&) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+    }
+    ~ProxyProcess() {
+        kill(_pid, SIGTERM);
+        waitpid(_pid, nullptr, 0);
+    }
+    ProxyProcess(const ProxyProcess&) = delete;
+    ProxyProcess& operator=(const ProxyProcess&) = delete;
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+    const int port;
+    bool ready = false;
+
+private:
+    pid_t _pid = 0;
+};
+
+struct ServerProxyTest : ServerSockets {
+    /// Each address may ask 20 calls without a session at once and one more every 2 seconds, so that a call beyond
+    /// them, which would wait longer than a second, is refused; the proxy comes from 127.0.0.1.
+    void StartTrusting() {
+        Start(Json::Object({{"backendTrustedProxy", "127.0.0.1"},
+                            {"backendAddressCallBurst", 20},
+                            {"backendAddressCallsPerSecond", 0.5}}));
+    }
+};
+
+TEST_F(ServerProxyTest, TheServerTakesTheClientsAddressFromItsTrustedProxyAlone) {
+    StartTrusting();
+    const auto line = [](const char* client) {
+        return "PROXY TCP4 " + std::string(client) + " 127.0.0.1 40000 8470\r\n";
+    };
+    // Of the trusted proxy, a connection begins with its line; what else comes from its address is closed unanswered.
+    // From anyone else, the line is no request.
+    const struct {
+        const char *from, *bytes, *status;
+    } cases[] = {
+        {"127.0.0.1", "PROXY TCP4 127.0.0.5 127.0.0.1 40000 8470\r\n", "HTTP/1.1 200 OK"},
+        {"127.0.0.1", "PROXY TCP6 2001:db8::5 ::1 40000 8470\r\n", "HTTP/1.1 200 OK"},
+        {"127.0.0.1", "PROXY UNKNOWN\r\n", "HTTP/1.1 200 OK"},
+        {"127.0.0.1", "", ""},
+        {"127.0.0.1", "PROXY TCP4 someone 127.0.0.1 40000 8470\r\n", ""},
+        {"127.0.0.1", "PROXY TCP4 127.0.0.5 127.0.0.1 40000\r\n", ""},
+        {"127.0.0.1", "PROXY TCP4 127.0.0.5 127.0.0.1 40000 8470\n", ""},
+        {"127.0.0.4", "PROXY TCP4 127.0.0.5 127.0.0.1 40000 8470\r\n", "HTTP/1.1 400 Bad Request"},
+    };
+    for (const auto& [from, bytes, status] : cases)
+        EXPECT_EQ(StatusOf(port, from, bytes + Catalogue()), status) << from << " sends " << bytes;
+
+    // Behind the proxy, one address that asks too much at once is refused beyond its budget, and another is served.
+    const auto [served, refused] = AllAtOnce(port, "127.0.0.1", line("127.0.0.6") + Catalogue(), 30);
+    std::printf("30 calls at once of one address behind the proxy: %d served, %d refused\n", served, refused);
+    EXPECT_GE(served, 15);
+    EXPECT_GE(refused, 5);
+    EXPECT_EQ(served + refused, 30);
+    EXPECT_EQ(StatusOf(port, "127.0.0.1", line("127.0.0.7") + Catalogue()), "HTTP/1.1 200 OK");
+    // The proxy's own address, which its lines stood for, is a client of its own.
+    EXPECT_EQ(StatusOf(port, "127.0.0.1", "PROXY UNKNOWN\r\n" + Catalogue()), "HTTP/1.1 200 OK");
+
+    // A stranger that says whom it forwards for is counted as itself: its calls take from its own budget alone.
+    const auto [strangerServed, strangerRefused] =
+        AllAtOnce(port, "127.0.0.8", Catalogue("X-Forwarded-For: 127.0.0.9\r\nX-Real-IP: 127.0.0.9\r\n"), 30);
+    EXPECT_GE(strangerRefused, 5) << strangerServed << " served";
+    EXPECT_EQ(StatusOf(port, "127.0.0.9", Catalogue()), "HTTP/1.1 200 OK");
+    EXPECT_EQ(StatusOf(port, "127.0.0.1", line("127.0.0.9") + Catalogue()), "HTTP/1.1 200 OK");
+
+    // A server that names no proxy trusts nobody's line, from the same address either.
+    Start(Json::Object({{"backendAddressCallBurst", 20}, {"backendAddressCallsPerSecond", 0.5}}));
+    EXPECT_EQ(StatusOf(port, "127.0.0.1", line("127.0.0.5") + Catalogue()), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(StatusOf(port, "127.0.0.1", Catalogue()), "HTTP/1.1 200 OK");
+}
+
+TEST_F(ServerProxyTest, CallsAndTheChatGoThroughTheProxyAndEachAddressHasItsOwnBudget) {
+    if (!ProxyProcess::Installed())
+        GTEST_SKIP() << "HAProxy is not installed: tools/install-packages check installs it (Debian's haproxy)";
+    StartTrusting();
+    const ProxyProcess proxy(port);
+    ASSERT_TRUE(proxy.ready) << "the proxy did not start";
+    // The players and their chat reach the server through the proxy alone.
+    Settings::Override("serverUrl", proxy.Url());
+    client.emplace(proxy.Url(), Settings::GetString("serverKey"));
+    const auto [ada, bob, guild] = AdaAndBob();
+    ASSERT_FALSE(HasFailure());
+    const auto adaLine = OnChannel(ada, guild), bobLine = OnChannel(bob, guild);
+    const Json sent = adaLine->Ask(LineFrame(guild, "over the bridge", 1));
+    EXPECT_TRUE(sent.Find("channel_message_ack")) << sent.Dump();
+    const auto heard = [&] {
+        return std::ranges::any_of(bobLine->Contents(), [](const std::string& content) {
+            return content.find("over the bridge") != std::string::npos;
+        });
+    };
+    ChannelClient::Until(heard);
+    EXPECT_TRUE(heard()) << "Bob heard no line of Ada's";
+    const Json account = Await(client->CallAsync(bob, "account", Json::Object()));
+    EXPECT_TRUE(account["user"]["id"].IsString()) << account.Dump();
+
+    // One address behind the proxy asks too much at once: beyond its budget it is refused, while another address
+    // behind the same proxy is served at once, and so is a player.
+    const auto [served, refused] = AllAtOnce(proxy.port, "127.0.0.2", Catalogue(), 30);
+    std::printf("30 calls at once of one address through the proxy: %d served, %d refused\n", served, refused);
+    EXPECT_GE(served, 15);
+    EXPECT_GE(refused, 5);
+    EXPECT_EQ(served + refused, 30);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(StatusOf(proxy.port, "127.0.0.3", Catalogue()), "HTTP/1.1 200 OK");
+    const double otherMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    std::printf("another address through the proxy: answered in %.1f ms\n", otherMs);
+    // A call that waited for the budget would take half a second.
+    EXPECT_LT(otherMs, 400);
+    EXPECT_TRUE(Await(client->CallAsync(ada, "account", Json::Object()))["user"]["id"].IsString());
+    // With a certificate, the proxy speaks HTTPS to the players.
+    const std::string pem = Paths::Data("proxy.pem");
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -keyout '" + pem +
+                           "' -out '" + pem + "' 2>/dev/null")
+                              .c_str()),
+              0);
+    const ProxyProcess secure(port, pem);
+    ASSERT_TRUE(secure.ready) << "the proxy with a certificate did not start";
+    QSslSocket tls;
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    // From an address of its own, whose budget is whole.
+    ASSERT_TRUE(tls.bind(QHostAddress("127.0.0.10")));
+    tls.connectToHostEncrypted("127.0.0.1", static_cast<quint16>(secure.port));
+    ASSERT_TRUE(tls.waitForEncrypted(5000)) << tls.errorString().toStdString();
+    tls.write(QByteArray::fromStdString(Catalogue()));
+    QByteArray answer;
+    while (!answer.contains("\r\n") && tls.waitForReadyRead(5000)) answer += tls.readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(100).toStdString();
+    // The proxy's own line from the player is no request.
+    EXPECT_TRUE(StatusOf(proxy.port, "127.0.0.3", "PROXY TCP4 127.0.0.2 127.0.0.1 40000 8470\r\n" + Catalogue())
+                    .starts_with("HTTP/1.1 400 "));
+}
+
+}  // namespace
+}  // namespace orvale::backend
