@@ -155,15 +155,6 @@ TEST_F(FriendsJourney, FollowingTheHandsBefriendsTheNeighbourAndEndsTheTutorial)
     EXPECT_EQ(wren->GetInteractionCount(FriendsController::InteractionGiveKey), 2);
 }
 
-struct Window {
-    int width, height;
-    std::string language;
-};
-
-void PrintTo(const Window& window, std::ostream* out) {
-    *out << window.width << 'x' << window.height << ' ' << window.language;
-}
-
 /// The hint on the requests tab, at the start of the friends tutorial, in windows of many shapes and in the language
 /// whose texts run longest.
 struct TheRequestsHint : testing::TestWithParam<Window> {};

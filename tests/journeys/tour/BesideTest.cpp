@@ -21,15 +21,6 @@
 namespace orvale {
 namespace {
 
-struct Window {
-    int width, height;
-    const char* language;
-};
-
-void PrintTo(const Window& window, std::ostream* out) {
-    *out << window.width << 'x' << window.height << ' ' << window.language;
-}
-
 struct Announcements : testing::TestWithParam<Window> {
     Driver game{WindowOf(GetParam().width, GetParam().height)};
     std::shared_ptr<UserData> save = Saves::After();

@@ -22,15 +22,6 @@
 namespace orvale {
 namespace {
 
-struct Window {
-    int width, height;
-    const char* language;
-};
-
-void PrintTo(const Window& window, std::ostream* out) {
-    *out << window.width << 'x' << window.height << ' ' << window.language;
-}
-
 struct HobsBox : testing::TestWithParam<Window> {
     /// The rows of the board's cells on the screen, by their number.
     static std::map<int, std::vector<Rect>> Rows() {

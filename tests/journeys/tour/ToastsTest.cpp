@@ -142,15 +142,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Toasts, testing::Values(Size{360, 740}, Size{540
                          [](const auto& size) { return Format("{0}x{1}", size.param.width, size.param.height); });
 
 /// A window and the language that the player speaks.
-struct Window {
-    int width, height;
-    std::string language;
-};
-
-void PrintTo(const Window& window, std::ostream* out) {
-    *out << window.width << 'x' << window.height << ' ' << window.language;
-}
-
 struct FullBoardToasts : testing::TestWithParam<Window> {
     Driver game{WindowOf(GetParam().width, GetParam().height)};
 };
