@@ -214,20 +214,20 @@ TEST_F(FriendsJourney, APresentThatCannotBeSentSaysSoAndCanBeSentLater) {
     Settings::Override("backendFault", "Down");
     Settings::Override("backendFaultUrl", "send_gift");
     // A call that gets no answer is an outage, said as a warning.
+    // The player may have gone elsewhere meanwhile: a toast says so, over nothing that holds the game.
     Tap("FriendsItemView_0/btnSend");
-    game.Until("ViewDialog");
-    EXPECT_EQ(game.Text("ViewDialog/textMsg"), AppUtils::LocFormat("MailBox_NetworkFailDescription"));
-    Tap("ViewDialog/buttonOK");
+    game.Until([&] { return Toasted("MailBox_NetworkFailDescription"); }, "the toast");
+    EXPECT_FALSE(game.Shown("ViewDialog"));
+    game.Wait(4);
     // Giving to all fails the same way, and no present lands on the friend's cell.
-    Tap("friendsButton");
     Tap("btnGiveAllOn");
-    game.Until("ViewDialog");
+    game.Until([&] { return Toasted("MailBox_NetworkFailDescription"); }, "the toast");
     EXPECT_FALSE(game.Shown("FriendsItemView_0/fxMail"));
-    Tap("ViewDialog/buttonOK");
+    EXPECT_FALSE(game.Shown("ViewDialog"));
 
     Settings::Override("backendFault", "");
     Settings::Override("backendFaultUrl", "");
-    Tap("friendsButton");
+    // The page stood open all along.
     Tap("FriendsItemView_0/btnSend");
     EXPECT_FALSE(game.Shown("ViewDialog"));
     EXPECT_EQ(Friends().MyList.Find(neighbour->Id)->get()->GetInteractionCount(FriendsController::InteractionGiveKey),

@@ -145,8 +145,9 @@ TEST_F(ProfileMailJourney, WithTheServerUnreachableAFailedRenameKeepsTheTypedNam
     AllowErrors();
     Settings::Override("offline", true);
     SaveName("Ada");
-    ASSERT_TRUE(game.Shown("ViewDialog"));
-    Tap("ViewDialog/buttonOK");
+    // A toast says so, over nothing that holds the game.
+    EXPECT_TRUE(Toasted(AppUtils::LocFormat("MailBox_NetworkFailDescription")));
+    EXPECT_FALSE(game.Shown("ViewDialog"));
     // Profile and Settings are as the player left them: the save can be tried again as it stands.
     EXPECT_TRUE(game.Shown("ViewSetProfile"));
     EXPECT_EQ(Typed("ViewSetProfile/nameField"), "Ada");

@@ -3,17 +3,22 @@
 #include <chrono>
 #include <memory>
 
+#include "driver/Targets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/friends/FriendsController.h"
 #include "game/friends/FriendsDataLocal.h"
+#include "game/friends/views/FriendsItemView.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
 #include "game/net/NakamaStorageApi.h"
+#include "game/net/views/ServerWait.h"
 #include "game/profile_mail/ProfileDataLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/Indicator.h"
 #include "platform/Network.h"
 #include "support/FoundGuild.h"
@@ -111,15 +116,24 @@ struct SilentServer : testing::Test {
 /// A server that sleeps is given up within a few seconds, however many calls are made of it meanwhile.
 constexpr double GivenUpWithin = 5;
 
-TEST_F(SilentServer, FriendsOpenAtOnceFromTheirLastListSayTheyWaitAndHoldNoTap) {
-    // The last list the game read holds a player on another computer.
-    auto save = PastTheGuildGate("Ada");
+/// The last list the game read holds a player on another computer, with a present to give today.
+std::shared_ptr<FriendData> AFriendOnAnotherComputer(UserData& save) {
     auto bramble = std::make_shared<FriendData>();
     bramble->Name = "Bramble";
     bramble->UniqueID = "b7a1f0c2-5d3e-4e8a-9c61-0f2d3b4a5c6d";
     bramble->Level = 12;
     bramble->FriendType = FriendType::Real;
-    save->FriendsData->MyList.Set(bramble->UniqueID, bramble);
+    save.FriendsData->MyList.Set(bramble->UniqueID, bramble);
+    return bramble;
+}
+
+bool Toasted(const char* term) {
+    return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(term)) > 0;
+}
+
+TEST_F(SilentServer, FriendsOpenAtOnceFromTheirLastListSayTheyWaitAndHoldNoTap) {
+    auto save = PastTheGuildGate("Ada");
+    AFriendOnAnotherComputer(*save);
 
     game.StartPastTutorial();  // Signed in once, as a player with friends has been.
     Sleep();
@@ -151,6 +165,64 @@ TEST_F(SilentServer, FriendsOpenAtOnceFromTheirLastListSayTheyWaitAndHoldNoTap) 
     game.Wait(1);
     EXPECT_FALSE(game.Shown("ViewFriends/waiting"));
     EXPECT_FALSE(game.Shown("uiMyList/FriendsItemView_0"));
+}
+
+TEST_F(SilentServer, WhatATapAsksOfTheSleepingServerHoldsOnlyTheButtonTappedAndIsDoneOnce) {
+    // A present, a guild founded and a name saved: each waits on its own button, never under a sign over the whole
+    // game, and ends in a toast once the server is given up on, with nothing spent.
+    auto save = PastTheGuildGate("Ada");
+    const auto bramble = AFriendOnAnotherComputer(*save);
+    game.StartPastTutorial();
+    Sleep();
+    game.StartOn(*save);
+    Watch();
+    int asked = 0;
+    Lifetime listening;
+    Network::OnRequest().Subscribe(listening, [&](const HttpRequest&) { ++asked; });
+    const FriendsDataLocal& friends = *game.Get<UserData>().FriendsData;
+    const std::string send = "uiMyList/FriendsItemView_0/btnSend";
+    game.Tap("friendsButton");
+    game.Wait(0.5f);
+    ASSERT_TRUE(game.Shown(send));
+    const int given = friends.AppEventData.SendPresentCountYesterday;
+    {
+        // While the row waits for an answer its button is greyed, with a spinner, and a second tap gives nothing.
+        const auto asking = FriendsItemView::AskServer(bramble->UniqueID);
+        ASSERT_TRUE(asking);
+        EXPECT_TRUE(ServerWait::Waits(Targets::Find(send)));
+        asked = 0;
+        game.Tap(send);
+        game.Wait(0.5f);
+        EXPECT_EQ(asked, 0);
+        EXPECT_EQ(friends.AppEventData.SendPresentCountYesterday, given);
+    }
+    EXPECT_FALSE(ServerWait::Waits(Targets::Find(send)));
+    game.Tap(send);
+    game.Until([] { return Toasted("MailBox_NetworkFailDescription"); }, "the present told as not given");
+    EXPECT_EQ(friends.AppEventData.SendPresentCountYesterday, given + 1);
+    EXPECT_FALSE(game.Shown("ViewDialog"));
+    game.Back();
+    game.Wait(BubbleupNoticeView::LongestDuration);
+
+    FoundByTouch(game, "Quiet Pier");
+    game.Until([] { return Toasted("UIGuild_NetworkError"); }, "the founding told as not done");
+    EXPECT_EQ(game.Get<UserData>().Jewel.Value(), 100);
+    EXPECT_TRUE(GuildIdController::Instance().Id.empty());
+    game.CloseViews();
+    game.Wait(BubbleupNoticeView::LongestDuration);
+
+    game.Tap("settingsButton");
+    game.Tap("profileButton");
+    game.Tap("nameField");
+    game.Type("Adela");
+    game.Wait(0.3f);
+    game.Tap("edit");
+    game.Until([] { return Toasted("MailBox_NetworkFailDescription"); }, "the name told as not saved");
+    EXPECT_EQ(game.Get<UserData>().ProfileData->NickName.Value(), "Ada");
+    EXPECT_TRUE(game.Shown("ViewSetProfile"));
+
+    EXPECT_TRUE(heldBy.empty()) << heldBy.front();
+    EXPECT_LE(longestWait, GivenUpWithin);
 }
 
 TEST_F(SilentServer, AStartWhileTheServerSleepsWaitsOnItOnceAndNoLongerThanThat) {

@@ -43,7 +43,10 @@ std::string BodyText(const Json& body) { return body.IsNull() ? "" : body.Dump()
 void LogCallFailure(std::string_view words, const std::exception& error) {
     const std::string line = std::string(words) + error.what();
     const auto* reply = dynamic_cast<const ApiResponseException*>(&error);
-    if (dynamic_cast<const NoReplyError*>(&error) || (reply && reply->IsPaced())) Log::Warning(line);
+    // A call made while the game plays offline, with no session, reached no server either.
+    const bool reachedNoServer =
+        dynamic_cast<const NoReplyError*>(&error) || dynamic_cast<const NotSignedInError*>(&error);
+    if (reachedNoServer || (reply && reply->IsPaced())) Log::Warning(line);
     else Log::Error(line);
 }
 

@@ -16,8 +16,10 @@
 #include "game/friends/views/FXUIView.h"
 #include "game/friends/views/FriendsManagingPopup.h"
 #include "game/friends/views/FriendsPopup.h"
+#include "game/lobby_event/LobbyEventController.h"
 #include "game/net/ServerClock.h"
 #include "game/net/UidController.h"
+#include "game/net/views/ServerWait.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/Indicator.h"
 #include "game/ui/UIViewController.h"
@@ -25,6 +27,7 @@
 #include "game/ui/views/DialogPopup.h"
 
 #include <algorithm>
+#include <set>
 
 namespace orvale {
 namespace {
@@ -57,7 +60,38 @@ std::shared_ptr<UserModel> UserOf(const IFriendData& row) {
     return user;
 }
 
+/// The rows whose tap waits for the server's answer, whichever cell shows them meanwhile.
+std::set<std::string>& Asking() {
+    static std::set<std::string> rows;
+    return rows;
+}
+
+/// The cells that are up, to draw a row again once its answer comes.
+std::vector<Ref<FriendsItemView>>& Cells() {
+    static std::vector<Ref<FriendsItemView>> cells;
+    std::erase_if(cells, [](const Ref<FriendsItemView>& cell) { return !cell; });
+    return cells;
+}
+
 }  // namespace
+
+std::optional<Finally> FriendsItemView::AskServer(const std::string& id) {
+    if (!Asking().insert(id).second) return std::nullopt;
+    const auto redraw = [id] {
+        for (const Ref<FriendsItemView>& cell : Cells())
+            if (cell && cell->data && cell->data->UniqueID == id) cell->SetButtons();
+    };
+    redraw();
+    return Finally([id, redraw] {
+        Asking().erase(id);
+        redraw();
+    });
+}
+
+void FriendsItemView::CountPresentsTaken(FriendsDataLocal& local, int count) {
+    local.CurrentPresentCount = local.CurrentPresentCount.Value() + count;
+    if (LobbyEventController::Instance) LobbyEventController::Instance->AddCurrentFriendEventPoint(count, {});
+}
 
 void FriendsItemView::Bind(Refs& refs) {
     refs.Optional("imgProfile", Img_Profile);
@@ -98,6 +132,7 @@ void FriendsItemView::Construct(UserData& userData, FriendsController& friendsMa
 }
 
 void FriendsItemView::Awake() {
+    Cells().emplace_back(this);
     Btn_Send->OnClick().Subscribe(this, [this] { OnSendGiftButtonClicked(); });
     Btn_Get->OnClick().Subscribe(this, [this] { OnGetGiftButtonClicked(); });
     Btn_Request->OnClick().Subscribe(this, [this] { OnRequestFriendButtonClicked(); });
@@ -195,6 +230,12 @@ void FriendsItemView::SetButtons() {
     Show(Btn_RequestFriend[0], !isFriend && sent && (recommended || request));
     Show(Btn_RequestFriend[1], !isFriend && !sent && recommended);
     Show(Btn_RemoveFriend, isFriend && currentViewType == FriendsViewType::RemoveMyFriends && data->CheckCanRemove());
+    // A row whose tap waits for the server takes no other tap meanwhile, in this cell or another.
+    const bool asking = Asking().contains(id);
+    for (const Ref<Button>& button :
+         {Btn_Send, Btn_Get, Btn_Request, Btn_RequestCancel, Btn_Remove, Btn_Accept, Btn_Reject}) {
+        if (button) ServerWait::Show(button, asking);
+    }
 }
 
 void FriendsItemView::Dialog(const std::string& term) {
@@ -203,7 +244,7 @@ void FriendsItemView::Dialog(const std::string& term) {
 
 Task<> FriendsItemView::ShowRefusal(FriendAnswer answer, bool sending) {
     if (answer.outcome == FriendAnswer::TheirListFull) co_return Dialog("UIFriends_TheirListFull");
-    if (answer.outcome != FriendAnswer::ListFull) co_return Dialog("MailBox_NetworkFailDescription");
+    if (answer.outcome != FriendAnswer::ListFull) co_return Toast("MailBox_NetworkFailDescription");
     FriendsDataLocal& local = *_friendsDataLocal;
     co_await _friendsManager->RefreshFriends();
     const bool requestsFull = sending && local.RequestList.Count() >= FriendsController::MaxFriendRequestCount;
@@ -240,11 +281,13 @@ Task<> FriendsItemView::OnSendGiftButtonClicked() {
     GameSoundController::PlayClick();
     const auto saved = _friendsDataLocal->MyList.GetOr(row->UniqueID);
     if (!FriendsController::CanGive(*saved, *_friendsDataLocal)) co_return;
+    auto asking = AskServer(row->UniqueID);
+    if (!asking) co_return;
     // The day's count goes up before the server answers; a failed send leaves it raised.
     ++_friendsDataLocal->AppEventData.SendPresentCountYesterday;
-    const ScopeLockIndicator busy = _indicator->ScopeLock();
     const auto [ok, code] = co_await NakamaFriendService::Instance().SendGiftToUser(UserOf(*row), GiftId);
-    if (!ok) co_return Dialog("MailBox_NetworkFailDescription");
+    asking.reset();
+    if (!ok) co_return Toast("MailBox_NetworkFailDescription");
     saved->AddInteraction(Give(), true);
     if (!self || data != row) co_return;
     data = saved;
@@ -266,14 +309,20 @@ Task<> FriendsItemView::OnGetGiftButtonClicked() {
     const std::string key = _present->requestKey;
     // The cell may be gone when the server answers: what it needs afterwards is taken now.
     FriendsDataLocal& local = *_friendsDataLocal;
+    const bool onTheBar = IsMyList();
+    auto asking = AskServer(row->UniqueID);
+    if (!asking) co_return;
     ++_friendsDataLocal->AppEventData.ReceivePresentCountYesterday;
-    const ScopeLockIndicator busy = _indicator->ScopeLock();
-    if (!co_await NakamaFriendService::Instance().RespondGiftRequest({key})) {
-        co_return Dialog("MailBox_NetworkFailDescription");
-    }
+    const bool taken = co_await NakamaFriendService::Instance().RespondGiftRequest({key});
+    asking.reset();
+    if (!taken) co_return Toast("MailBox_NetworkFailDescription");
     saved->AddInteraction(Take(), true);
     local.PresentList.Remove(row->UniqueID);
-    if (!self || data != row) co_return;
+    // The player may have closed the friends meanwhile: the present still counts on the bar.
+    if (!self || data != row || !IsMyList()) {
+        if (onTheBar) CountPresentsTaken(local, 1);
+        co_return;
+    }
     data = saved;
     UpdateFamiliarity();
     if (dataChanged) dataChanged(data);
@@ -299,7 +348,8 @@ Task<> FriendsItemView::OnRequestFriendButtonClicked() {
     AnalyticsController::LogEvent_FRIENDS_SEND_REQUEST(managing && managing->GetRecommendList().CheckSearch());
     FriendsDataLocal& local = *_friendsDataLocal;
     FriendsController& friends = *_friendsManager;
-    const ScopeLockIndicator busy = _indicator->ScopeLock();
+    const auto asking = AskServer(row->UniqueID);
+    if (!asking) co_return;
     if (const FriendAnswer answer = co_await NakamaFriendService::Instance().InviteFriend(UserOf(*row)); !answer) {
         co_return co_await ShowRefusal(answer, true);
     }
@@ -323,9 +373,10 @@ Task<> FriendsItemView::OnRequestCancelButtonClicked() {
         co_return;
     }
     FriendsDataLocal& local = *_friendsDataLocal;
-    const ScopeLockIndicator busy = _indicator->ScopeLock();
+    const auto asking = AskServer(row->UniqueID);
+    if (!asking) co_return;
     const auto [ok, friends] = co_await NakamaFriendService::Instance().RemoveFriend(row->UniqueID);
-    if (!ok) co_return Dialog("MailBox_NetworkFailDescription");
+    if (!ok) co_return Toast("MailBox_NetworkFailDescription");
     local.RequestList.Remove(row->UniqueID);
     if (!self) co_return;
     if (dataChanged) dataChanged(row);
@@ -348,11 +399,11 @@ Task<> FriendsItemView::OnRemoveFriendButtonClicked() {
     AskRemove([this, self, row, list] {
         [](FriendsItemView* cell, Ref<FriendsItemView> self, std::shared_ptr<IFriendData> row,
            Ref<Friends_BaseListView> list) -> Task<> {
-            IIndicator* indicator = cell->_indicator;
             FriendsController* friendsManager = cell->_friendsManager;
-            const ScopeLockIndicator busy = indicator->ScopeLock();
+            const auto asking = AskServer(row->UniqueID);
+            if (!asking) co_return;
             const auto [ok, friends] = co_await NakamaFriendService::Instance().RemoveFriend(row->UniqueID);
-            if (!ok) co_return Dialog("MailBox_NetworkFailDescription");
+            if (!ok) co_return Toast("MailBox_NetworkFailDescription");
             if (self && self->dataChanged) self->dataChanged(row);
             if (list) list->RemoveData(*row);
             if (self && self->data == row) self->SetButtons();
@@ -373,7 +424,8 @@ Task<> FriendsItemView::OnAcceptFriendButtonClicked() {
     const Ref<Friends_BaseListView> list = _uiViewFriendsBaseList;
     FriendsDataLocal& local = *_friendsDataLocal;
     FriendsController& friendsManager = *_friendsManager;
-    const ScopeLockIndicator busy = _indicator->ScopeLock();
+    const auto asking = AskServer(row->UniqueID);
+    if (!asking) co_return;
     const auto [answer, friends] = co_await NakamaFriendService::Instance().AcceptFriend(row->UniqueID);
     if (!answer) co_return co_await ShowRefusal(answer, false);
     local.RemoveReceivedList(*row);
@@ -391,9 +443,10 @@ Task<> FriendsItemView::OnRejectFriendButtonClicked() {
     AnalyticsController::LogEvent_FRIENDS_RESPOND(false);
     const Ref<Friends_BaseListView> list = _uiViewFriendsBaseList;
     FriendsDataLocal& local = *_friendsDataLocal;
-    const ScopeLockIndicator busy = _indicator->ScopeLock();
+    const auto asking = AskServer(row->UniqueID);
+    if (!asking) co_return;
     const auto [ok, friends] = co_await NakamaFriendService::Instance().RemoveFriend(row->UniqueID);
-    if (!ok) co_return Dialog("MailBox_NetworkFailDescription");
+    if (!ok) co_return Toast("MailBox_NetworkFailDescription");
     local.RemoveReceivedList(*row);
     if (self && self->data == row) self->SetButtons();
     if (list) list->RemoveData(*row);
@@ -525,17 +578,18 @@ Task<> FakeFriendsItemView::OnRemoveFriendButtonClicked() {
     const Ref<FakeFriendsItemView> self = this;
     const auto row = data;
     const Ref<Friends_BaseListView> list = _uiViewFriendsBaseList;
-    AskRemove([this, self, saved, row, list] {
-        [](FakeFriendsItemView* cell, Ref<FakeFriendsItemView> self, std::shared_ptr<FakeFriendData> saved,
-           std::shared_ptr<IFriendData> row, Ref<Friends_BaseListView> list) -> Task<> {
-            const ScopeLockIndicator busy = cell->_indicator->ScopeLock();
+    AskRemove([self, saved, row, list] {
+        [](Ref<FakeFriendsItemView> self, std::shared_ptr<FakeFriendData> saved, std::shared_ptr<IFriendData> row,
+           Ref<Friends_BaseListView> list) -> Task<> {
+            const auto asking = AskServer(row->UniqueID);
+            if (!asking) co_return;
             saved->SetFakeFriendStatus(FakeFriendStatus::Reject);
             if (self && self->dataChanged) self->dataChanged(row);
             if (list) list->RemoveData(*row);
             if (self && self->data == row) self->SetButtons();
             if (list) co_await list->SetViewAsync();
             ReloadFriendsPopup();
-        }(this, self, saved, row, list);
+        }(self, saved, row, list);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace orvale {
 
@@ -46,6 +47,11 @@ public:
     Task<> GetBGEffectAsync();
     void OnClickPresentOff();
     void OnDetailViewButtonClicked() {}
+    /// The row's tap waits for the server's answer until the scope ends: its buttons, in whichever cell shows it,
+    /// stand greyed with a spinner and take no tap. Nothing when the row waits already.
+    static std::optional<Finally> AskServer(const std::string& id);
+    /// Presents taken for the friends popup's bar whose answer came after the popup had gone.
+    static void CountPresentsTaken(FriendsDataLocal& local, int count);
 
     /// Where the tutorial's hands point.
     Ref<Node> GiftSlot(int index) const { return Btn_Gift[index]; }

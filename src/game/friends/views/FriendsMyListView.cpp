@@ -19,6 +19,7 @@
 #include "game/friends/views/FriendsItemView.h"
 #include "game/friends/views/FriendsPopup.h"
 #include "game/lobby_event/LobbyEventController.h"
+#include "game/net/views/ServerWait.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopController.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -78,76 +79,92 @@ public:
     }
 
     Task<> OnSendPresentsToAllFriends() {
+        const Ref<Friends_MyListView> self = this;
+        auto waiting = ServerWait::Hold(Btn_GiveAllOn);
+        if (!waiting) co_return;
         std::vector<std::shared_ptr<IFriendData>> targets;
         for (const auto& row : _datas) {
             if (CanGive(*row)) targets.push_back(row);
         }
         int real = 0;
         for (const auto& row : targets) real += row->FriendType == FriendType::Real;
-        if (real > 0) {
-            AnalyticsController::LogEvent_FRIENDS_GIFT_EVERYONE(real);
-            Saved().AppEventData.SendPresentCountYesterday += real;
-        }
+        if (real > 0) AnalyticsController::LogEvent_FRIENDS_GIFT_EVERYONE(real);
         // Only the presents that went out land on their cells.
         std::vector<std::string> sentIds;
-        {
-            const ScopeLockIndicator busy = _indicator->ScopeLock();
-            for (const auto& row : targets) {
-                if (row->FriendType == FriendType::Real) {
-                    auto user = row->User ? row->User : std::make_shared<UserModel>();
-                    if (user->Id.empty()) user->Id = row->UniqueID;
-                    const auto [sent, code] = co_await NakamaFriendService::Instance().SendGiftToUser(user, "0");
-                    if (!sent) {
-                        DialogPopup::Instance->DialogForget("MailBox_NetworkFailDescription", "UINameKey_Friends");
-                        continue;
-                    }
+        FriendsDataLocal& saved = Saved();
+        bool failed = false;
+        for (const auto& row : targets) {
+            if (row->FriendType == FriendType::Real) {
+                // A row given to on its own cell meanwhile is that tap's; and a server that did not answer one
+                // present is not asked the others.
+                const auto asking = FriendsItemView::AskServer(row->UniqueID);
+                if (!asking || failed) continue;
+                ++saved.AppEventData.SendPresentCountYesterday;
+                auto user = row->User ? row->User : std::make_shared<UserModel>();
+                if (user->Id.empty()) user->Id = row->UniqueID;
+                const auto [sent, code] = co_await NakamaFriendService::Instance().SendGiftToUser(user, "0");
+                if (!sent) {
+                    failed = true;
+                    continue;
                 }
-                row->AddInteraction(FriendsController::InteractionGiveKey, true);
-                sentIds.push_back(row->UniqueID);
             }
+            row->AddInteraction(FriendsController::InteractionGiveKey, true);
+            sentIds.push_back(row->UniqueID);
         }
+        waiting.reset();
+        if (failed) BubbleupNoticeView::Toast(AppUtils::LocFormat("MailBox_NetworkFailDescription"));
+        if (!self) co_return;
         co_await PlayOnCells(sentIds, true);
         SetButtons();
         Saved().TryTutorial(6);
     }
 
     Task<> OnReceivePresentsFromAllFriends() {
+        const Ref<Friends_MyListView> self = this;
+        auto waiting = ServerWait::Hold(Btn_ReceiveAll);
+        if (!waiting) co_return;
         std::vector<std::shared_ptr<IFriendData>> fakes, reals;
+        std::vector<Finally> asking;
         for (const auto& row : _datas) {
             if (!CanReceive(*row)) continue;
-            (row->FriendType == FriendType::Fake ? fakes : reals).push_back(row);
+            if (row->FriendType == FriendType::Fake) {
+                fakes.push_back(row);
+            } else if (auto asked = FriendsItemView::AskServer(row->UniqueID)) {
+                // A present taken on its own cell meanwhile is that tap's.
+                asking.push_back(std::move(*asked));
+                reals.push_back(row);
+            }
         }
-        Saved().AppEventData.ReceivePresentCountYesterday += static_cast<int>(reals.size());
+        FriendsDataLocal& saved = Saved();
+        saved.AppEventData.ReceivePresentCountYesterday += static_cast<int>(reals.size());
         int total = 0;
         std::vector<std::string> openedIds;
         for (const auto& row : fakes) {
             openedIds.push_back(row->UniqueID);
             row->AddInteraction(FriendsController::InteractionReceiveKey, true);
-            Saved().PresentList.Remove(row->UniqueID);
+            saved.PresentList.Remove(row->UniqueID);
             ++total;
         }
-        {
-            const ScopeLockIndicator busy = _indicator->ScopeLock();
-            std::vector<std::string> keys;
-            for (const auto& row : reals) {
-                std::shared_ptr<FriendsPresent> present;
-                if (Saved().GetPresent(row->UniqueID, present)) keys.push_back(present->requestKey);
-            }
-            const bool taken = co_await NakamaFriendService::Instance().RespondGiftRequest(keys);
-            if (taken) {
-                for (const auto& row : reals) {
-                    row->AddInteraction(FriendsController::InteractionReceiveKey, true);
-                    Saved().PresentList.Remove(row->UniqueID);
-                    ++total;
-                }
-            } else {
-                DialogPopup::Instance->DialogForget("MailBox_NetworkFailDescription", "UINameKey_Friends");
-            }
-            AddPresent(total, Btn_ReceiveAll->GetNode()->Position());
-            if (taken) {
-                for (const auto& row : reals) openedIds.push_back(row->UniqueID);
-            }
+        std::vector<std::string> keys;
+        for (const auto& row : reals) {
+            std::shared_ptr<FriendsPresent> present;
+            if (saved.GetPresent(row->UniqueID, present)) keys.push_back(present->requestKey);
         }
+        const bool taken = keys.empty() || co_await NakamaFriendService::Instance().RespondGiftRequest(keys);
+        if (taken) {
+            for (const auto& row : reals) {
+                row->AddInteraction(FriendsController::InteractionReceiveKey, true);
+                saved.PresentList.Remove(row->UniqueID);
+                ++total;
+                openedIds.push_back(row->UniqueID);
+            }
+        } else {
+            BubbleupNoticeView::Toast(AppUtils::LocFormat("MailBox_NetworkFailDescription"));
+        }
+        asking.clear();
+        waiting.reset();
+        if (!self) co_return FriendsItemView::CountPresentsTaken(saved, total);
+        AddPresent(total, Btn_ReceiveAll->GetNode()->Position());
         co_await PlayOnCells(openedIds, false);
         SetButtons();
         Saved().TryTutorial(5);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <set>
+
 namespace orvale {
 
 class Button;
@@ -117,6 +119,8 @@ private:
     void OnFinishedShow() override;
 
     void ShowNetworkDialog();
+    /// The lines whose reward is asked of the server now.
+    std::set<int> _claiming;
     /// A call that got no answer, or none could be sent: read again once the server answers. A refusal is not.
     static bool IsOutage(PostResult result);
     /// Reads the card (the ranking) again after an outage, on the network's waits, until it has it.

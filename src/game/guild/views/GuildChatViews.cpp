@@ -22,6 +22,7 @@
 #include "game/guild/views/GuildViewRules.h"
 #include "game/guild/views/GuildViews.h"
 #include "game/net/UidController.h"
+#include "game/net/views/ServerWait.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopDataUtils.h"
 #include "game/shop/ShopDesign.h"
@@ -30,6 +31,8 @@
 #include "game/ui/ViewDB.h"
 
 #include <algorithm>
+
+#include <set>
 
 namespace orvale {
 namespace {
@@ -258,7 +261,8 @@ public:
     Task<> OnYes() {
         const auto data = _data;
         if (!data || !GuildController::Instance) co_return;
-        const ScopeLockIndicator busy = _indicator->ScopeLock();
+        const auto answering = Answer(*data, btnYes);
+        if (!answering) co_return;
         GuildController& guilds = *GuildController::Instance;
         if (!co_await guilds.ReqCheckUserCanJoin(data->SenderUID)) co_return;
         if (!co_await guilds.ReqAcceptJoinUser(data->SenderUID, data->NotificationId)) co_return;
@@ -272,7 +276,8 @@ public:
     Task<> OnNo() {
         const auto data = _data;
         if (!data || !GuildController::Instance) co_return;
-        const ScopeLockIndicator busy = _indicator->ScopeLock();
+        const auto answering = Answer(*data, btnNo);
+        if (!answering) co_return;
         const RejectJoinUserRequest request{GuildIdController::Instance().Id, UidController::Instance().Id(),
                                             data->SenderUID};
         if (!co_await GuildController::Instance->ReqRejectJoinUser(request, data->NotificationId)) co_return;
@@ -282,6 +287,17 @@ public:
     }
 
 private:
+    /// While the server is asked, the tapped button waits and the request takes no other answer, from this cell or
+    /// another that shows it meanwhile.
+    static std::optional<std::pair<Finally, Finally>> Answer(const GuildChatJoinRequestData& data,
+                                                             const Ref<Button>& button) {
+        static std::set<std::string> answering;
+        if (!answering.insert(data.NotificationId).second) return std::nullopt;
+        Finally asked([id = data.NotificationId] { answering.erase(id); });
+        auto waiting = ServerWait::Hold(button);
+        return std::pair{std::move(asked), waiting ? std::move(*waiting) : Finally()};
+    }
+
     void Bind(Refs& refs) override {
         refs("txtSender", txtSender);
         refs("btnYes", btnYes);

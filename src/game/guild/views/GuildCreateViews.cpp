@@ -15,6 +15,8 @@
 #include "game/guild/NakamaGuildApi.h"
 #include "game/guild/views/GuildViewRules.h"
 #include "game/guild/views/GuildViews.h"
+#include "game/net/NetWorkController.h"
+#include "game/net/views/ServerWait.h"
 #include "game/ui/Indicator.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
@@ -369,7 +371,10 @@ Task<> GuildPanel_GuildCreateView::CreateGuildAsync() {
     const int minLevel = guildLevel->GetSelectValue();
     if (_userData->Level.Value() < minLevel) co_return GuildViews::Toast("GuildCreateErrorLevel");
 
-    const ScopeLockIndicator busy = _indicator->ScopeLock();
+    // Only the button waits for the server; a second tap meanwhile founds nothing.
+    auto waiting = ServerWait::Hold(Btn_GuildCreate);
+    if (!waiting) co_return;
+    FundController& fund = *_fundManager;
     GuildController& guilds = *GuildController::Instance;
     co_await guilds.ReqGuildList(false);
     if (!GuildIdController::Instance().Id.empty())
@@ -383,14 +388,18 @@ Task<> GuildPanel_GuildCreateView::CreateGuildAsync() {
     request.meta.logo = SelectLogoIndex;
     request.meta.min_level = minLevel;
     const auto reply = co_await NakamaGuildApi::Instance().CreateGuildAsync(request);
-    if (!reply) co_return GuildViews::Toast("GuildNameRepeated_Tips_01");
+    waiting.reset();
+    // No answer at all is the network's, not the name's.
+    if (!reply)
+        co_return GuildViews::Toast(NetWorkController::IsNetworkAvailable() ? "GuildNameRepeated_Tips_01"
+                                                                            : "UIGuild_NetworkError");
     if (reply->error_code == GuildErrorCode::UNKNOWN)
         co_return GuildViews::Toast(RefusalTerm(reply->msg, "GuildNameRepeated_Tips_01"));
     if (reply->error_code != GuildErrorCode::SUCCESS)
         co_return GuildViews::Toast(GuildController::GetGuildToastMessageKey(reply->error_code));
 
     // The guild exists: its price is due now, whatever the calls that follow do.
-    _fundManager->UseJewel(GuildViewRules::CreatePrice, JewelSpent::CreateGuild);
+    fund.UseJewel(GuildViewRules::CreatePrice, JewelSpent::CreateGuild);
     GuildIdController::Instance().SetId(reply->guild_id);
     co_await guilds.ReqGuildInfo(reply->guild_id);
     guilds.JoinToGuild(reply->guild_id);
@@ -451,7 +460,8 @@ private:
     }
 
     Task<> ModifyGuildAsync() {
-        const ScopeLockIndicator busy = _indicator->ScopeLock();
+        auto waiting = ServerWait::Hold(Btn_Modify);
+        if (!waiting) co_return;
         const int minLevel = guildLevel->GetSelectValue();
         if (_userData->Level.Value() < minLevel) co_return GuildViews::Toast("GuildCreateErrorLevel");
         const std::string desc = GuildViewRules::CutText(inputField_GuildDesc->Text(), GuildViewRules::DescMaxBytes,

@@ -10,6 +10,7 @@
 #include "game/guild/GuildLocal.h"
 #include "game/guild/views/GuildMemberPopups.h"
 #include "game/guild/views/GuildViews.h"
+#include "game/net/views/ServerWait.h"
 #include "game/ui/Indicator.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
@@ -30,9 +31,13 @@ public:
         goRequestWait->SetActive(data.JoinStatus == GuildJoinStatus::REQUEST);
         GuildViews::ShowLogo(Image_Logo, Image_LogoBG, data.Logo);
     }
-    void OnShowGuildinfo() {
+    /// The card opens once the server has told its members; meanwhile only this row waits.
+    Task<> OnShowGuildinfo() {
+        auto waiting = ServerWait::Hold(Btn_ShowInfo);
+        if (!waiting) co_return;
         GameSoundController::PlayClick();
-        if (const auto popup = UIViewController::GetView<GuildInfoPopup>(ViewDB::GuildInfo, true)) popup->SetView(data);
+        if (const auto popup = UIViewController::GetView<GuildInfoPopup>(ViewDB::GuildInfo, true))
+            co_await popup->SetView(data);
     }
 
 private:
@@ -231,7 +236,8 @@ public:
             co_return;
         }
         {
-            const ScopeLockIndicator busy = _indicator->ScopeLock();
+            const auto waiting = ServerWait::Hold(Btn_Search);
+            if (!waiting) co_return;
             co_await uiViewGuildSearchList->SetViewAsync(text);
         }
         goSearchFirst->SetActive(false);

@@ -14,6 +14,7 @@
 #include "game/guild/views/GuildViews.h"
 #include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
+#include "game/net/views/ServerWait.h"
 #include "game/ui/Indicator.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
@@ -303,10 +304,7 @@ private:
         if (!Allowed()) co_return;
         _busy = true;
         const Finally unlock([this] { _busy = false; });
-        _confirm->SetInteractable(false);
-        const Finally enable([button = _confirm] {
-            if (button) button->SetInteractable(true);
-        });
+        const auto waiting = ServerWait::Hold(_confirm);
         const std::string guildId = GuildIdController::Instance().Id;
         co_await Act(guildId, _uid);
         if (!GuildIdController::Instance().Id.empty()) {
@@ -385,9 +383,13 @@ public:
         GuildController& guilds = Guilds();
         // A leader may not leave a guild of several that has no sub-leader to take over.
         if (LeaderWithoutHeir()) co_return GuildViews::Toast("Guild_Needsetadminfirst");
+        const auto waiting = ServerWait::Hold(Btn_GuildLeave);
+        if (!waiting) co_return;
+        const Ref<GuildLeavePopup> self = this;
         _busy = true;
-        const Finally unlock([this] { _busy = false; });
-        const ScopeLockIndicator busy = _indicator->ScopeLock();
+        const Finally unlock([self] {
+            if (self) self->_busy = false;
+        });
         const std::string guildId = GuildIdController::Instance().Id;
         const std::string me = MyId();
         const bool handOver = guilds.GuildMemberList().size() > 1 &&
@@ -404,7 +406,7 @@ public:
         co_await guilds.ReqGuildLeave();
         if (GuildIdController::Instance().Id.empty()) co_await guilds.ReqGuildList(true);
         ReopenGuildPopup();
-        Hide(false);
+        if (self) Hide(false);
     }
 
 private:
@@ -474,11 +476,15 @@ public:
         Show(false);
     }
     Task<> OnGuildJoin() {
+        // The popup stays with its button waiting until the server answers; Esc closes it meanwhile.
+        auto waiting = ServerWait::Hold(Btn_GuildJoin);
+        if (!waiting) co_return;
         GameSoundController::PlayClick();
-        const ScopeLockIndicator busy = _indicator->ScopeLock();
-        Hide(false);
+        const Ref<GuildJoinCheckPopup> self = this;
         const std::string id = _data.UniqueID;
         co_await Guilds().ReqGuildJoin(id);
+        waiting.reset();
+        if (self) Hide(false);
         FollowTheJoin(id);
         ReopenGuildPopup();
     }
@@ -547,7 +553,6 @@ Task<> GuildInfoPopup::SetView(DataGuild data) {
 }
 
 Task<bool> GuildInfoPopup::SetViewAsync(std::string guildID) {
-    const ScopeLockIndicator busy = _indicator->ScopeLock();
     GuildController& guilds = Guilds();
     if (!co_await guilds.ReqGuildInfo(guildID)) co_return false;
     const auto& guild = guilds.guildInfoData.guild;

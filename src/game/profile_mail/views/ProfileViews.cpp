@@ -24,6 +24,7 @@
 #include "game/friends/FriendsController.h"
 #include "game/friends/NakamaFriendService.h"
 #include "game/friends/views/GuideUI.h"
+#include "game/net/views/ServerWait.h"
 #include "game/offers/SubscribeVIPController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/profile_mail/ProfileImageController.h"
@@ -77,10 +78,9 @@ bool FitsLength(const std::string& name) {
 
 std::string LengthWarning() { return AppUtils::LocFormat("UINickname_LengthWarning2", MinText, MaxText); }
 
-/// Over the popups, which stay as the player left them: the name typed and the picture chosen wait for another try.
-void NetworkFailed(const char* title) {
-    DialogPopup::Instance->DialogForget("MailBox_NetworkFailDescription", title, "Dialog_OK", true, false);
-}
+/// A toast, since the player may have gone elsewhere while the server was asked; the popups stay as the player left
+/// them, and the name typed and the picture chosen wait for another try.
+void NetworkFailed(const char*) { BubbleupNoticeView::Toast(AppUtils::LocFormat("MailBox_NetworkFailDescription")); }
 
 void DespawnOrDestroy(const Ref<Node>& node) {
     if (UIPoolsManager::Instance && UIPoolsManager::Instance->IsSpawned(node)) UIPoolsManager::Instance->Despawn(node);
@@ -401,8 +401,10 @@ private:
         if (typed == _profileData->NickName.Value())
             co_return co_await Warn(AppUtils::LocFormat("UINickname_SameWarning"));
         if (!FitsLength(typed)) co_return co_await Warn(LengthWarning());
-        const auto busy = _indicator->ScopeLock();
+        auto waiting = ServerWait::Hold(_btnClose);
+        if (!waiting) co_return;
         const auto [ok, cleaned] = co_await NakamaFriendService::Instance().CheckUserName(typed);
+        waiting.reset();
         if (!ok || _state != State::Input) {
             NetworkFailed("UINameKey_Friends");
             co_return;
@@ -412,7 +414,9 @@ private:
     Task<> ConfirmStep() {
         const int count = _profileData->nickNameChangeCount.Value();
         const int cost = FriendsController::NicknameChangeCost;
-        auto busy = _indicator->ScopeLock();
+        // Only the button waits for the server: a second tap, or Return, renames and pays nothing twice.
+        auto waiting = ServerWait::Hold(_btnClose);
+        if (!waiting) co_return;
         // The player pays before the server is renamed, and only once it has been.
         if (count >= 2 && !_fund->EnoughJewel(cost)) {
             _fund->UseJewel(cost, JewelSpent::Etc);
@@ -420,6 +424,7 @@ private:
         }
         const int picture = _selectedProfileImage >= 0 ? _selectedProfileImage : _profileData->Profile.Value();
         const bool ok = co_await NakamaFriendService::Instance().SetProfile(_nickName, picture, "");
+        waiting.reset();
         if (!ok || _state != State::Confirm) {
             NetworkFailed("Title_Profile_Edit");
             co_return;
@@ -552,7 +557,8 @@ void SetProfilePopup::OnEditButtonClicked() {
 }
 
 Task<> SetProfilePopup::DirectSave(std::string tryNickName, int picture, bool isUnchanged) {
-    const auto busy = _indicator->ScopeLock();
+    const auto waiting = ServerWait::Hold(Btn_Edit);
+    if (!waiting) co_return;
     const auto [ok, cleaned] = co_await NakamaFriendService::Instance().CheckUserName(tryNickName);
     if (!ok) {
         NetworkFailed("Title_Profile_Edit");
@@ -579,7 +585,8 @@ Task<> SetProfilePopup::DirectSave(std::string tryNickName, int picture, bool is
 }
 
 Task<> SetProfilePopup::ChangeRoute(std::string tryNickName, int picture) {
-    const auto busy = _indicator->ScopeLock();
+    const auto waiting = ServerWait::Hold(Btn_Edit);
+    if (!waiting) co_return;
     const auto [ok, cleaned] = co_await NakamaFriendService::Instance().CheckUserName(tryNickName);
     if (!ok) {
         NetworkFailed("Title_Profile_Edit");

@@ -19,6 +19,7 @@
 #include "game/guild/bingo/GuildBingoClaims.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
 #include "game/net/NetWorkController.h"
+#include "game/net/views/ServerWait.h"
 #include "game/offers/views/RewardCells.h"
 #include "game/shop/ShopDataUtils.h"
 #include "game/ui/Indicator.h"
@@ -193,12 +194,15 @@ Task<> GuildBingoOverPopup::OnClaimButtonClicked() {
         Hide();
         co_return;
     }
-    Btn_Claim->SetInteractable(false);
-    if (!co_await OnAllRewardClaimClicked(_rewardSteps)) Btn_Claim->SetInteractable(true);
+    // Only the button waits for the server, and takes no second claim meanwhile.
+    auto waiting = ServerWait::Hold(Btn_Claim);
+    if (!waiting) co_return;
+    const bool claimed = co_await OnAllRewardClaimClicked(_rewardSteps);
+    waiting.reset();
+    if (claimed && Btn_Claim) Btn_Claim->SetInteractable(false);
 }
 
 Task<bool> GuildBingoOverPopup::OnAllRewardClaimClicked(std::vector<int> steps) {
-    const auto busy = _indicator->ScopeLock();
     const PostResult result = co_await PostGuildBingoRankReward(std::move(steps));
     // The claim granted what the server paid for it: now, or by an earlier answer that was lost on the way.
     const auto granted = _granted;

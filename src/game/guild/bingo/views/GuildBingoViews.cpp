@@ -38,6 +38,7 @@
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/net/NetWorkController.h"
 #include "game/net/UidController.h"
+#include "game/net/views/ServerWait.h"
 #include "game/shop/ShopDataUtils.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/Indicator.h"
@@ -239,7 +240,12 @@ private:
 
     Task<> OnClicked(bool isBigPrize) {
         if (!_parent) co_return;
+        const Ref<GuildBingoRewardItemView> self = this;
+        auto waiting = ServerWait::Hold(isBigPrize ? _buttonBig : _button);
+        if (!waiting) co_return;
         const bool attempted = co_await _parent->OnRewardClicked(_data);
+        waiting.reset();
+        if (!self) co_return;
         if (!attempted) {
             _locked->SetLocalPosition(_lockedInitPos);
             Tweens::Shake(_locked, 10, 0.5f).OnComplete([this] { _locked->SetLocalPosition(_lockedInitPos); });
@@ -523,7 +529,7 @@ Task<> GuildBingoPopup::SetBingoView(bool isQuestView) {
         SetOn(_goBingoPanel, false);
         _textRemainTime->SetText("-");
     }
-    const auto busy = _indicator->ScopeLock();
+    // The card shows what was last read, and the server's answer when it comes.
     const bool inGuild = !GuildIdController::Instance().EmptyId();
     if (!inGuild && !isQuestView) {
         if (const auto guild = UIViewController::GetView<GuildPopup>("Guild")) guild->SetView(false);
@@ -754,7 +760,9 @@ void GuildBingoPopup::OnMissionSendButtonClicked() { Deliver(); }
 Task<> GuildBingoPopup::Deliver() {
     const auto* selected = SelectedMission();
     if (!BingoData || !selected || !IsMissionClearable(selected)) co_return;
-    const auto busy = _indicator->ScopeLock();
+    // The items go only once the server has the delivery; a second tap meanwhile delivers nothing.
+    const auto waiting = ServerWait::Hold(_btnMissionSend);
+    if (!waiting) co_return;
     const int mid = selected->mid;
     const std::string goal = selected->goal_id;
     const int goalCount = selected->goal_cnt;
@@ -797,7 +805,11 @@ Task<bool> GuildBingoPopup::OnRewardClicked(GuildBingoData::RewardInfo data) {
         co_return false;
     }
     if (!IsBingoCleared(data.step) || IsRewardEarned(data.step)) co_return false;
-    const auto busy = _indicator->ScopeLock();
+    // A line's reward is asked once at a time, whichever of its buttons was tapped.
+    if (!_claiming.insert(data.step).second) co_return true;
+    const Finally claimed([self = Ref<GuildBingoPopup>(this), step = data.step] {
+        if (self) self->_claiming.erase(step);
+    });
     const PostResult result = co_await PostGuildBingoReward(this, data.step);
     if (result == PostResult::Disconnected || result == PostResult::Fail) {
         ShowNetworkDialog();
@@ -850,7 +862,6 @@ Task<> GuildBingoPopup::SetRankView() {
     if (_tabScroller->CurrentPage() != 1) _tabScroller->ScrollToPage(1);
     const DateTime now = AppUtils::GetGameTime();
     if (!RankData || _postGuildBingoRankAvailableTime <= now) {
-        const auto busy = _indicator->ScopeLock();
         const PostResult result = co_await PostGuildBingoRank();
         _postGuildBingoRankAvailableTime = now.AddSeconds(InfoThrottleSeconds);
         if (result != PostResult::Success) ShowNetworkDialog();
