@@ -5,10 +5,13 @@
 #include <memory>
 
 #include "engine/base/Paths.h"
+#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
+#include "game/guild/GuildLocal.h"
+#include "game/net/UidController.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "support/FoundGuild.h"
 #include "support/SecondGame.h"
@@ -58,6 +61,24 @@ struct GuildOutage : testing::Test {
         std::vector<std::string> texts;
         for (const auto& [time, text] : waiting) texts.push_back(text);
         return texts;
+    }
+
+    /// The player's own energy request in the chat's list.
+    bool OwnRequest() {
+        return std::ranges::any_of(game.Get<GuildController>().DicGuildChatList(),
+                                   [](const auto& entry) { return entry.second->Type == ChatType::Energy; });
+    }
+    void Continue() {
+        kill(server.Pid(), SIGCONT);
+        hung = false;
+    }
+    /// The chat's history read again from the server, on a channel joined anew.
+    void ReadTheHistoryAgain(size_t lines) {
+        game.Wait(2);
+        const auto again = Chat().ReConnect(true);
+        game.Until([&] { return again.IsDone(); }, "the chat read again");
+        game.Until([&] { return MyLines().size() >= lines; }, "the history read");
+        game.Wait(1);
     }
 
     ServerProcess server;
@@ -149,6 +170,63 @@ TEST_F(GuildOutage, ALineKeptThroughAKilledServerGoesOnceItIsBackAndARefusalIsTo
     EXPECT_FALSE(blank.Result());
     EXPECT_FALSE(Chat().LastKept());
     EXPECT_TRUE(Chat().WaitingLines().empty());
+}
+
+TEST_F(GuildOutage, ARestartWhileTheServerIsSilentShowsTheLastLinesReadAndTheOwnRequest) {
+    const auto line = Chat().Send("good morning", false);
+    game.Until([&] { return line.IsDone(); }, "the line sent");
+    const auto request = Chat().SendCustomMessage(ChatMessageType::REQ_ENERGY,
+                                                  HelpVerifyor(UidController::Instance().Id(), "", Guid::New()));
+    game.Until([&] { return request.IsDone(); }, "the request sent");
+    game.Until([&] { return OwnRequest() && MyLines().size() == 1; }, "both in the chat");
+    game.CloseViews();
+
+    // The machine sleeps, and the game starts again: the guild's chat shows what it last read.
+    Hang();
+    game.Restart();
+    game.Tap("guildButton");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shown("ViewGuild"));
+    EXPECT_EQ(MyLines(), std::vector<std::string>{"good morning"});
+    EXPECT_TRUE(OwnRequest());
+
+    // Awake, the server's history takes their place, each line once.
+    Continue();
+    game.Until([&] { return Chat().IsConnected(); }, "the chat back", 1e6);
+    ReadTheHistoryAgain(1);
+    EXPECT_EQ(MyLines(), std::vector<std::string>{"good morning"});
+    EXPECT_TRUE(OwnRequest());
+}
+
+TEST_F(GuildOutage, ALineTypedWhileTheServerIsSilentGoesOnceThoughTheGameIsKilledMeanwhile) {
+    Hang();
+    game.Tap("chatPage/btnChat");
+    game.Wait(0.5f);
+    game.Type("kept through a kill\n");
+    game.Wait(0.5f);
+    ASSERT_EQ(Waiting(), std::vector<std::string>{"kept through a kill"});
+    const std::string name = Chat().WaitingLines().front().clientId;
+
+    // The game is killed while the line waits, and started again: the line still waits, marked, under its name.
+    game.Kill();
+    game.Start();
+    ASSERT_EQ(Chat().WaitingLines().size(), 1u);
+    EXPECT_EQ(Chat().WaitingLines().front().clientId, name);
+    game.Tap("guildButton");
+    game.Wait(1);
+    EXPECT_EQ(Waiting(), std::vector<std::string>{"kept through a kill"});
+
+    // The machine wakes: the line goes by itself, and the server holds it once, though the killed game's socket had
+    // handed it over too.
+    Continue();
+    const auto woken = std::chrono::steady_clock::now();
+    game.Until([&] { return Chat().WaitingLines().empty() && MyLines().size() == 1; }, "the line sent", 1e6);
+    std::cout << "The kept line was sent "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - woken).count()
+              << " s after the server woke\n";
+    ReadTheHistoryAgain(1);
+    EXPECT_EQ(MyLines(), std::vector<std::string>{"kept through a kill"});
+    EXPECT_TRUE(game.Get<UserData>().Guild->ChatWaiting.empty());
 }
 
 }  // namespace

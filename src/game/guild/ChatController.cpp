@@ -6,6 +6,7 @@
 #include "engine/core/MessageBus.h"
 #include "engine/net/HttpTransport.h"
 #include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/MainThreadDispatcher.h"
 #include "game/foundation/TimeUtil.h"
@@ -70,9 +71,84 @@ ChatController::ChatController(UserData& userData)
         Logout();
     });
     _knownUserId = MyId();
+    // The lines that a game ended before the server took them wait again, under the names they had.
+    if (_guild) {
+        for (const GuildLocal::WaitingChatLine& kept : _guild->ChatWaiting) {
+            try {
+                _waiting.push_back({kept.clientId, ChatMessageData::Parse(kept.content), kept.typed, kept.guildId});
+            } catch (const std::exception& error) {
+                Log::Warning(std::string("ChatController dropped a waiting line it cannot read: ") + error.what());
+            }
+        }
+    }
 }
 
 ChatController::~ChatController() = default;
+
+void ChatController::KeepWaiting() {
+    if (!_guild) return;
+    std::vector<GuildLocal::WaitingChatLine> kept;
+    for (const WaitingLine& line : _waiting)
+        kept.push_back({line.clientId, line.guildId, line.content.ToText(), line.typed});
+    if (kept.size() == _guild->ChatWaiting.size() &&
+        std::ranges::equal(kept, _guild->ChatWaiting, {}, &GuildLocal::WaitingChatLine::clientId,
+                           &GuildLocal::WaitingChatLine::clientId)) {
+        return;
+    }
+    _guild->ChatWaiting = std::move(kept);
+    if (UserProfileSaveController::Instance) UserProfileSaveController::Instance->Save(true);
+}
+
+void ChatController::KeepLine(const ChannelMessage& message) {
+    if (!_guild || message.message_id.empty() || message.message_id.starts_with(WaitingKey)) return;
+    auto& lines = _guild->ChatLines;
+    if (std::ranges::any_of(lines, [&](const ChannelMessage& line) { return line.message_id == message.message_id; }))
+        return;
+    const auto timeOf = [](const ChannelMessage& line) {
+        return DateTimeOffset::TryParse(line.create_time).value_or(DateTimeOffset());
+    };
+    const auto at = std::ranges::upper_bound(lines, timeOf(message), {}, timeOf);
+    lines.insert(at, message);
+    // The newest lines, as many as a history read gives, and the player's own last energy request before them.
+    const auto ownRequest = [](const ChannelMessage& line) {
+        if (line.sender_id != MyId() || line.code != 0) return false;
+        try {
+            return ChatExtensions::GetChatMessageData(line).MessageType == ChatMessageType::REQ_ENERGY;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    if (static_cast<int>(lines.size()) <= HistoryLimit) return;
+    const auto lastRequest = std::ranges::find_if(lines.rbegin(), lines.rend(), ownRequest);
+    std::optional<ChannelMessage> request;
+    if (lastRequest != lines.rend()) request = *lastRequest;
+    lines.erase(lines.begin(), lines.end() - HistoryLimit);
+    if (request && std::ranges::none_of(
+                       lines, [&](const ChannelMessage& line) { return line.message_id == request->message_id; })) {
+        lines.insert(lines.begin(), *request);
+    }
+}
+
+void ChatController::ShowSavedLines() {
+    auto* guild = Guild();
+    if (!guild || !_guild || IsJoined() || GuildIdController::Instance().Id.empty()) return;
+    auto& list = guild->DicGuildChatList();
+    if (std::ranges::any_of(list, [](const auto& item) { return !item.first.starts_with(WaitingKey); })) return;
+    {
+        _fromSave = true;
+        const Finally done([this] { _fromSave = false; });
+        for (const ChannelMessage& line : _guild->ChatLines) {
+            try {
+                AddMessage(line);
+            } catch (const std::exception& error) {
+                Log::Warning("ChatController skipped a saved line " + line.message_id + ": " + error.what());
+            }
+        }
+    }
+    ShowWaiting();
+    guild->GuildChatRefresh();
+    MessageBus::Publish(GuildChatChanged{true});
+}
 
 bool ChatController::IsConnected() const { return _socket && _socket->IsConnected(); }
 
@@ -214,6 +290,7 @@ void ChatController::DropSocket() {
 
 void ChatController::Logout() {
     _waiting.clear();
+    KeepWaiting();
     Disconnect();
     GuildIdController::Instance().SetId("");
     GuildIdController::Instance().SetLogo(0);
@@ -328,6 +405,7 @@ void ChatController::OnFrame(const std::string& text) {
 
 void ChatController::OnMessage(const ChannelMessage& message) {
     bool keep = true;
+    KeepLine(message);
     try {
         keep = AddMessage(message);
     } catch (const std::exception& error) {
@@ -352,6 +430,7 @@ bool ChatController::AddMessage(const ChannelMessage& message) {
         case ChatMessageType::JOIN:
         case ChatMessageType::ADDED_TO_GROUP:
         case ChatMessageType::JOIN_REJECT:
+            if (_fromSave) break;
             guild->RemoveJoinReq(message.second_user_id);
             if (message.second_user_id == MyId() && GuildIdController::Instance().EmptyId()) {
                 UIViewController::GetView<UIView>("Guild", false);
@@ -362,7 +441,7 @@ bool ChatController::AddMessage(const ChannelMessage& message) {
         case ChatMessageType::LEAVE:
         case ChatMessageType::KICKED_FROM_GROUP:
             guild->RemoveEnergyReq(message.sender_id);
-            guild->ReloadMembers();
+            if (!_fromSave) guild->ReloadMembers();
             break;
         case ChatMessageType::BAN:
         case ChatMessageType::GUILD_NOTICE: break;
@@ -391,7 +470,7 @@ bool ChatController::ParseChatMessage(const ChannelMessage& message) {
             guild.RemoveEnergyReq(message.sender_id);
             if (!mine) {
                 entry->AbleHelp = !_guild->HasSetHelp(entry->Key);
-                if (entry->AbleHelp) guild.AddPendingShow(*entry);
+                if (entry->AbleHelp && !_fromSave) guild.AddPendingShow(*entry);
             }
             list[message.message_id] = entry;
             return true;
@@ -406,7 +485,7 @@ bool ChatController::ParseChatMessage(const ChannelMessage& message) {
                 if (request->Type == ChatType::EnergyRequest) request->HelpReward = true;
             }
             // A help is the requester's to claim once per request and helping member; the player's own does not count.
-            if (request->Type == ChatType::Energy && !mine &&
+            if (request->Type == ChatType::Energy && !mine && !_fromSave &&
                 !_guild->IsHelpReceived(request->Key, message.sender_id)) {
                 GuildHelpListController::AddHelp(GetHelpMembers(
                     request->Key, DateTimeAssistant::ToUnixTimeMilliseconds(request->CreateTime), message.sender_id,
@@ -417,7 +496,7 @@ bool ChatController::ParseChatMessage(const ChannelMessage& message) {
         case ChatMessageType::BUY_PACKAGE: {
             const bool received = mine || _guild->HasPackage(message.message_id);
             auto entry = std::make_shared<GuildChatPackageData>(message, data, ChatType::Package, received);
-            if (!received) guild.AddPendingShow(*entry);
+            if (!received && !_fromSave) guild.AddPendingShow(*entry);
             list[message.message_id] = entry;
             return true;
         }
@@ -484,7 +563,8 @@ Task<bool> ChatController::Send(std::string message, bool isEmotion) {
     // The line waits in the list until the server has it, and is sent again after an outage, once.
     const std::string clientId = Guid::New();
     _waiting.push_back({clientId, ChatMessageData{ChatMessageType::CHAT_MESSAGE, message, ProfileImage()},
-                        ServerClock::Now().ToIso8601()});
+                        ServerClock::Now().ToIso8601(), GuildIdController::Instance().Id});
+    KeepWaiting();
     _awaited.insert(clientId);
     co_await SendWaiting();
     _awaited.erase(clientId);
@@ -515,12 +595,20 @@ Task<> ChatController::SendWaiting() {
     if (!IsJoined()) co_await ReConnect(false);
     while (!_waiting.empty() && IsJoined()) {
         const WaitingLine line = _waiting.front();
+        // A line typed to a guild that the player has left since goes nowhere.
+        if (!line.guildId.empty() && line.guildId != _channelGuildId) {
+            _waiting.erase(_waiting.begin());
+            KeepWaiting();
+            ShowWaiting();
+            continue;
+        }
         const auto ack = co_await Ask("channel_message_send", Json::Object({{"group_id", _channelGuildId},
                                                                             {"content", line.content.ToText()},
                                                                             {"client_id", line.clientId}}));
         // No answer: the chat is away, and the line waits for it to come back.
         if (!ack && !IsConnected()) break;
         std::erase_if(_waiting, [&](const WaitingLine& waiting) { return waiting.clientId == line.clientId; });
+        KeepWaiting();
         ShowWaiting();
         if (!ack) {
             // Refused: the player hears of it, and may send it again.

@@ -64,6 +64,8 @@ public:
         std::string clientId;
         ChatMessageData content;
         std::string typed;
+        /// The guild it was typed to: it goes to no other.
+        std::string guildId;
     };
     /// The lines that wait for the server, oldest first.
     const std::vector<WaitingLine>& WaitingLines() const { return _waiting; }
@@ -86,6 +88,9 @@ public:
     bool AddMessage(const ChannelMessage& message);
     bool ParseChatMessage(const ChannelMessage& message);
     bool AddRequestJoinMessage(const GuildNotificationData& data);
+    /// While the channel is away and the list holds none of its lines, the lines that the save keeps from the last
+    /// read (with the player's own energy request), until the server's history replaces them.
+    void ShowSavedLines();
 
 private:
     Task<bool> SendContent(ChatMessageData content);
@@ -114,6 +119,10 @@ private:
     Task<> SendWaiting();
     /// Puts the waiting lines into the chat's list, marked, and takes out those that went.
     void ShowWaiting();
+    /// The waiting lines go into the save, and the save to the disk, so that a game killed meanwhile keeps them.
+    void KeepWaiting();
+    /// A line read from the server goes into the save's last lines.
+    void KeepLine(const ChannelMessage& message);
 
     UserData& _userData;
     std::shared_ptr<ProfileDataLocal> _profile;
@@ -143,6 +152,8 @@ private:
     std::vector<WaitingLine> _waiting;
     bool _sendingWaiting = false;
     bool _lastKept = false;
+    /// Set while the save's lines are put into the list: they only show, and act on nothing.
+    bool _fromSave = false;
     /// The waiting lines that a call of Send waits for, and of them those that the server refused.
     std::set<std::string> _awaited, _refused;
 };

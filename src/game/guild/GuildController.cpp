@@ -74,7 +74,10 @@ void GuildController::KeepJoinedGuild(const GuildInfoResponse& card) {
     _userData.Guild->JoinedGuild = ToJsonText(card);
 }
 
-void GuildController::ForgetJoinedGuild() { _userData.Guild->JoinedGuild.clear(); }
+void GuildController::ForgetJoinedGuild() {
+    _userData.Guild->JoinedGuild.clear();
+    _userData.Guild->ChatLines.clear();
+}
 
 GuildController::~GuildController() { GuildBingoPopup::ForgetEvent(); }
 

@@ -3,6 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Fields.h"
 #include "game/foundation/ReactiveNumbers.h"
+#include "game/guild/ChatRecords.h"
 #include "game/guild/bingo/GuildBingoRecords.h"
 
 #include <set>
@@ -62,7 +63,24 @@ struct GuildLocal {
     /// The card of the guild the player is in, as the server last gave it (JSON), so that the player is shown their
     /// guild while the server is away; empty while they are in none.
     std::string JoinedGuild;
-    ORVALE_FIELDS(HelpRequestTime, CurrentTutorialIndex, BingoData, ReceivedHelps, SetHelps, GetPackages, JoinedGuild)
+    /// The newest lines of the joined guild's chat as the server last gave them, oldest first, with the player's own
+    /// last energy request however old: the chat shows them while the server is away, until the server's own come.
+    std::vector<ChannelMessage> ChatLines;
+    /// A line that the player typed and the server has not taken yet. Its name goes with it each time it is sent,
+    /// so that the server writes it once, after a restart too.
+    struct WaitingChatLine {
+        std::string clientId;
+        std::string guildId;
+        /// The line as it goes to the server (a chat message's text).
+        std::string content;
+        /// When it was typed, on the server's clock.
+        std::string typed;
+        ORVALE_FIELDS(clientId, guildId, content, typed)
+    };
+    /// Oldest first.
+    std::vector<WaitingChatLine> ChatWaiting;
+    ORVALE_FIELDS(HelpRequestTime, CurrentTutorialIndex, BingoData, ReceivedHelps, SetHelps, GetPackages, JoinedGuild,
+                  ChatLines, ChatWaiting)
 
     DateTime GetHelpTime() const { return HelpRequestTime; }
     /// Now, on the game clock.

@@ -288,6 +288,8 @@ Task<> GuildPopup::Open(bool forced) {
     // The popup opens at once on what the game last read, or on the guild the save knows, and the server's word
     // follows: a server that sleeps holds neither the popup nor the rest of the game.
     if (GuildIdController::Instance().Id.empty()) _guildManager->ShowSavedGuild();
+    // The chat, too, shows what it last read until the server's history comes.
+    if (ChatController::Instance) ChatController::Instance->ShowSavedLines();
     ShowFaces(forced);
     const bool join = _isJoin;
     // The guild shows the others the name the server holds, in its lines and its member list.
