@@ -1,6 +1,7 @@
 import Orvale
 
-// Says that the friends shown are what the game last read, while the town's server is asked.
+// Says that the friends shown are what the game last read, while the town's server is asked, or once it could not
+// be reached.
 Pill {
     width: waitingRow.width + 56
     height: 72
@@ -11,7 +12,7 @@ Pill {
         anchors.centerIn: parent
         spacing: 14
 
-        Spinning { width: 44; height: 44 }
-        Label { term: "Friends_Waiting"; size: Theme.captionSize; color: Theme.cream; wrap: false }
+        Spinning { id: waitingSpinner; width: 44; height: 44 }
+        Label { id: waitingText; term: "Friends_Waiting"; size: Theme.captionSize; color: Theme.cream; wrap: false }
     }
 }

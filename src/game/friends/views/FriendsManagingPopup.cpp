@@ -142,7 +142,7 @@ void FriendsManagingPopup::Construct(FriendsController& friends, UserData& userD
     _friendsData = userData.FriendsData.get();
     _profileData = userData.ProfileData.get();
     _indicator = &indicator;
-    friends.Reading().Subscribe(this, [this](bool reading) { _waiting->SetActive(reading); });
+    ShowServerWord(*this, _waiting, friends);
     TabList.clear();
     for (const std::string& name : _tabNames) {
         if (const auto tab = EnumFromName<FriendTabType>(name)) TabList.push_back(*tab);

@@ -215,12 +215,25 @@ void FriendsPopup::Bind(Refs& refs) {
     refs("waiting", _waiting);
 }
 
+void ShowServerWord(Component& owner, const Ref<Node>& sign, const FriendsController& friends) {
+    const auto show = [sign, &friends](bool) {
+        if (!sign) return;
+        const bool unreached = friends.Unreached().Value();
+        sign->SetActive(unreached || friends.Reading().Value());
+        if (const Ref<Node> spinner = sign->Find("waitingSpinner")) spinner->SetActive(!unreached);
+        if (const Ref<Node> text = sign->Find("waitingText"))
+            text->GetComponent<Label>()->SetTerm(unreached ? "Friends_Unreached" : "Friends_Waiting");
+    };
+    friends.Reading().Subscribe(&owner, show);
+    friends.Unreached().Subscribe(&owner, show);
+}
+
 void FriendsPopup::Construct(FriendsController& friends, UserData& userData, IIndicator& indicator) {
     _friendsManager = &friends;
     _userData = &userData;
     _friendsData = userData.FriendsData.get();
     _indicator = &indicator;
-    friends.Reading().Subscribe(this, [this](bool reading) { _waiting->SetActive(reading); });
+    ShowServerWord(*this, _waiting, friends);
     ReactiveAssistant::OnClickSoundAsObservable(Btn_FriendsManaging).Subscribe(this, [this] {
         _friendsData->TryTutorial(2);
         OpenFriendsManaging();

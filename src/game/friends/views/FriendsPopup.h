@@ -22,6 +22,10 @@ ORVALE_ENUM(FriendTabType, None = 0, MyFriend = 1, Recommended = 2, Received = 3
 /// Opens the popup where friends are found and requests answered.
 void OpenFriendsManaging();
 
+/// The sign (`FriendsWaiting`) of a page of friends, for as long as `owner` lives: that the lists are asked of the
+/// server, or that it could not be reached and the lists are the last ones read.
+void ShowServerWord(Component& owner, const Ref<Node>& sign, const FriendsController& friends);
+
 /// A list of friends in a popup: fills its rows from the controller by its tab and makes the cells.
 class Friends_BaseListView : public Component {
 public:
