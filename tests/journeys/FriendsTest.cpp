@@ -244,11 +244,16 @@ TEST_F(FriendsJourney, AFriendsPageOpenedWhileTheServerIsAwayFillsInByItselfOnce
     Tap("friendsButton");
     ASSERT_TRUE(game.Shown("ViewFriends"));
     EXPECT_FALSE(game.Shown("FriendsItemView_0"));
+    // Refused at once, the page says so rather than that it waits, and that it shows the friends last read.
+    game.Until("ViewFriends/waiting");
+    EXPECT_EQ(game.Text("ViewFriends/waiting/waitingText"), AppUtils::LocFormat("Friends_Unreached"));
     // The server is back, and the page that stands open shows the friend without being opened again.
     Settings::Override("backendFault", "");
     Settings::Override("backendFaultUrl", "");
     game.Until("FriendsItemView_0");
     EXPECT_EQ(game.Text("FriendsItemView_0/textUser"), neighbour->Name);
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("ViewFriends/waiting"));
 }
 
 TEST_F(FriendsJourney, AResidentAcceptsARequestAndSendsAPresentTheNextDay) {

@@ -20,7 +20,7 @@ Dialog {
         width: popup.contentWidth; height: 44 + popup.hintRoom
 
         CaptionText { id: textMyName; y: (parent.height - height) / 2; width: 360; height: 44; align: "left"; wrap: false }
-        FriendsWaiting { id: waiting; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+        FriendsWaiting { id: waiting; anchors { right: parent.right; verticalCenter: parent.verticalCenter } textWidth: parent.width - 300 }
     }
     HBox {
         id: tabs

@@ -117,7 +117,7 @@ Task<> FriendsController::RefreshFriends() {
 Task<bool> FriendsController::RefreshOnce() {
     const Finally reading = NoteReading();
     const auto [updated, book] = co_await Service().UpdateFriends();
-    _unreached = !updated && !NetWorkController::IsNetworkAvailable();
+    _unreached = !updated;
     if (!updated) co_return false;
     SetMyList(UserModelExtension::ConvertData(book->GetList()));
     SetReceivedList(UserModelExtension::ConvertData(book->PendingReceivedList()));

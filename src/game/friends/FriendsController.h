@@ -53,8 +53,8 @@ public:
     Finally ReadSavedOnly();
     /// Whether a read of the lists from the server is under way, or waits to be tried again.
     const ReactiveProperty<bool>& Reading() const { return _reading; }
-    /// Whether the last read of the lists got no answer (no network, a server that refuses or says nothing), until
-    /// one is read: the lists shown are the last ones read.
+    /// Whether the last read of the lists failed (no network, a server that refuses or says nothing), until one is
+    /// read: the lists shown are the last ones read.
     const ReactiveProperty<bool>& Unreached() const { return _unreached; }
 
     // Lists, by user id.

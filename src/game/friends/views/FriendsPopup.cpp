@@ -220,8 +220,8 @@ void ShowServerWord(Component& owner, const Ref<Node>& sign, const FriendsContro
         if (!sign) return;
         const bool unreached = friends.Unreached().Value();
         sign->SetActive(unreached || friends.Reading().Value());
-        if (const Ref<Node> spinner = sign->Find("waitingSpinner")) spinner->SetActive(!unreached);
-        if (const Ref<Node> text = sign->Find("waitingText"))
+        if (const Ref<Node> spinner = sign->FindDeep("waitingSpinner")) spinner->SetActive(!unreached);
+        if (const Ref<Node> text = sign->FindDeep("waitingText"))
             text->GetComponent<Label>()->SetTerm(unreached ? "Friends_Unreached" : "Friends_Waiting");
     };
     friends.Reading().Subscribe(&owner, show);
