@@ -7,6 +7,9 @@ Node {
     readonly property int cellSize: 140
     readonly property int columns: 7
     property int rows: 8
+    // The most rows that a board has, for which the screen sizes the frame: a board that gains a row keeps its cells.
+    readonly property int mostRows: 9
+    readonly property real mostHeight: mostRows * cellSize + 56
 
     script: "BoardSlotController"
     injectId: "Board"
@@ -19,7 +22,7 @@ Node {
         id: grid
         x: 22; y: 22
         width: board.columns * board.cellSize
-        height: 9 * board.cellSize
+        height: board.mostRows * board.cellSize
 
         // The frame under the grid and the cells, as one picture: the items throb and sparkle over it.
         Flat {

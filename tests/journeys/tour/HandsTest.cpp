@@ -89,10 +89,14 @@ struct Hands : testing::TestWithParam<Shape> {
             const Rect area = isGuide ? GuideHandClick::Instance->TargetRect() : Targets::ScreenRect(*target);
             ExpectClearOf(area, HintsInSight::BodyOf(*glove), target->Path());
             if (isGuide) ExpectInSight(*target, area);
-            if (isGuide && clearOfTheCounters)
+            // A hand at the board's buttons, as the stack's under the level bar on a short screen, leaves the top bar
+            // in sight too.
+            const Ref<Node> board = Canvas::Root()->FindDeep("boardLayer");
+            if (isGuide && (clearOfTheCounters || (board && target->IsChildOf(*board))))
                 for (const Rect& counter : TopHudController::ShownCounters())
-                    EXPECT_EQ(HintPlacement::OverlapArea(counter, HintsInSight::BodyOf(*glove)), 0)
-                        << "the hand at " << target->Path() << " lies on a counter of the top bar";
+                    if (HintPlacement::OverlapArea(counter, area) == 0)
+                        EXPECT_EQ(HintPlacement::OverlapArea(counter, HintsInSight::BodyOf(*glove)), 0)
+                            << "the hand at " << target->Path() << " lies on a counter of the top bar";
         }
         ExpectHobsBoxReadableAndClearOfTheDrag();
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
