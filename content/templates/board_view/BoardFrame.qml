@@ -7,8 +7,9 @@ Node {
     readonly property int cellSize: 140
     readonly property int columns: 7
     property int rows: 8
-    // The most rows that a board has, for which the screen sizes the frame: a board that gains a row keeps its cells.
-    readonly property int mostRows: 9
+    // The most rows that this board has, for which the screen sizes the frame: a board that gains a row keeps its
+    // cells. Code sets it with `rows`.
+    property int mostRows: 9
     readonly property real mostHeight: mostRows * cellSize + 56
 
     script: "BoardSlotController"
@@ -22,7 +23,7 @@ Node {
         id: grid
         x: 22; y: 22
         width: board.columns * board.cellSize
-        height: board.mostRows * board.cellSize
+        height: 9 * board.cellSize
 
         // The frame under the grid and the cells, as one picture: the items throb and sparkle over it.
         Flat {
