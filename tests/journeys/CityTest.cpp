@@ -11,6 +11,7 @@
 #include "engine/world/Collider.h"
 #include "engine/world/World.h"
 #include "game/ads/AdsController.h"
+#include "game/app/LanguageChoice.h"
 #include "game/city/SceneGame.h"
 #include "game/city/ads/DailyAdSpots.h"
 #include "game/city/ads/RewardAdsInteractionObj.h"
@@ -21,11 +22,13 @@
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/steps/CitySteps.h"
 #include "game/tutorial/views/GuideHandClick.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "platform/Network.h"
 #include "support/ServedContent.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 namespace orvale {
 namespace {
@@ -311,6 +314,58 @@ TEST(QuestSigns, StandClearOfTheHudButtonsAndTakeTheirTap) {
                     game.Shown("ViewEventQuestInfoLevel"));
     }
 }
+
+/// A quest's sign whose spot the player has panned or zoomed to near the top corners, under the HUD's columns and its
+/// top strip, stays clear of their buttons, even where it only reaches into the view or is too big to fit beside them.
+struct QuestSignsAtTheCorners : testing::TestWithParam<Window> {};
+
+TEST_P(QuestSignsAtTheCorners, StandClearOfTheHudButtons) {
+    LanguageChoice::Apply(GetParam().language);
+    Driver game(WindowOf(GetParam().width, GetParam().height));
+    game.StartPastTutorial(20);
+    game.Wait(3);
+    const std::vector<Ref<Node>> signs = Targets::FindAll("QuestArrow");
+    ASSERT_FALSE(signs.empty());
+    const Ref<Node> sign = signs.front();
+    const Ref<World> world = CameraController::Main();
+    const Vec2 size = Canvas::Size();
+    const Rect screen{{}, size};
+    int looks = 0;
+    // The town's opening view, zoomed in, close in and out again.
+    for (const int zoom : {0, 4, 8, -4}) {
+        game.Zoom(zoom);
+        game.Wait(1);
+        for (const float across : {0.05f, 0.15f, 0.25f, 0.75f, 0.85f, 0.95f}) {
+            for (const float up : {0.7f, 0.8f, 0.9f, 0.95f, 1.f}) {
+                // The camera puts the spot there, as far as the town's bounds let it.
+                const Vec2 spot{size.x * across, size.y * up};
+                SceneGame::Instance->cameraManager->JumpTo(sign->Parent(),
+                                                           world->ScreenToWorld(size / 2) - world->ScreenToWorld(spot));
+                game.Wait(0.5f);
+                const Rect rect = Targets::ScreenRect(*sign);
+                if (!Targets::IsShown(*sign) || HintPlacement::OverlapArea(rect, screen) == 0) continue;
+                ++looks;
+                for (const char* layer : {"lobbyLayer", "topHudLayer"})
+                    for (const Ref<Button>& button :
+                         Canvas::Root()->FindDeep(layer)->GetComponentsInChildren<Button>(false))
+                        if (Targets::IsShown(*button->GetNode()))
+                            EXPECT_EQ(HintPlacement::OverlapArea(rect, button->GetNode()->WorldRect()), 0)
+                                << "zoomed to " << CameraController::GetScreenSize() << ", the spot at " << across
+                                << "," << up << ": the sign lies under " << button->GetNode()->Name();
+            }
+        }
+    }
+    EXPECT_GT(looks, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QuestSignsAtTheCorners,
+                         testing::Values(Window{540, 960, "English"}, Window{700, 900, "English"},
+                                         Window{480, 854, "Spanish"}, Window{1024, 600, "English"},
+                                         Window{410, 730, "English"}),
+                         [](const auto& window) {
+                             return Format("{0}x{1}{2}", window.param.width, window.param.height,
+                                           window.param.language);
+                         });
 
 }  // namespace
 }  // namespace orvale

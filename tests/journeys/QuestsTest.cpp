@@ -4,6 +4,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/app/LanguageChoice.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/city/SceneGame.h"
@@ -24,10 +25,12 @@
 #include "game/quests/QuestLocal.h"
 #include "game/season/SeasonPassDesign.h"
 #include "game/season/SeasonPassLocal.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/lobby/LobbyUIController.h"
 #include "support/BoardJourney.h"
+#include "support/Windows.h"
 
 namespace orvale {
 namespace {
@@ -528,6 +531,85 @@ TEST(OrderCounter, KeepsEveryCardInsideTheWindowAsOrdersBecomeReady) {
         }
     }
 }
+
+/// What a card at the counter shows of its pay, its bonus, its needs and the season's badges stays in sight: neither a
+/// customer nor a Give, its own or a neighbour's, lies over them, as the orders become ready one by one, in every
+/// window and in Spanish, whose Give is longest.
+struct OrderCards : testing::TestWithParam<Window> {
+    struct Part {
+        std::string what;
+        int order;
+        Rect rect;
+    };
+
+    /// What lies over what on the counter now.
+    static std::vector<std::string> Covered(const std::vector<int>& orders) {
+        std::vector<Part> over, under;
+        for (const int order : orders) {
+            const Ref<Node> card = Targets::Find(Format("order{0}", order));
+            if (!card || !Targets::IsShown(*card)) continue;
+            const auto add = [&](std::vector<Part>& to, const std::string& what, const Ref<Node>& node) {
+                if (node && Targets::IsShown(*node))
+                    to.push_back({Format("{0} of {1}", what, order), order, Targets::ScreenRect(*node)});
+            };
+            add(over, "the customer", card->FindDeep("actor"));
+            add(over, "Give", card->FindDeep("btnComplete"));
+            add(under, "the pay", card->FindDeep("goldText")->Parent());
+            add(under, "the bonus", card->FindDeep("giftDisc"));
+            for (const Ref<Node>& badge : card->FindDeep("canEarnEventPointsObjView")->Children())
+                add(under, "a season's badge", badge);
+            for (const Ref<Node>& need : card->FindDeep("items")->Children()) add(under, "a need", need);
+            add(under, "Give", card->FindDeep("btnComplete"));
+        }
+        std::vector<std::string> covered;
+        for (const Part& top : over)
+            for (const Part& below : under) {
+                // A customer stands behind their own tray and wears its badges: only the pay and Give stand off them.
+                const bool worn = top.what.starts_with("the customer") && top.order == below.order &&
+                                  !below.what.starts_with("the pay") && !below.what.starts_with("Give");
+                if (top.what == below.what || worn) continue;
+                if (HintPlacement::OverlapArea(top.rect, below.rect) > 0)
+                    covered.push_back(top.what + " lies over " + below.what);
+            }
+        return covered;
+    }
+};
+
+TEST_P(OrderCards, LeaveThePayTheBonusAndGiveInSight) {
+    LanguageChoice::Apply(GetParam().language);
+    for (const int quests : {3, 20, 40, 60}) {
+        const auto save = Saves::After(quests);
+        for (int y = 0; y < Define::BoardRow; ++y)
+            for (int x = 0; x < Define::BoardCol; ++x) BoardJourney::CellOf(*save, {x, y}) = nullptr;
+        Driver game(WindowOf(GetParam().width, GetParam().height));
+        game.StartOn(*save);
+        game.OpenBoard();
+        game.Wait(2);
+        const std::vector<int> orders = game.Get<UserData>().QuestOrder->Opened.Items();
+        for (const std::string& covered : Covered(orders)) ADD_FAILURE() << quests << " quests: " << covered;
+        int column = 0;
+        for (const int order : orders) {
+            for (const QuestItemData& need : QuestOrderData::GetNeedItem(order)) {
+                for (int i = 0; need.IsItem() && i < need.count; ++i, ++column) {
+                    const Coord cell{column % Define::BoardCol, column / Define::BoardCol};
+                    game.Get<MergeBoardController>().Board()->ItemContentManager().CreateReplace(need.item, cell);
+                }
+            }
+            game.Wait(1.5f);
+            for (const std::string& covered : Covered(orders))
+                ADD_FAILURE() << quests << " quests, " << order << " ready: " << covered;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OrderCards,
+                         testing::Values(Window{540, 960, "English"}, Window{1920, 1080, "English"},
+                                         Window{480, 854, "Spanish"}, Window{1024, 600, "English"},
+                                         Window{410, 730, "Spanish"}, Window{700, 900, "English"}),
+                         [](const auto& window) {
+                             return Format("{0}x{1}{2}", window.param.width, window.param.height,
+                                           window.param.language);
+                         });
 
 }  // namespace
 }  // namespace orvale

@@ -7,6 +7,10 @@ Node {
     readonly property int cellSize: 140
     readonly property int columns: 7
     property int rows: 8
+    // The most rows that this board has, for which the screen sizes the frame: a board that gains a row keeps its
+    // cells. Code sets it with `rows`.
+    property int mostRows: 9
+    readonly property real mostHeight: mostRows * cellSize + 56
 
     script: "BoardSlotController"
     injectId: "Board"

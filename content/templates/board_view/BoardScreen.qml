@@ -101,7 +101,7 @@ Node {
                 id: frame
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: taskRow.height + 4 + height * (scale - 1) / 2
-                scale: Math.min(1.03, (column.room - column.surround) / height)
+                scale: Math.min(1.03, (column.room - column.surround) / mostHeight)
             }
         }
     }

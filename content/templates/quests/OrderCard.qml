@@ -30,9 +30,19 @@ Node {
     height: 250
 
     Sprite { x: -50; y: -10; width: parent.width + 100; height: 260; fit: false; sprite: "fx_glow"; color: "#fff6b8"; active: order.ready }
-    Sprite { id: actor; x: (order.width - 231) / 2 - 14; y: 0; width: 144; height: 156; pivot: Qt.point(0.5, 0); sprite: "customer_postie" }
+    // The customer stands left of the pay and Give, which nothing covers: as wide as the room that a long pay leaves,
+    // and reaching no further past the card's edge than its pay does on the other side, a third of the counter's gap.
+    Sprite {
+        id: actor
+        x: (order.width - 231) / 2 - 10
+        y: 156 - height
+        width: Math.min(124, side.x + pay.x - 8 - x)
+        height: width * 156 / 144
+        pivot: Qt.point(0.5, 0)
+        sprite: "customer_postie"
+    }
     // The customer answers a tap; the tray and its buttons, drawn over it, keep theirs.
-    Button { id: actorButton; x: actor.x; y: 0; width: actor.width; height: 128; pressScale: 1 }
+    Button { id: actorButton; x: actor.x; y: actor.y; width: actor.width; height: 128 - actor.y; pressScale: 1 }
 
     Node {
         id: front
@@ -64,19 +74,21 @@ Node {
 
         Node {
             id: side
-            x: (order.width + 231) / 2 - 112; width: 126; height: 130
+            x: (order.width + 231) / 2 - 115; width: 125; height: 130
 
             // The pay stands clear above the button, which keeps its full height over the tray's rim.
             Pill {
+                id: pay
                 x: parent.width - width; y: 48 - height; width: Math.max(parent.width, goldText.implicitWidth + 54); height: Math.max(44, Math.max(30, order.leastSize) * 1.3)
                 color: "#cc4a2c1a"
 
                 Sprite { x: -6; anchors.verticalCenter: parent.verticalCenter; width: parent.height + 4; height: width; sprite: "icon_coin" }
                 Label { id: goldText; x: parent.height - 4; width: parent.width - parent.height - 4; height: parent.height; size: Math.max(30, order.leastSize); color: "#ffe79a"; align: "center"; wrap: false }
             }
+            // Once the order is ready, left of Give, over the customer's coat.
             Sprite {
                 id: giftDisc
-                x: order.ready ? 94 : 0; y: order.ready ? 52 : 60; z: 1
+                x: order.ready ? -54 : 0; y: order.ready ? 80 : 60; z: 1
                 width: order.ready ? 46 : 64; height: width
                 sprite: "ui_disc"; color: "#e6fff6dc"
                 visible: giftImage.sprite !== ""
@@ -113,7 +125,7 @@ Node {
             }
             PrimaryButton {
                 id: btnComplete
-                x: -4; y: 60; width: 134; height: 78
+                x: 0; y: 56; width: 125; height: 74
                 active: order.ready
                 textSize: Math.max(32, order.leastSize)
                 label.maxWidth: 126 * order.figures

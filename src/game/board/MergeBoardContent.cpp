@@ -110,6 +110,19 @@ int MergeBoardContent::GetRow() const {
     }
 }
 
+int MergeBoardContent::MostRows(MergeBoardIdent board) {
+    if (GlobalVars::BoardEditor) return Define::BoardRowMax;
+    switch (board) {
+        case MergeBoardIdent::Main: return Define::BoardRowExpand;
+        case MergeBoardIdent::LemonTree: return Define::BoardEventRowExpand;
+        case MergeBoardIdent::FlowerGarden: return Define::BoardFlowerGardenRow;
+        case MergeBoardIdent::Farm: return Define::BoardFarmRow;
+        case MergeBoardIdent::CityMan: return Define::BoardCityRow;
+        case MergeBoardIdent::Fortress: return Define::BoardFortressRow;
+        default: return Define::BoardSeasonRow;
+    }
+}
+
 bool MergeBoardContent::IsMainExpanded() const {
     return _services.Save.MainBoardForceExpand.Value() == 1 || _services.Save.Shop->CheckBoardExpand();
 }

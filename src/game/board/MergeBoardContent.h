@@ -39,6 +39,8 @@ public:
 
     /// The number of rows that the player's progress opens on this board.
     int GetRow() const;
+    /// The most rows that the board ever shows, its last ones bought or opened by a level included.
+    static int MostRows(MergeBoardIdent board);
     /// The main board's last row is on show, but dead, until it is bought.
     bool IsDisabledCell(Coord cell) const;
 

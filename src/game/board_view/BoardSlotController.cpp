@@ -7,6 +7,8 @@
 #include "game/board_view/item/ItemFacade.h"
 #include "game/foundation/Define.h"
 
+#include <algorithm>
+
 namespace orvale {
 namespace {
 
@@ -59,6 +61,8 @@ BoardSlot& BoardSlotController::Get(Coord cell) const {
 }
 
 void BoardSlotController::SetRow(int rows, MergeBoardIdent board) {
+    // The frame is sized for the board's most rows, so that its cells keep their size as rows open.
+    GetNode()->Set("mostRows", std::max(rows, MergeBoardContent::MostRows(board)));
     GetNode()->Set("rows", rows);
     for (const Ref<BoardSlot>& slot : _slots) {
         const Coord cell = slot->Coord();

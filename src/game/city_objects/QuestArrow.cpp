@@ -28,13 +28,20 @@ bool Covers(const Rect& button, const Rect& sign) {
 
 Rect Shifted(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
 
-/// The shortest move, along one axis or then along the other, that takes the sign off every button and keeps it on
-/// screen; none when it is clear already or cannot be cleared.
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// The shortest move, along one axis or then along the other, that takes the sign off every button; none when it is
+/// clear already or cannot be cleared. A sign whose spot is in view stays on screen if it can, else keeps its middle
+/// there; one whose spot is out of view and that only reaches into the screen goes by the shortest way, off it too.
 Vec2 LeastShift(const Rect& sign, const std::vector<Rect>& buttons, const Rect& screen) {
-    const auto clear = [&](const Rect& at) {
-        if (at.min.x < screen.min.x || at.max.x > screen.max.x || at.min.y < screen.min.y || at.max.y > screen.max.y)
-            return false;
+    const auto clearOfButtons = [&](const Rect& at) {
         return std::ranges::none_of(buttons, [&](const Rect& button) { return Covers(button, at); });
+    };
+    const auto onScreen = [&](const Rect& at) {
+        return at.min.x >= screen.min.x && at.max.x <= screen.max.x && at.min.y >= screen.min.y &&
+               at.max.y <= screen.max.y;
     };
     const auto awayFrom = [&](const Rect& at, std::vector<Vec2>& moves, Vec2 base) {
         for (const Rect& button : buttons) {
@@ -45,15 +52,27 @@ Vec2 LeastShift(const Rect& sign, const std::vector<Rect>& buttons, const Rect& 
             moves.push_back(base + Vec2{0, button.min.y - HudGap - at.max.y});
         }
     };
-    if (clear(sign)) return {};
+    if (clearOfButtons(sign)) return {};
     std::vector<Vec2> first, moves;
     awayFrom(sign, first, {});
     moves = first;
     // A sign in a corner between two buttons clears the one and then the other.
     for (const Vec2& move : first) awayFrom(Shifted(sign, move), moves, move);
+    const bool spotInView = screen.Contains(sign.Center());
+    // The best tier that has a clear move, and in it the shortest.
+    const auto tier = [&](const Rect& at) {
+        if (!spotInView) return 0;
+        return onScreen(at) ? 0 : screen.Contains(at.Center()) ? 1 : 2;
+    };
     std::optional<Vec2> best;
-    for (const Vec2& move : moves)
-        if (clear(Shifted(sign, move)) && (!best || move.SqrMagnitude() < best->SqrMagnitude())) best = move;
+    int bestTier = 3;
+    for (const Vec2& move : moves) {
+        const Rect at = Shifted(sign, move);
+        if (!clearOfButtons(at)) continue;
+        const int rank = tier(at);
+        if (rank < bestTier || (rank == bestTier && move.SqrMagnitude() < best->SqrMagnitude()))
+            best = move, bestTier = rank;
+    }
     return best.value_or(Vec2{});
 }
 
@@ -127,9 +146,9 @@ void QuestArrow::KeepClearOfHud() {
     const Rect bounds = _collider ? _collider->Bounds() : node.WorldRect();
     const Rect sign{world->WorldToScreen(bounds.min - away), world->WorldToScreen(bounds.max - away)};
     const Rect screen{{}, Canvas::Size()};
-    // A spot out of view keeps its sign there, to be found by moving the camera.
+    // A sign that does not reach into the view stays over its spot, to be found by moving the camera.
     Vec2 shift;
-    if (screen.Contains(sign.Center()) && SceneGame::Instance && SceneGame::Instance->questMarkManager)
+    if (Overlaps(sign, screen) && SceneGame::Instance && SceneGame::Instance->questMarkManager)
         shift = LeastShift(sign, SceneGame::Instance->questMarkManager->HudButtons(), screen);
     const Vec2 target = world->ScreenToWorld(sign.Center() + shift) - world->ScreenToWorld(sign.Center()) + home;
     if (Distance(target, node.Position()) > 1e-4f) node.SetLocalPosition(node.Parent()->InverseTransformPoint(target));

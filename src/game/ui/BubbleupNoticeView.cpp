@@ -155,6 +155,16 @@ void BubbleupNoticeView::ToastBesideInPopup(NodeArg part, std::string_view text)
     ToastPlaced(text, wanted - home.Center());
 }
 
+void BubbleupNoticeView::ToastBelow(NodeArg tapped, std::string_view text) {
+    constexpr float Gap = 16;
+    const Rect home = Where(text);
+    if (!tapped.Get() || home.Size().x <= 0) return Toast(text);
+    const Rect at = tapped.Get()->WorldRect(), bounds = Bounds();
+    const Vec2 half = home.Size() / 2;
+    Toast(text, Vec2{std::clamp(at.Center().x, bounds.min.x + half.x, bounds.max.x - half.x), at.min.y - Gap - half.y} -
+                    home.Center());
+}
+
 void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text) {
     constexpr float Gap = 16;
     // A button of the bars along the top and the bottom is answered over the town, below or above the bar; one of

@@ -36,6 +36,9 @@ public:
     static void ToastBeside(NodeArg tapped, std::string_view text);
     /// The same beside a place of the canvas, such as an object of the town as the camera shows it.
     static void ToastBeside(const Rect& tapped, std::string_view text);
+    /// Below what was tapped, as for a card of the orders over the board, whose answer would otherwise go up under the
+    /// top bar and be pushed back onto the card.
+    static void ToastBelow(NodeArg tapped, std::string_view text);
     /// Beside a part of a popup that the toast speaks of, such as a field being typed in: over the popup, clear of it.
     static void ToastBesideInPopup(NodeArg part, std::string_view text);
     /// How long a toast of this text stays before it fades.

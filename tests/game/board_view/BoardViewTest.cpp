@@ -1,5 +1,6 @@
 #include "driver/Targets.h"
 #include "engine/base/Localization.h"
+#include "game/app/LanguageChoice.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
@@ -8,6 +9,7 @@
 #include "game/board_view/item/ItemFacade.h"
 #include "game/inventory/ItemInventoryController.h"
 #include "support/BoardJourney.h"
+#include "support/Windows.h"
 
 namespace orvale {
 namespace {
@@ -167,6 +169,36 @@ TEST_F(BoardViewTest, StackItemJumpsToTheCornerAndTheCountFalls) {
     EXPECT_TRUE(RestsOn({0, 0}));
     EXPECT_EQ(game.Text("stackButton"), "1");
 }
+
+/// The board's cells keep their size from one start to the next when the main board shows its last row at level 4,
+/// so that a player's taps land where they learnt them.
+struct CellSize : testing::TestWithParam<Window> {
+    static float CellSide() { return Targets::ScreenRect(*Targets::Find("0,0")).Size().x; }
+};
+
+TEST_P(CellSize, StaysAsTheBoardGainsItsLastRow) {
+    LanguageChoice::Apply(GetParam().language);
+    Driver game(WindowOf(GetParam().width, GetParam().height));
+    const auto save = Saves::After();
+    std::vector<float> sides;
+    for (const int level : {3, 4}) {
+        save->Level = level;
+        game.StartOn(*save);
+        game.OpenBoard();
+        game.Wait(1);
+        sides.push_back(CellSide());
+    }
+    EXPECT_NEAR(sides[0], sides[1], 0.5f) << "a cell of the board's 8 rows against one of its 9";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CellSize,
+                         testing::Values(Window{540, 960, "English"}, Window{1920, 1080, "English"},
+                                         Window{480, 854, "Spanish"}, Window{1024, 600, "English"},
+                                         Window{360, 740, "English"}, Window{410, 730, "English"}),
+                         [](const auto& window) {
+                             return Format("{0}x{1}{2}", window.param.width, window.param.height,
+                                           window.param.language);
+                         });
 
 }  // namespace
 }  // namespace orvale

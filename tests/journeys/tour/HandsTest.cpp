@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Label.h"
+#include "game/app/LanguageChoice.h"
 #include "game/board/ItemStackController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
@@ -57,11 +58,8 @@ float Covered(const Rect& target, const Rect& picture) {
     return over.min.x < over.max.x && over.min.y < over.max.y ? Area(over) / std::max(1.f, Area(target)) : 0;
 }
 
-struct Shape {
-    int width, height;
-};
-
-void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.width << 'x' << shape.height; }
+/// A window's shape, with the language its hints are read in where a test asks for one.
+using Shape = Window;
 
 struct Hands : testing::TestWithParam<Shape> {
     bool Finished(TutorialStep step) { return game.Get<GuideController>().IsFinish(step); }
@@ -89,10 +87,14 @@ struct Hands : testing::TestWithParam<Shape> {
             const Rect area = isGuide ? GuideHandClick::Instance->TargetRect() : Targets::ScreenRect(*target);
             ExpectClearOf(area, HintsInSight::BodyOf(*glove), target->Path());
             if (isGuide) ExpectInSight(*target, area);
-            if (isGuide && clearOfTheCounters)
+            // A hand at the board's buttons, as the stack's under the level bar on a short screen, leaves the top bar
+            // in sight too.
+            const Ref<Node> board = Canvas::Root()->FindDeep("boardLayer");
+            if (isGuide && (clearOfTheCounters || (board && target->IsChildOf(*board))))
                 for (const Rect& counter : TopHudController::ShownCounters())
-                    EXPECT_EQ(HintPlacement::OverlapArea(counter, HintsInSight::BodyOf(*glove)), 0)
-                        << "the hand at " << target->Path() << " lies on a counter of the top bar";
+                    if (HintPlacement::OverlapArea(counter, area) == 0)
+                        EXPECT_EQ(HintPlacement::OverlapArea(counter, HintsInSight::BodyOf(*glove)), 0)
+                            << "the hand at " << target->Path() << " lies on a counter of the top bar";
         }
         ExpectHobsBoxReadableAndClearOfTheDrag();
         for (const std::string& fault : HintsInSight::Faults()) ADD_FAILURE() << fault;
@@ -218,7 +220,11 @@ struct Hands : testing::TestWithParam<Shape> {
     static constexpr float MostOfTheTarget = 0.25f;
     /// Whether the game's hand must leave the top bar's counters in sight too.
     bool clearOfTheCounters = false;
-    Driver game{WindowOf(GetParam().width, GetParam().height)};
+    /// Its window, with its language on before the game starts.
+    Driver game{[] {
+        LanguageChoice::Apply(GetParam().language);
+        return WindowOf(GetParam().width, GetParam().height);
+    }()};
     std::shared_ptr<UserData> save = Saves::After();
     std::set<std::string> seen;
 };
@@ -385,13 +391,21 @@ TEST_P(Hands, AndHintsStandBesideTheirTargets) { VisitTheHints(); }
 
 /// The same in a window that the player resizes, to the sizes that players did, from the one it opened at: the town's
 /// hint of the guild ran off its left edge.
+/// So does the town's guild hint in Spanish, whose words run longest, in the windows that a laptop's short screen
+/// gives (a 1366x768 screen holds a window of about 410x730, or one as wide as it is and 730 high).
 struct HintsInPlayersWindows : Hands {};
 
 TEST_P(HintsInPlayersWindows, StandOnTheScreenBesideTheirTargetsAfterAResize) { VisitTheHints(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HintsInPlayersWindows,
-                         testing::Values(Shape{442, 786}, Shape{700, 900}, Shape{1920, 1080}),
-                         [](const auto& shape) { return Format("{0}x{1}", shape.param.width, shape.param.height); });
+                         testing::Values(Window{442, 786, "Spanish"}, Window{700, 900, "English"},
+                                         Window{1920, 1080, "English"}, Window{397, 707, "Spanish"},
+                                         Window{410, 730, "Spanish"}, Window{410, 730, "English"},
+                                         Window{1366, 730, "Spanish"}),
+                         [](const auto& window) {
+                             return Format("{0}x{1}{2}", window.param.width, window.param.height,
+                                           window.param.language);
+                         });
 
 /// Ada joins an open guild and its chat shows the hint at "Ask for energy"; once the chat's box takes the place of
 /// that row of buttons, the hint and its hand go, and they come back with the row.
@@ -420,9 +434,11 @@ TEST_P(Hands, AndHintsGoWhileWhatTheyPointAtIsCovered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Hands,
-                         testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024}, Shape{1024, 768},
-                                         Shape{529, 942}, Shape{600, 800}, Shape{720, 1280}, Shape{1280, 720},
-                                         Shape{360, 740}, Shape{397, 707}),
+                         testing::Values(Shape{540, 960, "English"}, Shape{540, 1260, "English"},
+                                         Shape{768, 1024, "English"}, Shape{1024, 768, "English"},
+                                         Shape{529, 942, "English"}, Shape{600, 800, "English"},
+                                         Shape{720, 1280, "English"}, Shape{1280, 720, "English"},
+                                         Shape{360, 740, "English"}, Shape{397, 707, "English"}),
                          [](const auto& shape) { return Format("{0}x{1}", shape.param.width, shape.param.height); });
 
 }  // namespace

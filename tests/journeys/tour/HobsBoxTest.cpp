@@ -1,6 +1,6 @@
 // Hob's box on the board leaves in sight the rows of what his line speaks of and of what the player touches next: the
-// items that the hand points at or drags, and the toolbox while the lessons come back to it, in every window that
-// players used and in both languages.
+// items that the hand points at or drags, and the toolbox while the lessons come back to it with the empty cell where
+// its next product lands, in every window that players used and in both languages.
 
 #include "driver/Driver.h"
 #include "driver/Targets.h"
@@ -8,6 +8,8 @@
 #include "engine/ui/Label.h"
 #include "game/app/LanguageChoice.h"
 #include "game/board/IItemContent.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
@@ -47,6 +49,11 @@ struct HobsBox : testing::TestWithParam<Window> {
                                         ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07}) {
                 if (const Ref<IItemContent> toolbox = GuideController::Instance->GetItem(type)) {
                     taught.push_back(Targets::ScreenRect(*toolbox->View()));
+                    // And the empty cell where a tap on it puts what it makes.
+                    const MergeBoardSlotController& slots = MergeBoardController::Instance->Board()->SlotManager();
+                    if (const auto landing = slots.GetEmptyAnyCoord(*toolbox->Coord()))
+                        taught.push_back(
+                            Targets::ScreenRect(*Targets::Find(Format("{0},{1}", landing->x, landing->y))));
                     break;
                 }
             }

@@ -124,8 +124,8 @@ void BoardTaskItemInfo::Start() {
 void BoardTaskItemInfo::OnClickCustomer() const {
     if (!_data) return;
     const char* term = _data->IsComplete() ? "Order_CustomerReady" : "Order_CustomerWaiting";
-    // Beside the whole card, not the face alone: the answer speaks of the tray, which must stay in sight.
-    BubbleupNoticeView::ToastBeside(GetNode(), AppUtils::LocFormat(term));
+    // Below the whole card, not the face alone: the answer speaks of the tray, which must stay in sight.
+    BubbleupNoticeView::ToastBelow(GetNode(), AppUtils::LocFormat(term));
 }
 
 void BoardTaskItemInfo::SetItem(std::shared_ptr<QuestOrderProgressItem> quest) {

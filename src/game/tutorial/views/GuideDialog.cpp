@@ -7,7 +7,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
 #include "game/board/IItemContent.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/Define.h"
 #include "game/foundation/InjectId.h"
 #include "game/foundation/LocText.h"
 #include "game/foundation/ReactiveAssistant.h"
@@ -61,6 +64,23 @@ Ref<IItemContent> LessonsToolbox() {
     for (const ItemType type : GardenToolbox)
         if (const Ref<IItemContent> toolbox = guide->GetItem(type); toolbox && toolbox->View()) return toolbox;
     return nullptr;
+}
+
+/// The cell where the lessons' toolbox puts what a tap makes next: the free one nearest to it.
+std::optional<Coord> LandingCell() {
+    const Ref<IItemContent> toolbox = LessonsToolbox();
+    const Ref<MergeBoardController> boards = MergeBoardController::Instance;
+    const Ref<MergeBoardContent> board = boards ? boards->Board() : nullptr;
+    if (!toolbox || !board || !toolbox->Coord()) return std::nullopt;
+    return board->SlotManager().GetEmptyAnyCoord(*toolbox->Coord());
+}
+
+/// A cell of the board on the canvas, from the grid of its cells, whose first row is at the top.
+Rect CellRect(const Rect& grid, Coord cell) {
+    const float side = grid.Size().x / Define::BoardCol;
+    const Vec2 corner{grid.min.x + static_cast<float>(cell.x) * side,
+                      grid.max.y - static_cast<float>(cell.y + 1) * side};
+    return {corner, corner + Vec2{side, side}};
 }
 
 bool IsInside(const Rect& box, const Rect& screen) {
@@ -159,10 +179,21 @@ bool GuideDialog::Shows(const std::string& term) const {
 }
 
 /// A message that sends the player to the item panel, shown while the box is up, moves the box off the panel.
+/// So does a product of the lessons' toolbox, once the cell where the next one lands lies under the box.
 void GuideDialog::LateUpdate() {
     if (!_uiView->IsShowing() && !_uiView->IsVisible()) return;
-    if (const bool names = NamesThePanel(); names != std::exchange(_placedForPanel, names))
+    if (const bool names = NamesThePanel(); names != std::exchange(_placedForPanel, names)) {
         Place(_term == GoToLobbyTerm);
+        return;
+    }
+    const std::optional<Coord> landing = LandingCell();
+    if (landing == std::exchange(_landing, landing) || !landing) return;
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    const Ref<Node> grid = board && board->ActiveInHierarchy() ? board->FindDeep("grid") : nullptr;
+    if (!grid) return;
+    const Rect cells = grid->WorldRect(), cell = CellRect(cells, *landing);
+    const Rect row{{cells.min.x, cell.min.y}, {cells.max.x, cell.max.y}};
+    if (HintPlacement::OverlapArea(row, _contentBG->WorldRect()) > 0) Place(_term == GoToLobbyTerm);
 }
 
 void GuideDialog::OnDisable() { AppUtils::LocSetFont(_text, ""); }
@@ -229,13 +260,15 @@ GuideDialog::Kept GuideDialog::Taught() const {
         taught.push_back(drag.EndRect());
     }
     for (const Rect& rect : taught) add(kept.always, rect);
-    // On the board, the box is as wide as the board: it leaves the whole row of each of those in sight, and that of
-    // the toolbox while the lessons that come back to it last, so that the cells round them, where a merge or a tap
-    // puts what it makes, stay in sight as well.
+    // On the board, the box is as wide as the board: it leaves the whole row of each of those in sight, and those of
+    // the toolbox and of the cell where its next product lands while the lessons that come back to it last, so that
+    // the cells round them, where a merge or a tap puts what it makes, stay in sight as well.
     if (const Ref<Node> board = FindInjected(InjectId::MissionGame); board && board->ActiveInHierarchy()) {
         if (const Ref<Node> grid = board->FindDeep("grid"); grid && grid->ActiveInHierarchy()) {
-            if (const Ref<IItemContent> toolbox = LessonsToolbox()) taught.push_back(toolbox->View()->WorldRect());
             const Rect cells = grid->WorldRect();
+            if (const Ref<IItemContent> toolbox = LessonsToolbox()) taught.push_back(toolbox->View()->WorldRect());
+            // And the empty cell where its next product lands.
+            if (const std::optional<Coord> landing = LandingCell()) taught.push_back(CellRect(cells, *landing));
             for (const Rect& rect : taught)
                 if (HintPlacement::OverlapArea(rect, cells) > 0)
                     add(kept.rows, {{cells.min.x, rect.min.y}, {cells.max.x, rect.max.y}}, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/foundation/Coord.h"
 
 #include <deque>
 #include <optional>
@@ -84,6 +85,8 @@ private:
     std::optional<Resume> _resume;
     /// Whether it was placed while a message sent the player to the item panel.
     bool _placedForPanel = false;
+    /// The cell where the lessons' toolbox puts its next product, when last looked.
+    std::optional<Coord> _landing;
     ScreenController* _screens = nullptr;
 };
 

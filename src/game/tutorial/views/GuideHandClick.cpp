@@ -243,18 +243,31 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         for (const Rect& rect : HintPlacement::Pictures(node))
             keepClear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
     }
-    // And the top bar's counters, which the player reads as the lesson spends or earns, as the shop's diamonds.
+    // And the top bar's counters, which the player reads as the lesson spends or earns, as the shop's diamonds: off
+    // them goes the whole glove, its cuff too, which stands out past the wrist.
+    std::vector<Rect> counters;
     for (const Rect& counter : TopHudController::ShownCounters())
-        keepClear.push_back({counter.min - Vec2{Gap, Gap}, counter.max + Vec2{Gap, Gap}});
+        counters.push_back({counter.min - Vec2{Gap, Gap}, counter.max + Vec2{Gap, Gap}});
+    const auto wholeGlove = [&](const HandPose& pose, Vec2 mirror) {
+        const Vec2 wrist = aim + Clearance(pose, mirror) + Reach(pose) * mirror;
+        const Vec2 tip = wrist - Rotated(_wrist, pose.Angle) * mirror;
+        std::vector<Rect> boxes;
+        for (const float t : {0.35f, 0.6f, 0.85f, 1.1f, 1.35f})
+            boxes.push_back(Rect::Around(Lerp(tip, wrist, t), thick));
+        return boxes;
+    };
     // Lying on part of a long line is better than on a whole price; a box that lies wholly within a picture, as on a
     // card's face, hides none of its edges.
-    const auto covered = [&](const std::vector<Rect>& boxes) {
+    const auto share = [](const std::vector<Rect>& rects, const std::vector<Rect>& boxes) {
         float share = 0;
-        for (const Rect& rect : keepClear)
+        for (const Rect& rect : rects)
             for (const Rect& box : boxes)
                 if (!rect.Contains(box.min) || !rect.Contains(box.max))
                     share += HintPlacement::OverlapArea(rect, box) / std::max(1.f, Area(rect));
         return share;
+    };
+    const auto covered = [&](const std::vector<Rect>& boxes, const HandPose& pose, Vec2 mirror) {
+        return share(keepClear, boxes) + share(counters, wholeGlove(pose, mirror));
     };
     // The way the pose was written first, while it lies on nothing; then the least turn from it that does.
     constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};
@@ -265,7 +278,7 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
         for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
             const std::vector<Rect> boxes = body(pose, mirror);
             if (!onScreen(pose, mirror)) continue;
-            if (const float share = covered(boxes); share < least) best = {mirror, turn}, least = share;
+            if (const float lies = covered(boxes, pose, mirror); lies < least) best = {mirror, turn}, least = lies;
             if (least == 0) return best;
         }
     }
