@@ -647,6 +647,8 @@ std::string FromEnvironment(const char* name) {
 GameOptions Window() {
     GameOptions options;
     std::sscanf(FromEnvironment("TOUR_SIZE").c_str(), "%dx%d", &options.width, &options.height);
+    // A window on a real screen never reaches past its edges.
+    std::sscanf(FromEnvironment("TOUR_SCREEN").c_str(), "%dx%d", &options.screenWidth, &options.screenHeight);
     return options;
 }
 
