@@ -17,6 +17,11 @@ View {
     readonly property real maxContentHeight: height - 2 * Theme.topHudHeight - 260
     readonly property var title: dialogRibbon.label
     readonly property alias closeButton: close
+    // On a laptop's short screen the canvas is short, and a panel taller than the room under the top HUD is drawn
+    // smaller, whole, its band and close button clear of the HUD.
+    readonly property real fitScale: Math.min(1, (height - 2 * Theme.topHudHeight + 40) / (panel.height + 80))
+
+    scale: fitScale
 
     Scrim {
         Button { name: "outside"; anchors.fill: parent; active: dialog.closable; script: "ButtonHidePopup"; pressScale: 1 }

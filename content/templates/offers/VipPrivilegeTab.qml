@@ -35,11 +35,11 @@ Node {
 
                 Pill {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: -24; width: 250; height: 38
+                    y: -28; width: 270; height: 44
                     color: Theme.red
                     active: tab.specialOffer
 
-                    Label { anchors.fill: parent; anchors.margins: 4; term: "Vip_SpecialOffer"; size: 26; color: "white"; align: "center"; wrap: false }
+                    Label { anchors.fill: parent; anchors.margins: 4; term: "Vip_SpecialOffer"; size: 30; color: "white"; align: "center"; wrap: false }
                 }
             }
             DoneMark { name: "effective"; x: parent.width - width - 36; y: 36; term: "Vip_Purchase_InForce"; active: tab.isVip }

@@ -88,8 +88,11 @@ QSize Smallest(qreal devicePixelRatio, QSize room) {
     return room.isValid() ? smallest.boundedTo(room) : smallest;
 }
 
-/// What the screen holding `window` can show, less its panels.
-QSize Room(const QWindow& window) { return window.screen() ? window.screen()->availableSize() : QSize(); }
+/// What the screen holding `window` can show, less its panels; offscreen, the screen given to it, if any.
+QSize Room(const GameWindow& window, QSize given) {
+    if (!given.isEmpty()) return given;
+    return window.screen() && window.drawsUnasked ? window.screen()->availableSize() : QSize();
+}
 
 }  // namespace
 
@@ -129,6 +132,8 @@ struct Application::Host {
     Subject<> quit;
     /// Decoded on another thread; set once the first scene is made, so that the title does not wait for it.
     std::future<QImage> icon;
+    /// The screen given to an offscreen window.
+    QSize screen;
     Qt::MouseButtons buttons;
     bool paused = false;
     bool quitRequested = false;
@@ -150,19 +155,21 @@ Application::Application(const ApplicationOptions& options) {
     _host->icon = std::move(icon);
 
     GameWindow& window = _host->window;
+    window.drawsUnasked = !options.offscreen;
+    if (options.offscreen) _host->screen = QSize(options.screenWidth, options.screenHeight);
+    const QSize room = Room(window, _host->screen);
     QSize size(options.width, options.height);
+    if (room.isValid() && size.height() > room.height() * ScreenShare)
+        size.scale(room * ScreenShare, Qt::KeepAspectRatio);
     if (!options.offscreen) {
-        const QSize room = window.screen()->availableSize() * ScreenShare;
-        if (size.height() > room.height()) size.scale(room, Qt::KeepAspectRatio);
-        window.setMinimumSize(Smallest(window.devicePixelRatio(), Room(window)));
+        window.setMinimumSize(Smallest(window.devicePixelRatio(), room));
         QGuiApplication::setDesktopFileName(ToQt(Settings::GetString("packageId")));
         window.setTitle(ToQt(options.title));
     }
     window.setColor(BarColor);
-    window.resize(Accepted(size, window.devicePixelRatio(), options.offscreen ? QSize() : Room(window)));
+    window.resize(Accepted(size, window.devicePixelRatio(), room));
     _host->stage = std::make_unique<Stage>(*window.contentItem());
     window.FitStage();
-    window.drawsUnasked = !options.offscreen;
     Clock::SetFramesDrawn(window.drawsUnasked);
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, &GraphicItem::PrepareChanged,
                      Qt::DirectConnection);
@@ -322,7 +329,7 @@ void Application::Type(std::string_view text) {
 
 void Application::Resize(int width, int height) {
     GameWindow& window = _host->window;
-    window.resize(Accepted({width, height}, window.devicePixelRatio(), window.drawsUnasked ? Room(window) : QSize()));
+    window.resize(Accepted({width, height}, window.devicePixelRatio(), Room(window, _host->screen)));
     window.FitStage();
 }
 

@@ -14,6 +14,10 @@ struct ApplicationOptions {
     bool offscreen = true;
     int width = 540;
     int height = 960;
+    /// The screen that the window must fit on, in window pixels, as a real window fits on the one it opens on.
+    /// Offscreen there is none unless one is given, so that a test can look at the game on a short laptop's screen.
+    int screenWidth = 0;
+    int screenHeight = 0;
     std::string title;
     /// The name of the sprite that is the window's icon.
     std::string icon;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float NarrowestAspect = 9.f / 21;
 constexpr float WidestAspect = 3.f / 4;
+/// The fewest units that a canvas is tall: the reference width in the widest shape.
+constexpr float ShortestHeight = Canvas::ReferenceWidth / WidestAspect;
 /// Layouts that still change each other after this many rounds never will settle.
 constexpr int MostLayoutRounds = 32;
 
@@ -65,8 +67,16 @@ Stage& Stage::Current() {
 void Stage::FitTo(Vec2 windowSize, float devicePixelRatio) {
     if (windowSize.x <= 0 || windowSize.y <= 0) return;
     const float aspect = std::clamp(windowSize.x / windowSize.y, NarrowestAspect, WidestAspect);
-    const Vec2 size{std::max(Canvas::ReferenceWidth, Canvas::ReferenceHeight * aspect),
-                    std::max(Canvas::ReferenceHeight, Canvas::ReferenceWidth / aspect)};
+    Vec2 size{std::max(Canvas::ReferenceWidth, Canvas::ReferenceHeight * aspect),
+              std::max(Canvas::ReferenceHeight, Canvas::ReferenceWidth / aspect)};
+    // A window on a screen too short for the reference height at the least density that keeps the smallest text
+    // readable, as a laptop's, takes fewer units in height, down to the reference width in the widest shape: the
+    // screens lay out in what height there is, as they do in the width of a wide window.
+    const float readableHeight = windowSize.y * devicePixelRatio / Canvas::SmallestDevicePixelsPerUnit;
+    if (readableHeight < size.y) {
+        size.y = std::max(readableHeight, ShortestHeight);
+        size.x = std::max(Canvas::ReferenceWidth, size.y * aspect);
+    }
     pixelsPerUnit = std::min(windowSize.x / size.x, windowSize.y / size.y);
     _devicePixelRatio = devicePixelRatio;
 

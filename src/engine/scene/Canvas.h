@@ -4,8 +4,9 @@
 
 namespace orvale {
 
-/// The surface that screens are laid out on: at least 1080 x 1920 units, longer on one axis to match the window.
-/// A window outside 9:21 to 3:4 gets bars.
+/// The surface that screens are laid out on: 1080 x 1920 units, longer on one axis to match the window. A window
+/// outside 9:21 to 3:4 gets bars. A window too short to draw 1920 units at `SmallestDevicePixelsPerUnit`, on a
+/// laptop's short screen, gets a shorter canvas, down to 1080 x 1440.
 class Canvas {
 public:
     static constexpr float ReferenceWidth = 1080;
@@ -16,7 +17,7 @@ public:
     /// The smallest size that a screen gives a text, in canvas units, once it has shrunk to fit its box.
     static constexpr float SmallestTextUnits = 20;
     /// So a window shows at least this many device pixels a unit, and is never smaller than the reference canvas
-    /// drawn at it: 540 x 960 device pixels.
+    /// drawn at it, 540 x 960 device pixels, where the screen has room for that.
     static constexpr float SmallestDevicePixelsPerUnit = SmallestTextPixels / SmallestTextUnits;
 
     /// The root of the whole tree; its pivot, the world origin of screens, is the bottom-left corner.

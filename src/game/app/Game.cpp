@@ -73,6 +73,8 @@ Game::Game(const GameOptions& options)
       _application({.offscreen = options.offscreen,
                     .width = WindowSize::Opening(options).width,
                     .height = WindowSize::Opening(options).height,
+                    .screenWidth = options.screenWidth,
+                    .screenHeight = options.screenHeight,
                     .title = "Orvale",
                     .icon = "app_icon"}) {
     if (!options.offscreen) {

@@ -10,6 +10,9 @@ struct GameOptions {
     bool offscreen = false;
     int width = 540;
     int height = 960;
+    /// Offscreen, the screen that the window must fit on, as a real one on a short laptop's screen; none if 0.
+    int screenWidth = 0;
+    int screenHeight = 0;
     /// Any template may stand in for the title scene, to be looked at alone.
     std::string firstScene;
 };

@@ -41,6 +41,40 @@ TEST_F(PlacementTest, AWindowTooSmallToReadInOpensAtTheSmallestThatReadsInItsSha
     }
 }
 
+TEST(ShortScreenTest, AWindowBoundedByAShortScreenGivesUpCanvasHeightBeforeTheSmallestTextsSize) {
+    // A laptop's screen, the window asked on it, the window the game takes and its canvas. A window never reaches
+    // past its screen, so below 960 pixels of height the canvas is as tall as draws a text of 20 units at 10 pixels.
+    struct Case {
+        Vec2 screen, asked, taken, canvas;
+    };
+    const Case cases[] = {{{1366, 768}, {540, 960}, {540, 768}, {1080, 1536}},
+                          {{1280, 720}, {540, 960}, {540, 720}, {1080, 1440}},
+                          {{1366, 768}, {1920, 1080}, {1366, 768}, {1152, 1536}},
+                          {{1920, 1080}, {540, 960}, {540, 960}, {1080, 1920}}};
+    for (const auto& [screen, asked, taken, canvas] : cases) {
+        const std::string where = std::to_string(int(asked.x)) + "x" + std::to_string(int(asked.y)) + " on " +
+                                  std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        Application app({.width = static_cast<int>(asked.x),
+                         .height = static_cast<int>(asked.y),
+                         .screenWidth = static_cast<int>(screen.x),
+                         .screenHeight = static_cast<int>(screen.y)});
+        DefineTemplate("Inline", "import Orvale\nLabel { text: \"VIP 3: +5%\"; size: 20 }");
+        const Ref<Node> label = Instantiate("Inline");
+        app.Step();
+        EXPECT_TRUE(Near(app.WindowSize(), taken)) << where;
+        EXPECT_TRUE(Near(Canvas::Size(), canvas)) << where;
+        EXPECT_GE(label->GetComponent<Label>()->DrawnSize() * Canvas::DevicePixelsPerUnit(),
+                  Canvas::SmallestTextPixels - 0.01f)
+            << where;
+        // The player's resize is bounded by the screen too.
+        app.Resize(static_cast<int>(taken.x), 2000);
+        EXPECT_LE(app.WindowSize().y, screen.y) << where;
+        EXPECT_GE(label->GetComponent<Label>()->DrawnSize() * Canvas::DevicePixelsPerUnit(),
+                  Canvas::SmallestTextPixels - 0.01f)
+            << where;
+    }
+}
+
 TEST_F(PlacementTest, AMovedNodeKeepsFollowingItsAnchors) {
     const Ref<Node> node = Make("Node { width: 100; height: 100; anchors.top: parent.top }");
     EXPECT_TRUE(Near(node->Position(), {50, 1870}));

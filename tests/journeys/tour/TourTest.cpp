@@ -647,6 +647,8 @@ std::string FromEnvironment(const char* name) {
 GameOptions Window() {
     GameOptions options;
     std::sscanf(FromEnvironment("TOUR_SIZE").c_str(), "%dx%d", &options.width, &options.height);
+    // A window on a real screen never reaches past its edges.
+    std::sscanf(FromEnvironment("TOUR_SCREEN").c_str(), "%dx%d", &options.screenWidth, &options.screenHeight);
     return options;
 }
 
@@ -884,10 +886,27 @@ struct Tour : testing::TestWithParam<Stop> {
     /// Long enough for a list's new rows to have been made and laid out.
     static constexpr float ScrollSettling = 0.1f;
 
+    /// Waits for what the route taps next. On a short screen a list shows fewer rows, and a row that a taller one
+    /// shows at once is made only once the list is scrolled to it: then the lists in sight are scrolled down a view
+    /// at a time, as a player looks for it.
+    void Reveal(std::string_view target) {
+        constexpr float Patience = 5, Glance = 0.05f, LookAfter = 1;
+        for (float waited = 0; !game.Shown(target); waited += Glance) {
+            if (waited > Patience) throw std::runtime_error("Waited in vain for " + std::string(target));
+            if (waited >= LookAfter && Canvas::Root())
+                for (const Ref<ScrollView>& list : Canvas::Root()->GetComponentsInChildren<ScrollView>(false))
+                    if (!list->Horizontal() && Targets::IsShown(*list->GetNode()) &&
+                        list->ScrollPosition() < list->ScrollSize())
+                        list->SetScrollPosition(
+                            std::min(list->ScrollSize(), list->ScrollPosition() + list->GetNode()->Size().y * 0.8f));
+            game.Wait(Glance);
+        }
+    }
+
     void Follow(const std::string& route) {
         for (const std::string& step : Strings::Split(route, ';')) {
             const std::string_view line = Strings::Trim(step);
-            if (line.starts_with("tap ")) game.Until(line.substr(line.find(' ') + 1));
+            if (line.starts_with("tap ")) Reveal(line.substr(line.find(' ') + 1));
             Script::RunLine(game, line);
             // The script's lines are trimmed, so the return key is pressed here.
             if (step.ends_with('\n')) game.Type("\n");

@@ -15,7 +15,7 @@ Button {
     pressScale: 0.94
 
     Card { anchors.fill: parent; tone: reward.vipSide ? "gold" : "cream" }
-    RewardIcon { id: uiImageIcon; anchors.centerIn: parent; width: 104 }
+    RewardIcon { id: uiImageIcon; anchors.centerIn: parent; width: 104; label.size: 30 }
     Sprite { id: vipMark; x: 2; y: 2; width: 40; height: 40; sprite: "Icon_crown" }
     Sprite { id: goCanReceive; x: parent.width - 40; y: -8; width: 44; height: 44; sprite: "ui_dot" }
     Node {

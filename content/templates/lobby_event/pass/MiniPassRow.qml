@@ -42,7 +42,7 @@ Card {
             property color colCurrentStep: "#ffe27a"
             property color colAfterStep: "white"
             anchors.centerIn: parent
-            width: parent.width; height: parent.height; size: 32; wrap: false
+            width: parent.width; height: parent.height; size: 38; wrap: false
             text: row.index + 1
         }
     }
