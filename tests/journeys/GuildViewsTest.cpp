@@ -21,6 +21,7 @@
 #include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/shop/GuildShop.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
@@ -515,6 +516,21 @@ TEST_F(GuildScreensJourney, AfterAJoinClosingTheGuildReturnsToTheTownAndReopensO
         EXPECT_TRUE(game.Shown("goPanelGuild")) << byEscape;
         EXPECT_FALSE(game.Shown("goPanelJoin")) << byEscape;
     }
+}
+
+/// The hint that teaches the energy request stands in the chat's bar, beside the button, and off the chat's lines,
+/// where the members' own requests come.
+TEST_F(GuildScreensJourney, TheEnergyRequestsHintLeavesTheChatsLinesInSight) {
+    auto save = PastTheGuildGate("Ada", 6);
+    save->Settings->SelectedLanguage = "Spanish";
+    game.StartOn(*save);
+    JoinBySearch("Lanterns");
+    game.Until("chatPage/tutorialRequestEnergy/hint");
+    const Rect hint = Targets::ScreenRect(*Targets::Find("chatPage/tutorialRequestEnergy/hint"));
+    for (const char* part : {"chatPage/chatArea", "chatPage/btnEnerge", "chatPage/tutorialRequestEnergy/glove"})
+        EXPECT_EQ(HintPlacement::OverlapArea(hint, Targets::ScreenRect(*Targets::Find(part))), 0) << part;
+    const Rect window{{}, Canvas::Size()};
+    EXPECT_EQ(HintPlacement::OverlapArea(hint, window), hint.Size().x * hint.Size().y) << "in the window";
 }
 
 TEST_F(GuildScreensJourney, TheChatOpensAtItsNewestLineAndALineOfSecondsAgoSaysSo) {

@@ -3,13 +3,18 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/records/MergeBoardLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/camera/CameraRig.h"
+#include "game/city_objects/DialogueDataLocal.h"
 #include "game/city_objects/QuestArrow.h"
 #include "game/city_objects/QuestArrowController.h"
 #include "game/data/UserData.h"
 #include "game/quests/QuestController.h"
+#include "game/quests/QuestLocal.h"
+#include "game/season/SeasonPassDesign.h"
+#include "game/season/SeasonPassLocal.h"
 #include "game/tutorial/GuideLocal.h"
 #include "game/ui/ScreenController.h"
 #include "support/Testing.h"
@@ -108,6 +113,48 @@ TEST_F(ResumeJourney, TheBoardThatThePlayerWasOnOpensAgainAfterAKillOrARestart) 
     EnterBoard(MergeBoardIdent::Main);
     game.StartOn(*Saves::After(150));
     EXPECT_EQ(Screen(), ScreenState::Lobby);
+}
+
+TEST_F(ResumeJourney, TheSeasonsBoardOpensAgainWhileTheSeasonLasts) {
+    // A player whose season began a moment ago, past its first words.
+    auto save = Saves::After(150);
+    save->Quest->Completed.Add(1000);
+    SeasonPassLocal& season = *save->SeasonPass;
+    season.Name = Design::All<SeasonPassDesign>().back().Name;
+    season.StartTime = DateTime::Now();
+    season.EndTime = DateTime::Now().AddDays(28);
+    save->DialogueData->AddCompletedOneTime(20211220);
+    save->GetBoard(MergeBoardIdent::Season);
+    game.StartOn(*save);
+    EnterBoard(MergeBoardIdent::Season);
+    for (const bool kill : {true, false}) {
+        if (kill) KillAndStart();
+        else RestartAndWait();
+        EXPECT_EQ(Screen(), ScreenState::MissionGame) << (kill ? "after a kill" : "after a restart");
+        EXPECT_EQ(Board(), MergeBoardIdent::Season) << (kill ? "after a kill" : "after a restart");
+    }
+}
+
+TEST_F(ResumeJourney, AKillInTheMiddleOfADragOpensTheBoardAgain) {
+    game.StartOn(*Saves::After(150));
+    EnterBoard(MergeBoardIdent::Main);
+    const auto& cells = game.Get<UserData>().FindBoard(MergeBoardIdent::Main)->BoardItems;
+    std::string from;
+    for (int y = 0; y < Define::BoardRow && from.empty(); ++y)
+        for (int x = 0; x < Define::BoardCol && from.empty(); ++x)
+            if (cells(x, y)) from = Format("{0},{1}", x, y);
+    ASSERT_FALSE(from.empty());
+    // The item is held half-way across the board when the game is killed.
+    const Vec2 start = game.Locate(from), end = start + Vec2{0, 200};
+    game.App().MouseDown(start);
+    for (int frame = 1; frame <= 10; ++frame) {
+        game.App().Step();
+        game.App().MouseMove(Lerp(start, end, frame / 10.f));
+    }
+    game.Wait(0.5f);
+    KillAndStart();
+    EXPECT_EQ(Screen(), ScreenState::MissionGame);
+    EXPECT_EQ(Board(), MergeBoardIdent::Main);
 }
 
 }  // namespace

@@ -91,8 +91,9 @@ Node {
                     textSize: 30
 
                     Button { id: btnEnerge; anchors.fill: parent; pressScale: 0.96 }
-                    // Above the button, pointing down at it.
-                    GuideGuild { id: tutorialRequestEnergy; tutorialType: "Request"; x: 250; y: 8; handAngle: -135; hintX: -540; hintY: -250 }
+                    // The hand above the button, pointing down at it; the hint beside it in the bar, over the chat's
+                    // own buttons rather than over the newest lines, where a member's request for energy stands.
+                    GuideGuild { id: tutorialRequestEnergy; tutorialType: "Request"; x: 250; y: 8; handAngle: -135; hintX: -x - chatButtons.width + parent.width + 16; hintY: parent.height / 2 - y - 75; hintWidth: chatButtons.width - parent.width - 28 }
                 }
                 PushButton {
                     id: energeOff

@@ -32,14 +32,17 @@ std::string HarboController::GetIcon(const std::string& url) const {
     return _manager ? _manager->CacheIcons().GetOr(url) : std::string();
 }
 
-bool HarboController::Goto(const std::string& url, const std::string& appName) {
-    // A page that nothing on the computer opened was not visited: the player is told so, and nothing is paid.
-    if (!PlatformURLUtils::OpenPage(url)) return false;
+Task<bool> HarboController::Goto(std::string url, std::string appName) {
+    // A page that nothing on the computer opened was not visited: the player is told so, and nothing is paid. The
+    // desktop's opener may take a moment to give up.
+    const TaskSource<bool> opened;
+    PlatformURLUtils::OpenPage(url, [opened](bool taken) { opened.SetResult(taken); });
+    if (!co_await opened.GetTask()) co_return false;
     auto& shown = _userData.HarboData->ShownUrls;
     const bool first = std::ranges::find(shown, url) == shown.end();
     shown.push_back(url);
     AnalyticsController::LogAppEvent_Ta_Harbo(url, appName, first);
-    return first;
+    co_return first;
 }
 
 }  // namespace orvale

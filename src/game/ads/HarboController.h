@@ -28,7 +28,7 @@ public:
     std::string GetIcon(const std::string& url) const;
     /// Opens the address and records the visit. True for the first visit; false, with nothing recorded, when nothing
     /// on the computer opened the address.
-    bool Goto(const std::string& url, const std::string& appName);
+    Task<bool> Goto(std::string url, std::string appName);
 
 private:
     std::unique_ptr<IHarboManager> _manager;

@@ -6,10 +6,13 @@
 #include "game/city/pingmu_guodu.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
+#include "game/foundation/AppUtils.h"
+#include "game/foundation/TimeUtil.h"
 #include "game/local_event/LocalEventController.h"
 #include "game/local_event/LocalEventDesign.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestStage.h"
+#include "game/season/SeasonPassLocal.h"
 #include "game/tutorial/GuideController.h"
 #include "game/ui/ScreenController.h"
 
@@ -68,6 +71,11 @@ bool ResumeController::MayReturnTo(MergeBoardIdent board) const {
             // An event's board only while its event runs.
             const LocalEventDesign* running = LocalEventController::IsEventProgress();
             return running && LocalEventController::GetBoardIdent(running->Key) == board;
+        }
+        case MergeBoardIdent::Season: {
+            // The season's board while the season lasts, as long as the town's button to it shows.
+            const SeasonPassLocal& season = *_userData.SeasonPass;
+            return TimeUtil::IsInside(AppUtils::GetGameTime(), season.StartTime.Value(), season.EndTime.Value());
         }
         default: return false;
     }

@@ -22,11 +22,12 @@ std::string PlatformURLUtils::FbSupportUrl() { return Settings::GetString("suppo
 
 void PlatformURLUtils::MoveToFaceBookSupport() { OpenPage(FbSupportUrl()); }
 
-bool PlatformURLUtils::OpenPage(const std::string& url) {
-    if (OpenUrl(url)) return true;
-    // The system's own notice, since this happens in any scene, the title's too.
-    ToastUtils::Show(AppUtils::LocFormat("Settings_LinkNotOpened", url));
-    return false;
+void PlatformURLUtils::OpenPage(const std::string& url, std::function<void(bool taken)> answered) {
+    OpenUrl(url, [url, answered = std::move(answered)](bool taken) {
+        // The system's own notice, since this happens in any scene, the title's too.
+        if (!taken) ToastUtils::Show(AppUtils::LocFormat("Settings_LinkNotOpened", url));
+        if (answered) answered(taken);
+    });
 }
 
 }  // namespace orvale

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 
 namespace orvale {
@@ -34,8 +36,9 @@ namespace PlatformURLUtils {
 
 std::string FbSupportUrl();
 void MoveToFaceBookSupport();
-/// Opens a page; where nothing on the device would, says so on screen with the page's address.
-bool OpenPage(const std::string& url);
+/// Opens a page; where nothing on the device would, says so on screen with the page's address. `answered`, when
+/// given, hears whether something took it.
+void OpenPage(const std::string& url, std::function<void(bool taken)> answered = {});
 
 }  // namespace PlatformURLUtils
 }  // namespace orvale

@@ -351,6 +351,21 @@ void BubbleupNoticeView::KeepClearOfRewards(bool on) {
     if (Instance) Instance->GetNode()->Set("clearOfRewards", on);
 }
 
+void BubbleupNoticeView::Withdraw(std::string_view text) {
+    constexpr float Quickly = 0.15f;
+    if (!Instance) return;
+    std::vector<Item>& live = Instance->_liveToasts;
+    for (auto item = live.begin(); item != live.end();) {
+        if ((*item)->Text() != text) {
+            ++item;
+            continue;
+        }
+        const Item gone = *item;
+        item = live.erase(item);
+        gone->Fade(false, Quickly);
+    }
+}
+
 std::vector<std::string> BubbleupNoticeView::LiveTexts() const {
     std::vector<std::string> texts;
     for (const Item& item : _liveToasts) texts.push_back(item->Text());

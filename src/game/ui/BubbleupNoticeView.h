@@ -41,6 +41,9 @@ public:
     static void ToastBelow(NodeArg tapped, std::string_view text);
     /// Beside a part of a popup that the toast speaks of, such as a field being typed in: over the popup, clear of it.
     static void ToastBesideInPopup(NodeArg part, std::string_view text);
+    /// Takes back the toasts of this text, which no longer hold: one placed beside a part of a popup that has moved
+    /// since fades at once rather than stand over what came there.
+    static void Withdraw(std::string_view text);
     /// How long a toast of this text stays before it fades.
     static float ShowSeconds(std::string_view text);
     /// The part of the canvas that toasts stay in: the safe area, less a margin.

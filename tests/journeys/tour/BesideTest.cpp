@@ -3,6 +3,7 @@
 #include "driver/Driver.h"
 #include "driver/Targets.h"
 #include "engine/base/Format.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/app/SettingsLocal.h"
 #include "game/board/design/DataItem.h"
@@ -105,6 +106,52 @@ TEST_P(Announcements, LeaveTheClaimsDiamondInSight) {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
     if (const char* dir = std::getenv("SHOTS"))
         game.Shot(Format("{0}/claim-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+}
+
+/// Once its chain moves, as when its reward is claimed and the chain's rows close up, or the list is scrolled,
+/// "Here it is!" goes rather than stand over whatever came under it.
+TEST_P(Announcements, GoOnceTheChainTheyNameMoves) {
+    save->Settings->SelectedLanguage = GetParam().language;
+    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
+        save->CollectionItems[type] = 1;
+    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_shoutao)) save->CollectionItems[type] = 1;
+    game.StartOn(*save);
+    const std::string announcement = AppUtils::LocFormat("Handbook_GetTips");
+    const auto shown = [&]() -> Ref<Node> {
+        for (const Ref<Node>& body : Targets::FindAll("toast"))
+            if (Targets::IsShown(*body) && Targets::TextOf(*body) == announcement) return body;
+        return nullptr;
+    };
+    // Whatever moved, from a moment later on it lies on none of the popup's texts.
+    const auto expectOffTheTexts = [&](const char* after) {
+        game.Wait(0.2f);
+        for (int glance = 0; glance < 15; ++glance, game.Wait(0.1f)) {
+            const Ref<Node> toast = shown();
+            if (!toast) continue;
+            const Rect place = Targets::ScreenRect(*toast);
+            for (const Ref<Label>& label : Targets::Find("ViewItemInfo")->GetComponentsInChildren<Label>(false)) {
+                if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
+                const Rect words = HintsInSight::TextOf(*label);
+                if (HintPlacement::OverlapArea(words, place) >
+                    HintsInSight::MostOfALabel * words.Size().x * words.Size().y)
+                    return ADD_FAILURE() << "\"" << announcement << "\" lies on \"" << label->Text() << "\" " << after;
+            }
+        }
+    };
+    for (const bool claim : {true, false}) {
+        game.Tap("bookButton");
+        game.Tap("tab1");
+        game.Until([&] { return shown() != nullptr; }, announcement, 5);
+        if (claim) {
+            game.Tap("huayuan_gongjuxiang/claimChain");
+        } else {
+            const Vec2 middle = game.Locate("ViewItemInfo/chains");
+            game.Drag(middle, middle + Vec2{0, -120});
+        }
+        expectOffTheTexts(claim ? "after the claim" : "after a scroll");
+        game.CloseViews();
+        game.Wait(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Announcements,

@@ -192,6 +192,21 @@ def broken_dialogues(content):
             yield f"DialogueDesign {row['Key']}: the dialogue ends before this row"
 
 
+def unstaged_speakers(content):
+    """A scene that walks its cast to their places in the town walks there everyone who speaks in it, so that no
+    speaker is only a portrait while the others stand in the town."""
+    scenes = {}
+    for row in content.rows("DialogueDesign"):
+        scenes.setdefault(row["Group"], []).append(row)
+    for group, rows in scenes.items():
+        staged = {name for row in rows for name in row.list("MoveCharacters") if name not in ("0", "Camera")}
+        if not staged:
+            continue
+        for speaker in dict.fromkeys(row["Actor"] for row in rows if row["Actor"]):
+            if speaker not in staged:
+                yield f"DialogueDesign {group}: {speaker} speaks but is not staged with the others"
+
+
 def missing_pictures(content):
     names = [f"yonghu_tupian_{row['Index']}" for row in content.rows("ProfileImageDesign")]
     names += content.tables["MapAreaDesign"]
@@ -207,4 +222,5 @@ def faults(content):
     yield from unknown_in_files(content, known)
     yield from uneven_lists(content)
     yield from broken_dialogues(content)
+    yield from unstaged_speakers(content)
     yield from missing_pictures(content)

@@ -63,7 +63,7 @@ void HarboPanel::LoadIcon() {
 Task<> HarboPanel::Goto() {
     if (!_config) co_return;
     const HarboConfigData config = *_config;
-    if (!_harboController->Goto(config.url, config.name)) co_return;
+    if (!co_await _harboController->Goto(config.url, config.name)) co_return;
     const std::vector<RewardData> rewards = Rewards();
     if (rewards.empty()) co_return;
     _rewardController->GetReward(rewards.front(), EarnedBy::HarboReward);

@@ -1,6 +1,7 @@
 #include "game/inventory/views/ItemInfoPopup.h"
 
 #include "engine/base/Format.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
@@ -150,6 +151,7 @@ void ItemInfoPopup::GoJumpItem(ItemType type, bool select) {
 
 /// A glide to a chain ends with its announcement, unless the player's finger took the list elsewhere.
 void ItemInfoPopup::Update() {
+    WatchAnnouncement();
     if (!_arrival || _list->IsMoving()) return;
     const Arrival arrival = *std::exchange(_arrival, std::nullopt);
     if (IsShown() && std::abs(arrival.position - _list->ScrollPosition()) < 1 && _listPage->ActiveInHierarchy())
@@ -193,6 +195,35 @@ void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
     const Rect area = body ? body->WorldRect() : _list->GetNode()->WorldRect();
     const Rect placed = HintPlacement::Beside(wanted, keepClear, area, nameRect);
     BubbleupNoticeView::ToastPlaced(text, placed.Center() - home.Center());
+    _announced = Announced{cell, PlaceInBody(*cell),
+                           Clock::RealTime() + BubbleupNoticeView::ShowSeconds(text) + BubbleupNoticeView::FadeTime};
+}
+
+Rect ItemInfoPopup::PlaceInBody(const Node& cell) const {
+    const Ref<Node> body = GetNode()->FindDeep("dialogBody");
+    const Rect frame = body ? body->WorldRect() : GetNode()->WorldRect();
+    const float width = std::max(1.f, frame.Size().x), height = std::max(1.f, frame.Size().y);
+    const auto inBody = [&](Vec2 point) {
+        return Vec2{(point.x - frame.min.x) / width, (point.y - frame.min.y) / height};
+    };
+    const Rect rect = cell.WorldRect();
+    return {inBody(rect.min), inBody(rect.max)};
+}
+
+/// "Here it is!" stands beside its chain's heading: once the list scrolls, or the chain's cell changes, as when its
+/// reward is claimed and its rows close up, it would stand over whatever came there, and goes.
+void ItemInfoPopup::WatchAnnouncement() {
+    constexpr float Still = 0.004f;
+    if (!_announced) return;
+    if (Clock::RealTime() >= _announced->until) return _announced.reset();
+    const Ref<Node>& cell = _announced->cell;
+    const bool stands = cell && cell->ActiveInHierarchy() && IsShown() && [&] {
+        const Rect now = PlaceInBody(*cell);
+        return Distance(now.min, _announced->at.min) < Still && Distance(now.max, _announced->at.max) < Still;
+    }();
+    if (stands) return;
+    _announced.reset();
+    BubbleupNoticeView::Withdraw(AppUtils::LocFormat("Handbook_GetTips"));
 }
 
 }  // namespace orvale

@@ -60,6 +60,16 @@ private:
         float position;
     };
     std::optional<Arrival> _arrival;
+    /// The chain last announced, where it stood in the popup: the announcement goes once the chain moves or changes.
+    struct Announced {
+        Ref<Node> cell;
+        Rect at;
+        double until;
+    };
+    std::optional<Announced> _announced;
+    /// The cell's place in the popup's body, as fractions of the body, so that the popup's own opening leaves it.
+    Rect PlaceInBody(const Node& cell) const;
+    void WatchAnnouncement();
 };
 
 }  // namespace orvale

@@ -62,10 +62,14 @@ Task<> GuideStepShopPurchase::Run() {
 void GuideStepShopPurchase::OpenShop() {
     _game.User.Shop->SetPurchaseCount(DataShop::FlashSale0, 0);
     Shop().ShowTab(DataShop::FlashSale);
+    // The box keeps clear of the whole flash sale that it speaks of, its renewal too, and not only of the free card.
+    std::vector<Ref<Node>> inSight;
     if (const Ref<ShopItemView> card = Shop().GetItem(DataShop::FlashSale0)) {
         GuideHandClick::Spawn(card->GetPurchaseButton(), {.Offset = {60, -16}});
+        for (Ref<Node> node = card->GetNode(); node; node = node->Parent())
+            if (node->Name() == DataShop::FlashSale) inSight.push_back(node);
     }
-    GuideDialog::Get().Show("TUTORIAL_ShopPurchase4", true);
+    GuideDialog::Get().Show("TUTORIAL_ShopPurchase4", true, std::move(inSight));
     _cardShown = true;
 }
 

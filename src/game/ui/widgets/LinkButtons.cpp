@@ -26,7 +26,9 @@ void CountClickInCity(LobbyHUDButtonCategory category) {
 
 /// Opens a page, or tells the player where it is when nothing on this computer would open it.
 void OpenOrTell(const std::string& url) {
-    if (!OpenUrl(url)) BubbleupNoticeView::Toast(AppUtils::LocFormat("Settings_LinkNotOpened", url));
+    OpenUrl(url, [url](bool taken) {
+        if (!taken) BubbleupNoticeView::Toast(AppUtils::LocFormat("Settings_LinkNotOpened", url));
+    });
 }
 
 /// The identifier itself signs the device in, so it must not travel by mail.
@@ -82,10 +84,11 @@ void HelpMail::SendMail() {
                GlobalVars::Version(), Device::PlatformName(), ProductName, Device::Model(), Device::Name(),
                Localization::CurrentLanguage(), DeviceFingerprint(), UidController::Instance().Id());
     const std::string address = Settings::GetString("supportMailAddress");
-    const bool opened =
-        OpenUrl("mailto:" + address + "?subject=" + EscapeURL(Settings::GetString("supportMailSubject")) +
-                "&body=" + EscapeURL(body));
-    if (!opened) BubbleupNoticeView::Toast(AppUtils::LocFormat("Settings_MailNotOpened", address));
+    OpenUrl("mailto:" + address + "?subject=" + EscapeURL(Settings::GetString("supportMailSubject")) +
+                "&body=" + EscapeURL(body),
+            [address](bool taken) {
+                if (!taken) BubbleupNoticeView::Toast(AppUtils::LocFormat("Settings_MailNotOpened", address));
+            });
 }
 
 std::string HelpMail::EscapeURL(std::string_view text) {

@@ -1,0 +1,64 @@
+// Hob's box in the shop leaves the flash sale that his line speaks of in sight, its renewal too, in the windows that
+// players used and in both languages.
+
+#include "driver/Driver.h"
+#include "driver/Targets.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Canvas.h"
+#include "game/app/LanguageChoice.h"
+#include "game/data/UserData.h"
+#include "game/shop/ShopLocal.h"
+#include "game/tutorial/GuideLocal.h"
+#include "game/tutorial/views/GuideHandClick.h"
+#include "game/tutorial/views/HintPlacement.h"
+#include "support/GuideHands.h"
+#include "support/Testing.h"
+#include "support/Windows.h"
+
+namespace orvale {
+namespace {
+
+struct ShopLessonBox : testing::TestWithParam<Window> {
+    Driver game{WindowOf(GetParam().width, GetParam().height)};
+};
+
+TEST_P(ShopLessonBox, LeavesTheFlashSaleAndItsRenewalInSight) {
+    LanguageChoice::Apply(GetParam().language);
+    auto save = Saves::After();
+    save->Shop->IsFirstBuyFlashSaleItem = false;
+    *save->Tutorial->TutorialStep[TutorialStep::ShopPurchase] = false;
+    game.StartOn(*save);
+    game.OpenBoard();
+    // Through the lines on the board, to the hand on the shop's button.
+    game.Until(&GuideHandClick::IsShow, "the hand on the shop's button", 15);
+    while (game.Shown("ViewGuideDialog/buttonOK") && !game.Shown("ViewShop")) {
+        game.Tap("ViewGuideDialog/buttonOK");
+        game.Pass(0.5f);
+    }
+    game.Press(Canvas::ToWindow(GuideHandClick::Instance->Aim()));
+    game.Until("ViewShop/FlashSale/refresh");
+    game.Until("ViewGuideDialog/contentBG");
+    game.Pass(1);
+    const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+    const Rect screen{{}, Canvas::Size()};
+    for (const char* part : {"ViewShop/FlashSale/refresh", "ViewShop/FlashSale/rows"}) {
+        const Rect rect = Targets::ScreenRect(*Targets::Find(part));
+        if (HintPlacement::OverlapArea(rect, screen) <= 0) continue;
+        EXPECT_EQ(HintPlacement::OverlapArea(rect, box), 0) << "Hob's box lies on " << part;
+    }
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(
+            Format("{0}/shop-lesson-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShopLessonBox,
+                         testing::Values(Window{540, 960, "English"}, Window{442, 786, "Spanish"},
+                                         Window{480, 854, "Spanish"}, Window{700, 900, "English"},
+                                         Window{1920, 1080, "English"}, Window{1024, 600, "Spanish"}),
+                         [](const auto& window) {
+                             return Format("{0}x{1}{2}", window.param.width, window.param.height,
+                                           window.param.language);
+                         });
+
+}  // namespace
+}  // namespace orvale
