@@ -1301,6 +1301,7 @@ private:
                            .persistence = persistence,
                            .account = admission ? admission->account : std::string(),
                            .address = "@" + ClientOf(*socket).toStdString(),
+                           .came = NowMs(),
                            .since = NowMs()});
         // A call that comes is looked at at once, even while others wait for their budgets.
         _queueComing = true;
@@ -1346,9 +1347,25 @@ private:
                 if (share < least) least = share, next = it;
             }
             if (next == _queued.end()) break;
+            // The calls of one budget (a player's, or an address's without a session) take it in the order they
+            // came: one that waits for its budget keeps its place, so that cheaper calls behind it do not take the
+            // refill that it waits for, over and over.
+            const auto first = std::ranges::min_element(_queued, {}, [&next](const Queued& call) {
+                return call.BudgetKey() == next->BudgetKey() ? call.came : std::numeric_limits<qint64>::max();
+            });
+            if (first != next) {
+                if (first->readyAt > now) {
+                    next->readyAt = next->since = first->readyAt;
+                    soonest = std::min(soonest, next->readyAt);
+                    continue;
+                }
+                next = first;
+            }
             // A caller who asks faster than their budget lets them waits for it, however long they have waited
-            // for their turn: the call is answered once the budget holds it, or refused by it beyond a moment.
-            if (const int wait = _backend.WaitOf(next->account, next->request); wait > 0 && wait <= LongestPacedMs) {
+            // for their turn: the call is answered once the budget holds it, or refused by it (with when to come
+            // back) once it has waited a moment for it.
+            if (const int wait = _backend.WaitOf(next->account, next->request);
+                wait > 0 && now + wait - next->came <= LongestPacedMs) {
                 next->readyAt = next->since = now + wait;
                 soonest = std::min(soonest, next->readyAt);
                 continue;
@@ -1391,8 +1408,10 @@ private:
         Persistence persistence;
         /// The player, if any, and the address ("@" and its text) whose shares it is charged to.
         std::string account, address;
-        /// Since when it has waited for its turn; when its caller's budget holds it.
-        qint64 since = 0, readyAt = 0;
+        /// When it came; since when it has waited for its turn; when its caller's budget holds it.
+        qint64 came = 0, since = 0, readyAt = 0;
+        /// The budget that it takes from: its player's, or its address's for a call without a session.
+        const std::string& BudgetKey() const { return account.empty() ? address : account; }
     };
     std::list<Queued> _queued;
     bool _queueComing = false;

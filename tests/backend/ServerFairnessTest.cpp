@@ -143,6 +143,75 @@ TEST_F(ServerFairnessTest, SixtyPlayersAtTheirBudgetsAndTwentyAddressesWithoutAS
     EXPECT_EQ(measured.pacedAnswered, 5);
 }
 
+TEST_F(ServerFairnessTest, ARenewalBehindCheapCallsOfItsAddressIsAnsweredWithinASecondOrTwo) {
+    // The address's budget as a server has it.
+    Start(Json::Object({{"backendAddressCallBurst", 200}, {"backendAddressCallsPerSecond", 20}}));
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // One client of a shared address asks for the version on 4 kept connections, back to back: the server answers it
+    // at the address's pace, so that the budget is never full again while it goes on.
+    const char* shared = "127.0.12.1";
+    Attack attack;
+    std::atomic<long> served = 0, refused = 0;
+    for (int c = 0; c < 4; ++c) {
+        attack.threads.emplace_back([&] {
+            BackToBack(
+                port, shared,
+                [] {
+                    return std::string(
+                        "POST /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nAAAA");
+                },
+                attack.done, served, refused);
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Another player there renews their session, which costs ten of those calls: it waits for the budget a second at
+    // most, and is then answered, by the budget's refusal with when to come back if need be.
+    const std::string key = Settings::GetString("serverKey");
+    const std::string body = Json::Object({{"refresh_token", ada->RefreshToken}}).Dump();
+    const std::string renewal = "POST /session/refresh HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Key " + key +
+                                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    struct Heard {
+        std::string answer;
+        double ms = 0;
+    };
+    std::vector<Heard> heard(20);
+    std::vector<std::thread> renewing;
+    for (Heard& each : heard) {
+        renewing.emplace_back([&] {
+            QElapsedTimer timer;
+            timer.start();
+            const int fd = Connect(port, 0, shared);
+            const timeval patience{.tv_sec = 6, .tv_usec = 0};
+            setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            WriteAll(fd, renewal);
+            each.answer = ReadAnswer(fd);
+            each.ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            close(fd);
+        });
+    }
+    for (std::thread& thread : renewing) thread.join();
+    attack.Stop();
+    std::printf("the version back to back: %ld served, %ld refused\n", served.load(), refused.load());
+    std::map<std::string, int> statuses;
+    double slowest = 0;
+    for (const Heard& each : heard) {
+        ++statuses[each.answer.empty() ? "none" : each.answer.substr(0, each.answer.find("\r\n"))];
+        slowest = std::max(slowest, each.ms);
+    }
+    for (const auto& [status, count] : statuses) std::printf("renewals: %d %s\n", count, status.c_str());
+    std::printf("renewals: the slowest answered in %.0f ms\n", slowest);
+    for (const Heard& each : heard) {
+        EXPECT_FALSE(each.answer.empty()) << "no answer within " << each.ms << " ms";
+        EXPECT_LT(each.ms, 2500) << each.answer.substr(0, each.answer.find("\r\n"));
+        // A refusal says when to come back.
+        if (each.answer.starts_with("HTTP/1.1 429"))
+            EXPECT_NE(each.answer.find("Retry-After: "), std::string::npos) << each.answer;
+    }
+    // The cheap calls went on being answered at the address's pace meanwhile.
+    EXPECT_GT(served.load(), 40);
+}
+
 TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPlayerAnswered) {
     Start();
     const SessionPtr ada = Player("ada"), bea = Player("bea");
