@@ -487,10 +487,9 @@ Json Social::UpdateStats(const Call& call) {
 Json Social::AddFriends(const Call& call) {
     // A refusal takes back the whole call, so that a list of many players never fills the list half-way.
     for (const std::string& other : Targets(call)) {
-        // A player who never saved a town is found by nobody, and asked by nobody either.
-        if (_database.Row("SELECT id FROM users WHERE id = ? AND json_extract(metadata, '$.Level') > 0", {other})
-                .IsNull())
-            throw ApiError(Code::InvalidArgument, "No such player");
+        // A player who never saved a town, or whom the operator has banned, is found by nobody, and asked by nobody
+        // either: not even by answering a request of theirs from before the ban.
+        if (!IsVisible(other)) throw ApiError(Code::InvalidArgument, "No such player");
         if (const std::optional<ApiError> refusal = CapRefusal(call.userId, other)) throw *refusal;
         AddFriend(call.userId, other);
     }

@@ -204,6 +204,28 @@ TEST_F(SocialTest, APlayerWhoNeverSavedATownIsFoundByNobodyNorAskedToBeAFriend) 
     EXPECT_EQ(States(ada), std::vector<int>{1});
 }
 
+TEST_F(SocialTest, ABannedPlayerIsAskedToBeAFriendByNobody) {
+    const Json ada = Player("Ada"), bob = Player("Bob"), cid = Player("Cid");
+    const std::string bobId = UserOf(bob);
+    // Bob's request to Ada from before his ban stands; Cid has never asked him.
+    Operation(bob, "friend/add", Json::Object({{"ids", Json::Array({UserOf(ada)})}}));
+    ASSERT_EQ(States(ada), std::vector<int>{2});
+    ASSERT_TRUE(server.GetAccounts().SetBanned(bobId, true));
+    for (const Json* asker : {&ada, &cid}) {
+        const HttpResponse refused =
+            Send("/game/friend/add", Bearer(*asker), Json::Object({{"ids", Json::Array({bobId})}}).Dump());
+        EXPECT_EQ(refused.status, 400);
+        EXPECT_EQ(Json::Parse(refused.body)["code"], Json(3)) << refused.body;
+    }
+    EXPECT_EQ(States(ada), std::vector<int>{2});
+    EXPECT_TRUE(States(cid).empty());
+
+    // Lifted, the ban leaves him asked as anyone is.
+    ASSERT_TRUE(server.GetAccounts().SetBanned(bobId, false));
+    Operation(ada, "friend/add", Json::Object({{"ids", Json::Array({bobId})}}));
+    EXPECT_EQ(States(ada), std::vector<int>{0});
+}
+
 TEST_F(SocialTest, RequestsBecomeFriendshipsAndAnswersClearTheirNotices) {
     const Json ada = Player("Ada");
     const Json bob = Player("Bob");
