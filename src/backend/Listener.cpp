@@ -515,7 +515,23 @@ public:
         return next;
     }
 
+    /// An answer to one of the connection's requests has been written. A connection whose other side has ended its
+    /// stream closes once it owes no more answers.
+    static void Responded(QTcpSocket* socket) {
+        auto* guard = ChildOf<ConnectionGuard>(socket);
+        if (!guard) return;
+        guard->_owed = std::max(guard->_owed - 1, 0);
+        if (guard->_ended && guard->_owed == 0 && socket->state() == QAbstractSocket::ConnectedState)
+            socket->disconnectFromHost();
+    }
+
     ConnectionGuard(QTcpSocket* socket, Gate gate) : QObject(socket), _socket(socket), _gate(std::move(gate)) {
+        // A client may end its side of the stream once it has sent its request, and still read the answer: the
+        // socket would close at once, with the answer that waits for its turn unsent.
+        for (QSocketNotifier* notifier : socket->findChildren<QSocketNotifier*>()) {
+            if (notifier->type() == QSocketNotifier::Read) _notifier = notifier;
+        }
+        if (_notifier && !qobject_cast<QSslSocket*>(socket)) _notifier->installEventFilter(this);
         _deadline.setSingleShot(true);
         connect(&_deadline, &QTimer::timeout, socket, &QTcpSocket::disconnectFromHost);
         // No more than a head is taken in until it has been judged; the rest waits in the kernel.
@@ -526,6 +542,20 @@ public:
     }
 
 private:
+    /// The end of the other side's stream is not told to the socket while an answer is owed for a request that has
+    /// come whole: the socket is told nothing more, and closes once the last answer has gone. A stream that ends
+    /// within a body ends the connection as it comes.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != _notifier || event->type() != QEvent::SockAct || _owed == 0 || _refused || _remaining > 0)
+            return false;
+        const auto fd = static_cast<int>(_socket->socketDescriptor());
+        char next = 0;
+        if (fd < 0 || recv(fd, &next, 1, MSG_PEEK | MSG_DONTWAIT) != 0) return false;
+        _ended = true;
+        _notifier->setEnabled(false);
+        return true;
+    }
+
     void Read() {
         if (!_socket->isOpen()) return;
         if (_refused) return Drop();
@@ -629,6 +659,7 @@ private:
         }
         // Once a request has asked for the end, the parser still takes what follows, which goes unanswered.
         const bool closes = oldVersion ? !HasOption(connection, "keep-alive") : HasOption(connection, "close");
+        if (!_closing) ++_owed;
         _answers.push_back(_closing     ? Persistence::Unanswered
                            : closes     ? Persistence::Close
                            : oldVersion ? Persistence::KeepAlive
@@ -720,6 +751,11 @@ private:
     /// What has been read and dropped since the request was refused.
     qint64 _dropped = 0;
     bool _headTimed = true, _upgraded = false, _refused = false;
+    /// The socket's notice of what has come; the answers owed for requests whose heads were judged; whether the
+    /// other side has ended its stream.
+    QSocketNotifier* _notifier = nullptr;
+    int _owed = 0;
+    bool _ended = false;
     /// How each request judged and not yet handed over is to be answered; and whether one of them ends the connection.
     std::deque<Persistence> _answers;
     bool _closing = false;
@@ -1531,6 +1567,7 @@ private:
         // An HTTP/1.0 client keeps the connection only when it hears that the server does.
         else if (persistence == Persistence::KeepAlive) responder.writeHeader("Connection", "keep-alive");
         responder.writeBody(QByteArray::fromStdString(response.body));
+        if (socket) ConnectionGuard::Responded(socket);
         // What is still to be written goes first.
         if (persistence == Persistence::Close && socket && socket->state() == QAbstractSocket::ConnectedState)
             socket->disconnectFromHost();

@@ -212,6 +212,39 @@ TEST_F(ServerFairnessTest, ARenewalBehindCheapCallsOfItsAddressIsAnsweredWithinA
     EXPECT_GT(served.load(), 40);
 }
 
+TEST_F(ServerFairnessTest, ACallThatAsksForTheEndIsAnsweredThoughItWaitsForItsTurn) {
+    // The player's budget as a server has it, which Ada spends on a kept connection: each of her calls then waits
+    // for it, a tenth of a second, in the queue.
+    Start(Json::Object({{"backendCallBurst", 100}, {"backendCallsPerSecond", 10}}));
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    const std::string call = "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                             ada->AuthToken + "\r\nContent-Length: 2\r\n";
+    const int kept = Connect(port);
+    for (int i = 0; i < 100; ++i) {
+        WriteAll(kept, call + "\r\n{}");
+        ASSERT_FALSE(ReadAnswer(kept).empty());
+    }
+    close(kept);
+    // Calls on connections of their own that ask for the end after their answer, as a client without kept
+    // connections sends them; half of them also end their own side of the stream once the call has gone, as such a
+    // client may. Each is answered before the connection closes.
+    std::map<std::string, int> statuses;
+    for (int i = 0; i < 20; ++i) {
+        const int fd = Connect(port);
+        WriteAll(fd, call + "Connection: close\r\n\r\n{}");
+        const bool halfClosed = i % 2 == 1;
+        if (halfClosed) shutdown(fd, SHUT_WR);
+        const std::string answer = ReadAnswer(fd);
+        close(fd);
+        ++statuses[std::string(halfClosed ? "ended its side, " : "kept its side, ") +
+                   (answer.empty() ? "no answer" : answer.substr(0, answer.find("\r\n")))];
+    }
+    for (const auto& [status, count] : statuses) std::printf("asking for the end: %d %s\n", count, status.c_str());
+    EXPECT_EQ(statuses["kept its side, HTTP/1.1 200 OK"], 10);
+    EXPECT_EQ(statuses["ended its side, HTTP/1.1 200 OK"], 10);
+}
+
 TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPlayerAnswered) {
     Start();
     const SessionPtr ada = Player("ada"), bea = Player("bea");
