@@ -2,6 +2,8 @@
 // without a session, players renewing their sessions) take what the server has left, and another player who calls
 // at a game's pace is answered at once, as on a quiet server.
 
+#include <fcntl.h>
+
 #include <atomic>
 
 #include "backend/Api.h"
@@ -243,6 +245,126 @@ TEST_F(ServerFairnessTest, ACallThatAsksForTheEndIsAnsweredThoughItWaitsForItsTu
     for (const auto& [status, count] : statuses) std::printf("asking for the end: %d %s\n", count, status.c_str());
     EXPECT_EQ(statuses["kept its side, HTTP/1.1 200 OK"], 10);
     EXPECT_EQ(statuses["ended its side, HTTP/1.1 200 OK"], 10);
+}
+
+/// A crowd of light players, each on an address of its own and one kept connection, each sending a 10 KB save every
+/// half second, from one thread: more than the server answers, so that their calls wait their turn as long as any.
+struct LightCrowd {
+    std::map<std::string, long> statuses;
+    Latencies times;
+
+    void Run(int port, const std::vector<std::string>& tokens, const std::atomic<bool>& done) {
+        const std::string body =
+            Json::Object({{"data", Json::Object({{"save_player_data", std::string(10 << 10, 'x')}})}, {"level", 8}})
+                .Dump();
+        struct Member {
+            int fd = -1;
+            std::string request, answer;
+            bool asking = false;
+            qint64 next = 0, sent = 0;
+        };
+        std::vector<Member> members(tokens.size());
+        QElapsedTimer clock;
+        clock.start();
+        for (size_t i = 0; i < members.size(); ++i) {
+            members[i].request =
+                "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: "
+                "Bearer " +
+                tokens[i] + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+            members[i].next = static_cast<qint64>(i * 500 / members.size());
+        }
+        const auto from = [](size_t i) {
+            return "127.1." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250);
+        };
+        while (!done) {
+            const qint64 now = clock.elapsed();
+            std::vector<pollfd> polled;
+            std::vector<size_t> whose;
+            for (size_t i = 0; i < members.size(); ++i) {
+                Member& member = members[i];
+                if (!member.asking && now >= member.next) {
+                    try {
+                        if (member.fd < 0) member.fd = Connect(port, 0, from(i).c_str());
+                    } catch (const std::runtime_error&) {
+                        ++statuses["no connection"];
+                        member.next = now + 500;
+                        continue;
+                    }
+                    WriteAll(member.fd, member.request);
+                    member.asking = true, member.answer.clear(), member.sent = now;
+                    member.next = std::max(member.next + 500, now);
+                }
+                if (member.asking)
+                    polled.push_back({.fd = member.fd, .events = POLLIN, .revents = 0}), whose.push_back(i);
+            }
+            if (poll(polled.data(), polled.size(), 5) <= 0) continue;
+            for (size_t p = 0; p < polled.size(); ++p) {
+                if (!polled[p].revents) continue;
+                Member& member = members[whose[p]];
+                char buffer[4096];
+                const ssize_t got = recv(member.fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                if (got <= 0) {
+                    ++statuses["closed"];
+                    close(std::exchange(member.fd, -1));
+                    member.asking = false;
+                    continue;
+                }
+                member.answer.append(buffer, static_cast<size_t>(got));
+                const size_t end = member.answer.find("\r\n\r\n");
+                const size_t length = member.answer.find("Content-Length: ");
+                if (end == std::string::npos || length == std::string::npos ||
+                    member.answer.size() < end + 4 + std::stoul(member.answer.substr(length + 16)))
+                    continue;
+                ++statuses[member.answer.substr(0, member.answer.find("\r\n"))];
+                times.Add(static_cast<double>(clock.elapsed() - member.sent));
+                member.asking = false;
+            }
+        }
+        for (Member& member : members)
+            if (member.fd >= 0) close(member.fd);
+    }
+};
+
+TEST_F(ServerFairnessTest, ACrowdOfLightPlayersEachOnAnAddressOfItsOwnLeavesAnotherPlayerAnswered) {
+    Start();
+    const SessionPtr bea = Player("bea");
+    const std::vector<SessionPtr> crowd = Players("light", 1200);
+    ASSERT_FALSE(HasFailure());
+    std::vector<std::string> tokens;
+    for (const SessionPtr& member : crowd) tokens.push_back(member->AuthToken);
+    Faded();
+    LightCrowd light;
+    std::atomic<bool> done = false;
+    std::thread crowding([&] { light.Run(port, tokens, done); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    // Another player at the game's pace, a call a second on a new connection, from an address other than the one
+    // that made the crowd's accounts: each is answered at once, before the crowd's calls that have waited long,
+    // which are each no lighter.
+    std::map<std::string, int> statuses;
+    Latencies times;
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const int fd = Connect(port, 0, "127.0.15.1");
+        WriteAll(fd, "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + bea->AuthToken +
+                         "\r\nContent-Length: 2\r\n\r\n{}");
+        const std::string answer = ReadAnswer(fd);
+        close(fd);
+        const std::string status = answer.empty() ? "no answer" : answer.substr(0, answer.find("\r\n"));
+        ++statuses[status];
+        if (status == "HTTP/1.1 200 OK") times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    }
+    done = true;
+    crowding.join();
+    for (const auto& [status, count] : light.statuses) std::printf("the crowd: %ld %s\n", count, status.c_str());
+    for (const auto& [status, count] : statuses) std::printf("another player: %d %s\n", count, status.c_str());
+    std::printf("another player: median %.1f ms, 95%% %.1f ms\n", times.Median(), times.Percentile(0.95));
+    std::printf("the crowd: median %.0f ms, 95%% %.0f ms\n", light.times.Median(), light.times.Percentile(0.95));
+    // The crowd asked for more than the server answers, and its calls waited their turn.
+    EXPECT_GT(light.times.Median(), 100);
+    EXPECT_EQ(statuses["HTTP/1.1 200 OK"], 10);
+    EXPECT_LT(times.Median(), 50);
 }
 
 TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPlayerAnswered) {
