@@ -30,6 +30,7 @@
 #include <limits>
 #include <list>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "backend/TextFragments.h"
@@ -1361,11 +1362,56 @@ private:
     /// player's pace is answered next, whatever a crowd asks meanwhile, and the heaviest callers wait behind
     /// everyone else. A call that has waited too long is refused as a passing fault, with when to send it again.
     /// After a slice of time, what has come in meanwhile is read before the next call is answered.
+    ///
+    /// What the calls of one slice write is committed once for all of them, at the slice's end, and each is answered
+    /// after that commit: a crowd of saves or renewals makes one write to the disk a slice, where each made its own.
     void ServeQueued() {
         _queueComing = false;
         QElapsedTimer slice;
         slice.start();
         qint64 soonest = std::numeric_limits<qint64>::max();
+        struct Handled {
+            Queued call;
+            HttpResponse response;
+            int hold = 0;
+            double ms = 0;
+        };
+        std::vector<Handled> handled;
+        const std::optional<HttpResponse> unkept = _backend.Group([&] { ServeSlice(slice, soonest, handled); });
+        // The commit's time is the calls' that wrote, shared among those of the slice.
+        const double commitMs =
+            handled.empty()
+                ? 0
+                : std::max(static_cast<double>(slice.nsecsElapsed()) / 1e6 -
+                               std::accumulate(handled.begin(), handled.end(), 0.0,
+                                               [](double sum, const Handled& each) { return sum + each.ms; }),
+                           0.0) /
+                      static_cast<double>(handled.size());
+        for (Handled& each : handled) {
+            if (each.call.socket && each.call.socket->state() == QAbstractSocket::ConnectedState) {
+                Deliver(unkept ? *unkept : each.response, each.hold, *each.call.responder, each.call.socket,
+                        each.call.persistence);
+            }
+            // A sign-in or a renewal is charged as the budgets charge it, as a dozen calls: what its write to the
+            // disk costs is more than the time it holds the server.
+            const double weight =
+                each.call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
+            Charge(each.call.account, each.call.address, weight * (each.ms + commitMs));
+            // The connection's next request waits for the next turn, behind one of each other connection's.
+            _calls.push_back(each.call.socket);
+            NextCallsIn(0);
+        }
+        if (_queued.empty() || std::exchange(_queueComing, true)) return;
+        // Only calls that wait for their budgets: the next of them is looked at once it is due.
+        const bool waiting =
+            soonest != std::numeric_limits<qint64>::max() &&
+            std::ranges::none_of(_queued, [now = NowMs()](const Queued& call) { return call.readyAt <= now; });
+        _queueTimer.start(waiting ? static_cast<int>(std::clamp<qint64>(soonest - NowMs(), 0, LongestPacedMs)) : 0);
+    }
+
+    /// The turns of one slice: each call's answer, made and kept for after the slice's commit.
+    template <typename Handled>
+    void ServeSlice(const QElapsedTimer& slice, qint64& soonest, std::vector<Handled>& handled) {
         while (!_queued.empty() && slice.nsecsElapsed() < TurnSliceNs) {
             const qint64 now = NowMs();
             auto next = _queued.end();
@@ -1417,23 +1463,15 @@ private:
             } else {
                 QElapsedTimer took;
                 took.start();
-                Answer(call.request, *call.responder, call.socket, call.persistence);
-                // A sign-in or a renewal is charged as the budgets charge it, as a dozen calls: what its write to
-                // the disk costs is more than the time it holds the server.
-                const double weight =
-                    call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
-                Charge(call.account, call.address, weight * static_cast<double>(took.nsecsElapsed()) / 1e6);
+                auto [response, hold] = Handle(call.request, call.socket);
+                const double ms = static_cast<double>(took.nsecsElapsed()) / 1e6;
+                handled.push_back({std::move(call), std::move(response), hold, ms});
+                continue;
             }
             // The connection's next request waits for the next turn, behind one of each other connection's.
             _calls.push_back(call.socket);
             NextCallsIn(0);
         }
-        if (_queued.empty() || std::exchange(_queueComing, true)) return;
-        // Only calls that wait for their budgets: the next of them is looked at once it is due.
-        const bool waiting =
-            soonest != std::numeric_limits<qint64>::max() &&
-            std::ranges::none_of(_queued, [now = NowMs()](const Queued& call) { return call.readyAt <= now; });
-        _queueTimer.start(waiting ? static_cast<int>(std::clamp<qint64>(soonest - NowMs(), 0, LongestPacedMs)) : 0);
     }
 
     /// A call waiting for its turn.
@@ -1519,16 +1557,27 @@ private:
 
     void Answer(const HttpRequest& request, QHttpServerResponder& responder, QTcpSocket* socket,
                 Persistence persistence) {
+        const auto [response, hold] = Handle(request, socket);
+        Deliver(response, hold, responder, socket, persistence);
+    }
+
+    /// The answer to the request, and how long it is to be held back before it goes.
+    std::pair<HttpResponse, int> Handle(const HttpRequest& request, QTcpSocket* socket) {
         if (_count) {
             const Admission* admission = Admission::Of(socket);
             _count->Add(Url::Parse(request.url).value_or(Url{}).Path(),
                         admission && !admission->account.empty() ? admission->account : request.Header(PeerHeader));
         }
-        const HttpResponse response = _backend.Handle(request);
+        HttpResponse response = _backend.Handle(request);
         // A failure of the server's own, not of the request: whoever runs it should hear of it.
         if (response.status >= 500)
             Log::Error(Format("{0} answered {1}", Url::Parse(request.url).value_or(Url{}).Path(), response.status));
-        if (const int hold = _backend.HoldAnswerMs(); hold > 0) {
+        return {std::move(response), _backend.HoldAnswerMs()};
+    }
+
+    void Deliver(const HttpResponse& response, int hold, QHttpServerResponder& responder, QTcpSocket* socket,
+                 Persistence persistence) {
+        if (hold > 0) {
             auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
             socket->setProperty(HeldAnswers, socket->property(HeldAnswers).toInt() + 1);
             QTimer::singleShot(hold, socket, [held, response, socket, persistence] {

@@ -247,15 +247,16 @@ TEST_F(ServerFairnessTest, ACallThatAsksForTheEndIsAnsweredThoughItWaitsForItsTu
     EXPECT_EQ(statuses["ended its side, HTTP/1.1 200 OK"], 10);
 }
 
-/// A crowd of light players, each on an address of its own and one kept connection, each sending a 10 KB save every
+/// A crowd of players, each on an address of its own and one kept connection, each sending a save of `kb` every
 /// half second, from one thread: more than the server answers, so that their calls wait their turn as long as any.
 struct LightCrowd {
     std::map<std::string, long> statuses;
     Latencies times;
 
-    void Run(int port, const std::vector<std::string>& tokens, const std::atomic<bool>& done) {
+    void Run(int port, const std::vector<std::string>& tokens, size_t kb, const std::atomic<bool>& done) {
+        constexpr qint64 intervalMs = 500;
         const std::string body =
-            Json::Object({{"data", Json::Object({{"save_player_data", std::string(10 << 10, 'x')}})}, {"level", 8}})
+            Json::Object({{"data", Json::Object({{"save_player_data", std::string(kb << 10, 'x')}})}, {"level", 8}})
                 .Dump();
         struct Member {
             int fd = -1;
@@ -271,7 +272,7 @@ struct LightCrowd {
                 "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: "
                 "Bearer " +
                 tokens[i] + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-            members[i].next = static_cast<qint64>(i * 500 / members.size());
+            members[i].next = static_cast<qint64>(i) * intervalMs / static_cast<qint64>(members.size());
         }
         const auto from = [](size_t i) {
             return "127.1." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250);
@@ -287,12 +288,12 @@ struct LightCrowd {
                         if (member.fd < 0) member.fd = Connect(port, 0, from(i).c_str());
                     } catch (const std::runtime_error&) {
                         ++statuses["no connection"];
-                        member.next = now + 500;
+                        member.next = now + intervalMs;
                         continue;
                     }
                     WriteAll(member.fd, member.request);
                     member.asking = true, member.answer.clear(), member.sent = now;
-                    member.next = std::max(member.next + 500, now);
+                    member.next = std::max(member.next + intervalMs, now);
                 }
                 if (member.asking)
                     polled.push_back({.fd = member.fd, .events = POLLIN, .revents = 0}), whose.push_back(i);
@@ -326,6 +327,9 @@ struct LightCrowd {
 };
 
 TEST_F(ServerFairnessTest, ACrowdOfLightPlayersEachOnAnAddressOfItsOwnLeavesAnotherPlayerAnswered) {
+    // 1,200 players each saving 10 KB every half second (2,400 calls a second) no longer fill the server, whose
+    // commits are grouped: their saves are of 40 KB here, which their budgets hold for half a minute. Each waits so
+    // long for its turn that it is answered less often than it asks, and is light.
     Start();
     const SessionPtr bea = Player("bea");
     const std::vector<SessionPtr> crowd = Players("light", 1200);
@@ -335,7 +339,7 @@ TEST_F(ServerFairnessTest, ACrowdOfLightPlayersEachOnAnAddressOfItsOwnLeavesAnot
     Faded();
     LightCrowd light;
     std::atomic<bool> done = false;
-    std::thread crowding([&] { light.Run(port, tokens, done); });
+    std::thread crowding([&] { light.Run(port, tokens, 40, done); });
     std::this_thread::sleep_for(std::chrono::milliseconds(3000));
     // Another player at the game's pace, a call a second on a new connection, from an address other than the one
     // that made the crowd's accounts: each is answered at once, before the crowd's calls that have waited long,
@@ -362,7 +366,7 @@ TEST_F(ServerFairnessTest, ACrowdOfLightPlayersEachOnAnAddressOfItsOwnLeavesAnot
     std::printf("another player: median %.1f ms, 95%% %.1f ms\n", times.Median(), times.Percentile(0.95));
     std::printf("the crowd: median %.0f ms, 95%% %.0f ms\n", light.times.Median(), light.times.Percentile(0.95));
     // The crowd asked for more than the server answers, and its calls waited their turn.
-    EXPECT_GT(light.times.Median(), 100);
+    EXPECT_GT(light.times.Percentile(0.95), 500);
     EXPECT_EQ(statuses["HTTP/1.1 200 OK"], 10);
     EXPECT_LT(times.Median(), 50);
 }
