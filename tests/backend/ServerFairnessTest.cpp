@@ -368,7 +368,10 @@ TEST_F(ServerFairnessTest, ACrowdOfLightPlayersEachOnAnAddressOfItsOwnLeavesAnot
     // The crowd asked for more than the server answers, and its calls waited their turn.
     EXPECT_GT(light.times.Percentile(0.95), 500);
     EXPECT_EQ(statuses["HTTP/1.1 200 OK"], 10);
-    EXPECT_LT(times.Median(), 50);
+    // The other player's calls go before the crowd's: they wait only for what the server reads of the crowd's
+    // meanwhile (a few ms on a quiet machine, a tenth of a second on a busy one), where a call that waits its turn
+    // behind the crowd's waits as long as they do.
+    EXPECT_LT(times.Median(), light.times.Percentile(0.95) / 4);
 }
 
 TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPlayerAnswered) {
