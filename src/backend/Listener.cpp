@@ -1412,6 +1412,10 @@ private:
     /// The turns of one slice: each call's answer, made and kept for after the slice's commit.
     template <typename Handled>
     void ServeSlice(const QElapsedTimer& slice, qint64& soonest, std::vector<Handled>& handled) {
+        // What each caller has taken stands still within a slice, whose calls are charged once it is over: each
+        // call's place is weighed once, and not again for each turn, among a crowd's thousand calls.
+        const qint64 start = NowMs();
+        for (Queued& call : _queued) Weigh(call, start);
         while (!_queued.empty() && slice.nsecsElapsed() < TurnSliceNs) {
             const qint64 now = NowMs();
             auto next = _queued.end();
@@ -1422,22 +1426,21 @@ private:
                     soonest = std::min(soonest, it->readyAt);
                     continue;
                 }
-                // Whoever has taken much is as heavy as any other who has, and waits its turn among them; among
-                // callers of much the same share, the call that has waited longest goes first.
-                const double share = std::min(ShareOf(it->account, it->address), HeavyShareMs) -
-                                     static_cast<double>(now - it->since) / WaitEvensShareMs;
-                if (share < least) least = share, next = it;
+                if (it->weight < least) least = it->weight, next = it;
             }
             if (next == _queued.end()) break;
             // The calls of one budget (a player's, or an address's without a session) take it in the order they
             // came: one that waits for its budget keeps its place, so that cheaper calls behind it do not take the
             // refill that it waits for, over and over.
             const auto first = std::ranges::min_element(_queued, {}, [&next](const Queued& call) {
-                return call.BudgetKey() == next->BudgetKey() ? call.came : std::numeric_limits<qint64>::max();
+                return call.budgetHash == next->budgetHash && call.BudgetKey() == next->BudgetKey()
+                           ? call.came
+                           : std::numeric_limits<qint64>::max();
             });
             if (first != next) {
                 if (first->readyAt > now) {
                     next->readyAt = next->since = first->readyAt;
+                    Weigh(*next, now);
                     soonest = std::min(soonest, next->readyAt);
                     continue;
                 }
@@ -1449,6 +1452,7 @@ private:
             if (const int wait = _backend.WaitOf(next->account, next->request);
                 wait > 0 && now + wait - next->came <= LongestPacedMs) {
                 next->readyAt = next->since = now + wait;
+                Weigh(*next, now);
                 soonest = std::min(soonest, next->readyAt);
                 continue;
             }
@@ -1486,8 +1490,18 @@ private:
         qint64 came = 0, since = 0, readyAt = 0;
         /// The budget that it takes from: its player's, or its address's for a call without a session.
         const std::string& BudgetKey() const { return account.empty() ? address : account; }
+        size_t budgetHash = std::hash<std::string>{}(BudgetKey());
+        /// Its place, as last weighed: the lightest goes first.
+        double weight = 0;
     };
     std::list<Queued> _queued;
+
+    /// A call's place among those waiting: whoever has taken much is as heavy as any other who has, and waits its turn
+    /// among them; among callers of much the same share, the call that has waited longest goes first.
+    void Weigh(Queued& call, qint64 now) {
+        call.weight = std::min(ShareOf(call.account, call.address), HeavyShareMs) -
+                      static_cast<double>(now - call.since) / WaitEvensShareMs;
+    }
     bool _queueComing = false;
     QTimer _queueTimer;
     /// What each player and address has lately taken of the server's time, in milliseconds.
