@@ -39,7 +39,8 @@ Accounts::Accounts(const Config& config, Database& database, const Tokens& token
         CREATE TABLE IF NOT EXISTS users (
             id TEXT PRIMARY KEY, username TEXT NOT NULL, display_name TEXT NOT NULL DEFAULT '',
             avatar_url TEXT NOT NULL DEFAULT '', metadata TEXT NOT NULL DEFAULT '{}',
-            create_time TEXT NOT NULL, update_time TEXT NOT NULL, banned INTEGER NOT NULL DEFAULT 0);
+            create_time TEXT NOT NULL, update_time TEXT NOT NULL, banned INTEGER NOT NULL DEFAULT 0,
+            level INTEGER NOT NULL DEFAULT 0);
         CREATE TABLE IF NOT EXISTS devices (digest TEXT PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users);
         CREATE TABLE IF NOT EXISTS device_moves (digest TEXT PRIMARY KEY, moves INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS session_endings (user_id TEXT PRIMARY KEY, endings INTEGER NOT NULL);
@@ -52,6 +53,15 @@ Accounts::Accounts(const Config& config, Database& database, const Tokens& token
         CREATE TABLE IF NOT EXISTS links (
             provider TEXT NOT NULL, platform_id TEXT NOT NULL, user_id TEXT NOT NULL REFERENCES users,
             PRIMARY KEY (provider, platform_id), UNIQUE (user_id, provider)))");
+    // The town's level, which every search and lookup of another player asks for, has a column of its own beside the
+    // metadata that holds it too, so that they need not read the metadata's text. A file of an older server keeps it
+    // in the metadata alone: it gains the column, filled from there, at the start.
+    if (_database.Row("SELECT name FROM pragma_table_info('users') WHERE name = 'level'").IsNull()) {
+        _database.Transact([this] {
+            _database.Define("ALTER TABLE users ADD COLUMN level INTEGER NOT NULL DEFAULT 0");
+            _database.Run("UPDATE users SET level = coalesce(json_extract(metadata, '$.Level'), 0)");
+        });
+    }
 
     routes.open["/session/device"] =
         WithServerKey(config.serverKey, [this](const Call& call) { return JsonResponse(SignInDevice(call)); });
@@ -132,13 +142,17 @@ Json Accounts::Metadata(std::string_view userId) const { return Json::Parse(User
 void Accounts::UpdateMetadata(std::string_view userId, const Json& members) {
     Json metadata = Metadata(userId);
     for (const auto& [name, value] : members.Members()) metadata.Set(name, value);
-    _database.Run("UPDATE users SET metadata = ?, update_time = ? WHERE id = ?", {metadata, Timestamp(), userId});
+    _database.Run(
+        "UPDATE users SET metadata = ?1, level = coalesce(json_extract(?1, '$.Level'), 0), update_time = ?2 "
+        "WHERE id = ?3",
+        {metadata, Timestamp(), userId});
 }
 
 void Accounts::NoteMetadata(std::string_view userId, const Json& members) {
     Json metadata = Metadata(userId);
     for (const auto& [name, value] : members.Members()) metadata.Set(name, value);
-    _database.Run("UPDATE users SET metadata = ? WHERE id = ?", {metadata, userId});
+    _database.Run("UPDATE users SET metadata = ?1, level = coalesce(json_extract(?1, '$.Level'), 0) WHERE id = ?2",
+                  {metadata, userId});
 }
 
 bool Accounts::SetBanned(std::string_view userId, bool banned) {

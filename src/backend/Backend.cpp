@@ -143,6 +143,15 @@ int Backend::WaitOf(const std::string& userId, const HttpRequest& request) {
     return std::max(_addressCalls.MsUntil(address, std::min(cost / _config.addressCalls.burst, 1.0)), 1);
 }
 
+std::optional<HttpResponse> Backend::Group(const std::function<void()>& work) {
+    try {
+        _database.Group(work);
+        return std::nullopt;
+    } catch (...) {
+        return RefusalOf(std::current_exception()).ToResponse();
+    }
+}
+
 HttpResponse Backend::Handle(const HttpRequest& request) {
     const std::string address = PacedAddress(request.Header(PeerHeader));
     _accounts.SetCallerAddress(address);

@@ -36,6 +36,10 @@ public:
     /// its head showed (empty for none), or else their address's (milliseconds; 0 when it holds it now). A caller
     /// who asks faster than their budget waits for it, as their calls come, rather than being refused each time.
     int WaitOf(const std::string& userId, const HttpRequest& request);
+    /// Runs `work`, whose calls of Handle commit what they write together once it has run, with one write to the
+    /// disk (Database::Group): their answers are to go only after it returns. Gives the refusal that each of them is
+    /// to have in place of its answer when that commit fails, and nothing was kept.
+    std::optional<HttpResponse> Group(const std::function<void()>& work);
     /// How long the answer that Handle just gave is to be held back before it is sent (0 for at once). A sign-up that
     /// the pace refuses, and a sign-in or renewal that finds the player's budget empty, wait a second, and their
     /// connection with them, so that a flood of them takes little of the time that everyone else's calls need.

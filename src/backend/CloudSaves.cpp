@@ -63,10 +63,9 @@ Json CloudSaves::Upload(const Call& call) {
 Json CloudSaves::FilterUsers(const Call& call) const {
     const int limit = std::clamp(call.body["limit"].IntOr(), 0, MaxPageSize);
     Json users = Json::Object();
-    for (const Json& user :
-         _database.Rows("SELECT id, username FROM users WHERE NOT banned AND json_extract(metadata, '$.Level') > 0 "
-                        "ORDER BY rowid LIMIT ? OFFSET ?",
-                        {limit, call.body["offset"].IntOr()})) {
+    for (const Json& user : _database.Rows("SELECT id, username FROM users WHERE NOT banned AND level > 0 "
+                                           "ORDER BY rowid LIMIT ? OFFSET ?",
+                                           {limit, call.body["offset"].IntOr()})) {
         users.Append(user["id"].AsString(), user["username"]);
     }
     return Envelope(Success, users);

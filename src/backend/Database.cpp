@@ -219,6 +219,37 @@ int64_t Database::DataVersion() {
 void Database::Transact(const std::function<void()>& work) {
     if (_depth == 0) CheckWritable();
     const bool outermost = _depth == 0;
+    // Within a group whose transaction still stands, the work is a part of it that is kept or undone alone.
+    if (outermost && _grouped && !sqlite3_get_autocommit(_connection->getHandle())) {
+        const size_t waiting = _afterCommit.size();
+        struct Depth {
+            int& depth;
+            explicit Depth(int& d) : depth(++d) {}
+            ~Depth() { --depth; }
+        } inside(_depth);
+        try {
+            _connection->exec("SAVEPOINT request");
+            work();
+            _connection->exec("RELEASE request");
+        } catch (...) {
+            const std::exception_ptr error = std::current_exception();
+            _afterCommit.resize(waiting);
+            // A failure of the disk may have ended the group's transaction already.
+            if (!sqlite3_get_autocommit(_connection->getHandle())) {
+                try {
+                    _connection->exec("ROLLBACK TO request");
+                    _connection->exec("RELEASE request");
+                } catch (const SQLite::Exception&) {
+                }
+            }
+            try {
+                std::rethrow_exception(error);
+            } catch (const SQLite::Exception&) {
+                Rethrow(error);
+            }
+        }
+        return;
+    }
     {
         struct Depth {
             int& depth;
@@ -246,8 +277,58 @@ void Database::Transact(const std::function<void()>& work) {
     for (const auto& then : std::exchange(_afterCommit, {})) then();
 }
 
+void Database::Group(const std::function<void()>& work) {
+    if (_depth > 0 || _grouped) return work();
+    CheckWritable();
+    try {
+        _connection->exec("BEGIN");
+    } catch (const SQLite::Exception&) {
+        Rethrow(std::current_exception());
+    }
+    struct Grouped {
+        bool& grouped;
+        explicit Grouped(bool& g) : grouped(g = true) {}
+        ~Grouped() { grouped = false; }
+    };
+    const auto undo = [this] {
+        _afterCommit.clear();
+        if (sqlite3_get_autocommit(_connection->getHandle())) return;
+        try {
+            _connection->exec("ROLLBACK");
+        } catch (const SQLite::Exception&) {
+        }
+    };
+    bool lost = false;
+    try {
+        const Grouped inside(_grouped);
+        work();
+        // A failure of the disk within the work ended the group's transaction, and what came before it with it.
+        lost = sqlite3_get_autocommit(_connection->getHandle()) != 0;
+    } catch (...) {
+        undo();
+        throw;
+    }
+    if (lost) {
+        undo();
+        if (FilesUnwritable()) throw DiskReadOnly();
+        throw ApiError(Code::Unavailable, "The server could not keep that: send it again in a moment");
+    }
+    try {
+        _connection->exec("COMMIT");
+    } catch (const SQLite::Exception&) {
+        // Judged before the transaction rolls back, which would leave the cause of its own last call behind.
+        try {
+            Rethrow(std::current_exception());
+        } catch (...) {
+            undo();
+            throw;
+        }
+    }
+    for (const auto& then : std::exchange(_afterCommit, {})) then();
+}
+
 void Database::AfterCommit(std::function<void()> then) {
-    if (_depth == 0) return then();
+    if (_depth == 0 && !_grouped) return then();
     _afterCommit.push_back(std::move(then));
 }
 

@@ -97,8 +97,13 @@ public:
 
     /// Keeps all of the work, or none of it when it throws.
     void Transact(const std::function<void()>& work);
-    /// Whether the connection is within Transact: what it reads may not be committed yet.
-    bool InTransaction() const { return _depth > 0; }
+    /// Runs `work`, whose transactions are each kept or undone on their own as ever, and commits all that they kept
+    /// together at its end: one write to the disk, where each would have made its own. What was to be done after
+    /// their commits waits for that one. When that commit fails, none of it is kept, nothing waiting is done, and the
+    /// disk's refusal is thrown.
+    void Group(const std::function<void()>& work);
+    /// Whether the connection is within Transact or Group: what it reads may not be committed yet.
+    bool InTransaction() const { return _depth > 0 || _grouped; }
     /// Does `then` once the transaction under way has been committed, and never if it is not (at once outside one).
     void AfterCommit(std::function<void()> then);
 
@@ -120,6 +125,8 @@ private:
     mutable int _index = -1;
     /// How deep in Transact the connection is: statements within a transaction were checked at its start.
     int _depth = 0;
+    /// Whether the transactions are made within a group's (Group), which is under way.
+    bool _grouped = false;
     /// The statements prepared so far, by their text, which lives as long as the program does. Let go of before the
     /// connection is.
     std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> _prepared;

@@ -30,6 +30,7 @@
 #include <limits>
 #include <list>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "backend/TextFragments.h"
@@ -515,7 +516,23 @@ public:
         return next;
     }
 
+    /// An answer to one of the connection's requests has been written. A connection whose other side has ended its
+    /// stream closes once it owes no more answers.
+    static void Responded(QTcpSocket* socket) {
+        auto* guard = ChildOf<ConnectionGuard>(socket);
+        if (!guard) return;
+        guard->_owed = std::max(guard->_owed - 1, 0);
+        if (guard->_ended && guard->_owed == 0 && socket->state() == QAbstractSocket::ConnectedState)
+            socket->disconnectFromHost();
+    }
+
     ConnectionGuard(QTcpSocket* socket, Gate gate) : QObject(socket), _socket(socket), _gate(std::move(gate)) {
+        // A client may end its side of the stream once it has sent its request, and still read the answer: the
+        // socket would close at once, with the answer that waits for its turn unsent.
+        for (QSocketNotifier* notifier : socket->findChildren<QSocketNotifier*>()) {
+            if (notifier->type() == QSocketNotifier::Read) _notifier = notifier;
+        }
+        if (_notifier && !qobject_cast<QSslSocket*>(socket)) _notifier->installEventFilter(this);
         _deadline.setSingleShot(true);
         connect(&_deadline, &QTimer::timeout, socket, &QTcpSocket::disconnectFromHost);
         // No more than a head is taken in until it has been judged; the rest waits in the kernel.
@@ -526,6 +543,20 @@ public:
     }
 
 private:
+    /// The end of the other side's stream is not told to the socket while an answer is owed for a request that has
+    /// come whole: the socket is told nothing more, and closes once the last answer has gone. A stream that ends
+    /// within a body ends the connection as it comes.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != _notifier || event->type() != QEvent::SockAct || _owed == 0 || _refused || _remaining > 0)
+            return false;
+        const auto fd = static_cast<int>(_socket->socketDescriptor());
+        char next = 0;
+        if (fd < 0 || recv(fd, &next, 1, MSG_PEEK | MSG_DONTWAIT) != 0) return false;
+        _ended = true;
+        _notifier->setEnabled(false);
+        return true;
+    }
+
     void Read() {
         if (!_socket->isOpen()) return;
         if (_refused) return Drop();
@@ -629,6 +660,7 @@ private:
         }
         // Once a request has asked for the end, the parser still takes what follows, which goes unanswered.
         const bool closes = oldVersion ? !HasOption(connection, "keep-alive") : HasOption(connection, "close");
+        if (!_closing) ++_owed;
         _answers.push_back(_closing     ? Persistence::Unanswered
                            : closes     ? Persistence::Close
                            : oldVersion ? Persistence::KeepAlive
@@ -720,6 +752,11 @@ private:
     /// What has been read and dropped since the request was refused.
     qint64 _dropped = 0;
     bool _headTimed = true, _upgraded = false, _refused = false;
+    /// The socket's notice of what has come; the answers owed for requests whose heads were judged; whether the
+    /// other side has ended its stream.
+    QSocketNotifier* _notifier = nullptr;
+    int _owed = 0;
+    bool _ended = false;
     /// How each request judged and not yet handed over is to be answered; and whether one of them ends the connection.
     std::deque<Persistence> _answers;
     bool _closing = false;
@@ -1301,6 +1338,7 @@ private:
                            .persistence = persistence,
                            .account = admission ? admission->account : std::string(),
                            .address = "@" + ClientOf(*socket).toStdString(),
+                           .came = NowMs(),
                            .since = NowMs()});
         // A call that comes is looked at at once, even while others wait for their budgets.
         _queueComing = true;
@@ -1324,11 +1362,60 @@ private:
     /// player's pace is answered next, whatever a crowd asks meanwhile, and the heaviest callers wait behind
     /// everyone else. A call that has waited too long is refused as a passing fault, with when to send it again.
     /// After a slice of time, what has come in meanwhile is read before the next call is answered.
+    ///
+    /// What the calls of one slice write is committed once for all of them, at the slice's end, and each is answered
+    /// after that commit: a crowd of saves or renewals makes one write to the disk a slice, where each made its own.
     void ServeQueued() {
         _queueComing = false;
         QElapsedTimer slice;
         slice.start();
         qint64 soonest = std::numeric_limits<qint64>::max();
+        struct Handled {
+            Queued call;
+            HttpResponse response;
+            int hold = 0;
+            double ms = 0;
+        };
+        std::vector<Handled> handled;
+        const std::optional<HttpResponse> unkept = _backend.Group([&] { ServeSlice(slice, soonest, handled); });
+        // The commit's time is the calls' that wrote, shared among those of the slice.
+        const double commitMs =
+            handled.empty()
+                ? 0
+                : std::max(static_cast<double>(slice.nsecsElapsed()) / 1e6 -
+                               std::accumulate(handled.begin(), handled.end(), 0.0,
+                                               [](double sum, const Handled& each) { return sum + each.ms; }),
+                           0.0) /
+                      static_cast<double>(handled.size());
+        for (Handled& each : handled) {
+            if (each.call.socket && each.call.socket->state() == QAbstractSocket::ConnectedState) {
+                Deliver(unkept ? *unkept : each.response, each.hold, *each.call.responder, each.call.socket,
+                        each.call.persistence);
+            }
+            // A sign-in or a renewal is charged as the budgets charge it, as a dozen calls: what its write to the
+            // disk costs is more than the time it holds the server.
+            const double weight =
+                each.call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
+            Charge(each.call.account, each.call.address, weight * (each.ms + commitMs));
+            // The connection's next request waits for the next turn, behind one of each other connection's.
+            _calls.push_back(each.call.socket);
+            NextCallsIn(0);
+        }
+        if (_queued.empty() || std::exchange(_queueComing, true)) return;
+        // Only calls that wait for their budgets: the next of them is looked at once it is due.
+        const bool waiting =
+            soonest != std::numeric_limits<qint64>::max() &&
+            std::ranges::none_of(_queued, [now = NowMs()](const Queued& call) { return call.readyAt <= now; });
+        _queueTimer.start(waiting ? static_cast<int>(std::clamp<qint64>(soonest - NowMs(), 0, LongestPacedMs)) : 0);
+    }
+
+    /// The turns of one slice: each call's answer, made and kept for after the slice's commit.
+    template <typename Handled>
+    void ServeSlice(const QElapsedTimer& slice, qint64& soonest, std::vector<Handled>& handled) {
+        // What each caller has taken stands still within a slice, whose calls are charged once it is over: each
+        // call's place is weighed once, and not again for each turn, among a crowd's thousand calls.
+        const qint64 start = NowMs();
+        for (Queued& call : _queued) Weigh(call, start);
         while (!_queued.empty() && slice.nsecsElapsed() < TurnSliceNs) {
             const qint64 now = NowMs();
             auto next = _queued.end();
@@ -1339,17 +1426,33 @@ private:
                     soonest = std::min(soonest, it->readyAt);
                     continue;
                 }
-                // Whoever has taken much is as heavy as any other who has, and waits its turn among them; among
-                // callers of much the same share, the call that has waited longest goes first.
-                const double share = std::min(ShareOf(it->account, it->address), HeavyShareMs) -
-                                     static_cast<double>(now - it->since) / WaitEvensShareMs;
-                if (share < least) least = share, next = it;
+                if (it->weight < least) least = it->weight, next = it;
             }
             if (next == _queued.end()) break;
+            // The calls of one budget (a player's, or an address's without a session) take it in the order they
+            // came: one that waits for its budget keeps its place, so that cheaper calls behind it do not take the
+            // refill that it waits for, over and over.
+            const auto first = std::ranges::min_element(_queued, {}, [&next](const Queued& call) {
+                return call.budgetHash == next->budgetHash && call.BudgetKey() == next->BudgetKey()
+                           ? call.came
+                           : std::numeric_limits<qint64>::max();
+            });
+            if (first != next) {
+                if (first->readyAt > now) {
+                    next->readyAt = next->since = first->readyAt;
+                    Weigh(*next, now);
+                    soonest = std::min(soonest, next->readyAt);
+                    continue;
+                }
+                next = first;
+            }
             // A caller who asks faster than their budget lets them waits for it, however long they have waited
-            // for their turn: the call is answered once the budget holds it, or refused by it beyond a moment.
-            if (const int wait = _backend.WaitOf(next->account, next->request); wait > 0 && wait <= LongestPacedMs) {
+            // for their turn: the call is answered once the budget holds it, or refused by it (with when to come
+            // back) once it has waited a moment for it.
+            if (const int wait = _backend.WaitOf(next->account, next->request);
+                wait > 0 && now + wait - next->came <= LongestPacedMs) {
                 next->readyAt = next->since = now + wait;
+                Weigh(*next, now);
                 soonest = std::min(soonest, next->readyAt);
                 continue;
             }
@@ -1364,23 +1467,15 @@ private:
             } else {
                 QElapsedTimer took;
                 took.start();
-                Answer(call.request, *call.responder, call.socket, call.persistence);
-                // A sign-in or a renewal is charged as the budgets charge it, as a dozen calls: what its write to
-                // the disk costs is more than the time it holds the server.
-                const double weight =
-                    call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
-                Charge(call.account, call.address, weight * static_cast<double>(took.nsecsElapsed()) / 1e6);
+                auto [response, hold] = Handle(call.request, call.socket);
+                const double ms = static_cast<double>(took.nsecsElapsed()) / 1e6;
+                handled.push_back({std::move(call), std::move(response), hold, ms});
+                continue;
             }
             // The connection's next request waits for the next turn, behind one of each other connection's.
             _calls.push_back(call.socket);
             NextCallsIn(0);
         }
-        if (_queued.empty() || std::exchange(_queueComing, true)) return;
-        // Only calls that wait for their budgets: the next of them is looked at once it is due.
-        const bool waiting =
-            soonest != std::numeric_limits<qint64>::max() &&
-            std::ranges::none_of(_queued, [now = NowMs()](const Queued& call) { return call.readyAt <= now; });
-        _queueTimer.start(waiting ? static_cast<int>(std::clamp<qint64>(soonest - NowMs(), 0, LongestPacedMs)) : 0);
     }
 
     /// A call waiting for its turn.
@@ -1391,10 +1486,22 @@ private:
         Persistence persistence;
         /// The player, if any, and the address ("@" and its text) whose shares it is charged to.
         std::string account, address;
-        /// Since when it has waited for its turn; when its caller's budget holds it.
-        qint64 since = 0, readyAt = 0;
+        /// When it came; since when it has waited for its turn; when its caller's budget holds it.
+        qint64 came = 0, since = 0, readyAt = 0;
+        /// The budget that it takes from: its player's, or its address's for a call without a session.
+        const std::string& BudgetKey() const { return account.empty() ? address : account; }
+        size_t budgetHash = std::hash<std::string>{}(BudgetKey());
+        /// Its place, as last weighed: the lightest goes first.
+        double weight = 0;
     };
     std::list<Queued> _queued;
+
+    /// A call's place among those waiting: whoever has taken much is as heavy as any other who has, and waits its turn
+    /// among them; among callers of much the same share, the call that has waited longest goes first.
+    void Weigh(Queued& call, qint64 now) {
+        call.weight = std::min(ShareOf(call.account, call.address), HeavyShareMs) -
+                      static_cast<double>(now - call.since) / WaitEvensShareMs;
+    }
     bool _queueComing = false;
     QTimer _queueTimer;
     /// What each player and address has lately taken of the server's time, in milliseconds.
@@ -1464,16 +1571,27 @@ private:
 
     void Answer(const HttpRequest& request, QHttpServerResponder& responder, QTcpSocket* socket,
                 Persistence persistence) {
+        const auto [response, hold] = Handle(request, socket);
+        Deliver(response, hold, responder, socket, persistence);
+    }
+
+    /// The answer to the request, and how long it is to be held back before it goes.
+    std::pair<HttpResponse, int> Handle(const HttpRequest& request, QTcpSocket* socket) {
         if (_count) {
             const Admission* admission = Admission::Of(socket);
             _count->Add(Url::Parse(request.url).value_or(Url{}).Path(),
                         admission && !admission->account.empty() ? admission->account : request.Header(PeerHeader));
         }
-        const HttpResponse response = _backend.Handle(request);
+        HttpResponse response = _backend.Handle(request);
         // A failure of the server's own, not of the request: whoever runs it should hear of it.
         if (response.status >= 500)
             Log::Error(Format("{0} answered {1}", Url::Parse(request.url).value_or(Url{}).Path(), response.status));
-        if (const int hold = _backend.HoldAnswerMs(); hold > 0) {
+        return {std::move(response), _backend.HoldAnswerMs()};
+    }
+
+    void Deliver(const HttpResponse& response, int hold, QHttpServerResponder& responder, QTcpSocket* socket,
+                 Persistence persistence) {
+        if (hold > 0) {
             auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
             socket->setProperty(HeldAnswers, socket->property(HeldAnswers).toInt() + 1);
             QTimer::singleShot(hold, socket, [held, response, socket, persistence] {
@@ -1512,6 +1630,7 @@ private:
         // An HTTP/1.0 client keeps the connection only when it hears that the server does.
         else if (persistence == Persistence::KeepAlive) responder.writeHeader("Connection", "keep-alive");
         responder.writeBody(QByteArray::fromStdString(response.body));
+        if (socket) ConnectionGuard::Responded(socket);
         // What is still to be written goes first.
         if (persistence == Persistence::Close && socket && socket->state() == QAbstractSocket::ConnectedState)
             socket->disconnectFromHost();

@@ -60,8 +60,9 @@ void Residents::Seed() {
                                             {"user_name", resident.name},
                                             {"profile_image", resident.picture},
                                             {"Profile_Image", resident.picture}});
-        _database.Run("INSERT INTO users (id, username, metadata, create_time, update_time) VALUES (?, ?, ?, ?, ?)",
-                      {id, resident.name, metadata, now, now});
+        _database.Run(
+            "INSERT INTO users (id, username, metadata, level, create_time, update_time) VALUES (?, ?, ?, ?, ?, ?)",
+            {id, resident.name, metadata, resident.level, now, now});
     }
 }
 

@@ -241,10 +241,7 @@ void Social::RemoveRequestNotifications(std::string_view fromId, std::string_vie
 }
 
 bool Social::IsVisible(std::string_view userId) const {
-    return !_database
-                .Row("SELECT id FROM users WHERE id = ? AND NOT banned AND json_extract(metadata, '$.Level') > 0",
-                     {userId})
-                .IsNull();
+    return !_database.Row("SELECT id FROM users WHERE id = ? AND NOT banned AND level > 0", {userId}).IsNull();
 }
 
 int Social::CountRelations(std::string_view userId, int state) const {
@@ -396,8 +393,8 @@ Json Social::FindSuggestions(const Call& call) {
         const int64_t from = last > WalkedAtMost ? _dice.Range(0, static_cast<int>(last)) : 0;
         const auto walk = [&](int64_t after, int64_t upTo) {
             return _database.Rows(
-                "SELECT id FROM (SELECT id, metadata, banned FROM users WHERE rowid > ? AND rowid <= ? ORDER BY rowid "
-                "LIMIT ?) WHERE id != ? AND NOT banned AND json_extract(metadata, '$.Level') > 0 AND id NOT IN "
+                "SELECT id FROM (SELECT id, level, banned FROM users WHERE rowid > ? AND rowid <= ? ORDER BY rowid "
+                "LIMIT ?) WHERE id != ? AND NOT banned AND level > 0 AND id NOT IN "
                 "(SELECT other_id FROM relations WHERE user_id = ?) AND id NOT IN "
                 "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3)",
                 {after, upTo, WalkedAtMost, call.userId, call.userId, call.userId});
@@ -427,14 +424,14 @@ Json Social::FindSuggestions(const Call& call) {
                       "SELECT id FROM users WHERE id IN (SELECT id FROM (SELECT users.id AS id FROM user_names JOIN "
                       "users ON users.rowid = user_names.rowid WHERE user_names MATCH ? ORDER BY user_names.rowid "
                       "DESC LIMIT ?) UNION SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?) AND id != ? "
-                      "AND NOT banned AND json_extract(metadata, '$.Level') > 0 AND id NOT IN "
+                      "AND NOT banned AND level > 0 AND id NOT IN "
                       "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
                       {phrase, SearchedAtMost, search, call.userId, call.userId, SuggestionCount})
                 : _database.Rows(
                       "SELECT id FROM users WHERE id IN (SELECT id FROM (SELECT id, username FROM users ORDER BY "
                       "rowid DESC LIMIT ?) WHERE username LIKE ? ESCAPE '\\' UNION SELECT id FROM users WHERE "
                       "json_extract(metadata, '$.tag') = ?) AND id != ? AND NOT "
-                      "banned AND json_extract(metadata, '$.Level') > 0 AND id NOT IN "
+                      "banned AND level > 0 AND id NOT IN "
                       "(SELECT user_id FROM relations WHERE other_id = ? AND state = 3) ORDER BY username, id LIMIT ?",
                       {WalkedAtMost, "%" + EscapedLike(search) + "%", search, call.userId, call.userId,
                        SuggestionCount});
@@ -447,7 +444,7 @@ Json Social::FindSuggestions(const Call& call) {
 Json Social::FindUserByTag(const Call& call) const {
     const Json row = _database.Row(
         "SELECT id FROM users WHERE NOT banned AND json_extract(metadata, '$.tag') = ? AND id != ? "
-        "AND json_extract(metadata, '$.Level') > 0",
+        "AND level > 0",
         {call.Text("tag", 16), call.userId});
     if (row.IsNull()) return Envelope(2);
     return Envelope(0, Json::Object({{"user", Json::Array({PublicUser(row["id"].AsString())})}}));
@@ -487,10 +484,9 @@ Json Social::UpdateStats(const Call& call) {
 Json Social::AddFriends(const Call& call) {
     // A refusal takes back the whole call, so that a list of many players never fills the list half-way.
     for (const std::string& other : Targets(call)) {
-        // A player who never saved a town is found by nobody, and asked by nobody either.
-        if (_database.Row("SELECT id FROM users WHERE id = ? AND json_extract(metadata, '$.Level') > 0", {other})
-                .IsNull())
-            throw ApiError(Code::InvalidArgument, "No such player");
+        // A player who never saved a town, or whom the operator has banned, is found by nobody, and asked by nobody
+        // either: not even by answering a request of theirs from before the ban.
+        if (!IsVisible(other)) throw ApiError(Code::InvalidArgument, "No such player");
         if (const std::optional<ApiError> refusal = CapRefusal(call.userId, other)) throw *refusal;
         AddFriend(call.userId, other);
     }
@@ -545,10 +541,7 @@ Json Social::GetUsers(const Call& call) const {
     Json users = Json::Array();
     for (const std::string& id : Strings(call.body["ids"])) {
         // A player who never saved a town is found by nobody but themselves.
-        if (_database
-                .Row("SELECT id FROM users WHERE id = ? AND (id = ? OR json_extract(metadata, '$.Level') > 0)",
-                     {id, call.userId})
-                .IsNull())
+        if (_database.Row("SELECT id FROM users WHERE id = ? AND (id = ? OR level > 0)", {id, call.userId}).IsNull())
             continue;
         Json user = PublicUser(id);
         user.Set("metadata", user["metadata"].Dump());

@@ -2,6 +2,8 @@
 // without a session, players renewing their sessions) take what the server has left, and another player who calls
 // at a game's pace is answered at once, as on a quiet server.
 
+#include <fcntl.h>
+
 #include <atomic>
 
 #include "backend/Api.h"
@@ -141,6 +143,235 @@ TEST_F(ServerFairnessTest, SixtyPlayersAtTheirBudgetsAndTwentyAddressesWithoutAS
     EXPECT_GT(strangers.load(), 1000);
     EXPECT_LT(measured.busy, 0.75);
     EXPECT_EQ(measured.pacedAnswered, 5);
+}
+
+TEST_F(ServerFairnessTest, ARenewalBehindCheapCallsOfItsAddressIsAnsweredWithinASecondOrTwo) {
+    // The address's budget as a server has it.
+    Start(Json::Object({{"backendAddressCallBurst", 200}, {"backendAddressCallsPerSecond", 20}}));
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // One client of a shared address asks for the version on 4 kept connections, back to back: the server answers it
+    // at the address's pace, so that the budget is never full again while it goes on.
+    const char* shared = "127.0.12.1";
+    Attack attack;
+    std::atomic<long> served = 0, refused = 0;
+    for (int c = 0; c < 4; ++c) {
+        attack.threads.emplace_back([&] {
+            BackToBack(
+                port, shared,
+                [] {
+                    return std::string(
+                        "POST /api/version HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nAAAA");
+                },
+                attack.done, served, refused);
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Another player there renews their session, which costs ten of those calls: it waits for the budget a second at
+    // most, and is then answered, by the budget's refusal with when to come back if need be.
+    const std::string key = Settings::GetString("serverKey");
+    const std::string body = Json::Object({{"refresh_token", ada->RefreshToken}}).Dump();
+    const std::string renewal = "POST /session/refresh HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Key " + key +
+                                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    struct Heard {
+        std::string answer;
+        double ms = 0;
+    };
+    std::vector<Heard> heard(20);
+    std::vector<std::thread> renewing;
+    for (Heard& each : heard) {
+        renewing.emplace_back([&] {
+            QElapsedTimer timer;
+            timer.start();
+            const int fd = Connect(port, 0, shared);
+            const timeval patience{.tv_sec = 6, .tv_usec = 0};
+            setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            WriteAll(fd, renewal);
+            each.answer = ReadAnswer(fd);
+            each.ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            close(fd);
+        });
+    }
+    for (std::thread& thread : renewing) thread.join();
+    attack.Stop();
+    std::printf("the version back to back: %ld served, %ld refused\n", served.load(), refused.load());
+    std::map<std::string, int> statuses;
+    double slowest = 0;
+    for (const Heard& each : heard) {
+        ++statuses[each.answer.empty() ? "none" : each.answer.substr(0, each.answer.find("\r\n"))];
+        slowest = std::max(slowest, each.ms);
+    }
+    for (const auto& [status, count] : statuses) std::printf("renewals: %d %s\n", count, status.c_str());
+    std::printf("renewals: the slowest answered in %.0f ms\n", slowest);
+    for (const Heard& each : heard) {
+        EXPECT_FALSE(each.answer.empty()) << "no answer within " << each.ms << " ms";
+        EXPECT_LT(each.ms, 2500) << each.answer.substr(0, each.answer.find("\r\n"));
+        // A refusal says when to come back.
+        if (each.answer.starts_with("HTTP/1.1 429"))
+            EXPECT_NE(each.answer.find("Retry-After: "), std::string::npos) << each.answer;
+    }
+    // The cheap calls went on being answered at the address's pace meanwhile.
+    EXPECT_GT(served.load(), 40);
+}
+
+TEST_F(ServerFairnessTest, ACallThatAsksForTheEndIsAnsweredThoughItWaitsForItsTurn) {
+    // The player's budget as a server has it, which Ada spends on a kept connection: each of her calls then waits
+    // for it, a tenth of a second, in the queue.
+    Start(Json::Object({{"backendCallBurst", 100}, {"backendCallsPerSecond", 10}}));
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    const std::string call = "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                             ada->AuthToken + "\r\nContent-Length: 2\r\n";
+    const int kept = Connect(port);
+    for (int i = 0; i < 100; ++i) {
+        WriteAll(kept, call + "\r\n{}");
+        ASSERT_FALSE(ReadAnswer(kept).empty());
+    }
+    close(kept);
+    // Calls on connections of their own that ask for the end after their answer, as a client without kept
+    // connections sends them; half of them also end their own side of the stream once the call has gone, as such a
+    // client may. Each is answered before the connection closes.
+    std::map<std::string, int> statuses;
+    for (int i = 0; i < 20; ++i) {
+        const int fd = Connect(port);
+        WriteAll(fd, call + "Connection: close\r\n\r\n{}");
+        const bool halfClosed = i % 2 == 1;
+        if (halfClosed) shutdown(fd, SHUT_WR);
+        const std::string answer = ReadAnswer(fd);
+        close(fd);
+        ++statuses[std::string(halfClosed ? "ended its side, " : "kept its side, ") +
+                   (answer.empty() ? "no answer" : answer.substr(0, answer.find("\r\n")))];
+    }
+    for (const auto& [status, count] : statuses) std::printf("asking for the end: %d %s\n", count, status.c_str());
+    EXPECT_EQ(statuses["kept its side, HTTP/1.1 200 OK"], 10);
+    EXPECT_EQ(statuses["ended its side, HTTP/1.1 200 OK"], 10);
+}
+
+/// A crowd of players, each on an address of its own and one kept connection, each sending a save of `kb` every
+/// half second, from one thread: more than the server answers, so that their calls wait their turn as long as any.
+struct LightCrowd {
+    std::map<std::string, long> statuses;
+    Latencies times;
+
+    void Run(int port, const std::vector<std::string>& tokens, size_t kb, const std::atomic<bool>& done) {
+        constexpr qint64 intervalMs = 500;
+        const std::string body =
+            Json::Object({{"data", Json::Object({{"save_player_data", std::string(kb << 10, 'x')}})}, {"level", 8}})
+                .Dump();
+        struct Member {
+            int fd = -1;
+            std::string request, answer;
+            bool asking = false;
+            qint64 next = 0, sent = 0;
+        };
+        std::vector<Member> members(tokens.size());
+        QElapsedTimer clock;
+        clock.start();
+        for (size_t i = 0; i < members.size(); ++i) {
+            members[i].request =
+                "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: "
+                "Bearer " +
+                tokens[i] + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+            members[i].next = static_cast<qint64>(i) * intervalMs / static_cast<qint64>(members.size());
+        }
+        const auto from = [](size_t i) {
+            return "127.1." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250);
+        };
+        while (!done) {
+            const qint64 now = clock.elapsed();
+            std::vector<pollfd> polled;
+            std::vector<size_t> whose;
+            for (size_t i = 0; i < members.size(); ++i) {
+                Member& member = members[i];
+                if (!member.asking && now >= member.next) {
+                    try {
+                        if (member.fd < 0) member.fd = Connect(port, 0, from(i).c_str());
+                    } catch (const std::runtime_error&) {
+                        ++statuses["no connection"];
+                        member.next = now + intervalMs;
+                        continue;
+                    }
+                    WriteAll(member.fd, member.request);
+                    member.asking = true, member.answer.clear(), member.sent = now;
+                    member.next = std::max(member.next + intervalMs, now);
+                }
+                if (member.asking)
+                    polled.push_back({.fd = member.fd, .events = POLLIN, .revents = 0}), whose.push_back(i);
+            }
+            if (poll(polled.data(), polled.size(), 5) <= 0) continue;
+            for (size_t p = 0; p < polled.size(); ++p) {
+                if (!polled[p].revents) continue;
+                Member& member = members[whose[p]];
+                char buffer[4096];
+                const ssize_t got = recv(member.fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                if (got <= 0) {
+                    ++statuses["closed"];
+                    close(std::exchange(member.fd, -1));
+                    member.asking = false;
+                    continue;
+                }
+                member.answer.append(buffer, static_cast<size_t>(got));
+                const size_t end = member.answer.find("\r\n\r\n");
+                const size_t length = member.answer.find("Content-Length: ");
+                if (end == std::string::npos || length == std::string::npos ||
+                    member.answer.size() < end + 4 + std::stoul(member.answer.substr(length + 16)))
+                    continue;
+                ++statuses[member.answer.substr(0, member.answer.find("\r\n"))];
+                times.Add(static_cast<double>(clock.elapsed() - member.sent));
+                member.asking = false;
+            }
+        }
+        for (Member& member : members)
+            if (member.fd >= 0) close(member.fd);
+    }
+};
+
+TEST_F(ServerFairnessTest, ACrowdOfLightPlayersEachOnAnAddressOfItsOwnLeavesAnotherPlayerAnswered) {
+    // 1,200 players each saving 10 KB every half second (2,400 calls a second) no longer fill the server, whose
+    // commits are grouped: their saves are of 40 KB here, which their budgets hold for half a minute. Each waits so
+    // long for its turn that it is answered less often than it asks, and is light.
+    Start();
+    const SessionPtr bea = Player("bea");
+    const std::vector<SessionPtr> crowd = Players("light", 1200);
+    ASSERT_FALSE(HasFailure());
+    std::vector<std::string> tokens;
+    for (const SessionPtr& member : crowd) tokens.push_back(member->AuthToken);
+    Faded();
+    LightCrowd light;
+    std::atomic<bool> done = false;
+    std::thread crowding([&] { light.Run(port, tokens, 40, done); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    // Another player at the game's pace, a call a second on a new connection, from an address other than the one
+    // that made the crowd's accounts: each is answered at once, before the crowd's calls that have waited long,
+    // which are each no lighter.
+    std::map<std::string, int> statuses;
+    Latencies times;
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const int fd = Connect(port, 0, "127.0.15.1");
+        WriteAll(fd, "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + bea->AuthToken +
+                         "\r\nContent-Length: 2\r\n\r\n{}");
+        const std::string answer = ReadAnswer(fd);
+        close(fd);
+        const std::string status = answer.empty() ? "no answer" : answer.substr(0, answer.find("\r\n"));
+        ++statuses[status];
+        if (status == "HTTP/1.1 200 OK") times.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    }
+    done = true;
+    crowding.join();
+    for (const auto& [status, count] : light.statuses) std::printf("the crowd: %ld %s\n", count, status.c_str());
+    for (const auto& [status, count] : statuses) std::printf("another player: %d %s\n", count, status.c_str());
+    std::printf("another player: median %.1f ms, 95%% %.1f ms\n", times.Median(), times.Percentile(0.95));
+    std::printf("the crowd: median %.0f ms, 95%% %.0f ms\n", light.times.Median(), light.times.Percentile(0.95));
+    // The crowd asked for more than the server answers, and its calls waited their turn.
+    EXPECT_GT(light.times.Percentile(0.95), 500);
+    EXPECT_EQ(statuses["HTTP/1.1 200 OK"], 10);
+    // The other player's calls go before the crowd's: they wait only for what the server reads of the crowd's
+    // meanwhile (a few ms on a quiet machine, a tenth of a second on a busy one), where a call that waits its turn
+    // behind the crowd's waits as long as they do.
+    EXPECT_LT(times.Median(), light.times.Percentile(0.95) / 4);
 }
 
 TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPlayerAnswered) {

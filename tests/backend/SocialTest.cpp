@@ -1,3 +1,4 @@
+#include "backend/Database.h"
 #include "backend/Residents.h"
 #include "backend/ServerFixture.h"
 #include "backend/WordFilter.h"
@@ -202,6 +203,28 @@ TEST_F(SocialTest, APlayerWhoNeverSavedATownIsFoundByNobodyNorAskedToBeAFriend) 
     EXPECT_EQ(found(), Json(0));
     Operation(ada, "friend/add", asks[0]);
     EXPECT_EQ(States(ada), std::vector<int>{1});
+}
+
+TEST_F(SocialTest, ABannedPlayerIsAskedToBeAFriendByNobody) {
+    const Json ada = Player("Ada"), bob = Player("Bob"), cid = Player("Cid");
+    const std::string bobId = UserOf(bob);
+    // Bob's request to Ada from before his ban stands; Cid has never asked him.
+    Operation(bob, "friend/add", Json::Object({{"ids", Json::Array({UserOf(ada)})}}));
+    ASSERT_EQ(States(ada), std::vector<int>{2});
+    ASSERT_TRUE(server.GetAccounts().SetBanned(bobId, true));
+    for (const Json* asker : {&ada, &cid}) {
+        const HttpResponse refused =
+            Send("/game/friend/add", Bearer(*asker), Json::Object({{"ids", Json::Array({bobId})}}).Dump());
+        EXPECT_EQ(refused.status, 400);
+        EXPECT_EQ(Json::Parse(refused.body)["code"], Json(3)) << refused.body;
+    }
+    EXPECT_EQ(States(ada), std::vector<int>{2});
+    EXPECT_TRUE(States(cid).empty());
+
+    // Lifted, the ban leaves him asked as anyone is.
+    ASSERT_TRUE(server.GetAccounts().SetBanned(bobId, false));
+    Operation(ada, "friend/add", Json::Object({{"ids", Json::Array({bobId})}}));
+    EXPECT_EQ(States(ada), std::vector<int>{0});
 }
 
 TEST_F(SocialTest, RequestsBecomeFriendshipsAndAnswersClearTheirNotices) {
@@ -545,6 +568,60 @@ TEST_F(FriendCapTest, TheTablesCapsHoldForRequestsAndAnswersAndNothingIsHalfDone
     for (const Json* other : {&bob, &cy, &dee, &eve}) {
         for (const Json& notice : Notifications(*other).Items()) EXPECT_NE(notice["sender_id"], Json(UserOf(hal)));
     }
+}
+
+TEST(SocialUpgradeTest, AFileOfAnOlderServerGainsTheLevelColumnAndFindsItsPlayersAsBefore) {
+    const Config config = Config::FromSettings();
+    Files::CreateFolder(config.dataFolder);
+    auto server = std::make_unique<Backend>(config);
+    const auto call = [&](const Json& session, const std::string& path, const Json& body) {
+        return Json::Parse(server
+                               ->Handle({"POST",
+                                         "http://test" + path,
+                                         {{"authorization", "Bearer " + session["token"].StringOr()}},
+                                         body.Dump()})
+                               .body);
+    };
+    const auto signIn = [&](const std::string& name) {
+        return Json::Parse(server
+                               ->Handle({"POST",
+                                         "http://test/session/device",
+                                         {{"authorization", "Key " + config.serverKey}},
+                                         Json::Object({{"device_id", "device-of-" + name}}).Dump()})
+                               .body);
+    };
+    const auto tagOf = [&](const Json& session, const std::string& name) {
+        return call(session, "/game/function/create_profile",
+                    Json::Object({{"user_name", name}, {"profile_image", 2}}))["payload"]["tag"]
+            .StringOr();
+    };
+    // Ada has saved her town at level 5; Nel has a profile and no town.
+    Json ada = signIn("Ada"), nel = signIn("Nel");
+    call(ada, "/game/function/set_user_data",
+         Json::Object({{"data", Json::Object({{"save_player_data", "town"}})}, {"level", 5}}));
+    const std::string adaTag = tagOf(ada, "Ada"), nelTag = tagOf(nel, "Nel");
+    server.reset();
+    {
+        // The players' table as an older server left it: the level is in the metadata alone.
+        Database old(config.dataFolder + "/orvale.db");
+        old.Define("ALTER TABLE users DROP COLUMN level");
+    }
+    server = std::make_unique<Backend>(config);
+    const Json bea = signIn("Bea");
+    const auto byTag = [&](const std::string& tag) {
+        return call(bea, "/game/function/find_user_by_tag", Json::Object({{"tag", tag}}))["status_code"];
+    };
+    EXPECT_EQ(byTag(adaTag), Json(0));
+    EXPECT_EQ(byTag(nelTag), Json(2));
+    const Json named =
+        call(bea, "/game/function/find_random_suggestions", Json::Object({{"search", "Ada"}}))["payload"]["users"];
+    EXPECT_TRUE(std::ranges::any_of(named.Items(), [](const Json& user) { return user["username"] == Json("Ada"); }))
+        << named.Dump();
+    // Once Nel saves her town, she is found as anyone is.
+    nel = signIn("Nel");
+    call(nel, "/game/function/set_user_data",
+         Json::Object({{"data", Json::Object({{"save_player_data", "town"}})}, {"level", 1}}));
+    EXPECT_EQ(byTag(nelTag), Json(0));
 }
 
 }  // namespace
