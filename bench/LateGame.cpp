@@ -4,6 +4,7 @@
 #include <numbers>
 #include <thread>
 
+#include "engine/base/Calendar.h"
 #include "engine/base/Design.h"
 #include "engine/base/Settings.h"
 #include "game/board/design/ItemDesign.h"
@@ -90,6 +91,17 @@ void HeardDialogues(UserData& save) {
     }
 }
 
+/// The botanical garden's weekly passes run from Monday to Friday, and the late game plays this week's: from Friday to
+/// Sunday it plays on the Thursday before, at this time of day, so that its week's pass is there all through a run.
+GameOptions OnAPassDay() {
+    const DateTime now = DateTime::Now();
+    const auto weekday = static_cast<int>(now.DayOfWeek());
+    const int back =
+        now.DayOfWeek() == DayOfWeek::Sunday ? 3 : std::max(0, weekday - static_cast<int>(DayOfWeek::Thursday));
+    if (back > 0) Calendar::UseVirtual(now.AddDays(-back));
+    return {};
+}
+
 std::shared_ptr<UserData> LateSave() {
     const auto quests = std::ranges::count(Design::All<QuestDesign>(), "Main", &QuestDesign::Type);
     const auto save = Saves::After(static_cast<int>(quests) - QuestsLeft);
@@ -104,7 +116,7 @@ std::shared_ptr<UserData> LateSave() {
 
 }  // namespace
 
-LateGame::LateGame(Window window) : Driver({}, window) {
+LateGame::LateGame(Window window) : Driver(OnAPassDay(), window) {
     Settings::Override("adsOutcome", "finish");
     const std::shared_ptr<UserData> save = LateSave();
     const std::vector<std::string> decorations = OwnEventDecorations(*save);

@@ -225,7 +225,8 @@ QImage Decoded(const QString& name) {
     }
     QImage image(SpritePath(name));
     if (image.isNull() && OnMainThread()) Log::Error("Cannot read the sprite " + name.toStdString());
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // In place: a copy would hold the picture twice while it is made, and the title decodes its large ones at once.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
     const std::scoped_lock lock(shared);
     RecentFull().insert(name, new QImage(image), std::max<qsizetype>(image.sizeInBytes(), 1));

@@ -234,7 +234,7 @@ void GuideUI::PlaceHint() {
                 if (node == target || node->IsChildOf(GetNode()) || !node->ActiveInHierarchy()) continue;
                 for (const Rect& rect : HintPlacement::Pictures(*node)) keepClear.push_back(rect);
             }
-        return HintPlacement::Place(*_hint, keepClear, HintPlacement::Screen());
+        return HintPlacement::Place(*_hint, keepClear, HintPlacement::Screen(), &_placed);
     }
     if (_keepsClearOf) keepClear.push_back(_keepsClearOf->WorldRect());
     if (_glove) {
@@ -254,7 +254,7 @@ void GuideUI::PlaceHint() {
                       Vec2{std::min(screen.max.x, panel.max.x), std::min(screen.max.y, panel.max.y)}};
         break;
     }
-    HintPlacement::Place(*_hint, keepClear, screen);
+    HintPlacement::Place(*_hint, keepClear, screen, &_placed);
 }
 
 namespace {

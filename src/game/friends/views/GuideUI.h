@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/city_objects/TextWriter.h"
+#include "game/tutorial/views/HintPlacement.h"
 
 #include <optional>
 #include <vector>
@@ -55,6 +56,8 @@ protected:
     bool _hudLooked = false, _inTheHud = false;
     /// The town's HUD that holds the target, whose other buttons the hint keeps clear of.
     Ref<Node> _hud;
+    /// Where the hint was placed the last time, and beside what.
+    std::optional<HintPlacement::Placed> _placed;
     bool forceHide = false;
     /// The pose the step gave the hand, the turn that the hand took from it, and where its target stood then.
     std::optional<float> _poseAngle;

@@ -165,14 +165,17 @@ Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& 
     return best;
 }
 
-void Place(Node& box, const std::vector<Rect>& keepClear, const Rect& screen) {
+void Place(Node& box, const std::vector<Rect>& keepClear, const Rect& screen, std::optional<Placed>* last) {
     const Node* frame = box.Parent();
     if (!frame) return;
     const Vec2 home = frame->TransformPoint(box.LocalPosition() - box.AnchoredPosition());
     const Rect now = box.WorldRect();
     const Vec2 shift = box.Position() - home;
     const Rect wanted{now.min - shift, now.max - shift};
-    const Rect placed = Beside(wanted, keepClear, screen);
+    const bool same =
+        last && *last && (*last)->wanted == wanted && (*last)->screen == screen && (*last)->keepClear == keepClear;
+    const Rect placed = same ? (*last)->placed : Beside(wanted, keepClear, screen);
+    if (last && !same) *last = Placed{wanted, screen, placed, keepClear};
     const Vec2 local = frame->InverseTransformPoint(home + (placed.min - wanted.min));
     const Vec2 by = local - box.LocalPosition();
     if (std::abs(by.x) > 0.5f || std::abs(by.y) > 0.5f) box.SetLocalPosition(local);

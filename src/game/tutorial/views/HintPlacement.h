@@ -21,9 +21,17 @@ namespace orvale::HintPlacement {
 Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& screen,
             const std::optional<Rect>& named = std::nullopt);
 
+/// What Place weighed for one box the last time, and where that put it.
+struct Placed {
+    Rect wanted, screen, placed;
+    std::vector<Rect> keepClear;
+};
+
 /// Moves a box that stands on a screen to where `Beside` puts it, measured from where its template puts it, so that
-/// it never drifts; it is left alone while it stands there already.
-void Place(Node& box, const std::vector<Rect>& keepClear, const Rect& screen);
+/// it never drifts; it is left alone while it stands there already. With `last`, a box whose surroundings are as they
+/// were the last time goes where it went then without weighing every place again: a hint is placed in every frame, and
+/// beside the town's many buttons that weighing was most of what a still town spent.
+void Place(Node& box, const std::vector<Rect>& keepClear, const Rect& screen, std::optional<Placed>* last = nullptr);
 
 /// The part of the canvas that hints stand on: all of it but a margin, and the HUD's bar if `belowTheHud`.
 Rect Screen(bool belowTheHud = false);
