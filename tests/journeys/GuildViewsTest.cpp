@@ -518,19 +518,32 @@ TEST_F(GuildScreensJourney, AfterAJoinClosingTheGuildReturnsToTheTownAndReopensO
     }
 }
 
-/// The hint that teaches the energy request stands in the chat's bar, beside the button, and off the chat's lines,
-/// where the members' own requests come.
-TEST_F(GuildScreensJourney, TheEnergyRequestsHintLeavesTheChatsLinesInSight) {
+/// The hand and the hint that teach the energy request stand above its button, in room that the chat's lines leave
+/// them: they cover no line (a member's own request comes last), nor the bar's other buttons.
+TEST_F(GuildScreensJourney, TheEnergyRequestsLessonLeavesTheChatsLinesAndButtonsInSight) {
     auto save = PastTheGuildGate("Ada", 6);
     save->Settings->SelectedLanguage = "Spanish";
     game.StartOn(*save);
     JoinBySearch("Lanterns");
     game.Until("chatPage/tutorialRequestEnergy/hint");
+    game.Wait(1);
+    const Rect lines = Targets::ScreenRect(*Targets::Find("chatPage/chatArea"));
+    for (const char* lesson : {"chatPage/tutorialRequestEnergy/hint", "chatPage/tutorialRequestEnergy/glove"}) {
+        const Rect covered = Targets::ScreenRect(*Targets::Find(lesson));
+        EXPECT_EQ(HintPlacement::OverlapArea(covered, lines), 0) << lesson << " lies on the lines";
+        for (const char* button : {"chatPage/btnChat", "chatPage/btnEmoticon"})
+            EXPECT_EQ(HintPlacement::OverlapArea(covered, Targets::ScreenRect(*Targets::Find(button))), 0)
+                << lesson << " lies on " << button;
+    }
     const Rect hint = Targets::ScreenRect(*Targets::Find("chatPage/tutorialRequestEnergy/hint"));
-    for (const char* part : {"chatPage/chatArea", "chatPage/btnEnerge", "chatPage/tutorialRequestEnergy/glove"})
-        EXPECT_EQ(HintPlacement::OverlapArea(hint, Targets::ScreenRect(*Targets::Find(part))), 0) << part;
-    const Rect window{{}, Canvas::Size()};
-    EXPECT_EQ(HintPlacement::OverlapArea(hint, window), hint.Size().x * hint.Size().y) << "in the window";
+    EXPECT_EQ(HintPlacement::OverlapArea(hint, Targets::ScreenRect(*Targets::Find("chatPage/btnEnerge"))), 0);
+    // The newest line is in view above them, and the lines take their room back once the request is made.
+    const size_t count = game.Get<GuildController>().DicGuildChatList().size();
+    ASSERT_GT(count, 0u);
+    EXPECT_TRUE(game.Shown(Format("GuildItemView_Chat_{0}", count - 1)));
+    Tap("chatPage/btnEnerge");
+    game.Wait(1);
+    EXPECT_GT(Targets::ScreenRect(*Targets::Find("chatPage/chatArea")).Size().y, lines.Size().y);
 }
 
 TEST_F(GuildScreensJourney, TheChatOpensAtItsNewestLineAndALineOfSecondsAgoSaysSo) {

@@ -23,10 +23,14 @@ Node {
     readonly property alias emoticons: emoticonPicker
     readonly property alias energyHint: tutorialRequestEnergy
     readonly property real barHeight: 150
+    // While the energy request is taught, the lines end above its hand and hint, so that these cover none of them
+    // (a member's own request for energy comes last), nor the bar's other buttons.
+    readonly property bool energyTaught: tutorialRequestEnergy.active && energeOn.active
+    readonly property real taughtHeight: 290
 
     Node {
         id: chatWindow
-        width: parent.width; height: parent.height - page.barHeight
+        width: parent.width; height: parent.height - page.barHeight - (page.energyTaught ? page.taughtHeight : 0)
         clip: true
 
         Node {
@@ -91,9 +95,8 @@ Node {
                     textSize: 30
 
                     Button { id: btnEnerge; anchors.fill: parent; pressScale: 0.96 }
-                    // The hand above the button, pointing down at it; the hint beside it in the bar, over the chat's
-                    // own buttons rather than over the newest lines, where a member's request for energy stands.
-                    GuideGuild { id: tutorialRequestEnergy; tutorialType: "Request"; x: 250; y: 8; handAngle: -135; hintX: -x - chatButtons.width + parent.width + 16; hintY: parent.height / 2 - y - 75; hintWidth: chatButtons.width - parent.width - 28 }
+                    // Above the button, pointing down at it, in the room that the lines leave it while it shows.
+                    GuideGuild { id: tutorialRequestEnergy; tutorialType: "Request"; x: 250; y: 8; handAngle: -135; hintX: -540; hintY: -250 }
                 }
                 PushButton {
                     id: energeOff
