@@ -180,7 +180,8 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
 INSTANTIATE_TEST_SUITE_P(Windows, FullBoardToasts,
                          testing::Values(Window{540, 960, "English"}, Window{1920, 1080, "English"},
                                          Window{700, 900, "English"}, Window{480, 854, "Spanish"},
-                                         Window{442, 786, "Spanish"}, Window{320, 568, "English"}),
+                                         Window{442, 786, "Spanish"}, Window{320, 568, "English"},
+                                         Window{410, 730, "Spanish"}, Window{1366, 730, "Spanish"}),
                          [](const auto& window) {
                              return Format("{0}x{1}{2}", window.param.width, window.param.height,
                                            window.param.language);
