@@ -606,10 +606,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, OrderCards,
                          testing::Values(Window{540, 960, "English"}, Window{1920, 1080, "English"},
                                          Window{480, 854, "Spanish"}, Window{1024, 600, "English"},
                                          Window{410, 730, "Spanish"}, Window{700, 900, "English"}),
-                         [](const auto& window) {
-                             return Format("{0}x{1}{2}", window.param.width, window.param.height,
-                                           window.param.language);
-                         });
+                         WindowName{});
 
 }  // namespace
 }  // namespace orvale

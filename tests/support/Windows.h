@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Format.h"
 #include "game/app/Game.h"
 
 #include <ostream>
@@ -18,6 +19,14 @@ inline GameOptions WindowOf(int width, int height) {
 struct Window {
     int width, height;
     std::string language;
+};
+
+/// A test's name for the window it plays in, such as 540x960English.
+struct WindowName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        return Format("{0}x{1}{2}", info.param.width, info.param.height, info.param.language);
+    }
 };
 
 inline void PrintTo(const Window& window, std::ostream* out) {

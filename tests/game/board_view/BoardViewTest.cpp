@@ -195,10 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, CellSize,
                          testing::Values(Window{540, 960, "English"}, Window{1920, 1080, "English"},
                                          Window{480, 854, "Spanish"}, Window{1024, 600, "English"},
                                          Window{360, 740, "English"}, Window{410, 730, "English"}),
-                         [](const auto& window) {
-                             return Format("{0}x{1}{2}", window.param.width, window.param.height,
-                                           window.param.language);
-                         });
+                         WindowName{});
 
 }  // namespace
 }  // namespace orvale

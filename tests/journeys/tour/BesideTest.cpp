@@ -159,10 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, Announcements,
                                          Window{360, 740, "English"}, Window{540, 960, "English"},
                                          Window{360, 740, "Spanish"}, Window{540, 960, "Spanish"},
                                          Window{1280, 720, "Spanish"}),
-                         [](const auto& window) {
-                             return Format("{0}x{1}{2}", window.param.width, window.param.height,
-                                           window.param.language);
-                         });
+                         WindowName{});
 
 }  // namespace
 }  // namespace orvale

@@ -402,10 +402,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, HintsInPlayersWindows,
                                          Window{1920, 1080, "English"}, Window{397, 707, "Spanish"},
                                          Window{410, 730, "Spanish"}, Window{410, 730, "English"},
                                          Window{1366, 730, "Spanish"}),
-                         [](const auto& window) {
-                             return Format("{0}x{1}{2}", window.param.width, window.param.height,
-                                           window.param.language);
-                         });
+                         WindowName{});
 
 /// Ada joins an open guild and its chat shows the hint at "Ask for energy"; once the chat's box takes the place of
 /// that row of buttons, the hint and its hand go, and they come back with the row.

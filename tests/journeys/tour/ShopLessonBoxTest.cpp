@@ -55,10 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ShopLessonBox,
                          testing::Values(Window{540, 960, "English"}, Window{442, 786, "Spanish"},
                                          Window{480, 854, "Spanish"}, Window{700, 900, "English"},
                                          Window{1920, 1080, "English"}, Window{1024, 600, "Spanish"}),
-                         [](const auto& window) {
-                             return Format("{0}x{1}{2}", window.param.width, window.param.height,
-                                           window.param.language);
-                         });
+                         WindowName{});
 
 }  // namespace
 }  // namespace orvale

@@ -182,10 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, FullBoardToasts,
                                          Window{700, 900, "English"}, Window{480, 854, "Spanish"},
                                          Window{442, 786, "Spanish"}, Window{320, 568, "English"},
                                          Window{410, 730, "Spanish"}, Window{1366, 730, "Spanish"}),
-                         [](const auto& window) {
-                             return Format("{0}x{1}{2}", window.param.width, window.param.height,
-                                           window.param.language);
-                         });
+                         WindowName{});
 
 struct LessonToasts : Toasts {};
 
