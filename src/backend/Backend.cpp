@@ -169,6 +169,86 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
     }
 }
 
+namespace {
+
+/// The calls that read and write nothing once their caller is checked: a player's metadata and save, searches,
+/// guild lists and a guild's members and notices, friends' lists and players, and notifications.
+constexpr std::string_view ReadOnlyPaths[] = {
+    "/game/function/get_metadata",
+    "/game/function/save_download",
+    "/game/function/find_random_suggestions",
+    "/game/function/find_user_by_tag",
+    "/game/function/friend_check",
+    "/game/function/group_info",
+    "/game/function/group_notifications",
+    "/game/friend/list",
+    "/game/user/get",
+    "/game/notification/list",
+    "/game/group/list",
+    "/game/group/list_user",
+    "/game/group/users",
+};
+
+}  // namespace
+
+bool Backend::IsReadOnly(std::string_view path) {
+    return std::ranges::find(ReadOnlyPaths, path) != std::end(ReadOnlyPaths);
+}
+
+std::variant<HttpResponse, Backend::Reading> Backend::BeginRead(const HttpRequest& request) {
+    _accounts.SetCallerAddress(PacedAddress(request.Header(PeerHeader)));
+    _caller.clear();
+    try {
+        Reading reading;
+        _database.Transact([&] {
+            const auto url = Url::Parse(request.url);
+            if (!url) throw ApiError(Code::InvalidArgument, "Malformed address");
+            const std::string path = url->Path();
+            if (request.body.size() > BodyLimitOf(path))
+                throw ApiError(Code::ResourceExhausted, "The request is too large");
+            reading.handler = FindHandler(_routes.functions, "/game/function/", path);
+            if (!reading.handler) reading.handler = FindHandler(_routes.operations, "/game/", path);
+            if (!reading.handler || !IsReadOnly(path)) throw ApiError(Code::InvalidArgument, "No such endpoint");
+            reading.call = Authorize(request);
+        });
+        _realtime.Flush();
+        return reading;
+    } catch (...) {
+        _realtime.Discard();
+        return RefusalOf(std::current_exception()).ToResponse();
+    }
+}
+
+HttpResponse Backend::Read(const Reading& reading, Database& reader) {
+    const Database::ReadingOn through(_database, reader);
+    HttpResponse response;
+    _database.Transact([&] { response = JsonResponse((*reading.handler)(reading.call)); });
+    return response;
+}
+
+HttpResponse Backend::EndRead(const Reading& reading, HttpResponse answer, const std::exception_ptr& thrown) {
+    if (thrown) {
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const Database::NeedsWriter&) {
+            // Not a reader's work after all: done again where writes go, in a transaction of its own.
+            try {
+                _database.Transact([&] { answer = JsonResponse((*reading.handler)(reading.call)); });
+                _realtime.Flush();
+            } catch (...) {
+                _realtime.Discard();
+                return RefusalOf(std::current_exception()).ToResponse();
+            }
+        } catch (...) {
+            return RefusalOf(std::current_exception()).ToResponse();
+        }
+    }
+    // As Handle charges a large answer: its bytes beyond the first few kB take from the caller's budget of bytes.
+    if (answer.body.size() > FreeBodyBytes)
+        _bodyBytes.Take(reading.call.userId, static_cast<double>(answer.body.size() - FreeBodyBytes));
+    return answer;
+}
+
 std::pair<std::optional<HttpResponse>, std::string> Backend::Admit(const HttpRequest& head, size_t bodySize) {
     try {
         const auto url = Url::Parse(head.url);
