@@ -171,28 +171,27 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
 
 namespace {
 
-/// The calls that read and write nothing once their caller is checked: a player's metadata and save, searches,
-/// guild lists and a guild's members and notices, friends' lists and players, and notifications.
-constexpr std::string_view ReadOnlyPaths[] = {
-    "/game/function/get_metadata",
+/// The calls that a reader answers: they read and write nothing once their caller is checked, and their reading grows
+/// with what they find (lists, searches, pages, a save). A call that reads a row or two (a player's metadata, a
+/// tag, their own guilds, their guild's join requests, which only its leaders have) costs this thread more through a
+/// reader than on its own connection, since the handing over and the transaction of their own outweigh the reading:
+/// those stay here, as do all that write.
+constexpr std::string_view ReaderPaths[] = {
     "/game/function/save_download",
     "/game/function/find_random_suggestions",
-    "/game/function/find_user_by_tag",
     "/game/function/friend_check",
     "/game/function/group_info",
-    "/game/function/group_notifications",
     "/game/friend/list",
     "/game/user/get",
     "/game/notification/list",
     "/game/group/list",
-    "/game/group/list_user",
     "/game/group/users",
 };
 
 }  // namespace
 
-bool Backend::IsReadOnly(std::string_view path) {
-    return std::ranges::find(ReadOnlyPaths, path) != std::end(ReadOnlyPaths);
+bool Backend::ForReaders(std::string_view path) {
+    return std::ranges::find(ReaderPaths, path) != std::end(ReaderPaths);
 }
 
 std::variant<HttpResponse, Backend::Reading> Backend::BeginRead(const HttpRequest& request) {
@@ -208,7 +207,7 @@ std::variant<HttpResponse, Backend::Reading> Backend::BeginRead(const HttpReques
                 throw ApiError(Code::ResourceExhausted, "The request is too large");
             reading.handler = FindHandler(_routes.functions, "/game/function/", path);
             if (!reading.handler) reading.handler = FindHandler(_routes.operations, "/game/", path);
-            if (!reading.handler || !IsReadOnly(path)) throw ApiError(Code::InvalidArgument, "No such endpoint");
+            if (!reading.handler || !ForReaders(path)) throw ApiError(Code::InvalidArgument, "No such endpoint");
             reading.call = Authorize(request);
         });
         _realtime.Flush();

@@ -36,8 +36,9 @@ public:
         const Routes::Handler* handler = nullptr;
         Call call;
     };
-    /// Whether the call of that path reads and writes nothing, once its caller is checked: a reader may answer it.
-    static bool IsReadOnly(std::string_view path);
+    /// Whether a reader answers the call of that path: it reads and writes nothing once its caller is checked, and
+    /// reads enough to be worth handing over.
+    static bool ForReaders(std::string_view path);
     /// What Handle does before the call's own work: the answer already (a refusal), or the reading that is left.
     std::variant<HttpResponse, Reading> BeginRead(const HttpRequest& request);
     /// On a reader's thread, through its connection `reader` to this backend's file: the reading's answer, in one

@@ -1298,7 +1298,7 @@ private:
         // The call waits for its turn among those that have come, and the connection asks nothing more until then.
         socket->blockSignals(true);
         const Admission* admission = Admission::Of(socket);
-        const bool reads = _readers.Count() > 0 && Backend::IsReadOnly(Url::Parse(request.url).value_or(Url{}).Path());
+        const bool reads = _readers.Count() > 0 && Backend::ForReaders(Url::Parse(request.url).value_or(Url{}).Path());
         _queued.push_back({.request = std::move(request),
                            .responder = responder,
                            .socket = socket,
@@ -1475,8 +1475,10 @@ private:
         if (response.status >= 500)
             Log::Error(
                 Format("{0} answered {1}", Url::Parse(call.request.url).value_or(Url{}).Path(), response.status));
-        if (!call.socket || call.socket->state() != QAbstractSocket::ConnectedState) return;
-        Respond(*call.responder, call.socket, call.persistence, response);
+        if (!call.socket) return;
+        if (call.socket->state() == QAbstractSocket::ConnectedState)
+            Respond(*call.responder, call.socket, call.persistence, response);
+        // Woken either way: a connection that ended meanwhile is told of its end then.
         _calls.push_back(call.socket);
         NextCallsIn(0);
     }
