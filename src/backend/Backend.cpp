@@ -178,6 +178,85 @@ HttpResponse Backend::Handle(const HttpRequest& request) {
     }
 }
 
+namespace {
+
+/// The calls that a reader answers: they read and write nothing once their caller is checked, and their reading grows
+/// with what they find (lists, searches, pages, a save). A call that reads a row or two (a player's metadata, a
+/// tag, their own guilds, their guild's join requests, which only its leaders have) costs this thread more through a
+/// reader than on its own connection, since the handing over and the transaction of their own outweigh the reading:
+/// those stay here, as do all that write.
+constexpr std::string_view ReaderPaths[] = {
+    "/game/function/save_download",
+    "/game/function/find_random_suggestions",
+    "/game/function/friend_check",
+    "/game/function/group_info",
+    "/game/friend/list",
+    "/game/user/get",
+    "/game/notification/list",
+    "/game/group/list",
+    "/game/group/users",
+};
+
+}  // namespace
+
+bool Backend::ForReaders(std::string_view path) {
+    return std::ranges::find(ReaderPaths, path) != std::end(ReaderPaths);
+}
+
+std::variant<HttpResponse, Backend::Reading> Backend::BeginRead(const HttpRequest& request) {
+    _accounts.SetCallerAddress(PacedAddress(request.Header(PeerHeader)));
+    _caller.clear();
+    try {
+        Reading reading;
+        _database.Transact([&] {
+            const auto url = Url::Parse(request.url);
+            if (!url) throw ApiError(Code::InvalidArgument, "Malformed address");
+            const std::string path = url->Path();
+            if (request.body.size() > BodyLimitOf(path))
+                throw ApiError(Code::ResourceExhausted, "The request is too large");
+            reading.handler = FindHandler(_routes.functions, "/game/function/", path);
+            if (!reading.handler) reading.handler = FindHandler(_routes.operations, "/game/", path);
+            if (!reading.handler || !ForReaders(path)) throw ApiError(Code::InvalidArgument, "No such endpoint");
+            reading.call = Authorize(request);
+        });
+        _realtime.Flush();
+        return reading;
+    } catch (...) {
+        _realtime.Discard();
+        return RefusalOf(std::current_exception()).ToResponse();
+    }
+}
+
+HttpResponse Backend::Read(const Reading& reading, Database& reader) {
+    const Database::ReadingOn through(_database, reader);
+    HttpResponse response;
+    _database.Transact([&] { response = JsonResponse((*reading.handler)(reading.call)); });
+    return response;
+}
+
+HttpResponse Backend::EndRead(const Reading& reading, HttpResponse answer, const std::exception_ptr& thrown) {
+    if (thrown) {
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const Database::NeedsWriter&) {
+            // Not a reader's work after all: done again where writes go, in a transaction of its own.
+            try {
+                _database.Transact([&] { answer = JsonResponse((*reading.handler)(reading.call)); });
+                _realtime.Flush();
+            } catch (...) {
+                _realtime.Discard();
+                return RefusalOf(std::current_exception()).ToResponse();
+            }
+        } catch (...) {
+            return RefusalOf(std::current_exception()).ToResponse();
+        }
+    }
+    // As Handle charges a large answer: its bytes beyond the first few kB take from the caller's budget of bytes.
+    if (answer.body.size() > FreeBodyBytes)
+        _bodyBytes.Take(reading.call.userId, static_cast<double>(answer.body.size() - FreeBodyBytes));
+    return answer;
+}
+
 std::pair<std::optional<HttpResponse>, std::string> Backend::Admit(const HttpRequest& head, size_t bodySize) {
     try {
         const auto url = Url::Parse(head.url);

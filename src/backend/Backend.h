@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <variant>
 
 #include "backend/Bingo.h"
 #include "backend/ContentServer.h"
@@ -28,6 +29,24 @@ public:
 
     /// One transaction. Never throws: whatever goes wrong becomes an error reply.
     HttpResponse Handle(const HttpRequest& request);
+    /// A call that only reads, made ready on this thread for a reader's connection to answer (see Readers): its
+    /// caller checked and charged, and what the caller's coming did to the file (the townsfolk's answers, the time
+    /// the player was seen) committed.
+    struct Reading {
+        const Routes::Handler* handler = nullptr;
+        Call call;
+    };
+    /// Whether a reader answers the call of that path: it reads and writes nothing once its caller is checked, and
+    /// reads enough to be worth handing over.
+    static bool ForReaders(std::string_view path);
+    /// What Handle does before the call's own work: the answer already (a refusal), or the reading that is left.
+    std::variant<HttpResponse, Reading> BeginRead(const HttpRequest& request);
+    /// On a reader's thread, through its connection `reader` to this backend's file: the reading's answer, in one
+    /// transaction. Throws as the call throws; touches nothing of this thread's but the reading.
+    HttpResponse Read(const Reading& reading, Database& reader);
+    /// Back on this thread, with what Read gave or threw: the answer as Handle would have given it. A call that
+    /// wanted to write after all is answered here, on the writer's connection.
+    HttpResponse EndRead(const Reading& reading, HttpResponse answer, const std::exception_ptr& thrown);
     /// Looks at a request by its head alone, before its body of `bodySize` bytes is read: a body too large for its
     /// call is refused, and a player's body takes its cost by size from their budget. Gives the refusal, if any, and
     /// the player whose good session the head carries (empty for none).
@@ -49,6 +68,9 @@ public:
     /// each writes to the disk and waits for it, as a dozen calls' work. A game asks for one at its start and once a
     /// day.
     static constexpr double SessionCost = 10;
+
+    /// The server's SQLite file.
+    std::string FilePath() const { return _config.dataFolder + "/orvale.db"; }
 
     Accounts& GetAccounts() { return _accounts; }
     Mail& GetMail() { return _mail; }

@@ -57,6 +57,36 @@ Database::Database(const std::string& path)
     _index = open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
 }
 
+Database::Database(const std::string& path, Reader)
+    : _path(path),
+      _reader(true),
+      _connection(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE, BusyTimeoutMs)) {
+    // The writer's connection set the file's log; this one never writes, even by mistake.
+    _connection->exec("PRAGMA query_only = ON");
+    _index = open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+namespace {
+
+/// The connection whose work this thread hands to a reader, and that reader.
+struct StandInOf {
+    const Database* main = nullptr;
+    Database* reader = nullptr;
+};
+thread_local StandInOf standIn;
+
+}  // namespace
+
+Database::ReadingOn::ReadingOn(const Database& main, Database& reader) { standIn = {&main, &reader}; }
+
+Database::ReadingOn::~ReadingOn() { standIn = {}; }
+
+Database* Database::StandIn() const { return standIn.main == this ? standIn.reader : nullptr; }
+
+void Database::RequireWriter() const {
+    if (_reader) throw NeedsWriter("A reader's connection was asked to write");
+}
+
 Database::~Database() {
     _prepared.clear();
     if (_index >= 0) close(_index);
@@ -148,6 +178,8 @@ std::string EscapedLike(std::string_view text) {
 }
 
 void Database::Define(Sql statements) {
+    if (Database* reader = StandIn()) return reader->Define(statements);
+    RequireWriter();
     try {
         if (_depth == 0 && _index >= 0) CheckWritable();
         _connection->exec(statements.text);
@@ -157,6 +189,8 @@ void Database::Define(Sql statements) {
 }
 
 int Database::Run(Sql sql, Values values) {
+    if (Database* reader = StandIn()) return reader->Run(sql, values);
+    RequireWriter();
     SQLite::Statement* used = nullptr;
     try {
         if (_depth == 0) CheckWritable();
@@ -177,6 +211,7 @@ int Database::Run(Sql sql, Values values) {
 }
 
 std::vector<Json> Database::Rows(Sql sql, Values values) {
+    if (Database* reader = StandIn()) return reader->Rows(sql, values);
     SQLite::Statement* used = nullptr;
     try {
         if (_depth == 0) CheckWritable();
@@ -202,6 +237,7 @@ Json Database::Row(Sql sql, Values values) {
 }
 
 int64_t Database::DataVersion() {
+    if (Database* reader = StandIn()) return reader->DataVersion();
     SQLite::Statement* used = nullptr;
     try {
         if (_depth == 0) CheckWritable();
@@ -217,6 +253,7 @@ int64_t Database::DataVersion() {
 }
 
 void Database::Transact(const std::function<void()>& work) {
+    if (Database* reader = StandIn()) return reader->Transact(work);
     if (_depth == 0) CheckWritable();
     const bool outermost = _depth == 0;
     // Within a group whose transaction still stands, the work is a part of it that is kept or undone alone.
@@ -328,6 +365,9 @@ void Database::Group(const std::function<void()>& work) {
 }
 
 void Database::AfterCommit(std::function<void()> then) {
+    if (Database* reader = StandIn()) return reader->AfterCommit(std::move(then));
+    // What is done after a commit is the writer's thread's to do.
+    RequireWriter();
     if (_depth == 0 && !_grouped) return then();
     _afterCommit.push_back(std::move(then));
 }

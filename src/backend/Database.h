@@ -55,7 +55,17 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    /// Thrown by a connection that only reads, at a statement that would write: the work belongs to the writer's.
+    struct NeedsWriter : std::logic_error {
+        using std::logic_error::logic_error;
+    };
+
     explicit Database(const std::string& path);
+    /// A connection of its own to a file that another connection of this process has made: it only reads (a
+    /// statement that would write throws NeedsWriter), and each of its transactions sees what was committed before
+    /// it began.
+    struct Reader {};
+    Database(const std::string& path, Reader);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
@@ -107,7 +117,22 @@ public:
     /// Does `then` once the transaction under way has been committed, and never if it is not (at once outside one).
     void AfterCommit(std::function<void()> then);
 
+    /// While it lives, whatever this thread asks of `main` is asked of `reader` instead, a Reader of the same file:
+    /// the services, which each hold the writer's connection, read through a reader's on another thread.
+    class ReadingOn {
+    public:
+        ReadingOn(const Database& main, Database& reader);
+        ~ReadingOn();
+        ReadingOn(const ReadingOn&) = delete;
+        ReadingOn& operator=(const ReadingOn&) = delete;
+    };
+
 private:
+    /// The reader that this thread's work on this connection is given to, if any.
+    Database* StandIn() const;
+    /// Throws NeedsWriter on a connection that only reads.
+    void RequireWriter() const;
+
     /// Throws when the database's files cannot be written now.
     void CheckWritable() const;
     /// Whether the database, its log or its index cannot be written now (immutable, append-only, on a read-only file
@@ -120,6 +145,7 @@ private:
     SQLite::Statement& Prepared(Sql sql);
 
     std::string _path;
+    bool _reader = false;
     std::unique_ptr<SQLite::Database> _connection;
     /// The shared index (the "-shm" file), read-only, to look at.
     mutable int _index = -1;

@@ -32,7 +32,9 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <thread>
 
+#include "backend/Readers.h"
 #include "backend/TextFragments.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
@@ -1269,7 +1271,8 @@ private:
 
 class HttpServer final : public QAbstractHttpServer {
 public:
-    HttpServer(Backend& backend, bool countCalls) : _backend(backend) {
+    HttpServer(Backend& backend, bool countCalls, int readers)
+        : _backend(backend), _readers(backend.FilePath(), readers) {
         _queueTimer.setSingleShot(true);
         connect(&_queueTimer, &QTimer::timeout, this, [this] { ServeQueued(); });
         connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
@@ -1332,6 +1335,7 @@ private:
         // The call waits for its turn among those that have come, and the connection asks nothing more until then.
         socket->blockSignals(true);
         const Admission* admission = Admission::Of(socket);
+        const bool reads = _readers.Count() > 0 && Backend::ForReaders(Url::Parse(request.url).value_or(Url{}).Path());
         _queued.push_back({.request = std::move(request),
                            .responder = responder,
                            .socket = socket,
@@ -1339,7 +1343,8 @@ private:
                            .account = admission ? admission->account : std::string(),
                            .address = "@" + ClientOf(*socket).toStdString(),
                            .came = NowMs(),
-                           .since = NowMs()});
+                           .since = NowMs(),
+                           .reads = reads});
         // A call that comes is looked at at once, even while others wait for their budgets.
         _queueComing = true;
         _queueTimer.start(0);
@@ -1377,7 +1382,9 @@ private:
             double ms = 0;
         };
         std::vector<Handled> handled;
-        const std::optional<HttpResponse> unkept = _backend.Group([&] { ServeSlice(slice, soonest, handled); });
+        std::vector<Queued> reads;
+        const std::optional<HttpResponse> unkept = _backend.Group([&] { ServeSlice(slice, soonest, handled, reads); });
+        for (Queued& call : reads) Read(std::move(call));
         // The commit's time is the calls' that wrote, shared among those of the slice.
         const double commitMs =
             handled.empty()
@@ -1402,16 +1409,24 @@ private:
             NextCallsIn(0);
         }
         if (_queued.empty() || std::exchange(_queueComing, true)) return;
-        // Only calls that wait for their budgets: the next of them is looked at once it is due.
-        const bool waiting =
-            soonest != std::numeric_limits<qint64>::max() &&
-            std::ranges::none_of(_queued, [now = NowMs()](const Queued& call) { return call.readyAt <= now; });
-        _queueTimer.start(waiting ? static_cast<int>(std::clamp<qint64>(soonest - NowMs(), 0, LongestPacedMs)) : 0);
+        const qint64 now = NowMs();
+        if (std::ranges::any_of(_queued, [&](const Queued& call) { return call.readyAt <= now && Runnable(call); }))
+            return _queueTimer.start(0);
+        // Only calls that wait for their budgets, or for a reader: the next of them is looked at once it is due, or
+        // once a reader is free.
+        soonest = std::numeric_limits<qint64>::max();
+        for (const Queued& call : _queued)
+            if (call.readyAt > now) soonest = std::min(soonest, call.readyAt);
+        if (soonest == std::numeric_limits<qint64>::max()) {
+            _queueComing = false;
+            return;
+        }
+        _queueTimer.start(static_cast<int>(std::clamp<qint64>(soonest - now, 0, LongestPacedMs)));
     }
 
     /// The turns of one slice: each call's answer, made and kept for after the slice's commit.
-    template <typename Handled>
-    void ServeSlice(const QElapsedTimer& slice, qint64& soonest, std::vector<Handled>& handled) {
+    template <typename Handled, typename Reads>
+    void ServeSlice(const QElapsedTimer& slice, qint64& soonest, std::vector<Handled>& handled, Reads& reads) {
         // What each caller has taken stands still within a slice, whose calls are charged once it is over: each
         // call's place is weighed once, and not again for each turn, among a crowd's thousand calls.
         const qint64 start = NowMs();
@@ -1426,6 +1441,8 @@ private:
                     soonest = std::min(soonest, it->readyAt);
                     continue;
                 }
+                // A call that only reads waits for a reader, while the calls that write go on here.
+                if (!Runnable(*it)) continue;
                 if (it->weight < least) least = it->weight, next = it;
             }
             if (next == _queued.end()) break;
@@ -1464,6 +1481,11 @@ private:
                     ApiError(Code::Unavailable, "The server is busy: send it again in a moment").ToResponse();
                 busy.headers.emplace_back("Retry-After", "1");
                 Respond(*call.responder, call.socket, call.persistence, busy);
+            } else if (call.reads && _readers.Count() > 0) {
+                // Read once the slice's writes are committed, so that a reader sees them; its connection is served
+                // again once its answer has gone.
+                reads.push_back(std::move(call));
+                continue;
             } else {
                 QElapsedTimer took;
                 took.start();
@@ -1493,6 +1515,8 @@ private:
         size_t budgetHash = std::hash<std::string>{}(BudgetKey());
         /// Its place, as last weighed: the lightest goes first.
         double weight = 0;
+        /// Whether it only reads, so that a reader answers it.
+        bool reads = false;
     };
     std::list<Queued> _queued;
 
@@ -1506,6 +1530,68 @@ private:
     QTimer _queueTimer;
     /// What each player and address has lately taken of the server's time, in milliseconds.
     Shares _shares{SharesHalfLifeMs};
+
+    /// Whether the call can be answered now: one that only reads waits for a free reader.
+    bool Runnable(const Queued& call) { return !call.reads || _readers.Free() || _readers.Count() == 0; }
+
+    /// Answers a call that only reads on a reader: this thread checks and charges its caller, a reader reads, and
+    /// this thread writes the answer. The caller's share is charged with both threads' time, as if it had all been
+    /// this one's.
+    void Read(Queued call) {
+        QElapsedTimer took;
+        took.start();
+        if (_count) {
+            const Admission* admission = Admission::Of(call.socket);
+            _count->Add(Url::Parse(call.request.url).value_or(Url{}).Path(), admission && !admission->account.empty()
+                                                                                 ? admission->account
+                                                                                 : call.request.Header(PeerHeader));
+        }
+        auto begun = _backend.BeginRead(call.request);
+        auto pending = std::make_shared<Queued>(std::move(call));
+        if (auto* refusal = std::get_if<HttpResponse>(&begun)) {
+            ReadAnswered(*pending, *refusal);
+            Charge(pending->account, pending->address, static_cast<double>(took.nsecsElapsed()) / 1e6);
+            return;
+        }
+        Charge(pending->account, pending->address, static_cast<double>(took.nsecsElapsed()) / 1e6);
+        struct Outcome {
+            Backend::Reading reading;
+            HttpResponse answer;
+            std::exception_ptr thrown;
+        };
+        auto outcome = std::make_shared<Outcome>(std::get<Backend::Reading>(std::move(begun)));
+        _readers.Run(
+            [this, outcome](Database& reader) {
+                try {
+                    outcome->answer = _backend.Read(outcome->reading, reader);
+                } catch (...) {
+                    outcome->thrown = std::current_exception();
+                }
+            },
+            [this, outcome, pending](double readMs) {
+                QElapsedTimer ending;
+                ending.start();
+                const HttpResponse answer =
+                    _backend.EndRead(outcome->reading, std::move(outcome->answer), outcome->thrown);
+                ReadAnswered(*pending, answer);
+                Charge(pending->account, pending->address, readMs + static_cast<double>(ending.nsecsElapsed()) / 1e6);
+                // A reader is free again for the calls that wait for one.
+                _queueComing = true;
+                _queueTimer.start(0);
+            });
+    }
+
+    void ReadAnswered(const Queued& call, const HttpResponse& response) {
+        if (response.status >= 500)
+            Log::Error(
+                Format("{0} answered {1}", Url::Parse(call.request.url).value_or(Url{}).Path(), response.status));
+        if (!call.socket) return;
+        if (call.socket->state() == QAbstractSocket::ConnectedState)
+            Respond(*call.responder, call.socket, call.persistence, response);
+        // Woken either way: a connection that ended meanwhile is told of its end then.
+        _calls.push_back(call.socket);
+        NextCallsIn(0);
+    }
 
     /// Serves the connections that have asked something in the last turn one request more each, in the order that
     /// they asked: a connection that sends many requests at once waits behind one of every other's, whoever else
@@ -1925,6 +2011,8 @@ private:
     }
 
     Backend& _backend;
+    /// The threads that answer the calls that only read; none when the server answers all on this one.
+    Readers _readers;
     /// What came in, when the server counts it.
     std::optional<CallCount> _count;
     /// The sockets of handshakes that Accept has not taken yet, by their peer.
@@ -1972,7 +2060,8 @@ void Listen(Backend& backend, const ListenOptions& options,
         [&backend](const HttpRequest& head, size_t body) { return backend.Admit(head, body); }, trustedProxy);
     onListening((secure ? "https://" : "http://") + options.address + ":" + std::to_string(socket->serverPort()));
 
-    HttpServer server(backend, options.countCalls);
+    HttpServer server(backend, options.countCalls,
+                      options.readers >= 0 ? options.readers : Readers::CountFor(std::thread::hardware_concurrency()));
     server.bind(socket.release());
     // A ban that an operator writes from another process ends the banned player's connections here too.
     QTimer bans;

@@ -20,6 +20,9 @@ struct ListenOptions {
     /// protocol (its first version) that names the client: they count by that client's address. Empty: no proxy, and
     /// every connection counts by its own.
     std::string trustedProxy;
+    /// The threads beside the main one that answer the calls that only read, each over a connection of its own; 0 or
+    /// 1 answers every call on the main thread. Below 0: from the machine's cores (Readers::CountFor).
+    int readers = -1;
 };
 
 /// Serves the backend over HTTP until the process is ended, telling `onListening` its address first.

@@ -162,6 +162,11 @@ Social::Social(const Config& config, Database& database, Accounts& accounts, Rou
     operations["notification/delete"] = std::bind_front(&Social::DeleteNotifications, this);
 }
 
+int Social::Roll(int from, int to) {
+    const std::scoped_lock lock(_diceGuard);
+    return _dice.Range(from, to);
+}
+
 Json Social::Notify(std::string_view userId, int code, std::string_view senderId, std::string_view subject,
                     const Json& content) {
     const std::string id = Guid::New();
@@ -208,7 +213,7 @@ std::string Social::SetProfile(std::string_view userId, std::string_view name, i
     while (tag.empty()) {
         std::string candidate;
         for (size_t i = 0; i < TagLength; ++i) {
-            candidate.push_back(TagLetters[_dice.Range(0, static_cast<int>(TagLetters.size()))]);
+            candidate.push_back(TagLetters[Roll(0, static_cast<int>(TagLetters.size()))]);
         }
         if (_database.Row("SELECT id FROM users WHERE json_extract(metadata, '$.tag') = ?", {candidate}).IsNull()) {
             tag = candidate;
@@ -390,7 +395,7 @@ Json Social::FindSuggestions(const Call& call) {
     if (search.empty()) {
         // From a place picked at random among the players, and on from the first if that run ends too soon.
         const int64_t last = _database.Row("SELECT coalesce(max(rowid), 0) AS last FROM users")["last"].AsLong();
-        const int64_t from = last > WalkedAtMost ? _dice.Range(0, static_cast<int>(last)) : 0;
+        const int64_t from = last > WalkedAtMost ? Roll(0, static_cast<int>(last)) : 0;
         const auto walk = [&](int64_t after, int64_t upTo) {
             return _database.Rows(
                 "SELECT id FROM (SELECT id, level, banned FROM users WHERE rowid > ? AND rowid <= ? ORDER BY rowid "
@@ -406,7 +411,7 @@ Json Social::FindSuggestions(const Call& call) {
         // Any of them, in any order, by the server's own dice.
         const size_t count = std::min(rows.size(), static_cast<size_t>(SuggestionCount));
         for (size_t i = 0; i < count; ++i) {
-            std::swap(rows[i], rows[i + _dice.Range(0, static_cast<int>(rows.size() - i))]);
+            std::swap(rows[i], rows[i + Roll(0, static_cast<int>(rows.size() - i))]);
         }
         rows.resize(count);
     } else {

@@ -4,6 +4,7 @@
 #include "backend/WordFilter.h"
 #include "engine/base/Random.h"
 
+#include <mutex>
 #include <optional>
 
 namespace orvale::backend {
@@ -85,6 +86,9 @@ private:
     bool IsVisible(std::string_view userId) const;
     Json GiftsOf(std::string_view userId) const;
     Json InviteOf(std::string_view userId) const;
+    /// A throw of the server's dice, from `from` up to `to` (not included): the suggestions are read on several
+    /// threads at once.
+    int Roll(int from, int to);
 
     Database& _database;
     Accounts& _accounts;
@@ -93,6 +97,7 @@ private:
     int _maxFriends;
     int _maxSentRequests;
     Random _dice;
+    std::mutex _diceGuard;
 };
 
 /// The start of the next day by the server's clock, in milliseconds.

@@ -328,7 +328,7 @@ struct LightCrowd {
 
 TEST_F(ServerFairnessTest, ACrowdOfLightPlayersEachOnAnAddressOfItsOwnLeavesAnotherPlayerAnswered) {
     // 1,200 players each saving 10 KB every half second (2,400 calls a second) no longer fill the server, whose
-    // commits are grouped: their saves are of 40 KB here, which their budgets hold for half a minute. Each waits so
+    // commits are grouped: their saves are of 60 KB here, which their budgets hold for twenty seconds. Each waits so
     // long for its turn that it is answered less often than it asks, and is light.
     Start();
     const SessionPtr bea = Player("bea");
@@ -339,7 +339,7 @@ TEST_F(ServerFairnessTest, ACrowdOfLightPlayersEachOnAnAddressOfItsOwnLeavesAnot
     Faded();
     LightCrowd light;
     std::atomic<bool> done = false;
-    std::thread crowding([&] { light.Run(port, tokens, 40, done); });
+    std::thread crowding([&] { light.Run(port, tokens, 60, done); });
     std::this_thread::sleep_for(std::chrono::milliseconds(3000));
     // Another player at the game's pace, a call a second on a new connection, from an address other than the one
     // that made the crowd's accounts: each is answered at once, before the crowd's calls that have waited long,

@@ -82,6 +82,8 @@ void Run(Options options) {
     config.loseAcknowledged = options.loseAcknowledged;
     // Behind a proxy, each connection of the proxy's names the client it carries.
     options.listen.trustedProxy = Settings::GetString("backendTrustedProxy");
+    // The calls that only read are answered on threads of their own, each over its own connection to the file.
+    options.listen.readers = Settings::Get("backendReaders").IntOr(-1);
     // Players share this server: each has a budget of calls and frames.
     config.calls = {.burst = Settings::Get("backendCallBurst").DoubleOr(100),
                     .perSecond = Settings::Get("backendCallsPerSecond").DoubleOr(10)};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QObject>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace orvale::backend {
+
+class Database;
+
+/// Threads that answer the calls that only read, each over a connection of its own to the server's file, beside the
+/// thread that takes the connections in, keeps the budgets, the turns and the chat, and writes. SQLite lets readers
+/// go on side by side while one connection writes, and each reader's transaction sees every commit that came before
+/// it began, so that what a player has been answered is what the player reads next.
+///
+/// The work is handed over and its end told back on the thread that made the pool: a reader touches nothing of that
+/// thread's but what the work takes with it.
+class Readers final : public QObject {
+public:
+    /// What a reader does, with its connection.
+    using Work = std::function<void(Database& reader)>;
+    /// Told on the pool's own thread once the work is done, with the time it took on the reader (milliseconds).
+    using Done = std::function<void(double ms)>;
+
+    /// `count` readers over the file (none for 0 or 1: a single reader gains nothing over the writer's thread). They
+    /// start with the first work, so that a server that nobody reads from holds no files for them.
+    Readers(std::string path, int count);
+    ~Readers() override;
+    Readers(const Readers&) = delete;
+    Readers& operator=(const Readers&) = delete;
+
+    /// The readers that a machine of this many cores is given when the settings name none: all of its cores but
+    /// the one of the writer's thread, up to `MostByDefault`.
+    static int CountFor(unsigned cores);
+    static constexpr int MostByDefault = 4;
+
+    /// The readers there are, or will be once started; 0 once they could not start.
+    int Count() const { return _count; }
+    /// Whether a reader would take work now, rather than have it wait for one. Starts them.
+    bool Free();
+    /// Runs the work on the next free reader; Free said there is one.
+    void Run(Work work, Done done);
+
+private:
+    struct Job {
+        Work work;
+        Done done;
+    };
+    void Start();
+    void Serve(Database& reader);
+
+    std::string _path;
+    int _count = 0;
+    bool _started = false;
+    std::vector<std::unique_ptr<Database>> _connections;
+    std::vector<std::thread> _threads;
+    std::mutex _guard;
+    std::condition_variable _wake;
+    std::deque<Job> _jobs;
+    bool _stopping = false;
+    /// The work handed over and not yet told back, counted on the pool's own thread.
+    int _busy = 0;
+};
+
+}  // namespace orvale::backend

@@ -1,0 +1,126 @@
+// The calls that only read are answered on threads of their own beside the one that writes: slow reads of several
+// players go on side by side, and what a player has been answered is what they read next, on any connection.
+
+#include <sqlite3.h>
+
+#include <barrier>
+#include <filesystem>
+
+#include "backend/ServerSockets.h"
+
+namespace orvale::backend {
+namespace {
+
+struct ServerReadersTest : ServerSockets {
+    /// Settings under which the test's own players are never held back by their budgets.
+    static Json Unpaced(int readers) {
+        return Json::Object({{"backendReaders", readers},
+                             {"backendCallBurst", 100000},
+                             {"backendCallsPerSecond", 100000},
+                             {"backendSignUpsPerMinute", 1000}});
+    }
+
+    /// Writes to the server's file beside it, as an operator's tool may.
+    static void Fill(const std::string& statement) {
+        sqlite3* opened = nullptr;
+        ASSERT_EQ(sqlite3_open((Paths::Data("host") + "/server/orvale.db").c_str(), &opened), SQLITE_OK);
+        sqlite3_busy_timeout(opened, 10'000);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(opened, statement.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(opened);
+    }
+
+    /// A call on a kept connection of the player's, and its answer's body (empty for an answer other than 200).
+    static std::string Ask(int fd, const std::string& path, const std::string& token, const std::string& body) {
+        WriteAll(fd, "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
+                         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        const std::string answer = ReadAnswer(fd);
+        if (!answer.starts_with("HTTP/1.1 200")) return {};
+        return answer.substr(answer.find("\r\n\r\n") + 4);
+    }
+};
+
+/// A guild search of two letters that no guild's name holds walks every name.
+constexpr const char* SlowSearch = R"({"name": "%qz%", "limit": 20})";
+
+TEST_F(ServerReadersTest, SlowReadsOfSeveralPlayersAreAnsweredSideBySide) {
+    constexpr int Count = 4;
+    if (std::thread::hardware_concurrency() < Count + 2) GTEST_SKIP() << "a machine of few cores";
+    // Answered side by side with readers, one after another without them.
+    for (const auto& [readers, sideBySide] : {std::pair{Count, true}, {0, false}}) {
+        SCOPED_TRACE(readers);
+        // A fresh file each time.
+        server.reset();
+        std::filesystem::remove_all(Paths::Data("host"));
+        Start(Unpaced(readers));
+        std::vector<SessionPtr> players = Players("reader", Count);
+        Fill(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) INSERT INTO groups "
+            "SELECT 'g' || i, 'Guild ' || i, '', 1, '{}', '2026-01-01T00:00:00Z' FROM n");
+        ASSERT_FALSE(HasFailure());
+        std::vector<int> kept;
+        for (int i = 0; i < Count; ++i) kept.push_back(Connect(port));
+
+        // One alone, the fastest of a few.
+        double alone = std::numeric_limits<double>::max();
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_NE(Ask(kept[0], "/game/group/list", players[0]->AuthToken, SlowSearch), "");
+            alone = std::min(alone, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        // All of them at once, the fastest of a few tries.
+        double together = std::numeric_limits<double>::max();
+        for (int round = 0; round < 3; ++round) {
+            std::barrier start(Count + 1);
+            std::vector<std::thread> callers;
+            for (int i = 0; i < Count; ++i) {
+                callers.emplace_back([&, i] {
+                    start.arrive_and_wait();
+                    EXPECT_NE(Ask(kept[i], "/game/group/list", players[i]->AuthToken, SlowSearch), "");
+                });
+            }
+            QElapsedTimer timer;
+            start.arrive_and_wait();
+            timer.start();
+            for (std::thread& caller : callers) caller.join();
+            together = std::min(together, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        for (const int fd : kept) close(fd);
+        std::printf("%d readers: a slow search took %.1f ms alone, %d of them at once %.1f ms\n", readers, alone, Count,
+                    together);
+        if (sideBySide) EXPECT_LT(together, 0.5 * Count * alone);
+        else EXPECT_GT(together, 0.75 * Count * alone);
+    }
+}
+
+TEST_F(ServerReadersTest, WhatAPlayerWasAnsweredIsWhatTheyReadNextOnAnotherConnection) {
+    Start(Unpaced(4));
+    const SessionPtr ada = Player("ada");
+    const SessionPtr bob = Player("bob");
+    const std::string named = Json::Object({{"ids", Json::Array({bob->UserId})}}).Dump();
+    const int writes = Connect(port), reads = Connect(port);
+    const std::string& token = ada->AuthToken;
+    for (int i = 0; i < 100; ++i) {
+        SCOPED_TRACE(i);
+        // A save answered on one connection is the save read back on the other at once.
+        const std::string save = "town " + std::to_string(i);
+        ASSERT_NE(Ask(writes, "/game/function/set_user_data", token,
+                      Json::Object({{"data", Json::Object({{"save_player_data", save}})}, {"level", 8}}).Dump()),
+                  "");
+        const std::string read = Ask(reads, "/game/function/save_download", token, R"({"keys": ["save_player_data"]})");
+        ASSERT_EQ(Json::Parse(read)["payload"]["save_player_data"].StringOr(), save) << read;
+
+        // So is a friend request sent or taken back, in the player's list of friends.
+        const bool asks = i % 2 == 0;
+        ASSERT_NE(Ask(writes, asks ? "/game/friend/add" : "/game/friend/delete", token, named), "");
+        const Json listed = Json::Parse(Ask(reads, "/game/friend/list", token, "{}"));
+        ASSERT_EQ(listed["friends"].Items().size(), asks ? 1u : 0u) << listed.Dump();
+    }
+    close(writes);
+    close(reads);
+}
+
+}  // namespace
+}  // namespace orvale::backend
