@@ -215,17 +215,26 @@ TEST_F(GuildOutage, ALineTypedWhileTheServerIsSilentGoesOnceThoughTheGameIsKille
     game.Tap("guildButton");
     game.Wait(1);
     EXPECT_EQ(Waiting(), std::vector<std::string>{"kept through a kill"});
+    // Once the chat has found the server silent, the player may talk on: the next line waits behind the first.
+    game.Until([&] { return game.Shown("chatPage/btnChat"); }, "the field while the chat is away", 1e6);
+    game.Tap("chatPage/btnChat");
+    game.Wait(0.5f);
+    game.Type("and another\n");
+    game.Wait(0.5f);
+    EXPECT_EQ(Waiting(), (std::vector<std::string>{"kept through a kill", "and another"}));
 
-    // The machine wakes: the line goes by itself, and the server holds it once, though the killed game's socket had
-    // handed it over too.
+    // The machine wakes: the lines go by themselves, and the server holds each once, though the killed game's socket
+    // had handed the first over too.
     Continue();
     const auto woken = std::chrono::steady_clock::now();
-    game.Until([&] { return Chat().WaitingLines().empty() && MyLines().size() == 1; }, "the line sent", 1e6);
-    std::cout << "The kept line was sent "
+    game.Until([&] { return Chat().WaitingLines().empty() && MyLines().size() == 2; }, "the lines sent", 1e6);
+    std::cout << "The kept lines were sent "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - woken).count()
               << " s after the server woke\n";
-    ReadTheHistoryAgain(1);
-    EXPECT_EQ(MyLines(), std::vector<std::string>{"kept through a kill"});
+    ReadTheHistoryAgain(2);
+    std::vector<std::string> mine = MyLines();
+    std::ranges::sort(mine);
+    EXPECT_EQ(mine, (std::vector<std::string>{"and another", "kept through a kill"}));
     EXPECT_TRUE(game.Get<UserData>().Guild->ChatWaiting.empty());
 }
 

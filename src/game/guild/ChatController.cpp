@@ -188,8 +188,11 @@ Task<> ChatController::RetryLoop() {
     // Retries started before the game's last disconnect stop; those after it start anew.
     const int disconnects = _disconnects;
     _retryingAt = disconnects;
+    _away.SetValue(true);
     const Finally done([this, disconnects] {
-        if (_retryingAt == disconnects) _retryingAt = -1;
+        if (_retryingAt != disconnects) return;
+        _retryingAt = -1;
+        _away.SetValue(false);
     });
     if (StoppedSince(disconnects) || IsJoined()) co_return;
     // The waits are the network's, on the wall clock. The player opening the guild, the network coming back or the
@@ -272,6 +275,7 @@ Task<bool> ChatController::ReadServerClock() {
 
 void ChatController::Disconnect() {
     ++_disconnects;
+    _away.SetValue(false);
     _tryNow = false;
     DropSocket();
     if (auto* guild = Guild()) guild->DicGuildChatList().clear();
@@ -663,6 +667,8 @@ Task<bool> ChatController::SendContent(ChatMessageData content) {
     // A line sent while the channel is being joined waits for it rather than opening a second socket.
     if (_connecting) co_await WaitWhile([this] { return _connecting; });
     if (!IsConnected() || _channelGuildId.empty()) {
+        // A chat that waits to try the server again does not try it for this: the request is told as not sent.
+        if (IsRetrying()) co_return false;
         co_await Connect();
         if (!IsConnected() || _channelGuildId.empty()) co_return false;
     }

@@ -39,6 +39,9 @@ public:
     bool IsConnected() const;
     /// True while the socket is open.
     const ReactiveProperty<bool>& JoinGuildChat() const { return _joinGuildChat; }
+    /// True while the chat cannot reach the server and waits to try again: what the player sends meanwhile waits,
+    /// marked, and goes once it is back.
+    const ReactiveProperty<bool>& Away() const { return _away; }
 
     /// With `forced`, a new socket and the history; otherwise only when none is open. A chat that cannot open keeps
     /// trying by itself until it is back, the player leaves the guild or the game disconnects it.
@@ -131,6 +134,7 @@ private:
     Lifetime _socketEvents{this};
     std::string _channelGuildId;
     ReactiveProperty<bool> _joinGuildChat{false};
+    ReactiveProperty<bool> _away{false};
     bool _connecting = false;
     /// Counts the game's disconnects: retries started before the last one stop.
     int _disconnects = 0;

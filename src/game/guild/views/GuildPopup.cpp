@@ -256,8 +256,14 @@ void GuildPopup::Construct(UserData& userData, IIndicator& indicator, GuildContr
     });
 
     SettingRequestTimer();
-    if (ChatController::Instance)
-        ChatController::Instance->JoinGuildChat().Subscribe(this, [this](bool joined) { SetChatMenu(joined); });
+    if (const Ref<ChatController> chat = ChatController::Instance) {
+        // While the chat waits to try the server again, the player may still talk: the lines wait for it, marked.
+        const auto show = [this, chat](bool) {
+            if (chat) SetChatMenu(chat->JoinGuildChat().Value() || chat->Away().Value());
+        };
+        chat->JoinGuildChat().Subscribe(this, show);
+        chat->Away().Subscribe(this, show);
+    }
     guildManager.PendingShowCnt.Subscribe(this, [this](int count) { OnCount(count); });
 }
 
@@ -475,8 +481,10 @@ Task<> GuildPopup::OnBtnEnergy() {
                       co_await ChatController::Instance->SendCustomMessage(
                           ChatMessageType::REQ_ENERGY, HelpVerifyor(UidController::Instance().Id(), "", key));
     Btn_Energe->SetInteractable(true);
-    // Only a request that went out is counted.
+    // Only a request that went out is counted; one that could not is told, and may be asked again.
     if (sent) AnalyticsController::LogEvent_GUILD_ENERGY_REQUEST(_guildManager->guildInfoData.guild.get());
+    else if (ChatController::Instance && !ChatController::Instance->IsConnected())
+        GuildViews::Toast("UIGuild_NetworkError");
 }
 
 void GuildPopup::OnBtnEnergyDisable() { GuildViews::Toast("UIGuildEnergy_Full"); }
