@@ -383,6 +383,8 @@ void Anticipate(const std::string& scene) {
         const std::scoped_lock lock(shared);
         Noted() = {ToQt(scene), {}, {}};
         noting = true;
+        // The scene left behind grew and shrank its own sprites; the next one's full images come as it decodes them.
+        RecentFull().clear();
     }
     if (known.empty()) return;
     stopForeseeing = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneTest.h"
+
 namespace orvale {
 namespace {
 
@@ -79,6 +81,30 @@ TEST(HintPlacement, CoversAsLittleAsItCanWhenNoSideHasRoom) {
     const Rect placed = Beside(wanted, {wide}, Screen);
     EXPECT_TRUE(OnScreen(placed));
     EXPECT_LT(OverlapArea(wide, placed), OverlapArea(wide, wanted));
+}
+
+using HintPlacementOfABox = SceneTest;
+
+TEST_F(HintPlacementOfABox, GoesWhereItWentWhileItsSurroundingsHoldAndMovesOnceTheyChange) {
+    const Ref<Node> root =
+        Make("Node { anchors.fill: parent\n Node { id: box; x: 300; y: 900; width: 400; height: 150 } }");
+    Node& box = *root->Find("box");
+    const Rect home = box.WorldRect(), screen = HintPlacement::Screen();
+    std::optional<HintPlacement::Placed> last;
+    // Clear where its template puts it: it stays, and stays again.
+    const std::vector<Rect> aside{{home.max + Vec2{50, 50}, home.max + Vec2{150, 150}}};
+    for (int time = 0; time < 2; ++time) {
+        HintPlacement::Place(box, aside, screen, &last);
+        EXPECT_EQ(box.WorldRect(), home);
+    }
+    // Something comes over that place: it steps beside it, as a box placed for the first time would.
+    const std::vector<Rect> over{{home.min + Vec2{50, 50}, home.min + Vec2{150, 100}}};
+    HintPlacement::Place(box, over, screen, &last);
+    EXPECT_EQ(box.WorldRect(), HintPlacement::Beside(home, over, screen));
+    EXPECT_TRUE(Clear(box.WorldRect(), over));
+    // And back home once it has gone.
+    HintPlacement::Place(box, aside, screen, &last);
+    EXPECT_EQ(box.WorldRect(), home);
 }
 
 }  // namespace

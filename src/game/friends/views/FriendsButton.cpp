@@ -228,13 +228,24 @@ void GuideUI::PlaceHint() {
         }
     }
     if (_inTheHud) {
+        // The HUD's buttons come and go seldom, and going through them all is most of what a still town's frame costs:
+        // after its first seconds, while its target and its own box stand where they stood, the hint looks at them
+        // again only now and then.
+        constexpr double LookAgainSeconds = 0.5, SettlingSeconds = 3;
+        const double now = Clock::Time();
+        const Rect box = _hint->WorldRect(), at = target->WorldRect();
+        const bool settled = now >= _handShownAt + SettlingSeconds && _hudLookedFor == std::pair(at, box);
+        if (settled && now < _hudLookedAt + LookAgainSeconds) return;
+        _hudLookedAt = now;
         if (_hud)
             for (const Ref<Button>& button : _hud->GetComponentsInChildren<Button>(false)) {
                 const Node* node = button->GetNode();
                 if (node == target || node->IsChildOf(GetNode()) || !node->ActiveInHierarchy()) continue;
                 for (const Rect& rect : HintPlacement::Pictures(*node)) keepClear.push_back(rect);
             }
-        return HintPlacement::Place(*_hint, keepClear, HintPlacement::Screen(), &_placed);
+        HintPlacement::Place(*_hint, keepClear, HintPlacement::Screen(), &_placed);
+        _hudLookedFor = std::pair(at, _hint->WorldRect());
+        return;
     }
     if (_keepsClearOf) keepClear.push_back(_keepsClearOf->WorldRect());
     if (_glove) {

@@ -58,6 +58,9 @@ protected:
     Ref<Node> _hud;
     /// Where the hint was placed the last time, and beside what.
     std::optional<HintPlacement::Placed> _placed;
+    /// When a hint of the HUD last looked at the HUD's buttons, and where its target and its box stood after.
+    double _hudLookedAt = 0;
+    std::optional<std::pair<Rect, Rect>> _hudLookedFor;
     bool forceHide = false;
     /// The pose the step gave the hand, the turn that the hand took from it, and where its target stood then.
     std::optional<float> _poseAngle;
