@@ -4,6 +4,8 @@ import Orvale
 Node {
     script: "SignInSheet"
     anchors.fill: parent
+    // On a short screen the sheet is drawn smaller, whole.
+    scale: Math.min(1, (height - 40) / (form.y + form.height + 72 + 80))
 
     Scrim {}
     Panel {

@@ -49,11 +49,11 @@ Node {
             id: states
             x: 16; y: name.y + name.height; width: parent.width - 32; height: 46
             Pill { id: goProgress; anchors.centerIn: parent; width: 200; height: 44; color: "#d93f9a3a"; active: false
-                Label { anchors.centerIn: parent; size: 26; color: "white"; wrap: false; term: "LobbyEventCalendar_Open" } }
+                Label { anchors.centerIn: parent; size: 28; color: "white"; wrap: false; term: "LobbyEventCalendar_Open" } }
             Pill { id: goUpdatePreview; anchors.centerIn: parent; width: 260; height: 44; active: false
                 Label { anchors.centerIn: parent; size: 26; color: "white"; wrap: false; term: "LobbyEventCalendar_Soon" } }
             Pill { id: goOpenDate; anchors.centerIn: parent; width: 300; height: 44; active: false
-                Label { id: textOpenDate; anchors.centerIn: parent; width: parent.width - 20; size: 26; minSize: 18; color: "white"; wrap: false } }
+                Label { id: textOpenDate; anchors.centerIn: parent; width: parent.width - 20; size: 28; minSize: 18; color: "white"; wrap: false } }
             Label { id: textOpenDateLocked; anchors.centerIn: parent; width: parent.width; size: 26; minSize: 18; wrap: false; active: false }
             Label { id: textUpdateLocked; anchors.centerIn: parent; width: parent.width; size: 26; minSize: 18; wrap: false; term: "UIItemCalendar_SeasonPassLocked"; active: false }
             Label { id: textToUnlock; anchors.centerIn: parent; width: parent.width; size: 26; minSize: 18; wrap: false; active: false }
