@@ -58,11 +58,15 @@ void CollectWhenQuiet() {
     TemplateLibrary::Get().CollectGarbage();
 }
 
+void AwaitQuiet() {
+    collector.waiting = true;
+    Clock::After(AppScope(), QuietSeconds, &CollectWhenQuiet, TimeKind::Real);
+}
+
 void NoteMade() {
     collector.lastMade = Clock::RealTime();
     if (collector.waiting || NodeState::adopted - collector.adoptedAtLast < NodesBeforeCollecting) return;
-    collector.waiting = true;
-    Clock::After(AppScope(), QuietSeconds, &CollectWhenQuiet, TimeKind::Real);
+    AwaitQuiet();
 }
 
 /// What the copies made ahead take of a frame: they wait for a copy that is asked for meanwhile no longer than before.
@@ -132,6 +136,10 @@ bool MadeAhead(std::string_view path) {
     const std::string stem = TemplateLibrary::StemOf(path);
     const auto found = waiting.find(stem);
     return (found != waiting.end() && found->second.node) || TemplateLibrary::Get().MakingAheadOf(stem);
+}
+
+void CollectGarbageWhenQuiet() {
+    if (!collector.waiting) AwaitQuiet();
 }
 
 void NoteScreenChanged() { collector.lastMade = Clock::RealTime(); }

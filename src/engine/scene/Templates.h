@@ -34,6 +34,10 @@ bool MakingAhead();
 /// Whether a copy of the template made ahead waits for its Instantiate, made or on its way.
 bool MadeAhead(std::string_view path);
 
+/// Collects the script engine's garbage at the next quiet moment, as it does by itself once enough copies have been
+/// made: when nothing has been made for three quarters of a second and no finger is down.
+void CollectGarbageWhenQuiet();
+
 /// Puts off the collection of the script engine's garbage that waits for a quiet moment, as a copy made does: for a
 /// screen that changes without one, such as a view shown again.
 void NoteScreenChanged();
