@@ -130,14 +130,6 @@ void MakeAhead(const Prefab& prefab) {
     if (!std::exchange(makingAhead, true)) Clock::AfterFrames(AppScope(), 1, &MakeAheadInFrames);
 }
 
-bool MakingAhead() { return makingAhead; }
-
-bool MadeAhead(std::string_view path) {
-    const std::string stem = TemplateLibrary::StemOf(path);
-    const auto found = waiting.find(stem);
-    return (found != waiting.end() && found->second.node) || TemplateLibrary::Get().MakingAheadOf(stem);
-}
-
 void CollectGarbageWhenQuiet() {
     if (!collector.waiting) AwaitQuiet();
 }
@@ -185,8 +177,6 @@ Ref<Node> Instantiate(const Prefab& prefab, NodeArg parent, Container* container
 }
 
 bool CompileTemplate(std::string_view path) { return TemplateLibrary::Get().Load(TemplateLibrary::StemOf(path)); }
-
-bool TemplateCompiled(std::string_view path) { return TemplateLibrary::Get().Compiled(TemplateLibrary::StemOf(path)); }
 
 bool TemplateExists(std::string_view path) { return TemplateLibrary::Get().Exists(TemplateLibrary::StemOf(path)); }
 
