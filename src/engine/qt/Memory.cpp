@@ -4,6 +4,7 @@
 
 #include "engine/qt/SpriteLibrary.h"
 #include "engine/qt/TemplateLibrary.h"
+#include "engine/scene/Templates.h"
 
 namespace orvale {
 
@@ -11,6 +12,12 @@ void Memory::Collect() {
     TemplateLibrary::Get().CollectGarbage();
     SpriteLibrary::LetGo();
     malloc_trim(0);
+}
+
+void Memory::CollectWhenQuiet() {
+    SpriteLibrary::LetGo();
+    malloc_trim(0);
+    CollectGarbageWhenQuiet();
 }
 
 void Memory::KeepLargeBlocksApart() {

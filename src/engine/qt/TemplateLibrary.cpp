@@ -199,14 +199,6 @@ bool TemplateLibrary::Known(const std::string& stem) const {
            _compiledAhead.contains(stem);
 }
 
-bool TemplateLibrary::Compiled(const std::string& stem) const {
-    if (_defined.contains(stem) || _loaded.contains(stem)) return true;
-    for (const auto* background : {&_anticipated, &_compiledAhead})
-        if (const auto found = background->find(stem); found != background->end() && !found->second->isLoading())
-            return true;
-    return false;
-}
-
 void TemplateLibrary::CompileAhead(std::vector<std::string> stems) {
     _ahead.clear();
     for (const QString& name : WayIn::Read("templates", UsedAhead)) _ahead.push_back(name.toStdString());

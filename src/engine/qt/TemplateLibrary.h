@@ -47,8 +47,6 @@ public:
     /// its first frames. Those that the game loaded for the first time after this call, until the application ended,
     /// are kept for the next start and come first then: the ones that code makes by name, which no template names.
     void CompileAhead(std::vector<std::string> stems);
-    /// Whether the template is compiled, so that Load takes no compile: loaded already, or compiled in the background.
-    bool Compiled(const std::string& stem) const;
     /// Whether CompileAhead still has some to compile.
     bool CompilingAhead() const { return !_compilingAhead.empty() || !_ahead.empty(); }
     /// Waits until nothing is being compiled in the background, and drops what CompileAhead still had to do. The
@@ -67,8 +65,6 @@ public:
     /// The copy begun of the template, finished now if it is not yet; null if none was begun or it failed. The copy
     /// is the caller's, and it waits no more.
     QQuickItem* TakeMadeAhead(const std::string& stem);
-    /// Whether a copy of the template was begun and not taken.
-    bool MakingAheadOf(const std::string& stem) const { return _madeAhead.contains(stem); }
     /// The template of a copy begun that is finished, if there is one.
     std::optional<std::string> MadeAhead() const;
     /// Lets go of the copies begun, done or not.

@@ -58,11 +58,15 @@ void CollectWhenQuiet() {
     TemplateLibrary::Get().CollectGarbage();
 }
 
+void AwaitQuiet() {
+    collector.waiting = true;
+    Clock::After(AppScope(), QuietSeconds, &CollectWhenQuiet, TimeKind::Real);
+}
+
 void NoteMade() {
     collector.lastMade = Clock::RealTime();
     if (collector.waiting || NodeState::adopted - collector.adoptedAtLast < NodesBeforeCollecting) return;
-    collector.waiting = true;
-    Clock::After(AppScope(), QuietSeconds, &CollectWhenQuiet, TimeKind::Real);
+    AwaitQuiet();
 }
 
 /// What the copies made ahead take of a frame: they wait for a copy that is asked for meanwhile no longer than before.
@@ -126,12 +130,8 @@ void MakeAhead(const Prefab& prefab) {
     if (!std::exchange(makingAhead, true)) Clock::AfterFrames(AppScope(), 1, &MakeAheadInFrames);
 }
 
-bool MakingAhead() { return makingAhead; }
-
-bool MadeAhead(std::string_view path) {
-    const std::string stem = TemplateLibrary::StemOf(path);
-    const auto found = waiting.find(stem);
-    return (found != waiting.end() && found->second.node) || TemplateLibrary::Get().MakingAheadOf(stem);
+void CollectGarbageWhenQuiet() {
+    if (!collector.waiting) AwaitQuiet();
 }
 
 void NoteScreenChanged() { collector.lastMade = Clock::RealTime(); }
@@ -177,8 +177,6 @@ Ref<Node> Instantiate(const Prefab& prefab, NodeArg parent, Container* container
 }
 
 bool CompileTemplate(std::string_view path) { return TemplateLibrary::Get().Load(TemplateLibrary::StemOf(path)); }
-
-bool TemplateCompiled(std::string_view path) { return TemplateLibrary::Get().Compiled(TemplateLibrary::StemOf(path)); }
 
 bool TemplateExists(std::string_view path) { return TemplateLibrary::Get().Exists(TemplateLibrary::StemOf(path)); }
 

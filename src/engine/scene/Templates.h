@@ -29,18 +29,15 @@ void Activate(NodeArg held, Container* container = nullptr);
 /// nodes and values. One copy waits for each template, until another scene arrives.
 void MakeAhead(const Prefab& prefab);
 
-/// Whether a copy begun by MakeAhead is still on its way to the wings and its binding.
-bool MakingAhead();
-/// Whether a copy of the template made ahead waits for its Instantiate, made or on its way.
-bool MadeAhead(std::string_view path);
+/// Collects the script engine's garbage at the next quiet moment, as it does by itself once enough copies have been
+/// made: when nothing has been made for three quarters of a second and no finger is down.
+void CollectGarbageWhenQuiet();
 
 /// Puts off the collection of the script engine's garbage that waits for a quiet moment, as a copy made does: for a
 /// screen that changes without one, such as a view shown again.
 void NoteScreenChanged();
 
 bool TemplateExists(std::string_view path);
-/// Whether the template is compiled already, so that its first copy waits for no compile.
-bool TemplateCompiled(std::string_view path);
 /// Ahead of its first use. False, after an error, for one that is missing or broken.
 bool CompileTemplate(std::string_view path);
 /// Compiles these templates in the background, one at a time and in this order, ahead of their first use; a later call

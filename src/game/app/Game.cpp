@@ -13,7 +13,6 @@
 #include "game/analytics/AnalyticsController.h"
 #include "game/app/GameInstaller.h"
 #include "game/foundation/GlobalVars.h"
-#include "game/ui/UIViewController.h"
 
 namespace orvale {
 namespace {
@@ -31,11 +30,6 @@ void CompilePopupsAhead(const std::string& scene) {
         [] {
             std::vector<std::string> views = TemplateNames();
             std::erase_if(views, [](const std::string& name) { return !name.starts_with("View"); });
-            // Those made ahead first, since they wait for their compile.
-            std::ranges::stable_partition(views, [](const std::string& name) {
-                return std::ranges::any_of(UIViewController::ViewsMadeAhead(),
-                                           [&](std::string_view view) { return name == "View" + std::string(view); });
-            });
             CompileAhead(std::move(views));
         },
         TimeKind::Real);

@@ -10,7 +10,7 @@ void MemoryGCController::Initialize() {
     AnyOf(_screens.ScreenState(), Clock::Interval(Minute))
         .ThrottleFirst(3 * Minute)
         .DelayFrame(3)
-        .Subscribe(this, &Memory::Collect);
+        .Subscribe(this, &Memory::CollectWhenQuiet);
 }
 
 }  // namespace orvale

@@ -6,7 +6,6 @@
 #include "engine/core/Rest.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "game/city/SceneGame.h"
@@ -33,16 +32,6 @@ constexpr std::string_view CantHideNames[] = {ViewDB::Shop,
                                               ViewDB::SeasonStep,
                                               ViewDB::SummerPiggyBank,
                                               ViewDB::PiggyBank};
-
-/// Measured by their first openings in the late game (`orvale-bench popups`): making each took 5 to 12 ms of the
-/// frame that showed it, beside that frame's drawing.
-constexpr std::string_view MadeAheadNames[] = {
-    ViewDB::FarmBoardQuest,     ViewDB::FlowerBoardQuest, ViewDB::Shop,     ViewDB::Guild,
-    ViewDB::SpringCalendar,     ViewDB::GuildBingo,       ViewDB::Quest,    ViewDB::EventPass_Spring_0,
-    ViewDB::EventCityManFailed, ViewDB::PlantBook,        ViewDB::Inventory};
-constexpr double LookForViewsAheadEvery = 0.25;
-
-std::string PathOf(std::string_view viewName) { return "UI/View/View - " + std::string(viewName); }
 
 template <class Message>
 Stream<Message> MessagesAbout(std::string viewName) {
@@ -86,19 +75,6 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
         }
         BubbleupNoticeView::ToastBesideInPopup(field->GetNode(), text);
     });
-    Clock::Interval(LookForViewsAheadEvery, TimeKind::Real).Subscribe(this, [this] { MakeViewAhead(); });
-}
-
-std::span<const std::string_view> UIViewController::ViewsMadeAhead() { return MadeAheadNames; }
-
-void UIViewController::MakeViewAhead() {
-    if (MakingAhead() || Input::PointerHeld() || !InTown()) return;
-    for (const std::string_view name : MadeAheadNames) {
-        const std::string path = PathOf(name);
-        if (Find(name) || MadeAhead(path) || !TemplateExists(path) || !TemplateCompiled(path)) continue;
-        MakeAhead(path);
-        return;
-    }
 }
 
 Ref<UIView> UIViewController::ShowView(std::string_view viewName, ViewArgs args) {
@@ -126,7 +102,7 @@ Ref<UIView> UIViewController::Find(std::string_view viewName) const {
 
 Ref<UIView> UIViewController::FindOrCreate(std::string_view viewName, bool showOnStart) {
     if (const Ref<UIView> view = Find(viewName)) return view;
-    const std::string path = PathOf(viewName);
+    const std::string path = "UI/View/View - " + std::string(viewName);
     if (!TemplateExists(path)) {
         Log::Error("not found ui view prefab " + std::string(viewName));
         return nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 
 #include "engine/core/Reactive.h"
 #include "engine/core/Task.h"
@@ -41,10 +40,6 @@ public:
     static bool InTown();
     /// Whether nothing has stirred for `RestSeconds`, as far as it has been watched: while something waits.
     bool AtRest();
-
-    /// The views that make the most objects when they first open, a third of a frame's time or more on their own: they
-    /// are made ahead in the town (see MakeViewAhead), and their templates compiled first.
-    static std::span<const std::string_view> ViewsMadeAhead();
 
     /// Finds or creates the view. With `instantiateShow`, one that is created shows itself next frame.
     template <class T>
@@ -105,10 +100,6 @@ private:
     Ref<UIView> FindOrCreate(std::string_view viewName, bool showOnStart);
     void ClearStackWhere(std::function<bool(const std::string& viewName)> test);
 
-    /// Begins the next of ViewsMadeAhead that is neither made nor being made, once its template is compiled: in the
-    /// town, while no finger is down and no other copy is on its way. Qt makes it a millisecond a frame in the wings,
-    /// and its first opening takes it from there.
-    void MakeViewAhead();
     /// Whether the player is doing something now, or something is going on that a view must not cover.
     bool Busy() const;
     void HoldPressesOf(const Ref<UIView>& view) const;

@@ -66,6 +66,19 @@ TEST_F(CollectingTest, NotWhileAFingerIsDown) {
     EXPECT_TRUE(Collected());
 }
 
+// The game's own round every few minutes, which would otherwise fall in whatever frame it came to.
+TEST_F(CollectingTest, TheGamesOwnRoundWaitsForAQuietMomentToo) {
+    ASSERT_TRUE(Instantiate("Few"));
+    Memory::CollectWhenQuiet();
+    app.Advance(0.5f, 0.02f);
+    EXPECT_FALSE(Collected()) << "while what was just made may still be opening";
+    ASSERT_TRUE(Instantiate("Few"));
+    app.Advance(0.6f, 0.02f);
+    EXPECT_FALSE(Collected()) << "counted from the last one made";
+    app.Advance(0.3f, 0.02f);
+    EXPECT_TRUE(Collected());
+}
+
 TEST_F(CollectingTest, NotForAFewNodes) {
     for (int copy = 0; copy < 10; ++copy) ASSERT_TRUE(Instantiate("Few"));
     app.Advance(3, 0.02f);
