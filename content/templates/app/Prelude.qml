@@ -99,8 +99,10 @@ Node {
         Sprite { x: 130; y: 370 + 420 * (1 - prelude.ramp(1.8, 0.5)); width: 340; height: 422; sprite: "portrait_biscuit_2" }
     }
 
+    // The caption's band keeps room for two lines on a short screen's canvas, where the picture's foot is higher.
     Rectangle {
-        y: parent.height / 2 + 700; width: parent.width; height: parent.height / 2 - 700
+        width: parent.width; height: Math.max(260, parent.height / 2 - 700)
+        y: parent.height - height
         color: "#141a30"
 
         Label {

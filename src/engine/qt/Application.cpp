@@ -88,10 +88,30 @@ QSize Smallest(qreal devicePixelRatio, QSize room) {
     return room.isValid() ? smallest.boundedTo(room) : smallest;
 }
 
-/// What the screen holding `window` can show, less its panels; offscreen, the screen given to it, if any.
+/// What the screen holding `window` can show, less its panels and the window's own frame (its title bar, once the
+/// window manager has put it on); offscreen, the screen given to it, if any.
 QSize Room(const GameWindow& window, QSize given) {
     if (!given.isEmpty()) return given;
-    return window.screen() && window.drawsUnasked ? window.screen()->availableSize() : QSize();
+    if (!window.screen() || !window.drawsUnasked) return {};
+    const QMargins frame = window.frameMargins();
+    return window.screen()->availableSize() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+/// Once the window manager has framed the window, the window and its frame fit in what the screen shows: a window as
+/// tall as the screen would have its bottom, the town's buttons and the board's last row, under the screen's edge.
+void KeepOnScreen(GameWindow& window) {
+    if (!window.screen() || window.frameMargins().isNull() || (window.windowStates() & ~Qt::WindowActive)) return;
+    const QSize room = Room(window, {});
+    window.setMinimumSize(Smallest(window.devicePixelRatio(), room));
+    if (window.width() > room.width() || window.height() > room.height()) window.resize(window.size().boundedTo(room));
+    const QRect available = window.screen()->availableGeometry();
+    QRect frame = window.frameGeometry();
+    if (available.contains(frame)) return;
+    frame.moveTop(
+        std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() - frame.height() + 1)));
+    frame.moveLeft(
+        std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() - frame.width() + 1)));
+    window.setFramePosition(frame.topLeft());
 }
 
 }  // namespace
@@ -173,7 +193,19 @@ Application::Application(const ApplicationOptions& options) {
     Clock::SetFramesDrawn(window.drawsUnasked);
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, &GraphicItem::PrepareChanged,
                      Qt::DirectConnection);
-    if (!options.offscreen) window.show();
+    if (!options.offscreen) {
+        window.show();
+        // The frame's size is known only once the window manager has framed the window, a moment after it shows.
+        auto* framing = new QTimer(&window);
+        framing->setInterval(200);
+        QObject::connect(framing, &QTimer::timeout, &window, [&window, framing, tries = 0]() mutable {
+            if (!window.frameMargins().isNull() || ++tries > 25) {
+                KeepOnScreen(window);
+                framing->deleteLater();
+            }
+        });
+        framing->start();
+    }
 }
 
 Application::~Application() {
