@@ -69,7 +69,9 @@ double SecondsSinceBoot() {
 /// game takes what the screen has, since a window reaching past the screen's edge would hide the board's bottom rows
 /// and the buttons under them.
 QSize Accepted(QSize asked, qreal devicePixelRatio, QSize room = {}) {
-    const QSizeF smallest = QSizeF(SmallestWindow) / devicePixelRatio;
+    // No wider for a height that the screen cannot give: a window as tall as the screen keeps its width.
+    QSizeF smallest = QSizeF(SmallestWindow) / devicePixelRatio;
+    if (room.isValid()) smallest = smallest.boundedTo(QSizeF(room));
     QSize accepted = smallest.toSize();
     if (asked.width() > 0 && asked.height() > 0) {
         const qreal grown = std::max({1.0, smallest.width() / asked.width(), smallest.height() / asked.height()});

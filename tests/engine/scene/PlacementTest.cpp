@@ -49,7 +49,7 @@ TEST(ShortScreenTest, AWindowBoundedByAShortScreenGivesUpCanvasHeightBeforeTheSm
     };
     const Case cases[] = {{{1366, 768}, {540, 960}, {540, 768}, {1080, 1536}},
                           {{1280, 720}, {540, 960}, {540, 720}, {1080, 1440}},
-                          {{1366, 768}, {1920, 1080}, {1366, 768}, {1152, 1536}},
+                          {{1366, 768}, {1920, 1080}, {1365, 768}, {1152, 1536}},
                           {{1920, 1080}, {540, 960}, {540, 960}, {1080, 1920}}};
     for (const auto& [screen, asked, taken, canvas] : cases) {
         const std::string where = std::to_string(int(asked.x)) + "x" + std::to_string(int(asked.y)) + " on " +
