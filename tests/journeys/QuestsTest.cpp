@@ -307,6 +307,24 @@ TEST_F(QuestJourney, AnOpenListFollowsQuestsThatEndAndOpenMeanwhile) {
         if (QuestData::GetData(opened)->Type == "Main") EXPECT_TRUE(game.Shown(Format("quest{0}", opened))) << opened;
 }
 
+TEST_F(QuestJourney, AQuestCompletedInAPopupOverTheListClosesTheListToo) {
+    StandBefore(CoinQuest);
+    Provide(QuestData::GetNeedItem(CoinQuest));
+    game.StartOn(*save);
+    // A completion that tells nothing, as a chapter's opening quest's: a dialogue would close the list itself.
+    SceneGame::Instance->Test_DialogueOff = true;
+    game.Tap("questButton");
+    game.Until(Format("quest{0}", CoinQuest));
+    // The quest's popup opens by itself over the open list, as at the end of a visit that waited for a download.
+    game.Get<QuestController>().ShowQuestInfoView(*QuestData::GetData(CoinQuest));
+    game.Until("ViewQuestInfoItem/buttonComplete");
+    game.Wait(0.5f);
+    game.Tap("ViewQuestInfoItem/buttonComplete");
+    game.Wait(2);
+    ASSERT_TRUE(User().Quest->Completed.Contains(CoinQuest));
+    EXPECT_FALSE(game.Shown("ViewQuest"));
+}
+
 TEST_F(QuestJourney, AChapterIsCelebratedAfterItsClosingDialogue) {
     StandBefore(LastGateQuest);
     Provide(QuestData::GetNeedItem(LastGateQuest));

@@ -125,7 +125,14 @@ QuestProgressPtr QuestInfoPopup::Rebuilt() const {
 bool QuestInfoPopup::Complete() {
     const auto* slot = _quest->As<ICustomQuestProgress>();
     const QuestProgressPtr quest = _quest;
-    // First, since completing may open the next popup at once.
+    // First, since completing may open the next popup at once. A list that stays in sight under this popup, as the
+    // quests' does when this one opens over it by itself at the end of a visit, closes with it: taken off the stack
+    // while on screen, it would stay open with nothing that knows of it, and the back key would not close it.
+    const Ref<UIView> self = GetComponent<UIView>();
+    for (const Ref<UIView>& view : UIView::VisibleViews()) {
+        if (view != self && ViewManager().Contains(view) && UIViewController::CheckCantHide(view->ViewName()))
+            view->Hide(true);
+    }
     ClearStack();
     Hide();
 
