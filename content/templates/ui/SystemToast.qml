@@ -7,5 +7,5 @@ Pill {
     height: message.height + 44
     color: "#e6303030"
 
-    Label { id: message; anchors.centerIn: parent; maxWidth: 880; size: 34; color: "white" }
+    Label { id: message; anchors.centerIn: parent; maxWidth: 880; wrap: true; size: 34; color: "white" }
 }
