@@ -153,6 +153,21 @@ TEST_F(GuildOutage, LinesTypedWhileTheServerIsSilentWaitMarkedAndGoOnceWhenItAns
     }
 }
 
+TEST_F(GuildOutage, APlayerWhoQuitsRightAfterJoiningStartsWhileTheServerIsSilentInTheirGuild) {
+    // Bramble joins and quits at once, before the guild's details are read back; the server then sleeps.
+    bramble.Play(
+        "skip 80\nset Level 8\nsettle\ntap guildButton\nwait 1\ntap nameField\ntype Bramble\nwait 0.3\ntap edit\n"
+        "wait 2\nuntil goPanelJoin\nsettle\ntap guildButton\nwait 1.5\ntap goPanelJoin/secondTab\nwait 1\n"
+        "tap btn_SearchGuild\nwait 1\ntap inputFieldGuildName\ntype Quiet\nwait 0.3\ntap ViewGuildSearch/btn_Search\n"
+        "wait 1.5\ntap uiViewGuildSearchList/GuildItemView_0\nwait 1.5\ntap ViewGuildInfo/btn_GuildJoin\nwait 1\n"
+        "tap ViewGuildJoinCheck/btn_GuildJoin\nwait 0.5\n");
+    Hang();
+    const std::string seen = bramble.Play("start\nwait 3\ntap guildButton\nwait 2\ntree ViewGuild\n");
+    EXPECT_TRUE(Strings::Contains(seen, "\"Quiet Pier\"")) << seen;
+    EXPECT_FALSE(Strings::Contains(seen, "uiGuildCreate")) << seen;
+    EXPECT_FALSE(Strings::Contains(seen, "goPanelJoin")) << seen;
+}
+
 TEST_F(GuildOutage, ALineKeptThroughAKilledServerGoesOnceItIsBackAndARefusalIsToldPlainly) {
     // A line that the game could not send as the server went, kill -9.
     server.Kill();
