@@ -1,9 +1,11 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
+#include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -29,6 +31,9 @@ struct GuildOutage : testing::Test {
     }
     ~GuildOutage() override {
         if (hung) server.Kill();
+        // A chat connection that closed while the server slept is read no more once it is gone.
+        const std::string log = Files::Read(serverLog).value_or("");
+        EXPECT_FALSE(Strings::Contains(log, "device not open")) << log;
     }
 
     ChatController& Chat() { return game.Get<ChatController>(); }
@@ -81,7 +86,11 @@ struct GuildOutage : testing::Test {
         game.Wait(1);
     }
 
-    ServerProcess server;
+    std::string serverLog = [] {
+        std::filesystem::create_directories(Paths::Data());
+        return Paths::Data("server-log.txt");
+    }();
+    ServerProcess server{"2>> '" + serverLog + "'"};
     Driver game;
     SecondGame bramble{Paths::Data("bramble")};
     bool hung = false;
