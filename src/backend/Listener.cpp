@@ -1293,6 +1293,16 @@ private:
             // A chat connection: its handshake is read, and the frames that follow are no HTTP requests.
             if (auto* admission = Admission::Of(socket)) admission->Settle(), admission->Busy(), admission->Chat();
             delete ChildOf<ConnectionGuard>(socket);
+            // A game that gave up on a server that could not answer (its machine asleep) has closed the connection
+            // already: it is ended unread. Handed over, the websocket's reader would read it after it has closed.
+            if (HasEnded(*socket)) {
+                socket->blockSignals(true);
+                QTimer::singleShot(0, socket, [socket] {
+                    socket->abort();
+                    socket->deleteLater();
+                });
+                return true;
+            }
             // Its chat connection, once Accept has it, is ended through this socket.
             std::erase_if(_upgrading, [](const auto& entry) { return !entry.second; });
             _upgrading[PeerOf(socket->peerAddress(), socket->peerPort())] = socket;
@@ -1989,6 +1999,16 @@ private:
 
     /// Ends a connection that reads nothing of what it is sent: frames wait, in the server's queue or the kernel's, at
     /// one look and at the next, and the other side took none of them in between.
+    /// Whether the other end has closed the connection (or reset it): what it sent before, read or not, is answered
+    /// by nobody.
+    static bool HasEnded(QTcpSocket& socket) {
+        const auto fd = static_cast<int>(socket.socketDescriptor());
+        if (fd < 0 || socket.state() != QAbstractSocket::ConnectedState) return false;
+        char byte = 0;
+        const ssize_t got = recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+    }
+
     static void WatchForStall(QTcpSocket* socket) {
         auto* watch = new QTimer(socket);
         struct Seen {

@@ -1,9 +1,11 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
+#include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -29,6 +31,9 @@ struct GuildOutage : testing::Test {
     }
     ~GuildOutage() override {
         if (hung) server.Kill();
+        // A chat connection that closed while the server slept is read no more once it is gone.
+        const std::string log = Files::Read(serverLog).value_or("");
+        EXPECT_FALSE(Strings::Contains(log, "device not open")) << log;
     }
 
     ChatController& Chat() { return game.Get<ChatController>(); }
@@ -81,7 +86,11 @@ struct GuildOutage : testing::Test {
         game.Wait(1);
     }
 
-    ServerProcess server;
+    std::string serverLog = [] {
+        std::filesystem::create_directories(Paths::Data());
+        return Paths::Data("server-log.txt");
+    }();
+    ServerProcess server{"2>> '" + serverLog + "'"};
     Driver game;
     SecondGame bramble{Paths::Data("bramble")};
     bool hung = false;
@@ -151,6 +160,21 @@ TEST_F(GuildOutage, LinesTypedWhileTheServerIsSilentWaitMarkedAndGoOnceWhenItAns
             count += Strings::Contains(row, "txtChat") && Strings::Contains(row, line) ? 1 : 0;
         EXPECT_EQ(count, 1u) << line << " in " << seen;
     }
+}
+
+TEST_F(GuildOutage, APlayerWhoQuitsRightAfterJoiningStartsWhileTheServerIsSilentInTheirGuild) {
+    // Bramble joins and quits at once, before the guild's details are read back; the server then sleeps.
+    bramble.Play(
+        "skip 80\nset Level 8\nsettle\ntap guildButton\nwait 1\ntap nameField\ntype Bramble\nwait 0.3\ntap edit\n"
+        "wait 2\nuntil goPanelJoin\nsettle\ntap guildButton\nwait 1.5\ntap goPanelJoin/secondTab\nwait 1\n"
+        "tap btn_SearchGuild\nwait 1\ntap inputFieldGuildName\ntype Quiet\nwait 0.3\ntap ViewGuildSearch/btn_Search\n"
+        "wait 1.5\ntap uiViewGuildSearchList/GuildItemView_0\nwait 1.5\ntap ViewGuildInfo/btn_GuildJoin\nwait 1\n"
+        "tap ViewGuildJoinCheck/btn_GuildJoin\nwait 0.5\n");
+    Hang();
+    const std::string seen = bramble.Play("start\nwait 3\ntap guildButton\nwait 2\ntree ViewGuild\n");
+    EXPECT_TRUE(Strings::Contains(seen, "\"Quiet Pier\"")) << seen;
+    EXPECT_FALSE(Strings::Contains(seen, "uiGuildCreate")) << seen;
+    EXPECT_FALSE(Strings::Contains(seen, "goPanelJoin")) << seen;
 }
 
 TEST_F(GuildOutage, ALineKeptThroughAKilledServerGoesOnceItIsBackAndARefusalIsToldPlainly) {

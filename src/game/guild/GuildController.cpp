@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
 #include "game/guild/bingo/GuildBingoPopup.h"
@@ -72,6 +73,30 @@ void GuildController::KeepJoinedGuild(const GuildInfoResponse& card) {
     const bool holdsMe = std::ranges::any_of(card.member_list, [](const auto& member) { return member.uid == MyId(); });
     if (!holdsMe) return ForgetJoinedGuild();
     _userData.Guild->JoinedGuild = ToJsonText(card);
+}
+
+void GuildController::KeepJoinedAsNewcomer(const GuildData& guild) {
+    // A card of this guild already read back is the better one.
+    if (const std::string& saved = _userData.Guild->JoinedGuild; !saved.empty()) {
+        try {
+            if (FromJson<GuildInfoResponse>(Json::Parse(saved)).data.guild_id == guild.guild_id) return;
+        } catch (const std::exception&) {
+        }
+    }
+    GuildInfoResponse card;
+    card.error_code = GuildErrorCode::SUCCESS;
+    card.data = guild;
+    GuildInfoMemberListData me;
+    me.uid = MyId();
+    me.level = _userData.Level.Value();
+    if (_userData.ProfileData) {
+        me.nickname = _userData.ProfileData->NickName.Value();
+        me.user_pic = _userData.ProfileData->Profile.Value();
+    }
+    card.member_list.push_back(me);
+    KeepJoinedGuild(card);
+    // A game quit or killed before the guild's details are read back still knows the guild it joined.
+    if (UserProfileSaveController::Instance) UserProfileSaveController::Instance->Save(true);
 }
 
 void GuildController::ForgetJoinedGuild() {

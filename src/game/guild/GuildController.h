@@ -126,6 +126,9 @@ public:
 private:
     /// Keeps a card of the joined guild that holds the player, or forgets the one kept when it does not.
     void KeepJoinedGuild(const GuildInfoResponse& card);
+    /// The guild that the server has just taken the player into, kept in the save at once with the player as its
+    /// one known member, until its details are read back.
+    void KeepJoinedAsNewcomer(const GuildData& guild);
     void ForgetJoinedGuild();
 
 public:

@@ -123,10 +123,14 @@ Task<> GuildController::ReqGuildJoin(std::string guildID) {
     }
     // An open guild takes the player in; a closed one only files the request. The server's own list says which.
     std::optional<GuildJoinStatus> status;
+    std::optional<GuildData> joined;
     if (const auto own = co_await Api().ListGuildAsync(ListLimit); own && own->data) {
         const auto listed =
             std::ranges::find_if(*own->data, [&](const GuildData& guild) { return guild.guild_id == guildID; });
-        if (listed != own->data->end()) status = listed->join_status;
+        if (listed != own->data->end()) {
+            status = listed->join_status;
+            joined = *listed;
+        }
     }
     const auto inList =
         std::ranges::find_if(guildList, [&](const DataGuild& guild) { return guild.UniqueID == guildID; });
@@ -135,6 +139,15 @@ Task<> GuildController::ReqGuildJoin(std::string guildID) {
     }
     if (status == GuildJoinStatus::ACCEPT) {
         GuildIdController::Instance().SetId(guildID);
+        if (!joined && inList != guildList.end())
+            joined = GuildData{.guild_id = guildID,
+                               .name = inList->Name,
+                               .type = inList->Type,
+                               .user_count = inList->MemberCnt + 1,
+                               .desc = inList->Comment,
+                               .join_status = GuildJoinStatus::ACCEPT,
+                               .meta = {.logo = inList->Logo, .min_level = inList->MinimumLevel}};
+        if (joined) KeepJoinedAsNewcomer(*joined);
         JoinToGuild(guildID);
         AnalyticsController::LogEvent_GUILD_JOIN(guildInfoData.guild.get());
     } else if (inList != guildList.end() && inList->Type == GuildType::Type_Private) {
