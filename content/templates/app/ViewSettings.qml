@@ -69,7 +69,7 @@ Dialog {
     Node {
         width: popup.contentWidth; height: 96
 
-        CaptionText { id: textPlayerID; size: 26; width: parent.width - 110; height: parent.height; minSize: 20; align: "left"; valign: "center"; wrap: false }
+        CaptionText { id: textPlayerID; size: 28; width: parent.width - 110; height: parent.height; minSize: 20; align: "left"; valign: "center"; wrap: true; lineSpacing: 0.9 }
         IconButton { id: copyBtn; x: parent.width - width; y: 4; width: 84; icon: "sign_copy" }
     }
     HBox {

@@ -32,11 +32,11 @@ Card {
         width: 84
         spacing: 6
 
-        CanEarnEventPoint { id: halloween; width: 84; height: 40; tokenSize: 38; textSize: 24; lobbyEvent: "Halloween_0"; token: "wanshengjie_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
-        CanEarnEventPoint { id: christmas; width: 84; height: 40; tokenSize: 38; textSize: 24; lobbyEvent: "Christmas_0"; token: "dongtian_21_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
-        CanEarnEventPoint { id: summer; width: 84; height: 40; tokenSize: 38; textSize: 24; lobbyEvent: "Summer_0"; token: "xiatian_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
-        CanEarnEventPoint { id: spring; width: 84; height: 40; tokenSize: 38; textSize: 24; lobbyEvent: "Spring_0"; token: "chuntian_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
-        CanEarnEventPoint { id: easter; width: 84; height: 40; tokenSize: 38; textSize: 24; lobbyEvent: "Easter_0"; token: "fuhuojie_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
+        CanEarnEventPoint { id: halloween; width: 84; height: 40; tokenSize: 38; textSize: 26; lobbyEvent: "Halloween_0"; token: "wanshengjie_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
+        CanEarnEventPoint { id: christmas; width: 84; height: 40; tokenSize: 38; textSize: 26; lobbyEvent: "Christmas_0"; token: "dongtian_21_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
+        CanEarnEventPoint { id: summer; width: 84; height: 40; tokenSize: 38; textSize: 26; lobbyEvent: "Summer_0"; token: "xiatian_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
+        CanEarnEventPoint { id: spring; width: 84; height: 40; tokenSize: 38; textSize: 26; lobbyEvent: "Spring_0"; token: "chuntian_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
+        CanEarnEventPoint { id: easter; width: 84; height: 40; tokenSize: 38; textSize: 26; lobbyEvent: "Easter_0"; token: "fuhuojie_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
     }
 
     HBox {

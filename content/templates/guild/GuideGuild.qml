@@ -9,6 +9,8 @@ Node {
     property real hintX: -200
     property real hintY: -250
     property real hintWidth: 420
+    // What the hint must not cover beside its target, such as the choices the player makes before the tap.
+    property Item keepsClearOf: null
     // Turns the hand about its fingertip, so that it can stand beside its target on any side.
     property real handAngle: 0
 

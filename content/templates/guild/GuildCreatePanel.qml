@@ -30,6 +30,7 @@ Node {
         }
         // Who may join takes the wider column: its values are words, the level's a number.
         HBox {
+            id: choosers
             x: 30; y: 470
             spacing: 40
             VBox {
@@ -52,8 +53,8 @@ Node {
         icon: "icon_diamond"
         text: "50"
 
-        // Right of the button, pointing in at it.
-        GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width - 8; y: parent.height / 2; handAngle: -45; hintX: -500; hintY: -350 }
+        // Right of the button, pointing in at it; its hint stands left of the button, clear of the choices above.
+        GuideGuild { id: tutorialGuild; tutorialType: "GuildDescription"; x: parent.width - 8; y: parent.height / 2; handAngle: -45; hintX: -668; hintY: -112; hintWidth: 250; keepsClearOf: choosers }
     }
     readonly property Item image_SelectLogo: logo.picture
     readonly property Item image_SelectLogoBG: logo.badge

@@ -12,6 +12,6 @@ Node {
 
     Card { anchors.fill: parent; tone: goNotCollected.active ? "grey" : "cream" }
     Sprite { id: imgIcon; anchors.centerIn: parent; width: 116; height: 116 }
-    OutlinedText { x: 8; y: 2; size: 26; text: cell.level; tone: "wood"; wrap: false }
+    OutlinedText { x: 8; y: 2; size: 28; text: cell.level; tone: "wood"; wrap: false }
     Sprite { id: goNotCollected; anchors.centerIn: parent; width: 56; height: 56; sprite: "sign_question"; opacity: 0.75 }
 }

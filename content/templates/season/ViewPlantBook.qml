@@ -6,7 +6,7 @@ Dialog {
 
     // Where the dot of the running season's tab sits along the strip, from its middle: Botanical_0, Botanical_1,
     // then the themed seasons Music, Archaeology, Prays and Ocean.
-    property var redPointXs: [-318, -170, -22, 126, 274, 422]
+    property var redPointXs: [-353, -185, -17, 151, 319, 487]
     property bool general: false
 
     script: "PlantBookPopup"
@@ -29,7 +29,7 @@ Dialog {
             property var allTabRects: [tab1, tab2, tab3, tab4, tab5, tab6, tab7]
             script: "SelectTeam"
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 2
+            spacing: 0
 
             PlantBookTabButton { id: tab1 }
             PlantBookTabButton { id: tab2 }

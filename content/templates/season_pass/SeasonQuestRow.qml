@@ -16,8 +16,9 @@ Node {
     // What the quest asks for in words, over the needs; it keeps clear of the rewards at its right, and takes a second
     // line rather than shrink when the language names the things at length.
     CaptionText { id: textTask; x: 30; y: 12; width: parent.width - 410; height: 62; size: 30; color: Theme.ink; align: "left"; valign: "center"; lineSpacing: 0.9; minSize: 20 }
+    // The needs' info marks stand up out of their tops: the needs start below the text's second line.
     HBox {
-        x: 30; y: 76
+        x: 30; y: 86
         spacing: 12
 
         QuestNeed { id: needA; width: 130 }

@@ -125,9 +125,10 @@ Dialog {
                     Pill {
                         id: goQuest_noti
                         anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 14
-                        width: parent.width - 60; height: 70
+                        // Two lines rather than a smaller one: the sentence is long in every language.
+                        width: parent.width - 60; height: 88
                         active: false
-                        Label { id: textNeedPoint; anchors.fill: parent; anchors.margins: 8; size: 28; color: "white"; wrap: false }
+                        Label { id: textNeedPoint; anchors.fill: parent; anchors.margins: 6; anchors.leftMargin: 20; anchors.rightMargin: 20; size: 30; color: "white"; wrap: true; lineSpacing: 0.9 }
                     }
                 }
                 Sprite { id: effectComplete; anchors.centerIn: cardWell; width: 620; height: 620; sprite: "bingo_full_card"; active: false; enabled: false }

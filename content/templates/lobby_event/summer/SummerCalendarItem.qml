@@ -38,10 +38,10 @@ Node {
             }
             // The name keeps clear of the time left, which stands at its right.
             OutlinedText { id: textTitle; x: 330; y: 14; width: timerPill.x - x - 12; height: 48; size: 36; minSize: 22; wrap: false; align: "left" }
-            CaptionText { id: textAreaName; x: 330; y: 62; width: parent.width - 420; height: 64; size: 26 }
+            CaptionText { id: textAreaName; x: 330; y: 58; width: parent.width - 420; height: 62; size: 26 }
             Node {
                 id: rectComplete
-                x: 330; y: 132; width: parent.width - 420; height: 52
+                x: 330; y: 138; width: parent.width - 420; height: 52
                 Node {
                     anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 50; height: 36
                     LobbyEventShopSlider { id: slider; x: -parent.width * 0.25; y: -parent.height * 0.25; width: parent.width * 1.5; height: parent.height * 1.5; scale: 0.667; lobbyEventType: tile.season; updateOnEnable: false }

@@ -279,9 +279,11 @@ public:
         const auto category = CategoryOf(row);
         const ItemCategoryDesign* chain = category ? DataItem::GetCategoryData(*category) : nullptr;
         const int season = SeasonOfPlant(row);
+        // A tab holds a word or two: the plant's short name where it has one, else its whole name.
+        const std::string shortKey = "PlantBook_Tab_" + row.ItemCategory;
         for (const Ref<Label>& text : _textList) {
             if (!chain) continue;
-            AppUtils::LocFormat(text, chain->NameKey);
+            AppUtils::LocFormat(text, AppUtils::CheckLocKey(shortKey) ? std::string_view(shortKey) : chain->NameKey);
             if (season > 1) text->SetText(Format("{0} {1}", text->Text(), RomanNumeral(season)));
         }
     }
