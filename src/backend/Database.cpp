@@ -252,6 +252,19 @@ int64_t Database::DataVersion() {
     }
 }
 
+namespace {
+
+/// How deep the transactions stand, for as long as one is open.
+struct Nesting {
+    int& depth;
+    explicit Nesting(int& d) : depth(++d) {}
+    ~Nesting() { --depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+};
+
+}  // namespace
+
 void Database::Transact(const std::function<void()>& work) {
     if (Database* reader = StandIn()) return reader->Transact(work);
     if (_depth == 0) CheckWritable();
@@ -259,11 +272,7 @@ void Database::Transact(const std::function<void()>& work) {
     // Within a group whose transaction still stands, the work is a part of it that is kept or undone alone.
     if (outermost && _grouped && !sqlite3_get_autocommit(_connection->getHandle())) {
         const size_t waiting = _afterCommit.size();
-        struct Depth {
-            int& depth;
-            explicit Depth(int& d) : depth(++d) {}
-            ~Depth() { --depth; }
-        } inside(_depth);
+        const Nesting inside(_depth);
         try {
             _connection->exec("SAVEPOINT request");
             work();
@@ -288,11 +297,7 @@ void Database::Transact(const std::function<void()>& work) {
         return;
     }
     {
-        struct Depth {
-            int& depth;
-            explicit Depth(int& d) : depth(++d) {}
-            ~Depth() { --depth; }
-        } inside(_depth);
+        const Nesting inside(_depth);
         try {
             SQLite::Transaction transaction(*_connection);
             work();
