@@ -514,6 +514,16 @@ TEST_F(QuestJourney, AnotherBoardsQuestTakesItsItemsOnlyWhileThatBoardIsOpen) {
 namespace orvale {
 namespace {
 
+/// Puts the items that the order asks for on the main board, from `column` on, row by row.
+void PutOnTheBoard(Driver& game, int order, int& column) {
+    for (const QuestItemData& need : QuestOrderData::GetNeedItem(order)) {
+        for (int i = 0; need.IsItem() && i < need.count; ++i, ++column) {
+            const Coord cell{column % Define::BoardCol, column / Define::BoardCol};
+            game.Get<MergeBoardController>().Board()->ItemContentManager().CreateReplace(need.item, cell);
+        }
+    }
+}
+
 /// The counter shrinks its customers to fit them in, also once an order is ready and its card grows by the ad's
 /// button: on a laptop's small window the last card stood cut at the window's edge.
 TEST(OrderCounter, KeepsEveryCardInsideTheWindowAsOrdersBecomeReady) {
@@ -528,12 +538,7 @@ TEST(OrderCounter, KeepsEveryCardInsideTheWindowAsOrdersBecomeReady) {
         const std::vector<int> orders = game.Get<UserData>().QuestOrder->Opened.Items();
         int column = 0;
         for (const int order : orders) {
-            for (const QuestItemData& need : QuestOrderData::GetNeedItem(order)) {
-                for (int i = 0; need.IsItem() && i < need.count; ++i, ++column) {
-                    const Coord cell{column % Define::BoardCol, column / Define::BoardCol};
-                    game.Get<MergeBoardController>().Board()->ItemContentManager().CreateReplace(need.item, cell);
-                }
-            }
+            PutOnTheBoard(game, order, column);
             game.Wait(1.5f);
             if (const Ref<Node> ready = Targets::Find(Format("order{0}", order)))
                 EXPECT_TRUE(ready->Get("ready").AsBool()) << quests << " quests, order " << order;
@@ -607,12 +612,7 @@ TEST_P(OrderCards, LeaveThePayTheBonusAndGiveInSight) {
         for (const std::string& covered : Covered(orders)) ADD_FAILURE() << quests << " quests: " << covered;
         int column = 0;
         for (const int order : orders) {
-            for (const QuestItemData& need : QuestOrderData::GetNeedItem(order)) {
-                for (int i = 0; need.IsItem() && i < need.count; ++i, ++column) {
-                    const Coord cell{column % Define::BoardCol, column / Define::BoardCol};
-                    game.Get<MergeBoardController>().Board()->ItemContentManager().CreateReplace(need.item, cell);
-                }
-            }
+            PutOnTheBoard(game, order, column);
             game.Wait(1.5f);
             for (const std::string& covered : Covered(orders))
                 ADD_FAILURE() << quests << " quests, " << order << " ready: " << covered;
