@@ -358,11 +358,8 @@ TEST_P(QuestSignsAtTheCorners, StandClearOfTheHudButtons) {
     EXPECT_GT(looks, 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, QuestSignsAtTheCorners,
-                         testing::Values(Window{540, 960, "English"}, Window{700, 900, "English"},
-                                         Window{480, 854, "Spanish"}, Window{1024, 600, "English"},
-                                         Window{410, 730, "English"}),
-                         WindowName{});
+ORVALE_IN_WINDOWS(QuestSignsAtTheCorners, Window{540, 960, "English"}, Window{700, 900, "English"},
+                  Window{480, 854, "Spanish"}, Window{1024, 600, "English"}, Window{410, 730, "English"});
 
 }  // namespace
 }  // namespace orvale

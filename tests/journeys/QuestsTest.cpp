@@ -620,11 +620,8 @@ TEST_P(OrderCards, LeaveThePayTheBonusAndGiveInSight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, OrderCards,
-                         testing::Values(Window{540, 960, "English"}, Window{1920, 1080, "English"},
-                                         Window{480, 854, "Spanish"}, Window{1024, 600, "English"},
-                                         Window{410, 730, "Spanish"}, Window{700, 900, "English"}),
-                         WindowName{});
+ORVALE_IN_WINDOWS(OrderCards, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
+                  Window{1024, 600, "English"}, Window{410, 730, "Spanish"}, Window{700, 900, "English"});
 
 }  // namespace
 }  // namespace orvale

@@ -3,6 +3,8 @@
 #include "engine/base/Format.h"
 #include "game/app/Game.h"
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 
@@ -28,6 +30,10 @@ struct WindowName {
         return Format("{0}x{1}{2}", info.param.width, info.param.height, info.param.language);
     }
 };
+
+/// Runs a suite whose parameter is a Window once in each of these windows, each case named after its window.
+#define ORVALE_IN_WINDOWS(suite, ...) \
+    INSTANTIATE_TEST_SUITE_P(Windows, suite, testing::Values(__VA_ARGS__), WindowName{})
 
 inline void PrintTo(const Window& window, std::ostream* out) {
     *out << window.width << 'x' << window.height << ' ' << window.language;

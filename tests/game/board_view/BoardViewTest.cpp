@@ -191,11 +191,8 @@ TEST_P(CellSize, StaysAsTheBoardGainsItsLastRow) {
     EXPECT_NEAR(sides[0], sides[1], 0.5f) << "a cell of the board's 8 rows against one of its 9";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, CellSize,
-                         testing::Values(Window{540, 960, "English"}, Window{1920, 1080, "English"},
-                                         Window{480, 854, "Spanish"}, Window{1024, 600, "English"},
-                                         Window{360, 740, "English"}, Window{410, 730, "English"}),
-                         WindowName{});
+ORVALE_IN_WINDOWS(CellSize, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
+                  Window{1024, 600, "English"}, Window{360, 740, "English"}, Window{410, 730, "English"});
 
 }  // namespace
 }  // namespace orvale

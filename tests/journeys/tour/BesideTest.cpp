@@ -154,12 +154,9 @@ TEST_P(Announcements, GoOnceTheChainTheyNameMoves) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Announcements,
-                         testing::Values(Window{397, 707, "English"}, Window{529, 942, "Spanish"},
-                                         Window{360, 740, "English"}, Window{540, 960, "English"},
-                                         Window{360, 740, "Spanish"}, Window{540, 960, "Spanish"},
-                                         Window{1280, 720, "Spanish"}),
-                         WindowName{});
+ORVALE_IN_WINDOWS(Announcements, Window{397, 707, "English"}, Window{529, 942, "Spanish"}, Window{360, 740, "English"},
+                  Window{540, 960, "English"}, Window{360, 740, "Spanish"}, Window{540, 960, "Spanish"},
+                  Window{1280, 720, "Spanish"});
 
 }  // namespace
 }  // namespace orvale

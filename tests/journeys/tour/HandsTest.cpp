@@ -397,12 +397,9 @@ struct HintsInPlayersWindows : Hands {};
 
 TEST_P(HintsInPlayersWindows, StandOnTheScreenBesideTheirTargetsAfterAResize) { VisitTheHints(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Windows, HintsInPlayersWindows,
-                         testing::Values(Window{442, 786, "Spanish"}, Window{700, 900, "English"},
-                                         Window{1920, 1080, "English"}, Window{397, 707, "Spanish"},
-                                         Window{410, 730, "Spanish"}, Window{410, 730, "English"},
-                                         Window{1366, 730, "Spanish"}),
-                         WindowName{});
+ORVALE_IN_WINDOWS(HintsInPlayersWindows, Window{442, 786, "Spanish"}, Window{700, 900, "English"},
+                  Window{1920, 1080, "English"}, Window{397, 707, "Spanish"}, Window{410, 730, "Spanish"},
+                  Window{410, 730, "English"}, Window{1366, 730, "Spanish"});
 
 /// Ada joins an open guild and its chat shows the hint at "Ask for energy"; once the chat's box takes the place of
 /// that row of buttons, the hint and its hand go, and they come back with the row.

@@ -93,11 +93,8 @@ TEST_P(HobsBox, LeavesTheRowsOfWhatTheLessonTeachesInSight) {
     EXPECT_GT(looks, 5) << "Hob spoke on the board at too few steps";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, HobsBox,
-                         testing::Values(Window{540, 960, "English"}, Window{1920, 1080, "English"},
-                                         Window{480, 854, "Spanish"}, Window{700, 900, "English"},
-                                         Window{1024, 600, "English"}, Window{410, 730, "Spanish"}),
-                         WindowName{});
+ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
+                  Window{700, 900, "English"}, Window{1024, 600, "English"}, Window{410, 730, "Spanish"});
 
 }  // namespace
 }  // namespace orvale

@@ -51,11 +51,8 @@ TEST_P(ShopLessonBox, LeavesTheFlashSaleAndItsRenewalInSight) {
             Format("{0}/shop-lesson-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ShopLessonBox,
-                         testing::Values(Window{540, 960, "English"}, Window{442, 786, "Spanish"},
-                                         Window{480, 854, "Spanish"}, Window{700, 900, "English"},
-                                         Window{1920, 1080, "English"}, Window{1024, 600, "Spanish"}),
-                         WindowName{});
+ORVALE_IN_WINDOWS(ShopLessonBox, Window{540, 960, "English"}, Window{442, 786, "Spanish"}, Window{480, 854, "Spanish"},
+                  Window{700, 900, "English"}, Window{1920, 1080, "English"}, Window{1024, 600, "Spanish"});
 
 }  // namespace
 }  // namespace orvale

@@ -177,12 +177,9 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
         << "the toast runs off the window";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FullBoardToasts,
-                         testing::Values(Window{540, 960, "English"}, Window{1920, 1080, "English"},
-                                         Window{700, 900, "English"}, Window{480, 854, "Spanish"},
-                                         Window{442, 786, "Spanish"}, Window{320, 568, "English"},
-                                         Window{410, 730, "Spanish"}, Window{1366, 730, "Spanish"}),
-                         WindowName{});
+ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 960, "English"}, Window{1920, 1080, "English"},
+                  Window{700, 900, "English"}, Window{480, 854, "Spanish"}, Window{442, 786, "Spanish"},
+                  Window{320, 568, "English"}, Window{410, 730, "Spanish"}, Window{1366, 730, "Spanish"});
 
 struct LessonToasts : Toasts {};
 
