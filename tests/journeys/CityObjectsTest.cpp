@@ -25,6 +25,7 @@
 #include "game/economy/FundController.h"
 #include "game/economy/RewardController.h"
 #include "game/economy/RewardData.h"
+#include "game/foundation/AppUtils.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
@@ -156,6 +157,42 @@ protected:
             game.Press(readingSpot, Touch);
             game.Wait(Pace - Touch);
         }
+    }
+
+    /// Reads the dialogue to its end, taking the first answer of each choice, and checks on every row that Skip is
+    /// offered just where the table offers it: never with answers.
+    void ReadOnCheckingSkip() {
+        for (int rows = 0; rows < 30 && DialogueController::IsProgress(); ++rows) {
+            if (IsChoice()) {
+                game.Until("answerButton");
+                game.Wait(0.5f);
+                EXPECT_FALSE(game.Shown("skip"));
+                game.Tap("answerButton#0");
+                game.Wait(0.5f);
+                continue;
+            }
+            game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark"); }, "a row");
+            if (!DialogueController::IsProgress()) break;
+            const DialogueRow row = DialogueController::Instance->GetDatas();
+            if (row.size() == 1) EXPECT_EQ(game.Shown("skip"), row.front()->CanSkip) << row.front()->Key;
+            game.Tap("touchBG");
+            game.Wait(0.5f);
+        }
+    }
+
+    /// Who sits in the dialogue, in order of their names, and who of them speaks.
+    static std::vector<std::string> Seated() { return Talkers(false); }
+    static std::vector<std::string> Speaking() { return Talkers(true); }
+    static std::vector<std::string> Talkers(bool speaking) {
+        std::vector<std::string> seen;
+        for (const char* seat : {"leftTalker", "centerTalker", "rightTalker"}) {
+            const Ref<Node> node = Targets::Find(Format("ViewFullDialogue/{0}", seat));
+            const auto talker = node ? node->GetComponent<DialogueCharacterView>() : nullptr;
+            if (!talker || !node->ActiveInHierarchy()) continue;
+            if (!speaking || Targets::IsShown(*node->FindDeep("talk"))) seen.push_back(talker->GetCurrentTarget());
+        }
+        std::ranges::sort(seen);
+        return seen;
     }
 
     static SceneGame& City() { return *SceneGame::Instance; }
@@ -328,30 +365,55 @@ TEST_F(CityObjectsJourney, ASceneTakenUpAfterAKillHasItsCastOnStageAndInTheDialo
     game.Until("ViewFullDialogue");
     ReadUntil(200000, Row);
     game.Until("nextMark");
-    const auto seated = [] {
-        std::vector<std::string> seen;
-        for (const char* seat : {"leftTalker", "centerTalker", "rightTalker"}) {
-            const Ref<Node> node = Targets::Find(Format("ViewFullDialogue/{0}", seat));
-            const auto talker = node ? node->GetComponent<DialogueCharacterView>() : nullptr;
-            if (talker && node->ActiveInHierarchy()) seen.push_back(talker->GetCurrentTarget());
-        }
-        std::ranges::sort(seen);
-        return seen;
-    };
-    const std::vector<std::string> before = seated();
+    const std::vector<std::string> before = Seated();
     ASSERT_EQ(before, (std::vector<std::string>{"Hob", "Zidozu"}));
     game.Save();
     game.Kill();
     game.ReachGame();
     game.Until([] { return FullDialogueView::CheckCurrentDialogue(200000, Row); }, "the row again");
     game.Until("nextMark");
-    EXPECT_EQ(seated(), before);
+    EXPECT_EQ(Seated(), before);
     for (const char* character : {"Hob", "Zidozu"}) {
         const Ref<AICharacterFacade> there = City().characterManager->GetCharacters().GetOr(character);
         ASSERT_TRUE(there) << character;
         EXPECT_TRUE(City().cameraManager->IsVisible(there->GetNode())) << character;
     }
     EXPECT_TRUE(game.Shown("skip"));
+}
+
+// A game killed while the opening's first answers wait comes back to the line that they answer, spoken by Hob with
+// Wren beside him and with Skip as that line offers it, and then to the answers as they stood: so the player who
+// comes back is not asked to answer what nobody has said. Past the answer, Skip follows the table as ever.
+TEST_F(CityObjectsJourney, AKillAtAChoiceBringsBackTheLineItAnswersWithItsSpeaker) {
+    ReadOnToTheFirstAnswers();
+    ASSERT_TRUE(game.Shown("answerButton")) << "the opening never came to its answers";
+    game.Wait(0.5f);
+    // The tables are read again by the next start.
+    const DialogueDesign answered = *DialogueController::GetDiaglogueData(200000, 5).front();
+    const DialogueRow answers = DialogueController::Instance->GetDatas();
+    ASSERT_EQ(answers.size(), 2u);
+    ASSERT_EQ(answers.front()->Index, answered.Index + 1);
+    const std::vector<std::string> before = Seated();
+    ASSERT_EQ(before, (std::vector<std::string>{"Hob", "Zidozu"}));
+    ASSERT_EQ(Speaking(), (std::vector<std::string>{answered.Actor}));
+    game.Save();
+    game.Kill();
+    game.ReachGame();
+
+    game.Until([&] { return FullDialogueView::CheckCurrentDialogue(200000, answered.Index); }, "the line answered");
+    game.Until("nextMark");
+    EXPECT_EQ(Seated(), before);
+    EXPECT_EQ(Speaking(), (std::vector<std::string>{answered.Actor}));
+    EXPECT_EQ(game.Text("ViewFullDialogue/line"), AppUtils::LocFormat(answered.DescriptionKey));
+    EXPECT_EQ(game.Shown("skip"), answered.CanSkip);
+    ReadRow();
+    game.Until("answerButton");
+    game.Wait(0.5f);
+    EXPECT_EQ(Seated(), before);
+    EXPECT_FALSE(game.Shown("skip"));
+
+    game.Tap("answerButton#1");
+    ReadOnCheckingSkip();
 }
 
 // After a choice the rows that the table lets the player skip offer Skip again, to the scene's end; the answer
@@ -365,22 +427,7 @@ TEST_F(CityObjectsJourney, SkipComesBackAfterAChoiceWhereTheTableOffersIt) {
     game.Tap("answerButton#1");
     ReadRow();
     game.Until([] { return FullDialogueView::CheckCurrentDialogue(2000002, 1); }, "the answer's own dialogue");
-    for (int rows = 0; rows < 30 && DialogueController::IsProgress(); ++rows) {
-        if (IsChoice()) {
-            game.Until("answerButton");
-            game.Wait(0.5f);
-            EXPECT_FALSE(game.Shown("skip"));
-            game.Tap("answerButton#0");
-            game.Wait(0.5f);
-            continue;
-        }
-        game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark"); }, "a row");
-        if (!DialogueController::IsProgress()) break;
-        const DialogueRow row = DialogueController::Instance->GetDatas();
-        if (row.size() == 1) EXPECT_EQ(game.Shown("skip"), row.front()->CanSkip) << row.front()->Key;
-        game.Tap("touchBG");
-        game.Wait(0.5f);
-    }
+    ReadOnCheckingSkip();
 }
 
 // The opening's first answers come up where the player taps to read on. A player who keeps tapping at a reader's pace

@@ -135,7 +135,12 @@ void DialogueController::Remember(int group, int index) {
 bool DialogueController::ResumeCutScene() {
     DialogueDataLocal& saved = *UserData::Instance->DialogueData;
     const int group = saved.PlayingGroup.Value();
-    const int index = std::max(saved.PlayingIndex.Value(), FirstIndex);
+    int index = std::max(saved.PlayingIndex.Value(), FirstIndex);
+    // Answers taken up cold would answer nothing that the player has just heard: the line that they answer comes
+    // first, with its speaker, and they follow it as they did.
+    if (index > FirstIndex && GetDiaglogueData(group, index).size() > 1 &&
+        GetDiaglogueData(group, index - 1).size() == 1)
+        --index;
     if (isProgress.Value() || (group == 0 && saved.WaitingGroups.empty())) return false;
     for (const int waiting : saved.WaitingGroups) {
         if (waiting != group && std::ranges::count(_waitingDialogue, waiting) == 0) _waitingDialogue.push_back(waiting);
