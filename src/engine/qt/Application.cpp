@@ -44,6 +44,9 @@ constexpr QSize SmallestWindow(static_cast<int>(Canvas::ReferenceWidth* Canvas::
 /// The most of the screen's height that a new window takes.
 constexpr qreal ScreenShare = 0.92;
 constexpr QRgb BarColor = 0x1d3b40;
+/// A resize is taken for the window's normal size only once it has stood this long with the window neither maximised
+/// nor full screen: a window manager that maximises may resize the window before it says so.
+constexpr int ResizeSettlesMilliseconds = 400;
 
 Application* current = nullptr;
 volatile std::sig_atomic_t askedToEnd = false;
@@ -148,10 +151,50 @@ struct Application::Host {
         return window.grabWindow();
     }
 
+    WindowShape Shape() const {
+        const Qt::WindowStates states = window.windowStates();
+        return {ToVec2(QSizeF(normalSize)), states.testFlag(Qt::WindowMaximized),
+                states.testFlag(Qt::WindowFullScreen)};
+    }
+
+    static bool IsNormal(Qt::WindowStates states) {
+        return !(states & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    }
+
+    /// Follows the window's shape as the player and the window manager change it.
+    void FollowShape() {
+        normalSize = window.size();
+        keptShape = Shape();
+        settling.setSingleShot(true);
+        settling.setInterval(ResizeSettlesMilliseconds);
+        const auto resized = [this] { settling.start(); };
+        QObject::connect(&window, &QWindow::widthChanged, &settling, resized);
+        QObject::connect(&window, &QWindow::heightChanged, &settling, resized);
+        QObject::connect(&settling, &QTimer::timeout, &window, [this] {
+            if (IsNormal(window.windowStates())) normalSize = window.size();
+            NoteShape();
+        });
+        QObject::connect(&window, &QWindow::windowStateChanged, &settling, [this](Qt::WindowState state) {
+            // Restored, it takes the size that it had before, which not every window manager gives back: some know
+            // only the whole screen for a window that opened maximised.
+            if (IsNormal(state) && (keptShape.maximized || keptShape.fullScreen) && window.size() != normalSize)
+                window.resize(normalSize);
+            NoteShape();
+        });
+    }
+
+    void NoteShape() {
+        if (const WindowShape now = Shape(); std::exchange(keptShape, now) != now) shapeChanged.OnNext();
+    }
+
     GameWindow window;
     std::unique_ptr<Stage> stage;
     Subject<bool> pause, focus;
-    Subject<> quit;
+    Subject<> quit, shapeChanged;
+    /// The window's size while it was last neither maximised, full screen nor minimised: the size it goes back to.
+    QSize normalSize;
+    WindowShape keptShape;
+    QTimer settling;
     /// Decoded on another thread; set once the first scene is made, so that the title does not wait for it.
     std::future<QImage> icon;
     /// The screen given to an offscreen window.
@@ -190,13 +233,18 @@ Application::Application(const ApplicationOptions& options) {
     }
     window.setColor(BarColor);
     window.resize(Accepted(size, window.devicePixelRatio(), room));
+    _host->normalSize = window.size();
     _host->stage = std::make_unique<Stage>(*window.contentItem());
     window.FitStage();
     Clock::SetFramesDrawn(window.drawsUnasked);
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, &GraphicItem::PrepareChanged,
                      Qt::DirectConnection);
     if (!options.offscreen) {
-        window.show();
+        _host->FollowShape();
+        // At the normal size first, which the window goes back to when the player restores it.
+        if (options.fullScreen) window.showFullScreen();
+        else if (options.maximized) window.showMaximized();
+        else window.show();
         // The frame's size is known only once the window manager has framed the window, a moment after it shows.
         auto* framing = new QTimer(&window);
         framing->setInterval(200);
@@ -307,6 +355,7 @@ void Application::Advance(float seconds, float frameTime) {
 Stream<bool> Application::OnPause() { return current ? current->_host->pause : Stream<bool>(); }
 Stream<bool> Application::OnFocus() { return current ? current->_host->focus : Stream<bool>(); }
 Stream<Unit> Application::OnQuit() { return current ? current->_host->quit : Stream<>(); }
+Stream<Unit> Application::OnShapeChanged() { return current ? current->_host->shapeChanged : Stream<>(); }
 
 void Application::Quit() {
     if (current) current->_host->quitRequested = true;
@@ -365,9 +414,14 @@ void Application::Resize(int width, int height) {
     GameWindow& window = _host->window;
     window.resize(Accepted({width, height}, window.devicePixelRatio(), Room(window, _host->screen)));
     window.FitStage();
+    if (window.drawsUnasked) return;
+    _host->normalSize = window.size();
+    _host->NoteShape();
 }
 
 Vec2 Application::WindowSize() const { return ToVec2(QSizeF(_host->window.size())); }
+
+WindowShape Application::Shape() const { return _host->Shape(); }
 
 void Application::Draw() {
     Clock::NoteAskedDrawing();

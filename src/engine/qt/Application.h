@@ -14,6 +14,9 @@ struct ApplicationOptions {
     bool offscreen = true;
     int width = 540;
     int height = 960;
+    /// A real window opens maximised or full screen; width and height are then the size that it returns to.
+    bool maximized = false;
+    bool fullScreen = false;
     /// The screen that the window must fit on, in window pixels, as a real window fits on the one it opens on.
     /// Offscreen there is none unless one is given, so that a test can look at the game on a short laptop's screen.
     int screenWidth = 0;
@@ -21,6 +24,14 @@ struct ApplicationOptions {
     std::string title;
     /// The name of the sprite that is the window's icon.
     std::string icon;
+};
+
+/// How the player has left the window: its size when it is neither maximised nor full screen, and whether it is.
+struct WindowShape {
+    Vec2 normalSize;
+    bool maximized = false;
+    bool fullScreen = false;
+    bool operator==(const WindowShape&) const = default;
 };
 
 /// The window, the scene tree and the frame loop. One at a time; a process may create many in turn.
@@ -53,6 +64,9 @@ public:
     /// True when the window is minimised, false when it comes back.
     static Stream<bool> OnPause();
     static Stream<bool> OnFocus();
+    /// The window has been maximised, made full screen or restored, or its normal size has changed: at once for the
+    /// first three, a moment after a resize for the last, once it is clear that the resize was no maximising.
+    static Stream<Unit> OnShapeChanged();
     /// Once, while the scene is still whole.
     static Stream<Unit> OnQuit();
     /// Raises `OnQuit` at the end of the frame and ends `Run`.
@@ -81,6 +95,7 @@ public:
     void Type(std::string_view text);
     void Resize(int width, int height);
     Vec2 WindowSize() const;
+    WindowShape Shape() const;
 
     /// Repaints what has changed, as a real window does after a frame.
     void Draw();

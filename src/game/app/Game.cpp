@@ -44,26 +44,31 @@ Pixels Opening(const GameOptions& options) {
     if (options.offscreen) return asked;
     const Json kept = Settings::Get(Setting);
     const int width = kept["width"].IntOr(), height = kept["height"].IntOr();
-    return width > 0 && height > 0 ? Pixels{width, height} : asked;
+    if (width <= 0 || height <= 0) return asked;
+    return {width, height, kept["maximized"].BoolOr(), kept["fullScreen"].BoolOr()};
 }
 
-void Keep(Vec2 size) {
-    const int width = static_cast<int>(std::lround(size.x)), height = static_cast<int>(std::lround(size.y));
+void Keep(const WindowShape& shape) {
+    const int width = static_cast<int>(std::lround(shape.normalSize.x));
+    const int height = static_cast<int>(std::lround(shape.normalSize.y));
     if (width <= 0 || height <= 0) return;
     const Json kept = Settings::Get(Setting);
-    if (kept["width"].IntOr() == width && kept["height"].IntOr() == height) return;
-    Settings::Keep(Setting, Json::Object({{"width", width}, {"height", height}}));
+    if (kept["width"].IntOr() == width && kept["height"].IntOr() == height &&
+        kept["maximized"].BoolOr() == shape.maximized && kept["fullScreen"].BoolOr() == shape.fullScreen)
+        return;
+    Settings::Keep(
+        Setting,
+        Json::Object(
+            {{"width", width}, {"height", height}, {"maximized", shape.maximized}, {"fullScreen", shape.fullScreen}}));
 }
 
 void KeepWhenLeft() {
     const auto keep = [] {
-        if (Application::Exists()) Keep(Application::Current().WindowSize());
+        if (Application::Exists()) Keep(Application::Current().Shape());
     };
+    Application::OnShapeChanged().Subscribe(AppScope(), keep);
     Application::OnQuit().Subscribe(AppScope(), keep);
     Application::OnFocus().Where([](bool focused) { return !focused; }).Subscribe(AppScope(), keep);
-    // And a moment after the player has resized it, should the game then be killed.
-    constexpr double LookEvery = 2;
-    Clock::Interval(LookEvery, TimeKind::Real).Subscribe(AppScope(), keep);
 }
 
 }  // namespace WindowSize
@@ -73,6 +78,8 @@ Game::Game(const GameOptions& options)
       _application({.offscreen = options.offscreen,
                     .width = WindowSize::Opening(options).width,
                     .height = WindowSize::Opening(options).height,
+                    .maximized = WindowSize::Opening(options).maximized,
+                    .fullScreen = WindowSize::Opening(options).fullScreen,
                     .screenWidth = options.screenWidth,
                     .screenHeight = options.screenHeight,
                     .title = "Orvale",

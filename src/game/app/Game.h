@@ -17,17 +17,21 @@ struct GameOptions {
     std::string firstScene;
 };
 
-/// The window opens at the size the player last left it at, kept as the setting `windowSize` (`{"width": 700,
-/// "height": 900}`, window pixels) in the data folder's settings.json; the screen's room still bounds it.
+/// The window opens as the player last left it, kept as the setting `windowSize` (`{"width": 700, "height": 900,
+/// "maximized": true}`, window pixels) in the data folder's settings.json: maximised or full screen if it was, and at
+/// the size it had before, which it goes back to when restored; the screen's room still bounds it.
 namespace WindowSize {
 inline constexpr const char* Setting = "windowSize";
 struct Pixels {
     int width, height;
+    bool maximized = false;
+    bool fullScreen = false;
 };
 Pixels Opening(const GameOptions& options);
-/// Keeps the size, unless it is kept already.
-void Keep(Vec2 size);
-/// Keeps the window's size when the game is closed, when the window loses the focus and a moment after a resize.
+/// Keeps the shape, unless it is kept already.
+void Keep(const WindowShape& shape);
+/// Keeps the window's shape as it changes, should the game then be killed, and when the game is closed or the window
+/// loses the focus.
 void KeepWhenLeft();
 }  // namespace WindowSize
 
