@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include "driver/Driver.h"
 #include "driver/Targets.h"
 #include "engine/base/Format.h"
@@ -17,6 +20,9 @@
 #include "game/season/SeasonPassLocal.h"
 #include "game/tutorial/GuideLocal.h"
 #include "game/ui/ScreenController.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
+#include "support/GuideHands.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -67,6 +73,13 @@ struct ResumeJourney : testing::Test {
         game.Wait(3);
     }
 
+    /// Taps the toolbox that the lesson keeps for later, which says so.
+    void TapTheRestingToolbox() {
+        const Coord cell = game.Get<GuideController>().GetItem(ItemType::huayuan_gongjuxiang_04)->Coord().value();
+        game.Tap(Format("{0},{1}", cell.x, cell.y));
+        game.Pass(0.5f);
+    }
+
     Driver game;
 };
 
@@ -114,6 +127,68 @@ TEST_F(ResumeJourney, TheBoardThatThePlayerWasOnOpensAgainAfterAKillOrARestart) 
     game.StartOn(*Saves::After(150));
     EXPECT_EQ(Screen(), ScreenState::Lobby);
 }
+
+/// A moment on a board at which the game is killed.
+struct BoardMoment {
+    const char* name;
+    std::function<void(ResumeJourney&)> arrange;
+    MergeBoardIdent board = MergeBoardIdent::Main;
+    /// A lesson that the hands still lead to from there.
+    std::optional<TutorialStep> leadsOnTo;
+};
+
+void PrintTo(const BoardMoment& moment, std::ostream* out) { *out << moment.name; }
+
+struct KillOnABoard : ResumeJourney, testing::WithParamInterface<BoardMoment> {
+    static void Past(ResumeJourney& test, MergeBoardIdent board) {
+        test.game.StartOn(*Saves::After(150));
+        test.EnterBoard(board);
+    }
+};
+
+// A kill on a board opens that board again, whatever the player was in the middle of there: a lesson of the first
+// sitting, which leads the player between the town and the board, goes on where they were.
+TEST_P(KillOnABoard, OpensItAgain) {
+    game.Start();
+    GetParam().arrange(*this);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(Screen(), ScreenState::MissionGame);
+    ASSERT_EQ(Board(), GetParam().board);
+    KillAndStart();
+    EXPECT_EQ(Screen(), ScreenState::MissionGame);
+    EXPECT_EQ(Board(), GetParam().board);
+    if (GetParam().leadsOnTo) ObeyGuideUntil(game, *GetParam().leadsOnTo);
+}
+
+using enum TutorialStep;
+INSTANTIATE_TEST_SUITE_P(
+    Moments, KillOnABoard,
+    testing::Values(BoardMoment{"InTheFirstMergeLesson",
+                                [](ResumeJourney& test) { ObeyGuideUntil(test.game, Merge_1_GardenToolBox02); }},
+                    BoardMoment{"WithTheToolboxRestingUntilItsOrderIsGiven",
+                                [](ResumeJourney& test) {
+                                    ObeyGuideUntil(test.game, ProductItem1);
+                                    test.TapTheRestingToolbox();
+                                }},
+                    BoardMoment{"RightAfterTheFirstOrdersReward",
+                                [](ResumeJourney& test) { ObeyGuideUntil(test.game, QuestClear1000); },
+                                MergeBoardIdent::Main, QuestClear200000},
+                    BoardMoment{"BackOnTheBoardAfterTheFirstTasksScene",
+                                [](ResumeJourney& test) { ObeyGuideUntil(test.game, ProductItem2); },
+                                MergeBoardIdent::Main, QuestClear200001},
+                    BoardMoment{"WithAPopupOpen",
+                                [](ResumeJourney& test) {
+                                    KillOnABoard::Past(test, MergeBoardIdent::Main);
+                                    UIViewController::ShowView(ViewDB::Shop);
+                                    test.game.Until("ViewShop");
+                                }},
+                    BoardMoment{"OnTheFarm",
+                                [](ResumeJourney& test) { KillOnABoard::Past(test, MergeBoardIdent::Farm); },
+                                MergeBoardIdent::Farm},
+                    BoardMoment{"InTheFlowerGarden",
+                                [](ResumeJourney& test) { KillOnABoard::Past(test, MergeBoardIdent::FlowerGarden); },
+                                MergeBoardIdent::FlowerGarden}),
+    [](const testing::TestParamInfo<BoardMoment>& moment) { return std::string(moment.param.name); });
 
 TEST_F(ResumeJourney, TheSeasonsBoardOpensAgainWhileTheSeasonLasts) {
     // A player whose season began a moment ago, past its first words.

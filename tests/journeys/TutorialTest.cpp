@@ -236,16 +236,16 @@ TEST_F(Tutorial, MergeButtonKeepsItsHandAfterARestartUntilTheFirstMerge) {
         << "past the first merge only the idle nudge points at the board";
 }
 
-/// The game is killed the moment the first order is given, before the player has gone to the tasks: at the next start
-/// the hand points at the town's tasks, and Hob says his line again, until they open.
+/// The game is killed the moment the first order is given, before the player has gone to the tasks: the next start
+/// opens the board again, where the hand points at the tasks, and Hob says his line again, until they open.
 TEST_F(Tutorial, FirstRewardsLessonComesBackAfterAKill) {
     game.Start();
     ObeyUntil(QuestClear1000);
     game.Until([&] { return game.Shown("ViewGuideDialog/contentBG"); }, "Hob's line on the reward", 5);
     ExpectText(GuideDialog::GoToLobbyTerm);
     game.Kill();
-    game.Until("mainBoardButton");
-    ExpectHandOn("questButton");
+    game.ReachGame();
+    ExpectHandOn("boardQuestButton");
     game.Until([&] { return game.Shown("ViewGuideDialog/contentBG"); }, "Hob's line on the reward, again", 5);
     ExpectText(GuideDialog::GoToLobbyTerm);
     Obey();

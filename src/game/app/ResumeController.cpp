@@ -13,7 +13,6 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestStage.h"
 #include "game/season/SeasonPassLocal.h"
-#include "game/tutorial/GuideController.h"
 #include "game/ui/ScreenController.h"
 
 namespace orvale {
@@ -24,8 +23,8 @@ constexpr const char* BoardKey = "resumeBoard";
 }  // namespace
 
 ResumeController::ResumeController(UserData& userData, ScreenController& screens, Lazy<IMergeBoardController> boards,
-                                   QuestController& quests, GuideController& guide)
-    : _userData(userData), _screens(screens), _boards(boards), _quests(quests), _guide(guide) {
+                                   QuestController& quests)
+    : _userData(userData), _screens(screens), _boards(boards), _quests(quests) {
     Instance = this;
 }
 
@@ -58,9 +57,8 @@ Task<> ResumeController::ReturnAsync() {
 }
 
 bool ResumeController::MayReturnTo(MergeBoardIdent board) const {
-    // The first course, up to the first level, leads the player between the town and the board itself.
-    const bool coursed = _guide.IsFinish(TutorialStep::QuestClear200002) && _guide.IsFinish(TutorialStep::LevelUp);
-    if (!coursed || !_userData.FindBoard(board)) return false;
+    // The first sitting's lessons look at where the player is and go on from there, on the board as in the town.
+    if (!_userData.FindBoard(board)) return false;
     switch (board) {
         case MergeBoardIdent::Main:
         case MergeBoardIdent::Farm:

@@ -6,7 +6,6 @@
 
 namespace orvale {
 
-class GuideController;
 class IMergeBoardController;
 class QuestController;
 class ScreenController;
@@ -20,7 +19,7 @@ public:
     static inline Ref<ResumeController> Instance;
 
     ResumeController(UserData& userData, ScreenController& screens, Lazy<IMergeBoardController> boards,
-                     QuestController& quests, GuideController& guide);
+                     QuestController& quests);
     void Initialize();
 
     /// A save that is loaded anew starts in the town.
@@ -37,7 +36,6 @@ private:
     ScreenController& _screens;
     Lazy<IMergeBoardController> _boards;
     QuestController& _quests;
-    GuideController& _guide;
     bool _settled = false;
 };
 

@@ -76,16 +76,21 @@ void GuideStepMoveToMerge::Initialize() {
 }
 
 bool GuideStepMoveToMerge::Possible() const {
-    return _game.IsInView(ScreenState::Lobby) && !_game.Quests.IsQuestClear(_questId) && !IsStoryPlaying() &&
-           !GuideHandClick::IsShow();
+    // On the board, where a start after a kill may put the player, only the way to the task that comes first.
+    const bool inView = _game.IsInView(ScreenState::Lobby) || (_game.IsBoardInView() && QuestFirst());
+    return inView && !_game.Quests.IsQuestClear(_questId) && !IsStoryPlaying() && !GuideHandClick::IsShow();
+}
+
+/// The board's next lesson waits for the quest that the last order has paid for, so that one comes first.
+bool GuideStepMoveToMerge::QuestFirst() const {
+    return !_game.Guide.IsFinish(TutorialStep::QuestClear200002) && _game.Quests.CompleteCount().Value() > 0;
 }
 
 void GuideStepMoveToMerge::Run() {
-    // The board's next lesson waits for the quest that the last order has paid for, so that one comes first.
-    const bool questFirst =
-        !_game.Guide.IsFinish(TutorialStep::QuestClear200002) && _game.Quests.CompleteCount().Value() > 0;
-    BeckonTo(FindInjected(questFirst ? InjectId::RectTransformQuestButton : InjectId::RectTransformMainBoardButton),
-             HandId);
+    const char* target = !QuestFirst()           ? InjectId::RectTransformMainBoardButton
+                         : _game.IsBoardInView() ? InjectId::RectTransTaskButton
+                                                 : InjectId::RectTransformQuestButton;
+    BeckonTo(FindInjected(target), HandId);
     _running = true;
 }
 

@@ -31,6 +31,7 @@ public:
 
 private:
     bool Possible() const;
+    bool QuestFirst() const;
     void Run();
     void HideIfNeed();
 
