@@ -242,6 +242,37 @@ TEST_F(SilentServer, WhatATapAsksOfTheSleepingServerHoldsOnlyTheButtonTappedAndI
     EXPECT_LE(longestWait, GivenUpWithin);
 }
 
+TEST_F(SilentServer, CallsMadeTogetherOfAServerKnownSilentWaitOutOneSilenceAndOneGoes) {
+    game.StartPastTutorial();
+    Sleep();
+    const auto ask = [] {
+        return Network::Send({.method = "POST", .url = Network::ServerUrl() + "/game/function/get_metadata"});
+    };
+    const Task<HttpResponse> first = ask();
+    game.Until([&] { return first.IsDone(); }, "the first call given up", 60);
+    ASSERT_TRUE(first.Result().silent);
+
+    int sent = 0;
+    Lifetime listening;
+    Network::OnRequest().Subscribe(listening, [&](const HttpRequest&) { ++sent; });
+    const auto asked = WallClock::now();
+    std::vector<Task<HttpResponse>> calls;
+    for (int call = 0; call < 5; ++call) calls.push_back(ask());
+    game.Until([&] { return std::ranges::all_of(calls, &Task<HttpResponse>::IsDone); }, "the calls given up", 60);
+    EXPECT_LE(WallSince(asked), GivenUpWithin);
+    EXPECT_EQ(sent, 1);
+    for (const auto& call : calls) EXPECT_TRUE(call.Result().silent);
+
+    // Awake, the server is asked as many times as it is called.
+    Wake();
+    sent = 0;
+    calls.clear();
+    for (int call = 0; call < 5; ++call) calls.push_back(ask());
+    game.Until([&] { return std::ranges::all_of(calls, &Task<HttpResponse>::IsDone); }, "the calls answered", 60);
+    EXPECT_EQ(sent, 5);
+    for (const auto& call : calls) EXPECT_NE(call.Result().status, 0);
+}
+
 TEST_F(SilentServer, AStartWhileTheServerSleepsWaitsOnItOnceAndNoLongerThanThat) {
     game.StartPastTutorial();
     const Start awake = TimeTheStart();

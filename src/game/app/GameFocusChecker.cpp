@@ -41,7 +41,8 @@ void GameFocusChecker::OnPause() {
 
 Task<> GameFocusChecker::OnResume() {
     const TimeSpan elapsed = DateTime::Now() - *std::exchange(_back, std::nullopt);
-    const bool playOn = elapsed < TimeSkip || (elapsed <= TimeWaitTitle && co_await IsLatestLocalData());
+    const bool playOn =
+        elapsed < TimeSkip || (elapsed <= TimeWaitTitle && co_await IsLatestLocalData().CancelWith(_checking));
     if (!playOn) MoveToTitle();
     else EnableSaving(true);
 }
