@@ -77,15 +77,26 @@ public:
     Task<HttpResponse> Send(HttpRequest request) {
         const auto url = Url::Parse(request.url);
         if (!url) co_return HttpResponse::NoReply("Not an absolute address");
+        const std::string host = url->host;
+        // A server that has been silent is asked one thing at a time until it answers: what else comes meanwhile waits
+        // for that word, and goes only if the server is back, so that calls made together wait out one silence.
+        if (_silent.contains(host) && _asking.contains(host)) {
+            while (_asking.contains(host)) co_await NextFrame();
+            if (_silent.contains(host)) co_return HttpResponse::Silent(SilenceAgainSeconds);
+        }
         requests.OnNext(request);
         if (Settings::GetBool("offline")) {
             co_await NextFrame();
             co_return HttpResponse::NoReply("No network");
         }
-        if (!request.silence) request.silence = _silent.contains(url->host) ? SilenceAgainSeconds : SilenceSeconds;
-        HttpResponse response = co_await TransportTo(url->host).Send(std::move(request));
-        if (response.silent) _silent.insert(url->host);
-        else if (response.status != 0) _silent.erase(url->host);
+        // The transport's task never fails, and this one ends only with the connection itself.
+        const bool asking = _silent.contains(host);
+        if (asking) _asking.insert(host);
+        if (!request.silence) request.silence = asking ? SilenceAgainSeconds : SilenceSeconds;
+        HttpResponse response = co_await TransportTo(host).Send(std::move(request));
+        if (asking) _asking.erase(host);
+        if (response.silent) _silent.insert(host);
+        else if (response.status != 0) _silent.erase(host);
         co_return response;
     }
 
@@ -102,6 +113,8 @@ private:
     std::unique_ptr<HttpTransport> _network;
     /// The servers that went silent and have not answered since.
     std::set<std::string> _silent;
+    /// Those of them that are being asked whether they are back.
+    std::set<std::string> _asking;
 };
 
 bool IsOnThisMachine(const std::string& host) {

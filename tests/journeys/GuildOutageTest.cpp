@@ -213,12 +213,21 @@ TEST_F(GuildOutage, ARestartWhileTheServerIsSilentShowsTheLastLinesReadAndTheOwn
     ASSERT_TRUE(game.Shown("ViewGuild"));
     EXPECT_EQ(MyLines(), std::vector<std::string>{"good morning"});
     EXPECT_TRUE(OwnRequest());
+    // The game knows the server to be away, so the chat's field is open at once: what is typed waits, marked.
+    ASSERT_TRUE(game.Shown("chatPage/btnChat"));
+    game.Tap("chatPage/btnChat");
+    game.Wait(0.5f);
+    game.Type("still asleep?\n");
+    game.Wait(0.5f);
+    EXPECT_EQ(Waiting(), std::vector<std::string>{"still asleep?"});
 
-    // Awake, the server's history takes their place, each line once.
+    // Awake, the server's history takes their place, each line once, with the one that waited.
     Continue();
     game.Until([&] { return Chat().IsConnected(); }, "the chat back", 1e6);
-    ReadTheHistoryAgain(1);
-    EXPECT_EQ(MyLines(), std::vector<std::string>{"good morning"});
+    ReadTheHistoryAgain(2);
+    std::vector<std::string> mine = MyLines();
+    std::ranges::sort(mine);
+    EXPECT_EQ(mine, (std::vector<std::string>{"good morning", "still asleep?"}));
     EXPECT_TRUE(OwnRequest());
 }
 

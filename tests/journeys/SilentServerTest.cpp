@@ -7,7 +7,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Scenes.h"
+#include "game/app/GameFocusChecker.h"
 #include "game/data/UserData.h"
+#include "game/data/UserProfileSaveController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/GlobalVars.h"
 #include "game/friends/FriendsController.h"
@@ -15,6 +17,7 @@
 #include "game/friends/views/FriendsItemView.h"
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
+#include "game/net/NakamaSessionApi.h"
 #include "game/net/NakamaStorageApi.h"
 #include "game/net/views/ServerWait.h"
 #include "game/profile_mail/ProfileDataLocal.h"
@@ -71,6 +74,16 @@ struct SilentServer : testing::Test {
         });
     }
 
+    /// From now on (and again after each launch): whether the busy sign stood over the whole game in any frame.
+    void WatchTheSign() {
+        signShown = false;
+        Clock::EveryUpdate().Subscribe(watching, [this] {
+            if (Scenes::CurrentName() != SceneName::GameScene) return;
+            const auto* sign = dynamic_cast<Indicator*>(&game.Get<IIndicator>());
+            if (sign && sign->ActiveInHierarchy()) signShown = true;
+        });
+    }
+
     struct Start {
         /// On the wall clock, from the launch to the town's first frame.
         double seconds = 0;
@@ -111,7 +124,11 @@ struct SilentServer : testing::Test {
     Lifetime watching;
     double longestWait = 0;
     std::vector<std::string> heldBy;
+    bool signShown = false;
 };
+
+/// The longest that a frame may take while the server sleeps: as long as when it is awake.
+constexpr double LongestFrame = 0.5;
 
 /// A server that sleeps is given up within a few seconds, however many calls are made of it meanwhile.
 constexpr double GivenUpWithin = 5;
@@ -225,6 +242,37 @@ TEST_F(SilentServer, WhatATapAsksOfTheSleepingServerHoldsOnlyTheButtonTappedAndI
     EXPECT_LE(longestWait, GivenUpWithin);
 }
 
+TEST_F(SilentServer, CallsMadeTogetherOfAServerKnownSilentWaitOutOneSilenceAndOneGoes) {
+    game.StartPastTutorial();
+    Sleep();
+    const auto ask = [] {
+        return Network::Send({.method = "POST", .url = Network::ServerUrl() + "/game/function/get_metadata"});
+    };
+    const Task<HttpResponse> first = ask();
+    game.Until([&] { return first.IsDone(); }, "the first call given up", 60);
+    ASSERT_TRUE(first.Result().silent);
+
+    int sent = 0;
+    Lifetime listening;
+    Network::OnRequest().Subscribe(listening, [&](const HttpRequest&) { ++sent; });
+    const auto asked = WallClock::now();
+    std::vector<Task<HttpResponse>> calls;
+    for (int call = 0; call < 5; ++call) calls.push_back(ask());
+    game.Until([&] { return std::ranges::all_of(calls, &Task<HttpResponse>::IsDone); }, "the calls given up", 60);
+    EXPECT_LE(WallSince(asked), GivenUpWithin);
+    EXPECT_EQ(sent, 1);
+    for (const auto& call : calls) EXPECT_TRUE(call.Result().silent);
+
+    // Awake, the server is asked as many times as it is called.
+    Wake();
+    sent = 0;
+    calls.clear();
+    for (int call = 0; call < 5; ++call) calls.push_back(ask());
+    game.Until([&] { return std::ranges::all_of(calls, &Task<HttpResponse>::IsDone); }, "the calls answered", 60);
+    EXPECT_EQ(sent, 5);
+    for (const auto& call : calls) EXPECT_NE(call.Result().status, 0);
+}
+
 TEST_F(SilentServer, AStartWhileTheServerSleepsWaitsOnItOnceAndNoLongerThanThat) {
     game.StartPastTutorial();
     const Start awake = TimeTheStart();
@@ -237,6 +285,89 @@ TEST_F(SilentServer, AStartWhileTheServerSleepsWaitsOnItOnceAndNoLongerThanThat)
     EXPECT_TRUE(game.Shown("friendsButton"));
     RecordProperty("secondsToTheTownAwake", std::to_string(awake.seconds));
     RecordProperty("secondsToTheTownAsleep", std::to_string(asleep.seconds));
+}
+
+TEST_F(SilentServer, AStartWhileTheServerSleepsHoldsNoFrameOnTheWayToTheTownNorInIt) {
+    // A guild member's town asks for the bingo's card, the mail, the promotions and a sign-in as it opens: each of
+    // them finds the server silent, and none of them keeps the game waiting while it does.
+    FoundGuild(game, "Ada", "Quiet Pier");
+    game.Back();
+    game.Wait(1);
+    Sleep();
+    game.Relaunch();
+    Watch();
+    const auto launched = WallClock::now();
+    double toTheTown = 0;
+    Lifetime listening;
+    Clock::EveryUpdate().Subscribe(listening, [&] {
+        if (!toTheTown && Scenes::CurrentName() == SceneName::GameScene) toTheTown = WallSince(launched);
+    });
+    game.Start();
+    game.Settle();
+    EXPECT_GT(toTheTown, 0);
+    EXPECT_LE(toTheTown, GivenUpWithin + 5);
+    game.Tap("friendsButton");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shown("ViewFriends"));
+    game.Back();
+    game.Wait(30);
+    EXPECT_LE(longestWait, LongestFrame);
+    EXPECT_TRUE(heldBy.empty()) << heldBy.front();
+    RecordProperty("secondsToTheTown", std::to_string(toTheTown));
+    RecordProperty("longestFrame", std::to_string(longestWait));
+
+    // Awake again, the game signs in by itself on the network's waits.
+    Wake();
+    game.Until([] { return NakamaSessionApi::Instance().IsAuthenticated(); }, "the sign-in", 60);
+}
+
+TEST_F(SilentServer, AResumeAfterALongPauseWhileTheServerSleepsLetsThePlayerPlayAndChecksOnceItWakes) {
+    game.StartOn(*PastTheGuildGate("Ada"));
+    game.Wait(6);  // Past the first upload.
+    UserData& user = game.Get<UserData>();
+    Sleep();
+    Watch();
+    WatchTheSign();
+    game.Away(600);
+    // The check asks the server while the player plays: no sign over the game, no title, and taps are taken.
+    game.Tap("friendsButton");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shown("ViewFriends"));
+    game.Back();
+    user.Gold = user.Gold.Value() + 55;
+    const int gold = user.Gold.Value();
+    game.Wait(20);
+    EXPECT_EQ(Scenes::CurrentName(), SceneName::GameScene);
+    EXPECT_FALSE(signShown);
+    EXPECT_LE(longestWait, LongestFrame);
+    EXPECT_TRUE(game.Get<GameFocusChecker>().Checking());
+    EXPECT_TRUE(game.Get<UserProfileSaveController>().EnableAutoSave);
+
+    // Once the server answers that the save here is the latest, what was played meanwhile goes up at once.
+    Wake();
+    game.Until([&] { return !game.Get<GameFocusChecker>().Checking(); }, "the check", 60);
+    game.Wait(5);
+    EXPECT_EQ(Scenes::CurrentName(), SceneName::GameScene);
+    ASSERT_TRUE(ServerCopy());
+    EXPECT_EQ(ServerCopy()->Gold.Value(), gold);
+
+    // A server that holds a newer save says so only once it wakes, and then the title offers it.
+    const auto elsewhere = UserData::Parse(user.Serialize());
+    elsewhere->Exp = user.Exp.Value() + 1000;
+    const int exp = elsewhere->Exp.Value();
+    const auto saved = NakamaStorageApi::Instance().SaveUserData(*elsewhere);
+    game.Until([&] { return saved.IsDone(); }, "the save from elsewhere");
+    ASSERT_TRUE(saved.Result());
+    Sleep();
+    WatchTheSign();
+    game.Away(600);
+    game.Wait(20);
+    EXPECT_EQ(Scenes::CurrentName(), SceneName::GameScene);
+    EXPECT_FALSE(signShown);
+    Wake();
+    game.Until("StartScene");
+    game.Start();
+    EXPECT_EQ(game.Get<UserData>().Exp.Value(), exp);
 }
 
 TEST_F(SilentServer, AGuildMemberWhoStartsWhileTheServerSleepsIsShownTheirGuild) {

@@ -37,8 +37,9 @@ struct HttpRequest {
     std::optional<double> silence;
     /// Told, on the main thread, how many bytes of the reply have come.
     std::function<void(int64_t)> onProgress;
-    /// On a virtual calendar, whether the game's frame waits for the reply. A call whose answer nothing waits on
-    /// (a save going up, which is sent again if it is still out when the next is due) lets the game run on.
+    /// On a virtual calendar, whether the game's frames wait for the reply (each for a moment at most). A call whose
+    /// answer nothing waits on (a save going up, which is sent again if it is still out when the next is due) lets the
+    /// game run on.
     bool holdsTheFrame = true;
 
     /// Empty when absent. Names ignore case.

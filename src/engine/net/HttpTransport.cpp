@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/base/Calendar.h"
+#include "engine/core/Clock.h"
 
 namespace orvale {
 namespace {
@@ -42,6 +43,29 @@ using WallClock = std::chrono::steady_clock;
 
 double SecondsSince(WallClock::time_point start) {
     return std::chrono::duration<double>(WallClock::now() - start).count();
+}
+
+/// On a virtual calendar a frame waits for the network's replies, so that the game's time does not run ahead of a
+/// server that answers in a moment, but no frame waits longer than this, however many requests it waits for: a server
+/// that says nothing holds each frame no more than this, and the game goes on meanwhile.
+constexpr auto LongestHold = std::chrono::milliseconds(150);
+
+struct FrameHold {
+    int64_t frame = -1;
+    WallClock::time_point ends;
+};
+
+FrameHold& Hold() {
+    static FrameHold hold;
+    [[maybe_unused]] static const bool reset = OnEngineReset([] { hold = {}; });
+    return hold;
+}
+
+/// Until when the present frame may wait on the network.
+WallClock::time_point HoldEnds() {
+    FrameHold& hold = Hold();
+    if (hold.frame != Clock::FrameCount()) hold = {Clock::FrameCount(), WallClock::now() + LongestHold};
+    return hold.ends;
 }
 
 void Start(QNetworkAccessManager& network, const HttpRequest& request, const std::shared_ptr<Exchange>& exchange) {
@@ -125,11 +149,16 @@ private:
         QMetaObject::invokeMethod(_network, [network = _network, request = std::move(request), exchange] {
             Start(*network, request, exchange);
         });
-        if (holds && Calendar::IsVirtual()) response.wait();
+        const auto ready = [&] { return response.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+        const auto hold = [&] {
+            if (holds && Calendar::IsVirtual()) response.wait_until(HoldEnds());
+        };
+        hold();
         do {
             co_await NextFrame();
             if (onProgress) onProgress(exchange->received);
-        } while (response.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+            if (!ready()) hold();
+        } while (!ready());
         co_return response.get();
     }
 
@@ -140,11 +169,13 @@ private:
 }  // namespace
 
 Task<> WaitOnTheWall(Owner, double seconds) {
-    using WallClock = std::chrono::steady_clock;
     const auto until =
         WallClock::now() + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(seconds));
-    if (Calendar::IsVirtual()) std::this_thread::sleep_until(until);
-    while (WallClock::now() < until) co_await NextFrame();
+    for (;;) {
+        if (Calendar::IsVirtual()) std::this_thread::sleep_until(std::min(until, HoldEnds()));
+        if (WallClock::now() >= until) co_return;
+        co_await NextFrame();
+    }
 }
 
 std::unique_ptr<HttpTransport> CreateNetworkTransport() { return std::make_unique<NetworkTransport>(); }

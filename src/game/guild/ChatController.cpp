@@ -166,6 +166,13 @@ Task<> ChatController::ReConnect(bool forced) {
     }
     if (forced) Disconnect();
     else DropSocket();
+    // A server that the game knows to be away is tried as the retries try it, at once: meanwhile the player may talk,
+    // the lines waiting, where a first try would hold the field until the socket gave up.
+    if (!NetWorkController::IsNetworkAvailable() && WantsChat()) {
+        _tryNow = true;
+        KeepTrying();
+        co_return;
+    }
     if (!co_await Connect()) {
         KeepTrying();
         co_return;

@@ -123,20 +123,37 @@ private:
     std::thread _thread;
 };
 
-TEST_F(RealServer, OnTheVirtualCalendarACallHoldsTheFrameUntilItsAnswerUnlessNothingWaitsOnIt) {
+TEST_F(RealServer, OnTheVirtualCalendarACallHoldsEachFrameAMomentAtMostUnlessNothingWaitsOnIt) {
+    // A quick answer comes within the frame that waits for it; a slow one holds each frame a moment, so that the game
+    // goes on while it waits, but its time runs no further ahead than a few frames.
     ASSERT_TRUE(Calendar::IsVirtual());
-    const SlowPeer peer(0.5);
-    for (const bool holds : {true, false}) {
+    struct Case {
+        double delay;
+        bool holds;
+        bool doneInAFrame;
+        double longestFrame;
+    };
+    for (const Case test : {Case{0.02, true, true, 0.15}, Case{0.5, true, false, 0.2}, Case{0.5, false, false, 0.1}}) {
+        SCOPED_TRACE(testing::Message() << test.delay << " s, holds " << test.holds);
+        const SlowPeer peer(test.delay);
         const auto transport = CreateNetworkTransport();
-        const auto started = std::chrono::steady_clock::now();
-        const Task<HttpResponse> sent =
-            transport->Send({.method = "POST", .url = peer.Url(), .body = "{}", .timeout = 5, .holdsTheFrame = holds});
-        RunFrames(1);
-        const double firstFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        EXPECT_EQ(sent.IsDone(), holds) << holds;
-        if (holds) EXPECT_GE(firstFrame, 0.45);
-        else EXPECT_LT(firstFrame, 0.25);
-        EXPECT_EQ(Await(sent).status, 200) << holds;
+        const Task<HttpResponse> sent = transport->Send(
+            {.method = "POST", .url = peer.Url(), .body = "{}", .timeout = 5, .holdsTheFrame = test.holds});
+        double longest = 0;
+        int frames = 0;
+        const auto sending = std::chrono::steady_clock::now();
+        for (; !sent.IsDone() && std::chrono::steady_clock::now() - sending < std::chrono::seconds(5); ++frames) {
+            const auto started = std::chrono::steady_clock::now();
+            RunFrames(1);
+            longest =
+                std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+            if (frames == 0) EXPECT_EQ(sent.IsDone(), test.doneInAFrame);
+        }
+        EXPECT_LT(longest, test.longestFrame);
+        // A frame that waits waits long enough for a server on this machine: the slow answer takes a handful of them.
+        if (test.holds) EXPECT_LE(frames, 6);
+        else EXPECT_GT(frames, 6);
+        EXPECT_EQ(sent.Result().status, 200);
     }
 }
 
