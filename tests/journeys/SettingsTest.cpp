@@ -7,6 +7,7 @@
 #include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/EventParameters.h"
 #include "game/app/LanguageChoice.h"
@@ -25,6 +26,7 @@
 #include "platform/Notifications.h"
 #include "support/ServedContent.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 namespace orvale {
 namespace {
@@ -235,6 +237,41 @@ TEST(SettingsNameBubble, TypesItsWholeSentenceInANarrowWindow) {
         EXPECT_TRUE(whole());
     }
 }
+
+/// Each icon of the settings stands clear of its caption, in every window and in the language whose words differ:
+/// the globe touched "Idioma" when the button's caption followed it at the kit's narrow gap.
+struct SettingsIcons : testing::TestWithParam<Window> {};
+
+TEST_P(SettingsIcons, StandClearOfTheirCaptions) {
+    // What the eye takes for a gap between a round picture and an outlined word, in the window's pixels.
+    constexpr float LeastGap = 8;
+    const Window& window = GetParam();
+    const auto save = Saves::After(3);
+    LanguageChoice::Apply(window.language);
+    save->Settings->SelectedLanguage = window.language;
+    Driver game(WindowOf(window.width, window.height));
+    game.StartOn(*save);
+    game.Tap("settingsButton");
+    game.Until("ViewSettings/language");
+    game.Wait(1);
+    const auto pixels = [](const Rect& rect) { return Rect{Canvas::ToWindow(rect.min), Canvas::ToWindow(rect.max)}; };
+    const std::pair<const char*, const char*> rows[] = {{"music/picture", "music/caption"},
+                                                        {"sounds/picture", "sounds/caption"},
+                                                        {"vibration/picture", "vibration/caption"},
+                                                        {"notification/buttonIcon", "notification/buttonLabel"},
+                                                        {"language/buttonIcon", "language/buttonLabel"}};
+    for (const auto& [icon, caption] : rows) {
+        const Ref<Node> picture = Targets::Find(std::string("ViewSettings/") + icon);
+        const Ref<Node> words = Targets::Find(std::string("ViewSettings/") + caption);
+        ASSERT_TRUE(picture && words) << icon;
+        const Rect a = pixels(picture->WorldRect()), b = pixels(words->WorldRect());
+        const float gap = std::min(b.min.x, b.max.x) - std::max(a.min.x, a.max.x);
+        EXPECT_GE(gap, LeastGap) << icon << " and " << Targets::TextOf(*words);
+    }
+}
+
+ORVALE_IN_WINDOWS(SettingsIcons, Window{540, 960, "English"}, Window{480, 854, "Spanish"}, Window{1024, 600, "English"},
+                  Window{1024, 600, "Spanish"}, Window{1920, 1080, "English"}, Window{442, 786, "Spanish"});
 
 }  // namespace
 }  // namespace orvale
