@@ -18,6 +18,7 @@
 #include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/ToastUtils.h"
 #include "game/net/UidController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -205,6 +206,28 @@ TEST_F(SettingsJourney, ALinkThatNothingOpensTellsWhereItLeads) {
     game.Wait(3);
     TapThrough({"support"});
     EXPECT_TRUE(toasted(AppUtils::LocFormat("Settings_MailNotOpened", Settings::GetString("supportMailAddress"))));
+}
+
+/// The system's own notice lies above all that the game shows, a sheet of the system's that opens after it as well:
+/// one that came first was left under the sign-in sheet's dimming, grey on grey.
+TEST_F(SettingsJourney, TheSystemsNoticeLiesAboveASheetThatOpensAfterIt) {
+    TapThrough({"settingsButton"});
+    ToastUtils::Show(AppUtils::LocFormat("Settings_LinkNotOpened", Settings::GetString("supportPageUrl")));
+    game.Wait(0.2f);
+    const Ref<Node> toast = Targets::Find("SystemToast");
+    ASSERT_TRUE(toast);
+    // On the plate, left of the words.
+    const Rect plate = toast->WorldRect();
+    const Vec2 spot = Canvas::ToWindow({plate.min.x + 20, plate.Center().y});
+    const Color alone = game.App().PixelAt(spot);
+    game.Tap("facebook");
+    game.Until("cancelSignIn");
+    ASSERT_TRUE(game.Shown("SystemToast"));
+    const Color underSheet = game.App().PixelAt(spot);
+    EXPECT_NEAR(underSheet.r, alone.r, 0.02f);
+    EXPECT_NEAR(underSheet.g, alone.g, 0.02f);
+    EXPECT_NEAR(underSheet.b, alone.b, 0.02f);
+    game.Tap("cancelSignIn");
 }
 
 /// The bubble that asks for a name types its whole sentence in a phone's narrow window, in either language, and shows
