@@ -79,10 +79,11 @@ void BoardToast::FullBoard() { BubbleupNoticeView::ToastOfTheBoard(FullBoardText
 bool BoardToast::NamesThePanel(std::string_view text) {
     constexpr const char* PanelTerms[] = {"SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Sell",
                                           "SpaceNotEnough_Tips_MergeToss", "SpaceNotEnough_Tips_Toss"};
-    // The terms' words before the item's name, which is the only part that varies.
+    // The terms' words before the item's name, which is the only part that varies, as a mark stands in for it.
+    const std::string mark(1, '\x1f');
     return std::ranges::any_of(PanelTerms, [&](const char* term) {
-        const std::string words = AppUtils::LocFormat(term, "\x1f");
-        const std::string lead = words.substr(0, words.find("\x1f"));
+        const std::string words = AppUtils::LocFormat(term, mark);
+        const std::string lead = words.substr(0, words.find(mark));
         return !lead.empty() && text.starts_with(lead) && text.size() > lead.size();
     });
 }
