@@ -160,6 +160,8 @@ void QuestArrow::Init_OnDespawn() {
 
 void QuestArrow::LateUpdate() { KeepClearOfHud(); }
 
+Rect QuestArrow::WorldBounds() const { return _collider ? _collider->Bounds() : GetNode()->WorldRect(); }
+
 void QuestArrow::KeepClearOfHud() {
     Node& node = *GetNode();
     const Ref<World> world = CameraController::Main();
@@ -177,7 +179,10 @@ void QuestArrow::KeepClearOfHud() {
         shift = LeastShift(sign, buttons, screen);
         // Where it can, by a short way that also keeps off the HUD, it leaves the faces of the residents in sight.
         if (std::vector<Rect> kept = Faces(*world); !ClearOf(Shifted(sign, shift), kept)) {
+            // Nor onto another task's sign: two of them opened together would read as one odd mark.
+            const std::vector<Rect> signs = SceneGame::Instance->questMarkManager->OtherSigns(*this, *world);
             kept.insert(kept.end(), buttons.begin(), buttons.end());
+            kept.insert(kept.end(), signs.begin(), signs.end());
             const Vec2 aside = LeastShift(sign, kept, screen);
             if (aside.Magnitude() <= MostAsideForFaces && ClearOf(Shifted(sign, aside), kept)) shift = aside;
         }
