@@ -361,5 +361,32 @@ TEST_P(QuestSignsAtTheCorners, StandClearOfTheHudButtons) {
 ORVALE_IN_WINDOWS(QuestSignsAtTheCorners, Window{540, 960, "English"}, Window{700, 900, "English"},
                   Window{480, 854, "Spanish"}, Window{1024, 600, "English"}, Window{410, 730, "English"});
 
+/// A task's sign over the spot it marks goes a little aside, where it can, to leave the faces of the residents who
+/// stand there in sight: at the fourth task it lay on the face of the girl by the gate.
+struct QuestSignsBesideResidents : testing::TestWithParam<Window> {};
+
+TEST_P(QuestSignsBesideResidents, LeaveTheirFacesInSight) {
+    LanguageChoice::Apply(GetParam().language);
+    Driver game(WindowOf(GetParam().width, GetParam().height));
+    game.StartPastTutorial(4);
+    game.Wait(3);
+    const std::vector<Ref<Node>> signs = Targets::FindAll("QuestArrow");
+    ASSERT_FALSE(signs.empty());
+    int faces = 0;
+    for (const Ref<Node>& sign : signs) {
+        const Rect rect = Targets::ScreenRect(*sign);
+        for (const Ref<Node>& head : Targets::FindAll("head")) {
+            if (!head->InWorld()) continue;
+            ++faces;
+            EXPECT_EQ(HintPlacement::OverlapArea(rect, Targets::ScreenRect(*head)), 0)
+                << "the sign lies on the face of " << head->Parent()->Parent()->Name();
+        }
+    }
+    EXPECT_GT(faces, 0);
+}
+
+ORVALE_IN_WINDOWS(QuestSignsBesideResidents, Window{540, 960, "English"}, Window{480, 854, "Spanish"},
+                  Window{1024, 600, "English"}, Window{1920, 1080, "English"});
+
 }  // namespace
 }  // namespace orvale

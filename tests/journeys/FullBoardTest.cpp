@@ -53,11 +53,28 @@ void Use(Driver& game, Coord cell) {
     }
 }
 
-bool Toasted(std::string_view term) {
-    return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), AppUtils::LocFormat(term)) > 0;
-}
+bool Shows(const std::string& text) { return std::ranges::count(BubbleupNoticeView::Instance->LiveTexts(), text) > 0; }
+
+bool Toasted(std::string_view term) { return Shows(AppUtils::LocFormat(term)); }
 
 MergeBoardContent& Board() { return *MergeBoardController::Instance->Board(); }
+
+/// The item on the board that the full board's notice of this term on show names for the player to select.
+Ref<IItemContent> Named(std::string_view term) {
+    for (const auto& item : Board().ItemContentManager().ItemContents())
+        if (item->Coord() && Shows(AppUtils::LocFormat(term, DataItem::GetNameLoc(item->ItemType())))) return item;
+    return nullptr;
+}
+
+/// Every item of that name on the board, once selected, offers what the notice said.
+void ExpectOffered(Driver& game, ItemType named, const char* button) {
+    for (const auto& item : Board().ItemContentManager().ItemContents()) {
+        if (!item->Coord() || item->ItemType() != named) continue;
+        game.Tap(Name(*item->Coord()));
+        game.Wait(0.6f);
+        EXPECT_TRUE(game.Shown(button)) << Name(*item->Coord());
+    }
+}
 
 /// Any usable item that can be merged onto another one in the board's open rows, as "from > onto".
 std::string AnyMerge() {
@@ -94,9 +111,12 @@ TEST_F(FullBoard, ASavedDeadEndSaysWhyAndSellsAnItemByTouch) {
     ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
     for (const Coord giver : {Toolbox, OpenedChest}) {
         Use(game, giver);
-        // No pair is left, so the notice names only selling.
-        EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_Sell")) << Name(giver);
-        EXPECT_FALSE(Toasted("SpaceNotEnough_Tips_02")) << Name(giver);
+        // No pair is left, so the notice names only selling, and which item sells: the toolbox beside the items
+        // never sells, and a player sent to "an item" tried it first.
+        const Ref<IItemContent> named = Named("SpaceNotEnough_Tips_Sell");
+        ASSERT_TRUE(named) << Name(giver) << ": " << BubbleupNoticeView::Instance->LiveTexts().front();
+        EXPECT_FALSE(Named("SpaceNotEnough_Tips_02")) << Name(giver);
+        ExpectOffered(game, named->ItemType(), "sellButton");
         game.Wait(4);
     }
 
@@ -134,7 +154,9 @@ TEST_F(FullBoard, TheNoticeNamesAMergeOnlyWhileOneIsLeft) {
     game.Wait(0.5f);
     ASSERT_NE(AnyMerge(), "");
     Use(game, Toolbox);
-    EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_02"));
+    const Ref<IItemContent> named = Named("SpaceNotEnough_Tips_02");
+    ASSERT_TRUE(named);
+    ExpectOffered(game, named->ItemType(), "sellButton");
 }
 
 TEST_F(FullBoard, AGeneratorSaysWhenSelectedThatItIsNeverSold) {
@@ -304,7 +326,7 @@ TEST_P(FullBoardOf, AGeneratorAChestOrTheStackSaysWhyItGivesNothing) {
     const char* notice = AnyMerge().empty() ? "SpaceNotEnough_Tips_Sell" : "SpaceNotEnough_Tips_02";
     for (const Coord giver : {generator, chest}) {
         Use(game, giver);
-        EXPECT_TRUE(Toasted(notice)) << Name(giver);
+        EXPECT_TRUE(Named(notice)) << Name(giver);
         game.Wait(4);
     }
     game.Tap("stackButton");
@@ -312,7 +334,7 @@ TEST_P(FullBoardOf, AGeneratorAChestOrTheStackSaysWhyItGivesNothing) {
     EXPECT_EQ(Board().Data()->Stack.Count(), 1);
     // Once the shop is open, a full lemon grove's stack offers its expansion instead.
     if (boarded.board == MergeBoardIdent::LemonTree) EXPECT_TRUE(game.Shown("ViewShop"));
-    else EXPECT_TRUE(Toasted(notice)) << "the stack";
+    else EXPECT_TRUE(Named(notice)) << "the stack";
 }
 
 TEST_F(FullBoard, TheBotGetsOutOfASavedDeadEndAndOpensTheStorage) {

@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecycleList.h"
 #include "engine/ui/Sprite.h"
 #include "game/app/LanguageChoice.h"
 #include "game/board/MergeBoardContent.h"
@@ -292,13 +293,20 @@ TEST_F(QuestJourney, QuestsOpenTogetherHaveMarkersOfTheirOwn) {
 TEST_F(QuestJourney, AnOpenListFollowsQuestsThatEndAndOpenMeanwhile) {
     constexpr int Yard = 1040;
     StandBefore(Yard);
-    save->Quest->Opened.Assign({Yard});
+    // With more of the hall's tasks open than the list shows at once.
+    save->Quest->Opened.Assign({Yard, 1050, 1060, 1070, 1080});
     game.StartOn(*save);
     game.Tap("questButton");
     game.Until(Format("quest{0}", Yard));
+    // The player had scrolled down the list: it stays there, as far as it still reaches.
+    const Ref<RecycleList> list = Targets::Find("ViewQuest/controller")->GetComponent<RecycleList>();
+    ASSERT_GT(list->ScrollSize(), 0) << "a list too short to scroll";
+    list->SetScrollPosition(list->ScrollSize());
+    const float scrolled = list->ScrollPosition();
     QuestController& quests = game.Get<QuestController>();
     ASSERT_TRUE(quests.CompleteQuest_Force(Yard));
     game.Wait(0.5f);
+    EXPECT_NEAR(list->ScrollPosition(), std::min(scrolled, list->ScrollSize()), 1) << "back at the top";
     ASSERT_TRUE(User().Quest->Completed.Contains(Yard));
     ASSERT_GT(User().Quest->Opened.Count(), 0);
     ASSERT_TRUE(game.Shown("ViewQuest"));

@@ -5,6 +5,7 @@
 #include "engine/base/Paths.h"
 #include "engine/net/System.h"
 #include "engine/scene/Canvas.h"
+#include "game/board/BoardToast.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/city_objects/DialogueController.h"
@@ -31,7 +32,6 @@ void TapRepeatedly(Driver& game, Vec2 pixel, int times, float between = 0.12f) {
 /// when it came down, and a quick tap that finds something new there, or a popup on its way out, does nothing.
 struct QuickTaps : BoardJourney {
     std::vector<std::string> Toasts() { return BubbleupNoticeView::Instance->LiveTexts(); }
-    size_t Copies(std::string_view term) { return std::ranges::count(Toasts(), AppUtils::LocFormat(term)); }
 };
 
 TEST_F(QuickTaps, TheFreeRenameIsConfirmedOnceAndTheProfileUnderItGetsNoneOfTheTaps) {
@@ -240,11 +240,12 @@ TEST_F(QuickTaps, AToastThatIsShowingIsShownAgainInPlaceAndSellingIsNotUndoneByA
     game.Press(toolbox);
     game.Wait(0.5f);
     TapRepeatedly(game, toolbox, 6, 0.3f);
-    // No pair is left on that board, so the notice names only selling.
-    EXPECT_EQ(Copies("SpaceNotEnough_Tips_Sell"), 1u);
+    // The full board's notice.
+    const auto copies = [&] { return std::ranges::count(Toasts(), BoardToast::FullBoardText()); };
+    EXPECT_EQ(copies(), 1);
     EXPECT_EQ(Toasts().size(), 1u);
     game.Wait(1.5f);
-    EXPECT_EQ(Copies("SpaceNotEnough_Tips_Sell"), 1u) << "its time started over with each tap";
+    EXPECT_EQ(copies(), 1) << "its time started over with each tap";
     game.Wait(5);
     EXPECT_TRUE(Toasts().empty());
 

@@ -7,6 +7,7 @@
 #include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/EventParameters.h"
 #include "game/app/LanguageChoice.h"
@@ -17,6 +18,7 @@
 #include "game/data/UserData.h"
 #include "game/economy/EnergyController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/ToastUtils.h"
 #include "game/net/UidController.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -25,6 +27,7 @@
 #include "platform/Notifications.h"
 #include "support/ServedContent.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 namespace orvale {
 namespace {
@@ -205,6 +208,28 @@ TEST_F(SettingsJourney, ALinkThatNothingOpensTellsWhereItLeads) {
     EXPECT_TRUE(toasted(AppUtils::LocFormat("Settings_MailNotOpened", Settings::GetString("supportMailAddress"))));
 }
 
+/// The system's own notice lies above all that the game shows, a sheet of the system's that opens after it as well:
+/// one that came first was left under the sign-in sheet's dimming, grey on grey.
+TEST_F(SettingsJourney, TheSystemsNoticeLiesAboveASheetThatOpensAfterIt) {
+    TapThrough({"settingsButton"});
+    ToastUtils::Show(AppUtils::LocFormat("Settings_LinkNotOpened", Settings::GetString("supportPageUrl")));
+    game.Wait(0.2f);
+    const Ref<Node> toast = Targets::Find("SystemToast");
+    ASSERT_TRUE(toast);
+    // On the plate, left of the words.
+    const Rect plate = toast->WorldRect();
+    const Vec2 spot = Canvas::ToWindow({plate.min.x + 20, plate.Center().y});
+    const Color alone = game.App().PixelAt(spot);
+    game.Tap("facebook");
+    game.Until("cancelSignIn");
+    ASSERT_TRUE(game.Shown("SystemToast"));
+    const Color underSheet = game.App().PixelAt(spot);
+    EXPECT_NEAR(underSheet.r, alone.r, 0.02f);
+    EXPECT_NEAR(underSheet.g, alone.g, 0.02f);
+    EXPECT_NEAR(underSheet.b, alone.b, 0.02f);
+    game.Tap("cancelSignIn");
+}
+
 /// The bubble that asks for a name types its whole sentence in a phone's narrow window, in either language, and shows
 /// it whole again when the settings are opened once more while it was typing.
 TEST(SettingsNameBubble, TypesItsWholeSentenceInANarrowWindow) {
@@ -235,6 +260,41 @@ TEST(SettingsNameBubble, TypesItsWholeSentenceInANarrowWindow) {
         EXPECT_TRUE(whole());
     }
 }
+
+/// Each icon of the settings stands clear of its caption, in every window and in the language whose words differ:
+/// the globe touched "Idioma" when the button's caption followed it at the kit's narrow gap.
+struct SettingsIcons : testing::TestWithParam<Window> {};
+
+TEST_P(SettingsIcons, StandClearOfTheirCaptions) {
+    // What the eye takes for a gap between a round picture and an outlined word, in the window's pixels.
+    constexpr float LeastGap = 8;
+    const Window& window = GetParam();
+    const auto save = Saves::After(3);
+    LanguageChoice::Apply(window.language);
+    save->Settings->SelectedLanguage = window.language;
+    Driver game(WindowOf(window.width, window.height));
+    game.StartOn(*save);
+    game.Tap("settingsButton");
+    game.Until("ViewSettings/language");
+    game.Wait(1);
+    const auto pixels = [](const Rect& rect) { return Rect{Canvas::ToWindow(rect.min), Canvas::ToWindow(rect.max)}; };
+    const std::pair<const char*, const char*> rows[] = {{"music/picture", "music/caption"},
+                                                        {"sounds/picture", "sounds/caption"},
+                                                        {"vibration/picture", "vibration/caption"},
+                                                        {"notification/buttonIcon", "notification/buttonLabel"},
+                                                        {"language/buttonIcon", "language/buttonLabel"}};
+    for (const auto& [icon, caption] : rows) {
+        const Ref<Node> picture = Targets::Find(std::string("ViewSettings/") + icon);
+        const Ref<Node> words = Targets::Find(std::string("ViewSettings/") + caption);
+        ASSERT_TRUE(picture && words) << icon;
+        const Rect a = pixels(picture->WorldRect()), b = pixels(words->WorldRect());
+        const float gap = std::min(b.min.x, b.max.x) - std::max(a.min.x, a.max.x);
+        EXPECT_GE(gap, LeastGap) << icon << " and " << Targets::TextOf(*words);
+    }
+}
+
+ORVALE_IN_WINDOWS(SettingsIcons, Window{540, 960, "English"}, Window{480, 854, "Spanish"}, Window{1024, 600, "English"},
+                  Window{1024, 600, "Spanish"}, Window{1920, 1080, "English"}, Window{442, 786, "Spanish"});
 
 }  // namespace
 }  // namespace orvale

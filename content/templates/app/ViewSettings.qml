@@ -17,8 +17,10 @@ Dialog {
     HBox {
         spacing: 20
 
-        SecondaryButton { id: notification; width: 390; textSize: 38; icon: "settings_bell"; term: "UINameKey_Notification" }
-        SecondaryButton { id: language; width: 390; textSize: 38; icon: "settings_globe"; term: "UINameKey_Language" }
+        // A round icon fills its square, and the caption's outline reaches past its letters: the rows' own gap, and
+        // a little more, keeps the globe off "Idioma".
+        SecondaryButton { id: notification; width: 390; textSize: 38; icon: "settings_bell"; iconSpacing: 24; term: "UINameKey_Notification" }
+        SecondaryButton { id: language; width: 390; textSize: 38; icon: "settings_globe"; iconSpacing: 24; term: "UINameKey_Language" }
     }
     Well {
         width: popup.contentWidth; height: account.height + 48

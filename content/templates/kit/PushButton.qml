@@ -9,6 +9,8 @@ Button {
     property alias text: buttonLabel.text
     property alias textSize: buttonLabel.size
     property alias icon: buttonIcon.sprite
+    // Between the icon and the caption.
+    property alias iconSpacing: faceContent.spacing
     property bool greyed: !interactable || waiting
     readonly property alias label: buttonLabel
     readonly property alias image: buttonIcon

@@ -4,6 +4,8 @@
 #include "game/board/ItemSaleController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/design/DataItem.h"
+#include "game/board/design/ItemDesign.h"
 #include "game/board/live/MergeController.h"
 #include "game/board/live/MergeItemContentController.h"
 #include "game/board/records/MergeItemLocal.h"
@@ -32,14 +34,23 @@ bool AnyMerge(MergeBoardContent& board) {
     return false;
 }
 
-/// An item that the panel offers to sell or toss on this board as it stands.
-bool AnyToPartWith(MergeBoardContent& board) {
+/// The item whose name the notice gives, of those the panel offers to sell on this board as it stands, or else to
+/// toss: the one worth least, so that the player loses least by it. The kind matters: a generator or a booster in
+/// the same board is never sold, and a player sent to "an item" tried those first.
+Ref<IItemContent> ToPartWith(MergeBoardContent& board, bool& sells) {
     const Ref<GuideController> gates = GuideController::Instance;
-    if (!gates || !ItemSaleController::SellingOpen(*gates, &board)) return false;
-    const auto items = board.ItemContentManager().ItemContents();
-    return std::ranges::any_of(items, [](const Ref<IItemContent>& item) {
-        return item && (ItemSaleController::PossibleSale(*item) || ItemSaleController::PossibleDump(*item));
-    });
+    if (!gates || !ItemSaleController::SellingOpen(*gates, &board)) return nullptr;
+    Ref<IItemContent> cheapest, toss;
+    for (const Ref<IItemContent>& item : board.ItemContentManager().ItemContents()) {
+        if (!item || !item->Coord() || board.IsDisabledCell(*item->Coord())) continue;
+        if (ItemSaleController::PossibleSale(*item)) {
+            if (!cheapest || item->Data().SaleGold < cheapest->Data().SaleGold) cheapest = item;
+        } else if (!toss && ItemSaleController::PossibleDump(*item)) {
+            toss = item;
+        }
+    }
+    sells = cheapest != nullptr;
+    return cheapest ? cheapest : toss;
 }
 
 }  // namespace
@@ -48,15 +59,33 @@ void BoardToast::Show(std::string_view term, float rise) {
     BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term), {0, rise});
 }
 
-std::string_view BoardToast::FullBoardTerm() {
+std::string BoardToast::FullBoardText() {
     const Ref<MergeBoardController> boards = MergeBoardController::Instance;
     const Ref<MergeBoardContent> board = boards ? boards->Board() : nullptr;
-    if (!board) return "SpaceNotEnough_Tips_01";
-    const bool merge = AnyMerge(*board), part = AnyToPartWith(*board);
-    if (merge && part) return "SpaceNotEnough_Tips_02";
-    if (merge) return "SpaceNotEnough_Tips_Merge";
-    if (part) return "SpaceNotEnough_Tips_Sell";
-    return "SpaceNotEnough_Tips_01";
+    if (!board) return AppUtils::LocFormat("SpaceNotEnough_Tips_01");
+    const bool merge = AnyMerge(*board);
+    bool sells = false;
+    const Ref<IItemContent> part = ToPartWith(*board, sells);
+    if (part) {
+        const char* term = sells ? (merge ? "SpaceNotEnough_Tips_02" : "SpaceNotEnough_Tips_Sell")
+                                 : (merge ? "SpaceNotEnough_Tips_MergeToss" : "SpaceNotEnough_Tips_Toss");
+        return AppUtils::LocFormat(term, DataItem::GetNameLoc(part->ItemType()));
+    }
+    return AppUtils::LocFormat(merge ? "SpaceNotEnough_Tips_Merge" : "SpaceNotEnough_Tips_01");
+}
+
+void BoardToast::FullBoard() { BubbleupNoticeView::ToastOfTheBoard(FullBoardText()); }
+
+bool BoardToast::NamesThePanel(std::string_view text) {
+    constexpr const char* PanelTerms[] = {"SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Sell",
+                                          "SpaceNotEnough_Tips_MergeToss", "SpaceNotEnough_Tips_Toss"};
+    // The terms' words before the item's name, which is the only part that varies, as a mark stands in for it.
+    const std::string mark(1, '\x1f');
+    return std::ranges::any_of(PanelTerms, [&](const char* term) {
+        const std::string words = AppUtils::LocFormat(term, mark);
+        const std::string lead = words.substr(0, words.find(mark));
+        return !lead.empty() && text.starts_with(lead) && text.size() > lead.size();
+    });
 }
 
 void BoardToast::TimeSkipped(int minutes) {

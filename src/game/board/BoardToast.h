@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace orvale {
@@ -11,9 +12,11 @@ namespace BoardToast {
 void Show(std::string_view term, float rise = 0);
 inline void NoRoom() { Show("SpaceNotEnough_Tips_01"); }
 /// Why nothing came of a tap on a board with no free cell, and the ways to make room that the player has now:
-/// merging two alike, selling or tossing what the panel offers to.
-std::string_view FullBoardTerm();
-inline void FullBoard() { Show(FullBoardTerm()); }
+/// merging two alike, selling or tossing what the panel offers to, named by the item to select.
+std::string FullBoardText();
+void FullBoard();
+/// Whether a notice on show is a full board's that sends the player to the item panel.
+bool NamesThePanel(std::string_view text);
 /// A tap on the toolbox while the lesson waits for the order that its products are for.
 inline void DeliverFirst() { Show("Board_DeliverFirst_Tips"); }
 /// The same, while a task is ready to be done first.

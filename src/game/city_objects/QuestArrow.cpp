@@ -9,6 +9,8 @@
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city_objects/QuestArrowController.h"
+#include "game/city_objects/characters/AICharacterFacade.h"
+#include "game/city_objects/characters/CharacterManager.h"
 #include "game/foundation/UIPoolsManager.h"
 #include "game/quests/QuestMessages.h"
 
@@ -18,8 +20,11 @@ ORVALE_COMPONENT(QuestArrow)
 
 namespace {
 
-/// Canvas units kept between a sign and a button of the HUD.
+/// Canvas units kept between a sign and a button of the HUD, or a resident's face.
 constexpr float HudGap = 8;
+/// How far, in canvas units, a sign goes aside to leave a resident's face in sight: about its own height, so that it
+/// still stands by the spot it marks.
+constexpr float MostAsideForFaces = 120;
 
 bool Covers(const Rect& button, const Rect& sign) {
     return sign.min.x < button.max.x + HudGap && button.min.x - HudGap < sign.max.x &&
@@ -74,6 +79,25 @@ Vec2 LeastShift(const Rect& sign, const std::vector<Rect>& buttons, const Rect& 
             best = move, bestTier = rank;
     }
     return best.value_or(Vec2{});
+}
+
+bool ClearOf(const Rect& sign, const std::vector<Rect>& rects) {
+    return std::ranges::none_of(rects, [&](const Rect& rect) { return Covers(rect, sign); });
+}
+
+/// The faces of the residents who stand in the town, where the camera shows them. One who walks is passing by.
+std::vector<Rect> Faces(const World& world) {
+    std::vector<Rect> faces;
+    const Ref<CharacterManager> characters = SceneGame::Instance ? SceneGame::Instance->characterManager : nullptr;
+    if (!characters) return faces;
+    for (const auto& [key, character] : characters->GetCharacters()) {
+        if (!character || !character->GetNode()->ActiveInHierarchy() || character->CheckMoving()) continue;
+        const Ref<Node> head = character->GetNode()->FindDeep("head");
+        if (!head || !head->ActiveInHierarchy()) continue;
+        const Rect rect = head->WorldRect();
+        faces.push_back({world.WorldToScreen(rect.min), world.WorldToScreen(rect.max)});
+    }
+    return faces;
 }
 
 }  // namespace
@@ -136,6 +160,8 @@ void QuestArrow::Init_OnDespawn() {
 
 void QuestArrow::LateUpdate() { KeepClearOfHud(); }
 
+Rect QuestArrow::WorldBounds() const { return _collider ? _collider->Bounds() : GetNode()->WorldRect(); }
+
 void QuestArrow::KeepClearOfHud() {
     Node& node = *GetNode();
     const Ref<World> world = CameraController::Main();
@@ -148,8 +174,19 @@ void QuestArrow::KeepClearOfHud() {
     const Rect screen{{}, Canvas::Size()};
     // A sign that does not reach into the view stays over its spot, to be found by moving the camera.
     Vec2 shift;
-    if (Overlaps(sign, screen) && SceneGame::Instance && SceneGame::Instance->questMarkManager)
-        shift = LeastShift(sign, SceneGame::Instance->questMarkManager->HudButtons(), screen);
+    if (Overlaps(sign, screen) && SceneGame::Instance && SceneGame::Instance->questMarkManager) {
+        const std::vector<Rect>& buttons = SceneGame::Instance->questMarkManager->HudButtons();
+        shift = LeastShift(sign, buttons, screen);
+        // Where it can, by a short way that also keeps off the HUD, it leaves the faces of the residents in sight.
+        if (std::vector<Rect> kept = Faces(*world); !ClearOf(Shifted(sign, shift), kept)) {
+            // Nor onto another task's sign: two of them opened together would read as one odd mark.
+            const std::vector<Rect> signs = SceneGame::Instance->questMarkManager->OtherSigns(*this, *world);
+            kept.insert(kept.end(), buttons.begin(), buttons.end());
+            kept.insert(kept.end(), signs.begin(), signs.end());
+            const Vec2 aside = LeastShift(sign, kept, screen);
+            if (aside.Magnitude() <= MostAsideForFaces && ClearOf(Shifted(sign, aside), kept)) shift = aside;
+        }
+    }
     const Vec2 target = world->ScreenToWorld(sign.Center() + shift) - world->ScreenToWorld(sign.Center()) + home;
     if (Distance(target, node.Position()) > 1e-4f) node.SetLocalPosition(node.Parent()->InverseTransformPoint(target));
 }

@@ -22,6 +22,8 @@ public:
     void StartDespawn();
 
     int QuestId() const { return _questId; }
+    /// Where the sign stands now, in the world.
+    Rect WorldBounds() const;
     bool IsComplete() const { return order > 0; }
 
 private:

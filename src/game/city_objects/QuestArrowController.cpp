@@ -5,6 +5,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/world/World.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
@@ -148,6 +149,16 @@ Ref<QuestArrow> QuestArrowController::FindQuestArrow(int questId) const {
         if (marker && marker->QuestId() == questId) return marker;
     }
     return nullptr;
+}
+
+std::vector<Rect> QuestArrowController::OtherSigns(const QuestArrow& sign, const World& world) const {
+    std::vector<Rect> signs;
+    for (const auto& [key, marker] : _questMarkList) {
+        if (!marker || marker.Get() == &sign || !marker->GetNode()->ActiveInHierarchy()) continue;
+        const Rect bounds = marker->WorldBounds();
+        signs.push_back({world.WorldToScreen(bounds.min), world.WorldToScreen(bounds.max)});
+    }
+    return signs;
 }
 
 void QuestArrowController::CheckEventEntranceArrow(bool isOpened) {

@@ -12,6 +12,7 @@ namespace orvale {
 class Button;
 class EventEntranceArrow;
 class QuestArrow;
+class World;
 struct QuestDesign;
 
 /// Spawns, reuses and removes the markers of quests. In both kinds of spawn, `observableNotice` tells whether the
@@ -54,6 +55,8 @@ public:
     /// The buttons of the town's HUD that are on screen now, on the canvas, which the markers lean off. Gathered once
     /// a frame for all markers, from layers and buttons that are looked for again only when the tree has changed.
     const std::vector<Rect>& HudButtons();
+    /// Where the other markers of quests stand now, on the canvas, which a marker going aside keeps off.
+    std::vector<Rect> OtherSigns(const QuestArrow& sign, const World& world) const;
 
 private:
     Ref<QuestArrow> GetQuestArrow(const std::string& key, const std::string& templateName, Ref<Node> parent);

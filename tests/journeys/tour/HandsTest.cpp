@@ -11,6 +11,7 @@
 #include "game/board/ItemStackController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/design/DataItem.h"
 #include "game/board/live/MergeItemContentController.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
@@ -339,7 +340,8 @@ TEST_P(Hands, AndHobsBoxLeaveTheItemPanelInSight) {
                 << "Hob's box lies on " << kept << " " << when;
     };
     expectInSight("");
-    BubbleupNoticeView::Toast(AppUtils::LocFormat("SpaceNotEnough_Tips_02"));
+    BubbleupNoticeView::Toast(
+        AppUtils::LocFormat("SpaceNotEnough_Tips_02", DataItem::GetNameLoc(ItemType::lansede_xiongbu_01)));
     game.Wait(0.5f);
     ASSERT_TRUE(game.Shown("ViewGuideDialog/contentBG"));
     expectInSight("beside the full board's message");

@@ -90,6 +90,29 @@ def missing_spots(content):
                 yield f"{row['Key']}: {area} has no spot {number}"
 
 
+# A resident standing on a spot, as Hob is drawn, and an empty slot's sparkle, which invites a tap: in world units
+# from the spot or the slot, left, right, below and above.
+STANDING = (-0.4, 0.4, 0.0, 1.3)
+SPARKLE = (-0.35, 0.35, 0.0, 1.0)
+
+
+def spots_on_sparkles(content):
+    """A resident who stands on a slot's sparkle hides what the player is asked to tap."""
+    def box(area, entry, size):
+        x, y = area["origin"][0] + entry["x"], area["origin"][1] + entry["y"]
+        return x + size[0], x + size[1], y + size[2], y + size[3]
+
+    areas = [(key, layout) for key, layout in sorted(content.areas.items()) if "origin" in layout]
+    sparkles = [(key, slot["number"], box(layout, slot, SPARKLE)) for key, layout in areas
+                for slot in layout.get("slots", [])]
+    for key, layout in areas:
+        for spot in layout.get("spots", []):
+            body = box(layout, spot, STANDING)
+            for area, number, sparkle in sparkles:
+                if body[0] < sparkle[1] and sparkle[0] < body[1] and body[2] < sparkle[3] and sparkle[2] < body[3]:
+                    yield f"{key}: a resident on spot {spot['number']} stands on the sparkle of {area}'s slot {number}"
+
+
 def unused_map_objects(content):
     """A map object that no object of the town carries is one that no player ever meets."""
     registered = {name for folder in MAP_OBJECT_CODE for path in sorted((content.root / folder).glob("*.cpp"))
@@ -103,5 +126,6 @@ def unused_map_objects(content):
 
 
 def faults(content):
-    for check in (missing_sprites, unseen_changes, mismatched_slots, bare_areas, missing_spots, unused_map_objects):
+    for check in (missing_sprites, unseen_changes, mismatched_slots, bare_areas, missing_spots, spots_on_sparkles,
+                  unused_map_objects):
         yield from check(content)

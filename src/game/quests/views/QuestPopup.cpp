@@ -52,9 +52,10 @@ void QuestPopup::OnStartShow() {
     _controller->Reload();
     _watching.Clear();
     if (!_quests) return;
+    // A quest that ends or opens while the list is up leaves the player where they were in it.
     AnyOf(_quests->Opened.ObserveCountChanged(), _quests->Completed.ObserveCountChanged())
         .BatchFrame()
-        .Subscribe(_watching, [this] { _controller->Reload(); });
+        .Subscribe(_watching, [this] { _controller->Reload(true); });
 }
 
 void QuestPopup::OnStartHide() {
@@ -78,7 +79,7 @@ void QuestScrollerViewController::Bind(Refs& refs) {
     refs("openEventCellHeight", _openEventCellHeight);
 }
 
-void QuestScrollerViewController::Reload() {
+void QuestScrollerViewController::Reload(bool keepPosition) {
     _datas = _questManager->GetQuestGroupDatas();
     // Activities without a cell of their own are left out.
     std::erase_if(_datas, [](const QuestGroupPtr& group) { return group->IsActivity() && !HasOwnCell(*group); });
@@ -109,7 +110,7 @@ void QuestScrollerViewController::Reload() {
             },
     });
     FitToGroups();
-    _scroller->Reload();
+    keepPosition ? _scroller->ReloadKeepingPosition() : _scroller->Reload();
 }
 
 float QuestScrollerViewController::CellSize(const QuestGroup& group) const {

@@ -16,8 +16,9 @@ class QuestScrollerViewController final : public Component {
 public:
     void Construct(QuestController& quests) { _questManager = &quests; }
 
-    /// Builds the groups anew, and goes to the top.
-    void Reload();
+    /// Builds the groups anew, and goes to the top, or stays where the player had scrolled to, as far as the list
+    /// still reaches.
+    void Reload(bool keepPosition = false);
     void SetBookmarkGroup(QuestGroupPtr group);
     void ToggleFold(QuestGroupPtr group);
     /// True once after ToggleFold: the list binds its cells again, and this group's should animate.

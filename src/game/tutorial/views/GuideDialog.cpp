@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
+#include "game/board/BoardToast.h"
 #include "game/board/IItemContent.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
@@ -42,8 +43,6 @@ constexpr float Clearance = 24, HandClearance = 80;
 /// The garden's toolbox, at each of the levels that its lessons tap.
 constexpr ItemType GardenToolbox[] = {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
                                       ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07};
-/// The board's messages that send the player to the item panel's Sell.
-constexpr const char* PanelTerms[] = {"SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Sell"};
 
 bool IsClear(const Rect& box, const std::vector<Rect>& taught) {
     return std::ranges::none_of(taught, [&](const Rect& rect) { return HintPlacement::OverlapArea(box, rect) > 0; });
@@ -53,8 +52,7 @@ bool IsClear(const Rect& box, const std::vector<Rect>& taught) {
 bool NamesThePanel() {
     if (!BubbleupNoticeView::Instance) return false;
     const std::vector<std::string> live = BubbleupNoticeView::Instance->LiveTexts();
-    return std::ranges::any_of(
-        PanelTerms, [&](const char* term) { return std::ranges::find(live, AppUtils::LocFormat(term)) != live.end(); });
+    return std::ranges::any_of(live, BoardToast::NamesThePanel);
 }
 
 /// The toolbox that the lessons come back to, while they do.
