@@ -105,7 +105,11 @@ Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& 
             at.push_back(side(rect.min) - length);
         }
         std::erase_if(at, [&](float edge) { return edge < low - 0.5f || edge + length > high + 0.5f; });
-        return at;
+        // Each once, in the order they came: the buttons of a column share their edges.
+        std::vector<float> once;
+        for (const float edge : at)
+            if (std::ranges::find(once, edge) == once.end()) once.push_back(edge);
+        return once;
     };
     const std::vector<float> xs = edges(wanted.min.x, screen.min.x, screen.max.x, size.x, [](Vec2 v) { return v.x; });
     const std::vector<float> ys = edges(wanted.min.y, screen.min.y, screen.max.y, size.y, [](Vec2 v) { return v.y; });
