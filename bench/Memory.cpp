@@ -1,4 +1,8 @@
 #include "engine/scene/Memory.h"
+
+#include <algorithm>
+#include <vector>
+
 #include "bench/Benchmarks.h"
 #include "bench/LateGame.h"
 #include "game/app/SceneLoad.h"
@@ -42,15 +46,29 @@ double HeldMb() {
     return ResidentMb();
 }
 
+/// What is held after each of `rounds` more rounds, the median of them: what is held swings by up to a megabyte from
+/// one round to the next, half of what the goal allows 50 rounds to add, so that one reading at each end measured
+/// mostly where in its swing each fell.
+double HeldOver(LateGame& game, int rounds) {
+    std::vector<double> held;
+    for (int round = 0; round < rounds; ++round) {
+        PlayRound(game);
+        held.push_back(HeldMb());
+    }
+    std::ranges::nth_element(held, held.begin() + rounds / 2);
+    return held[rounds / 2];
+}
+
 }  // namespace
 
 void Memory() {
-    constexpr int WarmUpRounds = 3, Rounds = 50;
+    // The growth is counted from the 5th round to the 55th, each the median of the five rounds about it.
+    constexpr int WarmUpRounds = 2, Rounds = 50, Readings = 5;
     LateGame game;
     for (int round = 0; round < WarmUpRounds; ++round) PlayRound(game);
-    const double before = HeldMb();
-    for (int round = 0; round < Rounds; ++round) PlayRound(game);
-    const double after = HeldMb();
+    const double before = HeldOver(game, Readings);
+    for (int round = 0; round < Rounds - Readings; ++round) PlayRound(game);
+    const double after = HeldOver(game, Readings);
     Report("memory, peak", PeakResidentMb(), "MB", 250);
     Report("  growth over 50 town-board-event-title rounds", 100 * (after - before) / before, "%", 1);
     Report("  held after them", after, "MB", 230);

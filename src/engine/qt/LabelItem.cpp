@@ -194,17 +194,24 @@ public:
             const std::scoped_lock lock(_shared);
             _drawing.erase(key);
             if (!picture.image.isNull()) {
-                if (++_kept % PruneEvery == 0) {
-                    // Only this copy is left of those.
-                    std::erase_if(_pictures, [](const auto& entry) { return entry.second.image.isDetached(); });
-                }
+                if (++_kept % PruneEvery == 0) Prune();
                 _pictures.insert_or_assign(key, picture);
             }
         }
         _drawn.notify_all();
     }
 
+    void LetGo() {
+        const std::scoped_lock lock(_shared);
+        Prune();
+    }
+
 private:
+    /// Lets go of the pictures that only this copy is left of. Under `_shared`.
+    void Prune() {
+        std::erase_if(_pictures, [](const auto& entry) { return entry.second.image.isDetached(); });
+    }
+
     std::mutex _shared;
     std::condition_variable _drawn;
     std::unordered_map<QByteArray, Picture> _pictures;
@@ -270,7 +277,8 @@ void PaintTiled(QImage& image, QPoint origin, qreal resolution, std::vector<Shap
     constexpr QSize Tile(128, 128);
     const QTransform toPixels = QTransform::fromTranslate(-origin.x(), -origin.y()).scale(resolution, resolution);
     if (image.width() <= Tile.width() && image.height() <= Tile.height()) {
-        QPainter painter(&image);
+        QImage canvas = PaintingOn(image);
+        QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setTransform(toPixels);
         for (const Coat& coat : coats)
@@ -299,6 +307,8 @@ void PaintTiled(QImage& image, QPoint origin, qreal resolution, std::vector<Shap
 }
 
 }  // namespace
+
+void LabelItem::LetGo() { Drawn().LetGo(); }
 
 QPainterPath LabelItem::GlyphStroke(const QString& glyphKey, const QPainterPath& glyph, qreal width) {
     static std::mutex shared;
@@ -569,7 +579,8 @@ void LabelItem::Draw(qreal resolution) {
     if (!all.isEmpty())
         PaintTiled(_picture.image, pixels.topLeft(), resolution, shapes, coats, rim + size * BoldTagWeight);
     if (pictures.empty()) return;
-    QPainter painter(&_picture.image);
+    QImage canvas = PaintingOn(_picture.image);
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(QTransform::fromTranslate(-pixels.left(), -pixels.top()).scale(resolution, resolution));
     for (const QGlyphRun& run : pictures) painter.drawGlyphRun({0, 0}, run);

@@ -56,6 +56,8 @@ public:
     /// glyph: its font, size and index.
     static QPainterPath GlyphStroke(const QString& glyphKey, const QPainterPath& glyph, qreal width);
     const ComponentType* OwnComponent() const override;
+    /// Lets go of the pictures drawn that no label shows any more, which otherwise go only as others are drawn.
+    static void LetGo();
 
 protected:
     void componentComplete() override;

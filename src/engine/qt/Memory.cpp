@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/qt/LabelItem.h"
 #include "engine/qt/SpriteLibrary.h"
 #include "engine/qt/TemplateLibrary.h"
 #include "engine/scene/Templates.h"
@@ -11,11 +12,13 @@ namespace orvale {
 void Memory::Collect() {
     TemplateLibrary::Get().CollectGarbage();
     SpriteLibrary::LetGo();
+    LabelItem::LetGo();
     malloc_trim(0);
 }
 
 void Memory::CollectWhenQuiet() {
     SpriteLibrary::LetGo();
+    LabelItem::LetGo();
     malloc_trim(0);
     CollectGarbageWhenQuiet();
 }

@@ -50,6 +50,10 @@ void InParallel(int count, const std::function<void(int)>& work, QThreadPool* wo
     run->left.wait();
 }
 
+QImage PaintingOn(QImage& image) {
+    return {image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format()};
+}
+
 void PaintInTiles(QImage& image, const QTransform& toPixels, QSize tile,
                   const std::function<void(QPainter& painter, const QRectF& area)>& paint) {
     const int columns = (image.width() + tile.width() - 1) / tile.width();

@@ -17,6 +17,11 @@ void InParallel(int count, const std::function<void(int)>& work, QThreadPool* wo
 /// Qt's own statics may be gone before it would be. Its threads end by themselves when idle.
 QThreadPool& OwnPool(int mostThreads);
 
+/// The pixels of `image` as an image of their own, to paint on. A painter leaves its engine with the image that it
+/// painted, for as long as that lives, with buffers as large as the largest path that it filled: some kilobytes, more
+/// than the pixels of a small label, that every picture kept would hold. The engine of this one goes with it.
+QImage PaintingOn(QImage& image);
+
 /// Paints `image` in tiles of at most `tile` pixels, several at once, for work that grows faster than the pixels
 /// it covers. `paint` gets an antialiasing painter on one tile that draws as one on the whole image would with
 /// `toPixels`, and the area of that tile in its own units, so that it may leave out what lies outside.

@@ -107,6 +107,51 @@ TEST_F(CollectingTest, StringsKeptAfterAQuietCollectionCollectNothing) {
     EXPECT_FALSE(garbage) << "the collections asked for still come";
 }
 
+// Labels that look alike share one picture, which the labels' pictures keep for as long as one shows it; those that no
+// label shows any more go at the game's collection, with nothing of the painting that drew them.
+TEST_F(CollectingTest, ThePicturesOfLabelsGoneGoAtTheCollection) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
+#endif
+#endif
+    // Fewer than the pictures drawn between two prunings of their own, as the words of one screen are.
+    constexpr int Labels = 40;
+    std::string labels;
+    for (int i = 0; i < Labels; ++i)
+        labels += "Label { y: " + std::to_string(i * 30) + "; width: 600; height: 30; size: 24; outline: 2; " +
+                  "text: parent.alike ? \"1234567890 coins\" : \"" + std::to_string(1000 + i) + " coins\" }\n";
+    Define("Words", "Node { property bool alike; anchors.fill: parent\n" + labels + "}");
+    const auto heap = [this] {
+        // The frame after the one that draws what it shows lets go of what it showed before.
+        for (int frame = 0; frame < 2; ++frame) {
+            app.Step();
+            app.Draw();
+        }
+        Memory::Collect();
+        // What the collection found, deleted later.
+        app.Step();
+        return static_cast<double>(mallinfo2().uordblks);
+    };
+    // Once with every label alike, in every letter of these words, so that what a first drawing makes for good is
+    // made, and one picture is kept.
+    const Ref<Node> other = Instantiate("Words");
+    other->Item()->setProperty("alike", true);
+    app.Step();
+    app.Draw();
+    other->Destroy();
+    const double before = heap();
+    const Ref<Node> words = Instantiate("Words");
+    const double shown = heap() - before;
+    words->Destroy();
+    const double left = heap() - before;
+    EXPECT_GT(shown, 0);
+    // Some of what the first drawing of those words made stays: their strings, and the like.
+    EXPECT_LT(left, shown / 3) << "of " << shown << " bytes";
+}
+
 // A frame's drawing takes a few hundred kilobytes and lets them go: the heap keeps them at its top for the next frame,
 // rather than handing them back to the system and asking for them again.
 TEST(HeapTest, KeepsWhatAFrameLetsGoForTheNext) {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -32,6 +34,10 @@ float Covered(const Rect& box, const std::vector<Rect>& keepClear) {
     float area = 0;
     for (const Rect& rect : keepClear) area += OverlapArea(rect, box);
     return area;
+}
+
+bool Clear(const Rect& box, const std::vector<Rect>& keepClear) {
+    return std::ranges::none_of(keepClear, [&](const Rect& rect) { return OverlapArea(rect, box) > 0; });
 }
 
 bool Inside(const Rect& box, const Rect& screen) {
@@ -86,7 +92,7 @@ Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& 
             const std::optional<Rect>& named) {
     std::vector<Rect> clear;
     for (const Rect& rect : keepClear) clear.push_back({rect.min - Vec2{Gap, Gap}, rect.max + Vec2{Gap, Gap}});
-    if (clear.empty() || (Inside(wanted, screen) && Covered(wanted, clear) == 0)) return OnScreen(wanted, screen);
+    if (clear.empty() || (Inside(wanted, screen) && Clear(wanted, clear))) return OnScreen(wanted, screen);
 
     // The nearest clear place. Where it is not where it was wanted, it touches the edge of something that it keeps
     // clear of, or of the screen, across and along: so it is found among the places whose sides stand at those edges,
@@ -99,7 +105,11 @@ Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& 
             at.push_back(side(rect.min) - length);
         }
         std::erase_if(at, [&](float edge) { return edge < low - 0.5f || edge + length > high + 0.5f; });
-        return at;
+        // Each once, in the order they came: the buttons of a column share their edges.
+        std::vector<float> once;
+        for (const float edge : at)
+            if (std::ranges::find(once, edge) == once.end()) once.push_back(edge);
+        return once;
     };
     const std::vector<float> xs = edges(wanted.min.x, screen.min.x, screen.max.x, size.x, [](Vec2 v) { return v.x; });
     const std::vector<float> ys = edges(wanted.min.y, screen.min.y, screen.max.y, size.y, [](Vec2 v) { return v.y; });
@@ -111,16 +121,31 @@ Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& 
         const float dy = std::max({0.f, named->min.y - place.max.y, place.min.y - named->max.y});
         return std::max(0.f, std::hypot(dx, dy) - 2 * Gap);
     };
-    std::optional<Rect> clearest;
-    std::pair<float, float> closest{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    // Weighed nearest first, so that the search ends at the first clear place, not after all of them: beside the
+    // town's many buttons the places are thousands, and each is weighed against every button. Of places as near,
+    // the first in the order of the edges.
+    struct Candidate {
+        float away, distance;
+        size_t order;
+        auto operator<=>(const Candidate&) const = default;
+    };
+    std::vector<Candidate> byDistance;
+    byDistance.reserve(xs.size() * ys.size());
     for (const float x : xs) {
         for (const float y : ys) {
             const Rect place{{x, y}, {x + size.x, y + size.y}};
             const Vec2 by = place.min - wanted.min;
-            const std::pair<float, float> distance{away(place), by.x * by.x + by.y * by.y};
-            if (distance >= closest) continue;
-            if (Covered(place, clear) == 0) clearest = place, closest = distance;
+            byDistance.push_back({away(place), by.x * by.x + by.y * by.y, byDistance.size()});
         }
+    }
+    std::ranges::make_heap(byDistance, std::greater{});
+    std::optional<Rect> clearest;
+    while (!byDistance.empty() && !clearest) {
+        std::ranges::pop_heap(byDistance, std::greater{});
+        const size_t order = byDistance.back().order;
+        byDistance.pop_back();
+        const float x = xs[order / ys.size()], y = ys[order % ys.size()];
+        if (const Rect place{{x, y}, {x + size.x, y + size.y}}; Clear(place, clear)) clearest = place;
     }
     if (clearest) return *clearest;
 
