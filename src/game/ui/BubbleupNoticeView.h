@@ -27,7 +27,7 @@ public:
     /// Shows a localised text, with the whole column shifted by `addPos`. Does nothing outside the game scene.
     static void Toast(std::string_view text, Vec2 addPos = {});
     /// A notice about the board itself, as a full board's: besides all that a toast keeps clear of, it keeps off the
-    /// board, its item panel and its buttons, and off the orders over the board wherever the window leaves room.
+    /// board, its item panel and its buttons, the orders over the board and the top bar.
     static void ToastOfTheBoard(std::string_view text, Vec2 addPos = {});
     /// The same where the caller has placed it itself, clear of what its popup shows.
     static void ToastPlaced(std::string_view text, Vec2 addPos);
@@ -71,6 +71,9 @@ private:
     Vec2 OffsetTo(const Item& item, size_t place) const;
     /// `addPos`, changed as little as keeps a toast of this text inside `Bounds()`.
     static Vec2 KeptInside(std::string_view text, Vec2 addPos);
+    /// What a notice of the board keeps off while no popup is up: the board, its item panel, its buttons, the orders
+    /// over it and the top bar.
+    static std::vector<Rect> BoardParts();
     /// `addPos`, changed as little as keeps a toast of this text off what the popup on top and the lesson show.
     static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard);
 
