@@ -11,6 +11,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/InjectId.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/foundation/ToastUtils.h"
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/ScreenController.h"
@@ -183,14 +184,7 @@ void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text) 
     Toast(text, wanted - home.Center());
 }
 
-float BubbleupNoticeView::ShowSeconds(std::string_view text) {
-    // What a glance takes in; past it, a reader needs time for each letter.
-    constexpr size_t GlanceLetters = 20;
-    const auto letters = static_cast<size_t>(
-        std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
-    const float extra = SecondsPerLetter * static_cast<float>(letters > GlanceLetters ? letters - GlanceLetters : 0);
-    return std::min(LongestDuration, Duration + extra);
-}
+float BubbleupNoticeView::ShowSeconds(std::string_view text) { return ToastUtils::ShowSeconds(text); }
 
 Rect BubbleupNoticeView::Bounds() {
     constexpr float Margin = 12;

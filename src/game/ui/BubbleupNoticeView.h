@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/foundation/ToastUtils.h"
 
 #include <string>
 #include <vector>
@@ -18,10 +19,8 @@ class BubbleupNoticeView final : public Component {
 public:
     static constexpr float FadeTime = 0.5f;
     static constexpr float MoveTime = 0.5f;
-    static constexpr float Duration = 2;
-    /// A toast stays `Duration`, and this long for each letter past the first few words.
-    static constexpr float SecondsPerLetter = 0.05f;
-    static constexpr float LongestDuration = 6;
+    static constexpr float Duration = ToastUtils::GlanceSeconds;
+    static constexpr float LongestDuration = ToastUtils::LongestSeconds;
     static inline Ref<BubbleupNoticeView> Instance;
 
     /// Shows a localised text, with the whole column shifted by `addPos`. Does nothing outside the game scene.
@@ -44,7 +43,7 @@ public:
     /// Takes back the toasts of this text, which no longer hold: one placed beside a part of a popup that has moved
     /// since fades at once rather than stand over what came there.
     static void Withdraw(std::string_view text);
-    /// How long a toast of this text stays before it fades.
+    /// How long a toast of this text stays before it fades, as the system's notice does (`ToastUtils::ShowSeconds`).
     static float ShowSeconds(std::string_view text);
     /// The part of the canvas that toasts stay in: the safe area, less a margin.
     static Rect Bounds();
