@@ -36,6 +36,7 @@
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/economy/LevelData.h"
+#include "game/economy/TopHudController.h"
 #include "game/economy/views/GetEffect.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/GlobalVars.h"
@@ -873,12 +874,37 @@ void CheckCaptionsInsideTheirButtons(std::set<std::string>& faults) {
     }
 }
 
+/// The top bar is drawn over the popups: none lays its heading's band or a text under it, where its counters and
+/// buttons would hide them, as a short screen's canvas can bring a tall popup up to it.
+void CheckClearOfTheTopBar(std::set<std::string>& faults) {
+    const Ref<TopHudController> hud = TopHudController::Instance;
+    const std::optional<Rect> bar = TopHudController::ShownBar();
+    const Node* root = Canvas::Root();
+    if (!hud || !bar || !root) return;
+    const auto under = [&](const Node& node, const Rect& rect) {
+        return node.GetComponentInParent<UIView>() && !IsForTheDeveloper(node) && ShownToThePlayer(node) &&
+               !Within(node, *hud->GetNode()) && HintPlacement::OverlapArea(rect, *bar) > 0 &&
+               DrawnOver(*hud->GetNode(), node);
+    };
+    for (const Ref<Sprite>& sprite : root->GetComponentsInChildren<Sprite>(false)) {
+        const Node& node = *sprite->GetNode();
+        if (sprite->SpriteName().starts_with("ui_ribbon_") && under(node, SeenPart(node, Targets::ScreenRect(node))))
+            faults.insert(Format("the band at {0} lies under the top bar", node.Path()));
+    }
+    for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (!label->Text().empty() && under(node, SeenPart(node, HintsInSight::TextOf(*label))))
+            faults.insert(Format("\"{0}\" at {1} lies under the top bar", label->Text(), node.Path()));
+    }
+}
+
 /// The checks that every part of a screen is held to, wherever its lists are scrolled.
 void CheckTexts(std::set<std::string>& faults) {
     CheckTextsReadable(faults);
     CheckTextsUncovered(faults);
     CheckTextsInTheWindow(faults);
     CheckCaptionsInsideTheirButtons(faults);
+    CheckClearOfTheTopBar(faults);
 }
 
 struct Tour : testing::TestWithParam<Stop> {
