@@ -105,7 +105,10 @@ std::optional<Rect> TopHudController::ShownBar() {
     std::optional<Rect> bar;
     for (const Ref<Sprite>& picture : Instance->_strip->GetComponentsInChildren<Sprite>(false)) {
         const Node& node = *picture->GetNode();
-        if (!node.ActiveInHierarchy() || node.Alpha() <= 0) continue;
+        // A glow round a bar that has just grown is light, which what lies under it shows through.
+        if (!node.ActiveInHierarchy() || node.Alpha() <= 0 || picture->SpriteName().empty() ||
+            picture->SpriteName().starts_with("fx_"))
+            continue;
         const Rect rect = node.WorldRect();
         if (!bar) bar = rect;
         bar->min = {std::min(bar->min.x, rect.min.x), std::min(bar->min.y, rect.min.y)};
