@@ -1084,6 +1084,27 @@ TEST(TourChecks, TextsAreMeasuredInTheScreensPixelsAndMayNotShrinkFarToFit) {
     EXPECT_NE(faults.begin()->find("shrinks to"), std::string::npos) << *faults.begin();
 }
 
+TEST(TourChecks, APopupsBandOrTextUnderTheTopBarIsAFault) {
+    Driver game;
+    game.StartPastTutorial();
+    game.Wait(1);
+    DefineTemplate("ViewTourBarFixture", R"(import Orvale
+        View { anchors.fill: parent; startVisible: true
+            Ribbon { name: "high"; x: 200; y: 10; width: 500; text: "High" }
+            Label { name: "low"; x: 200; y: 700; width: 500; height: 60; size: 40; text: "Low" } })");
+    const Ref<Node> layer = Targets::Find("popupLayer");
+    ASSERT_TRUE(layer);
+    const Ref<Node> fixture = Instantiate("ViewTourBarFixture", layer);
+    game.Wait(0.1f);
+    std::set<std::string> faults;
+    CheckClearOfTheTopBar(faults);
+    std::erase_if(faults,
+                  [](const std::string& fault) { return fault.find("ViewTourBarFixture") == std::string::npos; });
+    EXPECT_EQ(faults.size(), 2) << "the band and its heading";
+    for (const std::string& fault : faults) EXPECT_EQ(fault.find("/low"), std::string::npos) << fault;
+    fixture->Destroy();
+}
+
 TEST(TourPlan, EveryScreenLookedAtInSpanishIsAStop) {
     EXPECT_EQ(StopsWithSentencesOnCards().size(), WithSentencesOnCards.size());
 }
