@@ -3,17 +3,21 @@
 // its next product lands, in every window that players used and in both languages.
 
 #include "driver/Driver.h"
+#include "driver/Saves.h"
 #include "driver/Targets.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/app/LanguageChoice.h"
+#include "game/app/SettingsLocal.h"
 #include "game/board/IItemContent.h"
 #include "game/board/ItemSelectController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/foundation/Define.h"
+#include "game/inventory/ItemInventoryController.h"
 #include "game/tutorial/GuideController.h"
+#include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/tutorial/views/HintPlacement.h"
@@ -114,7 +118,7 @@ struct HobsBox : testing::TestWithParam<Window> {
     /// orders, the item panel and the board's buttons, it finds no place over fewer of them, off the board where there
     /// is room.
     void ExpectOffTheItems(const Rect& box, const std::map<int, std::vector<Rect>>& rows, const std::set<int>& kept,
-                           const std::string& line) {
+                           const std::string& line, bool now = false) {
         constexpr float Finger = 24, Glove = 80, Step = 4;
         const std::map<int, int> items = Items();
         std::vector<Rect> clearOf;
@@ -144,7 +148,7 @@ struct HobsBox : testing::TestWithParam<Window> {
         lastBox = box, lastLine = line;
         const int covered = itemsUnder(box);
         // Weighed where the pointing hand shows what the lesson speaks of, which the box keeps in sight as well.
-        if (!moved || covered == 0 || !GuideHandClick::IsShow()) return;
+        if (covered == 0 || (!now && (!moved || !GuideHandClick::IsShow()))) return;
         const Vec2 screen = Canvas::Size();
         int fewest = covered;
         float at = box.min.y;
@@ -171,6 +175,31 @@ TEST_P(HobsBox, LeavesTheRowsOfWhatTheLessonTeachesInSight) {
     game.Start();
     ObeyGuideUntil(game, TutorialStep::OpenChest, [&] { ExpectTheRowsInSight(); });
     EXPECT_GT(looks, 5) << "Hob spoke on the board at too few steps";
+}
+
+/// The storage's lesson puts an item by and asks for a tap on the crate; the item that the crate's strip gives back
+/// lands beside the reward stack, where the box may stand: it moves to where it lies on the fewest items.
+TEST_P(HobsBox, MovesOffAnItemThatTheCrateGivesBack) {
+    const auto save = Saves::After();
+    *save->Tutorial->TutorialStep[TutorialStep::UnlockShopInven] = false;
+    LanguageChoice::Apply(GetParam().language);
+    save->Settings->SelectedLanguage = GetParam().language;
+    game.StartOn(*save);
+    game.OpenBoard();
+    ObeyGuide(game);
+    game.Pass(1);
+    ASSERT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u) << "nothing was put by";
+    ASSERT_TRUE(game.Shown("ViewGuideDialog/contentBG")) << "Hob asks for the crate";
+    const Ref<Node> strip = Targets::Find("inventoryStrip/stored");
+    ASSERT_TRUE(strip && !strip->Children().empty()) << "the stored item";
+    game.Press(Canvas::ToWindow(Targets::ScreenRect(*strip->Children().front()).Center()));
+    game.Wait(1);
+    ASSERT_TRUE(game.Get<ItemInventoryController>().Inventory().empty()) << "the crate kept it";
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/crate-{1}x{2}.png", dir, GetParam().width, GetParam().height));
+    if (!game.Shown("ViewGuideDialog/contentBG")) return;
+    const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+    ExpectOffTheItems(box, Rows(), {}, Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text(), true);
 }
 
 ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},

@@ -89,6 +89,24 @@ bool IsInside(const Rect& box, const Rect& screen) {
            box.max.y <= screen.max.y;
 }
 
+/// The rows of the board's grid, on the canvas, that hold items in the cells that the player can play, with how many.
+std::vector<std::pair<Rect, int>> ItemRows(const Rect& cells) {
+    std::vector<std::pair<Rect, int>> rows;
+    const Ref<MergeBoardController> boards = MergeBoardController::Instance;
+    const Ref<MergeBoardContent> content = boards ? boards->Board() : nullptr;
+    if (!content) return rows;
+    for (int y = 0; y < Define::BoardRowMax; ++y) {
+        const Rect first = CellRect(cells, {0, y});
+        const Rect row{{cells.min.x, first.min.y}, {cells.max.x, first.max.y}};
+        if (!content->AreaLock().IsUnlock(y) || HintPlacement::OverlapArea(row, cells) <= 0) continue;
+        int items = 0;
+        for (int x = 0; x < Define::BoardCol; ++x)
+            if (content->BoardItems().Get({x, y}) && !content->IsDisabledCell({x, y})) ++items;
+        if (items > 0) rows.emplace_back(row, items);
+    }
+    return rows;
+}
+
 /// The box slid up or down the screen to where it lies on the fewest items, clear of `kept`, nearest to `wanted` of
 /// those. None where every place lies on `kept`.
 std::optional<Rect> OverTheEmptiestRows(const Rect& wanted, const std::vector<std::pair<Rect, int>>& items,
@@ -306,17 +324,7 @@ GuideDialog::Kept GuideDialog::Taught() const {
                 if (HintPlacement::OverlapArea(rect, cells) > 0)
                     add(kept.rows, {{cells.min.x, rect.min.y}, {cells.max.x, rect.max.y}}, 0);
             // The other rows with items in them, which the player may want to touch while the lesson runs.
-            if (const Ref<MergeBoardContent> content = MergeBoardController::Instance->Board()) {
-                for (int y = 0; y < Define::BoardRowMax; ++y) {
-                    const Rect first = CellRect(cells, {0, y});
-                    const Rect row{{cells.min.x, first.min.y}, {cells.max.x, first.max.y}};
-                    if (!content->AreaLock().IsUnlock(y) || HintPlacement::OverlapArea(row, cells) <= 0) continue;
-                    int items = 0;
-                    for (int x = 0; x < Define::BoardCol; ++x)
-                        if (content->BoardItems().Get({x, y}) && !content->IsDisabledCell({x, y})) ++items;
-                    if (items > 0) kept.items.emplace_back(row, items);
-                }
-            }
+            kept.items = ItemRows(cells);
         }
     }
     // And the board's way to the tasks and back to town, which a short screen brings under the box's first place.
