@@ -214,9 +214,6 @@ Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos) {
                          into(shown.min.y, shown.max.y, bounds.min.y, bounds.max.y)};
 }
 
-/// The popup on top has just shown the player its rewards, texts and buttons, and the lesson its hand, what the hand
-/// points at and Hob's box: the toast goes to the nearest place clear of them, as a hint does, or where it covers
-/// least.
 std::vector<Rect> BubbleupNoticeView::BoardParts() {
     std::vector<Rect> parts;
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
@@ -228,6 +225,9 @@ std::vector<Rect> BubbleupNoticeView::BoardParts() {
     return parts;
 }
 
+/// The popup on top has just shown the player its rewards, texts and buttons, and the lesson its hand, what the hand
+/// points at and Hob's box: the toast goes to the nearest place clear of them, as a hint does, or where it covers
+/// least.
 Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard) {
     const Rect home = Where(text);
     if (home.Size().x <= 0) return addPos;
