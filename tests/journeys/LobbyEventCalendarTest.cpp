@@ -163,7 +163,7 @@ TEST_F(ChristmasCalendar, EachFixedTileShowsOneStateThatAgreesWithItself) {
     ReopenCalendar();
     using Marks = std::vector<std::string>;
     EXPECT_EQ(MarksOf(game, flowers), (Marks{"goLock", "textToUnlock"}));
-    EXPECT_EQ(game.Text(flowers + "/textToUnlock"), "Opens after “The Flower Fair”");
+    EXPECT_EQ(game.Text(flowers + "/textToUnlock"), "After “The Flower Fair”");
     EXPECT_EQ(MarksOf(game, pass), (Marks{"goLock", "textToUnlock"})) << "not over: its quest is still ahead";
 
     for (const int quest : {FlowersQuest, PassQuest}) User().Quest->Completed.Add(quest);

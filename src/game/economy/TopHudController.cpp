@@ -1,7 +1,10 @@
 #include "game/economy/TopHudController.h"
 
+#include "engine/ui/Sprite.h"
 #include "game/economy/ShownBoard.h"
 #include "game/economy/views/TopHudView.h"
+
+#include <algorithm>
 
 namespace orvale {
 namespace {
@@ -95,6 +98,23 @@ std::vector<Rect> TopHudController::ShownCounters() {
     for (const Slot& slot : Instance->_slots)
         if (slot.bar && slot.bar->GetNode()->ActiveInHierarchy()) counters.push_back(slot.bar->GetNode()->WorldRect());
     return counters;
+}
+
+std::optional<Rect> TopHudController::ShownBar() {
+    if (!Instance || !Instance->_strip || !Instance->_strip->ActiveInHierarchy()) return std::nullopt;
+    std::optional<Rect> bar;
+    for (const Ref<Sprite>& picture : Instance->_strip->GetComponentsInChildren<Sprite>(false)) {
+        const Node& node = *picture->GetNode();
+        // A glow round a bar that has just grown is light, which what lies under it shows through.
+        if (!node.ActiveInHierarchy() || node.Alpha() <= 0 || picture->SpriteName().empty() ||
+            picture->SpriteName().starts_with("fx_"))
+            continue;
+        const Rect rect = node.WorldRect();
+        if (!bar) bar = rect;
+        bar->min = {std::min(bar->min.x, rect.min.x), std::min(bar->min.y, rect.min.y)};
+        bar->max = {std::max(bar->max.x, rect.max.x), std::max(bar->max.y, rect.max.y)};
+    }
+    return bar;
 }
 
 }  // namespace orvale

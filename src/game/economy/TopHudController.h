@@ -4,6 +4,9 @@
 #include "engine/scene/Component.h"
 #include "game/economy/TopUIType.h"
 
+#include <optional>
+#include <vector>
+
 namespace orvale {
 
 class TopHudView;
@@ -36,6 +39,8 @@ public:
     static void SetView(TopUIType layout, bool hasDelay);
     /// Where the counters on show stand on the canvas.
     static std::vector<Rect> ShownCounters();
+    /// Where the top bar stands on the canvas while it shows, with the icons that stand over its edges.
+    static std::optional<Rect> ShownBar();
 
 private:
     /// One place of the strip. The copy fades out in the bar's stead when the layout changes.

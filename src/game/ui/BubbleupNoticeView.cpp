@@ -11,6 +11,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/InjectId.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/foundation/ToastUtils.h"
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/ScreenController.h"
@@ -183,14 +184,7 @@ void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text) 
     Toast(text, wanted - home.Center());
 }
 
-float BubbleupNoticeView::ShowSeconds(std::string_view text) {
-    // What a glance takes in; past it, a reader needs time for each letter.
-    constexpr size_t GlanceLetters = 20;
-    const auto letters = static_cast<size_t>(
-        std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
-    const float extra = SecondsPerLetter * static_cast<float>(letters > GlanceLetters ? letters - GlanceLetters : 0);
-    return std::min(LongestDuration, Duration + extra);
-}
+float BubbleupNoticeView::ShowSeconds(std::string_view text) { return ToastUtils::ShowSeconds(text); }
 
 Rect BubbleupNoticeView::Bounds() {
     constexpr float Margin = 12;
@@ -220,6 +214,17 @@ Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos) {
                          into(shown.min.y, shown.max.y, bounds.min.y, bounds.max.y)};
 }
 
+std::vector<Rect> BubbleupNoticeView::BoardParts() {
+    std::vector<Rect> parts;
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    if (!board || !board->ActiveInHierarchy()) return parts;
+    for (const char* part : {"frame", "itemPanel", "buttonRow", "taskRow"})
+        if (const Ref<Node> node = board->FindDeep(part); node && node->ActiveInHierarchy())
+            parts.push_back(node->WorldRect());
+    if (const std::optional<Rect> bar = TopHudController::ShownBar()) parts.push_back(*bar);
+    return parts;
+}
+
 /// The popup on top has just shown the player its rewards, texts and buttons, and the lesson its hand, what the hand
 /// points at and Hob's box: the toast goes to the nearest place clear of them, as a hint does, or where it covers
 /// least.
@@ -236,16 +241,10 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     const Ref<UIViewController> views = UIViewController::Instance;
     const Ref<UIView> top = views ? views->Top() : nullptr;
     // A notice of the board, with no popup over it, speaks of the board itself, its item panel (which a full board's
-    // notice names) and its buttons; the orders along the top give way to it only when nothing else can.
-    std::vector<Rect> orders;
-    const Ref<Node> board = top || !ofTheBoard ? nullptr : FindInjected(InjectId::MissionGame);
-    if (board && board->ActiveInHierarchy()) {
-        for (const char* part : {"frame", "itemPanel", "buttonRow"})
-            if (const Ref<Node> node = board->FindDeep(part); node && node->ActiveInHierarchy())
-                keep(node->WorldRect());
-        if (const Ref<Node> row = board->FindDeep("taskRow"); row && row->ActiveInHierarchy())
-            orders.push_back(row->WorldRect());
-    }
+    // notice names) and its buttons, and keeps off the orders along the top and the top bar: it finds room beside
+    // the board or in the room between the bar and the orders.
+    if (ofTheBoard && !top)
+        for (const Rect& part : BoardParts()) keep(part);
     if (top && top->GetNode()->ActiveInHierarchy()) {
         // A popup's backdrop, which closes it on a tap round it, is no button the player looks at.
         const Vec2 size = Canvas::Size();
@@ -259,15 +258,6 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     }
     if (keepClear.empty()) return addPos;
     const Rect shown{home.min + addPos, home.max + addPos};
-    const auto clear = [](const Rect& box, const std::vector<Rect>& rects) {
-        return std::ranges::none_of(rects, [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, box) > 0; });
-    };
-    if (!orders.empty()) {
-        std::vector<Rect> all = keepClear;
-        all.insert(all.end(), orders.begin(), orders.end());
-        if (const Rect beside = HintPlacement::Beside(shown, all, bounds); clear(beside, all))
-            return addPos + (beside.min - shown.min);
-    }
     return addPos + (HintPlacement::Beside(shown, keepClear, bounds).min - shown.min);
 }
 
@@ -306,13 +296,18 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     if (clearOfThePopup) _newest.placed = addPos = ClearOfThePopup(text, addPos, ofTheBoard);
     const Item item = GetNewBubbleupNoticeItemView();
     _liveToasts.insert(_liveToasts.begin(), item);
-    // An older toast that its place in the column would put over the counters or off the screen has been read: it
-    // goes rather than hide what the player counts on.
+    // An older toast that its place in the column would put over the counters or the top bar, off the screen or,
+    // under a notice of the board, over the board, its panel, buttons or orders has been read: it goes rather than
+    // hide what the player counts on or touches next.
     const Rect bounds = Bounds();
-    const std::vector<Rect> counters = TopHudController::ShownCounters();
+    std::vector<Rect> counters = TopHudController::ShownCounters();
+    if (const std::optional<Rect> bar = TopHudController::ShownBar()) counters.push_back(*bar);
+    if (ofTheBoard && clearOfThePopup && !(UIViewController::Instance && UIViewController::Instance->Top()))
+        for (const Rect& part : BoardParts()) counters.push_back(part);
     for (size_t place = _liveToasts.size(); place-- > 1;) {
         const Item& older = _liveToasts[place];
-        const Rect home = Where(older->Text());
+        // Measured from its own node's place at rest, which is not the first place's.
+        const Rect home = older->Where(older->Text());
         const Vec2 shift = OffsetTo(older, place) + addPos;
         const Rect shown{home.min + shift, home.max + shift};
         const bool covers = std::ranges::any_of(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/foundation/ToastUtils.h"
 
 #include <string>
 #include <vector>
@@ -18,16 +19,14 @@ class BubbleupNoticeView final : public Component {
 public:
     static constexpr float FadeTime = 0.5f;
     static constexpr float MoveTime = 0.5f;
-    static constexpr float Duration = 2;
-    /// A toast stays `Duration`, and this long for each letter past the first few words.
-    static constexpr float SecondsPerLetter = 0.05f;
-    static constexpr float LongestDuration = 6;
+    static constexpr float Duration = ToastUtils::GlanceSeconds;
+    static constexpr float LongestDuration = ToastUtils::LongestSeconds;
     static inline Ref<BubbleupNoticeView> Instance;
 
     /// Shows a localised text, with the whole column shifted by `addPos`. Does nothing outside the game scene.
     static void Toast(std::string_view text, Vec2 addPos = {});
     /// A notice about the board itself, as a full board's: besides all that a toast keeps clear of, it keeps off the
-    /// board, its item panel and its buttons, and off the orders over the board wherever the window leaves room.
+    /// board, its item panel and its buttons, the orders over the board and the top bar.
     static void ToastOfTheBoard(std::string_view text, Vec2 addPos = {});
     /// The same where the caller has placed it itself, clear of what its popup shows.
     static void ToastPlaced(std::string_view text, Vec2 addPos);
@@ -44,7 +43,7 @@ public:
     /// Takes back the toasts of this text, which no longer hold: one placed beside a part of a popup that has moved
     /// since fades at once rather than stand over what came there.
     static void Withdraw(std::string_view text);
-    /// How long a toast of this text stays before it fades.
+    /// How long a toast of this text stays before it fades, as the system's notice does (`ToastUtils::ShowSeconds`).
     static float ShowSeconds(std::string_view text);
     /// The part of the canvas that toasts stay in: the safe area, less a margin.
     static Rect Bounds();
@@ -71,6 +70,9 @@ private:
     Vec2 OffsetTo(const Item& item, size_t place) const;
     /// `addPos`, changed as little as keeps a toast of this text inside `Bounds()`.
     static Vec2 KeptInside(std::string_view text, Vec2 addPos);
+    /// What a notice of the board keeps off while no popup is up: the board, its item panel, its buttons, the orders
+    /// over it and the top bar.
+    static std::vector<Rect> BoardParts();
     /// `addPos`, changed as little as keeps a toast of this text off what the popup on top and the lesson show.
     static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard);
 

@@ -2,9 +2,11 @@
 #include "engine/base/Settings.h"
 #include "engine/net/System.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Slider.h"
 #include "game/economy/RewardData.h"
 #include "game/foundation/AppCommonUtils.h"
+#include "game/foundation/ToastUtils.h"
 #include "game/foundation/UIPoolsManager.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/Indicator.h"
@@ -126,6 +128,25 @@ TEST_F(WidgetsTest, AToastStaysLongEnoughToReadItsText) {
     EXPECT_EQ(layer->LiveTexts(), std::vector<std::string>{sentence}) << "a word goes, a sentence stays";
     game.Wait(BubbleupNoticeView::LongestDuration - BubbleupNoticeView::Duration);
     EXPECT_TRUE(layer->LiveTexts().empty());
+}
+
+/// The system's own notice, in any scene, stays as long as the game's toasts: an address that nothing opened can be
+/// read to its end, and a word goes after a glance.
+TEST_F(WidgetsTest, TheSystemsNoticeStaysLongEnoughToReadItsText) {
+    constexpr float Glance = 2.5f, Fade = 0.5f;
+    const std::string address =
+        "Nothing on this computer would open the page. You will find it at "
+        "https://play.example.org/store/apps/details?id=org.example.orchard";
+    const std::pair<std::string, bool> cases[] = {{"Saved.", false}, {address, true}};
+    for (const auto& [text, stays] : cases) {
+        SCOPED_TRACE(text);
+        const auto notice = [] { return Scenes::Overlay()->Find("SystemToast"); };
+        ToastUtils::Show(text);
+        game.Wait(Glance);
+        EXPECT_EQ(notice() && notice()->Alpha() > 0.9f, stays) << "after a glance";
+        game.Wait(ToastUtils::LongestSeconds - Glance + Fade);
+        EXPECT_FALSE(notice()) << "it stays past its time";
+    }
 }
 
 TEST_F(WidgetsTest, ToastLayerWithoutItemsIsNamedInsteadOfCrashing) {

@@ -3,14 +3,21 @@
 // its next product lands, in every window that players used and in both languages.
 
 #include "driver/Driver.h"
+#include "driver/Saves.h"
 #include "driver/Targets.h"
 #include "engine/base/Format.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/app/LanguageChoice.h"
+#include "game/app/SettingsLocal.h"
 #include "game/board/IItemContent.h"
+#include "game/board/ItemSelectController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/foundation/Define.h"
+#include "game/inventory/ItemInventoryController.h"
 #include "game/tutorial/GuideController.h"
+#include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/tutorial/views/HintPlacement.h"
@@ -18,7 +25,9 @@
 #include "support/Testing.h"
 #include "support/Windows.h"
 
+#include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace orvale {
@@ -37,9 +46,17 @@ struct HobsBox : testing::TestWithParam<Window> {
     }
 
     /// What the lesson speaks of on the board, and what the player touches next.
-    static std::vector<Rect> Taught() {
+    std::vector<Rect> Taught() {
         std::vector<Rect> taught;
-        if (GuideHandClick::IsShow()) taught.push_back(GuideHandClick::Instance->TargetRect());
+        if (GuideHandClick::IsShow()) {
+            taught.push_back(GuideHandClick::Instance->TargetRect());
+            // A button of the item panel speaks of the item chosen, as Open of the chest to open.
+            const Ref<Node> panel = Targets::Find("itemPanel");
+            const Ref<IItemContent> chosen = game.Get<ItemSelectController>().Select().Value();
+            if (panel && chosen && chosen->View() &&
+                Targets::ScreenRect(*panel).Contains(GuideHandClick::Instance->TargetRect().Center()))
+                taught.push_back(Targets::ScreenRect(*chosen->View()));
+        }
         if (GuideHandMerge::IsShow())
             for (const Rect& end : {GuideHandMerge::Instance->StartRect(), GuideHandMerge::Instance->EndRect()})
                 taught.push_back(end);
@@ -79,11 +96,78 @@ struct HobsBox : testing::TestWithParam<Window> {
                 }
             }
         }
+        ExpectOffTheItems(box, rows, kept, line);
         ++looks;
+    }
+
+    /// The items in each row of the board, for the rows that the player can play.
+    static std::map<int, int> Items() {
+        std::map<int, int> items;
+        const Ref<MergeBoardContent> board = MergeBoardController::Instance->Board();
+        for (int y = 0; y < Define::BoardRowMax; ++y) {
+            for (int x = 0; x < Define::BoardCol; ++x) {
+                if (!board->AreaLock().IsUnlock(y) || board->IsDisabledCell({x, y})) continue;
+                items[y] += board->BoardItems().Get({x, y}) ? 1 : 0;
+            }
+        }
+        return items;
+    }
+
+    /// Nor does it lie on more of the other items, which the player may want to touch, than it must: slid up or down
+    /// the screen, clear of the rows of what is taught, of the hands' reach (a glove's width round them), of the
+    /// orders, the item panel and the board's buttons, it finds no place over fewer of them, off the board where there
+    /// is room.
+    void ExpectOffTheItems(const Rect& box, const std::map<int, std::vector<Rect>>& rows, const std::set<int>& kept,
+                           const std::string& line, bool now = false) {
+        constexpr float Finger = 24, Glove = 80, Step = 4;
+        const std::map<int, int> items = Items();
+        std::vector<Rect> clearOf;
+        const auto grown = [](const Rect& rect, float by) {
+            return Rect{rect.min - Vec2{by, by}, rect.max + Vec2{by, by}};
+        };
+        for (const int y : kept)
+            clearOf.push_back(grown(HintPlacement::Around(rows.at(y).front(), rows.at(y).back()), Finger));
+        if (GuideHandClick::IsShow()) clearOf.push_back(grown(GuideHandClick::Instance->Bounds(), Glove));
+        if (GuideHandMerge::IsShow())
+            clearOf.push_back(
+                HintPlacement::Around(GuideHandMerge::Instance->StartRect(), GuideHandMerge::Instance->EndRect()));
+        for (const char* part : {"taskRow", "itemPanel", "buttonRow"})
+            if (const Ref<Node> node = Targets::Find(part); node && node->ActiveInHierarchy())
+                clearOf.push_back(Targets::ScreenRect(*node));
+        const auto itemsUnder = [&](const Rect& place) {
+            int count = 0;
+            for (const auto& [y, cells] : rows)
+                if (items.contains(y) &&
+                    HintPlacement::OverlapArea(HintPlacement::Around(cells.front(), cells.back()), place) > 0)
+                    count += items.at(y);
+            return count;
+        };
+        // The box was placed for the hand, which comes and goes as the player acts: it is weighed while that shows.
+        // It is weighed as it comes or moves: it stays where it is while the lesson's products land round it.
+        const bool moved = !lastBox || std::abs(lastBox->min.y - box.min.y) > 1 || lastLine != line;
+        lastBox = box, lastLine = line;
+        const int covered = itemsUnder(box);
+        // Weighed where the pointing hand shows what the lesson speaks of, which the box keeps in sight as well.
+        if (covered == 0 || (!now && (!moved || !GuideHandClick::IsShow()))) return;
+        const Vec2 screen = Canvas::Size();
+        int fewest = covered;
+        float at = box.min.y;
+        for (float y = 0; y + box.Size().y <= screen.y; y += Step) {
+            const Rect place{{box.min.x, y}, {box.max.x, y + box.Size().y}};
+            if (std::ranges::none_of(clearOf,
+                                     [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, place) > 0; }))
+                if (itemsUnder(place) < fewest) fewest = itemsUnder(place), at = y;
+        }
+        if (const char* dir = std::getenv("SHOTS"); dir && covered != fewest)
+            game.Shot(Format("{0}/hob-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, looks));
+        EXPECT_EQ(covered, fewest) << "Hob's box lies on " << covered << " items where another place lies on " << fewest
+                                   << ", at \"" << line.substr(0, 40) << " place " << at << '"';
     }
 
     Driver game{WindowOf(GetParam().width, GetParam().height)};
     int looks = 0;
+    std::optional<Rect> lastBox;
+    std::string lastLine;
 };
 
 TEST_P(HobsBox, LeavesTheRowsOfWhatTheLessonTeachesInSight) {
@@ -93,8 +177,34 @@ TEST_P(HobsBox, LeavesTheRowsOfWhatTheLessonTeachesInSight) {
     EXPECT_GT(looks, 5) << "Hob spoke on the board at too few steps";
 }
 
+/// The storage's lesson puts an item by and asks for a tap on the crate; the item that the crate's strip gives back
+/// lands beside the reward stack, where the box may stand: it moves to where it lies on the fewest items.
+TEST_P(HobsBox, MovesOffAnItemThatTheCrateGivesBack) {
+    const auto save = Saves::After();
+    *save->Tutorial->TutorialStep[TutorialStep::UnlockShopInven] = false;
+    LanguageChoice::Apply(GetParam().language);
+    save->Settings->SelectedLanguage = GetParam().language;
+    game.StartOn(*save);
+    game.OpenBoard();
+    ObeyGuide(game);
+    game.Pass(1);
+    ASSERT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u) << "nothing was put by";
+    ASSERT_TRUE(game.Shown("ViewGuideDialog/contentBG")) << "Hob asks for the crate";
+    const Ref<Node> strip = Targets::Find("inventoryStrip/stored");
+    ASSERT_TRUE(strip && !strip->Children().empty()) << "the stored item";
+    game.Press(Canvas::ToWindow(Targets::ScreenRect(*strip->Children().front()).Center()));
+    game.Wait(1);
+    ASSERT_TRUE(game.Get<ItemInventoryController>().Inventory().empty()) << "the crate kept it";
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/crate-{1}x{2}.png", dir, GetParam().width, GetParam().height));
+    if (!game.Shown("ViewGuideDialog/contentBG")) return;
+    const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+    ExpectOffTheItems(box, Rows(), {}, Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text(), true);
+}
+
 ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
-                  Window{700, 900, "English"}, Window{1024, 600, "English"}, Window{410, 730, "Spanish"});
+                  Window{700, 900, "English"}, Window{1024, 600, "English"}, Window{410, 730, "Spanish"},
+                  Window{1600, 900, "Spanish"}, Window{1280, 720, "English"});
 
 }  // namespace
 }  // namespace orvale

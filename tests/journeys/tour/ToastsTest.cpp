@@ -143,11 +143,35 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Toasts, testing::Values(Size{360, 740}, Size{540
 
 /// A window and the language that the player speaks.
 struct FullBoardToasts : testing::TestWithParam<Window> {
+    /// The toast on show lies on none of these, and stands wholly in the window.
+    void ExpectOffTheBoard(const std::string& what) {
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/toast-fullboard-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, what));
+        int shown = 0;
+        for (const Ref<Node>& body : Targets::FindAll("toast")) {
+            if (!Targets::IsShown(*body) || body->Alpha() < 0.5f) continue;
+            ++shown;
+            const Rect place = Targets::ScreenRect(*body);
+            const std::string text = body->GetComponentInChildren<Label>()->Text();
+            for (const char* part : {"frame", "itemPanel", "buttonRow", "taskRow", "strip"}) {
+                const Ref<Node> node = Targets::Find(part);
+                ASSERT_TRUE(node) << part;
+                EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
+                    << "\"" << text << "\" lies on " << part << " (" << what << ")";
+            }
+            const Vec2 screen = Canvas::Size();
+            EXPECT_TRUE(place.min.x >= 0 && place.min.y >= 0 && place.max.x <= screen.x && place.max.y <= screen.y)
+                << "\"" << text << "\" runs off the window (" << what << ")";
+        }
+        EXPECT_GT(shown, 0) << "no toast for " << what;
+    }
+
     Driver game{WindowOf(GetParam().width, GetParam().height)};
 };
 
 /// "No room on the board!" speaks of the board and of the item panel's Sell: it lies on neither, nor on the board's
-/// buttons, and stands wholly in the window.
+/// buttons or the orders over the board, and stands wholly in the window.
 TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     Json save = Json::Parse(Files::Read(Paths::Content("../tests/journeys/saves/full_board_third_quest.json")).value());
     Json settings = save["Settings"];
@@ -160,32 +184,50 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     game.Wait(0.6f);
     game.Tap("2,5");
     game.Wait(0.8f);
-    Ref<Node> toast;
-    for (const Ref<Node>& body : Targets::FindAll("toast"))
-        if (Targets::IsShown(*body)) toast = body;
-    ASSERT_TRUE(toast) << "no toast";
-    const Rect place = Targets::ScreenRect(*toast);
-    if (const char* dir = std::getenv("SHOTS"))
-        game.Shot(Format("{0}/toast-fullboard-{1}x{2}.png", dir, GetParam().width, GetParam().height));
-    for (const char* part : {"frame", "itemPanel", "buttonRow"}) {
-        const Ref<Node> node = Targets::Find(part);
-        ASSERT_TRUE(node) << part;
-        EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0) << "the toast lies on " << part;
+    ExpectOffTheBoard("tap");
+    // And each of the ways that it says how to make room, the longest in two or three lines.
+    for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Merge"}) {
+        for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
+        game.Wait(0.3f);
+        BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term));
+        game.Wait(0.6f);
+        ExpectOffTheBoard(term);
     }
-    const Vec2 screen = Canvas::Size();
-    EXPECT_TRUE(place.min.x >= 0 && place.min.y >= 0 && place.max.x <= screen.x && place.max.y <= screen.y)
-        << "the toast runs off the window";
+    // And where another notice of the board comes after it, which pushes it one place on in the column.
+    BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat("SpaceNotEnough_Tips_Sell"));
+    game.Wait(0.3f);
+    BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat("Board_TimeSkipped_Tips", 5));
+    game.Wait(0.6f);
+    ExpectOffTheBoard("two");
+}
+
+/// The same on the main board of a player some quests on, with four orders over it and the storage's row under it.
+TEST_P(FullBoardToasts, LieOffALaterBoardAndItsOrders) {
+    constexpr int Quests = 25;
+    LanguageChoice::Apply(GetParam().language);
+    game.StartPastTutorial(Quests);
+    game.OpenBoard();
+    game.Wait(1);
+    for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Sell"}) {
+        for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
+        game.Wait(0.3f);
+        BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term));
+        game.Wait(0.6f);
+        ExpectOffTheBoard(std::string("later-") + term);
+    }
 }
 
 ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 960, "English"}, Window{1920, 1080, "English"},
                   Window{700, 900, "English"}, Window{480, 854, "Spanish"}, Window{442, 786, "Spanish"},
-                  Window{320, 568, "English"}, Window{410, 730, "Spanish"}, Window{1366, 730, "Spanish"});
+                  Window{320, 568, "English"}, Window{410, 730, "Spanish"}, Window{1366, 730, "Spanish"},
+                  Window{1800, 960, "English"}, Window{1800, 960, "Spanish"}, Window{1920, 1040, "Spanish"},
+                  Window{1024, 600, "Spanish"}, Window{1280, 720, "Spanish"});
 
 struct LessonToasts : Toasts {};
 
 /// A keen player taps the toolbox past what its lesson asks, through the first sitting: the toasts that answer ("The
 /// toolbox is resting…") stand off the hand, what it points at or drags and Hob's box, those that come after them
-/// included, once they have had the time to move aside.
+/// included, once they have had the time to move aside, and off the orders, in tall windows and in wide ones.
 TEST_P(LessonToasts, KeepClearOfTheLesson) {
     constexpr float Glance = 0.1f, Patience = 15, MoveAside = 0.7f;
     std::map<std::string, float> covering;
@@ -208,6 +250,10 @@ TEST_P(LessonToasts, KeepClearOfTheLesson) {
             const Rect place = body->WorldRect();
             for (const Rect& taught : GuideHands::Shown())
                 if (HintPlacement::OverlapArea(taught, place) > 0) now.insert(text);
+            // Nor on the orders over the board, which the lesson works towards.
+            const Ref<Node> orders = Targets::Find("taskRow");
+            if (orders && body->Alpha() > 0.5f && HintPlacement::OverlapArea(Targets::ScreenRect(*orders), place) > 0)
+                faults.insert("the toast \"" + text + "\" lies on the orders");
         }
         for (auto it = covering.begin(); it != covering.end();)
             it = now.contains(it->first) ? std::next(it) : covering.erase(it);
@@ -252,7 +298,8 @@ TEST_P(LessonToasts, KeepClearOfTheLesson) {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LessonToasts, testing::Values(Size{397, 707}, Size{529, 942}),
+INSTANTIATE_TEST_SUITE_P(Sizes, LessonToasts,
+                         testing::Values(Size{397, 707}, Size{529, 942}, Size{1800, 960}, Size{1920, 1080}),
                          [](const auto& size) { return Format("{0}x{1}", size.param.width, size.param.height); });
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/decorations/LobbyObjectDataLocal.h"
 #include "game/economy/LevelData.h"
+#include "game/economy/TopHudController.h"
 #include "game/economy/views/GetEffect.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/GlobalVars.h"
@@ -714,11 +715,24 @@ bool IsForTheDeveloper(const Node& node) {
     return false;
 }
 
+/// The least that a text may be drawn at here, in device pixels: `Canvas::SmallestTextPixels` wherever the screen is
+/// 720 device pixels tall or more. A shorter screen, a 1024x600 netbook's, gets the shortest canvas, 1440 units, and
+/// the least there is what its smallest text of 20 units draws at, the screen's height's 72nd part: 8.3 pixels at 600
+/// (see docs/templates.md).
+float LeastTextPixels() {
+    constexpr float ShortestCanvas = 1440;
+    const float perUnit = Canvas::DevicePixelsPerUnit();
+    if (Canvas::Size().y > ShortestCanvas + 1 || perUnit >= Canvas::SmallestDevicePixelsPerUnit)
+        return Canvas::SmallestTextPixels;
+    return Canvas::SmallestTextUnits * perUnit;
+}
+
 /// What a size check says of a text drawn too small. The size is cut, not rounded, to the tenth of a pixel, so that
 /// a text just below the least is never said to be drawn at it.
-std::string TooSmall(const std::string& text, const std::string& path, float pixels) {
-    return Format("\"{0}\" at {1} is drawn at {2:0.0} device pixels, below {3}", text, path,
-                  std::floor(pixels * 10) / 10, Canvas::SmallestTextPixels);
+std::string TooSmall(const std::string& text, const std::string& path, float pixels,
+                     float least = Canvas::SmallestTextPixels) {
+    return Format("\"{0}\" at {1} is drawn at {2:0.0} device pixels, below {3:0.0}", text, path,
+                  std::floor(pixels * 10) / 10, std::floor(least * 10) / 10);
 }
 
 std::string TooShrunk(const std::string& text, const std::string& path, float scale) {
@@ -735,14 +749,15 @@ float SmallestSeen = 0;
 void CheckTextsReadable(std::set<std::string>& faults) {
     const Node* root = Canvas::Root();
     if (!root) return;
+    const float least = LeastTextPixels();
     for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
         const Node& node = *label->GetNode();
         // A template hides a part it keeps for later with `visible`, as the VIP's skips from other players.
         if (!Targets::IsShown(node) || !node.Get("visible").AsBool() || IsForTheDeveloper(node)) continue;
         const float pixels = DrawnPixelsOf(*label);
         if (pixels > 0 && (SmallestSeen == 0 || pixels < SmallestSeen)) SmallestSeen = pixels;
-        if (pixels > 0 && pixels < Canvas::SmallestTextPixels)
-            faults.insert(TooSmall(label->Text(), node.Path(), pixels));
+        // A hair under the least, as 20 units drawn at it come out, is the least.
+        if (pixels > 0 && pixels < least - 0.01f) faults.insert(TooSmall(label->Text(), node.Path(), pixels, least));
         if (const float scale = label->FitScale(); scale < MostShrink)
             faults.insert(TooShrunk(label->Text(), node.Path(), scale));
     }
@@ -873,12 +888,37 @@ void CheckCaptionsInsideTheirButtons(std::set<std::string>& faults) {
     }
 }
 
+/// The top bar is drawn over the popups: none lays its heading's band or a text under it, where its counters and
+/// buttons would hide them, as a short screen's canvas can bring a tall popup up to it.
+void CheckClearOfTheTopBar(std::set<std::string>& faults) {
+    const Ref<TopHudController> hud = TopHudController::Instance;
+    const std::optional<Rect> bar = TopHudController::ShownBar();
+    const Node* root = Canvas::Root();
+    if (!hud || !bar || !root) return;
+    const auto under = [&](const Node& node, const Rect& rect) {
+        return node.GetComponentInParent<UIView>() && !IsForTheDeveloper(node) && ShownToThePlayer(node) &&
+               !Within(node, *hud->GetNode()) && HintPlacement::OverlapArea(rect, *bar) > 0 &&
+               DrawnOver(*hud->GetNode(), node);
+    };
+    for (const Ref<Sprite>& sprite : root->GetComponentsInChildren<Sprite>(false)) {
+        const Node& node = *sprite->GetNode();
+        if (sprite->SpriteName().starts_with("ui_ribbon_") && under(node, SeenPart(node, Targets::ScreenRect(node))))
+            faults.insert(Format("the band at {0} lies under the top bar", node.Path()));
+    }
+    for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (!label->Text().empty() && under(node, SeenPart(node, HintsInSight::TextOf(*label))))
+            faults.insert(Format("\"{0}\" at {1} lies under the top bar", label->Text(), node.Path()));
+    }
+}
+
 /// The checks that every part of a screen is held to, wherever its lists are scrolled.
 void CheckTexts(std::set<std::string>& faults) {
     CheckTextsReadable(faults);
     CheckTextsUncovered(faults);
     CheckTextsInTheWindow(faults);
     CheckCaptionsInsideTheirButtons(faults);
+    CheckClearOfTheTopBar(faults);
 }
 
 struct Tour : testing::TestWithParam<Stop> {
@@ -1035,8 +1075,29 @@ INSTANTIATE_TEST_SUITE_P(InSpanish, TourInSpanish, testing::ValuesIn(StopsWithSe
                          [](const auto& stop) { return stop.param.screen; });
 
 TEST(TourChecks, ATextJustTooSmallIsNotSaidToBeDrawnAtTheLeast) {
-    EXPECT_EQ(TooSmall("Hi", "a/b", 9.99f), "\"Hi\" at a/b is drawn at 9.9 device pixels, below 10");
-    EXPECT_EQ(TooSmall("Hi", "a/b", 7.5f), "\"Hi\" at a/b is drawn at 7.5 device pixels, below 10");
+    EXPECT_EQ(TooSmall("Hi", "a/b", 9.99f), "\"Hi\" at a/b is drawn at 9.9 device pixels, below 10.0");
+    EXPECT_EQ(TooSmall("Hi", "a/b", 7.5f), "\"Hi\" at a/b is drawn at 7.5 device pixels, below 10.0");
+    EXPECT_EQ(TooSmall("Hi", "a/b", 8.2f, 8.333f), "\"Hi\" at a/b is drawn at 8.2 device pixels, below 8.3");
+}
+
+TEST(TourChecks, ANetbooksShortScreenHoldsTextsToTheShortestCanvasScale) {
+    // At 600 device pixels the canvas is 1440 units tall: 20 units draw 8.3 pixels, and 18 less.
+    Driver game{{.width = 1024, .height = 600, .screenWidth = 1024, .screenHeight = 600}};
+    EXPECT_NEAR(LeastTextPixels(), 8.33f, 0.01f);
+    DefineTemplate("ViewTourNetbookFixture", R"(import Orvale
+        Node { anchors.fill: parent
+            Label { text: "Least"; size: 20; y: 100 }
+            Label { text: "Less"; size: 18; y: 200 } })");
+    const Ref<Node> fixture = Instantiate("ViewTourNetbookFixture", Canvas::Root());
+    game.Wait(0.1f);
+    std::set<std::string> faults;
+    CheckTextsReadable(faults);
+    std::erase_if(faults,
+                  [](const std::string& fault) { return fault.find("ViewTourNetbookFixture") == std::string::npos; });
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults.begin()->starts_with("\"Less\" at ")) << *faults.begin();
+    EXPECT_NE(faults.begin()->find("below 8.3"), std::string::npos) << *faults.begin();
+    fixture->Destroy();
 }
 
 TEST(TourChecks, TextsAreMeasuredInTheScreensPixelsAndMayNotShrinkFarToFit) {
@@ -1056,6 +1117,27 @@ TEST(TourChecks, TextsAreMeasuredInTheScreensPixelsAndMayNotShrinkFarToFit) {
     ASSERT_EQ(faults.size(), 1);
     EXPECT_TRUE(faults.begin()->starts_with("\"Rel\u00e1mpagos\" at ")) << *faults.begin();
     EXPECT_NE(faults.begin()->find("shrinks to"), std::string::npos) << *faults.begin();
+}
+
+TEST(TourChecks, APopupsBandOrTextUnderTheTopBarIsAFault) {
+    Driver game;
+    game.StartPastTutorial();
+    game.Wait(1);
+    DefineTemplate("ViewTourBarFixture", R"(import Orvale
+        View { anchors.fill: parent; startVisible: true
+            Ribbon { name: "high"; x: 200; y: 10; width: 500; text: "High" }
+            Label { name: "low"; x: 200; y: 700; width: 500; height: 60; size: 40; text: "Low" } })");
+    const Ref<Node> layer = Targets::Find("popupLayer");
+    ASSERT_TRUE(layer);
+    const Ref<Node> fixture = Instantiate("ViewTourBarFixture", layer);
+    game.Wait(0.1f);
+    std::set<std::string> faults;
+    CheckClearOfTheTopBar(faults);
+    std::erase_if(faults,
+                  [](const std::string& fault) { return fault.find("ViewTourBarFixture") == std::string::npos; });
+    EXPECT_EQ(faults.size(), 2) << "the band and its heading";
+    for (const std::string& fault : faults) EXPECT_EQ(fault.find("/low"), std::string::npos) << fault;
+    fixture->Destroy();
 }
 
 TEST(TourPlan, EveryScreenLookedAtInSpanishIsAStop) {

@@ -42,7 +42,7 @@ Node {
                 Sprite { anchors.centerIn: parent; width: 84; height: 84; sprite: "ui_clock" }
             }
             Pill { id: goButtonEnd; x: 10; y: 10; width: 160; height: 44; color: "#d9555555"; active: false
-                Label { anchors.centerIn: parent; size: 26; color: "white"; wrap: false; term: "ChristmasCalendar_Ended" } }
+                Label { anchors.centerIn: parent; size: 28; color: "white"; wrap: false; term: "ChristmasCalendar_Ended" } }
         }
         OutlinedText { id: name; x: 16; y: picture.y + picture.height + 4; width: parent.width - 32; height: 44; size: 32; minSize: 22; wrap: false }
         Node {
@@ -51,12 +51,12 @@ Node {
             Pill { id: goProgress; anchors.centerIn: parent; width: 200; height: 44; color: "#d93f9a3a"; active: false
                 Label { anchors.centerIn: parent; size: 28; color: "white"; wrap: false; term: "LobbyEventCalendar_Open" } }
             Pill { id: goUpdatePreview; anchors.centerIn: parent; width: 260; height: 44; active: false
-                Label { anchors.centerIn: parent; size: 26; color: "white"; wrap: false; term: "LobbyEventCalendar_Soon" } }
+                Label { anchors.centerIn: parent; size: 28; color: "white"; wrap: false; term: "LobbyEventCalendar_Soon" } }
             Pill { id: goOpenDate; anchors.centerIn: parent; width: 300; height: 44; active: false
                 Label { id: textOpenDate; anchors.centerIn: parent; width: parent.width - 20; size: 28; minSize: 18; color: "white"; wrap: false } }
-            Label { id: textOpenDateLocked; anchors.centerIn: parent; width: parent.width; size: 26; minSize: 18; wrap: false; active: false }
-            Label { id: textUpdateLocked; anchors.centerIn: parent; width: parent.width; size: 26; minSize: 18; wrap: false; term: "UIItemCalendar_SeasonPassLocked"; active: false }
-            Label { id: textToUnlock; anchors.centerIn: parent; width: parent.width; size: 26; minSize: 18; wrap: false; active: false }
+            Label { id: textOpenDateLocked; anchors.centerIn: parent; width: parent.width; size: 28; minSize: 24; wrap: false; active: false }
+            Label { id: textUpdateLocked; anchors.centerIn: parent; width: parent.width; size: 28; minSize: 24; wrap: false; term: "UIItemCalendar_SeasonPassLocked"; active: false }
+            Label { id: textToUnlock; anchors.centerIn: parent; width: parent.width; size: 28; minSize: 24; wrap: false; active: false }
         }
     }
     Button {

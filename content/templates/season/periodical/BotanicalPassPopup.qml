@@ -5,6 +5,8 @@ View {
     id: popup
 
     default property alias header: headerArea.data
+    // On a laptop's short screen, drawn smaller, whole, as a dialog is: its band and close button clear of the top HUD.
+    readonly property real fitScale: Math.min(1, (height - 2 * Theme.topHudHeight + 40) / (panel.height + 80))
 
     Scrim {
         Button { name: "outside"; anchors.fill: parent; script: "ButtonHidePopup"; pressScale: 1 }
@@ -15,6 +17,7 @@ View {
         anchors.verticalCenterOffset: 40
         width: 1000
         height: 1560
+        scale: popup.fitScale
 
         Card {
             x: 56; y: 104; width: parent.width - 112; height: 240
@@ -42,25 +45,25 @@ View {
         }
         Node {
             id: offers
-            x: 60; y: 1256; width: 420; height: 150
+            x: 60; y: 1256; width: 470; height: 150
 
             Node {
                 id: offerInventory
                 anchors.fill: parent
-                Sprite { width: 150; height: 150; sprite: "shop_botanical_ticket_inventory" }
-                CaptionText { x: 150; width: 270; height: 150; term: "Shop_PeriodicalPass_Inventory_Desc"; valign: "center" }
+                Sprite { y: 10; width: 130; height: 130; sprite: "shop_botanical_ticket_inventory" }
+                CaptionText { x: 135; width: 335; height: 150; term: "Shop_PeriodicalPass_Inventory_Desc"; valign: "center" }
             }
             Node {
                 id: offerNormal
                 anchors.fill: parent
-                Sprite { width: 150; height: 150; sprite: "shop_botanical_ticket" }
-                CaptionText { x: 150; width: 270; height: 150; term: "Shop_PeriodicalPass_Normal_Desc"; valign: "center" }
+                Sprite { y: 10; width: 130; height: 130; sprite: "shop_botanical_ticket" }
+                CaptionText { x: 135; width: 335; height: 150; term: "Shop_PeriodicalPass_Normal_Desc"; valign: "center" }
             }
             Node {
                 id: offerComplete
                 anchors.fill: parent
-                Sprite { width: 150; height: 150; sprite: "shop_botanical_ticket_gold" }
-                CaptionText { x: 150; width: 270; height: 150; term: "Shop_PeriodicalPass_Complete_Desc"; valign: "center" }
+                Sprite { y: 10; width: 130; height: 130; sprite: "shop_botanical_ticket_gold" }
+                CaptionText { x: 135; width: 335; height: 150; term: "Shop_PeriodicalPass_Complete_Desc"; valign: "center" }
             }
         }
         PushButton {

@@ -28,9 +28,9 @@ Node {
     Sprite { id: vipMark; anchors.horizontalCenter: parent.horizontalCenter; y: -22; width: 52; height: 52; sprite: "Icon_crown"; active: false }
     Pill {
         id: freeMark
-        anchors.horizontalCenter: parent.horizontalCenter; y: -14; width: 86; height: 40
+        anchors.horizontalCenter: parent.horizontalCenter; y: -16; width: 92; height: 44
         color: "#8a6a45"
-        Label { anchors.fill: parent; anchors.margins: 3; term: "UIBotanicalPass_Free"; size: 24; color: "white"; align: "center"; wrap: false }
+        Label { anchors.fill: parent; anchors.margins: 2; term: "UIBotanicalPass_Free"; size: 30; color: "white"; align: "center"; wrap: false }
     }
     Sprite { id: received; x: parent.width - 74; y: parent.height - 74; width: 68; height: 68; sprite: "ui_check"; active: false }
     // At the top corner, clear of the amount at the foot; a locked reward is never claimable, so the two never meet.

@@ -28,6 +28,7 @@
 #include "game/ui/ViewDB.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -84,6 +85,44 @@ Rect CellRect(const Rect& grid, Coord cell) {
 bool IsInside(const Rect& box, const Rect& screen) {
     return box.min.x >= screen.min.x && box.min.y >= screen.min.y && box.max.x <= screen.max.x &&
            box.max.y <= screen.max.y;
+}
+
+/// The rows of the board's grid, on the canvas, that hold items in the cells that the player can play, with how many.
+std::vector<std::pair<Rect, int>> ItemRows(const Rect& cells) {
+    std::vector<std::pair<Rect, int>> rows;
+    const Ref<MergeBoardController> boards = MergeBoardController::Instance;
+    const Ref<MergeBoardContent> content = boards ? boards->Board() : nullptr;
+    if (!content) return rows;
+    for (int y = 0; y < Define::BoardRowMax; ++y) {
+        const Rect first = CellRect(cells, {0, y});
+        const Rect row{{cells.min.x, first.min.y}, {cells.max.x, first.max.y}};
+        if (!content->AreaLock().IsUnlock(y) || HintPlacement::OverlapArea(row, cells) <= 0) continue;
+        int items = 0;
+        for (int x = 0; x < Define::BoardCol; ++x)
+            if (content->BoardItems().Get({x, y}) && !content->IsDisabledCell({x, y})) ++items;
+        if (items > 0) rows.emplace_back(row, items);
+    }
+    return rows;
+}
+
+/// The box slid up or down the screen to where it lies on the fewest items, clear of `kept`, nearest to `wanted` of
+/// those. None where every place lies on `kept`.
+std::optional<Rect> OverTheEmptiestRows(const Rect& wanted, const std::vector<std::pair<Rect, int>>& items,
+                                        const std::vector<Rect>& kept, const Rect& screen) {
+    constexpr float Step = 4;
+    std::optional<Rect> best;
+    int fewest = 0;
+    const float height = wanted.Size().y;
+    for (float y = screen.min.y; y + height <= screen.max.y; y += Step) {
+        const Rect box{{wanted.min.x, y}, {wanted.max.x, y + height}};
+        if (!IsInside(box, screen) || !IsClear(box, kept)) continue;
+        int covered = 0;
+        for (const auto& [row, count] : items)
+            if (HintPlacement::OverlapArea(row, box) > 0) covered += count;
+        const bool nearer = best && std::abs(box.min.y - wanted.min.y) < std::abs(best->min.y - wanted.min.y);
+        if (!best || covered < fewest || (covered == fewest && nearer)) best = box, fewest = covered;
+    }
+    return best;
 }
 
 }  // namespace
@@ -197,9 +236,10 @@ void GuideDialog::LateUpdate() {
 void GuideDialog::OnDisable() { AppUtils::LocSetFont(_text, ""); }
 
 /// At the foot of the screen, or for the way back to town high over the board; else at the first of its places
-/// that is on the screen and clear of what is taught, and on the board of its rows; else beside that, at the clear
-/// place nearest to the first. Where no place is clear of it all, the item panel gives way, unless a message on show
-/// names it, then the rows; where none is clear even so, it goes where it covers least.
+/// that is on the screen and clear of what is taught, and on the board of its rows and of every row that holds an
+/// item; else beside that, at the clear place nearest to the first; else over the rows that hold the fewest items.
+/// Where no place is clear of it all, the item panel gives way, unless a message on show names it, then the rows; where
+/// none is clear even so, it goes where it covers least.
 void GuideDialog::Place(bool high) {
     _placedForPanel = NamesThePanel();
     const Kept kept = Taught();
@@ -221,8 +261,19 @@ void GuideDialog::Place(bool high) {
     std::vector<Rect> withRows = all, rowsWithout = without;
     withRows.insert(withRows.end(), kept.rows.begin(), kept.rows.end());
     rowsWithout.insert(rowsWithout.end(), kept.rows.begin(), kept.rows.end());
+    // First clear of every row that holds an item, off the board where the window has room beside it.
+    std::vector<Rect> withItems = withRows;
+    for (const auto& [row, items] : kept.items) withItems.push_back(row);
+    for (const float height : heights)
+        if (const Rect box = placed(height); IsInside(box, screen) && IsClear(box, withItems)) return;
     std::optional<Rect> best;
+    if (const Rect beside = HintPlacement::Beside(wanted, withItems, screen);
+        IsInside(beside, screen) && IsClear(beside, withItems))
+        best = beside;
+    // Else over the emptiest rows, clear of the rest.
+    if (!best) best = OverTheEmptiestRows(wanted, kept.items, withRows, screen);
     for (const std::vector<Rect>* tier : {&withRows, &rowsWithout, &all, &without}) {
+        if (best) break;
         for (const float height : heights)
             if (const Rect box = placed(height); IsInside(box, screen) && IsClear(box, *tier)) return;
         if (const Rect beside = HintPlacement::Beside(wanted, *tier, screen); IsClear(beside, *tier)) {
@@ -270,6 +321,8 @@ GuideDialog::Kept GuideDialog::Taught() const {
             for (const Rect& rect : taught)
                 if (HintPlacement::OverlapArea(rect, cells) > 0)
                     add(kept.rows, {{cells.min.x, rect.min.y}, {cells.max.x, rect.max.y}}, 0);
+            // The other rows with items in them, which the player may want to touch while the lesson runs.
+            kept.items = ItemRows(cells);
         }
     }
     // And the board's way to the tasks and back to town, which a short screen brings under the box's first place.

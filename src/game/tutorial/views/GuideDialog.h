@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvale {
@@ -61,6 +62,9 @@ private:
         std::vector<Rect> panel;
         /// The board's orders.
         std::vector<Rect> orders;
+        /// On the board, the other rows that hold items, which the player may want to touch while the lesson
+        /// runs, with how many each holds: it lies on none where it finds room, else on the emptiest.
+        std::vector<std::pair<Rect, int>> items;
     };
     Kept Taught() const;
 
