@@ -300,25 +300,6 @@ void PaintTiled(QImage& image, QPoint origin, qreal resolution, std::vector<Shap
 
 }  // namespace
 
-struct LabelItem::Look {
-    Markup markup;
-    qreal width = 0, height = 0;
-    qreal size = 0, minSize = 0, lineSpacing = 1;
-    bool bold = false, wrap = false;
-    int visibleCharacters = -1;
-    QColor color, outlineColor, shadowColor, gradientTop, gradientBottom;
-    qreal outline = 0, shadow = 0;
-    QString align, valign;
-
-    /// Breaks the text into lines at `scale` times its size, and gives the size of the block.
-    QSizeF LayOut(QTextLayout& layout, qreal scale, qreal lineWidth, bool breakWords) const;
-    /// Lays the text out as large as fits, and gives that scale.
-    qreal LayOutToFit(QTextLayout& layout, QSizeF& block) const;
-    /// All that the picture depends on.
-    QByteArray Key(qreal resolution) const;
-    Picture Draw(qreal resolution) const;
-};
-
 QPainterPath LabelItem::GlyphStroke(const QString& glyphKey, const QPainterPath& glyph, qreal width) {
     static std::mutex shared;
     static QCache<QString, QPainterPath> strokes(KeptStrokePoints);
@@ -388,13 +369,12 @@ void LabelItem::Translate() {
 
 void LabelItem::Measure() {
     if (!isComponentComplete() || std::exchange(_measuring, true)) return;
-    const Look look = CurrentLook();
     QTextLayout layout(_markup.text);
-    QSizeF block = _markup.text.isEmpty() ? QSizeF(0, _size * LineHeight) : look.LayOut(layout, 1, Unbounded, false);
+    QSizeF block = _markup.text.isEmpty() ? QSizeF(0, _size * LineHeight) : LayOut(layout, 1, Unbounded, false);
     _naturalWidth = std::ceil(block.width());
     setImplicitWidth(_maxWidth > 0 ? std::min(_maxWidth, _naturalWidth) : _naturalWidth);
     // A label that may not shrink breaks a word longer than its width, and is as tall as the lines that makes.
-    if (_wrap && width() > 0 && width() < _naturalWidth) block = look.LayOut(layout, 1, width(), _minSize >= _size);
+    if (_wrap && width() > 0 && width() < _naturalWidth) block = LayOut(layout, 1, width(), _minSize >= _size);
     setImplicitHeight(std::ceil(block.height()));
     _measuring = false;
     Repaint();
@@ -411,18 +391,18 @@ void LabelItem::ColorChanged() {
     else Repaint();
 }
 
-QSizeF LabelItem::Look::LayOut(QTextLayout& layout, qreal scale, qreal lineWidth, bool breakWords) const {
+QSizeF LabelItem::LayOut(QTextLayout& layout, qreal scale, qreal width, bool breakWords) const {
     QTextOption option;
     option.setUseDesignMetrics(true);
     option.setWrapMode(breakWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
     layout.setTextOption(option);
-    layout.setFont(GameFont(size * scale, bold));
+    layout.setFont(GameFont(_size * scale, _bold));
     layout.setCacheEnabled(true);
 
     QList<QTextLayout::FormatRange> formats;
-    for (const Markup::Span& span : markup.spans) {
+    for (const Markup::Span& span : _markup.spans) {
         if (span.size <= 0 && !span.italic) continue;
-        QFont font = GameFont((span.size > 0 ? span.size : size) * scale, bold);
+        QFont font = GameFont((span.size > 0 ? span.size : _size) * scale, _bold);
         font.setItalic(span.italic);
         formats.append({span.start, span.length, {}});
         formats.back().format.setFont(font);
@@ -433,44 +413,28 @@ QSizeF LabelItem::Look::LayOut(QTextLayout& layout, qreal scale, qreal lineWidth
     qreal top = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(lineWidth);
-        qreal largest = size;
-        for (const Markup::Span& span : markup.spans)
+        line.setLineWidth(width);
+        qreal size = _size;
+        for (const Markup::Span& span : _markup.spans)
             if (span.start < line.textStart() + line.textLength() && span.start + span.length > line.textStart())
-                largest = std::max(largest, span.size);
-        largest *= scale;
-        line.setPosition({0, top + largest * Baseline - line.ascent()});
-        block = {std::max(block.width(), line.naturalTextWidth()), top + largest * LineHeight};
-        top += largest * LineHeight * lineSpacing;
+                size = std::max(size, span.size);
+        size *= scale;
+        line.setPosition({0, top + size * Baseline - line.ascent()});
+        block = {std::max(block.width(), line.naturalTextWidth()), top + size * LineHeight};
+        top += size * LineHeight * _lineSpacing;
     }
     layout.endLayout();
     return block;
 }
 
-qreal LabelItem::Look::LayOutToFit(QTextLayout& layout, QSizeF& block) const {
-    const qreal room = width > 0 ? width + 0.5 : Unbounded;
-    const qreal lineWidth = wrap ? room : Unbounded;
-    const qreal smallest = minSize > 0 ? std::min(minSize / size, 1.0) : 0.5;
-    std::vector<qreal> scales;
-    for (qreal scale = 1; scale > smallest; scale *= ShrinkStep) scales.push_back(scale);
-    const auto fits = [&](size_t step) {
-        block = LayOut(layout, scales[step], lineWidth, false);
-        const bool tooTall = height > 0 && block.height() - size * scales[step] * LineSlack > height;
-        return block.width() <= room && !tooTall;
-    };
-    // Smaller letters never take more room, so the largest scale that fits is found by halving the steps: each
-    // size tried costs a font of that size on this thread, and a long text that fits at none tried all fourteen.
-    if (!scales.empty() && fits(0)) return 1;
-    size_t low = 1, high = scales.size(), tried = 0;
-    while (low < high) {
-        const size_t middle = (low + high) / 2;
-        tried = middle;
-        if (fits(middle)) high = middle;
-        else low = middle + 1;
-    }
-    if (low < scales.size()) {
-        if (tried != low) fits(low);
-        return scales[low];
+qreal LabelItem::LayOutToFit(QTextLayout& layout, QSizeF& block) const {
+    const qreal room = width() > 0 ? width() + 0.5 : Unbounded;
+    const qreal lineWidth = _wrap ? room : Unbounded;
+    const qreal smallest = _minSize > 0 ? std::min(_minSize / _size, 1.0) : 0.5;
+    for (qreal scale = 1; scale > smallest; scale *= ShrinkStep) {
+        block = LayOut(layout, scale, lineWidth, false);
+        const bool tooTall = height() > 0 && block.height() - _size * scale * LineSlack > height();
+        if (block.width() <= room && !tooTall) return scale;
     }
     block = LayOut(layout, smallest, lineWidth, true);
     return smallest;
@@ -480,14 +444,14 @@ qreal LabelItem::FitScale() const {
     if (_markup.text.trimmed().isEmpty()) return 1;
     QTextLayout layout(_markup.text);
     QSizeF block;
-    return CurrentLook().LayOutToFit(layout, block);
+    return LayOutToFit(layout, block);
 }
 
 qreal LabelItem::DrawnSize() const {
     if (_markup.text.trimmed().isEmpty()) return 0;
     QTextLayout layout(_markup.text);
     QSizeF block;
-    const qreal scale = CurrentLook().LayOutToFit(layout, block);
+    const qreal scale = LayOutToFit(layout, block);
     qreal smallest = _size;
     for (const Markup::Span& span : _markup.spans)
         if (span.size > 0 && !_markup.text.mid(span.start, span.length).trimmed().isEmpty())
@@ -495,45 +459,23 @@ qreal LabelItem::DrawnSize() const {
     return smallest * scale;
 }
 
-QByteArray LabelItem::Look::Key(qreal resolution) const {
+QByteArray LabelItem::LookKey(qreal resolution) const {
     QByteArray key;
     key.reserve(256);
-    Append(key, markup.text);
-    for (const Markup::Span& span : markup.spans)
+    Append(key, _markup.text);
+    for (const Markup::Span& span : _markup.spans)
         Append(key, span.start, span.length, span.color.isValid() ? span.color.rgba() : 0u, span.color.isValid(),
                span.size, span.bold, span.italic);
-    Append(key, resolution, width, height, size, minSize, lineSpacing, bold, wrap, visibleCharacters);
-    Append(key, color.rgb(), outline, outlineColor.rgba(), shadow, shadowColor.rgba(), gradientTop.rgba(),
-           gradientBottom.rgba());
-    Append(key, align);
-    Append(key, valign);
+    Append(key, resolution, width(), height(), _size, _minSize, _lineSpacing, _bold, _wrap, _visibleCharacters);
+    Append(key, _color.rgb(), _outline, _outlineColor.rgba(), _shadow, _shadowColor.rgba(), _gradientTop.rgba(),
+           _gradientBottom.rgba());
+    Append(key, _align);
+    Append(key, _valign);
     return key;
 }
 
-LabelItem::Look LabelItem::CurrentLook() const {
-    return {.markup = _markup,
-            .width = width(),
-            .height = height(),
-            .size = _size,
-            .minSize = _minSize,
-            .lineSpacing = _lineSpacing,
-            .bold = _bold,
-            .wrap = _wrap,
-            .visibleCharacters = _visibleCharacters,
-            .color = _color,
-            .outlineColor = _outlineColor,
-            .shadowColor = _shadowColor,
-            .gradientTop = _gradientTop,
-            .gradientBottom = _gradientBottom,
-            .outline = _outline,
-            .shadow = _shadow,
-            .align = _align,
-            .valign = _valign};
-}
-
 bool LabelItem::Render(qreal resolution, bool waits) {
-    const Look look = CurrentLook();
-    const QByteArray key = look.Key(resolution);
+    const QByteArray key = LookKey(resolution);
     bool drawing = false;
     std::optional<Picture> drawn = Drawn().Find(key, waits, drawing);
     if (drawing) return false;
@@ -543,28 +485,17 @@ bool LabelItem::Render(qreal resolution, bool waits) {
         _picture = std::move(*drawn);
         return true;
     }
-    _picture = look.Draw(resolution);
+    Draw(resolution);
     Drawn().Keep(key, _picture);
     return true;
 }
 
-std::function<void()> LabelItem::WorkAhead(qreal resolution) {
-    if (_markup.text.isEmpty()) return {};
-    return [look = CurrentLook(), resolution = PictureResolution(resolution)] {
-        const QByteArray key = look.Key(resolution);
-        bool drawing = false;
-        if (Drawn().Find(key, false, drawing) || drawing) return;
-        Drawn().Keep(key, look.Draw(resolution));
-    };
-}
-
-Picture LabelItem::Look::Draw(qreal resolution) const {
-    Picture picture;
-    QTextLayout layout(markup.text);
+void LabelItem::Draw(qreal resolution) {
+    QTextLayout layout(_markup.text);
     QSizeF block;
-    const qreal drawnSize = size * LayOutToFit(layout, block);
-    const qreal top = (height - block.height()) * Share(valign);
-    const int shown = visibleCharacters < 0 ? static_cast<int>(markup.text.size()) : visibleCharacters;
+    const qreal size = _size * LayOutToFit(layout, block);
+    const qreal top = (height() - block.height()) * Share(_valign);
+    const int shown = _visibleCharacters < 0 ? CharacterCount() : _visibleCharacters;
 
     std::vector<Shape> shapes;
     std::vector<QGlyphRun> pictures;
@@ -573,8 +504,8 @@ Picture LabelItem::Look::Draw(qreal resolution) const {
     all.setFillRule(Qt::WindingFill);
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
-        const QPointF offset((width - line.naturalTextWidth()) * Share(align) - line.naturalTextRect().left(), top);
-        for (const Markup::Span& span : markup.spans) {
+        const QPointF offset((width() - line.naturalTextWidth()) * Share(_align) - line.naturalTextRect().left(), top);
+        for (const Markup::Span& span : _markup.spans) {
             const int from = std::max(span.start, line.textStart());
             const int to = std::min({span.start + span.length, line.textStart() + line.textLength(), shown});
             if (from >= to) continue;
@@ -588,27 +519,27 @@ Picture LabelItem::Look::Draw(qreal resolution) const {
             for (const Letter& letter : letters) path.addPath(letter.path);
             all.addPath(path);
             shapes.push_back({std::move(letters), std::move(path),
-                              span.color.isValid() ? span.color : QColor(color.rgb()),
-                              drawnSize * (span.bold ? BoldTagWeight
-                                           : bold    ? Weight
-                                                     : 0),
+                              span.color.isValid() ? span.color : QColor(_color.rgb()),
+                              size * (span.bold ? BoldTagWeight
+                                      : _bold   ? Weight
+                                                : 0),
                               top + line.y() + line.ascent()});
         }
     }
-    if (all.isEmpty() && pictures.empty()) return picture;
+    if (all.isEmpty() && pictures.empty()) return;
 
-    const qreal rim = 2 * outline + (bold ? drawnSize * Weight : 0);
-    const qreal margin = outline + drawnSize * BoldTagWeight + 1 / resolution;
+    const qreal rim = 2 * _outline + (_bold ? size * Weight : 0);
+    const qreal margin = _outline + size * BoldTagWeight + 1 / resolution;
     const QRectF letters = all.isEmpty() ? pictureInk : all.boundingRect() | pictureInk;
-    const QRectF ink = letters.adjusted(-margin, -margin, margin, margin + std::max(shadow, 0.0));
+    const QRectF ink = letters.adjusted(-margin, -margin, margin, margin + std::max(_shadow, 0.0));
     const QRect pixels = QRectF(ink.topLeft() * resolution, ink.size() * resolution).toAlignedRect();
-    picture.rect = {QPointF(pixels.topLeft()) / resolution, QSizeF(pixels.size()) / resolution};
-    picture.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.image.fill(Qt::transparent);
+    _picture.rect = {QPointF(pixels.topLeft()) / resolution, QSizeF(pixels.size()) / resolution};
+    _picture.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    _picture.image.fill(Qt::transparent);
 
     // Narrower strokes are drawn as lines a pixel wide, which are cheap and look otherwise.
-    const auto byGlyph = [&](qreal stroke) { return stroke * resolution > 1 + WidthSlack; };
-    const bool rimByGlyph = (shadow != 0 || outline > 0) && byGlyph(rim);
+    const auto byGlyph = [&](qreal width) { return width * resolution > 1 + WidthSlack; };
+    const bool rimByGlyph = (_shadow != 0 || _outline > 0) && byGlyph(rim);
     for (Shape& shape : shapes)
         for (Letter& letter : shape.letters) {
             if (rimByGlyph) letter.rim = GlyphStroke(letter.key, letter.glyph, rim);
@@ -618,31 +549,30 @@ Picture LabelItem::Look::Draw(qreal resolution) const {
 
     std::vector<Coat> coats;
     // Stroke and fill overlap; replacing pixels keeps a translucent shadow even.
-    if (shadow != 0)
+    if (_shadow != 0)
         coats.push_back(
-            {Everything(shapes), &all, {0, shadow}, shadowColor, rim, QPainter::CompositionMode_Source, rimStrokes});
-    if (outline > 0)
+            {Everything(shapes), &all, {0, _shadow}, _shadowColor, rim, QPainter::CompositionMode_Source, rimStrokes});
+    if (_outline > 0)
         coats.push_back(
-            {Everything(shapes), &all, {}, outlineColor, rim, QPainter::CompositionMode_SourceOver, rimStrokes});
+            {Everything(shapes), &all, {}, _outlineColor, rim, QPainter::CompositionMode_SourceOver, rimStrokes});
     for (const Shape& shape : shapes) {
-        QLinearGradient gradient(0, shape.baseline - drawnSize * CapHeight, 0, shape.baseline);
-        gradient.setStops({{0, Multiplied(shape.color, gradientTop)}, {1, Multiplied(shape.color, gradientBottom)}});
+        QLinearGradient gradient(0, shape.baseline - size * CapHeight, 0, shape.baseline);
+        gradient.setStops({{0, Multiplied(shape.color, _gradientTop)}, {1, Multiplied(shape.color, _gradientBottom)}});
         coats.push_back({{&shape},
                          &shape.path,
                          {},
-                         gradientTop == gradientBottom ? QBrush(gradient.stops()[0].second) : QBrush(gradient),
+                         _gradientTop == _gradientBottom ? QBrush(gradient.stops()[0].second) : QBrush(gradient),
                          shape.weight,
                          QPainter::CompositionMode_SourceOver,
                          byGlyph(shape.weight) ? &Letter::weight : nullptr});
     }
     if (!all.isEmpty())
-        PaintTiled(picture.image, pixels.topLeft(), resolution, shapes, coats, rim + drawnSize * BoldTagWeight);
-    if (pictures.empty()) return picture;
-    QPainter painter(&picture.image);
+        PaintTiled(_picture.image, pixels.topLeft(), resolution, shapes, coats, rim + size * BoldTagWeight);
+    if (pictures.empty()) return;
+    QPainter painter(&_picture.image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(QTransform::fromTranslate(-pixels.left(), -pixels.top()).scale(resolution, resolution));
     for (const QGlyphRun& run : pictures) painter.drawGlyphRun({0, 0}, run);
-    return picture;
 }
 
 qreal LabelItem::PictureResolution(qreal resolution) {

@@ -62,19 +62,21 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
-    /// All that its picture depends on, as it is now: a copy that another thread may draw from.
-    struct Look;
-
-    std::function<void()> WorkAhead(qreal resolution) override;
     void Measure();
     void Repaint();
     void ColorChanged();
-    Look CurrentLook() const;
+    /// Breaks the text into lines at `scale` times its size, and gives the size of the block.
+    QSizeF LayOut(QTextLayout& layout, qreal scale, qreal width, bool breakWords) const;
+    /// Lays the text out as large as fits, and gives that scale.
+    qreal LayOutToFit(QTextLayout& layout, QSizeF& block) const;
     /// Draws the picture, or takes that of a label that looked the same. False, with nothing done, when another thread
     /// is drawing that one and the label does not `wait` for it.
     bool Render(qreal resolution, bool waits);
     /// The resolution that it draws at for that of the screen.
     static qreal PictureResolution(qreal resolution);
+    void Draw(qreal resolution);
+    /// All that the picture depends on.
+    QByteArray LookKey(qreal resolution) const;
 
     QString _shown;
     Markup _markup;
