@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -16,14 +17,63 @@ constexpr std::string_view NotOpened[] = {"View", "ViewBoardTools", "ViewDevelop
 constexpr size_t SlowestShown = 5;
 constexpr double SecondsBeforeFirstTap = 5;
 
-/// Some lists fill on the frame after they are shown.
+/// ORVALE_BENCH_PERF="CONTROL ACK" names the two fifos of `perf record --control=fifo:CONTROL,ACK -D -1`, which then
+/// samples only the frames ORVALE_BENCH_PERF_FRAMES="FIRST LAST" of each opening (0, the making's, and 1 by default).
+class Sampling {
+public:
+    Sampling() {
+        const char* fifos = std::getenv("ORVALE_BENCH_PERF");
+        if (!fifos) return;
+        std::istringstream names(fifos);
+        std::string control, ack;
+        names >> control >> ack;
+        _control = std::fopen(control.c_str(), "w");
+        _ack = std::fopen(ack.c_str(), "r");
+        std::istringstream frames(std::getenv("ORVALE_BENCH_PERF_FRAMES") ? std::getenv("ORVALE_BENCH_PERF_FRAMES")
+                                                                          : "");
+        frames >> _first >> _last;
+    }
+    /// Before frame `frame` of an opening, and after its last (`frame` past it).
+    void At(int frame) {
+        if (frame == _first) Tell("enable");
+        if (frame == _last + 1) Tell("disable");
+    }
+
+private:
+    void Tell(const char* what) {
+        if (!_control || !_ack) return;
+        std::fprintf(_control, "%s\n", what);
+        std::fflush(_control);
+        char reply[16];
+        std::fgets(reply, sizeof reply, _ack);
+    }
+
+    std::FILE* _control = nullptr;
+    std::FILE* _ack = nullptr;
+    int _first = 0, _last = 1;
+};
+
+/// Some lists fill on the frame after they are shown. ORVALE_BENCH_POPUPS_FRAMES prints each opening's frames, the
+/// making apart from the first frame's step, and each frame's step and drawing.
 double LongestOpeningFrame(LateGame& game, const std::string& view) {
     constexpr int OpeningFrames = 30;
-    double longest = TimeMs([&] {
-        UIViewController::ShowView(view);
-        game.Frame();
-    });
-    for (int frame = 1; frame < OpeningFrames; ++frame) longest = std::max(longest, game.Frame());
+    static const bool print = std::getenv("ORVALE_BENCH_POPUPS_FRAMES") != nullptr;
+    static Sampling sampling;
+    std::ostringstream frames;
+    frames.precision(1);
+    frames << std::fixed << view;
+    double longest = 0;
+    for (int frame = 0; frame < OpeningFrames; ++frame) {
+        sampling.At(frame);
+        const double making = frame == 0 ? TimeMs([&] { UIViewController::ShowView(view); }) : 0;
+        const double step = TimeMs([&] { game.App().Step(); });
+        const double drawing = TimeMs([&] { game.App().Draw(); });
+        longest = std::max(longest, making + step + drawing);
+        if (frame == 0) frames << " made " << making;
+        frames << " " << frame << ":" << step << "+" << drawing;
+    }
+    sampling.At(OpeningFrames);
+    if (print) std::fprintf(stderr, "%s, longest %.1f\n", frames.str().c_str(), longest);
     return longest;
 }
 

@@ -132,6 +132,48 @@ TEST_F(WidgetTest, ALabelTellsTheSizeItsLettersAreDrawnAt) {
     }
 }
 
+// A label that shrinks takes the largest of its steps (a twentieth smaller each) at which the text fits, whichever
+// width or height it is given, and a taller or wider box never sets it smaller.
+TEST_F(WidgetTest, ALabelShrinksToTheLargestStepThatFits) {
+    const std::string text = "Small guild pack of the week";
+    constexpr float Size = 40, Step = 0.95f;
+    // The width of the text on one line at each step, each laid out at that size as a label of its own.
+    std::vector<float> steps, widths;
+    for (float scale = 1; scale > 0.5f; scale *= Step) {
+        steps.push_back(scale);
+        widths.push_back(Make("Label { text: \"" + text + "\"; size: " + std::to_string(Size * scale) + " }")
+                             ->GetComponent<Label>()
+                             ->PreferredSize()
+                             .x);
+    }
+    int checked = 0;
+    for (float width = widths.back() + 2; width < widths.front() + 40; width += 7) {
+        const auto label =
+            Make("Label { text: \"" + text + "\"; size: 40; wrap: false; width: " + std::to_string(width) + " }")
+                ->GetComponent<Label>();
+        const auto fitting = std::ranges::find_if(widths, [&](float natural) { return natural <= width; });
+        ASSERT_NE(fitting, widths.end());
+        // A width within a unit of a step's text is left out: the label measures it unrounded.
+        if (std::ranges::any_of(widths, [&](float natural) { return std::abs(natural - width) < 1.5f; })) continue;
+        EXPECT_NEAR(label->FitScale(), steps[static_cast<size_t>(fitting - widths.begin())], 1e-4) << width;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+
+    float before = 0;
+    for (int height = 40; height <= 400; height += 20) {
+        const float scale = Make(
+                                "Label { text: \"Pick a name so your neighbours know you\"; size: 40; width: 300; "
+                                "height: " +
+                                std::to_string(height) + " }")
+                                ->GetComponent<Label>()
+                                ->FitScale();
+        EXPECT_GE(scale, before) << height;
+        before = scale;
+    }
+    EXPECT_FLOAT_EQ(before, 1);
+}
+
 // A wrapping label whose smallest size is its size keeps its letters at that size and breaks a word longer than its
 // width onto as many lines as it takes, and its height counts them all: a line of talk in a bubble.
 TEST_F(WidgetTest, ALabelThatMayNotShrinkBreaksALongWordAndIsAsTallAsItsLines) {
