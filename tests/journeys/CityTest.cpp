@@ -388,5 +388,38 @@ TEST_P(QuestSignsBesideResidents, LeaveTheirFacesInSight) {
 ORVALE_IN_WINDOWS(QuestSignsBesideResidents, Window{540, 960, "English"}, Window{480, 854, "Spanish"},
                   Window{1024, 600, "English"}, Window{1920, 1080, "English"});
 
+/// The open bar of offers ends at its last whole icon, over the folding arrow: none stands cut at the edge of its room,
+/// its timer under the arrow, in a laptop's short window as in a phone's.
+struct IconBar : testing::TestWithParam<Window> {};
+
+TEST_P(IconBar, HoldsItsIconsWhole) {
+    LanguageChoice::Apply(GetParam().language);
+    GameOptions options = WindowOf(GetParam().width, GetParam().height);
+    // On a 1280x720 screen, which leaves a window no taller than it asks.
+    if (GetParam().height < 720) options.screenWidth = 1280, options.screenHeight = 720;
+    Driver game(options);
+    auto save = Saves::After(80);
+    save->Level = 8;
+    game.StartOn(*save);
+    game.Settle();
+    const Ref<Node> icons = Targets::Find("lobbyLayer/iconBar/icons");
+    ASSERT_TRUE(icons && Targets::IsShown(*icons));
+    const Rect room = Targets::ScreenRect(*icons->Parent());
+    int whole = 0;
+    for (const Ref<Node>& icon : icons->Children()) {
+        if (!icon->ActiveInHierarchy()) continue;
+        const Rect at = Targets::ScreenRect(*icon);
+        const bool inside = at.min.y >= room.min.y - 0.5f && at.max.y <= room.max.y + 0.5f;
+        const bool beyond = at.min.y >= room.max.y - 0.5f || at.max.y <= room.min.y + 0.5f;
+        EXPECT_TRUE(inside || beyond) << icon->Name() << " is cut at the edge of the bar's room, from " << at.min.y
+                                      << " to " << at.max.y << " in a room to " << room.min.y << "-" << room.max.y;
+        whole += inside;
+    }
+    EXPECT_GE(whole, 2);
+}
+
+ORVALE_IN_WINDOWS(IconBar, Window{540, 695, "Spanish"}, Window{1000, 695, "Spanish"}, Window{540, 960, "Spanish"},
+                  Window{480, 854, "Spanish"}, Window{1024, 600, "English"});
+
 }  // namespace
 }  // namespace orvale

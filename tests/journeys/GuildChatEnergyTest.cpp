@@ -1,5 +1,6 @@
 #include <set>
 
+#include "driver/Targets.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
@@ -15,6 +16,7 @@
 #include "game/guild/GuildIdController.h"
 #include "game/guild/GuildLocal.h"
 #include "game/guild/energy/GuildEnergyCells.h"
+#include "game/guild/views/GuildViews.h"
 #include "game/net/UidController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
@@ -125,6 +127,26 @@ TEST_F(GuildJourney, HelpsForTheRequestAreClaimedOnceFromTheEnergyPopup) {
     JoinTheLanterns();
     game.Until([&] { return MyRequest() != nullptr; }, "the request read again");
     EXPECT_TRUE(GuildHelpListController::GetHelps().empty());
+}
+
+// The chat stays at its newest line when the player's own request comes in under it, as after a line of their own.
+TEST_F(GuildJourney, TheChatStaysAtItsNewestLineAfterThePlayersRequest) {
+    StartInTheLanterns();
+    // At the guild tutorial's last step, which asks for the request.
+    game.Get<UserData>().Guild->CurrentTutorialIndex = static_cast<int>(GuideGuild::TutorialType::Request);
+    // Lines enough to fill the list, whose window grows as the lesson's hint at the request goes.
+    for (int line = 0; line < 8; ++line)
+        Run(game.Get<ChatController>().Send(Format("line {0}", line), false), "a line");
+    game.Tap("guildButton");
+    game.Wait(2);
+    ASSERT_TRUE(game.Shown("tutorialRequestEnergy"));
+    const auto list = [] { return Targets::Find("chatList")->GetComponent<Guild_ChatListView>(); };
+    ASSERT_TRUE(list()->IsShowLastMessage());
+    game.Tap("btnEnerge");
+    game.Until([&] { return MyRequest() != nullptr; }, "the request in the chat");
+    game.Wait(2);
+    EXPECT_TRUE(list()->IsShowLastMessage());
+    EXPECT_FALSE(game.Shown("btnChatDown"));
 }
 
 // The guild opens with less than a second left of the day between requests: the wait shows its last second and then

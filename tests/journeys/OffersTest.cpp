@@ -5,6 +5,7 @@
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
+#include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
 
 #include "game/quests/QuestController.h"
@@ -113,6 +114,80 @@ TEST_F(OffersJourney, TheBiggerBoardWaitsUntilThePlayerHasStoppedTappingTheBoard
     game.Wait(0.5f);
     EXPECT_TRUE(game.Get<UIViewController>().IsEmpty());
     EXPECT_TRUE(MergeBoardController::Instance->Board()) << "the Esc meant for the offer left the board";
+}
+
+/// Come onto the board, the player looks it over before the first move: the offer of its last row does not open then,
+/// as that first move lands.
+TEST_F(OffersJourney, TheBiggerBoardDoesNotOpenAsThePlayerComesOntoTheBoard) {
+    save = Saves::After(6);
+    save->Level = 4;
+    save->Shop->IsFirstOpenExpandBoard = false;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(static_cast<float>(UIViewController::ArrivalSeconds) - 1);
+    EXPECT_FALSE(Stacked("ExpandBoard")) << "it opened as the player came onto the board";
+    game.Until("ViewExpandBoard");
+    game.Wait(1);
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "one Esc did not close it";
+}
+
+/// The booster pack offers itself once its quest is done, but only once the player has stopped: not right after the
+/// tap that took the restored area's reward, nor while they pan the town; one Esc closes it.
+TEST_F(OffersJourney, TheBoosterPackWaitsForAMomentOfRestAfterItsQuest) {
+    constexpr int BoosterQuest = 200011;
+    save = Saves::After(10);
+    save->Quest->Completed.Remove(BoosterQuest);
+    game.StartOn(*save);
+    game.Settle();
+    const Vec2 middle{270, 480}, aside = middle + Vec2{120, 40};
+    game.Get<QuestController>().CompleteQuest_Force(BoosterQuest);
+    // The quest's lines are read and the restored area's reward is taken, tap after tap; then the town is panned.
+    for (int pans = 0, step = 0; pans < 6; ++step) {
+        ASSERT_LT(step, 400) << "the story never ended";
+        ASSERT_FALSE(Stacked("BoosterPack")) << "it opened while the player was busy, after " << pans << " pans";
+        if (game.Shown("answerButton")) game.Tap("answerButton");
+        else if (game.Shown("ViewFullDialogue")) game.Tap("ViewFullDialogue");
+        else if (game.Shown("ViewCompleteArea/btnHide")) game.Tap("ViewCompleteArea/btnHide");
+        else if (!DialogueController::IsProgress() && game.Get<UIViewController>().IsEmpty()) {
+            game.Drag(pans % 2 ? aside : middle, pans % 2 ? middle : aside);
+            ++pans;
+            game.Wait(1.25f);
+        }
+        game.Wait(0.25f);
+    }
+    game.Until([] { return Stacked("BoosterPack"); }, "the booster pack at rest",
+               static_cast<float>(UIViewController::RestSeconds) + 2);
+    game.Wait(1);
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_FALSE(Stacked("BoosterPack")) << "one Esc did not close it";
+}
+
+/// The starter pack that offered itself in play counts as that day's: the next start does not offer it again.
+TEST_F(OffersJourney, TheStarterPackSeenInPlayIsNotOfferedAgainAtTheNextStartThatDay) {
+    save = Saves::After(6);
+    game.StartOn(*save);
+    game.Settle();
+    game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
+    game.Until("ViewStarterPack");
+    game.Wait(1);
+    game.Back();
+    game.Wait(1);
+
+    game.Restart();
+    std::vector<std::string> opened;
+    for (double since = 0; since < UIViewController::ArrivalSeconds + 2; since += 0.1) {
+        game.Wait(0.1f);
+        const Ref<UIView> top = game.Get<UIViewController>().Top();
+        if (!top) continue;
+        opened.push_back(top->ViewName());
+        game.Back();
+        game.Wait(0.5f);
+        since = 0;
+    }
+    EXPECT_EQ(std::ranges::count(opened, std::string(ViewDB::StarterPack)), 0);
 }
 
 TEST_F(OffersJourney, AStarterPackWhoseTimeRunsOutClosesAndLeavesTheStack) {

@@ -88,6 +88,27 @@ TEST_F(ProfileMailJourney, NamesOfTheWrongLengthAreRefusedAndOnlyTheThirdNamingC
     EXPECT_EQ(Profile().nickNameChangeCount.Value(), 3);
 }
 
+// The warning of a blank name speaks of the field: it goes as soon as the name fits, or with the popup, and lies over
+// nothing that opens after it.
+TEST_F(ProfileMailJourney, TheLengthWarningGoesOnceTheNameFitsOrThePopupCloses) {
+    const std::string warning = AppUtils::LocFormat("UINickname_LengthWarning2", 2, 15);
+    game.StartOn(*save);
+    for (const bool typing : {true, false}) {
+        OpenProfile();
+        Tap("edit");
+        ASSERT_TRUE(Toasted(warning));
+        if (typing) {
+            game.Tap("nameField");
+            game.Type("Ad");
+            game.Wait(0.3f);
+        } else {
+            game.Tap("ViewSetProfile/close");
+        }
+        EXPECT_FALSE(Toasted(warning)) << (typing ? "typed" : "closed");
+        if (game.Shown("ViewSetProfile")) Tap("ViewSetProfile/close");
+    }
+}
+
 TEST_F(ProfileMailJourney, TheNameBoxStopsAtFifteenSaysSoTakesWhatItCanDrawAndReturnSaves) {
     const std::string refused = AppUtils::LocFormat("UI_TextField_CantDraw");
     const std::string full = AppUtils::LocFormat("UI_TextField_Limit", 15);

@@ -6,8 +6,10 @@
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/Sprite.h"
 #include "game/app/LanguageChoice.h"
+#include "game/app/SettingsLocal.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/map/MapAreaDesign.h"
 #include "game/city/map/MapController.h"
@@ -26,6 +28,7 @@
 #include "game/quests/QuestLocal.h"
 #include "game/season/SeasonPassDesign.h"
 #include "game/season/SeasonPassLocal.h"
+#include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
@@ -562,6 +565,51 @@ TEST(OrderCounter, KeepsEveryCardInsideTheWindowAsOrdersBecomeReady) {
         }
     }
 }
+
+/// The counter keeps its customers off the hand that points at the shelf and shrinks them to fit beside it, but their
+/// figures (the counts, the pay) keep the size that a whole card draws them at, in a laptop's short windows as in a
+/// phone's.
+struct CounterBesideAHand : testing::TestWithParam<Window> {};
+
+TEST_P(CounterBesideAHand, DrawsNoFigureSmallerThanAPersonCanRead) {
+    LanguageChoice::Apply(GetParam().language);
+    const auto save = Saves::After(40);
+    save->Settings->SelectedLanguage = GetParam().language;
+    save->GetBoard(MergeBoardIdent::Main)
+        ->Stack.Add(MergeItemLocalFactory::CreateDefault(ItemType::huayuan_gongjuxiang_04));
+    // On a laptop's 1280x720 screen, which leaves the window no more height than it asks.
+    GameOptions options = WindowOf(GetParam().width, GetParam().height);
+    options.screenWidth = 1280, options.screenHeight = 720;
+    Driver game{options};
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(2);
+    ASSERT_GE(game.Get<UserData>().QuestOrder->Opened.Count(), 3);
+    GuideHandClick::Spawn(Targets::Find("stackButton"));
+    game.Wait(2);
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/counter-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    for (const int order : game.Get<UserData>().QuestOrder->Opened.Items()) {
+        const Ref<Node> card = Targets::Find(Format("order{0}", order));
+        if (!card) continue;
+        for (const Ref<Label>& label : card->GetComponentsInChildren<Label>(false)) {
+            const Node& node = *label->GetNode();
+            if (label->Text().empty() || !Targets::IsShown(node)) continue;
+            // In canvas units, as drawn: what a whole card draws, its counts at 25 and its pay at 30, the pay's
+            // amount shrinking a little to fit its pill.
+            const float drawn = label->DrawnSize() * std::abs(node.WorldScale().y);
+            const float whole = node.Name() == "count"      ? 25
+                                : node.Name() == "goldText" ? 24
+                                                            : Canvas::SmallestTextUnits + 0.5f;
+            EXPECT_GE(drawn, whole - 0.5f) << "\"" << label->Text() << "\" of order " << order;
+            EXPECT_GE(drawn * Canvas::DevicePixelsPerUnit(), Canvas::SmallestTextPixels) << label->Text();
+        }
+    }
+}
+
+ORVALE_IN_WINDOWS(CounterBesideAHand, Window{540, 695, "Spanish"}, Window{1000, 695, "Spanish"},
+                  Window{1280, 701, "Spanish"}, Window{540, 960, "Spanish"}, Window{1024, 600, "English"},
+                  Window{480, 854, "Spanish"});
 
 /// What a card at the counter shows of its pay, its bonus, its needs and the season's badges stays in sight: neither a
 /// customer nor a Give, its own or a neighbour's, lies over them, as the orders become ready one by one, in every

@@ -392,6 +392,28 @@ TEST_F(Tutorial, InventoryLessonStoresAnItem) {
     game.UntilGone("ViewGuideDialog");
 }
 
+// The second line says the item is safe in the crate: a tick on the first, with nothing put by, does not bring it.
+TEST_F(Tutorial, InventoryLessonSaysTheItemIsSafeOnlyOnceItIs) {
+    PlayWithOnly(UnlockShopInven);
+    game.Until([] { return GuideHandMerge::IsShow(); }, "the drag to the crate", 15);
+    const Vec2 from = Canvas::ToWindow(GuideHandMerge::Instance->From());
+    const Vec2 to = Canvas::ToWindow(GuideHandMerge::Instance->To());
+    ExpectText("TUTORIAL_Inventory");
+    for (int tap = 0; tap < 3 && game.Shown("ViewGuideDialog"); ++tap) {
+        game.Tap("buttonOK");
+        game.Pass(0.5f);
+        if (game.Shown("ViewGuideDialog"))
+            EXPECT_NE(game.Text("ViewGuideDialog/message"), AppUtils::LocFormat("TUTORIAL_Inventory2"));
+    }
+    EXPECT_FALSE(GuideHandMerge::IsShow());
+    EXPECT_TRUE(game.Get<ItemInventoryController>().Inventory().empty());
+
+    game.Drag(from, to);
+    game.Pass(1);
+    ASSERT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u);
+    ExpectText("TUTORIAL_Inventory2");
+}
+
 TEST_F(Tutorial, CustomerWhoOpensTheBookIsPointedOutOnce) {
     save->QuestOrder->Completed.Remove(1130);
     PlayWithOnly(UnlockBook);

@@ -9,9 +9,9 @@ Node {
     property bool ready: false
     property bool isVip: false
     property bool canSkip: false
-    // The counter shrinks its customers to fit them all in; their figures grow back as they shrink, down to half
-    // size, so that they can still be read.
-    readonly property real figures: 1 / Math.max(0.5, Math.min(1, scale))
+    // The counter shrinks its customers to fit them all in; their figures grow back as they shrink, so that they are
+    // drawn at their own size, down to a card of 40%: the counts, the pay and the bonus read as on a whole card.
+    readonly property real figures: 1 / Math.max(0.4, Math.min(1, scale))
     readonly property real leastSize: 22 * figures
 
     property string initial: "Arrive"
@@ -52,7 +52,7 @@ Node {
         HBox {
             id: items
             // Read by the needs' counts.
-            property real textSize: Math.max(25, order.leastSize)
+            property real textSize: 25 * order.figures
             x: (parent.width - order.slotCount * 102) / 2
             y: 132
 
@@ -65,7 +65,7 @@ Node {
             Sprite { x: 3; y: 4; width: 96; height: 92; sprite: "ui_button_purple"; borderScale: 0.55 }
             Sprite { x: 31; y: 10; width: 40; height: 40; sprite: "sign_play" }
             Sprite { x: 13; y: 48; width: 34; height: 34; sprite: "icon_coin" }
-            OutlinedText { x: 42; y: 44; width: 58; height: 40; size: Math.max(28, order.leastSize); tone: "purple"; term: "Order_Double"; wrap: false }
+            OutlinedText { x: 42; y: 44; width: 58; height: 40; size: 28 * order.figures; tone: "purple"; term: "Order_Double"; wrap: false }
         }
         // Kept at its size as the card shrinks, as its figures are.
         VipCountdown { id: limtVip; x: -4; y: 102; width: 112; scale: order.figures }
@@ -79,11 +79,11 @@ Node {
             // The pay stands clear above the button, which keeps its full height over the tray's rim.
             Pill {
                 id: pay
-                x: parent.width - width; y: 48 - height; width: Math.max(parent.width, goldText.implicitWidth + 54); height: Math.max(44, Math.max(30, order.leastSize) * 1.3)
+                x: parent.width - width; y: 48 - height; width: Math.max(parent.width, goldText.implicitWidth + 54); height: Math.max(44, 30 * order.figures * 1.3)
                 color: "#cc4a2c1a"
 
                 Sprite { x: -6; anchors.verticalCenter: parent.verticalCenter; width: parent.height + 4; height: width; sprite: "icon_coin" }
-                Label { id: goldText; x: parent.height - 4; width: parent.width - parent.height - 4; height: parent.height; size: Math.max(30, order.leastSize); color: "#ffe79a"; align: "center"; wrap: false }
+                Label { id: goldText; x: parent.height - 4; width: parent.width - parent.height - 4; height: parent.height; size: 30 * order.figures; color: "#ffe79a"; align: "center"; wrap: false }
             }
             // Once the order is ready, left of Give, over the customer's coat.
             Sprite {
@@ -120,7 +120,7 @@ Node {
                     // which is drawn over the button's left corner.
                     Label { id: vipSkipNum; x: order.isVip && giftDisc.visible ? Math.max(giftDisc.x + giftDisc.width - vipJumpOrderButton.x, (parent.width - width) / 2) : (parent.width - width) / 2; y: 31 - height; width: (parent.width + 32) * order.figures; height: 26 * order.figures; size: Math.max(22, order.leastSize); minSize: 20; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: order.isVip && giftDisc.visible ? "left" : "center"; wrap: false }
                     Sprite { x: 4; y: 30; width: 28; height: 28; sprite: "icon_diamond" }
-                    Label { id: vipSkipPrice; x: 30; y: 43 - height / 2; width: 40 * order.figures; height: 30 * order.figures; size: Math.max(24, order.leastSize); color: Theme.ink; align: "center"; wrap: false }
+                    Label { id: vipSkipPrice; x: 30; y: 43 - height / 2; width: 40 * order.figures; height: 30 * order.figures; size: 24 * order.figures; color: Theme.ink; align: "center"; wrap: false }
                 }
             }
             PrimaryButton {

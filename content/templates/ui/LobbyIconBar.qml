@@ -16,11 +16,27 @@ Node {
     readonly property real leastFold: 60
     readonly property bool folds: Math.min(icons.height + arrowRoom, openHeight) - foldedHeight >= leastFold
 
+    // The height of the icons that a room holds whole: one that it would cut stands over the edge, its timer under the
+    // arrow, and is left for the scroll.
+    function wholeIcons(room) {
+        if (icons.height <= room) return icons.height
+        let fit = icons.padding
+        for (let i = 0; i < icons.children.length; ++i) {
+            const icon = icons.children[i]
+            if (!icon.visible || icon.height <= 0) continue
+            const end = icon.y + icon.height + icons.spacing
+            if (end > room) break
+            fit = Math.max(fit, end)
+        }
+        // A room that holds no icon whole shows what it can.
+        return fit > icons.padding ? fit : room
+    }
+
     script: "LobbyIconStorage"
     width: 166
     height: icons.height <= 2 * icons.padding ? 0
-          : folds ? Math.min(icons.height + arrowRoom, isOpen ? openHeight : foldedHeight)
-          : Math.min(icons.height, openHeight)
+          : folds ? (isOpen ? wholeIcons(openHeight - arrowRoom) + arrowRoom : Math.min(icons.height + arrowRoom, foldedHeight))
+          : wholeIcons(openHeight)
 
     Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
 

@@ -126,7 +126,11 @@ bool UIViewController::AtRest() {
     // A screen that has just come in, as a board entered, is where the player is about to do something.
     const auto& screens = ScreenController::Instance;
     const int screen = screens ? static_cast<int>(screens->ScreenState().Value()) : -1;
-    if (Busy() || std::exchange(_restScreen, screen) != screen) _busyAt = now;
+    // The player who comes onto a board looks it over and begins to play: an offer waits longer there, so that it
+    // does not open as their first taps land.
+    const int former = std::exchange(_restScreen, screen);
+    if (former != screen && former != -1) _busyAt = std::max(_busyAt, now + ArrivalSeconds - RestSeconds);
+    if (Busy()) _busyAt = std::max(_busyAt, now);
     return Rest::SinceTouch() >= RestSeconds && now - _busyAt >= RestSeconds;
 }
 

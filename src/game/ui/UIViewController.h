@@ -27,6 +27,8 @@ public:
     /// How long the player must have left the game alone before it opens a view by itself: no press, drag or key,
     /// no dialogue, no popup, no lesson's hand, no change of the town by a quest, and not while a screen comes in.
     static constexpr double RestSeconds = 3;
+    /// How long after a change of screen, such as a board entered, nothing opens by itself.
+    static constexpr double ArrivalSeconds = 6;
     /// How long a view that opened by itself takes no press: one that had begun for what lay under it is not its.
     static constexpr double FreshSeconds = 0.6;
 

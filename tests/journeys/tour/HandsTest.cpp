@@ -307,8 +307,8 @@ TEST_P(Hands, LeaveNoToolboxLineUpOnceItsOrderIsReady) {
     EXPECT_FALSE(toolboxLesson()) << "the order is given, and Hob still asks for the toolbox";
 }
 
-/// Hob's two lines on the crate, the one with the drag onto it and the one that asks for a tap on it, leave it in
-/// sight.
+/// Hob's two lines on the crate, the one with the drag onto it and the one that asks for a tap on it once something is
+/// put by, leave it in sight.
 TEST_P(Hands, AndHobsBoxLeaveTheCrateInSight) {
     PlayWithOnly(UnlockShopInven);
     game.Until([] { return GuideHandMerge::IsShow(); }, "the drag onto the crate");
@@ -320,7 +320,8 @@ TEST_P(Hands, AndHobsBoxLeaveTheCrateInSight) {
         EXPECT_EQ(Covered(crate, Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"))), 0)
             << "Hob's box lies on the crate at " << line;
         for (const std::string& fault : HintsInSight::DragRingsOnTexts()) ADD_FAILURE() << fault << " at " << line;
-        game.Tap("ViewGuideDialog/buttonOK");
+        if (const auto drag = GuideHandMerge::Instance; GuideHandMerge::IsShow())
+            game.Drag(Canvas::ToWindow(drag->From()), Canvas::ToWindow(drag->To()));
     }
 }
 

@@ -59,7 +59,15 @@ class BoosterPackInteractionObj final : public PackageInteractionObj {
         co_await SceneGame::Instance->WaitDoingQuestFinishedAsync();
         // After the story and after whatever the quest's completion celebrates, which shows once the town is quiet.
         co_await QuestStage::WaitUntilQuiet(AfterTheCelebration);
-        onClicked();
+        // Offered by itself, it waits for the player to rest, as every offer does: the tap that took the
+        // celebration's reward is not followed at once by a sale.
+        co_await UIViewController::ShowAtRest(
+            this,
+            [this] {
+                if (IsOnSale() && !UIViewController::CheckView(ViewDB::BoosterPack))
+                    UIViewController::ShowView(ViewDB::BoosterPack);
+            },
+            UIViewController::InTown);
     }
 };
 

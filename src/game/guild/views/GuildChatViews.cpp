@@ -614,7 +614,7 @@ void Guild_ChatListView::RefreshActiveCellViews(bool keep) {
 }
 
 bool Guild_ChatListView::IsShowLastMessage() const {
-    if (!_initialized || !_scroller) return true;
+    if (!_initialized || !_scroller || _keepEnd) return true;
     return std::abs(_scroller->ScrollPosition() - _scroller->ScrollSize()) < 1;
 }
 
@@ -626,6 +626,13 @@ void Guild_ChatListView::LateUpdate() {
         _sinceAges = 0;
         ShowAges();
     }
+    // The lines' window grows when the energy lesson's hint goes, as a request is made: a list that was at its
+    // newest line stays there, with the request under it in sight. The list fills its new length in this frame, so
+    // the end is taken in the next.
+    if (std::exchange(_keepEnd, false)) _scroller->SetScrollPosition(_scroller->ScrollSize());
+    const float height = _scroller->GetNode()->Height();
+    if (std::exchange(_viewHeight, height) != height && _wasAtEnd) _keepEnd = true;
+    _wasAtEnd = IsShowLastMessage();
     const bool moving = _scroller->IsMoving();
     if (moving != _wasMoving) {
         _wasMoving = moving;

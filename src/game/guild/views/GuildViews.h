@@ -133,6 +133,8 @@ private:
     bool _addHistory = false;
     bool _wasMoving = false;
     float _sinceAges = 0;
+    float _viewHeight = -1;
+    bool _wasAtEnd = true, _keepEnd = false;
 };
 
 /// The four emoticons the player can send.

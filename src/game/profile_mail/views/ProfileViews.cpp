@@ -486,6 +486,11 @@ public:
     }
     void OnEditButtonClicked();
     void OnEndEditButtonClicked() { GameSoundController::PlayClick(); }
+    // The length's warning speaks of this popup's field: it goes with the popup, and once the name fits.
+    void OnStartHide() override {
+        BubbleupNoticeView::Withdraw(LengthWarning());
+        BasePopup::OnStartHide();
+    }
 
 private:
     void Bind(Refs& refs) override {
@@ -501,6 +506,9 @@ private:
         AppUtils::LocSetFont(Text_MyName, AppUtils::LocFormat("Text_MyName") + ":");
         InputField->OnEndEdit().Subscribe(this, [this](const std::string&) { OnEndEditButtonClicked(); });
         InputField->OnSubmit().Subscribe(this, [this](const std::string&) { OnEditButtonClicked(); });
+        InputField->OnValueChanged().Subscribe(this, [](const std::string& typed) {
+            if (FitsLength(typed)) BubbleupNoticeView::Withdraw(LengthWarning());
+        });
         _uiScrollerProfileImage->RefreshProfileViewEvent = [this](int index) {
             profileItemView->SetData(std::make_shared<ProfileImageData>(index));
             profileItemView->SetSelectedBg(true);

@@ -160,17 +160,18 @@ void GuideStepShowClickInventory::Finish() {
     const Ref<Node> crate = FindInjected(InjectId::RectTransformInventoryButton);
     GuideHandMerge::Spawn(item->View(), crate);
     GuideDialog& dialog = GuideDialog::Get();
-    // The second line asks for a tap on the crate, when the hand has gone.
-    dialog.Show({std::string("TUTORIAL_Inventory"), std::string("TUTORIAL_Inventory2")}, {crate});
+    // The second line says that the item is safe in the crate: it comes only once something is put by, not at the
+    // tick of the first, which takes the hand away and leaves the box until then.
+    dialog.Show("TUTORIAL_Inventory", true, {crate});
     dialog.ObservableClickOK().Subscribe(dialog.WhileEnabled(), [] { GuideHandMerge::Despawn(); });
-    // Once something is put by, the line that asks for it has done its work: the next one takes its place.
     MessageBus::Receive<ItemStored>()
         .Where([](const ItemStored& stored) { return stored.Value; })
         .First()
-        .Subscribe(dialog.WhileEnabled(), [crate] {
+        .Subscribe(this, [crate] {
             GuideHandMerge::Despawn();
             GuideDialog& dialog = GuideDialog::Get();
-            if (dialog.Shows("TUTORIAL_Inventory")) dialog.Show("TUTORIAL_Inventory2", true, {crate});
+            if (dialog.Shows("TUTORIAL_Inventory") || !GuideDialog::ShownBox())
+                dialog.Show("TUTORIAL_Inventory2", true, {crate});
         });
 }
 

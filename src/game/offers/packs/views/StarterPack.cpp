@@ -122,8 +122,10 @@ private:
         co_await UIViewController::ShowAtRest(
             this,
             [this] {
-                if (_shopLocal->GetPurchaseCount(BagName) == 0 && !UIViewController::CheckView(viewName))
-                    UIViewController::ShowView(viewName);
+                if (_shopLocal->GetPurchaseCount(BagName) != 0 || UIViewController::CheckView(viewName)) return;
+                UIViewController::ShowView(viewName);
+                // Seen now, it is not offered again at the next start of the same day.
+                if (UserData::Instance) UserData::Instance->FirstViewTime.Set(viewName, AppUtils::GetGameTime());
             },
             UIViewController::InTown);
     }
