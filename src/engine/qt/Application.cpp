@@ -122,10 +122,13 @@ QSize Framed(QSize now, QSize opened, QSize asked, qreal devicePixelRatio, QSize
 
 /// Once the window manager has framed the window, the window and its frame fit in what the screen shows: a window as
 /// tall as the screen would have its bottom, the town's buttons and the board's last row, under the screen's edge.
+/// A window that opened maximised or full screen keeps to the screen too, and only that: its frame is not the frame
+/// of a plain window.
 void KeepOnScreen(GameWindow& window, QSize opened, QSize asked) {
-    if (!window.screen() || window.frameMargins().isNull() || (window.windowStates() & ~Qt::WindowActive)) return;
+    if (!window.screen() || window.frameMargins().isNull()) return;
     const QSize room = Room(window, {});
     window.setMinimumSize(Smallest(window.devicePixelRatio(), room));
+    if (window.windowStates() & ~Qt::WindowActive) return;
     if (const QSize framed = Framed(window.size(), opened, asked, window.devicePixelRatio(), room);
         framed != window.size())
         window.resize(framed);
