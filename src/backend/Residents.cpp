@@ -7,24 +7,27 @@ namespace {
 
 struct Resident {
     const char* name;
-    int picture;
     int level;
 };
 
+/// Each resident wears a picture of their own, drawn for them after the player's: the N-th resident's is
+/// FirstPicture + N. The player's pictures are the cast of the story, whose faces no neighbour borrows.
+constexpr int FirstPicture = 100;
+
 // The people of the lake: the ferry, the mill, the orchards and the market square.
 constexpr Resident Townsfolk[] = {
-    {"Marta Reed", 1, 12},       {"Old Tobin", 28, 31},   {"Ilse Baker", 2, 8},      {"Pim Ferris", 3, 17},
-    {"Nell Willow", 29, 22},     {"Bram Miller", 4, 14},  {"Greta Lantern", 30, 9},  {"Oskar Pike", 5, 26},
-    {"Lotte Marsh", 6, 5},       {"Hugo Tinker", 7, 19},  {"Wren Orchard", 8, 11},   {"Elsie Dawn", 9, 7},
-    {"Finn Boatwright", 10, 24}, {"Mira Heron", 1, 16},   {"Jonas Quill", 2, 28},    {"Tilda Plum", 3, 6},
-    {"Cas Lakeside", 4, 20},     {"Rosa Thimble", 5, 13}, {"Anders Kettle", 6, 35},  {"Pia Bramble", 7, 4},
-    {"Ned Lighthouse", 8, 27},   {"Hanne Fig", 9, 10},    {"Ivo Netmender", 10, 18}, {"Liesl Honey", 28, 15},
-    {"Gus Cobble", 29, 23},      {"Dora Fern", 30, 3},    {"Milo Pebble", 0, 9},     {"Aggie Rowan", 1, 30},
-    {"Teo Sparrow", 2, 12},      {"Britt Clover", 3, 21}, {"Knut Oar", 4, 33},       {"Sanne Mist", 5, 8},
-    {"Per Candlewick", 6, 25},   {"Ylva Reedbed", 7, 14}, {"Emil Saltbox", 8, 19},   {"Frida Moss", 9, 6},
-    {"Bea Tidewater", 10, 11},   {"Lars Weaver", 28, 29}, {"Inge Blossom", 29, 7},   {"Otto Ripple", 30, 16},
-    {"Nora Hearth", 0, 13},      {"Sten Harbour", 1, 24}, {"Ada Larkspur", 2, 9},    {"Kai Driftwood", 3, 18},
-    {"Vera Pinecone", 4, 21},    {"Olle Barley", 5, 10},  {"Runa Moonpond", 6, 32},  {"Tove Cattail", 7, 15},
+    {"Marta Reed", 12},      {"Old Tobin", 31},    {"Ilse Baker", 8},     {"Pim Ferris", 17},
+    {"Nell Willow", 22},     {"Bram Miller", 14},  {"Greta Lantern", 9},  {"Oskar Pike", 26},
+    {"Lotte Marsh", 5},      {"Hugo Tinker", 19},  {"Wren Orchard", 11},  {"Elsie Dawn", 7},
+    {"Finn Boatwright", 24}, {"Mira Heron", 16},   {"Jonas Quill", 28},   {"Tilda Plum", 6},
+    {"Cas Lakeside", 20},    {"Rosa Thimble", 13}, {"Anders Kettle", 35}, {"Pia Bramble", 4},
+    {"Ned Lighthouse", 27},  {"Hanne Fig", 10},    {"Ivo Netmender", 18}, {"Liesl Honey", 15},
+    {"Gus Cobble", 23},      {"Dora Fern", 3},     {"Milo Pebble", 9},    {"Aggie Rowan", 30},
+    {"Teo Sparrow", 12},     {"Britt Clover", 21}, {"Knut Oar", 33},      {"Sanne Mist", 8},
+    {"Per Candlewick", 25},  {"Ylva Reedbed", 14}, {"Emil Saltbox", 19},  {"Frida Moss", 6},
+    {"Bea Tidewater", 11},   {"Lars Weaver", 29},  {"Inge Blossom", 7},   {"Otto Ripple", 16},
+    {"Nora Hearth", 13},     {"Sten Harbour", 24}, {"Ada Larkspur", 9},   {"Kai Driftwood", 18},
+    {"Vera Pinecone", 21},   {"Olle Barley", 10},  {"Runa Moonpond", 32}, {"Tove Cattail", 15},
 };
 
 int64_t StartOfTodayMicros() { return DateTimeOffset(DateTime::Today()).ToUnixTimeMilliseconds() * 1000; }
@@ -44,12 +47,16 @@ void Residents::Seed() {
         std::snprintf(id, sizeof id, "%s%02d", IdPrefix.data(), ++number);
         char tag[16];
         std::snprintf(tag, sizeof tag, "ORV%05d", number * 7919 % 100000);
+        const int picture = FirstPicture + number;
         if (!_database.Row("SELECT id FROM users WHERE id = ?", {id}).IsNull()) {
-            // A resident who has been renamed since an older server seeded the file takes the new name.
+            // A resident who has been renamed, or given a picture of their own, since an older server seeded the
+            // file takes the new name and picture.
             _database.Run(
-                "UPDATE users SET username = ?1, metadata = json_set(metadata, '$.user_name', ?1), "
-                "update_time = ?2 WHERE id = ?3 AND username <> ?1",
-                {resident.name, now, id});
+                "UPDATE users SET username = ?1, metadata = json_set(metadata, '$.user_name', ?1, '$.profile_image', "
+                "?2, '$.Profile_Image', ?2), update_time = ?3 WHERE id = ?4 AND (username <> ?1 OR "
+                "json_extract(metadata, '$.Profile_Image') IS NOT ?2 OR json_extract(metadata, '$.profile_image') "
+                "IS NOT ?2)",
+                {resident.name, picture, now, id});
             continue;
         }
         const Json metadata = Json::Object({{"Level", resident.level},
@@ -58,8 +65,8 @@ void Residents::Seed() {
                                             {"save_timestamp", UnixNow()},
                                             {"tag", tag},
                                             {"user_name", resident.name},
-                                            {"profile_image", resident.picture},
-                                            {"Profile_Image", resident.picture}});
+                                            {"profile_image", picture},
+                                            {"Profile_Image", picture}});
         _database.Run(
             "INSERT INTO users (id, username, metadata, level, create_time, update_time) VALUES (?, ?, ?, ?, ?, ?)",
             {id, resident.name, metadata, resident.level, now, now});

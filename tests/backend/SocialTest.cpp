@@ -3,7 +3,12 @@
 #include "backend/ServerFixture.h"
 #include "backend/WordFilter.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
+#include "engine/base/Strings.h"
 #include "support/ServedContent.h"
+
+#include <set>
 
 namespace orvale::backend {
 namespace {
@@ -473,6 +478,38 @@ TEST_F(SocialTest, ServersOfTheSameSeedSuggestTheSamePlayersAndGiveTheSameTags) 
     EXPECT_TRUE(once[1] != once[2] || once[2] != once[3] || once[3] != once[4]);
     config.seed = 43;
     EXPECT_NE(AdaMeets(config, "/other"), once);
+}
+
+/// The townsfolk wear faces of their own, not those of the story's cast that the player's pictures show; a file that
+/// an older server seeded with the cast's faces gives them theirs at the next start.
+TEST_F(SocialTest, EachResidentWearsAFaceOfTheirOwnThatIsNoneOfThePlayersPictures) {
+    {
+        Database file(config.dataFolder + "/orvale.db");
+        for (const auto& [name, cast] : {std::pair{"Marta Reed", 1}, {"Pim Ferris", 3}, {"Bram Miller", 4}})
+            file.Run(
+                "UPDATE users SET metadata = json_set(metadata, '$.profile_image', ?1, '$.Profile_Image', ?1) "
+                "WHERE username = ?2",
+                {cast, name});
+    }
+    Backend again{config};
+    std::set<int> players;
+    for (const std::string& line :
+         Strings::Split(Files::Read(Paths::Content("tables/profile_mail/ProfileImageDesign.tsv")).value_or(""), '\n'))
+        if (const auto fields = Strings::Split(line, '\t');
+            fields.size() > 1 && !fields[1].empty() && std::isdigit(static_cast<unsigned char>(fields[1][0])))
+            players.insert(Strings::ParseInt(fields[1]));
+    ASSERT_TRUE(players.contains(1) && players.contains(30)) << "the player's pictures are read";
+
+    const Json ada = Player("Ada");
+    std::set<int> worn;
+    for (const char* name : {"Marta Reed", "Old Tobin", "Ilse Baker", "Pim Ferris", "Nell Willow", "Bram Miller",
+                             "Greta Lantern", "Oskar Pike", "Tove Cattail"}) {
+        const Json found = Function(ada, "find_random_suggestions", Json::Object({{"search", name}}));
+        ASSERT_EQ(found["payload"]["users"].Items().size(), 1u) << name;
+        const int picture = found["payload"]["users"].Items()[0]["metadata"]["profile_image"].AsInt();
+        EXPECT_FALSE(players.contains(picture)) << name << " wears the player's picture " << picture;
+        EXPECT_TRUE(worn.insert(picture).second) << name << " wears another's face";
+    }
 }
 
 TEST_F(SocialTest, AResidentRenamedSinceTheFileWasSeededTakesTheNewName) {

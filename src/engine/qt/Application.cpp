@@ -102,13 +102,36 @@ QSize Room(const GameWindow& window, QSize given) {
     return window.screen()->availableSize() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
+/// The size that a window asked `asked` opens at in `room`. Only a window that the room cannot hold, as the first
+/// window on a screen shorter than it, is scaled down to a share of the screen; a size that fits, the one the player
+/// left the window at, opens as it was.
+QSize Opening(QSize asked, qreal devicePixelRatio, QSize room) {
+    if (room.isValid() && asked.height() > room.height()) asked.scale(room * ScreenShare, Qt::KeepAspectRatio);
+    return Accepted(asked, devicePixelRatio, room);
+}
+
+/// The size that the window takes once the window manager has framed it, in the `room` that the frame leaves. The room
+/// was not known as it opened, its frame not yet counted: a window that nobody has resized since opens at what it was
+/// asked in the room there is, where merely cutting its height would keep the width that it was given for a height
+/// the screen had not (on a short screen, each start would widen it). A window the player has resized only keeps to
+/// the room.
+QSize Framed(QSize now, QSize opened, QSize asked, qreal devicePixelRatio, QSize room) {
+    if (now == opened) return Opening(asked, devicePixelRatio, room);
+    return now.boundedTo(room);
+}
+
 /// Once the window manager has framed the window, the window and its frame fit in what the screen shows: a window as
 /// tall as the screen would have its bottom, the town's buttons and the board's last row, under the screen's edge.
-void KeepOnScreen(GameWindow& window) {
-    if (!window.screen() || window.frameMargins().isNull() || (window.windowStates() & ~Qt::WindowActive)) return;
+/// A window that opened maximised or full screen keeps to the screen too, and only that: its frame is not the frame
+/// of a plain window.
+void KeepOnScreen(GameWindow& window, QSize opened, QSize asked) {
+    if (!window.screen() || window.frameMargins().isNull()) return;
     const QSize room = Room(window, {});
     window.setMinimumSize(Smallest(window.devicePixelRatio(), room));
-    if (window.width() > room.width() || window.height() > room.height()) window.resize(window.size().boundedTo(room));
+    if (window.windowStates() & ~Qt::WindowActive) return;
+    if (const QSize framed = Framed(window.size(), opened, asked, window.devicePixelRatio(), room);
+        framed != window.size())
+        window.resize(framed);
     const QRect available = window.screen()->availableGeometry();
     QRect frame = window.frameGeometry();
     if (available.contains(frame)) return;
@@ -223,16 +246,14 @@ Application::Application(const ApplicationOptions& options) {
     window.drawsUnasked = !options.offscreen;
     if (options.offscreen) _host->screen = QSize(options.screenWidth, options.screenHeight);
     const QSize room = Room(window, _host->screen);
-    QSize size(options.width, options.height);
-    if (room.isValid() && size.height() > room.height() * ScreenShare)
-        size.scale(room * ScreenShare, Qt::KeepAspectRatio);
+    const QSize asked(options.width, options.height);
     if (!options.offscreen) {
         window.setMinimumSize(Smallest(window.devicePixelRatio(), room));
         QGuiApplication::setDesktopFileName(ToQt(Settings::GetString("packageId")));
         window.setTitle(ToQt(options.title));
     }
     window.setColor(BarColor);
-    window.resize(Accepted(size, window.devicePixelRatio(), room));
+    window.resize(Opening(asked, window.devicePixelRatio(), room));
     _host->normalSize = window.size();
     _host->stage = std::make_unique<Stage>(*window.contentItem());
     window.FitStage();
@@ -248,12 +269,13 @@ Application::Application(const ApplicationOptions& options) {
         // The frame's size is known only once the window manager has framed the window, a moment after it shows.
         auto* framing = new QTimer(&window);
         framing->setInterval(200);
-        QObject::connect(framing, &QTimer::timeout, &window, [&window, framing, tries = 0]() mutable {
-            if (!window.frameMargins().isNull() || ++tries > 25) {
-                KeepOnScreen(window);
-                framing->deleteLater();
-            }
-        });
+        QObject::connect(framing, &QTimer::timeout, &window,
+                         [&window, framing, opened = _host->normalSize, asked, tries = 0]() mutable {
+                             if (!window.frameMargins().isNull() || ++tries > 25) {
+                                 KeepOnScreen(window, opened, asked);
+                                 framing->deleteLater();
+                             }
+                         });
         framing->start();
     }
 }
@@ -267,6 +289,12 @@ Application::~Application() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     current = nullptr;
     Clock::SetFramesDrawn(true);
+}
+
+Vec2 Application::FramedSize(Vec2 asked, Vec2 available, Vec2 frame, float devicePixelRatio) {
+    const auto pixels = [](Vec2 size) { return QSizeF(size.x, size.y).toSize(); };
+    const QSize opened = Opening(pixels(asked), devicePixelRatio, pixels(available));
+    return ToVec2(QSizeF(Framed(opened, opened, pixels(asked), devicePixelRatio, pixels(available - frame))));
 }
 
 bool Application::Exists() { return current != nullptr; }

@@ -43,6 +43,11 @@ public:
     explicit Application(const ApplicationOptions& options = {});
     ~Application();
 
+    /// The size, in window pixels, that a window asked `asked` has once the window manager has framed it on a screen
+    /// that shows `available` less its panels, its frame `frame` wide and tall in all, if nobody resizes it meanwhile:
+    /// the size that it is kept at when the game is left at once.
+    static Vec2 FramedSize(Vec2 asked, Vec2 available, Vec2 frame, float devicePixelRatio = 1);
+
     static bool Exists();
     static Application& Current();
     /// Whether a real window can be opened.
