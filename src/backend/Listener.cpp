@@ -71,10 +71,8 @@ constexpr qint64 SmallBody = 64 << 10;
 constexpr qint64 SmallBodyRoom = 4 << 20;
 /// What the bodies of one player may hold: two of the largest saves at once.
 constexpr qint64 MaxBodyBytesPerAccount = 2 << 20;
-/// How long a body has been coming in before its pace is judged, when the pool is short and the slowest must go; and
-/// how long a connection must have been idle, or waited unanswered, to go before those that do something.
+/// How long a body has been coming in before its pace is judged, when the pool is short and the slowest must go.
 constexpr qint64 BodyJudgedMs = 1'000;
-constexpr qint64 LongIdleMs = 1'000;
 /// Memory that the process's heap holds free beyond this, after a peak, goes back to the system at the next look.
 constexpr size_t KeepFreeBytes = 4 << 20;
 constexpr int TrimEveryMs = 2'000;
@@ -172,17 +170,20 @@ class Admission;
 
 /// The open connections, by the address they come from, and what the bodies that they are sending hold.
 ///
-/// When the places run short, the server closes what waits longest and does least, whichever address it comes from:
-/// first a kept connection that has had nothing to ask for a second or more (of the address that holds the most
-/// connections, the one idle the longest), then a connection that has waited as long without being answered (of the
-/// address with the most of them, the oldest), then a body that has been coming in for a second at least, the
-/// slowest; then, of the address that holds the most connections, its oldest idle connection or else its oldest chat
-/// connection; and last any connection that waits. When only the places of those that wait are short, the oldest of
-/// the address with the most of them goes.
+/// When the places run short, the address that holds the most connections gives one up for a newcomer of an address
+/// that holds fewer: of its connections, its newest that waits unanswered, else its newest kept idle one, else its
+/// newest that is busy, and its newest chat connection last. An address that holds as many as any other is turned
+/// away instead, so that an address that opens connections as fast as they close takes places from none but those
+/// that hold as many, and another player's few connections (a kept one idle between the game's calls, a chat
+/// connection) stay. When only the places of those that wait are short, the oldest of the address with the most of
+/// them goes.
 class Doors {
 public:
     /// Whether a new connection of the address may come in, making room for it if need be.
     bool Admits(const QString& address);
+    /// Whether a new connection of the address is to be turned away, as Admits would, without making room: told as
+    /// soon as the connection is accepted, before anything is made for it.
+    bool Refuses(const QString& address);
     void Add(Admission* admission);
     /// Takes the connection out of every count, once.
     void Remove(Admission* admission);
@@ -203,8 +204,8 @@ public:
 private:
     struct Count {
         int open = 0;
-        /// Oldest first.
-        std::list<Admission*> waiting, idle, chats;
+        /// Oldest first: those that wait, the kept ones that are idle, the chat connections, and all of them.
+        std::list<Admission*> waiting, idle, chats, all;
         qint64 bodies = 0;
     };
     /// The limits for the files that the process may open, once it has raised its own: they are measured as the first
@@ -215,14 +216,18 @@ private:
         const auto found = _counts.find(address);
         if (found != _counts.end() && found->second.open <= 0 && found->second.bodies <= 0) _counts.erase(found);
     }
-    /// Of the kept connections that have been idle that long at least.
-    Admission* IdleVictim(qint64 idleMs);
-    /// Of the connections that have waited that long at least.
-    Admission* WaitingVictim(qint64 waitedMs = 0);
+    /// Of the address with the most connections that wait, the oldest of them.
+    Admission* WaitingVictim();
     /// Of the bodies that have come in for a second, larger than `above` (and of that address), the slowest.
     Admission* SlowBodyVictim(qint64 above = 0, const QString* address = nullptr);
-    /// Of the address that holds the most connections, its oldest idle connection or else its oldest chat connection.
-    Admission* CrowdVictim();
+    /// The connection that makes room for a newcomer of the address, which holds `open` connections: of the address
+    /// that holds the most, more than `open`, the one that does least. None when no other address holds more.
+    Admission* FairVictim(const QString& address, int open);
+    /// Of the address's connections, the one that does least, and how much it does: 0 waits unanswered, 1 is kept
+    /// idle, 2 is busy, 3 is a chat connection. The newest of each kind goes first.
+    static std::pair<Admission*, int> LeastOf(const Count& count);
+    /// What the address holds: its connections and those of them that wait.
+    std::pair<int, size_t> HeldBy(const QString& address) const;
 
     std::map<QString, Count> _counts;
     std::map<std::string, qint64> _accountBodies;
@@ -275,7 +280,8 @@ public:
     qint64 since = NowMs();
     /// The place of the body being received: its room, when it began and what of it has come.
     qint64 reserved = 0, bodySince = 0, received = 0;
-    std::list<Admission*>::iterator place;
+    /// Its place in the list of what it does (waiting, idle or chat), and among all the connections of its address.
+    std::list<Admission*>::iterator place, among;
 
 private:
     std::shared_ptr<Doors> _doors;
@@ -292,23 +298,10 @@ void Doors::Measure() {
     _mostWaitingPerAddress = std::min(MaxWaitingPerAddress, std::max(_mostPerAddress / 2, 2));
 }
 
-Admission* Doors::IdleVictim(qint64 idleMs) {
-    const qint64 since = NowMs() - idleMs;
+Admission* Doors::WaitingVictim() {
     const Count* crowd = nullptr;
     for (const auto& [address, count] : _counts) {
-        if (count.idle.empty() || count.idle.front()->since > since) continue;
-        if (!crowd || count.open > crowd->open ||
-            (count.open == crowd->open && count.idle.front()->since < crowd->idle.front()->since))
-            crowd = &count;
-    }
-    return crowd ? crowd->idle.front() : nullptr;
-}
-
-Admission* Doors::WaitingVictim(qint64 waitedMs) {
-    const qint64 since = NowMs() - waitedMs;
-    const Count* crowd = nullptr;
-    for (const auto& [address, count] : _counts) {
-        if (count.waiting.empty() || count.waiting.front()->since > since) continue;
+        if (count.waiting.empty()) continue;
         if (!crowd || count.waiting.size() > crowd->waiting.size() ||
             (count.waiting.size() == crowd->waiting.size() &&
              count.waiting.front()->since < crowd->waiting.front()->since))
@@ -330,30 +323,45 @@ Admission* Doors::SlowBodyVictim(qint64 above, const QString* address) {
     return slowest;
 }
 
-Admission* Doors::CrowdVictim() {
-    const Count* crowd = nullptr;
-    for (const auto& [address, count] : _counts) {
-        if ((!count.idle.empty() || !count.chats.empty()) && (!crowd || count.open > crowd->open)) crowd = &count;
+std::pair<Admission*, int> Doors::LeastOf(const Count& count) {
+    if (!count.waiting.empty()) return {count.waiting.back(), 0};
+    if (!count.idle.empty()) return {count.idle.back(), 1};
+    for (auto it = count.all.rbegin(); it != count.all.rend(); ++it)
+        if (!(*it)->chat) return {*it, 2};
+    if (!count.chats.empty()) return {count.chats.back(), 3};
+    return {nullptr, 4};
+}
+
+Admission* Doors::FairVictim(const QString& address, int open) {
+    Admission* victim = nullptr;
+    int most = open, least = 4;
+    for (const auto& [other, count] : _counts) {
+        // Only an address that holds more than the newcomer's, the most of them, and of those that hold as many,
+        // the one whose connection does least.
+        if (other == address || count.open <= open || count.open < most) continue;
+        const auto [candidate, does] = LeastOf(count);
+        if (!candidate || (count.open == most && victim && does >= least)) continue;
+        victim = candidate, most = count.open, least = does;
     }
-    if (!crowd) return nullptr;
-    return !crowd->idle.empty() ? crowd->idle.front() : crowd->chats.front();
+    return victim;
+}
+
+std::pair<int, size_t> Doors::HeldBy(const QString& address) const {
+    const auto found = _counts.find(address);
+    if (found == _counts.end()) return {0, 0};
+    return {found->second.open, found->second.waiting.size()};
+}
+
+bool Doors::Refuses(const QString& address) {
+    if (!std::exchange(_measured, true)) Measure();
+    const auto [open, waiting] = HeldBy(address);
+    if (open >= _mostPerAddress || waiting >= size_t(_mostWaitingPerAddress)) return true;
+    return _open >= _most && !FairVictim(address, open);
 }
 
 bool Doors::Admits(const QString& address) {
-    if (!std::exchange(_measured, true)) Measure();
-    const auto found = _counts.find(address);
-    const int open = found != _counts.end() ? found->second.open : 0;
-    const size_t waiting = found != _counts.end() ? found->second.waiting.size() : 0;
-    if (open >= _mostPerAddress || waiting >= size_t(_mostWaitingPerAddress)) return false;
-    if (_open >= _most) {
-        Admission* victim = IdleVictim(LongIdleMs);
-        if (!victim) victim = WaitingVictim(LongIdleMs);
-        if (!victim) victim = SlowBodyVictim();
-        if (!victim) victim = CrowdVictim();
-        if (!victim) victim = WaitingVictim();
-        if (!victim) return false;
-        victim->Evict();
-    }
+    if (Refuses(address)) return false;
+    if (_open >= _most) FairVictim(address, HeldBy(address).first)->Evict();
     if (_waiting >= _mostWaiting) {
         Admission* victim = WaitingVictim();
         if (!victim) return false;
@@ -365,6 +373,7 @@ bool Doors::Admits(const QString& address) {
 void Doors::Add(Admission* admission) {
     Count& count = _counts[admission->address];
     ++count.open, ++_open;
+    admission->among = count.all.insert(count.all.end(), admission);
     admission->place = count.waiting.insert(count.waiting.end(), admission), ++_waiting;
 }
 
@@ -401,6 +410,7 @@ void Doors::Remove(Admission* admission) {
     SetIdle(admission, false);
     if (std::exchange(admission->chat, false)) _counts[admission->address].chats.erase(admission->place);
     admission->counted = false;
+    _counts[admission->address].all.erase(admission->among);
     --_counts[admission->address].open, --_open;
     Forget(admission->address);
     if (onFreed) onFreed();
@@ -946,6 +956,13 @@ private:
                     _proxyLines.Add(socket);
                     continue;
                 }
+                // Turned away before the server makes anything for it: an address that opens connections as fast
+                // as they close costs no more than this.
+                if (_doors->Refuses(QHostAddress(reinterpret_cast<const sockaddr*>(&peer)).toString())) {
+                    send(socket, Busy, sizeof Busy - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+                    ::close(socket);
+                    continue;
+                }
                 accepted.push_back(socket);
                 continue;
             }
@@ -976,9 +993,12 @@ private:
         _incoming->setEnabled(true);
     }
 
+    /// What a connection that finds no room is answered.
+    static constexpr char Busy[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
     static void TurnAway(QTcpSocket* socket) {
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->write(Busy);
         socket->disconnectFromHost();
         if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
     }
