@@ -525,17 +525,18 @@ public:
         if (!guard || guard->_answers.empty()) return Persistence::Keep;
         const Persistence next = guard->_answers.front();
         guard->_answers.pop_front();
+        // The parser has taken the request: what the socket still holds was looked at already.
+        guard->_ahead = socket->bytesAvailable();
         return next;
     }
 
     /// An answer to one of the connection's requests has been written. A connection whose other side has ended its
-    /// stream closes once it owes no more answers.
+    /// stream closes once it owes no more answers and holds no request that the parser has not taken yet.
     static void Responded(QTcpSocket* socket) {
         auto* guard = ChildOf<ConnectionGuard>(socket);
         if (!guard) return;
         guard->_owed = std::max(guard->_owed - 1, 0);
-        if (guard->_ended && guard->_owed == 0 && socket->state() == QAbstractSocket::ConnectedState)
-            socket->disconnectFromHost();
+        if (socket->bytesAvailable() == 0) guard->EndIfDone();
     }
 
     ConnectionGuard(QTcpSocket* socket, Gate gate) : QObject(socket), _socket(socket), _gate(std::move(gate)) {
@@ -555,25 +556,42 @@ public:
     }
 
 private:
-    /// The end of the other side's stream is not told to the socket while an answer is owed for a request that has
-    /// come whole: the socket is told nothing more, and closes once the last answer has gone. A stream that ends
-    /// within a body ends the connection as it comes.
+    /// The end of the other side's stream is not told to the socket while it owes an answer, holds what the parser
+    /// has not taken yet (a body that came whole while the connection waited for its turn, or pipelined requests),
+    /// or has an answer still to send: the socket would close at once and drop them. It is told nothing more, and
+    /// closes once the last answer has gone.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != _notifier || event->type() != QEvent::SockAct || _owed == 0 || _refused || _remaining > 0)
+        if (watched != _notifier || event->type() != QEvent::SockAct || _refused ||
+            (_owed == 0 && _socket->bytesAvailable() == 0 && _socket->bytesToWrite() == 0))
             return false;
         const auto fd = static_cast<int>(_socket->socketDescriptor());
         char next = 0;
         if (fd < 0 || recv(fd, &next, 1, MSG_PEEK | MSG_DONTWAIT) != 0) return false;
         _ended = true;
         _notifier->setEnabled(false);
+        // Not from within the socket's own notice, which closing would take away.
+        QTimer::singleShot(0, this, [this] {
+            if (_socket->bytesAvailable() == 0) EndIfDone();
+        });
         return true;
+    }
+
+    /// Closes a connection whose other side has ended its stream once it owes no more answers; what it still sends
+    /// goes first.
+    void EndIfDone() {
+        if (_ended && _owed == 0 && _socket->state() == QAbstractSocket::ConnectedState) _socket->disconnectFromHost();
     }
 
     void Read() {
         if (!_socket->isOpen()) return;
         if (_refused) return Drop();
+        // After the parser has read: of a connection whose other side has ended its stream, what is left without a
+        // head judged in it will never be whole.
+        if (!std::exchange(_following, true)) connect(_socket, &QTcpSocket::readyRead, this, [this] { EndIfDone(); });
         const QByteArray bytes = _socket->peek(_socket->bytesAvailable());
-        qsizetype at = 0;
+        // The parser reads all that comes but what follows a request that it has taken whole, which it takes once
+        // that one is answered: only what came after that is new.
+        qsizetype at = std::min<qsizetype>(std::exchange(_ahead, 0), bytes.size());
         while (at < bytes.size() && !_refused && !_upgraded) {
             if (_remaining > 0) {
                 const qint64 taken = std::min<qint64>(_remaining, bytes.size() - at);
@@ -769,6 +787,10 @@ private:
     QSocketNotifier* _notifier = nullptr;
     int _owed = 0;
     bool _ended = false;
+    /// Of what the socket holds, the bytes at its start that have been looked at already (requests that follow one
+    /// that the parser took); whether the parser's reading is followed.
+    qsizetype _ahead = 0;
+    bool _following = false;
     /// How each request judged and not yet handed over is to be answered; and whether one of them ends the connection.
     std::deque<Persistence> _answers;
     bool _closing = false;
@@ -1986,9 +2008,10 @@ private:
     static void Wake(const QPointer<QTcpSocket>& tcp) {
         if (!tcp) return;
         tcp->blockSignals(false);
-        // What came or went meanwhile is told now.
-        if (tcp->state() != QAbstractSocket::ConnectedState) Q_EMIT tcp->disconnected();
-        else if (tcp->bytesAvailable() > 0) Q_EMIT tcp->readyRead();
+        // What came or went meanwhile is told now. A connection that is closing tells its own end once its last
+        // answer has gone: told now, the answer would go with the socket.
+        if (tcp->state() == QAbstractSocket::UnconnectedState) Q_EMIT tcp->disconnected();
+        else if (tcp->state() == QAbstractSocket::ConnectedState && tcp->bytesAvailable() > 0) Q_EMIT tcp->readyRead();
     }
 
     /// Sends the frame, or ends a connection that has more waiting than it may.
