@@ -561,7 +561,9 @@ private:
     /// or has an answer still to send: the socket would close at once and drop them. It is told nothing more, and
     /// closes once the last answer has gone.
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A stream that ends within a body that the guard follows as it comes ends the connection as it comes.
         if (watched != _notifier || event->type() != QEvent::SockAct || _refused ||
+            (_remaining > 0 && !_socket->signalsBlocked()) ||
             (_owed == 0 && _socket->bytesAvailable() == 0 && _socket->bytesToWrite() == 0))
             return false;
         const auto fd = static_cast<int>(_socket->socketDescriptor());
@@ -576,10 +578,11 @@ private:
         return true;
     }
 
-    /// Closes a connection whose other side has ended its stream once it owes no more answers; what it still sends
-    /// goes first.
+    /// Closes a connection whose other side has ended its stream once it owes no more answers but to a request whose
+    /// body will never be whole; what it still sends goes first.
     void EndIfDone() {
-        if (_ended && _owed == 0 && _socket->state() == QAbstractSocket::ConnectedState) _socket->disconnectFromHost();
+        if (_ended && _owed <= (_remaining > 0 ? 1 : 0) && _socket->state() == QAbstractSocket::ConnectedState)
+            _socket->disconnectFromHost();
     }
 
     void Read() {
