@@ -40,6 +40,9 @@ public:
     };
     Kind fresh, kept, chat;
 
+    const std::string& Token() const { return _token; }
+    const std::string& Guild() const { return _guild; }
+
     /// Calls for that long, in rounds.
     void Run(int milliseconds) {
         QElapsedTimer timer;
