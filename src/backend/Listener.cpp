@@ -172,11 +172,11 @@ class Admission;
 ///
 /// When the places run short, the address that holds the most connections gives one up for a newcomer of an address
 /// that holds fewer: of its connections, its newest that waits unanswered, else its newest kept idle one, else its
-/// newest that is busy, and its newest chat connection last. An address that holds as many as any other is turned
-/// away instead, so that an address that opens connections as fast as they close takes places from none but those
-/// that hold as many, and another player's few connections (a kept one idle between the game's calls, a chat
-/// connection) stay. When only the places of those that wait are short, the oldest of the address with the most of
-/// them goes.
+/// newest that is busy, and its newest chat connection last, where it holds two more than the newcomer's address.
+/// An address that holds as many as any other is turned away instead, so that an address that opens connections as
+/// fast as they close takes places from none but those that hold as many, and another player's few connections (a
+/// kept one idle between the game's calls, a chat connection) stay. When only the places of those that wait are
+/// short, the oldest of the address with the most of them goes.
 class Doors {
 public:
     /// Whether a new connection of the address may come in, making room for it if need be.
@@ -216,8 +216,9 @@ private:
         const auto found = _counts.find(address);
         if (found != _counts.end() && found->second.open <= 0 && found->second.bodies <= 0) _counts.erase(found);
     }
-    /// Of the address with the most connections that wait, the oldest of them.
-    Admission* WaitingVictim();
+    /// The connection that waits and makes room for a newcomer of the address, of which `waiting` wait: of the
+    /// address with the most that wait, more than `waiting`, the newest. None when no other address has more.
+    Admission* WaitingVictim(const QString& address, size_t waiting);
     /// Of the bodies that have come in for a second, larger than `above` (and of that address), the slowest.
     Admission* SlowBodyVictim(qint64 above = 0, const QString* address = nullptr);
     /// The connection that makes room for a newcomer of the address, which holds `open` connections: of the address
@@ -298,16 +299,16 @@ void Doors::Measure() {
     _mostWaitingPerAddress = std::min(MaxWaitingPerAddress, std::max(_mostPerAddress / 2, 2));
 }
 
-Admission* Doors::WaitingVictim() {
+Admission* Doors::WaitingVictim(const QString& address, size_t waiting) {
     const Count* crowd = nullptr;
-    for (const auto& [address, count] : _counts) {
-        if (count.waiting.empty()) continue;
+    for (const auto& [other, count] : _counts) {
+        if (other == address || count.waiting.size() <= waiting) continue;
         if (!crowd || count.waiting.size() > crowd->waiting.size() ||
             (count.waiting.size() == crowd->waiting.size() &&
              count.waiting.front()->since < crowd->waiting.front()->since))
             crowd = &count;
     }
-    return crowd ? crowd->waiting.front() : nullptr;
+    return crowd ? crowd->waiting.back() : nullptr;
 }
 
 Admission* Doors::SlowBodyVictim(qint64 above, const QString* address) {
@@ -337,10 +338,12 @@ Admission* Doors::FairVictim(const QString& address, int open) {
     int most = open, least = 4;
     for (const auto& [other, count] : _counts) {
         // Only an address that holds more than the newcomer's, the most of them, and of those that hold as many,
-        // the one whose connection does least.
+        // the one whose connection does least. A player's chat connection goes for a newcomer that has shown nothing
+        // yet only when its address holds two more: one that holds one is not pushed out by one that holds none.
         if (other == address || count.open <= open || count.open < most) continue;
         const auto [candidate, does] = LeastOf(count);
-        if (!candidate || (count.open == most && victim && does >= least)) continue;
+        if (!candidate || (count.open == most && victim && does >= least) || (does == 3 && count.open < open + 2))
+            continue;
         victim = candidate, most = count.open, least = does;
     }
     return victim;
@@ -356,14 +359,15 @@ bool Doors::Refuses(const QString& address) {
     if (!std::exchange(_measured, true)) Measure();
     const auto [open, waiting] = HeldBy(address);
     if (open >= _mostPerAddress || waiting >= size_t(_mostWaitingPerAddress)) return true;
-    return _open >= _most && !FairVictim(address, open);
+    return (_open >= _most && !FairVictim(address, open)) ||
+           (_waiting >= _mostWaiting && !WaitingVictim(address, waiting));
 }
 
 bool Doors::Admits(const QString& address) {
     if (Refuses(address)) return false;
     if (_open >= _most) FairVictim(address, HeldBy(address).first)->Evict();
     if (_waiting >= _mostWaiting) {
-        Admission* victim = WaitingVictim();
+        Admission* victim = WaitingVictim(address, HeldBy(address).second);
         if (!victim) return false;
         victim->Evict();
     }
@@ -1485,6 +1489,10 @@ private:
         // What each caller has taken stands still within a slice, whose calls are charged once it is over: each
         // call's place is weighed once, and not again for each turn, among a crowd's thousand calls.
         const qint64 start = NowMs();
+        // The calls of connections that have gone meanwhile (closed to make room for others, or by their callers)
+        // are forgotten: among a crowd whose connections come and go, they would pile up unanswerable.
+        _queued.remove_if(
+            [](const Queued& call) { return !call.socket || call.socket->state() != QAbstractSocket::ConnectedState; });
         for (Queued& call : _queued) Weigh(call, start);
         while (!_queued.empty() && slice.nsecsElapsed() < TurnSliceNs) {
             const qint64 now = NowMs();

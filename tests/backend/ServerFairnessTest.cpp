@@ -27,9 +27,9 @@ struct ServerFairnessTest : ServerSockets {
     static int CrowdMs() { return 1000 * Setting("ORVALE_CROWD_SECONDS", 5); }
 
     /// The server, under the limit of files that the environment asks for, from before its first connection.
-    void StartCrowd(const Json& settings = Json::Object()) {
+    void StartCrowd(const Json& settings = Json::Object(), int limit = 0) {
         Start(settings);
-        if (const int files = Setting("ORVALE_CROWD_FILES", 0); files > 0) {
+        if (const int files = Setting("ORVALE_CROWD_FILES", limit); files > 0) {
             const rlimit limit{rlim_t(files), rlim_t(files)};
             EXPECT_EQ(prlimit(server->Pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
         }
@@ -126,6 +126,8 @@ struct ServerFairnessTest : ServerSockets {
     /// The crowds are made from the other player's address, which takes much of the server's time for them: that
     /// fades by half each second, and the other player calls once it has.
     static void Faded() { std::this_thread::sleep_for(std::chrono::milliseconds(5000)); }
+
+    void Renewing(int renewers, int files);
 
     static std::string Metadata(const std::string& token) {
         return "POST /game/function/get_metadata HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
@@ -406,18 +408,18 @@ TEST_F(ServerFairnessTest, ACrowdOfLightPlayersEachOnAnAddressOfItsOwnLeavesAnot
     EXPECT_LT(times.Median(), light.times.Percentile(0.95) / 4);
 }
 
-TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPlayerAnswered) {
-    StartCrowd();
+/// Players from an address of their own for each 4, each renewing its session as fast as the server lets it, with
+/// the refresh token that each renewal gives, under that limit of files (0 for the server's own), beside another
+/// player.
+void ServerFairnessTest::Renewing(int renewers, int files) {
+    StartCrowd(Json::Object(), files);
     const SessionPtr ada = Player("ada"), bea = Player("bea");
     const std::string guild = Guild(ada, {}), beaGuild = Guild(bea, {}, "Harbour Club");
-    const int renewers = Setting("ORVALE_CROWD_RENEWERS", 400);
     const std::vector<SessionPtr> crowd = Players("renewer", renewers);
     ASSERT_FALSE(HasFailure());
     Faded();
     Attack attack;
     std::atomic<long> served = 0, refused = 0;
-    // 400 players from 100 addresses, each renewing its session as fast as the server lets it, with the refresh token
-    // that each renewal gives.
     const std::string key = Settings::GetString("serverKey");
     for (size_t i = 0; i < crowd.size(); ++i) {
         attack.threads.emplace_back([&, i] {
@@ -444,9 +446,22 @@ TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPl
     const std::string during = std::to_string(renewers) + " players renewing";
     const Measured measured = Beside(attack, bystander, bea, beaGuild, during.c_str());
     std::printf("%s: %ld renewed, %ld refused\n", during.c_str(), served.load(), refused.load());
-    ExpectAtOnce(bystander);
+    // The larger crowd's connections keep the server's main thread busier between turns.
+    if (renewers > 400) ExpectAtOnce(bystander, 20, 100);
+    else ExpectAtOnce(bystander);
     EXPECT_EQ(measured.pacedAnswered, CrowdMs() / 1000);
-    EXPECT_GT(served.load(), 400);
+    EXPECT_GT(served.load(), renewers);
+}
+
+TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPlayerAnswered) {
+    Renewing(Setting("ORVALE_CROWD_RENEWERS", 400), 0);
+}
+
+TEST_F(ServerFairnessTest, EightHundredPlayersRenewingUnder1024FilesLeaveAnotherPlayerAnswered) {
+    // Far more connections without a session wait for their first answer than the 240 places that 1,024 files leave
+    // them: the server once closed the oldest of them for each newcomer, the crowd opened them again, the calls of
+    // the closed ones piled up in the queue, and nobody was answered.
+    Renewing(800, 1024);
 }
 
 TEST_F(ServerFairnessTest, AThousandPlayersWithinTheirBudgetsSlowOnlyThemselves) {
