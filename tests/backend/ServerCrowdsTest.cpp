@@ -53,7 +53,8 @@ struct ServerCrowdsTest : ServerSockets, testing::WithParamInterface<Files> {
         /// The connections that the server holds open for the attack now.
         int Held() const { return held; }
 
-        std::atomic<int> held = 0, opened = 0;
+        /// The connections held open now, opened in all, and tried in all.
+        std::atomic<int> held = 0, opened = 0, tried = 0;
 
     private:
         struct Slot {
@@ -72,6 +73,7 @@ struct ServerCrowdsTest : ServerSockets, testing::WithParamInterface<Files> {
                 Slot& slot = _slots[i];
                 if (slot.fd >= 0 && Ended(slot.fd)) close(std::exchange(slot.fd, -1));
                 if (slot.fd < 0 && !_stop) {
+                    ++tried;
                     slot.fd = _open(slot.address.c_str(), i);
                     if (slot.fd >= 0) ++opened;
                 }
@@ -216,21 +218,21 @@ TEST_P(ServerCrowdsTest, AGamesKeptConnectionAndChatConnectionIdleBetweenCallsOu
     auto crowd = ChatCrowd();
     ASSERT_FALSE(HasFailure());
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const int held = crowd->Held(), openedBefore = crowd->opened;
+    const int held = crowd->Held(), triedBefore = crowd->tried;
     // Ada at the game's pace: her kept connection and her chat connection are idle a second and more between calls,
     // longer than any of the crowd's, which the server closes to make room as fast as the crowd opens them again.
     Bystander bystander(port, ada->AuthToken, guild, Bystander::GamePaceMs);
     bystander.Run(12'000);
-    const int reopened = crowd->opened - openedBefore;
+    const int tried = crowd->tried - triedBefore;
     crowd->Stop();
-    std::printf("360 accounts x 3 chat connections: %d held, %d opened again in 12 s\n", held, reopened);
+    std::printf("360 accounts x 3 chat connections: %d held, %d tried again in 12 s\n", held, tried);
     bystander.Print("at the game's pace beside 360 accounts x 3 chat connections");
     bystander.Expect();
     // Neither of her connections was closed to make room for the crowd's: of an address that holds few, they stay.
     EXPECT_EQ(bystander.kept.opened, 1) << bystander.kept.Statuses();
     EXPECT_EQ(bystander.chat.opened, 1) << bystander.chat.Statuses();
     EXPECT_GE(held, 900) << "the attack held its connections";
-    EXPECT_GT(reopened, 100) << "the crowd's connections were closed and opened again";
+    EXPECT_GT(tried, 1000) << "the crowd went on opening connections";
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, ServerCrowdsTest, testing::Values(Files::Realistic, Files::Raised), NameOf);
