@@ -176,7 +176,8 @@ class Admission;
 /// An address that holds as many as any other is turned away instead, so that an address that opens connections as
 /// fast as they close takes places from none but those that hold as many, and another player's few connections (a
 /// kept one idle between the game's calls, a chat connection) stay. When only the places of those that wait are
-/// short, the oldest of the address with the most of them goes.
+/// short, the address with the most of them, more than the newcomer's, gives up its newest, and a newcomer of an
+/// address with as many is turned away.
 class Doors {
 public:
     /// Whether a new connection of the address may come in, making room for it if need be.
