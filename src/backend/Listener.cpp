@@ -71,10 +71,8 @@ constexpr qint64 SmallBody = 64 << 10;
 constexpr qint64 SmallBodyRoom = 4 << 20;
 /// What the bodies of one player may hold: two of the largest saves at once.
 constexpr qint64 MaxBodyBytesPerAccount = 2 << 20;
-/// How long a body has been coming in before its pace is judged, when the pool is short and the slowest must go; and
-/// how long a connection must have been idle, or waited unanswered, to go before those that do something.
+/// How long a body has been coming in before its pace is judged, when the pool is short and the slowest must go.
 constexpr qint64 BodyJudgedMs = 1'000;
-constexpr qint64 LongIdleMs = 1'000;
 /// Memory that the process's heap holds free beyond this, after a peak, goes back to the system at the next look.
 constexpr size_t KeepFreeBytes = 4 << 20;
 constexpr int TrimEveryMs = 2'000;
@@ -172,17 +170,21 @@ class Admission;
 
 /// The open connections, by the address they come from, and what the bodies that they are sending hold.
 ///
-/// When the places run short, the server closes what waits longest and does least, whichever address it comes from:
-/// first a kept connection that has had nothing to ask for a second or more (of the address that holds the most
-/// connections, the one idle the longest), then a connection that has waited as long without being answered (of the
-/// address with the most of them, the oldest), then a body that has been coming in for a second at least, the
-/// slowest; then, of the address that holds the most connections, its oldest idle connection or else its oldest chat
-/// connection; and last any connection that waits. When only the places of those that wait are short, the oldest of
-/// the address with the most of them goes.
+/// When the places run short, the address that holds the most connections gives one up for a newcomer of an address
+/// that holds fewer: of its connections, its newest that waits unanswered, else its newest kept idle one, else its
+/// newest that is busy, and its newest chat connection last, where it holds two more than the newcomer's address.
+/// An address that holds as many as any other is turned away instead, so that an address that opens connections as
+/// fast as they close takes places from none but those that hold as many, and another player's few connections (a
+/// kept one idle between the game's calls, a chat connection) stay. When only the places of those that wait are
+/// short, the address with the most of them, more than the newcomer's, gives up its newest, and a newcomer of an
+/// address with as many is turned away.
 class Doors {
 public:
     /// Whether a new connection of the address may come in, making room for it if need be.
     bool Admits(const QString& address);
+    /// Whether a new connection of the address is to be turned away, as Admits would, without making room: told as
+    /// soon as the connection is accepted, before anything is made for it.
+    bool Refuses(const QString& address);
     void Add(Admission* admission);
     /// Takes the connection out of every count, once.
     void Remove(Admission* admission);
@@ -203,8 +205,8 @@ public:
 private:
     struct Count {
         int open = 0;
-        /// Oldest first.
-        std::list<Admission*> waiting, idle, chats;
+        /// Oldest first: those that wait, the kept ones that are idle, the chat connections, and all of them.
+        std::list<Admission*> waiting, idle, chats, all;
         qint64 bodies = 0;
     };
     /// The limits for the files that the process may open, once it has raised its own: they are measured as the first
@@ -215,14 +217,19 @@ private:
         const auto found = _counts.find(address);
         if (found != _counts.end() && found->second.open <= 0 && found->second.bodies <= 0) _counts.erase(found);
     }
-    /// Of the kept connections that have been idle that long at least.
-    Admission* IdleVictim(qint64 idleMs);
-    /// Of the connections that have waited that long at least.
-    Admission* WaitingVictim(qint64 waitedMs = 0);
+    /// The connection that waits and makes room for a newcomer of the address, of which `waiting` wait: of the
+    /// address with the most that wait, more than `waiting`, the newest. None when no other address has more.
+    Admission* WaitingVictim(const QString& address, size_t waiting);
     /// Of the bodies that have come in for a second, larger than `above` (and of that address), the slowest.
     Admission* SlowBodyVictim(qint64 above = 0, const QString* address = nullptr);
-    /// Of the address that holds the most connections, its oldest idle connection or else its oldest chat connection.
-    Admission* CrowdVictim();
+    /// The connection that makes room for a newcomer of the address, which holds `open` connections: of the address
+    /// that holds the most, more than `open`, the one that does least. None when no other address holds more.
+    Admission* FairVictim(const QString& address, int open);
+    /// Of the address's connections, the one that does least, and how much it does: 0 waits unanswered, 1 is kept
+    /// idle, 2 is busy, 3 is a chat connection. The newest of each kind goes first.
+    static std::pair<Admission*, int> LeastOf(const Count& count);
+    /// What the address holds: its connections and those of them that wait.
+    std::pair<int, size_t> HeldBy(const QString& address) const;
 
     std::map<QString, Count> _counts;
     std::map<std::string, qint64> _accountBodies;
@@ -275,7 +282,8 @@ public:
     qint64 since = NowMs();
     /// The place of the body being received: its room, when it began and what of it has come.
     qint64 reserved = 0, bodySince = 0, received = 0;
-    std::list<Admission*>::iterator place;
+    /// Its place in the list of what it does (waiting, idle or chat), and among all the connections of its address.
+    std::list<Admission*>::iterator place, among;
 
 private:
     std::shared_ptr<Doors> _doors;
@@ -292,29 +300,16 @@ void Doors::Measure() {
     _mostWaitingPerAddress = std::min(MaxWaitingPerAddress, std::max(_mostPerAddress / 2, 2));
 }
 
-Admission* Doors::IdleVictim(qint64 idleMs) {
-    const qint64 since = NowMs() - idleMs;
+Admission* Doors::WaitingVictim(const QString& address, size_t waiting) {
     const Count* crowd = nullptr;
-    for (const auto& [address, count] : _counts) {
-        if (count.idle.empty() || count.idle.front()->since > since) continue;
-        if (!crowd || count.open > crowd->open ||
-            (count.open == crowd->open && count.idle.front()->since < crowd->idle.front()->since))
-            crowd = &count;
-    }
-    return crowd ? crowd->idle.front() : nullptr;
-}
-
-Admission* Doors::WaitingVictim(qint64 waitedMs) {
-    const qint64 since = NowMs() - waitedMs;
-    const Count* crowd = nullptr;
-    for (const auto& [address, count] : _counts) {
-        if (count.waiting.empty() || count.waiting.front()->since > since) continue;
+    for (const auto& [other, count] : _counts) {
+        if (other == address || count.waiting.size() <= waiting) continue;
         if (!crowd || count.waiting.size() > crowd->waiting.size() ||
             (count.waiting.size() == crowd->waiting.size() &&
              count.waiting.front()->since < crowd->waiting.front()->since))
             crowd = &count;
     }
-    return crowd ? crowd->waiting.front() : nullptr;
+    return crowd ? crowd->waiting.back() : nullptr;
 }
 
 Admission* Doors::SlowBodyVictim(qint64 above, const QString* address) {
@@ -330,32 +325,50 @@ Admission* Doors::SlowBodyVictim(qint64 above, const QString* address) {
     return slowest;
 }
 
-Admission* Doors::CrowdVictim() {
-    const Count* crowd = nullptr;
-    for (const auto& [address, count] : _counts) {
-        if ((!count.idle.empty() || !count.chats.empty()) && (!crowd || count.open > crowd->open)) crowd = &count;
+std::pair<Admission*, int> Doors::LeastOf(const Count& count) {
+    if (!count.waiting.empty()) return {count.waiting.back(), 0};
+    if (!count.idle.empty()) return {count.idle.back(), 1};
+    for (auto it = count.all.rbegin(); it != count.all.rend(); ++it)
+        if (!(*it)->chat) return {*it, 2};
+    if (!count.chats.empty()) return {count.chats.back(), 3};
+    return {nullptr, 4};
+}
+
+Admission* Doors::FairVictim(const QString& address, int open) {
+    Admission* victim = nullptr;
+    int most = open, least = 4;
+    for (const auto& [other, count] : _counts) {
+        // Only an address that holds more than the newcomer's, the most of them, and of those that hold as many,
+        // the one whose connection does least. A player's chat connection goes for a newcomer that has shown nothing
+        // yet only when its address holds two more: one that holds one is not pushed out by one that holds none.
+        if (other == address || count.open <= open || count.open < most) continue;
+        const auto [candidate, does] = LeastOf(count);
+        if (!candidate || (count.open == most && victim && does >= least) || (does == 3 && count.open < open + 2))
+            continue;
+        victim = candidate, most = count.open, least = does;
     }
-    if (!crowd) return nullptr;
-    return !crowd->idle.empty() ? crowd->idle.front() : crowd->chats.front();
+    return victim;
+}
+
+std::pair<int, size_t> Doors::HeldBy(const QString& address) const {
+    const auto found = _counts.find(address);
+    if (found == _counts.end()) return {0, 0};
+    return {found->second.open, found->second.waiting.size()};
+}
+
+bool Doors::Refuses(const QString& address) {
+    if (!std::exchange(_measured, true)) Measure();
+    const auto [open, waiting] = HeldBy(address);
+    if (open >= _mostPerAddress || waiting >= size_t(_mostWaitingPerAddress)) return true;
+    return (_open >= _most && !FairVictim(address, open)) ||
+           (_waiting >= _mostWaiting && !WaitingVictim(address, waiting));
 }
 
 bool Doors::Admits(const QString& address) {
-    if (!std::exchange(_measured, true)) Measure();
-    const auto found = _counts.find(address);
-    const int open = found != _counts.end() ? found->second.open : 0;
-    const size_t waiting = found != _counts.end() ? found->second.waiting.size() : 0;
-    if (open >= _mostPerAddress || waiting >= size_t(_mostWaitingPerAddress)) return false;
-    if (_open >= _most) {
-        Admission* victim = IdleVictim(LongIdleMs);
-        if (!victim) victim = WaitingVictim(LongIdleMs);
-        if (!victim) victim = SlowBodyVictim();
-        if (!victim) victim = CrowdVictim();
-        if (!victim) victim = WaitingVictim();
-        if (!victim) return false;
-        victim->Evict();
-    }
+    if (Refuses(address)) return false;
+    if (_open >= _most) FairVictim(address, HeldBy(address).first)->Evict();
     if (_waiting >= _mostWaiting) {
-        Admission* victim = WaitingVictim();
+        Admission* victim = WaitingVictim(address, HeldBy(address).second);
         if (!victim) return false;
         victim->Evict();
     }
@@ -365,6 +378,7 @@ bool Doors::Admits(const QString& address) {
 void Doors::Add(Admission* admission) {
     Count& count = _counts[admission->address];
     ++count.open, ++_open;
+    admission->among = count.all.insert(count.all.end(), admission);
     admission->place = count.waiting.insert(count.waiting.end(), admission), ++_waiting;
 }
 
@@ -401,6 +415,7 @@ void Doors::Remove(Admission* admission) {
     SetIdle(admission, false);
     if (std::exchange(admission->chat, false)) _counts[admission->address].chats.erase(admission->place);
     admission->counted = false;
+    _counts[admission->address].all.erase(admission->among);
     --_counts[admission->address].open, --_open;
     Forget(admission->address);
     if (onFreed) onFreed();
@@ -515,17 +530,18 @@ public:
         if (!guard || guard->_answers.empty()) return Persistence::Keep;
         const Persistence next = guard->_answers.front();
         guard->_answers.pop_front();
+        // The parser has taken the request: what the socket still holds was looked at already.
+        guard->_ahead = socket->bytesAvailable();
         return next;
     }
 
     /// An answer to one of the connection's requests has been written. A connection whose other side has ended its
-    /// stream closes once it owes no more answers.
+    /// stream closes once it owes no more answers and holds no request that the parser has not taken yet.
     static void Responded(QTcpSocket* socket) {
         auto* guard = ChildOf<ConnectionGuard>(socket);
         if (!guard) return;
         guard->_owed = std::max(guard->_owed - 1, 0);
-        if (guard->_ended && guard->_owed == 0 && socket->state() == QAbstractSocket::ConnectedState)
-            socket->disconnectFromHost();
+        if (socket->bytesAvailable() == 0) guard->EndIfDone();
     }
 
     ConnectionGuard(QTcpSocket* socket, Gate gate) : QObject(socket), _socket(socket), _gate(std::move(gate)) {
@@ -545,25 +561,45 @@ public:
     }
 
 private:
-    /// The end of the other side's stream is not told to the socket while an answer is owed for a request that has
-    /// come whole: the socket is told nothing more, and closes once the last answer has gone. A stream that ends
-    /// within a body ends the connection as it comes.
+    /// The end of the other side's stream is not told to the socket while it owes an answer, holds what the parser
+    /// has not taken yet (a body that came whole while the connection waited for its turn, or pipelined requests),
+    /// or has an answer still to send: the socket would close at once and drop them. It is told nothing more, and
+    /// closes once the last answer has gone.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != _notifier || event->type() != QEvent::SockAct || _owed == 0 || _refused || _remaining > 0)
+        // A stream that ends within a body that the guard follows as it comes ends the connection as it comes.
+        if (watched != _notifier || event->type() != QEvent::SockAct || _refused ||
+            (_remaining > 0 && !_socket->signalsBlocked()) ||
+            (_owed == 0 && _socket->bytesAvailable() == 0 && _socket->bytesToWrite() == 0))
             return false;
         const auto fd = static_cast<int>(_socket->socketDescriptor());
         char next = 0;
         if (fd < 0 || recv(fd, &next, 1, MSG_PEEK | MSG_DONTWAIT) != 0) return false;
         _ended = true;
         _notifier->setEnabled(false);
+        // Not from within the socket's own notice, which closing would take away.
+        QTimer::singleShot(0, this, [this] {
+            if (_socket->bytesAvailable() == 0) EndIfDone();
+        });
         return true;
+    }
+
+    /// Closes a connection whose other side has ended its stream once it owes no more answers but to a request whose
+    /// body will never be whole; what it still sends goes first.
+    void EndIfDone() {
+        if (_ended && _owed <= (_remaining > 0 ? 1 : 0) && _socket->state() == QAbstractSocket::ConnectedState)
+            _socket->disconnectFromHost();
     }
 
     void Read() {
         if (!_socket->isOpen()) return;
         if (_refused) return Drop();
+        // After the parser has read: of a connection whose other side has ended its stream, what is left without a
+        // head judged in it will never be whole.
+        if (!std::exchange(_following, true)) connect(_socket, &QTcpSocket::readyRead, this, [this] { EndIfDone(); });
         const QByteArray bytes = _socket->peek(_socket->bytesAvailable());
-        qsizetype at = 0;
+        // The parser reads all that comes but what follows a request that it has taken whole, which it takes once
+        // that one is answered: only what came after that is new.
+        qsizetype at = std::min<qsizetype>(std::exchange(_ahead, 0), bytes.size());
         while (at < bytes.size() && !_refused && !_upgraded) {
             if (_remaining > 0) {
                 const qint64 taken = std::min<qint64>(_remaining, bytes.size() - at);
@@ -759,6 +795,10 @@ private:
     QSocketNotifier* _notifier = nullptr;
     int _owed = 0;
     bool _ended = false;
+    /// Of what the socket holds, the bytes at its start that have been looked at already (requests that follow one
+    /// that the parser took); whether the parser's reading is followed.
+    qsizetype _ahead = 0;
+    bool _following = false;
     /// How each request judged and not yet handed over is to be answered; and whether one of them ends the connection.
     std::deque<Persistence> _answers;
     bool _closing = false;
@@ -946,6 +986,13 @@ private:
                     _proxyLines.Add(socket);
                     continue;
                 }
+                // Turned away before the server makes anything for it: an address that opens connections as fast
+                // as they close costs no more than this.
+                if (_doors->Refuses(QHostAddress(reinterpret_cast<const sockaddr*>(&peer)).toString())) {
+                    send(socket, Busy, sizeof Busy - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+                    ::close(socket);
+                    continue;
+                }
                 accepted.push_back(socket);
                 continue;
             }
@@ -976,9 +1023,12 @@ private:
         _incoming->setEnabled(true);
     }
 
+    /// What a connection that finds no room is answered.
+    static constexpr char Busy[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
     static void TurnAway(QTcpSocket* socket) {
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->write(Busy);
         socket->disconnectFromHost();
         if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
     }
@@ -1440,6 +1490,10 @@ private:
         // What each caller has taken stands still within a slice, whose calls are charged once it is over: each
         // call's place is weighed once, and not again for each turn, among a crowd's thousand calls.
         const qint64 start = NowMs();
+        // The calls of connections that have gone meanwhile (closed to make room for others, or by their callers)
+        // are forgotten: among a crowd whose connections come and go, they would pile up unanswerable.
+        _queued.remove_if(
+            [](const Queued& call) { return !call.socket || call.socket->state() != QAbstractSocket::ConnectedState; });
         for (Queued& call : _queued) Weigh(call, start);
         while (!_queued.empty() && slice.nsecsElapsed() < TurnSliceNs) {
             const qint64 now = NowMs();
@@ -1966,9 +2020,10 @@ private:
     static void Wake(const QPointer<QTcpSocket>& tcp) {
         if (!tcp) return;
         tcp->blockSignals(false);
-        // What came or went meanwhile is told now.
-        if (tcp->state() != QAbstractSocket::ConnectedState) Q_EMIT tcp->disconnected();
-        else if (tcp->bytesAvailable() > 0) Q_EMIT tcp->readyRead();
+        // What came or went meanwhile is told now. A connection that is closing tells its own end once its last
+        // answer has gone: told now, the answer would go with the socket.
+        if (tcp->state() == QAbstractSocket::UnconnectedState) Q_EMIT tcp->disconnected();
+        else if (tcp->state() == QAbstractSocket::ConnectedState && tcp->bytesAvailable() > 0) Q_EMIT tcp->readyRead();
     }
 
     /// Sends the frame, or ends a connection that has more waiting than it may.

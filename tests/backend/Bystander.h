@@ -13,16 +13,22 @@ namespace orvale::backend {
 /// connection each, 5 on a connection that it keeps, and on its chat connection a line a second and 4 other frames
 /// (a leave of no channel), so that the chat's times are judged on as many answers as the calls'. Each call carries a
 /// small body, as the game's calls do. Every answer is timed and its status kept.
+///
+/// At the game's own pace (`GamePaceMs`), a round of one of each comes every 1.5 s instead, each frame a line: the
+/// kept connection and the chat connection are idle between them, as a game's are.
 class Bystander {
 public:
-    Bystander(int port, std::string token, std::string guild)
-        : _port(port), _token(std::move(token)), _guild(std::move(guild)) {}
+    static constexpr int GamePaceMs = 1500;
+
+    Bystander(int port, std::string token, std::string guild, int roundMs = 200)
+        : _port(port), _token(std::move(token)), _guild(std::move(guild)), _roundMs(roundMs) {}
     ~Bystander() { Close(); }
 
     struct Kind {
         Latencies times;
         std::map<std::string, int> statuses;
-        int asked = 0, answered = 0;
+        /// The connections that it made: a kept connection or a chat connection that stays makes one.
+        int asked = 0, answered = 0, opened = 0;
 
         double Answered() const { return asked == 0 ? 0 : static_cast<double>(answered) / asked; }
         std::string Statuses() const {
@@ -34,26 +40,31 @@ public:
     };
     Kind fresh, kept, chat;
 
-    /// Calls for that long, in rounds of 200 ms.
+    const std::string& Token() const { return _token; }
+    const std::string& Guild() const { return _guild; }
+
+    /// Calls for that long, in rounds.
     void Run(int milliseconds) {
         QElapsedTimer timer;
         timer.start();
         for (int round = 0; timer.elapsed() < milliseconds; ++round) {
-            const qint64 due = static_cast<qint64>(round) * 200;
+            const qint64 due = static_cast<qint64>(round) * _roundMs;
             if (const qint64 early = due - timer.elapsed(); early > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(early));
             Call(fresh, false);
             Call(kept, true);
-            if (!_guild.empty()) Line(round, round % 5 == 0);
+            if (!_guild.empty()) Line(round, _roundMs >= GamePaceMs || round % 5 == 0);
         }
     }
 
     /// What the report of a test says of each kind of call.
     void Print(const char* during) {
         for (auto [name, kind] : {std::pair{"new connections", &fresh}, {"a kept one", &kept}, {"chat", &chat}}) {
-            std::printf("%s: another player's calls on %s: %d of %d answered, median %.1f ms, 95%% %.1f ms (%s)\n",
-                        during, name, kind->answered, kind->asked, kind->times.Median(), kind->times.Percentile(0.95),
-                        kind->Statuses().c_str());
+            std::printf(
+                "%s: another player's calls on %s: %d of %d answered, median %.1f ms, 95%% %.1f ms (%s), %d "
+                "connections\n",
+                during, name, kind->answered, kind->asked, kind->times.Median(), kind->times.Percentile(0.95),
+                kind->Statuses().c_str(), kind->opened);
         }
     }
 
@@ -76,7 +87,7 @@ private:
         std::string answer;
         try {
             int& fd = keep ? _kept : _fresh;
-            if (fd < 0) fd = Connect(_port);
+            if (fd < 0) fd = Connect(_port), ++kind.opened;
             WriteAll(fd, "POST /game/account HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + _token +
                              "\r\nContent-Length: 2\r\n\r\n{}");
             answer = ReadAnswer(fd);
@@ -101,6 +112,7 @@ private:
         if (!_line || _line->Ended()) {
             try {
                 _line = std::make_unique<SilentSocket>(_port, _token);
+                ++chat.opened;
             } catch (const std::runtime_error&) {
                 ++chat.statuses["no connection"];
                 _line.reset();
@@ -146,6 +158,7 @@ private:
 
     int _port;
     std::string _token, _guild;
+    int _roundMs;
     int _fresh = -1, _kept = -1;
     std::unique_ptr<SilentSocket> _line;
 };

@@ -53,7 +53,8 @@ struct ServerCrowdsTest : ServerSockets, testing::WithParamInterface<Files> {
         /// The connections that the server holds open for the attack now.
         int Held() const { return held; }
 
-        std::atomic<int> held = 0, opened = 0;
+        /// The connections held open now, opened in all, and tried in all.
+        std::atomic<int> held = 0, opened = 0, tried = 0;
 
     private:
         struct Slot {
@@ -72,6 +73,7 @@ struct ServerCrowdsTest : ServerSockets, testing::WithParamInterface<Files> {
                 Slot& slot = _slots[i];
                 if (slot.fd >= 0 && Ended(slot.fd)) close(std::exchange(slot.fd, -1));
                 if (slot.fd < 0 && !_stop) {
+                    ++tried;
                     slot.fd = _open(slot.address.c_str(), i);
                     if (slot.fd >= 0) ++opened;
                 }
@@ -116,6 +118,30 @@ struct ServerCrowdsTest : ServerSockets, testing::WithParamInterface<Files> {
         prlimit(server->Pid(), RLIMIT_NOFILE, nullptr, &files);
         std::printf("the server's files: %llu\n", static_cast<unsigned long long>(files.rlim_cur));
         return {ada, guild};
+    }
+
+    /// 360 accounts from 9 addresses, each holding all the chat connections that a player may: more than all the
+    /// places that 1,024 files leave.
+    std::unique_ptr<Crowd> ChatCrowd() {
+        constexpr int Each = Realtime::MaxConnections;
+        auto tokens = std::make_shared<std::vector<std::string>>();
+        for (int i = 0; i < 9 * 120 / Each; ++i) tokens->push_back(Player("crowd" + std::to_string(i))->AuthToken);
+        return std::make_unique<Crowd>(Addresses(5, 9), 120, [this, tokens](const char* from, size_t slot) {
+            const int fd = TryConnect(from);
+            if (fd < 0) return -1;
+            WriteAll(fd,
+                     "GET /ws HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     "Sec-WebSocket-Key: c2lsZW50IGxpc3RlbmVyIQ==\r\nSec-WebSocket-Version: 13\r\nAuthorization: "
+                     "Bearer " +
+                         (*tokens)[slot / Each] + "\r\n\r\n");
+            char buffer[256];
+            const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+            if (got <= 0 || !std::string_view(buffer, static_cast<size_t>(got)).starts_with("HTTP/1.1 101")) {
+                close(fd);
+                return -1;
+            }
+            return fd;
+        });
     }
 
     /// Ada's calls for 4 s while the crowd, settled for half a second, holds what it can: she is answered as ever,
@@ -179,28 +205,34 @@ TEST_P(ServerCrowdsTest, HalfSentHeadsFromTwoHundredFiftyAddressesLeaveRoomForAn
 
 TEST_P(ServerCrowdsTest, ChatConnectionsOfACrowdOfAccountsLeaveRoomForAnotherPlayer) {
     const auto [ada, guild] = Begin();
-    // 360 accounts from 9 addresses, each holding all the chat connections that a player may: more than all the
-    // places that 1,024 files leave.
-    constexpr int Each = Realtime::MaxConnections;
-    std::vector<std::string> tokens;
-    for (int i = 0; i < 9 * 120 / Each; ++i) tokens.push_back(Player("crowd" + std::to_string(i))->AuthToken);
     ASSERT_FALSE(HasFailure());
-    Crowd crowd(Addresses(5, 9), 120, [&](const char* from, size_t slot) {
-        const int fd = TryConnect(from);
-        if (fd < 0) return -1;
-        WriteAll(fd,
-                 "GET /ws HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                 "Sec-WebSocket-Key: c2lsZW50IGxpc3RlbmVyIQ==\r\nSec-WebSocket-Version: 13\r\nAuthorization: Bearer " +
-                     tokens[slot / Each] + "\r\n\r\n");
-        char buffer[256];
-        const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
-        if (got <= 0 || !std::string_view(buffer, static_cast<size_t>(got)).starts_with("HTTP/1.1 101")) {
-            close(fd);
-            return -1;
-        }
-        return fd;
-    });
-    AnotherPlayerWhile(crowd, ada, guild, "360 accounts x 3 chat connections", 900);
+    auto crowd = ChatCrowd();
+    ASSERT_FALSE(HasFailure());
+    AnotherPlayerWhile(*crowd, ada, guild, "360 accounts x 3 chat connections", 900);
+}
+
+TEST_P(ServerCrowdsTest, AGamesKeptConnectionAndChatConnectionIdleBetweenCallsOutlastACrowdReopeningItsOwn) {
+    if (GetParam() == Files::Raised) GTEST_SKIP() << "the crowd fits under the raised limit: none of it is closed";
+    const auto [ada, guild] = Begin();
+    ASSERT_FALSE(HasFailure());
+    auto crowd = ChatCrowd();
+    ASSERT_FALSE(HasFailure());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const int held = crowd->Held(), triedBefore = crowd->tried;
+    // Ada at the game's pace: her kept connection and her chat connection are idle a second and more between calls,
+    // longer than any of the crowd's, which the server closes to make room as fast as the crowd opens them again.
+    Bystander bystander(port, ada->AuthToken, guild, Bystander::GamePaceMs);
+    bystander.Run(12'000);
+    const int tried = crowd->tried - triedBefore;
+    crowd->Stop();
+    std::printf("360 accounts x 3 chat connections: %d held, %d tried again in 12 s\n", held, tried);
+    bystander.Print("at the game's pace beside 360 accounts x 3 chat connections");
+    bystander.Expect();
+    // Neither of her connections was closed to make room for the crowd's: of an address that holds few, they stay.
+    EXPECT_EQ(bystander.kept.opened, 1) << bystander.kept.Statuses();
+    EXPECT_EQ(bystander.chat.opened, 1) << bystander.chat.Statuses();
+    EXPECT_GE(held, 900) << "the attack held its connections";
+    EXPECT_GT(tried, 1000) << "the crowd went on opening connections";
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, ServerCrowdsTest, testing::Values(Files::Realistic, Files::Raised), NameOf);

@@ -3,8 +3,11 @@
 // at a game's pace is answered at once, as on a quiet server.
 
 #include <fcntl.h>
+#include <sys/resource.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <mutex>
 
 #include "backend/Api.h"
 #include "backend/Bystander.h"
@@ -13,6 +16,25 @@ namespace orvale::backend {
 namespace {
 
 struct ServerFairnessTest : ServerSockets {
+    /// A setting of the environment's, for measuring a crowd beyond what a test run takes: how long the crowds call
+    /// beside the other players (ORVALE_CROWD_SECONDS, 5), the server's limit of files (ORVALE_CROWD_FILES, its own),
+    /// the renewing crowd's players (ORVALE_CROWD_RENEWERS, 400) and the calls a second of the crowd of 1,000
+    /// (ORVALE_CROWD_CALLS, 500).
+    static int Setting(const char* name, int otherwise) {
+        const char* value = std::getenv(name);
+        return value && *value ? std::atoi(value) : otherwise;
+    }
+    static int CrowdMs() { return 1000 * Setting("ORVALE_CROWD_SECONDS", 5); }
+
+    /// The server, under the limit of files that the environment asks for, from before its first connection.
+    void StartCrowd(const Json& settings = Json::Object(), int limit = 0) {
+        Start(settings);
+        if (const int files = Setting("ORVALE_CROWD_FILES", limit); files > 0) {
+            const rlimit limit{rlim_t(files), rlim_t(files)};
+            EXPECT_EQ(prlimit(server->Pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
+        }
+    }
+
     /// On a quiet server the other player's calls take a millisecond or two, and 95% of them within a few; "at once"
     /// leaves room for a busy machine and a build without optimisation, where a call that waits behind a crowd's
     /// takes ten times as long.
@@ -35,32 +57,42 @@ struct ServerFairnessTest : ServerSockets {
         int pacedAnswered = 0;
     };
 
-    Measured Beside(Attack& attack, Bystander& bystander, const std::string& paced, const char* during) {
+    /// The rounds of the player who calls 10 times a second: over a long measure, a third of a second, so that their
+    /// calls and frames (a unit each) keep within their budget of 10 a second.
+    static int TenASecondMs() { return CrowdMs() > 10'000 ? 300 : 200; }
+
+    Measured Beside(Attack& attack, Bystander& bystander, const SessionPtr& paced, const std::string& pacedGuild,
+                    const char* during) {
         MemoryWatch memory(server->Pid());
         const double cpuBefore = CpuMs(server->Pid());
         QElapsedTimer timer;
         timer.start();
         Measured measured;
         std::map<std::string, int> statuses;
+        // And another at the game's pace on new connections, a kept one and chat, beside them.
+        Bystander gamePace(port, paced->AuthToken, pacedGuild, Bystander::GamePaceMs);
+        std::thread both([&] { gamePace.Run(CrowdMs()); });
         std::thread player([&] {
-            for (int i = 0; i < 5; ++i) {
-                const auto [ms, status] = TimedCall(port, paced);
+            for (int i = 0; i < CrowdMs() / 1000; ++i) {
+                const auto [ms, status] = TimedCall(port, paced->AuthToken);
                 ++statuses[status];
                 if (status == "HTTP/1.1 200 OK") measured.paced.Add(ms);
                 std::this_thread::sleep_for(std::chrono::milliseconds(1000));
             }
         });
-        attack.Beside(bystander, 5000);
+        attack.Beside(bystander, CrowdMs());
         player.join();
+        both.join();
         measured.busy = (CpuMs(server->Pid()) - cpuBefore) / static_cast<double>(timer.elapsed());
         measured.memoryBefore = memory.before;
         measured.memoryMost = memory.Stop();
         measured.pacedAnswered = statuses["HTTP/1.1 200 OK"];
         std::printf("%s: the server busy %.0f%% of a core, %ld to %ld kB\n", during, measured.busy * 100,
                     measured.memoryBefore, measured.memoryMost);
-        std::printf("%s: another player at the game's pace: %d of 5 answered, median %.1f ms, 95%% %.1f ms\n", during,
-                    measured.pacedAnswered, measured.paced.Median(), measured.paced.Percentile(0.95));
+        std::printf("%s: another player at the game's pace: %d of %d answered, median %.1f ms, 95%% %.1f ms\n", during,
+                    measured.pacedAnswered, CrowdMs() / 1000, measured.paced.Median(), measured.paced.Percentile(0.95));
         bystander.Print(during);
+        gamePace.Print((std::string(during) + ", at the game's pace").c_str());
         return measured;
     }
 
@@ -72,7 +104,7 @@ struct ServerFairnessTest : ServerSockets {
         int fd = -1;
         QElapsedTimer timer;
         timer.start();
-        while (!done && timer.elapsed() < 30'000) {
+        while (!done && timer.elapsed() < CrowdMs() + 30'000) {
             try {
                 if (fd < 0) fd = Connect(port, 0, from.c_str());
                 WriteAll(fd, request());
@@ -95,6 +127,8 @@ struct ServerFairnessTest : ServerSockets {
     /// fades by half each second, and the other player calls once it has.
     static void Faded() { std::this_thread::sleep_for(std::chrono::milliseconds(5000)); }
 
+    void Renewing(int renewers, int files);
+
     static std::string Metadata(const std::string& token) {
         return "POST /game/function/get_metadata HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
                "\r\nContent-Length: 2\r\n\r\n{}";
@@ -103,9 +137,9 @@ struct ServerFairnessTest : ServerSockets {
 
 TEST_F(ServerFairnessTest, SixtyPlayersAtTheirBudgetsAndTwentyAddressesWithoutASessionLeaveAnotherPlayerAnswered) {
     // The budgets as a server has them, but the address's without a session, which the crowd's sign-ups need.
-    Start(Json::Object({{"backendAddressCallBurst", 400}, {"backendAddressCallsPerSecond", 40}}));
+    StartCrowd(Json::Object({{"backendAddressCallBurst", 400}, {"backendAddressCallsPerSecond", 40}}));
     const SessionPtr ada = Player("ada"), bea = Player("bea");
-    const std::string guild = Guild(ada, {});
+    const std::string guild = Guild(ada, {}), beaGuild = Guild(bea, {}, "Harbour Club");
     const std::vector<SessionPtr> crowd = Players("crowd", 60);
     ASSERT_FALSE(HasFailure());
     Attack attack;
@@ -131,8 +165,8 @@ TEST_F(ServerFairnessTest, SixtyPlayersAtTheirBudgetsAndTwentyAddressesWithoutAS
         });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    Bystander bystander(port, ada->AuthToken, guild);
-    const Measured measured = Beside(attack, bystander, bea->AuthToken, "60 players at their budgets");
+    Bystander bystander(port, ada->AuthToken, guild, TenASecondMs());
+    const Measured measured = Beside(attack, bystander, bea, beaGuild, "60 players at their budgets");
     std::printf(
         "60 players back to back: %ld served, %ld refused; 20 addresses without a session: %ld served, %ld "
         "refused\n",
@@ -142,7 +176,7 @@ TEST_F(ServerFairnessTest, SixtyPlayersAtTheirBudgetsAndTwentyAddressesWithoutAS
     EXPECT_GT(served.load(), 1000);
     EXPECT_GT(strangers.load(), 1000);
     EXPECT_LT(measured.busy, 0.75);
-    EXPECT_EQ(measured.pacedAnswered, 5);
+    EXPECT_EQ(measured.pacedAnswered, CrowdMs() / 1000);
 }
 
 TEST_F(ServerFairnessTest, ARenewalBehindCheapCallsOfItsAddressIsAnsweredWithinASecondOrTwo) {
@@ -374,17 +408,18 @@ TEST_F(ServerFairnessTest, ACrowdOfLightPlayersEachOnAnAddressOfItsOwnLeavesAnot
     EXPECT_LT(times.Median(), light.times.Percentile(0.95) / 4);
 }
 
-TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPlayerAnswered) {
-    Start();
+/// Players from an address of their own for each 4, each renewing its session as fast as the server lets it, with
+/// the refresh token that each renewal gives, under that limit of files (0 for the server's own), beside another
+/// player.
+void ServerFairnessTest::Renewing(int renewers, int files) {
+    StartCrowd(Json::Object(), files);
     const SessionPtr ada = Player("ada"), bea = Player("bea");
-    const std::string guild = Guild(ada, {});
-    const std::vector<SessionPtr> crowd = Players("renewer", 400);
+    const std::string guild = Guild(ada, {}), beaGuild = Guild(bea, {}, "Harbour Club");
+    const std::vector<SessionPtr> crowd = Players("renewer", renewers);
     ASSERT_FALSE(HasFailure());
     Faded();
     Attack attack;
     std::atomic<long> served = 0, refused = 0;
-    // 400 players from 100 addresses, each renewing its session as fast as the server lets it, with the refresh token
-    // that each renewal gives.
     const std::string key = Settings::GetString("serverKey");
     for (size_t i = 0; i < crowd.size(); ++i) {
         attack.threads.emplace_back([&, i] {
@@ -401,22 +436,38 @@ TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPl
                 if (reply && reply->IsObject() && (*reply)["refresh_token"].IsString())
                     *refresh = (*reply)["refresh_token"].AsString();
             };
-            BackToBack(port, "127.0.9." + std::to_string(1 + i % 100), request, attack.done, served, refused, heard);
+            // 4 players to an address.
+            BackToBack(port, "127.0.9." + std::to_string(1 + i % static_cast<size_t>(std::max(renewers / 4, 1))),
+                       request, attack.done, served, refused, heard);
         });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    Bystander bystander(port, ada->AuthToken, guild);
-    const Measured measured = Beside(attack, bystander, bea->AuthToken, "400 players renewing");
-    std::printf("400 players renewing: %ld renewed, %ld refused\n", served.load(), refused.load());
-    ExpectAtOnce(bystander);
-    EXPECT_EQ(measured.pacedAnswered, 5);
-    EXPECT_GT(served.load(), 400);
+    Bystander bystander(port, ada->AuthToken, guild, TenASecondMs());
+    const std::string during = std::to_string(renewers) + " players renewing";
+    const Measured measured = Beside(attack, bystander, bea, beaGuild, during.c_str());
+    std::printf("%s: %ld renewed, %ld refused\n", during.c_str(), served.load(), refused.load());
+    // The larger crowd's connections keep the server's main thread busier between turns.
+    if (renewers > 400) ExpectAtOnce(bystander, 20, 100);
+    else ExpectAtOnce(bystander);
+    EXPECT_EQ(measured.pacedAnswered, CrowdMs() / 1000);
+    EXPECT_GT(served.load(), renewers);
+}
+
+TEST_F(ServerFairnessTest, FourHundredPlayersRenewingTheirSessionsLeaveAnotherPlayerAnswered) {
+    Renewing(Setting("ORVALE_CROWD_RENEWERS", 400), 0);
+}
+
+TEST_F(ServerFairnessTest, EightHundredPlayersRenewingUnder1024FilesLeaveAnotherPlayerAnswered) {
+    // Far more connections without a session wait for their first answer than the 240 places that 1,024 files leave
+    // them: the server once closed the oldest of them for each newcomer, the crowd opened them again, the calls of
+    // the closed ones piled up in the queue, and nobody was answered.
+    Renewing(800, 1024);
 }
 
 TEST_F(ServerFairnessTest, AThousandPlayersWithinTheirBudgetsSlowOnlyThemselves) {
-    Start();
+    StartCrowd();
     const SessionPtr ada = Player("ada"), bea = Player("bea");
-    const std::string guild = Guild(ada, {});
+    const std::string guild = Guild(ada, {}), beaGuild = Guild(bea, {}, "Harbour Club");
     const std::vector<SessionPtr> crowd = Players("many", 1000);
     // Guilds of 29 members each, whose lists and pages the crowd asks for.
     std::vector<std::string> guilds;
@@ -448,22 +499,30 @@ TEST_F(ServerFairnessTest, AThousandPlayersWithinTheirBudgetsSlowOnlyThemselves)
     };
     Attack attack;
     std::atomic<long> served = 0, refused = 0;
+    // The crowd's own answers' times.
+    std::mutex timing;
+    Latencies times;
+    const int spacing = 100'000 / Setting("ORVALE_CROWD_CALLS", 500);
     for (int a = 0; a < 100; ++a) {
         attack.threads.emplace_back([&, a] {
             const std::string from = "127.0.10." + std::to_string(a + 1);
             int fd = -1;
             QElapsedTimer timer;
             timer.start();
-            for (int turn = 0; !attack.done && timer.elapsed() < 30'000; ++turn) {
+            for (int turn = 0; !attack.done && timer.elapsed() < CrowdMs() + 30'000; ++turn) {
                 // Each address's 10 players in turn, one call every 200 ms, the addresses 2 ms apart.
-                if (const qint64 early = turn * 200 + a * 2 - timer.elapsed(); early > 0)
+                if (const qint64 early = turn * spacing + a * spacing / 100 - timer.elapsed(); early > 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(early));
                 try {
+                    QElapsedTimer took;
+                    took.start();
                     if (fd < 0) fd = Connect(port, 0, from.c_str());
                     WriteAll(fd, call(static_cast<size_t>(a * 10 + turn % 10), turn / 10 + a));
                     const std::string answer = ReadAnswer(fd);
                     if (answer.starts_with("HTTP/1.1 200")) ++served;
                     else ++refused;
+                    const std::scoped_lock lock(timing);
+                    times.Add(static_cast<double>(took.nsecsElapsed()) / 1e6);
                     if (answer.empty()) close(std::exchange(fd, -1));
                 } catch (const std::runtime_error&) {
                     if (fd >= 0) close(std::exchange(fd, -1));
@@ -473,11 +532,13 @@ TEST_F(ServerFairnessTest, AThousandPlayersWithinTheirBudgetsSlowOnlyThemselves)
         });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    Bystander bystander(port, ada->AuthToken, guild);
-    const Measured measured = Beside(attack, bystander, bea->AuthToken, "1,000 players");
-    std::printf("1,000 players: %ld served, %ld refused\n", served.load(), refused.load());
+    Bystander bystander(port, ada->AuthToken, guild, TenASecondMs());
+    const Measured measured = Beside(attack, bystander, bea, beaGuild, "1,000 players");
+    attack.Stop();
+    std::printf("1,000 players: %ld served, %ld refused; their own calls median %.1f ms, 95%% %.1f ms\n", served.load(),
+                refused.load(), times.Median(), times.Percentile(0.95));
     ExpectAtOnce(bystander, 20, 100);
-    EXPECT_EQ(measured.pacedAnswered, 5);
+    EXPECT_EQ(measured.pacedAnswered, CrowdMs() / 1000);
     EXPECT_GT(served.load(), 1000);
 }
 

@@ -10,14 +10,15 @@ namespace {
 
 struct ServerHeadsTest : ServerSockets {
     /// What the server sends on a new connection after `request`, until it closes the connection (`closed`) or
-    /// has said nothing more for a second.
+    /// has said nothing more for a second. A client that `ends` its side of the stream once it has sent the request.
     struct Heard {
         std::string answer;
         bool closed = false;
     };
-    Heard Send(const std::string& request) const {
+    Heard Send(const std::string& request, bool ends = false) const {
         const int fd = Connect(port);
         WriteAll(fd, request);
+        if (ends) shutdown(fd, SHUT_WR);
         Heard heard;
         char buffer[4096];
         for (;;) {
@@ -145,6 +146,43 @@ TEST_F(ServerHeadsTest, AChatHandshakeThatLacksWhatTheStandardAsksIsAnsweredWith
         handshake("GET /ws HTTP/1.1", "Upgrade: WebSocket\r\nConnection: keep-alive, upgrade\r\n" + version + key));
     EXPECT_TRUE(good.answer.starts_with("HTTP/1.1 101 ")) << good.answer.substr(0, 40);
     EXPECT_NE(good.answer.find("Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo="), std::string::npos);
+}
+
+TEST_F(ServerHeadsTest, AClientThatEndsItsSideOnceItsRequestsHaveGoneIsAnsweredThemAllAndThenClosed) {
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    const auto call = [&ada](const std::string& path, const std::string& body) {
+        return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + ada->AuthToken +
+               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    const std::string account = call("/game/account", "{}");
+    // A save larger than 64 KB waits for its turn among the large bodies.
+    const std::string save =
+        call("/game/function/set_user_data",
+             Json::Object({{"data", Json::Object({{"save_player_data", std::string(100 << 10, 'x')}})}, {"level", 8}})
+                 .Dump());
+    const struct {
+        const char* what;
+        std::string requests;
+        int answers;
+    } cases[] = {
+        {"a call", account, 1},
+        {"five calls pipelined", account + account + account + account + account, 5},
+        {"a save of 100 KB", save, 1},
+        {"a save of 100 KB and a call", save + account, 2},
+        {"two calls and a save of 100 KB", account + account + save, 3},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Heard heard = Send(each.requests, true);
+        int answered = 0;
+        for (size_t at = 0; (at = heard.answer.find("HTTP/1.1 200 OK", at)) != std::string::npos; ++at) ++answered;
+        EXPECT_EQ(Answers(heard.answer), each.answers) << heard.answer.substr(0, 200);
+        EXPECT_EQ(answered, each.answers) << heard.answer.substr(0, 200);
+        // Once the last answer owed has gone, the connection closes, rather than at its idle timer a minute later.
+        EXPECT_TRUE(heard.closed);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <barrier>
 #include <filesystem>
+#include <map>
 
 #include "backend/ServerSockets.h"
 
@@ -47,8 +48,11 @@ constexpr const char* SlowSearch = R"({"name": "%qz%", "limit": 20})";
 TEST_F(ServerReadersTest, SlowReadsOfSeveralPlayersAreAnsweredSideBySide) {
     constexpr int Count = 4;
     if (std::thread::hardware_concurrency() < Count + 2) GTEST_SKIP() << "a machine of few cores";
-    // Answered side by side with readers, one after another without them.
-    for (const auto& [readers, sideBySide] : {std::pair{Count, true}, {0, false}}) {
+    // How many times as long as one alone the searches of all of them at once take, with readers and without,
+    // measured one beside the other: a loaded machine slows both, and the fastest of a few tries is taken, so that a
+    // moment's stall of the machine counts for neither. Side by side, they take far less than one after another.
+    std::map<int, double> together;
+    for (const int readers : {Count, 0}) {
         SCOPED_TRACE(readers);
         // A fresh file each time.
         server.reset();
@@ -62,17 +66,14 @@ TEST_F(ServerReadersTest, SlowReadsOfSeveralPlayersAreAnsweredSideBySide) {
         std::vector<int> kept;
         for (int i = 0; i < Count; ++i) kept.push_back(Connect(port));
 
-        // One alone, the fastest of a few.
-        double alone = std::numeric_limits<double>::max();
-        for (int i = 0; i < 3; ++i) {
+        double alone = std::numeric_limits<double>::max(), atOnce = std::numeric_limits<double>::max();
+        for (int round = 0; round < 5; ++round) {
+            // One alone.
             QElapsedTimer timer;
             timer.start();
             EXPECT_NE(Ask(kept[0], "/game/group/list", players[0]->AuthToken, SlowSearch), "");
             alone = std::min(alone, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        }
-        // All of them at once, the fastest of a few tries.
-        double together = std::numeric_limits<double>::max();
-        for (int round = 0; round < 3; ++round) {
+            // All of them at once.
             std::barrier start(Count + 1);
             std::vector<std::thread> callers;
             for (int i = 0; i < Count; ++i) {
@@ -81,18 +82,20 @@ TEST_F(ServerReadersTest, SlowReadsOfSeveralPlayersAreAnsweredSideBySide) {
                     EXPECT_NE(Ask(kept[i], "/game/group/list", players[i]->AuthToken, SlowSearch), "");
                 });
             }
-            QElapsedTimer timer;
             start.arrive_and_wait();
-            timer.start();
+            timer.restart();
             for (std::thread& caller : callers) caller.join();
-            together = std::min(together, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            atOnce = std::min(atOnce, static_cast<double>(timer.nsecsElapsed()) / 1e6);
         }
         for (const int fd : kept) close(fd);
-        std::printf("%d readers: a slow search took %.1f ms alone, %d of them at once %.1f ms\n", readers, alone, Count,
-                    together);
-        if (sideBySide) EXPECT_LT(together, 0.5 * Count * alone);
-        else EXPECT_GT(together, 0.75 * Count * alone);
+        together[readers] = atOnce / alone;
+        std::printf("%d readers: a slow search took %.1f ms alone, %d of them at once %.1f ms (%.2f times as long)\n",
+                    readers, alone, Count, atOnce, together[readers]);
     }
+    // One after another without readers: about as long as each alone, added up.
+    EXPECT_GT(together[0], 0.6 * Count);
+    // Side by side with them: well under that, wherever the machine's load leaves the readers their cores.
+    EXPECT_LT(together[Count], 0.7 * together[0]);
 }
 
 TEST_F(ServerReadersTest, WhatAPlayerWasAnsweredIsWhatTheyReadNextOnAnotherConnection) {
