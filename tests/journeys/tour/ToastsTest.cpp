@@ -142,6 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Toasts, testing::Values(Size{360, 740}, Size{540
                          [](const auto& size) { return Format("{0}x{1}", size.param.width, size.param.height); });
 
 /// A window and the language that the player speaks.
+/// The item that the notices which offer to sell one name: the garden gloves, a name of two words in both languages.
+constexpr const char* NamedItem = "ItemName_huayuan_shoutao_02";
+
 struct FullBoardToasts : testing::TestWithParam<Window> {
     /// The toast on show lies on none of these, and stands wholly in the window.
     void ExpectOffTheBoard(const std::string& what) {
@@ -189,12 +192,13 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Merge"}) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
         game.Wait(0.3f);
-        BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term));
+        BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term, AppUtils::LocFormat(NamedItem)));
         game.Wait(0.6f);
         ExpectOffTheBoard(term);
     }
     // And where another notice of the board comes after it, which pushes it one place on in the column.
-    BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat("SpaceNotEnough_Tips_Sell"));
+    BubbleupNoticeView::ToastOfTheBoard(
+        AppUtils::LocFormat("SpaceNotEnough_Tips_Sell", AppUtils::LocFormat(NamedItem)));
     game.Wait(0.3f);
     BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat("Board_TimeSkipped_Tips", 5));
     game.Wait(0.6f);
@@ -211,7 +215,7 @@ TEST_P(FullBoardToasts, LieOffALaterBoardAndItsOrders) {
     for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Sell"}) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
         game.Wait(0.3f);
-        BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term));
+        BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term, AppUtils::LocFormat(NamedItem)));
         game.Wait(0.6f);
         ExpectOffTheBoard(std::string("later-") + term);
     }
