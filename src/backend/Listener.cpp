@@ -567,13 +567,18 @@ private:
     /// closes once the last answer has gone.
     bool eventFilter(QObject* watched, QEvent* event) override {
         // A stream that ends within a body that the guard follows as it comes ends the connection as it comes.
-        if (watched != _notifier || event->type() != QEvent::SockAct || _refused ||
-            (_remaining > 0 && !_socket->signalsBlocked()) ||
+        if (watched != _notifier || event->type() != QEvent::SockAct) return false;
+        // A refusal still on its way goes out whole: the end of the stream would close the socket with it unsent.
+        if (_refused) {
+            if (_socket->bytesToWrite() == 0 || !HasEnded()) return false;
+            _ended = true;
+            _notifier->setEnabled(false);
+            return true;
+        }
+        if ((_remaining > 0 && !_socket->signalsBlocked()) ||
             (_owed == 0 && _socket->bytesAvailable() == 0 && _socket->bytesToWrite() == 0))
             return false;
-        const auto fd = static_cast<int>(_socket->socketDescriptor());
-        char next = 0;
-        if (fd < 0 || recv(fd, &next, 1, MSG_PEEK | MSG_DONTWAIT) != 0) return false;
+        if (!HasEnded()) return false;
         _ended = true;
         _notifier->setEnabled(false);
         // Not from within the socket's own notice, which closing would take away.
@@ -581,6 +586,13 @@ private:
             if (_socket->bytesAvailable() == 0) EndIfDone();
         });
         return true;
+    }
+
+    /// Whether the other side has ended its stream, with nothing more to read before the end.
+    bool HasEnded() const {
+        const auto fd = static_cast<int>(_socket->socketDescriptor());
+        char next = 0;
+        return fd >= 0 && recv(fd, &next, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
     }
 
     /// Closes a connection whose other side has ended its stream once it owes no more answers but to a request whose

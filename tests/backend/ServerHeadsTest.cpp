@@ -185,5 +185,43 @@ TEST_F(ServerHeadsTest, AClientThatEndsItsSideOnceItsRequestsHaveGoneIsAnsweredT
     }
 }
 
+TEST_F(ServerHeadsTest, AMalformedHeadIsAnsweredAsItsFaultAsksWhetherOrNotItsSenderEndsItsSideAfterIt) {
+    Start();
+    const std::string host = "Host: 127.0.0.1\r\n";
+    const std::string post = "POST /game/account HTTP/1.1\r\n" + host;
+    const struct {
+        const char* what;
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {"no request at all", "HELLO\r\n\r\n", "HTTP/1.1 400 "},
+        {"a body in chunks", post + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 411 "},
+        {"33 head lines",
+         [&] {
+             std::string head = "GET /api/version HTTP/1.1\r\n";
+             for (int i = 0; i < 33; ++i) head += "X-Line-" + std::to_string(i) + ": 1\r\n";
+             return head + "\r\n";
+         }(),
+         "HTTP/1.1 431 "},
+        {"HTTP/2.0", "GET /api/version HTTP/2.0\r\n" + host + "\r\n", "HTTP/1.1 505 "},
+        {"a negative length", post + "Content-Length: -1\r\n\r\n", "HTTP/1.1 400 "},
+        {"two lengths", post + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", "HTTP/1.1 400 "},
+        {"bare LFs", "GET /api/version HTTP/1.1\nHost: 127.0.0.1\n\n", "HTTP/1.1 400 "},
+        {"a handshake without a key",
+         "GET /ws HTTP/1.1\r\n" + host +
+             "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n\r\n",
+         "HTTP/1.1 400 "},
+    };
+    for (const auto& each : cases) {
+        for (const bool ends : {false, true}) {
+            SCOPED_TRACE(std::string(each.what) + (ends ? ", then the end of the stream" : ""));
+            const Heard heard = Send(each.request, ends);
+            EXPECT_TRUE(heard.answer.starts_with(each.status)) << heard.answer.substr(0, 40);
+            EXPECT_EQ(Answers(heard.answer), 1);
+            EXPECT_TRUE(heard.closed);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvale::backend
