@@ -19,11 +19,13 @@
 #include <linux/tcp.h>
 #include <malloc.h>
 #include <netinet/in.h>
+#include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -33,6 +35,7 @@
 #include <numeric>
 #include <set>
 #include <thread>
+#include <unordered_map>
 
 #include "backend/Readers.h"
 #include "backend/TextFragments.h"
@@ -168,6 +171,30 @@ qint64 NowMs() {
 
 class Admission;
 
+/// The kept connections that wait idle for their next request, watched apart from the others through one descriptor
+/// of their own. The event loop looks at every descriptor it watches at each of its turns, several of which each call
+/// takes: thousands of idle connections cost every call of everyone else the time to look at them all. A connection
+/// parked here is not watched by the loop until something comes on it (a request, or its end), and is then handed
+/// back to it.
+class IdleWatch {
+public:
+    IdleWatch() = default;
+    IdleWatch(const IdleWatch&) = delete;
+    IdleWatch& operator=(const IdleWatch&) = delete;
+    ~IdleWatch() {
+        _notifier.reset();
+        if (_epoll >= 0) close(_epoll);
+    }
+    void Park(Admission& admission);
+    void Unpark(Admission& admission);
+
+private:
+    void Woken();
+    int _epoll = -1;
+    std::unique_ptr<QSocketNotifier> _notifier;
+    std::unordered_map<int, Admission*> _parked;
+};
+
 /// The open connections, by the address they come from, and what the bodies that they are sending hold.
 ///
 /// When the places run short, the address that holds the most connections gives one up for a newcomer of an address
@@ -239,6 +266,7 @@ private:
     /// What the bodies hold, and those of them larger than SmallBody.
     qint64 _bodyBytes = 0, _largeBodyBytes = 0;
     int _most = 16, _mostPerAddress = 4, _mostWaiting = 4, _mostWaitingPerAddress = 2;
+    IdleWatch _idleWatch;
 };
 
 /// A connection's place in the count of its address, given back when the socket goes, and what it is doing.
@@ -284,10 +312,68 @@ public:
     qint64 reserved = 0, bodySince = 0, received = 0;
     /// Its place in the list of what it does (waiting, idle or chat), and among all the connections of its address.
     std::list<Admission*>::iterator place, among;
+    /// The descriptor under which it is parked among the idle connections, or -1; the socket's notice of what comes.
+    int parked = -1;
+    QPointer<QSocketNotifier> reads;
 
 private:
     std::shared_ptr<Doors> _doors;
 };
+
+void IdleWatch::Park(Admission& admission) {
+    QTcpSocket& socket = *admission.socket;
+    if (admission.parked >= 0 || qobject_cast<QSslSocket*>(&socket) || socket.bytesAvailable() > 0 ||
+        socket.state() != QAbstractSocket::ConnectedState)
+        return;
+    if (!admission.reads) {
+        for (QSocketNotifier* notifier : socket.findChildren<QSocketNotifier*>())
+            if (notifier->type() == QSocketNotifier::Read) admission.reads = notifier;
+    }
+    const auto fd = static_cast<int>(socket.socketDescriptor());
+    // A socket that reads nothing for now (its buffer full) is left as it is.
+    if (fd < 0 || !admission.reads || !admission.reads->isEnabled()) return;
+    if (_epoll < 0) {
+        _epoll = epoll_create1(EPOLL_CLOEXEC);
+        if (_epoll < 0) return;
+        _notifier = std::make_unique<QSocketNotifier>(_epoll, QSocketNotifier::Read);
+        QObject::connect(_notifier.get(), &QSocketNotifier::activated, [this] { Woken(); });
+    }
+    epoll_event event{};
+    event.events = EPOLLIN | EPOLLRDHUP;
+    event.data.fd = fd;
+    if (epoll_ctl(_epoll, EPOLL_CTL_ADD, fd, &event) != 0) return;
+    // A connection that closed while parked left its descriptor to this one.
+    if (const auto stale = _parked.find(fd); stale != _parked.end()) stale->second->parked = -1;
+    _parked[fd] = &admission;
+    admission.parked = fd;
+    admission.reads->setEnabled(false);
+}
+
+void IdleWatch::Unpark(Admission& admission) {
+    const int fd = std::exchange(admission.parked, -1);
+    if (fd < 0) return;
+    if (const auto found = _parked.find(fd); found != _parked.end() && found->second == &admission) {
+        _parked.erase(found);
+        epoll_ctl(_epoll, EPOLL_CTL_DEL, fd, nullptr);
+    }
+    if (admission.reads) admission.reads->setEnabled(true);
+}
+
+void IdleWatch::Woken() {
+    std::array<epoll_event, 256> events{};
+    for (int got; (got = epoll_wait(_epoll, events.data(), static_cast<int>(events.size()), 0)) > 0;) {
+        for (int i = 0; i < got; ++i) {
+            const auto found = _parked.find(events[static_cast<size_t>(i)].data.fd);
+            if (found == _parked.end()) {
+                epoll_ctl(_epoll, EPOLL_CTL_DEL, events[static_cast<size_t>(i)].data.fd, nullptr);
+                continue;
+            }
+            // Handed back: the loop tells the socket what has come at its next turn.
+            Unpark(*found->second);
+        }
+        if (got < static_cast<int>(events.size())) break;
+    }
+}
 
 void Doors::Measure() {
     rlimit files{};
@@ -395,7 +481,9 @@ void Doors::SetIdle(Admission* admission, bool idle) {
     if (idle) {
         admission->since = NowMs();
         admission->place = list.insert(list.end(), admission);
+        _idleWatch.Park(*admission);
     } else {
+        _idleWatch.Unpark(*admission);
         list.erase(admission->place);
     }
 }

@@ -109,5 +109,74 @@ TEST_F(ServerConnectionsTest, OutOfFilesTheServerWaitsForOneToFreeAndDoesNotSpin
     EXPECT_LT(timer.elapsed(), 8000);
 }
 
+TEST_F(ServerConnectionsTest, AnotherPlayersCallCostsNoMoreWithThousandsOfIdleKeptConnectionsOpen) {
+    // Room for the connections, in this process and in the server, which takes its limit from it.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 8192));
+    setrlimit(RLIMIT_NOFILE, &files);
+    ASSERT_GE(files.rlim_cur, 6500u) << "too few files for the connections";
+    Json settings = WithoutPaceLimits();
+    settings.Set("backendAddressCallBurst", 100000);
+    settings.Set("backendAddressCallsPerSecond", 100000);
+    Start(settings);
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    // The player's calls on one kept connection, one after another: the median of their times.
+    const int kept = Connect(port);
+    const std::string call = "POST /game/function/get_metadata HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                             ada->AuthToken + "\r\nContent-Length: 2\r\n\r\n{}";
+    const auto median = [&] {
+        Latencies calls;
+        for (int i = 0; i < 60; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            WriteAll(kept, call);
+            std::string answer;
+            char buffer[4096];
+            size_t body = std::string::npos;
+            while (body == std::string::npos || answer.size() < body) {
+                const ssize_t got = recv(kept, buffer, sizeof buffer, 0);
+                if (got <= 0) {
+                    ADD_FAILURE() << "the kept connection closed";
+                    return 0.0;
+                }
+                answer.append(buffer, static_cast<size_t>(got));
+                if (const size_t end = answer.find("\r\n\r\n"); end != std::string::npos) {
+                    const size_t length = answer.find("Content-Length: ");
+                    body = end + 4 + std::stoul(answer.substr(length + 16));
+                }
+            }
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << answer.substr(0, 40);
+            calls.Add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        return calls.Median();
+    };
+    const double alone = median();
+
+    // 6,000 connections from 12 addresses, each answered once and silent since, as a game's kept connections are
+    // between its calls. They are opened 50 at a time, each address's in turn, within what may wait unanswered.
+    int answered = 0;
+    for (int batch = 0; batch < 120; ++batch) {
+        const std::string from = "127.0.0." + std::to_string(2 + batch % 12);
+        std::vector<int> fresh;
+        for (int i = 0; i < 50; ++i) fresh.push_back(Connect(port, 0, from.c_str()));
+        for (const int fd : fresh) WriteAll(fd, "GET /promotion/Harbo.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        for (const int fd : fresh) {
+            char buffer[4096];
+            const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+            answered += got > 0 && std::string_view(buffer, static_cast<size_t>(got)).starts_with("HTTP/1.1 200 ");
+            held.push_back(fd);
+        }
+    }
+    ASSERT_EQ(answered, 6000);
+    const double beside = median();
+    std::printf("another player's call on a kept connection: median %.2f ms alone, %.2f ms beside 6,000 idle ones\n",
+                alone, beside);
+    // When the event loop looked at every one of them at each of its turns: 1.3 ms alone, 4.4 ms beside them.
+    EXPECT_LT(beside, 1.5 * alone + 0.2);
+    close(kept);
+}
+
 }  // namespace
 }  // namespace orvale::backend
