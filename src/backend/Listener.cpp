@@ -618,8 +618,10 @@ public:
         if (!guard || guard->_answers.empty()) return Persistence::Keep;
         const Persistence next = guard->_answers.front();
         guard->_answers.pop_front();
-        // The parser has taken the request: what the socket still holds was looked at already.
+        // The parser has taken the request: what the socket still holds was looked at already. After the last
+        // request before a refused one, it is the refused one, which the parser is not to see.
         guard->_ahead = socket->bytesAvailable();
+        if (guard->_holding && guard->_answers.empty()) guard->Drop();
         return next;
     }
 
@@ -629,6 +631,11 @@ public:
         auto* guard = ChildOf<ConnectionGuard>(socket);
         if (!guard) return;
         guard->_owed = std::max(guard->_owed - 1, 0);
+        // The requests before a refused one have all been answered: its refusal goes next.
+        if (guard->_holding && guard->_owed == 0) {
+            guard->_holding = false;
+            if (guard->_held) return guard->RefuseNow(*guard->_held);
+        }
         if (socket->bytesAvailable() == 0) guard->EndIfDone();
     }
 
@@ -693,6 +700,11 @@ private:
     void Read() {
         if (!_socket->isOpen()) return;
         if (_refused) return Drop();
+        // What comes after a refused head is read by nobody, once the requests before it are with the parser.
+        if (_holding) {
+            if (_answers.empty()) Drop();
+            return;
+        }
         // After the parser has read: of a connection whose other side has ended its stream, what is left without a
         // head judged in it will never be whole.
         if (!std::exchange(_following, true)) connect(_socket, &QTcpSocket::readyRead, this, [this] { EndIfDone(); });
@@ -700,7 +712,7 @@ private:
         // The parser reads all that comes but what follows a request that it has taken whole, which it takes once
         // that one is answered: only what came after that is new.
         qsizetype at = std::min<qsizetype>(std::exchange(_ahead, 0), bytes.size());
-        while (at < bytes.size() && !_refused && !_upgraded) {
+        while (at < bytes.size() && !_refused && !_holding && !_upgraded) {
             if (_remaining > 0) {
                 const qint64 taken = std::min<qint64>(_remaining, bytes.size() - at);
                 _remaining -= taken, at += taken;
@@ -798,6 +810,7 @@ private:
         }
         // Once a request has asked for the end, the parser still takes what follows, which goes unanswered.
         const bool closes = oldVersion ? !HasOption(connection, "keep-alive") : HasOption(connection, "close");
+        if (body > 0 && admission && !admission->Reserve(body)) return Refuse({503, ""});
         if (!_closing) ++_owed;
         _answers.push_back(_closing     ? Persistence::Unanswered
                            : closes     ? Persistence::Close
@@ -805,7 +818,6 @@ private:
                                         : Persistence::Keep);
         _closing = _closing || closes;
         if (body == 0) return Done();
-        if (admission && !admission->Reserve(body)) return Refuse({503, ""});
         // The parser keeps the whole request until it is complete.
         if (const qint64 room = HeaderAllowance + body + 64; _socket->readBufferSize() < room)
             _socket->setReadBufferSize(room);
@@ -838,9 +850,18 @@ private:
         }
     }
 
+    /// Refuses the request whose head has come, once the requests that came before it have been answered, in their
+    /// order; a request after one that ends the connection is not answered at all.
+    void Refuse(const HttpResponse& response) {
+        if (_owed == 0) return RefuseNow(response);
+        _holding = true;
+        if (!_closing) _held = response;
+        _head.clear();
+    }
+
     /// Answers at once and closes: the parser sees nothing more of the connection. What the sender still sends is
     /// read and dropped for a moment after the answer has gone, so that the answer reaches them before the close.
-    void Refuse(const HttpResponse& response) {
+    void RefuseNow(const HttpResponse& response) {
         _refused = true;
         _deadline.stop();
         _socket->setReadBufferSize(DropBytes);
@@ -902,6 +923,9 @@ private:
     /// How each request judged and not yet handed over is to be answered; and whether one of them ends the connection.
     std::deque<Persistence> _answers;
     bool _closing = false;
+    /// Whether a head was refused behind requests still owed answers, and the refusal that follows their answers.
+    bool _holding = false;
+    std::optional<HttpResponse> _held;
 };
 
 /// The longest line that a proxy sends before a connection's own bytes, its line end included.

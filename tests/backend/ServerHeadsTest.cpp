@@ -223,5 +223,35 @@ TEST_F(ServerHeadsTest, AMalformedHeadIsAnsweredAsItsFaultAsksWhetherOrNotItsSen
     }
 }
 
+TEST_F(ServerHeadsTest, TheGoodRequestsPipelinedBeforeAMalformedOneAreAnsweredInOrderThenItsFaultThenTheClose) {
+    Start(WithoutPaceLimits());
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    const auto call = [&ada](const std::string& function, const std::string& body) {
+        return "POST /game/function/" + function + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+               ada->AuthToken + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    const std::string metadata = call("get_metadata", "{}");
+    for (const bool ends : {false, true}) {
+        SCOPED_TRACE(ends ? "then the end of the stream" : "kept open");
+        const std::string town = ends ? "the town that ends" : "the town kept open";
+        const std::string save = call(
+            "set_user_data", Json::Object({{"data", Json::Object({{"save_player_data", town}})}, {"level", 8}}).Dump());
+        const Heard heard = Send(metadata + metadata + save + "HELLO\r\n\r\n", ends);
+        EXPECT_EQ(Answers(heard.answer), 4) << heard.answer.substr(0, 300);
+        const size_t first = heard.answer.find("HTTP/1.1 200 "), second = heard.answer.find("HTTP/1.1 200 ", first + 1),
+                     third = heard.answer.find("HTTP/1.1 200 ", second + 1),
+                     refused = heard.answer.find("HTTP/1.1 400 ");
+        EXPECT_EQ(first, 0u);
+        EXPECT_NE(third, std::string::npos);
+        EXPECT_NE(refused, std::string::npos);
+        EXPECT_GT(refused, third);
+        EXPECT_TRUE(heard.closed);
+        const Json stored =
+            Await(client->RpcAsync(ada, "save_download", Json::Object({{"keys", Json::Array({"save_player_data"})}})));
+        EXPECT_NE(stored.Dump().find(town), std::string::npos) << stored.Dump();
+    }
+}
+
 }  // namespace
 }  // namespace orvale::backend
