@@ -315,6 +315,13 @@ TEST(QuestSigns, StandClearOfTheHudButtonsAndTakeTheirTap) {
     }
 }
 
+/// The quests' signs in the town of a player that many quests on, once they have come.
+std::vector<Ref<Node>> SignsOfTheTown(Driver& game, int quests) {
+    game.StartPastTutorial(quests);
+    game.Wait(3);
+    return Targets::FindAll("QuestArrow");
+}
+
 /// A quest's sign whose spot the player has panned or zoomed to near the top corners, under the HUD's columns and its
 /// top strip, stays clear of their buttons, even where it only reaches into the view or is too big to fit beside them.
 struct QuestSignsAtTheCorners : testing::TestWithParam<Window> {};
@@ -322,9 +329,7 @@ struct QuestSignsAtTheCorners : testing::TestWithParam<Window> {};
 TEST_P(QuestSignsAtTheCorners, StandClearOfTheHudButtons) {
     LanguageChoice::Apply(GetParam().language);
     Driver game(WindowOf(GetParam().width, GetParam().height));
-    game.StartPastTutorial(20);
-    game.Wait(3);
-    const std::vector<Ref<Node>> signs = Targets::FindAll("QuestArrow");
+    const std::vector<Ref<Node>> signs = SignsOfTheTown(game, 20);
     ASSERT_FALSE(signs.empty());
     const Ref<Node> sign = signs.front();
     const Ref<World> world = CameraController::Main();
@@ -368,9 +373,7 @@ struct QuestSignsBesideResidents : testing::TestWithParam<Window> {};
 TEST_P(QuestSignsBesideResidents, LeaveTheirFacesInSight) {
     LanguageChoice::Apply(GetParam().language);
     Driver game(WindowOf(GetParam().width, GetParam().height));
-    game.StartPastTutorial(4);
-    game.Wait(3);
-    const std::vector<Ref<Node>> signs = Targets::FindAll("QuestArrow");
+    const std::vector<Ref<Node>> signs = SignsOfTheTown(game, 4);
     ASSERT_FALSE(signs.empty());
     int faces = 0;
     for (const Ref<Node>& sign : signs) {

@@ -30,6 +30,14 @@ struct OffersJourney : BoardJourney {
     }
     int Diamonds() { return User().Jewel.Value(); }
     static bool Stacked(std::string_view viewName) { return UIViewController::Instance->ContainsName(viewName); }
+    /// A player some quests on, to whom the quest that brings the starter pack has just come.
+    void OfferTheStarterPack() {
+        save = Saves::After(6);
+        game.StartOn(*save);
+        game.Settle();
+        game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
+        game.Until("ViewStarterPack");
+    }
 };
 
 TEST_F(OffersJourney, TheStarterPackOffersItselfAfterItsQuestAndIsBoughtOnceForGood) {
@@ -167,11 +175,7 @@ TEST_F(OffersJourney, TheBoosterPackWaitsForAMomentOfRestAfterItsQuest) {
 
 /// The starter pack that offered itself in play counts as that day's: the next start does not offer it again.
 TEST_F(OffersJourney, TheStarterPackSeenInPlayIsNotOfferedAgainAtTheNextStartThatDay) {
-    save = Saves::After(6);
-    game.StartOn(*save);
-    game.Settle();
-    game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
-    game.Until("ViewStarterPack");
+    OfferTheStarterPack();
     game.Wait(1);
     game.Back();
     game.Wait(1);
@@ -191,11 +195,7 @@ TEST_F(OffersJourney, TheStarterPackSeenInPlayIsNotOfferedAgainAtTheNextStartTha
 }
 
 TEST_F(OffersJourney, AStarterPackWhoseTimeRunsOutClosesAndLeavesTheStack) {
-    save = Saves::After(6);
-    game.StartOn(*save);
-    game.Settle();
-    game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
-    game.Until("ViewStarterPack");
+    OfferTheStarterPack();
 
     Calendar::Jump(TimeSpan::FromDays(3) - TimeSpan::FromSeconds(5));
     game.Wait(8);

@@ -143,27 +143,29 @@ void BubbleupNoticeView::ToastBeside(NodeArg tapped, std::string_view text) {
     ToastBeside(tapped.Get()->WorldRect(), text);
 }
 
+Vec2 BubbleupNoticeView::Under(const Rect& at, const Rect& home, float y) {
+    const Rect bounds = Bounds();
+    const float half = home.Size().x / 2;
+    return {std::clamp(at.Center().x, bounds.min.x + half, bounds.max.x - half), y};
+}
+
 void BubbleupNoticeView::ToastBesideInPopup(NodeArg part, std::string_view text) {
     constexpr float Gap = 16;
     const Rect home = Where(text);
     if (!part.Get() || home.Size().x <= 0) return Toast(text);
-    const Rect at = part.Get()->WorldRect(), bounds = Bounds();
-    const Vec2 half = home.Size() / 2;
+    const Rect at = part.Get()->WorldRect();
+    const float half = home.Size().y / 2;
     // Below the part, where the keyboard's own suggestions do not go, or above it at the bottom of the screen.
-    const float below = at.min.y - Gap - half.y, above = at.max.y + Gap + half.y;
-    const Vec2 wanted{std::clamp(at.Center().x, bounds.min.x + half.x, bounds.max.x - half.x),
-                      below - half.y >= bounds.min.y ? below : above};
-    ToastPlaced(text, wanted - home.Center());
+    const float below = at.min.y - Gap - half, above = at.max.y + Gap + half;
+    ToastPlaced(text, Under(at, home, below - half >= Bounds().min.y ? below : above) - home.Center());
 }
 
 void BubbleupNoticeView::ToastBelow(NodeArg tapped, std::string_view text) {
     constexpr float Gap = 16;
     const Rect home = Where(text);
     if (!tapped.Get() || home.Size().x <= 0) return Toast(text);
-    const Rect at = tapped.Get()->WorldRect(), bounds = Bounds();
-    const Vec2 half = home.Size() / 2;
-    Toast(text, Vec2{std::clamp(at.Center().x, bounds.min.x + half.x, bounds.max.x - half.x), at.min.y - Gap - half.y} -
-                    home.Center());
+    const Rect at = tapped.Get()->WorldRect();
+    Toast(text, Under(at, home, at.min.y - Gap - home.Size().y / 2) - home.Center());
 }
 
 void BubbleupNoticeView::ToastBeside(const Rect& tapped, std::string_view text) {

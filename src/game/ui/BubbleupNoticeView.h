@@ -47,6 +47,8 @@ public:
     static float ShowSeconds(std::string_view text);
     /// The part of the canvas that toasts stay in: the safe area, less a margin.
     static Rect Bounds();
+    /// The centre for a toast as big as `home` at height `y`, over the middle of `at` as far as `Bounds()` lets it.
+    static Vec2 Under(const Rect& at, const Rect& home, float y);
     /// Where a toast of this text stands on the canvas when shown without a shift, so that a caller can shift it
     /// to a place of its own. Empty outside the game scene.
     static Rect Where(std::string_view text);

@@ -15,6 +15,19 @@ namespace {
 
 /// The script engine's garbage, which it otherwise collects whenever its heap runs short, as in a popup's first frame,
 /// is collected once many nodes were made and the player has only looked for a moment.
+/// Under the address sanitizer, whose allocator keeps a heap of its own, what the heap holds says nothing of ours.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderTheSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool UnderTheSanitizer = true;
+#else
+constexpr bool UnderTheSanitizer = false;
+#endif
+#else
+constexpr bool UnderTheSanitizer = false;
+#endif
+
 class CollectingTest : public SceneTest {
 protected:
     CollectingTest() {
@@ -31,6 +44,15 @@ protected:
         return _garbage.isNull();
     }
 
+    /// A few more made: the quiet moment is counted from them, and the collection comes once it has passed.
+    void ExpectTheQuietCountedFromAnotherMade() {
+        ASSERT_TRUE(Instantiate("Few"));
+        app.Advance(0.6f, 0.02f);
+        EXPECT_FALSE(Collected()) << "counted from the last one made";
+        app.Advance(0.3f, 0.02f);
+        EXPECT_TRUE(Collected());
+    }
+
     QPointer<QObject> _garbage;
 };
 
@@ -38,11 +60,7 @@ TEST_F(CollectingTest, WaitsForAQuietMomentAfterManyNodesWereMade) {
     ASSERT_TRUE(Instantiate("Many"));
     app.Advance(0.4f, 0.02f);
     EXPECT_FALSE(Collected()) << "while the player may still be watching it come";
-    ASSERT_TRUE(Instantiate("Few"));
-    app.Advance(0.6f, 0.02f);
-    EXPECT_FALSE(Collected()) << "counted from the last one made";
-    app.Advance(0.3f, 0.02f);
-    EXPECT_TRUE(Collected());
+    ExpectTheQuietCountedFromAnotherMade();
 }
 
 TEST_F(CollectingTest, PutOffByAScreenThatChangesWithoutACopyMade) {
@@ -72,11 +90,7 @@ TEST_F(CollectingTest, TheGamesOwnRoundWaitsForAQuietMomentToo) {
     Memory::CollectWhenQuiet();
     app.Advance(0.5f, 0.02f);
     EXPECT_FALSE(Collected()) << "while what was just made may still be opening";
-    ASSERT_TRUE(Instantiate("Few"));
-    app.Advance(0.6f, 0.02f);
-    EXPECT_FALSE(Collected()) << "counted from the last one made";
-    app.Advance(0.3f, 0.02f);
-    EXPECT_TRUE(Collected());
+    ExpectTheQuietCountedFromAnotherMade();
 }
 
 TEST_F(CollectingTest, NotForAFewNodes) {
@@ -110,13 +124,7 @@ TEST_F(CollectingTest, StringsKeptAfterAQuietCollectionCollectNothing) {
 // Labels that look alike share one picture, which the labels' pictures keep for as long as one shows it; those that no
 // label shows any more go at the game's collection, with nothing of the painting that drew them.
 TEST_F(CollectingTest, ThePicturesOfLabelsGoneGoAtTheCollection) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
-#endif
-#endif
+    if (UnderTheSanitizer) GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
     // Fewer than the pictures drawn between two prunings of their own, as the words of one screen are.
     constexpr int Labels = 40;
     std::string labels;
@@ -155,13 +163,7 @@ TEST_F(CollectingTest, ThePicturesOfLabelsGoneGoAtTheCollection) {
 // A frame's drawing takes a few hundred kilobytes and lets them go: the heap keeps them at its top for the next frame,
 // rather than handing them back to the system and asking for them again.
 TEST(HeapTest, KeepsWhatAFrameLetsGoForTheNext) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
-#endif
-#endif
+    if (UnderTheSanitizer) GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
     Memory::KeepLargeBlocksApart();
     // Under the size of a block mapped on its own; the holes of the heap take the first ones, until one grows it.
     constexpr size_t Drawing = 480 << 10;
