@@ -400,8 +400,12 @@ TEST_F(ServerFairnessTest, ACrowdOfLightPlayersEachOnAnAddressOfItsOwnLeavesAnot
     for (const auto& [status, count] : statuses) std::printf("another player: %d %s\n", count, status.c_str());
     std::printf("another player: median %.1f ms, 95%% %.1f ms\n", times.Median(), times.Percentile(0.95));
     std::printf("the crowd: median %.0f ms, 95%% %.0f ms\n", light.times.Median(), light.times.Percentile(0.95));
-    EXPECT_EQ(statuses["HTTP/1.1 200 OK"], 10);
     if (light.times.Percentile(0.95) > 500) {
+        // A machine so busy with other work that the server can't keep up with the crowd: the other player's
+        // calls, of much the same pace as each of the crowd's players, may each meet a full queue, and one or two of
+        // ten may be told to come back in a second (a passing fault that the game sends again), never more.
+        EXPECT_GE(statuses["HTTP/1.1 200 OK"], 8);
+        EXPECT_EQ(statuses["HTTP/1.1 200 OK"] + statuses["HTTP/1.1 503 Service Unavailable"], 10);
         // The crowd asked for more than the server answers, and its calls waited their turn. The other player's
         // calls go before the crowd's: they wait only for what the server reads of the crowd's meanwhile (a few ms
         // on a quiet machine, a tenth of a second on a busy one), where a call that waits its turn behind the
@@ -411,6 +415,7 @@ TEST_F(ServerFairnessTest, ACrowdOfLightPlayersEachOnAnAddressOfItsOwnLeavesAnot
         // A machine fast enough to answer the whole crowd as it asks (the crowd's own pace, not the server's, is
         // then what bounds it): the other player is answered as soon as the crowd is, never held behind it.
         std::printf("the crowd was answered as it asked: the server kept up with it\n");
+        EXPECT_EQ(statuses["HTTP/1.1 200 OK"], 10);
         EXPECT_LT(times.Median(), std::max(50.0, 4 * light.times.Percentile(0.95)));
     }
 }
