@@ -93,6 +93,36 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
     }
 }
 
+TEST_F(ShopJourney, AClosedNoticeOnShowGoesWhenTheOrderItCountsIsGiven) {
+    save = Saves::After(1);
+    game.StartOn(*save);
+    const std::string words = LocFormat("Test_Version030Key_02", "\x1f"), lead = words.substr(0, words.find('\x1f'));
+    const auto closedNotices = [&] {
+        return std::ranges::count_if(BubbleupNoticeView::Instance->LiveTexts(),
+                                     [&](const std::string& text) { return text.starts_with(lead); });
+    };
+    // Given while the notice stands, the first order of the way leaves one, the last none: a notice that still
+    // counted it would be untrue, and one that still said "closed" the more so.
+    for (const auto& [order, left] : std::vector<std::pair<int, int>>{{1040, 1}, {1080, 0}}) {
+        Press("lobbyShopButton");
+        ASSERT_EQ(closedNotices(), 1) << "before " << order;
+        EXPECT_TRUE(game.Get<QuestOrderController>().CompleteQuestOrder(order, false, true)) << order;
+        game.Wait(0.5f);
+        EXPECT_EQ(closedNotices(), 0) << "after " << order;
+        EXPECT_EQ(game.Get<QuestOrderController>().OrdersLeftUntil(1080), left);
+    }
+    Press("lobbyShopButton");
+    EXPECT_TRUE(game.Shown("ViewShop"));
+    EXPECT_EQ(closedNotices(), 0);
+
+    game.Kill();
+    game.Start();
+    EXPECT_FALSE(game.Shown("lobbyShopButton/lock")) << "the save opened the shop";
+    Press("lobbyShopButton");
+    EXPECT_TRUE(game.Shown("ViewShop"));
+    EXPECT_EQ(closedNotices(), 0);
+}
+
 TEST_F(ShopJourney, ACardOfThreeSellsThreeEvenAcrossARestart) {
     save->Gold = 1000;
     game.StartOn(*save);
