@@ -158,6 +158,9 @@ TEST_F(AdsJourney, EnergyComesInRoundsOfTwoWithAPauseBetween) {
 
 TEST_F(AdsJourney, AnAdClosedBeforeItsEndPaysNothing) {
     StartOnDay(0);
+    // Below the cap, where the energy popup offers its ad.
+    User().Energy = 40;
+    User().LastEnergyChargeTime = DateTime::Now();
     Open(ViewDB::AdsStorage);
     const int energy = User().Energy.Value();
     for (const float watched : {0.6f, 2.f, 4.f}) {

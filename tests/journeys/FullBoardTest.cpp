@@ -8,6 +8,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Paths.h"
 #include "game/board/IItemContent.h"
+#include "game/board/ItemSaleController.h"
 #include "game/board/ItemSelectController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
@@ -342,6 +343,53 @@ TEST_F(FullBoard, TheBotGetsOutOfASavedDeadEndAndOpensTheStorage) {
     Autoplayer(game).Play(2);
     EXPECT_TRUE(User().Quest->Completed.Contains(200003));
     EXPECT_TRUE(User().Quest->Completed.Contains(200004));
+}
+
+TEST_F(FullBoard, TheNoticeNamesNothingThatAnOrderOrTheTaskWantsNorAStepOnTheWay) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    // The saved orders ask for a Sickle and for Garden Gloves of the third level, the task for a trowel of the third:
+    // the lower levels of the chains merge on the way to them, and the garden's gloves of the second level, the
+    // cheapest of what sells, was once the one named.
+    struct Case {
+        std::vector<int> orders;
+        std::vector<ItemType> wanted;
+    };
+    const std::vector<Case> cases{
+        {{1040, 1050}, {huayuan_gongju_01, huayuan_gongju_02, huayuan_shoutao_01, huayuan_shoutao_02}},
+        {{1050}, {huayuan_gongju_01, huayuan_gongju_02, huayuan_shoutao_01, huayuan_shoutao_02}},
+        {{}, {huayuan_gongju_01, huayuan_gongju_02}},
+    };
+    auto& opened = User().QuestOrder->Opened;
+    for (const Case& c : cases) {
+        opened.Clear();
+        for (const int id : c.orders) opened.Add(id);
+        Use(game, Toolbox);
+        const Ref<IItemContent> named = Named("SpaceNotEnough_Tips_Sell");
+        ASSERT_TRUE(named) << BubbleupNoticeView::Instance->LiveTexts().front();
+        EXPECT_FALSE(std::ranges::count(c.wanted, named->ItemType()) > 0)
+            << EnumName(named->ItemType()) << " is named with " << c.orders.size() << " orders open";
+        game.Wait(4);
+    }
+
+    // Once all that sells is wanted, by the cleaning order as well, nothing is named, and the notice says why.
+    for (const int id : {1040, 1050, 1200}) opened.Add(id);
+    std::vector<ItemType> spare{dasao_gongju_01, dasao_gongju_02, dasao_gongju_03,  qingjieji_01,
+                                qingjieji_02,    qingjieji_03,    huayuan_gongju_03};
+    auto& items = Board().ItemContentManager();
+    for (const auto& item : items.ItemContents()) {
+        if (!item->Coord() || Board().IsDisabledCell(*item->Coord()) || !ItemSaleController::PossibleSale(*item) ||
+            std::ranges::count(cases.front().wanted, item->ItemType()) > 0)
+            continue;
+        ASSERT_FALSE(spare.empty());
+        const Coord cell = *item->Coord();
+        items.Remove(cell);
+        items.CreateReplace(spare.back(), cell);
+        spare.pop_back();
+    }
+    game.Wait(0.5f);
+    ASSERT_EQ(AnyMerge(), "");
+    Use(game, Toolbox);
+    EXPECT_TRUE(Toasted("SpaceNotEnough_Tips_WantedSell")) << BubbleupNoticeView::Instance->LiveTexts().front();
 }
 
 }  // namespace

@@ -93,6 +93,36 @@ TEST_F(ShopJourney, BeforeItsGateTheShopOnlySaysSo) {
     }
 }
 
+TEST_F(ShopJourney, AClosedNoticeOnShowGoesWhenTheOrderItCountsIsGiven) {
+    save = Saves::After(1);
+    game.StartOn(*save);
+    const std::string words = LocFormat("Test_Version030Key_02", "\x1f"), lead = words.substr(0, words.find('\x1f'));
+    const auto closedNotices = [&] {
+        return std::ranges::count_if(BubbleupNoticeView::Instance->LiveTexts(),
+                                     [&](const std::string& text) { return text.starts_with(lead); });
+    };
+    // Given while the notice stands, the first order of the way leaves one, the last none: a notice that still
+    // counted it would be untrue, and one that still said "closed" the more so.
+    for (const auto& [order, left] : std::vector<std::pair<int, int>>{{1040, 1}, {1080, 0}}) {
+        Press("lobbyShopButton");
+        ASSERT_EQ(closedNotices(), 1) << "before " << order;
+        EXPECT_TRUE(game.Get<QuestOrderController>().CompleteQuestOrder(order, false, true)) << order;
+        game.Wait(0.5f);
+        EXPECT_EQ(closedNotices(), 0) << "after " << order;
+        EXPECT_EQ(game.Get<QuestOrderController>().OrdersLeftUntil(1080), left);
+    }
+    Press("lobbyShopButton");
+    EXPECT_TRUE(game.Shown("ViewShop"));
+    EXPECT_EQ(closedNotices(), 0);
+
+    game.Kill();
+    game.Start();
+    EXPECT_FALSE(game.Shown("lobbyShopButton/lock")) << "the save opened the shop";
+    Press("lobbyShopButton");
+    EXPECT_TRUE(game.Shown("ViewShop"));
+    EXPECT_EQ(closedNotices(), 0);
+}
+
 TEST_F(ShopJourney, ACardOfThreeSellsThreeEvenAcrossARestart) {
     save->Gold = 1000;
     game.StartOn(*save);
@@ -237,6 +267,10 @@ TEST_F(ShopJourney, OutOfEnergyARefillIsOfferedAndGetsDearerUntilMidnight) {
 
 TEST_F(ShopJourney, EnergyForAdsComesTwiceAndThenAfterAWait) {
     Settings::Override("adsOutcome", "finish");
+    // Two ads' worth below the cap, where the popup offers them.
+    const int each = DataShop::Require("AdsEnergy_0")->ItemCount.at(0), start = 100 - 2 * each - 10;
+    save->Energy = start;
+    save->LastEnergyChargeTime = DateTime::Now();
     game.StartOn(*save);
     game.Wait(1);
     for (const int left : {2, 1}) {
@@ -245,7 +279,7 @@ TEST_F(ShopJourney, EnergyForAdsComesTwiceAndThenAfterAWait) {
         Press("adOffer/buy");
     }
     const int energy = User().Energy.Value();
-    EXPECT_EQ(energy, 100 + 2 * DataShop::Require("AdsEnergy_0")->ItemCount.at(0));
+    EXPECT_EQ(energy, start + 2 * each);
 
     Press("energyBar");
     Press("adOffer/buy");
@@ -253,6 +287,37 @@ TEST_F(ShopJourney, EnergyForAdsComesTwiceAndThenAfterAWait) {
     EXPECT_TRUE(game.Text("adOffer/buy").starts_with("09m "));
     Pass(TimeSpan::FromMinutes(10));
     EXPECT_EQ(game.Text("adOffer/stock"), LocFormat("UIShop_ItemLeft", 2));
+}
+
+TEST_F(ShopJourney, AtItsCapOrAboveTheEnergyPopupSaysSoAndAsksNobodyToWatchForMore) {
+    Settings::Override("adsOutcome", "finish");
+    const auto adButton = [] { return Targets::Find("adOffer")->GetComponent<ShopItemView>()->IsButtonOn(); };
+    for (const auto& [energy, offered] : std::vector<std::pair<int, bool>>{{60, true}, {100, false}, {315, false}}) {
+        save->Energy = energy;
+        save->LastEnergyChargeTime = DateTime::Now();
+        game.StartOn(*save);
+        Press("energyBar");
+        // The count above the cap as it stands, beside the cap.
+        EXPECT_EQ(game.Text("ViewBuyEnergy/barLabel"), Format("{0} / 100", energy));
+        EXPECT_EQ(game.Text("ViewBuyEnergy/timerText") == LocFormat("GuildErrorMessage_MaxEnergy"), !offered) << energy;
+        EXPECT_EQ(game.Shown("adOffer"), offered) << energy;
+        EXPECT_TRUE(game.Shown("energyOffer")) << "diamonds still buy energy beyond the cap, at " << energy;
+    }
+
+    // Filled up while the popup is open: the card stays where it was, and its button rests and says why.
+    save->Energy = 99;
+    save->LastEnergyChargeTime = DateTime::Now();
+    game.StartOn(*save);
+    Press("energyBar");
+    ASSERT_TRUE(game.Shown("adOffer"));
+    EXPECT_TRUE(adButton());
+    Pass(TimeSpan::FromMinutes(2.1));
+    ASSERT_EQ(User().Energy.Value(), 100);
+    EXPECT_TRUE(game.Shown("adOffer"));
+    EXPECT_FALSE(adButton());
+    Press("adOffer/buy");
+    EXPECT_TRUE(Toasted("GuildErrorMessage_MaxEnergy"));
+    EXPECT_EQ(User().Energy.Value(), 100) << "no ad was played";
 }
 
 TEST_F(ShopJourney, AHundredEnergyIsFullOnlyWithoutVip) {

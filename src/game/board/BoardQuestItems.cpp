@@ -1,5 +1,6 @@
 #include "game/board/BoardQuestItems.h"
 
+#include "game/board/design/DataItem.h"
 #include "game/farm_garden/factories/FactoryQuestViewController.h"
 #include "game/farm_garden/quest_board/BoardQuestController.h"
 #include "game/farm_garden/quest_board/QuestBoardKind.h"
@@ -52,6 +53,29 @@ bool BoardQuestItems::IsQuestItem(MergeBoardIdent board, ItemType type) {
         EventCityBoardQuestController::Instance)
         return EventCityBoardQuestController::Instance->IsQuestItem(type);
     if (const auto* factories = FactoriesOf(board)) return factories->IsQuestItem(type);
+    return false;
+}
+
+namespace {
+
+bool IsAskedFor(MergeBoardIdent board, ItemType type) {
+    if (BoardQuestItems::IsQuestItem(board, type)) return true;
+    if (board == MergeBoardIdent::Main)
+        return QuestOrderController::Instance && QuestOrderController::Instance->IsQuestOrderItem(type);
+    const BoardQuestController* quests = QuestBoardOnBoard(board);
+    return quests && quests->IsQuestItem(type);
+}
+
+}  // namespace
+
+bool BoardQuestItems::IsWanted(MergeBoardIdent board, ItemType type) {
+    // A chain is never longer than its category has levels.
+    for (int step = 0; step < DataItem::CategoryStride; ++step) {
+        if (IsAskedFor(board, type)) return true;
+        const ItemDesign* next = DataItem::GetDataMergeItem(type);
+        if (!next || next->ItemType() == type) return false;
+        type = next->ItemType();
+    }
     return false;
 }
 

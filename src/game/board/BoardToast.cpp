@@ -1,5 +1,6 @@
 #include "game/board/BoardToast.h"
 
+#include "game/board/BoardQuestItems.h"
 #include "game/board/IItemContent.h"
 #include "game/board/ItemSaleController.h"
 #include "game/board/MergeBoardContent.h"
@@ -34,23 +35,41 @@ bool AnyMerge(MergeBoardContent& board) {
     return false;
 }
 
-/// The item whose name the notice gives, of those the panel offers to sell on this board as it stands, or else to
-/// toss: the one worth least, so that the player loses least by it. The kind matters: a generator or a booster in
-/// the same board is never sold, and a player sent to "an item" tried those first.
-Ref<IItemContent> ToPartWith(MergeBoardContent& board, bool& sells) {
+/// What the panel would let the player part with on this board as it stands.
+struct ToPartWith {
+    /// The item whose name the notice gives: of those the panel offers to sell, or else to toss, the one worth least,
+    /// so that the player loses least by it. The kind matters: a generator or a booster in the same board is never
+    /// sold, and a player sent to "an item" tried those first. An item that an order or a task wants, or that merges
+    /// on the way to one, is never named: the player would undo their own work.
+    Ref<IItemContent> named;
+    bool sells = false;
+    /// The panel would sell or toss something, but only what is wanted.
+    bool onlyWanted = false, wantedSells = false;
+};
+
+ToPartWith FindToPartWith(MergeBoardContent& board) {
+    ToPartWith found;
     const Ref<GuideController> gates = GuideController::Instance;
-    if (!gates || !ItemSaleController::SellingOpen(*gates, &board)) return nullptr;
+    if (!gates || !ItemSaleController::SellingOpen(*gates, &board)) return found;
     Ref<IItemContent> cheapest, toss;
+    bool wantedSells = false, wantedTossed = false;
     for (const Ref<IItemContent>& item : board.ItemContentManager().ItemContents()) {
         if (!item || !item->Coord() || board.IsDisabledCell(*item->Coord())) continue;
-        if (ItemSaleController::PossibleSale(*item)) {
+        const bool sale = ItemSaleController::PossibleSale(*item);
+        if (!sale && !ItemSaleController::PossibleDump(*item)) continue;
+        if (BoardQuestItems::IsWanted(board.BoardIdent(), item->ItemType())) {
+            (sale ? wantedSells : wantedTossed) = true;
+        } else if (sale) {
             if (!cheapest || item->Data().SaleGold < cheapest->Data().SaleGold) cheapest = item;
-        } else if (!toss && ItemSaleController::PossibleDump(*item)) {
+        } else if (!toss) {
             toss = item;
         }
     }
-    sells = cheapest != nullptr;
-    return cheapest ? cheapest : toss;
+    found.named = cheapest ? cheapest : toss;
+    found.sells = cheapest != nullptr;
+    found.onlyWanted = !found.named && (wantedSells || wantedTossed);
+    found.wantedSells = wantedSells;
+    return found;
 }
 
 }  // namespace
@@ -64,14 +83,18 @@ std::string BoardToast::FullBoardText() {
     const Ref<MergeBoardContent> board = boards ? boards->Board() : nullptr;
     if (!board) return AppUtils::LocFormat("SpaceNotEnough_Tips_01");
     const bool merge = AnyMerge(*board);
-    bool sells = false;
-    const Ref<IItemContent> part = ToPartWith(*board, sells);
-    if (part) {
-        const char* term = sells ? (merge ? "SpaceNotEnough_Tips_02" : "SpaceNotEnough_Tips_Sell")
-                                 : (merge ? "SpaceNotEnough_Tips_MergeToss" : "SpaceNotEnough_Tips_Toss");
-        return AppUtils::LocFormat(term, DataItem::GetNameLoc(part->ItemType()));
+    const ToPartWith part = FindToPartWith(*board);
+    if (part.named) {
+        const char* term = part.sells ? (merge ? "SpaceNotEnough_Tips_02" : "SpaceNotEnough_Tips_Sell")
+                                      : (merge ? "SpaceNotEnough_Tips_MergeToss" : "SpaceNotEnough_Tips_Toss");
+        return AppUtils::LocFormat(term, DataItem::GetNameLoc(part.named->ItemType()));
     }
-    return AppUtils::LocFormat(merge ? "SpaceNotEnough_Tips_Merge" : "SpaceNotEnough_Tips_01");
+    if (merge) return AppUtils::LocFormat("SpaceNotEnough_Tips_Merge");
+    // With no pair left, parting with something wanted is the only way on: the notice says that it is.
+    if (part.onlyWanted)
+        return AppUtils::LocFormat(part.wantedSells ? "SpaceNotEnough_Tips_WantedSell"
+                                                    : "SpaceNotEnough_Tips_WantedToss");
+    return AppUtils::LocFormat("SpaceNotEnough_Tips_01");
 }
 
 void BoardToast::FullBoard() { BubbleupNoticeView::ToastOfTheBoard(FullBoardText()); }
@@ -81,11 +104,13 @@ bool BoardToast::NamesThePanel(std::string_view text) {
                                           "SpaceNotEnough_Tips_MergeToss", "SpaceNotEnough_Tips_Toss"};
     // The terms' words before the item's name, which is the only part that varies, as a mark stands in for it.
     const std::string mark(1, '\x1f');
-    return std::ranges::any_of(PanelTerms, [&](const char* term) {
+    const bool namesAnItem = std::ranges::any_of(PanelTerms, [&](const char* term) {
         const std::string words = AppUtils::LocFormat(term, mark);
         const std::string lead = words.substr(0, words.find(mark));
         return !lead.empty() && text.starts_with(lead) && text.size() > lead.size();
     });
+    return namesAnItem || text == AppUtils::LocFormat("SpaceNotEnough_Tips_WantedSell") ||
+           text == AppUtils::LocFormat("SpaceNotEnough_Tips_WantedToss");
 }
 
 void BoardToast::TimeSkipped(int minutes) {

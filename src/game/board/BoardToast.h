@@ -12,7 +12,8 @@ namespace BoardToast {
 void Show(std::string_view term, float rise = 0);
 inline void NoRoom() { Show("SpaceNotEnough_Tips_01"); }
 /// Why nothing came of a tap on a board with no free cell, and the ways to make room that the player has now:
-/// merging two alike, selling or tossing what the panel offers to, named by the item to select.
+/// merging two alike, selling or tossing what the panel offers to, named by the item to select. An item that an
+/// order or a task wants, or one on the way to it, is not named; when only such are left, the notice says so.
 std::string FullBoardText();
 void FullBoard();
 /// Whether a notice on show is a full board's that sends the player to the item panel.

@@ -63,15 +63,26 @@ bool QuestNeeds::Lacks(Currencies currency) const {
                        [&](const auto& total) { return total.currency == currency && Held(total) < total.count; });
 }
 
-std::vector<QuestItem> QuestNeeds::Progress() const {
+int QuestNeeds::Free(const QuestItemData& need, const std::vector<QuestItemData>& promised) const {
+    int free = Held(need);
+    for (const QuestItemData& other : promised)
+        if (AskForTheSame(other, need)) free -= other.count;
+    return free;
+}
+
+std::vector<QuestItem> QuestNeeds::Progress(const std::vector<QuestItemData>& promised) const {
     std::vector<QuestItem> progress;
     for (auto need = begin(); need != end(); ++need) {
-        int left = Held(*need);
+        int left = Free(*need, promised);
         for (auto earlier = begin(); earlier != need; ++earlier)
             if (AskForTheSame(*earlier, *need)) left -= earlier->count;
         progress.push_back({need->currency, need->item, std::min(std::max(left, 0), need->count), need->count});
     }
     return progress;
+}
+
+void QuestNeeds::Promise(std::vector<QuestItemData>& promised) const {
+    for (const QuestItemData& total : Totals()) promised.push_back(total);
 }
 
 void QuestNeeds::Take(SpentBy reason) const {

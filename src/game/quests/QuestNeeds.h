@@ -51,8 +51,11 @@ public:
 
     bool AreMet() const;
     bool Lacks(Currencies currency) const;
-    /// One entry for each need, in the table's order.
-    std::vector<QuestItem> Progress() const;
+    /// One entry for each need, in the table's order. What is `promised` to needs ahead of these is not counted
+    /// again: one item on the board fills one order.
+    std::vector<QuestItem> Progress(const std::vector<QuestItemData>& promised = {}) const;
+    /// Adds what these needs take to `promised`.
+    void Promise(std::vector<QuestItemData>& promised) const;
     /// Check AreMet first.
     void Take(SpentBy reason) const;
 
@@ -71,6 +74,7 @@ private:
 
     MergeBoardIdent BoardOf(ItemType item) const;
     int Held(const QuestItemData& need) const;
+    int Free(const QuestItemData& need, const std::vector<QuestItemData>& promised) const;
     std::vector<QuestItemData> Totals() const;
 
     std::vector<QuestItemData> _needs;

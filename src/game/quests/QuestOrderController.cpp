@@ -142,6 +142,18 @@ std::vector<std::shared_ptr<QuestOrderProgressItem>> QuestOrderController::GetQu
         return std::tuple(-row->SortOrder(), _orders.GetLimtVipTime(row->Id), row->Id);
     };
     std::sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) { return place(a) < place(b); });
+    // One item fills one order: those that can be given, in the queue's order, have what they take promised to
+    // them, and every other order counts only what is left after those, so that no two cards offer the same item.
+    std::vector<QuestItemData> promised;
+    std::vector<std::shared_ptr<QuestOrderProgressItem>> waiting;
+    for (const auto& row : rows) {
+        const QuestNeeds needs = QuestOrderData::GetNeedItem(row->Id);
+        row->Items = needs.Progress(promised);
+        if (row->IsComplete()) needs.Promise(promised);
+        else waiting.push_back(row);
+    }
+    for (const auto& row : waiting) row->Items = QuestOrderData::GetNeedItem(row->Id).Progress(promised);
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) { return place(a) < place(b); });
     return rows;
 }
 

@@ -38,6 +38,9 @@
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace orvale {
 namespace {
 
@@ -82,6 +85,19 @@ void ReportPayment(const BaseShopData& entry, const StoreReceipt& receipt) {
     if (entry.TabID == DataShop::Coins) AnalyticsController::LogDBEvent(AppEventType::buy_coin);
 }
 
+/// Whether a text is the closed shop's notice, with any count.
+bool IsClosedText(std::string_view text) {
+    // The term's words around the count, which is the only part that varies, as a mark stands in for it.
+    const std::string mark(1, '\x1f');
+    const std::string words = AppUtils::LocFormat("Test_Version030Key_02", mark);
+    const size_t at = words.find(mark);
+    if (at == std::string::npos) return text == words;
+    const std::string_view lead = std::string_view(words).substr(0, at), tail = std::string_view(words).substr(at + 1);
+    if (text.size() <= lead.size() + tail.size() || !text.starts_with(lead) || !text.ends_with(tail)) return false;
+    const std::string_view count = text.substr(lead.size(), text.size() - lead.size() - tail.size());
+    return std::ranges::all_of(count, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 ShopController::ShopController(UserData& userData, FundController& funds, EnergyController& energy,
@@ -97,6 +113,9 @@ ShopController::ShopController(UserData& userData, FundController& funds, Energy
 }
 
 void ShopController::Initialize() {
+    // A closed notice still on show when an order is given would count one that is gone, or speak of a shop that is
+    // open now: it goes, and the next tap says what holds then.
+    _userData.QuestOrder->Completed.ObserveCountChanged().Subscribe(this, [this] { WithdrawStaleClosedText(); });
     TimeUtil::IntervalDay().StartWith().Subscribe(this, [this] {
         for (const ShopData& entry : DataShop::GetAllDatas()) {
             if (entry->Has(SaleType::WeeklyPurchase)) _userDataShop.CheckWeeklyPurchase(entry->Key);
@@ -165,6 +184,13 @@ std::string ShopController::ClosedText() {
             ? QuestOrderController::Instance->OrdersLeftUntil(GameBaseData::GetRegularID("QuestIdShopOpen"))
             : 0;
     return AppUtils::LocFormat("Test_Version030Key_02", std::max(left, 1));
+}
+
+void ShopController::WithdrawStaleClosedText() const {
+    if (!BubbleupNoticeView::Instance) return;
+    const std::string holds = _gates.PossibleShopSale() ? std::string() : ClosedText();
+    for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts())
+        if (live != holds && IsClosedText(live)) BubbleupNoticeView::Withdraw(live);
 }
 
 bool ShopController::Afford(const BaseShopData& baseData) const {

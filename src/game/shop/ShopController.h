@@ -85,6 +85,8 @@ public:
 private:
     Task<bool> PurchaseInStore(ShopData baseData);
     bool Afford(const BaseShopData& baseData) const;
+    /// Takes back a closed notice on show that no longer holds.
+    void WithdrawStaleClosedText() const;
     bool DeductCost(const BaseShopData& baseData);
     void PurchasedMsg(const BaseShopData& entry, bool fromInApp);
     void PurchasedMsg_Base(const BaseShopData& entry, int vipPoints = 0);

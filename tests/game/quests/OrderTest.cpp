@@ -1,5 +1,8 @@
 #include "QuestRules.h"
 #include "engine/base/Calendar.h"
+#include "engine/base/Format.h"
+
+#include <map>
 
 namespace orvale {
 namespace {
@@ -72,6 +75,54 @@ TEST_F(Order, AVipSkipsAFewOrdersADayAndPaysOnlyForThoseThatComplete) {
 
     Calendar::Jump(TimeSpan::FromHours(12.1));
     EXPECT_EQ(Orders().SkipQuestOrder(3), SkipResult::Skipped);
+}
+
+TEST_F(Order, OneItemOnTheBoardReadiesOneOrderAndTheOthersCountWhatIsLeft) {
+    // 1 and 2 ask for a tool, 3 for a tool and a glove, 4 for two tools; 2 is urgent and leads the queue.
+    Define("NeedItem|NeedItemCount|VipCountDown", {"1000|@G|9", "1|@T|1", "2|@T|1|30", "3|@T;@G|1;1", "4|@T|2"});
+    struct Case {
+        int tools, gloves;
+        Ids ready;
+        /// The tools that each card counts, by id.
+        std::map<int, int> counted;
+    };
+    const std::vector<Case> cases{
+        {0, 0, {}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}},
+        {1, 0, {2}, {{1, 0}, {2, 1}, {3, 0}, {4, 0}}},  // the urgent one has it, and 1 no longer
+        {1, 1, {2}, {{1, 0}, {2, 1}, {3, 0}, {4, 0}}},  // 3 counts its glove, but no tool
+        {2, 0, {2, 1}, {{1, 1}, {2, 1}, {3, 0}, {4, 0}}},
+        {2, 1, {2, 1}, {{1, 1}, {2, 1}, {3, 0}, {4, 0}}},  // 3 and 4 would be ready alone
+        {3, 1, {2, 1, 3}, {{1, 1}, {2, 1}, {3, 1}, {4, 0}}},
+        {4, 0, {2, 1, 4}, {{1, 1}, {2, 1}, {3, 0}, {4, 2}}},  // 4 is ready and goes ahead of 3, which is not
+    };
+    for (const Case& c : cases) {
+        for (ItemLocalPtr& item : Board().BoardItems) item = nullptr;
+        for (int x = 0; x < c.tools; ++x) Put(x, 0, Tool);
+        for (int x = 0; x < c.gloves; ++x) Put(x, 1, Glove);
+        Start();
+        for (const int id : {1, 2, 3, 4}) Orders().OpenQuestOrder(id);
+        Ids ready;
+        std::map<int, int> counted;
+        for (const auto& row : Orders().GetQuestOrders()) {
+            if (row->IsComplete()) ready.push_back(row->Id);
+            if (row->Id != 1000) counted[row->Id] = row->Items.front().Cur;
+        }
+        const std::string board = Format("{0} tools, {1} gloves", c.tools, c.gloves);
+        EXPECT_EQ(ready, c.ready) << board;
+        EXPECT_EQ(counted, c.counted) << board;
+    }
+
+    // Once the first is given, the second takes its place only if another is there.
+    for (ItemLocalPtr& item : Board().BoardItems) item = nullptr;
+    Put(0, 0, Tool);
+    Start();
+    for (const int id : {1, 2}) Orders().OpenQuestOrder(id);
+    EXPECT_TRUE(Orders().CompleteQuestOrder(2));
+    EXPECT_FALSE(Orders().GetQuestOrders().front()->IsComplete());
+    EXPECT_FALSE(Orders().CompleteQuestOrder(1));
+    Put(1, 0, Tool);
+    EXPECT_TRUE(Orders().GetQuestOrders().front()->IsComplete());
+    EXPECT_TRUE(Orders().CompleteQuestOrder(1));
 }
 
 TEST_F(Order, TheOrdersLeftBeforeOneCountTheShortestWayToItAndWhatItWaitsFor) {

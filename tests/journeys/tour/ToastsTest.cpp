@@ -189,7 +189,8 @@ TEST_P(FullBoardToasts, LieOffTheBoardAndItsPanel) {
     game.Wait(0.8f);
     ExpectOffTheBoard("tap");
     // And each of the ways that it says how to make room, the longest in two or three lines.
-    for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Merge"}) {
+    for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Merge",
+                             "SpaceNotEnough_Tips_WantedSell"}) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
         game.Wait(0.3f);
         BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term, AppUtils::LocFormat(NamedItem)));

@@ -61,6 +61,7 @@ private:
             .Subscribe(_whileShown, [this] { SetAdOffer(); });
         AnyOf(_energy->Energy(), _vip->VipStatus(), _vip->VipLevel()).Subscribe(_whileShown, [this] {
             SetEnergyBar();
+            SetAdOffer();
         });
         SetGuildEnergyBtn();
     }
@@ -138,14 +139,20 @@ private:
         _shopBannerItem->SetView(booster);
     }
 
+    /// At or above the cap, where the popup says so and nothing charges.
+    bool IsFull() const {
+        return !_energy->EnergyInfinite().Value() && _energy->Energy().Value() >= _energy->MaxEnergy();
+    }
+
     void SetAdOffer() {
-        // The card stays once it is there, so that nothing moves under the finger while the next ad loads.
-        const bool isLoaded = AdsController::Instance().IsLoadedReward().Value();
-        _shopItemAds->SetActive(isLoaded || _isShowedAdsEnergy);
+        // The card stays once it is there, so that nothing moves under the finger while the next ad loads. A player
+        // who is full is not asked to watch for more: the card is not there, or its button rests.
+        const bool isLoaded = AdsController::Instance().IsLoadedReward().Value(), isFull = IsFull();
+        _shopItemAds->SetActive(_isShowedAdsEnergy || (isLoaded && !isFull));
         const AdGiftController::EnergyOffer offer = _gifts->Energy();
         _shopItemAds->SetView(DataShop::Require(AdGiftController::EnergyKey));
         _shopItemAds->SetStockText(AppUtils::LocFormat("UIShop_ItemLeft", offer.watchesLeft));
-        _shopItemAds->SetButton(isLoaded && offer.watchesLeft > 0);
+        _shopItemAds->SetButton(isLoaded && offer.watchesLeft > 0 && !isFull);
         if (offer.watchesLeft == 0)
             _shopItemAds->SetPriceText(TimeUtil::ToTimeString(offer.returnsAt - AppUtils::GetGameTime()));
         _isShowedAdsEnergy |= _shopItemAds->IsButtonOn();
@@ -153,6 +160,7 @@ private:
 
     void OnAdWatchButtonClicked() {
         if (_shopItemAds->IsButtonOn()) OnPurchaseButtonClicked(_shopItemAds);
+        else if (IsFull()) BubbleupNoticeView::Toast(AppUtils::LocFormat("GuildErrorMessage_MaxEnergy"));
         else if (_gifts->Energy().usedUpToday)
             BubbleupNoticeView::Toast(AppUtils::LocFormat("DailyGift_FreeChanceReset_Tips_01"));
     }
