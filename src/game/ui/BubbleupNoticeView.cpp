@@ -242,10 +242,11 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& counter : TopHudController::ShownCounters()) keep(counter);
     const Ref<UIViewController> views = UIViewController::Instance;
     const Ref<UIView> top = views ? views->Top() : nullptr;
-    // A notice of the board, with no popup over it, speaks of the board itself, its item panel (which a full board's
-    // notice names) and its buttons, and keeps off the orders along the top and the top bar: it finds room beside
-    // the board or in the room between the bar and the orders.
-    if (ofTheBoard && !top)
+    // A notice of the board speaks of the board itself, its item panel (which a full board's notice names) and its
+    // buttons, and keeps off the orders along the top and the top bar: it finds room beside the board or in the room
+    // between the bar and the orders. So it does when it answers a tap in a popup over the board, as the storage's
+    // when a stored item has no cell to go back to: the board is in sight again the moment the popup closes.
+    if (ofTheBoard)
         for (const Rect& part : BoardParts()) keep(part);
     if (top && top->GetNode()->ActiveInHierarchy()) {
         // A popup's backdrop, which closes it on a tap round it, is no button the player looks at.
@@ -304,7 +305,7 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     const Rect bounds = Bounds();
     std::vector<Rect> counters = TopHudController::ShownCounters();
     if (const std::optional<Rect> bar = TopHudController::ShownBar()) counters.push_back(*bar);
-    if (ofTheBoard && clearOfThePopup && !(UIViewController::Instance && UIViewController::Instance->Top()))
+    if (ofTheBoard && clearOfThePopup)
         for (const Rect& part : BoardParts()) counters.push_back(part);
     for (size_t place = _liveToasts.size(); place-- > 1;) {
         const Item& older = _liveToasts[place];

@@ -26,7 +26,8 @@ public:
     /// Shows a localised text, with the whole column shifted by `addPos`. Does nothing outside the game scene.
     static void Toast(std::string_view text, Vec2 addPos = {});
     /// A notice about the board itself, as a full board's: besides all that a toast keeps clear of, it keeps off the
-    /// board, its item panel and its buttons, the orders over the board and the top bar.
+    /// board, its item panel and its buttons, the orders over the board and the top bar, with a popup over the board
+    /// as without one.
     static void ToastOfTheBoard(std::string_view text, Vec2 addPos = {});
     /// The same where the caller has placed it itself, clear of what its popup shows.
     static void ToastPlaced(std::string_view text, Vec2 addPos);
