@@ -16,7 +16,10 @@
 #include "game/city/ads/DailyAdSpots.h"
 #include "game/city/ads/RewardAdsInteractionObj.h"
 #include "game/city/camera/CameraController.h"
+#include "game/city/camera/CameraPanZoomExtension.h"
+#include "game/city/camera/CameraRig.h"
 #include "game/city/map/MapController.h"
+#include "game/city_objects/QuestArrow.h"
 #include "game/data/UserData.h"
 #include "game/quests/QuestController.h"
 #include "game/shop/ShopLocal.h"
@@ -29,6 +32,10 @@
 #include "support/ServedContent.h"
 #include "support/Testing.h"
 #include "support/Windows.h"
+
+#include <functional>
+#include <limits>
+#include <set>
 
 namespace orvale {
 namespace {
@@ -314,6 +321,60 @@ TEST(QuestSigns, StandClearOfTheHudButtonsAndTakeTheirTap) {
                     game.Shown("ViewEventQuestInfoLevel"));
     }
 }
+
+/// The sparkle of every empty decoration slot and every task's sign comes whole into the part of the town that the HUD
+/// leaves in sight, its side columns and icon bar aside, when the camera is brought to it as far as the town's bounds
+/// let it, at the zoom that the town opens at and zoomed out as far as it goes: the gnome's slot by the orchard's
+/// gate, at the town's western edge, lay half under the icon bar.
+struct TownMarks : testing::TestWithParam<Window> {};
+
+TEST_P(TownMarks, ComeWholeIntoTheTownThatTheHudLeavesInSight) {
+    LanguageChoice::Apply(GetParam().language);
+    Driver game(WindowOf(GetParam().width, GetParam().height));
+    game.StartPastTutorial(std::numeric_limits<int>::max());
+    game.Wait(3);
+    game.CloseViews();
+    // Wherever they stand in the town, in view or not.
+    std::vector<Ref<Node>> marks;
+    size_t sparkles = 0;
+    const std::function<void(const Ref<Node>&)> gather = [&](const Ref<Node>& node) {
+        const bool sparkle = node->Name() == "sparkle" && node->Parent() && node->Parent()->Name() == "marker";
+        if ((sparkle || (node->Name() == "sign" && node->GetComponentInParent<QuestArrow>())) &&
+            node->ActiveInHierarchy())
+            marks.push_back(node), sparkles += sparkle ? 1 : 0;
+        for (const Ref<Node>& child : node->Children()) gather(child);
+    };
+    gather(Canvas::Root()->FindDeep("cityLayer"));
+    ASSERT_GT(sparkles, 20u) << "the slots' sparkles";
+    std::vector<Rect> hud;
+    for (const char* part : {"leftColumn", "iconBar", "rightColumn"})
+        if (const Ref<Node> node = Targets::Find(part); node && Targets::IsShown(*node))
+            hud.push_back(Targets::ScreenRect(*node));
+    ASSERT_FALSE(hud.empty());
+    const Rect screen{{}, Canvas::Size()};
+    CameraRig& rig = *SceneGame::Instance->cameraManager->Rig();
+    const float opening = rig.Size();
+    for (const float zoom : {1.f, SceneGame::Instance->cameraManager->Extension()->MaxZoomOutAmount}) {
+        rig.SetSize(opening * zoom);
+        game.Wait(0.5f);
+        std::set<std::string> faults;
+        for (const Ref<Node>& mark : marks) {
+            rig.JumpTo(mark->WorldRect().Center());
+            game.Pass(0.1f);
+            const Rect rect = Targets::ScreenRect(*mark);
+            const bool whole = rect.min.x >= screen.min.x && rect.max.x <= screen.max.x && rect.min.y >= screen.min.y &&
+                               rect.max.y <= screen.max.y;
+            const bool clear =
+                std::ranges::none_of(hud, [&](const Rect& part) { return HintPlacement::OverlapArea(part, rect) > 0; });
+            if (!whole || !clear)
+                faults.insert(mark->Path() + (whole ? " lies under the HUD" : " runs off the window"));
+        }
+        for (const std::string& fault : faults) ADD_FAILURE() << fault << ", zoomed to " << rig.Size();
+    }
+}
+
+ORVALE_IN_WINDOWS(TownMarks, Window{540, 960, "English"}, Window{1440, 900, "English"}, Window{480, 854, "Spanish"},
+                  Window{1024, 600, "English"}, Window{1920, 1080, "English"}, Window{360, 740, "English"});
 
 /// The quests' signs in the town of a player that many quests on, once they have come.
 std::vector<Ref<Node>> SignsOfTheTown(Driver& game, int quests) {

@@ -211,9 +211,9 @@ TEST_F(Storage, ATabsRewardButtonCountsAndLeadsOnlyToThatTabsRewards) {
     EXPECT_EQ(game.Text("ViewItemInfo/ribbonLabel"), AppUtils::LocFormat(Handbook::TitleKey(gloves)));
 }
 
-/// A tab that opens at a chain whose reward waits says "Here it is!" on the chain's heading, after its name, and on
-/// none of the popup's texts, such as the tab's count.
-TEST_F(Storage, HandbookAnnouncesAChainWithARewardOnItsHeadingAndOnNoneOfItsTexts) {
+/// A tab that opens at a chain whose reward waits says "Here it is!" off the chain's items and on none of the popup's
+/// texts, such as the tab's count.
+TEST_F(Storage, HandbookAnnouncesAChainWithARewardOffItsItemsAndOnNoneOfItsTexts) {
     for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
         save->CollectionItems[type] = 1;
     game.StartOn(*save);
@@ -226,8 +226,10 @@ TEST_F(Storage, HandbookAnnouncesAChainWithARewardOnItsHeadingAndOnNoneOfItsText
         if (Targets::TextOf(*body) == announcement) toast = body;
     ASSERT_TRUE(toast) << "no \"" << announcement << "\"";
     const Rect place = Targets::ScreenRect(*toast);
-    const Rect heading = Targets::ScreenRect(*Targets::Find("huayuan_gongjuxiang/chainTitle"));
-    EXPECT_TRUE(place.min.y < heading.max.y && place.max.y > heading.min.y) << "beside the chain's name";
+    for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
+        if (const Ref<Node> item = Targets::Find(Format("huayuan_gongjuxiang/{0}", EnumName(type)));
+            item && Targets::IsShown(*item))
+            EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*item), place), 0) << "on " << EnumName(type);
     for (const Ref<Label>& label : Targets::Find("ViewItemInfo")->GetComponentsInChildren<Label>(false)) {
         if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
         const Rect text = HintsInSight::TextOf(*label);

@@ -134,6 +134,10 @@ void BubbleupNoticeView::ToastOfTheBoard(std::string_view text, Vec2 addPos) {
     if (Instance) Instance->Inc(text, addPos, true, true);
 }
 
+void BubbleupNoticeView::ToastClearOf(std::string_view text, std::vector<Rect> alsoClearOf) {
+    if (Instance) Instance->Inc(text, {}, true, false, std::move(alsoClearOf));
+}
+
 void BubbleupNoticeView::ToastPlaced(std::string_view text, Vec2 addPos) {
     if (Instance) Instance->Inc(text, addPos, false);
 }
@@ -230,7 +234,8 @@ std::vector<Rect> BubbleupNoticeView::BoardParts() {
 /// The popup on top has just shown the player its rewards, texts and buttons, and the lesson its hand, what the hand
 /// points at and Hob's box: the toast goes to the nearest place clear of them, as a hint does, or where it covers
 /// least.
-Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard) {
+Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard,
+                                         const std::vector<Rect>& also) {
     const Rect home = Where(text);
     if (home.Size().x <= 0) return addPos;
     const Rect bounds = Bounds();
@@ -240,12 +245,14 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     };
     for (const Rect& taught : GuideHands::Shown()) keep(taught);
     for (const Rect& counter : TopHudController::ShownCounters()) keep(counter);
+    for (const Rect& rect : also) keep(rect);
     const Ref<UIViewController> views = UIViewController::Instance;
     const Ref<UIView> top = views ? views->Top() : nullptr;
-    // A notice of the board, with no popup over it, speaks of the board itself, its item panel (which a full board's
-    // notice names) and its buttons, and keeps off the orders along the top and the top bar: it finds room beside
-    // the board or in the room between the bar and the orders.
-    if (ofTheBoard && !top)
+    // A notice of the board speaks of the board itself, its item panel (which a full board's notice names) and its
+    // buttons, and keeps off the orders along the top and the top bar: it finds room beside the board or in the room
+    // between the bar and the orders. So it does when it answers a tap in a popup over the board, as the storage's
+    // when a stored item has no cell to go back to: the board is in sight again the moment the popup closes.
+    if (ofTheBoard)
         for (const Rect& part : BoardParts()) keep(part);
     if (top && top->GetNode()->ActiveInHierarchy()) {
         // A popup's backdrop, which closes it on a tap round it, is no button the player looks at.
@@ -271,7 +278,7 @@ void BubbleupNoticeView::LateUpdate() {
     const std::vector<Rect> taught = GuideHands::Shown();
     if (std::ranges::none_of(taught, [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, shown) > 0; }))
         return;
-    const Vec2 placed = ClearOfThePopup(_newest.text, _newest.asked, _newest.ofTheBoard);
+    const Vec2 placed = ClearOfThePopup(_newest.text, _newest.asked, _newest.ofTheBoard, _newest.also);
     if (std::abs(placed.x - _newest.placed.x) + std::abs(placed.y - _newest.placed.y) < 1) return;
     _newest.placed = placed;
     for (size_t place = 0; place < _liveToasts.size(); ++place)
@@ -283,7 +290,8 @@ Rect BubbleupNoticeView::Where(std::string_view text) {
     return Instance->_toastItems.front()->Where(text);
 }
 
-void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard) {
+void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard,
+                             std::vector<Rect> alsoClearOf) {
     if (_toastItems.empty()) return Log::Error("BubbleupNoticeView " + Name() + " has no BubbleupNoticeItemView");
     SetActive(true);
     // The same words again are the same toast, which starts its time over where it stands.
@@ -294,8 +302,8 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
         return item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });
     }
     addPos = KeptInside(text, addPos);
-    _newest = {std::string(text), addPos, addPos, clearOfThePopup, ofTheBoard};
-    if (clearOfThePopup) _newest.placed = addPos = ClearOfThePopup(text, addPos, ofTheBoard);
+    _newest = {std::string(text), addPos, addPos, clearOfThePopup, ofTheBoard, std::move(alsoClearOf)};
+    if (clearOfThePopup) _newest.placed = addPos = ClearOfThePopup(text, addPos, ofTheBoard, _newest.also);
     const Item item = GetNewBubbleupNoticeItemView();
     _liveToasts.insert(_liveToasts.begin(), item);
     // An older toast that its place in the column would put over the counters or the top bar, off the screen or,
@@ -304,7 +312,7 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     const Rect bounds = Bounds();
     std::vector<Rect> counters = TopHudController::ShownCounters();
     if (const std::optional<Rect> bar = TopHudController::ShownBar()) counters.push_back(*bar);
-    if (ofTheBoard && clearOfThePopup && !(UIViewController::Instance && UIViewController::Instance->Top()))
+    if (ofTheBoard && clearOfThePopup)
         for (const Rect& part : BoardParts()) counters.push_back(part);
     for (size_t place = _liveToasts.size(); place-- > 1;) {
         const Item& older = _liveToasts[place];

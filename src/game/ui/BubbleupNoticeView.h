@@ -26,8 +26,11 @@ public:
     /// Shows a localised text, with the whole column shifted by `addPos`. Does nothing outside the game scene.
     static void Toast(std::string_view text, Vec2 addPos = {});
     /// A notice about the board itself, as a full board's: besides all that a toast keeps clear of, it keeps off the
-    /// board, its item panel and its buttons, the orders over the board and the top bar.
+    /// board, its item panel and its buttons, the orders over the board and the top bar, with a popup over the board
+    /// as without one.
     static void ToastOfTheBoard(std::string_view text, Vec2 addPos = {});
+    /// As `Toast`, and off these as well, such as what it speaks of where that is no button of the popup.
+    static void ToastClearOf(std::string_view text, std::vector<Rect> alsoClearOf);
     /// The same where the caller has placed it itself, clear of what its popup shows.
     static void ToastPlaced(std::string_view text, Vec2 addPos);
     /// The answer to a tap on `tapped`, a node of a screen: the toast stands right beside it, where the player who
@@ -57,7 +60,8 @@ public:
     /// While the reward popup is up the column stands above it, so that no toast covers the rewards.
     static void KeepClearOfRewards(bool on);
 
-    void Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard = false);
+    void Inc(std::string_view text, Vec2 addPos, bool clearOfThePopup, bool ofTheBoard = false,
+             std::vector<Rect> alsoClearOf = {});
 
 private:
     using Item = Ref<BubbleupNoticeItemView>;
@@ -76,7 +80,7 @@ private:
     /// over it and the top bar.
     static std::vector<Rect> BoardParts();
     /// `addPos`, changed as little as keeps a toast of this text off what the popup on top and the lesson show.
-    static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard);
+    static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard, const std::vector<Rect>& also);
 
     std::vector<Item> _toastItems;
     /// Newest first.
@@ -86,6 +90,7 @@ private:
         std::string text;
         Vec2 asked, placed;
         bool clear = false, ofTheBoard = false;
+        std::vector<Rect> also;
     };
     Newest _newest;
 };

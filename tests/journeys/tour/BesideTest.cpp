@@ -2,6 +2,7 @@
 
 #include "driver/Driver.h"
 #include "driver/Targets.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
@@ -11,6 +12,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/tutorial/views/HintPlacement.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "journeys/tour/HintsInSight.h"
 #include "support/Testing.h"
 #include "support/Windows.h"
@@ -27,9 +29,9 @@ struct Announcements : testing::TestWithParam<Window> {
     std::shared_ptr<UserData> save = Saves::After();
 };
 
-/// The rewards button glides the list from chain to chain: each "Here it is!" stands by the heading of the chain that
-/// it announces, level with it or just above or below it, not rows away.
-TEST_P(Announcements, StandBesideTheChainTheyName) {
+/// The rewards button glides the list from chain to chain: each "Here it is!" is the book's ordinary toast, in the
+/// place where a toast of its words stands over the book, on none of its texts, and off the chain that it speaks of.
+TEST_P(Announcements, StandWhereTheBooksToastsStand) {
     save->Settings->SelectedLanguage = GetParam().language;
     const auto tool = [](int level) { return DataItem::TypeOf(ItemCategory::huayuan_gongju, level); };
     for (int level = 1; level <= 3; ++level) save->CollectionItems[tool(level)] = 1;
@@ -41,24 +43,23 @@ TEST_P(Announcements, StandBesideTheChainTheyName) {
     game.Wait(1.3f);
     ASSERT_TRUE(game.Shown("ViewItemInfo/findReward"));
     const std::string announcement = AppUtils::LocFormat("Handbook_GetTips");
-    // In window pixels: a finger's width.
-    constexpr float Near = 16;
+    const auto shown = [&]() -> Ref<Node> {
+        for (const Ref<Node>& body : Targets::FindAll("toast"))
+            if (Targets::IsShown(*body) && Targets::TextOf(*body) == announcement) return body;
+        return nullptr;
+    };
+    // In window pixels.
+    constexpr float Same = 2;
     for (int press = 0; press < 3 && game.Shown("ViewItemInfo/findReward"); ++press) {
         game.Tap("ViewItemInfo/findReward");
         Ref<Node> toast;
         for (int tick = 0; tick < 30 && !toast; ++tick) {
             game.Wait(0.1f);
-            for (const Ref<Node>& body : Targets::FindAll("toast"))
-                if (Targets::IsShown(*body) && Targets::TextOf(*body) == announcement) toast = body;
+            toast = shown();
         }
         ASSERT_TRUE(toast) << "no \"" << announcement << "\" after press " << press;
         game.Wait(0.6f);
         const Rect place = Targets::ScreenRect(*toast);
-        const Rect heading = Targets::ScreenRect(*Targets::Find("huayuan_gongjuxiang/chainTitle"));
-        const float dx = std::max({0.f, heading.min.x - place.max.x, place.min.x - heading.max.x});
-        const float dy = std::max({0.f, heading.min.y - place.max.y, place.min.y - heading.max.y});
-        EXPECT_LT(std::hypot(dx, dy), Near)
-            << "\"" << announcement << "\" stands away from its chain's heading, press " << press;
         for (const Ref<Label>& label : Targets::Find("ViewItemInfo")->GetComponentsInChildren<Label>(false)) {
             if (label->Text().empty() || !Targets::IsShown(*label->GetNode())) continue;
             const Rect words = HintsInSight::TextOf(*label);
@@ -66,10 +67,32 @@ TEST_P(Announcements, StandBesideTheChainTheyName) {
                       HintsInSight::MostOfALabel * words.Size().x * words.Size().y)
                 << "\"" << announcement << "\" lies on \"" << label->Text() << "\", press " << press;
         }
+        std::vector<Rect> chain;
+        for (const ItemType type : DataItem::GetItemTypes(ItemCategory::huayuan_gongjuxiang))
+            if (const Ref<Node> item = Targets::Find(Format("huayuan_gongjuxiang/{0}", EnumName(type)));
+                item && Targets::IsShown(*item))
+                chain.push_back(Targets::ScreenRect(*item));
+        const auto onTheChain = [&](const Rect& rect) {
+            return std::ranges::any_of(chain,
+                                       [&](const Rect& item) { return HintPlacement::OverlapArea(item, rect) > 0; });
+        };
+        EXPECT_FALSE(onTheChain(place)) << "\"" << announcement << "\" lies on the chain's items, press " << press;
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/here-{1}x{2}-{3}-{4}.png", dir, GetParam().width, GetParam().height,
                              GetParam().language, press));
-        game.Wait(2);
+        // The same words as a toast of the book's own.
+        BubbleupNoticeView::Withdraw(announcement);
+        game.Wait(0.3f);
+        BubbleupNoticeView::Toast(announcement);
+        game.Wait(0.6f);
+        const Ref<Node> ordinary = shown();
+        ASSERT_TRUE(ordinary);
+        // Which it leaves only for the chain's items.
+        if (const Rect at = Targets::ScreenRect(*ordinary); !onTheChain(at))
+            EXPECT_LT(std::max(Distance(at.min, place.min), Distance(at.max, place.max)), Same)
+                << "\"" << announcement << "\" stands away from where the book's toasts stand, press " << press;
+        BubbleupNoticeView::Withdraw(announcement);
+        game.Wait(1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "driver/Driver.h"
 #include "driver/Targets.h"
 #include "engine/base/Format.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Label.h"
 #include "game/app/LanguageChoice.h"
@@ -403,6 +404,73 @@ TEST_P(HintsInPlayersWindows, StandOnTheScreenBesideTheirTargetsAfterAResize) { 
 ORVALE_IN_WINDOWS(HintsInPlayersWindows, Window{442, 786, "Spanish"}, Window{700, 900, "English"},
                   Window{1920, 1080, "English"}, Window{397, 707, "Spanish"}, Window{410, 730, "Spanish"},
                   Window{410, 730, "English"}, Window{1366, 730, "Spanish"});
+
+/// The board's panel names the item chosen and says what it does, as the chest's "It's open! Tap to take out what's
+/// inside." that its lesson asks the player to read: wherever the pointing hand points on the board, at the lessons'
+/// moments and at any item of the rows above the panel, no part of its glove lies on those words.
+struct HandsOffTheChosenItemsWords : testing::TestWithParam<Window> {
+    /// What the hand lies on of the panel's name and description, as "name: text".
+    static std::vector<std::string> Covered() {
+        std::vector<std::string> faults;
+        for (const Ref<Node>& glove : Targets::FindAll("glove")) {
+            if (!Targets::IsShown(*glove) || !glove->GetComponentInParent<GuideHandClick>()) continue;
+            for (const char* name : {"itemPanel/selected/itemName", "itemPanel/selected/itemDesc"}) {
+                const Ref<Node> node = Targets::Find(name);
+                const Ref<Label> label = node ? node->GetComponent<Label>() : nullptr;
+                if (!label || label->Text().empty() || !Targets::IsShown(*node) || node->Alpha() <= 0) continue;
+                const Rect words = HintsInSight::TextOf(*label);
+                for (const Rect& box : HintsInSight::GloveBoxes(*glove))
+                    if (HintPlacement::OverlapArea(words, box) > 0) {
+                        faults.push_back(std::string(name) + ": " + label->Text());
+                        break;
+                    }
+            }
+        }
+        return faults;
+    }
+
+    Driver game{WindowOf(GetParam().width, GetParam().height)};
+};
+
+TEST_P(HandsOffTheChosenItemsWords, WhereverThePointingHandPoints) {
+    LanguageChoice::Apply(GetParam().language);
+    std::set<std::string> faults;
+    const auto look = [&](const std::string& at) {
+        for (const std::string& fault : Covered()) faults.insert("the hand at " + at + " lies on " + fault);
+    };
+    game.Start();
+    ObeyGuideUntil(game, OpenChest, [&] {
+        if (GuideHandClick::IsShow()) look(GuideHandClick::Instance->Target()->Path());
+    });
+    game.Wait(2);
+    // The chest that the lesson opened, chosen, and the hand at each item of the rows above the panel in turn.
+    MergeBoardContent& board = *MergeBoardController::Instance->Board();
+    const Ref<IItemContent> chest = game.Get<GuideController>().GetItem(ItemType::lansede_xiongbu_01);
+    ASSERT_TRUE(chest && chest->View());
+    game.Press(Canvas::ToWindow(Targets::ScreenRect(*chest->View()).Center()));
+    game.Wait(0.5f);
+    ASSERT_TRUE(game.Shown("itemPanel/selected/itemDesc"));
+    int pointed = 0;
+    for (const Ref<IItemContent>& item : board.ItemContentManager().ItemContents()) {
+        if (!item->Coord() || !item->View() || item->Coord()->y < board.GetRow() - 2) continue;
+        GuideHandClick::Spawn(item->View());
+        // Through its press.
+        for (int glance = 0; glance < 8; ++glance) {
+            game.Wait(0.15f);
+            look(Format("{0},{1}", item->Coord()->x, item->Coord()->y));
+        }
+        GuideHandClick::Despawn();
+        ++pointed;
+    }
+    EXPECT_GT(pointed, 0);
+    if (const char* dir = std::getenv("SHOTS"); dir && !faults.empty())
+        game.Shot(Format("{0}/words-{1}x{2}.png", dir, GetParam().width, GetParam().height));
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+ORVALE_IN_WINDOWS(HandsOffTheChosenItemsWords, Window{1440, 900, "English"}, Window{540, 960, "English"},
+                  Window{480, 854, "Spanish"}, Window{1024, 600, "English"}, Window{410, 730, "Spanish"},
+                  Window{360, 740, "English"});
 
 /// Ada joins an open guild and its chat shows the hint at "Ask for energy"; once the chat's box takes the place of
 /// that row of buttons, the hint and its hand go, and they come back with the row.

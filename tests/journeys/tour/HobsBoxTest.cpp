@@ -2,6 +2,7 @@
 // items that the hand points at or drags, and the toolbox while the lessons come back to it with the empty cell where
 // its next product lands, in every window that players used and in both languages.
 
+#include "driver/Autoplayer.h"
 #include "driver/Driver.h"
 #include "driver/Saves.h"
 #include "driver/Targets.h"
@@ -14,6 +15,9 @@
 #include "game/board/ItemSelectController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/design/DataItem.h"
+#include "game/board/records/MergeItemLocal.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
 #include "game/inventory/ItemInventoryController.h"
 #include "game/tutorial/GuideController.h"
@@ -60,22 +64,51 @@ struct HobsBox : testing::TestWithParam<Window> {
         if (GuideHandMerge::IsShow())
             for (const Rect& end : {GuideHandMerge::Instance->StartRect(), GuideHandMerge::Instance->EndRect()})
                 taught.push_back(end);
-        // The toolbox that the lessons tap, while they last.
-        if (!GuideController::Instance->IsFinish(TutorialStep::ProductItem3)) {
+        for (const Rect& rect : Toolboxes(true)) taught.push_back(rect);
+        return taught;
+    }
+
+    /// The toolbox that the lessons tap, while they last, or the garden's toolboxes that give items after them, which
+    /// the player goes on tapping; with the empty cell where a tap on each puts what it makes.
+    static std::vector<Rect> Toolboxes(bool lessons) {
+        std::vector<Ref<IItemContent>> toolboxes;
+        MergeBoardContent& board = *MergeBoardController::Instance->Board();
+        const bool last = !GuideController::Instance->IsFinish(TutorialStep::ProductItem3);
+        if (lessons != last) return {};
+        if (last) {
             for (const ItemType type : {ItemType::huayuan_gongjuxiang_04, ItemType::huayuan_gongjuxiang_05,
                                         ItemType::huayuan_gongjuxiang_06, ItemType::huayuan_gongjuxiang_07}) {
                 if (const Ref<IItemContent> toolbox = GuideController::Instance->GetItem(type)) {
-                    taught.push_back(Targets::ScreenRect(*toolbox->View()));
-                    // And the empty cell where a tap on it puts what it makes.
-                    const MergeBoardSlotController& slots = MergeBoardController::Instance->Board()->SlotManager();
-                    if (const auto landing = slots.GetEmptyAnyCoord(*toolbox->Coord()))
-                        taught.push_back(
-                            Targets::ScreenRect(*Targets::Find(Format("{0},{1}", landing->x, landing->y))));
+                    toolboxes.push_back(toolbox);
                     break;
                 }
             }
+        } else {
+            for (const Ref<IItemContent>& item : board.ItemContentManager().ItemContents()) {
+                const ItemType type = item->ItemType();
+                if (item->Coord() && DataItem::GetCategory(type) == ItemCategory::huayuan_gongjuxiang &&
+                    DataItem::GetLevel(type) >= DataItem::GetLevel(ItemType::huayuan_gongjuxiang_04) &&
+                    !item->ItemLocal()->Lock && !board.IsDisabledCell(*item->Coord()))
+                    toolboxes.push_back(item);
+            }
         }
-        return taught;
+        std::vector<Rect> rects;
+        for (const Ref<IItemContent>& toolbox : toolboxes) {
+            rects.push_back(Targets::ScreenRect(*toolbox->View()));
+            if (const auto landing = board.SlotManager().GetEmptyAnyCoord(*toolbox->Coord()))
+                rects.push_back(Targets::ScreenRect(*Targets::Find(Format("{0},{1}", landing->x, landing->y))));
+        }
+        return rects;
+    }
+
+    /// The rows of the board that hold these.
+    static std::set<int> RowsOf(const std::vector<Rect>& rects, const std::map<int, std::vector<Rect>>& rows) {
+        std::set<int> kept;
+        for (const Rect& rect : rects)
+            for (const auto& [y, cells] : rows)
+                for (const Rect& cell : cells)
+                    if (cell.Contains(rect.Center())) kept.insert(y);
+        return kept;
     }
 
     void ExpectTheRowsInSight() {
@@ -83,20 +116,21 @@ struct HobsBox : testing::TestWithParam<Window> {
         const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
         const std::string line = Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text();
         const auto rows = Rows();
-        std::set<int> kept;
-        for (const Rect& rect : Taught())
-            for (const auto& [y, cells] : rows)
-                for (const Rect& cell : cells)
-                    if (cell.Contains(rect.Center())) kept.insert(y);
+        const std::set<int> kept = RowsOf(Taught(), rows);
+        std::set<int> toolboxes = RowsOf(Toolboxes(false), rows);
+        for (const int y : kept) toolboxes.erase(y);
         for (const int y : kept) {
             for (const Rect& cell : rows.at(y)) {
                 if (HintPlacement::OverlapArea(cell, box) > 0) {
                     ADD_FAILURE() << "Hob's box lies on row " << y + 1 << " at \"" << line.substr(0, 40) << '"';
+                    if (const char* dir = std::getenv("SHOTS"))
+                        game.Shot(
+                            Format("{0}/hob-row-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, looks));
                     break;
                 }
             }
         }
-        ExpectOffTheItems(box, rows, kept, line);
+        ExpectOffTheItems(box, rows, kept, toolboxes, line);
         ++looks;
     }
 
@@ -115,10 +149,10 @@ struct HobsBox : testing::TestWithParam<Window> {
 
     /// Nor does it lie on more of the other items, which the player may want to touch, than it must: slid up or down
     /// the screen, clear of the rows of what is taught, of the hands' reach (a glove's width round them), of the
-    /// orders, the item panel and the board's buttons, it finds no place over fewer of them, off the board where there
-    /// is room.
+    /// orders, the item panel and the board's buttons, and of the rows of the toolboxes after the lessons where that
+    /// leaves a place, it finds no place over fewer of them, off the board where there is room.
     void ExpectOffTheItems(const Rect& box, const std::map<int, std::vector<Rect>>& rows, const std::set<int>& kept,
-                           const std::string& line, bool now = false) {
+                           const std::set<int>& toolboxes, const std::string& line, bool now = false) {
         constexpr float Finger = 24, Glove = 80, Step = 4;
         const std::map<int, int> items = Items();
         std::vector<Rect> clearOf;
@@ -150,14 +184,25 @@ struct HobsBox : testing::TestWithParam<Window> {
         // Weighed where the pointing hand shows what the lesson speaks of, which the box keeps in sight as well.
         if (covered == 0 || (!now && (!moved || !GuideHandClick::IsShow()))) return;
         const Vec2 screen = Canvas::Size();
+        const auto places = [&](const std::vector<Rect>& clear) {
+            std::vector<Rect> found;
+            for (float y = 0; y + box.Size().y <= screen.y; y += Step) {
+                const Rect place{{box.min.x, y}, {box.max.x, y + box.Size().y}};
+                if (std::ranges::none_of(clear,
+                                         [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, place) > 0; }))
+                    found.push_back(place);
+            }
+            return found;
+        };
+        std::vector<Rect> clearOfToolboxes = clearOf;
+        for (const int y : toolboxes)
+            clearOfToolboxes.push_back(HintPlacement::Around(rows.at(y).front(), rows.at(y).back()));
+        std::vector<Rect> candidates = places(clearOfToolboxes);
+        if (candidates.empty()) candidates = places(clearOf);
         int fewest = covered;
         float at = box.min.y;
-        for (float y = 0; y + box.Size().y <= screen.y; y += Step) {
-            const Rect place{{box.min.x, y}, {box.max.x, y + box.Size().y}};
-            if (std::ranges::none_of(clearOf,
-                                     [&](const Rect& rect) { return HintPlacement::OverlapArea(rect, place) > 0; }))
-                if (itemsUnder(place) < fewest) fewest = itemsUnder(place), at = y;
-        }
+        for (const Rect& place : candidates)
+            if (itemsUnder(place) < fewest) fewest = itemsUnder(place), at = place.min.y;
         if (const char* dir = std::getenv("SHOTS"); dir && covered != fewest)
             game.Shot(Format("{0}/hob-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, looks));
         EXPECT_EQ(covered, fewest) << "Hob's box lies on " << covered << " items where another place lies on " << fewest
@@ -199,12 +244,52 @@ TEST_P(HobsBox, MovesOffAnItemThatTheCrateGivesBack) {
         game.Shot(Format("{0}/crate-{1}x{2}.png", dir, GetParam().width, GetParam().height));
     if (!game.Shown("ViewGuideDialog/contentBG")) return;
     const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
-    ExpectOffTheItems(box, Rows(), {}, Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text(), true);
+    ExpectOffTheItems(box, Rows(), {}, {}, Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text(),
+                      true);
+}
+
+/// The storage's lesson comes after the first sitting, while the player goes on making things with the garden's
+/// toolbox: through both of its lines, the drag onto the crate and the tap on it, Hob's box lies on no cell of the
+/// rows of the toolboxes on the board and of the cells where their next products land, which a tap on the box would
+/// not reach.
+TEST_P(HobsBox, LeavesTheToolboxInSightThroughTheStorageLesson) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    Autoplayer player(game);
+    player.PlayUntil([] { return GuideController::Instance->IsFinish(TutorialStep::UnlockShopInven); });
+    const auto storageLine = [&] {
+        if (!game.Shown("ViewGuideDialog/contentBG")) return false;
+        const std::string line = Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text();
+        return line == AppUtils::LocFormat("TUTORIAL_Inventory") || line == AppUtils::LocFormat("TUTORIAL_Inventory2");
+    };
+    game.Until(storageLine, "Hob's line on the crate", 10);
+    int toolboxes = 0;
+    const auto expectInSight = [&](const char* line) {
+        const std::vector<Rect> toolboxRects = Toolboxes(false);
+        toolboxes += static_cast<int>(toolboxRects.size());
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/storage-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, line));
+        const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        const auto rows = Rows();
+        for (const int y : RowsOf(toolboxRects, rows))
+            if (rows.contains(y) && std::ranges::any_of(rows.at(y), [&](const Rect& cell) {
+                    return HintPlacement::OverlapArea(cell, box) > 0;
+                }))
+                ADD_FAILURE() << "Hob's box lies on the toolbox's row " << y + 1 << " at " << line;
+    };
+    expectInSight("the drag");
+    game.Until([] { return GuideHandMerge::IsShow(); }, "the drag onto the crate", 5);
+    const auto drag = GuideHandMerge::Instance;
+    game.Drag(Canvas::ToWindow(drag->From()), Canvas::ToWindow(drag->To()));
+    game.Wait(1.5f);
+    ASSERT_TRUE(storageLine()) << "Hob's line on the tap";
+    expectInSight("the tap");
+    EXPECT_GT(toolboxes, 0) << "no toolbox on the board";
 }
 
 ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
                   Window{700, 900, "English"}, Window{1024, 600, "English"}, Window{410, 730, "Spanish"},
-                  Window{1600, 900, "Spanish"}, Window{1280, 720, "English"});
+                  Window{1600, 900, "Spanish"}, Window{1280, 720, "English"}, Window{1440, 900, "English"});
 
 }  // namespace
 }  // namespace orvale

@@ -2,6 +2,7 @@
 // popup on top, and the tutorial's hand, what it points at and Hob's box.
 
 #include "driver/Driver.h"
+#include "driver/Saves.h"
 #include "driver/Targets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
@@ -11,10 +12,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/app/LanguageChoice.h"
+#include "game/app/SettingsLocal.h"
 #include "game/board/IItemContent.h"
 #include "game/board/ItemFeatures.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/live/MergeBoardSlotController.h"
+#include "game/board/live/MergeItemContentController.h"
+#include "game/board/records/MergeItemLocal.h"
+#include "game/data/UserData.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/Define.h"
 #include "game/shop/ShopController.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
@@ -222,11 +231,44 @@ TEST_P(FullBoardToasts, LieOffALaterBoardAndItsOrders) {
     }
 }
 
+/// A full board's notice that answers a tap in a popup over the board, as the storage's when a stored item has no
+/// cell to go back to, speaks of the board all the same, which is in sight again the moment the popup closes: it lies
+/// neither on the popup's texts and buttons while it is up nor on the board once it has gone.
+TEST_P(FullBoardToasts, LieOffTheBoardWhenThePopupOverItSpeaks) {
+    constexpr int Quests = 25;
+    LanguageChoice::Apply(GetParam().language);
+    const auto save = Saves::After(Quests);
+    save->Settings->SelectedLanguage = GetParam().language;
+    save->Inventory.Add(MergeItemLocalFactory::CreateDefault(ItemType::huayuan_gongju_02));
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    MergeBoardContent& board = *MergeBoardController::Instance->Board();
+    for (int y = 0; y < board.GetRow(); ++y)
+        for (int x = 0; x < Define::BoardCol; ++x)
+            if (board.AreaLock().IsUnlock(y) && !board.IsDisabledCell({x, y}) &&
+                !board.ItemContentManager().Get(Coord{x, y}))
+                board.ItemContentManager().CreateFromCoord(ItemType::huayuan_shoutao_01, {x, y}, {x, y});
+    game.Wait(1);
+    ASSERT_FALSE(board.SlotManager().GetEmptyNearestFromStack()) << "the board has room";
+    game.Tap("inventoryButton");
+    game.Until("ViewInventory/slots/huayuan_gongju_02");
+    game.Wait(0.5f);
+    game.Tap("ViewInventory/slots/huayuan_gongju_02");
+    game.Wait(0.6f);
+    ASSERT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{AppUtils::LocFormat("SpaceNotEnough_Tips_01")});
+    ExpectClearOf(game, "ViewInventory", "storage");
+    game.CloseViews();
+    game.Wait(0.3f);
+    ExpectOffTheBoard("storage closed");
+}
+
 ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 960, "English"}, Window{1920, 1080, "English"},
                   Window{700, 900, "English"}, Window{480, 854, "Spanish"}, Window{442, 786, "Spanish"},
                   Window{320, 568, "English"}, Window{410, 730, "Spanish"}, Window{1366, 730, "Spanish"},
                   Window{1800, 960, "English"}, Window{1800, 960, "Spanish"}, Window{1920, 1040, "Spanish"},
-                  Window{1024, 600, "Spanish"}, Window{1280, 720, "Spanish"});
+                  Window{1024, 600, "Spanish"}, Window{1280, 720, "Spanish"}, Window{1440, 900, "English"},
+                  Window{1024, 600, "English"}, Window{540, 960, "Spanish"});
 
 struct LessonToasts : Toasts {};
 

@@ -158,45 +158,22 @@ void ItemInfoPopup::Update() {
         AnnounceFound(arrival.type, arrival.index);
 }
 
-/// "Here it is!" stands on the found chain's heading, after its name, on none of the popup's texts (the chain's
-/// name, the tab's count) and not on the item found: where it would, it goes to the nearest clear place by the heading.
+/// "Here it is!" is the book's ordinary toast, in the toasts' own place: like every toast over a popup it stands off
+/// the popup's texts and buttons, and off the chain that it speaks of, which the list has brought to the top, where
+/// that place would lie on the chain's items.
 void ItemInfoPopup::AnnounceFound(ItemType type, int index) {
     const std::string text = AppUtils::LocFormat("Handbook_GetTips");
-    const Rect home = BubbleupNoticeView::Where(text);
     const Ref<Node> cell = _list->CellAt(index);
-    const Ref<Node> name = cell ? cell->FindDeep("chainTitle") : nullptr;
-    const Ref<Label> nameText = name ? name->GetComponent<Label>() : nullptr;
-    if (home.Size().x <= 0 || !nameText) return BubbleupNoticeView::Toast(text);
-    std::vector<Rect> keepClear;
-    if (const Ref<Node> item = cell->FindDeep(EnumName(type))) keepClear.push_back(item->WorldRect());
-    if (const Ref<Node> details = cell->FindDeep("details")) keepClear.push_back(details->WorldRect());
-    for (const Ref<Label>& label : GetNode()->GetComponentsInChildren<Label>(false)) {
-        const Node& node = *label->GetNode();
-        if (label->Text().empty() || !node.ActiveInHierarchy()) continue;
-        const Rect rect = node.WorldRect();
-        const Vec2 preferred = label->PreferredSize(), shown = rect.Size();
-        const float width = shown.x * std::clamp(preferred.x / std::max(1.f, node.Width()), 0.f, 1.f);
-        const float height = shown.y * std::clamp(preferred.y / std::max(1.f, node.Height()), 0.f, 1.f);
-        // Texts written from their left edge, as the chain's name is, end where their words do.
-        const float left = node.Get("align").AsString() == "left" ? rect.min.x : rect.Center().x - width / 2;
-        keepClear.push_back({{left, rect.Center().y - height / 2}, {left + width, rect.Center().y + height / 2}});
-    }
-    constexpr float Gap = 24;
-    const Rect nameRect = name->WorldRect();
-    const float nameEnds =
-        nameRect.min.x +
-        nameRect.Size().x * std::clamp(nameText->PreferredSize().x / std::max(1.f, name->Width()), 0.f, 1.f);
-    const Vec2 size = home.Size();
-    const Rect wanted{{nameEnds + Gap, nameRect.Center().y - size.y / 2},
-                      {nameEnds + Gap + size.x, nameRect.Center().y + size.y / 2}};
-    // It may stand over the list's edge, which its heading often touches once the list has glided there, as long as
-    // it stays on the popup and off its texts.
-    const Ref<Node> body = GetNode()->FindDeep("dialogBody");
-    const Rect area = body ? body->WorldRect() : _list->GetNode()->WorldRect();
-    const Rect placed = HintPlacement::Beside(wanted, keepClear, area, nameRect);
-    BubbleupNoticeView::ToastPlaced(text, placed.Center() - home.Center());
-    _announced = Announced{cell, PlaceInBody(*cell),
-                           Clock::RealTime() + BubbleupNoticeView::ShowSeconds(text) + BubbleupNoticeView::FadeTime};
+    std::vector<Rect> chain;
+    if (cell)
+        for (const ItemType member : DataItem::GetItemTypes(DataItem::GetCategory(type)))
+            if (const Ref<Node> item = cell->FindDeep(EnumName(member)); item && item->ActiveInHierarchy())
+                chain.push_back(item->WorldRect());
+    BubbleupNoticeView::ToastClearOf(text, chain);
+    if (cell)
+        _announced =
+            Announced{cell, PlaceInBody(*cell),
+                      Clock::RealTime() + BubbleupNoticeView::ShowSeconds(text) + BubbleupNoticeView::FadeTime};
 }
 
 Rect ItemInfoPopup::PlaceInBody(const Node& cell) const {
@@ -210,8 +187,8 @@ Rect ItemInfoPopup::PlaceInBody(const Node& cell) const {
     return {inBody(rect.min), inBody(rect.max)};
 }
 
-/// "Here it is!" stands beside its chain's heading: once the list scrolls, or the chain's cell changes, as when its
-/// reward is claimed and its rows close up, it would stand over whatever came there, and goes.
+/// "Here it is!" speaks of the chain at the top of the list: once the list scrolls, or the chain's cell changes, as
+/// when its reward is claimed and its rows close up, it would speak of whatever came there, and goes.
 void ItemInfoPopup::WatchAnnouncement() {
     constexpr float Still = 0.004f;
     if (!_announced) return;

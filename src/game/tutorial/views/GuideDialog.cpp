@@ -10,6 +10,8 @@
 #include "game/board/IItemContent.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/design/DataItem.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
 #include "game/foundation/InjectId.h"
@@ -65,13 +67,38 @@ Ref<IItemContent> LessonsToolbox() {
     return nullptr;
 }
 
-/// The cell where the lessons' toolbox puts what a tap makes next: the free one nearest to it.
-std::optional<Coord> LandingCell() {
-    const Ref<IItemContent> toolbox = LessonsToolbox();
+/// Once the lessons that come back to the toolbox are over, the garden's toolboxes on the board that give items,
+/// which the player goes on tapping while a later lesson's line is up, as the storage's.
+std::vector<Ref<IItemContent>> Toolboxes() {
+    std::vector<Ref<IItemContent>> toolboxes;
+    const Ref<GuideController> guide = GuideController::Instance;
     const Ref<MergeBoardController> boards = MergeBoardController::Instance;
     const Ref<MergeBoardContent> board = boards ? boards->Board() : nullptr;
-    if (!toolbox || !board || !toolbox->Coord()) return std::nullopt;
-    return board->SlotManager().GetEmptyAnyCoord(*toolbox->Coord());
+    if (!guide || !guide->IsFinish(TutorialStep::ProductItem3) || !board) return toolboxes;
+    constexpr int FirstThatGives = DataItem::GetLevel(GardenToolbox[0]);
+    for (const Ref<IItemContent>& item : board->ItemContentManager().ItemContents()) {
+        const ItemType type = item ? item->ItemType() : ItemType::None;
+        if (!item || !item->View() || !item->Coord() || board->IsDisabledCell(*item->Coord())) continue;
+        if (DataItem::GetCategory(type) != ItemCategory::huayuan_gongjuxiang ||
+            DataItem::GetLevel(type) < FirstThatGives || item->ItemLocal()->Lock)
+            continue;
+        toolboxes.push_back(item);
+    }
+    return toolboxes;
+}
+
+/// The cells where these toolboxes put what a tap makes next: for each, the free one nearest to it.
+std::vector<Coord> LandingCells(const std::vector<Ref<IItemContent>>& toolboxes) {
+    std::vector<Coord> cells;
+    const Ref<MergeBoardController> boards = MergeBoardController::Instance;
+    const Ref<MergeBoardContent> board = boards ? boards->Board() : nullptr;
+    if (!board) return cells;
+    for (const Ref<IItemContent>& toolbox : toolboxes)
+        if (const auto cell =
+                toolbox->Coord() ? board->SlotManager().GetEmptyAnyCoord(*toolbox->Coord()) : std::nullopt;
+            cell && std::ranges::find(cells, *cell) == cells.end())
+            cells.push_back(*cell);
+    return cells;
 }
 
 /// A cell of the board on the canvas, from the grid of its cells, whose first row is at the top.
@@ -223,23 +250,29 @@ void GuideDialog::LateUpdate() {
         Place(_term == GoToLobbyTerm);
         return;
     }
-    const std::optional<Coord> landing = LandingCell();
-    if (landing == std::exchange(_landing, landing) || !landing) return;
+    std::vector<Ref<IItemContent>> toolboxes = Toolboxes();
+    if (const Ref<IItemContent> toolbox = LessonsToolbox()) toolboxes.push_back(toolbox);
+    const std::vector<Coord> landing = LandingCells(toolboxes);
+    if (landing == std::exchange(_landing, landing) || landing.empty()) return;
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     const Ref<Node> grid = board && board->ActiveInHierarchy() ? board->FindDeep("grid") : nullptr;
     if (!grid) return;
-    const Rect cells = grid->WorldRect(), cell = CellRect(cells, *landing);
-    const Rect row{{cells.min.x, cell.min.y}, {cells.max.x, cell.max.y}};
-    if (HintPlacement::OverlapArea(row, _contentBG->WorldRect()) > 0) Place(_term == GoToLobbyTerm);
+    const Rect cells = grid->WorldRect();
+    for (const Coord at : landing) {
+        const Rect cell = CellRect(cells, at);
+        const Rect row{{cells.min.x, cell.min.y}, {cells.max.x, cell.max.y}};
+        if (HintPlacement::OverlapArea(row, _contentBG->WorldRect()) > 0) return Place(_term == GoToLobbyTerm);
+    }
 }
 
 void GuideDialog::OnDisable() { AppUtils::LocSetFont(_text, ""); }
 
 /// At the foot of the screen, or for the way back to town high over the board; else at the first of its places
 /// that is on the screen and clear of what is taught, and on the board of its rows and of every row that holds an
-/// item; else beside that, at the clear place nearest to the first; else over the rows that hold the fewest items.
-/// Where no place is clear of it all, the item panel gives way, unless a message on show names it, then the rows; where
-/// none is clear even so, it goes where it covers least.
+/// item; else beside that, at the clear place nearest to the first; else over the rows that hold the fewest items,
+/// off the rows of the toolboxes after the lessons where it can be. Where no place is clear of it all, the item panel
+/// gives way, unless a message on show names it, then the rows; where none is clear even so, it goes where it covers
+/// least.
 void GuideDialog::Place(bool high) {
     _placedForPanel = NamesThePanel();
     const Kept kept = Taught();
@@ -261,8 +294,11 @@ void GuideDialog::Place(bool high) {
     std::vector<Rect> withRows = all, rowsWithout = without;
     withRows.insert(withRows.end(), kept.rows.begin(), kept.rows.end());
     rowsWithout.insert(rowsWithout.end(), kept.rows.begin(), kept.rows.end());
+    // The garden's toolboxes after the lessons give way before those rows do.
+    std::vector<Rect> withToolboxes = withRows;
+    withToolboxes.insert(withToolboxes.end(), kept.toolboxes.begin(), kept.toolboxes.end());
     // First clear of every row that holds an item, off the board where the window has room beside it.
-    std::vector<Rect> withItems = withRows;
+    std::vector<Rect> withItems = withToolboxes;
     for (const auto& [row, items] : kept.items) withItems.push_back(row);
     for (const float height : heights)
         if (const Rect box = placed(height); IsInside(box, screen) && IsClear(box, withItems)) return;
@@ -271,6 +307,7 @@ void GuideDialog::Place(bool high) {
         IsInside(beside, screen) && IsClear(beside, withItems))
         best = beside;
     // Else over the emptiest rows, clear of the rest.
+    if (!best) best = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
     if (!best) best = OverTheEmptiestRows(wanted, kept.items, withRows, screen);
     for (const std::vector<Rect>* tier : {&withRows, &rowsWithout, &all, &without}) {
         if (best) break;
@@ -315,12 +352,21 @@ GuideDialog::Kept GuideDialog::Taught() const {
     if (const Ref<Node> board = FindInjected(InjectId::MissionGame); board && board->ActiveInHierarchy()) {
         if (const Ref<Node> grid = board->FindDeep("grid"); grid && grid->ActiveInHierarchy()) {
             const Rect cells = grid->WorldRect();
-            if (const Ref<IItemContent> toolbox = LessonsToolbox()) taught.push_back(toolbox->View()->WorldRect());
-            // And the empty cell where its next product lands.
-            if (const std::optional<Coord> landing = LandingCell()) taught.push_back(CellRect(cells, *landing));
+            const auto rowOf = [&](const Rect& rect) {
+                return Rect{{cells.min.x, rect.min.y}, {cells.max.x, rect.max.y}};
+            };
+            if (const Ref<IItemContent> toolbox = LessonsToolbox()) {
+                taught.push_back(toolbox->View()->WorldRect());
+                // And the empty cell where its next product lands.
+                for (const Coord landing : LandingCells({toolbox})) taught.push_back(CellRect(cells, landing));
+            }
             for (const Rect& rect : taught)
-                if (HintPlacement::OverlapArea(rect, cells) > 0)
-                    add(kept.rows, {{cells.min.x, rect.min.y}, {cells.max.x, rect.max.y}}, 0);
+                if (HintPlacement::OverlapArea(rect, cells) > 0) add(kept.rows, rowOf(rect), 0);
+            // After them, the garden's toolboxes and the cells where they put what they make.
+            const std::vector<Ref<IItemContent>> toolboxes = Toolboxes();
+            for (const Ref<IItemContent>& toolbox : toolboxes)
+                add(kept.toolboxes, rowOf(toolbox->View()->WorldRect()), 0);
+            for (const Coord landing : LandingCells(toolboxes)) add(kept.toolboxes, rowOf(CellRect(cells, landing)), 0);
             // The other rows with items in them, which the player may want to touch while the lesson runs.
             kept.items = ItemRows(cells);
         }

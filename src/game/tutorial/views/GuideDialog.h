@@ -58,6 +58,10 @@ private:
         std::vector<Rect> always;
         /// On the board, the rows of what is taught, which it covers only where it finds no room clear of them.
         std::vector<Rect> rows;
+        /// On the board, once the lessons that come back to the toolbox are over, the rows of the garden's toolboxes
+        /// and of the cells where they put what they make, which the player goes on tapping while a later lesson's
+        /// line is up: they give way before the rows of what is taught.
+        std::vector<Rect> toolboxes;
         /// The item panel, which it covers only where nothing else leaves room.
         std::vector<Rect> panel;
         /// The board's orders.
@@ -89,8 +93,8 @@ private:
     std::optional<Resume> _resume;
     /// Whether it was placed while a message sent the player to the item panel.
     bool _placedForPanel = false;
-    /// The cell where the lessons' toolbox puts its next product, when last looked.
-    std::optional<Coord> _landing;
+    /// The cells where the toolboxes that it keeps in sight put their next products, when last looked.
+    std::vector<Coord> _landing;
     ScreenController* _screens = nullptr;
 };
 

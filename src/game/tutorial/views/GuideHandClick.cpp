@@ -5,6 +5,7 @@
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
@@ -12,6 +13,7 @@
 #include "engine/world/World.h"
 #include "game/city/camera/CameraController.h"
 #include "game/economy/TopHudController.h"
+#include "game/foundation/InjectId.h"
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/ScreenController.h"
@@ -37,6 +39,20 @@ Vec2 Rotated(Vec2 vector, float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     const float cos = std::cos(radians), sin = std::sin(radians);
     return {vector.x * cos - vector.y * sin, vector.x * sin + vector.y * cos};
+}
+
+/// Where the board's item panel writes the name of the item chosen and what it does.
+std::vector<Rect> ChosenItemsWords() {
+    std::vector<Rect> words;
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    const Ref<Node> panel = board && board->ActiveInHierarchy() ? board->FindDeep("itemPanel") : nullptr;
+    const Ref<Node> selected = panel && panel->ActiveInHierarchy() ? panel->FindDeep("selected") : nullptr;
+    if (!selected || !selected->ActiveInHierarchy()) return words;
+    for (const char* part : {"itemName", "itemDesc"})
+        if (const Ref<Node> node = selected->FindDeep(part); node && node->ActiveInHierarchy() && node->Alpha() > 0)
+            if (const Ref<Label> label = node->GetComponent<Label>(); label && !label->Text().empty())
+                words.push_back(HintPlacement::TextOf(*label));
+    return words;
 }
 
 }  // namespace
@@ -248,6 +264,11 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
     std::vector<Rect> counters;
     for (const Rect& counter : TopHudController::ShownCounters())
         counters.push_back({counter.min - Vec2{Gap, Gap}, counter.max + Vec2{Gap, Gap}});
+    // So it does off the words of the board's panel that name the item chosen and say what it does, as the chest's
+    // "It's open! Tap to take out what's inside.", which a lesson asks the player to read: lying on part of them is
+    // no lesser evil than lying on a short text.
+    for (const Rect& words : ChosenItemsWords())
+        counters.push_back({words.min - Vec2{Gap, Gap}, words.max + Vec2{Gap, Gap}});
     const auto wholeGlove = [&](const HandPose& pose, Vec2 mirror) {
         const Vec2 wrist = aim + Clearance(pose, mirror) + Reach(pose) * mirror;
         const Vec2 tip = wrist - Rotated(_wrist, pose.Angle) * mirror;

@@ -16,7 +16,7 @@ namespace orvale::HintPlacement {
 /// is on `screen` and clear of everything in `keepClear` (what it points at, its row, the hand); otherwise it goes
 /// beside what it would lie on, or beside all of it (above, below, left or right): to the clear place nearest to where
 /// it was wanted, or, when none has room, to where it covers least. It is always moved onto the screen, as far as it
-/// fits there. A hint that names something (`named`, such as the heading of the chain that it announces) stands by it:
+/// fits there. A hint that names something (`named`, such as a heading that it speaks of) stands by it:
 /// of the clear places, those that touch it come first, however near the others lie to where it was wanted.
 Rect Beside(const Rect& wanted, const std::vector<Rect>& keepClear, const Rect& screen,
             const std::optional<Rect>& named = std::nullopt);
