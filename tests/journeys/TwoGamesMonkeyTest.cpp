@@ -1,4 +1,7 @@
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 
 #include "driver/Monkey.h"
 #include "engine/base/Files.h"
@@ -8,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/UserData.h"
 #include "game/foundation/GlobalVars.h"
+#include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
@@ -35,6 +39,9 @@ Monkey::Bias Bias() { return {Strings::Split(Favoured, ','), Strings::Split(Avoi
 /// played by monkeys at once, between bursts of chat, presents, a kick, a leave and joins.
 struct TwoGamesMonkey : testing::Test {
     static constexpr int Rounds = 4, ActionsPerRound = 400;
+    /// What a loaded machine may take to hand a line over on the wall: an answer that the chat gives up on, and the
+    /// reconnect that follows it.
+    static constexpr double ServerTurnSeconds = 2 * ChatController::AnswerTimeoutSec;
 
     void Tap(std::string_view target) {
         game.Tap(target);
@@ -101,6 +108,15 @@ struct TwoGamesMonkey : testing::Test {
             if (left && line->Sender == from) lines.push_back(line->Chat);
         }
         return lines;
+    }
+    /// Runs the game until the condition holds or this long has passed on the wall clock, and gives the time taken.
+    double WaitOnTheWall(double seconds, const std::function<bool()>& condition) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto since = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        game.Until([&] { return condition() || since() > seconds; }, "the wall's time", 1e6);
+        return since();
     }
     static std::string ScriptOf(std::initializer_list<std::string_view> lines) {
         std::string script;
@@ -209,6 +225,13 @@ TEST_F(TwoGamesMonkey, FriendsInOneGuildPlayedAtOnceBreakNothingAndStillHearEach
                                             "tap guildButton\nwait 3\ntree chatList\n");
     EXPECT_TRUE(Strings::Contains(seen, "last words from Ada")) << seen;
     OpenGuild();
+    // The line comes on the open channel, or in the history that the chat reads on joining anew (as it does when the
+    // town loads, or after a server that did not answer), in the server's time: a few seconds of this game's clock
+    // are a fraction of one on the wall. So the wait is for the line, as long as a loaded machine takes, and a little
+    // more after it, in which a second copy would show.
+    const double waited = WaitOnTheWall(
+        ServerTurnSeconds, [&] { return std::ranges::count(Heard("Zephyrine"), "last words from Zephyrine") > 0; });
+    std::cout << "Zephyrine's last line showed in Ada's game after " << waited << " s on the wall\n";
     game.Wait(2);
     const auto heard = Heard("Zephyrine");
     EXPECT_TRUE(std::ranges::count(heard, "last words from Zephyrine") == 1) << Chat();
