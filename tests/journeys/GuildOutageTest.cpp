@@ -126,7 +126,16 @@ TEST_F(GuildOutage, LinesTypedWhileTheServerIsSilentWaitMarkedAndGoOnceWhenItAns
     game.Tap("chatPage/btnEmoticon");
     game.Wait(0.5f);
     game.Tap("emoticonPicker/item#2");
-    game.Until([&] { return Toasted("UIGuildChat_WillSend"); }, "the player told that the lines wait");
+    // The chat gives up on the server's answer after its wait on the wall, which the game's clock outruns here.
+    const auto typed = std::chrono::steady_clock::now();
+    game.Until(
+        [&] {
+            const bool late = std::chrono::steady_clock::now() - typed >
+                              std::chrono::duration<double>(2 * ChatController::AnswerTimeoutSec);
+            return Toasted("UIGuildChat_WillSend") || late;
+        },
+        "the player told that the lines wait", 1e6);
+    ASSERT_TRUE(Toasted("UIGuildChat_WillSend"));
     EXPECT_FALSE(Toasted("UIGuild_NetworkError"));
     EXPECT_TRUE(Chat().LastKept());
     // Each waits in the list, marked, in the order it was typed.

@@ -109,14 +109,13 @@ struct TwoGamesMonkey : testing::Test {
         }
         return lines;
     }
-    /// Runs the game until the condition holds or this long has passed on the wall clock, and gives the time taken.
-    double WaitOnTheWall(double seconds, const std::function<bool()>& condition) {
+    /// Runs the game until the condition holds or this long has passed on the wall clock.
+    void WaitOnTheWall(double seconds, const std::function<bool()>& condition) {
         const auto start = std::chrono::steady_clock::now();
-        const auto since = [&] {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto over = [&] {
+            return std::chrono::steady_clock::now() - start > std::chrono::duration<double>(seconds);
         };
-        game.Until([&] { return condition() || since() > seconds; }, "the wall's time", 1e6);
-        return since();
+        game.Until([&] { return condition() || over(); }, "the wall's time", 1e6);
     }
     static std::string ScriptOf(std::initializer_list<std::string_view> lines) {
         std::string script;
@@ -224,14 +223,17 @@ TEST_F(TwoGamesMonkey, FriendsInOneGuildPlayedAtOnceBreakNothingAndStillHearEach
     const std::string seen = zephyrine.Play("start\nsettle\n" + Saying("last words from Zephyrine") +
                                             "tap guildButton\nwait 3\ntree chatList\n");
     EXPECT_TRUE(Strings::Contains(seen, "last words from Ada")) << seen;
-    OpenGuild();
     // The line comes on the open channel, or in the history that the chat reads on joining anew (as it does when the
     // town loads, or after a server that did not answer), in the server's time: a few seconds of this game's clock
     // are a fraction of one on the wall. So the wait is for the line, as long as a loaded machine takes, and a little
     // more after it, in which a second copy would show.
-    const double waited = WaitOnTheWall(
-        ServerTurnSeconds, [&] { return std::ranges::count(Heard("Zephyrine"), "last words from Zephyrine") > 0; });
-    std::cout << "Zephyrine's last line showed in Ada's game after " << waited << " s on the wall\n";
+    const auto resumed = std::chrono::steady_clock::now();
+    OpenGuild();
+    WaitOnTheWall(ServerTurnSeconds,
+                  [&] { return std::ranges::count(Heard("Zephyrine"), "last words from Zephyrine") > 0; });
+    std::cout << "Zephyrine's last line showed in Ada's game "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - resumed).count()
+              << " s on the wall after it went on\n";
     game.Wait(2);
     const auto heard = Heard("Zephyrine");
     EXPECT_TRUE(std::ranges::count(heard, "last words from Zephyrine") == 1) << Chat();
