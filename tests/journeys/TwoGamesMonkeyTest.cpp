@@ -223,15 +223,18 @@ TEST_F(TwoGamesMonkey, FriendsInOneGuildPlayedAtOnceBreakNothingAndStillHearEach
     const std::string seen = zephyrine.Play("start\nsettle\n" + Saying("last words from Zephyrine") +
                                             "tap guildButton\nwait 3\ntree chatList\n");
     EXPECT_TRUE(Strings::Contains(seen, "last words from Ada")) << seen;
-    // The line comes on the open channel, or in the history that the chat reads on joining anew (as it does when the
-    // town loads, or after a server that did not answer), in the server's time: a few seconds of this game's clock
-    // are a fraction of one on the wall. So the wait is for the line, as long as a loaded machine takes, and a little
-    // more after it, in which a second copy would show.
+    // The last line comes on the open channel, or in the history that the chat reads on joining anew (as it does when
+    // the town loads, or after a server that did not answer), and an older one only in that history, in the server's
+    // time: a few seconds of this game's clock are a fraction of one on the wall. So the wait is for the lines, as long
+    // as a loaded machine takes, and a little more after it, in which a second copy would show.
     const auto resumed = std::chrono::steady_clock::now();
     OpenGuild();
-    WaitOnTheWall(ServerTurnSeconds,
-                  [&] { return std::ranges::count(Heard("Zephyrine"), "last words from Zephyrine") > 0; });
-    std::cout << "Zephyrine's last line showed in Ada's game "
+    WaitOnTheWall(ServerTurnSeconds, [&] {
+        const auto heard = Heard("Zephyrine");
+        return std::ranges::count(heard, "last words from Zephyrine") > 0 &&
+               std::ranges::count(heard, "round 0 from Zephyrine") > 0;
+    });
+    std::cout << "Zephyrine's lines showed in Ada's game "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - resumed).count()
               << " s on the wall after it went on\n";
     game.Wait(2);
