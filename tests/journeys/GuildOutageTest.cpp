@@ -9,6 +9,7 @@
 #include "engine/base/Paths.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Clock.h"
 #include "game/foundation/AppUtils.h"
 #include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
@@ -125,7 +126,16 @@ TEST_F(GuildOutage, LinesTypedWhileTheServerIsSilentWaitMarkedAndGoOnceWhenItAns
     game.Tap("chatPage/btnEmoticon");
     game.Wait(0.5f);
     game.Tap("emoticonPicker/item#2");
-    game.Until([&] { return Toasted("UIGuildChat_WillSend"); }, "the player told that the lines wait");
+    // The chat gives up on the server's answer after its wait on the wall, which the game's clock outruns here.
+    const auto typed = std::chrono::steady_clock::now();
+    game.Until(
+        [&] {
+            const bool late = std::chrono::steady_clock::now() - typed >
+                              std::chrono::duration<double>(2 * ChatController::AnswerTimeoutSec);
+            return Toasted("UIGuildChat_WillSend") || late;
+        },
+        "the player told that the lines wait", 1e6);
+    ASSERT_TRUE(Toasted("UIGuildChat_WillSend"));
     EXPECT_FALSE(Toasted("UIGuild_NetworkError"));
     EXPECT_TRUE(Chat().LastKept());
     // Each waits in the list, marked, in the order it was typed.
@@ -269,6 +279,33 @@ TEST_F(GuildOutage, ALineTypedWhileTheServerIsSilentGoesOnceThoughTheGameIsKille
     std::ranges::sort(mine);
     EXPECT_EQ(mine, (std::vector<std::string>{"and another", "kept through a kill"}));
     EXPECT_TRUE(game.Get<UserData>().Guild->ChatWaiting.empty());
+}
+
+TEST_F(GuildOutage, AServerThatIsSlowForAMomentIsWaitedForOnTheWallClock) {
+    // The server is busy for a moment (its machine loaded), well within the wait for an answer, while the game's clock
+    // runs on past that wait, as a bot's and a test's run ahead of the wall's: the wait is the wall's, so the chat
+    // keeps its connection and the line goes on it, once, without being kept.
+    Hang();
+    const auto stopped = std::chrono::steady_clock::now();
+    const double gameStopped = Clock::RealTime();
+    const auto sent = Chat().Send("one moment", false);
+    game.Until(
+        [&] {
+            return std::chrono::steady_clock::now() - stopped > std::chrono::milliseconds(1500) &&
+                   Clock::RealTime() - gameStopped > ChatController::AnswerTimeoutSec + 2;
+        },
+        "a busy moment", 1e6);
+    ASSERT_LT(std::chrono::steady_clock::now() - stopped,
+              std::chrono::duration<double>(ChatController::AnswerTimeoutSec));
+    EXPECT_TRUE(Chat().IsConnected());
+    EXPECT_FALSE(sent.IsDone());
+    Continue();
+    game.Until([&] { return sent.IsDone(); }, "the answer", 1e6);
+    EXPECT_TRUE(sent.Result());
+    EXPECT_FALSE(Chat().LastKept());
+    EXPECT_TRUE(Chat().IsConnected());
+    EXPECT_EQ(MyLines(), std::vector<std::string>{"one moment"});
+    EXPECT_TRUE(Waiting().empty());
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 
 #include "driver/Monkey.h"
 #include "engine/base/Files.h"
@@ -8,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/UserData.h"
 #include "game/foundation/GlobalVars.h"
+#include "game/guild/ChatController.h"
 #include "game/guild/GuildController.h"
 #include "game/guild/GuildIdController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
@@ -35,6 +39,9 @@ Monkey::Bias Bias() { return {Strings::Split(Favoured, ','), Strings::Split(Avoi
 /// played by monkeys at once, between bursts of chat, presents, a kick, a leave and joins.
 struct TwoGamesMonkey : testing::Test {
     static constexpr int Rounds = 4, ActionsPerRound = 400;
+    /// What a loaded machine may take to hand a line over on the wall: an answer that the chat gives up on, and the
+    /// reconnect that follows it.
+    static constexpr double ServerTurnSeconds = 2 * ChatController::AnswerTimeoutSec;
 
     void Tap(std::string_view target) {
         game.Tap(target);
@@ -101,6 +108,14 @@ struct TwoGamesMonkey : testing::Test {
             if (left && line->Sender == from) lines.push_back(line->Chat);
         }
         return lines;
+    }
+    /// Runs the game until the condition holds or this long has passed on the wall clock.
+    void WaitOnTheWall(double seconds, const std::function<bool()>& condition) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto over = [&] {
+            return std::chrono::steady_clock::now() - start > std::chrono::duration<double>(seconds);
+        };
+        game.Until([&] { return condition() || over(); }, "the wall's time", 1e6);
     }
     static std::string ScriptOf(std::initializer_list<std::string_view> lines) {
         std::string script;
@@ -208,7 +223,20 @@ TEST_F(TwoGamesMonkey, FriendsInOneGuildPlayedAtOnceBreakNothingAndStillHearEach
     const std::string seen = zephyrine.Play("start\nsettle\n" + Saying("last words from Zephyrine") +
                                             "tap guildButton\nwait 3\ntree chatList\n");
     EXPECT_TRUE(Strings::Contains(seen, "last words from Ada")) << seen;
+    // The last line comes on the open channel, or in the history that the chat reads on joining anew (as it does when
+    // the town loads, or after a server that did not answer), and an older one only in that history, in the server's
+    // time: a few seconds of this game's clock are a fraction of one on the wall. So the wait is for the lines, as long
+    // as a loaded machine takes, and a little more after it, in which a second copy would show.
+    const auto resumed = std::chrono::steady_clock::now();
     OpenGuild();
+    WaitOnTheWall(ServerTurnSeconds, [&] {
+        const auto heard = Heard("Zephyrine");
+        return std::ranges::count(heard, "last words from Zephyrine") > 0 &&
+               std::ranges::count(heard, "round 0 from Zephyrine") > 0;
+    });
+    std::cout << "Zephyrine's lines showed in Ada's game "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - resumed).count()
+              << " s on the wall after it went on\n";
     game.Wait(2);
     const auto heard = Heard("Zephyrine");
     EXPECT_TRUE(std::ranges::count(heard, "last words from Zephyrine") == 1) << Chat();

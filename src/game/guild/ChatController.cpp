@@ -29,12 +29,11 @@
 #include "platform/RealtimeSocket.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace orvale {
 namespace {
 
-/// How long a request waits for the server's answer.
-constexpr double AnswerTimeoutSec = 10;
 constexpr int JoinRequestCode = -5;
 /// The server's code for a line that came too soon after the others.
 constexpr int TooManyLinesCode = 8;
@@ -353,7 +352,11 @@ double ChatController::RestAsked(const Json& reply) {
 
 Task<> ChatController::ExpireAnswer(std::string cid) {
     const RealtimeSocket* socket = _socket.get();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(AnswerTimeoutSec);
+    // The wait is the wall's as much as the game's: a game whose clock runs ahead of the wall (a bot's, a test's)
+    // would otherwise give up on a server that is only busy, and miss what it says meanwhile on the dropped socket.
     co_await Delay(AnswerTimeoutSec, TimeKind::Real);
+    while (_pending.contains(cid) && std::chrono::steady_clock::now() < deadline) co_await NextFrame();
     if (const auto found = _pending.find(cid); found != _pending.end()) {
         const auto pending = found->second;
         _pending.erase(found);

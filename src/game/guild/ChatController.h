@@ -32,6 +32,9 @@ public:
     /// After an outage the chat tries again, first after this wait, then after twice the last, up to the longest.
     static constexpr double FirstRetrySec = NetWorkController::FirstRetrySeconds;
     static constexpr double LongestRetrySec = NetWorkController::LongestRetrySeconds;
+    /// How long a request waits for the server's answer, on the wall clock: a game whose clock runs ahead of the wall
+    /// (a bot's, a test's) does not give up on a server that is only busy.
+    static constexpr double AnswerTimeoutSec = 10;
 
     explicit ChatController(UserData& userData);
     ~ChatController() override;
