@@ -5,6 +5,9 @@
 # make the window as small as the game's shortest canvas, and it opens at that size again.
 set -euo pipefail
 program=$1
+for tool in xvfb-run openbox wmctrl xprop xwininfo xdotool; do
+    command -v $tool >/dev/null || { echo "No $tool here: the window's shape is not checked"; exit 77; }
+done
 
 if [ -z "${SHAPE_CASE:-}" ]; then
     # A screen, the size the window was left at ("-" for a first start) and whether maximised, and what must hold.
