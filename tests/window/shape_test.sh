@@ -15,6 +15,7 @@ if [ -z "${SHAPE_CASE:-}" ]; then
         "1024x768 540x743 maximised restores-to-kept"
         "1024x768 540x960 maximised restores-to-room"
         "1366x768 700x740 maximised restores-to-kept"
+        "1024x768 540x960 full-screen restores-to-room"
         "1440x900 - plain shrinks-to-smallest"
         "1920x1080 - plain shrinks-to-smallest"
         "1024x600 - plain smallest-is-the-room"
@@ -41,8 +42,9 @@ eventually() {
 
 if [ "$kept" != - ]; then
     maximised=$([ "$state" = maximised ] && echo true || echo false)
-    echo "{\"windowSize\": {\"width\": ${kept%x*}, \"height\": ${kept#*x}, \"maximized\": $maximised}}" \
-        >"$work/orvale/settings.json"
+    full=$([ "$state" = full-screen ] && echo true || echo false)
+    echo "{\"windowSize\": {\"width\": ${kept%x*}, \"height\": ${kept#*x}, \"maximized\": $maximised," \
+        "\"fullScreen\": $full}}" >"$work/orvale/settings.json"
 fi
 
 openbox >/dev/null 2>&1 &
@@ -82,8 +84,13 @@ read_frame
 room_height=$((screen_height - top - bottom))
 case $check in
 restores-to-kept | restores-to-room)
-    xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_VERT || fail "it did not open maximised"
-    wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+    if [ "$state" = full-screen ]; then
+        xprop -id "$window" _NET_WM_STATE | grep -q FULLSCREEN || fail "it did not open full screen"
+        wmctrl -i -r "$window" -b remove,fullscreen
+    else
+        xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_VERT || fail "it did not open maximised"
+        wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+    fi
     sleep 1.5
     # A plain window's frame, which a maximised one lacks.
     read_frame
