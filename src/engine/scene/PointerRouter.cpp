@@ -592,6 +592,7 @@ bool Input::TakesPressAt(Vec2 point) {
         if (router.CloseToLastTap(point)) return false;
         hit = RaycastThroughInert(point);
     }
+    if (router.ContinuesRun(point) && router.CameDuringRun(hit)) return false;
     const Node* handler = PressHandler(hit);
     return !handler || router.TakesQuickTap(point, handler);
 }
