@@ -1,17 +1,21 @@
 #include "driver/Targets.h"
+#include "engine/base/Design.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Paths.h"
 #include "engine/net/System.h"
+#include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
 #include "game/board/BoardToast.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/city_objects/DialogueController.h"
+#include "game/city_objects/DialogueDataLocal.h"
 #include "game/foundation/AppUtils.h"
 #include "game/profile_mail/ProfileDataLocal.h"
 #include "game/quests/QuestData.h"
+#include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
@@ -225,6 +229,67 @@ TEST_F(QuickTaps, APopupClosesWhileItOpens) {
     game.Back();
     game.Wait(0.1f);
     EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "Escape did nothing while the popup opened";
+}
+
+/// The player finishes a task and taps on through the short scene that follows as fast as their thumb goes, where the
+/// promoted game's banner of the task list will come: the list opens as the scene ends, under the thumb. However fast
+/// and however long the taps go on, none of them is taken by the list that came under them; the first tap after a
+/// pause is.
+TEST_F(QuickTaps, TapsThroughTheEndOfASceneAreNotTakenByTheListThatOpensUnderThem) {
+    constexpr int Task = 200003, ItsScene = 200001;
+    save->Quest->Completed.Clear();
+    for (const QuestDesign& quest : Design::All<QuestDesign>()) {
+        if (quest.Id == Task) break;
+        save->Quest->Completed.Add(quest.Id);
+    }
+    save->DialogueData->CompletedOneTime.Remove(ItsScene);
+    int column = 0;
+    for (const QuestItemData& need : QuestData::GetNeedItem(Task)) {
+        if (need.currency == Currencies::Coin) save->Gold = need.count;
+        for (int i = 0; need.IsItem() && i < need.count; ++i) Put({column++, 0}, need.item);
+    }
+    std::vector<std::string> opened;
+    const auto playing = [] {
+        return DialogueController::IsProgress() && !DialogueController::Instance->GetDatas().empty() &&
+               DialogueController::Instance->GetDatas().front()->Group == ItsScene;
+    };
+
+    for (const float between : {0.1f, 0.2f, 0.3f}) {
+        SCOPED_TRACE(Format("a tap every {0} s", between));
+        opened.clear();
+        game.StartOn(*save);
+        Lifetime scope;
+        OnUrlOpened().Subscribe(scope, [&](const std::string& url) { opened.push_back(url); });
+        // A browser takes the page.
+        ReplaceUrlOpener([](const std::string&) { return true; });
+        game.Tap("questButton");
+        game.Until("harbo");
+        game.Wait(1);
+        const Vec2 banner = game.Locate("harbo");
+        game.Tap(Format("quest{0}/buttonView", Task));
+        game.Until("ViewQuestInfoItem/buttonComplete");
+        game.Wait(1);
+        game.Tap("ViewQuestInfoItem/buttonComplete");
+        game.Until(playing, "the task's scene", 30);
+        game.Until("ViewFullDialogue");
+        game.Wait(1);
+
+        // Through the scene's lines, and on for two seconds after it has ended.
+        int taps = 0, after = 0;
+        for (; taps < 100 && after < static_cast<int>(2 / between); ++taps) {
+            if (!playing()) ++after;
+            game.Press(banner);
+            game.Wait(between - 2 * Application::FrameTime);
+        }
+        ASSERT_FALSE(playing()) << "the scene did not end in " << taps << " taps";
+        ASSERT_TRUE(game.Shown("harbo")) << "the list did not open after the scene";
+        EXPECT_TRUE(opened.empty()) << opened.size() << " of " << after << " taps after the scene opened the page";
+
+        game.Wait(0.6f);
+        game.Press(banner);
+        game.Wait(1);
+        EXPECT_EQ(opened.size(), 1u) << "a tap after a pause";
+    }
 }
 
 /// On a full board the toolbox and the chest give nothing, and say why once, however often they are tapped.

@@ -38,15 +38,23 @@ constexpr double CalmAfterSeconds = 1.5;
 /// again, a fidget that plays now and then or a countdown's next figure, brings the calm pace back.
 constexpr int StillFrameEvery = 15;
 constexpr int StillAfterUndrawnFrames = 3;
-/// The smallest window, in device pixels, that draws the smallest text large enough to read.
+/// The smallest window, in device pixels, that draws the smallest text large enough to read in the reference canvas:
+/// a window asked smaller grows to it in its own shape.
 constexpr QSize SmallestWindow(static_cast<int>(Canvas::ReferenceWidth* Canvas::SmallestDevicePixelsPerUnit),
                                static_cast<int>(Canvas::ReferenceHeight* Canvas::SmallestDevicePixelsPerUnit));
+/// The smallest window, in device pixels, that the game draws in: its shortest canvas, whose smallest text is still
+/// large enough to read. A player may make the window that small.
+constexpr QSize SmallestCanvasWindow(static_cast<int>(Canvas::ReferenceWidth* Canvas::SmallestDevicePixelsPerUnit),
+                                     static_cast<int>(Canvas::ShortestHeight* Canvas::SmallestDevicePixelsPerUnit));
 /// The most of the screen's height that a new window takes.
 constexpr qreal ScreenShare = 0.92;
 constexpr QRgb BarColor = 0x1d3b40;
 /// A resize is taken for the window's normal size only once it has stood this long with the window neither maximised
 /// nor full screen: a window manager that maximises may resize the window before it says so.
 constexpr int ResizeSettlesMilliseconds = 400;
+/// How often, and how many times, a window that has shown or changed its state looks whether it has its frame yet.
+constexpr int FramingMilliseconds = 200;
+constexpr int FramingTries = 25;
 
 Application* current = nullptr;
 volatile std::sig_atomic_t askedToEnd = false;
@@ -86,10 +94,10 @@ QSize Accepted(QSize asked, qreal devicePixelRatio, QSize room = {}) {
     return room.isValid() ? accepted.boundedTo(room) : accepted;
 }
 
-/// The least a window on this screen may be resized to: the smallest readable window, or the whole screen where it is
-/// smaller than that.
+/// The least a window on this screen may be resized to: the shortest canvas that draws readable text, or as much of it
+/// as the screen shows where that is less.
 QSize Smallest(qreal devicePixelRatio, QSize room) {
-    const QSize smallest = Accepted({}, devicePixelRatio);
+    const QSize smallest = (QSizeF(SmallestCanvasWindow) / devicePixelRatio).toSize();
     return room.isValid() ? smallest.boundedTo(room) : smallest;
 }
 
@@ -104,9 +112,15 @@ QSize Room(const GameWindow& window, QSize given) {
 
 /// The size that a window asked `asked` opens at in `room`. Only a window that the room cannot hold, as the first
 /// window on a screen shorter than it, is scaled down to a share of the screen; a size that fits, the one the player
-/// left the window at, opens as it was.
-QSize Opening(QSize asked, qreal devicePixelRatio, QSize room) {
-    if (room.isValid() && asked.height() > room.height()) asked.scale(room * ScreenShare, Qt::KeepAspectRatio);
+/// left the window at, opens as it was. A window on a screen (`onScreen`) opens at any size that the player may resize
+/// it to, since that is the size they left it at; a window of tests grows to the smallest readable one in its shape.
+QSize Opening(QSize asked, qreal devicePixelRatio, QSize room, bool onScreen) {
+    if (room.isValid() && asked.height() > room.height()) {
+        asked.scale(room * ScreenShare, Qt::KeepAspectRatio);
+    } else if (const QSize least = Smallest(devicePixelRatio, room);
+               onScreen && asked.width() >= least.width() && asked.height() >= least.height()) {
+        return room.isValid() ? asked.boundedTo(room) : asked;
+    }
     return Accepted(asked, devicePixelRatio, room);
 }
 
@@ -116,30 +130,8 @@ QSize Opening(QSize asked, qreal devicePixelRatio, QSize room) {
 /// the screen had not (on a short screen, each start would widen it). A window the player has resized only keeps to
 /// the room.
 QSize Framed(QSize now, QSize opened, QSize asked, qreal devicePixelRatio, QSize room) {
-    if (now == opened) return Opening(asked, devicePixelRatio, room);
+    if (now == opened) return Opening(asked, devicePixelRatio, room, true);
     return now.boundedTo(room);
-}
-
-/// Once the window manager has framed the window, the window and its frame fit in what the screen shows: a window as
-/// tall as the screen would have its bottom, the town's buttons and the board's last row, under the screen's edge.
-/// A window that opened maximised or full screen keeps to the screen too, and only that: its frame is not the frame
-/// of a plain window.
-void KeepOnScreen(GameWindow& window, QSize opened, QSize asked) {
-    if (!window.screen() || window.frameMargins().isNull()) return;
-    const QSize room = Room(window, {});
-    window.setMinimumSize(Smallest(window.devicePixelRatio(), room));
-    if (window.windowStates() & ~Qt::WindowActive) return;
-    if (const QSize framed = Framed(window.size(), opened, asked, window.devicePixelRatio(), room);
-        framed != window.size())
-        window.resize(framed);
-    const QRect available = window.screen()->availableGeometry();
-    QRect frame = window.frameGeometry();
-    if (available.contains(frame)) return;
-    frame.moveTop(
-        std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() - frame.height() + 1)));
-    frame.moveLeft(
-        std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() - frame.width() + 1)));
-    window.setFramePosition(frame.topLeft());
 }
 
 }  // namespace
@@ -197,13 +189,58 @@ struct Application::Host {
             if (IsNormal(window.windowStates())) normalSize = window.size();
             NoteShape();
         });
+        framing.setInterval(FramingMilliseconds);
+        QObject::connect(&framing, &QTimer::timeout, &window, [this] {
+            if (!window.frameMargins().isNull() || ++framingTries > FramingTries) {
+                framing.stop();
+                KeepOnScreen();
+            }
+        });
         QObject::connect(&window, &QWindow::windowStateChanged, &settling, [this](Qt::WindowState state) {
             // Restored, it takes the size that it had before, which not every window manager gives back: some know
-            // only the whole screen for a window that opened maximised.
-            if (IsNormal(state) && (keptShape.maximized || keptShape.fullScreen) && window.size() != normalSize)
-                window.resize(normalSize);
+            // only the whole screen for a window that opened maximised. Its plain frame is known a moment later.
+            if (IsNormal(state) && (keptShape.maximized || keptShape.fullScreen)) {
+                if (window.size() != normalSize) window.resize(normalSize);
+                AwaitFrame();
+            }
             NoteShape();
         });
+    }
+
+    /// The frame's size is known only once the window manager has framed the window, a moment after it shows or
+    /// changes its state.
+    void AwaitFrame() {
+        framingTries = 0;
+        framing.start();
+    }
+
+    /// Once the window manager has framed the window, the window and its frame fit in what the screen shows: a window
+    /// as tall as the screen would have its bottom, the town's buttons and the board's last row, under the screen's
+    /// edge. A window that opened maximised or full screen keeps to the screen too, and only that: its frame is not
+    /// the frame of a plain window. The size that it goes back to was reckoned before any frame was known, so it
+    /// becomes the size that the start gives in the room that the frame leaves, until it is restored and has its own.
+    void KeepOnScreen() {
+        if (!window.screen() || window.frameMargins().isNull()) return;
+        const qreal ratio = window.devicePixelRatio();
+        const QSize room = Room(window, {});
+        window.setMinimumSize(Smallest(ratio, room));
+        if (window.windowStates() & ~Qt::WindowActive) {
+            if (normalSize == opened) normalSize = opened = Framed(opened, opened, asked, ratio, room);
+            NoteShape();
+            return;
+        }
+        if (const QSize framed = Framed(window.size(), opened, asked, ratio, room); framed != window.size()) {
+            if (window.size() == opened) opened = framed;
+            window.resize(framed);
+        }
+        const QRect available = window.screen()->availableGeometry();
+        QRect frame = window.frameGeometry();
+        if (available.contains(frame)) return;
+        frame.moveTop(std::clamp(frame.top(), available.top(),
+                                 std::max(available.top(), available.bottom() - frame.height() + 1)));
+        frame.moveLeft(std::clamp(frame.left(), available.left(),
+                                  std::max(available.left(), available.right() - frame.width() + 1)));
+        window.setFramePosition(frame.topLeft());
     }
 
     void NoteShape() {
@@ -217,7 +254,10 @@ struct Application::Host {
     /// The window's size while it was last neither maximised, full screen nor minimised: the size it goes back to.
     QSize normalSize;
     WindowShape keptShape;
-    QTimer settling;
+    QTimer settling, framing;
+    int framingTries = 0;
+    /// The size that the window was asked to open at, and the size that that gives, until the player resizes it.
+    QSize asked, opened;
     /// Decoded on another thread; set once the first scene is made, so that the title does not wait for it.
     std::future<QImage> icon;
     /// The screen given to an offscreen window.
@@ -253,8 +293,9 @@ Application::Application(const ApplicationOptions& options) {
         window.setTitle(ToQt(options.title));
     }
     window.setColor(BarColor);
-    window.resize(Opening(asked, window.devicePixelRatio(), room));
-    _host->normalSize = window.size();
+    window.resize(Opening(asked, window.devicePixelRatio(), room, !options.offscreen));
+    _host->normalSize = _host->opened = window.size();
+    _host->asked = asked;
     _host->stage = std::make_unique<Stage>(*window.contentItem());
     window.FitStage();
     Clock::SetFramesDrawn(window.drawsUnasked);
@@ -266,17 +307,7 @@ Application::Application(const ApplicationOptions& options) {
         if (options.fullScreen) window.showFullScreen();
         else if (options.maximized) window.showMaximized();
         else window.show();
-        // The frame's size is known only once the window manager has framed the window, a moment after it shows.
-        auto* framing = new QTimer(&window);
-        framing->setInterval(200);
-        QObject::connect(framing, &QTimer::timeout, &window,
-                         [&window, framing, opened = _host->normalSize, asked, tries = 0]() mutable {
-                             if (!window.frameMargins().isNull() || ++tries > 25) {
-                                 KeepOnScreen(window, opened, asked);
-                                 framing->deleteLater();
-                             }
-                         });
-        framing->start();
+        _host->AwaitFrame();
     }
 }
 
@@ -293,7 +324,7 @@ Application::~Application() {
 
 Vec2 Application::FramedSize(Vec2 asked, Vec2 available, Vec2 frame, float devicePixelRatio) {
     const auto pixels = [](Vec2 size) { return QSizeF(size.x, size.y).toSize(); };
-    const QSize opened = Opening(pixels(asked), devicePixelRatio, pixels(available));
+    const QSize opened = Opening(pixels(asked), devicePixelRatio, pixels(available), true);
     return ToVec2(QSizeF(Framed(opened, opened, pixels(asked), devicePixelRatio, pixels(available - frame))));
 }
 

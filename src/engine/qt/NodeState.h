@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -130,6 +131,8 @@ struct NodeState {
     bool holdsTargets = false;
     /// Its targets still cover what is behind them, but none of them takes the pointer: a view that is closing.
     bool inert = false;
+    /// See Node::CameAt.
+    double cameAt = std::numeric_limits<double>::lowest();
     /// Whether components have been told that the node is active in the hierarchy.
     bool live = false;
     /// Stays asleep until it has been injected.

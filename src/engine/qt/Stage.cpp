@@ -11,9 +11,7 @@ namespace orvale {
 namespace {
 
 constexpr float NarrowestAspect = 9.f / 21;
-constexpr float WidestAspect = 3.f / 4;
-/// The fewest units that a canvas is tall: the reference width in the widest shape.
-constexpr float ShortestHeight = Canvas::ReferenceWidth / WidestAspect;
+constexpr float WidestAspect = Canvas::ReferenceWidth / Canvas::ShortestHeight;
 /// Layouts that still change each other after this many rounds never will settle.
 constexpr int MostLayoutRounds = 32;
 
@@ -74,7 +72,7 @@ void Stage::FitTo(Vec2 windowSize, float devicePixelRatio) {
     // screens lay out in what height there is, as they do in the width of a wide window.
     const float readableHeight = windowSize.y * devicePixelRatio / Canvas::SmallestDevicePixelsPerUnit;
     if (readableHeight < size.y) {
-        size.y = std::max(readableHeight, ShortestHeight);
+        size.y = std::max(readableHeight, Canvas::ShortestHeight);
         size.x = std::max(Canvas::ReferenceWidth, size.y * aspect);
     }
     pixelsPerUnit = std::min(windowSize.x / size.x, windowSize.y / size.y);

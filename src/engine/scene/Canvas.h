@@ -11,6 +11,8 @@ class Canvas {
 public:
     static constexpr float ReferenceWidth = 1080;
     static constexpr float ReferenceHeight = 1920;
+    /// The fewest units that a canvas is tall: the reference width in the widest shape, 3:4.
+    static constexpr float ShortestHeight = ReferenceWidth * 4 / 3;
     /// The smallest letters that a player is asked to read, in device pixels: at this size the font's capitals stand
     /// 7 pixels tall and its small letters 5.
     static constexpr float SmallestTextPixels = 10;

@@ -22,6 +22,10 @@ public:
     /// since takes no press for this long from when it did (and shows `waiting` when it refuses one); a button that
     /// was not there to be pressed, as a popup's, is not held back; so too after a drag, as a merge that sends an order
     /// to the front of its row. Presses on no node, the world's, are always taken.
+    /// A thumb that goes on tapping at one place, each press within this long of the one before, taken or not, means
+    /// what was there when it began: what comes on screen meanwhile (a view that opens, `Node::CameAt`), but for what
+    /// those taps went to, takes none of them and lets none through, until the taps pause. So the task list that
+    /// opens as a scene ends under quick taps through its last lines gets none of them.
     static constexpr double QuickTapTime = 0.4;
     /// However quickly the taps that go nowhere follow each other, a button that has stood under the finger this long
     /// takes the next: the player has seen it.

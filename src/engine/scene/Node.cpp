@@ -301,6 +301,8 @@ void Node::SetRaycastTarget(bool target) {
 bool Node::BlocksRaycasts() const { return Item()->isEnabled(); }
 void Node::SetBlocksRaycasts(bool blocks) { Item()->setEnabled(blocks); }
 bool Node::Inert() const { return _state->inert; }
+double Node::CameAt() const { return _state->cameAt; }
+void Node::SetCameAt(double time) { _state->cameAt = time; }
 void Node::SetInert(bool inert) {
     if (std::exchange(_state->inert, inert) != inert) _state->NoteHitChange();
 }

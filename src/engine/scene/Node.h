@@ -244,6 +244,10 @@ public:
     /// takes a press, a drag or the wheel: what a player sees leaving takes no tap and lets none through.
     bool Inert() const;
     void SetInert(bool inert);
+    /// When what the player sees here came on screen (`Clock::RealTime`), as a view that opens: the quick taps that
+    /// were under way before it came are not meant for it.
+    double CameAt() const;
+    void SetCameAt(double time);
 
     // The template's own properties, for looks that it binds to (`property bool selected`).
 

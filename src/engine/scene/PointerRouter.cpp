@@ -239,9 +239,12 @@ void PointerRouter::Press(int pointerId, Vec2 position) {
         _downThisFrame = true;
         Node* pressed = PressHandler(event.hit);
         double waitsUntil = 0;
-        const bool refused = onInert || (pressed && !TakesQuickTap(position, pressed, &waitsUntil));
+        const bool continues = ContinuesRun(position);
+        const bool refused = onInert || (continues && CameDuringRun(event.hit)) ||
+                             (pressed && !TakesQuickTap(position, pressed, &waitsUntil));
         if (waitsUntil > 0) ShowWaitingElsewhere(pressed, waitsUntil);
         if (refused) pressed = nullptr;
+        NoteRun(position, continues, pressed);
         _gesture = {pointerId, pressed, {}, pressed ? pressed->State().timesDisabled : 0, true, refused, onInert};
     }
 
@@ -362,6 +365,30 @@ bool PointerRouter::TakesQuickTap(Vec2 position, const Node* handler, double* wa
     // without being under it, from the tap.
     const double came = _lastTap.seen.Holds(handler) ? _lastTap.seenSince : _lastTap.at;
     return now >= came + Input::QuickTapTime;
+}
+
+bool PointerRouter::ContinuesRun(Vec2 position) const {
+    return Clock::RealTime() < _run.last + Input::QuickTapTime &&
+           Distance(position, _run.position) <= Input::FingerReach;
+}
+
+bool PointerRouter::CameDuringRun(const Ref<Node>& hit) const {
+    const auto holds = [](const Node* view, const Node* node) {
+        for (; node; node = node->Parent())
+            if (node == view) return true;
+        return false;
+    };
+    for (const Node* node = hit.Get(); node; node = node->Parent())
+        if (node->CameAt() > _run.start && !holds(node, _run.took.Get())) return true;
+    return false;
+}
+
+void PointerRouter::NoteRun(Vec2 position, bool continues, Node* took) {
+    const double now = Clock::RealTime();
+    if (!continues) _run = {.start = now};
+    _run.position = position;
+    _run.last = now;
+    if (took) _run.took = took;
 }
 
 void PointerRouter::NoteTap(const Gesture& gesture, const PointerEvent& event) {
@@ -565,6 +592,7 @@ bool Input::TakesPressAt(Vec2 point) {
         if (router.CloseToLastTap(point)) return false;
         hit = RaycastThroughInert(point);
     }
+    if (router.ContinuesRun(point) && router.CameDuringRun(hit)) return false;
     const Node* handler = PressHandler(hit);
     return !handler || router.TakesQuickTap(point, handler);
 }

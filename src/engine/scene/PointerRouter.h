@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -89,6 +90,16 @@ private:
         bool onBackground = false;
     };
 
+    /// Presses at one place, each within the quick-tap time of the one before, taken or not: a thumb that goes on
+    /// tapping.
+    struct Run {
+        Vec2 position;
+        double start = 0;
+        double last = std::numeric_limits<double>::lowest();
+        /// What the last of them that was taken went to.
+        Ref<Node> took;
+    };
+
     Pointer* Find(int pointerId);
     void TryBeginDrag(PointerEvent event);
     void BeginDrag(Node& node, PointerEvent event);
@@ -100,6 +111,11 @@ private:
     /// Whether a press there is one of the quick taps that follow the last one.
     bool CloseToLastTap(Vec2 position) const;
     void NoteTap(const Gesture& gesture, const PointerEvent& event);
+    /// Whether a press there goes on with the run of quick taps.
+    bool ContinuesRun(Vec2 position) const;
+    /// Whether the hit lies in something that came on screen while the run went on, other than what its taps went to.
+    bool CameDuringRun(const Ref<Node>& hit) const;
+    void NoteRun(Vec2 position, bool continues, Node* took);
     void ForgetLastTap();
     /// A handler that comes under the last tap, or changes or moves there, starts the moment in which it takes no
     /// quick tap. It looks only when something may have moved, or the handler it saw may say something else, so a
@@ -117,6 +133,7 @@ private:
     std::vector<Pointer> _pointers;
     Gesture _gesture;
     LastTap _lastTap;
+    Run _run;
     Vec2 _position;
     float _wheel = 0;
     bool _multiTouch = true;

@@ -87,6 +87,7 @@ void UIView::Show(bool instant) {
     Visible().emplace_back(this);
     GetNode()->SetBlocksRaycasts(true);
     GetNode()->SetInert(false);
+    GetNode()->SetCameAt(Clock::RealTime());
     // Handlers lay things out and measure them, so they see the view as it will be.
     const float progress = std::exchange(_progress, 1);
     Pose();

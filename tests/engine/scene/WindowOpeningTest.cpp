@@ -18,6 +18,8 @@ TEST(WindowOpeningTest, AWindowLeftUntouchedOpensAtTheSameSizeAtEveryStart) {
         {"tall screen", {1920, 1080}, {2, 25}, {540, 960}, {540, 960}},
         {"a size the player chose", {1920, 1080}, {2, 25}, {700, 1000}, {700, 1000}},
         {"a wide size on the short laptop", {1024, 768}, {2, 25}, {900, 743}, {900, 743}},
+        {"shrunk to the shortest canvas", {1440, 900}, {2, 25}, {540, 720}, {540, 720}},
+        {"shrunk to the shortest canvas, wider", {1920, 1080}, {2, 25}, {800, 720}, {800, 720}},
     };
     const auto pixels = [](Vec2 size) { return std::pair{static_cast<int>(size.x), static_cast<int>(size.y)}; };
     for (const Case& c : cases) {

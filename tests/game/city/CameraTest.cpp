@@ -47,6 +47,51 @@ TEST_F(CityCamera, AFlingGlidesOnInAnyDirectionAndComesToRest) {
     }
 }
 
+// A drag of that many window pixels in that many seconds, seen in that many frames (the mouse moves twice a frame),
+// then up where it ended, in its last frame: the quick flick of a thumb pans the town and glides on, however few frames
+// a slow machine draws meanwhile, even none between its press and its release; a tap stays put.
+TEST_F(CityCamera, AQuickFlickPansAndGlidesHoweverFewFramesSeeItWhereATapStaysPut) {
+    struct Case {
+        const char* what;
+        float pixels, seconds;
+        int frames;
+        bool pans;
+    };
+    const Case cases[] = {
+        {"a tap that strays a little", 4, 0.1f, 6, false},  {"a flick at 60 frames a second", 40, 0.1f, 6, true},
+        {"a flick in two frames", 40, 0.1f, 2, true},       {"a short flick in three frames", 20, 0.08f, 3, true},
+        {"a flick between two frames", 30, 0.05f, 1, true}, {"a slow drag", 60, 1, 60, true},
+    };
+    constexpr float UnitsPerPixel = 28 / 960.f;
+    constexpr int MovesAFrame = 2;
+    float direction = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        direction = -direction;
+        const Vec2 by{direction * c.pixels, 0};
+        const Vec2 start = Position();
+        const float frameTime = c.seconds / static_cast<float>(c.frames);
+        app.MouseDown(Middle);
+        app.Step(frameTime);
+        for (int frame = 0, move = 0; frame < c.frames; ++frame) {
+            for (int i = 0; i < MovesAFrame; ++i, ++move)
+                app.MouseMove(Middle + by * (static_cast<float>(move + 1) / (c.frames * MovesAFrame)));
+            if (frame == c.frames - 1) app.MouseUp(Middle + by);
+            app.Step(frameTime);
+        }
+        const Vec2 released = Position();
+        Wait(2.5f);
+        // The map goes the other way from the finger's; the camera, that way.
+        const float moved = (start.x - Position().x) * direction;
+        if (c.pans) {
+            EXPECT_GT(moved, c.pixels * UnitsPerPixel) << "it follows the finger and glides on";
+            if (c.seconds <= 0.1f) EXPECT_GT((released.x - Position().x) * direction, 0.5f * c.pixels * UnitsPerPixel);
+        } else {
+            EXPECT_LT(std::abs(moved), 0.001f);
+        }
+    }
+}
+
 TEST_F(CityCamera, AFingerHeldStillHoldsTheMapStill) {
     DragTo(Middle, Middle + Vec2{100, 0});
     Wait(0.5f);

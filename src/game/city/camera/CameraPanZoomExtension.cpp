@@ -16,6 +16,11 @@ constexpr float PinchSpeedFactor = 10;
 /// Zoom speeds are given for this frame time, so that a gesture zooms as far at any frame rate.
 constexpr float ReferenceStep = 1 / 60.f;
 constexpr float ZoomAtRest = 0.001f;
+/// A glide goes on at the finger's speed over this last part of its way: a flick is quick, and a finger that stood
+/// still before it let go does not glide.
+constexpr double FlickSeconds = 0.1;
+/// The shortest time that a flick is taken to have lasted, for one whose moves came all at once.
+constexpr double ShortestFlick = 1 / 60.0;
 
 bool AnyTouchOverUI() {
     for (int i = 0; i < Input::TouchCount(); ++i)
@@ -42,6 +47,28 @@ void CameraPanZoomExtension::Bind(Refs& refs) {
 void CameraPanZoomExtension::Awake() {
     _initialCamSize = _rig->Size();
     _rig->OnPreMove().Subscribe(this, [this](float deltaTime) { PreMove(deltaTime); });
+    // A flick's moves and its release may come between two frames, or all of it between a frame that saw the press
+    // and the next: the frames alone would take it for a finger that never moved.
+    Input::OnBackgroundDown().Subscribe(this, [this](const PointerEvent& event) {
+        _trail.clear();
+        _trailEnded = false;
+        if (Input::TouchCount() > 1) return;
+        _trailPointer = event.pointerId;
+        _trail.push_back({Clock::RealTime(), event.position});
+    });
+    const auto follow = [this](const PointerEvent& event, bool up) {
+        if (_trail.empty() || _trailEnded || event.pointerId != _trailPointer) return;
+        if (Input::TouchCount() > (up ? 0 : 1)) return _trail.clear();
+        const double now = Clock::RealTime();
+        // The press, and what is recent enough to tell the finger's speed.
+        std::erase_if(_trail, [&, first = true](const Mark& mark) mutable {
+            return !std::exchange(first, false) && mark.time < now - 2 * FlickSeconds;
+        });
+        _trail.push_back({now, event.position});
+        _trailEnded = up;
+    };
+    Input::OnBackgroundMove().Subscribe(this, [follow](const PointerEvent& event) { follow(event, false); });
+    Input::OnBackgroundUp().Subscribe(this, [follow](const PointerEvent& event) { follow(event, true); });
 }
 
 void CameraPanZoomExtension::OnDisable() {
@@ -58,6 +85,7 @@ void CameraPanZoomExtension::PreMove(float deltaTime) {
     } else {
         StopPanning();
         CancelGlide();
+        _trail.clear();
     }
     if (AllowZoom && !overUI) Zoom(deltaTime);
     else CancelZoom();
@@ -72,13 +100,48 @@ void CameraPanZoomExtension::Pan(float deltaTime, bool overUI) {
         const Vec2 delta = FollowFinger(overUI);
         if (_panning) _panVelocity = delta / deltaTime;
     } else {
-        if (_panning) CheckInteria();
+        Release();
         StopPanning();
     }
-    if (_panVelocity == Vec2{}) return;
+    if (_panVelocity != Vec2{}) MoveTarget(_panVelocity * deltaTime);
+}
+
+void CameraPanZoomExtension::MoveTarget(Vec2 by) {
     // From the confined place, so that a target that lies beyond an edge answers the finger at once.
     const Ref<Node> target = _rig->Target();
-    target->SetPosition(_rig->Confine(_rig->Confine(target->Position()) + _panVelocity * deltaTime));
+    target->SetPosition(_rig->Confine(_rig->Confine(target->Position()) + by));
+}
+
+/// The finger has gone: the map takes the rest of its way, that no frame saw, and glides on at its speed.
+void CameraPanZoomExtension::Release() {
+    const bool traced = _trailEnded && _trail.size() > 1 && (!_drag || _drag->pointerId == _trailPointer);
+    const std::vector<Mark> trail = traced ? std::exchange(_trail, {}) : std::vector<Mark>{};
+    _trail.clear();
+    if (trail.empty()) {
+        if (_panning) CheckInteria();
+        return;
+    }
+    const Vec2 press = trail.front().position, up = trail.back().position;
+    Vec2 seen = _drag ? _drag->previous : press;
+    if (!_panning && !AnyTouchOverUI() && FarEnoughToPan(press, up)) {
+        StartPanning();
+        seen = press;
+    }
+    if (!_panning) return;
+    const World& world = *_rig->GetWorld();
+    MoveTarget(world.ScreenToWorld(seen) - world.ScreenToWorld(up));
+    _panVelocity = TrailVelocity(trail);
+    CheckInteria();
+}
+
+/// World units a second, over the last moment of the finger's way.
+Vec2 CameraPanZoomExtension::TrailVelocity(const std::vector<Mark>& trail) const {
+    const Mark& last = trail.back();
+    const auto first =
+        std::ranges::find_if(trail, [&](const Mark& mark) { return mark.time >= last.time - FlickSeconds; });
+    const World& world = *_rig->GetWorld();
+    const Vec2 way = world.ScreenToWorld(first->position) - world.ScreenToWorld(last.position);
+    return way / static_cast<float>(std::max(last.time - first->time, ShortestFlick));
 }
 
 /// How far the camera must move to keep the map under the finger.
@@ -89,9 +152,15 @@ Vec2 CameraPanZoomExtension::FollowFinger(bool overUI) {
     if (overUI) return {};
     if (_panning) return _rig->GetWorld()->ScreenToWorld(previous) - _rig->GetWorld()->ScreenToWorld(touch.position);
 
+    if (!FarEnoughToPan(_drag->start, touch.position)) return {};
+    // The map follows the finger from where it came down, so that a quick flick seen in few frames still moves it.
+    StartPanning();
+    return _rig->GetWorld()->ScreenToWorld(_drag->start) - _rig->GetWorld()->ScreenToWorld(touch.position);
+}
+
+bool CameraPanZoomExtension::FarEnoughToPan(Vec2 from, Vec2 to) const {
     const Vec2 screen = Canvas::Size();
-    if (Distance(_drag->start, touch.position) > _minPanAmount * (screen.x + screen.y) / 2) StartPanning();
-    return {};
+    return Distance(from, to) > _minPanAmount * (screen.x + screen.y) / 2;
 }
 
 void CameraPanZoomExtension::StartPanning() {

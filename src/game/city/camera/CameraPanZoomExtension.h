@@ -33,6 +33,11 @@ private:
         Vec2 start;
         Vec2 previous;
     };
+    /// Where the finger was, as each of its events came, whether or not a frame saw it there.
+    struct Mark {
+        double time;
+        Vec2 position;
+    };
 
     void Bind(Refs& refs) override;
     void Awake() override;
@@ -41,6 +46,10 @@ private:
     void PreMove(float deltaTime);
     void Pan(float deltaTime, bool overUI);
     Vec2 FollowFinger(bool overUI);
+    bool FarEnoughToPan(Vec2 from, Vec2 to) const;
+    void MoveTarget(Vec2 by);
+    void Release();
+    Vec2 TrailVelocity(const std::vector<Mark>& trail) const;
     void StartPanning();
     void StopPanning();
     void CheckInteria();
@@ -60,6 +69,11 @@ private:
     float _interiaDuration = 1.5f;
 
     std::optional<Drag> _drag;
+    /// One finger's way from its press on the map to its release, the recent part of it; empty once a second finger
+    /// has come or the pan was locked.
+    std::vector<Mark> _trail;
+    int _trailPointer = -1;
+    bool _trailEnded = false;
     bool _panning = false;
     /// World units a second: the finger's while it is down, then the glide's.
     Vec2 _panVelocity;
