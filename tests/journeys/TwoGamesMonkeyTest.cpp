@@ -220,8 +220,9 @@ TEST_F(TwoGamesMonkey, FriendsInOneGuildPlayedAtOnceBreakNothingAndStillHearEach
 
     // Each game still opens the guild's chat and shows the other's lines.
     Say("last words from Ada");
-    const std::string seen = zephyrine.Play("start\nsettle\n" + Saying("last words from Zephyrine") +
-                                            "tap guildButton\nwait 3\ntree chatList\n");
+    const std::string seen =
+        zephyrine.Play("start\nsettle\n" + Saying("last words from Zephyrine") +
+                       "tap guildButton\nhear chatList last words from Ada\nwait 2\ntree chatList\n");
     EXPECT_TRUE(Strings::Contains(seen, "last words from Ada")) << seen;
     // The last line comes on the open channel, or in the history that the chat reads on joining anew (as it does when
     // the town loads, or after a server that did not answer), and an older one only in that history, in the server's

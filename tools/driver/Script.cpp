@@ -1,6 +1,8 @@
 #include "driver/Script.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "driver/Autoplayer.h"
 #include "driver/Monkey.h"
@@ -32,6 +34,22 @@ struct Command {
 void Expect(Driver& driver, const Words& words) {
     const std::string text = driver.Text(words.first);
     if (!Strings::Contains(text, words.rest)) throw std::runtime_error("It reads \"" + text + "\"");
+}
+
+/// Waits until something under the target shows the text: on the wall as well as on the game's clock, since what a
+/// server sends comes in its own time, of which a few of this game's seconds are a fraction.
+void Heard(Driver& driver, const Words& words) {
+    constexpr auto Patience = std::chrono::seconds(20);
+    const auto until = std::chrono::steady_clock::now() + Patience;
+    for (;;) {
+        if (const Ref<Node> root = Targets::Find(words.first);
+            root && Strings::Contains(Targets::Describe(*root), words.rest))
+            return;
+        if (std::chrono::steady_clock::now() > until)
+            throw std::runtime_error("Nothing under " + words.first + " showed \"" + words.rest + "\"");
+        driver.Wait(0.05f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 void PrintTree(Driver&, const Words& words) {
@@ -76,6 +94,7 @@ const Command Commands[] = {
     {"past", "TARGET", "until it is visible, closing whatever opens before it with the back key", [](Driver& d, const Words& w) { d.UntilPast(w.all); }},
     {"gone", "TARGET", "until it is not", [](Driver& d, const Words& w) { d.UntilGone(w.all); }},
     {"expect", "TARGET TEXT", "it shows this text", &Expect},
+    {"hear", "TARGET TEXT", "until something under it shows this text, on the wall too; fails after 20 s", &Heard},
     {"tap", "TARGET", "", [](Driver& d, const Words& w) { d.Tap(w.all); }},
     {"hold", "TARGET SECONDS", "", [](Driver& d, const Words& w) { d.Hold(w.first, std::stof(w.rest)); }},
     {"drag", "TARGET TARGET", "", [](Driver& d, const Words& w) { d.Drag(w.first, w.rest); }},
