@@ -1,7 +1,10 @@
 #include "bench/LateGame.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
+#include <sstream>
 #include <thread>
 
 #include "engine/base/Calendar.h"
@@ -148,15 +151,63 @@ void LateGame::Look(double seconds) {
     }
 }
 
+namespace {
+
+/// ORVALE_BENCH_PERF_DRAG="CONTROL ACK" names the two fifos of `perf record --control=fifo:CONTROL,ACK -D -1`, which
+/// then samples only the frames of each drag, on every thread.
+void TellPerf(const char* what) {
+    static std::FILE *control = nullptr, *ack = nullptr;
+    static const bool opened = [] {
+        if (const char* fifos = std::getenv("ORVALE_BENCH_PERF_DRAG")) {
+            std::istringstream names(fifos);
+            std::string to, from;
+            names >> to >> from;
+            control = std::fopen(to.c_str(), "w");
+            ack = std::fopen(from.c_str(), "r");
+        }
+        return control && ack;
+    }();
+    if (!opened) return;
+    std::fprintf(control, "%s\n", what);
+    std::fflush(control);
+    char reply[16];
+    std::fgets(reply, sizeof reply, ack);
+}
+
+}  // namespace
+
 Samples LateGame::DragAround(Vec2 start, const Rect& area, int laps, int framesPerLap) {
+    // The finger's moves over the HUD's buttons do not pan, so where the camera drifts lap after lap hangs on where
+    // they stand: the open bar of offers, which may end at another icon from one build to the next, took two builds
+    // over different parts of the town. Folded, it stands alike.
+    if (Shown("iconBar/toggle")) {
+        Tap("iconBar/toggle");
+        Frames(0.5f);
+    }
+    // ORVALE_BENCH_DRAG_FRAMES names a file that takes each frame's milliseconds, a line each, and ORVALE_BENCH_SHOTS
+    // a folder that takes a shot at the start of every lap, to tell which laps cost what and where they went.
+    static int drags = 0;
+    ++drags;
+    std::FILE* const times = std::getenv("ORVALE_BENCH_DRAG_FRAMES")
+                                 ? std::fopen(std::getenv("ORVALE_BENCH_DRAG_FRAMES"), drags == 1 ? "w" : "a")
+                                 : nullptr;
+    const char* const shots = std::getenv("ORVALE_BENCH_SHOTS");
     Samples frames;
     App().MouseDown(start);
+    TellPerf("enable");
     for (int frame = 0; frame < laps * framesPerLap; ++frame) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(frame) / framesPerLap;
         const Vec2 pixel = area.Center() + (area.max - area.Center()) * Vec2{std::cos(angle), std::sin(angle)};
         const double moving = TimeMs([&] { App().MouseMove(pixel); });
-        frames.Add(moving + Frame());
+        const double took = moving + Frame();
+        frames.Add(took);
+        if (times) std::fprintf(times, "%d %d %.4f\n", drags, frame, took);
+        if (shots && frame % framesPerLap == 0)
+            Shot(std::string(shots) + "/drag" + std::to_string(drags) + "-lap" + std::to_string(frame / framesPerLap) +
+                 ".png");
     }
+    TellPerf("disable");
+    if (times) std::fclose(times);
     App().MouseMove(start);
     Frames(0.2f);
     App().MouseUp(start);

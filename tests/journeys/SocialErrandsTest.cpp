@@ -1,5 +1,7 @@
 #include "driver/Autoplayer.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Lifetime.h"
 #include "game/data/UserData.h"
 #include "game/friends/FriendsController.h"
 #include "game/friends/FriendsDataLocal.h"
@@ -7,6 +9,7 @@
 #include "game/guild/GuildIdController.h"
 #include "game/profile_mail/MailBoxController.h"
 #include "game/profile_mail/ProfileDataLocal.h"
+#include "game/ui/UIViewController.h"
 #include "support/BoardJourney.h"
 #include "support/Testing.h"
 
@@ -58,6 +61,34 @@ TEST(SocialErrands, TheBotNamesItselfJoinsAGuildExchangesPresentsAndTakesItsLett
     const std::string ledger = bot.Ledger();
     for (const char* line : {"finished Friends", "finished Mail", "met      Guild"})
         EXPECT_TRUE(Strings::Contains(ledger, line)) << ledger;
+}
+
+/// Offline the server cannot check a name: the profile says so and stays as it was. The bot leaves it unnamed and goes
+/// on, rather than hold its errand there, asking again turn after turn.
+TEST(SocialErrands, OfflineTheBotLeavesTheProfileItCannotName) {
+    Settings::Override("offline", true);
+    const Finally online([] { Settings::Override("offline", false); });
+    Driver game;
+    auto save = Saves::After(80);
+    save->Level = 8;
+    save->ProfileData->NickName = "";
+    game.StartOn(*save);
+
+    Autoplayer bot(game);
+    bool asked = false;
+    int onProfile = 0, longest = 0;
+    constexpr int Turns = 300;
+    for (int turn = 0; turn < Turns; ++turn) {
+        const bool shown = UIViewController::CheckLastView("SetProfile");
+        asked = asked || shown;
+        onProfile = shown ? onProfile + 1 : 0;
+        longest = std::max(longest, onProfile);
+        bot.Turn();
+    }
+    ASSERT_TRUE(asked) << "an errand asks for a name: " << bot.Ledger();
+    EXPECT_TRUE(game.Get<UserData>().ProfileData->NickName.Value().empty());
+    // One turn to try, one to leave.
+    EXPECT_LE(longest, 3) << bot.Ledger();
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ bool UIViewController::Busy() const {
 }
 
 bool UIViewController::AtRest() {
+    // Looked at once a frame, however many views wait: what it weighs changes between frames, not within one.
+    if (const int64_t frame = Clock::FrameCount(); std::exchange(_restFrame, frame) == frame) return _restNow;
     const double now = Clock::RealTime();
     // A screen that has just come in, as a board entered, is where the player is about to do something.
     const auto& screens = ScreenController::Instance;
@@ -131,7 +133,7 @@ bool UIViewController::AtRest() {
     const int former = std::exchange(_restScreen, screen);
     if (former != screen && former != -1) _busyAt = std::max(_busyAt, now + ArrivalSeconds - RestSeconds);
     if (Busy()) _busyAt = std::max(_busyAt, now);
-    return Rest::SinceTouch() >= RestSeconds && now - _busyAt >= RestSeconds;
+    return _restNow = Rest::SinceTouch() >= RestSeconds && now - _busyAt >= RestSeconds;
 }
 
 Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::function<bool()> ready) {

@@ -110,6 +110,9 @@ private:
     /// When the player or the game was last seen busy, by a view that waits for rest.
     double _busyAt = 0;
     int _restScreen = -1;
+    /// What AtRest found in this frame.
+    int64_t _restFrame = -1;
+    bool _restNow = false;
     /// Until when a view that is pushed is one that the game opened by itself.
     double _offeredUntil = -1;
     ReactiveList<Ref<UIView>> _stack;

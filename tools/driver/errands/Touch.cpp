@@ -1,11 +1,14 @@
 #include "driver/errands/Touch.h"
 
+#include <algorithm>
+
 #include "driver/Autoplayer.h"
 #include "driver/Targets.h"
 #include "engine/ui/Button.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/profile_mail/ProfileDataLocal.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 
 namespace orvale::Touch {
@@ -32,6 +35,16 @@ bool OnTop(std::string_view view) { return UIViewController::CheckLastView(view)
 
 bool NameYourself(Autoplayer& player) {
     if (!OnTop("SetProfile")) return false;
+    // Where the server cannot check the name, offline, the popup stays as it was and says so in a toast: asking again
+    // turn after turn would only hold the errand there, so the bot leaves it unnamed.
+    const std::string failed = AppUtils::LocFormat("MailBox_NetworkFailDescription");
+    if (const auto& notices = BubbleupNoticeView::Instance) {
+        const std::vector<std::string> live = notices->LiveTexts();
+        if (std::ranges::find(live, failed) != live.end()) {
+            player.Game().Back();
+            return true;
+        }
+    }
     if (player.User().ProfileData->NickName.Value().empty() && player.Tap("nameField", 0.3f)) {
         player.Game().Type(BotName);
         player.Game().Pass(0.3f);
