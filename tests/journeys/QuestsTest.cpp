@@ -607,6 +607,45 @@ TEST_P(CounterBesideAHand, DrawsNoFigureSmallerThanAPersonCanRead) {
     }
 }
 
+/// A card that the counter shrinks keeps each need's count, drawn at a whole card's size, on the corner of its item as
+/// a whole card does: the item gives up its size to it rather than lie half under it.
+TEST_P(CounterBesideAHand, KeepsEachCountOffItsItem) {
+    // On a whole card the count's tag laps the item's lowest sixth, its empty corner.
+    constexpr float MostLapped = 0.2f;
+    LanguageChoice::Apply(GetParam().language);
+    const auto save = Saves::After(40);
+    save->Settings->SelectedLanguage = GetParam().language;
+    save->GetBoard(MergeBoardIdent::Main)
+        ->Stack.Add(MergeItemLocalFactory::CreateDefault(ItemType::huayuan_gongjuxiang_04));
+    GameOptions options = WindowOf(GetParam().width, GetParam().height);
+    options.screenWidth = 1280, options.screenHeight = 720;
+    Driver game{options};
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(2);
+    for (const bool beside : {false, true}) {
+        if (beside) GuideHandClick::Spawn(Targets::Find("stackButton"));
+        game.Wait(2);
+        int needs = 0;
+        for (const int order : game.Get<UserData>().QuestOrder->Opened.Items()) {
+            const Ref<Node> card = Targets::Find(Format("order{0}", order));
+            if (!card || !Targets::IsShown(*card)) continue;
+            for (const Ref<Node>& need : card->FindDeep("items")->Children()) {
+                const Ref<Node> item = need->Find("item"), count = need->Find("count");
+                if (!Targets::IsShown(*need) || !item || !count || !Targets::IsShown(*count)) continue;
+                ++needs;
+                const Rect icon = Targets::ScreenRect(*item);
+                const Rect text = HintPlacement::TextOf(*count->GetComponent<Label>(), Targets::ScreenRect(*count));
+                const float lapped = std::max(0.f, std::min(icon.max.y, text.max.y) - std::max(icon.min.y, text.min.y));
+                EXPECT_LE(lapped / icon.Size().y, MostLapped)
+                    << "\"" << count->GetComponent<Label>()->Text() << "\" of order " << order << " on a card at "
+                    << card->WorldScale().x << (beside ? ", beside the hand" : "");
+            }
+        }
+        EXPECT_GT(needs, 0);
+    }
+}
+
 ORVALE_IN_WINDOWS(CounterBesideAHand, Window{540, 695, "Spanish"}, Window{1000, 695, "Spanish"},
                   Window{1280, 701, "Spanish"}, Window{540, 960, "Spanish"}, Window{1024, 600, "English"},
                   Window{480, 854, "Spanish"});

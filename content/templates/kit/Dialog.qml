@@ -34,8 +34,14 @@ View {
         height: dialogBody.y + dialogBody.height + 72
 
         VBox { id: dialogBody; x: 60; y: 116; width: dialog.contentWidth; spacing: Theme.gap; align: "center" }
-        // A long title widens its band up to the close button's edge, which its tails may run under.
-        Ribbon { id: dialogRibbon; anchors.horizontalCenter: parent.horizontalCenter; y: -44; width: Math.min(760, parent.width - 190); widest: parent.width - 40 }
+        // A long title widens its band, clear of the close button: to the left, as far past the panel's edge as the
+        // button stands past the other, and short of the window's.
+        Ribbon {
+            id: dialogRibbon
+            anchors.horizontalCenter: parent.horizontalCenter; y: -44; width: Math.min(760, parent.width - 190)
+            reach: close.x - Theme.gap / 2 - x
+            widest: reach + x + Math.min(40, (dialog.width - parent.width) / 2 - 10)
+        }
         Trimmings { x: -50; y: -76 }
         CloseButton { id: close; script: "ButtonHidePopup"; x: parent.width - 84; y: -26; active: dialog.closable }
     }

@@ -11,6 +11,9 @@ Sprite {
     // A heading longer than the band it is given widens the band about its centre, up to this, rather than shrink
     // far below its neighbours' size: the longer languages name things at length.
     property real widest: Math.min(1060, width * 1.5)
+    // The furthest right, in the ribbon's own units, that the band may reach: a band that would reach past it, as
+    // under a popup's close button, widens to the left instead.
+    property real reach: width + (widest - width) / 2
     readonly property real tails: 80 * borderScale
 
     width: 720
@@ -20,7 +23,8 @@ Sprite {
 
     Sprite {
         id: band
-        anchors.centerIn: parent
+        x: Math.min((parent.width - width) / 2, ribbon.reach - width)
+        anchors.verticalCenter: parent.verticalCenter
         width: Math.max(parent.width, Math.min(ribbon.widest, ribbonLabel.implicitWidth + 2 * ribbon.tails))
         height: parent.height
         sprite: "ui_ribbon_" + ribbon.tone

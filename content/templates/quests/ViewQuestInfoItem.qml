@@ -13,6 +13,8 @@ Dialog {
 
     property var targetEventCellViews: [markLemon, markCityMan, markFortress]
 
+    // Wide enough for a task's name on one line in its band, the longest language's too.
+    panelWidth: 1020
     script: "QuestInfoItemPopup QuestTitleText"
 
     QuestHeading { id: heading }

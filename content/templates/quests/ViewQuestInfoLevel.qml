@@ -10,6 +10,8 @@ Dialog {
     readonly property var rewards: rewardRow.slots
     readonly property var textLevel: badge.label
 
+    // Wide enough for a task's name on one line in its band, the longest language's too.
+    panelWidth: 1020
     script: "QuestInfoLevelPopup QuestTitleText"
 
     QuestHeading { id: heading }

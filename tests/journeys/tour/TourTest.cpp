@@ -912,6 +912,42 @@ void CheckClearOfTheTopBar(std::set<std::string>& faults) {
     }
 }
 
+/// A close button: the round button that bears the cross.
+const Node* CloseButtonOf(const Sprite& sign) {
+    return sign.SpriteName() == "sign_close" ? sign.GetNode()->Parent() : nullptr;
+}
+
+/// A popup's heading keeps clear of its close button, however long its language makes it: neither its band nor its
+/// text runs under the cross, which is drawn over them.
+void CheckTitlesClearOfTheirCloseButtons(std::set<std::string>& faults) {
+    const Node* root = Canvas::Root();
+    if (!root) return;
+    std::vector<const Node*> closers;
+    for (const Ref<Sprite>& sprite : root->GetComponentsInChildren<Sprite>(false))
+        if (const Node* button = CloseButtonOf(*sprite); button && ShownToThePlayer(*button)) closers.push_back(button);
+    if (closers.empty()) return;
+    const auto meets = [&](const Node& node, const Rect& rect, const std::string& what) {
+        if (IsForTheDeveloper(node)) return;
+        for (const Node* button : closers)
+            if (DrawnWith(*button) == DrawnWith(node) &&
+                HintPlacement::OverlapArea(rect, Targets::ScreenRect(*button)) > 0)
+                faults.insert(
+                    Format("{0} at {1} runs under the close button at {2}", what, node.Path(), button->Path()));
+    };
+    for (const Ref<Sprite>& sprite : root->GetComponentsInChildren<Sprite>(false)) {
+        const Node& node = *sprite->GetNode();
+        if (sprite->SpriteName().starts_with("ui_ribbon_") && ShownToThePlayer(node))
+            meets(node, Targets::ScreenRect(node), "the band");
+    }
+    for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        const Node* band = node.Parent();
+        const Ref<Sprite> under = band ? band->GetComponent<Sprite>() : Ref<Sprite>{};
+        if (!label->Text().empty() && under && under->SpriteName().starts_with("ui_ribbon_") && ShownToThePlayer(node))
+            meets(node, HintsInSight::TextOf(*label), '"' + label->Text() + '"');
+    }
+}
+
 /// The checks that every part of a screen is held to, wherever its lists are scrolled.
 void CheckTexts(std::set<std::string>& faults) {
     CheckTextsReadable(faults);
@@ -919,6 +955,7 @@ void CheckTexts(std::set<std::string>& faults) {
     CheckTextsInTheWindow(faults);
     CheckCaptionsInsideTheirButtons(faults);
     CheckClearOfTheTopBar(faults);
+    CheckTitlesClearOfTheirCloseButtons(faults);
 }
 
 struct Tour : testing::TestWithParam<Stop> {
@@ -1074,6 +1111,38 @@ TEST_P(TourInSpanish, KeepsItsSentencesOnTheirCards) { Visit("Spanish"); }
 INSTANTIATE_TEST_SUITE_P(InSpanish, TourInSpanish, testing::ValuesIn(StopsWithSentencesOnCards()),
                          [](const auto& stop) { return stop.param.screen; });
 
+/// Every task's name, as its popup heads it, in both languages: the longest run to 35 letters in Spanish.
+struct TaskTitles : Tour {};
+
+TEST_P(TaskTitles, FitTheirBandClearOfTheCloseButton) {
+    for (const std::string language : {"English", "Spanish"}) {
+        Visit(language);
+        const Ref<Node> heading = Targets::Find(GetParam().screen + "/panel/dialogRibbon/band/ribbonLabel");
+        ASSERT_TRUE(heading);
+        std::set<std::string> titles;
+        for (const auto& quest : Design::All<QuestDesign>())
+            if (!quest.Title.empty()) titles.insert(quest.Title);
+        for (const std::string& title : titles) {
+            heading->GetComponent<Label>()->SetTerm(title);
+            game.Wait(0.05f);
+            std::set<std::string> faults;
+            CheckTitlesClearOfTheirCloseButtons(faults);
+            CheckTextsReadable(faults);
+            for (const std::string& fault : faults) ADD_FAILURE() << language << ", " << title << ": " << fault;
+        }
+    }
+}
+
+std::vector<Stop> TaskPopups() {
+    std::vector<Stop> stops;
+    for (const Stop& stop : Stops)
+        if (stop.screen == "ViewQuestInfoItem" || stop.screen == "ViewQuestInfoLevel") stops.push_back(stop);
+    return stops;
+}
+
+INSTANTIATE_TEST_SUITE_P(TaskPopups, TaskTitles, testing::ValuesIn(TaskPopups()),
+                         [](const auto& stop) { return stop.param.screen; });
+
 TEST(TourChecks, ATextJustTooSmallIsNotSaidToBeDrawnAtTheLeast) {
     EXPECT_EQ(TooSmall("Hi", "a/b", 9.99f), "\"Hi\" at a/b is drawn at 9.9 device pixels, below 10.0");
     EXPECT_EQ(TooSmall("Hi", "a/b", 7.5f), "\"Hi\" at a/b is drawn at 7.5 device pixels, below 10.0");
@@ -1137,6 +1206,49 @@ TEST(TourChecks, APopupsBandOrTextUnderTheTopBarIsAFault) {
                   [](const std::string& fault) { return fault.find("ViewTourBarFixture") == std::string::npos; });
     EXPECT_EQ(faults.size(), 2) << "the band and its heading";
     for (const std::string& fault : faults) EXPECT_EQ(fault.find("/low"), std::string::npos) << fault;
+    fixture->Destroy();
+}
+
+TEST(TourChecks, APopupsTitleKeepsClearOfItsCloseButtonInBothLanguages) {
+    Driver game;
+    game.StartPastTutorial();
+    game.Wait(1);
+    const Ref<Node> layer = Targets::Find("popupLayer");
+    ASSERT_TRUE(layer);
+    // The guild's question, which players have met under the cross, in a popup of the usual width.
+    for (const std::string language : {"English", "Spanish"}) {
+        LanguageChoice::Apply(language);
+        DefineTemplate("ViewTourTitleFixture", R"(import Orvale
+            Dialog { script: "BasePopup"; startVisible: true; titleTerm: "UIGuild_JoinCheckTitle"
+                Node { width: 300; height: 200 } })");
+        const Ref<Node> fixture = Instantiate("ViewTourTitleFixture", layer);
+        game.Wait(1);
+        std::set<std::string> faults;
+        CheckTitlesClearOfTheirCloseButtons(faults);
+        CheckTextsReadable(faults);
+        std::erase_if(faults,
+                      [](const std::string& fault) { return fault.find("ViewTourTitleFixture") == std::string::npos; });
+        for (const std::string& fault : faults) ADD_FAILURE() << language << ": " << fault;
+        fixture->Destroy();
+        game.Wait(0.1f);
+    }
+    LanguageChoice::Apply("English");
+}
+
+TEST(TourChecks, ATitleOrItsBandUnderACloseButtonIsAFault) {
+    Driver game;
+    DefineTemplate("ViewTourCloseFixture", R"(import Orvale
+        View { anchors.fill: parent; startVisible: true
+            Ribbon { name: "heading"; x: 200; y: 400; width: 600; text: "Heading" }
+            CloseButton { x: 560; y: 410 }
+            Ribbon { name: "clear"; x: 200; y: 800; width: 600; text: "Clear" }
+            CloseButton { x: 820; y: 810 } })");
+    const Ref<Node> fixture = Instantiate("ViewTourCloseFixture", Canvas::Root());
+    game.Wait(0.1f);
+    std::set<std::string> faults;
+    CheckTitlesClearOfTheirCloseButtons(faults);
+    EXPECT_EQ(faults.size(), 2) << "the band and its heading";
+    for (const std::string& fault : faults) EXPECT_EQ(fault.find("/clear"), std::string::npos) << fault;
     fixture->Destroy();
 }
 

@@ -18,6 +18,8 @@ Dialog {
     script: "ChristmasShopPackPopup"
     tone: "blue"
     closable: false
+    // Wide enough for the longest package's name on one line in its band, clear of the cross.
+    panelWidth: 980
 
     CloseButton { id: btnHide; ignoreLayout: true; x: popup.contentWidth - 24; y: -142 }
     Sprite { id: banner; width: popup.contentWidth; height: width * 240 / 840; sprite: "lobby_event_banner_Christmas_0" }

@@ -29,7 +29,7 @@ class SelectItemIconView final : public SelectionView {
 
 class SelectItemNameView final : public SelectionView {
     void Show(IItemContent& item) override {
-        const std::string lock = item.ItemLocal()->Lock ? "[" + AppUtils::LocFormat("ItemLocked") + "] " : "";
+        const std::string lock = item.ItemLocal()->Lock ? "[" + AppUtils::LocFormat("ItemLocked") + "]" : "";
         GetComponent<Label>()->SetText(lock + DataItem::GetNameLoc(item.ItemType()));
     }
 };
