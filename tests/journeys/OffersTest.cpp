@@ -121,10 +121,10 @@ TEST_F(OffersJourney, TheBiggerBoardWaitsUntilThePlayerHasStoppedTappingTheBoard
     EXPECT_FALSE(Stacked("ExpandBoard")) << "it opened while the player tapped";
 
     game.Until("ViewExpandBoard");
-    EXPECT_TRUE(User().Shop->IsFirstOpenExpandBoard);
     game.Wait(1);
     game.Back();
     game.Wait(0.5f);
+    EXPECT_TRUE(User().Shop->IsFirstOpenExpandBoard);
     EXPECT_TRUE(game.Get<UIViewController>().IsEmpty());
     EXPECT_TRUE(MergeBoardController::Instance->Board()) << "the Esc meant for the offer left the board";
 }
@@ -195,6 +195,26 @@ TEST_F(OffersJourney, TheBiggerBoardNeverTakesADragThatThePlayerBegins) {
         game.Wait(0.5f);
         EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "one Esc did not close it";
     }
+}
+
+/// The offer of the last row that gave way to a drag, its board left before it came again, is made the next time.
+TEST_F(OffersJourney, TheBiggerBoardThatGaveWayToADragComesAgainOnTheNextVisit) {
+    save = Saves::After(6);
+    save->Level = 4;
+    save->Shop->IsFirstOpenExpandBoard = false;
+    game.StartOn(*save);
+    game.Settle();
+    game.OpenBoard();
+    game.Until([] { return Stacked("ExpandBoard"); }, "the offer");
+    game.Drag("0,0", "1,1");
+    game.Wait(0.2f);
+    ASSERT_FALSE(Stacked("ExpandBoard"));
+    game.Tap("exitButton");
+    game.Wait(3);
+    EXPECT_FALSE(User().Shop->IsFirstOpenExpandBoard) << "an offer that the player never saw counts as made";
+    game.OpenBoard();
+    game.Until([] { return Stacked("ExpandBoard"); }, "the offer on the next visit",
+               static_cast<float>(UIViewController::ArrivalSeconds) + 2);
 }
 
 /// The booster pack offers itself once its quest is done, but only once the player has stopped: not right after the

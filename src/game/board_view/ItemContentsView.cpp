@@ -44,8 +44,10 @@ private:
         if (!_shopData) _shopData = DataShop::GetData("BoardExpand_0");
         ShowShopEventPoints(_canEarnEventPointsObjView.Get(), _shopData.get());
         // A frame later, so that the popup opens over the finished screen.
-        Clock::AfterFrames(WhileEnabled(), 1,
-                           [this] { _boards->IsShowBuyBoardAnim ? PlayAnimRefresh() : OfferOnce(); });
+        Clock::AfterFrames(WhileEnabled(), 1, [this] {
+            if (_boards->IsShowBuyBoardAnim) PlayAnimRefresh();
+            else OfferOnce();
+        });
     }
 
     bool IsShow() const {
@@ -58,13 +60,20 @@ private:
         SetActive(_boards->BoardIdent().Value() == MergeBoardIdent::Main && (IsShow() || _boards->IsShowBuyBoardAnim));
     }
 
-    /// Once, when the player first rests on the board with the offer in sight, not as they come in.
-    void OfferOnce() {
-        if (!IsShow() || _userData->Shop->IsFirstOpenExpandBoard) return;
-        UIViewController::ShowAtRest(WhileEnabled(), [this] {
-            if (!IsShow() || std::exchange(_userData->Shop->IsFirstOpenExpandBoard, true)) return;
+    /// Once, when the player first rests on the board with the offer in sight, not as they come in. It counts as made
+    /// once it has stood: one that gave way to a press begun as it opened, and went with the board before it came
+    /// again, is made the next time the player rests on the board.
+    Task<> OfferOnce() {
+        if (!IsShow() || _userData->Shop->IsFirstOpenExpandBoard) co_return;
+        bool shown = false;
+        co_await UIViewController::ShowAtRest(WhileEnabled(), [this, &shown] {
+            if (!IsShow() || _userData->Shop->IsFirstOpenExpandBoard ||
+                UIViewController::CheckView(ViewDB::ExpandBoard))
+                return;
+            shown = true;
             UIViewController::ShowView(ViewDB::ExpandBoard);
         });
+        if (shown) _userData->Shop->IsFirstOpenExpandBoard = true;
     }
 
     void PlayAnimRefresh() {
