@@ -121,10 +121,10 @@ TEST_F(OffersJourney, TheBiggerBoardWaitsUntilThePlayerHasStoppedTappingTheBoard
     EXPECT_FALSE(Stacked("ExpandBoard")) << "it opened while the player tapped";
 
     game.Until("ViewExpandBoard");
+    EXPECT_TRUE(User().Shop->IsFirstOpenExpandBoard);
     game.Wait(1);
     game.Back();
     game.Wait(0.5f);
-    EXPECT_TRUE(User().Shop->IsFirstOpenExpandBoard);
     EXPECT_TRUE(game.Get<UIViewController>().IsEmpty());
     EXPECT_TRUE(MergeBoardController::Instance->Board()) << "the Esc meant for the offer left the board";
 }

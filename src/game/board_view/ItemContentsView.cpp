@@ -60,20 +60,17 @@ private:
         SetActive(_boards->BoardIdent().Value() == MergeBoardIdent::Main && (IsShow() || _boards->IsShowBuyBoardAnim));
     }
 
-    /// Once, when the player first rests on the board with the offer in sight, not as they come in. It counts as made
-    /// once it has stood: one that gave way to a press begun as it opened, and went with the board before it came
-    /// again, is made the next time the player rests on the board.
+    /// Once, when the player first rests on the board with the offer in sight, not as they come in. One that gave way
+    /// to a press begun as it opened, and went with the board before it came again, is made the next time.
     Task<> OfferOnce() {
         if (!IsShow() || _userData->Shop->IsFirstOpenExpandBoard) co_return;
-        bool shown = false;
-        co_await UIViewController::ShowAtRest(WhileEnabled(), [this, &shown] {
-            if (!IsShow() || _userData->Shop->IsFirstOpenExpandBoard ||
-                UIViewController::CheckView(ViewDB::ExpandBoard))
-                return;
-            shown = true;
+        const Finally unseen([this] {
+            if (UIViewController::GaveWay(ViewDB::ExpandBoard)) _userData->Shop->IsFirstOpenExpandBoard = false;
+        });
+        co_await UIViewController::ShowAtRest(WhileEnabled(), [this] {
+            if (!IsShow() || std::exchange(_userData->Shop->IsFirstOpenExpandBoard, true)) return;
             UIViewController::ShowView(ViewDB::ExpandBoard);
         });
-        if (shown) _userData->Shop->IsFirstOpenExpandBoard = true;
     }
 
     void PlayAnimRefresh() {

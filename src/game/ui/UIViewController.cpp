@@ -209,12 +209,18 @@ void UIViewController::Offered(Ref<UIView> view) {
 void UIViewController::Withdraw(Ref<UIView> view) {
     _fresh.Clear();
     if (!view || view->IsHiding() || view->IsHidden()) return;
-    _withdrawn = view;
+    _withdrawn = _gaveWay = view;
     _withdrawnOffer = _offers;
     view->Hide(true);
 }
 
+bool UIViewController::GaveWay(std::string_view viewName) {
+    const Ref<UIView> view = Instance ? Instance->_gaveWay : nullptr;
+    return view && view->ViewName() == viewName && view->IsHidden();
+}
+
 void UIViewController::Push(Ref<UIView> view) {
+    if (view == _gaveWay) _gaveWay = nullptr;
     const bool offered = Clock::RealTime() < std::exchange(_offeredUntil, -1);
     Stack(view);
     if (offered) Offered(view);

@@ -41,6 +41,8 @@ public:
     /// something of the town's waits while a board is open.
     static Task<> ShowAtRest(Owner owner, std::string viewName, ViewArgs args = {});
     static bool InTown();
+    /// Whether the view gave way to a press as it opened by itself and has not been shown since.
+    static bool GaveWay(std::string_view viewName);
     /// Whether nothing has stirred for `RestSeconds`, as far as it has been watched: while something waits.
     bool AtRest();
 
@@ -124,6 +126,8 @@ private:
     int _offers = 0;
     int _withdrawnOffer = 0;
     Ref<UIView> _withdrawn;
+    /// The last view that gave way, until it is shown again.
+    Ref<UIView> _gaveWay;
     /// What watches a view that opened by itself while it is fresh.
     Lifetime _fresh{this};
     ReactiveList<Ref<UIView>> _stack;
