@@ -13,6 +13,7 @@
 #include "game/inventory/Handbook.h"
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/tutorial/views/HintPlacement.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "journeys/tour/HintsInSight.h"
 #include "support/BoardJourney.h"
 
@@ -120,6 +121,44 @@ TEST_F(Storage, AnItemThatTheTablesNoLongerKnowHidesNoOtherInTheStrip) {
     EXPECT_EQ(At({0, 0}), ToolOfLevel(1));
     EXPECT_EQ(User().Inventory.Count(), 1);
     EXPECT_EQ(User().Inventory[0]->ItemType, Withdrawn);
+}
+
+/// An item dropped on a full storage that has no ad slot brings the notice that it is full, and the storage with its
+/// guide; the notice goes as soon as it is no longer true, however room is made.
+TEST_F(Storage, TheFullStoragesNoticeGoesOnceThereIsRoom) {
+    struct Case {
+        const char* what;
+        const char* press;
+    };
+    const Case cases[] = {
+        {"an item taken out", "ViewInventory/huayuan_gongju_01/slot"},
+        {"a slot bought", "ForSale/slot"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        save = Saves::After();
+        for (int y = 0; y < Define::BoardRow; ++y) {
+            for (int x = 0; x < Define::BoardCol; ++x) CellOf(*save, {x, y}) = nullptr;
+        }
+        save->IsInventoryFirst = true;
+        save->Gold = 100000;
+        PutInInventory(5);
+        Put({0, 0}, ToolOfLevel(6));
+        Play();
+        const std::string notice = AppUtils::LocFormat("AdRepository_Tips3");
+        const auto showing = [&] {
+            const std::vector<std::string> live = BubbleupNoticeView::Instance->LiveTexts();
+            return std::ranges::find(live, notice) != live.end();
+        };
+        game.Drag("0,0", "inventoryButton");
+        game.Wait(0.5f);
+        ASSERT_TRUE(showing()) << "no notice of the full storage";
+        game.Until("ViewInventory");
+        game.Wait(0.5f);
+        game.Tap(each.press);
+        game.Wait(0.3f);
+        EXPECT_FALSE(showing()) << "the notice that the storage is full stayed";
+    }
 }
 
 TEST_F(Storage, FiveSlotsCostCoinsAndTheNextDiamonds) {

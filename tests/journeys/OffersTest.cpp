@@ -1,4 +1,5 @@
 #include "engine/base/Calendar.h"
+#include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/records/MergeBoardLocal.h"
@@ -69,7 +70,8 @@ TEST_F(OffersJourney, TheStarterPackOffersItselfAfterItsQuestAndIsBoughtOnceForG
 }
 
 /// An offer that opens by itself waits while the player is busy: here panning the town, tap after tap.
-/// When it comes, a tap that the player had meant for the town's Merge does not close it, and one Esc does.
+/// When it comes, a tap that the player had meant for the town's Merge neither closes nor buys it: the offer gives way
+/// to it and comes again at the next rest, and one Esc closes it.
 TEST_F(OffersJourney, TheStarterPackWaitsForAMomentOfRestAndTakesNoTapMeantForWhatWasUnderIt) {
     save = Saves::After(6);
     game.StartOn(*save);
@@ -88,8 +90,11 @@ TEST_F(OffersJourney, TheStarterPackWaitsForAMomentOfRestAndTakesNoTapMeantForWh
 
     game.Press(merge);
     game.Wait(0.5f);
-    EXPECT_TRUE(Stacked("StarterPack")) << "the tap meant for Merge closed the offer";
-    EXPECT_FALSE(MergeBoardController::Instance->Board()) << "the board opened under the offer";
+    EXPECT_FALSE(Stacked("StarterPack")) << "the offer took the tap meant for Merge";
+    EXPECT_EQ(User().Shop->GetPurchaseCount("StarterPack_0"), 0);
+    game.Until([] { return Stacked("StarterPack"); }, "the starter pack again at rest in the town",
+               static_cast<float>(UIViewController::ArrivalSeconds) + 3);
+    game.Wait(1);
     game.Back();
     game.Wait(0.5f);
     EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "one Esc did not close it";
@@ -139,6 +144,77 @@ TEST_F(OffersJourney, TheBiggerBoardDoesNotOpenAsThePlayerComesOntoTheBoard) {
     game.Back();
     game.Wait(0.5f);
     EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "one Esc did not close it";
+}
+
+/// The offer of the board's last row and a drag that the player begins on the board: however the player came there
+/// and whenever the offer comes, the drag merges, and the offer is not up while the gesture goes on. Then, left alone,
+/// the board offers it all the same.
+TEST_F(OffersJourney, TheBiggerBoardNeverTakesADragThatThePlayerBegins) {
+    constexpr ItemType Fork = ItemType::huayuan_gongju_02;
+    constexpr Coord From{2, 3}, Onto{4, 5};
+    struct Case {
+        const char* what;
+        std::function<void(OffersJourney&)> before;
+    };
+    const Case cases[] = {
+        // Back on the board after a moment in the town, while the offer had begun to wait there before: the board
+        // has just come in all the same.
+        {"on coming back onto the board",
+         [](OffersJourney& test) {
+             test.game.Wait(1);
+             test.game.Tap("exitButton");
+             test.game.Wait(4);
+             test.game.OpenBoard();
+             test.game.Wait(static_cast<float>(UIViewController::RestSeconds) + 0.2f);
+         }},
+        // The player who starts a drag just as it opens.
+        {"as it opens",
+         [](OffersJourney& test) { test.game.Until([] { return Stacked("ExpandBoard"); }, "the offer"); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        save = Saves::After(6);
+        save->Level = 4;
+        save->Shop->IsFirstOpenExpandBoard = false;
+        for (auto& item : save->GetBoard(MergeBoardIdent::Main)->BoardItems) item = nullptr;
+        save->GetBoard(MergeBoardIdent::Main)->BoardItems(From.x, From.y) = MergeItemLocalFactory::CreateDefault(Fork);
+        save->GetBoard(MergeBoardIdent::Main)->BoardItems(Onto.x, Onto.y) = MergeItemLocalFactory::CreateDefault(Fork);
+        game.StartOn(*save);
+        game.Settle();
+        game.OpenBoard();
+        each.before(*this);
+        game.Drag(Format("{0},{1}", From.x, From.y), Format("{0},{1}", Onto.x, Onto.y));
+        EXPECT_FALSE(Stacked("ExpandBoard")) << "the offer was up at the end of the drag";
+        game.Wait(0.5f);
+        EXPECT_NE(At(Onto), Fork) << "the two forks did not merge";
+        EXPECT_EQ(At(From), ItemType::None);
+        game.Until([] { return Stacked("ExpandBoard"); }, "the offer at rest after the drag",
+                   static_cast<float>(UIViewController::ArrivalSeconds) + 2);
+        game.Wait(1);
+        game.Back();
+        game.Wait(0.5f);
+        EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "one Esc did not close it";
+    }
+}
+
+/// The offer of the last row that gave way to a drag, its board left before it came again, is made the next time.
+TEST_F(OffersJourney, TheBiggerBoardThatGaveWayToADragComesAgainOnTheNextVisit) {
+    save = Saves::After(6);
+    save->Level = 4;
+    save->Shop->IsFirstOpenExpandBoard = false;
+    game.StartOn(*save);
+    game.Settle();
+    game.OpenBoard();
+    game.Until([] { return Stacked("ExpandBoard"); }, "the offer");
+    game.Drag("0,0", "1,1");
+    game.Wait(0.2f);
+    ASSERT_FALSE(Stacked("ExpandBoard"));
+    game.Tap("exitButton");
+    game.Wait(3);
+    EXPECT_FALSE(User().Shop->IsFirstOpenExpandBoard) << "an offer that the player never saw counts as made";
+    game.OpenBoard();
+    game.Until([] { return Stacked("ExpandBoard"); }, "the offer on the next visit",
+               static_cast<float>(UIViewController::ArrivalSeconds) + 2);
 }
 
 /// The booster pack offers itself once its quest is done, but only once the player has stopped: not right after the

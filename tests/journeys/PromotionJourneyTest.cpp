@@ -48,6 +48,8 @@ TEST_F(PromotionJourney, TheFirstVisitToThePromotedGamePaysOnceAndLaterOnesOnlyO
     EXPECT_EQ(game.Get<UserData>().HarboData->ShownUrls.size(), 2u);
 }
 
+/// Where nothing opens the page, the panel stops promising its reward, in this Tasks window and the next ones, after a
+/// start too; the reward is still paid the first time something opens it.
 TEST_F(PromotionJourney, APageThatNothingOpensIsNoVisitAndPaysNothingUntilOneDoes) {
     game.StartOn(*save);
     OnUrlOpened().Subscribe(scope, [this](const std::string& url) { opened.push_back(url); });
@@ -63,7 +65,15 @@ TEST_F(PromotionJourney, APageThatNothingOpensIsNoVisitAndPaysNothingUntilOneDoe
     EXPECT_FALSE(game.Shown("ViewGetReward"));
     EXPECT_EQ(Diamonds(), before);
     EXPECT_TRUE(game.Get<UserData>().HarboData->ShownUrls.empty());
-    EXPECT_TRUE(game.Shown("harbo/rewardMark"));
+    EXPECT_FALSE(game.Shown("harbo/rewardMark")) << "the panel promised a reward that nothing here would pay";
+    for (const bool restart : {false, true}) {
+        game.Settle();
+        if (restart) game.Restart();
+        game.Settle();
+        OpenTasks();
+        game.Until("harbo");
+        EXPECT_FALSE(game.Shown("harbo/rewardMark")) << (restart ? "after a start" : "in the next Tasks window");
+    }
 
     // Once a browser takes it, the first visit pays.
     ReplaceUrlOpener([](const std::string&) { return true; });

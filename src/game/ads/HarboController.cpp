@@ -1,5 +1,6 @@
 #include "game/ads/HarboController.h"
 
+#include "engine/base/KeyValueStore.h"
 #include "game/ads/HarboDataLocal.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/data/UserData.h"
@@ -7,6 +8,13 @@
 #include "game/foundation/GlobalVars.h"
 
 namespace orvale {
+namespace {
+
+/// The promoted page that nothing on this device opened when the player last tried: its reward is not promised here,
+/// where the player cannot get it, but is paid once something opens the page.
+constexpr char UnopenedKey[] = "harbo_unopened_url";
+
+}  // namespace
 
 HarboController::HarboController(UserData& userData, SceneDisposable&) : _userData(userData) { Instance = this; }
 
@@ -25,7 +33,8 @@ std::optional<HarboConfigData> HarboController::GetData() const { return _manage
 bool HarboController::RewardAvailable() const {
     const auto config = GetData();
     const auto& shown = _userData.HarboData->ShownUrls;
-    return config && std::ranges::find(shown, config->url) == shown.end();
+    return config && std::ranges::find(shown, config->url) == shown.end() &&
+           Preferences().GetString(UnopenedKey) != config->url;
 }
 
 std::string HarboController::GetIcon(const std::string& url) const {
@@ -37,7 +46,11 @@ Task<bool> HarboController::Goto(std::string url, std::string appName) {
     // desktop's opener may take a moment to give up.
     const TaskSource<bool> opened;
     PlatformURLUtils::OpenPage(url, [opened](bool taken) { opened.SetResult(taken); });
-    if (!co_await opened.GetTask()) co_return false;
+    if (!co_await opened.GetTask()) {
+        Preferences().SetString(UnopenedKey, url);
+        co_return false;
+    }
+    if (Preferences().GetString(UnopenedKey) == url) Preferences().DeleteKey(UnopenedKey);
     auto& shown = _userData.HarboData->ShownUrls;
     const bool first = std::ranges::find(shown, url) == shown.end();
     shown.push_back(url);

@@ -44,8 +44,10 @@ private:
         if (!_shopData) _shopData = DataShop::GetData("BoardExpand_0");
         ShowShopEventPoints(_canEarnEventPointsObjView.Get(), _shopData.get());
         // A frame later, so that the popup opens over the finished screen.
-        Clock::AfterFrames(WhileEnabled(), 1,
-                           [this] { _boards->IsShowBuyBoardAnim ? PlayAnimRefresh() : OfferOnce(); });
+        Clock::AfterFrames(WhileEnabled(), 1, [this] {
+            if (_boards->IsShowBuyBoardAnim) PlayAnimRefresh();
+            else OfferOnce();
+        });
     }
 
     bool IsShow() const {
@@ -58,10 +60,14 @@ private:
         SetActive(_boards->BoardIdent().Value() == MergeBoardIdent::Main && (IsShow() || _boards->IsShowBuyBoardAnim));
     }
 
-    /// Once, when the player first rests on the board with the offer in sight, not as they come in.
-    void OfferOnce() {
-        if (!IsShow() || _userData->Shop->IsFirstOpenExpandBoard) return;
-        UIViewController::ShowAtRest(WhileEnabled(), [this] {
+    /// Once, when the player first rests on the board with the offer in sight, not as they come in. One that gave way
+    /// to a press begun as it opened, and went with the board before it came again, is made the next time.
+    Task<> OfferOnce() {
+        if (!IsShow() || _userData->Shop->IsFirstOpenExpandBoard) co_return;
+        const Finally unseen([this] {
+            if (UIViewController::GaveWay(ViewDB::ExpandBoard)) _userData->Shop->IsFirstOpenExpandBoard = false;
+        });
+        co_await UIViewController::ShowAtRest(WhileEnabled(), [this] {
             if (!IsShow() || std::exchange(_userData->Shop->IsFirstOpenExpandBoard, true)) return;
             UIViewController::ShowView(ViewDB::ExpandBoard);
         });

@@ -12,16 +12,24 @@
 #include "game/board/BoardView.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/data/ItemDataUtils.h"
+#include "game/foundation/AppUtils.h"
 #include "game/inventory/views/InventoryPopup.h"
 #include "game/offers/SubscribeVIPDataLocal.h"
 #include "game/offers/VipLevelData.h"
 #include "game/shop/ShopController.h"
+#include "game/ui/BubbleupNoticeView.h"
 #include "game/ui/UIViewController.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace orvale {
+namespace {
+
+/// "Your storage is full. Add a slot to keep more."
+constexpr char FullNotice[] = "AdRepository_Tips3";
+
+}  // namespace
 
 ItemInventoryController::ItemInventoryController(UserData& userData, FundController& funds,
                                                  IMergeBoardController& boardManager, ItemSelectController& selection,
@@ -42,6 +50,12 @@ ItemInventoryController::ItemInventoryController(UserData& userData, FundControl
     userData.Inventory.ObserveRemove().Subscribe(this, [this](const auto& removal) { OnLeftList(removal.Value); });
     vip.VipLevel().Subscribe(this, [this] { OnSetInventoryVipNum(); });
     vip.VipStatus().Subscribe(this, [this] { OnSetInventoryVipLockState(); });
+    // The full storage's notice goes as soon as it is no longer true: an item taken out, a slot added or unlocked.
+    AnyOf(userData.Inventory.ObserveCountChanged(), userData.InventoryAmount, userData.InventoryAmountStarterPack,
+          userData.InventoryAmountPeriodicalEvent, userData.InventoryAdNum, vip.VipStatus())
+        .Subscribe(this, [this] {
+            if (PossiblePush()) BubbleupNoticeView::Withdraw(AppUtils::LocFormat(FullNotice));
+        });
 }
 
 const ReactiveList<ItemLocalPtr>& ItemInventoryController::Inventory() const { return _userData.Inventory; }
@@ -121,7 +135,7 @@ bool ItemInventoryController::TryPushDropped(IItemContent& item, int pushIndex) 
     if (!hadRoom && InventoryAdNum() < 1) {
         // High enough not to cover the slot that the guide is about to point at.
         constexpr float AboveTheScreen = 520;
-        BoardToast::Show("AdRepository_Tips3", AboveTheScreen);
+        BoardToast::Show(FullNotice, AboveTheScreen);
     }
     if (!hadRoom && !_userData.HasFirstInventoryAdGuide) {
         UIViewController::ShowView<InventoryPopup>(ViewDB::Inventory)->ADScrollGuide();

@@ -270,7 +270,10 @@ Task<> ProfileImageController::TryShowPopup(std::vector<ProfileImageDesign> rows
     co_await WaitUntil(IsQuiet);
     std::vector<int> indexes;
     for (const ProfileImageDesign& row : rows) indexes.push_back(row.Index);
-    UIViewController::ShowView(ViewDB::NewProfile, {indexes});
+    // Offered by itself, it waits for the player to rest like the game's other such popups.
+    co_await UIViewController::ShowAtRest(
+        this, [indexes] { UIViewController::ShowView(ViewDB::NewProfile, {indexes}); },
+        [] { return UIViewController::InTown() && IsQuiet(); });
 }
 
 }  // namespace orvale

@@ -1,5 +1,6 @@
 #include "game/ui/ScreenController.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/ads/InterstitialAdsController.h"
 #include "game/city/pingmu_guodu.h"
@@ -10,6 +11,8 @@ namespace orvale {
 
 void ScreenController::Transition(orvale::ScreenState screen, Action action) {
     if (screen == _screenState.Value()) {
+        // From one board straight to another: a screen come in all the same.
+        if (action && screen == ScreenState::MissionGame) _changedAt = Clock::RealTime();
         if (action) action();
         return;
     }
@@ -20,8 +23,10 @@ void ScreenController::Transition(orvale::ScreenState screen, Action action) {
 }
 
 void ScreenController::TransitionForce(orvale::ScreenState screen, Action action) {
+    _changedAt = Clock::RealTime();
     const auto done = [this, screen, action] {
         if (action) Guarded(action);
+        _changedAt = Clock::RealTime();
         _screenState = screen;
     };
     if (pingmu_guodu::Instance) pingmu_guodu::Instance->TransitionComponent(screen, done);

@@ -21,11 +21,15 @@ public:
     /// Plays the transition even to the current screen, without what a plain return to the city brings.
     void TransitionForce(orvale::ScreenState screen, Action action = {});
     Task<> WaitUntilScreen(orvale::ScreenState state);
+    /// When, in real seconds, the last change of screen began or ended, a board to another board as well: what the
+    /// game offers by itself keeps off a screen that has just come in.
+    double ChangedAt() const { return _changedAt; }
 
 private:
     void OnPlainReturnToCity();
 
     ReactiveProperty<orvale::ScreenState> _screenState{ScreenState::Lobby};
+    double _changedAt = -1e9;
 };
 
 }  // namespace orvale

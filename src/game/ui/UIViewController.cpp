@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "game/city/SceneGame.h"
+#include "game/city/pingmu_guodu.h"
 #include "game/city/touch/InteractableController.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/foundation/AppUtils.h"
@@ -75,6 +76,7 @@ UIViewController::UIViewController() : _uiCanvas(FindInjected(InjectId::UICanvas
         }
         BubbleupNoticeView::ToastBesideInPopup(field->GetNode(), text);
     });
+    Input::OnAnyDown().Subscribe(this, [this](const PointerEvent&) { _pressedAt = Clock::RealTime(); });
 }
 
 Ref<UIView> UIViewController::ShowView(std::string_view viewName, ViewArgs args) {
@@ -125,13 +127,12 @@ bool UIViewController::AtRest() {
     // Looked at once a frame, however many views wait: what it weighs changes between frames, not within one.
     if (const int64_t frame = Clock::FrameCount(); std::exchange(_restFrame, frame) == frame) return _restNow;
     const double now = Clock::RealTime();
-    // A screen that has just come in, as a board entered, is where the player is about to do something.
+    // The player who comes onto a board looks it over and begins to play: an offer waits longer after a change of
+    // screen, so that it does not open as their first taps land, however long ago it began to wait.
+    // Its time runs from when the cover over the change has gone and the player sees it.
     const auto& screens = ScreenController::Instance;
-    const int screen = screens ? static_cast<int>(screens->ScreenState().Value()) : -1;
-    // The player who comes onto a board looks it over and begins to play: an offer waits longer there, so that it
-    // does not open as their first taps land.
-    const int former = std::exchange(_restScreen, screen);
-    if (former != screen && former != -1) _busyAt = std::max(_busyAt, now + ArrivalSeconds - RestSeconds);
+    const double arrived = pingmu_guodu::IsCovering() ? now : screens ? screens->ChangedAt() : -ArrivalSeconds;
+    _busyAt = std::max(_busyAt, arrived + ArrivalSeconds - RestSeconds);
     if (Busy()) _busyAt = std::max(_busyAt, now);
     return _restNow = Rest::SinceTouch() >= RestSeconds && now - _busyAt >= RestSeconds;
 }
@@ -139,17 +140,31 @@ bool UIViewController::AtRest() {
 Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::function<bool()> ready) {
     const Ref<UIViewController> views = Instance;
     if (!views) co_return;
-    const double queuedAt = Clock::RealTime();
-    // Those that wait are looked at in the order they came, each frame; one that is not ready lets the next go.
-    co_await WaitUntil([views, queuedAt, &ready] {
-        // Not while what the last one opens is on its way.
-        const double now = Clock::RealTime();
-        return views && views->AtRest() && now >= views->_offeredUntil && now - queuedAt >= RestSeconds &&
-               (!ready || ready());
-    });
-    // What it opens is pushed now, or in the next frames for a view that is made first.
-    views->_offeredUntil = Clock::RealTime() + FreshSeconds;
-    show();
+    // The view that gave way to a press is shown again as it was, rather than offered anew.
+    Ref<UIView> withdrawn;
+    for (;;) {
+        const double queuedAt = Clock::RealTime();
+        // Those that wait are looked at in the order they came, each frame; one that is not ready lets the next go.
+        co_await WaitUntil([views, queuedAt, &ready] {
+            // Not while what the last one opens is on its way.
+            const double now = Clock::RealTime();
+            return views && views->AtRest() && now >= views->_offeredUntil && now - queuedAt >= RestSeconds &&
+                   (!ready || ready());
+        });
+        // What it opens is pushed now, or in the next frames for a view that is made first.
+        const double offeredAt = Clock::RealTime();
+        views->_offeredAt = offeredAt;
+        views->_offeredUntil = offeredAt + FreshSeconds;
+        const int offer = ++views->_offers;
+        if (!withdrawn) show();
+        else if (withdrawn->IsHidden()) withdrawn->Show();
+        else co_return;
+        co_await WaitUntil([views, offer, offeredAt] {
+            return !views || views->_withdrawnOffer == offer || Clock::RealTime() >= offeredAt + 2 * FreshSeconds;
+        });
+        if (!views || views->_withdrawnOffer != offer || !views->_withdrawn) co_return;
+        withdrawn = std::exchange(views->_withdrawn, nullptr);
+    }
 }
 
 Task<> UIViewController::ShowAtRest(Owner owner, std::string viewName, ViewArgs args) {
@@ -171,8 +186,49 @@ void UIViewController::HoldPressesOf(const Ref<UIView>& view) const {
         button->HoldPresses(FreshSeconds);
 }
 
+void UIViewController::Offered(Ref<UIView> view) {
+    HoldPressesOf(view);
+    _fresh.Clear();
+    const int offer = _offers;
+    const auto giveWay = [this, view, offer] {
+        // After the frame's handlers have done with the view that they are showing.
+        Clock::AtEndOfFrame(_fresh, [this, view, offer] {
+            if (_offers == offer) Withdraw(view);
+        });
+    };
+    if (Input::PointerHeld() || _pressedAt >= _offeredAt) return giveWay();
+    view->GetNode()->SetInert(true);
+    Input::OnAnyDown().Take(1).Subscribe(_fresh, [giveWay](const PointerEvent&) { giveWay(); });
+    Clock::After(
+        _fresh, FreshSeconds,
+        [this, view] {
+            if (view && !view->IsHiding() && !view->IsHidden()) view->GetNode()->SetInert(false);
+            _fresh.Clear();
+        },
+        TimeKind::Real);
+}
+
+void UIViewController::Withdraw(Ref<UIView> view) {
+    _fresh.Clear();
+    if (!view || view->IsHiding() || view->IsHidden()) return;
+    _withdrawn = _gaveWay = view;
+    _withdrawnOffer = _offers;
+    view->Hide(true);
+}
+
+bool UIViewController::GaveWay(std::string_view viewName) {
+    const Ref<UIView> view = Instance ? Instance->_gaveWay : nullptr;
+    return view && view->ViewName() == viewName && view->IsHidden();
+}
+
 void UIViewController::Push(Ref<UIView> view) {
-    if (Clock::RealTime() < std::exchange(_offeredUntil, -1)) HoldPressesOf(view);
+    if (view == _gaveWay) _gaveWay = nullptr;
+    const bool offered = Clock::RealTime() < std::exchange(_offeredUntil, -1);
+    Stack(view);
+    if (offered) Offered(view);
+}
+
+void UIViewController::Stack(Ref<UIView> view) {
     const Ref<UIView> formerTop = Top();
     if (formerTop == view) return;
     // A view that is opened again from under others comes to the top; left in its place it would

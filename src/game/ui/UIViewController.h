@@ -33,13 +33,16 @@ public:
     static constexpr double FreshSeconds = 0.6;
 
     /// Runs `show`, which opens a view that the game offers by itself (an offer, a notice at start-up), at the first
-    /// moment of rest in which `ready` holds, one at a time: the next waits for rest after it has closed. The views
-    /// that it opens take no press for `FreshSeconds`. With its owner, it ends unseen.
+    /// moment of rest in which `ready` holds, one at a time: the next waits for rest after it has closed. For
+    /// `FreshSeconds` the views that it opens let presses through to what lies under them, and give way to the first:
+    /// they close at once, and open again at the next moment of rest. With its owner, it ends unseen.
     static Task<> ShowAtRest(Owner owner, std::function<void()> show, std::function<bool()> ready = {});
     /// The same for a view by name, unless it is open already, in the town: one that greets the player or offers
     /// something of the town's waits while a board is open.
     static Task<> ShowAtRest(Owner owner, std::string viewName, ViewArgs args = {});
     static bool InTown();
+    /// Whether the view gave way to a press as it opened by itself and has not been shown since.
+    static bool GaveWay(std::string_view viewName);
     /// Whether nothing has stirred for `RestSeconds`, as far as it has been watched: while something waits.
     bool AtRest();
 
@@ -105,16 +108,31 @@ private:
     /// Whether the player is doing something now, or something is going on that a view must not cover.
     bool Busy() const;
     void HoldPressesOf(const Ref<UIView>& view) const;
+    void Stack(Ref<UIView> view);
+    /// A view that the game has just opened by itself: a press that comes now, or came as it opened, was begun for
+    /// what lies under it, which has it, while the view goes.
+    void Offered(Ref<UIView> view);
+    void Withdraw(Ref<UIView> view);
 
     Ref<Node> _uiCanvas;
     /// When the player or the game was last seen busy, by a view that waits for rest.
     double _busyAt = 0;
-    int _restScreen = -1;
     /// What AtRest found in this frame.
     int64_t _restFrame = -1;
     bool _restNow = false;
-    /// Until when a view that is pushed is one that the game opened by itself.
+    /// When the pointer last went down.
+    double _pressedAt = -1;
+    /// When the game last opened a view by itself, and until when a view that is pushed is one that it opened.
+    double _offeredAt = -1;
     double _offeredUntil = -1;
+    /// The offers made so far, and the last of them whose view gave way to a press, with that view.
+    int _offers = 0;
+    int _withdrawnOffer = 0;
+    Ref<UIView> _withdrawn;
+    /// The last view that gave way, until it is shown again.
+    Ref<UIView> _gaveWay;
+    /// What watches a view that opened by itself while it is fresh.
+    Lifetime _fresh{this};
     ReactiveList<Ref<UIView>> _stack;
     /// The view that Push is hiding because another has covered it. It is not closing.
     Ref<UIView> _beingCovered;

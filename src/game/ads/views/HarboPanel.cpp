@@ -63,7 +63,11 @@ void HarboPanel::LoadIcon() {
 Task<> HarboPanel::Goto() {
     if (!_config) co_return;
     const HarboConfigData config = *_config;
-    if (!co_await _harboController->Goto(config.url, config.name)) co_return;
+    if (!co_await _harboController->Goto(config.url, config.name)) {
+        // Where nothing opened the page, the panel no longer promises its reward.
+        if (ActiveInHierarchy()) Reload();
+        co_return;
+    }
     const std::vector<RewardData> rewards = Rewards();
     if (rewards.empty()) co_return;
     _rewardController->GetReward(rewards.front(), EarnedBy::HarboReward);
