@@ -159,6 +159,8 @@ Task<> UIViewController::ShowAtRest(Owner, std::function<void()> show, std::func
         if (!withdrawn) show();
         else if (withdrawn->IsHidden()) withdrawn->Show();
         else co_return;
+        // What it opened makes the game busy: the others that wait in this frame weigh rest again.
+        views->_restFrame = -1;
         co_await WaitUntil([views, offer, offeredAt] {
             return !views || views->_withdrawnOffer == offer || Clock::RealTime() >= offeredAt + 2 * FreshSeconds;
         });
