@@ -1,5 +1,7 @@
 #include "game/city_objects/DialogueController.h"
 
+#include <set>
+
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/core/Log.h"
@@ -261,7 +263,29 @@ Task<> DialogueController::PlayMove(StageMove move, DialogueExpressionType mood)
     _movingCharacter = false;
 }
 
+Task<> DialogueController::GatherCast(int group) {
+    std::vector<std::string> speakers;
+    std::set<std::string> staged;
+    for (int index = FirstIndex;; ++index) {
+        const DialogueRow row = GetDiaglogueData(group, index);
+        if (row.empty()) break;
+        for (const DialogueDesign* line : row) {
+            if (!line->Actor.empty() && std::ranges::count(speakers, line->Actor) == 0) speakers.push_back(line->Actor);
+        }
+        if (row.size() == 1 && IsStaged(*row.front()))
+            staged.insert(row.front()->MoveCharacters.begin(), row.front()->MoveCharacters.end());
+    }
+    const Ref<SceneGame> city = SceneGame::Instance;
+    for (const std::string& key : speakers) {
+        if (staged.contains(key)) continue;
+        const auto character = co_await city->characterManager->GetCharacterAsync(key);
+        if (!isProgress.Value()) co_return;
+        city->characterManager->BringOnStage(character);
+    }
+}
+
 void DialogueController::CheckSpeechType() {
+    if (!_currentDialogueDatas.empty()) GatherCast(_currentDialogueDatas.front()->Group);
     if (_currentDialogueDatas.size() == 1 && _currentDialogueDatas.front()->IsSpeechBubble) StartSpeechBubble();
     ShowPopup().CancelWith(_row);
 }

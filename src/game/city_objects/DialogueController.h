@@ -78,6 +78,8 @@ private:
     /// Puts those whom the rows before this one brought on stage where those rows left them, at once, and the camera
     /// where the last of them looked; then shows the row.
     Task<> ResumeAt(int group, int index);
+    /// Those who speak in the group and whom none of its rows walks to a place stand in the town, in sight.
+    Task<> GatherCast(int group);
     void CheckSpeechType();
     void StartSpeechBubble();
     Task<> ShowPopup();

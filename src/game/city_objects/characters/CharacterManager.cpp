@@ -1,6 +1,7 @@
 #include "game/city_objects/characters/CharacterManager.h"
 
 #include "engine/base/Design.h"
+#include "engine/world/World.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapCharacterPos.h"
@@ -29,6 +30,13 @@ constexpr float ShortestMove = 6;
 constexpr double MoveCoolSeconds = 2;
 constexpr float FadeInDuration = 2;
 constexpr float FadeOutDuration = 0.4f;
+/// Two nearer than this to each other are drawn as one figure.
+constexpr float SameSpot = 0.5f;
+/// The part of the view that the dialogue's portraits and box leave clear for the town: across, and from the bottom
+/// up, as parts of the view.
+constexpr float StageMargin = 0.08f;
+constexpr float StageBottom = 0.4f;
+constexpr float StageTop = 0.92f;
 /// With less memory than this only the cat keeps the main character company.
 constexpr int FullCastMegabytes = 2048;
 
@@ -107,6 +115,7 @@ Task<> CharacterManager::StartCharMove(Ref<AICharacterFacade> character, Ref<Map
                                        DialogueExpressionType action, Action onComplete) {
     if (!character || !posData) co_return;
     _characterMapPos[character->Key()] = posData;
+    MakeRoom(*character, *posData);
     FadeInAt(*character, posData->GetPos());
 
     const auto habits = posData->GetExpressions(character->Key());
@@ -137,11 +146,59 @@ void CharacterManager::StartCharTeleport(Ref<AICharacterFacade> character, Ref<M
                                          DialogueExpressionType action) {
     // Held like a walked-to spot, or the next character to gather round the camera is sent to stand inside her.
     _characterMapPos[character->Key()] = posData;
+    MakeRoom(*character, *posData);
     FadeInAt(*character, posData->GetPos());
     character->TeleportTo(posData->GetPos());
     character->DoAnimation(action);
     character->DOIntervalAnimation(true);
     character->moveCoolTime = TimeUtil::Now();
+}
+
+void CharacterManager::MakeRoom(const AICharacterFacade& comer, const MapCharacterPos& spot) {
+    const MapController& map = *SceneGame::Instance->mapManager;
+    for (const auto& [key, other] : _characters) {
+        if (!other || other.Get() == &comer || other->finalPos == Vec2{}) continue;
+        if (Distance(other->finalPos, spot.GetPos()) >= SameSpot) continue;
+        const Vec2 from = other->finalPos;
+        const Ref<MapCharacterPos> aside = key == MainCharacterKey
+                                               ? map.GetNearestMapCharPos(from, TakenSpots())
+                                               : map.GetNearestMapCharPos_Cast(key, from, TakenSpots());
+        // Nowhere to go: better gone than inside another.
+        if (!aside) {
+            if (key != MainCharacterKey) DespawnCharacter(key);
+            return;
+        }
+        StartCharMove(other, aside, DialogueExpressionType::IDLE);
+        return;
+    }
+}
+
+std::vector<Ref<MapCharacterPos>> CharacterManager::TakenSpots() const {
+    std::vector<Ref<MapCharacterPos>> taken;
+    for (const auto& [owner, spot] : _characterMapPos) taken.push_back(spot);
+    return taken;
+}
+
+bool CharacterManager::IsOnStage(const AICharacterFacade& character) const {
+    if (character.finalPos == Vec2{}) return false;
+    const CameraController& camera = *SceneGame::Instance->cameraManager;
+    const Rect view = camera.Camera()->ViewRect();
+    const Vec2 size = view.Size();
+    const Vec2 heading = camera.GetTarget()->Position() - view.Center();
+    const Vec2 at = character.finalPos - heading;
+    return at.x >= view.min.x + size.x * StageMargin && at.x <= view.max.x - size.x * StageMargin &&
+           at.y >= view.min.y + size.y * StageBottom && at.y <= view.min.y + size.y * StageTop;
+}
+
+void CharacterManager::BringOnStage(Ref<AICharacterFacade> character) {
+    if (!character || IsOnStage(*character)) return;
+    const SceneGame& city = *SceneGame::Instance;
+    const Vec2 centre = city.cameraManager->GetTarget()->Position() + CameraPosOffset;
+    std::vector<Ref<MapCharacterPos>> taken = TakenSpots();
+    // Its own spot is free to it.
+    if (const Ref<MapCharacterPos> own = _characterMapPos.GetOr(character->Key())) std::erase(taken, own);
+    const Ref<MapCharacterPos> spot = city.mapManager->GetNearestMapCharPos_Cast(character->Key(), centre, taken);
+    if (spot) StartCharMove(character, spot, DialogueExpressionType::IDLE);
 }
 
 void CharacterManager::StartCharRotate(Ref<AICharacterFacade> character, Vec2 pos) { character->RotateTo(pos); }
@@ -192,8 +249,7 @@ Task<> CharacterManager::BringNearCamera(Ref<AICharacterFacade> character) {
 Ref<MapCharacterPos> CharacterManager::FindSpotNearCamera(const std::string& key) const {
     const SceneGame& city = *SceneGame::Instance;
     const Vec2 centre = city.cameraManager->GetTarget()->Position() + CameraPosOffset;
-    std::vector<Ref<MapCharacterPos>> taken;
-    for (const auto& [owner, spot] : _characterMapPos) taken.push_back(spot);
+    const std::vector<Ref<MapCharacterPos>> taken = TakenSpots();
     return key == MainCharacterKey ? city.mapManager->GetNearestMapCharPos(centre, taken)
                                    : city.mapManager->GetNearestMapCharPos_Character(key, centre, taken);
 }
