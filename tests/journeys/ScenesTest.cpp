@@ -127,5 +127,42 @@ INSTANTIATE_TEST_SUITE_P(, SceneCast,
                                          Scene{"ClockTower", 200011, 20001100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class SceneKilled : public ScenesJourney, public testing::WithParamInterface<Scene> {};
+
+// A scene that a task's completion plays, killed on its first line while the line is still being typed: the next
+// start takes it up on that line, in the same place, and plays the rest of it.
+TEST_P(SceneKilled, ComesBackAtTheLineItWasCutOn) {
+    const Scene scene = GetParam();
+    StartBefore(scene.quest);
+    ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(scene.quest));
+    UntilRow(scene.group, DialogueController::FirstIndex);
+    game.Wait(0.3f);
+    game.Save();
+    game.Kill();
+    game.ReachGame();
+    game.Until([] { return DialogueController::IsProgress() && !Shown().empty(); }, "a scene");
+    EXPECT_EQ(Row(), Format("{0}/{1}", scene.group, DialogueController::FirstIndex));
+    // Read on: the rest of the scene follows, before anything that asked to play meanwhile.
+    int last = 0;
+    for (int rows = 0; rows < 12 && DialogueController::IsProgress() && !IsChoice(); ++rows) {
+        game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark") || IsChoice(); }, "a row");
+        if (!DialogueController::IsProgress() || IsChoice() || Shown().front()->Group != scene.group) break;
+        EXPECT_EQ(Shown().front()->Index, last + 1) << Row();
+        last = Shown().front()->Index;
+        game.Tap("touchBG");
+        game.Wait(0.3f);
+    }
+    int rows = 0;
+    while (!DialogueController::GetDiaglogueData(scene.group, rows + 1).empty() &&
+           DialogueController::GetDiaglogueData(scene.group, rows + 1).size() == 1)
+        ++rows;
+    EXPECT_EQ(last, rows) << "the scene broke off at " << Row();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SceneKilled,
+                         testing::Values(Scene{"Daisies", 200000, 100}, Scene{"Lodge", 200007, 20000700},
+                                         Scene{"ClockTower", 200011, 20001100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace orvale

@@ -99,6 +99,12 @@ Task<> DialogueController::StartDiaglogue(int group, bool force) {
         AnalyticsController::LogEvent_Tutorial_Finish("PlotStart");
     }
     if (!force && !PassGate(group)) co_return;
+    // A scene cut by the last game's end comes back first; what asks to play before then waits behind it.
+    if (AwaitsResume()) {
+        DialogueDataLocal& saved = *UserData::Instance->DialogueData;
+        if (group != saved.PlayingGroup.Value() && !saved.WaitingGroups.Contains(group)) saved.WaitingGroups.Add(group);
+        co_return;
+    }
     if (isProgress.Value() && !force) co_return Enqueue(group);
 
     isProgress = true;
@@ -134,7 +140,19 @@ void DialogueController::Remember(int group, int index) {
     saved.WaitingGroups.Assign({_waitingDialogue.begin(), _waitingDialogue.end()});
 }
 
+bool DialogueController::AwaitsResume() {
+    // As the save stood when this town began, before it played anything.
+    if (!_awaitsResume) {
+        const DialogueDataLocal& saved = *UserData::Instance->DialogueData;
+        _awaitsResume = saved.PlayingGroup.Value() != 0 || !saved.WaitingGroups.empty();
+    }
+    return *_awaitsResume;
+}
+
 bool DialogueController::ResumeCutScene() {
+    const bool awaited = AwaitsResume();
+    _awaitsResume = false;
+    if (!awaited) return false;
     DialogueDataLocal& saved = *UserData::Instance->DialogueData;
     const int group = saved.PlayingGroup.Value();
     int index = std::max(saved.PlayingIndex.Value(), FirstIndex);
@@ -144,9 +162,12 @@ bool DialogueController::ResumeCutScene() {
         GetDiaglogueData(group, index - 1).size() == 1)
         --index;
     if (isProgress.Value() || (group == 0 && saved.WaitingGroups.empty())) return false;
-    for (const int waiting : saved.WaitingGroups) {
-        if (waiting != group && std::ranges::count(_waitingDialogue, waiting) == 0) _waitingDialogue.push_back(waiting);
+    // Those that waited behind the cut scene, and those asked for since the start, which were noted after them.
+    std::deque<int> waiting;
+    for (const int each : saved.WaitingGroups) {
+        if (each != group && std::ranges::count(waiting, each) == 0) waiting.push_back(each);
     }
+    _waitingDialogue = std::move(waiting);
     isProgress = true;
     if (group == 0 || GetDiaglogueData(group, index).empty()) {
         EndGroup(group);
