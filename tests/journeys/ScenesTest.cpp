@@ -137,11 +137,19 @@ TEST_P(SceneKilled, ComesBackAtTheLineItWasCutOn) {
     ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(scene.quest));
     UntilRow(scene.group, DialogueController::FirstIndex);
     game.Wait(0.3f);
+    const Vec2 looked = SceneGame::Instance->cameraManager->GetTarget()->Position();
     game.Save();
     game.Kill();
     game.ReachGame();
     game.Until([] { return DialogueController::IsProgress() && !Shown().empty(); }, "a scene");
     EXPECT_EQ(Row(), Format("{0}/{1}", scene.group, DialogueController::FirstIndex));
+    // In its place, with its cast.
+    game.Until("nextMark");
+    game.Wait(2.5f);
+    const Vec2 looks = SceneGame::Instance->cameraManager->GetTarget()->Position();
+    EXPECT_LT(Distance(looks, looked), 1.f)
+        << "the camera looks at " << looks.x << ", " << looks.y << ", not at " << looked.x << ", " << looked.y;
+    EXPECT_EQ(StageFaults(scene.group), "");
     // Read on: the rest of the scene follows, before anything that asked to play meanwhile.
     int last = 0;
     for (int rows = 0; rows < 12 && DialogueController::IsProgress() && !IsChoice(); ++rows) {

@@ -10,6 +10,7 @@
 #include "game/city/CityMessages.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
+#include "game/city/camera/CameraRig.h"
 #include "game/city/map/MapCharacterPos.h"
 #include "game/city/map/MapController.h"
 #include "game/city_objects/DialogueDataLocal.h"
@@ -137,6 +138,9 @@ void DialogueController::Remember(int group, int index) {
     DialogueDataLocal& saved = *UserData::Instance->DialogueData;
     saved.PlayingGroup = group;
     saved.PlayingIndex = index;
+    const Vec2 looking = group != 0 ? SceneGame::Instance->cameraManager->GetTarget()->Position() : Vec2{};
+    saved.PlayingX = looking.x;
+    saved.PlayingY = looking.y;
     saved.WaitingGroups.Assign({_waitingDialogue.begin(), _waitingDialogue.end()});
 }
 
@@ -179,6 +183,9 @@ bool DialogueController::ResumeCutScene() {
             _openQuests.insert(_openQuests.end(), line->OpenQuest.begin(), line->OpenQuest.end());
         }
     }
+    // Where it was played, for the rows that stage nobody; those that do look at their own places again.
+    if (const Vec2 looked{saved.PlayingX.Value(), saved.PlayingY.Value()}; looked != Vec2{})
+        SceneGame::Instance->cameraManager->Rig()->JumpTo(looked);
     ResumeAt(group, index);
     return true;
 }
