@@ -172,5 +172,45 @@ INSTANTIATE_TEST_SUITE_P(, SceneKilled,
                                          Scene{"ClockTower", 200011, 20001100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Choice {
+    const char* name;
+    int group;
+    int answer;
+    /// Where one Skip on the answer lands: a row as "group/index", or "" for the end of the scene.
+    const char* landsOn;
+};
+
+void PrintTo(const Choice& choice, std::ostream* out) { *out << choice.name; }
+
+class SkipAfterAChoice : public ScenesJourney, public testing::WithParamInterface<Choice> {};
+
+// The answer just picked offers Skip, and one press passes over the rest as Skip does on any other row: to the end of
+// the scene, or to the next answers, which never offer it.
+TEST_P(SkipAfterAChoice, PassesOverTheRestWithOnePress) {
+    const Choice choice = GetParam();
+    game.StartPastTutorial();
+    DialogueController::Instance->StartDiaglogue(choice.group, true);
+    ReadToAnswers();
+    EXPECT_FALSE(game.Shown("skip"));
+    game.Tap(Format("answerButton#{0}", choice.answer));
+    game.Wait(0.3f);
+    ASSERT_FALSE(IsChoice());
+    ASSERT_TRUE(game.Shown("skip")) << "the answer " << Row() << " offers no Skip";
+    game.Tap("skip");
+    game.Wait(1.5f);
+    if (*choice.landsOn == 0) {
+        EXPECT_FALSE(DialogueController::IsProgress()) << "still at " << Row();
+    } else {
+        EXPECT_EQ(Row(), choice.landsOn);
+        EXPECT_TRUE(IsChoice());
+        EXPECT_FALSE(game.Shown("skip"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SkipAfterAChoice,
+                         testing::Values(Choice{"Daisies", 100, 1, ""}, Choice{"PostBox", 200, 0, ""},
+                                         Choice{"Opening", 200000, 1, "2000002/4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace orvale
