@@ -68,6 +68,22 @@ protected:
         }
     }
 
+    /// The middle of a figure standing there is on the screen, and neither the dialogue's box nor a portrait covers it.
+    static bool InSight(Vec2 feet) {
+        const Vec2 at = SceneGame::Instance->cameraManager->WorldToScreenPoint(feet + Vec2{0, 0.6f});
+        if (!Rect{{0, 0}, Canvas::Size()}.Contains(at)) return false;
+        if (Targets::ScreenRect(*Targets::Find("ViewFullDialogue/defaultView")).Contains(at)) return false;
+        for (const char* talker : {"leftTalker", "centerTalker", "rightTalker"}) {
+            const Ref<Node> portrait = Targets::Find(Format("ViewFullDialogue/{0}/portrait", talker));
+            if (!portrait || !Targets::IsShown(*portrait)) continue;
+            // The picture has room beside the figure.
+            const Rect picture = Targets::ScreenRect(*portrait);
+            const Vec2 margin{picture.Size().x * 0.15f, 0};
+            if (Rect{picture.min + margin, picture.max - margin}.Contains(at)) return false;
+        }
+        return true;
+    }
+
     /// What is wrong with the town on this row: a speaker of the group who is not there to be seen, or two drawn
     /// on one spot. Empty when all is well.
     static std::string StageFaults(int group) {
@@ -76,8 +92,7 @@ protected:
         for (const std::string& speaker : Speakers(group)) {
             const Ref<AICharacterFacade> there = city.characterManager->GetCharacters().GetOr(speaker);
             if (!there || there->finalPos == Vec2{}) faults += speaker + " is not in the town; ";
-            else if (!city.cameraManager->IsVisible(Rect::Around(there->finalPos, {})))
-                faults += speaker + " is out of sight; ";
+            else if (!InSight(there->finalPos)) faults += speaker + " is out of sight; ";
         }
         const auto& everyone = city.characterManager->GetCharacters();
         for (const auto& [key, one] : everyone) {
@@ -108,6 +123,9 @@ class SceneCast : public ScenesJourney, public testing::WithParamInterface<Scene
 TEST_P(SceneCast, EverySpeakerStandsInTheTownApartFromTheOthers) {
     const Scene scene = GetParam();
     StartBefore(scene.quest);
+    // As the last task's completion leaves it.
+    SceneGame::Instance->cameraManager->UpdateScreenToDefault();
+    game.Wait(1);
     ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(scene.quest));
     UntilRow(scene.group, DialogueController::FirstIndex);
     for (int rows = 0; rows < 10 && DialogueController::IsProgress() && !IsChoice(); ++rows) {

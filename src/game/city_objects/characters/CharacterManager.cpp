@@ -35,8 +35,10 @@ constexpr float SameSpot = 0.5f;
 /// The part of the view that the dialogue's portraits and box leave clear for the town: across, and from the bottom
 /// up, as parts of the view.
 constexpr float StageMargin = 0.08f;
-constexpr float StageBottom = 0.4f;
-constexpr float StageTop = 0.92f;
+constexpr float StageBottom = 0.36f;
+constexpr float StageTop = 0.82f;
+constexpr float PortraitTop = 0.52f;
+constexpr float BetweenPortraits = 0.1f;
 /// With less memory than this only the cat keeps the main character company.
 constexpr int FullCastMegabytes = 2048;
 
@@ -180,25 +182,43 @@ std::vector<Ref<MapCharacterPos>> CharacterManager::TakenSpots() const {
 }
 
 bool CharacterManager::IsOnStage(const AICharacterFacade& character) const {
-    if (character.finalPos == Vec2{}) return false;
+    return character.finalPos != Vec2{} && IsOnStage(character.finalPos);
+}
+
+bool CharacterManager::IsOnStage(Vec2 position) {
     const CameraController& camera = *SceneGame::Instance->cameraManager;
     const Rect view = camera.Camera()->ViewRect();
     const Vec2 size = view.Size();
-    const Vec2 heading = camera.GetTarget()->Position() - view.Center();
-    const Vec2 at = character.finalPos - heading;
-    return at.x >= view.min.x + size.x * StageMargin && at.x <= view.max.x - size.x * StageMargin &&
-           at.y >= view.min.y + size.y * StageBottom && at.y <= view.min.y + size.y * StageTop;
+    const Vec2 at = position - (camera.GetTarget()->Position() - view.Center());
+    const bool across = at.x >= view.min.x + size.x * StageMargin && at.x <= view.max.x - size.x * StageMargin;
+    const bool upright = at.y >= view.min.y + size.y * StageBottom && at.y <= view.min.y + size.y * StageTop;
+    // Low down, the portraits stand at either side.
+    const bool besidePortraits =
+        at.y >= view.min.y + size.y * PortraitTop || std::abs(at.x - view.Center().x) <= size.x * BetweenPortraits;
+    return across && upright && besidePortraits;
 }
 
 void CharacterManager::BringOnStage(Ref<AICharacterFacade> character) {
+    constexpr int MostTried = 12;
     if (!character || IsOnStage(*character)) return;
     const SceneGame& city = *SceneGame::Instance;
     const Vec2 centre = city.cameraManager->GetTarget()->Position() + CameraPosOffset;
     std::vector<Ref<MapCharacterPos>> taken = TakenSpots();
     // Its own spot is free to it.
     if (const Ref<MapCharacterPos> own = _characterMapPos.GetOr(character->Key())) std::erase(taken, own);
-    const Ref<MapCharacterPos> spot = city.mapManager->GetNearestMapCharPos_Cast(character->Key(), centre, taken);
-    if (spot) StartCharMove(character, spot, DialogueExpressionType::IDLE);
+    // The nearest free spot that the dialogue leaves in sight, or else the nearest.
+    Ref<MapCharacterPos> nearest;
+    for (int tried = 0; tried < MostTried; ++tried) {
+        const Ref<MapCharacterPos> spot = city.mapManager->GetNearestMapCharPos_Cast(character->Key(), centre, taken);
+        if (!spot) break;
+        if (!nearest) nearest = spot;
+        if (IsOnStage(spot->GetPos())) {
+            nearest = spot;
+            break;
+        }
+        taken.push_back(spot);
+    }
+    if (nearest) StartCharMove(character, nearest, DialogueExpressionType::IDLE);
 }
 
 void CharacterManager::StartCharRotate(Ref<AICharacterFacade> character, Vec2 pos) { character->RotateTo(pos); }

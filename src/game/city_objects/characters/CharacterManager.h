@@ -42,6 +42,7 @@ public:
     void BringOnStage(Ref<AICharacterFacade> character);
     /// Placed, and where the camera is heading, in the part of the view that the dialogue leaves clear.
     bool IsOnStage(const AICharacterFacade& character) const;
+    static bool IsOnStage(Vec2 position);
 
     /// Whether characters follow the camera.
     void CheckCameraChange(bool onOff);
