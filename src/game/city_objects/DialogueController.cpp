@@ -165,7 +165,13 @@ bool DialogueController::ResumeCutScene() {
     if (index > FirstIndex && GetDiaglogueData(group, index).size() > 1 &&
         GetDiaglogueData(group, index - 1).size() == 1)
         --index;
-    if (isProgress.Value() || (group == 0 && saved.WaitingGroups.empty())) return false;
+    if (group == 0 && saved.WaitingGroups.empty()) return false;
+    // Another has begun all the same: what waited plays after it, the cut scene too.
+    if (isProgress.Value()) {
+        if (group != 0) Enqueue(group);
+        for (const int each : std::vector(saved.WaitingGroups.begin(), saved.WaitingGroups.end())) Enqueue(each);
+        return false;
+    }
     // Those that waited behind the cut scene, and those asked for since the start, which were noted after them.
     std::deque<int> waiting;
     for (const int each : saved.WaitingGroups) {
