@@ -416,8 +416,8 @@ TEST_F(CityObjectsJourney, AKillAtAChoiceBringsBackTheLineItAnswersWithItsSpeake
     ReadOnCheckingSkip();
 }
 
-// After a choice the rows that the table lets the player skip offer Skip again, to the scene's end; the answer
-// itself, which the table marks as not to be skipped, does not.
+// After a choice the answer and the rows that the table lets the player skip offer Skip again, to the scene's end; the
+// answers themselves, while they wait to be picked, never do.
 TEST_F(CityObjectsJourney, SkipComesBackAfterAChoiceWhereTheTableOffersIt) {
     game.Start();
     game.Until("ViewFullDialogue");

@@ -1,5 +1,7 @@
 #include "game/city_objects/DialogueController.h"
 
+#include <set>
+
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
 #include "engine/core/Log.h"
@@ -8,6 +10,7 @@
 #include "game/city/CityMessages.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
+#include "game/city/camera/CameraRig.h"
 #include "game/city/map/MapCharacterPos.h"
 #include "game/city/map/MapController.h"
 #include "game/city_objects/DialogueDataLocal.h"
@@ -97,6 +100,12 @@ Task<> DialogueController::StartDiaglogue(int group, bool force) {
         AnalyticsController::LogEvent_Tutorial_Finish("PlotStart");
     }
     if (!force && !PassGate(group)) co_return;
+    // A scene cut by the last game's end comes back first; what asks to play before then waits behind it.
+    if (AwaitsResume()) {
+        DialogueDataLocal& saved = *UserData::Instance->DialogueData;
+        if (group != saved.PlayingGroup.Value() && !saved.WaitingGroups.Contains(group)) saved.WaitingGroups.Add(group);
+        co_return;
+    }
     if (isProgress.Value() && !force) co_return Enqueue(group);
 
     isProgress = true;
@@ -129,10 +138,25 @@ void DialogueController::Remember(int group, int index) {
     DialogueDataLocal& saved = *UserData::Instance->DialogueData;
     saved.PlayingGroup = group;
     saved.PlayingIndex = index;
+    const Vec2 looking = group != 0 ? SceneGame::Instance->cameraManager->GetTarget()->Position() : Vec2{};
+    saved.PlayingX = looking.x;
+    saved.PlayingY = looking.y;
     saved.WaitingGroups.Assign({_waitingDialogue.begin(), _waitingDialogue.end()});
 }
 
+bool DialogueController::AwaitsResume() {
+    // As the save stood when this town began, before it played anything.
+    if (!_awaitsResume) {
+        const DialogueDataLocal& saved = *UserData::Instance->DialogueData;
+        _awaitsResume = saved.PlayingGroup.Value() != 0 || !saved.WaitingGroups.empty();
+    }
+    return *_awaitsResume;
+}
+
 bool DialogueController::ResumeCutScene() {
+    const bool awaited = AwaitsResume();
+    _awaitsResume = false;
+    if (!awaited) return false;
     DialogueDataLocal& saved = *UserData::Instance->DialogueData;
     const int group = saved.PlayingGroup.Value();
     int index = std::max(saved.PlayingIndex.Value(), FirstIndex);
@@ -141,10 +165,19 @@ bool DialogueController::ResumeCutScene() {
     if (index > FirstIndex && GetDiaglogueData(group, index).size() > 1 &&
         GetDiaglogueData(group, index - 1).size() == 1)
         --index;
-    if (isProgress.Value() || (group == 0 && saved.WaitingGroups.empty())) return false;
-    for (const int waiting : saved.WaitingGroups) {
-        if (waiting != group && std::ranges::count(_waitingDialogue, waiting) == 0) _waitingDialogue.push_back(waiting);
+    if (group == 0 && saved.WaitingGroups.empty()) return false;
+    // Another has begun all the same: what waited plays after it, the cut scene too.
+    if (isProgress.Value()) {
+        if (group != 0) Enqueue(group);
+        for (const int each : std::vector(saved.WaitingGroups.begin(), saved.WaitingGroups.end())) Enqueue(each);
+        return false;
     }
+    // Those that waited behind the cut scene, and those asked for since the start, which were noted after them.
+    std::deque<int> waiting;
+    for (const int each : saved.WaitingGroups) {
+        if (each != group && std::ranges::count(waiting, each) == 0) waiting.push_back(each);
+    }
+    _waitingDialogue = std::move(waiting);
     isProgress = true;
     if (group == 0 || GetDiaglogueData(group, index).empty()) {
         EndGroup(group);
@@ -156,6 +189,9 @@ bool DialogueController::ResumeCutScene() {
             _openQuests.insert(_openQuests.end(), line->OpenQuest.begin(), line->OpenQuest.end());
         }
     }
+    // Where it was played, for the rows that stage nobody; those that do look at their own places again.
+    if (const Vec2 looked{saved.PlayingX.Value(), saved.PlayingY.Value()}; looked != Vec2{})
+        SceneGame::Instance->cameraManager->Rig()->JumpTo(looked);
     ResumeAt(group, index);
     return true;
 }
@@ -261,7 +297,29 @@ Task<> DialogueController::PlayMove(StageMove move, DialogueExpressionType mood)
     _movingCharacter = false;
 }
 
+Task<> DialogueController::GatherCast(int group) {
+    std::vector<std::string> speakers;
+    std::set<std::string> staged;
+    for (int index = FirstIndex;; ++index) {
+        const DialogueRow row = GetDiaglogueData(group, index);
+        if (row.empty()) break;
+        for (const DialogueDesign* line : row) {
+            if (!line->Actor.empty() && std::ranges::count(speakers, line->Actor) == 0) speakers.push_back(line->Actor);
+        }
+        if (row.size() == 1 && IsStaged(*row.front()))
+            staged.insert(row.front()->MoveCharacters.begin(), row.front()->MoveCharacters.end());
+    }
+    const Ref<SceneGame> city = SceneGame::Instance;
+    for (const std::string& key : speakers) {
+        if (staged.contains(key)) continue;
+        const auto character = co_await city->characterManager->GetCharacterAsync(key);
+        if (!isProgress.Value()) co_return;
+        city->characterManager->BringOnStage(character);
+    }
+}
+
 void DialogueController::CheckSpeechType() {
+    if (!_currentDialogueDatas.empty()) GatherCast(_currentDialogueDatas.front()->Group);
     if (_currentDialogueDatas.size() == 1 && _currentDialogueDatas.front()->IsSpeechBubble) StartSpeechBubble();
     ShowPopup().CancelWith(_row);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/core/Reactive.h"
 #include "engine/core/Task.h"
@@ -70,6 +71,8 @@ private:
     void Awake() override;
 
     static bool PassGate(int group);
+    /// A scene cut by the last game's end waits to be taken up.
+    bool AwaitsResume();
     void Enqueue(int group);
     void StartDialogue();
     Task<> Stage(const DialogueDesign* line);
@@ -78,6 +81,8 @@ private:
     /// Puts those whom the rows before this one brought on stage where those rows left them, at once, and the camera
     /// where the last of them looked; then shows the row.
     Task<> ResumeAt(int group, int index);
+    /// Those who speak in the group and whom none of its rows walks to a place stand in the town, in sight.
+    Task<> GatherCast(int group);
     void CheckSpeechType();
     void StartSpeechBubble();
     Task<> ShowPopup();
@@ -93,6 +98,8 @@ private:
     std::deque<int> _waitingDialogue;
     std::vector<int> _openQuests;
     bool _movingCharacter = false;
+    /// Until the start-up has taken up what the last game cut, if it cut anything.
+    std::optional<bool> _awaitsResume;
     /// The staging of the current row, and the wait for its popup.
     Lifetime _row{this};
 };

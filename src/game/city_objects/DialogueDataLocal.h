@@ -20,8 +20,11 @@ struct DialogueDataLocal {
     ReactiveProperty<int> PlayingGroup;
     ReactiveProperty<int> PlayingIndex;
     ReactiveList<int> WaitingGroups;
+    /// Where the camera looked at that row: the scene comes back in its place.
+    ReactiveProperty<float> PlayingX;
+    ReactiveProperty<float> PlayingY;
     ORVALE_FIELDS(CompletedOneTime, DialogueCompleteTime, SkippedOpenQuestDialogue, PlayingGroup, PlayingIndex,
-                  WaitingGroups)
+                  WaitingGroups, PlayingX, PlayingY)
 
     void AddCompletedOneTime(int group);
     bool IsCompletedOneTime(int group) const { return CompletedOneTime.Contains(group); }

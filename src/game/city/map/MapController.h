@@ -78,6 +78,10 @@ public:
                                                         const Spots& exceptPos = {}) const;
     /// The main character's nearest spot within one area.
     Ref<MapCharacterPos> GetNearestMapCharPos(std::string_view areaKey, Vec2 position) const;
+    /// For one who speaks in a scene: the nearest free spot that the character may use in the areas where the main
+    /// character may walk, whichever areas the character roams.
+    Ref<MapCharacterPos> GetNearestMapCharPos_Cast(const std::string& characterKey, Vec2 position,
+                                                   const Spots& exceptPos = {}) const;
 
     Ref<DailyAdSpots> AdSpots() const { return _adSpots; }
 

@@ -65,6 +65,12 @@ Ref<MapCharacterPos> MapController::GetNearestMapCharPos_Character(const std::st
     return Nearest(SpotsFor(characterKey, allowed), position, exceptPos);
 }
 
+Ref<MapCharacterPos> MapController::GetNearestMapCharPos_Cast(const std::string& characterKey, Vec2 position,
+                                                              const Spots& exceptPos) const {
+    const auto begun = [](const std::string& areaKey) { return areaKey == HomeArea || HasSavedState(areaKey); };
+    return Nearest(SpotsFor(characterKey, begun), position, exceptPos);
+}
+
 Ref<MapCharacterPos> MapController::GetNearestMapCharPos(std::string_view areaKey, Vec2 position) const {
     return Nearest(SpotsFor(MainCharacterKey, [&](const std::string& key) { return key == areaKey; }), position, {});
 }

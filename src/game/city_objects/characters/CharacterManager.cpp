@@ -1,6 +1,7 @@
 #include "game/city_objects/characters/CharacterManager.h"
 
 #include "engine/base/Design.h"
+#include "engine/world/World.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapCharacterPos.h"
@@ -29,6 +30,15 @@ constexpr float ShortestMove = 6;
 constexpr double MoveCoolSeconds = 2;
 constexpr float FadeInDuration = 2;
 constexpr float FadeOutDuration = 0.4f;
+/// Two nearer than this to each other are drawn as one figure.
+constexpr float SameSpot = 0.5f;
+/// The part of the view that the dialogue's portraits and box leave clear for the town: across, and from the bottom
+/// up, as parts of the view.
+constexpr float StageMargin = 0.08f;
+constexpr float StageBottom = 0.36f;
+constexpr float StageTop = 0.82f;
+constexpr float PortraitTop = 0.52f;
+constexpr float BetweenPortraits = 0.1f;
 /// With less memory than this only the cat keeps the main character company.
 constexpr int FullCastMegabytes = 2048;
 
@@ -107,6 +117,7 @@ Task<> CharacterManager::StartCharMove(Ref<AICharacterFacade> character, Ref<Map
                                        DialogueExpressionType action, Action onComplete) {
     if (!character || !posData) co_return;
     _characterMapPos[character->Key()] = posData;
+    MakeRoom(*character, *posData);
     FadeInAt(*character, posData->GetPos());
 
     const auto habits = posData->GetExpressions(character->Key());
@@ -137,11 +148,77 @@ void CharacterManager::StartCharTeleport(Ref<AICharacterFacade> character, Ref<M
                                          DialogueExpressionType action) {
     // Held like a walked-to spot, or the next character to gather round the camera is sent to stand inside her.
     _characterMapPos[character->Key()] = posData;
+    MakeRoom(*character, *posData);
     FadeInAt(*character, posData->GetPos());
     character->TeleportTo(posData->GetPos());
     character->DoAnimation(action);
     character->DOIntervalAnimation(true);
     character->moveCoolTime = TimeUtil::Now();
+}
+
+void CharacterManager::MakeRoom(const AICharacterFacade& comer, const MapCharacterPos& spot) {
+    const MapController& map = *SceneGame::Instance->mapManager;
+    for (const auto& [key, other] : _characters) {
+        if (!other || other.Get() == &comer || other->finalPos == Vec2{}) continue;
+        if (Distance(other->finalPos, spot.GetPos()) >= SameSpot) continue;
+        const Vec2 from = other->finalPos;
+        const Ref<MapCharacterPos> aside = key == MainCharacterKey
+                                               ? map.GetNearestMapCharPos(from, TakenSpots())
+                                               : map.GetNearestMapCharPos_Cast(key, from, TakenSpots());
+        // Nowhere to go: better gone than inside another.
+        if (!aside) {
+            if (key != MainCharacterKey) DespawnCharacter(key);
+            return;
+        }
+        StartCharMove(other, aside, DialogueExpressionType::IDLE);
+        return;
+    }
+}
+
+std::vector<Ref<MapCharacterPos>> CharacterManager::TakenSpots() const {
+    std::vector<Ref<MapCharacterPos>> taken;
+    for (const auto& [owner, spot] : _characterMapPos) taken.push_back(spot);
+    return taken;
+}
+
+bool CharacterManager::IsOnStage(const AICharacterFacade& character) const {
+    return character.finalPos != Vec2{} && IsOnStage(character.finalPos);
+}
+
+bool CharacterManager::IsOnStage(Vec2 position) {
+    const CameraController& camera = *SceneGame::Instance->cameraManager;
+    const Rect view = camera.Camera()->ViewRect();
+    const Vec2 size = view.Size();
+    const Vec2 at = position - (camera.GetTarget()->Position() - view.Center());
+    const bool across = at.x >= view.min.x + size.x * StageMargin && at.x <= view.max.x - size.x * StageMargin;
+    const bool upright = at.y >= view.min.y + size.y * StageBottom && at.y <= view.min.y + size.y * StageTop;
+    // Low down, the portraits stand at either side.
+    const bool besidePortraits =
+        at.y >= view.min.y + size.y * PortraitTop || std::abs(at.x - view.Center().x) <= size.x * BetweenPortraits;
+    return across && upright && besidePortraits;
+}
+
+void CharacterManager::BringOnStage(Ref<AICharacterFacade> character) {
+    constexpr int MostTried = 12;
+    if (!character || IsOnStage(*character)) return;
+    const SceneGame& city = *SceneGame::Instance;
+    const Vec2 centre = city.cameraManager->GetTarget()->Position() + CameraPosOffset;
+    std::vector<Ref<MapCharacterPos>> taken = TakenSpots();
+    // Its own spot is free to it.
+    if (const Ref<MapCharacterPos> own = _characterMapPos.GetOr(character->Key())) std::erase(taken, own);
+    // The nearest free spot that the dialogue leaves in sight, or else the nearest.
+    Ref<MapCharacterPos> nearest;
+    for (int tried = 0; tried < MostTried; ++tried) {
+        const Ref<MapCharacterPos> spot = city.mapManager->GetNearestMapCharPos_Cast(character->Key(), centre, taken);
+        if (!spot) break;
+        if (!nearest) nearest = spot;
+        if (IsOnStage(spot->GetPos())) {
+            nearest = spot;
+            break;
+        }
+        taken.push_back(spot);
+    }
+    if (nearest) StartCharMove(character, nearest, DialogueExpressionType::IDLE);
 }
 
 void CharacterManager::StartCharRotate(Ref<AICharacterFacade> character, Vec2 pos) { character->RotateTo(pos); }
@@ -192,8 +269,7 @@ Task<> CharacterManager::BringNearCamera(Ref<AICharacterFacade> character) {
 Ref<MapCharacterPos> CharacterManager::FindSpotNearCamera(const std::string& key) const {
     const SceneGame& city = *SceneGame::Instance;
     const Vec2 centre = city.cameraManager->GetTarget()->Position() + CameraPosOffset;
-    std::vector<Ref<MapCharacterPos>> taken;
-    for (const auto& [owner, spot] : _characterMapPos) taken.push_back(spot);
+    const std::vector<Ref<MapCharacterPos>> taken = TakenSpots();
     return key == MainCharacterKey ? city.mapManager->GetNearestMapCharPos(centre, taken)
                                    : city.mapManager->GetNearestMapCharPos_Character(key, centre, taken);
 }

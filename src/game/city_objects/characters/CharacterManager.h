@@ -37,6 +37,13 @@ public:
                            DialogueExpressionType action);
     void StartCharRotate(Ref<AICharacterFacade> character, Vec2 pos);
 
+    /// One who speaks in a scene and does not already stand where the camera looks, above the dialogue, walks in to
+    /// the nearest free spot there.
+    void BringOnStage(Ref<AICharacterFacade> character);
+    /// Placed, and where the camera is heading, in the part of the view that the dialogue leaves clear.
+    bool IsOnStage(const AICharacterFacade& character) const;
+    static bool IsOnStage(Vec2 position);
+
     /// Whether characters follow the camera.
     void CheckCameraChange(bool onOff);
 
@@ -54,6 +61,9 @@ private:
     Task<> BringNearCamera(Ref<AICharacterFacade> character);
     Ref<MapCharacterPos> FindSpotNearCamera(const std::string& key) const;
     static void FadeInAt(AICharacterFacade& character, Vec2 finalPos);
+    /// Whoever else stands on the spot steps aside to the nearest free one, so that two are never drawn as one.
+    void MakeRoom(const AICharacterFacade& comer, const MapCharacterPos& spot);
+    std::vector<Ref<MapCharacterPos>> TakenSpots() const;
 
     Characters _characters;
     /// Who may appear besides the main character.
