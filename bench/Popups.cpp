@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 
 #include "bench/Benchmarks.h"
@@ -18,7 +19,8 @@ constexpr size_t SlowestShown = 5;
 constexpr double SecondsBeforeFirstTap = 5;
 
 /// ORVALE_BENCH_PERF="CONTROL ACK" names the two fifos of `perf record --control=fifo:CONTROL,ACK -D -1`, which then
-/// samples only the frames ORVALE_BENCH_PERF_FRAMES="FIRST LAST" of each opening (0, the making's, and 1 by default).
+/// samples only the frames ORVALE_BENCH_PERF_FRAMES="FIRST LAST" of each opening (0, the making's, and 1 by default),
+/// and, where ORVALE_BENCH_PERF_VIEWS names some views between spaces, only theirs, in the whole sequence.
 class Sampling {
 public:
     Sampling() {
@@ -32,9 +34,14 @@ public:
         std::istringstream frames(std::getenv("ORVALE_BENCH_PERF_FRAMES") ? std::getenv("ORVALE_BENCH_PERF_FRAMES")
                                                                           : "");
         frames >> _first >> _last;
+        std::istringstream views(std::getenv("ORVALE_BENCH_PERF_VIEWS") ? std::getenv("ORVALE_BENCH_PERF_VIEWS") : "");
+        for (std::string view; views >> view;) _views.push_back(view);
     }
+    /// Before the frames of an opening of `view`.
+    void Opening(const std::string& view) { _sampled = _views.empty() || std::ranges::count(_views, view) > 0; }
     /// Before frame `frame` of an opening, and after its last (`frame` past it).
     void At(int frame) {
+        if (!_sampled) return;
         if (frame == _first) Tell("enable");
         if (frame == _last + 1) Tell("disable");
     }
@@ -51,10 +58,20 @@ private:
     std::FILE* _control = nullptr;
     std::FILE* _ack = nullptr;
     int _first = 0, _last = 1;
+    std::vector<std::string> _views;
+    bool _sampled = true;
 };
 
+/// The main thread's processor time in milliseconds, which a busy machine inflates less than the time that passes.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// Some lists fill on the frame after they are shown. ORVALE_BENCH_POPUPS_FRAMES prints each opening's frames, the
-/// making apart from the first frame's step, and each frame's step and drawing.
+/// making apart from the first frame's step (and the main thread's processor time in it), and each frame's step and
+/// drawing.
 double LongestOpeningFrame(LateGame& game, const std::string& view) {
     constexpr int OpeningFrames = 30;
     static const bool print = std::getenv("ORVALE_BENCH_POPUPS_FRAMES") != nullptr;
@@ -63,13 +80,16 @@ double LongestOpeningFrame(LateGame& game, const std::string& view) {
     frames.precision(1);
     frames << std::fixed << view;
     double longest = 0;
+    sampling.Opening(view);
     for (int frame = 0; frame < OpeningFrames; ++frame) {
         sampling.At(frame);
+        const double before = ThreadMs();
         const double making = frame == 0 ? TimeMs([&] { UIViewController::ShowView(view); }) : 0;
+        const double makingCpu = ThreadMs() - before;
         const double step = TimeMs([&] { game.App().Step(); });
         const double drawing = TimeMs([&] { game.App().Draw(); });
         longest = std::max(longest, making + step + drawing);
-        if (frame == 0) frames << " made " << making;
+        if (frame == 0) frames << " made " << making << " (" << makingCpu << ")";
         frames << " " << frame << ":" << step << "+" << drawing;
     }
     sampling.At(OpeningFrames);

@@ -32,11 +32,11 @@ Card {
         width: 84
         spacing: 6
 
-        CanEarnEventPoint { id: halloween; width: 84; height: 40; tokenSize: 38; textSize: 26; lobbyEvent: "Halloween_0"; token: "wanshengjie_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
-        CanEarnEventPoint { id: christmas; width: 84; height: 40; tokenSize: 38; textSize: 26; lobbyEvent: "Christmas_0"; token: "dongtian_21_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
-        CanEarnEventPoint { id: summer; width: 84; height: 40; tokenSize: 38; textSize: 26; lobbyEvent: "Summer_0"; token: "xiatian_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
-        CanEarnEventPoint { id: spring; width: 84; height: 40; tokenSize: 38; textSize: 26; lobbyEvent: "Spring_0"; token: "chuntian_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
-        CanEarnEventPoint { id: easter; width: 84; height: 40; tokenSize: 38; textSize: 26; lobbyEvent: "Easter_0"; token: "fuhuojie_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
+        QuestBoardBadge { id: halloween; lobbyEvent: "Halloween_0"; token: "wanshengjie_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
+        QuestBoardBadge { id: christmas; lobbyEvent: "Christmas_0"; token: "dongtian_21_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
+        QuestBoardBadge { id: summer; lobbyEvent: "Summer_0"; token: "xiatian_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
+        QuestBoardBadge { id: spring; lobbyEvent: "Spring_0"; token: "chuntian_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
+        QuestBoardBadge { id: easter; lobbyEvent: "Easter_0"; token: "fuhuojie_22_jingyanzhi_01"; lobbyEventEarnType: "FlowerBoardQuest" }
     }
 
     HBox {

@@ -1,6 +1,6 @@
 import Orvale
 
-// One section of the shop. Its height is given by ShopTabView::HeightOf.
+// One section of the shop. Its height is given by ShopTabView::HeightOf. Its rows are "ShopRowItemView"s.
 Node {
     id: section
 

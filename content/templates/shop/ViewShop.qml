@@ -1,6 +1,7 @@
 import Orvale
 
-// The whole screen is the shop's front: shelves on a boarded wall, under an awning.
+// The whole screen is the shop's front: shelves on a boarded wall, under an awning. Its list shows "ShopTabView"s,
+// which the templates compiled ahead of the first opening follow from this name.
 View {
     id: shop
 

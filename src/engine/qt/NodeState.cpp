@@ -256,7 +256,7 @@ void NodeState::RefreshWorld() {
                             &QQuickItem::scaleChanged, &QQuickItem::rotationChanged, &QQuickItem::opacityChanged})
             _worldConnections.push_back(QObject::connect(item, signal, item, [this] { NotifyWorld(); }));
     // The world root draws them, so Qt need not visit them.
-    item->setVisible(active && !world);
+    item->setVisible(active && !world && !outOfSight);
     if (nodeItem) nodeItem->WorldChanged();
     NotifyWorld();
     for (Node* child : children) child->State().RefreshWorld();

@@ -126,6 +126,8 @@ struct NodeState {
     FlatMemo flatAbove;
 
     bool active = true;
+    /// Not drawn, while active: see Node::SetInSight.
+    bool outOfSight = false;
     bool raycast = false;
     /// It or a node below it is or has been a raycast target. Raycasts pass over all other branches.
     bool holdsTargets = false;

@@ -135,7 +135,7 @@ void Node::SetActive(bool active) {
     NodeState& state = *_state;
     if (state.buried) return;
     const bool changed = std::exchange(state.active, active) != active;
-    state.item->setVisible(active && !state.world);
+    state.item->setVisible(active && !state.world && !state.outOfSight);
     if (!changed) return;
     state.NoteHitChange();
     if (state.nodeItem) state.nodeItem->SetActive(active);
@@ -143,6 +143,14 @@ void Node::SetActive(bool active) {
     state.NotifyWorld();
     Lifecycle::Refresh(*this);
 }
+
+void Node::SetInSight(bool inSight) {
+    NodeState& state = *_state;
+    if (state.buried || std::exchange(state.outOfSight, !inSight) == !inSight) return;
+    state.item->setVisible(state.active && !state.world && !state.outOfSight);
+}
+
+bool Node::InSight() const { return !_state->outOfSight; }
 
 void Node::Destroy() { Lifecycle::Destroy(*this); }
 

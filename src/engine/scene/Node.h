@@ -63,6 +63,10 @@ public:
     bool ActiveInHierarchy() const;
     /// Runs Awake, OnEnable or OnDisable of the subtree before it returns.
     void SetActive(bool active);
+    /// Out of sight, the node and everything below it are not drawn and cost no pictures, while their components run
+    /// as they do: a pager's pages beside the one in view. In sight again, they are drawn in the next frame.
+    void SetInSight(bool inSight);
+    bool InSight() const;
     /// Handles test false and scopes end at once; the memory goes at the end of the frame.
     void Destroy();
     void DestroyChildren();

@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/qt/NodeState.h"
@@ -51,12 +52,16 @@ QObject* WithIdInside(const QQuickItem& item, const QString& id) {
     for (const QObject* child : item.children()) add(child);
     for (const QQmlContext* context : contexts)
         if (QObject* object = WithId(context, id); IsInside(object, &item)) return object;
+    // Most objects of a part share its file's context, which answers the same each time it is asked: each is asked
+    // once, at the nearest object that has it.
+    std::unordered_set<const QQmlContext*> asked(contexts.begin(), contexts.end());
     std::vector<const QObject*> level(item.children().begin(), item.children().end());
     while (!level.empty()) {
         std::vector<const QObject*> next;
         for (const QObject* object : level)
             for (const QObject* child : object->children()) {
                 next.push_back(child);
+                if (!asked.insert(qmlContext(child)).second) continue;
                 if (QObject* found = WithId(qmlContext(child), id); IsInside(found, &item)) return found;
             }
         level = std::move(next);

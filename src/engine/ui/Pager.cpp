@@ -30,7 +30,21 @@ void Pager::AssignPages() {
     SetContentLength(static_cast<float>(PageCount()) * ViewLength());
     GetNode()->Set("pageCount", PageCount());
     JumpToPage(_current);
+    ShowPagesInView();
 }
+
+void Pager::ShowPagesInView() {
+    // Half a unit of a page beside the view is none of it.
+    constexpr float Slack = 0.5f;
+    const float length = ViewLength(), from = ScrollPosition();
+    for (int index = 0; index < PageCount(); ++index) {
+        const float start = static_cast<float>(index) * length;
+        const bool inView = length <= 0 || (start < from + length - Slack && start + length > from + Slack);
+        if (_pages[index]) _pages[index]->SetInSight(inView);
+    }
+}
+
+void Pager::OnMoved() { ShowPagesInView(); }
 
 void Pager::LateUpdate() {
     if (_pageSize != GetNode()->Size()) AssignPages();

@@ -5,7 +5,8 @@
 namespace orvale {
 
 /// Pages side by side, one view wide each, that snap after a swipe. QML: `Pager { Node {} Node {} }`; the template
-/// can bind to `page` and `pageCount`. Pages made at run time go under `Content()`.
+/// can bind to `page` and `pageCount`. Pages made at run time go under `Content()`. Only the pages that the view
+/// shows some of are drawn: the others are out of sight (Node::SetInSight) until a swipe or a turn brings them in.
 class Pager : public ScrollView {
 public:
     /// Takes the content's active children as the pages.
@@ -26,12 +27,14 @@ protected:
     void OnReleased(float velocity) override;
     void OnWheel(float notches) override;
     void OnGlideEnded() override;
+    void OnMoved() override;
     void OnDisable() override;
     void LateUpdate() override;
 
 private:
     int ClampPage(int index) const;
     void Select(int index);
+    void ShowPagesInView();
 
     std::vector<Ref<Node>> _pages;
     int _current = 0;

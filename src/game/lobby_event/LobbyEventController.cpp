@@ -74,7 +74,14 @@ bool Contains(const std::vector<int>& list, int value) { return std::ranges::fin
 }  // namespace
 
 LobbyEventController::LobbyEventController(UserData& userData)
-    : _userData(userData), _questLocal(*userData.Quest), _lobbyEventLocal(*userData.LobbyEventLocal) {
+    : _userData(userData),
+      _questLocal(*userData.Quest),
+      _lobbyEventLocal(*userData.LobbyEventLocal),
+      _gateChanges(
+          AnyOf(
+              AnyOf(_questLocal.Opened.ObserveCountChanged(), _questLocal.Completed.ObserveCountChanged()).BatchFrame(),
+              TimeUtil::IntervalDay())
+              .Share()) {
     Instance = this;
     for (const LobbyEventDesign& row : Design::All<LobbyEventDesign>()) {
         if (row.Key != "Default") _lobbyEventDatas.push_back(&row);
@@ -235,9 +242,7 @@ bool LobbyEventController::AfterEvent(const std::string& key) {
 }
 
 Stream<bool> LobbyEventController::ObserveGate(std::function<bool()> gate) {
-    const Stream<> quests =
-        AnyOf(_questLocal.Opened.ObserveCountChanged(), _questLocal.Completed.ObserveCountChanged()).BatchFrame();
-    return AnyOf(quests, TimeUtil::IntervalDay()).StartWith().Select([gate = std::move(gate)] { return gate(); });
+    return _gateChanges.StartWith().Select([gate = std::move(gate)] { return gate(); });
 }
 
 Stream<bool> LobbyEventController::ObservableCanEarnEventPoint() {

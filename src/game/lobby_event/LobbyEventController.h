@@ -222,6 +222,9 @@ private:
     UserData& _userData;
     QuestLocal& _questLocal;
     LobbyEventLocal& _lobbyEventLocal;
+    /// What may open or close a gate: a quest opened or completed, once a frame, or a new day. One connection for all
+    /// that watch a gate, such as the forty-five badges of a quest board.
+    Stream<> _gateChanges;
     std::vector<const LobbyEventDesign*> _lobbyEventDatas;
     int _passTime = 30;
     std::vector<std::shared_ptr<BaseShopData>> _shopBaseDatas;

@@ -440,6 +440,42 @@ TEST_F(WidgetTest, APagerSnapsBackFromASlowNudgeAndTurnsOnAFlick) {
     EXPECT_EQ(Heard(), "turned ");
 }
 
+// Only the pages that the view shows some of are drawn: a swipe brings the next one in as it starts to move, and the
+// one left behind goes out of sight once the view rests. Out of sight, a page is still active.
+TEST_F(WidgetTest, APagerDrawsOnlyThePagesInView) {
+    const Ref<Pager> pager = Make(R"(Pager { anchors.fill: parent
+        Node { Rectangle { anchors.fill: parent; color: "red" } }
+        Node { Rectangle { anchors.fill: parent; color: "blue" } }
+        Node { Rectangle { anchors.fill: parent; color: "green" } } })")
+                                 ->GetComponent<Pager>();
+    const auto inSight = [&] {
+        std::string pages;
+        for (int index = 0; index < pager->PageCount(); ++index)
+            pages += pager->Page(index)->Item()->isVisible() ? 'x' : '-';
+        return pages;
+    };
+    app.Step();
+    EXPECT_EQ(inSight(), "x--");
+    EXPECT_TRUE(pager->Page(2)->ActiveInHierarchy());
+
+    const Vec2 nearRight{Canvas::Size().x - 40, 500};
+    app.MouseDown(Canvas::ToWindow({800, 500}));
+    app.MouseMove(Canvas::ToWindow({700, 500}));
+    app.MouseMove(Canvas::ToWindow({600, 500}));
+    app.Step();
+    EXPECT_EQ(inSight(), "xx-");
+    EXPECT_EQ(ColorAt(nearRight), Color::Rgb(0x0000ff));
+    app.MouseUp(Canvas::ToWindow({600, 500}));
+    app.Advance(1);
+    EXPECT_EQ(pager->CurrentPage(), 1);
+    EXPECT_EQ(inSight(), "-x-");
+
+    pager->JumpToPage(2);
+    app.Step();
+    EXPECT_EQ(inSight(), "--x");
+    EXPECT_EQ(ColorAt(Canvas::Center()), Color::Rgb(0x008000));
+}
+
 TEST_F(WidgetTest, TogglesSlidersAndFieldsTakeInput) {
     const Ref<Node> root = Make(R"(VBox {
         Toggle { width: 100; height: 100; radio: true; isOn: true }
