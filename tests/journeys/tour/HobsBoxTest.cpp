@@ -17,11 +17,13 @@
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
 #include "game/inventory/ItemInventoryController.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
+#include "game/tutorial/views/GuideDialog.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/tutorial/views/HintPlacement.h"
@@ -111,10 +113,30 @@ struct HobsBox : testing::TestWithParam<Window> {
         return kept;
     }
 
+    /// The top bar with the level, the energy and the purses, which is drawn over the box.
+    static std::vector<Rect> TopBar() {
+        std::vector<Rect> top = TopHudController::ShownCounters();
+        if (const std::optional<Rect> bar = TopHudController::ShownBar()) top.push_back(*bar);
+        return top;
+    }
+
+    /// Hob's face and words are never drawn under the top bar.
+    void ExpectUnderTheBar(const Rect& box, const std::string& line) {
+        for (const Rect& bar : TopBar())
+            if (HintPlacement::OverlapArea(bar, box) > 0) {
+                ADD_FAILURE() << "Hob's box lies under the top bar at \"" << line.substr(0, 40) << '"';
+                if (const char* dir = std::getenv("SHOTS"))
+                    game.Shot(Format("{0}/hob-bar-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                                     GetParam().language, looks));
+                return;
+            }
+    }
+
     void ExpectTheRowsInSight() {
         if (!game.Shown("ViewGuideDialog/contentBG")) return;
         const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
         const std::string line = Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text();
+        ExpectUnderTheBar(box, line);
         const auto rows = Rows();
         const std::set<int> kept = RowsOf(Taught(), rows);
         std::set<int> toolboxes = RowsOf(Toolboxes(false), rows);
@@ -168,6 +190,7 @@ struct HobsBox : testing::TestWithParam<Window> {
         for (const char* part : {"taskRow", "itemPanel", "buttonRow"})
             if (const Ref<Node> node = Targets::Find(part); node && node->ActiveInHierarchy())
                 clearOf.push_back(Targets::ScreenRect(*node));
+        for (const Rect& bar : TopBar()) clearOf.push_back(bar);
         const auto itemsUnder = [&](const Rect& place) {
             int count = 0;
             for (const auto& [y, cells] : rows)
@@ -248,6 +271,54 @@ TEST_P(HobsBox, MovesOffAnItemThatTheCrateGivesBack) {
                       true);
 }
 
+/// The storage's lesson on a board whose every row holds items: its drag reaches from the item to the crate, and
+/// what is left above it is the orders and the top bar. Hob's box, through the drag and the tap on the crate, keeps
+/// the level, the energy and the purses in sight over it.
+TEST_P(HobsBox, StaysBelowTheTopBarThroughTheStorageLesson) {
+    const auto save = Saves::After();
+    *save->Tutorial->TutorialStep[TutorialStep::UnlockShopInven] = false;
+    LanguageChoice::Apply(GetParam().language);
+    save->Settings->SelectedLanguage = GetParam().language;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Until([&] { return game.Shown("ViewGuideDialog/contentBG") && GuideHandMerge::IsShow(); },
+               "Hob's line on the drag", 10);
+    // As a player met it: the lesson picked an item of the third row to drag, with the garden's toolbox, which the
+    // box keeps in sight, three rows under it; so the drag reaches from the third row to the crate.
+    MergeBoardContent& board = *MergeBoardController::Instance->Board();
+    const auto freeIn = [&](int y) -> std::optional<Coord> {
+        for (int x = 0; x < Define::BoardCol; ++x)
+            if (!board.ItemContentManager().Get(Coord{x, y})) return Coord{x, y};
+        return std::nullopt;
+    };
+    const std::optional<Coord> third = freeIn(2), sixth = freeIn(5);
+    ASSERT_TRUE(third && sixth) << "room in the board's third and sixth rows";
+    const Ref<IItemContent> dragged =
+        board.ItemContentManager().CreateFromCoord(ItemType::huayuan_shoutao_01, *third, *third);
+    board.ItemContentManager().CreateFromCoord(ItemType::huayuan_gongjuxiang_05, *sixth, *sixth);
+    game.Wait(0.5f);
+    const Ref<Node> crate = Targets::Find("inventorySlot/inventoryButton");
+    ASSERT_TRUE(crate) << "the crate";
+    GuideHandMerge::Spawn(dragged->View(), crate);
+    GuideDialog::Get().Show("TUTORIAL_Inventory", true, {crate});
+    game.Wait(1);
+    const auto look = [&](const char* moment) {
+        ASSERT_TRUE(game.Shown("ViewGuideDialog/contentBG")) << "Hob's box at " << moment;
+        ASSERT_FALSE(TopBar().empty()) << "the top bar";
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/hob-storage-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, moment));
+        ExpectUnderTheBar(Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG")),
+                          Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text());
+        ++looks;
+    };
+    look("the drag");
+    ObeyGuide(game);
+    game.Pass(1);
+    ASSERT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u) << "nothing was put by";
+    look("the tap");
+}
+
 /// The storage's lesson comes after the first sitting, while the player goes on making things with the garden's
 /// toolbox: through both of its lines, the drag onto the crate and the tap on it, Hob's box lies on no cell of the
 /// rows of the toolboxes on the board and of the cells where their next products land, which a tap on the box would
@@ -270,6 +341,7 @@ TEST_P(HobsBox, LeavesTheToolboxInSightThroughTheStorageLesson) {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/storage-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, line));
         const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        ExpectUnderTheBar(box, line);
         const auto rows = Rows();
         for (const int y : RowsOf(toolboxRects, rows))
             if (rows.contains(y) && std::ranges::any_of(rows.at(y), [&](const Rect& cell) {
@@ -289,7 +361,8 @@ TEST_P(HobsBox, LeavesTheToolboxInSightThroughTheStorageLesson) {
 
 ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
                   Window{700, 900, "English"}, Window{1024, 600, "English"}, Window{410, 730, "Spanish"},
-                  Window{1600, 900, "Spanish"}, Window{1280, 720, "English"}, Window{1440, 900, "English"});
+                  Window{1600, 900, "Spanish"}, Window{1280, 720, "English"}, Window{1440, 900, "English"},
+                  Window{540, 960, "Spanish"});
 
 }  // namespace
 }  // namespace orvale

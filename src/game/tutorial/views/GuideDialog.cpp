@@ -12,6 +12,7 @@
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
 #include "game/foundation/InjectId.h"
@@ -152,6 +153,17 @@ std::optional<Rect> OverTheEmptiestRows(const Rect& wanted, const std::vector<st
     return best;
 }
 
+/// The canvas below the top bar and its counters, which are drawn over the box: the level, the energy and the
+/// purses stay in sight over it, and it never slides under them.
+Rect BelowTheTopBar() {
+    Rect screen{{}, Canvas::Size()};
+    std::vector<Rect> top = TopHudController::ShownCounters();
+    if (const std::optional<Rect> bar = TopHudController::ShownBar()) top.push_back(*bar);
+    for (const Rect& rect : top)
+        if (rect.Center().y > screen.Center().y) screen.max.y = std::min(screen.max.y, rect.min.y);
+    return screen;
+}
+
 }  // namespace
 
 ORVALE_COMPONENT(GuideDialog)
@@ -271,15 +283,15 @@ void GuideDialog::OnDisable() { AppUtils::LocSetFont(_text, ""); }
 /// that is on the screen and clear of what is taught, and on the board of its rows and of every row that holds an
 /// item; else beside that, at the clear place nearest to the first; else over the rows that hold the fewest items,
 /// off the rows of the toolboxes after the lessons where it can be. Where no place is clear of it all, the item panel
-/// gives way, unless a message on show names it, then the rows; where none is clear even so, it goes where it covers
-/// least.
+/// gives way, unless a message on show names it, then the rows, then the orders; where none is clear even so, it goes
+/// where it covers least. It never goes under the top bar.
 void GuideDialog::Place(bool high) {
     _placedForPanel = NamesThePanel();
     const Kept kept = Taught();
     std::vector<Rect> all = kept.always;
     all.insert(all.end(), kept.panel.begin(), kept.panel.end());
     all.insert(all.end(), kept.orders.begin(), kept.orders.end());
-    const Rect screen{{}, Canvas::Size()};
+    const Rect screen = BelowTheTopBar();
     const auto placed = [&](float height) {
         _contentBG->SetLocalPosition({0, height});
         return _contentBG->WorldRect();
@@ -309,7 +321,9 @@ void GuideDialog::Place(bool high) {
     // Else over the emptiest rows, clear of the rest.
     if (!best) best = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
     if (!best) best = OverTheEmptiestRows(wanted, kept.items, withRows, screen);
-    for (const std::vector<Rect>* tier : {&withRows, &rowsWithout, &all, &without}) {
+    // Last of all the orders give way, rather than what is taught.
+    for (const std::vector<Rect>* tier :
+         std::initializer_list<const std::vector<Rect>*>{&withRows, &rowsWithout, &all, &without, &kept.always}) {
         if (best) break;
         for (const float height : heights)
             if (const Rect box = placed(height); IsInside(box, screen) && IsClear(box, *tier)) return;
