@@ -17,6 +17,7 @@
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/data/UserData.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
@@ -243,6 +244,83 @@ TEST_P(HobsBox, LeavesTheRowsOfWhatTheLessonTeachesInSight) {
     game.Start();
     ObeyGuideUntil(game, TutorialStep::OpenChest, [&] { ExpectTheRowsInSight(); });
     EXPECT_GT(looks, 5) << "Hob spoke on the board at too few steps";
+}
+
+/// Each order of the first sitting has its toolbox lesson, whose line comes again at the second and third: as it comes,
+/// Hob's box stands off the rows of every cell where the toolbox puts a product of the lesson, which the order's
+/// items are merged from, and not only off the next one's, so that it need not move up the board while the player
+/// taps.
+TEST_P(HobsBox, StandsOffTheRowsWhereTheLessonsProductsLand) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    const std::string line = AppUtils::LocFormat("TUTORIAL_ItemRecharge");
+    const auto shows = [&] {
+        return game.Shown("ViewGuideDialog/contentBG") &&
+               Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text() == line;
+    };
+    // Where the box stood as the line came, and the rows of the board under it.
+    std::optional<Rect> standing;
+    std::set<int> under;
+    int lines = 0, products = 0;
+    std::set<std::pair<int, int>> taken;
+    int made = 0;
+    bool kept = false;
+    const auto look = [&] {
+        const Ref<MergeBoardContent> open = MergeBoardController::Instance->Board();
+        // A player who keeps what the second order's toolbox made beside it, rather than merge it all: the third
+        // order's products land a ring further out, up the board.
+        if (open && !kept && game.Get<GuideController>().IsFinish(TutorialStep::Merge_2_GardenTool02)) {
+            kept = true;
+            const Ref<IItemContent> toolbox = GuideController::Instance->GetItem(ItemType::huayuan_gongjuxiang_04);
+            ASSERT_TRUE(toolbox && toolbox->Coord()) << "the lessons' toolbox";
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const Coord cell{toolbox->Coord()->x + dx, toolbox->Coord()->y + dy};
+                    if (cell.x >= 0 && cell.x < Define::BoardCol && cell.y >= 0 && cell.y < open->GetRow() &&
+                        open->SlotManager().IsEmpty(cell))
+                        open->ItemContentManager().CreateFromCoord(ItemType::huayuan_shoutao_01, cell, cell);
+                }
+        }
+        if (!open || !game.Shown("frame")) {
+            standing.reset();
+            taken.clear();
+            return;
+        }
+        MergeBoardContent& board = *open;
+        std::set<std::pair<int, int>> now;
+        for (int y = 0; y < board.GetRow(); ++y)
+            for (int x = 0; x < Define::BoardCol; ++x)
+                if (board.ItemContentManager().Get(Coord{x, y})) now.emplace(x, y);
+        const int count = game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value();
+        if (standing && count > made && !taken.empty())
+            for (const auto& cell : now) {
+                if (taken.contains(cell)) continue;
+                ++products;
+                if (under.contains(cell.second))
+                    ADD_FAILURE() << "a product landed on row " << cell.second + 1
+                                  << ", under Hob's box as it stood when the line came";
+            }
+        made = count, taken = now;
+        if (!shows()) {
+            standing.reset();
+            return;
+        }
+        if (standing) return;
+        ++lines;
+        standing = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        under.clear();
+        for (const auto& [y, cells] : Rows())
+            if (std::ranges::any_of(cells,
+                                    [&](const Rect& cell) { return HintPlacement::OverlapArea(cell, *standing) > 0; }))
+                under.insert(y);
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/hob-products-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, lines));
+    };
+    ObeyGuideUntil(game, TutorialStep::ProductItem3, look);
+    EXPECT_GE(lines, 2) << "the toolbox lesson's line at the second and third orders";
+    EXPECT_GT(products, 3) << "the products watched";
+    EXPECT_TRUE(kept) << "the second order's products kept";
 }
 
 /// The storage's lesson puts an item by and asks for a tap on the crate; the item that the crate's strip gives back
