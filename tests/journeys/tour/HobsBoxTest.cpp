@@ -101,6 +101,23 @@ struct HobsBox : testing::TestWithParam<Window> {
             if (const auto landing = board.SlotManager().GetEmptyAnyCoord(*toolbox->Coord()))
                 rects.push_back(Targets::ScreenRect(*Targets::Find(Format("{0},{1}", landing->x, landing->y))));
         }
+        // While a lesson's line asks for the toolbox, the cells where the products that it has still to make land,
+        // ring by ring: the first sitting's three orders take one, three and five of them.
+        if (last && !toolboxes.empty() && toolboxes.front()->Coord() &&
+            (GuideHandClick::IsShow() && GuideHandClick::Instance->Target() == toolboxes.front()->View())) {
+            constexpr int LessonEnds[] = {1, 4, 9};
+            const int made = UserData::Instance ? UserData::Instance->Tutorial->CreateFixedProductCnt.Value() : 0;
+            const auto end = std::ranges::find_if(LessonEnds, [&](int at) { return at > made; });
+            int left = end != std::end(LessonEnds) ? *end - made : 0;
+            for (const Coord cell : toolboxes.front()->Coord()->GetNearAll()) {
+                if (left <= 0) break;
+                if (cell.x < 0 || cell.y < 0 || cell.x >= Define::BoardCol || cell.y >= board.GetRow() ||
+                    board.IsDisabledCell(cell) || !board.SlotManager().IsEmpty(cell))
+                    continue;
+                --left;
+                rects.push_back(Targets::ScreenRect(*Targets::Find(Format("{0},{1}", cell.x, cell.y))));
+            }
+        }
         return rects;
     }
 
