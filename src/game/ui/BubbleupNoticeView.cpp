@@ -7,8 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIView.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/live/MergeBoardSlotController.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/Define.h"
 #include "game/foundation/InjectId.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/ToastUtils.h"
@@ -224,11 +228,33 @@ std::vector<Rect> BubbleupNoticeView::BoardParts() {
     std::vector<Rect> parts;
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     if (!board || !board->ActiveInHierarchy()) return parts;
-    for (const char* part : {"frame", "itemPanel", "buttonRow", "taskRow"})
+    for (const char* part : {"itemPanel", "buttonRow", "taskRow"})
         if (const Ref<Node> node = board->FindDeep(part); node && node->ActiveInHierarchy())
             parts.push_back(node->WorldRect());
+    if (const std::optional<Rect> rows = OpenRows()) parts.push_back(*rows);
     if (const std::optional<Rect> bar = TopHudController::ShownBar()) parts.push_back(*bar);
     return parts;
+}
+
+std::optional<Rect> BubbleupNoticeView::OpenRows() {
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    const Ref<Node> frame = board && board->ActiveInHierarchy() ? board->FindDeep("frame") : nullptr;
+    if (!frame || !frame->ActiveInHierarchy()) return std::nullopt;
+    Rect open = frame->WorldRect();
+    const Ref<Node> grid = frame->FindDeep("grid");
+    const Ref<MergeBoardController> boards = MergeBoardController::Instance;
+    const Ref<MergeBoardContent> content = boards ? boards->Board() : nullptr;
+    if (!grid || !content) return open;
+    // The rows below the last that the player can play, such as the main board's last row before it is bought, hold
+    // nothing that a tap can make or move: from the top of the frame down to the foot of that row.
+    int played = content->GetRow();
+    while (played > 0 && (!content->AreaLock().IsUnlock(played - 1) || content->IsDisabledCell({0, played - 1})))
+        --played;
+    if (played >= content->GetRow()) return open;
+    const Rect cells = grid->WorldRect();
+    const float side = cells.Size().x / Define::BoardCol;
+    open.min.y = std::max(open.min.y, cells.max.y - static_cast<float>(played) * side);
+    return open;
 }
 
 /// The popup on top has just shown the player its rewards, texts and buttons, and the lesson its hand, what the hand

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/foundation/ToastUtils.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,9 @@ public:
     /// Shows a localised text, with the whole column shifted by `addPos`. Does nothing outside the game scene.
     static void Toast(std::string_view text, Vec2 addPos = {});
     /// A notice about the board itself, as a full board's: besides all that a toast keeps clear of, it keeps off the
-    /// board, its item panel and its buttons, the orders over the board and the top bar, with a popup over the board
-    /// as without one.
+    /// board's rows that the player plays, its item panel and its buttons, the orders over the board and the top bar,
+    /// with a popup over the board as without one. Where the window leaves no room beside the board, it lies over a
+    /// row still to be bought.
     static void ToastOfTheBoard(std::string_view text, Vec2 addPos = {});
     /// As `Toast`, and off these as well, such as what it speaks of where that is no button of the popup.
     static void ToastClearOf(std::string_view text, std::vector<Rect> alsoClearOf);
@@ -76,9 +78,13 @@ private:
     Vec2 OffsetTo(const Item& item, size_t place) const;
     /// `addPos`, changed as little as keeps a toast of this text inside `Bounds()`.
     static Vec2 KeptInside(std::string_view text, Vec2 addPos);
-    /// What a notice of the board keeps off while no popup is up: the board, its item panel, its buttons, the orders
-    /// over it and the top bar.
+    /// What a notice of the board keeps off while no popup is up: the board's rows that the player plays, its item
+    /// panel, its buttons, the orders over it and the top bar.
     static std::vector<Rect> BoardParts();
+    /// The board's frame down to the foot of the last row that the player can play: a row still to be bought, as the
+    /// main board's last from level 4, holds nothing that a tap makes or moves, and is where a notice of the board
+    /// finds room when the window has none beside the board.
+    static std::optional<Rect> OpenRows();
     /// `addPos`, changed as little as keeps a toast of this text off what the popup on top and the lesson show.
     static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard, const std::vector<Rect>& also);
 

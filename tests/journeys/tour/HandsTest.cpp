@@ -105,20 +105,35 @@ struct Hands : testing::TestWithParam<Shape> {
     }
 
     /// Through a whole round of its motion, the hand that shows a drag may reach over the edge of what it drags onto,
-    /// not lie on it.
+    /// not lie on it; and where it presses to start, and holds while the board is at rest, it reaches over the edge
+    /// of what it drags, not lie on it, so that the player sees which item to drag.
     void ExpectTheDragToLeaveItsEndInSight() {
-        constexpr float Round = 3.2f, Glance = 0.1f;
+        constexpr float Round = 3.2f, Glance = 0.05f, Still = 1;
         if (!GuideHandMerge::IsShow()) return;
         const Ref<Node> glove = GuideHandMerge::Instance->GetNode()->FindDeep("glove");
+        const Ref<Node> hand = GuideHandMerge::Instance->GetNode()->FindDeep("hand");
         float most = 0;
+        // The glove where the fingertip stood farthest from what it drags onto: where the drag starts.
+        std::vector<std::pair<float, Rect>> atStart;
+        float farthest = 0;
         for (float waited = 0; waited < Round && GuideHandMerge::IsShow(); waited += Glance) {
             game.Wait(Glance);
-            if (!Targets::IsShown(*glove)) continue;
+            if (!Targets::IsShown(*glove) || hand->Alpha() < 0.5f) continue;
             const Rect end = GuideHandMerge::Instance->EndRect(), body = HintsInSight::BodyOf(*glove);
             most = std::max(most, Covered(end, body));
             EXPECT_FALSE(body.Contains(end.Center())) << "the drag's hand lies on the middle of what it drags onto";
+            const float away = (hand->Position() - GuideHandMerge::Instance->To()).SqrMagnitude();
+            farthest = std::max(farthest, away);
+            atStart.emplace_back(away, body);
         }
         EXPECT_LT(most, MostOfTheTarget) << "the drag's hand lies on what it drags onto";
+        if (!GuideHandMerge::IsShow()) return;
+        const Rect start = GuideHandMerge::Instance->StartRect();
+        for (const auto& [away, body] : atStart) {
+            if (away < farthest - Still) continue;
+            EXPECT_FALSE(body.Contains(start.Center())) << "the drag's hand lies on the middle of what it drags";
+            EXPECT_LT(Covered(start, body), MostOfTheTarget) << "the drag's hand lies on what it drags";
+        }
     }
 
     /// A tap where the hand points lands on its target: nothing in front hides it, and it is on the screen.

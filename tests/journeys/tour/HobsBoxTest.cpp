@@ -17,11 +17,14 @@
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/data/UserData.h"
+#include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
 #include "game/inventory/ItemInventoryController.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
+#include "game/tutorial/views/GuideDialog.h"
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/tutorial/views/HintPlacement.h"
@@ -98,6 +101,23 @@ struct HobsBox : testing::TestWithParam<Window> {
             if (const auto landing = board.SlotManager().GetEmptyAnyCoord(*toolbox->Coord()))
                 rects.push_back(Targets::ScreenRect(*Targets::Find(Format("{0},{1}", landing->x, landing->y))));
         }
+        // While a lesson's line asks for the toolbox, the cells where the products that it has still to make land,
+        // ring by ring: the first sitting's three orders take one, three and five of them.
+        if (last && !toolboxes.empty() && toolboxes.front()->Coord() &&
+            (GuideHandClick::IsShow() && GuideHandClick::Instance->Target() == toolboxes.front()->View())) {
+            constexpr int LessonEnds[] = {1, 4, 9};
+            const int made = UserData::Instance ? UserData::Instance->Tutorial->CreateFixedProductCnt.Value() : 0;
+            const auto end = std::ranges::find_if(LessonEnds, [&](int at) { return at > made; });
+            int left = end != std::end(LessonEnds) ? *end - made : 0;
+            for (const Coord cell : toolboxes.front()->Coord()->GetNearAll()) {
+                if (left <= 0) break;
+                if (cell.x < 0 || cell.y < 0 || cell.x >= Define::BoardCol || cell.y >= board.GetRow() ||
+                    board.IsDisabledCell(cell) || !board.SlotManager().IsEmpty(cell))
+                    continue;
+                --left;
+                rects.push_back(Targets::ScreenRect(*Targets::Find(Format("{0},{1}", cell.x, cell.y))));
+            }
+        }
         return rects;
     }
 
@@ -111,10 +131,30 @@ struct HobsBox : testing::TestWithParam<Window> {
         return kept;
     }
 
+    /// The top bar with the level, the energy and the purses, which is drawn over the box.
+    static std::vector<Rect> TopBar() {
+        std::vector<Rect> top = TopHudController::ShownCounters();
+        if (const std::optional<Rect> bar = TopHudController::ShownBar()) top.push_back(*bar);
+        return top;
+    }
+
+    /// Hob's face and words are never drawn under the top bar.
+    void ExpectUnderTheBar(const Rect& box, const std::string& line) {
+        for (const Rect& bar : TopBar())
+            if (HintPlacement::OverlapArea(bar, box) > 0) {
+                ADD_FAILURE() << "Hob's box lies under the top bar at \"" << line.substr(0, 40) << '"';
+                if (const char* dir = std::getenv("SHOTS"))
+                    game.Shot(Format("{0}/hob-bar-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                                     GetParam().language, looks));
+                return;
+            }
+    }
+
     void ExpectTheRowsInSight() {
         if (!game.Shown("ViewGuideDialog/contentBG")) return;
         const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
         const std::string line = Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text();
+        ExpectUnderTheBar(box, line);
         const auto rows = Rows();
         const std::set<int> kept = RowsOf(Taught(), rows);
         std::set<int> toolboxes = RowsOf(Toolboxes(false), rows);
@@ -168,6 +208,7 @@ struct HobsBox : testing::TestWithParam<Window> {
         for (const char* part : {"taskRow", "itemPanel", "buttonRow"})
             if (const Ref<Node> node = Targets::Find(part); node && node->ActiveInHierarchy())
                 clearOf.push_back(Targets::ScreenRect(*node));
+        for (const Rect& bar : TopBar()) clearOf.push_back(bar);
         const auto itemsUnder = [&](const Rect& place) {
             int count = 0;
             for (const auto& [y, cells] : rows)
@@ -222,6 +263,83 @@ TEST_P(HobsBox, LeavesTheRowsOfWhatTheLessonTeachesInSight) {
     EXPECT_GT(looks, 5) << "Hob spoke on the board at too few steps";
 }
 
+/// Each order of the first sitting has its toolbox lesson, whose line comes again at the second and third: as it comes,
+/// Hob's box stands off the rows of every cell where the toolbox puts a product of the lesson, which the order's
+/// items are merged from, and not only off the next one's, so that it need not move up the board while the player
+/// taps.
+TEST_P(HobsBox, StandsOffTheRowsWhereTheLessonsProductsLand) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    const std::string line = AppUtils::LocFormat("TUTORIAL_ItemRecharge");
+    const auto shows = [&] {
+        return game.Shown("ViewGuideDialog/contentBG") &&
+               Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text() == line;
+    };
+    // Where the box stood as the line came, and the rows of the board under it.
+    std::optional<Rect> standing;
+    std::set<int> under;
+    int lines = 0, products = 0;
+    std::set<std::pair<int, int>> taken;
+    int made = 0;
+    bool kept = false;
+    const auto look = [&] {
+        const Ref<MergeBoardContent> open = MergeBoardController::Instance->Board();
+        // A player who keeps what the second order's toolbox made beside it, rather than merge it all: the third
+        // order's products land a ring further out, up the board.
+        if (open && !kept && game.Get<GuideController>().IsFinish(TutorialStep::Merge_2_GardenTool02)) {
+            kept = true;
+            const Ref<IItemContent> toolbox = GuideController::Instance->GetItem(ItemType::huayuan_gongjuxiang_04);
+            ASSERT_TRUE(toolbox && toolbox->Coord()) << "the lessons' toolbox";
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const Coord cell{toolbox->Coord()->x + dx, toolbox->Coord()->y + dy};
+                    if (cell.x >= 0 && cell.x < Define::BoardCol && cell.y >= 0 && cell.y < open->GetRow() &&
+                        open->SlotManager().IsEmpty(cell))
+                        open->ItemContentManager().CreateFromCoord(ItemType::huayuan_shoutao_01, cell, cell);
+                }
+        }
+        if (!open || !game.Shown("frame")) {
+            standing.reset();
+            taken.clear();
+            return;
+        }
+        MergeBoardContent& board = *open;
+        std::set<std::pair<int, int>> now;
+        for (int y = 0; y < board.GetRow(); ++y)
+            for (int x = 0; x < Define::BoardCol; ++x)
+                if (board.ItemContentManager().Get(Coord{x, y})) now.emplace(x, y);
+        const int count = game.Get<UserData>().Tutorial->CreateFixedProductCnt.Value();
+        if (standing && count > made && !taken.empty())
+            for (const auto& cell : now) {
+                if (taken.contains(cell)) continue;
+                ++products;
+                if (under.contains(cell.second))
+                    ADD_FAILURE() << "a product landed on row " << cell.second + 1
+                                  << ", under Hob's box as it stood when the line came";
+            }
+        made = count, taken = now;
+        if (!shows()) {
+            standing.reset();
+            return;
+        }
+        if (standing) return;
+        ++lines;
+        standing = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        under.clear();
+        for (const auto& [y, cells] : Rows())
+            if (std::ranges::any_of(cells,
+                                    [&](const Rect& cell) { return HintPlacement::OverlapArea(cell, *standing) > 0; }))
+                under.insert(y);
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/hob-products-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, lines));
+    };
+    ObeyGuideUntil(game, TutorialStep::ProductItem3, look);
+    EXPECT_GE(lines, 2) << "the toolbox lesson's line at the second and third orders";
+    EXPECT_GT(products, 3) << "the products watched";
+    EXPECT_TRUE(kept) << "the second order's products kept";
+}
+
 /// The storage's lesson puts an item by and asks for a tap on the crate; the item that the crate's strip gives back
 /// lands beside the reward stack, where the box may stand: it moves to where it lies on the fewest items.
 TEST_P(HobsBox, MovesOffAnItemThatTheCrateGivesBack) {
@@ -248,6 +366,54 @@ TEST_P(HobsBox, MovesOffAnItemThatTheCrateGivesBack) {
                       true);
 }
 
+/// The storage's lesson on a board whose every row holds items: its drag reaches from the item to the crate, and
+/// what is left above it is the orders and the top bar. Hob's box, through the drag and the tap on the crate, keeps
+/// the level, the energy and the purses in sight over it.
+TEST_P(HobsBox, StaysBelowTheTopBarThroughTheStorageLesson) {
+    const auto save = Saves::After();
+    *save->Tutorial->TutorialStep[TutorialStep::UnlockShopInven] = false;
+    LanguageChoice::Apply(GetParam().language);
+    save->Settings->SelectedLanguage = GetParam().language;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Until([&] { return game.Shown("ViewGuideDialog/contentBG") && GuideHandMerge::IsShow(); },
+               "Hob's line on the drag", 10);
+    // As a player met it: the lesson picked an item of the third row to drag, with the garden's toolbox, which the
+    // box keeps in sight, three rows under it; so the drag reaches from the third row to the crate.
+    MergeBoardContent& board = *MergeBoardController::Instance->Board();
+    const auto freeIn = [&](int y) -> std::optional<Coord> {
+        for (int x = 0; x < Define::BoardCol; ++x)
+            if (!board.ItemContentManager().Get(Coord{x, y})) return Coord{x, y};
+        return std::nullopt;
+    };
+    const std::optional<Coord> third = freeIn(2), sixth = freeIn(5);
+    ASSERT_TRUE(third && sixth) << "room in the board's third and sixth rows";
+    const Ref<IItemContent> dragged =
+        board.ItemContentManager().CreateFromCoord(ItemType::huayuan_shoutao_01, *third, *third);
+    board.ItemContentManager().CreateFromCoord(ItemType::huayuan_gongjuxiang_05, *sixth, *sixth);
+    game.Wait(0.5f);
+    const Ref<Node> crate = Targets::Find("inventorySlot/inventoryButton");
+    ASSERT_TRUE(crate) << "the crate";
+    GuideHandMerge::Spawn(dragged->View(), crate);
+    GuideDialog::Get().Show("TUTORIAL_Inventory", true, {crate});
+    game.Wait(1);
+    const auto look = [&](const char* moment) {
+        ASSERT_TRUE(game.Shown("ViewGuideDialog/contentBG")) << "Hob's box at " << moment;
+        ASSERT_FALSE(TopBar().empty()) << "the top bar";
+        if (const char* dir = std::getenv("SHOTS"))
+            game.Shot(Format("{0}/hob-storage-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
+                             GetParam().language, moment));
+        ExpectUnderTheBar(Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG")),
+                          Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text());
+        ++looks;
+    };
+    look("the drag");
+    ObeyGuide(game);
+    game.Pass(1);
+    ASSERT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u) << "nothing was put by";
+    look("the tap");
+}
+
 /// The storage's lesson comes after the first sitting, while the player goes on making things with the garden's
 /// toolbox: through both of its lines, the drag onto the crate and the tap on it, Hob's box lies on no cell of the
 /// rows of the toolboxes on the board and of the cells where their next products land, which a tap on the box would
@@ -270,6 +436,7 @@ TEST_P(HobsBox, LeavesTheToolboxInSightThroughTheStorageLesson) {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/storage-{1}x{2}-{3}.png", dir, GetParam().width, GetParam().height, line));
         const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        ExpectUnderTheBar(box, line);
         const auto rows = Rows();
         for (const int y : RowsOf(toolboxRects, rows))
             if (rows.contains(y) && std::ranges::any_of(rows.at(y), [&](const Rect& cell) {
@@ -289,7 +456,8 @@ TEST_P(HobsBox, LeavesTheToolboxInSightThroughTheStorageLesson) {
 
 ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
                   Window{700, 900, "English"}, Window{1024, 600, "English"}, Window{410, 730, "Spanish"},
-                  Window{1600, 900, "Spanish"}, Window{1280, 720, "English"}, Window{1440, 900, "English"});
+                  Window{1600, 900, "Spanish"}, Window{1280, 720, "English"}, Window{1440, 900, "English"},
+                  Window{540, 960, "Spanish"});
 
 }  // namespace
 }  // namespace orvale

@@ -13,10 +13,12 @@
 #include "engine/ui/Label.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
+#include "game/board/BoardToast.h"
 #include "game/board/IItemContent.h"
 #include "game/board/ItemFeatures.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/design/DataItem.h"
 #include "game/board/live/MergeBoardSlotController.h"
 #include "game/board/live/MergeItemContentController.h"
 #include "game/board/records/MergeItemLocal.h"
@@ -166,12 +168,22 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             ++shown;
             const Rect place = Targets::ScreenRect(*body);
             const std::string text = body->GetComponentInChildren<Label>()->Text();
-            for (const char* part : {"frame", "itemPanel", "buttonRow", "taskRow", "strip"}) {
+            for (const char* part : {"itemPanel", "buttonRow", "taskRow", "strip"}) {
                 const Ref<Node> node = Targets::Find(part);
                 ASSERT_TRUE(node) << part;
                 EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
                     << "\"" << text << "\" lies on " << part << " (" << what << ")";
             }
+            // The rows that the player plays, and the frame round them, but a row still to be bought.
+            const MergeBoardContent& board = *MergeBoardController::Instance->Board();
+            Rect rows = Targets::ScreenRect(*Targets::Find("frame"));
+            if (board.IsDisabledCell({0, board.GetRow() - 1})) {
+                const Ref<Node> last = Targets::Find(Format("0,{0}", board.GetRow() - 2));
+                ASSERT_TRUE(last) << "the last row that the player plays";
+                rows.min.y = Targets::ScreenRect(*last).min.y;
+            }
+            EXPECT_EQ(HintPlacement::OverlapArea(rows, place), 0)
+                << "\"" << text << "\" lies on the board's rows (" << what << ")";
             const Vec2 screen = Canvas::Size();
             EXPECT_TRUE(place.min.x >= 0 && place.min.y >= 0 && place.max.x <= screen.x && place.max.y <= screen.y)
                 << "\"" << text << "\" runs off the window (" << what << ")";
@@ -231,6 +243,50 @@ TEST_P(FullBoardToasts, LieOffALaterBoardAndItsOrders) {
     }
 }
 
+/// From level 4 the main board shows its last row, still to be bought, and the frame fills the room that stood above
+/// the orders: the newcomer who fills the board and taps the toolbox again is told so off every row that they play,
+/// the item that has just come out among them, and off the orders, the panel and the buttons, in every window.
+TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
+    constexpr int Quests = 25, LevelThatShowsLastRow = 4;
+    LanguageChoice::Apply(GetParam().language);
+    const auto save = Saves::After(Quests);
+    save->Settings->SelectedLanguage = GetParam().language;
+    save->Level = LevelThatShowsLastRow;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    MergeBoardContent& board = *MergeBoardController::Instance->Board();
+    ASSERT_EQ(board.GetRow(), Define::BoardRowExpand);
+    ASSERT_TRUE(board.IsDisabledCell({0, Define::BoardRow})) << "the last row is bought";
+    // A toolbox in the first free cell, and every other cell taken but one, which the toolbox's next tap fills.
+    std::optional<Coord> toolbox, last;
+    for (int y = 0; y < board.GetRow(); ++y)
+        for (int x = 0; x < Define::BoardCol; ++x)
+            if (!board.IsDisabledCell({x, y}) && !board.ItemContentManager().Get(Coord{x, y})) {
+                if (!toolbox) {
+                    toolbox = Coord{x, y};
+                    board.ItemContentManager().CreateFromCoord(ItemType::huayuan_gongjuxiang_05, *toolbox, *toolbox);
+                    continue;
+                }
+                if (last) board.ItemContentManager().CreateFromCoord(ItemType::huayuan_shoutao_01, *last, *last);
+                last = Coord{x, y};
+            }
+    ASSERT_TRUE(last);
+    game.Wait(1);
+    const std::string cell = Format("{0},{1}", toolbox->x, toolbox->y);
+    game.Tap(cell);
+    game.Wait(0.6f);
+    for (int tap = 0; tap < 3 && board.SlotManager().GetEmptyNearestFromStack(); ++tap) {
+        game.Tap(cell);
+        game.Wait(0.6f);
+    }
+    ASSERT_FALSE(board.SlotManager().GetEmptyNearestFromStack()) << "the toolbox gave nothing";
+    game.Tap(cell);
+    game.Wait(0.8f);
+    ASSERT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{BoardToast::FullBoardText()});
+    ExpectOffTheBoard("last row");
+}
+
 /// A full board's notice that answers a tap in a popup over the board, as the storage's when a stored item has no
 /// cell to go back to, speaks of the board all the same, which is in sight again the moment the popup closes: it lies
 /// neither on the popup's texts and buttons while it is up nor on the board once it has gone.
@@ -268,7 +324,8 @@ ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 960, "English"}, Window{1920, 108
                   Window{320, 568, "English"}, Window{410, 730, "Spanish"}, Window{1366, 730, "Spanish"},
                   Window{1800, 960, "English"}, Window{1800, 960, "Spanish"}, Window{1920, 1040, "Spanish"},
                   Window{1024, 600, "Spanish"}, Window{1280, 720, "Spanish"}, Window{1440, 900, "English"},
-                  Window{1024, 600, "English"}, Window{540, 960, "Spanish"});
+                  Window{1024, 600, "English"}, Window{540, 960, "Spanish"}, Window{940, 1040, "Spanish"},
+                  Window{1920, 1200, "Spanish"});
 
 struct LessonToasts : Toasts {};
 

@@ -1,5 +1,6 @@
 #include "game/tutorial/steps/BoardSteps.h"
 
+#include "engine/base/Format.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Scenes.h"
@@ -10,7 +11,9 @@
 #include "game/board/ItemFeatures.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/live/MergeBoardSlotController.h"
 #include "game/data/UserData.h"
+#include "game/foundation/Define.h"
 #include "game/foundation/InjectId.h"
 #include "game/foundation/LinqAssistant.h"
 #include "game/quests/QuestOrderController.h"
@@ -122,8 +125,28 @@ void GuideStepProduct::Run() {
     GuideHandClick::Spawn(toolbox->View());
     _pointing.Clear();
     Stream<bool>(tap->PossibleTap()).WhereFalse().First().Subscribe(_pointing, rest);
-    if (!std::exchange(_dialogShown, true)) GuideDialog::Get().Show(_text, true);
+    if (!std::exchange(_dialogShown, true)) GuideDialog::Get().Show(_text, true, LandingCells(made));
     ReportStart();
+}
+
+/// The cells where the products that the lesson has still to make land, ring by ring round the toolbox, as many as
+/// there are products left: the order's items lie there and are merged there, so Hob's box keeps their rows in sight,
+/// not only that of the next.
+std::vector<Ref<Node>> GuideStepProduct::LandingCells(int made) const {
+    std::vector<Ref<Node>> cells;
+    const Ref<IItemContent> toolbox = PossibleItem();
+    const auto board = _game.Boards.Board();
+    const Ref<Node> screen = FindInjected(InjectId::MissionGame);
+    if (!toolbox || !toolbox->Coord() || !board || !screen) return cells;
+    const int left = _products.end - made;
+    for (const Coord cell : toolbox->Coord()->GetNearAll()) {
+        if (static_cast<int>(cells.size()) >= left) break;
+        if (cell.x < 0 || cell.y < 0 || cell.x >= Define::BoardCol || cell.y >= board->GetRow() ||
+            board->IsDisabledCell(cell) || !board->SlotManager().IsEmpty(cell))
+            continue;
+        if (const Ref<Node> node = screen->FindDeep(Format("cell_{0}_{1}", cell.x, cell.y))) cells.push_back(node);
+    }
+    return cells;
 }
 
 void GuideStepProduct::Finish() {

@@ -4,11 +4,13 @@
 #include "game/tutorial/steps/GuideStep.h"
 
 #include <string>
+#include <vector>
 
 // The first lessons on the main board. An empty `text` makes a silent step.
 namespace orvale {
 
 class IItemContent;
+class Node;
 
 /// Shows how to drag one item onto its twin, towards the needs of an order.
 class GuideStepMerge final : public GuideStep {
@@ -50,6 +52,7 @@ private:
     bool OrderReady() const;
     bool OrderGiven() const;
     void Run();
+    std::vector<Ref<Node>> LandingCells(int made) const;
 
     Range _products;
     int _questOrderId;

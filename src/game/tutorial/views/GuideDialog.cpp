@@ -12,6 +12,7 @@
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/records/MergeItemLocal.h"
+#include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
 #include "game/foundation/InjectId.h"
@@ -152,6 +153,32 @@ std::optional<Rect> OverTheEmptiestRows(const Rect& wanted, const std::vector<st
     return best;
 }
 
+/// The canvas below the top bar and its counters, which are drawn over the box: the level, the energy and the
+/// purses stay in sight over it, and it never slides under them.
+Rect BelowTheTopBar() {
+    Rect screen{{}, Canvas::Size()};
+    std::vector<Rect> top = TopHudController::ShownCounters();
+    if (const std::optional<Rect> bar = TopHudController::ShownBar()) top.push_back(*bar);
+    for (const Rect& rect : top)
+        if (rect.Center().y > screen.Center().y) screen.max.y = std::min(screen.max.y, rect.min.y);
+    return screen;
+}
+
+/// The box slid up or down to just above or below one of `kept`, clear of them all and on the screen, nearest to
+/// `wanted`: where the room between two things is barely the box's height.
+std::optional<Rect> CloseBy(const Rect& wanted, const std::vector<Rect>& kept, const Rect& screen) {
+    constexpr float Gap = 2;
+    std::optional<Rect> best;
+    const float height = wanted.Size().y;
+    for (const Rect& rect : kept)
+        for (const float y : {rect.max.y + Gap, rect.min.y - Gap - height}) {
+            const Rect box{{wanted.min.x, y}, {wanted.max.x, y + height}};
+            if (!IsInside(box, screen) || !IsClear(box, kept)) continue;
+            if (!best || std::abs(y - wanted.min.y) < std::abs(best->min.y - wanted.min.y)) best = box;
+        }
+    return best;
+}
+
 }  // namespace
 
 ORVALE_COMPONENT(GuideDialog)
@@ -271,15 +298,17 @@ void GuideDialog::OnDisable() { AppUtils::LocSetFont(_text, ""); }
 /// that is on the screen and clear of what is taught, and on the board of its rows and of every row that holds an
 /// item; else beside that, at the clear place nearest to the first; else over the rows that hold the fewest items,
 /// off the rows of the toolboxes after the lessons where it can be. Where no place is clear of it all, the item panel
-/// gives way, unless a message on show names it, then the rows; where none is clear even so, it goes where it covers
-/// least.
+/// gives way, unless a message on show names it, then the rows, then the room round what is taught (the box drawn
+/// smaller where it barely fits between two of them), then the orders; where none is clear even so, it goes where it
+/// covers least. It never goes under the top bar.
 void GuideDialog::Place(bool high) {
     _placedForPanel = NamesThePanel();
+    _contentBG->SetScale(1);
     const Kept kept = Taught();
     std::vector<Rect> all = kept.always;
     all.insert(all.end(), kept.panel.begin(), kept.panel.end());
     all.insert(all.end(), kept.orders.begin(), kept.orders.end());
-    const Rect screen{{}, Canvas::Size()};
+    const Rect screen = BelowTheTopBar();
     const auto placed = [&](float height) {
         _contentBG->SetLocalPosition({0, height});
         return _contentBG->WorldRect();
@@ -309,7 +338,24 @@ void GuideDialog::Place(bool high) {
     // Else over the emptiest rows, clear of the rest.
     if (!best) best = OverTheEmptiestRows(wanted, kept.items, withToolboxes, screen);
     if (!best) best = OverTheEmptiestRows(wanted, kept.items, withRows, screen);
-    for (const std::vector<Rect>* tier : {&withRows, &rowsWithout, &all, &without}) {
+    // Then the finger's width round what is taught gives way, the box slid up or down to stand close by it, and
+    // drawn a little smaller where the room between two of them is barely its height; last of all the orders, rather
+    // than what is taught.
+    std::vector<Rect> closely = kept.closely;
+    closely.insert(closely.end(), kept.orders.begin(), kept.orders.end());
+    Rect from = wanted;
+    for (const float scale : {1.f, 0.9f, 0.8f}) {
+        if (best) break;
+        _contentBG->SetScale(scale);
+        from = placed(heights[0]);
+        best = CloseBy(from, closely, screen);
+    }
+    if (!best) {
+        _contentBG->SetScale(1);
+        from = wanted;
+    }
+    for (const std::vector<Rect>* tier :
+         std::initializer_list<const std::vector<Rect>*>{&withRows, &rowsWithout, &all, &without, &kept.always}) {
         if (best) break;
         for (const float height : heights)
             if (const Rect box = placed(height); IsInside(box, screen) && IsClear(box, *tier)) return;
@@ -322,7 +368,7 @@ void GuideDialog::Place(bool high) {
     if (!best) best = HintPlacement::Beside(wanted, without, screen);
     placed(heights[0]);
     const Node& frame = *_contentBG->Parent();
-    const Vec2 at = frame.TransformPoint(_contentBG->LocalPosition()) + (best->min - wanted.min);
+    const Vec2 at = frame.TransformPoint(_contentBG->LocalPosition()) + (best->min - from.min);
     _contentBG->SetLocalPosition(frame.InverseTransformPoint(at));
 }
 
@@ -335,6 +381,7 @@ GuideDialog::Kept GuideDialog::Taught() const {
     std::vector<Rect> taught;
     if (GuideHandClick::IsShow()) {
         add(kept.always, GuideHandClick::Instance->Bounds(), HandClearance);
+        add(kept.closely, GuideHandClick::Instance->Bounds(), HandClearance);
         taught.push_back(GuideHandClick::Instance->TargetRect());
     }
     for (const Ref<Node>& node : _inSight)
@@ -342,10 +389,14 @@ GuideDialog::Kept GuideDialog::Taught() const {
     if (GuideHandMerge::IsShow()) {
         const GuideHandMerge& drag = *GuideHandMerge::Instance;
         add(kept.always, HintPlacement::Around(drag.StartRect(), drag.EndRect()));
+        add(kept.closely, HintPlacement::Around(drag.StartRect(), drag.EndRect()), 0);
         taught.push_back(drag.StartRect());
         taught.push_back(drag.EndRect());
     }
-    for (const Rect& rect : taught) add(kept.always, rect);
+    for (const Rect& rect : taught) {
+        add(kept.always, rect);
+        add(kept.closely, rect, 0);
+    }
     // On the board, the box is as wide as the board: it leaves the whole row of each of those in sight, and those of
     // the toolbox and of the cell where its next product lands while the lessons that come back to it last, so that
     // the cells round them, where a merge or a tap puts what it makes, stay in sight as well.
@@ -375,12 +426,15 @@ GuideDialog::Kept GuideDialog::Taught() const {
     if (const Ref<Node> tasks = FindInjected(InjectId::RectTransformQuestButtonMissionGame);
         tasks && tasks->ActiveInHierarchy() && tasks->Parent()) {
         add(kept.always, tasks->Parent()->WorldRect(), 0);
+        add(kept.closely, tasks->Parent()->WorldRect(), 0);
     }
     // And the item panel, whose buttons the board's messages name ("select an item to sell it"): while such a
     // message is up, it never gives way.
     if (const Ref<Node> board = FindInjected(InjectId::MissionGame); board && board->ActiveInHierarchy())
         if (const Ref<Node> panel = board->FindDeep("itemPanel"); panel && panel->ActiveInHierarchy())
-            add(NamesThePanel() ? kept.always : kept.panel, panel->WorldRect(), 0);
+            for (std::vector<Rect>* to : NamesThePanel() ? std::initializer_list{&kept.always, &kept.closely}
+                                                         : std::initializer_list{&kept.panel})
+                add(*to, panel->WorldRect(), 0);
     // And the board's orders, which every lesson there works towards.
     if (BoardTaskPopup::Instance && BoardTaskPopup::Instance->GetNode()->ActiveInHierarchy())
         add(kept.orders, BoardTaskPopup::Instance->GetNode()->WorldRect(), 0);

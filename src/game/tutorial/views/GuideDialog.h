@@ -56,6 +56,8 @@ private:
     struct Kept {
         /// The hands, what they point at and what they drag, and what the lesson or the board's messages name.
         std::vector<Rect> always;
+        /// The same without the finger's width round what is taught, which gives way before the orders do.
+        std::vector<Rect> closely;
         /// On the board, the rows of what is taught, which it covers only where it finds no room clear of them.
         std::vector<Rect> rows;
         /// On the board, once the lessons that come back to the toolbox are over, the rows of the garden's toolboxes

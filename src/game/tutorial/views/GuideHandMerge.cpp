@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -15,7 +16,7 @@ namespace {
 
 /// How far from the fingertip the hand ends.
 constexpr float WristDrop = 160;
-/// How far the fingertip reaches over the edge of what it drags onto.
+/// How far the fingertip reaches over the edge of what it drags, and of what it drags onto.
 constexpr float Touch = 24;
 
 }  // namespace
@@ -98,7 +99,6 @@ void GuideHandMerge::FitRings() {
 void GuideHandMerge::Follow() {
     _startMark->SetPosition(_start->WorldRect().Center());
     _endMark->SetPosition(_end->WorldRect().Center());
-    _hand->SetPosition(Lerp(From(), Arrival(), _travelled));
     // The wrist trails behind the fingertip, so that the hand does not lie on what it drags onto. Near an edge of the
     // screen it comes from the other side, so that it is seen whole.
     const Vec2 way = To() - From(), screen = Canvas::Size();
@@ -108,6 +108,22 @@ void GuideHandMerge::Follow() {
     if (mirror.y > 0 && std::min(From().y, To().y) < WristDrop) mirror.y = -1;
     else if (mirror.y < 0 && std::max(From().y, To().y) > screen.y - WristDrop) mirror.y = 1;
     _mirror->SetScale(mirror);
+    // The glove's drawing trails down and to the right of the fingertip; mirrored, towards the wrist.
+    _hand->SetPosition(Lerp(Departure({mirror.x, -mirror.y}), Arrival(), _travelled));
+}
+
+/// Where the fingertip presses to start: over the corner of what it drags that the wrist trails from, so that the
+/// glove lies beside it rather than on it, and the player sees what is dragged, as they see where to.
+Vec2 GuideHandMerge::Departure(Vec2 wrist) const {
+    const Rect start = _start->WorldRect();
+    const Vec2 from = From(), half = start.Size() / 2;
+    const float length = std::sqrt(wrist.SqrMagnitude());
+    if (length <= 0 || half.x <= 0 || half.y <= 0) return from;
+    // Out from the middle towards the wrist as far as the rectangle's edge, and back by the fingertip's reach.
+    float out = std::numeric_limits<float>::max();
+    if (wrist.x != 0) out = std::min(out, half.x / std::abs(wrist.x));
+    if (wrist.y != 0) out = std::min(out, half.y / std::abs(wrist.y));
+    return from + wrist * std::max(0.f, out - Touch / length);
 }
 
 /// Where the fingertip stops: just over the near edge of what it drags onto, which stays in sight.

@@ -35,6 +35,7 @@ private:
     void Follow();
     void FitRings();
     Vec2 Arrival() const;
+    Vec2 Departure(Vec2 wrist) const;
 
     Ref<Node> _hand, _mirror, _startMark, _endMark;
     Ref<Node> _start, _end;
