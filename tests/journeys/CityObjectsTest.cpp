@@ -41,15 +41,7 @@ protected:
     void StartBefore(int quest) {
         game.StartPastTutorial();
         Download(Design::Get<QuestDesign>(quest).CompleteAreaKey);
-        int before = 0;
-        for (const auto& row : Design::All<QuestDesign>()) {
-            if (row.Id == quest) break;
-            before += row.Type == "Main";
-        }
-        const auto save = Saves::After(before);
-        // So that no gift for an earlier quest is still due.
-        save->AdditionalItemReward = 1'000'000;
-        game.StartOn(*save);
+        game.StartOn(*Saves::Before(quest));
     }
 
     void Download(const std::string& area) {

@@ -569,21 +569,28 @@ TEST(OrderCounter, KeepsEveryCardInsideTheWindowAsOrdersBecomeReady) {
 /// The counter keeps its customers off the hand that points at the shelf and shrinks them to fit beside it, but their
 /// figures (the counts, the pay) keep the size that a whole card draws them at, in a laptop's short windows as in a
 /// phone's.
-struct CounterBesideAHand : testing::TestWithParam<Window> {};
+struct CounterBesideAHand : testing::TestWithParam<Window> {
+    /// The main board of a save 40 quests in, with a toolbox in its stack, on a laptop's 1280x720 screen, which leaves
+    /// the window no more height than it asks.
+    static std::unique_ptr<Driver> OpenBoard() {
+        LanguageChoice::Apply(GetParam().language);
+        const auto save = Saves::After(40);
+        save->Settings->SelectedLanguage = GetParam().language;
+        save->GetBoard(MergeBoardIdent::Main)
+            ->Stack.Add(MergeItemLocalFactory::CreateDefault(ItemType::huayuan_gongjuxiang_04));
+        GameOptions options = WindowOf(GetParam().width, GetParam().height);
+        options.screenWidth = 1280, options.screenHeight = 720;
+        auto game = std::make_unique<Driver>(options);
+        game->StartOn(*save);
+        game->OpenBoard();
+        game->Wait(2);
+        return game;
+    }
+};
 
 TEST_P(CounterBesideAHand, DrawsNoFigureSmallerThanAPersonCanRead) {
-    LanguageChoice::Apply(GetParam().language);
-    const auto save = Saves::After(40);
-    save->Settings->SelectedLanguage = GetParam().language;
-    save->GetBoard(MergeBoardIdent::Main)
-        ->Stack.Add(MergeItemLocalFactory::CreateDefault(ItemType::huayuan_gongjuxiang_04));
-    // On a laptop's 1280x720 screen, which leaves the window no more height than it asks.
-    GameOptions options = WindowOf(GetParam().width, GetParam().height);
-    options.screenWidth = 1280, options.screenHeight = 720;
-    Driver game{options};
-    game.StartOn(*save);
-    game.OpenBoard();
-    game.Wait(2);
+    const auto driver = OpenBoard();
+    Driver& game = *driver;
     ASSERT_GE(game.Get<UserData>().QuestOrder->Opened.Count(), 3);
     GuideHandClick::Spawn(Targets::Find("stackButton"));
     game.Wait(2);
@@ -612,17 +619,8 @@ TEST_P(CounterBesideAHand, DrawsNoFigureSmallerThanAPersonCanRead) {
 TEST_P(CounterBesideAHand, KeepsEachCountOffItsItem) {
     // On a whole card the count's tag laps the item's lowest sixth, its empty corner.
     constexpr float MostLapped = 0.2f;
-    LanguageChoice::Apply(GetParam().language);
-    const auto save = Saves::After(40);
-    save->Settings->SelectedLanguage = GetParam().language;
-    save->GetBoard(MergeBoardIdent::Main)
-        ->Stack.Add(MergeItemLocalFactory::CreateDefault(ItemType::huayuan_gongjuxiang_04));
-    GameOptions options = WindowOf(GetParam().width, GetParam().height);
-    options.screenWidth = 1280, options.screenHeight = 720;
-    Driver game{options};
-    game.StartOn(*save);
-    game.OpenBoard();
-    game.Wait(2);
+    const auto driver = OpenBoard();
+    Driver& game = *driver;
     for (const bool beside : {false, true}) {
         if (beside) GuideHandClick::Spawn(Targets::Find("stackButton"));
         game.Wait(2);

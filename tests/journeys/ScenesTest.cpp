@@ -46,14 +46,7 @@ protected:
     /// Starts with the story played up to, but without, that quest.
     void StartBefore(int quest) {
         game.StartPastTutorial();
-        int before = 0;
-        for (const auto& row : Design::All<QuestDesign>()) {
-            if (row.Id == quest) break;
-            before += row.Type == "Main";
-        }
-        const auto save = Saves::After(before);
-        save->AdditionalItemReward = 1'000'000;
-        game.StartOn(*save);
+        game.StartOn(*Saves::Before(quest));
     }
 
     /// Everyone who speaks in the group, in the order in which they first do.

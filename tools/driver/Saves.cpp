@@ -41,6 +41,17 @@ std::shared_ptr<UserData> After(int quests) {
     return save;
 }
 
+std::shared_ptr<UserData> Before(int quest) {
+    int before = 0;
+    for (const auto& row : Design::All<QuestDesign>()) {
+        if (row.Id == quest) break;
+        before += row.Type == "Main";
+    }
+    const auto save = After(before);
+    save->AdditionalItemReward = 1'000'000;
+    return save;
+}
+
 EventDataLocal& HoldEvent(UserData& save, std::string key, int opener, TimeSpan since, TimeSpan left) {
     EventDataLocal& event = *save.EventDataLocal;
     const DateTime now = DateTime::Now();

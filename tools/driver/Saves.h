@@ -20,6 +20,9 @@ constexpr int TutorialQuests = 12;
 /// them. The board and the balances are still a new player's.
 std::shared_ptr<UserData> After(int quests = TutorialQuests);
 
+/// As After, with the story played up to, but without, that quest, and no gift for an earlier quest still due.
+std::shared_ptr<UserData> Before(int quest);
+
 /// The save holds the local event named `key`, opened by the quest `opener` a time `since` ago and over in a time
 /// `left` (past already when it is negative).
 EventDataLocal& HoldEvent(UserData& save, std::string key, int opener, TimeSpan since, TimeSpan left);
