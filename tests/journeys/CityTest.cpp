@@ -322,15 +322,22 @@ TEST(QuestSigns, StandClearOfTheHudButtonsAndTakeTheirTap) {
     }
 }
 
+/// A game in the window of the case, in its language.
+struct TownInWindow : testing::TestWithParam<Window> {
+    static GameOptions Options() {
+        LanguageChoice::Apply(GetParam().language);
+        return WindowOf(GetParam().width, GetParam().height);
+    }
+    Driver game{Options()};
+};
+
 /// The sparkle of every empty decoration slot and every task's sign comes whole into the part of the town that the HUD
 /// leaves in sight, its side columns and icon bar aside, when the camera is brought to it as far as the town's bounds
 /// let it, at the zoom that the town opens at and zoomed out as far as it goes: the gnome's slot by the orchard's
 /// gate, at the town's western edge, lay half under the icon bar.
-struct TownMarks : testing::TestWithParam<Window> {};
+struct TownMarks : TownInWindow {};
 
 TEST_P(TownMarks, ComeWholeIntoTheTownThatTheHudLeavesInSight) {
-    LanguageChoice::Apply(GetParam().language);
-    Driver game(WindowOf(GetParam().width, GetParam().height));
     game.StartPastTutorial(std::numeric_limits<int>::max());
     game.Wait(3);
     game.CloseViews();
@@ -385,11 +392,9 @@ std::vector<Ref<Node>> SignsOfTheTown(Driver& game, int quests) {
 
 /// A quest's sign whose spot the player has panned or zoomed to near the top corners, under the HUD's columns and its
 /// top strip, stays clear of their buttons, even where it only reaches into the view or is too big to fit beside them.
-struct QuestSignsAtTheCorners : testing::TestWithParam<Window> {};
+struct QuestSignsAtTheCorners : TownInWindow {};
 
 TEST_P(QuestSignsAtTheCorners, StandClearOfTheHudButtons) {
-    LanguageChoice::Apply(GetParam().language);
-    Driver game(WindowOf(GetParam().width, GetParam().height));
     const std::vector<Ref<Node>> signs = SignsOfTheTown(game, 20);
     ASSERT_FALSE(signs.empty());
     const Ref<Node> sign = signs.front();
@@ -429,11 +434,9 @@ ORVALE_IN_WINDOWS(QuestSignsAtTheCorners, Window{540, 960, "English"}, Window{70
 
 /// A task's sign over the spot it marks goes a little aside, where it can, to leave the faces of the residents who
 /// stand there in sight: at the fourth task it lay on the face of the girl by the gate.
-struct QuestSignsBesideResidents : testing::TestWithParam<Window> {};
+struct QuestSignsBesideResidents : TownInWindow {};
 
 TEST_P(QuestSignsBesideResidents, LeaveTheirFacesInSight) {
-    LanguageChoice::Apply(GetParam().language);
-    Driver game(WindowOf(GetParam().width, GetParam().height));
     const std::vector<Ref<Node>> signs = SignsOfTheTown(game, 4);
     ASSERT_FALSE(signs.empty());
     int faces = 0;

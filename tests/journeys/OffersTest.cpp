@@ -31,6 +31,20 @@ struct OffersJourney : BoardJourney {
     }
     int Diamonds() { return User().Jewel.Value(); }
     static bool Stacked(std::string_view viewName) { return UIViewController::Instance->ContainsName(viewName); }
+    /// A moment to look at the offer, then one press of the back key, which leaves nothing open.
+    void CloseWithOneEsc() {
+        game.Wait(1);
+        game.Back();
+        game.Wait(0.5f);
+        EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "one Esc did not close it";
+    }
+    /// A player at the level where the board's last row is offered, to whom it never was.
+    static std::shared_ptr<UserData> NotYetOfferedTheBiggerBoard() {
+        auto save = Saves::After(6);
+        save->Level = 4;
+        save->Shop->IsFirstOpenExpandBoard = false;
+        return save;
+    }
     /// A player some quests on, to whom the quest that brings the starter pack has just come.
     void OfferTheStarterPack() {
         save = Saves::After(6);
@@ -94,18 +108,13 @@ TEST_F(OffersJourney, TheStarterPackWaitsForAMomentOfRestAndTakesNoTapMeantForWh
     EXPECT_EQ(User().Shop->GetPurchaseCount("StarterPack_0"), 0);
     game.Until([] { return Stacked("StarterPack"); }, "the starter pack again at rest in the town",
                static_cast<float>(UIViewController::ArrivalSeconds) + 3);
-    game.Wait(1);
-    game.Back();
-    game.Wait(0.5f);
-    EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "one Esc did not close it";
+    CloseWithOneEsc();
 }
 
 /// The offer of the board's last row opens on the board, but not as the player comes in and taps a generator.
 TEST_F(OffersJourney, TheBiggerBoardWaitsUntilThePlayerHasStoppedTappingTheBoard) {
     constexpr ItemType Toolbox = ItemType::huayuan_gongjuxiang_04;
-    save = Saves::After(6);
-    save->Level = 4;
-    save->Shop->IsFirstOpenExpandBoard = false;
+    save = NotYetOfferedTheBiggerBoard();
     for (auto& item : save->GetBoard(MergeBoardIdent::Main)->BoardItems) item = nullptr;
     save->GetBoard(MergeBoardIdent::Main)->BoardItems(3, 4) = MergeItemLocalFactory::CreateDefault(Toolbox);
     game.StartOn(*save);
@@ -122,28 +131,20 @@ TEST_F(OffersJourney, TheBiggerBoardWaitsUntilThePlayerHasStoppedTappingTheBoard
 
     game.Until("ViewExpandBoard");
     EXPECT_TRUE(User().Shop->IsFirstOpenExpandBoard);
-    game.Wait(1);
-    game.Back();
-    game.Wait(0.5f);
-    EXPECT_TRUE(game.Get<UIViewController>().IsEmpty());
+    CloseWithOneEsc();
     EXPECT_TRUE(MergeBoardController::Instance->Board()) << "the Esc meant for the offer left the board";
 }
 
 /// Come onto the board, the player looks it over before the first move: the offer of its last row does not open then,
 /// as that first move lands.
 TEST_F(OffersJourney, TheBiggerBoardDoesNotOpenAsThePlayerComesOntoTheBoard) {
-    save = Saves::After(6);
-    save->Level = 4;
-    save->Shop->IsFirstOpenExpandBoard = false;
+    save = NotYetOfferedTheBiggerBoard();
     game.StartOn(*save);
     game.OpenBoard();
     game.Wait(static_cast<float>(UIViewController::ArrivalSeconds) - 1);
     EXPECT_FALSE(Stacked("ExpandBoard")) << "it opened as the player came onto the board";
     game.Until("ViewExpandBoard");
-    game.Wait(1);
-    game.Back();
-    game.Wait(0.5f);
-    EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "one Esc did not close it";
+    CloseWithOneEsc();
 }
 
 /// The offer of the board's last row and a drag that the player begins on the board: however the player came there
@@ -173,9 +174,7 @@ TEST_F(OffersJourney, TheBiggerBoardNeverTakesADragThatThePlayerBegins) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        save = Saves::After(6);
-        save->Level = 4;
-        save->Shop->IsFirstOpenExpandBoard = false;
+        save = NotYetOfferedTheBiggerBoard();
         for (auto& item : save->GetBoard(MergeBoardIdent::Main)->BoardItems) item = nullptr;
         save->GetBoard(MergeBoardIdent::Main)->BoardItems(From.x, From.y) = MergeItemLocalFactory::CreateDefault(Fork);
         save->GetBoard(MergeBoardIdent::Main)->BoardItems(Onto.x, Onto.y) = MergeItemLocalFactory::CreateDefault(Fork);
@@ -190,18 +189,13 @@ TEST_F(OffersJourney, TheBiggerBoardNeverTakesADragThatThePlayerBegins) {
         EXPECT_EQ(At(From), ItemType::None);
         game.Until([] { return Stacked("ExpandBoard"); }, "the offer at rest after the drag",
                    static_cast<float>(UIViewController::ArrivalSeconds) + 2);
-        game.Wait(1);
-        game.Back();
-        game.Wait(0.5f);
-        EXPECT_TRUE(game.Get<UIViewController>().IsEmpty()) << "one Esc did not close it";
+        CloseWithOneEsc();
     }
 }
 
 /// The offer of the last row that gave way to a drag, its board left before it came again, is made the next time.
 TEST_F(OffersJourney, TheBiggerBoardThatGaveWayToADragComesAgainOnTheNextVisit) {
-    save = Saves::After(6);
-    save->Level = 4;
-    save->Shop->IsFirstOpenExpandBoard = false;
+    save = NotYetOfferedTheBiggerBoard();
     game.StartOn(*save);
     game.Settle();
     game.OpenBoard();

@@ -41,6 +41,16 @@ namespace orvale {
 namespace {
 
 struct HobsBox : testing::TestWithParam<Window> {
+    /// On the board, in the case's language, as the storage's lesson begins.
+    void StartTheStorageLesson() {
+        const auto save = Saves::After();
+        *save->Tutorial->TutorialStep[TutorialStep::UnlockShopInven] = false;
+        LanguageChoice::Apply(GetParam().language);
+        save->Settings->SelectedLanguage = GetParam().language;
+        game.StartOn(*save);
+        game.OpenBoard();
+    }
+
     /// The rows of the board's cells on the screen, by their number.
     static std::map<int, std::vector<Rect>> Rows() {
         constexpr int MostRows = 10, MostColumns = 8;
@@ -343,12 +353,7 @@ TEST_P(HobsBox, StandsOffTheRowsWhereTheLessonsProductsLand) {
 /// The storage's lesson puts an item by and asks for a tap on the crate; the item that the crate's strip gives back
 /// lands beside the reward stack, where the box may stand: it moves to where it lies on the fewest items.
 TEST_P(HobsBox, MovesOffAnItemThatTheCrateGivesBack) {
-    const auto save = Saves::After();
-    *save->Tutorial->TutorialStep[TutorialStep::UnlockShopInven] = false;
-    LanguageChoice::Apply(GetParam().language);
-    save->Settings->SelectedLanguage = GetParam().language;
-    game.StartOn(*save);
-    game.OpenBoard();
+    StartTheStorageLesson();
     ObeyGuide(game);
     game.Pass(1);
     ASSERT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u) << "nothing was put by";
@@ -370,12 +375,7 @@ TEST_P(HobsBox, MovesOffAnItemThatTheCrateGivesBack) {
 /// what is left above it is the orders and the top bar. Hob's box, through the drag and the tap on the crate, keeps
 /// the level, the energy and the purses in sight over it.
 TEST_P(HobsBox, StaysBelowTheTopBarThroughTheStorageLesson) {
-    const auto save = Saves::After();
-    *save->Tutorial->TutorialStep[TutorialStep::UnlockShopInven] = false;
-    LanguageChoice::Apply(GetParam().language);
-    save->Settings->SelectedLanguage = GetParam().language;
-    game.StartOn(*save);
-    game.OpenBoard();
+    StartTheStorageLesson();
     game.Until([&] { return game.Shown("ViewGuideDialog/contentBG") && GuideHandMerge::IsShow(); },
                "Hob's line on the drag", 10);
     // As a player met it: the lesson picked an item of the third row to drag, with the garden's toolbox, which the
