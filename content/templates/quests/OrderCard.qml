@@ -106,7 +106,7 @@ Node {
                     anchors.centerIn: parent; anchors.verticalCenterOffset: 14
                     width: 44; height: 47
                     sprite: "ui_round_grey"; opacity: 0.85
-                    visible: !order.isVip
+                    active: !order.isVip
 
                     Sprite { x: 9; y: 8; width: 28; height: 28; sprite: "sign_skip"; grey: true; opacity: 0.6 }
                     Sprite { id: skipLock; x: 20; y: 22; width: 30; height: 30; sprite: "ui_lock"; active: !order.isVip }
@@ -114,7 +114,8 @@ Node {
                 Sprite {
                     anchors.fill: parent
                     sprite: order.canSkip ? "ui_button_gold" : "ui_button_grey"; borderScale: 0.45
-                    visible: order.isVip
+                    // Switched off rather than hidden, so that its texts count for nothing while it is away.
+                    active: order.isVip
 
                     // The skips left may reach past the button's right side; they begin clear of the reward's bubble,
                     // which is drawn over the button's left corner.

@@ -20,6 +20,7 @@
 #include "game/data/UserData.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/Define.h"
 #include "game/foundation/InjectId.h"
 #include "game/friends/FriendsDataLocal.h"
 #include "game/guild/GuildLocal.h"
@@ -403,6 +404,42 @@ TEST_P(Hands, StandBesideTheCustomerWhoOpensTheAlbumAndItsCards) {
         return path.find("order1130/") != std::string::npos && path.find("btnComplete") == std::string::npos;
     })) << "the hand at what the customer asks for";
 }
+
+/// The hand at the customer who opens the book came up from the board and lay on its top row, the row that the
+/// player plays next: it points at what they ask for with its whole glove off the board's cells.
+struct BookHandOffTheBoard : Hands {};
+
+TEST_P(BookHandOffTheBoard, PointsAtTheCustomerOffTheCells) {
+    save->QuestOrder->Completed.Remove(1130);
+    PlayWithOnly(UnlockBook);
+    game.Until([] { return GuideHandClick::IsShow(); }, "the hand at the customer");
+    game.Wait(2);
+    ASSERT_TRUE(GuideHandClick::IsShow());
+    const Ref<Node> target = GuideHandClick::Instance->Target();
+    ASSERT_TRUE(target && target->Path().find("order1130/") != std::string::npos) << "the hand points elsewhere";
+    if (const char* dir = std::getenv("SHOTS"))
+        game.Shot(Format("{0}/bookhand-{1}x{2}{3}.png", dir, GetParam().width, GetParam().height, GetParam().language));
+    ExpectHandsClear();
+    const Ref<Node> glove = GuideHandClick::Instance->GetNode()->FindDeep("glove");
+    ASSERT_TRUE(glove);
+    const MergeBoardContent& board = *MergeBoardController::Instance->Board();
+    int cells = 0;
+    for (int y = 0; y < board.GetRow(); ++y)
+        for (int x = 0; x < Define::BoardCol; ++x) {
+            const Ref<Node> cell = Targets::Find(Format("{0},{1}", x, y));
+            if (!cell) continue;
+            ++cells;
+            const Rect rect = Targets::ScreenRect(*cell);
+            for (const Rect& box : HintsInSight::GloveBoxes(*glove))
+                EXPECT_EQ(HintPlacement::OverlapArea(rect, box), 0) << "the hand lies on the cell " << x << ',' << y;
+        }
+    EXPECT_GT(cells, 0);
+}
+
+ORVALE_IN_WINDOWS(BookHandOffTheBoard, Window{540, 960, "English"}, Window{540, 960, "Spanish"},
+                  Window{480, 854, "English"}, Window{480, 854, "Spanish"}, Window{1920, 1080, "English"},
+                  Window{1920, 1080, "Spanish"}, Window{1024, 600, "English"}, Window{1024, 600, "Spanish"},
+                  Window{320, 568, "English"}, Window{320, 568, "Spanish"});
 
 /// The hints of the friends and guild tutorials, each on the screen where it first shows: the town's beside the
 /// HUD's buttons, the others in their popups.

@@ -40,17 +40,18 @@ Task<> PointOutOnce(Ref<Node> card) {
     if (guide.IsFinish(TutorialStep::UnlockBook)) co_return;
     // The counter fills while the board is still coming, and its arrival would send the hand away.
     co_await ScreenController::Instance->WaitUntilScreen(ScreenState::MissionGame);
-    // Up from the board below at the first thing that the customer asks for, which a tap looks up in the book: the
-    // fingertip comes down on its lower edge left of its middle, off its count, and the glove hangs below the tray,
-    // on nothing that they ask for or pay. A narrow card leaves no room beside what they ask for.
+    // Down from above at the first thing that the customer asks for, which a tap looks up in the book: the fingertip
+    // comes down on its upper edge left of its middle, and the glove stands over the customer, on nothing that they
+    // ask for or pay and off the board below, whose top row the player plays next. A narrow card leaves no room beside
+    // what they ask for.
     constexpr float OnTheEdge = 2, LeftOfTheMiddle = 0.42f;
     Ref<Node> need;
     for (const Ref<BoardTaskCellInfo>& cell : card->GetComponentsInChildren<BoardTaskCellInfo>(false))
         if (!need && cell->GetNode()->ActiveInHierarchy()) need = cell->GetNode();
     const Ref<Node> target = need ? need : card;
     const Vec2 scale = target->WorldScale();
-    const Vec2 tip{-LeftOfTheMiddle * target->Width() * scale.x, -target->Height() / 2 * scale.y + OnTheEdge};
-    GuideHandClick::Spawn(target, {.Offset = tip, .Angle = -90});
+    const Vec2 tip{-LeftOfTheMiddle * target->Width() * scale.x, target->Height() / 2 * scale.y - OnTheEdge};
+    GuideHandClick::Spawn(target, {.Offset = tip, .Angle = 135});
     guide.SetFinish(TutorialStep::UnlockBook);
 }
 

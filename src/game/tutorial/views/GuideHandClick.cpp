@@ -55,6 +55,16 @@ std::vector<Rect> ChosenItemsWords() {
     return words;
 }
 
+/// The board's cells, where the player's next tap or drag goes, for a hand at a customer of the orders over the
+/// board. Empty for any other target, such as the stack beside the orders, whose hand points up from the board.
+std::optional<Rect> BoardBelowTheOrders(const Node& target) {
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    const Ref<Node> orders = board && board->ActiveInHierarchy() ? board->FindDeep("boardTasks") : nullptr;
+    const Ref<Node> grid = board && board->ActiveInHierarchy() ? board->FindDeep("grid") : nullptr;
+    if (!orders || !grid || !grid->ActiveInHierarchy() || !target.IsChildOf(*orders)) return std::nullopt;
+    return grid->WorldRect();
+}
+
 }  // namespace
 
 ORVALE_COMPONENT(GuideHandClick)
@@ -287,8 +297,20 @@ GuideHandClick::Side GuideHandClick::ChooseSide() const {
                     share += HintPlacement::OverlapArea(rect, box) / std::max(1.f, Area(rect));
         return share;
     };
+    // And a hand at a customer of the orders over the board keeps its whole glove off the board's cells, where the
+    // player's next tap or drag goes: it points from the side or from above. A glove wholly on the board weighs as
+    // much as one over a few whole texts.
+    constexpr float OnTheBoard = 4;
+    const std::optional<Rect> cells = BoardBelowTheOrders(target);
+    const auto onTheBoard = [&](const std::vector<Rect>& glove) {
+        float share = 0;
+        if (cells)
+            for (const Rect& box : glove) share += HintPlacement::OverlapArea(*cells, box) / std::max(1.f, Area(box));
+        return OnTheBoard * share / std::max<size_t>(1, glove.size());
+    };
     const auto covered = [&](const std::vector<Rect>& boxes, const HandPose& pose, Vec2 mirror) {
-        return share(keepClear, boxes) + share(counters, wholeGlove(pose, mirror));
+        const std::vector<Rect> glove = wholeGlove(pose, mirror);
+        return share(keepClear, boxes) + share(counters, glove) + onTheBoard(glove);
     };
     // The way the pose was written first, while it lies on nothing; then the least turn from it that does.
     constexpr float Turns[] = {0, -45, 45, -90, 90, -135, 135, 180};
