@@ -16,6 +16,7 @@
 #include "game/foundation/InjectId.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/foundation/ToastUtils.h"
+#include "game/quests/views/BoardTaskItemInfo.h"
 #include "game/tutorial/views/GuideHands.h"
 #include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/ScreenController.h"
@@ -224,16 +225,42 @@ Vec2 BubbleupNoticeView::KeptInside(std::string_view text, Vec2 addPos) {
                          into(shown.min.y, shown.max.y, bounds.min.y, bounds.max.y)};
 }
 
-std::vector<Rect> BubbleupNoticeView::BoardParts() {
+std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders) {
     std::vector<Rect> parts;
     const Ref<Node> board = FindInjected(InjectId::MissionGame);
     if (!board || !board->ActiveInHierarchy()) return parts;
-    for (const char* part : {"itemPanel", "buttonRow", "taskRow"})
+    for (const char* part : {"itemPanel", "buttonRow"})
         if (const Ref<Node> node = board->FindDeep(part); node && node->ActiveInHierarchy())
             parts.push_back(node->WorldRect());
+    if (const Ref<Node> orders = board->FindDeep("taskRow"); orders && orders->ActiveInHierarchy()) {
+        if (wholeOrders) parts.push_back(orders->WorldRect());
+        else
+            for (const Rect& tray : OrdersTrays(*orders)) parts.push_back(tray);
+    }
     if (const std::optional<Rect> rows = OpenRows()) parts.push_back(*rows);
+    // The offer of a row still to be bought is a way to make room, which the player may take next.
+    if (const Ref<Node> frame = board->FindDeep("frame"); frame && frame->ActiveInHierarchy())
+        if (const Ref<Node> offer = frame->FindDeep("btnBuy"); offer && offer->ActiveInHierarchy()) {
+            parts.push_back(offer->WorldRect());
+            if (const Ref<Node> badges = offer->Parent()->FindDeep("canEarnEventPointsObjView");
+                badges && badges->ActiveInHierarchy())
+                for (const Ref<Node>& badge : badges->Children())
+                    if (badge->ActiveInHierarchy()) parts.push_back(badge->WorldRect());
+        }
     if (const std::optional<Rect> bar = TopHudController::ShownBar()) parts.push_back(*bar);
     return parts;
+}
+
+std::vector<Rect> BubbleupNoticeView::OrdersTrays(const Node& orders) {
+    std::vector<Rect> trays;
+    for (const Ref<BoardTaskItemInfo>& card : orders.GetComponentsInChildren<BoardTaskItemInfo>(false)) {
+        const Node& node = *card->GetNode();
+        if (!node.ActiveInHierarchy()) continue;
+        for (const char* part : {"items", "btnComplete", "btnCompleteVideo"})
+            if (const Ref<Node> found = node.FindDeep(part); found && found->ActiveInHierarchy())
+                trays.push_back(found->WorldRect());
+    }
+    return trays;
 }
 
 std::optional<Rect> BubbleupNoticeView::OpenRows() {
@@ -274,12 +301,6 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& rect : also) keep(rect);
     const Ref<UIViewController> views = UIViewController::Instance;
     const Ref<UIView> top = views ? views->Top() : nullptr;
-    // A notice of the board speaks of the board itself, its item panel (which a full board's notice names) and its
-    // buttons, and keeps off the orders along the top and the top bar: it finds room beside the board or in the room
-    // between the bar and the orders. So it does when it answers a tap in a popup over the board, as the storage's
-    // when a stored item has no cell to go back to: the board is in sight again the moment the popup closes.
-    if (ofTheBoard)
-        for (const Rect& part : BoardParts()) keep(part);
     if (top && top->GetNode()->ActiveInHierarchy()) {
         // A popup's backdrop, which closes it on a tap round it, is no button the player looks at.
         const Vec2 size = Canvas::Size();
@@ -291,9 +312,29 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
             if (button->GetNode()->ActiveInHierarchy() && rect.Size().x * rect.Size().y < most) keep(rect);
         }
     }
-    if (keepClear.empty()) return addPos;
     const Rect shown{home.min + addPos, home.max + addPos};
-    return addPos + (HintPlacement::Beside(shown, keepClear, bounds).min - shown.min);
+    const auto beside = [&](const std::vector<Rect>& clearOf) {
+        return clearOf.empty() ? shown : HintPlacement::Beside(shown, clearOf, bounds);
+    };
+    if (!ofTheBoard) return addPos + (beside(keepClear).min - shown.min);
+    // A notice of the board speaks of the board itself, its item panel (which a full board's notice names), its
+    // buttons and the offer of a row still to be bought, and keeps off the orders along the top and the top bar: it
+    // finds room beside the board or in the room between the bar and the orders. So it does when it answers a tap in a
+    // popup over the board, as the storage's when a stored item has no cell to go back to: the board is in sight again
+    // the moment the popup closes. Where the board fills the window, as the main board does from level 4, it lies
+    // over the customers above their trays, which the player neither touches nor reads to make room, rather than over
+    // what they ask for, their Give, the rows or the offer.
+    std::vector<Rect> ofTheWhole = keepClear;
+    for (const Rect& part : BoardParts(true)) keep(part);
+    const Rect placed = beside(keepClear);
+    const auto clear = [](const Rect& rect, const std::vector<Rect>& of) {
+        return std::ranges::none_of(of, [&](const Rect& part) { return HintPlacement::OverlapArea(part, rect) > 0; });
+    };
+    if (clear(placed, keepClear)) return addPos + (placed.min - shown.min);
+    keepClear = std::move(ofTheWhole);
+    for (const Rect& part : BoardParts(false)) keep(part);
+    const Rect overCustomers = beside(keepClear);
+    return addPos + ((clear(overCustomers, keepClear) ? overCustomers : placed).min - shown.min);
 }
 
 void BubbleupNoticeView::LateUpdate() {
@@ -339,7 +380,7 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
     std::vector<Rect> counters = TopHudController::ShownCounters();
     if (const std::optional<Rect> bar = TopHudController::ShownBar()) counters.push_back(*bar);
     if (ofTheBoard && clearOfThePopup)
-        for (const Rect& part : BoardParts()) counters.push_back(part);
+        for (const Rect& part : BoardParts(true)) counters.push_back(part);
     for (size_t place = _liveToasts.size(); place-- > 1;) {
         const Item& older = _liveToasts[place];
         // Measured from its own node's place at rest, which is not the first place's.

@@ -27,9 +27,9 @@ public:
     /// Shows a localised text, with the whole column shifted by `addPos`. Does nothing outside the game scene.
     static void Toast(std::string_view text, Vec2 addPos = {});
     /// A notice about the board itself, as a full board's: besides all that a toast keeps clear of, it keeps off the
-    /// board's rows that the player plays, its item panel and its buttons, the orders over the board and the top bar,
-    /// with a popup over the board as without one. Where the window leaves no room beside the board, it lies over a
-    /// row still to be bought.
+    /// board's rows that the player plays, its item panel and its buttons, the offer of a row still to be bought, the
+    /// orders over the board and the top bar, with a popup over the board as without one. Where the window leaves no
+    /// room beside the board, it lies over the customers above their trays.
     static void ToastOfTheBoard(std::string_view text, Vec2 addPos = {});
     /// As `Toast`, and off these as well, such as what it speaks of where that is no button of the popup.
     static void ToastClearOf(std::string_view text, std::vector<Rect> alsoClearOf);
@@ -79,11 +79,13 @@ private:
     /// `addPos`, changed as little as keeps a toast of this text inside `Bounds()`.
     static Vec2 KeptInside(std::string_view text, Vec2 addPos);
     /// What a notice of the board keeps off while no popup is up: the board's rows that the player plays, its item
-    /// panel, its buttons, the orders over it and the top bar.
-    static std::vector<Rect> BoardParts();
+    /// panel, its buttons, the offer of a row still to be bought, the orders over it and the top bar. Without
+    /// `wholeOrders`, of the orders only what the customers ask for and their Give.
+    static std::vector<Rect> BoardParts(bool wholeOrders);
+    /// What the customers over the board ask for, and their Give where it shows.
+    static std::vector<Rect> OrdersTrays(const Node& orders);
     /// The board's frame down to the foot of the last row that the player can play: a row still to be bought, as the
-    /// main board's last from level 4, holds nothing that a tap makes or moves, and is where a notice of the board
-    /// finds room when the window has none beside the board.
+    /// main board's last from level 4, holds nothing that a tap makes or moves but the offer to buy it.
     static std::optional<Rect> OpenRows();
     /// `addPos`, changed as little as keeps a toast of this text off what the popup on top and the lesson show.
     static Vec2 ClearOfThePopup(std::string_view text, Vec2 addPos, bool ofTheBoard, const std::vector<Rect>& also);

@@ -157,8 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Toasts, testing::Values(Size{360, 740}, Size{540
 constexpr const char* NamedItem = "ItemName_huayuan_shoutao_02";
 
 struct FullBoardToasts : testing::TestWithParam<Window> {
-    /// The toast on show lies on none of these, and stands wholly in the window.
-    void ExpectOffTheBoard(const std::string& what) {
+    /// The toast on show lies on none of these, and stands wholly in the window. Where the board leaves no room
+    /// (`overTheCustomers`), it may lie over the customers above their trays, not on what they ask for or their Give.
+    void ExpectOffTheBoard(const std::string& what, bool overTheCustomers = false) {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/toast-fullboard-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
                              GetParam().language, what));
@@ -168,12 +169,20 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
             ++shown;
             const Rect place = Targets::ScreenRect(*body);
             const std::string text = body->GetComponentInChildren<Label>()->Text();
-            for (const char* part : {"itemPanel", "buttonRow", "taskRow", "strip"}) {
+            for (const char* part : {"itemPanel", "buttonRow", "strip", overTheCustomers ? "strip" : "taskRow"}) {
                 const Ref<Node> node = Targets::Find(part);
                 ASSERT_TRUE(node) << part;
                 EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
                     << "\"" << text << "\" lies on " << part << " (" << what << ")";
             }
+            // Of the orders, what the customers ask for and their Give; and the offer of the row still to be bought,
+            // a way to make room.
+            ASSERT_TRUE(Targets::Find("taskRow"));
+            for (const char* part :
+                 {"taskRow/items", "taskRow/btnComplete", "taskRow/btnCompleteVideo", "frame/btnBuy"})
+                for (const Ref<Node>& node : Targets::FindAll(part))
+                    EXPECT_EQ(HintPlacement::OverlapArea(Targets::ScreenRect(*node), place), 0)
+                        << "\"" << text << "\" lies on " << node->Path() << " (" << what << ")";
             // The rows that the player plays, and the frame round them, but a row still to be bought.
             const MergeBoardContent& board = *MergeBoardController::Instance->Board();
             Rect rows = Targets::ScreenRect(*Targets::Find("frame"));
@@ -245,7 +254,8 @@ TEST_P(FullBoardToasts, LieOffALaterBoardAndItsOrders) {
 
 /// From level 4 the main board shows its last row, still to be bought, and the frame fills the room that stood above
 /// the orders: the newcomer who fills the board and taps the toolbox again is told so off every row that they play,
-/// the item that has just come out among them, and off the orders, the panel and the buttons, in every window.
+/// the item that has just come out among them, and off its offer "Open this row", what the customers ask for, the
+/// panel and the buttons, in every window.
 TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
     constexpr int Quests = 25, LevelThatShowsLastRow = 4;
     LanguageChoice::Apply(GetParam().language);
@@ -284,7 +294,16 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
     game.Tap(cell);
     game.Wait(0.8f);
     ASSERT_EQ(BubbleupNoticeView::Instance->LiveTexts(), std::vector{BoardToast::FullBoardText()});
-    ExpectOffTheBoard("last row");
+    ASSERT_TRUE(game.Shown("frame/btnBuy")) << "the offer of the last row";
+    ExpectOffTheBoard("last row", true);
+    // And the other ways that it says how to make room, the longest in three lines.
+    for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_Sell", "SpaceNotEnough_Tips_WantedSell"}) {
+        for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
+        game.Wait(0.3f);
+        BubbleupNoticeView::ToastOfTheBoard(AppUtils::LocFormat(term, AppUtils::LocFormat(NamedItem)));
+        game.Wait(0.6f);
+        ExpectOffTheBoard(std::string("last row ") + term, true);
+    }
 }
 
 /// A full board's notice that answers a tap in a popup over the board, as the storage's when a stored item has no
