@@ -251,6 +251,14 @@ std::vector<Rect> BubbleupNoticeView::BoardParts(bool wholeOrders) {
     return parts;
 }
 
+bool BubbleupNoticeView::OverTheBoard() {
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    if (!board || !board->ActiveInHierarchy()) return false;
+    const Ref<UIViewController> views = UIViewController::Instance;
+    const Ref<UIView> top = views ? views->Top() : nullptr;
+    return !top || !top->GetNode()->ActiveInHierarchy();
+}
+
 std::vector<Rect> BubbleupNoticeView::OrdersTrays(const Node& orders) {
     std::vector<Rect> trays;
     for (const Ref<BoardTaskItemInfo>& card : orders.GetComponentsInChildren<BoardTaskItemInfo>(false)) {
@@ -368,6 +376,9 @@ void BubbleupNoticeView::Inc(std::string_view text, Vec2 addPos, bool clearOfThe
         item->shownAt = Clock::RealTime();
         return item->SetFadeTimer(ShowSeconds(text), [this, item] { Retire(item); });
     }
+    // Any toast that stands over the board while no popup covers it, as the answer to a tap on a customer or on
+    // their skip, keeps off the rows and all else that a notice of the board keeps off: the player plays on there.
+    if (clearOfThePopup && !ofTheBoard) ofTheBoard = OverTheBoard();
     addPos = KeptInside(text, addPos);
     _newest = {std::string(text), addPos, addPos, clearOfThePopup, ofTheBoard, std::move(alsoClearOf)};
     if (clearOfThePopup) _newest.placed = addPos = ClearOfThePopup(text, addPos, ofTheBoard, _newest.also);

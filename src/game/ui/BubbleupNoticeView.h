@@ -82,6 +82,8 @@ private:
     /// panel, its buttons, the offer of a row still to be bought, the orders over it and the top bar. Without
     /// `wholeOrders`, of the orders only what the customers ask for and their Give.
     static std::vector<Rect> BoardParts(bool wholeOrders);
+    /// The board is on show with no popup over it.
+    static bool OverTheBoard();
     /// What the customers over the board ask for, and their Give where it shows.
     static std::vector<Rect> OrdersTrays(const Node& orders);
     /// The board's frame down to the foot of the last row that the player can play: a row still to be bought, as the

@@ -306,6 +306,28 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
     }
 }
 
+/// The answers to taps on the orders over the board, a customer's "Make what's on my tray!…" and their skip's "This
+/// takes a VIP pass…", lay over the middle of the board or its top row: on the board that fills the window they lie
+/// off every row, the offer of the last row, the panel, the buttons and what the customers ask for.
+TEST_P(FullBoardToasts, AnswersToTheCustomersLieOffTheRows) {
+    constexpr int Quests = 25, LevelThatShowsLastRow = 4;
+    LanguageChoice::Apply(GetParam().language);
+    const auto save = Saves::After(Quests);
+    save->Settings->SelectedLanguage = GetParam().language;
+    save->Level = LevelThatShowsLastRow;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    for (const char* tap : {"actorButton", "vipJumpOrderButton"}) {
+        for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
+        game.Wait(0.3f);
+        game.Tap(tap);
+        game.Wait(0.8f);
+        ASSERT_FALSE(game.Shown("ViewSubscribe")) << "the skip opened the VIP page";
+        ExpectOffTheBoard(tap, true);
+    }
+}
+
 /// A full board's notice that answers a tap in a popup over the board, as the storage's when a stored item has no
 /// cell to go back to, speaks of the board all the same, which is in sight again the moment the popup closes: it lies
 /// neither on the popup's texts and buttons while it is up nor on the board once it has gone.
