@@ -1,6 +1,7 @@
 // A toast keeps clear of what the screen under it has just shown the player: the rewards, texts and buttons of the
 // popup on top, and the tutorial's hand, what it points at and Hob's box.
 
+#include "driver/Autoplayer.h"
 #include "driver/Driver.h"
 #include "driver/Saves.h"
 #include "driver/Targets.h"
@@ -8,6 +9,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Paths.h"
+#include "engine/base/Random.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -367,6 +370,110 @@ ORVALE_IN_WINDOWS(FullBoardToasts, Window{540, 960, "English"}, Window{1920, 108
                   Window{1024, 600, "Spanish"}, Window{1280, 720, "Spanish"}, Window{1440, 900, "English"},
                   Window{1024, 600, "English"}, Window{540, 960, "Spanish"}, Window{940, 1040, "Spanish"},
                   Window{1920, 1200, "Spanish"});
+
+/// Looks at the screen in every frame.
+class EveryFrame final : public Component {
+public:
+    std::function<void()> look;
+
+private:
+    void LateUpdate() override {
+        if (look) look();
+    }
+};
+ORVALE_COMPONENT(EveryFrame)
+
+/// A newcomer who merges and taps whatever they can plays from a new game to level 6: every toast that stands over the
+/// board with no popup over it, once it has had the time to step aside, lies on none of the rows that the player
+/// plays, the offer of the last row, the panel, the buttons, what the customers ask for and their Give; and the hand
+/// at a customer lies on none of the board's cells.
+struct FirstHourNotices : testing::TestWithParam<Window> {
+    Driver game{[] {
+        LanguageChoice::Apply(GetParam().language);
+        return WindowOf(GetParam().width, GetParam().height);
+    }()};
+};
+
+TEST_P(FirstHourNotices, KeepOffWhatThePlayerTouchesNext) {
+    constexpr int Level = 6;
+    constexpr double SteppedAside = 1;
+    constexpr uint64_t Seed = 7;
+    Random::Seed(Seed);
+    game.Start();
+    std::set<std::string> faults, seen;
+    std::map<std::string, double> since;
+    const char* dir = std::getenv("SHOTS");
+    const std::string window = Format("{0}x{1}{2}", GetParam().width, GetParam().height, GetParam().language);
+    int shots = 0;
+    const auto fault = [&](const std::string& what) {
+        if (faults.insert(what).second && dir && shots < 20)
+            game.Shot(Format("{0}/firsthour-{1}-fault{2}.png", dir, window, shots++));
+    };
+    const auto look = [&] {
+        const Ref<ScreenController> screens = ScreenController::Instance;
+        const Ref<UIViewController> views = UIViewController::Instance;
+        const Ref<MergeBoardController> boards = MergeBoardController::Instance;
+        if (!screens || screens->ScreenState().Value() != ScreenState::MissionGame || !boards || !boards->Board() ||
+            (views && views->Top()) || !Targets::Find("frame"))
+            return;
+        // What the player touches next on the board.
+        std::vector<std::pair<std::string, Rect>> parts;
+        const MergeBoardContent& board = *boards->Board();
+        Rect rows = Targets::ScreenRect(*Targets::Find("frame"));
+        int played = board.GetRow();
+        while (played > 0 && (!board.AreaLock().IsUnlock(played - 1) || board.IsDisabledCell({0, played - 1})))
+            --played;
+        if (played < board.GetRow() && played > 0)
+            if (const Ref<Node> last = Targets::Find(Format("0,{0}", played - 1)))
+                rows.min.y = Targets::ScreenRect(*last).min.y;
+        parts.emplace_back("the rows", rows);
+        for (const char* name : {"itemPanel", "buttonRow", "taskRow/items", "taskRow/btnComplete",
+                                 "taskRow/btnCompleteVideo", "frame/btnBuy"})
+            for (const Ref<Node>& node : Targets::FindAll(name)) parts.emplace_back(name, Targets::ScreenRect(*node));
+        const double now = Clock::Time();
+        std::set<std::string> live;
+        for (const Ref<Node>& body : Targets::FindAll("toast")) {
+            if (!Targets::IsShown(*body) || body->Alpha() < 0.9f) continue;
+            const std::string text = body->GetComponentInChildren<Label>()->Text();
+            live.insert(text);
+            if (seen.insert(text).second && dir)
+                game.Shot(Format("{0}/firsthour-{1}-toast{2}.png", dir, window, seen.size()));
+            if (now - since.try_emplace(text, now).first->second < SteppedAside) continue;
+            const Rect place = Targets::ScreenRect(*body);
+            for (const auto& [name, rect] : parts)
+                if (HintPlacement::OverlapArea(rect, place) > 0) fault("\"" + text + "\" lies on " + name);
+        }
+        const auto forget = [&] {
+            std::erase_if(since, [&](const auto& entry) { return !live.contains(entry.first); });
+        };
+        if (!GuideHandClick::IsShow() || !GuideHandClick::Instance->Target()) return forget();
+        const Ref<Node> orders = Targets::Find("boardTasks");
+        const Ref<Node> glove = GuideHandClick::Instance->GetNode()->FindDeep("glove");
+        if (!orders || !glove || !Targets::IsShown(*glove) || !GuideHandClick::Instance->Target()->IsChildOf(*orders))
+            return forget();
+        // Once it has come in and chosen its side.
+        const std::string hand = "hand " + GuideHandClick::Instance->Target()->Path();
+        since.try_emplace(hand, now);
+        live.insert(hand);
+        forget();
+        if (now - since[hand] < SteppedAside) return;
+        const Rect cells = Targets::ScreenRect(*Targets::Find("grid"));
+        for (const Rect& box : HintsInSight::GloveBoxes(*glove))
+            if (HintPlacement::OverlapArea(cells, box) > 0)
+                fault("the hand at " + GuideHandClick::Instance->Target()->Path() + " lies on the board");
+    };
+    Canvas::Root()->AddComponent<EveryFrame>()->look = look;
+    Autoplayer bot(game);
+    bot.PlayCarelessly(Seed);
+    bot.PlayUntil([&] { return game.Get<UserData>().Level.Value() >= Level; });
+    EXPECT_GT(seen.size(), 0u) << "no toast in the first hour";
+    std::printf("%zu toasts seen\n", seen.size());
+    for (const std::string& text : seen) std::printf("  %s\n", text.c_str());
+    for (const std::string& what : faults) ADD_FAILURE() << what;
+}
+
+ORVALE_IN_WINDOWS(FirstHourNotices, Window{540, 960, "English"}, Window{540, 960, "Spanish"},
+                  Window{1024, 600, "English"}, Window{1024, 600, "Spanish"});
 
 struct LessonToasts : Toasts {};
 
