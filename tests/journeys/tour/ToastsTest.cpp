@@ -14,6 +14,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UIView.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/board/BoardToast.h"
@@ -30,6 +31,7 @@
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/Define.h"
 #include "game/shop/ShopController.h"
+#include "game/shop/ShopLocal.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideHandClick.h"
@@ -166,6 +168,9 @@ struct FullBoardToasts : testing::TestWithParam<Window> {
         if (const char* dir = std::getenv("SHOTS"))
             game.Shot(Format("{0}/toast-fullboard-{1}x{2}{3}-{4}.png", dir, GetParam().width, GetParam().height,
                              GetParam().language, what));
+        // With the board in sight, no popup over it.
+        if (const Ref<UIView> top = UIViewController::Instance->Top())
+            ADD_FAILURE() << top->GetNode()->Path() << " covers the board (" << what << ")";
         int shown = 0;
         for (const Ref<Node>& body : Targets::FindAll("toast")) {
             if (!Targets::IsShown(*body) || body->Alpha() < 0.5f) continue;
@@ -265,6 +270,8 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
     const auto save = Saves::After(Quests);
     save->Settings->SelectedLanguage = GetParam().language;
     save->Level = LevelThatShowsLastRow;
+    // The offer of the bigger board has been made: no popup comes over the board while the notices show.
+    save->Shop->IsFirstOpenExpandBoard = true;
     game.StartOn(*save);
     game.OpenBoard();
     game.Wait(1);
@@ -318,6 +325,8 @@ TEST_P(FullBoardToasts, AnswersToTheCustomersLieOffTheRows) {
     const auto save = Saves::After(Quests);
     save->Settings->SelectedLanguage = GetParam().language;
     save->Level = LevelThatShowsLastRow;
+    // The offer of the bigger board has been made: no popup comes over the board while the notices show.
+    save->Shop->IsFirstOpenExpandBoard = true;
     game.StartOn(*save);
     game.OpenBoard();
     game.Wait(1);
