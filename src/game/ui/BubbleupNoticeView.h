@@ -24,7 +24,9 @@ public:
     static constexpr float LongestDuration = ToastUtils::LongestSeconds;
     static inline Ref<BubbleupNoticeView> Instance;
 
-    /// Shows a localised text, with the whole column shifted by `addPos`. Does nothing outside the game scene.
+    /// Shows a localised text, with the whole column shifted by `addPos`. Does nothing outside the game scene. Over
+    /// the board with no popup over it, this and every other toast that keeps clear keeps off all that a notice of
+    /// the board keeps off (`ToastOfTheBoard`), wherever its caller asked for it.
     static void Toast(std::string_view text, Vec2 addPos = {});
     /// A notice about the board itself, as a full board's: besides all that a toast keeps clear of, it keeps off the
     /// board's rows that the player plays, its item panel and its buttons, the offer of a row still to be bought, the
