@@ -273,7 +273,7 @@ Quiet QuietBefore(Driver& game, std::string_view offer) {
         const auto& city = SceneGame::Instance;
         const int reached = game.Get<UserData>().Level.Value();
         if (std::exchange(level, reached) != reached || GetEffectController::Flying() || AppearFacade::AnySettling() ||
-            (city && (city->DoingQuest() || (!DialogueController::IsProgress() && city->cameraManager->Gliding())))) {
+            (city && city->DoingQuest())) {
             played = now;
         }
         if (!views.IsEmpty() || !UIView::VisibleViews().empty() || DialogueController::IsProgress()) viewed = now;

@@ -92,10 +92,7 @@ void Driver::StartOn(UserData& save) {
 
 void Driver::Settle() {
     // Long enough for what waits for the player to rest to come, and be closed.
-    constexpr float Quiet = static_cast<float>(
-                                std::max(UIViewController::RestSeconds, UIViewController::AfterPlaySeconds)) +
-                            1,
-                    Glance = 0.25f;
+    constexpr float Quiet = static_cast<float>(UIViewController::RestSeconds) + 1, Glance = 0.25f;
     float quietFor = 0;
     const auto settled = [&] {
         quietFor = UIView::VisibleViews().empty() ? quietFor + Glance : 0;

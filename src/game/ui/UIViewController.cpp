@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "game/city/SceneGame.h"
-#include "game/city/camera/CameraController.h"
 #include "game/city/pingmu_guodu.h"
 #include "game/city/placeables/AppearFacade.h"
 #include "game/city/touch/InteractableController.h"
@@ -131,10 +130,9 @@ bool UIViewController::Playing() {
     const int level = levels ? levels->Level().Value() : -1;
     if (const int was = std::exchange(_level, level); was > 0 && level > was) return true;
     if (GetEffectController::Flying() || AppearFacade::AnySettling()) return true;
-    // The camera's moves within a dialogue are the dialogue's, which has its own rest.
+    // A quest's change of the town, the camera's glide to it included.
     const auto& city = SceneGame::Instance;
-    return city && (city->DoingQuest() || city->ShowingQuest() ||
-                    (!DialogueController::IsProgress() && city->cameraManager->Gliding()));
+    return city && (city->DoingQuest() || city->ShowingQuest());
 }
 
 bool UIViewController::AtRest() {

@@ -1,6 +1,5 @@
 #include "game/city/camera/CameraController.h"
 
-#include "engine/core/Clock.h"
 #include "engine/ui/Sprite.h"
 #include "engine/world/World.h"
 #include "game/city/SceneGame.h"
@@ -53,10 +52,7 @@ void CameraController::MoveTo(NodeArg target, Vec2 offset) {
     _extension->CancelGlide();
     SetSmoothness(MoveSmoothness, MoveDuration);
     GetTarget()->SetPosition(target.Get()->Position() + offset);
-    _glideEnds = Clock::RealTime() + MoveDuration;
 }
-
-bool CameraController::Gliding() const { return Clock::RealTime() < _glideEnds; }
 
 void CameraController::MoveTo(Vec2 offset) { MoveTo(GetTarget(), offset); }
 
@@ -100,7 +96,6 @@ void CameraController::UpdateScreenSize(float size, bool animated) {
     if (CameraOff()) return;
     _extension->CancelZoom();
     _mapCamera->ResizeTo(size, animated ? MoveDuration * ZoomShare : 0, Ease::InSine);
-    if (animated) _glideEnds = std::max(_glideEnds, Clock::RealTime() + MoveDuration * ZoomShare);
 }
 
 void CameraController::AllowPanAndZoom(const std::string& key, bool onOff) {

@@ -32,8 +32,6 @@ public:
 
     /// Glides to an object; nothing for an empty one.
     void MoveTo(NodeArg target, Vec2 offset = {});
-    /// Whether a glide or a zoom that the game began is still under way: the player is watching where it goes.
-    bool Gliding() const;
     /// Shifts the place that the camera is heading for.
     void MoveTo(Vec2 offset);
     /// Stands at an object at once, without gliding; nothing for an empty one.
@@ -100,8 +98,6 @@ private:
     Subscription _boundariesTimer;
     bool _isLetterBox = false;
     bool _isQuestArrowOn = true;
-    /// Real time at which the last glide or zoom that the game began has arrived.
-    double _glideEnds = -1;
 };
 
 }  // namespace orvale
