@@ -31,6 +31,8 @@ namespace {
 
 constexpr int StarterQuest = 200006;
 constexpr int BoosterQuest = 200011;
+/// The quest after which the player is asked to rate the game.
+constexpr int RatingQuest = 23520;
 
 struct OffersJourney : BoardJourney {
     OffersJourney() { Settings::Override("storeOutcome", "approve"); }
@@ -278,7 +280,7 @@ Quiet QuietBefore(Driver& game, std::string_view offer) {
         }
         if (!views.IsEmpty() || !UIView::VisibleViews().empty() || DialogueController::IsProgress()) viewed = now;
         if (game.Shown("answerButton")) game.Tap("answerButton");
-        else if (game.Shown("ViewFullDialogue")) game.Tap("ViewFullDialogue");
+        else if (game.DialogueTakesTaps()) game.Tap("ViewFullDialogue");
         else if (game.Shown("ViewCompleteArea/btnHide")) game.Tap("ViewCompleteArea/btnHide");
         game.Wait(Step);
     }
@@ -287,7 +289,7 @@ Quiet QuietBefore(Driver& game, std::string_view offer) {
 
 /// Whatever the player has just done plays out before their eyes, and the offer that it brings waits until it has, and
 /// a few quiet seconds more: not over a build that "Do it!" began, nor as the chapter's rewards fly in after "Claim",
-/// nor as a level's rewards do; after a plain popup, the usual rest.
+/// nor as a level's rewards do; the rating prompt after its quest likewise; after a plain popup, the usual rest.
 TEST_F(OffersJourney, AnOfferWaitsUntilWhatThePlayerDidHasPlayedOut) {
     struct Case {
         const char* what;
@@ -327,6 +329,13 @@ TEST_F(OffersJourney, AnOfferWaitsUntilWhatThePlayerDidHasPlayedOut) {
              test.game.Tap("buttonLevelUp");
              test.game.Wait(0.3f);
              test.game.Back();
+         }},
+        // The prompt follows its quest's dialogue, and waits for rest after it like the offers.
+        {"the rating prompt after its quest", ViewDB::InduceRating,
+         [](OffersJourney& test) {
+             test.save = Saves::Before(RatingQuest);
+             test.game.StartOn(*test.save);
+             test.game.Get<QuestController>().CompleteQuest_Force(RatingQuest);
          }},
         {"a popup closed while the offer waits", ViewDB::StarterPack,
          [](OffersJourney& test) {
