@@ -183,6 +183,105 @@ INSTANTIATE_TEST_SUITE_P(, SceneKilled,
                                          Scene{"ClockTower", 200011, 20001100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// What else wants the screen when a scene cut by a kill comes back.
+enum class AtTheRestart {
+    /// A dialogue asked for as the town opens, as a task's or an event's is.
+    Asked,
+    /// A dialogue that has begun already, as one that a tap goes on with does.
+    Begun,
+    /// The same, and the game is killed again while it plays.
+    BegunAndKilledAgain,
+};
+
+struct Cut {
+    const char* name;
+    Scene scene;
+    /// The row it is killed on.
+    int row;
+    AtTheRestart other;
+};
+
+void PrintTo(const Cut& cut, std::ostream* out) { *out << cut.name; }
+
+class SceneCutBehindAnother : public ScenesJourney, public testing::WithParamInterface<Cut> {
+protected:
+    /// A short dialogue of the town, that nothing else plays in these tests.
+    static constexpr int Other = 209000;
+
+    /// Reads the rows of the group on, a tap each, and gives those that it showed.
+    std::vector<int> ReadGroup(int group) {
+        std::vector<int> shown;
+        for (int rows = 0; rows < 20 && DialogueController::IsProgress(); ++rows) {
+            game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark") || IsChoice(); },
+                       "a row");
+            if (!DialogueController::IsProgress() || IsChoice() || Shown().front()->Group != group) break;
+            shown.push_back(Shown().front()->Index);
+            game.Tap("touchBG");
+            game.Wait(0.3f);
+        }
+        return shown;
+    }
+};
+
+// A scene killed some rows in comes back at that row, in its place and with its cast, whether the other dialogue
+// waits behind it or plays before it.
+TEST_P(SceneCutBehindAnother, ComesBackAtItsRow) {
+    const Cut cut = GetParam();
+    StartBefore(cut.scene.quest);
+    ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(cut.scene.quest));
+    UntilRow(cut.scene.group, DialogueController::FirstIndex);
+    while (!FullDialogueView::CheckCurrentDialogue(cut.scene.group, cut.row)) {
+        game.Until([&] { return game.Shown("nextMark"); }, "a row");
+        game.Tap("touchBG");
+        game.Wait(0.3f);
+    }
+    game.Until("nextMark");
+    game.Wait(2.5f);
+    const Vec2 looked = SceneGame::Instance->cameraManager->GetTarget()->Position();
+    game.Save();
+    game.Kill();
+    game.Until([] { return SceneGame::Instance && DialogueController::Instance; }, "the town");
+    if (cut.other == AtTheRestart::Asked) DialogueController::Instance->StartDiaglogue(Other, true);
+    else DialogueController::Instance->StartNextDialogue(Other, DialogueController::FirstIndex);
+    game.ReachGame();
+    if (cut.other == AtTheRestart::BegunAndKilledAgain) {
+        game.Until([] { return FullDialogueView::CheckCurrentDialogue(Other, DialogueController::FirstIndex); },
+                   "the other dialogue");
+        game.Save();
+        game.Kill();
+        game.ReachGame();
+    }
+    if (cut.other == AtTheRestart::Begun) {
+        game.Until([] { return FullDialogueView::CheckCurrentDialogue(Other, DialogueController::FirstIndex); },
+                   "the other dialogue");
+        ReadGroup(Other);
+    }
+    game.Until([] { return DialogueController::IsProgress() && Shown().size() == 1; }, "the cut scene");
+    EXPECT_EQ(Row(), Format("{0}/{1}", cut.scene.group, cut.row));
+    game.Until("nextMark");
+    game.Wait(2.5f);
+    const Vec2 looks = SceneGame::Instance->cameraManager->GetTarget()->Position();
+    EXPECT_LT(Distance(looks, looked), 1.f)
+        << "the camera looks at " << looks.x << ", " << looks.y << ", not at " << looked.x << ", " << looked.y;
+    EXPECT_EQ(StageFaults(cut.scene.group), "");
+    const std::vector<int> read = ReadGroup(cut.scene.group);
+    ASSERT_FALSE(read.empty());
+    EXPECT_EQ(read.front(), cut.row);
+    // The other comes after it, when it waited.
+    if (cut.other != AtTheRestart::Begun) {
+        game.Until([] { return FullDialogueView::CheckCurrentDialogue(Other, DialogueController::FirstIndex); },
+                   "the other dialogue");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SceneCutBehindAnother,
+    testing::Values(Cut{"LodgeAsked", {"Lodge", 200007, 20000700}, 3, AtTheRestart::Asked},
+                    Cut{"LodgeBegun", {"Lodge", 200007, 20000700}, 3, AtTheRestart::Begun},
+                    Cut{"ClockTowerBegun", {"ClockTower", 200011, 20001100}, 5, AtTheRestart::Begun},
+                    Cut{"LodgeKilledAgain", {"Lodge", 200007, 20000700}, 3, AtTheRestart::BegunAndKilledAgain}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Choice {
     const char* name;
     int group;

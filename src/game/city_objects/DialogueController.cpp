@@ -102,8 +102,8 @@ Task<> DialogueController::StartDiaglogue(int group, bool force) {
     if (!force && !PassGate(group)) co_return;
     // A scene cut by the last game's end comes back first; what asks to play before then waits behind it.
     if (AwaitsResume()) {
-        DialogueDataLocal& saved = *UserData::Instance->DialogueData;
-        if (group != saved.PlayingGroup.Value() && !saved.WaitingGroups.Contains(group)) saved.WaitingGroups.Add(group);
+        if ((!_cut || group != _cut->group) && std::ranges::count(_held, group) == 0) _held.push_back(group);
+        RememberWaiting();
         co_return;
     }
     if (isProgress.Value() && !force) co_return Enqueue(group);
@@ -131,25 +131,57 @@ bool DialogueController::PassGate(int group) {
 
 void DialogueController::Enqueue(int group) {
     if (std::ranges::count(_waitingDialogue, group) == 0) _waitingDialogue.push_back(group);
-    UserData::Instance->DialogueData->WaitingGroups.Assign({_waitingDialogue.begin(), _waitingDialogue.end()});
+    RememberWaiting();
 }
 
 void DialogueController::Remember(int group, int index) {
+    ReadCut();
     DialogueDataLocal& saved = *UserData::Instance->DialogueData;
-    saved.PlayingGroup = group;
-    saved.PlayingIndex = index;
     const Vec2 looking = group != 0 ? SceneGame::Instance->cameraManager->GetTarget()->Position() : Vec2{};
-    saved.PlayingX = looking.x;
-    saved.PlayingY = looking.y;
-    saved.WaitingGroups.Assign({_waitingDialogue.begin(), _waitingDialogue.end()});
+    // Until the cut scene is taken up, another end brings it back at its row all the same, and what plays meanwhile
+    // comes after it.
+    const CutScene playing = _cut ? *_cut : CutScene{group, index, looking};
+    saved.PlayingGroup = playing.group;
+    saved.PlayingIndex = playing.index;
+    saved.PlayingX = playing.looked.x;
+    saved.PlayingY = playing.looked.y;
+    RememberWaiting();
+}
+
+void DialogueController::RememberWaiting() {
+    ReadCut();
+    std::vector<int> waiting;
+    const auto wait = [&](int each) {
+        if (each != 0 && (!_cut || each != _cut->group) && std::ranges::count(waiting, each) == 0)
+            waiting.push_back(each);
+    };
+    if (_cut && !_currentDialogueDatas.empty()) wait(_currentDialogueDatas.front()->Group);
+    for (const int each : _held) wait(each);
+    for (const int each : _waitingDialogue) wait(each);
+    UserData::Instance->DialogueData->WaitingGroups.Assign(std::move(waiting));
+}
+
+void DialogueController::ReadCut() {
+    // As the save stood when this town began, before it played anything.
+    if (_awaitsResume) return;
+    const DialogueDataLocal& saved = *UserData::Instance->DialogueData;
+    const int group = saved.PlayingGroup.Value();
+    _awaitsResume = group != 0 || !saved.WaitingGroups.empty();
+    for (const int each : saved.WaitingGroups) {
+        if (each != group && std::ranges::count(_held, each) == 0) _held.push_back(each);
+    }
+    if (group == 0) return;
+    int index = std::max(saved.PlayingIndex.Value(), FirstIndex);
+    // Answers taken up cold would answer nothing that the player has just heard: the line that they answer comes
+    // first, with its speaker, and they follow it as they did.
+    if (index > FirstIndex && GetDiaglogueData(group, index).size() > 1 &&
+        GetDiaglogueData(group, index - 1).size() == 1)
+        --index;
+    _cut = CutScene{group, index, {saved.PlayingX.Value(), saved.PlayingY.Value()}};
 }
 
 bool DialogueController::AwaitsResume() {
-    // As the save stood when this town began, before it played anything.
-    if (!_awaitsResume) {
-        const DialogueDataLocal& saved = *UserData::Instance->DialogueData;
-        _awaitsResume = saved.PlayingGroup.Value() != 0 || !saved.WaitingGroups.empty();
-    }
+    ReadCut();
     return *_awaitsResume;
 }
 
@@ -157,43 +189,40 @@ bool DialogueController::ResumeCutScene() {
     const bool awaited = AwaitsResume();
     _awaitsResume = false;
     if (!awaited) return false;
-    DialogueDataLocal& saved = *UserData::Instance->DialogueData;
-    const int group = saved.PlayingGroup.Value();
-    int index = std::max(saved.PlayingIndex.Value(), FirstIndex);
-    // Answers taken up cold would answer nothing that the player has just heard: the line that they answer comes
-    // first, with its speaker, and they follow it as they did.
-    if (index > FirstIndex && GetDiaglogueData(group, index).size() > 1 &&
-        GetDiaglogueData(group, index - 1).size() == 1)
-        --index;
-    if (group == 0 && saved.WaitingGroups.empty()) return false;
-    // Another has begun all the same: what waited plays after it, the cut scene too.
-    if (isProgress.Value()) {
-        if (group != 0) Enqueue(group);
-        for (const int each : std::vector(saved.WaitingGroups.begin(), saved.WaitingGroups.end())) Enqueue(each);
-        return false;
-    }
     // Those that waited behind the cut scene, and those asked for since the start, which were noted after them.
-    std::deque<int> waiting;
-    for (const int each : saved.WaitingGroups) {
-        if (each != group && std::ranges::count(waiting, each) == 0) waiting.push_back(each);
+    std::deque<int> waiting = std::exchange(_held, {});
+    if (!_cut && waiting.empty()) return false;
+    // Another has begun all the same: what waited plays after it, the cut scene first, from its row.
+    if (isProgress.Value()) {
+        if (_cut) Enqueue(_cut->group);
+        for (const int each : waiting) Enqueue(each);
+        return false;
     }
     _waitingDialogue = std::move(waiting);
     isProgress = true;
-    if (group == 0 || GetDiaglogueData(group, index).empty()) {
-        EndGroup(group);
+    if (!_cut) {
+        EndGroup(0);
         return true;
     }
+    TakeUpCut();
+    return true;
+}
+
+void DialogueController::TakeUpCut() {
+    const CutScene cut = *std::exchange(_cut, std::nullopt);
+    // What showed before it is done with.
+    _row.Clear();
+    _currentDialogueDatas.clear();
+    if (GetDiaglogueData(cut.group, cut.index).empty()) return EndGroup(cut.group);
     // The quests of the rows read before the cut open at the end, as they would have.
-    for (int row = FirstIndex; row < index; ++row) {
-        for (const DialogueDesign* line : GetDiaglogueData(group, row)) {
+    for (int row = FirstIndex; row < cut.index; ++row) {
+        for (const DialogueDesign* line : GetDiaglogueData(cut.group, row)) {
             _openQuests.insert(_openQuests.end(), line->OpenQuest.begin(), line->OpenQuest.end());
         }
     }
     // Where it was played, for the rows that stage nobody; those that do look at their own places again.
-    if (const Vec2 looked{saved.PlayingX.Value(), saved.PlayingY.Value()}; looked != Vec2{})
-        SceneGame::Instance->cameraManager->Rig()->JumpTo(looked);
-    ResumeAt(group, index);
-    return true;
+    if (cut.looked != Vec2{}) SceneGame::Instance->cameraManager->Rig()->JumpTo(cut.looked);
+    ResumeAt(cut.group, cut.index);
 }
 
 Task<> DialogueController::ResumeAt(int group, int index) {
@@ -345,6 +374,7 @@ void DialogueController::EndGroup(int group) {
     if (_waitingDialogue.empty()) return FinishDialogue(group);
     const int next = _waitingDialogue.front();
     _waitingDialogue.pop_front();
+    if (_cut && next == _cut->group) return TakeUpCut();
     StartNextDialogue(next, FirstIndex);
 }
 

@@ -73,6 +73,10 @@ private:
     static bool PassGate(int group);
     /// A scene cut by the last game's end waits to be taken up.
     bool AwaitsResume();
+    /// Reads, once and before anything is played, what the last game's end cut.
+    void ReadCut();
+    /// Plays the cut scene from the row it was cut at, where the camera looked at it.
+    void TakeUpCut();
     void Enqueue(int group);
     void StartDialogue();
     Task<> Stage(const DialogueDesign* line);
@@ -89,6 +93,7 @@ private:
 
     /// Notes the row on screen and the queue in the save.
     void Remember(int group, int index);
+    void RememberWaiting();
     void EndGroup(int group);
     void FinishDialogue(int group);
     void RestoreCity();
@@ -98,6 +103,15 @@ private:
     std::deque<int> _waitingDialogue;
     std::vector<int> _openQuests;
     bool _movingCharacter = false;
+    /// A scene cut by the last game's end, until it is taken up: its row, and where the camera looked.
+    struct CutScene {
+        int group = 0;
+        int index = 0;
+        Vec2 looked;
+    };
+    std::optional<CutScene> _cut;
+    /// The groups that waited behind it, and those asked for since the start, until the start-up takes them up.
+    std::deque<int> _held;
     /// Until the start-up has taken up what the last game cut, if it cut anything.
     std::optional<bool> _awaitsResume;
     /// The staging of the current row, and the wait for its popup.
