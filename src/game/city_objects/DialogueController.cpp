@@ -247,6 +247,7 @@ Task<> DialogueController::ResumeAt(int group, int index) {
 
 Task<> DialogueController::StartNextDialogue(int group, int index) {
     _row.Clear();
+    _rowMoves.clear();
     _movingCharacter = false;
     _currentDialogueDatas = GetDiaglogueData(group, index);
     if (index == FirstIndex) UserData::Instance->DialogueData->RemoveSkippedDialogueArea(group);
@@ -289,11 +290,16 @@ void DialogueController::StartDialogue() {
 /// The row appears when the first character has arrived; the others walk in while it is being read.
 Task<> DialogueController::Stage(const DialogueDesign* line) {
     const std::vector<StageMove> moves = co_await CollectMoves(line);
+    _rowMoves = moves;
     const DialogueExpressionType mood = line->Mood();
     if (moves.empty()) CheckSpeechType();
     for (const StageMove& move : moves) {
         const bool isFirst = &move == &moves.front();
-        if (isFirst || !move.character) SceneGame::Instance->cameraManager->MoveTo(move.spot);
+        if (isFirst || !move.character) {
+            SceneGame::Instance->cameraManager->MoveTo(move.spot);
+            // Everyone of the scene in sight, those on their way too.
+            FrameCast(line->Group);
+        }
         if (move.character) co_await PlayMove(move, mood).CancelWith(_row);
         if (isFirst) CheckSpeechType();
         // Whoever joins turns to the one who came first.
@@ -326,25 +332,89 @@ Task<> DialogueController::PlayMove(StageMove move, DialogueExpressionType mood)
     _movingCharacter = false;
 }
 
-Task<> DialogueController::GatherCast(int group) {
+std::vector<std::string> DialogueController::SpeakersOf(int group) {
     std::vector<std::string> speakers;
+    for (int index = FirstIndex;; ++index) {
+        const DialogueRow row = GetDiaglogueData(group, index);
+        if (row.empty()) return speakers;
+        for (const DialogueDesign* line : row) {
+            if (!line->Actor.empty() && std::ranges::count(speakers, line->Actor) == 0) speakers.push_back(line->Actor);
+        }
+    }
+}
+
+Task<> DialogueController::GatherCast(int group) {
     std::set<std::string> staged;
     for (int index = FirstIndex;; ++index) {
         const DialogueRow row = GetDiaglogueData(group, index);
         if (row.empty()) break;
-        for (const DialogueDesign* line : row) {
-            if (!line->Actor.empty() && std::ranges::count(speakers, line->Actor) == 0) speakers.push_back(line->Actor);
-        }
         if (row.size() == 1 && IsStaged(*row.front()))
             staged.insert(row.front()->MoveCharacters.begin(), row.front()->MoveCharacters.end());
     }
     const Ref<SceneGame> city = SceneGame::Instance;
-    for (const std::string& key : speakers) {
+    std::vector<Ref<AICharacterFacade>> gathered;
+    for (const std::string& key : SpeakersOf(group)) {
         if (staged.contains(key)) continue;
         const auto character = co_await city->characterManager->GetCharacterAsync(key);
         if (!isProgress.Value()) co_return;
-        city->characterManager->BringOnStage(character);
+        if (character) gathered.push_back(character);
     }
+    // Each walks in to the stage where the camera looks; then the camera takes in whoever found no room there, and
+    // those who still stand out of sight come nearer, beside someone there if no spot there is free.
+    for (const Ref<AICharacterFacade>& character : gathered) city->characterManager->BringOnStage(character);
+    FrameCast(group);
+    for (const Ref<AICharacterFacade>& character : gathered) {
+        city->characterManager->BringOnStage(character);
+        city->characterManager->StandBeside(character);
+    }
+    FrameCast(group);
+}
+
+void DialogueController::KeepCastInSight() {
+    if (!_currentDialogueDatas.empty()) FrameCast(_currentDialogueDatas.front()->Group);
+}
+
+void DialogueController::FrameCast(int group) {
+    const SceneGame& city = *SceneGame::Instance;
+    const auto& characters = city.characterManager->GetCharacters();
+    // The one who speaks first, then those whom the row walks in, then the others nearest them: those that the view
+    // cannot take in with them are left out of its reckoning.
+    std::vector<Vec2> feet;
+    const std::string speaker = _currentDialogueDatas.size() == 1 ? _currentDialogueDatas.front()->Actor : "";
+    std::set<const AICharacterFacade*> placed;
+    const auto place = [&](const AICharacterFacade* who, Vec2 at) {
+        if (placed.insert(who).second) feet.push_back(at);
+    };
+    for (const StageMove& move : _rowMoves) {
+        if (move.character && move.character->Key() == speaker) place(move.character.Get(), move.spot->GetPos());
+    }
+    if (const Ref<AICharacterFacade> there = characters.GetOr(speaker); there && there->finalPos != Vec2{})
+        place(there.Get(), there->finalPos);
+    for (const StageMove& move : _rowMoves) {
+        if (move.character) place(move.character.Get(), move.spot->GetPos());
+    }
+    std::vector<std::pair<const AICharacterFacade*, Vec2>> others;
+    for (const std::string& key : SpeakersOf(group)) {
+        const Ref<AICharacterFacade> there = characters.GetOr(key);
+        if (there && !placed.contains(there.Get()) && there->finalPos != Vec2{})
+            others.emplace_back(there.Get(), there->finalPos);
+    }
+    if (!feet.empty()) {
+        std::ranges::sort(others, {}, [&](const auto& other) { return (other.second - feet.front()).SqrMagnitude(); });
+    }
+    for (const auto& [who, at] : others) place(who, at);
+    CameraController& camera = *city.cameraManager;
+    const CharacterManager::Frame looking{camera.GetTarget()->Position(), camera.Rig()->GoalSize()};
+    // Where the scene itself last looked, unless this did.
+    if (!_framed || looking.target != _framed->second) _framed = {looking.target, looking.target};
+    const CharacterManager::Frame framed = CharacterManager::FrameStage(feet, looking, camera.CameraMaxSize());
+    if (framed.size > looking.size) {
+        // The view widens for the scene alone, and narrows again when it ends.
+        if (!_sizeBefore) _sizeBefore = looking.size;
+        camera.Rig()->ResizeTo(framed.size, camera.MoveDuration, Ease::InOutSine);
+    }
+    if (framed.target != looking.target) camera.MoveTo(framed.target - looking.target);
+    _framed->second = framed.target;
 }
 
 void DialogueController::CheckSpeechType() {
@@ -399,6 +469,7 @@ void DialogueController::FinishDialogue() {
 void DialogueController::RestoreCity() {
     const SceneGame& city = *SceneGame::Instance;
     _row.Clear();
+    _rowMoves.clear();
     _movingCharacter = false;
     _currentDialogueDatas.clear();
     if (FullDialogueView::Instance) FullDialogueView::Instance->Close();
@@ -407,6 +478,12 @@ void DialogueController::RestoreCity() {
     LobbyUIController::Pop(HudKey);
     city.characterManager->DespawnExceptMain();
     city.characterManager->CheckCameraChange(true);
+    if (const std::optional<float> size = std::exchange(_sizeBefore, std::nullopt))
+        city.cameraManager->Rig()->ResizeTo(*size, city.cameraManager->MoveDuration, Ease::InOutSine);
+    // The town goes on from where the scene looked, not from where its cast drew the camera.
+    if (const auto framed = std::exchange(_framed, std::nullopt);
+        framed && city.cameraManager->GetTarget()->Position() == framed->second)
+        city.cameraManager->MoveTo(framed->first - framed->second);
     city.cameraManager->ResetLetterBox(LetterBoxDuration);
     city.cameraManager->AllowPanAndZoom(CameraLockKey, true);
 }

@@ -53,6 +53,9 @@ public:
     const DialogueRow& GetDatas() const { return _currentDialogueDatas; }
     /// Narrows a choice to the answer that was picked.
     void SetDialogueData(const DialogueDesign& data) { _currentDialogueDatas = {&data}; }
+    /// After the camera has been drawn elsewhere during a row, moves it on as little as it takes for the scene's cast
+    /// to stand in sight again.
+    void KeepCastInSight();
     /// Someone is on the way to their place; the dialogue takes no taps meanwhile.
     bool MovingCharacter() const { return _movingCharacter; }
 
@@ -87,6 +90,11 @@ private:
     Task<> ResumeAt(int group, int index);
     /// Those who speak in the group and whom none of its rows walks to a place stand in the town, in sight.
     Task<> GatherCast(int group);
+    /// Everyone who speaks in the group, in the order in which they first do.
+    static std::vector<std::string> SpeakersOf(int group);
+    /// Moves the camera as little as it takes for everyone who speaks in the group and stands in the town, and
+    /// those whom the row walks to their spots, to be seen whole above the dialogue.
+    void FrameCast(int group);
     void CheckSpeechType();
     void StartSpeechBubble();
     Task<> ShowPopup();
@@ -114,6 +122,12 @@ private:
     std::deque<int> _held;
     /// Until the start-up has taken up what the last game cut, if it cut anything.
     std::optional<bool> _awaitsResume;
+    /// Where the current row walks its cast.
+    std::vector<StageMove> _rowMoves;
+    /// Where the scene last had the camera look, and where the camera was moved on to for its cast to be seen.
+    std::optional<std::pair<Vec2, Vec2>> _framed;
+    /// The camera's size before the scene widened its view to take in its cast.
+    std::optional<float> _sizeBefore;
     /// The staging of the current row, and the wait for its popup.
     Lifetime _row{this};
 };
