@@ -2,6 +2,7 @@
 #include "driver/Targets.h"
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
+#include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
@@ -473,6 +474,71 @@ INSTANTIATE_TEST_SUITE_P(, SkipAfterAChoice,
                          testing::Values(Choice{"Daisies", 100, 1, ""}, Choice{"PostBox", 200, 0, ""},
                                          Choice{"Opening", 200000, 1, "2000002/4"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct Thumb {
+    const char* name;
+    int group;
+    int answer;
+    /// Where the thumb goes on tapping: where the answer was, or in the middle of the line's box.
+    const char* at;
+    Window window;
+};
+
+void PrintTo(const Thumb& thumb, std::ostream* out) { *out << thumb.name; }
+
+class QuickTapsAfterAChoice : public ScenesJourney, public testing::WithParamInterface<Thumb> {
+protected:
+    QuickTapsAfterAChoice() : ScenesJourney(WindowOf(GetParam().window.width, GetParam().window.height)) {}
+};
+
+// A thumb that taps on through a scene, at one place, as quickly as a thumb does: it reads on, picks the answer
+// there once the answers have settled, and reads on after it as taps do on any line, each tap finishing the typing
+// or going to the next line.
+TEST_P(QuickTapsAfterAChoice, ReadOn) {
+    const Thumb thumb = GetParam();
+    LanguageChoice::Apply(thumb.window.language);
+    const auto save = Saves::After();
+    save->Settings->SelectedLanguage = thumb.window.language;
+    game.StartOn(*save);
+    // Where the line and the answer stand.
+    DialogueController::Instance->StartDiaglogue(thumb.group, true);
+    UntilRow(thumb.group, DialogueController::FirstIndex);
+    game.Until("nextMark");
+    const std::optional<Vec2> line = *thumb.at ? std::optional(game.Locate(thumb.at)) : std::nullopt;
+    ReadToAnswers();
+    const Vec2 pixel = line.value_or(game.Locate(Format("answerButton#{0}", thumb.answer)));
+    DialogueController::Instance->FinishDialogue();
+    game.Wait(1);
+
+    DialogueController::Instance->StartDiaglogue(thumb.group, true);
+    UntilRow(thumb.group, DialogueController::FirstIndex);
+    game.Until("nextMark");
+    std::vector<std::string> rows{Row()};
+    int picked = -1, taps = 0;
+    // 12 taps a second, until three lines after the answer have been read.
+    for (; taps < 240 && DialogueController::IsProgress(); ++taps) {
+        if (IsChoice()) picked = -1;
+        game.Press(pixel);
+        game.Wait(1.f / 12 - 2 * Application::FrameTime);
+        if (!DialogueController::IsProgress() || Row() == rows.back()) continue;
+        rows.push_back(Row());
+        if (picked < 0 && !IsChoice()) picked = static_cast<int>(rows.size()) - 1;
+        if (picked >= 0 && rows.size() > static_cast<size_t>(picked) + 3) break;
+    }
+    ASSERT_GE(picked, 0) << "no answer was picked in " << taps << " taps";
+    EXPECT_TRUE(!DialogueController::IsProgress() || rows.size() > static_cast<size_t>(picked) + 3)
+        << "the taps stopped at " << rows.back() << " after the answer " << rows[picked];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , QuickTapsAfterAChoice,
+    testing::Values(Thumb{"WhereTheAnswerWas", 100, 1, "", {540, 960, "English"}},
+                    Thumb{"OnTheLine", 100, 0, "ViewFullDialogue/defaultView/line", {540, 960, "English"}},
+                    Thumb{"WhereTheAnswerWasInSpanish", 100, 1, "", {442, 786, "Spanish"}},
+                    Thumb{"WhereTheFirstAnswerWasInSpanish", 200, 0, "", {442, 786, "Spanish"}},
+                    Thumb{"OnTheLineInSpanish", 200, 1, "ViewFullDialogue/defaultView/line", {442, 786, "Spanish"}},
+                    Thumb{"OpeningInSpanish", 200000, 0, "", {442, 786, "Spanish"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orvale
