@@ -8,6 +8,8 @@
 
 namespace orvale {
 
+class Collider;
+class Label;
 class Slider;
 
 /// The bar that follows an area's download.
@@ -72,6 +74,24 @@ private:
     /// The strip's lower edge and the buttons' upper edges on the canvas, as they stood at `Input::SceneChanges`.
     std::array<std::optional<Vec2>, 3> _hudEdges;
     std::optional<uint64_t> _hudSeenAt;
+    /// The sign's picture and words, whose bounds are its shape.
+    std::optional<std::pair<Ref<Collider>, Ref<Label>>> _signParts;
+    /// What the sign was kept in view of when it was last placed, and where that put it.
+    struct Placed {
+        Rect view;
+        std::array<std::optional<Vec2>, 3> hudEdges;
+        /// The sign's bounds about its own place.
+        Rect shape;
+        Vec2 middle;
+        Rect clouds;
+        Vec2 at;
+
+        bool Same(const Placed& now) const {
+            return view == now.view && hudEdges == now.hudEdges && shape == now.shape && middle == now.middle &&
+                   clouds == now.clouds;
+        }
+    };
+    std::optional<Placed> _placed;
 };
 
 }  // namespace orvale
