@@ -76,22 +76,21 @@ private:
     std::optional<uint64_t> _hudSeenAt;
     /// The sign's picture and words, whose bounds are its shape.
     std::optional<std::pair<Ref<Collider>, Ref<Label>>> _signParts;
-    /// What the sign was kept in view of when it was last placed, and where that put it.
+    /// What the sign was kept in view of when it was last placed, and where that put it among the clouds.
     struct Placed {
-        Rect view;
+        Vec2 camera;
+        float cameraSize = 0;
+        Vec2 viewSize;
         std::array<std::optional<Vec2>, 3> hudEdges;
-        /// The sign's bounds about its own place.
-        Rect shape;
-        Vec2 middle;
-        Rect clouds;
-        Vec2 at;
+        /// The clouds' place and the sign's words' rectangle and place, in their parents.
+        Vec2 clouds;
+        Rect words;
+        Vec2 wordsAt;
 
-        bool Same(const Placed& now) const {
-            return view == now.view && hudEdges == now.hudEdges && shape == now.shape && middle == now.middle &&
-                   clouds == now.clouds;
-        }
+        bool operator==(const Placed&) const = default;
     };
     std::optional<Placed> _placed;
+    Vec2 _placedAt;
 };
 
 }  // namespace orvale
