@@ -178,6 +178,29 @@ TEST(CloudSigns, AreWholeInTheViewAndClearOfTheHudOrOutOfIt) {
     }
 }
 
+/// A cloud sign kept above the HUD's buttons follows them as they go and come while the camera stands still.
+TEST(CloudSigns, FollowTheHudWhileTheCameraStandsStill) {
+    Driver game;
+    game.StartPastTutorial();
+    Node& clouds = *SceneGame::Instance->GetNode()->FindDeep("Clouds_MazeGarden");
+    Node& sign = *SceneGame::Instance->GetNode()->FindDeep("Download_MazeGarden");
+    const Vec2 view = CameraController::Main()->ViewRect().Size();
+    // The clouds' middle near the view's bottom, behind the HUD's buttons.
+    SceneGame::Instance->cameraManager->MoveTo(&clouds, Vec2{0, view.y / 2 - 1});
+    game.Wait(1.5f);
+    // It waits past the view's bottom edge rather than stand cut under the buttons; without them it comes in.
+    const Rect waiting = Targets::ScreenRect(sign);
+    const Ref<Node> buttons[] = {Targets::Find("bottomBar"), Targets::Find("mainBoardButton")};
+    for (const Ref<Node>& row : buttons) row->SetActive(false);
+    game.Wait(0.2f);
+    const Rect screen{{}, Canvas::Size()};
+    EXPECT_TRUE(screen.Contains(Targets::ScreenRect(sign).min) && screen.Contains(Targets::ScreenRect(sign).max));
+    for (const Ref<Node>& row : buttons) row->SetActive(true);
+    game.Wait(0.2f);
+    // Where it waited, within the fraction of a unit that its words move it by once they have been in view.
+    EXPECT_NEAR(Targets::ScreenRect(sign).max.y, waiting.max.y, 1);
+}
+
 TEST_F(CityJourney, CloudsStayUntilTheirAreaCanBeFetchedAndThenForGood) {
     // A catalogue fetched after the game was built, whose maze garden the game does not carry, and a content server
     // that fails.
@@ -431,6 +454,49 @@ TEST_P(QuestSignsAtTheCorners, StandClearOfTheHudButtons) {
 
 ORVALE_IN_WINDOWS(QuestSignsAtTheCorners, Window{540, 960, "English"}, Window{700, 900, "English"},
                   Window{480, 854, "Spanish"}, Window{1024, 600, "English"}, Window{410, 730, "English"});
+
+/// A quest's sign that leans off the HUD's buttons follows them as they go and come while the camera stands still:
+/// it stands where it was put only while neither the camera nor the HUD has moved.
+TEST(QuestSigns, FollowTheHudWhileTheCameraStandsStill) {
+    Driver game(WindowOf(540, 960));
+    const std::vector<Ref<Node>> signs = SignsOfTheTown(game, 20);
+    ASSERT_FALSE(signs.empty());
+    const Ref<Node> sign = signs.front();
+    const Ref<World> world = CameraController::Main();
+    const Vec2 size = Canvas::Size();
+    const Ref<Node> layers[] = {Canvas::Root()->FindDeep("lobbyLayer"), Canvas::Root()->FindDeep("topHudLayer")};
+    const auto hudButtons = [&] {
+        std::vector<Rect> buttons;
+        for (const Ref<Node>& layer : layers)
+            for (const Ref<Button>& button : layer->GetComponentsInChildren<Button>(false))
+                if (Targets::IsShown(*button->GetNode())) buttons.push_back(button->GetNode()->WorldRect());
+        return buttons;
+    };
+    int followed = 0;
+    for (const float across : {0.05f, 0.15f, 0.85f, 0.95f}) {
+        for (const float up : {0.8f, 0.9f, 0.95f}) {
+            const Vec2 spot{size.x * across, size.y * up};
+            SceneGame::Instance->cameraManager->JumpTo(sign->Parent(),
+                                                       world->ScreenToWorld(size / 2) - world->ScreenToWorld(spot));
+            game.Wait(0.5f);
+            const Rect leaning = Targets::ScreenRect(*sign);
+            for (const Ref<Node>& layer : layers) layer->SetActive(false);
+            game.Wait(0.2f);
+            const Rect alone = Targets::ScreenRect(*sign);
+            for (const Ref<Node>& layer : layers) layer->SetActive(true);
+            game.Wait(0.2f);
+            const Rect back = Targets::ScreenRect(*sign);
+            if (alone == leaning) continue;
+            ++followed;
+            EXPECT_NEAR(back.min.x, leaning.min.x, 0.01) << "the spot at " << across << "," << up;
+            EXPECT_NEAR(back.min.y, leaning.min.y, 0.01) << "the spot at " << across << "," << up;
+            for (const Rect& button : hudButtons())
+                EXPECT_EQ(HintPlacement::OverlapArea(back, button), 0) << "the spot at " << across << "," << up;
+        }
+    }
+    // Spots where the sign leaned off a button, and went back over its spot once the buttons had gone.
+    EXPECT_GT(followed, 2);
+}
 
 /// A task's sign over the spot it marks goes a little aside, where it can, to leave the faces of the residents who
 /// stand there in sight: at the fourth task it lay on the face of the girl by the gate.

@@ -29,7 +29,9 @@ namespace {
 /// What the cache holds, beyond the images that it let go while they were shown (see Lent): the late game's town,
 /// board and title show some 60 MB, so the sprites of the scene left behind go first.
 constexpr qsizetype CacheBytes = 48 << 20;
-constexpr qsizetype RecentFullBytes = 8 << 20;
+/// See RecentFull. The town's full images, which it shows halved and asks for again only at another zoom, held 8 MB of
+/// what the process held at its highest.
+constexpr qsizetype RecentFullBytes = 2 << 20;
 /// Image pixels to a screen pixel that an image keeps at least; smooth sampling copes with up to twice that.
 constexpr qreal Oversampling = 1.1;
 constexpr int MostHalvings = 5;
@@ -87,6 +89,8 @@ thread_local bool foreseeing = false;
 thread_local bool keptOnly = false;
 /// Ends the background decoding early, as the application closes.
 std::atomic<bool> stopForeseeing = false;
+/// The waits for the background so far, on the main thread: a decoding queued before one never starts.
+int awaits = 0;
 
 /// A thread of its own, so that a frame's pictures are never queued behind it. Never destroyed.
 QThreadPool& Foresight() {
@@ -388,13 +392,25 @@ void Anticipate(const std::string& scene) {
     }
     if (known.empty()) return;
     stopForeseeing = false;
-    Foresight().start([known] {
-        InParallel(static_cast<int>(known.size()), [&](int i) {
-            if (stopForeseeing) return;
-            const FlagWhile foreseen(foreseeing);
-            Halved(known[i].first, known[i].second);
+    const auto foresee = [known] {
+        Foresight().start([known] {
+            InParallel(static_cast<int>(known.size()), [&](int i) {
+                if (stopForeseeing) return;
+                const FlagWhile foreseen(foreseeing);
+                Halved(known[i].first, known[i].second);
+            });
         });
-    });
+    };
+    // A scene that takes another's place is made as the other's nodes go, in the same frame: what it decodes ahead
+    // waits for that frame's end rather than come on top of all that the scene left behind still holds. With nothing
+    // decoded yet there is no such scene.
+    if (const std::scoped_lock lock(shared); Cache().totalCost() == 0) return foresee();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [foresee, queuedAt = awaits] {
+            if (queuedAt == awaits) foresee();
+        },
+        Qt::QueuedConnection);
 }
 
 void EndAnticipation(const std::string& scene) {
@@ -426,6 +442,7 @@ void LetGo() {
 KeptOnly::KeptOnly() : FlagWhile(keptOnly) {}
 
 void AwaitForesight() {
+    ++awaits;
     stopForeseeing = true;
     Foresight().waitForDone();
     Ahead().waitForDone();

@@ -1,5 +1,7 @@
 #include "engine/qt/Stage.h"
 
+#include <malloc.h>
+
 #include "engine/base/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/qt/BoxItem.h"
@@ -14,6 +16,8 @@ constexpr float NarrowestAspect = 9.f / 21;
 constexpr float WidestAspect = Canvas::ReferenceWidth / Canvas::ShortestHeight;
 /// Layouts that still change each other after this many rounds never will settle.
 constexpr int MostLayoutRounds = 32;
+/// As many nodes as a scene has, which a switch of scenes deletes at once; a closing view has a few hundred.
+constexpr size_t SceneNodes = 2000;
 
 Stage* current = nullptr;
 
@@ -122,6 +126,9 @@ void Stage::DeleteItems(const std::vector<Node*>& dead) {
     for (Node* node : dead)
         if (!node->Parent() && !node->State().madeByQt) delete node->Item();
     _deletingItems = false;
+    // What a scene's nodes leave free goes back to the system before the next scene's are made, in the same frame: the
+    // pages would otherwise stay in the process, and the next scene's pictures come on top of them.
+    if (dead.size() >= SceneNodes) malloc_trim(0);
 }
 
 void Stage::EndFrame() {

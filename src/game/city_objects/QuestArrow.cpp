@@ -85,21 +85,6 @@ bool ClearOf(const Rect& sign, const std::vector<Rect>& rects) {
     return std::ranges::none_of(rects, [&](const Rect& rect) { return Covers(rect, sign); });
 }
 
-/// The faces of the residents who stand in the town, where the camera shows them. One who walks is passing by.
-std::vector<Rect> Faces(const World& world) {
-    std::vector<Rect> faces;
-    const Ref<CharacterManager> characters = SceneGame::Instance ? SceneGame::Instance->characterManager : nullptr;
-    if (!characters) return faces;
-    for (const auto& [key, character] : characters->GetCharacters()) {
-        if (!character || !character->GetNode()->ActiveInHierarchy() || character->CheckMoving()) continue;
-        const Ref<Node> head = character->GetNode()->FindDeep("head");
-        if (!head || !head->ActiveInHierarchy()) continue;
-        const Rect rect = head->WorldRect();
-        faces.push_back({world.WorldToScreen(rect.min), world.WorldToScreen(rect.max)});
-    }
-    return faces;
-}
-
 }  // namespace
 
 void QuestArrow::Bind(Refs& refs) {
@@ -170,18 +155,28 @@ void QuestArrow::KeepClearOfHud() {
     const Vec2 home = node.Parent()->TransformPoint({0, _addedLocalPosY});
     const Vec2 away = node.Position() - home;
     const Rect bounds = _collider ? _collider->Bounds() : node.WorldRect();
-    const Rect sign{world->WorldToScreen(bounds.min - away), world->WorldToScreen(bounds.max - away)};
+    const Rect atHome{bounds.min - away, bounds.max - away};
+    const Rect sign{world->WorldToScreen(atHome.min), world->WorldToScreen(atHome.max)};
     const Rect screen{{}, Canvas::Size()};
     // A sign that does not reach into the view stays over its spot, to be found by moving the camera.
+    QuestArrowController* const marks = SceneGame::Instance ? SceneGame::Instance->questMarkManager.Get() : nullptr;
+    const bool inView = Overlaps(sign, screen) && marks;
+    Placed placed{.home = home, .atHome = atHome, .sign = sign, .screen = screen};
+    if (inView) placed.buttons = marks->HudButtons(), placed.faces = marks->Faces(*world);
+    // While neither the camera, nor the spot, nor the HUD's buttons, nor the residents' faces have moved, the sign
+    // stands where it was put.
+    if (_placed && !_placed->besideOthers && _placed->at == node.Position() && _placed->Leans(placed)) return;
     Vec2 shift;
-    if (Overlaps(sign, screen) && SceneGame::Instance && SceneGame::Instance->questMarkManager) {
-        const std::vector<Rect>& buttons = SceneGame::Instance->questMarkManager->HudButtons();
-        shift = LeastShift(sign, buttons, screen);
+    if (inView) {
+        shift = LeastShift(sign, placed.buttons, screen);
         // Where it can, by a short way that also keeps off the HUD, it leaves the faces of the residents in sight.
-        if (std::vector<Rect> kept = Faces(*world); !ClearOf(Shifted(sign, shift), kept)) {
-            // Nor onto another task's sign: two of them opened together would read as one odd mark.
-            const std::vector<Rect> signs = SceneGame::Instance->questMarkManager->OtherSigns(*this, *world);
-            kept.insert(kept.end(), buttons.begin(), buttons.end());
+        if (!ClearOf(Shifted(sign, shift), placed.faces)) {
+            // Nor onto another task's sign: two of them opened together would read as one odd mark. Those move on
+            // their own, so a sign that looked at them looks again in the next frame.
+            placed.besideOthers = true;
+            std::vector<Rect> kept = placed.faces;
+            const std::vector<Rect> signs = marks->OtherSigns(*this, *world);
+            kept.insert(kept.end(), placed.buttons.begin(), placed.buttons.end());
             kept.insert(kept.end(), signs.begin(), signs.end());
             const Vec2 aside = LeastShift(sign, kept, screen);
             if (aside.Magnitude() <= MostAsideForFaces && ClearOf(Shifted(sign, aside), kept)) shift = aside;
@@ -189,6 +184,8 @@ void QuestArrow::KeepClearOfHud() {
     }
     const Vec2 target = world->ScreenToWorld(sign.Center() + shift) - world->ScreenToWorld(sign.Center()) + home;
     if (Distance(target, node.Position()) > 1e-4f) node.SetLocalPosition(node.Parent()->InverseTransformPoint(target));
+    placed.at = node.Position();
+    _placed = std::move(placed);
 }
 
 /// Its hide stops here, and would never get to its end.

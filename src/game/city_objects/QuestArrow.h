@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "game/city/touch/InteractionObj.h"
 
 namespace orvale {
@@ -36,6 +39,24 @@ private:
     void OnDespawn();
     /// Leans the sign off the town's HUD buttons, which would take the press, while the spot it marks is in view.
     void KeepClearOfHud();
+
+    /// What the sign leaned off when it was last placed, all on the canvas but its spot, and where that put it.
+    struct Placed {
+        Vec2 home;
+        /// Its bounds over its spot, in the world and on the canvas: the latter moves with the camera.
+        Rect atHome, sign;
+        Rect screen;
+        std::vector<Rect> buttons, faces;
+        Vec2 at;
+        /// Whether it went aside off the other signs too, which move on their own.
+        bool besideOthers = false;
+
+        bool Leans(const Placed& now) const {
+            return home == now.home && atHome == now.atHome && sign == now.sign && screen == now.screen &&
+                   buttons == now.buttons && faces == now.faces;
+        }
+    };
+    std::optional<Placed> _placed;
 
     Ref<Animator> _animator;
     /// Where a tap takes it, which is what must stand clear of the HUD.

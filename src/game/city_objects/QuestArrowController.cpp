@@ -12,6 +12,8 @@
 #include "game/city/touch/InteractableController.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/QuestArrow.h"
+#include "game/city_objects/characters/AICharacterFacade.h"
+#include "game/city_objects/characters/CharacterManager.h"
 #include "game/data/UserData.h"
 #include "game/foundation/UIPoolsManager.h"
 #include "game/local_event/EventDataLocal.h"
@@ -149,6 +151,24 @@ Ref<QuestArrow> QuestArrowController::FindQuestArrow(int questId) const {
         if (marker && marker->QuestId() == questId) return marker;
     }
     return nullptr;
+}
+
+const std::vector<Rect>& QuestArrowController::Faces(const World& world) {
+    if (std::exchange(_facesFrame, Clock::FrameCount()) == Clock::FrameCount()) return _faces;
+    _faces.clear();
+    const Ref<CharacterManager> characters = SceneGame::Instance ? SceneGame::Instance->characterManager : nullptr;
+    if (!characters) return _faces;
+    for (const auto& [key, character] : characters->GetCharacters()) {
+        if (!character || !character->GetNode()->ActiveInHierarchy() || character->CheckMoving()) continue;
+        // Looked for once: a search of the figure's tree for every marker in every frame cost more than the rest.
+        Node* const node = character->GetNode();
+        auto& [figure, head] = _heads[node];
+        if (figure.Get() != node || !head) figure = node, head = node->FindDeep("head");
+        if (!head || !head->ActiveInHierarchy()) continue;
+        const Rect rect = head->WorldRect();
+        _faces.push_back({world.WorldToScreen(rect.min), world.WorldToScreen(rect.max)});
+    }
+    return _faces;
 }
 
 std::vector<Rect> QuestArrowController::OtherSigns(const QuestArrow& sign, const World& world) const {

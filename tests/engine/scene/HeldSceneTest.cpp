@@ -102,6 +102,33 @@ TEST_F(HeldSceneTest, TheSpritesNotedAreDecodedAheadAtTheHalvingShown) {
     EXPECT_EQ(SpriteLibrary::Image("title_hedge", 0.15).width(), 270);
 }
 
+/// A scene that takes another's place, made in the frame in which the other's nodes go, decodes its sprites ahead from
+/// the end of that frame on, and not at all once the background has been stopped before then.
+TEST_F(HeldSceneTest, TheSpritesOfASceneThatTakesAnothersPlaceAreDecodedAheadAfterItsFirstFrame) {
+    const auto kept = [](const QString& name, qreal resolution) {
+        const SpriteLibrary::KeptOnly only;
+        return !SpriteLibrary::Image(name, resolution).isNull();
+    };
+    Define("Before", "Node {}");
+    Scenes::LoadNow("Before");
+    EXPECT_FALSE(SpriteLibrary::Image("town_grass", 1).isNull());
+    app.Step();
+    WriteNotes("town_windmill/0\n", "After", "sprites");
+    WriteNotes("town_lighthouse/0\n", "Stopped", "sprites");
+    Define("Stopped", "Node {}");
+    Scenes::LoadNow("Stopped");
+    SpriteLibrary::AwaitForesight();
+    // Time enough for the background to have decoded it, had it started.
+    QElapsedTimer waited;
+    for (waited.start(); waited.elapsed() < 300;) app.Step();
+    EXPECT_FALSE(kept("town_lighthouse", 4)) << "decoded after the background was stopped";
+
+    Define("After", "Node {}");
+    Scenes::LoadNow("After");
+    for (waited.start(); !kept("town_windmill", 4) && waited.elapsed() < 20'000;) app.Step();
+    EXPECT_TRUE(kept("town_windmill", 4));
+}
+
 TEST_F(HeldSceneTest, ASceneLoadedAtOnceNotesItsWayInUntilTheNextIsHeld) {
     Define("Title", "Node {}");
     Scenes::LoadNow("Title");

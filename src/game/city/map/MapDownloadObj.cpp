@@ -104,20 +104,7 @@ void MapDownloadObj::KeepSignInView() {
     Node& sign = *_mapDownloadInteractionObj->GetNode();
     const Ref<World> world = CameraController::Main();
     if (!sign.ActiveSelf() || !world) return;
-    // The sign is its picture and its words, which stand under the picture and may be wider.
-    const Vec2 at = sign.Position();
-    Rect shape{at, at};
-    if (const Ref<Collider> picture = sign.GetComponent<Collider>()) shape = picture->Bounds();
-    if (const Ref<Label> words = sign.GetComponentInChildren<Label>()) {
-        const Rect text = words->GetNode()->WorldRect();
-        shape = {Vec2{std::min(shape.min.x, text.min.x), std::min(shape.min.y, text.min.y)},
-                 Vec2{std::max(shape.max.x, text.max.x), std::max(shape.max.y, text.max.y)}};
-    }
-    // A little way in from the view's edge, below the HUD's strip along the top, whose level badge and counters
-    // would hide the words, and above its buttons along the bottom, which would hide them and take their taps.
-    constexpr float Margin = 0.25f;
-    const Rect whole = world->ViewRect();
-    Rect seen = whole;
+    if (!_signParts) _signParts = {sign.GetComponent<Collider>(), sign.GetComponentInChildren<Label>()};
     FindHud();
     // They hold buttons, so nothing of them moves, grows or hides while raycasts see no change.
     if (_hudSeenAt != Input::SceneChanges()) {
@@ -130,6 +117,33 @@ void MapDownloadObj::KeepSignInView() {
             _hudEdges[at] = at == 0 ? rect.min : rect.max;
         }
     }
+    // The clouds stand still in the town, and the sign's picture with them: while neither the camera, nor the HUD,
+    // nor the sign's words have moved, and the sign stands where it was put, it stays there. Read from the nodes'
+    // own places, which cost nothing, where the bounds in the world cost a walk up the town's tree.
+    const Ref<Label>& words = _signParts->second;
+    const Placed placed{.camera = world->CameraPosition(),
+                        .cameraSize = world->CameraSize(),
+                        .viewSize = world->GetNode()->Size(),
+                        .hudEdges = _hudEdges,
+                        .clouds = GetNode()->LocalPosition(),
+                        .words = words ? words->GetNode()->LocalRect() : Rect{},
+                        .wordsAt = words ? words->GetNode()->LocalPosition() : Vec2{}};
+    if (_placed && *_placed == placed && _placedAt == sign.LocalPosition()) return;
+    // The sign is its picture and its words, which stand under the picture and may be wider.
+    const Vec2 at = sign.Position();
+    Rect shape{at, at};
+    if (const Ref<Collider>& picture = _signParts->first) shape = picture->Bounds();
+    if (words) {
+        const Rect text = words->GetNode()->WorldRect();
+        shape = {Vec2{std::min(shape.min.x, text.min.x), std::min(shape.min.y, text.min.y)},
+                 Vec2{std::max(shape.max.x, text.max.x), std::max(shape.max.y, text.max.y)}};
+    }
+    const Rect whole = world->ViewRect();
+    const Vec2 middle = GetNode()->Position();
+    // A little way in from the view's edge, below the HUD's strip along the top, whose level badge and counters
+    // would hide the words, and above its buttons along the bottom, which would hide them and take their taps.
+    constexpr float Margin = 0.25f;
+    Rect seen = whole;
     if (const auto& strip = _hudEdges[0])
         seen.max.y = std::max(seen.min.y, std::min(seen.max.y, world->ScreenToWorld(*strip).y));
     for (const auto& buttons : {_hudEdges[1], _hudEdges[2]}) {
@@ -137,7 +151,7 @@ void MapDownloadObj::KeepSignInView() {
         seen.min.y = std::min(seen.max.y, std::max(seen.min.y, world->ScreenToWorld(*buttons).y));
     }
     const Rect view{seen.min + Vec2{Margin, Margin}, seen.max - Vec2{Margin, Margin}}, clouds = ViewCollider->Bounds();
-    const Vec2 middle = GetNode()->Position(), rest = middle + _signAtRest;
+    const Vec2 rest = middle + _signAtRest;
     const auto along = [&](float Vec2::* axis) {
         const float low = at.*axis - shape.min.*axis, high = shape.max.*axis - at.*axis;
         const float least = std::max(view.min.*axis, clouds.min.*axis) + low;
@@ -154,6 +168,8 @@ void MapDownloadObj::KeepSignInView() {
     };
     const Vec2 place{along(&Vec2::x), along(&Vec2::y)};
     if ((place - at).SqrMagnitude() > 1e-4f) sign.SetLocalPosition(place - middle);
+    _placed = placed;
+    _placedAt = sign.LocalPosition();
 }
 
 void MapDownloadObj::FindHud() {

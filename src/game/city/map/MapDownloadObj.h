@@ -8,6 +8,8 @@
 
 namespace orvale {
 
+class Collider;
+class Label;
 class Slider;
 
 /// The bar that follows an area's download.
@@ -72,6 +74,23 @@ private:
     /// The strip's lower edge and the buttons' upper edges on the canvas, as they stood at `Input::SceneChanges`.
     std::array<std::optional<Vec2>, 3> _hudEdges;
     std::optional<uint64_t> _hudSeenAt;
+    /// The sign's picture and words, whose bounds are its shape.
+    std::optional<std::pair<Ref<Collider>, Ref<Label>>> _signParts;
+    /// What the sign was kept in view of when it was last placed, and where that put it among the clouds.
+    struct Placed {
+        Vec2 camera;
+        float cameraSize = 0;
+        Vec2 viewSize;
+        std::array<std::optional<Vec2>, 3> hudEdges;
+        /// The clouds' place and the sign's words' rectangle and place, in their parents.
+        Vec2 clouds;
+        Rect words;
+        Vec2 wordsAt;
+
+        bool operator==(const Placed&) const = default;
+    };
+    std::optional<Placed> _placed;
+    Vec2 _placedAt;
 };
 
 }  // namespace orvale
