@@ -30,8 +30,8 @@ namespace {
 /// board and title show some 60 MB, so the sprites of the scene left behind go first.
 constexpr qsizetype CacheBytes = 48 << 20;
 /// See RecentFull. The town's full images, which it shows halved and asks for again only at another zoom, held 8 MB of
-/// what the process held at its highest.
-constexpr qsizetype RecentFullBytes = 2 << 20;
+/// what the process held at its highest; at 4 MB the pan's slowest frames were no slower than at 8.
+constexpr qsizetype RecentFullBytes = 4 << 20;
 /// Image pixels to a screen pixel that an image keeps at least; smooth sampling copes with up to twice that.
 constexpr qreal Oversampling = 1.1;
 constexpr int MostHalvings = 5;
