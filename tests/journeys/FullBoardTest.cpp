@@ -146,6 +146,30 @@ TEST_F(FullBoard, ASavedDeadEndSaysWhyAndSellsAnItemByTouch) {
     EXPECT_FALSE(game.Shown("sellButton")) << "a cell is free";
 }
 
+/// A fast player sells something else while the notice still stands: the cell that the sale frees shuts selling
+/// again, so the notice, which would send them to an item that no longer offers "Sell", goes with it.
+TEST_F(FullBoard, TheNoticeGoesOnceWhatItNamesIsNoLongerOffered) {
+    ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
+    Use(game, Toolbox);
+    const Ref<IItemContent> named = Named("SpaceNotEnough_Tips_Sell");
+    ASSERT_TRUE(named);
+    Ref<IItemContent> other;
+    for (const auto& item : Board().ItemContentManager().ItemContents())
+        if (item->Coord() && item->ItemType() != named->ItemType() && ItemSaleController::PossibleSale(*item))
+            other = item;
+    ASSERT_TRUE(other) << "another item to sell";
+    game.Tap(Name(*other->Coord()));
+    game.Wait(0.2f);
+    ASSERT_TRUE(game.Shown("sellButton"));
+    game.Tap("sellButton");
+    game.Wait(0.2f);
+    ASSERT_EQ(Board().SlotManager().GetEmptyCount(), 1);
+    EXPECT_FALSE(Named("SpaceNotEnough_Tips_Sell")) << "the notice still names an item to sell";
+    game.Tap(Name(*named->Coord()));
+    game.Wait(0.2f);
+    EXPECT_FALSE(game.Shown("sellButton")) << "with a cell free, nothing sells before the shop opens";
+}
+
 TEST_F(FullBoard, TheNoticeNamesAMergeOnlyWhileOneIsLeft) {
     ASSERT_NO_FATAL_FAILURE(LoadDeadEnd());
     auto& items = Board().ItemContentManager();

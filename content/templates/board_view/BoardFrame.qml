@@ -11,6 +11,12 @@ Node {
     // cells. Code sets it with `rows`.
     property int mostRows: 9
     readonly property real mostHeight: mostRows * cellSize + 56
+    // The rows that the screen around the frame makes room for. When a row opens while the player is on the board,
+    // code sets it once the board is in sight, and `gliding` lets the whole slide up to its new place where the
+    // player sees it.
+    property int shownRows: 8
+    readonly property real shownHeight: shownRows * cellSize + 56
+    property bool gliding: false
 
     script: "BoardSlotController"
     injectId: "Board"

@@ -97,7 +97,29 @@ std::string BoardToast::FullBoardText() {
     return AppUtils::LocFormat("SpaceNotEnough_Tips_01");
 }
 
-void BoardToast::FullBoard() { BubbleupNoticeView::ToastOfTheBoard(FullBoardText()); }
+namespace {
+/// The full board's notice that was shown last, while it may still stand.
+std::string standingFullBoard;
+}  // namespace
+
+void BoardToast::FullBoard() {
+    standingFullBoard = FullBoardText();
+    BubbleupNoticeView::ToastOfTheBoard(standingFullBoard);
+}
+
+void BoardToast::WithdrawUntrueFullBoard() {
+    if (standingFullBoard.empty()) return;
+    const Ref<BubbleupNoticeView> toasts = BubbleupNoticeView::Instance;
+    if (!toasts || std::ranges::count(toasts->LiveTexts(), standingFullBoard) == 0) {
+        standingFullBoard.clear();
+        return;
+    }
+    // A cell freed by a merge or a sale shuts selling again, and what it named may now be wanted: a notice that says
+    // otherwise would send the player to a panel without the button it speaks of.
+    if (FullBoardText() == standingFullBoard) return;
+    BubbleupNoticeView::Withdraw(standingFullBoard);
+    standingFullBoard.clear();
+}
 
 bool BoardToast::NamesThePanel(std::string_view text) {
     constexpr const char* PanelTerms[] = {"SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Sell",

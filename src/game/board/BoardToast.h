@@ -16,6 +16,8 @@ inline void NoRoom() { Show("SpaceNotEnough_Tips_01"); }
 /// order or a task wants, or one on the way to it, is not named; when only such are left, the notice says so.
 std::string FullBoardText();
 void FullBoard();
+/// Takes back the full board's notice on show once it no longer holds, as when a cell has come free since.
+void WithdrawUntrueFullBoard();
 /// Whether a notice on show is a full board's that sends the player to the item panel.
 bool NamesThePanel(std::string_view text);
 /// A tap on the toolbox while the lesson waits for the order that its products are for.

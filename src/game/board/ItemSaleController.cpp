@@ -1,10 +1,13 @@
 #include "game/board/ItemSaleController.h"
 
+#include "engine/core/MessageBus.h"
 #include "engine/scene/Scenes.h"
 #include "game/analytics/AnalyticsTypes.h"
 #include "game/app/Invalidate.h"
 #include "game/board/BoardAnalytics.h"
+#include "game/board/BoardMessages.h"
 #include "game/board/BoardServices.h"
+#include "game/board/BoardToast.h"
 #include "game/board/BoardView.h"
 #include "game/board/IItemContent.h"
 #include "game/board/ItemSelectController.h"
@@ -32,6 +35,11 @@ ItemSaleController::ItemSaleController(BoardServices& services, IMergeBoardContr
     Instance = this;
     _lastSale.Subscribe(this, [this](const ItemLocalPtr& sold) { _possibleUndoSale = sold != nullptr; });
     AnyOf(selection.Select().WhereNotNull(), boardManager.BoardContainer()).Subscribe(this, [this] { Clear(); });
+    // The full board's notice says what the panel offers; once a cell is taken or freed it may no longer.
+    AnyOf(MessageBus::Receive<ItemMove>(), MessageBus::Receive<ItemRemove>(), MessageBus::Receive<ItemMerge>(),
+          MessageBus::Receive<ItemStored>(), boardManager.BoardContainer())
+        .BatchFrame()
+        .Subscribe(this, [] { BoardToast::WithdrawUntrueFullBoard(); });
 }
 
 bool ItemSaleController::CanPartWith(const IItemContent& item) {

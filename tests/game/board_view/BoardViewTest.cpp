@@ -1,13 +1,20 @@
 #include "driver/Targets.h"
 #include "engine/base/Localization.h"
+#include "engine/scene/Canvas.h"
 #include "game/app/LanguageChoice.h"
+#include "game/board/ItemSelectController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
 #include "game/board_view/BoardSlotController.h"
 #include "game/board_view/item/ItemFacade.h"
+#include "game/data/UserData.h"
+#include "game/economy/LevelController.h"
+#include "game/foundation/Define.h"
 #include "game/inventory/ItemInventoryController.h"
+#include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
 #include "support/Windows.h"
 
@@ -192,8 +199,78 @@ TEST_P(CellSize, StaysAsTheBoardGainsItsLastRow) {
     EXPECT_NEAR(sides[0], sides[1], 0.5f) << "a cell of the board's 8 rows against one of its 9";
 }
 
+/// The last row opens at level 4 behind the level's popup: the board stays where it was while the popup is up, and
+/// slides up to its new place once the player sees it again. A press in that moment, meant for what stood under the
+/// finger, chooses nothing; once the board rests, a tap does, and the next start shows it where it came to rest.
+TEST_P(CellSize, TheBoardSlidesToItsLastRowWhereThePlayerSeesIt) {
+    LanguageChoice::Apply(GetParam().language);
+    Driver game(WindowOf(GetParam().width, GetParam().height));
+    const auto cells = [] {
+        std::vector<Rect> rects;
+        for (int y = 0; y < Define::BoardRow; ++y)
+            for (int x = 0; x < Define::BoardCol; ++x)
+                rects.push_back(Targets::ScreenRect(*Targets::Find(Format("{0},{1}", x, y))));
+        return rects;
+    };
+    const auto moved = [](const std::vector<Rect>& before, const std::vector<Rect>& after) {
+        float most = 0;
+        for (size_t cell = 0; cell < before.size(); ++cell)
+            most = std::max(most, Distance(before[cell].Center(), after[cell].Center()) +
+                                      Distance(before[cell].Size(), after[cell].Size()));
+        return most;
+    };
+    const auto save = Saves::After();
+    save->Level = 3;
+    game.StartOn(*save);
+    game.OpenBoard();
+    game.Wait(1);
+    ASSERT_FALSE(Targets::Find(Format("0,{0}", Define::BoardRow))) << "the last row before level 4";
+    const std::vector<Rect> before = cells();
+    MergeBoardContent& board = *MergeBoardController::Instance->Board();
+    // A cell whose item, once the board has slid up a row, stands where the one above it stood.
+    std::optional<Coord> above;
+    for (int y = Define::BoardRow - 2; y >= 0 && !above; --y)
+        for (int x = 0; x < Define::BoardCol && !above; ++x)
+            if (const auto below = board.ItemContentManager().Get({x, y + 1}); below && below->ItemLocal()->IsUsable())
+                above = Coord{x, y};
+    ASSERT_TRUE(above) << "an item to come under the finger";
+
+    UIViewController::ShowView(ViewDB::Settings);
+    game.Wait(1);
+    LevelController& levels = game.Get<LevelController>();
+    levels.AddExp(levels.NextExp().Value() - game.Get<UserData>().Exp.Value());
+    ASSERT_TRUE(levels.ReachLevel());
+    levels.OnBeingLevelUp.OnNext();
+    game.Wait(1);
+    EXPECT_LT(moved(before, cells()), 0.5f) << "the board moved behind the popup";
+
+    auto& chosen = game.Get<ItemSelectController>();
+    chosen.Clear();
+    game.Back();
+    game.Wait(0.2f);
+    game.Press(Canvas::ToWindow(before[above->y * Define::BoardCol + above->x].Center()));
+    game.Wait(0.1f);
+    EXPECT_FALSE(chosen.Select().Value()) << "a press as the board slides chose what came under the finger";
+
+    game.Wait(1.5f);
+    ASSERT_TRUE(Targets::Find(Format("0,{0}", Define::BoardRow))) << "the last row at level 4";
+    const std::vector<Rect> after = cells();
+    EXPECT_GT(moved(before, after), 1) << "the board has room for the row only once it slides";
+    EXPECT_NEAR(before[0].Size().x, after[0].Size().x, 0.5f) << "the cells keep their size";
+    game.Tap(Format("{0},{1}", above->x, above->y + 1));
+    game.Wait(0.3f);
+    EXPECT_EQ(chosen.Select().Value(), board.ItemContentManager().Get({above->x, above->y + 1}))
+        << "a tap once the board rests";
+
+    game.Restart();
+    game.OpenBoard();
+    game.Wait(1);
+    EXPECT_LT(moved(after, cells()), 0.5f) << "at the next start";
+}
+
 ORVALE_IN_WINDOWS(CellSize, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
-                  Window{1024, 600, "English"}, Window{360, 740, "English"}, Window{410, 730, "English"});
+                  Window{1024, 600, "English"}, Window{360, 740, "English"}, Window{410, 730, "English"},
+                  Window{783, 960, "Spanish"}, Window{840, 1030, "Spanish"}, Window{1680, 1031, "Spanish"});
 
 }  // namespace
 }  // namespace orvale

@@ -454,6 +454,44 @@ TEST_P(HobsBox, LeavesTheToolboxInSightThroughTheStorageLesson) {
     EXPECT_GT(toolboxes, 0) << "no toolbox on the board";
 }
 
+/// In the windows where a player's thumb met the box over the rows, in both languages.
+struct HobsBoxTaps : HobsBox {};
+
+/// Where Hob's box has to lie on items, a tap on it goes to the cell under it, which the player meant: the box takes
+/// none but on its tick. The first time each line stands over an item, the test taps that item through it.
+TEST_P(HobsBoxTaps, PassesATapOnItToTheItemUnderIt) {
+    LanguageChoice::Apply(GetParam().language);
+    game.Start();
+    int tapped = 0;
+    std::set<std::string> lines;
+    ObeyGuideUntil(game, TutorialStep::OpenChest, [&] {
+        if (!game.Shown("ViewGuideDialog/contentBG")) return;
+        const std::string line = Targets::Find("ViewGuideDialog/message")->GetComponent<Label>()->Text();
+        if (lines.contains(line)) return;
+        const Rect box = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/contentBG"));
+        const Rect tick = Targets::ScreenRect(*Targets::Find("ViewGuideDialog/buttonOK"));
+        const auto& chosen = game.Get<ItemSelectController>().Select();
+        for (const Ref<IItemContent>& item :
+             MergeBoardController::Instance->Board()->ItemContentManager().ItemContents()) {
+            if (!item->Coord() || !item->View() || item->ItemLocal()->IsHidden() || item == chosen.Value()) continue;
+            const Vec2 middle = Targets::ScreenRect(*item->View()).Center();
+            if (!box.Contains(middle) || tick.Contains(middle)) continue;
+            game.Press(Canvas::ToWindow(middle));
+            game.Wait(0.2f);
+            EXPECT_EQ(chosen.Value(), item)
+                << "a tap on Hob's box over " << ToText(item->ItemType()) << " at " << item->Coord()->x << ','
+                << item->Coord()->y << ", at \"" << line.substr(0, 40) << '"';
+            lines.insert(line);
+            ++tapped;
+            return;
+        }
+    });
+    EXPECT_GT(tapped, 0) << "Hob's box never lay on an item";
+}
+
+ORVALE_IN_WINDOWS(HobsBoxTaps, Window{540, 960, "Spanish"}, Window{783, 960, "Spanish"}, Window{840, 1030, "Spanish"},
+                  Window{1680, 1031, "Spanish"}, Window{540, 960, "English"});
+
 ORVALE_IN_WINDOWS(HobsBox, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},
                   Window{700, 900, "English"}, Window{1024, 600, "English"}, Window{410, 730, "Spanish"},
                   Window{1600, 900, "Spanish"}, Window{1280, 720, "English"}, Window{1440, 900, "English"},

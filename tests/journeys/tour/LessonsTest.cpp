@@ -4,14 +4,20 @@
 #include "driver/Driver.h"
 #include "driver/Saves.h"
 #include "driver/Targets.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/board/IItemContent.h"
 #include "game/board/ItemChestController.h"
 #include "game/board/ItemFeatures.h"
+#include "game/board/MergeBoardContent.h"
+#include "game/board/MergeBoardController.h"
+#include "game/board/live/MergeController.h"
+#include "game/board/live/MergeItemContentController.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
+#include "game/quests/QuestOrderController.h"
 #include "game/tutorial/GuideController.h"
 #include "game/tutorial/GuideLocal.h"
 #include "game/tutorial/views/GuideDialog.h"
@@ -201,6 +207,49 @@ TEST_F(Lessons, GoOnceWhatTheyAskIsDone) {
     ASSERT_EQ(game.Get<UserData>().Inventory.Count(), stored + 1) << "the item is put by";
     EXPECT_NE(Box(), asking) << "Hob still asks for the drag";
     EXPECT_FALSE(GuideHandMerge::IsShow()) << "the drag's hand";
+}
+
+/// A fast player, never still for a second, taps the second order's toolbox and merges what it makes: the moment the
+/// order can be given, Hob no longer asks for the toolbox, though the taps and merges go on.
+TEST_F(Lessons, TheToolboxLineGoesOnceTheOrderIsReadyWhileThePlayerHurries) {
+    constexpr int SecondOrder = 1020;
+    constexpr float Hurry = 0.3f;
+    const auto asks = [] { return GuideDialog::Get().Shows("TUTORIAL_ItemRecharge"); };
+    game.Start();
+    for (int action = 0; action < 80 && !(PointedToolbox() && asks()); ++action) ObeyGuide(game);
+    ASSERT_TRUE(PointedToolbox() && asks()) << "the second order's toolbox lesson";
+    const Ref<IItemContent> toolbox = PointedToolbox();
+    const Coord at = *toolbox->Coord();
+    const QuestOrderController& orders = game.Get<QuestOrderController>();
+    MergeBoardContent& board = *MergeBoardController::Instance->Board();
+    // Two alike of the tools' chain in the open cells, as "x,y" names: the one dragged free, the one onto it
+    // perhaps under a cobweb.
+    const auto pair = [&]() -> std::pair<std::string, std::string> {
+        auto items = board.ItemContentManager().ItemContents();
+        std::erase_if(items, [&](const auto& item) {
+            return !item->Coord() || board.IsDisabledCell(*item->Coord()) ||
+                   (item->ItemType() != ItemType::huayuan_gongju_01 && item->ItemType() != ItemType::huayuan_gongju_02);
+        });
+        for (const auto& from : items)
+            for (const auto& onto : items)
+                if (from != onto && from->ItemType() == onto->ItemType() && from->ItemLocal()->IsUsable() &&
+                    board.MergeController().PossibleMerge(*from, *onto))
+                    return {Format("{0},{1}", from->Coord()->x, from->Coord()->y),
+                            Format("{0},{1}", onto->Coord()->x, onto->Coord()->y)};
+        return {};
+    };
+    for (int move = 0; move < 30 && !orders.IsQuestOrderComplete(SecondOrder); ++move) {
+        if (const auto [from, onto] = pair(); !from.empty()) game.Drag(from, onto);
+        else game.Tap(Format("{0},{1}", at.x, at.y));
+        game.Wait(Hurry);
+    }
+    ASSERT_TRUE(orders.IsQuestOrderComplete(SecondOrder)) << "the order filled by taps and merges";
+    EXPECT_FALSE(asks()) << "Hob still asks for the toolbox while the order shows Give";
+    for (int tap = 0; tap < 4; ++tap) {
+        game.Tap(Format("{0},{1}", at.x, at.y));
+        game.Wait(Hurry);
+        EXPECT_FALSE(asks()) << "after tap " << tap;
+    }
 }
 
 }  // namespace

@@ -73,6 +73,13 @@ void GuideStepProduct::Register() {
     _game.User.Tutorial->CreateFixedProductCnt.Where([this](int made) { return made == _products.end; })
         .Subscribe(_unfinished, [this] { Finish(); });
     _game.QuietMoments().Subscribe(_unfinished, [this] { Run(); });
+    // A player who fills the order from the board while tapping on is never quiet for long: the line that asks for
+    // the toolbox goes the moment that the order can be given, not at the next quiet moment.
+    if (_questOrderId != 0)
+        Merge(_game.Orders.ObservableQuestOrderComplete(_questOrderId),
+              _game.Orders.ObservableQuestOrderClear(_questOrderId))
+            .Where([this] { return OrderReady() || OrderGiven(); })
+            .Subscribe(_unfinished, [this] { LeaveForTheOrder(); });
     // Back on the board after the town, the lesson's box comes back with its hand.
     _game.Screens.ScreenState()
         .Changes()
@@ -100,13 +107,7 @@ void GuideStepProduct::Run() {
     const int made = _game.User.Tutorial->CreateFixedProductCnt.Value();
     const Ref<IItemContent> toolbox = PossibleItem();
     if (!toolbox || !_game.IsBoardInView() || made < _products.from || made >= _products.end) return;
-    if (OrderReady() || OrderGiven()) {
-        if (GuideHandClick::Instance && GuideHandClick::Instance->Target() == toolbox->View())
-            GuideHandClick::Despawn();
-        // The box may stay up while another lesson's hand points at Give: it would still ask for the toolbox.
-        if (GuideDialog::Get().Shows(_text)) GuideDialog::Get().Hide();
-        return;
-    }
+    if (OrderReady() || OrderGiven()) return LeaveForTheOrder();
     // A toolbox that rests, or that the lesson keeps for later, takes no tap: the hand points at it only while it does,
     // and leaves the moment that it rests.
     const auto* tap = toolbox->TryResolve<IItemTap>();
@@ -127,6 +128,14 @@ void GuideStepProduct::Run() {
     Stream<bool>(tap->PossibleTap()).WhereFalse().First().Subscribe(_pointing, rest);
     if (!std::exchange(_dialogShown, true)) GuideDialog::Get().Show(_text, true, LandingCells(made));
     ReportStart();
+}
+
+void GuideStepProduct::LeaveForTheOrder() {
+    const Ref<IItemContent> toolbox = PossibleItem();
+    if (toolbox && GuideHandClick::Instance && GuideHandClick::Instance->Target() == toolbox->View())
+        GuideHandClick::Despawn();
+    // The box may stay up while another lesson's hand points at Give: it would still ask for the toolbox.
+    if (GuideDialog::Get().Shows(_text)) GuideDialog::Get().Hide();
 }
 
 /// The cells where the products that the lesson has still to make land, ring by ring round the toolbox, as many as

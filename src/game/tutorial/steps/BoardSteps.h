@@ -52,6 +52,8 @@ private:
     bool OrderReady() const;
     bool OrderGiven() const;
     void Run();
+    /// The order can be given: the hand at the toolbox and the line that asks for a tap on it go.
+    void LeaveForTheOrder();
     std::vector<Ref<Node>> LandingCells(int made) const;
 
     Range _products;

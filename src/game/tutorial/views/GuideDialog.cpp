@@ -1,5 +1,6 @@
 #include "game/tutorial/views/GuideDialog.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scenes.h"
@@ -196,6 +197,7 @@ void GuideDialog::Bind(Refs& refs) {
     refs("message", _text);
     refs("buttonOK", _buttonOK);
     refs("contentBG", _contentBG);
+    refs("panel", _panel);
 }
 
 void GuideDialog::Construct(ScreenController& screens) {
@@ -249,6 +251,10 @@ void GuideDialog::Present(const std::string& term, bool again) {
     else if (_text->Text() != AppUtils::LocFormat(term)) AppUtils::LocFormatAnimation(_text, term);
     GetNode()->SetAsLastSibling();
     Place(term == GoToLobbyTerm);
+    // On the board the box takes no tap but at its tick: a tap on it goes to the cell under it, which the player
+    // meant, as one that they tapped while the box came over it. Elsewhere it covers what lies behind.
+    const Ref<Node> board = FindInjected(InjectId::MissionGame);
+    _panel->SetRaycastTarget(!(board && board->ActiveInHierarchy()));
     _uiView->Show();
 }
 
@@ -273,6 +279,16 @@ bool GuideDialog::Shows(const std::string& term) const {
 /// So does a product of the lessons' toolbox, once the cell where the next one lands lies under the box.
 void GuideDialog::LateUpdate() {
     if (!_uiView->IsShowing() && !_uiView->IsVisible()) return;
+    // As it comes, the pointing hand may still be finding its pose round a target that settles, as Give that pops up
+    // on its order: the box follows it for a moment, then keeps its place.
+    constexpr double Settling = 0.6;
+    constexpr float Moved = 8;
+    if (GuideHandClick::IsShow() && Clock::RealTime() - _placedAt < Settling) {
+        const Rect hand = GuideHandClick::Instance->Bounds();
+        if (!_handAtPlace || Distance(hand.min, _handAtPlace->min) > Moved ||
+            Distance(hand.max, _handAtPlace->max) > Moved)
+            return Place(_term == GoToLobbyTerm);
+    }
     if (const bool names = NamesThePanel(); names != std::exchange(_placedForPanel, names)) {
         Place(_term == GoToLobbyTerm);
         return;
@@ -303,6 +319,8 @@ void GuideDialog::OnDisable() { AppUtils::LocSetFont(_text, ""); }
 /// covers least. It never goes under the top bar.
 void GuideDialog::Place(bool high) {
     _placedForPanel = NamesThePanel();
+    _handAtPlace = GuideHandClick::IsShow() ? std::optional(GuideHandClick::Instance->Bounds()) : std::nullopt;
+    _placedAt = Clock::RealTime();
     _contentBG->SetScale(1);
     const Kept kept = Taught();
     std::vector<Rect> all = kept.always;

@@ -16,7 +16,8 @@ class Label;
 class ScreenController;
 class UIView;
 
-/// The tutorial's text box. It is no popup: it blocks nothing around it, and hides when a popup opens or closes or
+/// The tutorial's text box. It is no popup: it blocks nothing around it, on the board not even the cells under it, and
+/// hides when a popup opens or closes or
 /// the screen changes. A popup that opens over it and closes again on the same screen, as Esc's, gives it back with
 /// the lines it still had to say, unless the lesson has shown or hidden it since or the player opened that popup from
 /// what the hand points at.
@@ -77,6 +78,8 @@ private:
     Ref<Label> _text;
     Ref<Button> _buttonOK;
     Ref<Node> _contentBG;
+    /// The box's frame, which takes no tap on the board.
+    Ref<Node> _panel;
     Ref<UIView> _uiView;
     std::deque<std::string> _terms;
     /// The term on show, or last on show.
@@ -95,6 +98,9 @@ private:
     std::optional<Resume> _resume;
     /// Whether it was placed while a message sent the player to the item panel.
     bool _placedForPanel = false;
+    /// Where the pointing hand moved when it was placed, and when that was.
+    std::optional<Rect> _handAtPlace;
+    double _placedAt = 0;
     /// The cells where the toolboxes that it keeps in sight put their next products, when last looked.
     std::vector<Coord> _landing;
     ScreenController* _screens = nullptr;
