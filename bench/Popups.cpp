@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <sstream>
 
 #include "bench/Benchmarks.h"
 #include "bench/LateGame.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
 #include "game/ui/UIViewController.h"
 
@@ -69,13 +71,41 @@ double ThreadMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// With QT_LOGGING_RULES="qt.qml.gc.statistics=true;qt.qml.gc.allocatorStats=true", the script engine's collections
+/// logged while a view opens, and the milliseconds that their marking and sweeping took.
+struct Collections {
+    Collections() {
+        Log::Listen(AppScope(), [this](LogLevel, const std::string& line) {
+            if (line.find("========== GC ==========") != std::string::npos) ++count;
+            for (const char* phase : {"Marked object in ", "Sweeped object in "})
+                if (const size_t at = line.find(phase); at != std::string::npos)
+                    ms += std::atof(line.c_str() + at + std::strlen(phase)) / 1000;
+        });
+    }
+    int count = 0;
+    double ms = 0;
+};
+
+/// The milliseconds that the calling thread has waited, ready to run, for a processor: what a busy machine took.
+double QueuedMs() {
+    std::FILE* stats = std::fopen("/proc/thread-self/schedstat", "r");
+    if (!stats) return 0;
+    unsigned long long ran = 0, queued = 0;
+    const bool read = std::fscanf(stats, "%llu %llu", &ran, &queued) == 2;
+    std::fclose(stats);
+    return read ? static_cast<double>(queued) / 1e6 : 0;
+}
+
 /// Some lists fill on the frame after they are shown. ORVALE_BENCH_POPUPS_FRAMES prints each opening's frames, the
 /// making apart from the first frame's step (and the main thread's processor time in it), and each frame's step and
-/// drawing.
+/// drawing (and in it the main thread's processor time, and the time it waited for a processor that the machine's
+/// other work held: the rest it waited for the painters, the disk or the memory).
 double LongestOpeningFrame(LateGame& game, const std::string& view) {
     constexpr int OpeningFrames = 30;
     static const bool print = std::getenv("ORVALE_BENCH_POPUPS_FRAMES") != nullptr;
     static Sampling sampling;
+    static Collections collections;
+    const Collections before = collections;
     std::ostringstream frames;
     frames.precision(1);
     frames << std::fixed << view;
@@ -87,12 +117,16 @@ double LongestOpeningFrame(LateGame& game, const std::string& view) {
         const double making = frame == 0 ? TimeMs([&] { UIViewController::ShowView(view); }) : 0;
         const double makingCpu = ThreadMs() - before;
         const double step = TimeMs([&] { game.App().Step(); });
+        const double drawnFrom = ThreadMs(), queuedFrom = QueuedMs();
         const double drawing = TimeMs([&] { game.App().Draw(); });
+        const double drawingCpu = ThreadMs() - drawnFrom, drawingQueued = QueuedMs() - queuedFrom;
         longest = std::max(longest, making + step + drawing);
         if (frame == 0) frames << " made " << making << " (" << makingCpu << ")";
-        frames << " " << frame << ":" << step << "+" << drawing;
+        frames << " " << frame << ":" << step << "+" << drawing << "(" << drawingCpu << "," << drawingQueued << ")";
     }
     sampling.At(OpeningFrames);
+    if (collections.count > before.count)
+        frames << " collected " << collections.count - before.count << " (" << collections.ms - before.ms << ")";
     if (print) std::fprintf(stderr, "%s, longest %.1f\n", frames.str().c_str(), longest);
     return longest;
 }

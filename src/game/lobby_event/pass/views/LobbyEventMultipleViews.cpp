@@ -179,13 +179,14 @@ void CanEarnEventPointView::Construct(LobbyEventController& lobbyEventManager) {
     if (!row) return AppUtils::Error("Failed to connect " + _lobbyEventStr + " from CanEarnEventPointView!");
     _connected = true;
     _multipleValue = row->MultipleValue;
+    _pass = row->EventType == LobbyEventType::EventPass;
     if (const Ref<Node> parent = GetNode()->Parent()) {
         if (const auto holder = parent->GetComponent<CanEarnEventPointsObjView>())
             _lobbyEventEarnType = holder->lobbyEventEarnType;
     }
-    Component::SetActive(lobbyEventManager.CanEarnEventPoint(_lobbyEventStr, _lobbyEventEarnType));
+    Show(lobbyEventManager.CanEarnEventPoint(_lobbyEventStr, _lobbyEventEarnType));
     lobbyEventManager.ObservableCanEarnEventPoint(_lobbyEvent, _lobbyEventEarnType).Subscribe(this, [this] {
-        Component::SetActive(_point >= 1 && _lobbyEventManager->CanEarnEventPoint(_lobbyEventStr, _lobbyEventEarnType));
+        Show(_point >= 1 && _lobbyEventManager->CanEarnEventPoint(_lobbyEventStr, _lobbyEventEarnType));
     });
     SetMultiple();
     MultipleUpdates(_lobbyEventStr).Subscribe(this, [this] { SetMultiple(); });
@@ -193,14 +194,15 @@ void CanEarnEventPointView::Construct(LobbyEventController& lobbyEventManager) {
 
 void CanEarnEventPointView::CheckEnable() {
     if (!_lobbyEventManager) return;
-    Component::SetActive(_lobbyEventManager->CanEarnEventPoint(_lobbyEventStr, _lobbyEventEarnType));
+    Show(_lobbyEventManager->CanEarnEventPoint(_lobbyEventStr, _lobbyEventEarnType));
 }
 
 void CanEarnEventPointView::SetText(int point) {
-    CheckEnable();
     _point = point;
-    if (point == 0) Component::SetActive(false);
-    SetPointText(point);
+    _pointGiven = true;
+    CheckEnable();
+    if (point == 0) Show(false);
+    ShowPointText();
     SetMultiple();
 }
 
@@ -209,10 +211,19 @@ void CanEarnEventPointView::SetApplyMultiple(bool applyMultiple) {
     SetMultiple();
 }
 
-void CanEarnEventPointView::SetPointText(int point) {
-    const auto* row = Design::Find<LobbyEventDesign>(_lobbyEventStr);
-    const bool pass = row && row->EventType == LobbyEventType::EventPass;
-    AppUtils::LocSetFont(Text_Point, Format(pass ? "+{0}" : "x{0}", point));
+void CanEarnEventPointView::Show(bool shown) {
+    Component::SetActive(shown);
+    ShowPointText();
+}
+
+void CanEarnEventPointView::ShowPointText() {
+    // A board makes dozens of badges at once, most of them hidden, and a holder gives each its points as it fills: a
+    // text is laid out only once it can be seen, and only once its points are known and its season read.
+    if (!_pointGiven || !_connected || !ActiveSelf()) return;
+    std::string text = Format(_pass ? "+{0}" : "x{0}", _point);
+    if (text == _pointText) return;
+    AppUtils::LocSetFont(Text_Point, text);
+    _pointText = std::move(text);
 }
 
 void CanEarnEventPointView::SetMultiple() {
@@ -222,8 +233,9 @@ void CanEarnEventPointView::SetMultiple() {
         _isMultipleTime =
             _multipleValue > 1 && IsRunning(_lobbyEventManager->GetCurrentMultipleType(_lobbyEventStr, end));
         Go_Multiple->SetActive(_isMultipleTime);
-        for (const Ref<Label>& text : Text_Multiples) text->SetText(LobbyEventMultipleText(_multipleValue));
-        SetPointText(_point);
+        // The factor is written only where it is shown.
+        if (_isMultipleTime)
+            for (const Ref<Label>& text : Text_Multiples) text->SetText(LobbyEventMultipleText(_multipleValue));
     } else {
         Go_Multiple->SetActive(false);
     }

@@ -93,7 +93,9 @@ public:
 
 private:
     void Bind(Refs& refs) override;
-    void SetPointText(int point);
+    /// Shows or hides the badge, and writes its points if it is shown.
+    void Show(bool shown);
+    void ShowPointText();
     void SetMultiple();
 
     LobbyEventController* _lobbyEventManager = nullptr;
@@ -102,6 +104,11 @@ private:
     Ref<Node> Go_Multiple;
     std::vector<Ref<Label>> Text_Multiples;
     int _point = 10;
+    /// Whether a holder has given it its points, and the text last written for them.
+    bool _pointGiven = false;
+    std::string _pointText;
+    /// A weekly pass's points are added ("+3"), a season's counted ("x3").
+    bool _pass = false;
     bool _applyMultiple = true;
     LobbyEventEarnType _lobbyEventEarnType = LobbyEventEarnType::None;
     float _multipleValue = 1;
