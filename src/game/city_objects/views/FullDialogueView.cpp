@@ -72,6 +72,7 @@ void FullDialogueView::Construct() {
     Instance = this;
     GetView()->OnShowStarted().Subscribe(this, [this] { OnStartShow(); });
     GetView()->OnHideStarted().Subscribe(this, [this] { OnStartHide(); });
+    _touchBG->GetNode()->OnPointerDown().Subscribe(this, [this] { OnPressDialogue(); });
     _touchBG->OnClick().Subscribe(this, [this] { OnClickDialogue(); });
     _skip->OnClick().Subscribe(this, [this] { OnSkipButtonClicked(); });
 }
@@ -264,7 +265,19 @@ bool FullDialogueView::StartChangeableTutorial() {
     return true;
 }
 
+void FullDialogueView::OnPressDialogue() {
+    _pressShowedLine = false;
+    if (_datas.size() != 1 || _forceTutorial || !_dialogue->ActiveSelf() || !_textWriter.CanSkip()) return;
+    // The player sees the whole line while still holding the button, and the release is no second tap: a line that
+    // would have finished typing meanwhile, or a row that changed under the finger, is not gone past unread.
+    _pressShowedLine = true;
+    GameSoundController::PlayClick();
+    _textWriter.Skip();
+    _nextMark->SetActive(true);
+}
+
 void FullDialogueView::OnClickDialogue() {
+    if (std::exchange(_pressShowedLine, false)) return;
     if (_datas.size() != 1 || _forceTutorial || !_dialogue->ActiveSelf()) return;
     GameSoundController::PlayClick();
     ClickDialogue();

@@ -57,6 +57,8 @@ private:
     bool StartLevelUpTutorial();
     bool StartChangeableTutorial();
 
+    /// A press on a line that is still being typed shows it whole, and that is all its click does.
+    void OnPressDialogue();
     void OnClickDialogue();
     void OnClickSelectable(size_t index);
     void OnSkipButtonClicked();
@@ -86,6 +88,8 @@ private:
     bool _forceTutorial = false;
     /// The plant book opens after this dialogue.
     bool _textInfo = false;
+    /// The press that is down, or the last one, showed the rest of a typing line.
+    bool _pressShowedLine = false;
     double _startTime = 0;
     Finally _mapLock;
     Lifetime _row{this};
