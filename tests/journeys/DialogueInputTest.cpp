@@ -2,6 +2,7 @@
 #include "driver/Targets.h"
 #include "engine/base/Format.h"
 #include "engine/qt/Application.h"
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
@@ -125,6 +126,142 @@ TEST_P(ClickOnATypingLine, ShowsTheWholeLineAndStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ClickOnATypingLine, testing::ValuesIn(Presses),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A press that begins this long after something came on screen, the button held that long.
+struct Late {
+    const char* name;
+    float after;
+    float hold;
+    /// Whether it is taken as meant for what came: the line goes on, or the answer is picked.
+    bool taken;
+};
+
+void PrintTo(const Late& late, std::ostream* out) { *out << late.name; }
+
+class DialogueReadOn : public DialogueInputJourney {
+protected:
+    using DialogueInputJourney::DialogueInputJourney;
+
+    /// Reads on to the line before the answers, whole.
+    void ReadToTheLastLine() {
+        for (int index = DialogueController::FirstIndex; index < ChoiceIndex - 1; ++index) {
+            UntilWholeAt(index);
+            game.Wait(0.5f);
+            Click(LinePixel(), 0);
+        }
+        UntilWholeAt(ChoiceIndex - 1);
+        game.Wait(0.5f);
+    }
+};
+
+class ClickAsTheLineEnds : public DialogueReadOn, public testing::WithParamInterface<Late> {
+protected:
+    ClickAsTheLineEnds() : DialogueReadOn(Window{800, 1261, "English"}) {}
+};
+
+// A player who sees the line still typing and clicks to read the rest may be a moment too late: the line has just
+// finished by itself. That click shows the line, as it would have done a moment before, and brings no answers where
+// the player clicks on; a later one goes on.
+TEST_P(ClickAsTheLineEnds, GoesOnOnlyOnceTheWholeLineHasBeenInSight) {
+    const Late late = GetParam();
+    constexpr int Last = ChoiceIndex - 1;
+    Begin();
+    for (int index = DialogueController::FirstIndex; index < Last; ++index) {
+        UntilWholeAt(index);
+        game.Wait(0.5f);
+        Click(LinePixel(), 0);
+    }
+    UntilTypingAt(Last);
+    game.Until([&] { return Whole(); }, "the line typed whole");
+    game.Wait(late.after);
+    Click(LinePixel(), late.hold);
+    game.Wait(0.5f);
+    if (!late.taken) {
+        EXPECT_EQ(Index(), Last) << "the click as the line ended went on";
+        EXPECT_FALSE(IsChoice()) << "the click as the line ended brought the answers";
+        Click(LinePixel(), late.hold);
+    }
+    game.Until([&] { return IsChoice(); }, "the answers");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClickAsTheLineEnds,
+                         testing::Values(Late{"AtOnce", 0, 0, false}, Late{"AFifthLater", 0.2f, 0.15f, false},
+                                         Late{"Later", 0.6f, 0, true}, Late{"LaterHeld", 0.8f, 0.5f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Pick {
+    const char* name;
+    Late late;
+    Window window;
+};
+
+void PrintTo(const Pick& pick, std::ostream* out) { *out << pick.name; }
+
+class ClickAsTheAnswersCome : public DialogueReadOn, public testing::WithParamInterface<Pick> {
+protected:
+    ClickAsTheAnswersCome() : DialogueReadOn(GetParam().window) {}
+
+    static Vec2 AnswerPixel(int answer) {
+        return Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(Format("answerButton#{0}", answer))).Center());
+    }
+};
+
+// The answers come up where the player clicks to read on. A click there picks one only if it began once they had
+// been in sight for a moment; one that began sooner, or before they came, picks nothing, however long it is held.
+TEST_P(ClickAsTheAnswersCome, PickOnlyOnceSeen) {
+    const Pick pick = GetParam();
+    Begin();
+    ReadToTheLastLine();
+    const Vec2 line = LinePixel();
+    Click(line, 0);
+    game.Until([&] { return IsChoice() && game.Shown("answerButton"); }, "the answers");
+    // Where the player clicked to read on, if an answer stands there; else the lower one.
+    const Vec2 answer = Targets::ScreenRect(*Targets::Find("answerButton#0")).Contains(Canvas::FromWindow(line))
+                            ? AnswerPixel(0)
+                            : AnswerPixel(1);
+    game.Wait(pick.late.after);
+    Click(answer, pick.late.hold);
+    game.Wait(0.3f);
+    EXPECT_EQ(!IsChoice(), pick.late.taken) << (IsChoice() ? "no answer was picked" : "an answer was picked");
+    if (pick.late.taken) return;
+    // The answers wait for a click once they have been seen.
+    game.Wait(0.6f);
+    Click(answer, 0);
+    game.Until([&] { return !IsChoice(); }, "the answer picked");
+}
+
+// The click that brings the answers, held until they are there and beyond.
+TEST_P(ClickAsTheAnswersCome, HeldAcrossTheirComing) {
+    const Pick pick = GetParam();
+    if (pick.late.after > 0) GTEST_SKIP() << "only for presses that begin before the answers";
+    Begin();
+    ReadToTheLastLine();
+    Application& app = game.App();
+    const Vec2 line = LinePixel();
+    app.MouseDown(line);
+    app.Step();
+    app.MouseUp(line);
+    app.Step();
+    game.Until([&] { return IsChoice() && game.Shown("answerButton"); }, "the answers");
+    const Vec2 answer = AnswerPixel(1);
+    app.MouseDown(answer);
+    game.Wait(0.1f);
+    // It began before they had been seen: held on after they have been, it still picks nothing.
+    game.Wait(pick.late.hold);
+    app.MouseUp(answer);
+    app.Step();
+    game.Wait(0.3f);
+    EXPECT_TRUE(IsChoice()) << "an answer was picked by a press that began as the answers came";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClickAsTheAnswersCome,
+                         testing::Values(Pick{"AtOnce", {"", 0, 0, false}, {800, 1261, "English"}},
+                                         Pick{"AtOnceHeldLong", {"", 0, 1.2f, false}, {800, 1261, "English"}},
+                                         Pick{"AFifthLater", {"", 0.2f, 0.15f, false}, {800, 1261, "English"}},
+                                         Pick{"ATenthLaterInSpanish", {"", 0.1f, 0.6f, false}, {442, 786, "Spanish"}},
+                                         Pick{"Seen", {"", 0.7f, 0.15f, true}, {800, 1261, "English"}},
+                                         Pick{"SeenInSpanish", {"", 0.9f, 0.3f, true}, {442, 786, "Spanish"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

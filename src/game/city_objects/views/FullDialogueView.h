@@ -90,6 +90,8 @@ private:
     bool _textInfo = false;
     /// The press that is down, or the last one, showed the rest of a typing line.
     bool _pressShowedLine = false;
+    /// When the line on screen finished typing by itself.
+    double _typedAt = 0;
     double _startTime = 0;
     Finally _mapLock;
     Lifetime _row{this};
