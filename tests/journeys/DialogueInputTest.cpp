@@ -264,5 +264,47 @@ INSTANTIATE_TEST_SUITE_P(, ClickAsTheAnswersCome,
                                          Pick{"SeenInSpanish", {"", 0.9f, 0.3f, true}, {442, 786, "Spanish"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Key {
+    const char* name;
+    /// As typed: a space, or '\n' for Enter.
+    const char* key;
+    Window window;
+};
+
+void PrintTo(const Key& key, std::ostream* out) { *out << key.name; }
+
+class KeysInAScene : public DialogueInputJourney, public testing::WithParamInterface<Key> {
+protected:
+    KeysInAScene() : DialogueInputJourney(GetParam().window) {}
+};
+
+// On a computer, Space and Enter do what a click on the line does: the first shows a typing line whole, the next
+// goes on. The answers are picked by a click, not by a key that was meant to go on.
+TEST_P(KeysInAScene, GoOnAsAClickOnTheLineDoes) {
+    const Key key = GetParam();
+    Begin();
+    for (int index = DialogueController::FirstIndex; index < ChoiceIndex; ++index) {
+        UntilTypingAt(index);
+        game.Type(key.key);
+        game.Wait(0.3f);
+        ASSERT_EQ(Index(), index) << "the key on the typing line " << index << " went on";
+        EXPECT_TRUE(Whole()) << "the line " << index << " is not shown whole after the key";
+        game.Wait(0.3f);
+        game.Type(key.key);
+        game.Until([&] { return Index() != index; }, "the next line");
+        EXPECT_EQ(Index(), index + 1);
+    }
+    game.Until([&] { return IsChoice() && game.Shown("answerButton"); }, "the answers");
+    game.Wait(1);
+    game.Type(key.key);
+    game.Wait(0.5f);
+    EXPECT_TRUE(IsChoice()) << "the key picked an answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeysInAScene,
+                         testing::Values(Key{"Space", " ", {800, 1261, "English"}},
+                                         Key{"EnterInSpanish", "\n", {442, 786, "Spanish"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace orvale

@@ -76,6 +76,7 @@ void FullDialogueView::Construct() {
     GetView()->OnHideStarted().Subscribe(this, [this] { OnStartHide(); });
     _touchBG->GetNode()->OnPointerDown().Subscribe(this, [this] { OnPressDialogue(); });
     _touchBG->OnClick().Subscribe(this, [this] { OnClickDialogue(); });
+    Input::OnConfirm().Subscribe(this, [this] { OnConfirmKey(); });
     _skip->OnClick().Subscribe(this, [this] { OnSkipButtonClicked(); });
 }
 
@@ -295,6 +296,16 @@ void FullDialogueView::OnClickDialogue() {
     if (_datas.size() != 1 || _forceTutorial || !_dialogue->ActiveSelf()) return;
     GameSoundController::PlayClick();
     ClickDialogue();
+}
+
+void FullDialogueView::OnConfirmKey() {
+    if (!_active || !IsShown() || !_touchBG->ActiveInHierarchy()) return;
+    // Only where a tap on the line would reach it, not through a popup that a row opened over the dialogue.
+    const Vec2 line = _defaultView->WorldRect().Center();
+    if (Input::Raycast<Button>(line) != _touchBG) return;
+    // A press and its release at once.
+    OnPressDialogue();
+    OnClickDialogue();
 }
 
 void FullDialogueView::ClickDialogue() {

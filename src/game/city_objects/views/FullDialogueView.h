@@ -60,6 +60,8 @@ private:
     /// A press on a line that is still being typed shows it whole, and that is all its click does.
     void OnPressDialogue();
     void OnClickDialogue();
+    /// Space or Enter: what a tap on the line does.
+    void OnConfirmKey();
     void OnClickSelectable(size_t index);
     void OnSkipButtonClicked();
     void SetSmallGarden();
