@@ -178,6 +178,22 @@ TEST_F(AdsJourney, AnAdClosedBeforeItsEndPaysNothing) {
     }
 }
 
+/// The ad of a return to the town does not cover the town as the player comes back into it and plays on: it waits, as
+/// every offer does, until they have rested there.
+TEST_F(AdsJourney, TheInterstitialOfAReturnToTownWaitsUntilThePlayerRests) {
+    StartOnDay(8);
+    game.OpenBoard();
+    game.Back();
+    const Vec2 middle{270, 480}, aside = middle + Vec2{120, 40};
+    for (int pan = 0; pan < 6; ++pan) {
+        game.Drag(pan % 2 ? aside : middle, pan % 2 ? middle : aside);
+        game.Wait(1.5f);
+        ASSERT_FALSE(game.Shown("adContinue")) << "the ad came while the player panned the town, after " << pan;
+    }
+    game.Until("adContinue");
+    EXPECT_EQ(Tracked("advertisement").size(), 1u);
+}
+
 TEST_F(AdsJourney, ReturningToTownShowsInterstitialsUntilThePackIsBought) {
     const auto visitBoard = [&] {
         game.OpenBoard();

@@ -1,26 +1,38 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
+#include "engine/ui/UIView.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city/map/MapController.h"
+#include "game/city/placeables/AppearFacade.h"
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
+#include "game/economy/GetEffectController.h"
+#include "game/economy/LevelController.h"
 
 #include "game/quests/QuestController.h"
+#include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
 #include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
 #include "support/Testing.h"
+
+#include <limits>
+#include <stdexcept>
 
 namespace orvale {
 namespace {
 
 constexpr int StarterQuest = 200006;
+constexpr int BoosterQuest = 200011;
+/// The quest after which the player is asked to rate the game.
+constexpr int RatingQuest = 23520;
 
 struct OffersJourney : BoardJourney {
     OffersJourney() { Settings::Override("storeOutcome", "approve"); }
@@ -214,7 +226,6 @@ TEST_F(OffersJourney, TheBiggerBoardThatGaveWayToADragComesAgainOnTheNextVisit) 
 /// The booster pack offers itself once its quest is done, but only once the player has stopped: not right after the
 /// tap that took the restored area's reward, nor while they pan the town; one Esc closes it.
 TEST_F(OffersJourney, TheBoosterPackWaitsForAMomentOfRestAfterItsQuest) {
-    constexpr int BoosterQuest = 200011;
     save = Saves::After(10);
     save->Quest->Completed.Remove(BoosterQuest);
     game.StartOn(*save);
@@ -241,6 +252,113 @@ TEST_F(OffersJourney, TheBoosterPackWaitsForAMomentOfRestAfterItsQuest) {
     game.Back();
     game.Wait(0.5f);
     EXPECT_FALSE(Stacked("BoosterPack")) << "one Esc did not close it";
+}
+
+/// How long the player had been left in peace when an offer opened: since the last thing that played out before their
+/// eyes (a build, the camera's glide to it, an icon flying to its counter, a level reached), and since the last popup
+/// or dialogue was on screen.
+struct Quiet {
+    double sincePlay = 0;
+    double sinceView = 0;
+};
+
+/// Plays on as a patient player would, reading each line and taking each reward, until the offer opens.
+Quiet QuietBefore(Driver& game, std::string_view offer) {
+    constexpr float Step = 0.05f;
+    const auto& views = game.Get<UIViewController>();
+    const auto offered = [&] { return views.ContainsName(offer); };
+    // What played out before the watch began is the case's to have waited for.
+    double now = 0, played = -std::numeric_limits<double>::infinity(), viewed = played;
+    int level = game.Get<UserData>().Level.Value();
+    for (; !offered(); now += Step) {
+        if (now > 90) throw std::runtime_error("the offer never came");
+        const auto& city = SceneGame::Instance;
+        const int reached = game.Get<UserData>().Level.Value();
+        if (std::exchange(level, reached) != reached || GetEffectController::Flying() || AppearFacade::AnySettling() ||
+            (city && city->DoingQuest())) {
+            played = now;
+        }
+        if (!views.IsEmpty() || !UIView::VisibleViews().empty() || DialogueController::IsProgress()) viewed = now;
+        if (game.Shown("answerButton")) game.Tap("answerButton");
+        else if (game.DialogueTakesTaps()) game.Tap("ViewFullDialogue");
+        else if (game.Shown("ViewCompleteArea/btnHide")) game.Tap("ViewCompleteArea/btnHide");
+        game.Wait(Step);
+    }
+    return {now - played, now - viewed};
+}
+
+/// Whatever the player has just done plays out before their eyes, and the offer that it brings waits until it has, and
+/// a few quiet seconds more: not over a build that "Do it!" began, nor as the chapter's rewards fly in after "Claim",
+/// nor as a level's rewards do; the rating prompt after its quest likewise; after a plain popup, the usual rest.
+TEST_F(OffersJourney, AnOfferWaitsUntilWhatThePlayerDidHasPlayedOut) {
+    struct Case {
+        const char* what;
+        std::string_view offer;
+        std::function<void(OffersJourney&)> play;
+    };
+    const Case cases[] = {
+        {"a build begun by the task's button", ViewDB::StarterPack,
+         [](OffersJourney& test) {
+             test.save = Saves::Before(StarterQuest);
+             test.save->Gold = 1000;
+             test.game.StartOn(*test.save);
+             test.game.Tap("questButton");
+             test.game.Wait(0.5f);
+             test.game.Tap(Format("quest{0}/buttonView", StarterQuest));
+             test.game.Until("buttonComplete");
+             test.game.Wait(0.5f);
+             test.game.Tap("buttonComplete");
+         }},
+        {"the chapter's reward claimed", ViewDB::BoosterPack,
+         [](OffersJourney& test) {
+             test.save = Saves::After(10);
+             test.save->Quest->Completed.Remove(BoosterQuest);
+             test.game.StartOn(*test.save);
+             test.game.Get<QuestController>().CompleteQuest_Force(BoosterQuest);
+         }},
+        {"a level reached while the offer waits", ViewDB::StarterPack,
+         [](OffersJourney& test) {
+             test.save = Saves::After(6);
+             test.game.StartOn(*test.save);
+             test.game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
+             test.game.Until([] { return !SceneGame::Instance->DoingQuest() && !AppearFacade::AnySettling(); },
+                             "the build");
+             test.game.Get<LevelController>().AddExp(1000);
+             test.game.Tap("levelBar");
+             test.game.Until("buttonLevelUp");
+             test.game.Tap("buttonLevelUp");
+             test.game.Wait(0.3f);
+             test.game.Back();
+         }},
+        // The prompt follows its quest's dialogue, and waits for rest after it like the offers.
+        {"the rating prompt after its quest", ViewDB::InduceRating,
+         [](OffersJourney& test) {
+             test.save = Saves::Before(RatingQuest);
+             test.game.StartOn(*test.save);
+             test.game.Get<QuestController>().CompleteQuest_Force(RatingQuest);
+         }},
+        {"a popup closed while the offer waits", ViewDB::StarterPack,
+         [](OffersJourney& test) {
+             test.save = Saves::After(6);
+             test.game.StartOn(*test.save);
+             test.game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
+             test.game.Until([] { return !SceneGame::Instance->DoingQuest() && !AppearFacade::AnySettling(); },
+                             "the build");
+             test.game.Tap("questButton");
+             test.game.Wait(2);
+             test.game.Back();
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.play(*this);
+        const Quiet quiet = QuietBefore(game, each.offer);
+        // A frame's slack: the rule and this watch look at the same moment from two sides of a frame.
+        constexpr double Frame = 0.05;
+        EXPECT_GE(quiet.sincePlay, UIViewController::AfterPlaySeconds - Frame) << "it opened over what was playing out";
+        EXPECT_GE(quiet.sinceView, UIViewController::RestSeconds - Frame) << "it opened as a popup or a line went";
+        CloseWithOneEsc();
+    }
 }
 
 /// The starter pack that offered itself in play counts as that day's: the next start does not offer it again.

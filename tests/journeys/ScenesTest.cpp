@@ -2,7 +2,10 @@
 #include "driver/Targets.h"
 #include "engine/base/Design.h"
 #include "engine/base/Format.h"
+#include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
+#include "game/app/LanguageChoice.h"
+#include "game/app/SettingsLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
 #include "game/city_objects/DialogueController.h"
@@ -12,13 +15,20 @@
 #include "game/data/UserData.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestDesign.h"
+#include "game/ui/UIViewController.h"
 #include "support/Testing.h"
+#include "support/Windows.h"
 
 namespace orvale {
 namespace {
 
 class ScenesJourney : public testing::Test {
 protected:
+    /// A figure's box about its feet, in world units, as the townsfolk's template gives it.
+    static constexpr float FigureHalfWidth = 0.3f, FigureHeight = 1.3f;
+
+    explicit ScenesJourney(GameOptions window = {}) : game(window) {}
+
     static const DialogueRow& Shown() { return DialogueController::Instance->GetDatas(); }
     static bool IsChoice() { return Shown().size() > 1; }
     static std::string Row() {
@@ -44,9 +54,15 @@ protected:
     }
 
     /// Starts with the story played up to, but without, that quest.
+    /// In the language that SCENE_LANGUAGE names, if any, for a look at the scenes with SCENE_SHOTS.
     void StartBefore(int quest) {
         game.StartPastTutorial();
-        game.StartOn(*Saves::Before(quest));
+        const auto save = Saves::Before(quest);
+        if (const char* language = std::getenv("SCENE_LANGUAGE")) {
+            LanguageChoice::Apply(language);
+            save->Settings->SelectedLanguage = language;
+        }
+        game.StartOn(*save);
     }
 
     /// Everyone who speaks in the group, in the order in which they first do.
@@ -61,20 +77,38 @@ protected:
         }
     }
 
-    /// The middle of a figure standing there is on the screen, and neither the dialogue's box nor a portrait covers it.
-    static bool InSight(Vec2 feet) {
-        const Vec2 at = SceneGame::Instance->cameraManager->WorldToScreenPoint(feet + Vec2{0, 0.6f});
-        if (!Rect{{0, 0}, Canvas::Size()}.Contains(at)) return false;
-        if (Targets::ScreenRect(*Targets::Find("ViewFullDialogue/defaultView")).Contains(at)) return false;
+    /// Where a figure standing there is drawn, on the canvas.
+    static Rect FigureOnScreen(Vec2 feet) {
+        const CameraController& camera = *SceneGame::Instance->cameraManager;
+        const Vec2 low = camera.WorldToScreenPoint(feet + Vec2{-FigureHalfWidth, 0});
+        const Vec2 high = camera.WorldToScreenPoint(feet + Vec2{FigureHalfWidth, FigureHeight});
+        return {{std::min(low.x, high.x), std::min(low.y, high.y)}, {std::max(low.x, high.x), std::max(low.y, high.y)}};
+    }
+
+    /// What keeps a figure standing there from being seen whole: the window's edge, the letterbox, the dialogue's
+    /// box, its Skip button or a portrait. Empty when nothing does.
+    static std::string SightFault(Vec2 feet) {
+        const Rect figure = FigureOnScreen(feet);
+        const Rect window{{0, 0}, Canvas::Size()};
+        if (!window.Contains(figure.min) || !window.Contains(figure.max)) return "cut by the window's edge";
+        if (const Ref<Node> letterbox = Targets::Find("cameraLetterbox")) {
+            for (const Ref<Node>& bar : letterbox->Children())
+                if (Targets::ScreenRect(*bar).Overlaps(figure)) return "under the letterbox";
+        }
+        if (Targets::ScreenRect(*Targets::Find("ViewFullDialogue/defaultView")).Overlaps(figure))
+            return "under the dialogue";
+        if (const Ref<Node> skip = Targets::Find("ViewFullDialogue/skip");
+            skip && Targets::ScreenRect(*skip).Overlaps(figure))
+            return "under the Skip button";
         for (const char* talker : {"leftTalker", "centerTalker", "rightTalker"}) {
             const Ref<Node> portrait = Targets::Find(Format("ViewFullDialogue/{0}/portrait", talker));
             if (!portrait || !Targets::IsShown(*portrait)) continue;
-            // The picture has room beside the figure.
+            // The picture's sides are clear: the figure may stand over them, not behind the face.
             const Rect picture = Targets::ScreenRect(*portrait);
             const Vec2 margin{picture.Size().x * 0.15f, 0};
-            if (Rect{picture.min + margin, picture.max - margin}.Contains(at)) return false;
+            if (Rect{picture.min + margin, picture.max - margin}.Overlaps(figure)) return "behind a portrait";
         }
-        return true;
+        return "";
     }
 
     /// What is wrong with the town on this row: a speaker of the group who is not there to be seen, or two drawn
@@ -85,7 +119,8 @@ protected:
         for (const std::string& speaker : Speakers(group)) {
             const Ref<AICharacterFacade> there = city.characterManager->GetCharacters().GetOr(speaker);
             if (!there || there->finalPos == Vec2{}) faults += speaker + " is not in the town; ";
-            else if (!InSight(there->finalPos)) faults += speaker + " is out of sight; ";
+            else if (const std::string fault = SightFault(there->finalPos); !fault.empty())
+                faults += speaker + " is " + fault + "; ";
         }
         const auto& everyone = city.characterManager->GetCharacters();
         for (const auto& [key, one] : everyone) {
@@ -109,34 +144,152 @@ struct Scene {
 
 void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
 
-class SceneCast : public ScenesJourney, public testing::WithParamInterface<Scene> {};
+/// Every scene that a task's completion plays, in story order.
+const Scene TaskScenes[] = {
+    {"FrontGate_200000", 200000, 100},
+    {"FrontGate_200001", 200001, 200},
+    {"FrontGate_200002", 200002, 300},
+    {"FrontGate_200003", 200003, 200001},
+    {"FrontGate_200004", 200004, 20000400},
+    {"FrontGate_200007", 200007, 20000700},
+    {"CentralRoad_200011", 200011, 20001100},
+    {"Hall_1030", 1030, 103000},
+    {"Hall_1060", 1060, 106000},
+    {"Hall_67999", 67999, 6799900},
+    {"CentralGarden_210050", 210050, 210050},
+    {"CentralGarden_1120", 1120, 112000},
+    {"CentralGarden_6010", 6010, 601000},
+    {"CentralGarden_23520", 23520, 2352000},
+    {"KioskLeft_7010", 7010, 701000},
+    {"KioskRight_7110", 7110, 711000},
+    {"Terrarium_8020", 8020, 802000},
+    {"Pool_8110", 8110, 811000},
+    {"LemonOrchard_9050", 9050, 905000},
+    {"LemonOrchard_9110", 9110, 911000},
+    {"OrchardBackGate_9150", 9150, 915000},
+    {"FlowerGardenEvent_210041", 210041, 21004100},
+    {"FlowerGardenEvent_10050", 10050, 1005000},
+    {"FlowerGardenCustom_10130", 10130, 1013000},
+    {"Farmland_200037", -200037, 20003700},
+    {"Farmland_11050", 11050, 1105000},
+    {"Farmland_11090", 11090, 1109000},
+    {"BotanicalGarden_72660", 72660, 7266000},
+    {"BotanicalGarden_12060", 12060, 1206000},
+    {"BotanicalGarden_12090", 12090, 1209000},
+    {"MazeGarden_13060", 13060, 1306000},
+    {"MazeGarden_47940", 47940, 4794000},
+    {"WeddingHall_14030", 14030, 1403000},
+    {"WeddingHall_44940", 44940, 4494000},
+    {"WeddingHall_29999", 29999, 2999900},
+    {"Reservoir_15040", 15040, 1504000},
+    {"Reservoir_15080", 15080, 1508000},
+    {"Reservoir_62600", 62600, 6260000},
+    {"Fortress_16040", 16040, 1604000},
+    {"Fortress_27890", 27890, 2789000},
+    {"Fortress_68040", 68040, 6804000},
+    {"MansionLeftPool_17050", 17050, 1705000},
+    {"MansionRightGazebo_17090", 17090, 1709000},
+    {"MansionBackGarden_17140", 17140, 1714000},
+    {"MansionCentralStatue_17190", 17190, 1719000},
+    {"MansionCentralStatue_17230", 17230, 1723000},
+    {"MysteryIsland_22000", 22000, 2200000},
+    {"MysteryIsland_22010", 22010, 2201000},
+    {"MysteryIsland_22030", 22030, 2203000},
+    {"MysteryIsland_22050", 22050, 2205000},
+    {"MysteryIsland_22070", 22070, 2207000},
+};
 
-// A scene that a task's completion plays: on every line, everyone who speaks in it stands in the town, where the
-// camera looks, and nobody stands inside another.
-TEST_P(SceneCast, EverySpeakerStandsInTheTownApartFromTheOthers) {
-    const Scene scene = GetParam();
+struct WindowSize {
+    int width, height;
+};
+
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << 'x' << size.height; }
+
+/// A phone's window as the game opens it, a full-HD screen, a smaller phone, a netbook and the smallest phone.
+constexpr WindowSize SceneWindows[] = {{540, 960}, {1920, 1080}, {480, 854}, {1024, 600}, {320, 568}};
+
+GameOptions WindowFor(WindowSize size) {
+    GameOptions options = WindowOf(size.width, size.height);
+    options.screenWidth = size.width, options.screenHeight = size.height;
+    return options;
+}
+
+TEST(SceneCastTable, HoldsEveryScenePlayedAtATasksEnd) {
+    Driver game;
+    std::set<std::pair<int, int>> listed;
+    for (const Scene& scene : TaskScenes) listed.insert({scene.quest, scene.group});
+    for (const QuestDesign& quest : Design::All<QuestDesign>()) {
+        if (quest.CompleteDialogue != 0)
+            EXPECT_TRUE(listed.contains({quest.Id, quest.CompleteDialogue}))
+                << "the scene " << quest.CompleteDialogue << " of the task " << quest.Id << " is not in the table";
+    }
+    EXPECT_EQ(listed.size(), std::size(TaskScenes));
+}
+
+class SceneCast : public ScenesJourney, public testing::WithParamInterface<std::tuple<WindowSize, Scene>> {
+protected:
+    SceneCast() : ScenesJourney(WindowFor(std::get<0>(GetParam()))) {}
+};
+
+// A scene that a task's completion plays, in a window of each shape: on every line, everyone who speaks in it stands
+// whole in the town, where the camera looks, clear of the dialogue, its portraits and the HUD, and nobody stands
+// inside another.
+TEST_P(SceneCast, EverySpeakerStandsInSightApartFromTheOthers) {
+    const auto& [size, scene] = GetParam();
     StartBefore(scene.quest);
     // As the last task's completion leaves it.
     SceneGame::Instance->cameraManager->UpdateScreenToDefault();
     game.Wait(1);
     ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(scene.quest));
-    UntilRow(scene.group, DialogueController::FirstIndex);
-    for (int rows = 0; rows < 10 && DialogueController::IsProgress() && !IsChoice(); ++rows) {
-        game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark") || IsChoice(); }, "a row");
-        if (!DialogueController::IsProgress() || IsChoice()) break;
+    // A reward that the task's end shows first is taken, as the player would.
+    game.Until(
+        [&] {
+            if (DialogueController::IsProgress() && !Shown().empty()) return true;
+            if (!game.Get<UIViewController>().IsEmpty()) game.Back();
+            return false;
+        },
+        "a scene");
+    const char* shots = std::getenv("SCENE_SHOTS");
+    // What the task's end plays, with whatever it brings into sight first, and what waited behind it.
+    bool seen = false;
+    for (int rows = 0; rows < 40 && DialogueController::IsProgress(); ++rows) {
+        // A tutorial's row waits for what it teaches, and the rest of the scene with it.
+        const auto atTutorial = [&] {
+            return Shown().size() == 1 &&
+                   DialogueController::IsTutorial(Shown().front()->Group, Shown().front()->Index);
+        };
+        game.Until(
+            [&] { return !DialogueController::IsProgress() || game.Shown("nextMark") || IsChoice() || atTutorial(); },
+            "a row");
+        seen |= DialogueController::IsProgress() && !Shown().empty() && Shown().front()->Group == scene.group;
+        if (!DialogueController::IsProgress() || atTutorial()) break;
+        if (IsChoice()) {
+            game.Wait(0.6f);
+            game.Tap("answerButton");
+            game.Wait(0.3f);
+            continue;
+        }
+        const std::string row = Row();
         // Whoever walks in has had time to arrive.
         game.Wait(2.5f);
-        EXPECT_EQ(StageFaults(Shown().front()->Group), "") << Row();
+        // A story moment hides the dialogue while its clip plays, and goes on to the next row when it is over.
+        if (!game.Shown("ViewFullDialogue/defaultView")) {
+            game.Until([&] { return !DialogueController::IsProgress() || Row() != row; }, "the end of a moment");
+            continue;
+        }
+        EXPECT_EQ(StageFaults(Shown().front()->Group), "") << row;
+        if (shots) game.Shot(Format("{0}/{1}_{2}x{3}_{4}.png", shots, scene.name, size.width, size.height, rows));
         game.Tap("touchBG");
         game.Wait(0.3f);
     }
+    EXPECT_TRUE(seen) << "the scene " << scene.group << " did not play";
 }
 
-INSTANTIATE_TEST_SUITE_P(, SceneCast,
-                         testing::Values(Scene{"Daisies", 200000, 100}, Scene{"PostBox", 200001, 200},
-                                         Scene{"ThreeJobs", 200002, 300}, Scene{"Lodge", 200007, 20000700},
-                                         Scene{"ClockTower", 200011, 20001100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, SceneCast, testing::Combine(testing::ValuesIn(SceneWindows), testing::ValuesIn(TaskScenes)),
+                         [](const auto& info) {
+                             const WindowSize size = std::get<0>(info.param);
+                             return Format("{0}_{1}x{2}", std::get<1>(info.param).name, size.width, size.height);
+                         });
 
 class SceneKilled : public ScenesJourney, public testing::WithParamInterface<Scene> {};
 
@@ -183,6 +336,105 @@ INSTANTIATE_TEST_SUITE_P(, SceneKilled,
                                          Scene{"ClockTower", 200011, 20001100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// What else wants the screen when a scene cut by a kill comes back.
+enum class AtTheRestart {
+    /// A dialogue asked for as the town opens, as a task's or an event's is.
+    Asked,
+    /// A dialogue that has begun already, as one that a tap goes on with does.
+    Begun,
+    /// The same, and the game is killed again while it plays.
+    BegunAndKilledAgain,
+};
+
+struct Cut {
+    const char* name;
+    Scene scene;
+    /// The row it is killed on.
+    int row;
+    AtTheRestart other;
+};
+
+void PrintTo(const Cut& cut, std::ostream* out) { *out << cut.name; }
+
+class SceneCutBehindAnother : public ScenesJourney, public testing::WithParamInterface<Cut> {
+protected:
+    /// A short dialogue of the town, that nothing else plays in these tests.
+    static constexpr int Other = 209000;
+
+    /// Reads the rows of the group on, a tap each, and gives those that it showed.
+    std::vector<int> ReadGroup(int group) {
+        std::vector<int> shown;
+        for (int rows = 0; rows < 20 && DialogueController::IsProgress(); ++rows) {
+            game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark") || IsChoice(); },
+                       "a row");
+            if (!DialogueController::IsProgress() || IsChoice() || Shown().front()->Group != group) break;
+            shown.push_back(Shown().front()->Index);
+            game.Tap("touchBG");
+            game.Wait(0.3f);
+        }
+        return shown;
+    }
+};
+
+// A scene killed some rows in comes back at that row, in its place and with its cast, whether the other dialogue
+// waits behind it or plays before it.
+TEST_P(SceneCutBehindAnother, ComesBackAtItsRow) {
+    const Cut cut = GetParam();
+    StartBefore(cut.scene.quest);
+    ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(cut.scene.quest));
+    UntilRow(cut.scene.group, DialogueController::FirstIndex);
+    while (!FullDialogueView::CheckCurrentDialogue(cut.scene.group, cut.row)) {
+        game.Until([&] { return game.Shown("nextMark"); }, "a row");
+        game.Tap("touchBG");
+        game.Wait(0.3f);
+    }
+    game.Until("nextMark");
+    game.Wait(2.5f);
+    const Vec2 looked = SceneGame::Instance->cameraManager->GetTarget()->Position();
+    game.Save();
+    game.Kill();
+    game.Until([] { return SceneGame::Instance && DialogueController::Instance; }, "the town");
+    if (cut.other == AtTheRestart::Asked) DialogueController::Instance->StartDiaglogue(Other, true);
+    else DialogueController::Instance->StartNextDialogue(Other, DialogueController::FirstIndex);
+    game.ReachGame();
+    if (cut.other == AtTheRestart::BegunAndKilledAgain) {
+        game.Until([] { return FullDialogueView::CheckCurrentDialogue(Other, DialogueController::FirstIndex); },
+                   "the other dialogue");
+        game.Save();
+        game.Kill();
+        game.ReachGame();
+    }
+    if (cut.other == AtTheRestart::Begun) {
+        game.Until([] { return FullDialogueView::CheckCurrentDialogue(Other, DialogueController::FirstIndex); },
+                   "the other dialogue");
+        ReadGroup(Other);
+    }
+    game.Until([] { return DialogueController::IsProgress() && Shown().size() == 1; }, "the cut scene");
+    EXPECT_EQ(Row(), Format("{0}/{1}", cut.scene.group, cut.row));
+    game.Until("nextMark");
+    game.Wait(2.5f);
+    const Vec2 looks = SceneGame::Instance->cameraManager->GetTarget()->Position();
+    EXPECT_LT(Distance(looks, looked), 1.f)
+        << "the camera looks at " << looks.x << ", " << looks.y << ", not at " << looked.x << ", " << looked.y;
+    EXPECT_EQ(StageFaults(cut.scene.group), "");
+    const std::vector<int> read = ReadGroup(cut.scene.group);
+    ASSERT_FALSE(read.empty());
+    EXPECT_EQ(read.front(), cut.row);
+    // The other comes after it, when it waited.
+    if (cut.other != AtTheRestart::Begun) {
+        game.Until([] { return FullDialogueView::CheckCurrentDialogue(Other, DialogueController::FirstIndex); },
+                   "the other dialogue");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SceneCutBehindAnother,
+    testing::Values(Cut{"LodgeAsked", {"Lodge", 200007, 20000700}, 3, AtTheRestart::Asked},
+                    Cut{"LodgeBegun", {"Lodge", 200007, 20000700}, 3, AtTheRestart::Begun},
+                    Cut{"ClockTowerBegun", {"ClockTower", 200011, 20001100}, 5, AtTheRestart::Begun},
+                    Cut{"LodgeKilledAgain", {"Lodge", 200007, 20000700}, 3, AtTheRestart::BegunAndKilledAgain}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Choice {
     const char* name;
     int group;
@@ -222,6 +474,71 @@ INSTANTIATE_TEST_SUITE_P(, SkipAfterAChoice,
                          testing::Values(Choice{"Daisies", 100, 1, ""}, Choice{"PostBox", 200, 0, ""},
                                          Choice{"Opening", 200000, 1, "2000002/4"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct Thumb {
+    const char* name;
+    int group;
+    int answer;
+    /// Where the thumb goes on tapping: where the answer was, or in the middle of the line's box.
+    const char* at;
+    Window window;
+};
+
+void PrintTo(const Thumb& thumb, std::ostream* out) { *out << thumb.name; }
+
+class QuickTapsAfterAChoice : public ScenesJourney, public testing::WithParamInterface<Thumb> {
+protected:
+    QuickTapsAfterAChoice() : ScenesJourney(WindowOf(GetParam().window.width, GetParam().window.height)) {}
+};
+
+// A thumb that taps on through a scene, at one place, as quickly as a thumb does: it reads on, picks the answer
+// there once the answers have settled, and reads on after it as taps do on any line, each tap finishing the typing
+// or going to the next line.
+TEST_P(QuickTapsAfterAChoice, ReadOn) {
+    const Thumb thumb = GetParam();
+    LanguageChoice::Apply(thumb.window.language);
+    const auto save = Saves::After();
+    save->Settings->SelectedLanguage = thumb.window.language;
+    game.StartOn(*save);
+    // Where the line and the answer stand.
+    DialogueController::Instance->StartDiaglogue(thumb.group, true);
+    UntilRow(thumb.group, DialogueController::FirstIndex);
+    game.Until("nextMark");
+    const std::optional<Vec2> line = *thumb.at ? std::optional(game.Locate(thumb.at)) : std::nullopt;
+    ReadToAnswers();
+    const Vec2 pixel = line.value_or(game.Locate(Format("answerButton#{0}", thumb.answer)));
+    DialogueController::Instance->FinishDialogue();
+    game.Wait(1);
+
+    DialogueController::Instance->StartDiaglogue(thumb.group, true);
+    UntilRow(thumb.group, DialogueController::FirstIndex);
+    game.Until("nextMark");
+    std::vector<std::string> rows{Row()};
+    int picked = -1, taps = 0;
+    // 12 taps a second, until three lines after the answer have been read.
+    for (; taps < 240 && DialogueController::IsProgress(); ++taps) {
+        if (IsChoice()) picked = -1;
+        game.Press(pixel);
+        game.Wait(1.f / 12 - 2 * Application::FrameTime);
+        if (!DialogueController::IsProgress() || Row() == rows.back()) continue;
+        rows.push_back(Row());
+        if (picked < 0 && !IsChoice()) picked = static_cast<int>(rows.size()) - 1;
+        if (picked >= 0 && rows.size() > static_cast<size_t>(picked) + 3) break;
+    }
+    ASSERT_GE(picked, 0) << "no answer was picked in " << taps << " taps";
+    EXPECT_TRUE(!DialogueController::IsProgress() || rows.size() > static_cast<size_t>(picked) + 3)
+        << "the taps stopped at " << rows.back() << " after the answer " << rows[picked];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , QuickTapsAfterAChoice,
+    testing::Values(Thumb{"WhereTheAnswerWas", 100, 1, "", {540, 960, "English"}},
+                    Thumb{"OnTheLine", 100, 0, "ViewFullDialogue/defaultView/line", {540, 960, "English"}},
+                    Thumb{"WhereTheAnswerWasInSpanish", 100, 1, "", {442, 786, "Spanish"}},
+                    Thumb{"WhereTheFirstAnswerWasInSpanish", 200, 0, "", {442, 786, "Spanish"}},
+                    Thumb{"OnTheLineInSpanish", 200, 1, "ViewFullDialogue/defaultView/line", {442, 786, "Spanish"}},
+                    Thumb{"OpeningInSpanish", 200000, 0, "", {442, 786, "Spanish"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orvale

@@ -15,6 +15,8 @@ if [ -z "${SHAPE_CASE:-}" ]; then
         "1024x768 540x743 maximised restores-to-kept"
         "1024x768 540x960 maximised restores-to-room"
         "1366x768 700x740 maximised restores-to-kept"
+        "1680x1050 840x1030 plain opens-cut-to-room"
+        "1366x768 683x760 plain opens-cut-to-room"
         "1024x768 540x960 full-screen restores-to-room"
         "1440x900 - plain shrinks-to-smallest"
         "1920x1080 - plain shrinks-to-smallest"
@@ -107,6 +109,15 @@ shrinks-to-smallest)
     quit
     start
     eventually is_size 540x720 || fail "left at 540x720, it opened at $(size)"
+    ;;
+opens-cut-to-room)
+    # Left as tall as the screen, frame and all: it opens as wide, as tall as the room.
+    wanted="${kept%x*}x$room_height"
+    eventually is_size "$wanted" || fail "opened at $(size), not $wanted"
+    eventually on_screen || fail "opened at $(size), its frame past the screen's edge"
+    quit
+    start
+    eventually is_size "$wanted" || fail "the second start opened at $(size), not $wanted"
     ;;
 smallest-is-the-room)
     [ "$(minimum)" = "540x$room_height" ] || fail "the least size is $(minimum), not 540x$room_height"

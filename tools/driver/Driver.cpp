@@ -261,11 +261,17 @@ void Driver::ReadUntil(std::string_view target) {
     const auto reached = [&] {
         if (Shown(target)) return true;
         if (Shown("answerButton")) Tap("answerButton");
-        else if (Shown("ViewFullDialogue")) Tap("ViewFullDialogue");
+        else if (DialogueTakesTaps()) Tap("ViewFullDialogue");
         Wait(Glance);
         return false;
     };
     Until(reached, target);
+}
+
+bool Driver::DialogueTakesTaps() const {
+    // One on its way out lets a tap through to the town beneath it.
+    const auto dialogue = UIViewController::CheckView<UIView>(ViewDB::FullDialogue);
+    return dialogue && Shown("ViewFullDialogue") && !dialogue->IsHiding();
 }
 
 void Driver::Type(std::string_view text) {

@@ -55,6 +55,8 @@ public:
     void LookAt(std::string_view name);
     /// Taps through dialogue until the target is shown.
     void ReadUntil(std::string_view target);
+    /// Whether the dialogue is up and a tap on it moves it on.
+    bool DialogueTakesTaps() const;
     void Type(std::string_view text);
     void Back();
     /// The game is paused for this long.

@@ -48,6 +48,9 @@ constexpr QSize SmallestCanvasWindow(static_cast<int>(Canvas::ReferenceWidth* Ca
                                      static_cast<int>(Canvas::ShortestHeight* Canvas::SmallestDevicePixelsPerUnit));
 /// The most of the screen's height that a new window takes.
 constexpr qreal ScreenShare = 0.92;
+/// The most that a window's frame and the screen's panels take of its height: a window left taller than the room by
+/// no more than this was as tall as the screen, frame and all.
+constexpr int FrameSlack = 64;
 constexpr QRgb BarColor = 0x1d3b40;
 /// A resize is taken for the window's normal size only once it has stood this long with the window neither maximised
 /// nor full screen: a window manager that maximises may resize the window before it says so.
@@ -115,10 +118,17 @@ QSize Room(const GameWindow& window, QSize given) {
 /// left the window at, opens as it was. A window on a screen (`onScreen`) opens at any size that the player may resize
 /// it to, since that is the size they left it at; a window of tests grows to the smallest readable one in its shape.
 QSize Opening(QSize asked, qreal devicePixelRatio, QSize room, bool onScreen) {
+    const QSize least = Smallest(devicePixelRatio, room);
+    const bool readable = asked.width() >= least.width() && asked.height() >= least.height();
+    if (room.isValid() && onScreen && readable && asked.height() > room.height() &&
+        asked.height() <= room.height() + FrameSlack) {
+        // Left as tall as the screen, by a player or a window manager that snapped it there, and over the room by no
+        // more than a frame: cut to the room, as wide as it was, rather than shrunk to a share of the screen.
+        return asked.boundedTo(room);
+    }
     if (room.isValid() && asked.height() > room.height()) {
         asked.scale(room * ScreenShare, Qt::KeepAspectRatio);
-    } else if (const QSize least = Smallest(devicePixelRatio, room);
-               onScreen && asked.width() >= least.width() && asked.height() >= least.height()) {
+    } else if (onScreen && readable) {
         return room.isValid() ? asked.boundedTo(room) : asked;
     }
     return Accepted(asked, devicePixelRatio, room);

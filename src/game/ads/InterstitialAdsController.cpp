@@ -48,6 +48,18 @@ Task<> InterstitialAdsController::TryAsyncShowAd() {
     OfferVip();
 }
 
+void InterstitialAdsController::TryShowAdAtRest() {
+    if (_waitingForRest || !InterstitialAdsEnable()) return;
+    _waitingForRest = true;
+    UIViewController::ShowAtRest(
+        this,
+        [this] {
+            _waitingForRest = false;
+            TryAsyncShowAd();
+        },
+        UIViewController::InTown);
+}
+
 void InterstitialAdsController::OfferVip() {
     if (GuideController::Instance && GuideController::Instance->PossibleShopSale() && SeesAds())
         UIViewController::ShowAtRest(this, std::string(ViewDB::Subscribe));

@@ -19,6 +19,9 @@ public:
     bool InterstitialAdsEnable() const;
     /// Ends after the ad, or at once when none is shown.
     Task<> TryAsyncShowAd();
+    /// The same on coming back to the town, once the player has rested there, as every view that the game opens by
+    /// itself: not as they arrive and begin to play.
+    void TryShowAdAtRest();
 
     /// True from the first interstitial that this save has seen.
     const ReactiveProperty<bool>& IsCanShowPack() const { return _isCanShowPack; }
@@ -31,6 +34,7 @@ private:
     UserData& _userData;
     ReactiveProperty<bool> _isCanShowPack;
     bool _isPlaying = false;
+    bool _waitingForRest = false;
 };
 
 }  // namespace orvale

@@ -102,8 +102,8 @@ Task<> DialogueController::StartDiaglogue(int group, bool force) {
     if (!force && !PassGate(group)) co_return;
     // A scene cut by the last game's end comes back first; what asks to play before then waits behind it.
     if (AwaitsResume()) {
-        DialogueDataLocal& saved = *UserData::Instance->DialogueData;
-        if (group != saved.PlayingGroup.Value() && !saved.WaitingGroups.Contains(group)) saved.WaitingGroups.Add(group);
+        if ((!_cut || group != _cut->group) && std::ranges::count(_held, group) == 0) _held.push_back(group);
+        RememberWaiting();
         co_return;
     }
     if (isProgress.Value() && !force) co_return Enqueue(group);
@@ -131,25 +131,57 @@ bool DialogueController::PassGate(int group) {
 
 void DialogueController::Enqueue(int group) {
     if (std::ranges::count(_waitingDialogue, group) == 0) _waitingDialogue.push_back(group);
-    UserData::Instance->DialogueData->WaitingGroups.Assign({_waitingDialogue.begin(), _waitingDialogue.end()});
+    RememberWaiting();
 }
 
 void DialogueController::Remember(int group, int index) {
+    ReadCut();
     DialogueDataLocal& saved = *UserData::Instance->DialogueData;
-    saved.PlayingGroup = group;
-    saved.PlayingIndex = index;
     const Vec2 looking = group != 0 ? SceneGame::Instance->cameraManager->GetTarget()->Position() : Vec2{};
-    saved.PlayingX = looking.x;
-    saved.PlayingY = looking.y;
-    saved.WaitingGroups.Assign({_waitingDialogue.begin(), _waitingDialogue.end()});
+    // Until the cut scene is taken up, another end brings it back at its row all the same, and what plays meanwhile
+    // comes after it.
+    const CutScene playing = _cut ? *_cut : CutScene{group, index, looking};
+    saved.PlayingGroup = playing.group;
+    saved.PlayingIndex = playing.index;
+    saved.PlayingX = playing.looked.x;
+    saved.PlayingY = playing.looked.y;
+    RememberWaiting();
+}
+
+void DialogueController::RememberWaiting() {
+    ReadCut();
+    std::vector<int> waiting;
+    const auto wait = [&](int each) {
+        if (each != 0 && (!_cut || each != _cut->group) && std::ranges::count(waiting, each) == 0)
+            waiting.push_back(each);
+    };
+    if (_cut && !_currentDialogueDatas.empty()) wait(_currentDialogueDatas.front()->Group);
+    for (const int each : _held) wait(each);
+    for (const int each : _waitingDialogue) wait(each);
+    UserData::Instance->DialogueData->WaitingGroups.Assign(std::move(waiting));
+}
+
+void DialogueController::ReadCut() {
+    // As the save stood when this town began, before it played anything.
+    if (_awaitsResume) return;
+    const DialogueDataLocal& saved = *UserData::Instance->DialogueData;
+    const int group = saved.PlayingGroup.Value();
+    _awaitsResume = group != 0 || !saved.WaitingGroups.empty();
+    for (const int each : saved.WaitingGroups) {
+        if (each != group && std::ranges::count(_held, each) == 0) _held.push_back(each);
+    }
+    if (group == 0) return;
+    int index = std::max(saved.PlayingIndex.Value(), FirstIndex);
+    // Answers taken up cold would answer nothing that the player has just heard: the line that they answer comes
+    // first, with its speaker, and they follow it as they did.
+    if (index > FirstIndex && GetDiaglogueData(group, index).size() > 1 &&
+        GetDiaglogueData(group, index - 1).size() == 1)
+        --index;
+    _cut = CutScene{group, index, {saved.PlayingX.Value(), saved.PlayingY.Value()}};
 }
 
 bool DialogueController::AwaitsResume() {
-    // As the save stood when this town began, before it played anything.
-    if (!_awaitsResume) {
-        const DialogueDataLocal& saved = *UserData::Instance->DialogueData;
-        _awaitsResume = saved.PlayingGroup.Value() != 0 || !saved.WaitingGroups.empty();
-    }
+    ReadCut();
     return *_awaitsResume;
 }
 
@@ -157,43 +189,40 @@ bool DialogueController::ResumeCutScene() {
     const bool awaited = AwaitsResume();
     _awaitsResume = false;
     if (!awaited) return false;
-    DialogueDataLocal& saved = *UserData::Instance->DialogueData;
-    const int group = saved.PlayingGroup.Value();
-    int index = std::max(saved.PlayingIndex.Value(), FirstIndex);
-    // Answers taken up cold would answer nothing that the player has just heard: the line that they answer comes
-    // first, with its speaker, and they follow it as they did.
-    if (index > FirstIndex && GetDiaglogueData(group, index).size() > 1 &&
-        GetDiaglogueData(group, index - 1).size() == 1)
-        --index;
-    if (group == 0 && saved.WaitingGroups.empty()) return false;
-    // Another has begun all the same: what waited plays after it, the cut scene too.
-    if (isProgress.Value()) {
-        if (group != 0) Enqueue(group);
-        for (const int each : std::vector(saved.WaitingGroups.begin(), saved.WaitingGroups.end())) Enqueue(each);
-        return false;
-    }
     // Those that waited behind the cut scene, and those asked for since the start, which were noted after them.
-    std::deque<int> waiting;
-    for (const int each : saved.WaitingGroups) {
-        if (each != group && std::ranges::count(waiting, each) == 0) waiting.push_back(each);
+    std::deque<int> waiting = std::exchange(_held, {});
+    if (!_cut && waiting.empty()) return false;
+    // Another has begun all the same: what waited plays after it, the cut scene first, from its row.
+    if (isProgress.Value()) {
+        if (_cut) Enqueue(_cut->group);
+        for (const int each : waiting) Enqueue(each);
+        return false;
     }
     _waitingDialogue = std::move(waiting);
     isProgress = true;
-    if (group == 0 || GetDiaglogueData(group, index).empty()) {
-        EndGroup(group);
+    if (!_cut) {
+        EndGroup(0);
         return true;
     }
+    TakeUpCut();
+    return true;
+}
+
+void DialogueController::TakeUpCut() {
+    const CutScene cut = *std::exchange(_cut, std::nullopt);
+    // What showed before it is done with.
+    _row.Clear();
+    _currentDialogueDatas.clear();
+    if (GetDiaglogueData(cut.group, cut.index).empty()) return EndGroup(cut.group);
     // The quests of the rows read before the cut open at the end, as they would have.
-    for (int row = FirstIndex; row < index; ++row) {
-        for (const DialogueDesign* line : GetDiaglogueData(group, row)) {
+    for (int row = FirstIndex; row < cut.index; ++row) {
+        for (const DialogueDesign* line : GetDiaglogueData(cut.group, row)) {
             _openQuests.insert(_openQuests.end(), line->OpenQuest.begin(), line->OpenQuest.end());
         }
     }
     // Where it was played, for the rows that stage nobody; those that do look at their own places again.
-    if (const Vec2 looked{saved.PlayingX.Value(), saved.PlayingY.Value()}; looked != Vec2{})
-        SceneGame::Instance->cameraManager->Rig()->JumpTo(looked);
-    ResumeAt(group, index);
-    return true;
+    if (cut.looked != Vec2{}) SceneGame::Instance->cameraManager->Rig()->JumpTo(cut.looked);
+    ResumeAt(cut.group, cut.index);
 }
 
 Task<> DialogueController::ResumeAt(int group, int index) {
@@ -218,6 +247,7 @@ Task<> DialogueController::ResumeAt(int group, int index) {
 
 Task<> DialogueController::StartNextDialogue(int group, int index) {
     _row.Clear();
+    _rowMoves.clear();
     _movingCharacter = false;
     _currentDialogueDatas = GetDiaglogueData(group, index);
     if (index == FirstIndex) UserData::Instance->DialogueData->RemoveSkippedDialogueArea(group);
@@ -260,11 +290,16 @@ void DialogueController::StartDialogue() {
 /// The row appears when the first character has arrived; the others walk in while it is being read.
 Task<> DialogueController::Stage(const DialogueDesign* line) {
     const std::vector<StageMove> moves = co_await CollectMoves(line);
+    _rowMoves = moves;
     const DialogueExpressionType mood = line->Mood();
     if (moves.empty()) CheckSpeechType();
     for (const StageMove& move : moves) {
         const bool isFirst = &move == &moves.front();
-        if (isFirst || !move.character) SceneGame::Instance->cameraManager->MoveTo(move.spot);
+        if (isFirst || !move.character) {
+            SceneGame::Instance->cameraManager->MoveTo(move.spot);
+            // Everyone of the scene in sight, those on their way too.
+            FrameCast(line->Group);
+        }
         if (move.character) co_await PlayMove(move, mood).CancelWith(_row);
         if (isFirst) CheckSpeechType();
         // Whoever joins turns to the one who came first.
@@ -297,25 +332,89 @@ Task<> DialogueController::PlayMove(StageMove move, DialogueExpressionType mood)
     _movingCharacter = false;
 }
 
-Task<> DialogueController::GatherCast(int group) {
+std::vector<std::string> DialogueController::SpeakersOf(int group) {
     std::vector<std::string> speakers;
+    for (int index = FirstIndex;; ++index) {
+        const DialogueRow row = GetDiaglogueData(group, index);
+        if (row.empty()) return speakers;
+        for (const DialogueDesign* line : row) {
+            if (!line->Actor.empty() && std::ranges::count(speakers, line->Actor) == 0) speakers.push_back(line->Actor);
+        }
+    }
+}
+
+Task<> DialogueController::GatherCast(int group) {
     std::set<std::string> staged;
     for (int index = FirstIndex;; ++index) {
         const DialogueRow row = GetDiaglogueData(group, index);
         if (row.empty()) break;
-        for (const DialogueDesign* line : row) {
-            if (!line->Actor.empty() && std::ranges::count(speakers, line->Actor) == 0) speakers.push_back(line->Actor);
-        }
         if (row.size() == 1 && IsStaged(*row.front()))
             staged.insert(row.front()->MoveCharacters.begin(), row.front()->MoveCharacters.end());
     }
     const Ref<SceneGame> city = SceneGame::Instance;
-    for (const std::string& key : speakers) {
+    std::vector<Ref<AICharacterFacade>> gathered;
+    for (const std::string& key : SpeakersOf(group)) {
         if (staged.contains(key)) continue;
         const auto character = co_await city->characterManager->GetCharacterAsync(key);
         if (!isProgress.Value()) co_return;
-        city->characterManager->BringOnStage(character);
+        if (character) gathered.push_back(character);
     }
+    // Each walks in to the stage where the camera looks; then the camera takes in whoever found no room there, and
+    // those who still stand out of sight come nearer, beside someone there if no spot there is free.
+    for (const Ref<AICharacterFacade>& character : gathered) city->characterManager->BringOnStage(character);
+    FrameCast(group);
+    for (const Ref<AICharacterFacade>& character : gathered) {
+        city->characterManager->BringOnStage(character);
+        city->characterManager->StandBeside(character);
+    }
+    FrameCast(group);
+}
+
+void DialogueController::KeepCastInSight() {
+    if (!_currentDialogueDatas.empty()) FrameCast(_currentDialogueDatas.front()->Group);
+}
+
+void DialogueController::FrameCast(int group) {
+    const SceneGame& city = *SceneGame::Instance;
+    const auto& characters = city.characterManager->GetCharacters();
+    // The one who speaks first, then those whom the row walks in, then the others nearest them: those that the view
+    // cannot take in with them are left out of its reckoning.
+    std::vector<Vec2> feet;
+    const std::string speaker = _currentDialogueDatas.size() == 1 ? _currentDialogueDatas.front()->Actor : "";
+    std::set<const AICharacterFacade*> placed;
+    const auto place = [&](const AICharacterFacade* who, Vec2 at) {
+        if (placed.insert(who).second) feet.push_back(at);
+    };
+    for (const StageMove& move : _rowMoves) {
+        if (move.character && move.character->Key() == speaker) place(move.character.Get(), move.spot->GetPos());
+    }
+    if (const Ref<AICharacterFacade> there = characters.GetOr(speaker); there && there->finalPos != Vec2{})
+        place(there.Get(), there->finalPos);
+    for (const StageMove& move : _rowMoves) {
+        if (move.character) place(move.character.Get(), move.spot->GetPos());
+    }
+    std::vector<std::pair<const AICharacterFacade*, Vec2>> others;
+    for (const std::string& key : SpeakersOf(group)) {
+        const Ref<AICharacterFacade> there = characters.GetOr(key);
+        if (there && !placed.contains(there.Get()) && there->finalPos != Vec2{})
+            others.emplace_back(there.Get(), there->finalPos);
+    }
+    if (!feet.empty()) {
+        std::ranges::sort(others, {}, [&](const auto& other) { return (other.second - feet.front()).SqrMagnitude(); });
+    }
+    for (const auto& [who, at] : others) place(who, at);
+    CameraController& camera = *city.cameraManager;
+    const CharacterManager::Frame looking{camera.GetTarget()->Position(), camera.Rig()->GoalSize()};
+    // Where the scene itself last looked, unless this did.
+    if (!_framed || looking.target != _framed->second) _framed = {looking.target, looking.target};
+    const CharacterManager::Frame framed = CharacterManager::FrameStage(feet, looking, camera.CameraMaxSize());
+    if (framed.size > looking.size) {
+        // The view widens for the scene alone, and narrows again when it ends.
+        if (!_sizeBefore) _sizeBefore = looking.size;
+        camera.Rig()->ResizeTo(framed.size, camera.MoveDuration, Ease::InOutSine);
+    }
+    if (framed.target != looking.target) camera.MoveTo(framed.target - looking.target);
+    _framed->second = framed.target;
 }
 
 void DialogueController::CheckSpeechType() {
@@ -345,6 +444,7 @@ void DialogueController::EndGroup(int group) {
     if (_waitingDialogue.empty()) return FinishDialogue(group);
     const int next = _waitingDialogue.front();
     _waitingDialogue.pop_front();
+    if (_cut && next == _cut->group) return TakeUpCut();
     StartNextDialogue(next, FirstIndex);
 }
 
@@ -369,6 +469,7 @@ void DialogueController::FinishDialogue() {
 void DialogueController::RestoreCity() {
     const SceneGame& city = *SceneGame::Instance;
     _row.Clear();
+    _rowMoves.clear();
     _movingCharacter = false;
     _currentDialogueDatas.clear();
     if (FullDialogueView::Instance) FullDialogueView::Instance->Close();
@@ -377,6 +478,12 @@ void DialogueController::RestoreCity() {
     LobbyUIController::Pop(HudKey);
     city.characterManager->DespawnExceptMain();
     city.characterManager->CheckCameraChange(true);
+    if (const std::optional<float> size = std::exchange(_sizeBefore, std::nullopt))
+        city.cameraManager->Rig()->ResizeTo(*size, city.cameraManager->MoveDuration, Ease::InOutSine);
+    // The town goes on from where the scene looked, not from where its cast drew the camera.
+    if (const auto framed = std::exchange(_framed, std::nullopt);
+        framed && city.cameraManager->GetTarget()->Position() == framed->second)
+        city.cameraManager->MoveTo(framed->first - framed->second);
     city.cameraManager->ResetLetterBox(LetterBoxDuration);
     city.cameraManager->AllowPanAndZoom(CameraLockKey, true);
 }

@@ -53,6 +53,9 @@ public:
     const DialogueRow& GetDatas() const { return _currentDialogueDatas; }
     /// Narrows a choice to the answer that was picked.
     void SetDialogueData(const DialogueDesign& data) { _currentDialogueDatas = {&data}; }
+    /// After the camera has been drawn elsewhere during a row, moves it on as little as it takes for the scene's cast
+    /// to stand in sight again.
+    void KeepCastInSight();
     /// Someone is on the way to their place; the dialogue takes no taps meanwhile.
     bool MovingCharacter() const { return _movingCharacter; }
 
@@ -73,6 +76,10 @@ private:
     static bool PassGate(int group);
     /// A scene cut by the last game's end waits to be taken up.
     bool AwaitsResume();
+    /// Reads, once and before anything is played, what the last game's end cut.
+    void ReadCut();
+    /// Plays the cut scene from the row it was cut at, where the camera looked at it.
+    void TakeUpCut();
     void Enqueue(int group);
     void StartDialogue();
     Task<> Stage(const DialogueDesign* line);
@@ -83,12 +90,18 @@ private:
     Task<> ResumeAt(int group, int index);
     /// Those who speak in the group and whom none of its rows walks to a place stand in the town, in sight.
     Task<> GatherCast(int group);
+    /// Everyone who speaks in the group, in the order in which they first do.
+    static std::vector<std::string> SpeakersOf(int group);
+    /// Moves the camera as little as it takes for everyone who speaks in the group and stands in the town, and
+    /// those whom the row walks to their spots, to be seen whole above the dialogue.
+    void FrameCast(int group);
     void CheckSpeechType();
     void StartSpeechBubble();
     Task<> ShowPopup();
 
     /// Notes the row on screen and the queue in the save.
     void Remember(int group, int index);
+    void RememberWaiting();
     void EndGroup(int group);
     void FinishDialogue(int group);
     void RestoreCity();
@@ -98,8 +111,23 @@ private:
     std::deque<int> _waitingDialogue;
     std::vector<int> _openQuests;
     bool _movingCharacter = false;
+    /// A scene cut by the last game's end, until it is taken up: its row, and where the camera looked.
+    struct CutScene {
+        int group = 0;
+        int index = 0;
+        Vec2 looked;
+    };
+    std::optional<CutScene> _cut;
+    /// The groups that waited behind it, and those asked for since the start, until the start-up takes them up.
+    std::deque<int> _held;
     /// Until the start-up has taken up what the last game cut, if it cut anything.
     std::optional<bool> _awaitsResume;
+    /// Where the current row walks its cast.
+    std::vector<StageMove> _rowMoves;
+    /// Where the scene last had the camera look, and where the camera was moved on to for its cast to be seen.
+    std::optional<std::pair<Vec2, Vec2>> _framed;
+    /// The camera's size before the scene widened its view to take in its cast.
+    std::optional<float> _sizeBefore;
     /// The staging of the current row, and the wait for its popup.
     Lifetime _row{this};
 };

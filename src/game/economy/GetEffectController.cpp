@@ -54,6 +54,14 @@ Task<> GetEffectController::Fly(std::string_view sprite, Vec2 fromPos, NodeArg t
     return icon ? icon->SetEffect(std::string(sprite), fromPos, target.Get(), counter, punch) : Task<>();
 }
 
+bool GetEffectController::Flying() {
+    const Ref<Node> layer = Anchor(InjectId::RectTransformGetEffectParent);
+    if (!layer) return false;
+    return std::ranges::any_of(layer->Children(), [](const Ref<Node>& child) {
+        return child && child->ActiveSelf() && child->GetComponent<GetEffect>();
+    });
+}
+
 void GetEffectController::ScaledOut(ItemType type, Vec2 fromPos) {
     if (const auto icon = Spawn()) icon->SetScaledEffect(type, fromPos);
 }

@@ -32,6 +32,9 @@ public:
     /// To the inventory button, which does not bounce.
     static Task<> PopInventory(ItemType type, Vec2 fromPos);
 
+    /// Whether a reward's icon is still on its way to its counter: the player watches it land.
+    static bool Flying();
+
     /// The icon of a sold item pops and vanishes.
     static void ScaledOut(ItemType type, Vec2 fromPos);
     /// The icon of an item that leaves a storage rises and fades.

@@ -190,6 +190,9 @@ void QuestStage::OfferDownload(const std::string& areaKey, std::function<void()>
         {.onHide = std::move(showSign), .targetMapArea = areaKey, .onCompleteHide = std::move(onLoaded)});
 }
 
-void QuestStage::AskForRating() { UIViewController::ShowView(ViewDB::InduceRating); }
+void QuestStage::AskForRating() {
+    // Once the player has rested after the quest, as every view that the game opens by itself.
+    UIViewController::ShowAtRest(SceneGame::Instance, std::string(ViewDB::InduceRating));
+}
 
 }  // namespace orvale

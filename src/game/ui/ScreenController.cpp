@@ -34,7 +34,7 @@ void ScreenController::TransitionForce(orvale::ScreenState screen, Action action
 }
 
 void ScreenController::OnPlainReturnToCity() {
-    if (InterstitialAdsController::Instance) InterstitialAdsController::Instance->TryAsyncShowAd();
+    if (InterstitialAdsController::Instance) InterstitialAdsController::Instance->TryShowAdAtRest();
     if (PiggyBankController::Instance) PiggyBankController::Instance->isShowEffect = true;
 }
 

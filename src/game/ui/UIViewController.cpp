@@ -10,8 +10,11 @@
 #include "engine/ui/TextField.h"
 #include "game/city/SceneGame.h"
 #include "game/city/pingmu_guodu.h"
+#include "game/city/placeables/AppearFacade.h"
 #include "game/city/touch/InteractableController.h"
 #include "game/city_objects/DialogueController.h"
+#include "game/economy/GetEffectController.h"
+#include "game/economy/LevelController.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/InjectId.h"
 #include "game/tutorial/views/GuideHands.h"
@@ -118,7 +121,16 @@ bool UIViewController::Busy() const {
     if (Input::PointerHeld() || DialogueController::IsProgress()) return true;
     if (!IsEmpty() || !UIView::VisibleViews().empty() || IsRewardPopupShown()) return true;
     // A lesson's hand asks the player to do something.
-    if (!GuideHands::Shown().empty()) return true;
+    return !GuideHands::Shown().empty();
+}
+
+bool UIViewController::Playing() {
+    // A level reached: its rewards and the bar's new length are what the player looks at.
+    const auto& levels = LevelController::Instance;
+    const int level = levels ? levels->Level().Value() : -1;
+    if (const int was = std::exchange(_level, level); was > 0 && level > was) return true;
+    if (GetEffectController::Flying() || AppearFacade::AnySettling()) return true;
+    // A quest's change of the town, the camera's glide to it included.
     const auto& city = SceneGame::Instance;
     return city && (city->DoingQuest() || city->ShowingQuest());
 }
@@ -134,6 +146,7 @@ bool UIViewController::AtRest() {
     const double arrived = pingmu_guodu::IsCovering() ? now : screens ? screens->ChangedAt() : -ArrivalSeconds;
     _busyAt = std::max(_busyAt, arrived + ArrivalSeconds - RestSeconds);
     if (Busy()) _busyAt = std::max(_busyAt, now);
+    if (Playing()) _busyAt = std::max(_busyAt, now + AfterPlaySeconds - RestSeconds);
     return _restNow = Rest::SinceTouch() >= RestSeconds && now - _busyAt >= RestSeconds;
 }
 

@@ -25,10 +25,13 @@ public:
         return ComponentOf<T>(ShowView(viewName, std::move(args)));
     }
     /// How long the player must have left the game alone before it opens a view by itself: no press, drag or key,
-    /// no dialogue, no popup, no lesson's hand, no change of the town by a quest, and not while a screen comes in.
+    /// no dialogue, no popup open or closing, no lesson's hand, and not while a screen comes in.
     static constexpr double RestSeconds = 3;
     /// How long after a change of screen, such as a board entered, nothing opens by itself.
     static constexpr double ArrivalSeconds = 6;
+    /// How long nothing opens by itself after the player has watched what they did play out: a build and the camera's
+    /// glide to it, rewards flying to their counters, a level reached.
+    static constexpr double AfterPlaySeconds = 5;
     /// How long a view that opened by itself takes no press: one that had begun for what lay under it is not its.
     static constexpr double FreshSeconds = 0.6;
 
@@ -107,6 +110,8 @@ private:
 
     /// Whether the player is doing something now, or something is going on that a view must not cover.
     bool Busy() const;
+    /// Whether the game is playing out something that the player did, which they watch: `AfterPlaySeconds` follow it.
+    bool Playing();
     void HoldPressesOf(const Ref<UIView>& view) const;
     void Stack(Ref<UIView> view);
     /// A view that the game has just opened by itself: a press that comes now, or came as it opened, was begun for
@@ -117,6 +122,8 @@ private:
     Ref<Node> _uiCanvas;
     /// When the player or the game was last seen busy, by a view that waits for rest.
     double _busyAt = 0;
+    /// The player's level when last looked at: one reached is celebrated.
+    int _level = -1;
     /// What AtRest found in this frame.
     int64_t _restFrame = -1;
     bool _restNow = false;

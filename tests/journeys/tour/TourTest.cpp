@@ -357,7 +357,10 @@ void TheSaveIsLost(Driver& game) {
 
 constexpr ItemType Chest = ItemType::zongsede_xiongbu_01, Toolbox = ItemType::huayuan_gongjuxiang_04;
 const std::string ToAccount = "tap settingsButton; tap facebook";
-const std::string ToRating = "tap questButton; tap buttonView; tap buttonComplete; read ViewInduceRating";
+// The prompt waits for rest after the quest, and so for the chapter's reward that the quest brings to be taken.
+const std::string ToRating =
+    "tap questButton; tap buttonView; tap buttonComplete; read ViewCompleteArea/btnHide; "
+    "tap ViewCompleteArea/btnHide; until ViewInduceRating";
 const std::string ToPasses = "tap vipButton; tap toPasses";
 const std::string ToGuildList = "tap guildButton; tap goPanelJoin/secondTab; wait 1";
 const std::string ToOwnGuild =
@@ -538,8 +541,10 @@ const Stop Stops[] = {
     {"ViewBuffChar", "tap adsStorageButton; tap charging/claim", AWeekIn},
     {"ViewGetReward", "tap adsStorageButton; tap daily/claim", AWeekIn},
     {"ViewDailyAdsGift", "tap lobbyShopButton; tap DailyDeals_2/buy"},
-    {"adPlacard", "board; back", AWeekIn},
-    {"ViewInterstitialAdsPack", "board; back; tap adContinue; until ViewSubscribe; back; tap adsPackButton", AWeekIn},
+    // The ad of a return to the town waits for the player to rest there.
+    {"adPlacard", "board; back; until adPlacard", AWeekIn},
+    {"ViewInterstitialAdsPack",
+     "board; back; until adContinue; tap adContinue; until ViewSubscribe; back; tap adsPackButton", AWeekIn},
 
     {"ViewDeepLinkReward", "wait 1", AsItIs, AGiftLinkArrives},
     {"ViewSummerPiggyBank", "settle; tap PiggyBankButton", WithTheSummerJar},

@@ -88,9 +88,9 @@ void CameraController::UpdateScreenToMin() {
     UpdateScreenSize(_defaultCameraValue / _extension->MaxZoomInAmount, true);
 }
 
-void CameraController::UpdateScreenToMax(bool animated) {
-    UpdateScreenSize(_defaultCameraValue * _extension->MaxZoomOutAmount, animated);
-}
+void CameraController::UpdateScreenToMax(bool animated) { UpdateScreenSize(CameraMaxSize(), animated); }
+
+float CameraController::CameraMaxSize() const { return _defaultCameraValue * _extension->MaxZoomOutAmount; }
 
 void CameraController::UpdateScreenSize(float size, bool animated) {
     if (CameraOff()) return;

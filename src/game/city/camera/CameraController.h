@@ -25,6 +25,8 @@ public:
     Ref<CameraPanZoomExtension> Extension() const { return _extension; }
     float CameraSize() const;
     float CameraDefaultSize() const { return _defaultCameraValue; }
+    /// The size of the widest view.
+    float CameraMaxSize() const;
     /// The size that the player last zoomed to. Programmed zooms do not change it.
     const ReactiveProperty<float>& ZoomValue() const { return _zoomValue; }
     /// Where the camera is heading.

@@ -49,9 +49,12 @@ void CameraRig::SetSize(float size) {
     _world->SetCameraSize(size);
 }
 
+float CameraRig::GoalSize() const { return _resizing.IsActive() ? _goalSize : Size(); }
+
 void CameraRig::ResizeTo(float size, float duration, Ease ease) {
     if (duration <= 0) return SetSize(size);
     _resizing.Kill();
+    _goalSize = size;
     _resizing =
         Tween::Value(this, Size(), size, duration, [this](float value) { _world->SetCameraSize(value); }).SetEase(ease);
 }

@@ -26,6 +26,8 @@ public:
     float Size() const;
     void SetSize(float size);
     void ResizeTo(float size, float duration, Ease ease);
+    /// The size that a resize under way ends at, or else the size.
+    float GoalSize() const;
 
     /// The nearest place to `position` from which the view stays inside the boundaries.
     Vec2 Confine(Vec2 position) const;
@@ -46,6 +48,7 @@ private:
     Ref<Node> _targetHome;
     Vec2 _velocity;
     Tween _resizing;
+    float _goalSize = 0;
     Subject<float> _preMove;
 };
 

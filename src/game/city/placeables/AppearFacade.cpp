@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Sprite.h"
 #include "game/app/GameSoundController.h"
 #include "game/city/SceneGame.h"
@@ -84,7 +85,14 @@ void AppearFacade::StartAppear(bool onOff, Action onComplete) {
     if (settled > 0) timeline.InsertCallback(settled, complete);
     else complete();
     StartSpecialAnimation(onOff);
+    // A fade or an animated switch gives no time of its own: it plays about as long as a move does.
+    const float playing = std::max(settled, Timing().appearMoveTime);
+    _allSettledAt = std::max(_allSettledAt, Clock::Time() + playing);
 }
+
+bool AppearFacade::AnySettling() { return Clock::Time() < _allSettledAt; }
+
+[[maybe_unused]] const bool ResetsWithEngine = OnEngineReset([] { AppearFacade::ForgetSettling(); });
 
 PlaceableSetterType AppearFacade::Style(bool onOff) const {
     return onOff ? _content.placeableAppearType : _content.placeableDisappearType;

@@ -22,6 +22,10 @@ public:
     void SetAppear(bool onOff);
     /// Plays the switch and has the main character react. `onComplete` runs when the object has settled.
     void StartAppear(bool onOff, Action onComplete = {});
+    /// Whether a switch that was played is still on its way, anywhere in the town: something is being built or
+    /// cleared away before the player's eyes.
+    static bool AnySettling();
+    static void ForgetSettling() { _allSettledAt = -1; }
 
     /// The object's first sprite and its name; empty when it has none.
     Ref<Sprite> GetSpriteRenderer() const;
@@ -63,6 +67,9 @@ private:
 
     void ShowEffects(bool isAppear);
     void SpawnEffect(const EffectSpawnType& effect);
+
+    /// When the last switch that was played has settled, in the game's time.
+    static inline double _allSettledAt = -1;
 
     bool _currentOnOff = false;
     /// Known from the first animated switch on; until then the object has not left it.

@@ -1,9 +1,11 @@
 #include "game/city_objects/characters/CharacterManager.h"
 
 #include "engine/base/Design.h"
+#include "engine/scene/Canvas.h"
 #include "engine/world/World.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
+#include "game/city/camera/CameraRig.h"
 #include "game/city/map/MapCharacterPos.h"
 #include "game/city/map/MapController.h"
 #include "game/city_objects/CharacterDesign.h"
@@ -32,13 +34,18 @@ constexpr float FadeInDuration = 2;
 constexpr float FadeOutDuration = 0.4f;
 /// Two nearer than this to each other are drawn as one figure.
 constexpr float SameSpot = 0.5f;
-/// The part of the view that the dialogue's portraits and box leave clear for the town: across, and from the bottom
-/// up, as parts of the view.
-constexpr float StageMargin = 0.08f;
-constexpr float StageBottom = 0.36f;
-constexpr float StageTop = 0.82f;
-constexpr float PortraitTop = 0.52f;
-constexpr float BetweenPortraits = 0.1f;
+/// How far one who finds no free spot in sight stands beside another, across.
+constexpr float BesideStep = 0.9f;
+/// A townsperson's box about the feet, as their figures draw them.
+constexpr float FigureHalfWidth = 0.3f;
+constexpr float FigureHeight = 1.3f;
+/// The dialogue's layout, in canvas units, as its template sets it out: the letterbox's share of the height, the
+/// portraits' tops above the letterbox, and the Skip button's bottom below it.
+constexpr float LetterBoxShare = 0.06f;
+constexpr float PortraitsTop = 16 + 330 + 593 - 70;
+constexpr float SkipBottom = 44 + 100;
+/// Room kept between a figure and the window's edge, the portraits or the Skip button, in canvas units.
+constexpr float StageMargin = 12;
 /// With less memory than this only the cat keeps the main character company.
 constexpr int FullCastMegabytes = 2048;
 
@@ -117,8 +124,10 @@ Task<> CharacterManager::StartCharMove(Ref<AICharacterFacade> character, Ref<Map
                                        DialogueExpressionType action, Action onComplete) {
     if (!character || !posData) co_return;
     _characterMapPos[character->Key()] = posData;
-    MakeRoom(*character, *posData);
+    // Placed before the one standing there steps aside, or the step aside could send someone to where this one
+    // stood, and this one after them.
     FadeInAt(*character, posData->GetPos());
+    MakeRoom(*character, *posData);
 
     const auto habits = posData->GetExpressions(character->Key());
     if (action == DialogueExpressionType::IDLE && !habits.empty()) {
@@ -148,8 +157,8 @@ void CharacterManager::StartCharTeleport(Ref<AICharacterFacade> character, Ref<M
                                          DialogueExpressionType action) {
     // Held like a walked-to spot, or the next character to gather round the camera is sent to stand inside her.
     _characterMapPos[character->Key()] = posData;
-    MakeRoom(*character, *posData);
     FadeInAt(*character, posData->GetPos());
+    MakeRoom(*character, *posData);
     character->TeleportTo(posData->GetPos());
     character->DoAnimation(action);
     character->DOIntervalAnimation(true);
@@ -185,24 +194,70 @@ bool CharacterManager::IsOnStage(const AICharacterFacade& character) const {
     return character.finalPos != Vec2{} && IsOnStage(character.finalPos);
 }
 
+Rect CharacterManager::FigureAt(Vec2 feet) {
+    return {feet + Vec2{-FigureHalfWidth, 0}, feet + Vec2{FigureHalfWidth, FigureHeight}};
+}
+
+Rect CharacterManager::Stage(float size) {
+    const CameraController& camera = *SceneGame::Instance->cameraManager;
+    const Vec2 view = camera.Camera()->ViewRect().Size() * (size / camera.Rig()->Size());
+    const Vec2 canvas = Canvas::Size();
+    const float letterbox = canvas.y * LetterBoxShare;
+    const Rect clear{{StageMargin, letterbox + PortraitsTop + StageMargin},
+                     {canvas.x - StageMargin, canvas.y - letterbox - SkipBottom - StageMargin}};
+    const auto toWorld = [&](Vec2 point) { return Vec2{point.x / canvas.x - 0.5f, point.y / canvas.y - 0.5f} * view; };
+    return {toWorld(clear.min), toWorld(clear.max)};
+}
+
+Rect CharacterManager::Stage() { return Stage(SceneGame::Instance->cameraManager->Rig()->GoalSize()); }
+
 bool CharacterManager::IsOnStage(Vec2 position) {
     const CameraController& camera = *SceneGame::Instance->cameraManager;
-    const Rect view = camera.Camera()->ViewRect();
-    const Vec2 size = view.Size();
-    const Vec2 at = position - (camera.GetTarget()->Position() - view.Center());
-    const bool across = at.x >= view.min.x + size.x * StageMargin && at.x <= view.max.x - size.x * StageMargin;
-    const bool upright = at.y >= view.min.y + size.y * StageBottom && at.y <= view.min.y + size.y * StageTop;
-    // Low down, the portraits stand at either side.
-    const bool besidePortraits =
-        at.y >= view.min.y + size.y * PortraitTop || std::abs(at.x - view.Center().x) <= size.x * BetweenPortraits;
-    return across && upright && besidePortraits;
+    // Where the view will be once the camera has reached its target.
+    const Vec2 centre = camera.Rig()->Confine(camera.GetTarget()->Position());
+    const Rect stage = Stage();
+    const Rect figure = FigureAt(position - centre);
+    return stage.Contains(figure.min) && stage.Contains(figure.max);
+}
+
+CharacterManager::Frame CharacterManager::FrameStage(const std::vector<Vec2>& feet, Frame from, float widest) {
+    widest = std::max(widest, from.size);
+    // In their order, as many as the widest view can take in: one who stands far off is left to come nearer,
+    // rather than the view being put between.
+    const Vec2 widestRoom = Stage(widest).Size();
+    std::optional<Rect> taken;
+    for (const Vec2 each : feet) {
+        const Rect figure = FigureAt(each);
+        const Rect with = !taken ? figure
+                                 : Rect{{std::min(taken->min.x, figure.min.x), std::min(taken->min.y, figure.min.y)},
+                                        {std::max(taken->max.x, figure.max.x), std::max(taken->max.y, figure.max.y)}};
+        if (taken && (with.Size().x > widestRoom.x || with.Size().y > widestRoom.y)) continue;
+        taken = with;
+    }
+    if (!taken) return from;
+    const Rect cast = *taken;
+    // Wider, as far as it takes and may.
+    const Vec2 room = Stage(from.size).Size();
+    const float needed = std::max(cast.Size().x / room.x, cast.Size().y / room.y);
+    const float size = std::clamp(from.size * needed, from.size, widest);
+    const Rect stage = Stage(size);
+    const auto axis = [](float low, float high, float stageLow, float stageHigh, float centre) {
+        if (high - low > stageHigh - stageLow) return (low + high - stageLow - stageHigh) / 2;
+        if (low < centre + stageLow) return low - stageLow;
+        if (high > centre + stageHigh) return high - stageHigh;
+        return centre;
+    };
+    return {{axis(cast.min.x, cast.max.x, stage.min.x, stage.max.x, from.target.x),
+             axis(cast.min.y, cast.max.y, stage.min.y, stage.max.y, from.target.y)},
+            size};
 }
 
 void CharacterManager::BringOnStage(Ref<AICharacterFacade> character) {
     constexpr int MostTried = 12;
     if (!character || IsOnStage(*character)) return;
     const SceneGame& city = *SceneGame::Instance;
-    const Vec2 centre = city.cameraManager->GetTarget()->Position() + CameraPosOffset;
+    const CameraController& camera = *city.cameraManager;
+    const Vec2 centre = camera.Rig()->Confine(camera.GetTarget()->Position()) + Stage().Center();
     std::vector<Ref<MapCharacterPos>> taken = TakenSpots();
     // Its own spot is free to it.
     if (const Ref<MapCharacterPos> own = _characterMapPos.GetOr(character->Key())) std::erase(taken, own);
@@ -219,6 +274,34 @@ void CharacterManager::BringOnStage(Ref<AICharacterFacade> character) {
         taken.push_back(spot);
     }
     if (nearest) StartCharMove(character, nearest, DialogueExpressionType::IDLE);
+}
+
+bool CharacterManager::StandBeside(Ref<AICharacterFacade> character) {
+    if (!character || IsOnStage(*character)) return true;
+    const CameraController& camera = *SceneGame::Instance->cameraManager;
+    const Vec2 centre = camera.Rig()->Confine(camera.GetTarget()->Position()) + Stage().Center();
+    std::optional<Vec2> best;
+    float side = 0;
+    for (const auto& [key, other] : _characters) {
+        if (!other || other == character || !IsOnStage(*other)) continue;
+        for (const float step : {-BesideStep, BesideStep}) {
+            const Vec2 place = other->finalPos + Vec2{step, 0};
+            const bool clear = std::ranges::none_of(_characters, [&](const auto& each) {
+                return each.second && each.second != character && each.second->finalPos != Vec2{} &&
+                       Distance(each.second->finalPos, place) < BesideStep * 0.9f;
+            });
+            if (!clear || !IsOnStage(place)) continue;
+            if (!best || Distance(place, centre) < Distance(*best, centre)) best = place, side = step;
+        }
+    }
+    if (!best) return false;
+    // Nobody else is kept from a spot for it.
+    _characterMapPos.Remove(character->Key());
+    FadeInAt(*character, *best);
+    character->TeleportTo(*best + Vec2{side, -BesideStep / 2});
+    character->MoveTo(*best, true, [character] { character->DoAnimation(DialogueExpressionType::IDLE); });
+    character->moveCoolTime = TimeUtil::Now();
+    return true;
 }
 
 void CharacterManager::StartCharRotate(Ref<AICharacterFacade> character, Vec2 pos) { character->RotateTo(pos); }

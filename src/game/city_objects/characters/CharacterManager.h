@@ -40,9 +40,28 @@ public:
     /// One who speaks in a scene and does not already stand where the camera looks, above the dialogue, walks in to
     /// the nearest free spot there.
     void BringOnStage(Ref<AICharacterFacade> character);
-    /// Placed, and where the camera is heading, in the part of the view that the dialogue leaves clear.
+    /// One who speaks in a scene and finds no free spot in sight stands beside someone who is there, on the same
+    /// ground, clear of the others. False when there is no such place in sight either.
+    bool StandBeside(Ref<AICharacterFacade> character);
+    /// Placed, and seen whole where the camera is heading, in the part of the view that the dialogue leaves clear.
     bool IsOnStage(const AICharacterFacade& character) const;
     static bool IsOnStage(Vec2 position);
+    /// The part of the view that the dialogue leaves clear for the town, in world units about the view's centre:
+    /// above its portraits, below its Skip button and the letterbox, and off the window's edges.
+    /// At the camera's size, or at the size that it is zooming to.
+    static Rect Stage(float size);
+    static Rect Stage();
+    /// Where the camera looks, and how widely.
+    struct Frame {
+        Vec2 target;
+        float size = 0;
+    };
+    /// How the camera should look, from `target` at `size`, for figures standing at these places to be seen whole
+    /// on the stage: it moves as little as that takes and zooms out as far as `widest` if they do not fit. Those that
+    /// do not fit even then are left out, the last first.
+    static Frame FrameStage(const std::vector<Vec2>& feet, Frame from, float widest);
+    /// A figure's box about its feet, in world units.
+    static Rect FigureAt(Vec2 feet);
 
     /// Whether characters follow the camera.
     void CheckCameraChange(bool onOff);

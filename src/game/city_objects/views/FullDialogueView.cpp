@@ -329,7 +329,8 @@ void FullDialogueView::TryOffContent() { _dialogue->SetActive(false); }
 void FullDialogueView::Resume(int group, int index) {
     if (_dialogue->ActiveSelf()) return;
     _dialogue->SetActive(true);
-    if (!CheckCurrentDialogue(group, index)) return;
+    // A later row comes back to be read where the moment left the camera, with its cast in sight.
+    if (!CheckCurrentDialogue(group, index)) return DialogueController::Instance->KeepCastInSight();
     _textWriter.Skip();
     ClickDialogue();
 }
