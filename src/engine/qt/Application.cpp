@@ -475,6 +475,7 @@ void Application::Type(std::string_view text) {
     for (const char32_t letter : ToQt(text).toUcs4()) {
         if (letter == '\n') _host->SendKey(Qt::Key_Return);
         else if (letter == '\b') _host->SendKey(Qt::Key_Backspace);
+        else if (letter == ' ') _host->SendKey(Qt::Key_Space, QStringLiteral(" "));
         else _host->SendKey(Qt::Key_unknown, QString::fromUcs4(&letter, 1));
     }
 }

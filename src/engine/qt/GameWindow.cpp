@@ -56,8 +56,15 @@ bool GameWindow::RouteInput(QEvent& event) {
         }
         case QEvent::KeyPress: {
             auto& key = static_cast<QKeyEvent&>(event);
-            if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back) return SendToEditor(key);
-            if (!key.isAutoRepeat()) pointer.Back();
+            const bool back = key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
+            const bool confirm =
+                key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+            if (!back && SendToEditor(key)) return true;
+            if (!back && !confirm) return false;
+            // A key held down repeats: it goes on once.
+            if (key.isAutoRepeat()) return true;
+            if (back) pointer.Back();
+            else pointer.Confirm();
             return true;
         }
         case QEvent::Resize: FitStage(); return false;

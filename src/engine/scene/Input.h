@@ -81,6 +81,9 @@ public:
     static Stream<PointerEvent> OnAnyUp();
     /// The back key (Escape).
     static Stream<Unit> OnBack();
+    /// Space or Enter, while no field is being typed into: on a computer, the key that goes on, as a tap on the
+    /// line of a dialogue does.
+    static Stream<Unit> OnConfirm();
 
     /// Presses that hit no node, with their moves and releases, and the wheel over no node: the world's input.
     static Stream<PointerEvent> OnBackgroundDown();

@@ -535,6 +535,11 @@ void PointerRouter::Back() {
     _back.OnNext();
 }
 
+void PointerRouter::Confirm() {
+    Rest::NoteTouch();
+    _confirm.OnNext();
+}
+
 void PointerRouter::Wheel(Vec2 position, float notches) {
     Rest::NoteTouch();
     _position = position;
@@ -612,6 +617,7 @@ void Input::SetMultiTouchEnabled(bool enabled) { Router()._multiTouch = enabled;
 Stream<PointerEvent> Input::OnAnyDown() { return Router()._anyDown; }
 Stream<PointerEvent> Input::OnAnyUp() { return Router()._anyUp; }
 Stream<Unit> Input::OnBack() { return Router()._back; }
+Stream<Unit> Input::OnConfirm() { return Router()._confirm; }
 Stream<PointerEvent> Input::OnBackgroundDown() { return Router()._backgroundDown; }
 Stream<PointerEvent> Input::OnBackgroundMove() { return Router()._backgroundMove; }
 Stream<PointerEvent> Input::OnBackgroundUp() { return Router()._backgroundUp; }

@@ -17,6 +17,8 @@ public:
     void ReleaseAll();
     void Wheel(Vec2 position, float notches);
     void Back();
+    /// Space or Enter, with nothing being typed into.
+    void Confirm();
     void EndFrame();
 
 private:
@@ -142,7 +144,7 @@ private:
 
     Subject<PointerEvent> _anyDown, _anyUp;
     Subject<PointerEvent> _backgroundDown, _backgroundMove, _backgroundUp, _backgroundWheel;
-    Subject<> _back;
+    Subject<> _back, _confirm;
 };
 
 }  // namespace orvale

@@ -1,9 +1,11 @@
 #include "game/city_objects/views/FullDialogueView.h"
 
+#include <limits>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -72,7 +74,9 @@ void FullDialogueView::Construct() {
     Instance = this;
     GetView()->OnShowStarted().Subscribe(this, [this] { OnStartShow(); });
     GetView()->OnHideStarted().Subscribe(this, [this] { OnStartHide(); });
+    _touchBG->GetNode()->OnPointerDown().Subscribe(this, [this] { OnPressDialogue(); });
     _touchBG->OnClick().Subscribe(this, [this] { OnClickDialogue(); });
+    Input::OnConfirm().Subscribe(this, [this] { OnConfirmKey(); });
     _skip->OnClick().Subscribe(this, [this] { OnSkipButtonClicked(); });
 }
 
@@ -208,8 +212,14 @@ void FullDialogueView::ShowLine(const DialogueDesign& line) {
     }
     _textInfo = _textInfo || OpensPlantBook(line);
     _defaultView->Set("narrating", line.Actor.empty());
-    _textWriter.StartWriter(_text, AppUtils::LocFormat(line.DescriptionKey), DialogueController::Instance->TextSpeed,
-                            [this] { _nextMark->SetActive(!_forceTutorial); });
+    _typedAt = std::numeric_limits<double>::lowest();
+    _textWriter.StartWriter(
+        _text, AppUtils::LocFormat(line.DescriptionKey), DialogueController::Instance->TextSpeed, [this] {
+            // A press in the moment after only shows the line (see OnPressDialogue): the mark that says a tap goes
+            // on comes once one does.
+            _typedAt = Clock::RealTime();
+            Clock::After(_row, Input::QuickTapTime, [this] { _nextMark->SetActive(!_forceTutorial); }, TimeKind::Real);
+        });
     SetDialogue(line);
 }
 
@@ -264,10 +274,38 @@ bool FullDialogueView::StartChangeableTutorial() {
     return true;
 }
 
+void FullDialogueView::OnPressDialogue() {
+    _pressShowedLine = false;
+    if (_datas.size() != 1 || _forceTutorial || !_dialogue->ActiveSelf()) return;
+    // A press that comes as the line finishes typing by itself was meant to show the rest: it does no more.
+    if (!_textWriter.CanSkip()) {
+        _pressShowedLine = Clock::RealTime() < _typedAt + Input::QuickTapTime;
+        if (_pressShowedLine) _nextMark->SetActive(true);
+        return;
+    }
+    // The player sees the whole line while still holding the button, and the release is no second tap: a line that
+    // would have finished typing meanwhile, or a row that changed under the finger, is not gone past unread.
+    _pressShowedLine = true;
+    GameSoundController::PlayClick();
+    _textWriter.Skip();
+    _nextMark->SetActive(true);
+}
+
 void FullDialogueView::OnClickDialogue() {
+    if (std::exchange(_pressShowedLine, false)) return;
     if (_datas.size() != 1 || _forceTutorial || !_dialogue->ActiveSelf()) return;
     GameSoundController::PlayClick();
     ClickDialogue();
+}
+
+void FullDialogueView::OnConfirmKey() {
+    if (!_active || !IsShown() || !_touchBG->ActiveInHierarchy()) return;
+    // Only where a tap on the line would reach it, not through a popup that a row opened over the dialogue.
+    const Vec2 line = _defaultView->WorldRect().Center();
+    if (Input::Raycast<Button>(line) != _touchBG) return;
+    // A press and its release at once.
+    OnPressDialogue();
+    OnClickDialogue();
 }
 
 void FullDialogueView::ClickDialogue() {

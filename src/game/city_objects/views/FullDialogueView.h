@@ -57,7 +57,11 @@ private:
     bool StartLevelUpTutorial();
     bool StartChangeableTutorial();
 
+    /// A press on a line that is still being typed shows it whole, and that is all its click does.
+    void OnPressDialogue();
     void OnClickDialogue();
+    /// Space or Enter: what a tap on the line does.
+    void OnConfirmKey();
     void OnClickSelectable(size_t index);
     void OnSkipButtonClicked();
     void SetSmallGarden();
@@ -86,6 +90,10 @@ private:
     bool _forceTutorial = false;
     /// The plant book opens after this dialogue.
     bool _textInfo = false;
+    /// The press that is down, or the last one, showed the rest of a typing line.
+    bool _pressShowedLine = false;
+    /// When the line on screen finished typing by itself.
+    double _typedAt = 0;
     double _startTime = 0;
     Finally _mapLock;
     Lifetime _row{this};

@@ -1,0 +1,310 @@
+#include "driver/Driver.h"
+#include "driver/Targets.h"
+#include "engine/base/Format.h"
+#include "engine/qt/Application.h"
+#include "engine/scene/Canvas.h"
+#include "engine/ui/Label.h"
+#include "game/app/LanguageChoice.h"
+#include "game/app/SettingsLocal.h"
+#include "game/city_objects/DialogueController.h"
+#include "game/city_objects/views/FullDialogueView.h"
+#include "game/data/UserData.h"
+#include "support/Testing.h"
+#include "support/Windows.h"
+
+namespace orvale {
+namespace {
+
+/// The scene that the first task's end plays: four lines, then two answers.
+constexpr int Group = 100;
+constexpr int ChoiceIndex = 5;
+
+class DialogueInputJourney : public testing::Test {
+protected:
+    explicit DialogueInputJourney(Window window) : _window(window), game(WindowOf(window.width, window.height)) {}
+
+    static const DialogueRow& Shown() { return DialogueController::Instance->GetDatas(); }
+    static bool IsChoice() { return Shown().size() > 1; }
+    static int Index() { return Shown().empty() ? 0 : Shown().front()->Index; }
+
+    static Ref<Label> Line() {
+        const Ref<Node> line = Targets::Find("ViewFullDialogue/defaultView/line");
+        return line ? line->GetComponent<Label>() : nullptr;
+    }
+    /// The line's text is on screen only in part: it is still being typed.
+    static bool Typing() {
+        const Ref<Label> line = Line();
+        return line && line->VisibleCharacters() >= 0 && line->VisibleCharacters() < line->CharacterCount();
+    }
+    static bool Whole() {
+        const Ref<Label> line = Line();
+        return line && line->VisibleCharacters() < 0;
+    }
+
+    /// Plays the scene from its first line, in the window's language.
+    void Begin() {
+        LanguageChoice::Apply(_window.language);
+        const auto save = Saves::After();
+        save->Settings->SelectedLanguage = _window.language;
+        game.StartOn(*save);
+        DialogueController::Instance->StartDiaglogue(Group, true);
+        game.Until([] { return FullDialogueView::CheckCurrentDialogue(Group, DialogueController::FirstIndex); },
+                   "the scene's first line");
+    }
+
+    /// Waits for the next line to begin typing, its speaker in place.
+    void UntilTypingAt(int index) {
+        game.Until([&] { return Index() == index && !IsChoice() && Typing() && Line()->VisibleCharacters() > 0; },
+                   Format("the line {0} typing", index));
+    }
+
+    void UntilWholeAt(int index) {
+        game.Until([&] { return Index() == index && Whole(); }, Format("the line {0} whole", index));
+    }
+
+    /// A mouse click there: the button held that long, the mouse drifting by `drift` pixels to and fro meanwhile.
+    void Click(Vec2 pixel, float hold, float drift = 0) {
+        Application& app = game.App();
+        app.MouseDown(pixel);
+        app.Step();
+        float held = 0;
+        for (int frame = 0; held < hold; ++frame, held += Application::FrameTime) {
+            if (drift > 0) app.MouseMove(pixel + Vec2{frame % 2 ? drift : -drift, drift / 2});
+            app.Step();
+        }
+        app.MouseUp(pixel + Vec2{drift, 0});
+        app.Step();
+    }
+
+    Vec2 LinePixel() { return game.Locate("ViewFullDialogue/defaultView/line"); }
+
+    Window _window;
+    Driver game;
+};
+
+struct Press {
+    const char* name;
+    float hold;
+    float drift;
+    Window window;
+};
+
+void PrintTo(const Press& press, std::ostream* out) { *out << press.name; }
+
+const Press Presses[] = {
+    {"Quick", 0, 0, {540, 960, "English"}},
+    {"Short", 0.15f, 0, {800, 1261, "English"}},
+    {"ShortDrifting", 0.15f, 3, {800, 1261, "English"}},
+    {"Held", 0.4f, 0, {800, 1261, "English"}},
+    {"HeldDrifting", 0.6f, 6, {800, 1261, "English"}},
+    {"HeldLong", 1.2f, 0, {800, 1261, "English"}},
+    {"HeldInSpanish", 0.3f, 4, {442, 786, "Spanish"}},
+    {"HeldLongInSpanish", 2.5f, 2, {442, 786, "Spanish"}},
+};
+
+class ClickOnATypingLine : public DialogueInputJourney, public testing::WithParamInterface<Press> {
+protected:
+    ClickOnATypingLine() : DialogueInputJourney(GetParam().window) {}
+};
+
+// One click does one thing, however long the button is held and however the mouse drifts: on a line that is still
+// being typed it shows the whole line and stays there; the next one goes on to the next line.
+TEST_P(ClickOnATypingLine, ShowsTheWholeLineAndStays) {
+    const Press press = GetParam();
+    Begin();
+    for (int index = DialogueController::FirstIndex; index < ChoiceIndex; ++index) {
+        UntilTypingAt(index);
+        Click(LinePixel(), press.hold, press.drift);
+        game.Wait(0.5f);
+        ASSERT_EQ(Index(), index) << "a click on the typing line " << index << " went on";
+        EXPECT_TRUE(Whole()) << "the line " << index << " is not shown whole after the click";
+        EXPECT_TRUE(game.Shown("nextMark"));
+        Click(LinePixel(), press.hold, press.drift);
+        game.Until([&] { return Index() != index; }, "the next line");
+        EXPECT_EQ(Index(), index + 1) << "a click on the whole line " << index << " went past the next one";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClickOnATypingLine, testing::ValuesIn(Presses),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A press that begins this long after something came on screen, the button held that long.
+struct Late {
+    const char* name;
+    float after;
+    float hold;
+    /// Whether it is taken as meant for what came: the line goes on, or the answer is picked.
+    bool taken;
+};
+
+void PrintTo(const Late& late, std::ostream* out) { *out << late.name; }
+
+class DialogueReadOn : public DialogueInputJourney {
+protected:
+    using DialogueInputJourney::DialogueInputJourney;
+
+    /// Reads on to the line before the answers, whole.
+    void ReadToTheLastLine() {
+        for (int index = DialogueController::FirstIndex; index < ChoiceIndex - 1; ++index) {
+            UntilWholeAt(index);
+            game.Wait(0.5f);
+            Click(LinePixel(), 0);
+        }
+        UntilWholeAt(ChoiceIndex - 1);
+        game.Wait(0.5f);
+    }
+};
+
+class ClickAsTheLineEnds : public DialogueReadOn, public testing::WithParamInterface<Late> {
+protected:
+    ClickAsTheLineEnds() : DialogueReadOn(Window{800, 1261, "English"}) {}
+};
+
+// A player who sees the line still typing and clicks to read the rest may be a moment too late: the line has just
+// finished by itself. That click shows the line, as it would have done a moment before, and brings no answers where
+// the player clicks on; a later one goes on.
+TEST_P(ClickAsTheLineEnds, GoesOnOnlyOnceTheWholeLineHasBeenInSight) {
+    const Late late = GetParam();
+    constexpr int Last = ChoiceIndex - 1;
+    Begin();
+    for (int index = DialogueController::FirstIndex; index < Last; ++index) {
+        UntilWholeAt(index);
+        game.Wait(0.5f);
+        Click(LinePixel(), 0);
+    }
+    UntilTypingAt(Last);
+    game.Until([&] { return Whole(); }, "the line typed whole");
+    game.Wait(late.after);
+    Click(LinePixel(), late.hold);
+    game.Wait(0.5f);
+    if (!late.taken) {
+        EXPECT_EQ(Index(), Last) << "the click as the line ended went on";
+        EXPECT_FALSE(IsChoice()) << "the click as the line ended brought the answers";
+        Click(LinePixel(), late.hold);
+    }
+    game.Until([&] { return IsChoice(); }, "the answers");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClickAsTheLineEnds,
+                         testing::Values(Late{"AtOnce", 0, 0, false}, Late{"AFifthLater", 0.2f, 0.15f, false},
+                                         Late{"Later", 0.6f, 0, true}, Late{"LaterHeld", 0.8f, 0.5f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Pick {
+    const char* name;
+    Late late;
+    Window window;
+};
+
+void PrintTo(const Pick& pick, std::ostream* out) { *out << pick.name; }
+
+class ClickAsTheAnswersCome : public DialogueReadOn, public testing::WithParamInterface<Pick> {
+protected:
+    ClickAsTheAnswersCome() : DialogueReadOn(GetParam().window) {}
+
+    static Vec2 AnswerPixel(int answer) {
+        return Canvas::ToWindow(Targets::ScreenRect(*Targets::Find(Format("answerButton#{0}", answer))).Center());
+    }
+};
+
+// The answers come up where the player clicks to read on. A click there picks one only if it began once they had
+// been in sight for a moment; one that began sooner, or before they came, picks nothing, however long it is held.
+TEST_P(ClickAsTheAnswersCome, PickOnlyOnceSeen) {
+    const Pick pick = GetParam();
+    Begin();
+    ReadToTheLastLine();
+    const Vec2 line = LinePixel();
+    Click(line, 0);
+    game.Until([&] { return IsChoice() && game.Shown("answerButton"); }, "the answers");
+    // Where the player clicked to read on, if an answer stands there; else the lower one.
+    const Vec2 answer = Targets::ScreenRect(*Targets::Find("answerButton#0")).Contains(Canvas::FromWindow(line))
+                            ? AnswerPixel(0)
+                            : AnswerPixel(1);
+    game.Wait(pick.late.after);
+    Click(answer, pick.late.hold);
+    game.Wait(0.3f);
+    EXPECT_EQ(!IsChoice(), pick.late.taken) << (IsChoice() ? "no answer was picked" : "an answer was picked");
+    if (pick.late.taken) return;
+    // The answers wait for a click once they have been seen.
+    game.Wait(0.6f);
+    Click(answer, 0);
+    game.Until([&] { return !IsChoice(); }, "the answer picked");
+}
+
+// The click that brings the answers, held until they are there and beyond.
+TEST_P(ClickAsTheAnswersCome, HeldAcrossTheirComing) {
+    const Pick pick = GetParam();
+    if (pick.late.after > 0) GTEST_SKIP() << "only for presses that begin before the answers";
+    Begin();
+    ReadToTheLastLine();
+    Application& app = game.App();
+    const Vec2 line = LinePixel();
+    app.MouseDown(line);
+    app.Step();
+    app.MouseUp(line);
+    app.Step();
+    game.Until([&] { return IsChoice() && game.Shown("answerButton"); }, "the answers");
+    const Vec2 answer = AnswerPixel(1);
+    app.MouseDown(answer);
+    game.Wait(0.1f);
+    // It began before they had been seen: held on after they have been, it still picks nothing.
+    game.Wait(pick.late.hold);
+    app.MouseUp(answer);
+    app.Step();
+    game.Wait(0.3f);
+    EXPECT_TRUE(IsChoice()) << "an answer was picked by a press that began as the answers came";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClickAsTheAnswersCome,
+                         testing::Values(Pick{"AtOnce", {"", 0, 0, false}, {800, 1261, "English"}},
+                                         Pick{"AtOnceHeldLong", {"", 0, 1.2f, false}, {800, 1261, "English"}},
+                                         Pick{"AFifthLater", {"", 0.2f, 0.15f, false}, {800, 1261, "English"}},
+                                         Pick{"ATenthLaterInSpanish", {"", 0.1f, 0.6f, false}, {442, 786, "Spanish"}},
+                                         Pick{"Seen", {"", 0.7f, 0.15f, true}, {800, 1261, "English"}},
+                                         Pick{"SeenInSpanish", {"", 0.9f, 0.3f, true}, {442, 786, "Spanish"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Key {
+    const char* name;
+    /// As typed: a space, or '\n' for Enter.
+    const char* key;
+    Window window;
+};
+
+void PrintTo(const Key& key, std::ostream* out) { *out << key.name; }
+
+class KeysInAScene : public DialogueInputJourney, public testing::WithParamInterface<Key> {
+protected:
+    KeysInAScene() : DialogueInputJourney(GetParam().window) {}
+};
+
+// On a computer, Space and Enter do what a click on the line does: the first shows a typing line whole, the next
+// goes on. The answers are picked by a click, not by a key that was meant to go on.
+TEST_P(KeysInAScene, GoOnAsAClickOnTheLineDoes) {
+    const Key key = GetParam();
+    Begin();
+    for (int index = DialogueController::FirstIndex; index < ChoiceIndex; ++index) {
+        UntilTypingAt(index);
+        game.Type(key.key);
+        game.Wait(0.3f);
+        ASSERT_EQ(Index(), index) << "the key on the typing line " << index << " went on";
+        EXPECT_TRUE(Whole()) << "the line " << index << " is not shown whole after the key";
+        game.Wait(0.3f);
+        game.Type(key.key);
+        game.Until([&] { return Index() != index; }, "the next line");
+        EXPECT_EQ(Index(), index + 1);
+    }
+    game.Until([&] { return IsChoice() && game.Shown("answerButton"); }, "the answers");
+    game.Wait(1);
+    game.Type(key.key);
+    game.Wait(0.5f);
+    EXPECT_TRUE(IsChoice()) << "the key picked an answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeysInAScene,
+                         testing::Values(Key{"Space", " ", {800, 1261, "English"}},
+                                         Key{"EnterInSpanish", "\n", {442, 786, "Spanish"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvale
