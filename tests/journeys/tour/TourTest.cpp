@@ -34,6 +34,7 @@
 #include "game/board/design/DataItem.h"
 #include "game/city/MapDataLocal.h"
 #include "game/city/pingmu_guodu.h"
+#include "game/city_objects/DialogueDataLocal.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/decorations/LobbyObjectDataLocal.h"
@@ -61,6 +62,8 @@
 #include "game/quests/QuestProgress.h"
 #include "game/season/PeriodicalEventDesign.h"
 #include "game/season/PeriodicalEventLocal.h"
+#include "game/season/SeasonPassDesign.h"
+#include "game/season/SeasonPassLocal.h"
 #include "game/shop/ShopLocal.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
@@ -409,6 +412,20 @@ void ReachesLevel(Driver&) {
     AtLevel(*UserData::Instance, Level);
 }
 
+/// The season began a moment ago, its story seen, and its board holds what the first season quest asks for: two Holly
+/// Sprigs. The quest's row offers its hand-in beneath its rewards.
+void ASeasonQuestDone(UserData& save) {
+    Before<1020>(save);
+    SeasonPassLocal& season = *save.SeasonPass;
+    season.Name = Design::All<SeasonPassDesign>().back().Name;
+    season.StartTime = DateTime::Now();
+    season.EndTime = DateTime::Now().AddDays(28);
+    save.DialogueData->AddCompletedOneTime(20211220);
+    auto& cells = save.GetBoard(MergeBoardIdent::Season)->BoardItems;
+    cells(0, 0) = MergeItemLocalFactory::CreateDefault(ItemType::huaquan_02);
+    cells(1, 0) = MergeItemLocalFactory::CreateDefault(ItemType::huaquan_02);
+}
+
 /// The first Monday of a later garden season, with its start dialogue seen.
 template <int Year, int Month, int Day>
 void InPlantSeasonOf(UserData& save) {
@@ -530,6 +547,7 @@ const Stop Stops[] = {
     {"ViewShopPackTimeLimit3", "tap ButtonBuyLobbyObjectTime", OnlyOfferedAfter<22010, AnniversaryStatue>},
     {"ViewSeasonStep", "tap seasonPassButton", Before<1020>},
     {"ViewSeasonQuest", "tap seasonQuestButton", Before<1020>},
+    {"handIn", "tap seasonQuestButton", ASeasonQuestDone},
     {"ViewSeasonPassPurchase", "tap seasonPassButton; tap getTicket", Before<1020>},
     {"ViewTutorialSeasonPass", "tap seasonPassButton; tap seasonHelp", Before<1020>},
     {"seasonBoardBar", "tap seasonBoardButton", Before<1020>},
@@ -1039,8 +1057,8 @@ std::optional<Color> GroundUnder(const QImage& shot, const Rect& letters, float 
 /// A text in ink on a light card or panel stands out from it by 4.5 to 1 at least, or 3 to 1 once it is large (24
 /// device pixels and up), as a caption in the style's faint ink does on a cream card; a light tan on beige does not.
 /// Texts with an outline or a shadow are read by their rim, and one in a gradient by its darker end, so only plain
-/// texts are measured, against the screen as drawn; a text that anything is drawn over, a popup's veil or a panel that
-/// hides it, is held to the other checks instead.
+/// texts are measured, against the screen as drawn, and only those of the foremost popup where one is open; a text
+/// that anything is drawn over, as a panel that hides it, is held to the other checks instead.
 void CheckTextsContrast(Driver& game, std::set<std::string>& faults) {
     constexpr float SmallTextLeast = 4.5f, LargeTextLeast = 3, LargeText = 24;
     const Node* root = Canvas::Root();
@@ -1049,6 +1067,23 @@ void CheckTextsContrast(Driver& game, std::set<std::string>& faults) {
     for (const Ref<Sprite>& sprite : root->GetComponentsInChildren<Sprite>(false))
         if (!sprite->SpriteName().empty() && !sprite->GetNode()->InWorld() && ShownToThePlayer(*sprite->GetNode()))
             pictures.push_back(sprite->GetNode());
+    // What lies behind a popup is veiled by it on purpose: by the foremost view, or by a veil over the whole screen
+    // that a sheet lays over everything.
+    const Node* front = nullptr;
+    for (const Ref<UIView>& view : root->GetComponentsInChildren<UIView>(false))
+        if (ShownToThePlayer(*view->GetNode()) && (!front || DrawnOver(*view->GetNode(), *front)))
+            front = view->GetNode();
+    std::vector<const Node*> veils;
+    const Rect screen{{}, Canvas::Size()};
+    const auto findVeils = [&](const auto& self, const Node& node) -> void {
+        if (!ShownToThePlayer(node)) return;
+        if (node.RaycastTarget() && !node.InWorld()) {
+            const Rect rect = Targets::ScreenRect(node);
+            if (rect.Contains(screen.min) && rect.Contains(screen.max)) veils.push_back(&node);
+        }
+        for (const Ref<Node>& child : node.Children()) self(self, *child);
+    };
+    findVeils(findVeils, *root);
     const std::string file = Paths::Data("tour-contrast.png");
     game.Shot(file);
     const QImage shot(QString::fromStdString(file));
@@ -1057,7 +1092,9 @@ void CheckTextsContrast(Driver& game, std::set<std::string>& faults) {
     for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
         const Node& node = *label->GetNode();
         if (label->Text().empty() || node.InWorld() || !ShownToThePlayer(node) || IsForTheDeveloper(node) ||
-            IsGuide(node) || node.Get("outline").AsFloat() > 0 || node.Get("shadow").AsFloat() != 0)
+            IsGuide(node) || (front && !Within(node, *front)) ||
+            std::ranges::any_of(veils, [&](const Node* veil) { return DrawnOver(*veil, node); }) ||
+            node.Get("outline").AsFloat() > 0 || node.Get("shadow").AsFloat() != 0)
             continue;
         // The gradient tints the text's colour, white leaving it as it is.
         const Color tint = node.Get("gradientTop").AsColor();
@@ -1159,6 +1196,7 @@ struct Tour : testing::TestWithParam<Stop> {
     void ExpectTextsSoundInEveryRow() {
         std::set<std::string> faults;
         CheckTexts(faults);
+        CheckTextsContrast(game, faults);
         std::vector<Ref<ScrollView>> lists;
         if (const Node* root = Canvas::Root())
             for (const Ref<ScrollView>& list : root->GetComponentsInChildren<ScrollView>(false))
@@ -1172,6 +1210,7 @@ struct Tour : testing::TestWithParam<Stop> {
                 list->SetScrollPosition(std::min(position, list->ScrollSize()));
                 game.Wait(ScrollSettling);
                 CheckTexts(faults);
+                CheckTextsContrast(game, faults);
             }
             if (list) list->SetScrollPosition(start);
             game.Wait(ScrollSettling);
