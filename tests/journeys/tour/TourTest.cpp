@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "backend/Backend.h"
 #include "driver/Script.h"
@@ -1317,6 +1318,35 @@ std::vector<Stop> TaskPopups() {
 
 INSTANTIATE_TEST_SUITE_P(TaskPopups, TaskTitles, testing::ValuesIn(TaskPopups()),
                          [](const auto& stop) { return stop.param.screen; });
+
+/// The town's buttons keep their captions apart while the town fades in after a start, as the buttons come back one by
+/// one, in a phone's, a netbook's and a desktop's window.
+TEST(TownFadingIn, KeepsTheButtonsCaptionsApart) {
+    constexpr float Frame = 1.f / 30, FadeIn = 3;
+    for (const auto& [width, height, language] :
+         {std::tuple{540, 960, "Spanish"}, std::tuple{1024, 600, "Spanish"}, std::tuple{1920, 1080, "English"}}) {
+        LanguageChoice::Apply(language);
+        const auto save = Saves::After();
+        save->Settings->SelectedLanguage = language;
+        GuildReady(*save);
+        Driver game{{.width = width, .height = height}};
+        game.StartOn(*save);
+        game.Wait(2);
+        game.Restart();
+        std::set<std::string> faults;
+        int fading = 0;
+        for (float waited = 0; waited < FadeIn; waited += Frame) {
+            CheckTextsUncovered(faults);
+            if (const Ref<Node> guild = Targets::Find("guildButton"); guild && Targets::IsShown(*guild))
+                fading += guild->Alpha() < 1;
+            game.Wait(Frame);
+        }
+        for (const std::string& fault : faults) ADD_FAILURE() << width << 'x' << height << ": " << fault;
+        EXPECT_TRUE(game.Shown("guildButton/buttonLabel")) << width << 'x' << height;
+        EXPECT_GT(fading, 0) << width << 'x' << height << ": the guild's button was looked at only once it had come";
+    }
+    LanguageChoice::Apply("English");
+}
 
 TEST(TourChecks, ATextJustTooSmallIsNotSaidToBeDrawnAtTheLeast) {
     EXPECT_EQ(TooSmall("Hi", "a/b", 9.99f), "\"Hi\" at a/b is drawn at 9.9 device pixels, below 10.0");
