@@ -20,6 +20,8 @@
 #include "game/foundation/AppUtils.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventDesign.h"
+#include "game/offers/SubscribeVIPController.h"
+#include "game/offers/VipLevelData.h"
 #include "game/profile_mail/ProfileImageDesign.h"
 #include "game/quests/AreaRewards.h"
 #include "game/quests/BaseOnBoardQuestController.h"
@@ -648,9 +650,9 @@ ORVALE_IN_WINDOWS(CounterBesideAHand, Window{540, 695, "Spanish"}, Window{1000, 
                   Window{1280, 701, "Spanish"}, Window{540, 960, "Spanish"}, Window{1024, 600, "English"},
                   Window{480, 854, "Spanish"});
 
-/// What a card at the counter shows of its pay, its bonus, its needs and the season's badges stays in sight: neither a
-/// customer nor a Give, its own or a neighbour's, lies over them, as the orders become ready one by one, in every
-/// window and in Spanish, whose Give is longest.
+/// What a card at the counter shows of its pay, its bonus, its needs, the season's badges and a VIP member's skips
+/// stays in sight: neither a customer nor a Give, its own or a neighbour's, lies over them, as the orders become ready
+/// one by one, in every window and in Spanish, whose Give and skips are longest.
 struct OrderCards : testing::TestWithParam<Window> {
     struct Part {
         std::string what;
@@ -676,6 +678,10 @@ struct OrderCards : testing::TestWithParam<Window> {
                 add(under, "a season's badge", badge);
             for (const Ref<Node>& need : card->FindDeep("items")->Children()) add(under, "a need", need);
             add(under, "Give", card->FindDeep("btnComplete"));
+            // The words and figures of the skips, which may reach past the skip button.
+            if (const Ref<Node> skips = card->FindDeep("vipSkipNum"); skips && Targets::IsShown(*skips))
+                under.push_back({Format("the skips of {0}", order), order,
+                                 HintPlacement::TextOf(*skips->GetComponent<Label>(), Targets::ScreenRect(*skips))});
         }
         std::vector<std::string> covered;
         for (const Part& top : over)
@@ -693,24 +699,31 @@ struct OrderCards : testing::TestWithParam<Window> {
 
 TEST_P(OrderCards, LeaveThePayTheBonusAndGiveInSight) {
     LanguageChoice::Apply(GetParam().language);
-    for (const int quests : {3, 20, 40, 60}) {
-        const auto save = Saves::After(quests);
-        for (int y = 0; y < Define::BoardRow; ++y)
-            for (int x = 0; x < Define::BoardCol; ++x) BoardJourney::CellOf(*save, {x, y}) = nullptr;
-        Driver game(WindowOf(GetParam().width, GetParam().height));
-        game.StartOn(*save);
-        game.OpenBoard();
-        game.Wait(2);
-        const std::vector<int> orders = game.Get<UserData>().QuestOrder->Opened.Items();
-        for (const std::string& covered : Covered(orders)) ADD_FAILURE() << quests << " quests: " << covered;
-        int column = 0;
-        for (const int order : orders) {
-            PutOnTheBoard(game, order, column);
-            game.Wait(1.5f);
-            for (const std::string& covered : Covered(orders))
-                ADD_FAILURE() << quests << " quests, " << order << " ready: " << covered;
+    for (const bool vip : {false, true})
+        for (const int quests : {3, 20, 40, 60}) {
+            const std::string when = Format("{0} quests{1}", quests, vip ? ", a VIP member" : "");
+            const auto save = Saves::After(quests);
+            for (int y = 0; y < Define::BoardRow; ++y)
+                for (int x = 0; x < Define::BoardCol; ++x) BoardJourney::CellOf(*save, {x, y}) = nullptr;
+            // A member at the third level, whose cards show the day's skips over their skip buttons.
+            if (vip) save->VipPoint = Design::Get<VipLevelDesign>(3).VipPoint;
+            Driver game(WindowOf(GetParam().width, GetParam().height));
+            game.StartOn(*save);
+            if (vip)
+                game.Get<SubscribeVIPController>().SetSubscription(SubscribeStatus::True, DateTime::UtcNow().AddDays(7),
+                                                                   "");
+            game.OpenBoard();
+            game.Wait(2);
+            const std::vector<int> orders = game.Get<UserData>().QuestOrder->Opened.Items();
+            for (const std::string& covered : Covered(orders)) ADD_FAILURE() << when << ": " << covered;
+            int column = 0;
+            for (const int order : orders) {
+                PutOnTheBoard(game, order, column);
+                game.Wait(1.5f);
+                for (const std::string& covered : Covered(orders))
+                    ADD_FAILURE() << when << ", " << order << " ready: " << covered;
+            }
         }
-    }
 }
 
 ORVALE_IN_WINDOWS(OrderCards, Window{540, 960, "English"}, Window{1920, 1080, "English"}, Window{480, 854, "Spanish"},

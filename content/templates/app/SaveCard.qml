@@ -16,7 +16,7 @@ Toggle {
     Sprite { id: place; anchors.horizontalCenter: parent.horizontalCenter; y: 30; width: 110; height: 110 }
     HeadingText { id: heading; x: 24; y: 146; width: parent.width - 48; height: 56; size: 40; wrap: false }
     CaptionText { id: textDate; y: 204; width: parent.width; visible: !card.fresh }
-    CaptionText { y: 204; width: parent.width; visible: card.fresh; color: Theme.red; term: "UserDataDiff_NewGame" }
+    CaptionText { y: 204; width: parent.width; visible: card.fresh; color: Theme.redInk; term: "UserDataDiff_NewGame" }
     VBox {
         x: 80; y: 268; spacing: 10; align: "start"
 

@@ -6,7 +6,7 @@ Card {
     property string kind: "Week"
     property bool purchased
     readonly property var cardStateInfos: ({
-        Week: { tone: "blue", picture: "vip_pass_week", ink: "#4569ab" },
+        Week: { tone: "blue", picture: "vip_pass_week", ink: "#355a9a" },
         Month: { tone: "gold", picture: "vip_pass_month", ink: "#8d5b25" },
         Year: { tone: "purple", picture: "vip_pass_year", ink: "#7645b2" }
     })

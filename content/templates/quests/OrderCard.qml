@@ -85,11 +85,13 @@ Node {
                 Sprite { x: -6; anchors.verticalCenter: parent.verticalCenter; width: parent.height + 4; height: width; sprite: "icon_coin" }
                 Label { id: goldText; x: parent.height - 4; width: parent.width - parent.height - 4; height: parent.height; size: 30 * order.figures; color: "#ffe79a"; align: "center"; wrap: false }
             }
-            // Once the order is ready, left of Give, over the customer's coat.
+            // Once the order is ready, left of Give, over the customer's coat; there too for a VIP member, whose skips
+            // take the row above the skip button.
             Sprite {
                 id: giftDisc
-                x: order.ready ? -54 : 0; y: order.ready ? 80 : 60; z: 1
-                width: order.ready ? 46 : 64; height: width
+                readonly property bool aside: order.ready || order.isVip
+                x: aside ? -54 : 0; y: aside ? 80 : 60; z: 1
+                width: aside ? 46 : 64; height: width
                 sprite: "ui_disc"; color: "#e6fff6dc"
                 visible: giftImage.sprite !== ""
 
@@ -117,9 +119,9 @@ Node {
                     // Switched off rather than hidden, so that its texts count for nothing while it is away.
                     active: order.isVip
 
-                    // The skips left may reach past the button's right side; they begin clear of the reward's bubble,
-                    // which is drawn over the button's left corner.
-                    Label { id: vipSkipNum; x: order.isVip && giftDisc.visible ? Math.max(giftDisc.x + giftDisc.width - vipJumpOrderButton.x, (parent.width - width) / 2) : (parent.width - width) / 2; y: 31 - height; width: (parent.width + 32) * order.figures; height: 26 * order.figures; size: Math.max(22, order.leastSize); minSize: 20; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: order.isVip && giftDisc.visible ? "left" : "center"; wrap: false }
+                    // The skips left reach past the button's sides: they stand over the middle of the pay's column,
+                    // within the card, clear of the customer at its left and the next card's at its right.
+                    Label { id: vipSkipNum; x: (side.width - width) / 2 - vipJumpOrderButton.x; y: 31 - height; width: (parent.width + 32) * order.figures; height: 26 * order.figures; size: Math.max(22, order.leastSize); minSize: 20; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: "center"; wrap: false }
                     Sprite { x: 4; y: 30; width: 28; height: 28; sprite: "icon_diamond" }
                     Label { id: vipSkipPrice; x: 30; y: 43 - height / 2; width: 40 * order.figures; height: 30 * order.figures; size: 24 * order.figures; color: Theme.ink; align: "center"; wrap: false }
                 }

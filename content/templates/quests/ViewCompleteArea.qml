@@ -38,7 +38,7 @@ View {
                 spacing: Theme.gap
                 align: "center"
 
-                HeadingText { term: "CompleteArea_Restored"; color: Theme.green; size: 54 }
+                HeadingText { term: "CompleteArea_Restored"; color: Theme.greenInk; size: 54 }
                 BodyText { id: textDescCompleteArea; width: parent.width }
                 Well {
                     id: goPanelReward

@@ -148,7 +148,8 @@ Dialog {
                     property var images: [diamondImage]
                     property var texts: [diamondText]
 
-                    CaptionText { width: 420; height: 40; term: "PlantBook_Prize"; align: "left"; wrap: false; minSize: 22 }
+                    // In ink rather than the faint caption's, which the grey of a prize not yet grown would wash out.
+                    CaptionText { width: 420; height: 40; term: "PlantBook_Prize"; color: Theme.ink; align: "left"; wrap: false; minSize: 22 }
                     Sprite { id: diamondImage; x: 0; y: 44; width: 100; height: 100 }
                     OutlinedText { id: diamondText; x: 110; y: 70; size: 52; tone: "purple"; align: "left"; wrap: false }
                 }

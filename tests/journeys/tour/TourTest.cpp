@@ -1,10 +1,13 @@
 // Opens every screen the way a player reaches it. A logged error, such as a missing term or sprite, fails the stop.
 // tools/tour runs the same stops to make contact sheets.
 
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "backend/Backend.h"
 #include "driver/Script.h"
@@ -32,6 +35,7 @@
 #include "game/board/design/DataItem.h"
 #include "game/city/MapDataLocal.h"
 #include "game/city/pingmu_guodu.h"
+#include "game/city_objects/DialogueDataLocal.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserProfileSaveServerController.h"
 #include "game/decorations/LobbyObjectDataLocal.h"
@@ -59,6 +63,8 @@
 #include "game/quests/QuestProgress.h"
 #include "game/season/PeriodicalEventDesign.h"
 #include "game/season/PeriodicalEventLocal.h"
+#include "game/season/SeasonPassDesign.h"
+#include "game/season/SeasonPassLocal.h"
 #include "game/shop/ShopLocal.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
@@ -410,6 +416,20 @@ void ReachesLevel(Driver&) {
     AtLevel(*UserData::Instance, Level);
 }
 
+/// The season began a moment ago, its story seen, and its board holds what the first season quest asks for: two Holly
+/// Sprigs. The quest's row offers its hand-in beneath its rewards.
+void ASeasonQuestDone(UserData& save) {
+    Before<1020>(save);
+    SeasonPassLocal& season = *save.SeasonPass;
+    season.Name = Design::All<SeasonPassDesign>().back().Name;
+    season.StartTime = DateTime::Now();
+    season.EndTime = DateTime::Now().AddDays(28);
+    save.DialogueData->AddCompletedOneTime(20211220);
+    auto& cells = save.GetBoard(MergeBoardIdent::Season)->BoardItems;
+    cells(0, 0) = MergeItemLocalFactory::CreateDefault(ItemType::huaquan_02);
+    cells(1, 0) = MergeItemLocalFactory::CreateDefault(ItemType::huaquan_02);
+}
+
 /// The first Monday of a later garden season, with its start dialogue seen.
 template <int Year, int Month, int Day>
 void InPlantSeasonOf(UserData& save) {
@@ -531,6 +551,7 @@ const Stop Stops[] = {
     {"ViewShopPackTimeLimit3", "tap ButtonBuyLobbyObjectTime", OnlyOfferedAfter<22010, AnniversaryStatue>},
     {"ViewSeasonStep", "tap seasonPassButton", Before<1020>},
     {"ViewSeasonQuest", "tap seasonQuestButton", Before<1020>},
+    {"handIn", "tap seasonQuestButton", ASeasonQuestDone},
     {"ViewSeasonPassPurchase", "tap seasonPassButton; tap getTicket", Before<1020>},
     {"ViewTutorialSeasonPass", "tap seasonPassButton; tap seasonHelp", Before<1020>},
     {"seasonBoardBar", "tap seasonBoardButton", Before<1020>},
@@ -777,8 +798,8 @@ bool ShownToThePlayer(const Node& node) {
 }
 
 /// What a node is drawn with: the row of the list that holds it, or else its popup, or else its layer of the canvas
-/// (the HUD, the board, the town's signs). A list's frame and fades lie over the edges of its window, and its rows
-/// over their neighbours', on purpose.
+/// (the HUD, the board, the town's signs). A list's frame and fades lie over the edges of its window on purpose; its
+/// rows are drawn together (`DrawnTogether`), as a row reaching into the next one hides what it covers there.
 const Node* DrawnWith(const Node& node) {
     if (const Ref<ScrollView> list = node.GetComponentInParent<ScrollView>(); list && list->Content()) {
         const Node* row = &node;
@@ -789,6 +810,20 @@ const Node* DrawnWith(const Node& node) {
     const Node* layer = &node;
     while (layer->Parent() && layer->Parent()->Parent()) layer = layer->Parent();
     return layer;
+}
+
+/// The list whose rows hold a node, if any: its rows are drawn one after another, each over the one before.
+const Node* ListOf(const Node& node) {
+    const Ref<ScrollView> list = node.GetComponentInParent<ScrollView>();
+    return list && list->Content() ? list->Content().Get() : nullptr;
+}
+
+/// Whether one node may be drawn over another where they meet: both of one popup or layer, or both of one list's
+/// rows, where a row's picture or text reaching into its neighbour lies over the neighbour's texts.
+bool DrawnTogether(const Node& a, const Node& b) {
+    if (DrawnWith(a) == DrawnWith(b)) return true;
+    const Node* list = ListOf(a);
+    return list && list == ListOf(b);
 }
 
 /// True for the node itself too.
@@ -817,9 +852,24 @@ bool IsGuide(const Node& node) {
            node.GetComponentInParent<GuideHandMerge>();
 }
 
+/// Where a text's letters stand: its lines' boxes without the room above the capitals and below the baseline, which
+/// stacked lines, a heading over its sentence, share on purpose. A line is 1.2 of the size tall, its capitals from a
+/// fifth of the size down to the baseline at 0.94.
+Rect LettersOf(const Label& label) {
+    constexpr float AboveCapitals = 0.24f, BelowBaseline = 0.26f;
+    const Node& node = *label.GetNode();
+    Rect rect = SeenPart(node, HintsInSight::TextOf(label));
+    const float size = label.DrawnSize() * std::abs(node.WorldScale().y);
+    rect.max.y -= AboveCapitals * size;
+    rect.min.y += BelowBaseline * size;
+    return rect;
+}
+
 /// A badge, a mark or a picture laid over a text hides its letters, as a reward's bubble over a count or a discount's
-/// burst over a price: no sprite of a text's popup or layer is drawn over more than a sliver of it. The tutorial's
-/// hands and hints are held to their own rules.
+/// burst over a price, and two texts drawn into each other read as one jumbled word, as two buttons' captions or a
+/// button's over a count: no sprite of a text's popup, layer or list is drawn over more than a sliver of it, nor
+/// another text over more than a sliver of its letters (`LettersOf`). A row of a list that reaches into the next one
+/// is held to this too. The tutorial's hands and hints are held to their own rules.
 void CheckTextsUncovered(std::set<std::string>& faults) {
     constexpr float Sliver = 0.04f;
     const Node* root = Canvas::Root();
@@ -831,28 +881,46 @@ void CheckTextsUncovered(std::set<std::string>& faults) {
         if (sprite->SpriteName().empty() || sprite->SpriteName().starts_with("fx_")) continue;
         if (!node.InWorld() && ShownToThePlayer(node) && !IsGuide(node)) pictures.push_back(&node);
     }
+    struct Text {
+        const Label* label;
+        Rect box, letters;
+    };
+    std::vector<Text> texts;
     for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
         const Node& node = *label->GetNode();
         if (label->Text().empty() || node.InWorld() || !ShownToThePlayer(node) || IsForTheDeveloper(node) ||
             IsGuide(node))
             continue;
-        const Rect text = SeenPart(node, HintsInSight::TextOf(*label));
-        if (text.min.x >= text.max.x || text.min.y >= text.max.y) continue;
-        const float area = text.Size().x * text.Size().y;
-        const Node* layer = DrawnWith(node);
+        const Rect box = SeenPart(node, HintsInSight::TextOf(*label));
+        if (box.min.x < box.max.x && box.min.y < box.max.y) texts.push_back({label.Get(), box, LettersOf(*label)});
+    }
+    for (const Text& text : texts) {
+        const Node& node = *text.label->GetNode();
+        const float area = text.box.Size().x * text.box.Size().y;
         std::vector<const Node*> over;
         for (const Node* picture : pictures)
-            if (DrawnWith(*picture) == layer && DrawnOver(*picture, node)) over.push_back(picture);
+            if (DrawnTogether(*picture, node) && DrawnOver(*picture, node)) over.push_back(picture);
         // A panel or a veil laid over all of it hides the text on purpose, as the next panel of a bar does the last.
         const auto whole = [&](const Node* picture) {
             const Rect seen = SeenPart(*picture, Targets::ScreenRect(*picture));
-            return seen.Contains(text.min) && seen.Contains(text.max);
+            return seen.Contains(text.box.min) && seen.Contains(text.box.max);
         };
         if (std::ranges::any_of(over, whole)) continue;
         for (const Node* picture : over) {
             const Rect seen = SeenPart(*picture, Targets::ScreenRect(*picture));
-            if (HintPlacement::OverlapArea(seen, text) / area > Sliver)
-                faults.insert(Format("\"{0}\" at {1} lies under {2}", label->Text(), node.Path(), picture->Path()));
+            if (HintPlacement::OverlapArea(seen, text.box) / area > Sliver)
+                faults.insert(
+                    Format("\"{0}\" at {1} lies under {2}", text.label->Text(), node.Path(), picture->Path()));
+        }
+        const float letters = text.letters.Size().x * text.letters.Size().y;
+        if (letters <= 0) continue;
+        for (const Text& other : texts) {
+            const Node& top = *other.label->GetNode();
+            if (&top == &node || HintPlacement::OverlapArea(other.letters, text.letters) / letters <= Sliver ||
+                !DrawnTogether(top, node) || !DrawnOver(top, node))
+                continue;
+            faults.insert(Format("\"{0}\" at {1} lies under the text \"{2}\" at {3}", text.label->Text(), node.Path(),
+                                 other.label->Text(), top.Path()));
         }
     }
 }
@@ -953,6 +1021,112 @@ void CheckTitlesClearOfTheirCloseButtons(std::set<std::string>& faults) {
     }
 }
 
+/// How bright a colour looks, as the contrast of texts is reckoned.
+float Luminance(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+float Contrast(Color a, Color b) {
+    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
+    return (light + 0.05f) / (dark + 0.05f);
+}
+
+std::string Hex(Color color) {
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); };
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b));
+    return hex;
+}
+
+/// What a text is written on, where the screen shows it: the commonest colour in its letters' box, but the letters'
+/// own and their edges' blend.
+std::optional<Color> GroundUnder(const QImage& shot, const Rect& letters, float devicePerWindow, Color ink) {
+    const Vec2 a = Canvas::ToWindow({letters.min.x, letters.max.y}) * devicePerWindow,
+               b = Canvas::ToWindow({letters.max.x, letters.min.y}) * devicePerWindow;
+    std::map<int, std::pair<int, Color>> colours;
+    for (int y = std::max(0, static_cast<int>(a.y)); y < std::min(shot.height(), static_cast<int>(b.y)); ++y)
+        for (int x = std::max(0, static_cast<int>(a.x)); x < std::min(shot.width(), static_cast<int>(b.x)); ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            const Color colour = Color::Rgb(pixel & 0xffffff);
+            if (Contrast(colour, ink) < 1.5f) continue;
+            // Near colours count as one, as a card's grain or a gentle gradient.
+            auto& [count, first] = colours[(qRed(pixel) / 8) << 10 | (qGreen(pixel) / 8) << 5 | qBlue(pixel) / 8];
+            if (count++ == 0) first = colour;
+        }
+    if (colours.empty()) return std::nullopt;
+    return std::ranges::max_element(colours, {}, [](const auto& entry) { return entry.second.first; })->second.second;
+}
+
+/// A text in ink on a light card or panel stands out from it by 4.5 to 1 at least, or 3 to 1 once it is large (24
+/// device pixels and up), as a caption in the style's faint ink does on a cream card; a light tan on beige does not.
+/// Texts with an outline or a shadow are read by their rim, and one in a gradient by its darker end, so only plain
+/// texts are measured, against the screen as drawn, and only those of the foremost popup where one is open; a text
+/// that anything is drawn over, as a panel that hides it, is held to the other checks instead.
+void CheckTextsContrast(Driver& game, std::set<std::string>& faults) {
+    constexpr float SmallTextLeast = 4.5f, LargeTextLeast = 3, LargeText = 24;
+    const Node* root = Canvas::Root();
+    if (!root) return;
+    std::vector<const Node*> pictures;
+    for (const Ref<Sprite>& sprite : root->GetComponentsInChildren<Sprite>(false))
+        if (!sprite->SpriteName().empty() && !sprite->GetNode()->InWorld() && ShownToThePlayer(*sprite->GetNode()))
+            pictures.push_back(sprite->GetNode());
+    // What lies behind a popup is veiled by it on purpose: by the foremost view, or by a veil over the whole screen
+    // that a sheet lays over everything.
+    const Node* front = nullptr;
+    for (const Ref<UIView>& view : root->GetComponentsInChildren<UIView>(false))
+        if (ShownToThePlayer(*view->GetNode()) && (!front || DrawnOver(*view->GetNode(), *front)))
+            front = view->GetNode();
+    std::vector<const Node*> veils;
+    const Rect screen{{}, Canvas::Size()};
+    const auto findVeils = [&](const auto& self, const Node& node) -> void {
+        if (!ShownToThePlayer(node)) return;
+        if (node.RaycastTarget() && !node.InWorld()) {
+            const Rect rect = Targets::ScreenRect(node);
+            if (rect.Contains(screen.min) && rect.Contains(screen.max)) veils.push_back(&node);
+        }
+        for (const Ref<Node>& child : node.Children()) self(self, *child);
+    };
+    findVeils(findVeils, *root);
+    const std::string file = Paths::Data("tour-contrast.png");
+    game.Shot(file);
+    const QImage shot(QString::fromStdString(file));
+    if (shot.isNull()) return;
+    const float devicePerWindow = Canvas::DevicePixelsPerUnit() / Canvas::PixelsPerUnit();
+    for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(false)) {
+        const Node& node = *label->GetNode();
+        if (label->Text().empty() || node.InWorld() || !ShownToThePlayer(node) || IsForTheDeveloper(node) ||
+            IsGuide(node) || (front && !Within(node, *front)) ||
+            std::ranges::any_of(veils, [&](const Node* veil) { return DrawnOver(*veil, node); }) ||
+            node.Get("outline").AsFloat() > 0 || node.Get("shadow").AsFloat() != 0)
+            continue;
+        // The gradient tints the text's colour, white leaving it as it is.
+        const Color tint = node.Get("gradientTop").AsColor();
+        if (tint != node.Get("gradientBottom").AsColor()) continue;
+        float alpha = label->GetColor().a;
+        for (const Node* above = &node; above; above = above->Parent()) alpha *= above->Alpha();
+        if (alpha < 0.99f) continue;
+        const Rect letters = LettersOf(*label);
+        if (letters.min.x >= letters.max.x || letters.min.y >= letters.max.y) continue;
+        if (std::ranges::any_of(pictures, [&](const Node* picture) {
+                return DrawnOver(*picture, node) &&
+                       HintPlacement::OverlapArea(SeenPart(*picture, Targets::ScreenRect(*picture)), letters) > 0;
+            }))
+            continue;
+        const Color colour = label->GetColor();
+        const Color ink{colour.r * tint.r, colour.g * tint.g, colour.b * tint.b};
+        const std::optional<Color> ground = GroundUnder(shot, letters, devicePerWindow, ink);
+        // Light letters on a dark or bright ground, as a button's, are the buttons' and pills' own look.
+        if (!ground || Luminance(ink) >= Luminance(*ground)) continue;
+        const float least = DrawnPixelsOf(*label) < LargeText ? SmallTextLeast : LargeTextLeast;
+        if (const float contrast = Contrast(ink, *ground); contrast < least)
+            faults.insert(Format("\"{0}\" at {1} is drawn in {2} on {3}, {4:0.0} to 1, below {5:0.0}", label->Text(),
+                                 node.Path(), Hex(ink), Hex(*ground), std::floor(contrast * 10) / 10, least));
+    }
+}
+
 /// The checks that every part of a screen is held to, wherever its lists are scrolled.
 void CheckTexts(std::set<std::string>& faults) {
     CheckTextsReadable(faults);
@@ -1028,6 +1202,7 @@ struct Tour : testing::TestWithParam<Stop> {
     void ExpectTextsSoundInEveryRow() {
         std::set<std::string> faults;
         CheckTexts(faults);
+        CheckTextsContrast(game, faults);
         std::vector<Ref<ScrollView>> lists;
         if (const Node* root = Canvas::Root())
             for (const Ref<ScrollView>& list : root->GetComponentsInChildren<ScrollView>(false))
@@ -1041,6 +1216,7 @@ struct Tour : testing::TestWithParam<Stop> {
                 list->SetScrollPosition(std::min(position, list->ScrollSize()));
                 game.Wait(ScrollSettling);
                 CheckTexts(faults);
+                CheckTextsContrast(game, faults);
             }
             if (list) list->SetScrollPosition(start);
             game.Wait(ScrollSettling);
@@ -1148,6 +1324,35 @@ std::vector<Stop> TaskPopups() {
 INSTANTIATE_TEST_SUITE_P(TaskPopups, TaskTitles, testing::ValuesIn(TaskPopups()),
                          [](const auto& stop) { return stop.param.screen; });
 
+/// The town's buttons keep their captions apart while the town fades in after a start, as the buttons come back one by
+/// one, in a phone's, a netbook's and a desktop's window.
+TEST(TownFadingIn, KeepsTheButtonsCaptionsApart) {
+    constexpr float Frame = 1.f / 30, FadeIn = 3;
+    for (const auto& [width, height, language] :
+         {std::tuple{540, 960, "Spanish"}, std::tuple{1024, 600, "Spanish"}, std::tuple{1920, 1080, "English"}}) {
+        LanguageChoice::Apply(language);
+        const auto save = Saves::After();
+        save->Settings->SelectedLanguage = language;
+        GuildReady(*save);
+        Driver game{{.width = width, .height = height}};
+        game.StartOn(*save);
+        game.Wait(2);
+        game.Restart();
+        std::set<std::string> faults;
+        int fading = 0;
+        for (float waited = 0; waited < FadeIn; waited += Frame) {
+            CheckTextsUncovered(faults);
+            if (const Ref<Node> guild = Targets::Find("guildButton"); guild && Targets::IsShown(*guild))
+                fading += guild->Alpha() < 1;
+            game.Wait(Frame);
+        }
+        for (const std::string& fault : faults) ADD_FAILURE() << width << 'x' << height << ": " << fault;
+        EXPECT_TRUE(game.Shown("guildButton/buttonLabel")) << width << 'x' << height;
+        EXPECT_GT(fading, 0) << width << 'x' << height << ": the guild's button was looked at only once it had come";
+    }
+    LanguageChoice::Apply("English");
+}
+
 TEST(TourChecks, ATextJustTooSmallIsNotSaidToBeDrawnAtTheLeast) {
     EXPECT_EQ(TooSmall("Hi", "a/b", 9.99f), "\"Hi\" at a/b is drawn at 9.9 device pixels, below 10.0");
     EXPECT_EQ(TooSmall("Hi", "a/b", 7.5f), "\"Hi\" at a/b is drawn at 7.5 device pixels, below 10.0");
@@ -1191,6 +1396,61 @@ TEST(TourChecks, TextsAreMeasuredInTheScreensPixelsAndMayNotShrinkFarToFit) {
     ASSERT_EQ(faults.size(), 1);
     EXPECT_TRUE(faults.begin()->starts_with("\"Rel\u00e1mpagos\" at ")) << *faults.begin();
     EXPECT_NE(faults.begin()->find("shrinks to"), std::string::npos) << *faults.begin();
+}
+
+TEST(TourChecks, ATextUnderAnotherOrUnderTheNextRowsPictureIsAFault) {
+    // Two captions run into each other, a heading sits just over its sentence, and in a list the first row's count
+    // reaches under the second row's picture while the second row's count keeps clear of the third's.
+    Driver game;
+    DefineTemplate("ViewTourOverlapFixture", R"(import Orvale
+        View { anchors.fill: parent; startVisible: true
+            Label { name: "shop"; x: 100; y: 100; width: 300; height: 50; size: 40; align: "right"; wrap: false; text: "Tienda" }
+            Label { name: "guild"; x: 330; y: 100; width: 300; height: 50; size: 40; align: "left"; wrap: false; text: "Gremio" }
+            Label { name: "heading"; x: 100; y: 300; width: 600; height: 48; size: 40; text: "Heading" }
+            Label { name: "sentence"; x: 100; y: 346; width: 600; height: 40; size: 30; text: "A sentence under it." }
+            ScrollView { x: 100; y: 600; width: 900; height: 200; horizontal: true
+                HBox {
+                    Node { name: "first"; width: 250; height: 200
+                        Label { name: "count"; x: 150; y: 20; width: 160; height: 40; size: 30; align: "left"; wrap: false; text: "Skip 0/1" } }
+                    Node { name: "second"; width: 250; height: 200
+                        Sprite { name: "customer"; x: 0; y: 0; width: 100; height: 120; sprite: "ui_disc" }
+                        Label { name: "count"; x: 150; y: 20; width: 90; height: 40; size: 30; align: "left"; wrap: false; text: "0/1" } }
+                    Node { name: "third"; width: 250; height: 200
+                        Sprite { name: "customer"; x: 0; y: 0; width: 100; height: 120; sprite: "ui_disc" } } } } })");
+    const Ref<Node> fixture = Instantiate("ViewTourOverlapFixture", Canvas::Root());
+    game.Wait(0.1f);
+    std::set<std::string> faults;
+    CheckTextsUncovered(faults);
+    std::erase_if(faults,
+                  [](const std::string& fault) { return fault.find("ViewTourOverlapFixture") == std::string::npos; });
+    ASSERT_EQ(faults.size(), 2) << testing::PrintToString(faults);
+    EXPECT_TRUE(
+        faults.contains(Format("\"Tienda\" at {0}/shop lies under the text \"Gremio\" at {0}/guild", fixture->Path())))
+        << testing::PrintToString(faults);
+    EXPECT_TRUE(std::ranges::any_of(faults, [](const std::string& fault) {
+        return fault.starts_with("\"Skip 0/1\" at ") && fault.ends_with("/second/customer");
+    })) << testing::PrintToString(faults);
+    fixture->Destroy();
+}
+
+TEST(TourChecks, ALightCaptionOnACardIsAFaultAndTheStylesFaintInkIsNot) {
+    // The light tan that captions once had, and the style's faint ink, on a cream card, and a large heading in the tan.
+    Driver game;
+    DefineTemplate("ViewTourContrastFixture", R"(import Orvale
+        View { anchors.fill: parent; startVisible: true
+            Card { x: 100; y: 300; width: 800; height: 400
+                Label { name: "tan"; x: 40; y: 40; width: 700; height: 40; size: 26; color: "#a07c55"; text: "Seen just now" }
+                Label { name: "faint"; x: 40; y: 120; width: 700; height: 40; size: 26; color: Theme.faintInk; text: "Seen just now" }
+                Label { name: "large"; x: 40; y: 200; width: 700; height: 120; size: 100; color: "#a07c55"; text: "Large" } } })");
+    const Ref<Node> fixture = Instantiate("ViewTourContrastFixture", Canvas::Root());
+    game.Wait(0.1f);
+    std::set<std::string> faults;
+    CheckTextsContrast(game, faults);
+    std::erase_if(faults,
+                  [](const std::string& fault) { return fault.find("ViewTourContrastFixture") == std::string::npos; });
+    ASSERT_EQ(faults.size(), 1) << testing::PrintToString(faults);
+    EXPECT_NE(faults.begin()->find("/tan is drawn in #a07c55 on "), std::string::npos) << *faults.begin();
+    fixture->Destroy();
 }
 
 TEST(TourChecks, APopupsBandOrTextUnderTheTopBarIsAFault) {

@@ -16,7 +16,8 @@ namespace orvale {
 namespace {
 
 constexpr Color MissingColor = Color::Rgb(0x81654D);
-constexpr Color MetColor = Color::Rgb(0x668E23);
+// Dark enough to read on the green card of a met need, as on cream.
+constexpr Color MetColor = Color::Rgb(0x3F6B12);
 /// So that the first of many quests shows on the bar.
 constexpr float LeastVisibleProgress = 0.02f;
 
