@@ -18,6 +18,7 @@
 #include "game/quests/QuestLocal.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/ShopLocal.h"
+#include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 #include "game/ui/ViewDB.h"
 #include "support/BoardJourney.h"
@@ -97,7 +98,8 @@ TEST_F(OffersJourney, TheStarterPackOffersItselfAfterItsQuestAndIsBoughtOnceForG
 
 /// An offer that opens by itself waits while the player is busy: here panning the town, tap after tap.
 /// When it comes, a tap that the player had meant for the town's Merge neither closes nor buys it: the offer gives way
-/// to it and comes again at the next rest, and one Esc closes it.
+/// to it, Merge still there under it opens the board, and back in the town the offer comes again at the next rest,
+/// and one Esc closes it.
 TEST_F(OffersJourney, TheStarterPackWaitsForAMomentOfRestAndTakesNoTapMeantForWhatWasUnderIt) {
     save = Saves::After(6);
     game.StartOn(*save);
@@ -118,9 +120,39 @@ TEST_F(OffersJourney, TheStarterPackWaitsForAMomentOfRestAndTakesNoTapMeantForWh
     game.Wait(0.5f);
     EXPECT_FALSE(Stacked("StarterPack")) << "the offer took the tap meant for Merge";
     EXPECT_EQ(User().Shop->GetPurchaseCount("StarterPack_0"), 0);
+    game.Until([this] { return game.Get<ScreenController>().ScreenState().Value() == ScreenState::MissionGame; },
+               "the board that Merge opens", 3);
+    game.Wait(2);
+    game.Tap("exitButton");
     game.Until([] { return Stacked("StarterPack"); }, "the starter pack again at rest in the town",
-               static_cast<float>(UIViewController::ArrivalSeconds) + 3);
+               static_cast<float>(UIViewController::ArrivalSeconds) + 5);
     CloseWithOneEsc();
+}
+
+/// A player with a mouse takes a second or two to bring the pointer to a button, with no button down: the offer waits
+/// while the pointer moves, and the click at the end of the way goes to Merge, which opens the board.
+TEST_F(OffersJourney, TheStarterPackWaitsWhileTheMouseMovesTowardAButtonAndTheClickAtTheEndGoesToMerge) {
+    save = Saves::After(6);
+    game.StartOn(*save);
+    game.Settle();
+    const Vec2 merge = game.Locate("mainBoardButton");
+    const Vec2 far{40, 200};
+    game.App().MouseMove(far);
+    game.Wait(static_cast<float>(UIViewController::RestSeconds) + 1);
+
+    game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
+    // A slow hand, longer on its way to Merge than the offer waits after its quest, a few pixels a step.
+    constexpr int Steps = 160;
+    for (int step = 1; step <= Steps; ++step) {
+        game.App().MouseMove(Lerp(far, merge, static_cast<float>(step) / Steps));
+        game.Wait(0.1f);
+        ASSERT_FALSE(Stacked("StarterPack")) << "it opened under the moving pointer, " << step * 0.1 << " s on";
+    }
+    game.Press(merge);
+    game.Wait(3);
+    EXPECT_EQ(game.Get<ScreenController>().ScreenState().Value(), ScreenState::MissionGame)
+        << "the click meant for Merge did not open the board";
+    EXPECT_EQ(User().Shop->GetPurchaseCount("StarterPack_0"), 0);
 }
 
 /// The offer of the board's last row opens on the board, but not as the player comes in and taps a generator.

@@ -236,6 +236,20 @@ TEST_F(Tutorial, MergeButtonKeepsItsHandAfterARestartUntilTheFirstMerge) {
         << "past the first merge only the idle nudge points at the board";
 }
 
+/// The window resized while the hand beckons to Merge, wider and narrower: the hand comes back on the button where it
+/// now stands, and its finger comes down on it.
+TEST_F(Tutorial, MergeHandComesBackOnTheButtonAfterTheWindowIsResized) {
+    game.Start();
+    ReadStory();
+    ExpectHandOn("mainBoardButton");
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1920, 1080}, std::pair{800, 1261}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        game.App().Resize(width, height);
+        game.Pass(4);
+        ExpectHandOn("mainBoardButton");
+    }
+}
+
 /// The game is killed the moment the first order is given, before the player has gone to the tasks: the next start
 /// opens the board again, where the hand points at the tasks, and Hob says his line again, until they open.
 TEST_F(Tutorial, FirstRewardsLessonComesBackAfterAKill) {

@@ -309,7 +309,12 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     for (const Rect& rect : also) keep(rect);
     const Ref<UIViewController> views = UIViewController::Instance;
     const Ref<UIView> top = views ? views->Top() : nullptr;
+    // The popup's panel: a toast that would lie across its edge stands off it where there is room round it. Over the
+    // edge, it lay on the panel's last line, as the purse under the task's diamond button.
+    std::optional<Rect> panel;
     if (top && top->GetNode()->ActiveInHierarchy()) {
+        if (const Ref<Node> frame = top->GetNode()->FindDeep("panel"); frame && frame->ActiveInHierarchy())
+            panel = frame->WorldRect();
         // A popup's backdrop, which closes it on a tap round it, is no button the player looks at.
         const Vec2 size = Canvas::Size();
         const float most = 0.5f * size.x * size.y;
@@ -324,7 +329,19 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     const auto beside = [&](const std::vector<Rect>& clearOf) {
         return clearOf.empty() ? shown : HintPlacement::Beside(shown, clearOf, bounds);
     };
-    if (!ofTheBoard) return addPos + (beside(keepClear).min - shown.min);
+    const auto clear = [](const Rect& rect, const std::vector<Rect>& of) {
+        return std::ranges::none_of(of, [&](const Rect& part) { return HintPlacement::OverlapArea(part, rect) > 0; });
+    };
+    if (!ofTheBoard) {
+        // One that lies within the panel, as the book's toasts over its list, stays there.
+        const float onThePanel = panel ? HintPlacement::OverlapArea(*panel, shown) : 0;
+        if (onThePanel > 0 && onThePanel < HintPlacement::OverlapArea(shown, shown)) {
+            std::vector<Rect> offThePanel = keepClear;
+            offThePanel.push_back(*panel);
+            if (const Rect off = beside(offThePanel); clear(off, offThePanel)) return addPos + (off.min - shown.min);
+        }
+        return addPos + (beside(keepClear).min - shown.min);
+    }
     // A notice of the board speaks of the board itself, its item panel (which a full board's notice names), its
     // buttons and the offer of a row still to be bought, and keeps off the orders along the top and the top bar: it
     // finds room beside the board or in the room between the bar and the orders. So it does when it answers a tap in a
@@ -335,9 +352,6 @@ Vec2 BubbleupNoticeView::ClearOfThePopup(std::string_view text, Vec2 addPos, boo
     std::vector<Rect> ofTheWhole = keepClear;
     for (const Rect& part : BoardParts(true)) keep(part);
     const Rect placed = beside(keepClear);
-    const auto clear = [](const Rect& rect, const std::vector<Rect>& of) {
-        return std::ranges::none_of(of, [&](const Rect& part) { return HintPlacement::OverlapArea(part, rect) > 0; });
-    };
     if (clear(placed, keepClear)) return addPos + (placed.min - shown.min);
     keepClear = std::move(ofTheWhole);
     for (const Rect& part : BoardParts(false)) keep(part);

@@ -124,6 +124,15 @@ bool UIViewController::Busy() const {
     return !GuideHands::Shown().empty();
 }
 
+bool UIViewController::PointerMoved() {
+    // A slow hand takes a second or two to bring the mouse to a button: nothing may open under it on the way.
+    const Vec2 pointer = Input::PointerPosition();
+    if (!std::exchange(_pointerWatched, true)) _pointerSeen = pointer;
+    if (Distance(pointer, _pointerSeen) <= StillPointer) return false;
+    _pointerSeen = pointer;
+    return true;
+}
+
 bool UIViewController::Playing() {
     // A level reached: its rewards and the bar's new length are what the player looks at.
     const auto& levels = LevelController::Instance;
@@ -145,7 +154,7 @@ bool UIViewController::AtRest() {
     const auto& screens = ScreenController::Instance;
     const double arrived = pingmu_guodu::IsCovering() ? now : screens ? screens->ChangedAt() : -ArrivalSeconds;
     _busyAt = std::max(_busyAt, arrived + ArrivalSeconds - RestSeconds);
-    if (Busy()) _busyAt = std::max(_busyAt, now);
+    if (Busy() || PointerMoved()) _busyAt = std::max(_busyAt, now);
     if (Playing()) _busyAt = std::max(_busyAt, now + AfterPlaySeconds - RestSeconds);
     return _restNow = Rest::SinceTouch() >= RestSeconds && now - _busyAt >= RestSeconds;
 }
@@ -201,9 +210,17 @@ void UIViewController::HoldPressesOf(const Ref<UIView>& view) const {
         button->HoldPresses(FreshSeconds);
 }
 
+double UIViewController::FreshFor(const Ref<UIView>& view) const {
+    return view && view == _freshView && !view->IsHiding() && !view->IsHidden()
+               ? std::max(0.0, _freshUntil - Clock::RealTime())
+               : 0;
+}
+
 void UIViewController::Offered(Ref<UIView> view) {
     HoldPressesOf(view);
     _fresh.Clear();
+    _freshView = view;
+    _freshUntil = Clock::RealTime() + FreshSeconds;
     const int offer = _offers;
     const auto giveWay = [this, view, offer] {
         // After the frame's handlers have done with the view that they are showing.

@@ -34,6 +34,9 @@ public:
     static constexpr double AfterPlaySeconds = 5;
     /// How long a view that opened by itself takes no press: one that had begun for what lay under it is not its.
     static constexpr double FreshSeconds = 0.6;
+    /// How far the pointer may drift, in canvas units, and still be at rest: a mouse that the player moves toward what
+    /// they mean to click, with no button down, is the player at work.
+    static constexpr float StillPointer = 6;
 
     /// Runs `show`, which opens a view that the game offers by itself (an offer, a notice at start-up), at the first
     /// moment of rest in which `ready` holds, one at a time: the next waits for rest after it has closed. For
@@ -46,6 +49,8 @@ public:
     static bool InTown();
     /// Whether the view gave way to a press as it opened by itself and has not been shown since.
     static bool GaveWay(std::string_view viewName);
+    /// How much longer the view, which the game has just opened by itself, lets presses through; 0 for any other.
+    double FreshFor(const Ref<UIView>& view) const;
     /// Whether nothing has stirred for `RestSeconds`, as far as it has been watched: while something waits.
     bool AtRest();
 
@@ -110,6 +115,8 @@ private:
 
     /// Whether the player is doing something now, or something is going on that a view must not cover.
     bool Busy() const;
+    /// Whether the pointer has gone further than `StillPointer` since it was last seen moving.
+    bool PointerMoved();
     /// Whether the game is playing out something that the player did, which they watch: `AfterPlaySeconds` follow it.
     bool Playing();
     void HoldPressesOf(const Ref<UIView>& view) const;
@@ -129,6 +136,9 @@ private:
     bool _restNow = false;
     /// When the pointer last went down.
     double _pressedAt = -1;
+    /// Where the pointer was when last seen moving, or first seen.
+    Vec2 _pointerSeen{};
+    bool _pointerWatched = false;
     /// When the game last opened a view by itself, and until when a view that is pushed is one that it opened.
     double _offeredAt = -1;
     double _offeredUntil = -1;
@@ -138,6 +148,9 @@ private:
     Ref<UIView> _withdrawn;
     /// The last view that gave way, until it is shown again.
     Ref<UIView> _gaveWay;
+    /// The view that opened by itself last, and until when it lets presses through.
+    Ref<UIView> _freshView;
+    double _freshUntil = -1;
     /// What watches a view that opened by itself while it is fresh.
     Lifetime _fresh{this};
     ReactiveList<Ref<UIView>> _stack;

@@ -97,7 +97,8 @@ TEST_P(Toasts, KeepClearOfTheTasks) {
     ExpectClearOf(game, "ViewQuest", "tasks");
 }
 
-/// The answer to the task's diamonds button, which stood above it on the task's "x8" reward.
+/// The answer to the task's diamonds button, which stood above it on the task's "x8" reward, and then over the
+/// panel's bottom edge, on the purse under the button: where the window has room round the panel, it stands off it.
 TEST_P(Toasts, KeepClearOfATasksReward) {
     game.StartPastTutorial(3);
     game.Tap("questButton");
@@ -108,6 +109,16 @@ TEST_P(Toasts, KeepClearOfATasksReward) {
     game.Tap("buttonJewelConversionCoin");
     game.Wait(0.6f);
     ExpectClearOf(game, "ViewQuestInfoItem", "reward");
+    Ref<Node> toast;
+    for (const Ref<Node>& body : Targets::FindAll("toast"))
+        if (Targets::IsShown(*body)) toast = body;
+    ASSERT_TRUE(toast);
+    const Rect place = Targets::ScreenRect(*toast);
+    const Rect panel = Targets::ScreenRect(*Targets::Find("ViewQuestInfoItem/panel"));
+    const Rect window{{}, Canvas::ToWindow(Canvas::Size())};
+    const float room = std::max(window.max.y - panel.max.y, panel.min.y - window.min.y);
+    if (room > place.Size().y + 24)
+        EXPECT_EQ(HintPlacement::OverlapArea(panel, place), 0) << "the toast lies over the panel's edge";
 }
 
 /// A toast that answers a tap in the town does not follow the player onto the board, and the board's own toast stays.
@@ -154,7 +165,8 @@ TEST(ToastsOnTheWay, TwoToastsOnTheBoardLeaveTheCountersAndEachOtherInSight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Toasts, testing::Values(Size{360, 740}, Size{540, 960}, Size{1280, 720}),
+INSTANTIATE_TEST_SUITE_P(Sizes, Toasts,
+                         testing::Values(Size{360, 740}, Size{540, 960}, Size{1280, 720}, Size{800, 1261}),
                          [](const auto& size) { return Format("{0}x{1}", size.param.width, size.param.height); });
 
 /// A window and the language that the player speaks.
