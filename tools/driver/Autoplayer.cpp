@@ -27,6 +27,7 @@
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/QuestOrderController.h"
+#include "game/quests/QuestProgress.h"
 #include "game/ui/ScreenController.h"
 #include "game/ui/UIViewController.h"
 
@@ -242,12 +243,12 @@ bool Autoplayer::DeliverOrder() {
                    return quest.Contains(need.item) && !quest.Lacks(Currencies::Coin);
                });
     };
-    for (const int id : User().QuestOrder->Opened.Items()) {
-        if (!QuestOrderController::Instance->IsQuestOrderComplete(id)) continue;
-        if (!std::ranges::all_of(QuestOrderData::GetNeedItem(id), isSpare)) continue;
+    // One item readies one order: of the orders that ask for it, only the card ahead offers Give, as the cards show.
+    for (const auto& row : QuestOrderController::Instance->GetQuestOrders()) {
+        if (!row->IsComplete()) continue;
+        if (!std::ranges::all_of(QuestOrderData::GetNeedItem(row->Id), isSpare)) continue;
         _game.Pass(1);
-        Tap(Format("order{0}/btnComplete", id), 1);
-        return true;
+        return Tap(Format("order{0}/btnComplete", row->Id), 1);
     }
     return false;
 }
