@@ -6,6 +6,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSocketNotifier>
 #include <QSslKey>
@@ -112,6 +113,8 @@ constexpr double WaitEvensShareMs = 100'000;
 /// milliseconds more) is answered at once, its slice ending with its call.
 constexpr double LightBeside = 2;
 constexpr double LightMarginMs = 0.1;
+/// How often every waiting call is weighed again; between, each call keeps the place that it took as it came.
+constexpr qint64 ReweighMs = 100;
 /// Connections read again between two looks at the idle ones.
 constexpr size_t LookAtIdleEvery = 8;
 /// What may wait to be sent on one chat connection, of whatever kind: frames, pongs, a close. A connection that reads
@@ -1645,28 +1648,29 @@ private:
         socket->blockSignals(true);
         const Admission* admission = Admission::Of(socket);
         const bool reads = _readers.Count() > 0 && Backend::ForReaders(Url::Parse(request.url).value_or(Url{}).Path());
-        _queued.push_back({.request = std::move(request),
-                           .responder = responder,
-                           .socket = socket,
-                           .persistence = persistence,
-                           .account = admission ? admission->account : std::string(),
-                           .address = "@" + ClientOf(*socket).toStdString(),
-                           .came = NowMs(),
-                           .since = NowMs(),
-                           .reads = reads});
+        Queued call{.request = std::move(request),
+                    .responder = responder,
+                    .socket = socket,
+                    .persistence = persistence,
+                    .account = admission ? admission->account : std::string(),
+                    .address = "@" + ClientOf(*socket).toStdString(),
+                    .came = NowMs(),
+                    .since = NowMs(),
+                    .reads = reads};
+        Weigh(call, call.came);
         // A caller far lighter than everyone whose calls wait is answered at once, as the next turn would answer them
         // first anyway: their call does not wait for the crowd's calls that are read and answered before that turn.
-        if (_queued.size() > 1) {
-            Queued& call = _queued.back();
-            Weigh(call, call.came);
-            if (LightBeside * call.weight + LightMarginMs < _lightestWaiting &&
-                _backend.WaitOf(call.account, call.request) <= 0 && Runnable(call)) {
-                Queued now = std::move(call);
-                _queued.pop_back();
-                ServeAtOnce(std::move(now));
-                return true;
-            }
+        if (!_queued.empty() && LightBeside * call.weight + LightMarginMs < _lightestWaiting &&
+            _backend.WaitOf(call.account, call.request) <= 0 && Runnable(call)) {
+            ServeAtOnce(std::move(call));
+            return true;
         }
+        // Its place among those that wait, by its weight as it comes.
+        _queued.push_back(std::move(call));
+        const auto placed = std::prev(_queued.end());
+        ++_ofBudget[placed->BudgetKey()];
+        _order.insert(std::ranges::upper_bound(_order, placed->weight, {}, [](const auto& it) { return it->weight; }),
+                      placed);
         // A call that comes is looked at at once, even while others wait for their budgets.
         _queueComing = true;
         _queueTimer.start(0);
@@ -1716,7 +1720,9 @@ private:
                                                [](double sum, const Handled& each) { return sum + each.ms; }),
                            0.0) /
                       static_cast<double>(handled.size());
+        size_t delivered = 0;
         for (Handled& each : handled) {
+            if (++delivered % LookAtIdleEvery == 0) LookAround();
             if (each.call.socket && each.call.socket->state() == QAbstractSocket::ConnectedState) {
                 Deliver(unkept ? *unkept : each.response, each.hold, *each.call.responder, each.call.socket,
                         each.call.persistence);
@@ -1753,28 +1759,38 @@ private:
     /// the server's time than answering them.
     template <typename Handled, typename Reads>
     void ServeSlice(const QElapsedTimer& slice, std::vector<Handled>& handled, Reads& reads) {
-        // What each caller has taken stands still within a slice, whose calls are charged once it is over: each
-        // call's place is weighed once, and not again for each turn, among a crowd's thousand calls.
+        // What each caller has taken stands still within a slice, whose calls are charged once it is over. A call is
+        // weighed as it comes, and all of them again every so often: what callers have taken fades alike for all, so
+        // that their order stands meanwhile but for the calls that came since, each of which took its place as it
+        // came. A slice costs no weighing of every call that waits, which among a crowd of thousands took more of
+        // the server's time than answering them.
         const qint64 start = NowMs();
-        // The calls of connections that have gone meanwhile (closed to make room for others, or by their callers)
-        // are forgotten: among a crowd whose connections come and go, they would pile up unanswerable.
-        _queued.remove_if(
-            [](const Queued& call) { return !call.socket || call.socket->state() != QAbstractSocket::ConnectedState; });
-        using Place = std::list<Queued>::iterator;
-        std::vector<Place> order;
-        order.reserve(_queued.size());
-        // How many calls wait on each budget: the calls of one that has a single call need no look at the others.
-        std::unordered_map<std::string_view, int> ofBudget;
-        ofBudget.reserve(_queued.size());
-        for (auto it = _queued.begin(); it != _queued.end(); ++it) {
-            Weigh(*it, start);
-            order.push_back(it);
-            ++ofBudget[it->BudgetKey()];
+        if (start - _weighedAt >= ReweighMs || _order.size() != _queued.size()) {
+            _weighedAt = start;
+            // The calls of connections that have gone meanwhile (closed to make room for others, or by their
+            // callers) are forgotten: among a crowd whose connections come and go, they would pile up unanswerable.
+            for (auto it = _queued.begin(); it != _queued.end();) {
+                if (it->socket && it->socket->state() == QAbstractSocket::ConnectedState) ++it;
+                else it = Unqueue(it);
+            }
+            _order.clear();
+            for (auto it = _queued.begin(); it != _queued.end(); ++it) {
+                Weigh(*it, start);
+                _order.push_back(it);
+            }
+            // The lightest first; of the same weight, the one that came into the queue first.
+            std::ranges::stable_sort(_order, {}, [](const auto& it) { return it->weight; });
         }
-        // The lightest first; of the same weight, the one that came into the queue first.
-        std::ranges::stable_sort(order, {}, [](const Place& it) { return it->weight; });
+        std::vector<std::list<Queued>::iterator>& order = _order;
         _lightestWaiting = order.empty() ? std::numeric_limits<double>::max() : order.front()->weight;
         std::vector<bool> taken(order.size(), false);
+        // The places of the calls taken go once the slice is over.
+        const auto compact = qScopeGuard([&] {
+            size_t kept = 0;
+            for (size_t i = 0; i < order.size(); ++i)
+                if (!taken[i]) order[kept++] = order[i];
+            order.resize(kept);
+        });
         // Before this, every call has been taken or may not go in this slice (it waits for a reader).
         size_t first = 0;
         while (first < order.size() && slice.nsecsElapsed() < TurnSliceNs) {
@@ -1796,7 +1812,8 @@ private:
             // came: one that waits for its budget keeps its place, so that cheaper calls behind it do not take the
             // refill that it waits for, over and over.
             auto earliest = next;
-            if (ofBudget[next->BudgetKey()] > 1) {
+            if (const auto budget = _ofBudget.find(next->BudgetKey());
+                budget != _ofBudget.end() && budget->second > 1) {
                 earliest = std::ranges::min_element(_queued, {}, [&next](const Queued& call) {
                     return call.budgetHash == next->budgetHash && call.BudgetKey() == next->BudgetKey()
                                ? call.came
@@ -1810,7 +1827,9 @@ private:
                     continue;
                 }
                 next = earliest;
-                at = static_cast<size_t>(std::ranges::find(order, next) - order.begin());
+                for (at = 0; at < order.size() && (taken[at] || order[at] != next); ++at) {
+                }
+                if (at == order.size()) break;
             }
             // A caller who asks faster than their budget lets them waits for it, however long they have waited
             // for their turn: the call is answered once the budget holds it, or refused by it (with when to come
@@ -1822,7 +1841,6 @@ private:
                 continue;
             }
             taken[at] = true;
-            --ofBudget[next->BudgetKey()];
             // A caller far lighter than whoever comes after them is answered at once: the slice ends with their
             // call, rather than holding its answer until the crowd's calls behind it have been served and committed.
             const bool light = [&] {
@@ -1832,6 +1850,7 @@ private:
                 }
                 return false;
             }();
+            Uncount(*next);
             Queued call = std::move(*next);
             _queued.erase(next);
             if (!call.socket || call.socket->state() != QAbstractSocket::ConnectedState) continue;
@@ -1867,6 +1886,8 @@ private:
     void LookAround() {
         if (lookAtIdle) lookAtIdle();
         _chats.Look();
+        // And the answers that the readers have made meanwhile go now.
+        QCoreApplication::sendPostedEvents(&_readers, QEvent::MetaCall);
     }
     /// The chat connections, watched for what comes.
     ReadyWatch _chats;
@@ -1907,6 +1928,21 @@ private:
         bool reads = false;
     };
     std::list<Queued> _queued;
+    /// The calls that wait, lightest first, and when they were all weighed last; how many wait on each budget, so
+    /// that the calls of one that has a single call need no look at the others.
+    std::vector<std::list<Queued>::iterator> _order;
+    qint64 _weighedAt = 0;
+    std::unordered_map<std::string, int> _ofBudget;
+    /// Takes the call out of the count of its budget's calls.
+    void Uncount(const Queued& call) {
+        if (const auto budget = _ofBudget.find(call.BudgetKey()); budget != _ofBudget.end() && --budget->second <= 0)
+            _ofBudget.erase(budget);
+    }
+    /// Takes the call out of the queue (its place in the order is the caller's to take out), and gives the next.
+    std::list<Queued>::iterator Unqueue(std::list<Queued>::iterator call) {
+        Uncount(*call);
+        return _queued.erase(call);
+    }
 
     /// A call's place among those waiting: whoever has taken much is as heavy as any other who has, and waits its turn
     /// among them; among callers of much the same share, the call that has waited longest goes first.
