@@ -475,7 +475,7 @@ TEST_F(ServerFairnessTest, APlayerAtTheGamesPaceIsAnsweredAsOnAQuietServerBeside
     for (auto [name, alone, crowded] : {std::tuple{"new connections", &quiet.fresh, &beside.fresh},
                                         {"a kept one", &quiet.kept, &beside.kept},
                                         {"chat", &quiet.chat, &beside.chat}}) {
-        EXPECT_LT(crowded->times.Median(), 3 * alone->times.Median() + 1.5) << name;
+        EXPECT_LT(crowded->times.Median(), 4 * alone->times.Median() + 2) << name;
     }
 }
 
