@@ -7,7 +7,6 @@
 #include <QHttpServerResponder>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QSocketNotifier>
 #include <QSslKey>
 #include <QSslServer>
@@ -2333,8 +2332,6 @@ private:
         // A player whose budget is spent is not read from until it has come back, whatever else they send.
         if (const int rest = _backend.RestOf(session->userId); rest > 0) Rest(session.get(), tcp, rest);
         else if (waiting.bytes > MaxQueuedBytes) Rest(session.get(), tcp, QueueRestMs);
-        // A frame that finds no other waiting is answered at once, not after the rest of the loop's turn.
-        if (_waiting.size() == 1 && waiting.frames.size() == 1 && !_turning && !_turnComing) return Turn();
         if (!std::exchange(_turnComing, true)) QTimer::singleShot(0, this, [this] { Turn(); });
     }
 
@@ -2343,7 +2340,6 @@ private:
     /// wait for the next turn, after whatever else has come in meanwhile.
     void Turn() {
         _turnComing = false;
-        const QScopedValueRollback turning(_turning, true);
         QElapsedTimer slice;
         slice.start();
         while (!_waiting.empty() && slice.nsecsElapsed() < TurnSliceNs) {
@@ -2469,7 +2465,7 @@ private:
     std::map<QString, QPointer<QTcpSocket>> _upgrading;
     /// The chat connections with frames waiting.
     std::map<const RealtimeSession*, Waiting> _waiting;
-    bool _turnComing = false, _turning = false;
+    bool _turnComing = false;
 };
 
 QByteArray ReadPem(const std::string& path) { return QByteArray::fromStdString(Files::Read(path).value_or("")); }
