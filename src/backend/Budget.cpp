@@ -42,9 +42,10 @@ Budgets::Bucket& Budgets::Refilled(const std::string& userId) {
     };
     // A full bucket is the same as none, so that only the players who called lately are kept.
     constexpr size_t PruneAbove = 4096;
-    if (_buckets.size() > PruneAbove) {
+    if (_buckets.size() > _pruneAbove) {
         for (auto it = _buckets.begin(); it != _buckets.end();)
             it = refill(it->second) ? _buckets.erase(it) : std::next(it);
+        _pruneAbove = std::max(PruneAbove, 2 * _buckets.size());
     }
     const auto [found, added] = _buckets.try_emplace(userId, Bucket{_limit.burst, now});
     if (!added) refill(found->second);
@@ -62,9 +63,10 @@ void Shares::Add(const std::string& key, double cost) {
     // What has faded to next to nothing is forgotten, so that only the callers of late are kept.
     constexpr size_t PruneAbove = 4096;
     constexpr double Forgotten = 1e-3;
-    if (_shares.size() > PruneAbove) {
+    if (_shares.size() > _pruneAbove) {
         for (auto it = _shares.begin(); it != _shares.end();)
             it = Faded(it->second, now) < Forgotten ? _shares.erase(it) : std::next(it);
+        _pruneAbove = std::max(PruneAbove, 2 * _shares.size());
     }
     const auto [found, added] = _shares.try_emplace(key, Share{0, now});
     found->second.taken = Faded(found->second, now) + cost;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <chrono>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 namespace orvale::backend {
 
@@ -39,7 +39,10 @@ private:
     Bucket& Refilled(const std::string& userId);
 
     CallLimit _limit;
-    std::map<std::string, Bucket, std::less<>> _buckets;
+    std::unordered_map<std::string, Bucket> _buckets;
+    /// The buckets beyond which the full ones are forgotten at the next call: twice as many as were left the last
+    /// time, so that a crowd of players who all called lately is not walked over at every call.
+    size_t _pruneAbove = 4096;
 };
 
 /// What each caller (a player, an address) has lately taken of the server's time, fading by half each `halfLifeMs`:
@@ -60,7 +63,9 @@ private:
     double Faded(Share& share, std::chrono::steady_clock::time_point now) const;
 
     double _halfLifeMs;
-    std::map<std::string, Share, std::less<>> _shares;
+    std::unordered_map<std::string, Share> _shares;
+    /// The callers beyond which those whose share has faded are forgotten at the next charge, as for the buckets.
+    size_t _pruneAbove = 4096;
 };
 
 }  // namespace orvale::backend

@@ -6,6 +6,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QSslKey>
 #include <QSslServer>
@@ -51,9 +52,8 @@ namespace {
 /// who sends the largest heads without pause costs the server little more than one who sends the game's.
 constexpr qint64 HeaderAllowance = 4 << 10;
 constexpr qsizetype MaxHeadLines = 32;
-/// How long a connection may stay silent once it has been answered; and how long the head of a request may take,
-/// from the connection's start or from the first byte of a later request.
-constexpr int IdleTimeoutMs = 60'000;
+/// How long the head of a request may take, from the connection's start or from the first byte of a later request.
+/// How long a kept connection may stay silent once it has been answered is the listener's option.
 constexpr int FirstRequestMs = 5'000;
 /// A body may take this long, and a second more for each of these bytes that have come of it: an honest upload,
 /// however slow its line, keeps going, and one that stalls or falls below that pace is ended.
@@ -108,6 +108,14 @@ constexpr double SharesHalfLifeMs = 1'000;
 /// of much the same share, the oldest call first.
 constexpr double HeavyShareMs = 50;
 constexpr double WaitEvensShareMs = 100'000;
+/// A caller whose share is below the next waiting caller's by this much (that many times over, and this many
+/// milliseconds more) is answered at once, its slice ending with its call.
+constexpr double LightBeside = 2;
+constexpr double LightMarginMs = 0.1;
+/// How often every waiting call is weighed again; between, each call keeps the place that it took as it came.
+constexpr qint64 ReweighMs = 100;
+/// Connections read again between two looks at the idle ones.
+constexpr size_t LookAtIdleEvery = 8;
 /// What may wait to be sent on one chat connection, of whatever kind: frames, pongs, a close. A connection that reads
 /// too slowly for it is ended, so that a player who never reads holds no more than this on each of their few
 /// connections.
@@ -187,12 +195,65 @@ public:
     }
     void Park(Admission& admission);
     void Unpark(Admission& admission);
+    /// Reads at once what has come on the parked connections.
+    void Woken();
 
 private:
-    void Woken();
     int _epoll = -1;
     std::unique_ptr<QSocketNotifier> _notifier;
     std::unordered_map<int, Admission*> _parked;
+};
+
+/// Reads at once what comes on the sockets that it watches, when asked to look, rather than at the loop's next turn:
+/// the loop's turn under a crowd is its reading and answering of the crowd's calls, and what comes after the loop
+/// has looked waits for all of it. Each socket is told once for each time something comes on it.
+class ReadyWatch {
+public:
+    ReadyWatch() = default;
+    ReadyWatch(const ReadyWatch&) = delete;
+    ReadyWatch& operator=(const ReadyWatch&) = delete;
+    ~ReadyWatch() {
+        if (_epoll >= 0) close(_epoll);
+    }
+
+    void Add(QTcpSocket& socket) {
+        const auto fd = static_cast<int>(socket.socketDescriptor());
+        QSocketNotifier* reads = nullptr;
+        for (QSocketNotifier* notifier : socket.findChildren<QSocketNotifier*>())
+            if (notifier->type() == QSocketNotifier::Read) reads = notifier;
+        if (fd < 0 || !reads) return;
+        if (_epoll < 0 && (_epoll = epoll_create1(EPOLL_CLOEXEC)) < 0) return;
+        epoll_event event{};
+        event.events = EPOLLIN | EPOLLET;
+        event.data.fd = fd;
+        // A closed socket's descriptor leaves the watch by itself; one that is open again under the same number is
+        // watched anew.
+        if (epoll_ctl(_epoll, EPOLL_CTL_ADD, fd, &event) != 0 && epoll_ctl(_epoll, EPOLL_CTL_MOD, fd, &event) != 0)
+            return;
+        _watched[fd] = reads;
+    }
+
+    void Look() {
+        if (_epoll < 0) return;
+        std::array<epoll_event, 64> events{};
+        const int got = epoll_wait(_epoll, events.data(), static_cast<int>(events.size()), 0);
+        for (int i = 0; i < got; ++i) {
+            const auto found = _watched.find(events[static_cast<size_t>(i)].data.fd);
+            if (found == _watched.end()) continue;
+            const QPointer<QSocketNotifier> reads = found->second;
+            if (!reads) {
+                _watched.erase(found);
+                continue;
+            }
+            if (!reads->isEnabled()) continue;
+            QEvent event(QEvent::SockAct);
+            QCoreApplication::sendEvent(reads, &event);
+        }
+    }
+
+private:
+    int _epoll = -1;
+    std::unordered_map<int, QPointer<QSocketNotifier>> _watched;
 };
 
 /// The open connections, by the address they come from, and what the bodies that they are sending hold.
@@ -228,6 +289,8 @@ public:
 
     /// Called when a connection ends.
     std::function<void()> onFreed;
+    /// Reads at once what has come on the kept connections that were idle.
+    void LookAtIdle() { _idleWatch.Woken(); }
 
 private:
     struct Count {
@@ -361,6 +424,7 @@ void IdleWatch::Unpark(Admission& admission) {
 
 void IdleWatch::Woken() {
     std::array<epoll_event, 256> events{};
+    std::vector<QPointer<QSocketNotifier>> woken;
     for (int got; (got = epoll_wait(_epoll, events.data(), static_cast<int>(events.size()), 0)) > 0;) {
         for (int i = 0; i < got; ++i) {
             const auto found = _parked.find(events[static_cast<size_t>(i)].data.fd);
@@ -368,10 +432,18 @@ void IdleWatch::Woken() {
                 epoll_ctl(_epoll, EPOLL_CTL_DEL, events[static_cast<size_t>(i)].data.fd, nullptr);
                 continue;
             }
-            // Handed back: the loop tells the socket what has come at its next turn.
+            // Handed back to the loop.
+            woken.push_back(found->second->reads);
             Unpark(*found->second);
         }
         if (got < static_cast<int>(events.size())) break;
+    }
+    // What came is read now, rather than at the loop's next turn: a connection that was idle is a player's who asks
+    // little, and under a crowd the rest of a turn of the loop is its reading and answering of the crowd's calls.
+    for (const QPointer<QSocketNotifier>& reads : woken) {
+        if (!reads || !reads->isEnabled()) continue;
+        QEvent event(QEvent::SockAct);
+        QCoreApplication::sendEvent(reads, &event);
     }
 }
 
@@ -639,7 +711,8 @@ public:
         if (socket->bytesAvailable() == 0) guard->EndIfDone();
     }
 
-    ConnectionGuard(QTcpSocket* socket, Gate gate) : QObject(socket), _socket(socket), _gate(std::move(gate)) {
+    ConnectionGuard(QTcpSocket* socket, Gate gate, int idleMs)
+        : QObject(socket), _socket(socket), _gate(std::move(gate)), _idleMs(idleMs) {
         // A client may end its side of the stream once it has sent its request, and still read the answer: the
         // socket would close at once, with the answer that waits for its turn unsent.
         for (QSocketNotifier* notifier : socket->findChildren<QSocketNotifier*>()) {
@@ -647,7 +720,7 @@ public:
         }
         if (_notifier && !qobject_cast<QSslSocket*>(socket)) _notifier->installEventFilter(this);
         _deadline.setSingleShot(true);
-        connect(&_deadline, &QTimer::timeout, socket, &QTcpSocket::disconnectFromHost);
+        connect(&_deadline, &QTimer::timeout, this, [this] { Expired(); });
         // No more than a head is taken in until it has been judged; the rest waits in the kernel.
         socket->setReadBufferSize(HeaderAllowance + 64);
         connect(socket, &QTcpSocket::bytesWritten, this, [this] { Answered(); });
@@ -826,6 +899,29 @@ private:
         else _deadline.start(static_cast<int>(std::min<qint64>(BodyGraceMs + body * 1000 / SlowestUpload, 600'000)));
     }
 
+    /// The connection's time has run out. A kept connection whose silence has lasted its time may yet have a request
+    /// waiting, unread, in the kernel: one that came while the server could not look (its process stopped and woken
+    /// again, its machine asleep), whose time runs out as the server wakes. That request came in time: it is read and
+    /// answered, its head given the time that any head has, rather than cut with the connection.
+    void Expired() {
+        if (!_headTimed && _head.isEmpty() && _remaining == 0 && !_refused && !_holding && Waiting()) {
+            _headTimed = true;
+            _deadline.start(FirstRequestMs);
+            // A parked connection is handed back to the loop, which reads it at its next turn.
+            if (Admission* admission = Admission::Of(_socket)) admission->Busy();
+            return;
+        }
+        _socket->disconnectFromHost();
+    }
+
+    /// Whether bytes wait to be read, in the socket or in the kernel.
+    bool Waiting() const {
+        if (_socket->bytesAvailable() > 0) return true;
+        const auto fd = static_cast<int>(_socket->socketDescriptor());
+        int waiting = 0;
+        return fd >= 0 && ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0;
+    }
+
     /// A body must keep its pace: the grace, and a second for each SlowestUpload bytes that have come so far.
     void KeepPace(const Admission* admission) {
         const qint64 allowed = BodyGraceMs + admission->received * 1000 / SlowestUpload;
@@ -836,7 +932,7 @@ private:
     void Done() {
         if (Admission* admission = Admission::Of(_socket)) admission->Release();
         _headTimed = false;
-        _deadline.start(IdleTimeoutMs);
+        _deadline.start(_idleMs);
     }
 
     void Answered() {
@@ -844,7 +940,7 @@ private:
         if (admission) admission->Settle();
         if (_remaining == 0 && _head.isEmpty() && !_refused) {
             _headTimed = false;
-            _deadline.start(IdleTimeoutMs);
+            _deadline.start(_idleMs);
             // Kept, with nothing to ask: the first to go when places run short.
             if (admission && _socket->bytesToWrite() == 0) admission->Idle();
         }
@@ -904,6 +1000,7 @@ private:
 
     QTcpSocket* _socket;
     Gate _gate;
+    const int _idleMs;
     QTimer _deadline;
     QByteArray _head;
     /// What the body of the request coming in still lacks.
@@ -1033,7 +1130,9 @@ public:
     virtual ~Doorway() = default;
     /// Listens on a socket that is bound and listening already, judging each request by its head through the gate.
     /// A connection from the trusted proxy, if one is named, counts by the client's address that its first line gives.
-    virtual void Open(int listening, Gate gate, const QHostAddress& trustedProxy) = 0;
+    virtual void Open(int listening, Gate gate, const QHostAddress& trustedProxy, int idleMs) = 0;
+    /// Reads at once what has come on the kept connections that were idle, as the loop would at its next turn.
+    virtual void LookAtIdle() = 0;
 };
 
 /// Takes in the connections that their address and the server's files leave room for, and turns the others away at
@@ -1051,8 +1150,9 @@ public:
     }
     ~Guarding() override { _doors->onFreed = nullptr; }
 
-    void Open(int listening, Gate gate, const QHostAddress& trustedProxy) override {
+    void Open(int listening, Gate gate, const QHostAddress& trustedProxy, int idleMs) override {
         _gate = std::move(gate);
+        _idleMs = idleMs;
         _trustedProxy = trustedProxy;
         if (!this->setSocketDescriptor(listening)) throw std::runtime_error("Cannot listen on the socket");
         // The server's own accepting stays off: it would try again at once, and for ever, when there are no files.
@@ -1062,6 +1162,25 @@ public:
         QObject::connect(_incoming, &QSocketNotifier::activated, this, [this] { AcceptAll(); });
     }
 
+    void LookAtIdle() override {
+        if (!_incoming) return;
+        _doors->LookAtIdle();
+        if (!_incoming->isEnabled()) return;
+        AcceptAll();
+        // What the connections just taken in have sent already is read now.
+        for (const QPointer<QTcpSocket>& socket : std::exchange(_fresh, {})) {
+            int waiting = 0;
+            const auto fd = socket ? static_cast<int>(socket->socketDescriptor()) : -1;
+            if (fd < 0 || ioctl(fd, FIONREAD, &waiting) != 0 || waiting <= 0) continue;
+            for (QSocketNotifier* notifier : socket->findChildren<QSocketNotifier*>()) {
+                if (notifier->type() != QSocketNotifier::Read || !notifier->isEnabled()) continue;
+                QEvent event(QEvent::SockAct);
+                QCoreApplication::sendEvent(notifier, &event);
+                break;
+            }
+        }
+    }
+
     QTcpSocket* nextPendingConnection() override {
         while (QTcpSocket* socket = Take()) {
             if (const auto named = _clients.extract(static_cast<int>(socket->socketDescriptor()));
@@ -1069,7 +1188,8 @@ public:
                 socket->setProperty(ClientProperty, named.mapped());
             if (_doors->Admits(ClientOf(*socket))) {
                 new Admission(socket, _doors);
-                new ConnectionGuard(socket, _gate);
+                new ConnectionGuard(socket, _gate, _idleMs);
+                if (_fresh.size() < MostFresh) _fresh.emplace_back(socket);
                 return socket;
             }
             TurnAway(socket);
@@ -1159,6 +1279,7 @@ private:
 
     std::shared_ptr<Doors> _doors = std::make_shared<Doors>();
     Gate _gate;
+    int _idleMs = 60'000;
     QHostAddress _trustedProxy;
     /// The clients that the trusted proxy named, by the connection, until the server takes the connection.
     std::map<int, QString> _clients;
@@ -1168,6 +1289,9 @@ private:
     }};
     int _listening = -1;
     QSocketNotifier* _incoming = nullptr;
+    /// The connections taken in since the last look, to be read at the next.
+    std::vector<QPointer<QTcpSocket>> _fresh;
+    static constexpr size_t MostFresh = 64;
     QTimer _again;
     bool _paused = false, _warned = false;
 };
@@ -1445,6 +1569,9 @@ private:
 
 class HttpServer final : public QAbstractHttpServer {
 public:
+    /// Takes in the connections that have come and reads what has come on those that were idle, at once.
+    std::function<void()> lookAtIdle;
+
     HttpServer(Backend& backend, bool countCalls, int readers)
         : _backend(backend), _readers(backend.FilePath(), readers) {
         _queueTimer.setSingleShot(true);
@@ -1520,15 +1647,29 @@ private:
         socket->blockSignals(true);
         const Admission* admission = Admission::Of(socket);
         const bool reads = _readers.Count() > 0 && Backend::ForReaders(Url::Parse(request.url).value_or(Url{}).Path());
-        _queued.push_back({.request = std::move(request),
-                           .responder = responder,
-                           .socket = socket,
-                           .persistence = persistence,
-                           .account = admission ? admission->account : std::string(),
-                           .address = "@" + ClientOf(*socket).toStdString(),
-                           .came = NowMs(),
-                           .since = NowMs(),
-                           .reads = reads});
+        Queued call{.request = std::move(request),
+                    .responder = responder,
+                    .socket = socket,
+                    .persistence = persistence,
+                    .account = admission ? admission->account : std::string(),
+                    .address = "@" + ClientOf(*socket).toStdString(),
+                    .came = NowMs(),
+                    .since = NowMs(),
+                    .reads = reads};
+        Weigh(call, call.came);
+        // A caller far lighter than everyone whose calls wait is answered at once, as the next turn would answer them
+        // first anyway: their call does not wait for the crowd's calls that are read and answered before that turn.
+        if (!_queued.empty() && LightBeside * call.weight + LightMarginMs < _lightestWaiting &&
+            _backend.WaitOf(call.account, call.request) <= 0 && Runnable(call)) {
+            ServeAtOnce(std::move(call));
+            return true;
+        }
+        // Its place among those that wait, by its weight as it comes.
+        _queued.push_back(std::move(call));
+        const auto placed = std::prev(_queued.end());
+        ++_ofBudget[placed->BudgetKey()];
+        _order.insert(std::ranges::upper_bound(_order, placed->weight, {}, [](const auto& it) { return it->weight; }),
+                      placed);
         // A call that comes is looked at at once, even while others wait for their budgets.
         _queueComing = true;
         _queueTimer.start(0);
@@ -1556,9 +1697,9 @@ private:
     /// after that commit: a crowd of saves or renewals makes one write to the disk a slice, where each made its own.
     void ServeQueued() {
         _queueComing = false;
+        LookAround();
         QElapsedTimer slice;
         slice.start();
-        qint64 soonest = std::numeric_limits<qint64>::max();
         struct Handled {
             Queued call;
             HttpResponse response;
@@ -1567,7 +1708,7 @@ private:
         };
         std::vector<Handled> handled;
         std::vector<Queued> reads;
-        const std::optional<HttpResponse> unkept = _backend.Group([&] { ServeSlice(slice, soonest, handled, reads); });
+        const std::optional<HttpResponse> unkept = _backend.Group([&] { ServeSlice(slice, handled, reads); });
         for (Queued& call : reads) Read(std::move(call));
         // The commit's time is the calls' that wrote, shared among those of the slice.
         const double commitMs =
@@ -1578,7 +1719,9 @@ private:
                                                [](double sum, const Handled& each) { return sum + each.ms; }),
                            0.0) /
                       static_cast<double>(handled.size());
+        size_t delivered = 0;
         for (Handled& each : handled) {
+            if (++delivered % LookAtIdleEvery == 0) LookAround();
             if (each.call.socket && each.call.socket->state() == QAbstractSocket::ConnectedState) {
                 Deliver(unkept ? *unkept : each.response, each.hold, *each.call.responder, each.call.socket,
                         each.call.persistence);
@@ -1598,7 +1741,7 @@ private:
             return _queueTimer.start(0);
         // Only calls that wait for their budgets, or for a reader: the next of them is looked at once it is due, or
         // once a reader is free.
-        soonest = std::numeric_limits<qint64>::max();
+        qint64 soonest = std::numeric_limits<qint64>::max();
         for (const Queued& call : _queued)
             if (call.readyAt > now) soonest = std::min(soonest, call.readyAt);
         if (soonest == std::numeric_limits<qint64>::max()) {
@@ -1609,47 +1752,83 @@ private:
     }
 
     /// The turns of one slice: each call's answer, made and kept for after the slice's commit.
+    ///
+    /// The calls are weighed and put in their order once, at the slice's start, and each turn takes the lightest that
+    /// may go: a turn costs no walk over every call that waits, which among a crowd's thousands of calls took more of
+    /// the server's time than answering them.
     template <typename Handled, typename Reads>
-    void ServeSlice(const QElapsedTimer& slice, qint64& soonest, std::vector<Handled>& handled, Reads& reads) {
-        // What each caller has taken stands still within a slice, whose calls are charged once it is over: each
-        // call's place is weighed once, and not again for each turn, among a crowd's thousand calls.
+    void ServeSlice(const QElapsedTimer& slice, std::vector<Handled>& handled, Reads& reads) {
+        // What each caller has taken stands still within a slice, whose calls are charged once it is over. A call is
+        // weighed as it comes, and all of them again every so often: what callers have taken fades alike for all, so
+        // that their order stands meanwhile but for the calls that came since, each of which took its place as it
+        // came. A slice costs no weighing of every call that waits, which among a crowd of thousands took more of
+        // the server's time than answering them.
         const qint64 start = NowMs();
-        // The calls of connections that have gone meanwhile (closed to make room for others, or by their callers)
-        // are forgotten: among a crowd whose connections come and go, they would pile up unanswerable.
-        _queued.remove_if(
-            [](const Queued& call) { return !call.socket || call.socket->state() != QAbstractSocket::ConnectedState; });
-        for (Queued& call : _queued) Weigh(call, start);
-        while (!_queued.empty() && slice.nsecsElapsed() < TurnSliceNs) {
-            const qint64 now = NowMs();
-            auto next = _queued.end();
-            double least = std::numeric_limits<double>::max();
-            soonest = std::numeric_limits<qint64>::max();
+        if (start - _weighedAt >= ReweighMs || _order.size() != _queued.size()) {
+            _weighedAt = start;
+            // The calls of connections that have gone meanwhile (closed to make room for others, or by their
+            // callers) are forgotten: among a crowd whose connections come and go, they would pile up unanswerable.
+            for (auto it = _queued.begin(); it != _queued.end();) {
+                if (it->socket && it->socket->state() == QAbstractSocket::ConnectedState) ++it;
+                else it = Unqueue(it);
+            }
+            _order.clear();
             for (auto it = _queued.begin(); it != _queued.end(); ++it) {
-                if (it->readyAt > now) {
-                    soonest = std::min(soonest, it->readyAt);
+                Weigh(*it, start);
+                _order.push_back(it);
+            }
+            // The lightest first; of the same weight, the one that came into the queue first.
+            std::ranges::stable_sort(_order, {}, [](const auto& it) { return it->weight; });
+        }
+        std::vector<std::list<Queued>::iterator>& order = _order;
+        _lightestWaiting = order.empty() ? std::numeric_limits<double>::max() : order.front()->weight;
+        std::vector<bool> taken(order.size(), false);
+        // The places of the calls taken go once the slice is over.
+        const auto compact = qScopeGuard([&] {
+            size_t kept = 0;
+            for (size_t i = 0; i < order.size(); ++i)
+                if (!taken[i]) order[kept++] = order[i];
+            order.resize(kept);
+        });
+        // Before this, every call has been taken or may not go in this slice (it waits for a reader).
+        size_t first = 0;
+        while (first < order.size() && slice.nsecsElapsed() < TurnSliceNs) {
+            const qint64 now = NowMs();
+            size_t at = first;
+            for (; at < order.size(); ++at) {
+                if (taken[at]) continue;
+                // A call that only reads waits for a reader, while the calls that write go on here.
+                if (!Runnable(*order[at], reads.size())) {
+                    if (at == first) ++first;
                     continue;
                 }
-                // A call that only reads waits for a reader, while the calls that write go on here.
-                if (!Runnable(*it)) continue;
-                if (it->weight < least) least = it->weight, next = it;
+                if (order[at]->readyAt <= now) break;
             }
-            if (next == _queued.end()) break;
+            if (at == order.size()) break;
+            if (at == first) ++first;
+            auto next = order[at];
             // The calls of one budget (a player's, or an address's without a session) take it in the order they
             // came: one that waits for its budget keeps its place, so that cheaper calls behind it do not take the
             // refill that it waits for, over and over.
-            const auto first = std::ranges::min_element(_queued, {}, [&next](const Queued& call) {
-                return call.budgetHash == next->budgetHash && call.BudgetKey() == next->BudgetKey()
-                           ? call.came
-                           : std::numeric_limits<qint64>::max();
-            });
-            if (first != next) {
-                if (first->readyAt > now) {
-                    next->readyAt = next->since = first->readyAt;
+            auto earliest = next;
+            if (const auto budget = _ofBudget.find(next->BudgetKey());
+                budget != _ofBudget.end() && budget->second > 1) {
+                earliest = std::ranges::min_element(_queued, {}, [&next](const Queued& call) {
+                    return call.budgetHash == next->budgetHash && call.BudgetKey() == next->BudgetKey()
+                               ? call.came
+                               : std::numeric_limits<qint64>::max();
+                });
+            }
+            if (earliest != next) {
+                if (earliest->readyAt > now) {
+                    next->readyAt = next->since = earliest->readyAt;
                     Weigh(*next, now);
-                    soonest = std::min(soonest, next->readyAt);
                     continue;
                 }
-                next = first;
+                next = earliest;
+                for (at = 0; at < order.size() && (taken[at] || order[at] != next); ++at) {
+                }
+                if (at == order.size()) break;
             }
             // A caller who asks faster than their budget lets them waits for it, however long they have waited
             // for their turn: the call is answered once the budget holds it, or refused by it (with when to come
@@ -1658,9 +1837,19 @@ private:
                 wait > 0 && now + wait - next->came <= LongestPacedMs) {
                 next->readyAt = next->since = now + wait;
                 Weigh(*next, now);
-                soonest = std::min(soonest, next->readyAt);
                 continue;
             }
+            taken[at] = true;
+            // A caller far lighter than whoever comes after them is answered at once: the slice ends with their
+            // call, rather than holding its answer until the crowd's calls behind it have been served and committed.
+            const bool light = [&] {
+                for (size_t after = first; after < order.size(); ++after) {
+                    if (!taken[after] && order[after] != next)
+                        return order[after]->weight > LightBeside * next->weight + LightMarginMs;
+                }
+                return false;
+            }();
+            Uncount(*next);
             Queued call = std::move(*next);
             _queued.erase(next);
             if (!call.socket || call.socket->state() != QAbstractSocket::ConnectedState) continue;
@@ -1673,6 +1862,7 @@ private:
                 // Read once the slice's writes are committed, so that a reader sees them; its connection is served
                 // again once its answer has gone.
                 reads.push_back(std::move(call));
+                if (light) break;
                 continue;
             } else {
                 QElapsedTimer took;
@@ -1680,6 +1870,7 @@ private:
                 auto [response, hold] = Handle(call.request, call.socket);
                 const double ms = static_cast<double>(took.nsecsElapsed()) / 1e6;
                 handled.push_back({std::move(call), std::move(response), hold, ms});
+                if (light) break;
                 continue;
             }
             // The connection's next request waits for the next turn, behind one of each other connection's.
@@ -1687,6 +1878,35 @@ private:
             NextCallsIn(0);
         }
     }
+
+    /// Reads at once what has come on the connections that were idle (kept ones, new ones, chat connections), between
+    /// turns of the crowd's calls: their callers, who ask little, are answered ahead, and a call of theirs that comes
+    /// meanwhile waits for no turn of the loop over the crowd's connections.
+    void LookAround() {
+        if (lookAtIdle) lookAtIdle();
+        _chats.Look();
+        // And the answers that the readers have made meanwhile go now.
+        QCoreApplication::sendPostedEvents(&_readers, QEvent::MetaCall);
+    }
+    /// The chat connections, watched for what comes.
+    ReadyWatch _chats;
+
+    /// Answers a call of a caller far lighter than those who wait, in a turn of its own.
+    template <typename Call>
+    void ServeAtOnce(Call call) {
+        if (call.reads) return Read(std::move(call));
+        QElapsedTimer took;
+        took.start();
+        std::pair<HttpResponse, int> answer;
+        const std::optional<HttpResponse> unkept = _backend.Group([&] { answer = Handle(call.request, call.socket); });
+        Deliver(unkept ? *unkept : answer.first, answer.second, *call.responder, call.socket, call.persistence);
+        const double weight = call.request.url.find("/session/") != std::string::npos ? Backend::SessionCost : 1;
+        Charge(call.account, call.address, weight * static_cast<double>(took.nsecsElapsed()) / 1e6);
+        _calls.push_back(call.socket);
+        NextCallsIn(0);
+    }
+    /// The weight of the lightest call that waited at the start of the last slice.
+    double _lightestWaiting = std::numeric_limits<double>::max();
 
     /// A call waiting for its turn.
     struct Queued {
@@ -1707,6 +1927,21 @@ private:
         bool reads = false;
     };
     std::list<Queued> _queued;
+    /// The calls that wait, lightest first, and when they were all weighed last; how many wait on each budget, so
+    /// that the calls of one that has a single call need no look at the others.
+    std::vector<std::list<Queued>::iterator> _order;
+    qint64 _weighedAt = 0;
+    std::unordered_map<std::string, int> _ofBudget;
+    /// Takes the call out of the count of its budget's calls.
+    void Uncount(const Queued& call) {
+        if (const auto budget = _ofBudget.find(call.BudgetKey()); budget != _ofBudget.end() && --budget->second <= 0)
+            _ofBudget.erase(budget);
+    }
+    /// Takes the call out of the queue (its place in the order is the caller's to take out), and gives the next.
+    std::list<Queued>::iterator Unqueue(std::list<Queued>::iterator call) {
+        Uncount(*call);
+        return _queued.erase(call);
+    }
 
     /// A call's place among those waiting: whoever has taken much is as heavy as any other who has, and waits its turn
     /// among them; among callers of much the same share, the call that has waited longest goes first.
@@ -1719,8 +1954,11 @@ private:
     /// What each player and address has lately taken of the server's time, in milliseconds.
     Shares _shares{SharesHalfLifeMs};
 
-    /// Whether the call can be answered now: one that only reads waits for a free reader.
-    bool Runnable(const Queued& call) { return !call.reads || _readers.Free() || _readers.Count() == 0; }
+    /// Whether the call can be answered now: one that only reads waits for a free reader. Of a slice's calls that
+    /// read, `handedOut` have been taken already, to be handed over at its end.
+    bool Runnable(const Queued& call, size_t handedOut = 0) {
+        return !call.reads || _readers.Count() == 0 || static_cast<size_t>(_readers.Room()) > handedOut;
+    }
 
     /// Answers a call that only reads on a reader: this thread checks and charges its caller, a reader reads, and
     /// this thread writes the answer. The caller's share is charged with both threads' time, as if it had all been
@@ -1792,8 +2030,12 @@ private:
         std::deque<QPointer<QTcpSocket>> turn;
         std::swap(turn, _calls);
         bool served = false;
+        size_t woken = 0;
         for (const QPointer<QTcpSocket>& tcp : turn) {
             if (!tcp) continue;
+            // A player who asks little waits for no crowd's turn: between every few connections read again, what
+            // has come on the idle ones is read too, and their callers, far lighter, are answered at once.
+            if (++woken % LookAtIdleEvery == 0) LookAround();
             if (tcp->state() == QAbstractSocket::ConnectedState &&
                 (tcp->bytesToWrite() > 0 || tcp->property(HeldAnswers).toInt() > 0)) {
                 _calls.push_back(tcp);
@@ -1904,6 +2146,8 @@ private:
         // An HTTP/1.0 client keeps the connection only when it hears that the server does.
         else if (persistence == Persistence::KeepAlive) responder.writeHeader("Connection", "keep-alive");
         responder.writeBody(QByteArray::fromStdString(response.body));
+        // Written to the kernel now, not at the loop's next turn, which under a crowd comes after its calls.
+        if (socket && socket->state() == QAbstractSocket::ConnectedState) socket->flush();
         if (socket) ConnectionGuard::Responded(socket);
         // What is still to be written goes first.
         if (persistence == Persistence::Close && socket && socket->state() == QAbstractSocket::ConnectedState)
@@ -1945,6 +2189,7 @@ private:
             });
             // What the handshake's answer still has to send is not the player's.
             traffic->own = tcp->bytesToWrite();
+            _chats.Add(*tcp);
             connect(tcp, &QTcpSocket::bytesWritten, socket, [traffic](qint64 bytes) { traffic->written += bytes; });
         }
         // A frame or message beyond the limit ends the connection at once, and what the sender still has on its way.
@@ -2164,6 +2409,8 @@ private:
         const QString text = QString::fromStdString(frame);
         traffic.own += WireSize(text.toUtf8().size());
         socket->sendTextMessage(text);
+        // Written to the kernel now, not at the loop's next turn, which under a crowd comes after its calls.
+        if (tcp) tcp->flush();
     }
 
     /// Ends the connection with a close frame, and for good if the other side does not answer it.
@@ -2256,11 +2503,14 @@ void Listen(Backend& backend, const ListenOptions& options,
         throw std::runtime_error("Cannot trust the proxy " + options.trustedProxy + ": no such address");
     dynamic_cast<Doorway&>(*socket).Open(
         ListenOn(address, options.port),
-        [&backend](const HttpRequest& head, size_t body) { return backend.Admit(head, body); }, trustedProxy);
+        [&backend](const HttpRequest& head, size_t body) { return backend.Admit(head, body); }, trustedProxy,
+        std::max(options.idleTimeoutMs, 100));
     onListening((secure ? "https://" : "http://") + options.address + ":" + std::to_string(socket->serverPort()));
 
     HttpServer server(backend, options.countCalls,
                       options.readers >= 0 ? options.readers : Readers::CountFor(std::thread::hardware_concurrency()));
+    Doorway& doorway = dynamic_cast<Doorway&>(*socket);
+    server.lookAtIdle = [&doorway] { doorway.LookAtIdle(); };
     server.bind(socket.release());
     // A ban that an operator writes from another process ends the banned player's connections here too.
     QTimer bans;

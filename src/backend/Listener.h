@@ -23,6 +23,8 @@ struct ListenOptions {
     /// The threads beside the main one that answer the calls that only read, each over a connection of its own; 0 or
     /// 1 answers every call on the main thread. Below 0: from the machine's cores (Readers::CountFor).
     int readers = -1;
+    /// How long a kept connection may stay silent between its requests.
+    int idleTimeoutMs = 60'000;
 };
 
 /// Serves the backend over HTTP until the process is ended, telling `onListening` its address first.

@@ -25,9 +25,9 @@ void Readers::Start() {
         _threads.emplace_back([this, reader = connection.get()] { Serve(*reader); });
 }
 
-bool Readers::Free() {
+int Readers::Room() {
     if (!_started) Start();
-    return _busy < Count();
+    return std::max(2 * Count() - _busy, 0);
 }
 
 Readers::~Readers() {

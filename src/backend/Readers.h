@@ -43,9 +43,11 @@ public:
 
     /// The readers there are, or will be once started; 0 once they could not start.
     int Count() const { return _count; }
-    /// Whether a reader would take work now, rather than have it wait for one. Starts them.
-    bool Free();
-    /// Runs the work on the next free reader; Free said there is one.
+    /// How much more work may be handed over now: as much as keeps each reader busy with one more waiting behind
+    /// it, so that work that comes later waits for its turn before it is handed over, not behind a pile of it here.
+    /// Starts them.
+    int Room();
+    /// Runs the work on the next free reader; Room said there is room for it.
     void Run(Work work, Done done);
 
 private:

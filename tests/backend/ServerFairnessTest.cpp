@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <tuple>
 
 #include "backend/Api.h"
 #include "backend/Bystander.h"
@@ -360,6 +361,123 @@ struct LightCrowd {
             if (member.fd >= 0) close(member.fd);
     }
 };
+
+/// A crowd of players, three to an address, each on a kept connection of its own calling as soon as its last call is
+/// answered: a small save, its friends, its metadata twice, in turn. From one thread, so that a crowd of any size
+/// costs the machine one core besides the server.
+struct FullCrowd {
+    std::map<std::string, long> statuses;
+    Latencies times;
+
+    void Run(int port, const std::vector<std::string>& tokens, const std::atomic<bool>& done) {
+        constexpr qint64 intervalMs = 0;
+        const std::string save =
+            Json::Object({{"data", Json::Object({{"save_player_data", std::string(100, 'x')}})}, {"level", 8}}).Dump();
+        const auto request = [&](const std::string& token, int turn) {
+            const auto [path, body] = turn % 4 == 0   ? std::pair{"/game/function/set_user_data", save}
+                                      : turn % 4 == 1 ? std::pair{"/game/friend/list", std::string("{}")}
+                                                      : std::pair{"/game/function/get_metadata", std::string("{}")};
+            return std::string("POST ") + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
+                   "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+        };
+        struct Member {
+            int fd = -1, turn = 0;
+            std::string answer;
+            bool asking = false;
+            qint64 next = 0, sent = 0;
+        };
+        std::vector<Member> members(tokens.size());
+        const auto from = [](size_t i) {
+            return "127.2." + std::to_string(i / 3 / 250) + "." + std::to_string(1 + i / 3 % 250);
+        };
+        QElapsedTimer clock;
+        clock.start();
+        while (!done) {
+            const qint64 now = clock.elapsed();
+            std::vector<pollfd> polled;
+            std::vector<size_t> whose;
+            for (size_t i = 0; i < members.size(); ++i) {
+                Member& member = members[i];
+                if (!member.asking && now >= member.next) {
+                    try {
+                        if (member.fd < 0) member.fd = Connect(port, 0, from(i).c_str());
+                    } catch (const std::runtime_error&) {
+                        ++statuses["no connection"];
+                        member.next = now + intervalMs;
+                        continue;
+                    }
+                    WriteAll(member.fd, request(tokens[i], member.turn++));
+                    member.asking = true, member.answer.clear(), member.sent = now;
+                    member.next = std::max(member.next + intervalMs, now);
+                }
+                if (member.asking)
+                    polled.push_back({.fd = member.fd, .events = POLLIN, .revents = 0}), whose.push_back(i);
+            }
+            if (poll(polled.data(), polled.size(), 5) <= 0) continue;
+            for (size_t p = 0; p < polled.size(); ++p) {
+                if (!polled[p].revents) continue;
+                Member& member = members[whose[p]];
+                char buffer[4096];
+                const ssize_t got = recv(member.fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                if (got <= 0) {
+                    ++statuses["closed"];
+                    close(std::exchange(member.fd, -1));
+                    member.asking = false;
+                    continue;
+                }
+                member.answer.append(buffer, static_cast<size_t>(got));
+                const size_t end = member.answer.find("\r\n\r\n");
+                const size_t length = member.answer.find("Content-Length: ");
+                if (end == std::string::npos || length == std::string::npos ||
+                    member.answer.size() < end + 4 + std::stoul(member.answer.substr(length + 16)))
+                    continue;
+                ++statuses[member.answer.substr(0, member.answer.find("\r\n"))];
+                times.Add(static_cast<double>(clock.elapsed() - member.sent));
+                member.asking = false;
+            }
+        }
+        for (Member& member : members)
+            if (member.fd >= 0) close(member.fd);
+    }
+};
+
+TEST_F(ServerFairnessTest, APlayerAtTheGamesPaceIsAnsweredAsOnAQuietServerBesideACrowdThatFillsIt) {
+    // The crowd's budgets let it ask as fast as it is answered, so that it fills the server on any machine.
+    Start(WithoutPaceLimits());
+    const SessionPtr bea = Player("bea");
+    const std::string guild = Guild(bea, {}, "Harbour Club");
+    const std::vector<SessionPtr> crowd = Players("full", Setting("ORVALE_CROWD_PLAYERS", 600));
+    ASSERT_FALSE(HasFailure());
+    std::vector<std::string> tokens;
+    for (const SessionPtr& member : crowd) tokens.push_back(member->AuthToken);
+    Faded();
+    // The same player alone, then beside the crowd: a call on a new connection and one on a kept connection every
+    // half second, and a chat frame (a line every fifth), from an address of their own. That is a third of what
+    // each of the crowd's addresses asks, far within the budgets.
+    Bystander quiet(port, bea->AuthToken, guild, 500);
+    quiet.Run(4000);
+    quiet.Print("alone");
+    FullCrowd full;
+    std::atomic<bool> done = false;
+    std::thread crowding([&] { full.Run(port, tokens, done); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    Bystander beside(port, bea->AuthToken, guild, 500);
+    beside.Run(std::max(CrowdMs(), 8000));
+    done = true;
+    crowding.join();
+    beside.Print("beside the crowd");
+    for (const auto& [status, count] : full.statuses) std::printf("the crowd: %ld %s\n", count, status.c_str());
+    std::printf("the crowd: median %.0f ms, 95%% %.0f ms\n", full.times.Median(), full.times.Percentile(0.95));
+    beside.Expect();
+    // The crowd asks for all that the server answers: its calls wait their turn. The player's calls are answered as
+    // on the quiet server, give or take what one of the crowd's calls takes: they wait neither for the crowd's turns
+    // nor for the loop's reading and answering of the crowd's calls.
+    for (auto [name, alone, crowded] : {std::tuple{"new connections", &quiet.fresh, &beside.fresh},
+                                        {"a kept one", &quiet.kept, &beside.kept},
+                                        {"chat", &quiet.chat, &beside.chat}}) {
+        EXPECT_LT(crowded->times.Median(), 4 * alone->times.Median() + 2) << name;
+    }
+}
 
 TEST_F(ServerFairnessTest, ACrowdOfLightPlayersEachOnAnAddressOfItsOwnLeavesAnotherPlayerAnswered) {
     // 1,200 players each saving 10 KB every half second (2,400 calls a second) no longer fill the server, whose

@@ -236,5 +236,42 @@ TEST_F(ServerStallsTest, ASlowHonestUploadIsServed) {
     close(fd);
 }
 
+TEST_F(ServerStallsTest, AKeptConnectionsRequestThatCameWhileTheServerWasStoppedIsAnsweredThoughItsIdleTimeRanOut) {
+    // Kept connections may be silent for a second between requests here, rather than a minute.
+    Start(Json::Object({{"backendIdleSeconds", 1}}));
+    const SessionPtr ada = Player("ada");
+    ASSERT_FALSE(HasFailure());
+    const std::string metadata = Request("/game/function/get_metadata", ada->AuthToken, "{}");
+    // Eight kept connections, each answered once; then the server stops (its machine asleep) past their idle time.
+    // Six of them send a request while it is stopped, and two stay silent.
+    std::vector<int> kept;
+    for (int i = 0; i < 8; ++i) {
+        kept.push_back(Connect(port));
+        held.push_back(kept.back());
+        WriteAll(kept.back(), metadata);
+        ASSERT_TRUE(ReadAnswer(kept.back()).starts_with("HTTP/1.1 200"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(kill(server->Pid(), SIGSTOP), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (int i = 0; i < 6; ++i) WriteAll(kept[static_cast<size_t>(i)], metadata);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(kill(server->Pid(), SIGCONT), 0);
+    // What came in time is answered on its connection, and the connection stays; the silent ones go as before.
+    for (int i = 0; i < 8; ++i) {
+        const std::string answer = ReadAnswer(kept[static_cast<size_t>(i)]);
+        if (i < 6) {
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << "connection " << i << ": " << answer.substr(0, 80);
+            WriteAll(kept[static_cast<size_t>(i)], metadata);
+            EXPECT_TRUE(ReadAnswer(kept[static_cast<size_t>(i)]).starts_with("HTTP/1.1 200")) << "connection " << i;
+        } else {
+            // Closed by the server, not merely unanswered until the wait for it ran out.
+            pollfd watched{kept[static_cast<size_t>(i)], POLLRDHUP, 0};
+            EXPECT_EQ(answer, "") << "connection " << i;
+            EXPECT_EQ(poll(&watched, 1, 0), 1) << "connection " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvale::backend

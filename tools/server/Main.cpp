@@ -84,6 +84,7 @@ void Run(Options options) {
     options.listen.trustedProxy = Settings::GetString("backendTrustedProxy");
     // The calls that only read are answered on threads of their own, each over its own connection to the file.
     options.listen.readers = Settings::Get("backendReaders").IntOr(-1);
+    options.listen.idleTimeoutMs = static_cast<int>(Settings::Get("backendIdleSeconds").DoubleOr(60) * 1000);
     // Players share this server: each has a budget of calls and frames.
     config.calls = {.burst = Settings::Get("backendCallBurst").DoubleOr(100),
                     .perSecond = Settings::Get("backendCallsPerSecond").DoubleOr(10)};
