@@ -10,6 +10,7 @@
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
 #include "game/quests/QuestLocal.h"
+#include "game/quests/views/QuestInfoPopups.h"
 #include "support/Testing.h"
 #include "support/Windows.h"
 
@@ -99,6 +100,32 @@ TEST(StackWayFind, PointsNowhereWhileTheBoardHoldsTheWay) {
 
     FindTheRoofTask(game);
     EXPECT_FALSE(game.Shown("stackButton/hand")) << "a bucket lies on the board";
+}
+
+TEST(StackWayFind, CountsTheNeedsOwnChainAndTheChainsItComesFrom) {
+    const Driver game;
+    const struct {
+        const char* what;
+        std::vector<ItemType> stack, board;
+        bool waits;
+    } cases[] = {
+        {"a bucket waits", {huayuan_gongjuxiang_04, Bucket}, {}, true},
+        {"the dustpan itself waits", {dasao_gongju_04}, {}, true},
+        {"a lesser dustpan waits", {dasao_gongju_01}, {huayuan_gongjuxiang_04}, true},
+        {"only an unrelated toolbox waits", {huayuan_gongjuxiang_04}, {}, false},
+        {"a bucket also lies on the board", {Bucket}, {dasao_gongjuxiang_01}, false},
+        {"a dustpan lies on the board", {Bucket}, {dasao_gongju_02}, false},
+        {"nothing waits", {}, {dasao_gongjuxiang_01}, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        MergeBoardLocal board;
+        for (const ItemType type : test.stack) board.InsertStack(MergeItemLocalFactory::CreateDefault(type));
+        int column = 0;
+        for (const ItemType type : test.board)
+            board.BoardItems(column++, 0) = MergeItemLocalFactory::CreateDefault(type);
+        EXPECT_EQ(WayWaitsInStack(board, dasao_gongju_04), test.waits);
+    }
 }
 
 ORVALE_IN_WINDOWS(StackWay, Window{540, 960, "English"}, Window{480, 854, "Spanish"});
