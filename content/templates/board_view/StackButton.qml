@@ -12,6 +12,7 @@ Button {
     Card { anchors.fill: parent; tone: "gold" }
     Sprite { id: imageItem; anchors.fill: parent; anchors.margins: 12 }
     RedDot { id: count; x: parent.width - 42; y: -14; width: 58 }
+    BobbingHand { id: hand; x: parent.width / 2; y: parent.height * 0.3; active: false }
 
     readonly property var textStackCount: count.label
 }

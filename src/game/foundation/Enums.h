@@ -83,7 +83,8 @@ ORVALE_ENUM(BookTagType,
 
 /// Targets of the tutorial's pointing hand.
 ORVALE_ENUM(GuideHandType,
-    Shop_ExpandBoard = 0, MainPlate_InventroyButton = 1, StorePopup_BuyExpandButton = 2);
+    Shop_ExpandBoard = 0, MainPlate_InventroyButton = 1, StorePopup_BuyExpandButton = 2,
+    MainPlate_StackButton = 3);
 
 /// How a warehouse slot is bought.
 ORVALE_ENUM(InventoryBuyType,

@@ -1,12 +1,15 @@
 #include "engine/anim/Tweens.h"
+#include "engine/core/MessageBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/board/BoardMessages.h"
 #include "game/board/ItemStackController.h"
 #include "game/board/MergeBoardContent.h"
 #include "game/board/MergeBoardController.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/data/AtlasConfig.h"
+#include "game/tutorial/views/GuideHandAnimation.h"
 
 namespace orvale {
 
@@ -19,13 +22,23 @@ public:
             SetActive(next && boards.Board());
             if (ActiveSelf()) Show(next->ItemType, boards.Board()->Data()->Stack.Count());
         });
+        // A task's Find points here when what it needs waits in the stack.
+        MessageBus::Receive<GuideHand>().Subscribe(this, [this](const GuideHand& hand) {
+            if (hand.TargetType != GuideHandType::MainPlate_StackButton) return;
+            _hand->SetActive(false);
+            _hand->SetAnimation(hand.AnimationType);
+            _hand->SetActive(hand.ShowValue);
+        });
     }
 
 private:
     void Bind(Refs& refs) override {
         refs("imageItem", _imageItem);
         refs("textStackCount", _textStackCount);
+        refs("hand", _hand);
     }
+
+    void OnDisable() override { _hand->SetActive(false); }
 
     void Show(ItemType next, int count) {
         _imageItem->SetSprite(AtlasConfig::GetItemIcon(next));
@@ -38,6 +51,7 @@ private:
 
     Ref<Sprite> _imageItem;
     Ref<Label> _textStackCount;
+    Ref<GuideHandAnimation> _hand;
 };
 
 ORVALE_COMPONENT(StackButton)

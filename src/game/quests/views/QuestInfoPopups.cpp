@@ -3,11 +3,16 @@
 #include "engine/base/Design.h"
 #include "engine/core/MessageBus.h"
 #include "game/analytics/AnalyticsController.h"
+#include "game/board/BoardMessages.h"
 #include "game/board/MergeBoardController.h"
+#include "game/board/design/DataItem.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
 #include "game/foundation/CollectionUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
+#include "game/inventory/ItemSources.h"
 #include "game/lobby_event/LobbyEventController.h"
 #include "game/local_event/EventDataLocal.h"
 #include "game/local_event/LocalEventDesign.h"
@@ -57,6 +62,22 @@ void CountLobbyClick(LobbyHUDButtonCategory category) {
 
 ORVALE_COMPONENT(QuestInfoItemPopup)
 ORVALE_COMPONENT(QuestInfoLevelPopup)
+
+std::vector<ItemCategory> ChainsToward(ItemType need) {
+    std::vector<ItemCategory> chains{DataItem::GetCategory(need)};
+    for (const ItemType source : ItemSources::Find(chains.front()))
+        if (!AppCommonUtils::Contains(chains, DataItem::GetCategory(source)))
+            chains.push_back(DataItem::GetCategory(source));
+    return chains;
+}
+
+bool WayWaitsInStack(const MergeBoardLocal& board, ItemType need) {
+    const std::vector<ItemCategory> chains = ChainsToward(need);
+    const auto leads = [&chains](const ItemLocalPtr& item) {
+        return item && AppCommonUtils::Contains(chains, DataItem::GetCategory(item->ItemType));
+    };
+    return std::ranges::any_of(board.Stack.Items(), leads) && std::ranges::none_of(board.BoardItems, leads);
+}
 
 void QuestInfoPopup::Bind(Refs& refs) {
     refs("textTitle", _textTitle);
@@ -170,6 +191,12 @@ void QuestInfoItemPopup::Awake() {
     OnClickSoundAsObservable(_buttonJewelConversionCoin).Subscribe(this, [this] { OnClickComplete(true); });
     Merge(OnClickSoundAsObservable(_buttonNotComplete), OnClickSoundAsObservable(_buttonNotComplete_Event))
         .Subscribe(this, [this] { OnClickNotComplete(); });
+    // The hand stays on the stack until what the need comes from is out.
+    MessageBus::Receive<ItemStackPop>().Subscribe(this, [this](const ItemStackPop& popped) {
+        if (!AppCommonUtils::Contains(_pointedChains, DataItem::GetCategory(popped.ItemType))) return;
+        _pointedChains.clear();
+        MessageBus::Publish(GuideHand{false, GuideHandType::MainPlate_StackButton});
+    });
     if (_buttonEventInfo) {
         // How the event that the quest concerns is played.
         OnClickSoundAsObservable(_buttonEventInfo).Subscribe(this, [this] {
@@ -274,8 +301,19 @@ void QuestInfoItemPopup::OnClickComplete(bool isJewelConversionCoin) {
 
 void QuestInfoItemPopup::OnClickNotComplete() {
     CountLobbyClick(LobbyHUDButtonCategory::Find);
-    ScreenController::Instance->Transition(ScreenState::MissionGame,
-                                           [] { MergeBoardController::Instance->Init(MergeBoardIdent::Main); });
+    // A need whose way waits in the reward stack is not to be found on the board: the hand shows the stack.
+    _pointedChains.clear();
+    const MergeBoardLocal& board = *_user->GetBoard(MergeBoardIdent::Main);
+    const auto* needs = _quest ? _quest->As<QuestProgressItem>() : nullptr;
+    for (const QuestItem& need : needs ? needs->Items : std::vector<QuestItem>{}) {
+        if (need.Type == ItemType::None || need.IsComplete() || !WayWaitsInStack(board, need.Type)) continue;
+        for (const ItemCategory chain : ChainsToward(need.Type))
+            if (!AppCommonUtils::Contains(_pointedChains, chain)) _pointedChains.push_back(chain);
+    }
+    ScreenController::Instance->Transition(ScreenState::MissionGame, [pointing = !_pointedChains.empty()] {
+        MergeBoardController::Instance->Init(MergeBoardIdent::Main);
+        MessageBus::Publish(GuideHand{pointing, GuideHandType::MainPlate_StackButton});
+    });
     if (IsShown()) Hide();
 }
 

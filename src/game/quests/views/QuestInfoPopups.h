@@ -1,14 +1,18 @@
 #pragma once
 
+#include "game/foundation/ItemType.h"
 #include "game/lobby_event/pass/views/LobbyEventMultipleViews.h"
 #include "game/quests/views/QuestRewardView.h"
 #include "game/quests/views/QuestRowViews.h"
 #include "game/ui/BasePopup.h"
 
+#include <vector>
+
 namespace orvale {
 
 class CustomQuestController;
 class QuestController;
+struct MergeBoardLocal;
 class UserData;
 
 /// Where the player completes a main or custom quest. It is shown with the quest's row, a QuestProgressPtr.
@@ -46,6 +50,13 @@ private:
 class TargetEventCellItemView;
 
 /// For a quest that asks for items or currencies.
+/// The chains that lead to a need: its own, then those of the items it comes from.
+std::vector<ItemCategory> ChainsToward(ItemType need);
+
+/// Whether the way to a need waits in the board's reward stack: an item of a chain that leads to it lies there,
+/// and none lies on the board.
+bool WayWaitsInStack(const MergeBoardLocal& board, ItemType need);
+
 class QuestInfoItemPopup final : public QuestInfoPopup, public ICanEarnEventPoint {
 public:
     /// The event points that completing the quest earns: 0 while no event takes quest points.
@@ -66,6 +77,8 @@ private:
     /// The local event that the quest opens or pays into, by its key; empty for none.
     std::string EventOfQuest() const;
 
+    /// The chains that the hand on the reward stack was shown for; empty while it is not shown.
+    std::vector<ItemCategory> _pointedChains;
     QuestScrollerRowCellItemItemInfoView::List _items;
     std::vector<Ref<TargetEventCellItemView>> _targetEventCellViews;
     Ref<Button> _buttonEventInfo;
