@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <tuple>
 
@@ -283,36 +284,26 @@ TEST_F(ServerFairnessTest, ACallThatAsksForTheEndIsAnsweredThoughItWaitsForItsTu
     EXPECT_EQ(statuses["ended its side, HTTP/1.1 200 OK"], 10);
 }
 
-/// A crowd of players, each on an address of its own and one kept connection, each sending a save of `kb` every
-/// half second, from one thread: more than the server answers, so that their calls wait their turn as long as any.
-struct LightCrowd {
+/// Players on kept connections of their own, from one thread, so that a crowd of any size costs the machine one core
+/// besides the server: each sends `request(i, turn)` from `firstAt(i)` ms on, once its last call is answered and at
+/// least `intervalMs` after its last, from the address `from(i)`, and counts the answers by their status line.
+struct Crowd {
     std::map<std::string, long> statuses;
     Latencies times;
 
-    void Run(int port, const std::vector<std::string>& tokens, size_t kb, const std::atomic<bool>& done) {
-        constexpr qint64 intervalMs = 500;
-        const std::string body =
-            Json::Object({{"data", Json::Object({{"save_player_data", std::string(kb << 10, 'x')}})}, {"level", 8}})
-                .Dump();
+    void Play(int port, size_t count, qint64 intervalMs, const std::function<qint64(size_t)>& firstAt,
+              const std::function<std::string(size_t)>& from, const std::function<std::string(size_t, int)>& request,
+              const std::atomic<bool>& done) {
         struct Member {
-            int fd = -1;
-            std::string request, answer;
+            int fd = -1, turn = 0;
+            std::string answer;
             bool asking = false;
             qint64 next = 0, sent = 0;
         };
-        std::vector<Member> members(tokens.size());
+        std::vector<Member> members(count);
+        for (size_t i = 0; i < count; ++i) members[i].next = firstAt(i);
         QElapsedTimer clock;
         clock.start();
-        for (size_t i = 0; i < members.size(); ++i) {
-            members[i].request =
-                "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: "
-                "Bearer " +
-                tokens[i] + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-            members[i].next = static_cast<qint64>(i) * intervalMs / static_cast<qint64>(members.size());
-        }
-        const auto from = [](size_t i) {
-            return "127.1." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250);
-        };
         while (!done) {
             const qint64 now = clock.elapsed();
             std::vector<pollfd> polled;
@@ -327,7 +318,7 @@ struct LightCrowd {
                         member.next = now + intervalMs;
                         continue;
                     }
-                    WriteAll(member.fd, member.request);
+                    WriteAll(member.fd, request(i, member.turn++));
                     member.asking = true, member.answer.clear(), member.sent = now;
                     member.next = std::max(member.next + intervalMs, now);
                 }
@@ -362,82 +353,43 @@ struct LightCrowd {
     }
 };
 
-/// A crowd of players, three to an address, each on a kept connection of its own calling as soon as its last call is
-/// answered: a small save, its friends, its metadata twice, in turn. From one thread, so that a crowd of any size
-/// costs the machine one core besides the server.
-struct FullCrowd {
-    std::map<std::string, long> statuses;
-    Latencies times;
+/// A crowd of players, each on an address of its own and one kept connection, each sending a save of `kb` every
+/// half second: more than the server answers, so that their calls wait their turn as long as any.
+struct LightCrowd : Crowd {
+    void Run(int port, const std::vector<std::string>& tokens, size_t kb, const std::atomic<bool>& done) {
+        constexpr qint64 intervalMs = 500;
+        const std::string body =
+            Json::Object({{"data", Json::Object({{"save_player_data", std::string(kb << 10, 'x')}})}, {"level", 8}})
+                .Dump();
+        const qint64 count = static_cast<qint64>(tokens.size());
+        Play(
+            port, tokens.size(), intervalMs, [&](size_t i) { return static_cast<qint64>(i) * intervalMs / count; },
+            [](size_t i) { return "127.1." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250); },
+            [&](size_t i, int) {
+                return "POST /game/function/set_user_data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                       tokens[i] + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+            },
+            done);
+    }
+};
 
+/// A crowd of players, three to an address, each on a kept connection of its own calling as soon as its last call is
+/// answered: a small save, its friends, its metadata twice, in turn.
+struct FullCrowd : Crowd {
     void Run(int port, const std::vector<std::string>& tokens, const std::atomic<bool>& done) {
-        constexpr qint64 intervalMs = 0;
         const std::string save =
             Json::Object({{"data", Json::Object({{"save_player_data", std::string(100, 'x')}})}, {"level", 8}}).Dump();
-        const auto request = [&](const std::string& token, int turn) {
-            const auto [path, body] = turn % 4 == 0   ? std::pair{"/game/function/set_user_data", save}
-                                      : turn % 4 == 1 ? std::pair{"/game/friend/list", std::string("{}")}
-                                                      : std::pair{"/game/function/get_metadata", std::string("{}")};
-            return std::string("POST ") + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + token +
-                   "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-        };
-        struct Member {
-            int fd = -1, turn = 0;
-            std::string answer;
-            bool asking = false;
-            qint64 next = 0, sent = 0;
-        };
-        std::vector<Member> members(tokens.size());
-        const auto from = [](size_t i) {
-            return "127.2." + std::to_string(i / 3 / 250) + "." + std::to_string(1 + i / 3 % 250);
-        };
-        QElapsedTimer clock;
-        clock.start();
-        while (!done) {
-            const qint64 now = clock.elapsed();
-            std::vector<pollfd> polled;
-            std::vector<size_t> whose;
-            for (size_t i = 0; i < members.size(); ++i) {
-                Member& member = members[i];
-                if (!member.asking && now >= member.next) {
-                    try {
-                        if (member.fd < 0) member.fd = Connect(port, 0, from(i).c_str());
-                    } catch (const std::runtime_error&) {
-                        ++statuses["no connection"];
-                        member.next = now + intervalMs;
-                        continue;
-                    }
-                    WriteAll(member.fd, request(tokens[i], member.turn++));
-                    member.asking = true, member.answer.clear(), member.sent = now;
-                    member.next = std::max(member.next + intervalMs, now);
-                }
-                if (member.asking)
-                    polled.push_back({.fd = member.fd, .events = POLLIN, .revents = 0}), whose.push_back(i);
-            }
-            if (poll(polled.data(), polled.size(), 5) <= 0) continue;
-            for (size_t p = 0; p < polled.size(); ++p) {
-                if (!polled[p].revents) continue;
-                Member& member = members[whose[p]];
-                char buffer[4096];
-                const ssize_t got = recv(member.fd, buffer, sizeof buffer, MSG_DONTWAIT);
-                if (got <= 0) {
-                    ++statuses["closed"];
-                    close(std::exchange(member.fd, -1));
-                    member.asking = false;
-                    continue;
-                }
-                member.answer.append(buffer, static_cast<size_t>(got));
-                const size_t end = member.answer.find("\r\n\r\n");
-                const size_t length = member.answer.find("Content-Length: ");
-                if (end == std::string::npos || length == std::string::npos ||
-                    member.answer.size() < end + 4 + std::stoul(member.answer.substr(length + 16)))
-                    continue;
-                ++statuses[member.answer.substr(0, member.answer.find("\r\n"))];
-                times.Add(static_cast<double>(clock.elapsed() - member.sent));
-                member.asking = false;
-            }
-        }
-        for (Member& member : members)
-            if (member.fd >= 0) close(member.fd);
+        Play(
+            port, tokens.size(), 0, [](size_t) { return qint64{0}; },
+            [](size_t i) { return "127.2." + std::to_string(i / 3 / 250) + "." + std::to_string(1 + i / 3 % 250); },
+            [&](size_t i, int turn) {
+                const auto [path, body] = turn % 4 == 0   ? std::pair{"/game/function/set_user_data", save}
+                                          : turn % 4 == 1 ? std::pair{"/game/friend/list", std::string("{}")}
+                                                          : std::pair{"/game/function/get_metadata", std::string("{}")};
+                return std::string("POST ") + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                       tokens[i] + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+            },
+            done);
     }
 };
 

@@ -66,6 +66,13 @@ struct OffersJourney : BoardJourney {
         game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
         game.Until("ViewStarterPack");
     }
+    /// The quest that brings the starter pack, just completed, and its build played out; the pack waits for rest.
+    void BuildTheStarterQuest() {
+        save = Saves::After(6);
+        game.StartOn(*save);
+        game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
+        game.Until([] { return !SceneGame::Instance->DoingQuest() && !AppearFacade::AnySettling(); }, "the build");
+    }
 };
 
 TEST_F(OffersJourney, TheStarterPackOffersItselfAfterItsQuestAndIsBoughtOnceForGood) {
@@ -350,11 +357,7 @@ TEST_F(OffersJourney, AnOfferWaitsUntilWhatThePlayerDidHasPlayedOut) {
          }},
         {"a level reached while the offer waits", ViewDB::StarterPack,
          [](OffersJourney& test) {
-             test.save = Saves::After(6);
-             test.game.StartOn(*test.save);
-             test.game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
-             test.game.Until([] { return !SceneGame::Instance->DoingQuest() && !AppearFacade::AnySettling(); },
-                             "the build");
+             test.BuildTheStarterQuest();
              test.game.Get<LevelController>().AddExp(1000);
              test.game.Tap("levelBar");
              test.game.Until("buttonLevelUp");
@@ -371,11 +374,7 @@ TEST_F(OffersJourney, AnOfferWaitsUntilWhatThePlayerDidHasPlayedOut) {
          }},
         {"a popup closed while the offer waits", ViewDB::StarterPack,
          [](OffersJourney& test) {
-             test.save = Saves::After(6);
-             test.game.StartOn(*test.save);
-             test.game.Get<QuestController>().CompleteQuest_Force(StarterQuest);
-             test.game.Until([] { return !SceneGame::Instance->DoingQuest() && !AppearFacade::AnySettling(); },
-                             "the build");
+             test.BuildTheStarterQuest();
              test.game.Tap("questButton");
              test.game.Wait(2);
              test.game.Back();

@@ -174,6 +174,20 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Toasts,
 constexpr const char* NamedItem = "ItemName_huayuan_shoutao_02";
 
 struct FullBoardToasts : testing::TestWithParam<Window> {
+    /// From level 4 the main board shows its last row, still to be bought; the offer of the bigger board has been
+    /// made, so that no popup comes over the board while the notices show.
+    void OpenTheBoardThatShowsItsLastRow() {
+        constexpr int Quests = 25, LevelThatShowsLastRow = 4;
+        LanguageChoice::Apply(GetParam().language);
+        const auto save = Saves::After(Quests);
+        save->Settings->SelectedLanguage = GetParam().language;
+        save->Level = LevelThatShowsLastRow;
+        save->Shop->IsFirstOpenExpandBoard = true;
+        game.StartOn(*save);
+        game.OpenBoard();
+        game.Wait(1);
+    }
+
     /// The toast on show lies on none of these, and stands wholly in the window. Where the board leaves no room
     /// (`overTheCustomers`), it may lie over the customers above their trays, not on what they ask for or their Give.
     void ExpectOffTheBoard(const std::string& what, bool overTheCustomers = false) {
@@ -277,16 +291,7 @@ TEST_P(FullBoardToasts, LieOffALaterBoardAndItsOrders) {
 /// the item that has just come out among them, and off its offer "Open this row", what the customers ask for, the
 /// panel and the buttons, in every window.
 TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
-    constexpr int Quests = 25, LevelThatShowsLastRow = 4;
-    LanguageChoice::Apply(GetParam().language);
-    const auto save = Saves::After(Quests);
-    save->Settings->SelectedLanguage = GetParam().language;
-    save->Level = LevelThatShowsLastRow;
-    // The offer of the bigger board has been made: no popup comes over the board while the notices show.
-    save->Shop->IsFirstOpenExpandBoard = true;
-    game.StartOn(*save);
-    game.OpenBoard();
-    game.Wait(1);
+    OpenTheBoardThatShowsItsLastRow();
     MergeBoardContent& board = *MergeBoardController::Instance->Board();
     ASSERT_EQ(board.GetRow(), Define::BoardRowExpand);
     ASSERT_TRUE(board.IsDisabledCell({0, Define::BoardRow})) << "the last row is bought";
@@ -332,16 +337,7 @@ TEST_P(FullBoardToasts, FindRoomOnTheBoardThatShowsItsLastRow) {
 /// takes a VIP pass…", lay over the middle of the board or its top row: on the board that fills the window they lie
 /// off every row, the offer of the last row, the panel, the buttons and what the customers ask for.
 TEST_P(FullBoardToasts, AnswersToTheCustomersLieOffTheRows) {
-    constexpr int Quests = 25, LevelThatShowsLastRow = 4;
-    LanguageChoice::Apply(GetParam().language);
-    const auto save = Saves::After(Quests);
-    save->Settings->SelectedLanguage = GetParam().language;
-    save->Level = LevelThatShowsLastRow;
-    // The offer of the bigger board has been made: no popup comes over the board while the notices show.
-    save->Shop->IsFirstOpenExpandBoard = true;
-    game.StartOn(*save);
-    game.OpenBoard();
-    game.Wait(1);
+    OpenTheBoardThatShowsItsLastRow();
     for (const char* tap : {"actorButton", "vipJumpOrderButton"}) {
         for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
         game.Wait(0.3f);
