@@ -105,8 +105,7 @@ TEST_F(OffersJourney, TheStarterPackOffersItselfAfterItsQuestAndIsBoughtOnceForG
 
 /// An offer that opens by itself waits while the player is busy: here panning the town, tap after tap.
 /// When it comes, a tap that the player had meant for the town's Merge neither closes nor buys it: the offer gives way
-/// to it, Merge still there under it opens the board, and back in the town the offer comes again at the next rest,
-/// and one Esc closes it.
+/// to it and comes again at the next rest, and one Esc closes it.
 TEST_F(OffersJourney, TheStarterPackWaitsForAMomentOfRestAndTakesNoTapMeantForWhatWasUnderIt) {
     save = Saves::After(6);
     game.StartOn(*save);
@@ -127,12 +126,8 @@ TEST_F(OffersJourney, TheStarterPackWaitsForAMomentOfRestAndTakesNoTapMeantForWh
     game.Wait(0.5f);
     EXPECT_FALSE(Stacked("StarterPack")) << "the offer took the tap meant for Merge";
     EXPECT_EQ(User().Shop->GetPurchaseCount("StarterPack_0"), 0);
-    game.Until([this] { return game.Get<ScreenController>().ScreenState().Value() == ScreenState::MissionGame; },
-               "the board that Merge opens", 3);
-    game.Wait(2);
-    game.Tap("exitButton");
     game.Until([] { return Stacked("StarterPack"); }, "the starter pack again at rest in the town",
-               static_cast<float>(UIViewController::ArrivalSeconds) + 5);
+               static_cast<float>(UIViewController::ArrivalSeconds) + 3);
     CloseWithOneEsc();
 }
 

@@ -1,7 +1,6 @@
 #include "game/ui/BasePopup.h"
 
 #include "engine/base/Format.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/economy/TopHudController.h"
 #include "game/ui/UIViewController.h"
@@ -59,23 +58,10 @@ void BasePopup::OnStartShow() {
     // Over the shop, the balances stay as the shop has them.
     const std::string& name = _view->ViewName();
     if (name == ViewDB::Shop || !UIViewController::CheckView(ViewDB::Shop)) TopHudController::Push(name, _topUIType);
-    // A popup that the game opened by itself lets a press in its first moment through to what lay under it: the
-    // city's buttons stay there to take it, and leave once the popup is the player's.
-    if (const double fresh = _viewManager->FreshFor(_view); fresh > 0) {
-        _hudLeaves.Clear();
-        Clock::After(
-            _hudLeaves, fresh,
-            [this, name] {
-                if (_isShown) LobbyUIController::Push(name);
-            },
-            TimeKind::Real);
-    } else {
-        LobbyUIController::Push(name);
-    }
+    LobbyUIController::Push(name);
 }
 
 void BasePopup::OnStartHide() {
-    _hudLeaves.Clear();
     if (!std::exchange(_isShown, false)) return;
     TopHudController::Pop(_view->ViewName());
     LobbyUIController::Pop(_view->ViewName());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Lifetime.h"
 #include "engine/ui/UIView.h"
 #include "game/economy/TopUIType.h"
 #include "game/ui/ViewArgs.h"
@@ -50,8 +49,6 @@ private:
     TopUIType _topUIType = TopUIType::All;
     bool _useBackButton = true;
     bool _isShown = false;
-    /// Until the city's buttons leave, for a popup that opened by itself.
-    Lifetime _hudLeaves{this};
 };
 
 }  // namespace orvale
