@@ -179,27 +179,34 @@ qint64 NowMs() {
 
 class Admission;
 
+/// An epoll handle of a watch's own, made when first needed and closed with it.
+class EpollWatch {
+public:
+    EpollWatch() = default;
+    EpollWatch(const EpollWatch&) = delete;
+    EpollWatch& operator=(const EpollWatch&) = delete;
+    ~EpollWatch() {
+        if (_epoll >= 0) close(_epoll);
+    }
+
+protected:
+    int _epoll = -1;
+};
+
 /// The kept connections that wait idle for their next request, watched apart from the others through one descriptor
 /// of their own. The event loop looks at every descriptor it watches at each of its turns, several of which each call
 /// takes: thousands of idle connections cost every call of everyone else the time to look at them all. A connection
 /// parked here is not watched by the loop until something comes on it (a request, or its end), and is then handed
 /// back to it.
-class IdleWatch {
+class IdleWatch : EpollWatch {
 public:
-    IdleWatch() = default;
-    IdleWatch(const IdleWatch&) = delete;
-    IdleWatch& operator=(const IdleWatch&) = delete;
-    ~IdleWatch() {
-        _notifier.reset();
-        if (_epoll >= 0) close(_epoll);
-    }
+    ~IdleWatch() { _notifier.reset(); }
     void Park(Admission& admission);
     void Unpark(Admission& admission);
     /// Reads at once what has come on the parked connections.
     void Woken();
 
 private:
-    int _epoll = -1;
     std::unique_ptr<QSocketNotifier> _notifier;
     std::unordered_map<int, Admission*> _parked;
 };
@@ -207,15 +214,8 @@ private:
 /// Reads at once what comes on the sockets that it watches, when asked to look, rather than at the loop's next turn:
 /// the loop's turn under a crowd is its reading and answering of the crowd's calls, and what comes after the loop
 /// has looked waits for all of it. Each socket is told once for each time something comes on it.
-class ReadyWatch {
+class ReadyWatch : EpollWatch {
 public:
-    ReadyWatch() = default;
-    ReadyWatch(const ReadyWatch&) = delete;
-    ReadyWatch& operator=(const ReadyWatch&) = delete;
-    ~ReadyWatch() {
-        if (_epoll >= 0) close(_epoll);
-    }
-
     void Add(QTcpSocket& socket) {
         const auto fd = static_cast<int>(socket.socketDescriptor());
         QSocketNotifier* reads = nullptr;
@@ -252,7 +252,6 @@ public:
     }
 
 private:
-    int _epoll = -1;
     std::unordered_map<int, QPointer<QSocketNotifier>> _watched;
 };
 

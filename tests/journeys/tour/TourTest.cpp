@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -1353,6 +1354,17 @@ TEST(TownFadingIn, KeepsTheButtonsCaptionsApart) {
     LanguageChoice::Apply("English");
 }
 
+/// Shows a template of a check's own over the screen and runs the check: the template, and the faults that name it.
+std::pair<Ref<Node>, std::set<std::string>> CheckFixture(Driver& game, const std::string& name,
+                                                         const std::function<void(std::set<std::string>&)>& check) {
+    const Ref<Node> fixture = Instantiate(name, Canvas::Root());
+    game.Wait(0.1f);
+    std::set<std::string> faults;
+    check(faults);
+    std::erase_if(faults, [&](const std::string& fault) { return fault.find(name) == std::string::npos; });
+    return {fixture, faults};
+}
+
 TEST(TourChecks, ATextJustTooSmallIsNotSaidToBeDrawnAtTheLeast) {
     EXPECT_EQ(TooSmall("Hi", "a/b", 9.99f), "\"Hi\" at a/b is drawn at 9.9 device pixels, below 10.0");
     EXPECT_EQ(TooSmall("Hi", "a/b", 7.5f), "\"Hi\" at a/b is drawn at 7.5 device pixels, below 10.0");
@@ -1367,12 +1379,7 @@ TEST(TourChecks, ANetbooksShortScreenHoldsTextsToTheShortestCanvasScale) {
         Node { anchors.fill: parent
             Label { text: "Least"; size: 20; y: 100 }
             Label { text: "Less"; size: 18; y: 200 } })");
-    const Ref<Node> fixture = Instantiate("ViewTourNetbookFixture", Canvas::Root());
-    game.Wait(0.1f);
-    std::set<std::string> faults;
-    CheckTextsReadable(faults);
-    std::erase_if(faults,
-                  [](const std::string& fault) { return fault.find("ViewTourNetbookFixture") == std::string::npos; });
+    const auto [fixture, faults] = CheckFixture(game, "ViewTourNetbookFixture", CheckTextsReadable);
     ASSERT_EQ(faults.size(), 1);
     EXPECT_TRUE(faults.begin()->starts_with("\"Less\" at ")) << *faults.begin();
     EXPECT_NE(faults.begin()->find("below 8.3"), std::string::npos) << *faults.begin();
@@ -1417,12 +1424,7 @@ TEST(TourChecks, ATextUnderAnotherOrUnderTheNextRowsPictureIsAFault) {
                         Label { name: "count"; x: 150; y: 20; width: 90; height: 40; size: 30; align: "left"; wrap: false; text: "0/1" } }
                     Node { name: "third"; width: 250; height: 200
                         Sprite { name: "customer"; x: 0; y: 0; width: 100; height: 120; sprite: "ui_disc" } } } } })");
-    const Ref<Node> fixture = Instantiate("ViewTourOverlapFixture", Canvas::Root());
-    game.Wait(0.1f);
-    std::set<std::string> faults;
-    CheckTextsUncovered(faults);
-    std::erase_if(faults,
-                  [](const std::string& fault) { return fault.find("ViewTourOverlapFixture") == std::string::npos; });
+    const auto [fixture, faults] = CheckFixture(game, "ViewTourOverlapFixture", CheckTextsUncovered);
     ASSERT_EQ(faults.size(), 2) << testing::PrintToString(faults);
     EXPECT_TRUE(
         faults.contains(Format("\"Tienda\" at {0}/shop lies under the text \"Gremio\" at {0}/guild", fixture->Path())))
@@ -1442,12 +1444,8 @@ TEST(TourChecks, ALightCaptionOnACardIsAFaultAndTheStylesFaintInkIsNot) {
                 Label { name: "tan"; x: 40; y: 40; width: 700; height: 40; size: 26; color: "#a07c55"; text: "Seen just now" }
                 Label { name: "faint"; x: 40; y: 120; width: 700; height: 40; size: 26; color: Theme.faintInk; text: "Seen just now" }
                 Label { name: "large"; x: 40; y: 200; width: 700; height: 120; size: 100; color: "#a07c55"; text: "Large" } } })");
-    const Ref<Node> fixture = Instantiate("ViewTourContrastFixture", Canvas::Root());
-    game.Wait(0.1f);
-    std::set<std::string> faults;
-    CheckTextsContrast(game, faults);
-    std::erase_if(faults,
-                  [](const std::string& fault) { return fault.find("ViewTourContrastFixture") == std::string::npos; });
+    const auto [fixture, faults] = CheckFixture(game, "ViewTourContrastFixture",
+                                                [&](std::set<std::string>& found) { CheckTextsContrast(game, found); });
     ASSERT_EQ(faults.size(), 1) << testing::PrintToString(faults);
     EXPECT_NE(faults.begin()->find("/tan is drawn in #a07c55 on "), std::string::npos) << *faults.begin();
     fixture->Destroy();
