@@ -123,7 +123,7 @@ Node {
                     // within the card, clear of the customer at its left and the next card's at its right.
                     Label { id: vipSkipNum; x: (side.width - width) / 2 - vipJumpOrderButton.x; y: 31 - height; width: (parent.width + 32) * order.figures; height: 26 * order.figures; size: Math.max(22, order.leastSize); minSize: 20; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: "center"; wrap: false }
                     Sprite { x: 4; y: 30; width: 28; height: 28; sprite: "icon_diamond" }
-                    Label { id: vipSkipPrice; x: 30; y: 43 - height / 2; width: 40 * order.figures; height: 30 * order.figures; size: 24 * order.figures; color: Theme.ink; align: "center"; wrap: false }
+                    Label { id: vipSkipPrice; x: 30; y: 43 - height / 2; width: 40 * order.figures; height: 30 * order.figures; size: 24 * order.figures; color: Theme.ink; outline: 4; outlineColor: "#fff6dc"; align: "center"; wrap: false }
                 }
             }
             PrimaryButton {
