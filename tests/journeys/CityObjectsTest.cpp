@@ -248,6 +248,34 @@ TEST_F(CityObjectsJourney, ATreasureIsPaidForOnceAndStaysGone) {
     EXPECT_FALSE(game.Shown("Treasure_KioskRight"));
 }
 
+/// A popup is still fading away for a moment after the player closes it, and covers the town: a tap on the chest
+/// beside it then went through to the town and was lost there, as if the town were still covered. It opens the chest.
+TEST_F(CityObjectsJourney, ATreasureTakesTheFirstTapAfterAPopupCloses) {
+    struct Case {
+        const char* closedBy;
+        float after;
+    };
+    StartBefore(1030);
+    Visit("Treasure_CentralRoad");
+    const Vec2 chest = game.Locate("Treasure_CentralRoad");
+    for (const Case& test : {Case{"Esc", 0}, Case{"Esc", 0.1f}, Case{"its close button", 0},
+                             Case{"its close button", 0.1f}, Case{"Esc", 0.5f}}) {
+        SCOPED_TRACE(Format("the tasks closed by {0}, the chest tapped {1} ms later", test.closedBy,
+                            static_cast<int>(test.after * 1000)));
+        game.Tap("questButton");
+        game.Until("ViewQuest/close");
+        game.Wait(1);
+        if (test.closedBy == std::string_view("Esc")) game.Back();
+        else game.Tap("ViewQuest/close");
+        if (test.after > 0) game.Wait(test.after);
+        game.Press(chest);
+        game.Wait(1);
+        EXPECT_TRUE(UIViewController::CheckLastView("TreasureReward")) << "the tap on the chest did nothing";
+        game.CloseViews();
+        game.Wait(1);
+    }
+}
+
 TEST_F(CityObjectsJourney, ATreasuresPopupShowsWhatWasTapped) {
     StartBefore(7110);
     // The popup is kept between taps, so each picture must replace the last.
