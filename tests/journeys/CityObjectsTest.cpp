@@ -26,10 +26,13 @@
 #include "game/economy/RewardController.h"
 #include "game/economy/RewardData.h"
 #include "game/foundation/AppUtils.h"
+#include "game/profile_mail/ProfileImageController.h"
+#include "game/profile_mail/ProfileImageDesign.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestLocal.h"
 #include "game/ui/UIViewController.h"
+#include "game/ui/ViewDB.h"
 #include "support/Testing.h"
 
 namespace orvale {
@@ -246,6 +249,67 @@ TEST_F(CityObjectsJourney, ATreasureIsPaidForOnceAndStaysGone) {
     game.Wait(1);
     Visit("Treasure_KioskRight");
     EXPECT_FALSE(game.Shown("Treasure_KioskRight"));
+}
+
+/// A popup is still fading away for a moment after the player closes it, and covers the town: a tap on the chest
+/// beside it then went through to the town and was lost there, as if the town were still covered. It opens the chest.
+TEST_F(CityObjectsJourney, ATreasureTakesTheFirstTapAfterAPopupCloses) {
+    struct Case {
+        const char* closedBy;
+        float after;
+    };
+    StartBefore(1030);
+    Visit("Treasure_CentralRoad");
+    const Vec2 chest = game.Locate("Treasure_CentralRoad");
+    for (const Case& test : {Case{"Esc", 0}, Case{"Esc", 0.1f}, Case{"its close button", 0},
+                             Case{"its close button", 0.1f}, Case{"Esc", 0.5f}}) {
+        SCOPED_TRACE(Format("the tasks closed by {0}, the chest tapped {1} ms later", test.closedBy,
+                            static_cast<int>(test.after * 1000)));
+        game.Tap("questButton");
+        game.Until("ViewQuest/close");
+        game.Wait(1);
+        if (test.closedBy == std::string_view("Esc")) game.Back();
+        else game.Tap("ViewQuest/close");
+        if (test.after > 0) game.Wait(test.after);
+        game.Press(chest);
+        game.Wait(1);
+        EXPECT_TRUE(UIViewController::CheckLastView("TreasureReward")) << "the tap on the chest did nothing";
+        game.CloseViews();
+        game.Wait(1);
+    }
+}
+
+/// A new portrait opens by itself once the town is quiet: a tap on the task's star that lands as it opens, or in its
+/// first moment, was meant for the task, which opens, while the portrait waits for the next rest.
+TEST_F(CityObjectsJourney, ATapOnTheTasksStarAsANewPortraitOpensOpensTheTask) {
+    constexpr int Quest = 7070;
+    StartBefore(Quest);
+    const Ref<QuestArrow> marker = City().questMarkManager->FindQuestArrow(Quest);
+    ASSERT_TRUE(marker);
+    std::vector<ProfileImageDesign> portraits;
+    for (const ProfileImageDesign& row : Design::All<ProfileImageDesign>())
+        if (row.ConditionList.size() != 1 || row.ConditionList.front() != ProfileCondition::None) portraits = {row};
+    ASSERT_FALSE(portraits.empty());
+    const auto portraitUp = [] { return UIViewController::Instance->ContainsName(ViewDB::NewProfile); };
+    for (const float after : {0.f, 0.3f}) {
+        SCOPED_TRACE(Format("tapped {0} ms after the portrait opened", static_cast<int>(after * 1000)));
+        City().cameraManager->Rig()->JumpTo(marker->GetNode()->Position());
+        game.Wait(1);
+        const Vec2 star = Canvas::ToWindow(Targets::ScreenRect(*marker->GetNode()).Center());
+        const Task<> offer = ProfileImageController::Instance->TryShowPopup(portraits);
+        game.Until(portraitUp, "the new portrait", 15);
+        if (after > 0) game.Wait(after);
+        game.Press(star);
+        game.Wait(1.5f);
+        EXPECT_TRUE(UIViewController::CheckLastView(ViewDB::QuestInfoItem) ||
+                    UIViewController::CheckLastView(ViewDB::QuestInfoLevel))
+            << "the tap on the star did not open the task";
+        EXPECT_FALSE(portraitUp()) << "the portrait took the tap meant for the task";
+        game.CloseViews();
+        game.Until(portraitUp, "the portrait again at rest", 15);
+        game.CloseViews();
+        game.Wait(1);
+    }
 }
 
 TEST_F(CityObjectsJourney, ATreasuresPopupShowsWhatWasTapped) {

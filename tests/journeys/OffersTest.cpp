@@ -24,6 +24,8 @@
 #include "support/BoardJourney.h"
 #include "support/Testing.h"
 
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -105,7 +107,8 @@ TEST_F(OffersJourney, TheStarterPackOffersItselfAfterItsQuestAndIsBoughtOnceForG
 
 /// An offer that opens by itself waits while the player is busy: here panning the town, tap after tap.
 /// When it comes, a tap that the player had meant for the town's Merge neither closes nor buys it: the offer gives way
-/// to it and comes again at the next rest, and one Esc closes it.
+/// to it, Merge still there under it opens the board, and back in the town the offer comes again at the next rest,
+/// and one Esc closes it.
 TEST_F(OffersJourney, TheStarterPackWaitsForAMomentOfRestAndTakesNoTapMeantForWhatWasUnderIt) {
     save = Saves::After(6);
     game.StartOn(*save);
@@ -126,9 +129,56 @@ TEST_F(OffersJourney, TheStarterPackWaitsForAMomentOfRestAndTakesNoTapMeantForWh
     game.Wait(0.5f);
     EXPECT_FALSE(Stacked("StarterPack")) << "the offer took the tap meant for Merge";
     EXPECT_EQ(User().Shop->GetPurchaseCount("StarterPack_0"), 0);
+    game.Until([this] { return game.Get<ScreenController>().ScreenState().Value() == ScreenState::MissionGame; },
+               "the board that Merge opens", 3);
+    game.Wait(2);
+    game.Tap("exitButton");
     game.Until([] { return Stacked("StarterPack"); }, "the starter pack again at rest in the town",
-               static_cast<float>(UIViewController::ArrivalSeconds) + 3);
+               static_cast<float>(UIViewController::ArrivalSeconds) + 5);
     CloseWithOneEsc();
+}
+
+/// A click that lands as the offer appears, or in its first moment, was meant for the town's button under it, which is
+/// still there to take it: the offer gives way and the button does what it does. A click after that moment is the
+/// offer's, and the town's buttons have left under it.
+TEST_F(OffersJourney, AClickInTheOffersFirstMomentReachesTheTownsButtonUnderIt) {
+    struct Case {
+        std::string_view button;
+        float after;
+        /// What the button opens, or empty for a click that the offer keeps.
+        std::function<bool()> opened;
+    };
+    const auto onTheBoard = [] {
+        return ScreenController::Instance->ScreenState().Value() == ScreenState::MissionGame;
+    };
+    const auto theTasks = [] { return UIViewController::CheckView(ViewDB::Quest); };
+    const float fresh = static_cast<float>(UIViewController::FreshSeconds);
+    const std::vector<Case> cases = {
+        {"mainBoardButton", 0, onTheBoard},
+        {"mainBoardButton", fresh / 2, onTheBoard},
+        {"mainBoardButton", fresh - 0.1f, onTheBoard},
+        {"questButton", 0, theTasks},
+        {"questButton", fresh - 0.1f, theTasks},
+        {"mainBoardButton", fresh + 0.3f, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(Format("{0} clicked {1} ms after the offer opened", test.button,
+                            static_cast<int>(std::lround(test.after * 1000))));
+        BuildTheStarterQuest();
+        const Vec2 button = game.Locate(test.button);
+        game.Until([] { return Stacked("StarterPack"); }, "the starter pack at rest",
+                   static_cast<float>(UIViewController::AfterPlaySeconds + UIViewController::RestSeconds) + 2);
+        if (test.after > 0) game.Wait(test.after);
+        game.Press(button);
+        game.Wait(1.5f);
+        EXPECT_EQ(User().Shop->GetPurchaseCount("StarterPack_0"), 0);
+        if (test.opened) {
+            EXPECT_TRUE(test.opened()) << "the click reached nothing";
+            EXPECT_FALSE(Stacked("StarterPack")) << "the offer took the click";
+        } else {
+            EXPECT_FALSE(onTheBoard()) << "a click on the offer went through it to Merge";
+        }
+    }
 }
 
 /// A player with a mouse takes a second or two to bring the pointer to a button, with no button down: the offer waits

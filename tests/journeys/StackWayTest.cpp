@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 #include "driver/Saves.h"
+#include "driver/Targets.h"
 #include "engine/base/Format.h"
 #include "game/app/LanguageChoice.h"
 #include "game/board/MergeBoardContent.h"
@@ -9,6 +10,7 @@
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/board/records/MergeItemLocal.h"
 #include "game/data/UserData.h"
+#include "game/inventory/views/ItemInfoPopup.h"
 #include "game/quests/QuestLocal.h"
 #include "game/quests/views/QuestInfoPopups.h"
 #include "support/Testing.h"
@@ -88,6 +90,45 @@ TEST_P(StackWay, TheTasksFindPointsAtTheStackUntilTheBucketIsOut) {
     EXPECT_FALSE(game.Shown("stackButton/hand"));
 }
 
+/// The book at the dustpans, which come from the bucket: the bucket waits in the stack, and its tile among the chain's
+/// sources says so, with a line that names it, on the chain's card and on its page's "Where to find it"; a bucket that
+/// does not wait there is not said to.
+TEST_P(StackWay, TheBooksSourceTileSaysTheBucketWaitsInTheStack) {
+    LanguageChoice::Apply(GetParam().language);
+    Driver game(WindowOf(GetParam().width, GetParam().height));
+    for (const bool inTheStack : {true, false}) {
+        SCOPED_TRACE(inTheStack ? "the bucket in the stack" : "no bucket in the stack");
+        auto save = BucketInTheStack();
+        if (!inTheStack) save->GetBoard(MergeBoardIdent::Main)->Stack.Clear();
+        game.StartOn(*save);
+        game.Settle();
+        game.OpenBoard();
+        const std::string bucket = DataItem::GetNameLoc(Bucket);
+        const auto says = [&](const std::string& line) {
+            EXPECT_EQ(game.Shown(line), inTheStack) << line;
+            if (inTheStack && game.Shown(line))
+                EXPECT_NE(game.Text(line).find(bucket), std::string::npos) << game.Text(line);
+        };
+
+        ItemInfoPopup::CheckAndShow(dasao_gongju_01);
+        game.Until("dasao_gongju/details");
+        game.Wait(1);
+        says("dasao_gongju/waitingLine");
+        if (inTheStack)
+            game.Shot(Format("{0}/book_card_{1}x{2}.png", testing::TempDir(), GetParam().width, GetParam().height));
+
+        game.Tap("dasao_gongju/details");
+        game.Until("showSources");
+        game.Wait(0.8f);
+        game.Tap("showSources");
+        game.Wait(0.5f);
+        says("sourcesPanel/waitingLine");
+        if (inTheStack)
+            game.Shot(Format("{0}/book_sources_{1}x{2}.png", testing::TempDir(), GetParam().width, GetParam().height));
+        game.CloseViews();
+    }
+}
+
 TEST(StackWayFind, PointsNowhereWhileTheBoardHoldsTheWay) {
     Driver game;
     auto save = BucketInTheStack();
@@ -128,7 +169,7 @@ TEST(StackWayFind, CountsTheNeedsOwnChainAndTheChainsItComesFrom) {
     }
 }
 
-ORVALE_IN_WINDOWS(StackWay, Window{540, 960, "English"}, Window{480, 854, "Spanish"});
+ORVALE_IN_WINDOWS(StackWay, Window{540, 960, "English"}, Window{480, 854, "Spanish"}, Window{320, 568, "Spanish"});
 
 }  // namespace
 }  // namespace orvale

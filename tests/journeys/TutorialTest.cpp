@@ -549,7 +549,50 @@ TEST_F(Tutorial, ShopLessonLeavesAPlayerWhoIgnoresItAloneUntilTheBoardIsShownAga
 
     game.OpenBoard();
     ExpectAimOn("shopButton");
-    ExpectText("TUTORIAL_UnlockShopSale");
+    ExpectText("TUTORIAL_ShopPurchase2");
+}
+
+/// A line that tells news is said once, and stays said after a restart and after a kill a moment later: the lesson that
+/// runs again goes on with what to do.
+TEST_F(Tutorial, NewsIsToldOnceAcrossARestartOrAKill) {
+    struct Case {
+        const char* how;
+        void (Driver::*stop)();
+    };
+    for (const Case& test : {Case{"restarted", &Driver::Relaunch}, Case{"killed", &Driver::Kill}}) {
+        SCOPED_TRACE(test.how);
+        save = Saves::After();
+        save->Shop->IsFirstBuyFlashSaleItem = false;
+        PlayWithOnly(ShopPurchase);
+        ExpectAimOn("shopButton");
+        ExpectText("TUTORIAL_UnlockShopSale");
+        game.Pass(1);
+        (game.*test.stop)();
+        game.Start();
+        game.OpenBoard();
+        ExpectAimOn("shopButton");
+        ExpectText("TUTORIAL_ShopPurchase2");
+    }
+}
+
+/// The storage's second line asks for a tap on the crate: once the player has opened the storage, it has been done, and
+/// the line does not come back when the storage closes, nor after a restart.
+TEST_F(Tutorial, TheStoragesLineGoesOnceTheCrateIsTapped) {
+    PlayWithOnly(UnlockShopInven);
+    Obey();
+    game.Pass(1);
+    ASSERT_EQ(game.Get<ItemInventoryController>().Inventory().size(), 1u);
+    ExpectText("TUTORIAL_Inventory2");
+    game.Tap("inventoryButton");
+    game.Until("ViewInventory");
+    game.Pass(1);
+    game.Back();
+    game.Pass(2);
+    EXPECT_FALSE(game.Shown("ViewGuideDialog")) << "the line came back after the crate was tapped";
+    game.Restart();
+    game.OpenBoard();
+    game.Pass(3);
+    EXPECT_FALSE(game.Shown("ViewGuideDialog")) << "a line came back after a restart";
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ void Driver::Start() {
     for (double waited = 0; waited < patience && !UIViewController::CheckLastView(ViewDB::Subscribe); waited += 0.1)
         Wait(0.1f);
     if (!UIViewController::CheckLastView(ViewDB::Subscribe)) return;
-    Wait(0.3f);
+    // A glance at it first: in its first moment a press would go through to the town, and the town's buttons stay.
+    Wait(static_cast<float>(UIViewController::FreshSeconds) + 0.3f);
     Back();
     UntilGone("ViewSubscribe");
 }

@@ -8,6 +8,8 @@ Card {
     property bool guided: false
     property bool hasProducts: false
     property bool hasSources: false
+    // A source waits in the reward stack: the line under the sources names it.
+    property bool sourceWaiting: false
     property var memberPrefab: "HandbookMember"
     readonly property var rewardText: claimChain.label
 
@@ -55,6 +57,13 @@ Card {
         GridBox { id: members; columns: 4; spacing: 0; rowSpacing: 0 }
         Goods { id: productGoods; term: "Handbook_Products"; active: chain.hasProducts }
         Goods { id: sourceGoods; term: "Handbook_Sources"; active: chain.hasSources }
+        Node {
+            width: 864
+            height: 100
+            active: chain.sourceWaiting
+
+            CaptionText { id: waitingLine; x: 16; width: 832; height: 84; align: "left"; color: Theme.ink }
+        }
     }
 
     readonly property var products: productGoods.grid
@@ -64,12 +73,18 @@ Card {
         id: goodPrefab
 
         Button {
+            id: good
+
+            // Its chain waits in the reward stack, whose card is gold too.
+            property bool waiting: false
+
             name: "good"
             script: "GoodInfoCell"
             width: 216
             height: 180
 
-            Well { x: 22; width: 156; height: 156 }
+            Well { x: 22; width: 156; height: 156; active: !good.waiting }
+            Card { x: 22; width: 156; height: 156; tone: "gold"; active: good.waiting }
             Sprite { id: icon; x: 34; y: 12; width: 132; height: 132 }
         }
     }

@@ -45,15 +45,19 @@ Node {
         Sprite {
             id: sourcesPanel
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 20; bottomMargin: 140 }
-            width: Math.max(280, sourceStrip.width + 80)
-            height: 190
+            // A source that waits in the reward stack: a line under the strip says so.
+            property bool waiting: false
+
+            width: Math.max(sourcesPanel.waiting ? 640 : 280, sourceStrip.width + 80)
+            height: sourcesPanel.waiting ? 290 : 190
             sprite: "ui_bubble"
             script: "ProductedFromItemView"
 
             Sprite { x: parent.width - 200; y: parent.height - 12; sprite: "ui_bubble_tail" }
             ScrollView {
                 id: sourceStrip
-                anchors.centerIn: parent
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 40
                 width: Math.min(sourceItems.width, 5.5 * 132)
                 height: 110
                 horizontal: true
@@ -71,6 +75,7 @@ Node {
                     }
                 }
             }
+            CaptionText { id: waitingLine; x: 30; y: 160; width: parent.width - 60; height: 100; color: Theme.ink; active: sourcesPanel.waiting }
         }
     }
 

@@ -100,11 +100,13 @@ Finally SceneGame::FrameDialogue() {
     cameraManager->SetLetterBox(LetterBoxDuration);
     TopHudController::Push(DialogueViewKey, TopUIType::Empty);
     LobbyUIController::Push(DialogueViewKey);
+    cameraManager->PushQuestArrow(DialogueViewKey);
     return Finally([city = Ref(this)] {
         if (!city || DialogueController::IsProgress()) return;
         city->cameraManager->ResetLetterBox(LetterBoxDuration);
         TopHudController::Pop(DialogueViewKey);
         LobbyUIController::Pop(DialogueViewKey);
+        city->cameraManager->PopQuestArrow(DialogueViewKey);
     });
 }
 

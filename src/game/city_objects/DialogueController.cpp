@@ -279,6 +279,8 @@ void DialogueController::StartDialogue() {
         TopHudController::Push(HudKey, TopUIType::Empty);
     }
     LobbyUIController::Push(HudKey, LobbyBtnType::Default);
+    // The task's signs go with the HUD: the scene is what the player looks at.
+    city.cameraManager->PushQuestArrow(HudKey);
     city.characterManager->CheckCameraChange(false);
     city.cameraManager->SetLetterBox(LetterBoxDuration);
     city.cameraManager->AllowPanAndZoom(CameraLockKey, false);
@@ -476,6 +478,7 @@ void DialogueController::RestoreCity() {
 
     TopHudController::Pop(HudKey);
     LobbyUIController::Pop(HudKey);
+    city.cameraManager->PopQuestArrow(HudKey);
     city.characterManager->DespawnExceptMain();
     city.characterManager->CheckCameraChange(true);
     if (const std::optional<float> size = std::exchange(_sizeBefore, std::nullopt))

@@ -1,9 +1,14 @@
 #include "game/inventory/ItemSources.h"
 
 #include "engine/base/Design.h"
+#include "game/board/MergeBoardController.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
+#include "game/board/records/MergeBoardLocal.h"
+#include "game/board/records/MergeItemLocal.h"
 #include "game/data/ItemDataUtils.h"
+#include "game/data/UserData.h"
+#include "game/ui/ScreenController.h"
 
 #include <algorithm>
 #include <string>
@@ -79,6 +84,25 @@ std::vector<ItemType> ItemSources::Find(ItemCategory chain) {
     search.AddProducers<ChestDesign>(&ProducerDesign::Items, {&ItemDesign::Chest});
     search.AddTransformations();
     return search.Sources();
+}
+
+bool ItemSources::WaitsInStack(ItemType source) {
+    const auto& user = UserData::Instance;
+    if (!user || source == ItemType::None) return false;
+    const auto& boards = MergeBoardController::Instance;
+    const auto& screens = ScreenController::Instance;
+    const bool onBoard = boards && screens && screens->ScreenState().Value() == ScreenState::MissionGame;
+    const auto board = user->GetBoard(onBoard ? boards->BoardIdent().Value() : MergeBoardIdent::Main);
+    if (!board) return false;
+    const ItemCategory chain = DataItem::GetCategory(source);
+    return std::ranges::any_of(board->Stack.Items(), [chain](const ItemLocalPtr& item) {
+        return item && DataItem::GetCategory(item->ItemType) == chain;
+    });
+}
+
+ItemType ItemSources::FirstInStack(const std::vector<ItemType>& sources) {
+    const auto waiting = std::ranges::find_if(sources, WaitsInStack);
+    return waiting == sources.end() ? ItemType::None : *waiting;
 }
 
 }  // namespace orvale

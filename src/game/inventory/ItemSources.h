@@ -13,6 +13,12 @@ namespace ItemSources {
 /// items that merge or grow into them. Event items are sources only of event chains.
 std::vector<ItemType> Find(ItemCategory chain);
 
+/// Whether an item of the source's chain waits in the reward stack of the board in play, or of the main board from
+/// the town: the player has that source already, up above the board.
+bool WaitsInStack(ItemType source);
+/// The first of the sources that waits in the stack, or None.
+ItemType FirstInStack(const std::vector<ItemType>& sources);
+
 }  // namespace ItemSources
 
 }  // namespace orvale

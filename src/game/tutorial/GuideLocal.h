@@ -7,6 +7,7 @@
 #include "game/foundation/ItemType.h"
 
 #include <memory>
+#include <string>
 
 namespace orvale {
 
@@ -19,7 +20,10 @@ struct GuideLocal {
     ReactiveProperty<int> CreateFixedProductCnt;
     /// A step without an entry is unfinished.
     OrderedMap<orvale::TutorialStep, std::shared_ptr<ReactiveProperty<bool>>> TutorialStep;
-    ORVALE_FIELDS(FixedGardenToolbox, FixedBlueChest01, FixedBrwonChest01, CreateFixedProductCnt, TutorialStep)
+    /// The lines that tell news, said once for good: a lesson that runs again after a restart does without them.
+    ReactiveList<std::string> SaidOnce;
+    ORVALE_FIELDS(FixedGardenToolbox, FixedBlueChest01, FixedBrwonChest01, CreateFixedProductCnt, TutorialStep,
+                  SaidOnce)
 
     GuideLocal();
 };

@@ -1,6 +1,7 @@
 #include "game/ui/BasePopup.h"
 
 #include "engine/base/Format.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/economy/TopHudController.h"
 #include "game/ui/UIViewController.h"
@@ -58,13 +59,30 @@ void BasePopup::OnStartShow() {
     // Over the shop, the balances stay as the shop has them.
     const std::string& name = _view->ViewName();
     if (name == ViewDB::Shop || !UIViewController::CheckView(ViewDB::Shop)) TopHudController::Push(name, _topUIType);
+    // A popup that the game opened by itself lets a press in its first moment through to what lay under it: the
+    // city's buttons stay there to take it, and leave once the popup has held that moment.
+    _hudLeaves.Clear();
+    if (const double fresh = _viewManager->FreshFor(_view); fresh > 0) {
+        Clock::After(_hudLeaves, fresh, [this, name] { CoverCity(name); }, TimeKind::Real);
+    } else {
+        CoverCity(name);
+    }
+}
+
+void BasePopup::CoverCity(const std::string& name) {
+    _coversCity = true;
     LobbyUIController::Push(name);
 }
 
 void BasePopup::OnStartHide() {
+    _hudLeaves.Clear();
+    const bool coveredCity = std::exchange(_coversCity, false);
     if (!std::exchange(_isShown, false)) return;
     TopHudController::Pop(_view->ViewName());
-    LobbyUIController::Pop(_view->ViewName());
+    // One that went within its first moment never sent the buttons away; what it changed, such as a notice it made
+    // due, they show all the same, as they would on coming back.
+    if (coveredCity) LobbyUIController::Pop(_view->ViewName());
+    else LobbyUIController::Recheck();
 }
 
 void BasePopup::ClearStack() { _viewManager->ClearStack(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "engine/ui/UIView.h"
 #include "game/economy/TopUIType.h"
 #include "game/ui/ViewArgs.h"
@@ -43,12 +44,17 @@ protected:
 private:
     bool IsClosed() const { return _view->IsHidden() || _view->IsHiding(); }
     void ReportClosed(std::string_view operation) const;
+    /// Sends the city's buttons away under this popup.
+    void CoverCity(const std::string& name);
 
     UIViewController* _viewManager = nullptr;
     Ref<UIView> _view;
     TopUIType _topUIType = TopUIType::All;
     bool _useBackButton = true;
     bool _isShown = false;
+    /// Whether the city's buttons have left under it, and until when they stay, for a popup that opened by itself.
+    bool _coversCity = false;
+    Lifetime _hudLeaves{this};
 };
 
 }  // namespace orvale

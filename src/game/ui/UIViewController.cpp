@@ -210,9 +210,17 @@ void UIViewController::HoldPressesOf(const Ref<UIView>& view) const {
         button->HoldPresses(FreshSeconds);
 }
 
+double UIViewController::FreshFor(const Ref<UIView>& view) const {
+    return view && view == _freshView && !view->IsHiding() && !view->IsHidden()
+               ? std::max(0.0, _freshUntil - Clock::RealTime())
+               : 0;
+}
+
 void UIViewController::Offered(Ref<UIView> view) {
     HoldPressesOf(view);
     _fresh.Clear();
+    _freshView = view;
+    _freshUntil = Clock::RealTime() + FreshSeconds;
     const int offer = _offers;
     const auto giveWay = [this, view, offer] {
         // After the frame's handlers have done with the view that they are showing.

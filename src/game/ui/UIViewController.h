@@ -49,6 +49,8 @@ public:
     static bool InTown();
     /// Whether the view gave way to a press as it opened by itself and has not been shown since.
     static bool GaveWay(std::string_view viewName);
+    /// How much longer the view, which the game has just opened by itself, lets presses through; 0 for any other.
+    double FreshFor(const Ref<UIView>& view) const;
     /// Whether nothing has stirred for `RestSeconds`, as far as it has been watched: while something waits.
     bool AtRest();
 
@@ -146,6 +148,9 @@ private:
     Ref<UIView> _withdrawn;
     /// The last view that gave way, until it is shown again.
     Ref<UIView> _gaveWay;
+    /// The view that opened by itself last, and until when it lets presses through.
+    Ref<UIView> _freshView;
+    double _freshUntil = -1;
     /// What watches a view that opened by itself while it is fresh.
     Lifetime _fresh{this};
     ReactiveList<Ref<UIView>> _stack;

@@ -28,6 +28,17 @@ void Rank(Hits& hits) {
     });
 }
 
+/// Whether the pointer is over something of the screens that takes it: a view that is closing, inert, still covers the
+/// town for a moment, but a press that the player began there went through it to the town, which acts on it.
+bool OverLiveUI() {
+    for (const Ref<Node>& hit : Input::RaycastAll(Input::PointerPosition())) {
+        bool closing = false;
+        for (const Node* node = hit.Get(); node && !closing; node = node->Parent()) closing = node->Inert();
+        if (!closing) return true;
+    }
+    return false;
+}
+
 bool Click(const Ref<IInteractionObj>& object) {
     // A copy: the action may replace itself.
     if (const auto action = object->onClicked) action();
@@ -59,7 +70,7 @@ Task<bool> ColliderTouchController::CheckTouch() {
 }
 
 bool ColliderTouchController::IsMapBlocked() const {
-    return Input::IsPointerOverUI() || !_views.IsEmpty() || UIViewController::CheckView("ChangeObject") ||
+    return OverLiveUI() || !_views.IsEmpty() || UIViewController::CheckView("ChangeObject") ||
            !_interactable.IsInteractableUI();
 }
 

@@ -13,6 +13,7 @@
 #include "game/analytics/ButtonCategories.h"
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/inventory/Handbook.h"
 #include "game/inventory/ItemCollectionController.h"
@@ -32,6 +33,7 @@ constexpr double SourcesShownSeconds = 3;
 void ProductedFromItemView::Bind(Refs& refs) {
     refs("sourceStrip", _scroll);
     refs("fromFriends", _fromFriends);
+    refs("waitingLine", _waitingLine);
     _itemInfos.Bind(refs, "sourceItems", "sourcePrefab");
 }
 
@@ -39,17 +41,25 @@ void ProductedFromItemView::SetView(ItemCategory category) {
     const auto sources = ItemSources::Find(category);
     const bool fromFriends = category == ItemCategory::qipao_liuxingyinyue;
     _fromFriends->SetActive(fromFriends);
+    _waiting = ItemType::None;
     if (sources.empty() && !fromFriends) {
         _itemInfos.Show(1, [](ItemInfoView& view, int) {
             view.SetItemInfo("");
             view.SetQuestion(true);
+            view.GetNode()->Set("waiting", false);
         });
     } else {
+        _waiting = ItemSources::FirstInStack(sources);
         _itemInfos.Show(sources.size(), [&](ItemInfoView& view, int index) {
             view.SetItemInfo(sources[index], false);
             view.SetAll();
+            view.GetNode()->Set("waiting", sources[index] == _waiting);
         });
     }
+    // A source that the player already has, up in the stack, is the way on: the line names it.
+    const bool waits = _waiting != ItemType::None;
+    GetNode()->Set("waiting", waits);
+    if (waits) _waitingLine->SetText(AppUtils::LocFormat("Handbook_WaitsInStack", DataItem::GetNameLoc(_waiting)));
     _scroll->SetScrollPosition(0);
 }
 

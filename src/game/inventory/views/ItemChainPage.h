@@ -18,16 +18,21 @@ class Refs;
 class ScrollView;
 class Slider;
 
-/// A strip of the items that a chain comes from.
+/// A strip of the items that a chain comes from. A source whose chain waits in the reward stack of the board in play
+/// (the main board's from the town) is marked, and a line under the strip says where it is.
 class ProductedFromItemView final : public Component {
 public:
     void SetView(ItemCategory category);
+    /// The source that waits in the stack, or None.
+    ItemType Waiting() const { return _waiting; }
 
 private:
     void Bind(Refs& refs) override;
 
     Ref<ScrollView> _scroll;
     Ref<Node> _fromFriends;
+    Ref<Label> _waitingLine;
+    ItemType _waiting = ItemType::None;
     CellRow<ItemInfoView> _itemInfos;
 };
 

@@ -11,9 +11,11 @@
 #include "game/board/design/DataItem.h"
 #include "game/board/design/ItemDesign.h"
 #include "game/data/AtlasConfig.h"
+#include "game/foundation/AppUtils.h"
 #include "game/foundation/ReactiveAssistant.h"
 #include "game/inventory/Handbook.h"
 #include "game/inventory/ItemCollectionController.h"
+#include "game/inventory/ItemSources.h"
 #include "game/inventory/views/ItemInfoPopup.h"
 #include "game/inventory/views/UnlockItemInfoView.h"
 
@@ -33,6 +35,8 @@ constexpr int ChainRowHeight = 220;
 constexpr int GoodsTitleHeight = 73;
 constexpr int GoodsRowHeight = 180;
 constexpr int RewardHeight = 150;
+/// The line under the sources that names the one waiting in the reward stack.
+constexpr int WaitingLineHeight = 100;
 // A chain with no members, or whose key names no chain, keeps only a slim title.
 constexpr int EmptyChainHeight = 70;
 
@@ -48,8 +52,23 @@ bool IsRewardActive(const ItemCategoryDesign& chain) {
     return ItemCollectionController::Instance->CanClaim(Handbook::CategoryOf(chain));
 }
 
-void ShowGoods(CellRow<GoodInfoCell>& cells, const std::vector<std::string>& names) {
-    cells.Show(names.size(), [&](GoodInfoCell& cell, int index) { cell.SetInfo(DataItem::GetItemType(names[index])); });
+std::vector<ItemType> TypesOf(const std::vector<std::string>& names) {
+    std::vector<ItemType> types;
+    for (const std::string& name : names) types.push_back(DataItem::GetItemType(name));
+    return types;
+}
+
+/// The source of the chain that waits in the reward stack, or None.
+ItemType SourceInStack(const ItemCategoryDesign& chain) {
+    return ItemSources::FirstInStack(TypesOf(chain.GoodsSource));
+}
+
+void ShowGoods(CellRow<GoodInfoCell>& cells, const std::vector<std::string>& names, ItemType waiting = ItemType::None) {
+    const std::vector<ItemType> types = TypesOf(names);
+    cells.Show(types.size(), [&](GoodInfoCell& cell, int index) {
+        cell.SetInfo(types[index]);
+        cell.GetNode()->Set("waiting", waiting != ItemType::None && types[index] == waiting);
+    });
 }
 
 }  // namespace
@@ -68,7 +87,8 @@ void GoodInfoCell::SetInfo(ItemType type) {
 float ItemInfoCell::Height(const ItemCategoryDesign& chain) {
     const bool named = EnumFromName<ItemCategory>(chain.Key).has_value();
     const size_t count = named ? Handbook::ItemsOf(chain).size() : 0;
-    const int goods = GoodsHeight(chain.GoodsOutput) + GoodsHeight(chain.GoodsSource);
+    const int goods = GoodsHeight(chain.GoodsOutput) + GoodsHeight(chain.GoodsSource) +
+                      (SourceInStack(chain) != ItemType::None ? WaitingLineHeight : 0);
     if (count == 0) return static_cast<float>(EmptyChainHeight + goods);
     return static_cast<float>(TitleHeight + Rows(count) * ChainRowHeight + goods +
                               (IsRewardActive(chain) ? RewardHeight : 0));
@@ -82,6 +102,7 @@ void ItemInfoCell::Bind(Refs& refs) {
     _items.Bind(refs, "members", "memberPrefab");
     _outItems.Bind(refs, "products", "goodPrefab");
     _sourceItems.Bind(refs, "sources", "goodPrefab");
+    refs("waitingLine", _waitingLine);
 }
 
 void ItemInfoCell::Awake() {
@@ -109,7 +130,12 @@ void ItemInfoCell::Show(const ItemCategoryDesign& chain, ItemType selected) {
         view.SetView(types[index], types[index] == selected, types[index] == types.back());
     });
     ShowGoods(_outItems, chain.GoodsOutput);
-    ShowGoods(_sourceItems, chain.GoodsSource);
+    // A source that the player already has, up in the stack, is the way to the chain: the line under them names it.
+    const ItemType waiting = SourceInStack(chain);
+    ShowGoods(_sourceItems, chain.GoodsSource, waiting);
+    node.Set("sourceWaiting", waiting != ItemType::None);
+    if (waiting != ItemType::None)
+        _waitingLine->SetText(AppUtils::LocFormat("Handbook_WaitsInStack", DataItem::GetNameLoc(waiting)));
     Layout::ForceRebuild(this);
 }
 

@@ -46,6 +46,7 @@ private:
     CellRow<UnlockItemInfoView> _items;
     CellRow<GoodInfoCell> _outItems;
     CellRow<GoodInfoCell> _sourceItems;
+    Ref<Label> _waitingLine;
     const ItemCategoryDesign* _chain = nullptr;
 };
 

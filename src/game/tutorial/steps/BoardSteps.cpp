@@ -23,6 +23,8 @@
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/ui/ScreenController.h"
+#include "game/ui/UIMessages.h"
+#include "game/ui/ViewDB.h"
 
 namespace orvale {
 namespace {
@@ -205,6 +207,11 @@ void GuideStepShowClickInventory::Finish() {
             if (dialog.Shows("TUTORIAL_Inventory") || !GuideDialog::ShownBox())
                 dialog.Show("TUTORIAL_Inventory2", true, {crate});
         });
+    // The line asks for a tap on the crate: once the storage opens it has been done, and the line does not come back
+    // from under the storage.
+    MessageBus::Receive<UIViewPush>()
+        .Where([](const UIViewPush& push) { return push.View && push.View->ViewName() == ViewDB::Inventory; })
+        .Subscribe(this, [] { GuideDialog::Get().Answered("TUTORIAL_Inventory2"); });
 }
 
 }  // namespace orvale

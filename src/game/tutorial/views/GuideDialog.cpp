@@ -263,6 +263,11 @@ void GuideDialog::Hide() {
     _uiView->Hide();
 }
 
+void GuideDialog::Answered(const std::string& term) {
+    if (_resume && _resume->term == term) _resume.reset();
+    if (Shows(term)) Hide();
+}
+
 void GuideDialog::Cover(const Ref<Node>& popup) {
     const bool shown = _uiView->IsShowing() || _uiView->IsVisible();
     if (shown && popup && !GuideHandClick::PressedItsTarget())

@@ -36,6 +36,8 @@ public:
     /// The first at once, and one more at each OK.
     void Show(const std::vector<std::string>& terms, std::vector<Ref<Node>> inSight = {});
     void Hide();
+    /// The line has been answered: it goes, if it is up, and does not come back from under the popup that covers it.
+    void Answered(const std::string& term);
     /// Whether the box is up with this term's text.
     bool Shows(const std::string& term) const;
     Stream<> ObservableClickOK() const { return _subjectOk; }

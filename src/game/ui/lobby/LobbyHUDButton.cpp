@@ -56,6 +56,10 @@ void LobbyHUDButton::Show(float duration, float delay) {
     if (unavailable) GetNode()->SetAlpha(1);
     else if (delay <= 0) Tweens::Fade(this, 1, duration).KillWith(_tweens);
     else Clock::After(_tweens, delay, [this, duration] { Tweens::Fade(this, 1, duration).KillWith(_tweens); });
+    Gate(unavailable);
+}
+
+void LobbyHUDButton::Gate(bool unavailable) {
     if (!IsGated()) return;
     // A feature's button shows itself its own way, so that what it starts on showing starts now.
     if (auto* layout = GetNode()->GetInterface<ILobbyHUDButtonLayout>()) layout->SetObject(!unavailable);

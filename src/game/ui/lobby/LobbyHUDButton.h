@@ -41,10 +41,13 @@ public:
     void Hide(Vec2 offset, float duration);
     /// True while the feature behind the button is not available.
     bool CheckTutorial() const;
+    /// Switches a feature's button on or off as its feature is available now.
+    void Recheck() { Gate(CheckTutorial()); }
 
 private:
     void Bind(Refs& refs) override;
     bool IsGated() const;
+    void Gate(bool unavailable);
     bool IsEventClosed() const;
     bool IsStarterPackOver() const;
 

@@ -39,6 +39,13 @@ void LobbyUIController::Pop(const std::string& key) {
     if (Instance) Instance->Uncover(key);
 }
 
+void LobbyUIController::Recheck() {
+    if (!Instance) return;
+    for (const Ref<LobbyHUDButton>& button : Instance->Buttons()) {
+        if (button && button->IsShowed()) button->Recheck();
+    }
+}
+
 void LobbyUIController::Cover(const std::string& key, LobbyBtnType btnType) {
     _timer.Clear();
     if (btnType == LobbyBtnType::SelectShow && _currentBtnType != btnType) Show(btnType, ShowTime);

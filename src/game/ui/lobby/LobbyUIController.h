@@ -23,6 +23,8 @@ public:
     static void Push(const std::string& key, LobbyBtnType btnType = LobbyBtnType::Default);
     static void Pop(const std::string& key);
     static int GetCount() { return Instance ? Instance->_uiStack.Count() : 0; }
+    /// The buttons that are there ask their features again whether they are available, as they do on coming back.
+    static void Recheck();
 
     /// Shows that group of buttons and hides the rest.
     void Show(LobbyBtnType btnType, float duration, float delay = 0);
