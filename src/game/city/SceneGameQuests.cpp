@@ -95,8 +95,11 @@ Task<Ref<Node>> SceneGame::DoQuestEventAsync(CityChange change, bool fromInit, i
         if (change.Dialogue != 0) framing = FrameDialogue();
         if (change.PosIndex != -1) co_await PlaceMainCharacter(change, firstObject);
         AimAtSpecialObjects(change);
-        // A line that points at the new decoration's sparkle has it in sight.
-        if (change.Dialogue != 0) BringRewardedSlotIntoSight(questIndex, SlotRoomInScene);
+        // A closing scene of one line speaks of what the quest gave, as Hob points at the new planter's sparkle: that
+        // is in sight as it is read. A longer one frames its cast, and the slot comes after it.
+        if (change.Dialogue != 0 &&
+            DialogueController::GetDiaglogueData(change.Dialogue, DialogueController::FirstIndex + 1).empty())
+            BringRewardedSlotIntoSight(questIndex, SlotRoomInScene);
 
         const int count = static_cast<int>(change.ObjIndexes.size());
         for (const auto& [index, onOff] : change.Switches())
