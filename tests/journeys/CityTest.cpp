@@ -19,9 +19,14 @@
 #include "game/city/camera/CameraPanZoomExtension.h"
 #include "game/city/camera/CameraRig.h"
 #include "game/city/map/MapController.h"
+#include "game/city_objects/DialogueController.h"
 #include "game/city_objects/QuestArrow.h"
 #include "game/data/UserData.h"
+#include "game/decorations/LobbyObjectController.h"
+#include "game/decorations/LobbyObjectDesign.h"
+#include "game/decorations/slots/ChangeablePressInteractionObj.h"
 #include "game/quests/QuestController.h"
+#include "game/quests/QuestDesign.h"
 #include "game/shop/ShopLocal.h"
 #include "game/tutorial/steps/CitySteps.h"
 #include "game/tutorial/views/GuideHandClick.h"
@@ -405,6 +410,100 @@ TEST_P(TownMarks, ComeWholeIntoTheTownThatTheHudLeavesInSight) {
 
 ORVALE_IN_WINDOWS(TownMarks, Window{540, 960, "English"}, Window{1440, 900, "English"}, Window{480, 854, "Spanish"},
                   Window{1024, 600, "English"}, Window{1920, 1080, "English"}, Window{360, 740, "English"});
+
+/// A task that gives a decoration ends with the slot where it goes in sight, its ring and sparkle whole in the window
+/// with room about them: clear of the dialogue while Hob's line points at it ("See the sparkle by the wall?"), and of
+/// the HUD once the scene is over and the player is to press it. The planter's and the cat statue's sparkles lay half
+/// off the left edge of a portrait window, the camera still on the task's first object.
+struct RewardedSlots : TownInWindow {
+    /// The slot's ring and sparkle, on the canvas.
+    static Rect MarkOf(const LobbyObjectDesign& row) {
+        const Ref<Node> marker = SceneGame::Instance->mapManager->GetChangeable(row.MapArea, row.ChangeableIndex)
+                                     ->GetNode()
+                                     ->FindDeep("marker");
+        Rect mark = Targets::ScreenRect(*marker->Children().front());
+        for (const Ref<Node>& part : marker->Children()) {
+            const Rect rect = Targets::ScreenRect(*part);
+            mark = {{std::min(mark.min.x, rect.min.x), std::min(mark.min.y, rect.min.y)},
+                    {std::max(mark.max.x, rect.max.x), std::max(mark.max.y, rect.max.y)}};
+        }
+        return mark;
+    }
+    /// What keeps the mark from being seen whole, with a twentieth of the window's shorter side about it, behind
+    /// whatever of these is shown; empty when nothing does.
+    static std::string SightFault(const Rect& mark, const std::vector<std::string>& covers) {
+        const Vec2 size = Canvas::Size();
+        const float margin = std::min(size.x, size.y) / 20;
+        const Rect room{{margin, margin}, size - Vec2{margin, margin}};
+        if (!room.Contains(mark.min) || !room.Contains(mark.max))
+            return Format("at {0},{1} to {2},{3}, out of the window's room", mark.min.x, mark.min.y, mark.max.x,
+                          mark.max.y);
+        for (const std::string& cover : covers) {
+            for (const Ref<Node>& found : Targets::FindAll(cover)) {
+                // The letterbox is its bars.
+                std::vector<Ref<Node>> parts = cover == "cameraLetterbox" ? found->Children() : std::vector{found};
+                for (const Ref<Node>& node : parts)
+                    if (Targets::IsShown(*node) && HintPlacement::OverlapArea(Targets::ScreenRect(*node), mark) > 0)
+                        return Format("at {0},{1} to {2},{3}, under {4}", mark.min.x, mark.min.y, mark.max.x,
+                                      mark.max.y, node->Path());
+            }
+        }
+        return "";
+    }
+};
+
+TEST_P(RewardedSlots, ComeIntoSightAsTheirTaskEnds) {
+    // The planter by the wall, whose sparkle Hob's line points at, the bench, the tree and the statue on its plinth.
+    for (const int quest : {200004, 200005, 200006, 200007}) {
+        SCOPED_TRACE(quest);
+        game.StartPastTutorial();
+        game.StartOn(*Saves::Before(quest));
+        const auto& task = Design::Get<QuestDesign>(quest);
+        const auto given = std::ranges::find_if(task.Reward, &LobbyObjectController::IsLobbyObject);
+        ASSERT_NE(given, task.Reward.end());
+        const LobbyObjectDesign& row = Design::Get<LobbyObjectDesign>(*given);
+        game.Wait(2);
+        game.CloseViews();
+        // As the last task's completion leaves it.
+        SceneGame::Instance->cameraManager->UpdateScreenToDefault();
+        game.Wait(1);
+        ASSERT_TRUE(QuestController::Instance->CompleteQuest_Force(quest));
+        // A reward that the task's end shows first is taken, as the player would.
+        game.Until(
+            [&] {
+                if (task.CompleteDialogue == 0 || DialogueController::IsProgress()) return true;
+                if (!game.Get<UIViewController>().IsEmpty()) game.Back();
+                return false;
+            },
+            "the scene", 20);
+        for (int rows = 0; rows < 12 && DialogueController::IsProgress(); ++rows) {
+            game.Until([&] { return !DialogueController::IsProgress() || game.Shown("nextMark"); }, "a line", 20);
+            if (!DialogueController::IsProgress()) break;
+            const auto& line = DialogueController::Instance->GetDatas();
+            if (!line.empty() && line.front()->Group == 20000400) {
+                game.Wait(1.5f);
+                EXPECT_EQ(SightFault(MarkOf(row),
+                                     {"ViewFullDialogue/defaultView", "cameraLetterbox", "ViewFullDialogue/skip"}),
+                          "")
+                    << "while Hob points at it";
+            }
+            game.Tap("touchBG");
+            game.Wait(0.3f);
+        }
+        // The scene is over and the HUD is back: the player is to press the slot.
+        game.Wait(3);
+        game.CloseViews();
+        game.Wait(1);
+        EXPECT_FALSE(DialogueController::IsProgress());
+        EXPECT_EQ(SightFault(MarkOf(row), {"leftColumn", "rightColumn", "iconBar", "topHudLayer/strip",
+                                           "mainBoardButton", "bottomBar"}),
+                  "")
+            << "once the scene is over";
+    }
+}
+
+ORVALE_IN_WINDOWS(RewardedSlots, Window{800, 1261, "English"}, Window{540, 960, "Spanish"}, Window{320, 568, "English"},
+                  Window{1920, 1080, "English"}, Window{2560, 1080, "Spanish"});
 
 /// The quests' signs in the town of a player that many quests on, once they have come.
 std::vector<Ref<Node>> SignsOfTheTown(Driver& game, int quests) {

@@ -4,17 +4,22 @@
 #include "engine/base/Format.h"
 #include "engine/qt/Application.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Sprite.h"
+#include "engine/world/World.h"
 #include "game/app/LanguageChoice.h"
 #include "game/app/SettingsLocal.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
+#include "game/city/map/MapCharacterPos.h"
 #include "game/city_objects/DialogueController.h"
+#include "game/city_objects/QuestArrow.h"
 #include "game/city_objects/characters/AICharacterFacade.h"
 #include "game/city_objects/characters/CharacterManager.h"
 #include "game/city_objects/views/FullDialogueView.h"
 #include "game/data/UserData.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestDesign.h"
+#include "game/tutorial/views/HintPlacement.h"
 #include "game/ui/UIViewController.h"
 #include "support/Testing.h"
 #include "support/Windows.h"
@@ -26,6 +31,8 @@ class ScenesJourney : public testing::Test {
 protected:
     /// A figure's box about its feet, in world units, as the townsfolk's template gives it.
     static constexpr float FigureHalfWidth = 0.3f, FigureHeight = 1.3f;
+    /// The clouds over an area still to be fetched, above all else.
+    static constexpr int CloudOrder = 15;
 
     explicit ScenesJourney(GameOptions window = {}) : game(window) {}
 
@@ -111,6 +118,36 @@ protected:
         return "";
     }
 
+    /// Whether a figure there stands on one of the town's character spots, which their layout keeps in sight.
+    static bool OnASpot(Vec2 feet) {
+        return std::ranges::any_of(
+            CameraController::Main()->GetNode()->GetComponentsInChildren<MapCharacterPos>(),
+            [&](const Ref<MapCharacterPos>& spot) { return Distance(spot->GetPos(), feet) < 0.05f; });
+    }
+
+    /// The tall thing of the town that stands in front of a figure there and hides a good part of it, by the name of
+    /// its node; empty when none does. What stands lower on the screen is drawn over what stands higher; a sparkle or
+    /// a lamp post beside the figure is no wall.
+    static std::string SceneryInFront(Vec2 feet) {
+        constexpr float MostHidden = 0.35f, Tall = 0.8f;
+        const Rect figure{feet + Vec2{-FigureHalfWidth, 0}, feet + Vec2{FigureHalfWidth, FigureHeight}};
+        const float area = figure.Size().x * figure.Size().y;
+        std::string found;
+        const std::function<void(const Ref<Node>&)> look = [&](const Ref<Node>& node) {
+            if (!found.empty() || !node->ActiveInHierarchy() || node->GetComponent<AICharacterFacade>() ||
+                node->GetComponent<QuestArrow>())
+                return;
+            if (const Ref<Sprite> sprite = node->GetComponent<Sprite>();
+                sprite && node->Order() >= 0 && node->Order() < CloudOrder && node->Position().y < feet.y &&
+                node->WorldRect().Size().y >= Tall &&
+                HintPlacement::OverlapArea(node->WorldRect(), figure) > MostHidden * area)
+                found = node->Parent() ? node->Parent()->Name() + "/" + node->Name() : node->Name();
+            for (const Ref<Node>& child : node->Children()) look(child);
+        };
+        look(CameraController::Main()->GetNode());
+        return found;
+    }
+
     /// What is wrong with the town on this row: a speaker of the group who is not there to be seen, or two drawn
     /// on one spot. Empty when all is well.
     static std::string StageFaults(int group) {
@@ -121,6 +158,10 @@ protected:
             if (!there || there->finalPos == Vec2{}) faults += speaker + " is not in the town; ";
             else if (const std::string fault = SightFault(there->finalPos); !fault.empty())
                 faults += speaker + " is " + fault + "; ";
+            // One who found no spot of the town's in sight stands beside another: clear of what stands in front.
+            else if (!OnASpot(there->finalPos))
+                if (const std::string cover = SceneryInFront(there->finalPos); !cover.empty())
+                    faults += speaker + ", beside another, is behind " + cover + "; ";
         }
         const auto& everyone = city.characterManager->GetCharacters();
         for (const auto& [key, one] : everyone) {

@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 #include "driver/Driver.h"
+#include "driver/Targets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Settings.h"
@@ -22,6 +23,8 @@
 #include "platform/Network.h"
 #include "support/Await.h"
 #include "support/ServedContent.h"
+
+#include <set>
 
 namespace orvale {
 namespace {
@@ -83,6 +86,31 @@ TEST_F(StartUpJourney, ThePreludePlaysOnlyOnTheFirstStart) {
     UIViewController::ShowView(ViewDB::Settings);
     game.Until("textPlayerID");
     EXPECT_TRUE(game.Text("textPlayerID").ends_with(player)) << game.Text("textPlayerID");
+}
+
+/// The prelude shows its story all along: between its shots the picture dims but never goes dark, and a caption stays
+/// up over it, so that a start whose frames come slowly leaves no dark screen with only Skip on it (one stalled on the
+/// cut after the storm for some 8 s). It opens from the dark and ends in it, where the town rises.
+TEST_F(StartUpJourney, ThePreludeShowsItsPictureAndACaptionAllAlong) {
+    game.Until("Prelude");
+    const Ref<Node> prelude = Targets::Find("Prelude");
+    const Ref<Node> dip = Targets::Find("Prelude/dip");
+    ASSERT_TRUE(prelude && dip);
+    std::set<std::string> captions;
+    int looks = 0;
+    for (float time = 0; time < 21; time = prelude->Get("time").AsFloat()) {
+        game.Pass(0.05f);
+        if (!prelude || prelude->Get("finished").AsBool()) break;
+        if (time < 0.5f || time > 20.5f) continue;
+        ++looks;
+        const std::string caption = game.Text("Prelude/caption");
+        EXPECT_NE(caption, "") << "at " << time << " s";
+        EXPECT_TRUE(game.Shown("Prelude/caption")) << "at " << time << " s";
+        EXPECT_LE(dip->Alpha(), 0.6f) << "at " << time << " s";
+        captions.insert(caption);
+    }
+    EXPECT_GT(looks, 200);
+    EXPECT_EQ(captions.size(), 4u);
 }
 
 TEST_F(StartUpJourney, APreludeThatCannotPlayIsPassedOver) {

@@ -5,6 +5,7 @@
 #include "engine/base/Localization.h"
 #include "engine/core/Rest.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Scenes.h"
 #include "game/board/IItemContent.h"
 #include "game/board/records/MergeBoardLocal.h"
 #include "game/city/SceneGame.h"
@@ -13,6 +14,7 @@
 #include "game/city_objects/DialogueController.h"
 #include "game/data/UserData.h"
 #include "game/foundation/AppUtils.h"
+#include "game/foundation/GlobalVars.h"
 #include "game/inventory/ItemInventoryController.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestDesign.h"
@@ -24,6 +26,7 @@
 #include "game/tutorial/views/GuideHandClick.h"
 #include "game/tutorial/views/GuideHandMerge.h"
 #include "game/ui/BubbleupNoticeView.h"
+#include "game/ui/UIViewController.h"
 #include "support/GuideHands.h"
 #include "support/Testing.h"
 
@@ -248,6 +251,33 @@ TEST_F(Tutorial, MergeHandComesBackOnTheButtonAfterTheWindowIsResized) {
         game.Pass(4);
         ExpectHandOn("mainBoardButton");
     }
+    // Dragged by its corner, as a window manager resizes it: a new size every frame or two, down to 540 wide.
+    for (int width = 1400; width >= 540; width -= 23) {
+        game.App().Resize(width, 900 + (width % 7) * 10);
+        game.Pass(0.03f);
+    }
+    game.App().Resize(540, 960);
+    game.Pass(4);
+    ExpectHandOn("mainBoardButton");
+}
+
+/// The player signs in from Settings while the hand beckons to Merge: the game goes through the title and back to the
+/// town, and the hand is there again, on the button.
+TEST_F(Tutorial, MergeHandComesBackOnTheButtonAfterASignIn) {
+    game.Start();
+    ReadStory();
+    ExpectHandOn("mainBoardButton");
+    UIViewController::ShowView(ViewDB::Settings);
+    game.Wait(1);
+    game.Tap("facebook");
+    game.Wait(1);
+    game.Type("Ada\n");
+    game.Wait(1);
+    game.Tap("ViewDialogPlatformLoginSuccess/buttonOK");
+    game.Until([] { return Scenes::CurrentName() == SceneName::StartScene; }, "the title");
+    game.Start();
+    game.Pass(4);
+    ExpectHandOn("mainBoardButton");
 }
 
 /// The game is killed the moment the first order is given, before the player has gone to the tasks: the next start

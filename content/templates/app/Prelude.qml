@@ -10,7 +10,10 @@ Node {
     readonly property var cuts: [0, 5.5, 10, 16, 21]
     readonly property int shot: Math.min(3, cuts.filter(cut => cut <= time).length - 1)
     readonly property real shotTime: time - cuts[shot]
+    readonly property real shotLength: cuts[shot + 1] - cuts[shot]
     readonly property real strike: 2.8
+    // How far the picture darkens between two shots.
+    readonly property real dip: 0.55
 
     // From 0 to 1, eased, over `seconds` from `start` in the shot.
     function ramp(start, seconds) {
@@ -99,22 +102,31 @@ Node {
         Sprite { x: 130; y: 370 + 420 * (1 - prelude.ramp(1.8, 0.5)); width: 340; height: 422; sprite: "portrait_biscuit_2" }
     }
 
+    // Between shots the picture dips, never to black, and the caption stays above it: a start whose frames come
+    // slowly, while the town is made behind the prelude, shows the story all along rather than a dark screen. It opens
+    // from the dark and ends in it, where the town rises.
+    Node {
+        name: "dip"
+        anchors.fill: parent
+        opacity: (prelude.shot === 0 ? 1 : prelude.dip) * (1 - prelude.ramp(0, 0.5))
+                 + (prelude.shot === 3 ? 1 : prelude.dip) * prelude.ramp(prelude.shotLength - 0.5, 0.5)
+
+        Rectangle { anchors.fill: parent; color: "#141a30" }
+    }
+
     // The caption's band keeps room for two lines on a short screen's canvas, where the picture's foot is higher.
     Rectangle {
         width: parent.width; height: Math.max(260, parent.height / 2 - 700)
         y: parent.height - height
         color: "#141a30"
+        opacity: prelude.shot === 3 ? 1 - prelude.ramp(prelude.shotLength - 0.5, 0.5) : 1
 
         Label {
+            name: "caption"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 30; width: 960; height: 200
             size: 48; color: Theme.cream; align: "center"; valign: "center"
             term: ["Prelude_Storm", "Prelude_Sleep", "Prelude_Post", "Prelude_Arrival"][prelude.shot]
         }
-    }
-    Rectangle {
-        anchors.fill: parent
-        color: "#141a30"
-        opacity: 1 - prelude.ramp(0, 0.5) + prelude.ramp(prelude.cuts[prelude.shot + 1] - prelude.cuts[prelude.shot] - 0.5, 0.5)
     }
 }

@@ -638,6 +638,10 @@ private:
 class Ground final : public QSGTransformNode {
 public:
     static constexpr int TilePixels = GroundTilePixels;
+    /// Each tile reaches this many pixels into the next, with what lies there: where the window's scale left a tile's
+    /// edge a hair off a pixel, the renderer's rounding left a column of the window's backdrop between two of them.
+    static constexpr int TileBleed = 1;
+    static constexpr int TileSide = TilePixels + TileBleed;
 
     /// A picture on the ground, and the frame in which it last changed.
     struct Piece {
@@ -677,7 +681,7 @@ public:
         for (int y = first(seen.top()); y <= last(seen.bottom()); ++y) {
             for (int x = first(seen.left()); x <= last(seen.right()); ++x) {
                 wanted.emplace(x, y);
-                const QRectF area(x * TilePixels, y * TilePixels, TilePixels, TilePixels);
+                const QRectF area(x * TilePixels, y * TilePixels, TileSide, TileSide);
                 size_t signature = 0;
                 for (size_t i = 0; i < pieces.size(); ++i) {
                     if (!bounds[i].intersects(area)) continue;
@@ -714,7 +718,7 @@ public:
         std::vector<size_t> needed;
         for (size_t i = 0; i < pieces.size(); ++i) {
             const bool onStale = std::ranges::any_of(stale, [&](const auto& tile) {
-                return bounds[i].intersects(QRectF(tile.second * TilePixels, QSizeF(TilePixels, TilePixels)));
+                return bounds[i].intersects(QRectF(tile.second * TilePixels, QSizeF(TileSide, TileSide)));
             });
             if (!onStale) continue;
             needed.push_back(i);
@@ -731,9 +735,9 @@ public:
         std::vector<QImage> images(stale.size());
         const auto paint = [&](int at) {
             const QPoint corner = stale[at].second * TilePixels;
-            const QRectF area(corner, QSizeF(TilePixels, TilePixels));
+            const QRectF area(corner, QSizeF(TileSide, TileSide));
             QImage& image = images[at];
-            image = QImage(TilePixels, TilePixels, QImage::Format_ARGB32_Premultiplied);
+            image = QImage(TileSide, TileSide, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter painter(&image);
             const QTransform toTile = QTransform::fromTranslate(-corner.x(), -corner.y());
@@ -789,7 +793,7 @@ private:
             // The renderer looks at a node as soon as it joins, so it joins whole.
             if (!made) return;
             image->setFiltering(QSGTexture::Nearest);
-            image->setRect(QRectF(at * TilePixels, QSizeF(TilePixels, TilePixels)));
+            image->setRect(QRectF(at * TilePixels, QSizeF(TileSide, TileSide)));
             parent.appendChildNode(image);
         }
 

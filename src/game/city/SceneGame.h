@@ -102,6 +102,11 @@ private:
     Finally BeginChange();
     Task<> PlaceMainCharacter(CityChange change, Ref<Node> facing);
     void AimAtSpecialObjects(const CityChange& change);
+    /// Brings the slot of the first decoration that the quest gives into that room of the view (see CameraController::
+    /// BringIntoSight), once the quest has opened it.
+    void BringRewardedSlotIntoSight(int questIndex, const Rect& room);
+    /// The same, into the room that the HUD leaves, once the quest's scene is over.
+    Task<> BringRewardedSlotIntoSightAfterwards(int questIndex);
     Ref<Node> Visit(Ref<Node> object, Vec2 offset);
 
     int _runningChanges = 0;

@@ -7,8 +7,12 @@
 #include "game/city_objects/DialogueController.h"
 #include "game/city_objects/characters/AICharacterFacade.h"
 #include "game/city_objects/characters/CharacterManager.h"
+#include "game/decorations/ChangeableObjectDesign.h"
+#include "game/decorations/LobbyObjectDesign.h"
+#include "game/decorations/slots/ChangeablePressInteractionObj.h"
 #include "game/economy/TopHudController.h"
 #include "game/foundation/CollectionUtils.h"
+#include "game/quests/QuestData.h"
 #include "game/quests/QuestDesign.h"
 #include "game/quests/QuestMessages.h"
 #include "game/ui/lobby/LobbyUIController.h"
@@ -27,6 +31,26 @@ constexpr Vec2 SkyLanternOffset{-5.1f, -5.51f};
 constexpr int SkyLanterns = 239;
 constexpr int RuinedCarousel = 10;
 constexpr int Carousel = 11;
+
+/// Where the ring and sparkle of a slot whose decoration a quest gives may stand, in shares of the view from its top
+/// left: above the dialogue and clear of the letterbox while the quest's scene plays, and once it is over, when the
+/// player is to press the slot, clear of the HUD's side columns, its top strip and its buttons below, in windows of
+/// every shape (on a wide one the HUD stands in a middle column, and reaches no lower than a third of the height).
+constexpr Rect SlotRoomInScene{{0.12f, 0.12f}, {0.88f, 0.45f}};
+constexpr Rect SlotRoomAfterwards{{0.2f, 0.3f}, {0.8f, 0.72f}};
+
+/// The world box of what marks a slot: its ring and sparkle, or its place where it shows a decoration already.
+Rect MarkOf(const Node& slot) {
+    const Ref<Node> marker = slot.FindDeep("marker");
+    if (!marker || marker->Children().empty()) return Rect::Around(slot.Position(), {});
+    Rect mark = marker->Children().front()->WorldRect();
+    for (const Ref<Node>& part : marker->Children()) {
+        const Rect rect = part->WorldRect();
+        mark = {{std::min(mark.min.x, rect.min.x), std::min(mark.min.y, rect.min.y)},
+                {std::max(mark.max.x, rect.max.x), std::max(mark.max.y, rect.max.y)}};
+    }
+    return mark;
+}
 
 /// Aiming at an object's foot keeps it above the portraits of the dialogue that follows.
 Vec2 FootOffsetOf(const Ref<Node>& object) {
@@ -71,6 +95,11 @@ Task<Ref<Node>> SceneGame::DoQuestEventAsync(CityChange change, bool fromInit, i
         if (change.Dialogue != 0) framing = FrameDialogue();
         if (change.PosIndex != -1) co_await PlaceMainCharacter(change, firstObject);
         AimAtSpecialObjects(change);
+        // A closing scene of one line speaks of what the quest gave, as Hob points at the new planter's sparkle: that
+        // is in sight as it is read. A longer one frames its cast, and the slot comes after it.
+        if (change.Dialogue != 0 &&
+            DialogueController::GetDiaglogueData(change.Dialogue, DialogueController::FirstIndex + 1).empty())
+            BringRewardedSlotIntoSight(questIndex, SlotRoomInScene);
 
         const int count = static_cast<int>(change.ObjIndexes.size());
         for (const auto& [index, onOff] : change.Switches())
@@ -81,8 +110,29 @@ Task<Ref<Node>> SceneGame::DoQuestEventAsync(CityChange change, bool fromInit, i
         if (rest > 0 && change.Dialogue != ImmediateDialogue && !fromInit) co_await Delay(rest);
         co_await dialogueManager->StartDiaglogue(change.Dialogue, false);
     }
+    // Then the player is to press it and put the decoration there.
+    if (questIndex > 0) BringRewardedSlotIntoSightAfterwards(questIndex);
     if (questIndex > 0) MessageBus::Publish(QuestEffectComplete{change.AreaKey, questIndex});
     co_return firstObject;
+}
+
+Task<> SceneGame::BringRewardedSlotIntoSightAfterwards(int questIndex) {
+    // The scene hands the view back as it ends, zoomed back to where it was.
+    co_await WaitWhile(&DialogueController::IsProgress);
+    BringRewardedSlotIntoSight(questIndex, SlotRoomAfterwards);
+}
+
+void SceneGame::BringRewardedSlotIntoSight(int questIndex, const Rect& room) {
+    const QuestDesign* quest = questIndex > 0 ? QuestData::GetData(questIndex) : nullptr;
+    if (!quest) return;
+    for (const std::string& reward : quest->Reward) {
+        const auto* row = Design::Find<LobbyObjectDesign>(reward);
+        const Ref<ChangeablePressInteractionObj> slot =
+            row ? mapManager->GetChangeable(row->MapArea, row->ChangeableIndex) : nullptr;
+        if (!slot || !slot->Kind() || !slot->Kind()->IsOpen()) continue;
+        cameraManager->BringIntoSight(MarkOf(*slot->GetNode()), room);
+        return;
+    }
 }
 
 Task<bool> SceneGame::TryQuestEventAsync(CityChange change, bool fromInit) {

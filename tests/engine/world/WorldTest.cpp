@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
 #include "engine/base/Files.h"
+#include "engine/base/Format.h"
 #include "engine/base/Paths.h"
 #include "engine/core/Rest.h"
 #include "engine/qt/Application.h"
@@ -333,6 +334,61 @@ TEST_F(WorldTest, StillPicturesOverOneThatMovesStayAboveItAsWithNoGround) {
         const QImage noGround = seen();
         ASSERT_EQ(onGround.size(), noGround.size());
         EXPECT_EQ(unlike(onGround, noGround), 0) << "pixels unlike those drawn with no ground";
+    }
+}
+
+// The ground's tiles meet without a gap wherever the camera stands, in windows whose canvas is drawn at a fractional
+// scale: at 783x960 a column of the window's backdrop showed between two of them, a pixel wide, across the town.
+TEST(WorldGround, TilesMeetWithoutAGapInWindowsOfEverySize) {
+    for (const auto& [width, height] :
+         {std::pair{783, 960}, std::pair{841, 1030}, std::pair{1366, 768}, std::pair{1536, 864}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Application app({.width = width, .height = height});
+        // Open water all over, in chunks that overlap as the town's do.
+        DefineTemplate("Lake", R"(import Orvale
+            World { anchors.fill: parent
+                Sprite { x: -8; y: -8; sprite: "town_water" } Sprite { x: 0; y: -8; sprite: "town_water" }
+                Sprite { x: 8; y: -8; sprite: "town_water" } Sprite { x: -8; y: 0; sprite: "town_water" }
+                Sprite { x: 0; y: 0; sprite: "town_water" } Sprite { x: 8; y: 0; sprite: "town_water" }
+                Sprite { x: -8; y: 8; sprite: "town_water" } Sprite { x: 0; y: 8; sprite: "town_water" }
+                Sprite { x: 8; y: 8; sprite: "town_water" }
+                Sprite { name: "walker"; x: 0; y: 0; sprite: "ui_disc"; color: "red"; order: 9; scale: 0.01 }
+            })");
+        const Ref<World> world = Instantiate<World>("Lake");
+        world->SetCameraSize(5);
+        Tweens::MoveBy(world->GetNode()->FindDeep("walker"), {0.5f, 0}, 0.4f).SetLoops(-1, LoopType::Yoyo);
+        app.Advance(1);
+        Files::CreateFolder(Paths::Data());
+        const std::string path = Paths::Data("lake.png");
+        int gaps = 0;
+        // The camera comes to rest at places a small fraction of a pixel apart, across a whole pixel and more, so
+        // that the tiles' edges fall at every fraction of one.
+        const float pixel = 1 / (world->Zoom() * Canvas::PixelsPerUnit());
+        for (int step = 0; step < 40 && gaps == 0; ++step) {
+            world->SetCameraPosition(Vec2{1, 0.7f} * (pixel * 0.0347f * static_cast<float>(step)));
+            app.Advance(0.2f);
+            ASSERT_TRUE(app.Screenshot(path));
+            const QImage seen = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_ARGB32);
+            const QRgb water = seen.pixel(seen.width() / 3, seen.height() / 3);
+            const auto unlike = [&](int x, int y) {
+                const QRgb at = seen.pixel(x, y);
+                if (qRed(at) > 200 && qGreen(at) < 80) return false;  // the walker
+                return std::abs(qRed(at) - qRed(water)) + std::abs(qGreen(at) - qGreen(water)) +
+                           std::abs(qBlue(at) - qBlue(water)) >
+                       24;
+            };
+            // Across the canvas, short of the bars that a window of another shape leaves at its sides.
+            const Vec2 corner = Canvas::ToWindow({0, Canvas::Size().y}), far = Canvas::ToWindow({Canvas::Size().x, 0});
+            const int left = static_cast<int>(corner.x) + 2, right = static_cast<int>(far.x) - 2;
+            const int top = static_cast<int>(corner.y) + 2, bottom = static_cast<int>(far.y) - 2;
+            for (const int y : {top + (bottom - top) / 4, (top + bottom) / 2, bottom - (bottom - top) / 4})
+                for (int x = left; x < right; ++x)
+                    if (unlike(x, y) && gaps++ == 0) ADD_FAILURE() << "a gap at " << x << "," << y << ", step " << step;
+            for (const int x : {left + (right - left) / 4, (left + right) / 2, right - (right - left) / 4})
+                for (int y = top; y < bottom; ++y)
+                    if (unlike(x, y) && gaps++ == 0) ADD_FAILURE() << "a gap at " << x << "," << y << ", step " << step;
+        }
+        EXPECT_EQ(gaps, 0);
     }
 }
 

@@ -169,6 +169,49 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Toasts,
                          testing::Values(Size{360, 740}, Size{540, 960}, Size{1280, 720}, Size{800, 1261}),
                          [](const auto& size) { return Format("{0}x{1}", size.param.width, size.param.height); });
 
+/// Every way that a full board's notice says how to make room fits its plate at the toasts' own size, with the
+/// longest name of an item that it may give: the Spanish one that found everything wanted by an order or a task ran to
+/// three lines, drawn smaller than the notices beside it and out over its plate's lower edge.
+struct FullBoardWords : testing::TestWithParam<Window> {
+    static GameOptions Options() {
+        LanguageChoice::Apply(GetParam().language);
+        return WindowOf(GetParam().width, GetParam().height);
+    }
+    Driver game{Options()};
+};
+
+TEST_P(FullBoardWords, FitTheirPlateAtTheToastsOwnSize) {
+    game.StartPastTutorial();
+    game.OpenBoard();
+    game.Wait(1);
+    // The longest items' names, in Spanish and in English.
+    std::string longest;
+    for (const char* name : {"ItemName_hua_dongtian_xiaodai_01", "ItemName_ningmeng_shiwu_09"})
+        if (const std::string text = AppUtils::LocFormat(name); text.size() > longest.size()) longest = text;
+    for (const char* term : {"SpaceNotEnough_Tips_01", "SpaceNotEnough_Tips_02", "SpaceNotEnough_Tips_Merge",
+                             "SpaceNotEnough_Tips_Sell", "SpaceNotEnough_Tips_MergeToss", "SpaceNotEnough_Tips_Toss",
+                             "SpaceNotEnough_Tips_WantedSell", "SpaceNotEnough_Tips_WantedToss"}) {
+        for (const std::string& live : BubbleupNoticeView::Instance->LiveTexts()) BubbleupNoticeView::Withdraw(live);
+        game.Wait(0.3f);
+        const std::string text = AppUtils::LocFormat(term, longest);
+        BubbleupNoticeView::ToastOfTheBoard(text);
+        game.Wait(0.6f);
+        bool found = false;
+        for (const Ref<Node>& body : Targets::FindAll("toast")) {
+            const Ref<Label> label = body->GetComponentInChildren<Label>();
+            if (!Targets::IsShown(*body) || label->Text() != text) continue;
+            found = true;
+            EXPECT_GE(label->FitScale(), 0.99f) << term << ": \"" << text << "\"";
+            const Rect plate = body->WorldRect(), words = HintPlacement::TextOf(*label);
+            EXPECT_TRUE(plate.Contains(words.min) && plate.Contains(words.max)) << term << " runs off its plate";
+        }
+        EXPECT_TRUE(found) << term;
+    }
+}
+
+ORVALE_IN_WINDOWS(FullBoardWords, Window{320, 568, "Spanish"}, Window{480, 854, "Spanish"}, Window{320, 568, "English"},
+                  Window{480, 854, "English"});
+
 /// A window and the language that the player speaks.
 /// The item that the notices which offer to sell one name: the garden gloves, a name of two words in both languages.
 constexpr const char* NamedItem = "ItemName_huayuan_shoutao_02";

@@ -56,6 +56,23 @@ void CameraController::MoveTo(NodeArg target, Vec2 offset) {
 
 void CameraController::MoveTo(Vec2 offset) { MoveTo(GetTarget(), offset); }
 
+void CameraController::BringIntoSight(const Rect& bounds, const Rect& room) {
+    const Vec2 canvas = Camera()->GetNode()->Size();
+    if (CameraOff() || canvas.y <= 0) return;
+    // The view where the camera is heading, at the size that it is zooming to.
+    const Vec2 view = canvas * (2 * _mapCamera->GoalSize() / canvas.y);
+    const Vec2 topLeft = GetTarget()->Position() + Vec2{-view.x, view.y} / 2;
+    const Rect inside{{topLeft.x + room.min.x * view.x, topLeft.y - room.max.y * view.y},
+                      {topLeft.x + room.max.x * view.x, topLeft.y - room.min.y * view.y}};
+    const auto shift = [](float low, float high, float from, float to) {
+        if (high - low > to - from) return (low + high - from - to) / 2;
+        return low < from ? low - from : high > to ? high - to : 0.f;
+    };
+    const Vec2 by{shift(bounds.min.x, bounds.max.x, inside.min.x, inside.max.x),
+                  shift(bounds.min.y, bounds.max.y, inside.min.y, inside.max.y)};
+    if (by != Vec2{}) MoveTo(by);
+}
+
 void CameraController::JumpTo(NodeArg target, Vec2 offset) {
     if (!target.Get() || CameraOff()) return;
     _extension->CancelGlide();

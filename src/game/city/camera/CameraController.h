@@ -36,6 +36,9 @@ public:
     void MoveTo(NodeArg target, Vec2 offset = {});
     /// Shifts the place that the camera is heading for.
     void MoveTo(Vec2 offset);
+    /// Glides, as little as it must, until the world box lies inside `room`: a part of the view in shares of its width
+    /// and height, from its top left corner. Nothing where it lies there already; centred where it is too big for it.
+    void BringIntoSight(const Rect& bounds, const Rect& room);
     /// Stands at an object at once, without gliding; nothing for an empty one.
     void JumpTo(NodeArg target, Vec2 offset = {});
     /// Follows a moving object; an empty one ends that.

@@ -2,6 +2,7 @@
 
 #include "engine/base/Design.h"
 #include "engine/scene/Canvas.h"
+#include "engine/ui/Sprite.h"
 #include "engine/world/World.h"
 #include "game/city/SceneGame.h"
 #include "game/city/camera/CameraController.h"
@@ -21,6 +22,8 @@
 #include "game/ui/ScreenController.h"
 #include "platform/Device.h"
 
+#include <tuple>
+
 namespace orvale {
 namespace {
 
@@ -36,6 +39,15 @@ constexpr float FadeOutDuration = 0.4f;
 constexpr float SameSpot = 0.5f;
 /// How far one who finds no free spot in sight stands beside another, across.
 constexpr float BesideStep = 0.9f;
+/// Of a place beside another, the nearer and then the farther on either side.
+constexpr float BesideSteps[] = {-BesideStep, BesideStep, -2 * BesideStep, 2 * BesideStep};
+/// What stands in front of a figure hides it when its picture covers more than this share of the figure's box and is
+/// at least this tall, in world units: a lamp post or a sparkle beside the figure leaves it in sight, a bell or a
+/// wall across it does not.
+constexpr float MostHiddenShare = 0.35f;
+constexpr float TallObject = 0.8f;
+/// The clouds over an area still to be fetched, above all else: nobody stands beneath them.
+constexpr int CloudsOrder = 15;
 /// A townsperson's box about the feet, as their figures draw them.
 constexpr float FigureHalfWidth = 0.3f;
 constexpr float FigureHeight = 1.3f;
@@ -48,6 +60,12 @@ constexpr float SkipBottom = 44 + 100;
 constexpr float StageMargin = 12;
 /// With less memory than this only the cat keeps the main character company.
 constexpr int FullCastMegabytes = 2048;
+
+float OverlapArea(const Rect& a, const Rect& b) {
+    const float width = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+    const float height = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
 
 bool IsInCity() { return ScreenController::Instance->ScreenState().Value() == ScreenState::Lobby; }
 
@@ -280,28 +298,51 @@ bool CharacterManager::StandBeside(Ref<AICharacterFacade> character) {
     if (!character || IsOnStage(*character)) return true;
     const CameraController& camera = *SceneGame::Instance->cameraManager;
     const Vec2 centre = camera.Rig()->Confine(camera.GetTarget()->Position()) + Stage().Center();
+    // Of the places that the town's tall things leave in sight, if any do, the nearest to the middle of the stage;
+    // one a step further aside only where the one beside is hidden.
     std::optional<Vec2> best;
     float side = 0;
+    std::tuple<bool, bool, float> bestRank;
     for (const auto& [key, other] : _characters) {
         if (!other || other == character || !IsOnStage(*other)) continue;
-        for (const float step : {-BesideStep, BesideStep}) {
+        for (const float step : BesideSteps) {
             const Vec2 place = other->finalPos + Vec2{step, 0};
             const bool clear = std::ranges::none_of(_characters, [&](const auto& each) {
                 return each.second && each.second != character && each.second->finalPos != Vec2{} &&
                        Distance(each.second->finalPos, place) < BesideStep * 0.9f;
             });
             if (!clear || !IsOnStage(place)) continue;
-            if (!best || Distance(place, centre) < Distance(*best, centre)) best = place, side = step;
+            const std::tuple rank{IsHiddenByScenery(place), std::abs(step) > BesideStep, Distance(place, centre)};
+            if (best && rank >= bestRank) continue;
+            best = place, side = step, bestRank = rank;
         }
     }
     if (!best) return false;
     // Nobody else is kept from a spot for it.
     _characterMapPos.Remove(character->Key());
     FadeInAt(*character, *best);
-    character->TeleportTo(*best + Vec2{side, -BesideStep / 2});
+    character->TeleportTo(*best + Vec2{side > 0 ? BesideStep : -BesideStep, -BesideStep / 2});
     character->MoveTo(*best, true, [character] { character->DoAnimation(DialogueExpressionType::IDLE); });
     character->moveCoolTime = TimeUtil::Now();
     return true;
+}
+
+bool CharacterManager::IsHiddenByScenery(Vec2 feet) {
+    const Ref<World> world = CameraController::Main();
+    if (!world) return false;
+    const Rect figure = FigureAt(feet);
+    const float most = MostHiddenShare * figure.Size().x * figure.Size().y;
+    // What stands lower in the town is drawn over what stands higher, among the things of the characters' order.
+    const std::function<bool(const Node&)> hides = [&](const Node& node) {
+        if (!node.ActiveInHierarchy() || node.GetComponent<AICharacterFacade>()) return false;
+        if (node.GetComponent<Sprite>() && node.Order() >= 0 && node.Order() < CloudsOrder &&
+            node.Position().y < feet.y) {
+            const Rect picture = node.WorldRect();
+            if (picture.Size().y >= TallObject && OverlapArea(picture, figure) > most) return true;
+        }
+        return std::ranges::any_of(node.Children(), [&](const Ref<Node>& child) { return hides(*child); });
+    };
+    return hides(*world->GetNode());
 }
 
 void CharacterManager::StartCharRotate(Ref<AICharacterFacade> character, Vec2 pos) { character->RotateTo(pos); }

@@ -41,8 +41,11 @@ public:
     /// the nearest free spot there.
     void BringOnStage(Ref<AICharacterFacade> character);
     /// One who speaks in a scene and finds no free spot in sight stands beside someone who is there, on the same
-    /// ground, clear of the others. False when there is no such place in sight either.
+    /// ground, clear of the others and, where there is such a place, of the town's tall things in front of them.
+    /// False when there is no such place in sight either.
     bool StandBeside(Ref<AICharacterFacade> character);
+    /// Whether a figure standing there would be half hidden by something tall of the town drawn in front of it.
+    static bool IsHiddenByScenery(Vec2 feet);
     /// Placed, and seen whole where the camera is heading, in the part of the view that the dialogue leaves clear.
     bool IsOnStage(const AICharacterFacade& character) const;
     static bool IsOnStage(Vec2 position);
