@@ -12,6 +12,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -28,6 +29,10 @@ namespace {
 constexpr int BusyTimeoutMs = 2000;
 /// The log's pages that are folded back into the file at once, as SQLite does by itself (4 MB of 4 kB pages).
 constexpr int CheckpointPages = 1000;
+/// The folds made beside the commits before the committing thread lets the log start again from its beginning: each
+/// start costs it three syncs (the last commits' fold, the file's, the log's new header), which a log of 64 MB keeps
+/// rare.
+constexpr int FoldsBeforeStart = 16;
 
 ApiError DiskFull() { return ApiError(Code::Unavailable, "The server's disk is full"); }
 ApiError DiskReadOnly() { return ApiError(Code::Unavailable, "The server's disk is read-only"); }
@@ -106,7 +111,7 @@ public:
     LogSync(const LogSync&) = delete;
     LogSync& operator=(const LogSync&) = delete;
 
-    /// On the committing thread: `commits` are in the log, and `grown` pages more than at the last fold.
+    /// On the committing thread: `commits` are in the log, and whether it has grown enough to be folded back.
     void Committed(uint64_t commits, bool fold) {
         {
             const std::scoped_lock lock(_guard);
@@ -189,11 +194,22 @@ private:
             // As far as the readers let it, without waiting for them: the rest at the next fold.
             const int done =
                 sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            if (done != SQLITE_OK && done != SQLITE_BUSY)
+            if (done == SQLITE_OK) _folded = true;
+            else if (done != SQLITE_BUSY)
                 Log::Warning(std::string("The server's log could not be folded back: ") + sqlite3_errmsg(connection));
         }
         sqlite3_close(connection);
     }
+
+public:
+    /// Whether a fold has ended since the last look. The log starts again from its beginning only at a write that
+    /// begins while all of it is folded back, which a fold made beside a stream of commits never leaves: now and
+    /// then, the committing thread folds back the few commits made since, between two of its own, so that the log
+    /// keeps its size.
+    bool TakeFolded() { return _folded.exchange(false); }
+
+private:
+    std::atomic<bool> _folded = false;
 
     std::string _path;
     Database::Told _told;
@@ -209,12 +225,18 @@ int Database::Logged(void* self, sqlite3* connection, const char* name, int page
     auto& database = *static_cast<Database*>(self);
     ++database._commits;
     // The pages that this commit added; a log that started again from its beginning holds only this commit's.
-    database._logPages += pages >= database._logGrown ? pages - database._logGrown : pages;
+    const bool started = pages < database._logGrown;
+    database._logPages += started ? pages : pages - database._logGrown;
     database._logGrown = pages;
+    if (started) database._folds = 0;
     const bool fold = database._logPages >= CheckpointPages;
     if (fold) database._logPages = 0;
     if (database._syncs) {
         database._syncs->Committed(database._commits, fold);
+        if (database._syncs->TakeFolded() && ++database._folds >= FoldsBeforeStart) {
+            sqlite3_wal_checkpoint(connection, name);
+            database._folds = 0;
+        }
         return SQLITE_OK;
     }
     // Each commit was synced before it returned.

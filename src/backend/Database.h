@@ -183,8 +183,9 @@ private:
     /// What is to be done once the transaction under way is committed.
     std::vector<std::function<void()>> _afterCommit;
     uint64_t _commits = 0, _synced = 0;
-    /// The log's pages written since it was last folded back, and how many it held after the last commit.
-    int _logPages = 0, _logGrown = 0;
+    /// The log's pages written since it was last folded back, how many it held after the last commit, and the folds
+    /// made beside the commits since it last started from its beginning.
+    int _logPages = 0, _logGrown = 0, _folds = 0;
     /// The thread that syncs the log, once the syncs are made apart. Let go of before the connection is.
     std::unique_ptr<LogSync> _syncs;
 };
